@@ -1,0 +1,100 @@
+#include "platform/rtl/DateTime.h"
+
+#include <cmath>
+
+namespace rtl {
+
+namespace {
+
+constexpr qint64 millisecondsPerDay = 24LL * 60 * 60 * 1000;
+
+// Negative values count days backwards but the time of day forwards, as the
+// system's date-time values always have: -1.25 is 1899-12-29 06:00.
+qint64 wholeDays(TDateTime value)
+{
+    return static_cast<qint64>(std::trunc(value));
+}
+
+qint64 timeMilliseconds(TDateTime value)
+{
+    const double fraction = std::fabs(value - std::trunc(value));
+    qint64 ms = std::llround(fraction * millisecondsPerDay);
+    return ms >= millisecondsPerDay ? millisecondsPerDay - 1 : ms;
+}
+
+} // namespace
+
+QDate dateTimeEpoch()
+{
+    return QDate(1899, 12, 30);
+}
+
+TDateTime encodeDate(int year, int month, int day)
+{
+    const QDate date(year, month, day);
+    return date.isValid() ? static_cast<TDateTime>(dateTimeEpoch().daysTo(date)) : 0.0;
+}
+
+TDateTime encodeTime(int hour, int minute, int second, int millisecond)
+{
+    const qint64 ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
+    return static_cast<double>(ms) / millisecondsPerDay;
+}
+
+TDateTime encodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                         int millisecond)
+{
+    return fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second, millisecond)));
+}
+
+void decodeDate(TDateTime value, int& year, int& month, int& day)
+{
+    toQDate(value).getDate(&year, &month, &day);
+}
+
+void decodeTime(TDateTime value, int& hour, int& minute, int& second, int& millisecond)
+{
+    qint64 ms = timeMilliseconds(value);
+    hour = static_cast<int>(ms / 3600000);
+    ms %= 3600000;
+    minute = static_cast<int>(ms / 60000);
+    ms %= 60000;
+    second = static_cast<int>(ms / 1000);
+    millisecond = static_cast<int>(ms % 1000);
+}
+
+TDateTime fromQDate(const QDate& date)
+{
+    return date.isValid() ? static_cast<TDateTime>(dateTimeEpoch().daysTo(date)) : 0.0;
+}
+
+TDateTime fromQDateTime(const QDateTime& dateTime)
+{
+    if (!dateTime.isValid())
+        return 0.0;
+    const double days = static_cast<double>(dateTimeEpoch().daysTo(dateTime.date()));
+    const double time = static_cast<double>(dateTime.time().msecsSinceStartOfDay()) / millisecondsPerDay;
+    return days >= 0 ? days + time : days - time;
+}
+
+QDate toQDate(TDateTime value)
+{
+    return dateTimeEpoch().addDays(wholeDays(value));
+}
+
+QDateTime toQDateTime(TDateTime value)
+{
+    return QDateTime(toQDate(value), QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeMilliseconds(value))));
+}
+
+TDateTime now()
+{
+    return fromQDateTime(QDateTime::currentDateTime());
+}
+
+TDateTime today()
+{
+    return fromQDate(QDate::currentDate());
+}
+
+} // namespace rtl
