@@ -1,0 +1,54 @@
+#include "platform/os/SharedLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+const QString samplePath = QStringLiteral(SAMPLE_LIBRARY_PATH);
+
+TEST(SharedLibraryTest, LoadsALibraryAndCallsAnExport)
+{
+    os::SharedLibrary library(samplePath);
+    ASSERT_TRUE(library.isLoaded()) << library.errorText().toStdString();
+    const auto sampleDouble = library.resolveFunction<int(int)>("sampleDouble");
+    ASSERT_NE(sampleDouble, nullptr);
+    EXPECT_EQ(sampleDouble(21), 42);
+    EXPECT_TRUE(library.errorText().isEmpty());
+}
+
+TEST(SharedLibraryTest, AMissingExportIsNullWithAReason)
+{
+    os::SharedLibrary library(samplePath);
+    ASSERT_TRUE(library.isLoaded());
+    EXPECT_EQ(library.resolve("TessivaneApRun"), nullptr);
+    EXPECT_TRUE(library.errorText().contains(QStringLiteral("TessivaneApRun"))) << library.errorText().toStdString();
+}
+
+TEST(SharedLibraryTest, AMissingFileIsNotLoadedWithAReason)
+{
+    os::SharedLibrary library(QStringLiteral("/nonexistent/claimlists.so"));
+    EXPECT_FALSE(library.isLoaded());
+    EXPECT_TRUE(library.errorText().contains(QStringLiteral("claimlists.so"))) << library.errorText().toStdString();
+    EXPECT_EQ(library.resolve("sampleDouble"), nullptr);
+}
+
+TEST(SharedLibraryTest, MovingHandsTheLibraryOver)
+{
+    os::SharedLibrary first(samplePath);
+    os::SharedLibrary second(std::move(first));
+    EXPECT_FALSE(first.isLoaded());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    ASSERT_TRUE(second.isLoaded());
+
+    os::SharedLibrary third;
+    third = std::move(second);
+    ASSERT_TRUE(third.isLoaded());
+    EXPECT_NE(third.resolve("sampleDouble"), nullptr);
+
+    third.unload();
+    EXPECT_FALSE(third.isLoaded());
+    EXPECT_EQ(third.resolve("sampleDouble"), nullptr);
+}
+
+} // namespace
