@@ -1,0 +1,872 @@
+-- Master data: recipients, staff, offices, service agencies, the care-insurance masters, environment settings and fixed phrases
+CREATE TABLE BASIC.元号マスタ (
+  名称 VARCHAR2(10 CHAR) NOT NULL,
+  開始年月日 DATE NOT NULL,
+  CONSTRAINT BASIC_元号マスタ_PK PRIMARY KEY (名称)
+)
+/
+CREATE TABLE BASIC.ＺＸ汎用排他制御 (
+  排他制御ＮＯ NUMBER(5) NOT NULL,
+  CONSTRAINT BASIC_ＺＸ汎用排他制御_PK PRIMARY KEY (排他制御ＮＯ)
+)
+/
+CREATE TABLE BASIC.ＺＸシステム情報 (
+  SYSTEM_CD NUMBER(5) NOT NULL,
+  SYSTEM_SEQNO NUMBER(5) NOT NULL,
+  SCHEMANAME VARCHAR2(30 CHAR),
+  CONSTRAINT BASIC_ＺＸシステム情報_PK PRIMARY KEY (SYSTEM_CD, SYSTEM_SEQNO)
+)
+/
+CREATE TABLE BASIC.M環境設定 (
+  ETC_MENU_DISP VARCHAR2(1 CHAR),
+  福用明細記載方法 VARCHAR2(2 CHAR),
+  居宅療養記載有無 VARCHAR2(2 CHAR),
+  ＩＤ採番範囲 NUMBER(3),
+  ＩＤ採番前ゼロ有無 VARCHAR2(1 CHAR),
+  養護システム使用区分 VARCHAR2(1 CHAR),
+  短入システム使用区分 VARCHAR2(1 CHAR),
+  USE_REMOTESUPPORT VARCHAR2(1 CHAR),
+  市町村加算表示区分 VARCHAR2(1 CHAR),
+  利用請求超過計算区分 VARCHAR2(2 CHAR),
+  別表限度外表示区分 VARCHAR2(2 CHAR),
+  月加算展開方法 VARCHAR2(2 CHAR),
+  超過優先順序 VARCHAR2(2 CHAR),
+  利用票セル表示区分 VARCHAR2(2 CHAR),
+  終了時間強制算定 VARCHAR2(2 CHAR),
+  給管明細表示 VARCHAR2(2 CHAR),
+  月間実績管理方法 VARCHAR2(2 CHAR),
+  新給付管理方法 VARCHAR2(1 CHAR),
+  新給付管理開始月 NUMBER(6),
+  終了算定開始有無 VARCHAR2(1 CHAR),
+  終了算定開始月 NUMBER(6),
+  訪問リハ算定方法 VARCHAR2(1 CHAR),
+  訪問リハ算定開始月 NUMBER(6),
+  匿名表示区分 VARCHAR2(2 CHAR),
+  基準超過控除額無効 VARCHAR2(1 CHAR),
+  看護資格自動算定方法 VARCHAR2(2 CHAR),
+  看護主訪問者算定方法 VARCHAR2(2 CHAR),
+  利用者支払方法初期値 NUMBER(3),
+  同意欄元号印字 VARCHAR2(10 CHAR),
+  文書管理初期表示 VARCHAR2(1 CHAR)
+)
+/
+CREATE TABLE BASIC.M環境設定職員別 (
+  職員ＣＤ NUMBER(10) NOT NULL,
+  マスタ読込基準日 DATE,
+  性別表示区分 VARCHAR2(2 CHAR),
+  利用者IDソート方法 VARCHAR2(2 CHAR),
+  背景スタイル VARCHAR2(2 CHAR),
+  印刷色区分 NUMBER(3),
+  養護システム使用区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_M環境設定職員別_PK PRIMARY KEY (職員ＣＤ)
+)
+/
+CREATE TABLE BASIC.M環境設定S事業別 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  月定額表示区分 VARCHAR2(1 CHAR),
+  コード不記載リスト VARCHAR2(1000 CHAR),
+  算定不可印刷有無 VARCHAR2(1 CHAR),
+  施設明細取得先 VARCHAR2(2 CHAR),
+  施設取込適用開始日 DATE,
+  特定明細取得先 VARCHAR2(2 CHAR),
+  特定取込適用開始日 DATE,
+  利用票明細タイプ VARCHAR2(2 CHAR),
+  同意表示区分 VARCHAR2(2 CHAR),
+  同意文１ VARCHAR2(400 CHAR),
+  同意文２ VARCHAR2(400 CHAR),
+  同意文FONTSIZE NUMBER(3),
+  同意年月日ラベル名 VARCHAR2(40 CHAR),
+  同意署名ラベル名 VARCHAR2(40 CHAR),
+  同意訪介週間有無 VARCHAR2(1 CHAR),
+  計画書２先頭行出力 VARCHAR2(1 CHAR),
+  週間詳細表示 VARCHAR2(1 CHAR),
+  利用票担当表示区分 VARCHAR2(2 CHAR),
+  利用票家族表示区分 VARCHAR2(2 CHAR),
+  提供票宛名敬称 VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_M環境設定S事業別_PK PRIMARY KEY (サービス機関ＣＤ)
+)
+/
+CREATE TABLE BASIC.Mコンポプロパティ (
+  モジュール名 VARCHAR2(1000 CHAR),
+  フォーム名 VARCHAR2(100 CHAR),
+  コンポーネント名 VARCHAR2(100 CHAR),
+  FONTSIZE NUMBER(3),
+  "TOP" NUMBER(6),
+  "LEFT" NUMBER(6),
+  CAPTION VARCHAR2(200 CHAR),
+  FONTNAME VARCHAR2(100 CHAR),
+  フォーム区分 VARCHAR2(2 CHAR),
+  対象CAPTION VARCHAR2(200 CHAR),
+  サービス機関IDS VARCHAR2(1000 CHAR),
+  職員IDS VARCHAR2(1000 CHAR)
+)
+/
+CREATE TABLE BASIC.M定型文データ (
+  アクセスキー VARCHAR2(100 CHAR) NOT NULL,
+  SEQNO NUMBER(10) NOT NULL,
+  定型文 VARCHAR2(2000 CHAR),
+  選択回数 NUMBER(10),
+  最終選択日 DATE,
+  公開有無 VARCHAR2(1 CHAR),
+  更新許可 VARCHAR2(1 CHAR),
+  検索キー１ VARCHAR2(100 CHAR),
+  検索キー２ VARCHAR2(100 CHAR),
+  作成日時 DATE,
+  作成者ＣＤ NUMBER(10),
+  更新日時 DATE,
+  更新者ＣＤ NUMBER(10),
+  キーワード VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_M定型文データ_PK PRIMARY KEY (アクセスキー, SEQNO)
+)
+/
+CREATE TABLE BASIC.M定型文検索キー (
+  アクセスキー VARCHAR2(100 CHAR) NOT NULL,
+  検索分類 VARCHAR2(20 CHAR) NOT NULL,
+  検索キー VARCHAR2(100 CHAR),
+  順位 NUMBER(5) NOT NULL,
+  名称 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_M定型文検索キー_PK PRIMARY KEY (アクセスキー, 検索分類, 順位)
+)
+/
+CREATE TABLE BASIC.要介護者マスタ (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  氏名姓 VARCHAR2(40 CHAR),
+  氏名名 VARCHAR2(40 CHAR),
+  氏名姓カナ VARCHAR2(40 CHAR),
+  氏名名カナ VARCHAR2(40 CHAR),
+  生年月日 DATE,
+  性別 VARCHAR2(1 CHAR),
+  補足コメント VARCHAR2(200 CHAR),
+  自己負担上限額 NUMBER(10),
+  旧措置対象 VARCHAR2(1 CHAR),
+  旧措置給付率 NUMBER(3),
+  痴呆専門棟加算有無 VARCHAR2(1 CHAR),
+  標準負担額 VARCHAR2(10 CHAR),
+  精神科医療養指導加算 VARCHAR2(2 CHAR),
+  特別食加算 VARCHAR2(2 CHAR),
+  保険料段階 VARCHAR2(2 CHAR),
+  訪個別リハ摘要 VARCHAR2(20 CHAR),
+  通個別リハ摘要 VARCHAR2(20 CHAR),
+  通リ重度療養管理摘要 VARCHAR2(20 CHAR),
+  短老重度療養管理摘要 VARCHAR2(20 CHAR),
+  居住環境区分 VARCHAR2(2 CHAR),
+  栄養マネジ加算有無 VARCHAR2(1 CHAR),
+  経口移行加算有無 VARCHAR2(1 CHAR),
+  短期多床理由 VARCHAR2(2 CHAR),
+  施設多床理由 VARCHAR2(2 CHAR),
+  経口維持加算 VARCHAR2(2 CHAR),
+  リハマネジメント加算 VARCHAR2(2 CHAR),
+  短期集中リハ実施加算 VARCHAR2(2 CHAR),
+  在宅入所相互利用加算 VARCHAR2(2 CHAR),
+  福祉施設個別機能訓練 VARCHAR2(2 CHAR),
+  口腔機能維持管理加算 VARCHAR2(2 CHAR),
+  認知症専門ケア加算 VARCHAR2(2 CHAR),
+  認知症専門加算GH VARCHAR2(2 CHAR),
+  中山間地域提供加算F VARCHAR2(2 CHAR),
+  口腔機能維持体制加算 VARCHAR2(2 CHAR),
+  医療機関連携加算有無 VARCHAR2(2 CHAR),
+  特定診療重度 VARCHAR2(2 CHAR),
+  特別診療重度 VARCHAR2(2 CHAR),
+  主傷病名 VARCHAR2(100 CHAR),
+  短生医療連携強化 VARCHAR2(2 CHAR),
+  療養機能強化型摘要 VARCHAR2(20 CHAR),
+  療養機能強化型DCP VARCHAR2(20 CHAR),
+  DPCコード VARCHAR2(20 CHAR),
+  利用者状態等コード VARCHAR2(20 CHAR),
+  更新日時 DATE,
+  CONSTRAINT BASIC_要介護者マスタ_PK PRIMARY KEY (ＩＤ番号)
+)
+/
+CREATE TABLE BASIC.要介護認定情報履歴 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱＮＯ NUMBER(5) NOT NULL,
+  交付年月日 DATE,
+  認定状況 VARCHAR2(1 CHAR),
+  申請種別ＣＤ NUMBER(3),
+  二次要介護区分ＣＤ NUMBER(3),
+  有効期間開始 DATE,
+  有効期間終了 DATE,
+  認定決定日 DATE,
+  訪問通所適用期間自 DATE,
+  訪問通所適用期間至 DATE,
+  訪問通所限度基準額 NUMBER(10),
+  短期入所管理期間自 DATE,
+  短期入所管理期間至 DATE,
+  短期入所限度基準額 NUMBER(10),
+  ペアフラグ NUMBER(5),
+  外部委託上限額 NUMBER(10),
+  CONSTRAINT BASIC_要介護認定情報履歴_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ)
+)
+/
+CREATE TABLE BASIC.要介護認定情報VIEW (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱＮＯ NUMBER(5) NOT NULL,
+  交付年月日 DATE,
+  認定状況 VARCHAR2(1 CHAR),
+  申請種別ＣＤ NUMBER(3),
+  二次要介護区分ＣＤ NUMBER(3),
+  有効期間開始 DATE,
+  有効期間終了 DATE,
+  実質有効開始日 DATE,
+  訪問通所適用期間自 DATE,
+  訪問通所適用期間至 DATE,
+  訪問通所限度基準額 NUMBER(10),
+  短期入所管理期間自 DATE,
+  短期入所管理期間至 DATE,
+  短期入所限度基準額 NUMBER(10),
+  ペアフラグ NUMBER(5),
+  外部委託上限額 NUMBER(10),
+  CONSTRAINT BASIC_要介護認定情報VIEW_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ)
+)
+/
+CREATE TABLE BASIC.審査会指定SVC種類 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱＮＯ NUMBER(5) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  支給限度額 NUMBER(10),
+  CONSTRAINT BASIC_審査会指定SVC種類_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ, 社会資源ＣＤ)
+)
+/
+CREATE TABLE BASIC.介護保険証 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  交付年月日 DATE NOT NULL,
+  市町村ＣＤ NUMBER(6),
+  被保険者番号 VARCHAR2(10 CHAR),
+  被保険者資格区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護保険証_PK PRIMARY KEY (ＩＤ番号, 交付年月日)
+)
+/
+CREATE TABLE BASIC.市町村マスタ (
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  保険者番号 NUMBER(8),
+  市町村名 VARCHAR2(40 CHAR),
+  CONSTRAINT BASIC_市町村マスタ_PK PRIMARY KEY (市町村ＣＤ)
+)
+/
+CREATE TABLE BASIC.給付制限 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  制限開始年月日 DATE NOT NULL,
+  制限終了年月日 DATE,
+  給付制限率 NUMBER(3),
+  給付制限内容 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_給付制限_PK PRIMARY KEY (ＩＤ番号, 制限開始年月日)
+)
+/
+CREATE TABLE BASIC.社会福祉利用負担軽減 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  適用年月日 DATE NOT NULL,
+  有効期限 DATE,
+  減額割合 NUMBER(5,2),
+  確認番号 VARCHAR2(20 CHAR),
+  介護費軽減非対象 VARCHAR2(1 CHAR),
+  介護費計算区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_社会福祉利用負担軽減_PK PRIMARY KEY (ＩＤ番号, 適用年月日)
+)
+/
+CREATE TABLE BASIC.利用者減免給付 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  減免開始年月日 DATE NOT NULL,
+  減免終了年月日 DATE,
+  減免給付率 NUMBER(3),
+  負担割合証給付率 NUMBER(3),
+  CONSTRAINT BASIC_利用者減免給付_PK PRIMARY KEY (ＩＤ番号, 減免開始年月日)
+)
+/
+CREATE TABLE BASIC.公費負担医療等マスタ (
+  公費負担医療等ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  公費負担医療等名称 VARCHAR2(40 CHAR),
+  法別番号 VARCHAR2(2 CHAR),
+  優先順位 NUMBER(3),
+  CONSTRAINT BASIC_公費負担医療等マスタ_PK PRIMARY KEY (公費負担医療等ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.利用者公費負担医療等 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  公費負担医療等ＣＤ NUMBER(5) NOT NULL,
+  公費開始年月日 DATE NOT NULL,
+  公費終了年月日 DATE,
+  公費受給者番号 NUMBER(10),
+  公費負担者番号 NUMBER(10),
+  公費給付率 NUMBER(3),
+  条件１ VARCHAR2(20 CHAR),
+  利用者本人負担額 NUMBER(10),
+  CONSTRAINT BASIC_利用者公費負担医療等_PK PRIMARY KEY (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日)
+)
+/
+CREATE TABLE BASIC.公費対象サービス種類 (
+  公費負担医療等ＣＤ NUMBER(5) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  付帯条件 VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_公費対象サービス種類_PK PRIMARY KEY (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.公費対象外コード (
+  公費負担医療等ＣＤ NUMBER(5) NOT NULL,
+  サービス種類コード VARCHAR2(2 CHAR) NOT NULL,
+  サービス項目コード VARCHAR2(4 CHAR) NOT NULL,
+  保険者番号 NUMBER(8) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_公費対象外コード_PK PRIMARY KEY (公費負担医療等ＣＤ, サービス種類コード, サービス項目コード, 保険者番号, 適用開始日)
+)
+/
+CREATE TABLE BASIC.特入介護サービス費等 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  適用年月日 DATE NOT NULL,
+  有効期限 DATE,
+  利用者負担段階ＣＤ VARCHAR2(1 CHAR),
+  食費負担限度額 NUMBER(10),
+  ユニット型個室 NUMBER(10),
+  ユ個室201204 NUMBER(10),
+  ユニット型準個室 NUMBER(10),
+  従来型個室福祉 NUMBER(10),
+  従来型個室医療 NUMBER(10),
+  多床室 NUMBER(10),
+  CONSTRAINT BASIC_特入介護サービス費等_PK PRIMARY KEY (ＩＤ番号, 適用年月日)
+)
+/
+CREATE TABLE BASIC.RK住所地特例 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  市町村ＣＤ NUMBER(6),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_RK住所地特例_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.計画単位数 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  計画単位数 NUMBER(10),
+  CONSTRAINT BASIC_計画単位数_PK PRIMARY KEY (ＩＤ番号, 提供年月, 事業所ＣＤ, 社会資源ＣＤ)
+)
+/
+CREATE TABLE BASIC.利用履歴 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  開始年月日 DATE NOT NULL,
+  終了年月日 DATE,
+  届出年月日 DATE,
+  職員ＣＤ NUMBER(10),
+  CONSTRAINT BASIC_利用履歴_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 開始年月日)
+)
+/
+CREATE TABLE BASIC.R利用者入退院履歴 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  入院日 DATE NOT NULL,
+  入院日算定区分 VARCHAR2(1 CHAR),
+  退院日 DATE,
+  退院日算定区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_R利用者入退院履歴_PK PRIMARY KEY (ＩＤ番号, 入院日)
+)
+/
+CREATE TABLE BASIC.R利用者外泊外出履歴 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  外泊外出日 DATE NOT NULL,
+  外泊外出日算定区分 VARCHAR2(1 CHAR),
+  帰所日 DATE,
+  帰所日算定区分 VARCHAR2(1 CHAR),
+  外泊外出区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_R利用者外泊外出履歴_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 外泊外出日)
+)
+/
+CREATE TABLE BASIC.家族状況 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  家族ＣＤ NUMBER(5) NOT NULL,
+  氏名姓 VARCHAR2(40 CHAR),
+  氏名名 VARCHAR2(40 CHAR),
+  続柄 VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_家族状況_PK PRIMARY KEY (ＩＤ番号, 家族ＣＤ)
+)
+/
+CREATE TABLE BASIC.介護可能時間 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱＮＯ NUMBER(5) NOT NULL,
+  曜日ＣＤ NUMBER(1) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  終了時間 NUMBER(4),
+  CONSTRAINT BASIC_介護可能時間_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ, 曜日ＣＤ, 開始時間)
+)
+/
+CREATE TABLE BASIC.職員マスタ (
+  職員ＣＤ NUMBER(10) NOT NULL,
+  職員姓 VARCHAR2(20 CHAR),
+  職員名 VARCHAR2(20 CHAR),
+  職員姓カナ VARCHAR2(20 CHAR),
+  職員名カナ VARCHAR2(20 CHAR),
+  性別 VARCHAR2(1 CHAR),
+  資格ID NUMBER(5),
+  介護支援専門員番号 VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_職員マスタ_PK PRIMARY KEY (職員ＣＤ)
+)
+/
+CREATE TABLE BASIC.S職員担当利用者 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  職員ＣＤ NUMBER(10) NOT NULL,
+  開始日 DATE NOT NULL,
+  終了日 DATE,
+  CONSTRAINT BASIC_S職員担当利用者_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日)
+)
+/
+CREATE TABLE BASIC.RI異動ケアマネ (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  ケアマネ所属機関ID NUMBER(10),
+  ケアマネID NUMBER(10),
+  開始日 DATE,
+  終了日 DATE,
+  CONSTRAINT BASIC_RI異動ケアマネ_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI異動居室 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  サービス機関ID NUMBER(10),
+  居室ID NUMBER(7),
+  開始日 DATE,
+  終了日 DATE,
+  多床室理由 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_RI異動居室_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.事業所マスタ (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  事業所名 VARCHAR2(60 CHAR),
+  事業所番号 VARCHAR2(10 CHAR),
+  事業所区分ＣＤ NUMBER(3),
+  特別地域区分 VARCHAR2(2 CHAR),
+  地域区分 NUMBER(3),
+  事業者ＣＤ NUMBER(10),
+  他自区分 VARCHAR2(1 CHAR),
+  そよ箱連携有無 VARCHAR2(1 CHAR),
+  そよ箱拠点ID VARCHAR2(40 CHAR),
+  そよ箱ログインID VARCHAR2(40 CHAR),
+  そよ箱パスワード VARCHAR2(40 CHAR),
+  CONSTRAINT BASIC_事業所マスタ_PK PRIMARY KEY (事業所ＣＤ)
+)
+/
+CREATE TABLE BASIC.サービス機関 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  サービス機関名 VARCHAR2(60 CHAR),
+  サービス機関名カナ VARCHAR2(60 CHAR),
+  機関名印刷用 VARCHAR2(60 CHAR),
+  サービス機関略称 VARCHAR2(20 CHAR),
+  表示優先順位 NUMBER(5),
+  管轄外 VARCHAR2(1 CHAR),
+  社会資源ＣＤ NUMBER(5),
+  事業所ＣＤ NUMBER(10),
+  人員配置区分ＣＤ NUMBER(5),
+  施設等区分ＣＤ NUMBER(5),
+  割引率 NUMBER(5,2),
+  印刷名称区分 VARCHAR2(1 CHAR),
+  以上未満区分 NUMBER(1),
+  提供時間評価区分 VARCHAR2(1 CHAR),
+  市町村ＣＤ NUMBER(6),
+  事業開始日 DATE,
+  利用票時間非表示有無 VARCHAR2(1 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_サービス機関_PK PRIMARY KEY (サービス機関ＣＤ)
+)
+/
+CREATE TABLE BASIC.サービス提供時間 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  曜日ＣＤ NUMBER(1) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  終了時間 NUMBER(4),
+  CONSTRAINT BASIC_サービス提供時間_PK PRIMARY KEY (サービス機関ＣＤ, 曜日ＣＤ, 開始時間)
+)
+/
+CREATE TABLE BASIC.サービス機関休日 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  日付 DATE NOT NULL,
+  名称 VARCHAR2(40 CHAR),
+  祝日フラグ NUMBER(1),
+  サービス提供有無 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_サービス機関休日_PK PRIMARY KEY (サービス機関ＣＤ, 日付)
+)
+/
+CREATE TABLE BASIC.MSVC機関体制設備曜日 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  曜日ＣＤ NUMBER(1) NOT NULL,
+  CONSTRAINT BASIC_MSVC機関体制設備曜日_PK PRIMARY KEY (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 曜日ＣＤ)
+)
+/
+CREATE TABLE BASIC.MSVC機関体制設備VIEW (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  体制設備ＣＤ NUMBER(5),
+  CONSTRAINT BASIC_MSVC機関体制設備VIEW_PK PRIMARY KEY (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社会資源マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源名 VARCHAR2(60 CHAR),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  サービス種類ＣＤ NUMBER(5),
+  サービス種類コード VARCHAR2(2 CHAR),
+  サービス区分ＣＤ NUMBER(5),
+  ハイライト色 NUMBER(10),
+  シャドウ色 NUMBER(10),
+  色 NUMBER(10),
+  文字影色 NUMBER(10),
+  文字色 NUMBER(10),
+  厚生省制定有無 VARCHAR2(1 CHAR),
+  時間設定有無 VARCHAR2(1 CHAR),
+  事業者区分 VARCHAR2(1 CHAR),
+  単位区分 VARCHAR2(1 CHAR),
+  保険給付区分 VARCHAR2(1 CHAR),
+  地域密着型区分 VARCHAR2(1 CHAR),
+  サービス分類区分 VARCHAR2(3 CHAR),
+  外部委託有無 VARCHAR2(1 CHAR),
+  保険者番号 VARCHAR2(8 CHAR),
+  保険者名 VARCHAR2(40 CHAR),
+  住所地特例有無 VARCHAR2(1 CHAR),
+  月定額サービス VARCHAR2(1 CHAR),
+  自治体管理区分 VARCHAR2(1 CHAR),
+  制度区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_社会資源マスタ_PK PRIMARY KEY (社会資源ＣＤ)
+)
+/
+CREATE TABLE BASIC.社会資源種類マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  名称 VARCHAR2(60 CHAR),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  略称３ VARCHAR2(20 CHAR),
+  略称４ VARCHAR2(20 CHAR),
+  提供時間 NUMBER(5),
+  施設等区分条件 VARCHAR2(200 CHAR),
+  算定単位 VARCHAR2(1 CHAR),
+  介護内容種別 VARCHAR2(2 CHAR),
+  しきい値 NUMBER(5),
+  しきい値有無 VARCHAR2(1 CHAR),
+  システム区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_社会資源種類マスタ_PK PRIMARY KEY (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.介護保険名称マスタ (
+  項番 NUMBER(5) NOT NULL,
+  ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  内容 VARCHAR2(100 CHAR),
+  内容略称１ VARCHAR2(40 CHAR),
+  内容略称２ VARCHAR2(40 CHAR),
+  介護保険用ＣＤ VARCHAR2(10 CHAR),
+  CONSTRAINT BASIC_介護保険名称マスタ_PK PRIMARY KEY (項番, ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.算定項目マスタ (
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  算定項目名 VARCHAR2(100 CHAR),
+  算定区分 VARCHAR2(2 CHAR),
+  算定方法 VARCHAR2(2 CHAR),
+  算定単位 VARCHAR2(2 CHAR),
+  算定限度 NUMBER(5),
+  支給限度額有無 VARCHAR2(1 CHAR),
+  重複チェック NUMBER(3),
+  CONSTRAINT BASIC_算定項目マスタ_PK PRIMARY KEY (算定項目ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社会資源算定項目Ｍ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  人員配置区分ＣＤ NUMBER(5) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  算定区分 NUMBER(3),
+  基本サービス減算区分 VARCHAR2(1 CHAR),
+  体制設備区分ＣＤ NUMBER(5),
+  体制設備ＣＤ NUMBER(5),
+  社会資源種類リスト VARCHAR2(200 CHAR),
+  社会資源算定区分 NUMBER(3),
+  社会資源算定方法 NUMBER(3),
+  算定方法 NUMBER(3),
+  算定下限日数 NUMBER(3),
+  算定上限日数 NUMBER(3),
+  月間展開方法 NUMBER(3),
+  算定下限時間 VARCHAR2(4 CHAR),
+  日割判断有無 VARCHAR2(1 CHAR),
+  算定区分変更不可 VARCHAR2(1 CHAR),
+  主従区分 VARCHAR2(1 CHAR),
+  資格IDS VARCHAR2(200 CHAR),
+  算定種別 NUMBER(3),
+  食事区分 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_社会資源算定項目Ｍ_PK PRIMARY KEY (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社資算定Ｍ資格制限 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  人員配置区分ＣＤ NUMBER(5) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  資格IDS VARCHAR2(200 CHAR),
+  制限区分 NUMBER(3),
+  CONSTRAINT BASIC_社資算定Ｍ資格制限_PK PRIMARY KEY (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日, SEQNO)
+)
+/
+CREATE TABLE BASIC.RK利用者算定情報 (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  社会資源ID NUMBER(5) NOT NULL,
+  サービス機関ID NUMBER(10) NOT NULL,
+  算定項目ID NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  システム区分 NUMBER(3),
+  起算日 DATE,
+  月加算算定不可 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RK利用者算定情報_PK PRIMARY KEY (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M事業所算定項目 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  利用料金ＣＤ NUMBER(10) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  算定項目名 VARCHAR2(100 CHAR),
+  算定区分 VARCHAR2(2 CHAR),
+  初回算定チェック VARCHAR2(1 CHAR),
+  補足給付対象 VARCHAR2(1 CHAR),
+  基本分類ＣＤ NUMBER(5),
+  特定入所負担段階条件 VARCHAR2(20 CHAR),
+  食事区分リスト VARCHAR2(100 CHAR),
+  社会資源種類リスト VARCHAR2(200 CHAR),
+  空床利用チェック VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M事業所算定項目_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 算定項目ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M事業所利用料金 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  利用料金ＣＤ NUMBER(10) NOT NULL,
+  適用開始年月日 DATE NOT NULL,
+  適用終了年月日 DATE,
+  利用料金名 VARCHAR2(60 CHAR),
+  単価 NUMBER(10),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M事業所利用料金_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 利用料金ＣＤ, 適用開始年月日)
+)
+/
+CREATE TABLE BASIC.標準サービス事業者 (
+  支援事業者ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  CONSTRAINT BASIC_標準サービス事業者_PK PRIMARY KEY (支援事業者ＣＤ, 社会資源ＣＤ, サービス機関ＣＤ)
+)
+/
+CREATE TABLE BASIC.サービス項目部分Ｍ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  桁番号 NUMBER(1) NOT NULL,
+  選択肢ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  部分項目ＣＤ VARCHAR2(4 CHAR),
+  社会資源種類ＣＤ NUMBER(5),
+  社会資源種類ⅡＣＤ NUMBER(5),
+  社会資源種類ⅢＣＤ NUMBER(5),
+  社会資源種類ⅣＣＤ NUMBER(5),
+  施設等区分ＣＤ NUMBER(5),
+  施設等区分ⅡＣＤ NUMBER(5),
+  人員配置区分ＣＤ NUMBER(5),
+  人員配置区分ⅡＣＤ NUMBER(5),
+  体制設備区分ⅠＣＤ NUMBER(5),
+  体制設備ⅠＣＤ NUMBER(5),
+  体制設備区分ⅡＣＤ NUMBER(5),
+  体制設備ⅡＣＤ NUMBER(5),
+  体制設備区分ⅢＣＤ NUMBER(5),
+  体制設備ⅢＣＤ NUMBER(5),
+  体制設備区分ⅣＣＤ NUMBER(5),
+  体制設備ⅣＣＤ NUMBER(5),
+  時間単位最小 NUMBER(5),
+  時間単位最大 NUMBER(5),
+  時間単位最小2 NUMBER(5),
+  時間単位最大2 NUMBER(5),
+  時間帯開始 NUMBER(4),
+  時間帯終了 NUMBER(4),
+  時間帯開始Ⅱ NUMBER(4),
+  時間帯終了Ⅱ NUMBER(4),
+  算定項目ⅠＣＤ NUMBER(5),
+  算定項目ⅡＣＤ NUMBER(5),
+  算定項目ⅢＣＤ NUMBER(5),
+  算定項目ⅣＣＤ NUMBER(5),
+  算定項目ⅤＣＤ NUMBER(5),
+  算定項目ⅥＣＤ NUMBER(5),
+  算定項目ⅦＣＤ NUMBER(5),
+  要介護状態区分ＣＤ NUMBER(3),
+  要介護状態区分ⅡＣＤ NUMBER(3),
+  要介護状態区分ⅢＣＤ NUMBER(3),
+  旧措置 VARCHAR2(1 CHAR),
+  算定変数ⅢＣＤ NUMBER(5),
+  きざみ基準時間 NUMBER(5),
+  きざみ時間 NUMBER(5),
+  限度額有無 NUMBER(1),
+  計算式ＣＤ NUMBER(5),
+  利用票表示有無 VARCHAR2(1 CHAR),
+  介護内容種別 VARCHAR2(2 CHAR),
+  給付率 NUMBER(3),
+  算定対象外 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_サービス項目部分Ｍ_PK PRIMARY KEY (社会資源ＣＤ, 桁番号, 選択肢ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.介護マスタVIEW (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  "０１サービス種類CD" VARCHAR2(2 CHAR) NOT NULL,
+  "０２サービス項目CD" VARCHAR2(4 CHAR) NOT NULL,
+  "０３履歴番号" NUMBER(3) NOT NULL,
+  "０４適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０５適用終了年月日" VARCHAR2(8 CHAR),
+  "０６サービス略称" VARCHAR2(100 CHAR),
+  "０７単位数" NUMBER(6),
+  "０８単位数識別" VARCHAR2(2 CHAR),
+  "０９算定単位" VARCHAR2(2 CHAR),
+  "１０きざみ値下限" NUMBER(5),
+  "１１きざみ値上限" NUMBER(5),
+  "１２きざみ幅" NUMBER(5),
+  "１４きざみ単位数" VARCHAR2(6 CHAR),
+  "１５合成識別区分" VARCHAR2(1 CHAR),
+  "１８予備" VARCHAR2(2 CHAR),
+  "３６介護内容区分" VARCHAR2(2 CHAR),
+  "４０基本サービスCD" VARCHAR2(6 CHAR),
+  "４１注加減算コード１" VARCHAR2(6 CHAR),
+  "４２注加減算コード２" VARCHAR2(6 CHAR),
+  "４３注加減算コード３" VARCHAR2(6 CHAR),
+  "４４注加減算コード４" VARCHAR2(6 CHAR),
+  "４５注加減算コード５" VARCHAR2(6 CHAR),
+  "４６注加減算コード６" VARCHAR2(6 CHAR),
+  "４７注加減算コード７" VARCHAR2(6 CHAR),
+  "４８注加減算コード８" VARCHAR2(6 CHAR),
+  "４９注加減算コード９" VARCHAR2(6 CHAR),
+  "５０注加減算コード10" VARCHAR2(6 CHAR),
+  "５１予備" VARCHAR2(2 CHAR),
+  "５２予備" VARCHAR2(2 CHAR),
+  "８２支給限度額対区分" VARCHAR2(2 CHAR),
+  "８３算定期間時期" VARCHAR2(2 CHAR),
+  "８４回数日数" NUMBER(3),
+  "８５特別地域加算" VARCHAR2(1 CHAR),
+  "１０３送迎体制" VARCHAR2(1 CHAR),
+  給付率 VARCHAR2(3 CHAR),
+  CONSTRAINT BASIC_介護マスタVIEW_PK PRIMARY KEY (社会資源ＣＤ, "０１サービス種類CD", "０２サービス項目CD", "０３履歴番号", "０４適用開始年月日")
+)
+/
+CREATE TABLE BASIC.注加減算マスタ (
+  "０１サービス種類ＣＤ" VARCHAR2(2 CHAR) NOT NULL,
+  "０２連番" VARCHAR2(4 CHAR) NOT NULL,
+  "０４適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０５適用終了年月日" VARCHAR2(8 CHAR),
+  "０６コード名称" VARCHAR2(100 CHAR),
+  "０７注加減算単位数" NUMBER(6),
+  "０８注加減算単位識別" VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_注加減算マスタ_PK PRIMARY KEY ("０１サービス種類ＣＤ", "０２連番", "０４適用開始年月日")
+)
+/
+CREATE TABLE BASIC.M市町村介護サービス (
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  サービス種類ＣＤ VARCHAR2(2 CHAR) NOT NULL,
+  サービス項目ＣＤ VARCHAR2(4 CHAR) NOT NULL,
+  適用開始年月日 VARCHAR2(8 CHAR) NOT NULL,
+  適用終了年月日 VARCHAR2(8 CHAR),
+  単位数 NUMBER(6),
+  CONSTRAINT BASIC_M市町村介護サービス_PK PRIMARY KEY (市町村ＣＤ, サービス種類ＣＤ, サービス項目ＣＤ, 適用開始年月日)
+)
+/
+CREATE TABLE BASIC.M区分支給限度基準額 (
+  要介護状態区分ＣＤ NUMBER(3) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  区分支給限度目安 NUMBER(10),
+  CONSTRAINT BASIC_M区分支給限度基準額_PK PRIMARY KEY (要介護状態区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.Mレセプト様式 (
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用開始月 NUMBER(6) NOT NULL,
+  適用終了月 NUMBER(6),
+  様式区分 VARCHAR2(2 CHAR),
+  様式番号 VARCHAR2(10 CHAR),
+  様式親番 VARCHAR2(4 CHAR),
+  様式枝番 VARCHAR2(4 CHAR),
+  給付区分 VARCHAR2(1 CHAR),
+  様式名 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_Mレセプト様式_PK PRIMARY KEY (様式ＣＤ, 適用開始月)
+)
+/
+CREATE TABLE BASIC.Mレセプト社会資源 (
+  様式ＣＤ NUMBER(5) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  適用開始月 NUMBER(6) NOT NULL,
+  適用終了月 NUMBER(6),
+  サービス種類コード VARCHAR2(2 CHAR),
+  SYSTEM_CD NUMBER(5),
+  SYSTEM_SEQNO NUMBER(5),
+  CONSTRAINT BASIC_Mレセプト社会資源_PK PRIMARY KEY (様式ＣＤ, 社会資源ＣＤ, 適用開始月)
+)
+/
+CREATE TABLE BASIC.社会資源別単価マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  単価分子 NUMBER(10),
+  単価分母 NUMBER(10),
+  CONSTRAINT BASIC_社会資源別単価マスタ_PK PRIMARY KEY (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.SO食事 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  食事ID NUMBER(7)
+)
+/
+CREATE TABLE BASIC.SO食事一括欠食適用日 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  食事ID NUMBER(7)
+)
+/
+CREATE TABLE BASIC.SO食事摂食適用日 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  食事ID NUMBER(7)
+)
+/
+CREATE TABLE BASIC.SO食数集計表 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  食事ID NUMBER(7)
+)
+/

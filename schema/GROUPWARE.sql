@@ -1,0 +1,437 @@
+-- Organisation and system tables: operation groups, projects and tasks, their environments, event records, record states, the file store, locks, numbering and server settings
+CREATE TABLE GROUPWARE.UG運用グループ (
+  運用グループID NUMBER(7) NOT NULL,
+  運用グループ名 VARCHAR2(60 CHAR),
+  運用グループ略名 VARCHAR2(20 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG運用グループ_PK PRIMARY KEY (運用グループID)
+)
+/
+CREATE TABLE GROUPWARE.UG運用事業 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用事業名 VARCHAR2(60 CHAR),
+  運用事業略名 VARCHAR2(20 CHAR),
+  運用種別ID NUMBER(5),
+  サービス機関IDS VARCHAR2(1000 CHAR),
+  定員数 NUMBER(5),
+  夜勤時間設定区分 VARCHAR2(1 CHAR),
+  夜勤開始時間 NUMBER(4),
+  夜勤終了時間 NUMBER(4),
+  順番 NUMBER(5),
+  更新日時 DATE,
+  更新日時_記録項目 DATE,
+  更新日時_記録PTN DATE,
+  更新日時_記録SCH DATE,
+  更新日時_自動転送 DATE,
+  更新日時_転送条件 DATE,
+  ケア記録記録者区分 NUMBER(3),
+  請求管理グループＮＯ NUMBER(5),
+  CONSTRAINT GROUPWARE_UG運用事業_PK PRIMARY KEY (運用グループID, 運用事業ID)
+)
+/
+CREATE TABLE GROUPWARE.UG運用業務 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  運用業務識別子 VARCHAR2(60 CHAR),
+  運用業務名 VARCHAR2(60 CHAR),
+  プログラムID NUMBER(7),
+  電子回覧使用区分 VARCHAR2(1 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG運用業務_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用業務ID)
+)
+/
+CREATE TABLE GROUPWARE.UG運用レポート (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用レポートID NUMBER(7) NOT NULL,
+  運用レポート名 VARCHAR2(60 CHAR),
+  レポートID NUMBER(7),
+  上余白 NUMBER(5),
+  左余白 NUMBER(5),
+  順番 NUMBER(5),
+  表示用運用レポート名 VARCHAR2(60 CHAR),
+  CONSTRAINT GROUPWARE_UG運用レポート_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用レポートID)
+)
+/
+CREATE TABLE GROUPWARE.UG関連業務 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  関連グループID NUMBER(7),
+  関連事業ID NUMBER(7),
+  関連業務ID NUMBER(7),
+  順番 NUMBER(5) NOT NULL,
+  CONSTRAINT GROUPWARE_UG関連業務_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用業務ID, 順番)
+)
+/
+CREATE TABLE GROUPWARE.UG関連レポート (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  関連グループID NUMBER(7),
+  関連事業ID NUMBER(7),
+  関連運用レポートID NUMBER(7),
+  主レポート VARCHAR2(1 CHAR),
+  順番 NUMBER(5) NOT NULL,
+  CONSTRAINT GROUPWARE_UG関連レポート_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用業務ID, 順番)
+)
+/
+CREATE TABLE GROUPWARE.UG運用業務VER (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  バージョン番号 NUMBER(7) NOT NULL,
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_UG運用業務VER_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用業務ID, バージョン番号)
+)
+/
+CREATE TABLE GROUPWARE.UG運用業務XML (
+  バージョン番号 NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  環境XMLデータ CLOB,
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_UG運用業務XML_PK PRIMARY KEY (バージョン番号, 運用グループID, 運用事業ID, 運用業務ID)
+)
+/
+CREATE TABLE GROUPWARE.SU運用業務XML (
+  ユーザーID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  環境XMLデータ CLOB,
+  CONSTRAINT GROUPWARE_SU運用業務XML_PK PRIMARY KEY (ユーザーID, 運用グループID, 運用事業ID, 運用業務ID)
+)
+/
+CREATE TABLE GROUPWARE.UG運用レポートXML (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用レポートID NUMBER(7) NOT NULL,
+  環境XMLデータ CLOB,
+  CONSTRAINT GROUPWARE_UG運用レポートXML_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用レポートID)
+)
+/
+CREATE TABLE GROUPWARE.UG居室グループ (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  居室グループID NUMBER(7) NOT NULL,
+  居室グループ名 VARCHAR2(60 CHAR),
+  フロア数 NUMBER(3),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG居室グループ_PK PRIMARY KEY (運用グループID, 運用事業ID, 居室グループID)
+)
+/
+CREATE TABLE GROUPWARE.UG居室情報 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  居室ID NUMBER(7) NOT NULL,
+  居室名 VARCHAR2(60 CHAR),
+  居住環境区分 NUMBER(3),
+  居室グループID NUMBER(7),
+  順番 NUMBER(5),
+  運用区分ID NUMBER(5),
+  連携コード VARCHAR2(20 CHAR),
+  CONSTRAINT GROUPWARE_UG居室情報_PK PRIMARY KEY (運用グループID, 運用事業ID, 居室ID)
+)
+/
+CREATE TABLE GROUPWARE.UG居室算定項目 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  居室算定ID NUMBER(7) NOT NULL,
+  事業所ID NUMBER(10),
+  社会資源ID NUMBER(5),
+  算定項目ID NUMBER(5),
+  転室日算定有無 VARCHAR2(1 CHAR),
+  空床日算定有無 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_UG居室算定項目_PK PRIMARY KEY (運用グループID, 運用事業ID, 居室算定ID)
+)
+/
+CREATE TABLE GROUPWARE.UG居室算定対象居室 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  居室算定ID NUMBER(7) NOT NULL,
+  居室ID NUMBER(7) NOT NULL,
+  CONSTRAINT GROUPWARE_UG居室算定対象居室_PK PRIMARY KEY (運用グループID, 運用事業ID, 居室算定ID, 居室ID)
+)
+/
+CREATE TABLE GROUPWARE.UG食事区分 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  食事区分ID NUMBER(7) NOT NULL,
+  食事区分名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG食事区分_PK PRIMARY KEY (運用グループID, 運用事業ID, 食事区分ID)
+)
+/
+CREATE TABLE GROUPWARE.UG食事算定項目 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  食事算定ID NUMBER(7) NOT NULL,
+  食事区分ID NUMBER(7),
+  関連摂食区分 VARCHAR2(20 CHAR),
+  事業所ID NUMBER(10),
+  社会資源ID NUMBER(5),
+  算定項目ID NUMBER(5),
+  CONSTRAINT GROUPWARE_UG食事算定項目_PK PRIMARY KEY (運用グループID, 運用事業ID, 食事算定ID)
+)
+/
+CREATE TABLE GROUPWARE.UG定員数詳細 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  定員数 NUMBER(5),
+  サービス機関IDS VARCHAR2(1000 CHAR),
+  運用サービス名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_UG定員数詳細_PK PRIMARY KEY (運用グループID, 運用事業ID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.UTプログラム (
+  運用種別ID NUMBER(5) NOT NULL,
+  プログラムID NUMBER(7) NOT NULL,
+  プログラム識別子 VARCHAR2(60 CHAR),
+  電子回覧可否 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_UTプログラム_PK PRIMARY KEY (運用種別ID, プログラムID)
+)
+/
+CREATE TABLE GROUPWARE.UTレポート (
+  運用種別ID NUMBER(5) NOT NULL,
+  レポートID NUMBER(7) NOT NULL,
+  レポート識別 NUMBER(5),
+  CONSTRAINT GROUPWARE_UTレポート_PK PRIMARY KEY (運用種別ID, レポートID)
+)
+/
+CREATE TABLE GROUPWARE.REイベント記録 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7),
+  主体ID NUMBER(3),
+  居室グループID NUMBER(7),
+  利用者ID VARCHAR2(15 CHAR),
+  時間範囲ID NUMBER(3),
+  対象日 DATE,
+  対象日時 DATE,
+  対象月 NUMBER(6),
+  対象期間S DATE,
+  対象期間E DATE,
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  業務区分ID NUMBER(5),
+  登録状況 VARCHAR2(2 CHAR),
+  次回有無 VARCHAR2(1 CHAR),
+  XML有無 VARCHAR2(1 CHAR),
+  親イベント日 DATE,
+  親イベントID NUMBER(7),
+  バージョン番号 NUMBER(7),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  連携キー VARCHAR2(60 CHAR),
+  CONSTRAINT GROUPWARE_REイベント記録_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE GROUPWARE.REイベント記録XML (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  XMLデータ CLOB,
+  CONSTRAINT GROUPWARE_REイベント記録XML_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR),
+  CONSTRAINT GROUPWARE_RCケア記録_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録状態 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  状態ID NUMBER(7) NOT NULL,
+  CONSTRAINT GROUPWARE_RCケア記録状態_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID)
+)
+/
+CREATE TABLE GROUPWARE.RC状態 (
+  状態ID NUMBER(7) NOT NULL,
+  状態名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RC状態_PK PRIMARY KEY (状態ID)
+)
+/
+CREATE TABLE GROUPWARE.RC状態役割範囲 (
+  状態ID NUMBER(7) NOT NULL
+)
+/
+CREATE TABLE GROUPWARE.RCM転送基本条件 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  状態IDS VARCHAR2(1000 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.DCファイル (
+  ファイルID NUMBER(10) NOT NULL,
+  親ファイルID NUMBER(10),
+  ファイル属性 NUMBER(1),
+  ファイル名 VARCHAR2(255 CHAR),
+  削除フラグ VARCHAR2(1 CHAR),
+  ファイルサイズ VARCHAR2(20 CHAR),
+  登録時パス VARCHAR2(1000 CHAR),
+  登録時ファイル名 VARCHAR2(255 CHAR),
+  登録時更新日時 DATE,
+  備考 VARCHAR2(1000 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_DCファイル_PK PRIMARY KEY (ファイルID)
+)
+/
+CREATE TABLE GROUPWARE.DCファイルデータ (
+  ファイルID NUMBER(10) NOT NULL,
+  データ BLOB,
+  CONSTRAINT GROUPWARE_DCファイルデータ_PK PRIMARY KEY (ファイルID)
+)
+/
+CREATE TABLE GROUPWARE.DC利用者ファイル (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  ファイルID NUMBER(10) NOT NULL,
+  親ファイルID NUMBER(10),
+  ファイル属性 NUMBER(1),
+  ファイル名 VARCHAR2(255 CHAR),
+  削除フラグ VARCHAR2(1 CHAR),
+  ファイルサイズ VARCHAR2(20 CHAR),
+  登録時パス VARCHAR2(1000 CHAR),
+  登録時ファイル名 VARCHAR2(255 CHAR),
+  登録時更新日時 DATE,
+  備考 VARCHAR2(1000 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_DC利用者ファイル_PK PRIMARY KEY (利用者ID, ファイルID)
+)
+/
+CREATE TABLE GROUPWARE.DC利用者データ (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  ファイルID NUMBER(10) NOT NULL,
+  データ BLOB,
+  CONSTRAINT GROUPWARE_DC利用者データ_PK PRIMARY KEY (利用者ID, ファイルID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー (
+  ユーザーID NUMBER(7) NOT NULL,
+  ユーザー名 VARCHAR2(40 CHAR),
+  名前 VARCHAR2(40 CHAR),
+  CONSTRAINT GROUPWARE_SUユーザー_PK PRIMARY KEY (ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SCサーバー情報 (
+  自サーバーGUID VARCHAR2(40 CHAR),
+  自サーバー名 VARCHAR2(60 CHAR),
+  エンドユーザ名 VARCHAR2(60 CHAR),
+  パスワード VARCHAR2(60 CHAR),
+  MSサーバー指定 NUMBER(3),
+  MSサーバー名 VARCHAR2(60 CHAR),
+  MSエリアス名 VARCHAR2(60 CHAR),
+  MS共有アドレス VARCHAR2(100 CHAR),
+  MS共有ポート番号 NUMBER(6),
+  MS共有サービス名 VARCHAR2(60 CHAR),
+  印刷色区分 NUMBER(3),
+  旧メニュー起動 VARCHAR2(1 CHAR),
+  利用者重複チェック VARCHAR2(1 CHAR),
+  事業所重複チェック VARCHAR2(1 CHAR),
+  利用者ID編集 VARCHAR2(1 CHAR),
+  利用者ID桁数 NUMBER(3),
+  ネット検索URL VARCHAR2(400 CHAR),
+  ネットアクセス VARCHAR2(1 CHAR),
+  フォント調整 VARCHAR2(10 CHAR),
+  罫線調整 VARCHAR2(10 CHAR),
+  バックアップ無効 VARCHAR2(1 CHAR),
+  Excel除外エラーMsg VARCHAR2(400 CHAR),
+  ネットブラウザ区分 VARCHAR2(1 CHAR),
+  ZX終了時動作区分 VARCHAR2(1 CHAR),
+  そよ箱連携URL VARCHAR2(400 CHAR),
+  OracleVersion VARCHAR2(10 CHAR),
+  介護マスタ読込日 DATE,
+  排他制御レベル VARCHAR2(2 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.SC利用者業務排他 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  運用業務ID NUMBER(7) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  ユーザーID NUMBER(7),
+  アクセス日時 DATE,
+  ORA_SID NUMBER(10),
+  ORA_SERIAL# NUMBER(10),
+  CONSTRAINT GROUPWARE_SC利用者業務排他_PK PRIMARY KEY (運用グループID, 運用事業ID, 運用業務ID, 利用者ID)
+)
+/
+CREATE TABLE GROUPWARE.SC運用排他管理 (
+  運用グループID NUMBER(7) NOT NULL,
+  管理区分 NUMBER(3) NOT NULL,
+  CONSTRAINT GROUPWARE_SC運用排他管理_PK PRIMARY KEY (運用グループID, 管理区分)
+)
+/
+CREATE TABLE GROUPWARE.SC運用採番管理 (
+  運用グループID NUMBER(7) NOT NULL,
+  管理区分 NUMBER(3) NOT NULL,
+  日付 DATE NOT NULL,
+  最終番号 NUMBER(10),
+  CONSTRAINT GROUPWARE_SC運用採番管理_PK PRIMARY KEY (運用グループID, 管理区分, 日付)
+)
+/
+CREATE TABLE GROUPWARE.SC業務間ロック (
+  ロックID NUMBER(7) NOT NULL,
+  F運用グループID NUMBER(7),
+  F運用事業ID NUMBER(7),
+  F運用業務ID NUMBER(7),
+  T運用グループID NUMBER(7),
+  T運用事業ID NUMBER(7),
+  T運用業務ID NUMBER(7),
+  ロック時間 NUMBER(4),
+  ロック条件 NUMBER(3),
+  猶予時間 NUMBER(4),
+  有効 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_SC業務間ロック_PK PRIMARY KEY (ロックID)
+)
+/
+CREATE TABLE GROUPWARE.ZXケアマネVIEW (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  支援事業者ＣＤ NUMBER(10),
+  開始日 DATE,
+  終了日 DATE,
+  委託先有無 VARCHAR2(1 CHAR),
+  委託先事業者ＣＤ NUMBER(10),
+  委託先担当者ＣＤ NUMBER(10),
+  委託元有無 VARCHAR2(1 CHAR),
+  委託元事業者ＣＤ NUMBER(10),
+  委託元担当者ＣＤ NUMBER(10)
+)
+/

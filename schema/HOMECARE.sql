@@ -1,0 +1,154 @@
+-- Home-care monthly schedules: planned and simulated service lines with their calculation items, welfare-equipment rentals, exceptional per-diem days, monthly care-planning items and allocation priorities
+CREATE TABLE HOMECARE.月間ｼﾐｭﾚｰｼｮﾝ (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  終了時間 NUMBER(4),
+  しきい値 NUMBER(5),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  サービス機関ＣＤ NUMBER(10),
+  給付区分 VARCHAR2(1 CHAR),
+  保険対象区分 VARCHAR2(1 CHAR),
+  保険給付区分 VARCHAR2(1 CHAR),
+  事業所ＣＤ NUMBER(10),
+  CONSTRAINT HOMECARE_月間ｼﾐｭﾚｰｼｮﾝ_PK PRIMARY KEY (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番)
+)
+/
+CREATE TABLE HOMECARE.月間シミュ算定項目 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  金額 NUMBER(12,2),
+  CONSTRAINT HOMECARE_月間シミュ算定項目_PK PRIMARY KEY (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 算定項目ＣＤ)
+)
+/
+CREATE TABLE HOMECARE.月間シミュ福祉用具 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  年月 VARCHAR2(6 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  算定項目枝番 NUMBER(3),
+  実日数 NUMBER(3),
+  貸与開始日 DATE,
+  貸与終了日 DATE,
+  福祉用具貸与SEQ NUMBER(5),
+  摘要記載内容 VARCHAR2(200 CHAR),
+  備考 VARCHAR2(200 CHAR),
+  金額 NUMBER(12,2),
+  保険給付区分 VARCHAR2(1 CHAR),
+  事業所ＣＤ NUMBER(10)
+)
+/
+CREATE TABLE HOMECARE.月間利用計画 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  終了時間 NUMBER(4),
+  しきい値 NUMBER(5),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  サービス機関ＣＤ NUMBER(10),
+  給付区分 VARCHAR2(1 CHAR),
+  保険対象区分 VARCHAR2(1 CHAR),
+  保険給付区分 VARCHAR2(1 CHAR),
+  事業所ＣＤ NUMBER(10),
+  実施日付 DATE,
+  実施開始時間 NUMBER(4),
+  実施終了時間 NUMBER(4),
+  実施状況 VARCHAR2(1 CHAR),
+  取込状態 NUMBER(10),
+  取込連番 NUMBER(10),
+  計算順番 NUMBER(5),
+  実施社会資源種類ＣＤ NUMBER(5),
+  実施保険対象区分 VARCHAR2(1 CHAR),
+  実施しきい値 NUMBER(5),
+  CONSTRAINT HOMECARE_月間利用計画_PK PRIMARY KEY (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番)
+)
+/
+CREATE TABLE HOMECARE.月間利用計画算定項目 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  データ区分 VARCHAR2(1 CHAR) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  金額 NUMBER(12,2),
+  CONSTRAINT HOMECARE_月間利用計画算定項目_PK PRIMARY KEY (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, データ区分, 算定項目ＣＤ)
+)
+/
+CREATE TABLE HOMECARE.月間利用計画福祉用具 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  年月 VARCHAR2(6 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  算定項目枝番 NUMBER(3),
+  実日数 NUMBER(3),
+  貸与開始日 DATE,
+  貸与終了日 DATE,
+  福祉用具貸与SEQ NUMBER(5),
+  摘要記載内容 VARCHAR2(200 CHAR),
+  備考 VARCHAR2(200 CHAR),
+  金額 NUMBER(12,2),
+  保険給付区分 VARCHAR2(1 CHAR),
+  事業所ＣＤ NUMBER(10)
+)
+/
+CREATE TABLE HOMECARE.月間例外日割日 (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  年月 VARCHAR2(6 CHAR) NOT NULL,
+  自動手動区分 VARCHAR2(1 CHAR),
+  例外日割日 VARCHAR2(31 CHAR),
+  CONSTRAINT HOMECARE_月間例外日割日_PK PRIMARY KEY (利用者ID, 年月)
+)
+/
+CREATE TABLE HOMECARE.月間居宅介護支援費 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  年月 NUMBER(6) NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  CONSTRAINT HOMECARE_月間居宅介護支援費_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ)
+)
+/
+CREATE TABLE HOMECARE.割振優先順位 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  管理年 NUMBER(4) NOT NULL,
+  管理月 NUMBER(2) NOT NULL,
+  サービス区分ＣＤ NUMBER(3) NOT NULL,
+  優先順位 NUMBER(5) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  CONSTRAINT HOMECARE_割振優先順位_PK PRIMARY KEY (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位)
+)
+/
+CREATE TABLE HOMECARE.割振優先順位シミュ (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  管理年 NUMBER(4) NOT NULL,
+  管理月 NUMBER(2) NOT NULL,
+  サービス区分ＣＤ NUMBER(3) NOT NULL,
+  優先順位 NUMBER(5) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  CONSTRAINT HOMECARE_割振優先順位シミュ_PK PRIMARY KEY (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位)
+)
+/
+CREATE TABLE HOMECARE.割振優先順位実績 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  管理年 NUMBER(4) NOT NULL,
+  管理月 NUMBER(2) NOT NULL,
+  サービス区分ＣＤ NUMBER(3) NOT NULL,
+  優先順位 NUMBER(5) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  CONSTRAINT HOMECARE_割振優先順位実績_PK PRIMARY KEY (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位)
+)
+/
