@@ -1,0 +1,128 @@
+#include "platform/ui/QtMessageService.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton buttonOf(MessageAnswer answer)
+{
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButtons buttonsOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return QMessageBox::Ok;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// What closing the box without a button means.
+MessageAnswer escapeAnswerOf(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::YesNoCancel:
+        return MessageAnswer::Cancel;
+    }
+    return MessageAnswer::Ok;
+}
+
+MessageAnswer answerOf(int button, MessageButtons buttons)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    default:
+        return escapeAnswerOf(buttons);
+    }
+}
+
+} // namespace
+
+QtMessageService::QtMessageService() = default;
+QtMessageService::~QtMessageService() = default;
+
+MessageAnswer QtMessageService::show(const Message& message)
+{
+    QWidget* owner = message.owner ? message.owner : QApplication::activeWindow();
+    QMessageBox box(iconOf(message.kind), message.caption, message.text, buttonsOf(message.buttons),
+                    owner);
+    // Texts can carry names and values typed by users: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttonOf(defaultAnswerOf(message)));
+    box.setEscapeButton(buttonOf(escapeAnswerOf(message.buttons)));
+    if (message.topMost)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return answerOf(box.exec(), message.buttons);
+}
+
+void QtMessageService::showBusy(const QString& text)
+{
+    if (m_busyDepth++ > 0)
+        return;
+    // No parent: the window is this service's, whatever happens to the screens.
+    auto window = std::make_unique<QWidget>(nullptr,
+                                            Qt::Tool | Qt::WindowStaysOnTopHint
+                                                | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window->setWindowTitle(QStringLiteral("処理中"));
+    auto* layout = new QVBoxLayout(window.get());
+    layout->addWidget(new QLabel(text, window.get()));
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    // Let the window paint before the long work takes the thread.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_busyWindow = std::move(window);
+}
+
+void QtMessageService::hideBusy()
+{
+    if (m_busyDepth == 0 || --m_busyDepth > 0)
+        return;
+    m_busyWindow.reset();
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/MessageService.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace ui {
+
+// Messages as Qt message boxes, modal over their owner window; the busy window
+// as a small window that stays on top without blocking the screens.
+class QtMessageService : public MessageService {
+public:
+    QtMessageService();
+    ~QtMessageService() override;
+
+    MessageAnswer show(const Message& message) override;
+    void showBusy(const QString& text) override;
+    void hideBusy() override;
+
+private:
+    std::unique_ptr<QWidget> m_busyWindow;
+    int m_busyDepth = 0;
+};
+
+} // namespace ui
