@@ -97,4 +97,78 @@ TDateTime today()
     return fromQDate(QDate::currentDate());
 }
 
+bool isLeapYear(int year)
+{
+    return QDate::isLeapYear(year);
+}
+
+int daysInMonth(int year, int month)
+{
+    if (month < 1 || month > 12)
+        return 0;
+    return QDate(year, month, 1).daysInMonth();
+}
+
+int daysInMonth(TDateTime value)
+{
+    return toQDate(value).daysInMonth();
+}
+
+int dayOfWeek(TDateTime value)
+{
+    return toQDate(value).dayOfWeek() % 7 + 1;
+}
+
+TDateTime incMonth(TDateTime value, int months)
+{
+    const QDateTime dateTime = toQDateTime(value);
+    return fromQDateTime(QDateTime(dateTime.date().addMonths(months), dateTime.time()));
+}
+
+TDateTime firstDayOfMonth(TDateTime value)
+{
+    const QDate date = toQDate(value);
+    return fromQDate(QDate(date.year(), date.month(), 1));
+}
+
+TDateTime lastDayOfMonth(TDateTime value)
+{
+    const QDate date = toQDate(value);
+    return fromQDate(QDate(date.year(), date.month(), date.daysInMonth()));
+}
+
+int toMonthKey(TDateTime value)
+{
+    const QDate date = toQDate(value);
+    return date.year() * 100 + date.month();
+}
+
+std::optional<TDateTime> fromMonthKey(int yyyymm)
+{
+    const QDate date(yyyymm / 100, yyyymm % 100, 1);
+    if (yyyymm <= 0 || !date.isValid())
+        return std::nullopt;
+    return fromQDate(date);
+}
+
+int addMonthsToKey(int yyyymm, int months)
+{
+    const auto first = fromMonthKey(yyyymm);
+    return first ? toMonthKey(incMonth(*first, months)) : 0;
+}
+
+int toDayKey(TDateTime value)
+{
+    const QDate date = toQDate(value);
+    return (date.year() * 100 + date.month()) * 100 + date.day();
+}
+
+std::optional<TDateTime> fromDayKey(int yyyymmdd)
+{
+    const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+    if (yyyymmdd <= 0 || !date.isValid())
+        return std::nullopt;
+    return fromQDate(date);
+}
+
 } // namespace rtl

@@ -28,3 +28,68 @@ TEST(DateTime, NegativeValuesCountTheTimeForwards)
     EXPECT_EQ(toQDateTime(value), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
     EXPECT_DOUBLE_EQ(fromQDateTime(QDateTime(QDate(1899, 12, 29), QTime(6, 0))), value);
 }
+
+TEST(DateTime, IncMonthLowersTheDayToTheEndOfShorterMonths)
+{
+    struct Case { QDate from; int months; QDate expected; };
+    const Case cases[] = {
+        {QDate(2024, 1, 31), 1, QDate(2024, 2, 29)},
+        {QDate(2023, 1, 31), 1, QDate(2023, 2, 28)},
+        {QDate(2024, 3, 31), -1, QDate(2024, 2, 29)},
+        {QDate(2024, 2, 29), 12, QDate(2025, 2, 28)},
+        {QDate(2024, 12, 15), 1, QDate(2025, 1, 15)},
+        {QDate(2024, 1, 31), -13, QDate(2022, 12, 31)},
+        {QDate(2024, 5, 31), 1, QDate(2024, 6, 30)},
+        {QDate(2024, 4, 30), 0, QDate(2024, 4, 30)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(toQDate(incMonth(fromQDate(c.from), c.months)), c.expected) << c.from.toString().toStdString();
+
+    const TDateTime withTime = encodeDateTime(2024, 1, 31, 10, 30, 0);
+    EXPECT_EQ(toQDateTime(incMonth(withTime)), QDateTime(QDate(2024, 2, 29), QTime(10, 30)));
+}
+
+TEST(DateTime, CalendarFacts)
+{
+    EXPECT_FALSE(isLeapYear(1900));
+    EXPECT_TRUE(isLeapYear(2000));
+    EXPECT_TRUE(isLeapYear(2024));
+    EXPECT_FALSE(isLeapYear(2023));
+
+    struct Case { int year, month, days; };
+    const Case cases[] = {{2024, 2, 29}, {2023, 2, 28}, {1900, 2, 28}, {2024, 4, 30}, {2024, 12, 31}, {2024, 13, 0}, {2024, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(daysInMonth(c.year, c.month), c.days) << c.year << "/" << c.month;
+    EXPECT_EQ(daysInMonth(encodeDate(2024, 2, 10)), 29);
+
+    EXPECT_EQ(dayOfWeek(encodeDate(2024, 4, 14)), 1);  // Sunday
+    EXPECT_EQ(dayOfWeek(encodeDate(2024, 4, 15)), 2);  // Monday
+    EXPECT_EQ(dayOfWeek(encodeDate(2024, 4, 20)), 7);  // Saturday
+}
+
+TEST(DateTime, FirstAndLastDayOfTheMonthAreAtMidnight)
+{
+    const TDateTime value = encodeDateTime(2024, 2, 10, 18, 0, 0);
+    EXPECT_DOUBLE_EQ(firstDayOfMonth(value), encodeDate(2024, 2, 1));
+    EXPECT_DOUBLE_EQ(lastDayOfMonth(value), encodeDate(2024, 2, 29));
+    EXPECT_DOUBLE_EQ(lastDayOfMonth(encodeDate(2023, 12, 31)), encodeDate(2023, 12, 31));
+}
+
+TEST(DateTime, MonthAndDayKeys)
+{
+    const TDateTime value = encodeDateTime(2024, 4, 15, 13, 0, 0);
+    EXPECT_EQ(toMonthKey(value), 202404);
+    EXPECT_EQ(toDayKey(value), 20240415);
+    EXPECT_EQ(fromMonthKey(202404), encodeDate(2024, 4, 1));
+    EXPECT_EQ(fromDayKey(20240229), encodeDate(2024, 2, 29));
+
+    for (int bad : {202413, 202400, 0, -202404, 2024})
+        EXPECT_EQ(fromMonthKey(bad), std::nullopt) << bad;
+    for (int bad : {20230229, 20241301, 20240400, 0})
+        EXPECT_EQ(fromDayKey(bad), std::nullopt) << bad;
+
+    EXPECT_EQ(addMonthsToKey(202401, -1), 202312);
+    EXPECT_EQ(addMonthsToKey(202412, 1), 202501);
+    EXPECT_EQ(addMonthsToKey(202404, -16), 202212);
+    EXPECT_EQ(addMonthsToKey(202413, 1), 0);
+}
