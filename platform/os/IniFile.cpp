@@ -1,11 +1,11 @@
 #include "platform/os/IniFile.h"
 
 #include "platform/os/AtomicFile.h"
+#include "platform/rtl/ShiftJis.h"
 
 #include <QFile>
 #include <QLockFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QStringList>
 
 namespace os {
@@ -17,20 +17,17 @@ enum class Encoding { Utf8, Utf8WithBom, Cp932 };
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
 
-// TEMPORARY until the runtime helpers offer the CP932 conversion.
 QString decodeCp932(const QByteArray& bytes)
 {
-    QStringDecoder cp932("CP932");
-    return cp932(bytes);
+    return rtl::fromCp932(bytes);
 }
 
 std::optional<QByteArray> encodeCp932(const QString& text)
 {
-    QStringEncoder cp932("CP932");
-    QByteArray bytes = cp932(text);
-    if (cp932.hasError() || bytes.contains("\xFC\xFC"))
+    rtl::Cp932Bytes encoded = rtl::toCp932(text);
+    if (!encoded.isComplete())
         return std::nullopt;
-    return bytes;
+    return std::move(encoded.bytes);
 }
 
 struct DecodedText {

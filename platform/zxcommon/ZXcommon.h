@@ -120,6 +120,11 @@ void fChrKeyGet(const QString& text, int width, QString& id);
 QString fChrKeyPut(const QString& id);
 void fChrKeyPut(const QString& id, QString& key);
 
+// The half-width form of the text: katakana (ガ → ｶﾞ), digits, letters, signs
+// and the blank; characters without a half-width form (kanji, hiragana) are kept.
+QString fToHanKana(const QString& text);
+void fToHanKana(const QString& text, QString& halfWidth);
+
 // Frees every element of an owned list, then the list, and empties the
 // variable. Elements held by smart pointers or by value go with the list;
 // raw pointers in the list are deleted first (lists of owned raw pointers).

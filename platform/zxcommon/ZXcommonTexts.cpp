@@ -1,5 +1,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
+#include "platform/rtl/KanaWidth.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -74,6 +76,16 @@ QString fChrKeyPut(const QString& id)
 void fChrKeyPut(const QString& id, QString& key)
 {
     key = fChrKeyPut(id);
+}
+
+QString fToHanKana(const QString& text)
+{
+    return rtl::toHalfWidth(text);
+}
+
+void fToHanKana(const QString& text, QString& halfWidth)
+{
+    halfWidth = fToHanKana(text);
 }
 
 } // namespace zxcommon

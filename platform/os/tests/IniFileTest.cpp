@@ -99,6 +99,23 @@ TEST_F(IniFileTest, ValuesReadBackAsWritten)
     EXPECT_TRUE(readBytes(path()).startsWith("[施設]\n"));
 }
 
+TEST_F(IniFileTest, ShiftJisFilesAreReadAndStayShiftJis)
+{
+    // "[施設]\r\n名称=介護①\r\n" in CP932, as Windows installations wrote it.
+    const QByteArray cp932("[\x8E\x7B\x90\xDD]\r\n\x96\xBC\x8F\xCC=\x89\xEE\x8C\xEC\x87\x40\r\n");
+    writeBytes(path(), cp932);
+    os::IniFile ini(path());
+    EXPECT_EQ(ini.value(QStringLiteral("施設"), QStringLiteral("名称")), QStringLiteral("介護①"));
+
+    ASSERT_TRUE(ini.setValue(QStringLiteral("施設"), QStringLiteral("略称"), QStringLiteral("髙")));
+    EXPECT_EQ(readBytes(path()), cp932 + QByteArray("\x97\xAA\x8F\xCC=\xFB\xFC\r\n"));
+
+    // A value CP932 cannot hold turns the file into UTF-8 rather than losing it.
+    ASSERT_TRUE(ini.setValue(QStringLiteral("施設"), QStringLiteral("略称"), QStringLiteral("😀")));
+    EXPECT_EQ(readBytes(path()), QStringLiteral("[施設]\r\n名称=介護①\r\n略称=😀\r\n").toUtf8());
+    EXPECT_EQ(ini.value(QStringLiteral("施設"), QStringLiteral("略称")), QStringLiteral("😀"));
+}
+
 TEST_F(IniFileTest, QuotesAroundAStoredValueAreTakenOff)
 {
     writeBytes(path(), "[A]\nDouble=\"C:\\Program Files\\\"\nSingle='x'\n");

@@ -89,6 +89,15 @@ TEST(ChrKeyTest, KeyAndDisplayFormsRoundTrip)
     EXPECT_EQ(out, QStringLiteral("99"));
 }
 
+TEST(HanKanaTest, GivesTheHalfWidthFormWhereThereIsOne)
+{
+    EXPECT_EQ(fToHanKana(QStringLiteral("訪問介護ガイド　ＡＢＣ１２３（パ）")),
+              QStringLiteral("訪問介護ｶﾞｲﾄﾞ ABC123(ﾊﾟ)"));
+    QString half;
+    fToHanKana(QStringLiteral("ヴぁ"), half);
+    EXPECT_EQ(half, QStringLiteral("ｳﾞぁ"));
+}
+
 struct Counted {
     explicit Counted(int& destroyed) : destroyed(destroyed) {}
     ~Counted() { ++destroyed; }
