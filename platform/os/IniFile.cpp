@@ -13,14 +13,11 @@ namespace {
 
 // ---- bytes and text ---------------------------------------------------------
 
-enum class Encoding { Utf8, Utf8WithBom, Cp932 };
+// Unreadable: neither UTF-8 nor CP932. Read as well as it goes, never rewritten,
+// since writing it back would destroy the bytes that could not be read.
+enum class Encoding { Utf8, Utf8WithBom, Cp932, Unreadable };
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
-
-QString decodeCp932(const QByteArray& bytes)
-{
-    return rtl::fromCp932(bytes);
-}
 
 std::optional<QByteArray> encodeCp932(const QString& text)
 {
@@ -42,7 +39,9 @@ DecodedText decode(const QByteArray& bytes)
     const QString text = utf8(hasBom ? bytes.mid(utf8Bom.size()) : bytes);
     if (!utf8.hasError())
         return {text, hasBom ? Encoding::Utf8WithBom : Encoding::Utf8};
-    return {decodeCp932(bytes), Encoding::Cp932};
+    if (std::optional<QString> cp932 = rtl::tryFromCp932(bytes))
+        return {std::move(*cp932), Encoding::Cp932};
+    return {rtl::fromCp932(bytes), Encoding::Unreadable};
 }
 
 // Nothing when the text cannot be written in the encoding.
@@ -55,6 +54,8 @@ std::optional<QByteArray> encode(const QString& text, Encoding encoding)
         return utf8Bom + text.toUtf8();
     case Encoding::Cp932:
         return encodeCp932(text);
+    case Encoding::Unreadable:
+        return std::nullopt;
     }
     return std::nullopt;
 }
@@ -243,7 +244,7 @@ bool IniFile::setValue(const QString& section, const QString& key, const QString
         return false;
 
     std::optional<IniText> ini = readIni(m_path);
-    if (!ini)
+    if (!ini || ini->encoding == Encoding::Unreadable)
         return false;
 
     const QString trimmedSection = section.trimmed();

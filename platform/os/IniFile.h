@@ -24,7 +24,8 @@ namespace os {
 //
 // Files are UTF-8; a file that is not valid UTF-8 is read as CP932, as settings
 // files brought from Windows installations are, and is written back in CP932
-// while everything in it can be.
+// while everything in it can be. A file that is neither is read as far as it
+// can be but never written, so that bytes nobody could read are not lost.
 class IniFile {
 public:
     explicit IniFile(QString path);
@@ -38,7 +39,7 @@ public:
     std::optional<QString> find(const QString& section, const QString& key) const;
 
     // Writes the key, creating the file, the section and the key as needed.
-    // False when the file cannot be written (it is then unchanged) or when the
+    // False when the file cannot be read or written (it is then unchanged) or when the
     // section, key or value cannot be stored in a settings file (a line break
     // anywhere, "]" in the section, "=" in the key, or an empty section or key).
     bool setValue(const QString& section, const QString& key, const QString& value);

@@ -116,6 +116,17 @@ TEST_F(IniFileTest, ShiftJisFilesAreReadAndStayShiftJis)
     EXPECT_EQ(ini.value(QStringLiteral("施設"), QStringLiteral("略称")), QStringLiteral("😀"));
 }
 
+TEST_F(IniFileTest, AFileInNeitherEncodingIsNeverRewritten)
+{
+    // Valid as neither UTF-8 nor CP932 (0x85 0x40 is unassigned in CP932).
+    const QByteArray unreadable("[A]\nK=\x85\x40\xFF\n");
+    writeBytes(path(), unreadable);
+    os::IniFile ini(path());
+    EXPECT_TRUE(ini.find(QStringLiteral("A"), QStringLiteral("K")));
+    EXPECT_FALSE(ini.setValue(QStringLiteral("A"), QStringLiteral("L"), QStringLiteral("1")));
+    EXPECT_EQ(readBytes(path()), unreadable);
+}
+
 TEST_F(IniFileTest, QuotesAroundAStoredValueAreTakenOff)
 {
     writeBytes(path(), "[A]\nDouble=\"C:\\Program Files\\\"\nSingle='x'\n");
