@@ -1,0 +1,204 @@
+#include "framework/core/ZXBinaryTypes.h"
+
+#include "framework/core/Base64.h"
+#include "framework/core/TextConversion.h"
+#include "framework/core/ZXErrors.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+ZX_REGISTER_CLASS(TZXColor, TZXFieldType)
+ZX_REGISTER_CLASS(TZXPicture, TZXFieldType)
+ZX_REGISTER_CLASS(TZXMemoryStream, TZXFieldType)
+
+// TZXColor
+
+void TZXColor::Assign(const TZXObject* Source)
+{
+    if (const TZXColor* source = zx::zx_cast<TZXColor>(Source))
+        FColor = source->FColor;
+}
+
+TColor TZXColor::GetColor() const
+{
+    return GraphUtil::ColorToRGB(FColor);
+}
+
+bool TZXColor::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
+{
+    if (AIndex != 0)
+        return false;
+    if (AXMLReadWrite == xrwRead) {
+        AKey = QStringLiteral("Color");
+        AValue = QString::number(GetColor());
+    } else {
+        FColor = zx::strToIntDef(AValue, clBlack);
+    }
+    return true;
+}
+
+// TZXPicture
+
+namespace {
+
+bool startsWithBM(const QByteArray& bytes)
+{
+    return bytes.size() >= 2 && (bytes[0] == 'B' || bytes[0] == 'b') && (bytes[1] == 'M' || bytes[1] == 'm');
+}
+
+} // namespace
+
+void TZXPicture::Clear()
+{
+    FGraphic = Graphic::None;
+    FBytes.clear();
+}
+
+void TZXPicture::Assign(const TZXObject* Source)
+{
+    if (const TZXPicture* source = zx::zx_cast<TZXPicture>(Source)) {
+        FGraphic = source->FGraphic;
+        FBytes = source->FBytes;
+    }
+}
+
+void TZXPicture::LoadFromBytes(const QByteArray& ABytes)
+{
+    if (ABytes.isEmpty()) {
+        Clear();
+        return;
+    }
+    const bool bitmap = startsWithBM(ABytes);
+    QImage image;
+    if (!image.loadFromData(ABytes, bitmap ? "BMP" : "JPEG"))
+        throw zx::ImageError(bitmap ? QStringLiteral("ビットマップの画像データが正しくありません")
+                                    : QStringLiteral("JPEG の画像データが正しくありません"));
+    FGraphic = bitmap ? Graphic::Bitmap : Graphic::Jpeg;
+    FBytes = ABytes;
+}
+
+void TZXPicture::LoadFromFile(const QString& AFileName)
+{
+    if (!QFileInfo(AFileName).isFile())
+        return;
+    QFile file(AFileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw zx::ImageError(QStringLiteral("画像ファイルを開けません：%1").arg(AFileName));
+    const QByteArray bytes = file.readAll();
+    const bool jpeg = bytes.startsWith("\xFF\xD8");
+    if (!startsWithBM(bytes) && !jpeg)
+        throw zx::ImageError(QStringLiteral("ビットマップまたは JPEG の画像ではありません：%1").arg(AFileName));
+    LoadFromBytes(bytes);
+}
+
+int TZXPicture::GetPictureType() const
+{
+    if (FGraphic == Graphic::None)
+        return 0;
+    return startsWithBM(FBytes) ? 1 : 2;
+}
+
+QImage TZXPicture::Image() const
+{
+    QImage image;
+    if (FGraphic != Graphic::None)
+        image.loadFromData(FBytes, FGraphic == Graphic::Bitmap ? "BMP" : "JPEG");
+    return image;
+}
+
+bool TZXPicture::XMLValue(TXMLReadWrite AXMLReadWrite, QString& AValue)
+{
+    if (AXMLReadWrite == xrwRead)
+        AValue = IsNull() ? QString() : Base64::StreamToBase64(FBytes);
+    else if (AValue.isEmpty())
+        Clear();
+    else
+        LoadFromBytes(Base64::Base64ToStream(AValue));
+    return true;
+}
+
+bool TZXPicture::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
+{
+    if (AIndex < 0 || AIndex > 2)
+        return false;
+    if (AXMLReadWrite == xrwWrite)
+        return true;
+    switch (AIndex) {
+    case 0:
+        AKey = QStringLiteral("Encode");
+        AValue = QStringLiteral("Base64");
+        break;
+    case 1: {
+        static const char* const kinds[] = {"none", "bitmap", "jpeg"};
+        AKey = QStringLiteral("ImageType");
+        AValue = QString::fromLatin1(kinds[GetPictureType()]);
+        break;
+    }
+    default:
+        AKey = QStringLiteral("Size");
+        AValue = QString::number(IsNull() ? 0 : FBytes.size());
+        break;
+    }
+    return true;
+}
+
+// TZXMemoryStream
+
+void TZXMemoryStream::Clear()
+{
+    FBytes.clear();
+    FPosition = 0;
+}
+
+void TZXMemoryStream::Assign(const TZXObject* Source)
+{
+    if (const TZXMemoryStream* source = zx::zx_cast<TZXMemoryStream>(Source))
+        Write(QByteArray(source->FBytes)); // a copy: the source may be this stream
+}
+
+void TZXMemoryStream::SetPosition(qsizetype Value)
+{
+    FPosition = Value < 0 ? 0 : Value;
+}
+
+void TZXMemoryStream::Write(const QByteArray& ABytes)
+{
+    if (FPosition > FBytes.size())
+        FBytes.append(QByteArray(FPosition - FBytes.size(), '\0'));
+    const qsizetype overlap = std::min<qsizetype>(ABytes.size(), FBytes.size() - FPosition);
+    FBytes.replace(FPosition, overlap, ABytes);
+    FPosition += ABytes.size();
+}
+
+void TZXMemoryStream::LoadFromBytes(const QByteArray& ABytes)
+{
+    FBytes = ABytes;
+    FPosition = 0;
+}
+
+bool TZXMemoryStream::XMLValue(TXMLReadWrite AXMLReadWrite, QString& AValue)
+{
+    if (AXMLReadWrite == xrwRead)
+        AValue = IsNull() ? QString() : Base64::StreamToBase64(FBytes);
+    else if (AValue.isEmpty())
+        Clear();
+    else
+        LoadFromBytes(Base64::Base64ToStream(AValue));
+    return true;
+}
+
+bool TZXMemoryStream::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
+{
+    if (AIndex < 0 || AIndex > 1)
+        return false;
+    if (AXMLReadWrite == xrwWrite)
+        return true;
+    if (AIndex == 0) {
+        AKey = QStringLiteral("Encode");
+        AValue = QStringLiteral("Base64");
+    } else {
+        AKey = QStringLiteral("Size");
+        AValue = QString::number(FBytes.size());
+    }
+    return true;
+}

@@ -1,0 +1,155 @@
+#include "framework/core/ZXOpenKey.h"
+
+#include "framework/core/TextConversion.h"
+
+ZX_REGISTER_CLASS(TZXOpenKey, TZXFieldType)
+
+namespace {
+
+// A member's own attribute of position 0 under another key.
+bool renamedAttrib(TZXFieldType& member, const char* key, TXMLReadWrite direction, QString& AKey, QString& AValue)
+{
+    QString ownKey;
+    member.XMLAttrib(direction, 0, ownKey, AValue);
+    if (direction == xrwRead)
+        AKey = QString::fromLatin1(key);
+    return true;
+}
+
+} // namespace
+
+TZXOpenKey::TZXOpenKey()
+    : FZXRiyosyaID(std::make_unique<TZXRiyosyaID>()),
+      FZXSyokuinID(std::make_unique<TZXSyokuinID>()),
+      FZXKikanID(std::make_unique<TZXKikanID>()),
+      FZXRirekiNO(std::make_unique<TZXAutoNumber>()),
+      FZXMonthDate(std::make_unique<TZXDate>()),
+      FZXDateRange(std::make_unique<TZXDateRange>()),
+      FZXEventDate(std::make_unique<TZXDate>()),
+      FZXEventID(std::make_unique<TZXAutoNumber>()),
+      FZXDate(std::make_unique<TZXDate>()),
+      FZXDateTime(std::make_unique<TZXDateTime>()),
+      FZXSubjectID(std::make_unique<TZXSubjectID>()),
+      FZXUserID(std::make_unique<TZXUserID>()),
+      FZXUnyoTypeID(std::make_unique<TZXUnyoTypeID>()),
+      FZXProgramID(std::make_unique<TZXProgramID>()),
+      FZXUnyoGroupID(std::make_unique<TZXUnyoGroupID>()),
+      FZXUnyoProjectID(std::make_unique<TZXUnyoProjectID>()),
+      FZXUnyoGyomuID(std::make_unique<TZXUnyoGyomuID>()),
+      FZXUnyoReportID(std::make_unique<TZXUnyoReportID>()),
+      FZXTimeSpanID(std::make_unique<TZXTimeSpanID>()),
+      FZXEnvVersion(std::make_unique<TZXAutoNumber>()),
+      FZXKyufuKbn(std::make_unique<TZXText>())
+{
+    Clear();
+}
+
+TZXOpenKey::~TZXOpenKey() = default;
+
+std::vector<TZXFieldType*> TZXOpenKey::members() const
+{
+    return {FZXRiyosyaID.get(),    FZXSyokuinID.get(),     FZXKikanID.get(),       FZXRirekiNO.get(),
+            FZXMonthDate.get(),    FZXDateRange.get(),     FZXEventDate.get(),     FZXEventID.get(),
+            FZXDate.get(),         FZXDateTime.get(),      FZXSubjectID.get(),     FZXUserID.get(),
+            FZXUnyoTypeID.get(),   FZXProgramID.get(),     FZXUnyoGroupID.get(),   FZXUnyoProjectID.get(),
+            FZXUnyoGyomuID.get(),  FZXUnyoReportID.get(),  FZXTimeSpanID.get(),    FZXEnvVersion.get(),
+            FZXKyufuKbn.get()};
+}
+
+void TZXOpenKey::Clear()
+{
+    for (TZXFieldType* member : members())
+        member->Clear();
+}
+
+void TZXOpenKey::Assign(const TZXObject* Source)
+{
+    const TZXOpenKey* source = zx::zx_cast<TZXOpenKey>(Source);
+    if (source == nullptr || source == this)
+        return;
+    const std::vector<TZXFieldType*> own = members();
+    const std::vector<TZXFieldType*> theirs = source->members();
+    for (std::size_t i = 0; i < own.size(); ++i)
+        own[i]->Assign(theirs[i]);
+}
+
+bool TZXOpenKey::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
+{
+    const bool read = AXMLReadWrite == xrwRead;
+    switch (AIndex) {
+    case 0:
+        if (read) {
+            AKey = QStringLiteral("RiyosyaID");
+            AValue = FZXRiyosyaID->RiyosyaID();
+        } else {
+            FZXRiyosyaID->SetRiyosyaID(AValue);
+        }
+        return true;
+    case 1:
+        return renamedAttrib(*FZXSyokuinID, "SyokuinID", AXMLReadWrite, AKey, AValue);
+    case 2:
+        return renamedAttrib(*FZXKikanID, "KikanID", AXMLReadWrite, AKey, AValue);
+    case 3:
+        if (read) {
+            AKey = QStringLiteral("yyymm");
+            AValue = FZXMonthDate->FormatString(QStringLiteral("yyyymm"));
+        } else if (AValue.isEmpty()) {
+            FZXMonthDate->Clear();
+        } else {
+            FZXMonthDate->SetYYYYMMDD(2, zx::strToIntDef(AValue, 0));
+            FZXMonthDate->SetIsNull(false);
+        }
+        return true;
+    case 4:
+    case 5:
+        return FZXDateRange->XMLAttrib(AXMLReadWrite, AIndex - 4, AKey, AValue);
+    case 6:
+        return renamedAttrib(*FZXRirekiNO, "RirekiNO", AXMLReadWrite, AKey, AValue);
+    case 7:
+        return renamedAttrib(*FZXDate, "ZXDate", AXMLReadWrite, AKey, AValue);
+    case 8:
+        return renamedAttrib(*FZXDateTime, "ZXDateTime", AXMLReadWrite, AKey, AValue);
+    case 9:
+        return renamedAttrib(*FZXSubjectID, "ZXSubjectID", AXMLReadWrite, AKey, AValue);
+    case 10:
+        return renamedAttrib(*FZXUserID, "ZXUserID", AXMLReadWrite, AKey, AValue);
+    case 11:
+        return renamedAttrib(*FZXUnyoTypeID, "ZXUnyoTypeID", AXMLReadWrite, AKey, AValue);
+    case 12:
+        return renamedAttrib(*FZXProgramID, "ZXProgramID", AXMLReadWrite, AKey, AValue);
+    case 13:
+        return renamedAttrib(*FZXUnyoGroupID, "ZXUnyoGroupID", AXMLReadWrite, AKey, AValue);
+    case 14:
+        return renamedAttrib(*FZXUnyoProjectID, "ZXUnyoProjectID", AXMLReadWrite, AKey, AValue);
+    case 15:
+        return renamedAttrib(*FZXUnyoGyomuID, "ZXUnyoGyomuID", AXMLReadWrite, AKey, AValue);
+    case 16:
+        return renamedAttrib(*FZXUnyoReportID, "ZXUnyoReportID", AXMLReadWrite, AKey, AValue);
+    case 17:
+        return renamedAttrib(*FZXTimeSpanID, "ZXTimeSpanID", AXMLReadWrite, AKey, AValue);
+    case 18:
+        return renamedAttrib(*FZXEventDate, "ZXEventDate", AXMLReadWrite, AKey, AValue);
+    case 19:
+        return renamedAttrib(*FZXEventID, "ZXEventID", AXMLReadWrite, AKey, AValue);
+    case 20:
+        return renamedAttrib(*FZXEnvVersion, "ZXEnvVersion", AXMLReadWrite, AKey, AValue);
+    case 21:
+        if (read) {
+            AKey = QStringLiteral("ZXKyufuKbn");
+            AValue = FZXKyufuKbn->Text();
+        } else {
+            FZXKyufuKbn->SetText(AValue);
+        }
+        return true;
+    case 22:
+        if (read) {
+            AKey = QStringLiteral("SigenCD");
+            AValue = QString::number(FZXKikanID->SigenCD());
+        } else {
+            FZXKikanID->SetSigenCD(zx::strToIntDef(AValue, -1));
+        }
+        return true;
+    default:
+        return false;
+    }
+}

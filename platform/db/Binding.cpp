@@ -1,0 +1,50 @@
+#include "platform/db/Binding.h"
+
+namespace db {
+
+void Binding::setText(const QString& value)
+{
+    *m_slot = value.isEmpty() ? Value() : Value::text(value);
+}
+
+void Binding::setInteger(qint64 value)
+{
+    *m_slot = Value::integer(value);
+}
+
+void Binding::setFloat(double value)
+{
+    *m_slot = Value::real(value);
+}
+
+void Binding::setDateTime(rtl::TDateTime value)
+{
+    *m_slot = Value::dateTime(value);
+}
+
+void Binding::setBlob(const QByteArray& value)
+{
+    *m_slot = value.isEmpty() ? Value() : Value::blob(value);
+}
+
+void Binding::setNull()
+{
+    *m_slot = Value();
+}
+
+void Binding::setValue(const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Text:
+        setText(value.textValue());
+        break;
+    case Value::Kind::Blob:
+        setBlob(value.blobValue());
+        break;
+    default:
+        *m_slot = value;
+        break;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,218 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Dataset.h"
+
+#include <algorithm>
+
+namespace db {
+
+namespace {
+
+constexpr std::size_t TranslationCacheSize = 1024;
+constexpr std::size_t PreparedStatementCacheSize = 128;
+
+std::unique_ptr<StatementTranslator> orDefault(std::unique_ptr<StatementTranslator> translator,
+                                               EngineKind engine)
+{
+    return translator ? std::move(translator) : translatorFor(engine);
+}
+
+} // namespace
+
+Database::Database(QString name, ConnectionParameters parameters,
+                   std::unique_ptr<StatementTranslator> translator)
+    : m_name(std::move(name)),
+      m_parameters(std::move(parameters)),
+      m_translator(orDefault(std::move(translator), m_parameters.engine)),
+      m_cache(*m_translator, TranslationCacheSize, PreparedStatementCacheSize)
+{
+}
+
+Database::~Database()
+{
+    close();
+    // Datasets that outlive their database forget it.
+    const std::vector<Dataset*> datasets = m_datasets;
+    for (Dataset* dataset : datasets)
+        dataset->forgetDatabase();
+}
+
+void Database::setParameters(const ConnectionParameters& parameters)
+{
+    if (isOpen())
+        throw DatabaseError(QStringLiteral("Database %1 is open: its parameters cannot change.").arg(m_name));
+    m_parameters = parameters;
+}
+
+void Database::open()
+{
+    if (!m_connection)
+        m_connection = openEngineConnection(m_parameters);
+}
+
+void Database::close()
+{
+    const std::vector<Dataset*> datasets = m_datasets;
+    for (Dataset* dataset : datasets)
+        dataset->close();
+    if (!m_connection)
+        return;
+    if (m_inTransaction) {
+        try {
+            m_connection->rollback();
+        } catch (const EngineError&) {
+            // Closing the connection ends the transaction anyway.
+        }
+    }
+    m_inTransaction = false;
+    m_cache.dropStatements();
+    m_connection.reset();
+}
+
+EngineConnection& Database::connection()
+{
+    open();
+    return *m_connection;
+}
+
+void Database::startTransaction()
+{
+    if (m_inTransaction)
+        throw DatabaseError(QStringLiteral("A transaction is already active on database %1.").arg(m_name));
+    connection().begin();
+    m_inTransaction = true;
+}
+
+void Database::commit()
+{
+    if (!m_inTransaction)
+        throw DatabaseError(QStringLiteral("No transaction is active on database %1.").arg(m_name));
+    try {
+        m_connection->commit();
+    } catch (const EngineError&) {
+        m_inTransaction = m_connection->inTransaction();
+        throw;
+    }
+    m_inTransaction = false;
+}
+
+void Database::rollback()
+{
+    if (!m_inTransaction)
+        return;
+    m_inTransaction = false;
+    m_connection->rollback();
+}
+
+void Database::setClientIdentifier(const QString& identifier)
+{
+    connection().setClientIdentifier(identifier);
+}
+
+QStringList Database::tableNames()
+{
+    return connection().tableNames();
+}
+
+std::shared_ptr<const oracle::Translation> Database::translate(const QString& sql)
+{
+    try {
+        return m_cache.translation(sql);
+    } catch (const EngineError& error) {
+        throw error.withSql(sql);
+    }
+}
+
+Database::Result Database::run(const QString& sql, const std::vector<Value>& values, Fetch fetch)
+{
+    const std::shared_ptr<const oracle::Translation> translation = translate(sql);
+    if (values.size() != std::size_t(translation->parameterNames.size()))
+        throw DatabaseError(QStringLiteral("The statement has %1 parameters, %2 values were given.")
+                                .arg(translation->parameterNames.size())
+                                .arg(values.size()));
+    // Statements with nothing to do on the engine (grants, storage clauses).
+    if (translation->sql.trimmed().isEmpty())
+        return Result();
+
+    EngineConnection& engine = connection();
+    std::unique_ptr<EngineStatement> statement;
+    try {
+        statement = m_cache.take(engine, sql, *translation);
+    } catch (const EngineError& error) {
+        throw afterFailure(error, sql);
+    }
+    try {
+        Result result = runPrepared(*statement, *translation, values, fetch);
+        m_cache.giveBack(sql, std::move(statement));
+        return result;
+    } catch (const EngineError& error) {
+        statement->reset();
+        m_cache.giveBack(sql, std::move(statement));
+        throw afterFailure(error, sql);
+    }
+}
+
+Database::Result Database::runPrepared(EngineStatement& statement, const oracle::Translation& translation,
+                                       const std::vector<Value>& values, Fetch fetch)
+{
+    for (std::size_t position = 0; position < values.size(); ++position)
+        statement.bind(int(position) + 1, values[position]);
+
+    // The columns are known once the statement has run (a statement of
+    // several engine statements prepares its last one only then).
+    bool hasRow = statement.step();
+    Result result;
+    if (fetch != Fetch::NoRows) {
+        const int count = statement.columnCount();
+        const std::vector<bool> hinted = m_translator->dateColumns(translation, count);
+        std::vector<RowSet::Column> columns;
+        columns.reserve(std::size_t(count));
+        for (int index = 0; index < count; ++index) {
+            const bool hintedDate = std::size_t(index) < hinted.size() && hinted[std::size_t(index)];
+            columns.push_back({statement.columnName(index), hintedDate || statement.columnDeclaredDate(index)});
+        }
+        result.rows = RowSet(std::move(columns));
+        while (hasRow) {
+            std::vector<Value> row;
+            row.reserve(std::size_t(count));
+            for (int index = 0; index < count; ++index)
+                row.push_back(statement.column(index));
+            result.rows.appendRow(std::move(row));
+            if (fetch == Fetch::FirstRow)
+                break;
+            hasRow = statement.step();
+        }
+    }
+    const oracle::StatementKind kind = translation.kind;
+    if (kind == oracle::StatementKind::Insert || kind == oracle::StatementKind::Update
+        || kind == oracle::StatementKind::Delete)
+        result.rowsAffected = statement.rowsChanged();
+    statement.reset();
+    return result;
+}
+
+EngineError Database::afterFailure(const EngineError& error, const QString& sql)
+{
+    EngineError reported = error.withSql(sql);
+    if (m_inTransaction && m_connection && !m_connection->inTransaction()) {
+        m_inTransaction = false;
+        reported = reported.withEntry(
+            {oracleMessage(oracle_code::TransactionRolledBack,
+                           QStringLiteral("the engine rolled the transaction back")),
+             oracle_code::TransactionRolledBack});
+    }
+    return reported;
+}
+
+void Database::attach(Dataset& dataset)
+{
+    m_datasets.push_back(&dataset);
+}
+
+void Database::detach(Dataset& dataset)
+{
+    m_datasets.erase(std::remove(m_datasets.begin(), m_datasets.end(), &dataset), m_datasets.end());
+}
+
+} // namespace db

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/StatementCache.h"
+#include "platform/db/StatementTranslator.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Dataset;
+
+// A named connection to one database. An installation names its database;
+// the parameters say which engine serves it and where.
+//
+// The connection is made by open(), or by the first statement or transaction
+// that needs it. Outside a transaction every statement commits by itself.
+// Transactions do not nest: starting a second one is an error. A statement
+// that fails inside a transaction leaves the transaction, and the work done
+// in it so far, intact: the caller decides whether to commit or roll back.
+//
+// Every SQL text is written in the system's dialect; the database translates
+// it for its engine and keeps the translations and prepared statements of
+// recent texts, so a statement run again costs only its execution.
+class Database {
+public:
+    // translator: the dialect translator to use; none for the engine's own.
+    Database(QString name, ConnectionParameters parameters,
+             std::unique_ptr<StatementTranslator> translator = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& name() const { return m_name; }
+    const ConnectionParameters& parameters() const { return m_parameters; }
+    // Only while the connection is closed.
+    void setParameters(const ConnectionParameters& parameters);
+
+    // Throws EngineError when the database cannot be reached.
+    void open();
+    // Rolls back an open transaction and closes every dataset of this database.
+    void close();
+    bool isOpen() const { return m_connection != nullptr; }
+
+    // Throws DatabaseError when a transaction is already active, EngineError
+    // (ORA-00054) when another connection holds the write lock too long.
+    void startTransaction();
+    // Throws DatabaseError when no transaction is active.
+    void commit();
+    // Does nothing when no transaction is active.
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // The client identifier this connection shows in the session view
+    // (SYS.V_$SESSION) from now on, whatever becomes of an open transaction;
+    // empty clears it.
+    void setClientIdentifier(const QString& identifier);
+
+    // The tables the database holds, as the engine names them.
+    QStringList tableNames();
+
+    // --- Running statements (what the datasets use) ---
+
+    enum class Fetch { AllRows, FirstRow, NoRows };
+    struct Result {
+        RowSet rows;
+        qint64 rowsAffected = 0;  // inserts, updates and deletes
+    };
+
+    // The translation of a statement; throws EngineError (ORA-00900) naming
+    // the statement when it cannot be translated.
+    std::shared_ptr<const oracle::Translation> translate(const QString& sql);
+    // Runs a statement with one value per parameter of its translation, in
+    // placeholder order. Throws EngineError naming the statement.
+    Result run(const QString& sql, const std::vector<Value>& values, Fetch fetch);
+
+private:
+    friend class Dataset;
+    void attach(Dataset& dataset);
+    void detach(Dataset& dataset);
+
+    EngineConnection& connection();
+    Result runPrepared(EngineStatement& statement, const oracle::Translation& translation,
+                       const std::vector<Value>& values, Fetch fetch);
+    // After a failed statement: an engine that ended the transaction by itself
+    // leaves none open, and the error says so.
+    EngineError afterFailure(const EngineError& error, const QString& sql);
+
+    QString m_name;
+    ConnectionParameters m_parameters;
+    std::unique_ptr<StatementTranslator> m_translator;
+    StatementCache m_cache;
+    std::unique_ptr<EngineConnection> m_connection;
+    bool m_inTransaction = false;
+    std::vector<Dataset*> m_datasets;
+};
+
+} // namespace db

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/StatementTranslator.h"
+#include "platform/db/Value.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace db {
+
+// One prepared statement of an engine. Run it with step() until it returns
+// false; reset() makes it ready for the next run. Every failure is thrown as
+// EngineError with Oracle codes.
+class EngineStatement {
+public:
+    virtual ~EngineStatement() = default;
+
+    // Binds placeholder `position` (1-based) for the next run.
+    virtual void bind(int position, const Value& value) = 0;
+    // Runs to the next row: true when a row is available, false when done.
+    virtual bool step() = 0;
+    virtual void reset() = 0;
+
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int index) const = 0;
+    // The column comes straight from a table column declared as a date.
+    virtual bool columnDeclaredDate(int index) const = 0;
+    virtual Value column(int index) const = 0;
+
+    // The rows changed by the last completed run of an insert, update or delete.
+    virtual qint64 rowsChanged() const = 0;
+};
+
+// One open connection of an engine: what the layer needs of it, and nothing
+// that depends on the dialect the system writes.
+class EngineConnection {
+public:
+    virtual ~EngineConnection() = default;
+
+    virtual std::unique_ptr<EngineStatement> prepare(const QString& engineSql) = 0;
+
+    // A transaction that holds the write lock from its start, so that rows
+    // read "for update" stay locked against every other connection until the
+    // end. A statement that fails inside it leaves it and its earlier work
+    // intact.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    // The engine's own view: false also when the engine ended a transaction
+    // by itself after a severe failure.
+    virtual bool inTransaction() const = 0;
+
+    // The client identifier of this connection in the session view, set at
+    // once and outside any transaction.
+    virtual void setClientIdentifier(const QString& identifier) = 0;
+
+    // The names of the tables the database holds, as the engine names them
+    // ("BASIC.職員マスタ"), in order.
+    virtual QStringList tableNames() = 0;
+};
+
+// Opens a connection of the engine the parameters name. Throws EngineError.
+std::unique_ptr<EngineConnection> openEngineConnection(const ConnectionParameters& parameters);
+
+// The translator from the system's dialect to the engine's SQL.
+std::unique_ptr<StatementTranslator> translatorFor(EngineKind engine);
+
+} // namespace db

@@ -1,0 +1,202 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/NameMatching.h"
+
+namespace db {
+
+Query::Query() : Dataset(nullptr) {}
+
+Query::Query(Database& database) : Dataset(&database) {}
+
+Query::~Query() = default;
+
+void Query::clearSql()
+{
+    m_lines.clear();
+    sqlChanged();
+}
+
+void Query::addSql(const QString& line)
+{
+    m_lines << line;
+    sqlChanged();
+}
+
+void Query::setSql(const QString& text)
+{
+    m_lines = text.split(QLatin1Char('\n'));
+    for (QString& line : m_lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    sqlChanged();
+}
+
+QString Query::sqlText() const
+{
+    return m_lines.join(QLatin1Char('\n'));
+}
+
+void Query::sqlChanged()
+{
+    close();
+    m_translation.reset();
+    m_translationFailed = false;
+    m_values.clear();
+}
+
+bool Query::prepareParameters()
+{
+    if (m_translation)
+        return true;
+    if (m_translationFailed)
+        return false;
+    try {
+        m_translation = requireDatabase().translate(sqlText());
+    } catch (const EngineError&) {
+        m_translationFailed = true;
+        return false;
+    }
+    m_values.assign(std::size_t(m_translation->parameterNames.size()), Value());
+    return true;
+}
+
+QString Query::engineSql()
+{
+    return prepareParameters() ? m_translation->sql : QString();
+}
+
+QStringList Query::parameterNames()
+{
+    return prepareParameters() ? m_translation->parameterNames : QStringList();
+}
+
+Binding Query::parameter(const QString& name)
+{
+    if (!prepareParameters())
+        return Binding(m_discardedValue);
+    const QString plainName = withoutDoubleQuotes(name);
+    const QStringList& names = m_translation->parameterNames;
+    for (int position = 0; position < names.size(); ++position) {
+        if (sameName(names[position], plainName))
+            return Binding(m_values[std::size_t(position)]);
+    }
+    throw DatabaseError(QStringLiteral("Parameter '%1' not found.").arg(plainName));
+}
+
+void Query::open()
+{
+    close();
+    Database& database = requireDatabase();
+    prepareParameters();
+    m_rows = database.run(sqlText(), m_values, Database::Fetch::AllRows).rows;
+    m_active = true;
+    first();
+}
+
+qint64 Query::execute()
+{
+    close();
+    Database& database = requireDatabase();
+    prepareParameters();
+    return database.run(sqlText(), m_values, Database::Fetch::NoRows).rowsAffected;
+}
+
+void Query::close()
+{
+    m_active = false;
+    m_rows = RowSet();
+    m_row = 0;
+    m_bof = true;
+    m_eof = true;
+}
+
+bool Query::eof() const
+{
+    return m_eof;
+}
+
+bool Query::bof() const
+{
+    return m_bof;
+}
+
+void Query::first()
+{
+    m_row = 0;
+    m_bof = true;
+    m_eof = m_rows.rowCount() == 0;
+}
+
+void Query::next()
+{
+    if (m_eof)
+        return;
+    if (m_row + 1 < m_rows.rowCount()) {
+        ++m_row;
+        m_bof = false;
+    } else {
+        m_eof = true;  // the last row stays current
+    }
+}
+
+void Query::prior()
+{
+    if (m_bof)
+        return;
+    if (m_row > 0) {
+        --m_row;
+        m_eof = false;
+    } else {
+        m_bof = true;  // the first row stays current
+    }
+}
+
+int Query::recordCount() const
+{
+    return m_rows.rowCount();
+}
+
+int Query::fieldCount() const
+{
+    return m_rows.columnCount();
+}
+
+QStringList Query::fieldNames() const
+{
+    QStringList names;
+    for (int index = 0; index < m_rows.columnCount(); ++index)
+        names << m_rows.column(index).name;
+    return names;
+}
+
+bool Query::hasField(const QString& name) const
+{
+    return m_rows.columnIndex(withoutDoubleQuotes(name)).has_value();
+}
+
+Field Query::field(const QString& name) const
+{
+    const std::optional<int> index = m_rows.columnIndex(withoutDoubleQuotes(name));
+    if (!index)
+        throw DatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
+    return fieldAt(*index);
+}
+
+Field Query::field(int index) const
+{
+    if (index < 0 || index >= m_rows.columnCount())
+        throw DatabaseError(QStringLiteral("Field index %1 out of range.").arg(index));
+    return fieldAt(index);
+}
+
+Field Query::fieldAt(int index) const
+{
+    if (m_rows.rowCount() == 0)
+        return Field(m_rows.column(index).name, Value(), m_rows.column(index).isDate);
+    return m_rows.field(m_row, index);
+}
+
+} // namespace db

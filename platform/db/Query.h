@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/db/Binding.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/Field.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/StatementTranslator.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace db {
+
+class Database;
+
+// One SQL statement of the system's dialect on a database: its text as lines,
+// its parameters by name, and after open() the rows it gave with a cursor on
+// them.
+//
+// Parameters are addressed by the names written after the colons (:名,
+// :"名"); the quotes are no part of the name, ASCII letters compare without
+// case, and a name used several times in the statement is one parameter.
+// A parameter given no value is null.
+class Query : public Dataset {
+public:
+    Query();
+    explicit Query(Database& database);
+    ~Query() override;
+
+    // --- The SQL text. Changing it closes the query and forgets the values.
+    void clearSql();
+    void addSql(const QString& line);
+    void setSql(const QString& text);
+    const QStringList& sqlLines() const { return m_lines; }
+    // The lines joined by line feeds: the statement that runs.
+    QString sqlText() const;
+    // The text the engine runs, or empty when the statement cannot be translated.
+    QString engineSql();
+
+    // --- Parameters.
+    QStringList parameterNames();
+    // The parameter of that name; throws DatabaseError when the statement has
+    // none. (A statement that cannot be translated takes any name: it fails
+    // when it runs.)
+    Binding parameter(const QString& name);
+
+    // --- Running. Both throw EngineError (with the SQL text) when the
+    // engine fails, DatabaseError without a database.
+    // Runs the statement and reads its rows; the cursor is on the first row.
+    void open();
+    // Runs the statement; the rows changed by an insert, update or delete.
+    qint64 execute();
+    void close() override;
+    bool isActive() const { return m_active; }
+
+    // --- The cursor (on an open query). Moving past the last row sets eof()
+    // and keeps the last row current; moving before the first sets bof().
+    bool eof() const;
+    bool bof() const;
+    void first();
+    void next();
+    void prior();
+    int recordCount() const;
+
+    // --- Fields of the current row; all null when there are no rows.
+    int fieldCount() const;
+    QStringList fieldNames() const;
+    bool hasField(const QString& name) const;
+    // Throws DatabaseError when the query has no such field.
+    Field field(const QString& name) const;
+    Field field(int index) const;
+
+private:
+    void sqlChanged();
+    // Translates the text once per text; false when it cannot be translated.
+    bool prepareParameters();
+    Field fieldAt(int index) const;
+
+    QStringList m_lines;
+    std::shared_ptr<const oracle::Translation> m_translation;
+    bool m_translationFailed = false;
+    std::vector<Value> m_values;  // one per placeholder
+    Value m_discardedValue;       // target of bindings of an untranslatable statement
+
+    bool m_active = false;
+    RowSet m_rows;
+    int m_row = 0;
+    bool m_bof = true;
+    bool m_eof = true;
+};
+
+} // namespace db

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+#include "platform/db/StatementTranslator.h"
+
+#include <QHash>
+#include <QString>
+
+#include <list>
+#include <memory>
+
+namespace db {
+
+// What one connection keeps so that a statement run again is cheap: the
+// translations of recent statements and their prepared engine statements,
+// both keyed by the SQL as the system wrote it. The least recently used
+// entries make way when a cache is full.
+class StatementCache {
+public:
+    StatementCache(const StatementTranslator& translator, std::size_t translationLimit,
+                   std::size_t statementLimit);
+
+    // The statement's translation; throws EngineError when it has none.
+    std::shared_ptr<const oracle::Translation> translation(const QString& sql);
+
+    // A prepared statement for the SQL: an idle one when there is one, else
+    // a new one prepared on the connection. The caller gives it back when done.
+    std::unique_ptr<EngineStatement> take(EngineConnection& connection, const QString& sql,
+                                          const oracle::Translation& translation);
+    void giveBack(const QString& sql, std::unique_ptr<EngineStatement> statement);
+
+    // Drops the prepared statements (before their connection closes).
+    void dropStatements();
+
+private:
+    struct Translation {
+        QString sql;
+        std::shared_ptr<const oracle::Translation> translated;
+    };
+    struct IdleStatement {
+        QString sql;
+        std::unique_ptr<EngineStatement> statement;
+    };
+
+    const StatementTranslator& m_translator;
+    const std::size_t m_translationLimit;
+    const std::size_t m_statementLimit;
+    std::list<Translation> m_translations;  // most recently used first
+    QHash<QString, std::list<Translation>::iterator> m_translationBySql;
+    std::list<IdleStatement> m_idle;  // most recently given back first
+};
+
+} // namespace db

@@ -1,0 +1,190 @@
+#include "platform/db/Table.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/NameMatching.h"
+
+namespace db {
+
+Table::Table() : Dataset(nullptr) {}
+
+Table::Table(Database& database, QString tableName) : Dataset(&database), m_tableName(std::move(tableName)) {}
+
+Table::~Table() = default;
+
+void Table::setTableName(const QString& tableName)
+{
+    close();
+    m_tableName = tableName;
+}
+
+void Table::open()
+{
+    close();
+    Database& database = requireDatabase();
+    if (m_tableName.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("The table has no name."));
+    m_current = database.run(QStringLiteral("select * from ") + m_tableName, {}, Database::Fetch::FirstRow).rows;
+    m_state = State::Browse;
+}
+
+void Table::close()
+{
+    m_state = State::Inactive;
+    m_current = RowSet();
+    m_edit.clear();
+}
+
+void Table::requireState(State state, const char* operation) const
+{
+    if (m_state == State::Inactive)
+        throw DatabaseError(QStringLiteral("Table %1 is not open (%2).").arg(m_tableName, QLatin1String(operation)));
+    if (m_state != state)
+        throw DatabaseError(QStringLiteral("Table %1 is not in the state for %2.").arg(m_tableName, QLatin1String(operation)));
+}
+
+void Table::startEditing(State state)
+{
+    if (m_state == State::Inactive)
+        throw DatabaseError(QStringLiteral("Table %1 is not open.").arg(m_tableName));
+    m_edit.assign(std::size_t(m_current.columnCount()), std::nullopt);
+    m_state = state;
+}
+
+void Table::setKey()
+{
+    startEditing(State::SetKey);
+}
+
+void Table::insert()
+{
+    startEditing(State::Insert);
+}
+
+void Table::append()
+{
+    insert();
+}
+
+void Table::cancel()
+{
+    if (m_state == State::SetKey || m_state == State::Insert) {
+        m_edit.clear();
+        m_state = State::Browse;
+    }
+}
+
+int Table::columnIndex(const QString& name) const
+{
+    const std::optional<int> index = m_current.columnIndex(withoutDoubleQuotes(name));
+    if (!index)
+        throw DatabaseError(QStringLiteral("Table %1 has no field '%2'.").arg(m_tableName, name));
+    return *index;
+}
+
+QString Table::quotedColumn(int index) const
+{
+    return QLatin1Char('"') + m_current.column(index).name + QLatin1Char('"');
+}
+
+Binding Table::value(const QString& fieldName)
+{
+    if (m_state != State::SetKey && m_state != State::Insert)
+        throw DatabaseError(QStringLiteral("Table %1 is not searching a key or inserting a row.").arg(m_tableName));
+    std::optional<Value>& slot = m_edit[std::size_t(columnIndex(fieldName))];
+    if (!slot)
+        slot = Value();
+    return Binding(*slot);
+}
+
+bool Table::gotoKey()
+{
+    requireState(State::SetKey, "a key search");
+    QStringList conditions;
+    std::vector<Value> values;
+    for (int index = 0; index < int(m_edit.size()); ++index) {
+        if (!m_edit[std::size_t(index)])
+            continue;
+        values.push_back(*m_edit[std::size_t(index)]);
+        conditions << QStringLiteral("%1 = :k%2").arg(quotedColumn(index)).arg(values.size());
+    }
+    if (conditions.isEmpty())
+        throw DatabaseError(QStringLiteral("No key value was given for table %1.").arg(m_tableName));
+    const QString sql = QStringLiteral("select * from %1 where %2").arg(m_tableName, conditions.join(QStringLiteral(" and ")));
+    m_edit.clear();
+    m_state = State::Browse;
+    m_current = requireDatabase().run(sql, values, Database::Fetch::FirstRow).rows;
+    return m_current.rowCount() > 0;
+}
+
+void Table::post()
+{
+    requireState(State::Insert, "posting a row");
+    QStringList columns;
+    QStringList placeholders;
+    std::vector<Value> values;
+    std::vector<Value> posted(m_edit.size());
+    for (int index = 0; index < int(m_edit.size()); ++index) {
+        if (!m_edit[std::size_t(index)])
+            continue;
+        values.push_back(*m_edit[std::size_t(index)]);
+        posted[std::size_t(index)] = values.back();
+        columns << quotedColumn(index);
+        placeholders << QStringLiteral(":v%1").arg(values.size());
+    }
+    if (columns.isEmpty() && m_current.columnCount() > 0) {
+        // A row of nulls: name one column so that the statement is valid.
+        columns << quotedColumn(0);
+        placeholders << QStringLiteral("null");
+    }
+    const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                            .arg(m_tableName, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")));
+    requireDatabase().run(sql, values, Database::Fetch::NoRows);
+
+    std::vector<RowSet::Column> meta;
+    for (int index = 0; index < m_current.columnCount(); ++index)
+        meta.push_back(m_current.column(index));
+    m_current = RowSet(std::move(meta));
+    m_current.appendRow(std::move(posted));
+    m_edit.clear();
+    m_state = State::Browse;
+}
+
+bool Table::eof() const
+{
+    return m_state == State::Inactive || m_current.rowCount() == 0;
+}
+
+int Table::fieldCount() const
+{
+    return m_current.columnCount();
+}
+
+QStringList Table::fieldNames() const
+{
+    QStringList names;
+    for (int index = 0; index < m_current.columnCount(); ++index)
+        names << m_current.column(index).name;
+    return names;
+}
+
+bool Table::hasField(const QString& name) const
+{
+    return m_current.columnIndex(withoutDoubleQuotes(name)).has_value();
+}
+
+Field Table::field(const QString& name) const
+{
+    return field(columnIndex(name));
+}
+
+Field Table::field(int index) const
+{
+    if (index < 0 || index >= m_current.columnCount())
+        throw DatabaseError(QStringLiteral("Field index %1 out of range.").arg(index));
+    if (m_current.rowCount() == 0)
+        return Field(m_current.column(index).name, Value(), m_current.column(index).isDate);
+    return m_current.field(0, index);
+}
+
+} // namespace db

@@ -1,0 +1,117 @@
+#include "platform/db/sqlite/SqliteConnection.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/sqlite/SqliteCatalogue.h"
+#include "platform/db/sqlite/SessionRegistry.h"
+#include "platform/db/sqlite/SessionViewTable.h"
+#include "platform/db/sqlite/SqliteStatement.h"
+#include "platform/db/sqlite/SqliteSupport.h"
+
+#include <sqlite3.h>
+
+namespace db::sqlite {
+
+namespace {
+
+bool isMemory(const QString& database)
+{
+    return database == QLatin1String(":memory:");
+}
+
+EngineError connectionFailure(const QString& database, const EngineError& cause)
+{
+    std::vector<ErrorEntry> entries{
+        {oracleMessage(oracle_code::CannotConnect, QStringLiteral("cannot open database %1").arg(database)),
+         oracle_code::CannotConnect}};
+    entries.insert(entries.end(), cause.entries().begin(), cause.entries().end());
+    return EngineError(std::move(entries));
+}
+
+} // namespace
+
+SqliteConnection::SqliteConnection(const ConnectionParameters& parameters)
+{
+    const QString& database = parameters.database;
+    if (database.isEmpty())
+        throw engineError(oracle_code::CannotConnect, QStringLiteral("no database file is named"));
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (parameters.createIfMissing || isMemory(database))
+        flags |= SQLITE_OPEN_CREATE;
+    const int result = sqlite3_open_v2(database.toUtf8().constData(), &m_connection, flags, nullptr);
+    try {
+        if (result != SQLITE_OK)
+            throw lastError(m_connection, result);
+        configure(parameters);
+    } catch (const EngineError& error) {
+        closeConnection();
+        throw connectionFailure(database, error);
+    }
+}
+
+SqliteConnection::~SqliteConnection()
+{
+    if (!sqlite3_get_autocommit(m_connection))
+        sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    closeConnection();
+}
+
+void SqliteConnection::closeConnection()
+{
+    sqlite3_close_v2(m_connection);
+    m_connection = nullptr;
+    m_sessions.reset();
+}
+
+void SqliteConnection::configure(const ConnectionParameters& parameters)
+{
+    sqlite3_extended_result_codes(m_connection, 1);
+    sqlite3_busy_timeout(m_connection, parameters.busyTimeoutMs);
+    if (!isMemory(parameters.database)) {
+        executeSql(m_connection, QStringLiteral("PRAGMA journal_mode = WAL"));
+        executeSql(m_connection, QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    executeSql(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Oracle compares texts in LIKE with their case.
+    executeSql(m_connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    createSystemViews(m_connection);
+    m_sessions = std::make_unique<SessionRegistry>(parameters.database, parameters.identity, parameters.busyTimeoutMs);
+    createSessionView(m_connection, *m_sessions);
+}
+
+std::unique_ptr<EngineStatement> SqliteConnection::prepare(const QString& engineSql)
+{
+    return std::make_unique<SqliteStatement>(m_connection, engineSql);
+}
+
+void SqliteConnection::begin()
+{
+    executeSql(m_connection, QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void SqliteConnection::commit()
+{
+    executeSql(m_connection, QStringLiteral("COMMIT"));
+}
+
+void SqliteConnection::rollback()
+{
+    if (!sqlite3_get_autocommit(m_connection))
+        executeSql(m_connection, QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteConnection::inTransaction() const
+{
+    return !sqlite3_get_autocommit(m_connection);
+}
+
+void SqliteConnection::setClientIdentifier(const QString& identifier)
+{
+    m_sessions->setClientIdentifier(identifier);
+}
+
+QStringList SqliteConnection::tableNames()
+{
+    return sqlite::tableNames(m_connection);
+}
+
+} // namespace db::sqlite

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Engine.h"
+
+#include <memory>
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+class SessionRegistry;
+
+// A connection to the embedded engine: one database file per installation
+// (write-ahead log, so readers never wait for the writer) or a private
+// database in memory. Every schema lives in the one file: table
+// "BASIC.職員マスタ" is the schema-qualified name as one identifier.
+//
+// Transactions take the write lock when they start (BEGIN IMMEDIATE): rows a
+// transaction reads "for update" cannot change under it, and a second
+// connection's transaction waits (up to the busy timeout) until the first
+// ends. A statement that fails is undone alone; the transaction goes on.
+class SqliteConnection final : public EngineConnection {
+public:
+    // Opens and prepares the connection; throws EngineError.
+    explicit SqliteConnection(const ConnectionParameters& parameters);
+    ~SqliteConnection() override;
+
+    std::unique_ptr<EngineStatement> prepare(const QString& engineSql) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    void setClientIdentifier(const QString& identifier) override;
+    QStringList tableNames() override;
+
+private:
+    void configure(const ConnectionParameters& parameters);
+    void closeConnection();
+
+    std::unique_ptr<SessionRegistry> m_sessions;  // outlives the connection, whose view reads it
+    sqlite3* m_connection = nullptr;
+};
+
+} // namespace db::sqlite

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db::sqlite {
+
+// A prepared statement of SQLite. Dates are REAL day counts (TDateTime) in
+// columns declared DATE; a date-time is bound as such a REAL.
+//
+// A text of several statements (some Oracle statements need more than one on
+// this engine) runs them in order, each prepared only when the ones before it
+// have run, so that a statement can use what the one before it created; the
+// rows are those of the last.
+class SqliteStatement final : public EngineStatement {
+public:
+    // Prepares the SQL; throws EngineError.
+    SqliteStatement(sqlite3* connection, const QString& sql);
+    ~SqliteStatement() override;
+    SqliteStatement(const SqliteStatement&) = delete;
+    SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+    void bind(int position, const Value& value) override;
+    bool step() override;
+    void reset() override;
+
+    int columnCount() const override;
+    QString columnName(int index) const override;
+    bool columnDeclaredDate(int index) const override;
+    Value column(int index) const override;
+
+    qint64 rowsChanged() const override { return m_rowsChanged; }
+
+private:
+    // Prepares the statement at `offset` of the text; sets the offset of the
+    // rest. No statement (only blanks and comments) gives null.
+    sqlite3_stmt* prepareAt(int offset, int& restOffset) const;
+    void bindTo(sqlite3_stmt* statement, int position, const Value& value) const;
+    // Several statements: runs all but the last, prepares the last.
+    void runLeadingStatements();
+    bool runStep(sqlite3_stmt* statement);
+
+    sqlite3* m_connection;
+    QByteArray m_text;
+    sqlite3_stmt* m_statement = nullptr;  // the statement whose rows are read
+    bool m_sequence = false;
+    bool m_sequenceStarted = false;
+    std::vector<Value> m_values;  // the bound values of a sequence, by position - 1
+    bool m_deletes = false;
+    qint64 m_rowsChanged = 0;
+};
+
+} // namespace db::sqlite

@@ -1,0 +1,319 @@
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/db/tests/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+namespace db {
+namespace {
+
+using testing::makeMemoryDatabase;
+using testing::runStatements;
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        runStatements(*database, {
+            "create table 職員 (職員ＣＤ number(10) primary key, 氏名 varchar2(40), 入職日 date,"
+            " 時給 number(8,2), 写真 blob)",
+        });
+    }
+
+    void insertStaff(qint64 code, const QString& name, rtl::TDateTime joined = 0)
+    {
+        Query insert(*database);
+        insert.setSql(QStringLiteral("insert into 職員 (職員ＣＤ, 氏名, 入職日) values (:職員ＣＤ, :氏名, :入職日)"));
+        insert.parameter(QStringLiteral("職員ＣＤ")).setInteger(code);
+        insert.parameter(QStringLiteral("氏名")).setText(name);
+        if (joined != 0)
+            insert.parameter(QStringLiteral("入職日")).setDateTime(joined);
+        EXPECT_EQ(insert.execute(), 1);
+    }
+
+    std::unique_ptr<Database> database = makeMemoryDatabase();
+};
+
+TEST_F(QueryTest, ParametersAreFoundByJapaneseQuotedAndRepeatedNames)
+{
+    insertStaff(1, QStringLiteral("佐藤"));
+    insertStaff(2, QStringLiteral("鈴木"));
+    insertStaff(3, QStringLiteral("髙橋"));
+
+    Query query(*database);
+    query.addSql(QStringLiteral("select 氏名 from 職員"));
+    query.addSql(QStringLiteral("where 職員ＣＤ >= :\"下限\" and 職員ＣＤ <= :上限 and 職員ＣＤ <> :除外 and 職員ＣＤ >= :除外 - 1"));
+    query.addSql(QStringLiteral("order by 職員ＣＤ"));
+    EXPECT_EQ(query.parameterNames(), (QStringList{QStringLiteral("下限"), QStringLiteral("上限"), QStringLiteral("除外")}));
+
+    query.parameter(QStringLiteral("\"下限\"")).setInteger(1);  // the quotes are no part of the name
+    query.parameter(QStringLiteral("上限")).setInteger(3);
+    query.parameter(QStringLiteral("除外")).setInteger(2);     // one value for both uses
+    query.open();
+    ASSERT_EQ(query.recordCount(), 2);
+    EXPECT_EQ(query.field(QStringLiteral("氏名")).asText(), QStringLiteral("佐藤"));
+    query.next();
+    EXPECT_EQ(query.field(QStringLiteral("氏名")).asText(), QStringLiteral("髙橋"));
+}
+
+TEST_F(QueryTest, AsciiLettersOfNamesCompareWithoutCaseOtherLettersExactly)
+{
+    insertStaff(7, QStringLiteral("佐藤"));
+    Query query(*database);
+    query.setSql(QStringLiteral("select 職員ＣＤ as Code from 職員 where 職員ＣＤ = :IDNum"));
+    query.parameter(QStringLiteral("idnum")).setInteger(7);
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("CODE")).asInteger(), 7);
+    EXPECT_EQ(query.field(QStringLiteral("code")).asInteger(), 7);
+
+    // Full-width letters are other letters: "ＣＤ" is not "ｃｄ".
+    query.setSql(QStringLiteral("select 職員ＣＤ from 職員 where 職員ＣＤ = :職員ＣＤ"));
+    EXPECT_THROW(query.parameter(QStringLiteral("職員ｃｄ")), DatabaseError);
+    EXPECT_NO_THROW(query.parameter(QStringLiteral("職員ＣＤ")));
+}
+
+TEST_F(QueryTest, UnknownParameterAndFieldNamesAreErrors)
+{
+    insertStaff(1, QStringLiteral("佐藤"));
+    Query query(*database);
+    query.setSql(QStringLiteral("select 氏名 from 職員 where 職員ＣＤ = :A"));
+    EXPECT_THROW(query.parameter(QStringLiteral("B")), DatabaseError);
+    query.parameter(QStringLiteral("A")).setInteger(1);
+    query.open();
+    EXPECT_THROW(query.field(QStringLiteral("年齢")), DatabaseError);
+    EXPECT_THROW(query.field(1), DatabaseError);
+}
+
+TEST_F(QueryTest, EmptyTextBindsNullAndComparesAsOracleDoes)
+{
+    insertStaff(1, QString());
+    insertStaff(2, QStringLiteral(""));
+    insertStaff(3, QStringLiteral("佐藤"));
+
+    Query query(*database);
+    query.setSql(QStringLiteral("select count(*) as cnt from 職員 where 氏名 is null"));
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("Cnt")).asInteger(), 2);
+
+    // Comparing with an empty text matches no row, not even the null ones.
+    query.setSql(QStringLiteral("select count(*) as cnt from 職員 where 氏名 = :Value"));
+    query.parameter(QStringLiteral("Value")).setText(QString());
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("cnt")).asInteger(), 0);
+
+    query.setSql(QStringLiteral("select 氏名 from 職員 where 職員ＣＤ = 2"));
+    query.open();
+    EXPECT_TRUE(query.field(QStringLiteral("氏名")).isNull());
+    EXPECT_EQ(query.field(QStringLiteral("氏名")).asText(), QString());
+}
+
+TEST_F(QueryTest, UnboundParametersAreNull)
+{
+    insertStaff(1, QStringLiteral("佐藤"));
+    Query query(*database);
+    query.setSql(QStringLiteral("select count(*) as cnt from 職員 where 職員ＣＤ = :Code or :Code is null"));
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("cnt")).asInteger(), 1);
+}
+
+TEST_F(QueryTest, FieldsReadAsEachKind)
+{
+    const rtl::TDateTime joined = rtl::encodeDate(2021, 4, 1);
+    insertStaff(1, QStringLiteral("佐藤"), joined);
+    runStatements(*database, {"update 職員 set 時給 = 1050.5 where 職員ＣＤ = 1"});
+
+    Query query(*database);
+    query.setSql(QStringLiteral("select 職員ＣＤ, 氏名, 入職日, 時給, 写真 from 職員"));
+    query.open();
+    ASSERT_EQ(query.fieldCount(), 5);
+    EXPECT_EQ(query.field(0).asInteger(), 1);
+    EXPECT_EQ(query.field(0).asText(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(query.field(0).asFloat(), 1.0);
+    EXPECT_EQ(query.field(1).asText(), QStringLiteral("佐藤"));
+    EXPECT_THROW(query.field(1).asInteger(), DatabaseError);
+    EXPECT_TRUE(query.field(2).isDate());
+    EXPECT_EQ(query.field(2).asText(), QStringLiteral("2021/04/01"));
+    EXPECT_DOUBLE_EQ(query.field(2).asDateTime(), joined);
+    EXPECT_EQ(query.field(3).asText(), QStringLiteral("1050.5"));
+    EXPECT_EQ(query.field(3).asInteger(), 1051);  // rounded
+    EXPECT_TRUE(query.field(4).isNull());
+    EXPECT_EQ(query.field(4).asInteger(), 0);
+    EXPECT_EQ(query.field(4).asDateTime(), 0.0);
+    EXPECT_TRUE(query.field(4).asBytes().isEmpty());
+    EXPECT_EQ(query.fieldNames(),
+              (QStringList{QStringLiteral("職員ＣＤ"), QStringLiteral("氏名"), QStringLiteral("入職日"),
+                           QStringLiteral("時給"), QStringLiteral("写真")}));
+}
+
+TEST_F(QueryTest, DateTimesKeepTheirTimeAndReadAsText)
+{
+    const rtl::TDateTime stamp = rtl::encodeDateTime(2021, 4, 1, 9, 30, 15);
+    insertStaff(1, QStringLiteral("佐藤"), stamp);
+    Query query(*database);
+    query.setSql(QStringLiteral("select 入職日 from 職員 where 入職日 > :From"));
+    query.parameter(QStringLiteral("From")).setDateTime(rtl::encodeDate(2021, 4, 1));
+    query.open();
+    ASSERT_FALSE(query.eof());
+    EXPECT_EQ(query.field(0).asText(), QStringLiteral("2021/04/01 09:30:15"));
+    EXPECT_DOUBLE_EQ(query.field(0).asDateTime(), stamp);
+}
+
+TEST_F(QueryTest, TextsWrittenAsDatesReadAsDateTimes)
+{
+    Query query(*database);
+    query.setSql(QStringLiteral("select '2021/04/01 09:30' as d, 45000 as n, 'x' as t"));
+    query.open();
+    EXPECT_DOUBLE_EQ(query.field(QStringLiteral("d")).asDateTime(), rtl::encodeDateTime(2021, 4, 1, 9, 30, 0));
+    EXPECT_DOUBLE_EQ(query.field(QStringLiteral("n")).asDateTime(), 45000.0);
+    EXPECT_THROW(query.field(QStringLiteral("t")).asDateTime(), DatabaseError);
+}
+
+TEST_F(QueryTest, BlobsRoundTripEveryByte)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 1024; ++i)
+        bytes.append(char(i % 256));
+    insertStaff(1, QStringLiteral("佐藤"));
+
+    Query update(*database);
+    update.setSql(QStringLiteral("update 職員 set 写真 = :写真 where 職員ＣＤ = 1"));
+    update.parameter(QStringLiteral("写真")).setBlob(bytes);
+    EXPECT_EQ(update.execute(), 1);
+
+    Query query(*database);
+    query.setSql(QStringLiteral("select 写真 from 職員"));
+    query.open();
+    EXPECT_TRUE(query.field(0).isBlob());
+    EXPECT_EQ(query.field(0).asBytes(), bytes);
+}
+
+TEST_F(QueryTest, CursorMovesAsTheOriginalDatasetsDid)
+{
+    for (int code = 1; code <= 3; ++code)
+        insertStaff(code, QStringLiteral("名%1").arg(code));
+    Query query(*database);
+    query.setSql(QStringLiteral("select 職員ＣＤ from 職員 order by 職員ＣＤ"));
+    query.open();
+    EXPECT_EQ(query.recordCount(), 3);
+    EXPECT_TRUE(query.bof());
+    EXPECT_FALSE(query.eof());
+
+    QList<qint64> seen;
+    while (!query.eof()) {
+        seen << query.field(0).asInteger();
+        query.next();
+    }
+    EXPECT_EQ(seen, (QList<qint64>{1, 2, 3}));
+    EXPECT_EQ(query.field(0).asInteger(), 3);  // the last row stays current
+
+    query.prior();
+    EXPECT_EQ(query.field(0).asInteger(), 2);
+    EXPECT_FALSE(query.eof());
+    query.prior();
+    query.prior();
+    EXPECT_TRUE(query.bof());
+    EXPECT_EQ(query.field(0).asInteger(), 1);
+
+    query.first();
+    EXPECT_EQ(query.field(0).asInteger(), 1);
+
+    query.setSql(QStringLiteral("select 職員ＣＤ from 職員 where 職員ＣＤ > 100"));
+    query.open();
+    EXPECT_TRUE(query.eof());
+    EXPECT_TRUE(query.bof());
+    EXPECT_EQ(query.recordCount(), 0);
+    EXPECT_TRUE(query.field(0).isNull());
+}
+
+TEST_F(QueryTest, RowsAreReadWhenTheQueryOpens)
+{
+    for (int code = 1; code <= 3; ++code)
+        insertStaff(code, QStringLiteral("名%1").arg(code));
+    Query query(*database);
+    query.setSql(QStringLiteral("select 職員ＣＤ from 職員 order by 職員ＣＤ"));
+    query.open();
+    // Writing the same table while walking the rows changes nothing under the cursor.
+    runStatements(*database, {"delete from 職員 where 職員ＣＤ = 2", "insert into 職員 (職員ＣＤ) values (0)"});
+    QList<qint64> seen;
+    for (; !query.eof(); query.next())
+        seen << query.field(0).asInteger();
+    EXPECT_EQ(seen, (QList<qint64>{1, 2, 3}));
+}
+
+TEST_F(QueryTest, ARepeatedStatementRunsWithItsNewValues)
+{
+    for (int code = 1; code <= 3; ++code)
+        insertStaff(code, QStringLiteral("名%1").arg(code));
+    Query first(*database);
+    Query second(*database);
+    const QString sql = QStringLiteral("select 氏名 from 職員 where 職員ＣＤ = :Code");
+    for (int code = 1; code <= 3; ++code) {
+        first.setSql(sql);
+        first.parameter(QStringLiteral("Code")).setInteger(code);
+        first.open();
+        second.setSql(sql);  // the same text open on two queries at once
+        second.parameter(QStringLiteral("Code")).setInteger(4 - code);
+        second.open();
+        EXPECT_EQ(first.field(0).asText(), QStringLiteral("名%1").arg(code));
+        EXPECT_EQ(second.field(0).asText(), QStringLiteral("名%1").arg(4 - code));
+    }
+}
+
+TEST_F(QueryTest, AStatementRunAgainSeesTheTableAsItIsNow)
+{
+    insertStaff(1, QStringLiteral("佐藤"));
+    Query query(*database);
+    query.setSql(QStringLiteral("select * from 職員"));
+    query.open();
+    EXPECT_EQ(query.fieldCount(), 5);
+    runStatements(*database, {"alter table 職員 add 備考 varchar2(100)"});
+    query.open();
+    EXPECT_EQ(query.fieldCount(), 6);
+    EXPECT_TRUE(query.hasField(QStringLiteral("備考")));
+}
+
+TEST_F(QueryTest, SqlIsKeptAsLines)
+{
+    Query query(*database);
+    query.addSql(QStringLiteral("select 1 as one"));
+    query.addSql(QStringLiteral("from 職員"));
+    EXPECT_EQ(query.sqlLines().size(), 2);
+    EXPECT_EQ(query.sqlText(), QStringLiteral("select 1 as one\nfrom 職員"));
+    query.open();
+    EXPECT_TRUE(query.isActive());
+    query.clearSql();
+    EXPECT_FALSE(query.isActive());
+    EXPECT_TRUE(query.sqlLines().isEmpty());
+}
+
+TEST_F(QueryTest, AQueryWithoutDatabaseOrWhoseDatabaseIsGoneReportsIt)
+{
+    Query loose;
+    loose.setSql(QStringLiteral("select 1"));
+    EXPECT_THROW(loose.open(), DatabaseError);
+
+    auto other = makeMemoryDatabase();
+    Query query(*other);
+    query.setSql(QStringLiteral("select 1 as one"));
+    query.open();
+    other.reset();
+    EXPECT_FALSE(query.isActive());
+    EXPECT_EQ(query.database(), nullptr);
+    EXPECT_THROW(query.open(), DatabaseError);
+}
+
+TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueriesAndTheNextOneReconnects)
+{
+    Query query(*database);
+    query.setSql(QStringLiteral("select 1 as one"));
+    query.open();
+    database->close();
+    EXPECT_FALSE(query.isActive());
+    EXPECT_FALSE(database->isOpen());
+    query.open();  // a new, empty database in memory
+    EXPECT_TRUE(database->isOpen());
+}
+
+} // namespace
+} // namespace db

@@ -1,0 +1,128 @@
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Table.h"
+#include "platform/db/tests/TestDatabases.h"
+
+#include <gtest/gtest.h>
+
+namespace db {
+namespace {
+
+class TableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::runStatements(*database, {
+            "create table 写真 (利用者ID varchar2(10), 連番 number(4), 顔写真 blob, 撮影日 date,"
+            " primary key (利用者ID, 連番))",
+        });
+    }
+
+    void insertPicture(const QString& id, int number, const QByteArray& picture)
+    {
+        Table table(*database, QStringLiteral("写真"));
+        table.open();
+        table.insert();
+        table.value(QStringLiteral("利用者ID")).setText(id);
+        table.value(QStringLiteral("連番")).setInteger(number);
+        table.value(QStringLiteral("顔写真")).setBlob(picture);
+        table.post();
+        EXPECT_EQ(table.state(), Table::State::Browse);
+    }
+
+    std::unique_ptr<Database> database = testing::makeMemoryDatabase();
+};
+
+TEST_F(TableTest, ARowInsertedWithABlobIsFoundByItsKey)
+{
+    const QByteArray bitmap = QByteArray("BM") + QByteArray(300, '\0') + QByteArray("\xff\xfe", 2);
+    insertPicture(QStringLiteral("0000000001"), 1, QByteArray("\xff\xd8jpeg", 6));
+    insertPicture(QStringLiteral("0000000001"), 2, bitmap);
+
+    Table table(*database, QStringLiteral("写真"));
+    table.open();
+    table.setKey();
+    table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000001"));
+    table.value(QStringLiteral("連番")).setInteger(2);
+    ASSERT_TRUE(table.gotoKey());
+    EXPECT_FALSE(table.eof());
+    EXPECT_EQ(table.field(QStringLiteral("顔写真")).asBytes(), bitmap);
+    EXPECT_TRUE(table.field(QStringLiteral("撮影日")).isNull());
+    EXPECT_TRUE(table.field(QStringLiteral("撮影日")).isDate());
+
+    table.setKey();
+    table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000002"));
+    table.value(QStringLiteral("連番")).setInteger(1);
+    EXPECT_FALSE(table.gotoKey());
+    EXPECT_TRUE(table.eof());
+    EXPECT_TRUE(table.field(QStringLiteral("顔写真")).asBytes().isEmpty());
+}
+
+TEST_F(TableTest, ANullKeyValueMatchesNoRow)
+{
+    insertPicture(QStringLiteral("0000000001"), 1, QByteArray("x"));
+    Table table(*database, QStringLiteral("写真"));
+    table.open();
+    table.setKey();
+    table.value(QStringLiteral("利用者ID")).setText(QString());
+    EXPECT_FALSE(table.gotoKey());
+}
+
+TEST_F(TableTest, OpeningPositionsOnTheFirstRow)
+{
+    Table table(*database, QStringLiteral("写真"));
+    table.open();
+    EXPECT_TRUE(table.eof());
+    EXPECT_EQ(table.fieldCount(), 4);
+
+    insertPicture(QStringLiteral("0000000001"), 1, QByteArray("x"));
+    table.open();
+    EXPECT_FALSE(table.eof());
+    EXPECT_EQ(table.field(QStringLiteral("利用者ID")).asText(), QStringLiteral("0000000001"));
+}
+
+TEST_F(TableTest, TheEngineRefusingARowLeavesTheTableInserting)
+{
+    insertPicture(QStringLiteral("0000000001"), 1, QByteArray("x"));
+    Table table(*database, QStringLiteral("写真"));
+    table.open();
+    table.insert();
+    table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000001"));
+    table.value(QStringLiteral("連番")).setInteger(1);
+    try {
+        table.post();
+        FAIL() << "a duplicate key was accepted";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.nativeCode(), 1);
+    }
+    EXPECT_EQ(table.state(), Table::State::Insert);
+    table.value(QStringLiteral("連番")).setInteger(2);
+    table.post();
+    EXPECT_EQ(table.field(QStringLiteral("連番")).asInteger(), 2);
+}
+
+TEST_F(TableTest, MisuseIsReportedAsADatabaseError)
+{
+    Table missing(*database, QStringLiteral("存在しない表"));
+    try {
+        missing.open();
+        FAIL() << "a missing table opened";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.nativeCode(), 942);
+    }
+
+    Table table(*database, QStringLiteral("写真"));
+    EXPECT_THROW(table.setKey(), DatabaseError);  // not open
+    table.open();
+    EXPECT_THROW(table.value(QStringLiteral("連番")), DatabaseError);  // neither searching nor inserting
+    EXPECT_THROW(table.post(), DatabaseError);
+    table.insert();
+    EXPECT_THROW(table.value(QStringLiteral("年齢")), DatabaseError);  // no such field
+    table.cancel();
+    EXPECT_EQ(table.state(), Table::State::Browse);
+    table.setKey();
+    EXPECT_THROW(table.gotoKey(), DatabaseError);  // no key value
+}
+
+} // namespace
+} // namespace db
