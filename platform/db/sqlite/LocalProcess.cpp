@@ -13,11 +13,12 @@ namespace {
 // Seconds since the epoch at which the machine booted.
 std::optional<qint64> bootTime()
 {
+    // Files of /proc have no size: they are read whole, never line by line.
     QFile file(QStringLiteral("/proc/stat"));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
         if (line.startsWith("btime "))
             return line.mid(6).trimmed().toLongLong();
     }
