@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/db/oracle/SqlWriter.h"
+
+namespace db::oracle {
+
+// SQLite: schemas folded into table names ("BASIC.t"), dates as REAL days, and
+// the Oracle-semantics functions of platform/db/sqlite/OracleFunctions.h.
+class SqliteDialect final : public Dialect {
+public:
+    void identifier(SqlWriter& out, const Identifier& name) const override;
+    void objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const override;
+    void placeholder(SqlWriter& out, int index) const override;
+    void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const override;
+    void concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const override;
+    void division(SqlWriter& out, const Expr& left, const Expr& right) const override;
+    void like(SqlWriter& out, const Expr& like) const override;
+    void textAsNumber(SqlWriter& out, const Expr& text) const override;
+    void textAsDate(SqlWriter& out, const Expr& text) const override;
+    void valueAsText(SqlWriter& out, const Expr& value) const override;
+    void nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const override;
+    bool nullsSortFirst() const override { return true; }
+    QString crossJoin() const override { return QStringLiteral(", "); }
+    QString lockingClause(const SelectStatement&) const override { return {}; }
+    std::optional<HierarchySupport> hierarchySupport() const override;
+    QString columnType(SqlWriter& out, const TypeSpec& type) const override;
+    void createView(SqlWriter& out, const CreateViewStatement& view) const override;
+    void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
+    void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;
+};
+
+// PostgreSQL 15 with orafce: real schemas, names quoted in Oracle's upper case,
+// orafce's Oracle functions. Hierarchical queries are not translated yet.
+class PostgresDialect final : public Dialect {
+public:
+    void identifier(SqlWriter& out, const Identifier& name) const override;
+    void objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const override;
+    void placeholder(SqlWriter& out, int index) const override;
+    void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const override;
+    void concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const override;
+    void division(SqlWriter& out, const Expr& left, const Expr& right) const override;
+    void like(SqlWriter& out, const Expr& like) const override;
+    void textAsNumber(SqlWriter& out, const Expr& text) const override;
+    void textAsDate(SqlWriter& out, const Expr& text) const override;
+    void valueAsText(SqlWriter& out, const Expr& value) const override;
+    void nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const override;
+    bool nullsSortFirst() const override { return false; }
+    QString crossJoin() const override { return QStringLiteral(" CROSS JOIN "); }
+    QString lockingClause(const SelectStatement& statement) const override;
+    std::optional<HierarchySupport> hierarchySupport() const override { return std::nullopt; }
+    QString columnType(SqlWriter& out, const TypeSpec& type) const override;
+    void createView(SqlWriter& out, const CreateViewStatement& view) const override;
+    void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
+    void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;
+};
+
+// The value and the ordering of a LISTAGG or LISTAGG2(cast(collect(...))) call.
+struct ListAggregate {
+    const Expr* value;
+    const Expr* separator; // null when none is given
+    const std::vector<OrderItem>* order;
+};
+ListAggregate listAggregateOf(SqlWriter& out, const Expr& call, const FunctionInfo& info);
+
+} // namespace db::oracle

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/db/oracle/FunctionCatalogue.h"
+#include "platform/db/oracle/Rewrites.h"
+#include "platform/db/oracle/SyntaxTree.h"
+#include "platform/db/oracle/Translator.h"
+
+#include <QString>
+
+namespace db::oracle {
+
+class SqlWriter;
+
+// What differs between the engines' SQL: the writer asks its dialect for every
+// piece an engine spells its own way.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    virtual void identifier(SqlWriter& out, const Identifier& name) const = 0;
+    virtual void objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const = 0;
+    virtual void placeholder(SqlWriter& out, int index) const = 0;
+
+    // A call of a known Oracle function other than DECODE and NVL.
+    virtual void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const = 0;
+    // a || b || ...: NULL counts as empty text and an empty result is NULL.
+    virtual void concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const = 0;
+    // Exact division, never integer division.
+    virtual void division(SqlWriter& out, const Expr& left, const Expr& right) const = 0;
+    // Case-sensitive LIKE.
+    virtual void like(SqlWriter& out, const Expr& like) const = 0;
+    // The implicit conversions Oracle applies when text meets a number or a date.
+    virtual void textAsNumber(SqlWriter& out, const Expr& text) const = 0;
+    virtual void textAsDate(SqlWriter& out, const Expr& text) const = 0;
+    virtual void valueAsText(SqlWriter& out, const Expr& value) const = 0;
+    // a = b where NULL equals NULL (DECODE's comparison).
+    virtual void nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const = 0;
+
+    // The engine orders NULLs before other values, unlike Oracle.
+    virtual bool nullsSortFirst() const = 0;
+    // How a join without condition (the comma of a FROM list) is written.
+    virtual QString crossJoin() const = 0;
+    virtual QString lockingClause(const SelectStatement& statement) const = 0;
+    virtual std::optional<HierarchySupport> hierarchySupport() const = 0;
+
+    // DDL
+    virtual QString columnType(SqlWriter& out, const TypeSpec& type) const = 0;
+    virtual void createView(SqlWriter& out, const CreateViewStatement& view) const = 0;
+    virtual void alterTable(SqlWriter& out, const AlterTableStatement& alter) const = 0;
+    virtual void truncate(SqlWriter& out, const DeleteStatement& truncate) const = 0;
+};
+
+// Writes a syntax tree as the SQL of one engine.
+class SqlWriter {
+public:
+    SqlWriter(const Dialect& dialect, const QString& oracleSql);
+
+    // The whole statement; throws TranslationError for what the engine cannot say.
+    QString statement(const Statement& statement);
+
+    // Pieces, for the dialect.
+    void append(QStringView text) { m_out += text; }
+    void append(QChar c) { m_out += c; }
+    void append(const char* text) { m_out += QLatin1StringView(text); }
+    void expression(const Expr& expr, int context = 0);
+    void expressionList(const std::vector<ExprPtr>& list, size_t first = 0);
+    void query(const Query& query);
+    void orderItems(const std::vector<OrderItem>& items);
+    void columnDefinition(const ColumnDef& column, bool primaryKeyColumn);
+    void stringLiteral(const QString& value);
+    void quotedIdentifier(const QString& name);
+    void objectName(const ObjectName& name);
+    void statementSeparator() { m_out += QLatin1StringView(";\n"); }
+    [[noreturn]] void fail(int position, const QString& what) const;
+
+    const Dialect& dialect() const { return m_dialect; }
+
+    // Precedence levels of the written operators; an operand with a lower
+    // level than its context is put in parentheses.
+    enum Level { Any = 0, OrLevel = 1, AndLevel = 2, NotLevel = 3, Comparison = 4, Additive = 6, Multiplicative = 7,
+                 UnaryLevel = 8, Primary = 10 };
+
+private:
+    void select(const SelectStatement& s);
+    void insert(const InsertStatement& s);
+    void update(const UpdateStatement& s);
+    void remove(const DeleteStatement& s);
+    void createTable(const CreateTableStatement& s);
+    void createIndex(const CreateIndexStatement& s);
+    void drop(const DropStatement& s);
+
+    void member(const Query& query, bool rightOperand);
+    void core(const SelectCore& core);
+    void tableRef(const TableRef& ref);
+    void binary(const Expr& expr, int context);
+    void comparisonOperand(const Expr& operand, ValueType otherType);
+    void functionCall(const Expr& call);
+    void decode(const Expr& call);
+    void resultValue(const Expr& value, ValueType resultType);
+    void caseExpression(const Expr& expr);
+    void numberLiteral(const QString& text);
+    static int levelOf(const Expr& expr);
+
+    const Dialect& m_dialect;
+    const QString& m_sql;
+    QString m_out;
+};
+
+} // namespace db::oracle

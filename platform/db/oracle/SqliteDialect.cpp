@@ -1,0 +1,385 @@
+#include "platform/db/oracle/Dialects.h"
+
+#include <sqlite3.h>
+
+namespace db::oracle {
+
+namespace {
+
+// A name SQLite reads as the same name without quotes. Quoting only where
+// needed keeps a misspelt column an error: SQLite takes an unknown quoted
+// name for a text literal.
+bool isBareName(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    bool ascii = true;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 128) {
+            ascii = false;
+            continue;
+        }
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        const bool digit = c >= '0' && c <= '9';
+        if (!(letter || (i > 0 && (digit || c == '$'))))
+            return false;
+    }
+    if (!ascii)
+        return true;
+    const QByteArray latin = name.toLatin1();
+    return sqlite3_keyword_check(latin.constData(), static_cast<int>(latin.size())) == 0;
+}
+
+const char* sqliteName(OracleFunction f)
+{
+    switch (f) {
+    case OracleFunction::Abs:
+        return "abs";
+    case OracleFunction::Avg:
+        return "avg";
+    case OracleFunction::Count:
+        return "count";
+    case OracleFunction::Max:
+        return "max";
+    case OracleFunction::Min:
+        return "min";
+    case OracleFunction::Sum:
+        return "sum";
+    case OracleFunction::Nullif:
+        return "nullif";
+    case OracleFunction::FirstValue:
+        return "first_value";
+    case OracleFunction::LastValue:
+        return "last_value";
+    case OracleFunction::Instr:
+        return "ora_instr";
+    case OracleFunction::Length:
+        return "ora_length";
+    case OracleFunction::Lower:
+        return "ora_lower";
+    case OracleFunction::Upper:
+        return "ora_upper";
+    case OracleFunction::Lpad:
+        return "ora_lpad";
+    case OracleFunction::Rpad:
+        return "ora_rpad";
+    case OracleFunction::Ltrim:
+        return "ora_ltrim";
+    case OracleFunction::Rtrim:
+        return "ora_rtrim";
+    case OracleFunction::Trim:
+        return "ora_trim";
+    case OracleFunction::Replace:
+        return "ora_replace";
+    case OracleFunction::Substr:
+        return "ora_substr";
+    case OracleFunction::Mod:
+        return "ora_mod";
+    case OracleFunction::Round:
+        return "ora_round";
+    case OracleFunction::Trunc:
+        return "ora_trunc";
+    case OracleFunction::ToNumber:
+        return "ora_to_number";
+    case OracleFunction::ToDate:
+        return "ora_to_date";
+    case OracleFunction::ToChar:
+        return "ora_to_char";
+    default:
+        return nullptr;
+    }
+}
+
+void wrapCall(SqlWriter& out, const char* name, const Expr& argument)
+{
+    out.append(name);
+    out.append('(');
+    out.expression(argument);
+    out.append(')');
+}
+
+} // namespace
+
+void SqliteDialect::identifier(SqlWriter& out, const Identifier& name) const
+{
+    if (isBareName(name.text))
+        out.append(name.text);
+    else
+        out.quotedIdentifier(name.text);
+}
+
+void SqliteDialect::objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const
+{
+    // Every schema lives in the one database file: BASIC.t is the table "BASIC.t".
+    if (schema)
+        out.quotedIdentifier(schema->key() + QLatin1Char('.') + name.text);
+    else
+        identifier(out, name);
+}
+
+void SqliteDialect::placeholder(SqlWriter& out, int index) const
+{
+    out.append('?');
+    out.append(QString::number(index));
+}
+
+void SqliteDialect::function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const
+{
+    switch (info.function) {
+    case OracleFunction::Sysdate:
+        out.append("ora_sysdate()");
+        return;
+    case OracleFunction::ToChar:
+        if (call.args.size() == 1 && typeOf(*call.args.front()) == ValueType::Date) {
+            wrapCall(out, "ora_date_text", *call.args.front());
+            return;
+        }
+        break;
+    case OracleFunction::Listagg:
+    case OracleFunction::Listagg2: {
+        const ListAggregate agg = listAggregateOf(out, call, info);
+        out.append("ora_listagg(");
+        out.expression(*agg.value);
+        out.append(", ");
+        if (agg.separator)
+            out.expression(*agg.separator);
+        else
+            out.append("NULL");
+        out.append(", ");
+        QString flags;
+        for (const OrderItem& o : *agg.order)
+            flags += QLatin1String(o.descending ? "d" : "a") + QLatin1String(o.nullsFirst() ? "f" : "l");
+        out.stringLiteral(flags);
+        for (const OrderItem& o : *agg.order) {
+            out.append(", ");
+            out.expression(*o.expr);
+        }
+        out.append(')');
+        return;
+    }
+    case OracleFunction::Cast:
+        out.fail(call.position, QStringLiteral("CAST is only supported in LISTAGG2(cast(collect(...)) ...)"));
+    case OracleFunction::Collect:
+        out.fail(call.position, QStringLiteral("COLLECT is only supported in LISTAGG2(cast(collect(...)) ...)"));
+    default:
+        break;
+    }
+    const char* name = sqliteName(info.function);
+    if (!name)
+        out.fail(call.position, QStringLiteral("%1 is not supported").arg(call.names.front().text));
+    out.append(name);
+    out.append('(');
+    if (call.distinct)
+        out.append("DISTINCT ");
+    if (call.star)
+        out.append('*');
+    else
+        out.expressionList(call.args);
+    out.append(')');
+}
+
+void SqliteDialect::concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const
+{
+    out.append("ora_concat(");
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i)
+            out.append(", ");
+        if (typeOf(*parts[i]) == ValueType::Date)
+            wrapCall(out, "ora_date_text", *parts[i]);
+        else
+            out.expression(*parts[i]);
+    }
+    out.append(')');
+}
+
+void SqliteDialect::division(SqlWriter& out, const Expr& left, const Expr& right) const
+{
+    out.append("ora_div(");
+    out.expression(left);
+    out.append(", ");
+    out.expression(right);
+    out.append(')');
+}
+
+void SqliteDialect::like(SqlWriter& out, const Expr& like) const
+{
+    // SQLite's own LIKE ignores the case of ASCII letters; Oracle's does not.
+    if (like.negated)
+        out.append("NOT ");
+    out.append("ora_like(");
+    out.expressionList(like.args);
+    out.append(')');
+}
+
+void SqliteDialect::textAsNumber(SqlWriter& out, const Expr& text) const
+{
+    wrapCall(out, "ora_to_number", text);
+}
+
+void SqliteDialect::textAsDate(SqlWriter& out, const Expr& text) const
+{
+    wrapCall(out, "ora_to_date", text);
+}
+
+void SqliteDialect::valueAsText(SqlWriter& out, const Expr& value) const
+{
+    wrapCall(out, typeOf(value) == ValueType::Date ? "ora_date_text" : "ora_to_char", value);
+}
+
+void SqliteDialect::nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const
+{
+    out.expression(a, SqlWriter::Comparison + 1);
+    out.append(" IS ");
+    out.expression(b, SqlWriter::Comparison + 1);
+}
+
+std::optional<HierarchySupport> SqliteDialect::hierarchySupport() const
+{
+    return HierarchySupport{QStringLiteral("rowid"), QStringLiteral("ora_tree_key"), QStringLiteral("ora_tree_path")};
+}
+
+QString SqliteDialect::columnType(SqlWriter& out, const TypeSpec& type) const
+{
+    const QString& n = type.name;
+    auto sized = [&](const char* base) {
+        QString text = QLatin1String(base);
+        if (type.size) {
+            text += QLatin1Char('(') + QString::number(*type.size);
+            if (type.scale)
+                text += QLatin1Char(',') + QString::number(*type.scale);
+            text += QLatin1Char(')');
+        }
+        return text;
+    };
+    if (!type.userDefined) {
+        if (n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("NVARCHAR2")
+            || n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR"))
+            return sized("TEXT");
+        if (n == QLatin1StringView("CLOB") || n == QLatin1StringView("NCLOB") || n == QLatin1StringView("LONG"))
+            return QStringLiteral("TEXT");
+        if (n == QLatin1StringView("NUMBER") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DECIMAL"))
+            return sized("NUMERIC");
+        // Not INTEGER: "INTEGER PRIMARY KEY" would number rows by itself.
+        if (n == QLatin1StringView("INTEGER") || n == QLatin1StringView("INT") || n == QLatin1StringView("SMALLINT"))
+            return QStringLiteral("INT");
+        if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL") || n == QLatin1StringView("DOUBLE PRECISION")
+            || n == QLatin1StringView("BINARY_FLOAT") || n == QLatin1StringView("BINARY_DOUBLE"))
+            return QStringLiteral("REAL");
+        if (n == QLatin1StringView("DATE") || n == QLatin1StringView("TIMESTAMP"))
+            return QStringLiteral("DATE");
+        if (n == QLatin1StringView("BLOB") || n == QLatin1StringView("RAW") || n == QLatin1StringView("LONG RAW"))
+            return QStringLiteral("BLOB");
+    }
+    out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(n));
+}
+
+void SqliteDialect::createView(SqlWriter& out, const CreateViewStatement& view) const
+{
+    if (view.orReplace) {
+        out.append("DROP VIEW IF EXISTS ");
+        out.objectName(view.view);
+        out.statementSeparator();
+    }
+    out.append("CREATE VIEW ");
+    out.objectName(view.view);
+    if (!view.columns.empty()) {
+        out.append(" (");
+        for (size_t i = 0; i < view.columns.size(); ++i) {
+            if (i)
+                out.append(", ");
+            identifier(out, view.columns[i]);
+        }
+        out.append(')');
+    }
+    out.append(" AS ");
+    out.query(*view.query);
+}
+
+void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter) const
+{
+    using Action = AlterTableStatement::Action;
+    auto head = [&]() {
+        out.append("ALTER TABLE ");
+        out.objectName(alter.table);
+    };
+    switch (alter.action) {
+    case Action::AddColumns:
+        for (size_t i = 0; i < alter.columns.size(); ++i) {
+            const ColumnDef& column = alter.columns[i];
+            if (column.primaryKey || column.unique)
+                out.fail(column.name.position, QStringLiteral("a key column cannot be added to an existing table"));
+            if (i)
+                out.statementSeparator();
+            head();
+            out.append(" ADD COLUMN ");
+            out.columnDefinition(column, false);
+        }
+        break;
+    case Action::ModifyColumns:
+        // SQLite keeps a column's declaration: lengths and precisions are not
+        // enforced anyway. The statement still fails as Oracle's would when
+        // the table or a column does not exist.
+        out.append("SELECT ");
+        for (size_t i = 0; i < alter.columns.size(); ++i) {
+            if (i)
+                out.append(", ");
+            identifier(out, alter.columns[i].name);
+        }
+        out.append(" FROM ");
+        out.objectName(alter.table);
+        out.append(" WHERE 0");
+        break;
+    case Action::DropColumns:
+        for (size_t i = 0; i < alter.names.size(); ++i) {
+            if (i)
+                out.statementSeparator();
+            head();
+            out.append(" DROP COLUMN ");
+            identifier(out, alter.names[i]);
+        }
+        break;
+    case Action::AddConstraint: {
+        const TableConstraint& c = *alter.constraint;
+        if (c.kind != TableConstraint::Kind::PrimaryKey && c.kind != TableConstraint::Kind::Unique)
+            out.fail(c.position, QStringLiteral("this constraint cannot be added to an existing table"));
+        // A key added later is a unique index (named like the constraint).
+        out.append("CREATE UNIQUE INDEX ");
+        const Identifier name = c.name ? *c.name
+            : Identifier{alter.table.name.text
+                             + QLatin1String(c.kind == TableConstraint::Kind::PrimaryKey ? "_PK" : "_UK"),
+                         alter.table.name.quoted, -1};
+        objectName(out, alter.table.schema, name);
+        out.append(" ON ");
+        out.objectName(alter.table);
+        out.append(" (");
+        for (size_t i = 0; i < c.columns.size(); ++i) {
+            if (i)
+                out.append(", ");
+            identifier(out, c.columns[i]);
+        }
+        out.append(')');
+        break;
+    }
+    case Action::RenameColumn:
+        head();
+        out.append(" RENAME COLUMN ");
+        identifier(out, alter.names[0]);
+        out.append(" TO ");
+        identifier(out, alter.names[1]);
+        break;
+    case Action::RenameTable:
+        head();
+        out.append(" RENAME TO ");
+        objectName(out, alter.table.schema, alter.names[0]);
+        break;
+    }
+}
+
+void SqliteDialect::truncate(SqlWriter& out, const DeleteStatement& truncate) const
+{
+    out.append("DELETE FROM ");
+    out.objectName(truncate.table);
+}
+
+} // namespace db::oracle
