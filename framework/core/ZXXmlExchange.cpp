@@ -141,11 +141,17 @@ QByteArray encodeShiftJis(const QString& text)
         return bytes;
     bytes.clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QStringView character = QStringView(text).mid(i, length);
-        encoder.resetState();
-        const QByteArray encoded = encoder(character);
-        if (encoder.hasError())
+        // A fresh encoder each time: an encoder keeps reporting an error once it had one.
+        QStringEncoder single(shiftJisCodec);
+        const QByteArray encoded = single(character);
+        if (single.hasError())
             bytes += QStringLiteral("&#x%1;").arg(character.toUcs4().value(0), 0, 16).toLatin1();
         else
             bytes += encoded;

@@ -64,6 +64,10 @@ public:
 // Opens a connection of the engine the parameters name. Throws EngineError.
 std::unique_ptr<EngineConnection> openEngineConnection(const ConnectionParameters& parameters);
 
+// The files that make up a database of the embedded engine (the database
+// file and the engine's files beside it); none for a server or memory.
+QStringList databaseFiles(const ConnectionParameters& parameters);
+
 // The translator from the system's dialect to the engine's SQL.
 std::unique_ptr<StatementTranslator> translatorFor(EngineKind engine);
 

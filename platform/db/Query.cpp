@@ -68,6 +68,11 @@ QString Query::engineSql()
     return prepareParameters() ? m_translation->sql : QString();
 }
 
+oracle::StatementKind Query::statementKind()
+{
+    return prepareParameters() ? m_translation->kind : oracle::StatementKind::Other;
+}
+
 QStringList Query::parameterNames()
 {
     return prepareParameters() ? m_translation->parameterNames : QStringList();

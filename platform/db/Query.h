@@ -41,6 +41,8 @@ public:
     QString sqlText() const;
     // The text the engine runs, or empty when the statement cannot be translated.
     QString engineSql();
+    // What the statement does (Other when it cannot be translated).
+    oracle::StatementKind statementKind();
 
     // --- Parameters.
     QStringList parameterNames();

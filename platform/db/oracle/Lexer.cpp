@@ -146,7 +146,11 @@ private:
             while (isDigit(at(m_pos)))
                 ++m_pos;
         }
-        if (isNameStart(at(m_pos)))
+        // Storage sizes such as 64K and 1M.
+        const QChar suffix = at(m_pos).toUpper();
+        if ((suffix == u'K' || suffix == u'M' || suffix == u'G' || suffix == u'T') && !isNameCharacter(at(m_pos + 1)))
+            ++m_pos;
+        else if (isNameStart(at(m_pos)))
             fail(start, QStringLiteral("malformed number \"%1\"").arg(m_sql.mid(start, m_pos - start + 1)));
         return Token{TokenKind::Number, start, m_pos, m_sql.mid(start, m_pos - start)};
     }

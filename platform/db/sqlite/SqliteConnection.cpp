@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/sqlite/SqliteCatalogue.h"
+#include "platform/db/sqlite/OracleFunctions.h"
 #include "platform/db/sqlite/SessionRegistry.h"
 #include "platform/db/sqlite/SessionViewTable.h"
 #include "platform/db/sqlite/SqliteStatement.h"
@@ -62,6 +63,15 @@ void SqliteConnection::closeConnection()
     m_sessions.reset();
 }
 
+QStringList SqliteConnection::databaseFiles(const QString& database)
+{
+    if (database.isEmpty() || isMemory(database))
+        return {};
+    const QString registry = SessionRegistry::registryPath(database);
+    return {database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm"),
+            registry, registry + QStringLiteral("-wal"), registry + QStringLiteral("-shm")};
+}
+
 void SqliteConnection::configure(const ConnectionParameters& parameters)
 {
     sqlite3_extended_result_codes(m_connection, 1);
@@ -73,6 +83,11 @@ void SqliteConnection::configure(const ConnectionParameters& parameters)
     executeSql(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
     // Oracle compares texts in LIKE with their case.
     executeSql(m_connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    try {
+        oracle::registerSqliteFunctions(m_connection);
+    } catch (const std::runtime_error& error) {
+        throw engineError(oracle_code::InternalError, QString::fromUtf8(error.what()));
+    }
     createSystemViews(m_connection);
     m_sessions = std::make_unique<SessionRegistry>(parameters.database, parameters.identity, parameters.busyTimeoutMs);
     createSessionView(m_connection, *m_sessions);

@@ -26,6 +26,10 @@ public:
     explicit SqliteConnection(const ConnectionParameters& parameters);
     ~SqliteConnection() override;
 
+    // The database file, its write-ahead log and shared-memory index, and the
+    // session registry with its own; none for a database in memory.
+    static QStringList databaseFiles(const QString& database);
+
     std::unique_ptr<EngineStatement> prepare(const QString& engineSql) override;
 
     void begin() override;

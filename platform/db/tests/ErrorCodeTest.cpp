@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NullIntoRequiredColumn", "insert into 職員 (職員ＣＤ) values (2)", 1400},
         ErrorCase{"NoSuchColumn", "select 年齢 from 職員", 904},
         ErrorCase{"ColumnExists", "alter table 職員 add 氏名 varchar2(10)", 1430},
-        ErrorCase{"SyntaxError", "selec 1 from 職員", 900}),
+        ErrorCase{"SyntaxError", "selec 1 from 職員", 900},
+        ErrorCase{"InvalidNumber", "select to_number('abc') from dual", 1722}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(SqliteErrorMapping, MessagesOfTheDialectFunctionsKeepTheirCode)

@@ -162,7 +162,7 @@ TEST_F(QueryTest, DateTimesKeepTheirTimeAndReadAsText)
 TEST_F(QueryTest, TextsWrittenAsDatesReadAsDateTimes)
 {
     Query query(*database);
-    query.setSql(QStringLiteral("select '2021/04/01 09:30' as d, 45000 as n, 'x' as t"));
+    query.setSql(QStringLiteral("select '2021/04/01 09:30' as d, 45000 as n, 'x' as t from dual"));
     query.open();
     EXPECT_DOUBLE_EQ(query.field(QStringLiteral("d")).asDateTime(), rtl::encodeDateTime(2021, 4, 1, 9, 30, 0));
     EXPECT_DOUBLE_EQ(query.field(QStringLiteral("n")).asDateTime(), 45000.0);
@@ -273,6 +273,28 @@ TEST_F(QueryTest, AStatementRunAgainSeesTheTableAsItIsNow)
     EXPECT_TRUE(query.hasField(QStringLiteral("備考")));
 }
 
+TEST_F(QueryTest, AStatementTheEngineRunsAsSeveralRunsThemAll)
+{
+    runStatements(*database, {"alter table 職員 add (備考 varchar2(100), 区分 number(1))"});
+    insertStaff(1, QStringLiteral("佐藤"));
+    runStatements(*database, {"update 職員 set 備考 = 'x', 区分 = 2"});
+
+    // Replacing a view drops it first: the creation must not be prepared before.
+    const char* view = "create or replace view 職員一覧 as select 職員ＣＤ, 区分 from 職員";
+    runStatements(*database, {view, view});
+    Query query(*database);
+    query.setSql(QStringLiteral("select 区分 from 職員一覧"));
+    query.open();
+    EXPECT_EQ(query.field(0).asInteger(), 2);
+}
+
+TEST_F(QueryTest, AStatementWithNothingToDoOnTheEngineDoesNothing)
+{
+    Query grant(*database);
+    grant.setSql(QStringLiteral("grant select on 職員 to public"));
+    EXPECT_EQ(grant.execute(), 0);
+}
+
 TEST_F(QueryTest, SqlIsKeptAsLines)
 {
     Query query(*database);
@@ -290,12 +312,12 @@ TEST_F(QueryTest, SqlIsKeptAsLines)
 TEST_F(QueryTest, AQueryWithoutDatabaseOrWhoseDatabaseIsGoneReportsIt)
 {
     Query loose;
-    loose.setSql(QStringLiteral("select 1"));
+    loose.setSql(QStringLiteral("select 1 from dual"));
     EXPECT_THROW(loose.open(), DatabaseError);
 
     auto other = makeMemoryDatabase();
     Query query(*other);
-    query.setSql(QStringLiteral("select 1 as one"));
+    query.setSql(QStringLiteral("select 1 as one from dual"));
     query.open();
     other.reset();
     EXPECT_FALSE(query.isActive());
@@ -306,7 +328,7 @@ TEST_F(QueryTest, AQueryWithoutDatabaseOrWhoseDatabaseIsGoneReportsIt)
 TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueriesAndTheNextOneReconnects)
 {
     Query query(*database);
-    query.setSql(QStringLiteral("select 1 as one"));
+    query.setSql(QStringLiteral("select 1 as one from dual"));
     query.open();
     database->close();
     EXPECT_FALSE(query.isActive());

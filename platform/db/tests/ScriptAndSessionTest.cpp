@@ -2,7 +2,6 @@
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
 #include "platform/db/Session.h"
-#include "platform/db/tests/PlainSqlTranslator.h"
 
 #include <QTemporaryDir>
 
@@ -59,10 +58,8 @@ TEST(SessionTest, ADatabaseNameStandsForOneConnectionPerSession)
     EXPECT_THROW(sessions.addSession(QStringLiteral("sub1")), DatabaseError);
     EXPECT_EQ(&sessions.session(QStringLiteral("Sub1")), &module);
 
-    Database& hostDatabase = host.addDatabase(QStringLiteral("TESSIVANE"), parameters,
-                                              std::make_unique<testing::PlainSqlTranslator>());
-    Database& moduleDatabase = module.addDatabase(QStringLiteral("TESSIVANE"), parameters,
-                                                  std::make_unique<testing::PlainSqlTranslator>());
+    Database& hostDatabase = host.addDatabase(QStringLiteral("TESSIVANE"), parameters);
+    Database& moduleDatabase = module.addDatabase(QStringLiteral("TESSIVANE"), parameters);
     EXPECT_THROW(host.addDatabase(QStringLiteral("tessivane"), parameters), DatabaseError);
     EXPECT_EQ(host.findDatabase(QStringLiteral("Tessivane")), &hostDatabase);
     EXPECT_EQ(&module.database(QStringLiteral("TESSIVANE")), &moduleDatabase);

@@ -52,8 +52,8 @@ protected:
     {
         Query query(database);
         query.setSql(QStringLiteral(
-            "select SID, \"SERIAL#\", TYPE, CLIENT_IDENTIFIER, PROCESS, MACHINE, LOGON_TIME"
-            " from \"SYS.V_$SESSION\" order by SID"));
+            "select SID, SERIAL#, TYPE, CLIENT_IDENTIFIER, PROCESS, MACHINE, LOGON_TIME"
+            " from SYS.V_$SESSION order by SID"));
         query.open();
         std::vector<SessionRow> rows;
         for (; !query.eof(); query.next()) {
@@ -170,23 +170,26 @@ TEST_F(SessionViewTest, AConnectionOpensWhileAnotherHoldsAWriteTransaction)
 TEST_F(SessionViewTest, ColumnsOfTablesAreListedWithTheirLengths)
 {
     testing::runStatements(*host, {
-        "create table \"BASIC.職員マスタ\" (職員ＣＤ number(10) not null, 氏名 varchar2(40), 入職日 date)",
+        "create table BASIC.職員マスタ (職員ＣＤ number(10) not null, 氏名 varchar2(40 char), 入職日 date, 備考 clob)",
     });
     Query query(*host);
-    query.setSql(QStringLiteral("select COLUMN_NAME, DATA_LENGTH, NULLABLE from \"SYS.ALL_TAB_COLUMNS\""
+    query.setSql(QStringLiteral("select COLUMN_NAME, DATA_LENGTH, NULLABLE, DATA_TYPE from sys.all_tab_columns"
                                 " where owner = :Owner and table_name = :TableName order by COLUMN_ID"));
     query.parameter(QStringLiteral("Owner")).setText(QStringLiteral("BASIC"));
     query.parameter(QStringLiteral("TableName")).setText(QStringLiteral("職員マスタ"));
     query.open();
-    ASSERT_EQ(query.recordCount(), 3);
+    ASSERT_EQ(query.recordCount(), 4);
     EXPECT_EQ(query.field(0).asText(), QStringLiteral("職員ＣＤ"));
     EXPECT_EQ(query.field(1).asInteger(), 22);
     EXPECT_EQ(query.field(2).asText(), QStringLiteral("N"));
     query.next();
     EXPECT_EQ(query.field(1).asInteger(), 40);
     EXPECT_EQ(query.field(2).asText(), QStringLiteral("Y"));
+    EXPECT_EQ(query.field(3).asText(), QStringLiteral("VARCHAR2"));
     query.next();
     EXPECT_EQ(query.field(1).asInteger(), 7);
+    query.next();
+    EXPECT_EQ(query.field(3).asText(), QStringLiteral("CLOB"));
 }
 
 } // namespace

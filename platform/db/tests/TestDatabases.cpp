@@ -1,13 +1,12 @@
 #include "platform/db/tests/TestDatabases.h"
 
 #include "platform/db/Query.h"
-#include "platform/db/tests/PlainSqlTranslator.h"
 
 namespace db::testing {
 
 std::unique_ptr<Database> makeDatabase(const ConnectionParameters& parameters, const QString& name)
 {
-    return std::make_unique<Database>(name, parameters, std::make_unique<PlainSqlTranslator>());
+    return std::make_unique<Database>(name, parameters);
 }
 
 std::unique_ptr<Database> makeMemoryDatabase()

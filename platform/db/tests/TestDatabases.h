@@ -9,7 +9,7 @@
 
 namespace db::testing {
 
-// A database for a test, with the translator the tests run through.
+// A database for a test, translating the system's dialect as every program does.
 std::unique_ptr<Database> makeDatabase(const ConnectionParameters& parameters,
                                        const QString& name = QStringLiteral("TESSIVANE"));
 std::unique_ptr<Database> makeMemoryDatabase();

@@ -56,6 +56,14 @@ void bind(sqlite3_stmt* statement, int index, const QVariant& value)
 
 } // namespace
 
+QString asTable(const OracleOnSqlite::Result& result)
+{
+    QStringList lines{result.columns.join(QLatin1StringView(" | "))};
+    for (const QStringList& row : result.rows)
+        lines << row.join(QLatin1StringView(" | "));
+    return lines.join(QLatin1Char('\n'));
+}
+
 QVariant dateValue(const QString& text)
 {
     QDateTime dt = QDateTime::fromString(text, QStringLiteral("yyyy/MM/dd HH:mm:ss"));

@@ -50,6 +50,9 @@ private:
     Translator m_translator{TargetEngine::SQLite};
 };
 
+// A result as text: the column names joined by " | ", then one line per row.
+QString asTable(const OracleOnSqlite::Result& result);
+
 // A date-time value for a parameter: QDateTime binds as a TDateTime.
 QVariant dateValue(const QString& text);
 

@@ -1,0 +1,177 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The tessivane-db program, run as an installation runs it.
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Outcome runTool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(TESSIVANE_DB_PROGRAM), arguments);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+void writeFile(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeFile(schema(QStringLiteral("BASIC.sql")),
+                  QStringLiteral("-- staff\n"
+                                 "CREATE TABLE BASIC.職員マスタ (\n"
+                                 "  職員ＣＤ NUMBER(10) NOT NULL,\n"
+                                 "  職員姓 VARCHAR2(20 CHAR),\n"
+                                 "  入職日 DATE,\n"
+                                 "  CONSTRAINT BASIC_職員マスタ_PK PRIMARY KEY (職員ＣＤ)\n"
+                                 ")\n"
+                                 "/\n"));
+        writeFile(schema(QStringLiteral("GROUPWARE.sql")),
+                  QStringLiteral("CREATE TABLE GROUPWARE.SC運用採番管理 (運用グループID NUMBER(10), 最終番号 NUMBER(10))\n/\n"));
+        writeFile(schema(QStringLiteral("seed/BASIC.sql")),
+                  QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 入職日) values (1, '佐藤', to_date('2021/04/01'))\n/\n"
+                                 "insert into BASIC.職員マスタ (職員ＣＤ, 職員姓) values (2, '鈴木, \"次郎\"')\n/\n"
+                                 "insert into BASIC.職員マスタ (職員ＣＤ) values (3)\n/\n"));
+    }
+
+    QString schema(const QString& name) const { return folder.filePath(QStringLiteral("schema/") + name); }
+    QString database() const { return folder.filePath(QStringLiteral("tessivane.db")); }
+
+    Outcome create() { return runTool({QStringLiteral("create"), database(), QStringLiteral("--schema"), schema({})}); }
+    QString run(const QString& sql)
+    {
+        const Outcome outcome = runTool({QStringLiteral("run"), database(), sql});
+        EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+        return outcome.out;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(ToolTest, CreatesTheDatabaseAndPrintsQueriesAsCsv)
+{
+    const Outcome created = create();
+    ASSERT_EQ(created.exitCode, 0) << qPrintable(created.err);
+    EXPECT_TRUE(QFile::exists(database()));
+
+    EXPECT_EQ(run(QStringLiteral("select 職員ＣＤ, 職員姓, 入職日 from BASIC.職員マスタ order by 職員ＣＤ")),
+              QStringLiteral("職員ＣＤ,職員姓,入職日\n"
+                             "1,佐藤,2021/04/01\n"
+                             "2,\"鈴木, \"\"次郎\"\"\",\n"
+                             "3,,\n"));
+    EXPECT_EQ(run(QStringLiteral("update BASIC.職員マスタ set 職員姓 = '高橋' where 職員ＣＤ >= 2")),
+              QStringLiteral("2 rows affected.\n"));
+    EXPECT_EQ(run(QStringLiteral("select count(*) 件数 from BASIC.職員マスタ where 職員姓 = '高橋'")),
+              QStringLiteral("件数\n2\n"));
+
+    const Outcome report = runTool({QStringLiteral("report"), database()});
+    ASSERT_EQ(report.exitCode, 0) << qPrintable(report.err);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("2 tables in 2 schemas"))) << qPrintable(report.out);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("BASIC: 1 tables, 3 rows"))) << qPrintable(report.out);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("  職員マスタ  3\n"))) << qPrintable(report.out);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("  SC運用採番管理  0\n"))) << qPrintable(report.out);
+}
+
+TEST_F(ToolTest, NeverOverwritesADatabase)
+{
+    writeFile(database(), QStringLiteral("not a database"));
+    const Outcome outcome = create();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("exists already"))) << qPrintable(outcome.err);
+    QFile file(database());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("not a database"));
+}
+
+TEST_F(ToolTest, AFailingSchemaLeavesNoDatabase)
+{
+    writeFile(schema(QStringLiteral("seed/BASIC.sql")),
+              QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ) values (1)\n/\n"
+                             "\n"
+                             "insert into BASIC.職員マスタ (職員ＣＤ) values (1)\n/\n"));
+    const Outcome outcome = create();
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("BASIC.sql, statement at line 4"))) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("ORA-00001"))) << qPrintable(outcome.err);
+    const QStringList left = QDir(folder.path()).entryList({QStringLiteral("tessivane.db*")}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(QLatin1Char(' ')));
+}
+
+TEST_F(ToolTest, AScriptRunsWholeOrNotAtAll)
+{
+    ASSERT_EQ(create().exitCode, 0);
+    const QString good = folder.filePath(QStringLiteral("good.sql"));
+    writeFile(good, QStringLiteral("insert into GROUPWARE.SC運用採番管理 values (1, 5)\n/\n"
+                                   "update GROUPWARE.SC運用採番管理 set 最終番号 = 最終番号 + 1\n/\n"));
+    const Outcome ran = runTool({QStringLiteral("script"), database(), good});
+    EXPECT_EQ(ran.exitCode, 0) << qPrintable(ran.err);
+    EXPECT_EQ(ran.out, QStringLiteral("2 statements run.\n"));
+
+    const QString bad = folder.filePath(QStringLiteral("bad.sql"));
+    writeFile(bad, QStringLiteral("delete from GROUPWARE.SC運用採番管理\n/\n"
+                                  "insert into GROUPWARE.SC運用採番管理 values (2, 1)\n/\n"
+                                  "insert into BASIC.存在しない表 values (1)\n/\n"));
+    const Outcome failed = runTool({QStringLiteral("script"), database(), bad});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_TRUE(failed.err.contains(QStringLiteral("ORA-00942"))) << qPrintable(failed.err);
+    EXPECT_TRUE(failed.err.contains(QStringLiteral("Nothing was changed."))) << qPrintable(failed.err);
+    EXPECT_EQ(run(QStringLiteral("select * from GROUPWARE.SC運用採番管理")),
+              QStringLiteral("運用グループID,最終番号\n1,6\n"));
+}
+
+TEST_F(ToolTest, BadCommandsAndMissingFilesAreReported)
+{
+    EXPECT_EQ(runTool({}).exitCode, 2);
+    EXPECT_EQ(runTool({QStringLiteral("create"), database()}).exitCode, 2);
+    EXPECT_EQ(runTool({QStringLiteral("erase"), database()}).exitCode, 2);
+    const Outcome missing = runTool({QStringLiteral("report"), database()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("there is no database file"))) << qPrintable(missing.err);
+    EXPECT_FALSE(QFile::exists(database()));
+
+    ASSERT_EQ(create().exitCode, 0);
+    const Outcome wrong = runTool({QStringLiteral("run"), database(), QStringLiteral("select 年齢 from BASIC.職員マスタ")});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("ORA-00904"))) << qPrintable(wrong.err);
+}
+
+// The installation's own schema must always make a database.
+TEST(ToolOnTheSystemSchema, CreatesTheInstallationDatabase)
+{
+    QString root = QString::fromLocal8Bit(qgetenv("TESSIVANE_SOURCE_DIR"));
+    if (root.isEmpty())
+        root = QStringLiteral(TESSIVANE_SOURCE_TREE);
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("tessivane.db"));
+    const Outcome created = runTool({QStringLiteral("create"), database, QStringLiteral("--schema"),
+                                     QDir(root).filePath(QStringLiteral("schema"))});
+    ASSERT_EQ(created.exitCode, 0) << qPrintable(created.err);
+    const Outcome report = runTool({QStringLiteral("report"), database});
+    EXPECT_EQ(report.exitCode, 0) << qPrintable(report.err);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("BASIC: "))) << qPrintable(report.out);
+}
+
+} // namespace
