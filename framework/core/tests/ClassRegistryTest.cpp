@@ -5,6 +5,8 @@
 #include "framework/core/ZXPerson.h"
 #include "framework/core/ZXStringList.h"
 
+#include "platform/testing/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassTestCase{"TZXCodeName", "TZXBasic", false},
                       ClassTestCase{"TZXList", "TZXObject", false},
                       ClassTestCase{"TStringList", "TZXObject", false},
-                      ClassTestCase{"TZXNumber", "TZXNumberX", false}));
+                      ClassTestCase{"TZXNumber", "TZXNumberX", false}),
+    tessivane::testing::CaseNumber());
 
 TEST(ClassRegistry, NoObjectIsOfNoClass)
 {

@@ -5,6 +5,8 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXTimePattern.h"
 
+#include "platform/testing/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,7 +178,8 @@ TEST_P(TelTextTest, JoinsItsParts)
 INSTANTIATE_TEST_SUITE_P(Parts, TelTextTest,
                          ::testing::Values(TelCase{"03", "1234", "5678", "03-1234-5678", "(03)1234-5678"},
                                            TelCase{"", "1234", "5678", "1234-5678", "1234-5678"},
-                                           TelCase{"", "", "", "", ""}, TelCase{"03", "", "", "03--", "(03)-"}));
+                                           TelCase{"", "", "", "", ""}, TelCase{"03", "", "", "03--", "(03)-"}),
+                         tessivane::testing::CaseNumber());
 
 TEST(TelField, SetTelTextTakesThePartsInTurn)
 {
@@ -322,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, TimeRangeOverlapExTest,
                                            OverlapExCase{"2230", "2300", "2200", "200", true},
                                            OverlapExCase{"900", "1000", "1000", "1000", true},
                                            OverlapExCase{"900", "1000", "1001", "1001", false},
-                                           OverlapExCase{"900", "1000", "930", "1100", true}));
+                                           OverlapExCase{"900", "1000", "930", "1100", true}),
+                         tessivane::testing::CaseNumber());
 
 TEST(TimeRangeField, IncludesATimeAtEitherEnd)
 {
@@ -369,7 +373,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TimePatternTextTest,
                                            PatternTextCase{7, 0, 99, 0, "毎月末", "99日"},
                                            PatternTextCase{8, 0, 0, 3, "3日置き", "3日置"},
                                            PatternTextCase{9, 6, 0, 2, "日曜日(2週おき)", "日(2)"},
-                                           PatternTextCase{1, 0, 0, 0, "", ""}));
+                                           PatternTextCase{1, 0, 0, 0, "", ""}),
+                         tessivane::testing::CaseNumber());
 
 TEST(TimePatternField, EntryMembersBecomeThePattern)
 {

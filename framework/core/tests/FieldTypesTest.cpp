@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "platform/testing/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberTextTest,
                                            NumberTextCase{"-35", false, -35}, NumberTextCase{"+7", false, 7},
                                            NumberTextCase{"abc", false, 0}, NumberTextCase{"2147483648", false, 0},
                                            NumberTextCase{"-2147483648", false, -2147483647 - 1},
-                                           NumberTextCase{"　", false, 0}));
+                                           NumberTextCase{"　", false, 0}),
+                         tessivane::testing::CaseNumber());
 
 TEST(NumberField, MoneyTextIgnoresTheNullFlag)
 {
@@ -161,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Values, FloatTextTest,
                                            FloatTextCase{1.005, 2, "1.01", "1.01"},
                                            FloatTextCase{-0.001, 2, "0.00", "0.00"},
                                            FloatTextCase{999.999, 2, "1000.00", "1,000.00"},
-                                           FloatTextCase{1234567890.0, 0, "1234567890", "1,234,567,890"}));
+                                           FloatTextCase{1234567890.0, 0, "1234567890", "1,234,567,890"}),
+                         tessivane::testing::CaseNumber());
 
 TEST(FloatField, NullGivesEmptyTextsAndClearKeepsThePrecision)
 {
@@ -268,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateTextCase{2019, 4, 30, "2019/04/30", "平成31.04.30", "平成31年4月30日", "平31.04.30", "平31.04.30(火)"},
         DateTextCase{2019, 5, 1, "2019/05/01", "令和1.05.01", "令和1年5月1日", "令01.05.01", "令01.05.01(水)"},
         DateTextCase{1989, 1, 7, "1989/01/07", "昭和64.01.07", "昭和64年1月7日", "昭64.01.07", "昭64.01.07(土)"},
-        DateTextCase{1989, 1, 8, "1989/01/08", "平成1.01.08", "平成1年1月8日", "平01.01.08", "平01.01.08(日)"}));
+        DateTextCase{1989, 1, 8, "1989/01/08", "平成1.01.08", "平成1年1月8日", "平01.01.08", "平01.01.08(日)"}),
+                         tessivane::testing::CaseNumber());
 
 TEST(DateField, MonthDayAndEraMonthTexts)
 {
@@ -390,7 +395,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SetTimeTest,
                                            SetTimeCase{"-1", "1234"}, SetTimeCase{"5", "0005"},
                                            SetTimeCase{"930", "0930"}, SetTimeCase{"0", "0000"},
                                            SetTimeCase{"0975", "0975"}, SetTimeCase{"", "1234"},
-                                           SetTimeCase{"9:30", "1234"}));
+                                           SetTimeCase{"9:30", "1234"}),
+                         tessivane::testing::CaseNumber());
 
 TEST(TimeField, TextsValuesAndMinutes)
 {
@@ -432,7 +438,8 @@ TEST_P(SetValueMinTest, TakesMinutesUpToOneDay)
 INSTANTIATE_TEST_SUITE_P(Minutes, SetValueMinTest,
                          ::testing::Values(ValueMinCase{0, "0000"}, ValueMinCase{59, "0059"}, ValueMinCase{570, "0930"},
                                            ValueMinCase{1440, "2400"}, ValueMinCase{1441, "1234"},
-                                           ValueMinCase{2400, "1234"}, ValueMinCase{-1, "1234"}));
+                                           ValueMinCase{2400, "1234"}, ValueMinCase{-1, "1234"}),
+                         tessivane::testing::CaseNumber());
 
 TEST(TimeField, NullTimesSortLast)
 {
@@ -524,7 +531,8 @@ INSTANTIATE_TEST_SUITE_P(Periods, DateRangeOverlapTest,
                          ::testing::Values(OverlapCase{1, 10, 10, 20, true}, OverlapCase{1, 10, 11, 20, false},
                                            OverlapCase{11, 20, 1, 10, false}, OverlapCase{0, 10, 5, 0, true},
                                            OverlapCase{15, 0, 1, 14, false}, OverlapCase{15, 0, 1, 0, true},
-                                           OverlapCase{0, 0, 1, 10, false}, OverlapCase{1, 10, 0, 0, false}));
+                                           OverlapCase{0, 0, 1, 10, false}, OverlapCase{1, 10, 0, 0, false}),
+                         tessivane::testing::CaseNumber());
 
 TEST(DateRangeField, OverlapWithSingleDates)
 {
