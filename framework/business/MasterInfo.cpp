@@ -1,0 +1,4 @@
+#include "framework/business/MasterInfo.h"
+
+TMasterInfo::TMasterInfo() = default;
+TMasterInfo::~TMasterInfo() = default;

@@ -1,0 +1,4 @@
+#include "framework/business/SummaryRecords.h"
+
+TSyukeiInfo::TSyukeiInfo() = default;
+TSyukeiInfo::~TSyukeiInfo() = default;

@@ -1,0 +1,125 @@
+#include "tools/sqlbatch/AdminConnection.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/os/RegistryStore.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The sqlbatch program run from a terminal, as a maintainer runs it.
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class SqlBatchProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(databasePath());
+        parameters.createIfMissing = true;
+        db::Database database(QStringLiteral("SETUP"), parameters);
+        db::Query query(database);
+        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL,"
+                                    " CONSTRAINT BASIC_コード表_PK PRIMARY KEY (コード))"));
+        query.execute();
+
+        os::RegistryStore store(home.filePath(QStringLiteral("registry.json")));
+        ASSERT_TRUE(store.setText(os::RegistryRoot::LocalMachine, QString::fromLatin1(admin::LoginKey),
+                                  QString::fromLatin1(admin::LoginPasswordValue), password()));
+    }
+
+    static QString password() { return QStringLiteral("Pw-7e1c-secret"); }
+    QString databasePath() const { return home.filePath(QStringLiteral("tessivane.db")); }
+
+    QString writeScript(const QByteArray& text)
+    {
+        const QString path = home.filePath(QStringLiteral("fix.sql"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        return path;
+    }
+
+    Outcome runProgram(const QStringList& arguments, const QByteArray& input)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TESSIVANE_HOME"), home.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(SQLBATCH_PROGRAM), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    int rows()
+    {
+        db::Database database(QStringLiteral("CHECK"), db::ConnectionParameters::sqliteFile(databasePath()));
+        db::Query query(database);
+        query.setSql(QStringLiteral("select count(*) from BASIC.コード表"));
+        query.open();
+        return int(query.field(0).asInteger());
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(SqlBatchProgramTest, RunsTheFileAfterConfirmationAndExitsWithZero)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (1)\n/\n"
+                                       "insert into BASIC.コード表 (コード) values (2)\n/\n");
+    const Outcome outcome = runProgram({script}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("処理件数:2"))) << qPrintable(outcome.out);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("実行しますか？")));
+    EXPECT_EQ(rows(), 2);
+}
+
+TEST_F(SqlBatchProgramTest, AFailingStatementIsShownAndNothingIsChanged)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (1)\n/\n"
+                                       "insert into BASIC.コード表 (コード) values (1)\n/\n");
+    const Outcome outcome = runProgram({script}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("【SQL文】（3行目から）\r\ninsert into BASIC.コード表 (コード) values (1)")))
+        << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("ORA-00001")));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_FALSE(outcome.out.contains(password()));
+    EXPECT_FALSE(outcome.err.contains(password()));
+}
+
+TEST_F(SqlBatchProgramTest, AnsweringNoRunsNothing)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (1)\n/\n");
+    const Outcome outcome = runProgram({script}, "n\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(SqlBatchProgramTest, AWrongCommandLineShowsTheUsage)
+{
+    const Outcome outcome = runProgram({QStringLiteral("a.sql"), QStringLiteral("b.sql")}, {});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("Usage: sqlbatch")));
+}
+
+} // namespace
