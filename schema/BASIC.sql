@@ -672,7 +672,9 @@ CREATE TABLE BASIC.M事業所利用料金 (
   適用開始年月日 DATE NOT NULL,
   適用終了年月日 DATE,
   利用料金名 VARCHAR2(60 CHAR),
+  基本分類ＣＤ NUMBER(5),
   単価 NUMBER(10),
+  補足給付対象 VARCHAR2(1 CHAR),
   順位 NUMBER(5),
   CONSTRAINT BASIC_M事業所利用料金_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 利用料金ＣＤ, 適用開始年月日)
 )
