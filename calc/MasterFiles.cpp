@@ -56,17 +56,16 @@ void readLine(const QString& path, const MasterFileFormat& format, int lineNumbe
     const std::optional<QString> text = rtl::tryFromCp932(bytes);
     if (!text)
         throw MasterFileError(
-            QStringLiteral("%1の %2 行目は Shift-JIS の文字として読めません。").arg(fileLabel(format, path)).arg(lineNumber));
+            QStringLiteral("%1の %2 行目は Shift-JIS の文字として読めません。")
+                .arg(fileLabel(format, path), QString::number(lineNumber)));
     if (isBlank(*text))
         return;
     QStringList fields = rtl::splitCommaText(*text + QLatin1Char(','));
     const qsizetype fieldCount = fields.size() - 1; // the appended comma adds one empty field
     if (fieldCount < format.fieldCount)
         throw MasterFileError(QStringLiteral("%1の %2 行目は項目が %3 個しかありません（%4 個必要です）。")
-                                  .arg(fileLabel(format, path))
-                                  .arg(lineNumber)
-                                  .arg(fieldCount)
-                                  .arg(format.fieldCount));
+                                  .arg(fileLabel(format, path), QString::number(lineNumber),
+                                       QString::number(fieldCount), QString::number(format.fieldCount)));
     if (format.skipField >= 0 && fields.at(format.skipField) == format.skipValue)
         return;
     try {

@@ -68,7 +68,8 @@ protected:
 
     QString writeBytes(const QByteArray& bytes)
     {
-        const QString path = folder.filePath(QStringLiteral("master%1.csv").arg(++files));
+        // Placeholders in a file name must reach the messages as they are.
+        const QString path = folder.filePath(QStringLiteral("master") + QString::number(++files) + QStringLiteral("-%2%3.csv"));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
