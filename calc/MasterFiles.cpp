@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <memory>
 
 namespace carecalc {
 
@@ -73,6 +74,24 @@ void readLine(const QString& path, const MasterFileFormat& format, int lineNumbe
     } catch (const MasterFileError& error) {
         throw MasterFileError(QStringLiteral("%1の %2").arg(fileLabel(format, path), error.message()));
     }
+}
+
+template <class Record>
+MasterFileRecords<Record> readRecords(const QString& path, const MasterFileFormat& format,
+                                      void (*assign)(const MasterFileLine&, Record&), const LinePump& afterLine)
+{
+    MasterFileRecords<Record> result;
+    result.error = readMasterFile(
+        path, format,
+        [&](const MasterFileLine& line) {
+            auto record = std::make_unique<Record>();
+            assign(line, *record);
+            result.records.push_back(std::move(record));
+        },
+        afterLine);
+    if (!result.ok())
+        result.records.clear();
+    return result;
 }
 
 bool isAsciiDigits(const QString& text)
@@ -213,6 +232,91 @@ QString readMasterFile(const QString& path, const MasterFileFormat& format,
     } catch (const MasterFileError& error) {
         return error.message() + QStringLiteral("\nマスタは読み込まれず、元のままです。");
     }
+}
+
+// --- Records -------------------------------------------------------------------------------
+
+void assignPartialItem(const MasterFileLine& line, TSabisuKomoku& item)
+{
+    item.SigenCD = line.integer(0);
+    item.KetaNo = line.integer(1);
+    item.SentakusiCD = line.integer(2);
+    item.TekiyoKaisi = line.slashDate(3);
+    item.TekiyoSyuryo = line.slashDate(4);
+    item.SyuruiCD1 = line.integer(5);
+    item.SisetuKbn = line.integer(6);
+    item.JininKbn = line.integer(7);
+    item.TaiseiKbn1 = line.integer(8);
+    item.Taisei1 = line.integer(9);
+    item.TaiseiKbn2 = line.integer(10);
+    item.Taisei2 = line.integer(11);
+    item.TaiseiKbn3 = line.integer(12);
+    item.Taisei3 = line.integer(13);
+    item.JikanMin = line.integer(14);
+    item.JikanMax = line.integer(15);
+    item.JikantaiKaisi = line.integer(16);
+    item.JikantaiSyuryo = line.integer(17);
+    item.Santei1 = line.integer(18);
+    item.Santei2 = line.integer(19);
+    item.Santei3 = line.integer(20);
+    item.YokaigoKbn = line.integer(21);
+    item.Kyusoti = line.text(22) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
+    item.BubunKomokuCD = line.text(23);
+    // Fields 24 to 27 are not read.
+    item.KizamiKijun = line.integer(28);
+    item.KizamiJikan = line.integer(29);
+    item.GendoFlag = line.integer(30);
+    item.KeisanSiki = line.integer(31);
+    item.HyojiKbn = line.text(32);
+    item.JininKbn2 = line.integer(33);
+    item.YokaigoKbn2 = line.integer(34);
+    item.TaiseiKbn4 = line.integer(35);
+    item.Taisei4 = line.integer(36);
+    item.SisetuKbn2 = line.integer(37);
+    item.NaiyoSyubetu = line.text(38);
+    item.SyuruiCD2 = line.integer(39);
+    item.SyuruiCD3 = line.integer(40);
+    item.Santei4 = line.integer(41);
+    item.JikantaiKaisi2 = line.integer(42);
+    item.JikantaiSyuryo2 = line.integer(43);
+    item.JikanMin2 = line.integer(44);
+    item.JikanMax2 = line.integer(45);
+    item.YokaigoKbn3 = line.integer(46);
+}
+
+void assignCareService(const MasterFileLine& line, TKaigoService& service)
+{
+    service.ServiceSyuruiCD = line.text(0);
+    service.ServiceKomokuCD = line.text(1);
+    service.TekiyoStart = line.dayKeyDate(3, true);
+    service.TekiyoEnd = line.dayKeyDate(4, false);
+    service.ServiceRyakusyo = line.text(5);
+    service.Tanisu = line.integer(6);
+    service.TanisuSikibetu = line.text(7);
+    service.SanteiTani = line.text(8);
+    service.KizamiKagen = line.integer(9);
+    service.KizamiHaba = line.integer(11);
+    service.KizamiTanisu = line.text(13);
+    service.KaigoNaiyoKbn = line.text(35);
+    service.KihonServiceCD = line.text(39);
+    service.TyuKagenList.clear();
+    for (const QString& code : line.texts(40, 10))
+        service.TyuKagenList.add(code);
+    service.GendoTaisyoKbn = line.text(81);
+    service.SanteiKikanJiki = line.text(82);
+    service.KaisuNissu = line.integer(83);
+    service.TokubetuTiikiKasan = line.text(84);
+    service.SogeiTaisei = line.text(102);
+}
+
+MasterFileRecords<TSabisuKomoku> readPartialItemFile(const QString& path, const LinePump& afterLine)
+{
+    return readRecords<TSabisuKomoku>(path, partialItemFileFormat(), &assignPartialItem, afterLine);
+}
+
+MasterFileRecords<TKaigoService> readCareServiceFile(const QString& path, const LinePump& afterLine)
+{
+    return readRecords<TKaigoService>(path, careServiceFileFormat(), &assignCareService, afterLine);
 }
 
 } // namespace carecalc

@@ -18,16 +18,15 @@
 // is not a date gives a message naming the file, the line and the field, and
 // no records at all, so the caller's master stays as it was.
 
+#include "framework/business/MasterRecords.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 namespace carecalc {
 
@@ -112,145 +111,27 @@ QString readMasterFile(const QString& path, const MasterFileFormat& format,
 
 // --- Records -------------------------------------------------------------------------------
 
-namespace detail {
+// Fills a partial item from a line of the partial-item file. SyuruiCD4, Santei5
+// to Santei7, Hensu3 and KyufuRitu are not in the file and keep their values.
+void assignPartialItem(const MasterFileLine& line, TSabisuKomoku& item);
 
-// Replaces the entries of a text list (a QStringList, the runtime's string
-// list, or either held through a pointer).
-template <class List>
-void assignTexts(List& list, const QStringList& texts)
-{
-    if constexpr (requires { *list; }) {
-        assignTexts(*list, texts);
-    } else {
-        list.clear();
-        for (const QString& text : texts) {
-            if constexpr (requires { list.add(text); })
-                list.add(text);
-            else
-                list.append(text);
-        }
-    }
-}
+// Fills a care service from a line of the care-service file. KizamiJyogen,
+// GoseiSikibetuKbn, Yobi18, Yobi51, Yobi52, KyufuRitu, SichosonCD and SigenCD
+// are not read and keep their values.
+void assignCareService(const MasterFileLine& line, TKaigoService& service);
 
-} // namespace detail
-
-// Fills a partial-item record (members as in TSabisuKomoku) from a line of the
-// partial-item file. SyuruiCD4, Santei5 to Santei7, Hensu3 and KyufuRitu are
-// not in the file and keep their values.
-template <class Item>
-void assignPartialItem(const MasterFileLine& line, Item& item)
-{
-    item.SigenCD = line.integer(0);
-    item.KetaNo = line.integer(1);
-    item.SentakusiCD = line.integer(2);
-    item.TekiyoKaisi = line.slashDate(3);
-    item.TekiyoSyuryo = line.slashDate(4);
-    item.SyuruiCD1 = line.integer(5);
-    item.SisetuKbn = line.integer(6);
-    item.JininKbn = line.integer(7);
-    item.TaiseiKbn1 = line.integer(8);
-    item.Taisei1 = line.integer(9);
-    item.TaiseiKbn2 = line.integer(10);
-    item.Taisei2 = line.integer(11);
-    item.TaiseiKbn3 = line.integer(12);
-    item.Taisei3 = line.integer(13);
-    item.JikanMin = line.integer(14);
-    item.JikanMax = line.integer(15);
-    item.JikantaiKaisi = line.integer(16);
-    item.JikantaiSyuryo = line.integer(17);
-    item.Santei1 = line.integer(18);
-    item.Santei2 = line.integer(19);
-    item.Santei3 = line.integer(20);
-    item.YokaigoKbn = line.integer(21);
-    item.Kyusoti = line.text(22) == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2");
-    item.BubunCD = line.text(23);
-    // Fields 24 to 27 are not read.
-    item.KizamiKijun = line.integer(28);
-    item.KizamiJikan = line.integer(29);
-    item.GendoFlag = line.integer(30);
-    item.KeisanSiki = line.integer(31);
-    item.HyojiKbn = line.text(32);
-    item.JininKbn2 = line.integer(33);
-    item.YokaigoKbn2 = line.integer(34);
-    item.TaiseiKbn4 = line.integer(35);
-    item.Taisei4 = line.integer(36);
-    item.SisetuKbn2 = line.integer(37);
-    item.NaiyoSyubetu = line.text(38);
-    item.SyuruiCD2 = line.integer(39);
-    item.SyuruiCD3 = line.integer(40);
-    item.Santei4 = line.integer(41);
-    item.JikantaiKaisi2 = line.integer(42);
-    item.JikantaiSyuryo2 = line.integer(43);
-    item.JikanMin2 = line.integer(44);
-    item.JikanMax2 = line.integer(45);
-    item.YokaigoKbn3 = line.integer(46);
-}
-
-// Fills a care-service record (members as in TKaigoService) from a line of the
-// care-service file. KizamiJogen, GoseiKbn, Yobi18, Yobi51, Yobi52,
-// KyufuRitu, SityosonCD and SigenCD are not read and keep their values.
-template <class Item>
-void assignCareService(const MasterFileLine& line, Item& item)
-{
-    item.SyuruiCD = line.text(0);
-    item.KomokuCD = line.text(1);
-    item.TekiyoKaisi = line.dayKeyDate(3, true);
-    item.TekiyoSyuryo = line.dayKeyDate(4, false);
-    item.Ryakusyo = line.text(5);
-    item.Tanisu = line.integer(6);
-    item.TanisuSikibetu = line.text(7);
-    item.SanteiTani = line.text(8);
-    item.KizamiKagen = line.integer(9);
-    item.KizamiHaba = line.integer(11);
-    item.KizamiTanisu = line.text(13);
-    item.NaiyoKbn = line.text(35);
-    item.KihonServiceCD = line.text(39);
-    detail::assignTexts(item.KagenCodes, line.texts(40, 10));
-    item.GendoTaiKbn = line.text(81);
-    item.SanteiKikan = line.text(82);
-    item.KaisuNissu = line.integer(83);
-    item.TokubetuTiiki = line.text(84);
-    item.Sogei = line.text(102);
-}
-
-// The records of a whole file, or the message why there are none.
-template <class Item>
+// The records of a whole file, in file order, or the message why there are none.
+template <class Record>
 struct MasterFileRecords {
-    std::vector<std::unique_ptr<Item>> records;
+    TOwnedList<Record> records;
     QString error;
 
     bool ok() const { return error.isEmpty(); }
 };
 
-template <class Item>
-MasterFileRecords<Item> readMasterRecords(const QString& path, const MasterFileFormat& format,
-                                          void (*assign)(const MasterFileLine&, Item&),
-                                          const LinePump& afterLine)
-{
-    MasterFileRecords<Item> result;
-    result.error = readMasterFile(
-        path, format,
-        [&](const MasterFileLine& line) {
-            auto record = std::make_unique<Item>();
-            assign(line, *record);
-            result.records.push_back(std::move(record));
-        },
-        afterLine);
-    if (!result.ok())
-        result.records.clear();
-    return result;
-}
-
-template <class Item>
-MasterFileRecords<Item> readPartialItemFile(const QString& path, const LinePump& afterLine = processPendingEvents)
-{
-    return readMasterRecords<Item>(path, partialItemFileFormat(), &assignPartialItem<Item>, afterLine);
-}
-
-template <class Item>
-MasterFileRecords<Item> readCareServiceFile(const QString& path, const LinePump& afterLine = processPendingEvents)
-{
-    return readMasterRecords<Item>(path, careServiceFileFormat(), &assignCareService<Item>, afterLine);
-}
+MasterFileRecords<TSabisuKomoku> readPartialItemFile(const QString& path,
+                                                     const LinePump& afterLine = processPendingEvents);
+MasterFileRecords<TKaigoService> readCareServiceFile(const QString& path,
+                                                     const LinePump& afterLine = processPendingEvents);
 
 } // namespace carecalc

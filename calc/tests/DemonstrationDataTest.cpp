@@ -1,5 +1,5 @@
 #include "calc/MasterFiles.h"
-#include "calc/tests/MasterRecords.h"
+#include "calc/tests/TestSupport.h"
 #include "calc/tests/QtPrinters.h"
 
 #include "platform/db/ConnectionParameters.h"
@@ -25,8 +25,6 @@
 // priced, every agency has a unit price, every certification its card) and the
 // master files shipped as samples must hold what the tables hold.
 
-using calctest::CareService;
-using calctest::PartialItem;
 
 namespace {
 
@@ -349,14 +347,15 @@ QString slashDate(rtl::TDateTime date)
 
 TEST_F(DemonstrationData, TheCareServiceSampleMatchesTheTable)
 {
-    const auto read = carecalc::readCareServiceFile<CareService>(
+    const auto read = carecalc::readCareServiceFile(
         QDir(calctest::sourceTree()).filePath(QStringLiteral("resources/masters/KaigoServiceMaster.csv")), [] {});
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     std::vector<QStringList> fromFile;
     for (const auto& service : read.records)
-        fromFile.push_back({service->SyuruiCD, service->KomokuCD, dayKey(service->TekiyoKaisi),
-                            dayKey(service->TekiyoSyuryo), service->Ryakusyo, QString::number(service->Tanisu),
-                            service->TanisuSikibetu, service->SanteiTani, service->GendoTaiKbn, service->TokubetuTiiki});
+        fromFile.push_back({service->ServiceSyuruiCD, service->ServiceKomokuCD, dayKey(service->TekiyoStart),
+                            dayKey(service->TekiyoEnd), service->ServiceRyakusyo, QString::number(service->Tanisu),
+                            service->TanisuSikibetu, service->SanteiTani, service->GendoTaisyoKbn,
+                            service->TokubetuTiikiKasan});
     // The order the care services load in: resource prefix ("0000" below 6000), kind, item, history, start.
     EXPECT_EQ(fromFile, select(QStringLiteral(
                             "select \"０１サービス種類CD\", \"０２サービス項目CD\", \"０４適用開始年月日\", \"０５適用終了年月日\", "
@@ -367,7 +366,7 @@ TEST_F(DemonstrationData, TheCareServiceSampleMatchesTheTable)
 
 TEST_F(DemonstrationData, ThePartialItemSampleMatchesTheTable)
 {
-    const auto read = carecalc::readPartialItemFile<PartialItem>(
+    const auto read = carecalc::readPartialItemFile(
         QDir(calctest::sourceTree()).filePath(QStringLiteral("resources/masters/ServiceKomokuBubunMaster.csv")), [] {});
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     const auto number = [](int value) { return value == 0 ? QString() : QString::number(value); };
@@ -375,7 +374,7 @@ TEST_F(DemonstrationData, ThePartialItemSampleMatchesTheTable)
     for (const auto& item : read.records)
         fromFile.push_back({QString::number(item->SigenCD), QString::number(item->KetaNo),
                             QString::number(item->SentakusiCD), slashDate(item->TekiyoKaisi),
-                            slashDate(item->TekiyoSyuryo), item->BubunCD, number(item->SyuruiCD1),
+                            slashDate(item->TekiyoSyuryo), item->BubunKomokuCD, number(item->SyuruiCD1),
                             number(item->SyuruiCD2), number(item->SisetuKbn), QString::number(item->JikanMin),
                             QString::number(item->JikanMax), number(item->JikantaiKaisi), number(item->JikantaiSyuryo),
                             number(item->JikantaiKaisi2), number(item->JikantaiSyuryo2), number(item->Santei1),

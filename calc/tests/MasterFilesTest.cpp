@@ -1,6 +1,6 @@
 #include "calc/MasterFiles.h"
 
-#include "calc/tests/MasterRecords.h"
+#include "calc/tests/TestSupport.h"
 #include "calc/tests/QtPrinters.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -18,8 +18,6 @@
 // field rules of the format, and files that must not reach the master.
 
 using carecalc::MasterFile;
-using calctest::CareService;
-using calctest::PartialItem;
 
 namespace {
 
@@ -84,7 +82,7 @@ protected:
 
 TEST(MasterFileSamples, ThePartialItemSampleReadsInFileOrder)
 {
-    const auto read = carecalc::readPartialItemFile<PartialItem>(sample(QStringLiteral("ServiceKomokuBubunMaster.csv")), noPump);
+    const auto read = carecalc::readPartialItemFile(sample(QStringLiteral("ServiceKomokuBubunMaster.csv")), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 54u);
     EXPECT_EQ(read.records.front()->SigenCD, 110);
@@ -97,8 +95,8 @@ TEST(MasterFileSamples, ThePartialItemSampleReadsInFileOrder)
         return item->SigenCD == 110 && item->KetaNo == 3 && item->SentakusiCD == 2;
     });
     ASSERT_NE(evening, read.records.end());
-    const PartialItem& item = **evening;
-    EXPECT_EQ(item.BubunCD, QStringLiteral("**2*"));
+    const TSabisuKomoku& item = **evening;
+    EXPECT_EQ(item.BubunKomokuCD, QStringLiteral("**2*"));
     EXPECT_EQ(item.TekiyoKaisi, rtl::encodeDate(2021, 4, 1));
     EXPECT_EQ(item.TekiyoSyuryo, 0);
     EXPECT_EQ(item.SyuruiCD1, 10);
@@ -123,29 +121,29 @@ TEST(MasterFileSamples, ThePartialItemSampleReadsInFileOrder)
 
 TEST(MasterFileSamples, TheCareServiceSampleReadsInFileOrder)
 {
-    const auto read = carecalc::readCareServiceFile<CareService>(sample(QStringLiteral("KaigoServiceMaster.csv")), noPump);
+    const auto read = carecalc::readCareServiceFile(sample(QStringLiteral("KaigoServiceMaster.csv")), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 101u);
     EXPECT_TRUE(std::is_sorted(read.records.begin(), read.records.end(), [](const auto& a, const auto& b) {
-        return a->SyuruiCD + a->KomokuCD < b->SyuruiCD + b->KomokuCD;
+        return a->ServiceCode() < b->ServiceCode();
     }));
 
-    std::vector<const CareService*> bodyCare1;
+    std::vector<const TKaigoService*> bodyCare1;
     for (const auto& service : read.records) {
-        if (service->SyuruiCD == QLatin1String("11") && service->KomokuCD == QLatin1String("1111"))
+        if (service->ServiceCode() == QLatin1String("111111"))
             bodyCare1.push_back(service.get());
     }
     ASSERT_EQ(bodyCare1.size(), 2u);
-    EXPECT_EQ(bodyCare1[0]->Ryakusyo, QStringLiteral("身体介護１"));
-    EXPECT_EQ(bodyCare1[0]->TekiyoKaisi, rtl::encodeDate(2021, 4, 1));
-    EXPECT_EQ(bodyCare1[0]->TekiyoSyuryo, rtl::encodeDate(2024, 3, 31));
+    EXPECT_EQ(bodyCare1[0]->ServiceRyakusyo, QStringLiteral("身体介護１"));
+    EXPECT_EQ(bodyCare1[0]->TekiyoStart, rtl::encodeDate(2021, 4, 1));
+    EXPECT_EQ(bodyCare1[0]->TekiyoEnd, rtl::encodeDate(2024, 3, 31));
     EXPECT_EQ(bodyCare1[0]->Tanisu, 250);
-    EXPECT_EQ(bodyCare1[1]->TekiyoKaisi, rtl::encodeDate(2024, 4, 1));
-    EXPECT_EQ(bodyCare1[1]->TekiyoSyuryo, 0); // 99999999: open-ended
+    EXPECT_EQ(bodyCare1[1]->TekiyoStart, rtl::encodeDate(2024, 4, 1));
+    EXPECT_EQ(bodyCare1[1]->TekiyoEnd, 0); // 99999999: open-ended
     EXPECT_EQ(bodyCare1[1]->Tanisu, 244);
     EXPECT_EQ(bodyCare1[1]->TanisuSikibetu, QStringLiteral("01"));
     EXPECT_EQ(bodyCare1[1]->SanteiTani, QStringLiteral("01"));
-    EXPECT_EQ(bodyCare1[1]->KagenCodes, QStringList(10));
+    EXPECT_EQ(bodyCare1[1]->TyuKagenList.strings(), QStringList(10));
 }
 
 // --- Field rules ---------------------------------------------------------------------------
@@ -162,10 +160,10 @@ TEST_F(MasterFileTest, PartialItemFieldsFollowTheFileLayout)
     line[32] = QStringLiteral("2");
     line[37] = QStringLiteral("7");
     line[38] = QStringLiteral("\"0,1\""); // a quoted field may hold a comma
-    const auto read = carecalc::readPartialItemFile<PartialItem>(write({line.join(QLatin1Char(','))}), noPump);
+    const auto read = carecalc::readPartialItemFile(write({line.join(QLatin1Char(','))}), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 1u);
-    const PartialItem& item = *read.records.front();
+    const TSabisuKomoku& item = *read.records.front();
     EXPECT_EQ(item.SigenCD, 100);
     EXPECT_EQ(item.KetaNo, 101);
     EXPECT_EQ(item.SentakusiCD, 102);
@@ -189,7 +187,7 @@ TEST_F(MasterFileTest, PartialItemFieldsFollowTheFileLayout)
     EXPECT_EQ(item.Santei3, 120);
     EXPECT_EQ(item.YokaigoKbn, 121);
     EXPECT_EQ(item.Kyusoti, QStringLiteral("1"));
-    EXPECT_EQ(item.BubunCD, QStringLiteral("*2**"));
+    EXPECT_EQ(item.BubunKomokuCD, QStringLiteral("*2**"));
     EXPECT_EQ(item.KizamiKijun, 128);
     EXPECT_EQ(item.KizamiJikan, 129);
     EXPECT_EQ(item.GendoFlag, 130);
@@ -209,13 +207,14 @@ TEST_F(MasterFileTest, PartialItemFieldsFollowTheFileLayout)
     EXPECT_EQ(item.JikanMin2, 144);
     EXPECT_EQ(item.JikanMax2, 145);
     EXPECT_EQ(item.YokaigoKbn3, 146);
-    // Not in the file: untouched.
+    // Not in the file: no field reaches them.
     EXPECT_EQ(item.SyuruiCD4, 0);
-    EXPECT_EQ(item.Santei5, -5);
-    EXPECT_EQ(item.Santei6, -6);
-    EXPECT_EQ(item.Santei7, -7);
-    EXPECT_EQ(item.Hensu3, -3);
-    EXPECT_EQ(item.KyufuRitu, -90);
+    EXPECT_EQ(item.Santei5, 0);
+    EXPECT_EQ(item.Santei6, 0);
+    EXPECT_EQ(item.Santei7, 0);
+    EXPECT_EQ(item.Hensu3, 0);
+    EXPECT_EQ(item.KyufuRitu, 0);
+    EXPECT_TRUE(item.BubunCD2.isEmpty());
 }
 
 TEST_F(MasterFileTest, PartialItemLinesMarkedInField37AreLeftOut)
@@ -224,7 +223,7 @@ TEST_F(MasterFileTest, PartialItemLinesMarkedInField37AreLeftOut)
                                 partialItemLine({{0, QStringLiteral("120")}, {37, QStringLiteral("1")}}),
                                 partialItemLine({{0, QStringLiteral("130")}, {37, QStringLiteral("\"2\"")}}),
                                 partialItemLine({{0, QStringLiteral("140")}, {37, QStringLiteral("22")}})});
-    const auto read = carecalc::readPartialItemFile<PartialItem>(path, noPump);
+    const auto read = carecalc::readPartialItemFile(path, noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 2u);
     EXPECT_EQ(read.records[0]->SigenCD, 120);
@@ -242,10 +241,10 @@ TEST_F(MasterFileTest, TextsThatAreNotNumbersReadAsZeroAndBlankDatesAsNone)
                                 QString(),
                                 partialItemLine({{0, QStringLiteral("$1F")}, {22, QStringLiteral("\"1\"")}})},
                                "\n");
-    const auto read = carecalc::readPartialItemFile<PartialItem>(path, noPump);
+    const auto read = carecalc::readPartialItemFile(path, noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 2u); // the blank line carries nothing
-    const PartialItem& first = *read.records[0];
+    const TSabisuKomoku& first = *read.records[0];
     EXPECT_EQ(first.SigenCD, 0);
     EXPECT_EQ(first.KetaNo, 9);
     EXPECT_EQ(first.JikanMin, 0);
@@ -274,48 +273,51 @@ TEST_F(MasterFileTest, CareServiceFieldsFollowTheNationalLayout)
     fields[83] = QStringLiteral("4");
     for (int field = 40; field < 50; ++field)
         fields[field] = field % 2 == 0 ? QStringLiteral("15%1").arg(field + 4000) : QString();
-    const auto read = carecalc::readCareServiceFile<CareService>(write({fields.join(QLatin1Char(','))}), noPump);
+    const auto read = carecalc::readCareServiceFile(write({fields.join(QLatin1Char(','))}), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 1u);
-    const CareService& service = *read.records.front();
-    EXPECT_EQ(service.SyuruiCD, QStringLiteral("15"));
-    EXPECT_EQ(service.KomokuCD, QStringLiteral("1511"));
-    EXPECT_EQ(service.TekiyoKaisi, rtl::encodeDate(2024, 4, 1));
-    EXPECT_EQ(service.TekiyoSyuryo, rtl::encodeDate(2025, 3, 31));
-    EXPECT_EQ(service.Ryakusyo, QStringLiteral("通所介護, 送迎なし"));
+    const TKaigoService& service = *read.records.front();
+    EXPECT_EQ(service.ServiceSyuruiCD, QStringLiteral("15"));
+    EXPECT_EQ(service.ServiceKomokuCD, QStringLiteral("1511"));
+    EXPECT_EQ(service.TekiyoStart, rtl::encodeDate(2024, 4, 1));
+    EXPECT_EQ(service.TekiyoEnd, rtl::encodeDate(2025, 3, 31));
+    EXPECT_EQ(service.ServiceRyakusyo, QStringLiteral("通所介護, 送迎なし"));
     EXPECT_EQ(service.Tanisu, 658);
     EXPECT_EQ(service.TanisuSikibetu, QStringLiteral("t7"));
     EXPECT_EQ(service.SanteiTani, QStringLiteral("t8"));
     EXPECT_EQ(service.KizamiKagen, 30);
     EXPECT_EQ(service.KizamiHaba, 15);
     EXPECT_EQ(service.KizamiTanisu, QStringLiteral("t13"));
-    EXPECT_EQ(service.NaiyoKbn, QStringLiteral("t35"));
+    EXPECT_EQ(service.KaigoNaiyoKbn, QStringLiteral("t35"));
     EXPECT_EQ(service.KihonServiceCD, QStringLiteral("t39"));
-    EXPECT_EQ(service.KagenCodes,
+    EXPECT_EQ(service.TyuKagenList.strings(),
               QStringList({QStringLiteral("154040"), QString(), QStringLiteral("154042"), QString(),
                            QStringLiteral("154044"), QString(), QStringLiteral("154046"), QString(),
                            QStringLiteral("154048"), QString()}));
-    EXPECT_EQ(service.GendoTaiKbn, QStringLiteral("t81"));
-    EXPECT_EQ(service.SanteiKikan, QStringLiteral("t82"));
+    EXPECT_EQ(service.GendoTaisyoKbn, QStringLiteral("t81"));
+    EXPECT_EQ(service.SanteiKikanJiki, QStringLiteral("t82"));
     EXPECT_EQ(service.KaisuNissu, 4);
-    EXPECT_EQ(service.TokubetuTiiki, QStringLiteral("t84"));
-    EXPECT_EQ(service.Sogei, QStringLiteral("t102"));
-    // Not read from the file.
-    EXPECT_EQ(service.KizamiJogen, -1);
-    EXPECT_EQ(service.GoseiKbn, QStringLiteral("untouched"));
-    EXPECT_EQ(service.SityosonCD, -2);
-    EXPECT_EQ(service.SigenCD, -4);
+    EXPECT_EQ(service.TokubetuTiikiKasan, QStringLiteral("t84"));
+    EXPECT_EQ(service.SogeiTaisei, QStringLiteral("t102"));
+    // Not read from the file, though every field holds a value.
+    EXPECT_EQ(service.KizamiJyogen, 0);
+    EXPECT_TRUE(service.GoseiSikibetuKbn.isEmpty());
+    EXPECT_TRUE(service.Yobi18.isEmpty());
     EXPECT_TRUE(service.Yobi51.isEmpty());
+    EXPECT_TRUE(service.Yobi52.isEmpty());
+    EXPECT_TRUE(service.KyufuRitu.isEmpty());
+    EXPECT_EQ(service.SichosonCD, 0);
+    EXPECT_EQ(service.SigenCD, 0);
 }
 
 TEST_F(MasterFileTest, ABlankOutsideQuotesEndsAField)
 {
     // The name is not quoted: its second word becomes the units field.
-    const auto read = carecalc::readCareServiceFile<CareService>(
+    const auto read = carecalc::readCareServiceFile(
         write({careServiceLine({{5, QStringLiteral("身体 介護")}, {6, QStringLiteral("244")}})}), noPump);
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     ASSERT_EQ(read.records.size(), 1u);
-    EXPECT_EQ(read.records[0]->Ryakusyo, QStringLiteral("身体"));
+    EXPECT_EQ(read.records[0]->ServiceRyakusyo, QStringLiteral("身体"));
     EXPECT_EQ(read.records[0]->Tanisu, 0);
     EXPECT_EQ(read.records[0]->TanisuSikibetu, QStringLiteral("244"));
 }
@@ -326,7 +328,7 @@ TEST_F(MasterFileTest, TheHostIsServedAfterEveryLine)
     const QString path = write({partialItemLine({{0, QStringLiteral("110")}}),
                                 partialItemLine({{0, QStringLiteral("120")}, {37, QStringLiteral("2")}}),
                                 partialItemLine({{0, QStringLiteral("130")}})});
-    const auto read = carecalc::readPartialItemFile<PartialItem>(path, [&] { ++pumped; });
+    const auto read = carecalc::readPartialItemFile(path, [&] { ++pumped; });
     ASSERT_TRUE(read.ok()) << qPrintable(read.error);
     EXPECT_EQ(read.records.size(), 2u);
     EXPECT_EQ(pumped, 3);
@@ -388,11 +390,11 @@ TEST_P(UnreadableMasterFile, GivesAMessageAndNoRecords)
     QString error;
     size_t records = 0;
     if (bad.partialItems) {
-        const auto read = carecalc::readPartialItemFile<PartialItem>(path, noPump);
+        const auto read = carecalc::readPartialItemFile(path, noPump);
         error = read.error;
         records = read.records.size();
     } else {
-        const auto read = carecalc::readCareServiceFile<CareService>(path, noPump);
+        const auto read = carecalc::readCareServiceFile(path, noPump);
         error = read.error;
         records = read.records.size();
     }

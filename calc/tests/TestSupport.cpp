@@ -1,4 +1,4 @@
-#include "calc/tests/MasterRecords.h"
+#include "calc/tests/TestSupport.h"
 
 #include <QByteArray>
 
