@@ -1,6 +1,6 @@
 #include "calc/MasterFiles.h"
 #include "calc/tests/TestSupport.h"
-#include "calc/tests/QtPrinters.h"
+#include "platform/testing/QtPrinters.h"
 
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"

@@ -1,7 +1,7 @@
 #include "calc/MasterFiles.h"
 
 #include "calc/tests/TestSupport.h"
-#include "calc/tests/QtPrinters.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/zxcommon/ZXcommon.h"
 
