@@ -271,6 +271,66 @@ TEST_F(RoutineWindowsTest, DrawingFillsTheRectangleShrunkByTheMargin)
     EXPECT_EQ(image.pixelColor(4, 4), QColor(Qt::white)) << "a frame leaves the inside";
 }
 
+TEST_F(RoutineWindowsTest, ShapesStayInsideTheShrunkRectangle)
+{
+    const QColor red(Qt::red);
+    const QColor white(Qt::white);
+
+    QImage image = whiteImage(20, 20);
+    {
+        QPainter painter(&image);
+        EXPECT_EQ(routine.DRDrawCircle(&painter, TRect{0, 0, 20, 20}, 2, 0x0000FF), (TRect{2, 2, 18, 18}));
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), red);
+    EXPECT_EQ(image.pixelColor(10, 2), red) << "the top of the circle";
+    EXPECT_EQ(image.pixelColor(3, 3), white) << "outside the circle, inside the rectangle";
+    EXPECT_EQ(image.pixelColor(10, 1), white);
+
+    image = whiteImage(20, 20);
+    {
+        QPainter painter(&image);
+        routine.DRDrawRoundRect(&painter, TRect{0, 0, 20, 20}, 2, 8, 0x0000FF);
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), red);
+    EXPECT_EQ(image.pixelColor(10, 2), red);
+    EXPECT_EQ(image.pixelColor(2, 2), white) << "a rounded corner";
+    EXPECT_EQ(image.pixelColor(17, 10), red);
+    EXPECT_EQ(image.pixelColor(18, 10), white);
+
+    image = whiteImage(20, 20);
+    {
+        QPainter painter(&image);
+        routine.DRDrawFocusRect(&painter, TRect{0, 0, 20, 20}, 2, 0x0000FF);
+    }
+    int marked = 0;
+    for (int x = 2; x < 18; ++x)
+        marked += image.pixelColor(x, 2) == red ? 1 : 0;
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, 16) << "dotted";
+    EXPECT_EQ(image.pixelColor(10, 10), white);
+    EXPECT_EQ(image.pixelColor(10, 1), white);
+}
+
+TEST_F(RoutineWindowsTest, AWindowIsBroughtToTheFrontByItsTitle)
+{
+    QWidget first;
+    first.setWindowTitle(QStringLiteral("利用者一覧"));
+    QWidget second;
+    second.setWindowTitle(QStringLiteral("請求"));
+    first.show();
+    second.show();
+    QApplication::setActiveWindow(&second);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &second);
+
+    routine.WForeGroundWindow(QStringLiteral("利用者一覧"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &first);
+    routine.WForeGroundWindow(QStringLiteral("利用者"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &first) << "the whole title must match";
+}
+
 TEST_F(RoutineWindowsTest, TextIsDrawnOnlyInsideTheShrunkRectangle)
 {
     QImage image = whiteImage(80, 40);
