@@ -1,8 +1,8 @@
 #include "framework/core/ZXSql.h"
 
-#include "framework/core/DateFormatting.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUpdateInfo.h"
 
 #include "framework/host/FuncParam.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr QChar fullWidthAsterisk = QChar(0xFF0A); // ＊
 constexpr QChar fullWidthAtSign = QChar(0xFF20);   // ＠
-constexpr QChar ideographicSpace = QChar(0x3000);
 
 QString quotedLiteral(const QString& text)
 {
@@ -29,16 +28,7 @@ QString quotedLiteral(const QString& text)
 
 QString dateText(TDateTime value)
 {
-    return zx::formatDateTime(u"yyyy/mm/dd", value);
-}
-
-// The keywords of a search text: separated by half- and full-width blanks, empty ones
-// dropped. (The routine object's SKeywordToCommaText gives the same list.)
-QStringList searchKeywords(const QString& text)
-{
-    QString normalized = text;
-    normalized.replace(ideographicSpace, QLatin1Char(' '));
-    return normalized.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return ZXR().DFormatString(value, QStringLiteral("yyyy/mm/dd"));
 }
 
 } // namespace
@@ -297,7 +287,7 @@ void TZXSQL::AddConnectByPrior(const QString& AConnectByPrior)
 void TZXSQL::AddWhereSearchKeyword(const QString& AField, const QString& ASearchKeyword, const QString& AJoinStr)
 {
     QStringList conditions;
-    for (const QString& keyword : searchKeywords(ASearchKeyword)) {
+    for (const QString& keyword : rtl::splitCommaText(ZXR().SKeywordToCommaText(ASearchKeyword))) {
         conditions << QStringLiteral("Upper(") + AField + QStringLiteral(") like ") +
                           quotedLiteral(QLatin1Char('%') + keyword.toUpper() + QLatin1Char('%'));
     }

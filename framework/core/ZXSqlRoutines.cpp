@@ -1,11 +1,11 @@
 #include "framework/core/ZXSqlRoutines.h"
 
 #include "framework/core/TextConversion.h"
+#include "framework/core/ZXRoutine.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
-#include "platform/ui/MessageService.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 namespace zx {
@@ -14,14 +14,9 @@ namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
 
-// The routine object's settings-file caption is read here until the routine object
-// serves it.
-const QString defaultMessageTitle = QStringLiteral("Ｔｅｓｓｉｖａｎｅ");
-
 void showThroughUtilityLibrary(const QString& AErrorText)
 {
-    zxcommon::fMsgBox(QStringLiteral("M1012"), FrameworkMessageTitle(), DatabaseErrorText(AErrorText), QString(),
-                      QString());
+    zxcommon::fMsgBox(QStringLiteral("M1012"), ZXR().MsgTitle, DatabaseErrorText(AErrorText), QString(), QString());
 }
 
 } // namespace
@@ -43,19 +38,6 @@ QString DatabaseErrorText(const QString& AErrorText)
 {
     return QStringLiteral("データベースエラーです。") + lineBreak + lineBreak + QStringLiteral("「") +
            trimBlanks(AErrorText) + QStringLiteral("」");
-}
-
-QString FrameworkMessageTitle()
-{
-    QString title;
-    if (zxcommon::fIniInfoget(QStringLiteral("Install"), QStringLiteral("SystemName"), title))
-        return title;
-    return defaultMessageTitle;
-}
-
-void ShowFrameworkError(const QString& AMessage)
-{
-    ui::messageService().error(FrameworkMessageTitle(), AMessage);
 }
 
 bool OpenDataSetCapturing(db::Dataset& ADataSet, QString& AErrorMsg)

@@ -39,12 +39,6 @@ QString AppendSQLText(const QString& AErrorMsg, const QString& ASQL);
 // "データベースエラーです。", two line breaks, "「", the trimmed error text and "」".
 QString DatabaseErrorText(const QString& AErrorText);
 
-// The caption of the framework's message boxes: key "SystemName" of section "Install"
-// of the settings file, "Ｔｅｓｓｉｖａｎｅ" when it is empty.
-QString FrameworkMessageTitle();
-// The framework's error box with that caption.
-void ShowFrameworkError(const QString& AMessage);
-
 // --- Guarded calls without display --------------------------------------------------------
 
 // Opens the query or table; false with the error text on a database failure. Other
@@ -58,7 +52,7 @@ bool ExecQueryCapturing(db::Query& AQuery, QString& ASQL, QString& AErrorMsg);
 // --- The routine object's database helpers ----------------------------------------------
 //
 // They report a failure through the utility library's message "M1012" with the
-// composed error text and answer false.
+// composed error text and the routine object's caption, and answer false.
 
 bool DBOpenSQL(db::Dataset& DataSet);
 bool DBExecSQL(db::Query& DataSet);

@@ -6,6 +6,7 @@
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSqlRows.h"
 #include "framework/core/ZXStringList.h"
@@ -449,7 +450,7 @@ bool TZXSQL::DBOpenSQL(db::Dataset* DataSet)
 {
     if (DBOpenSQL2(DataSet))
         return true;
-    zx::ShowFrameworkError(zx::DatabaseErrorText(FErrorMsg));
+    ZXR().MError(zx::DatabaseErrorText(FErrorMsg));
     return false;
 }
 
@@ -466,7 +467,7 @@ bool TZXSQL::DBExecSQL(db::Query* DataSet)
     if (DBExecSQL2(DataSet, sql, FErrorMsg))
         return true;
     FErrorMsg = zx::AppendSQLText(FErrorMsg, sql);
-    zx::ShowFrameworkError(zx::DatabaseErrorText(FErrorMsg));
+    ZXR().MError(zx::DatabaseErrorText(FErrorMsg));
     return false;
 }
 

@@ -2,16 +2,15 @@
 
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXSql.h"
-#include "framework/core/ZXSqlRoutines.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRows.h"
 #include "framework/host/FuncParam.h"
 
 #include "platform/db/Query.h"
-#include "platform/ui/MessageService.h"
 
 void HostCoreServices::showWarning(const QString& message)
 {
-    ui::messageService().warning(zx::FrameworkMessageTitle(), message);
+    ZXR().MWarning(message);
 }
 
 int HostCoreServices::loginStaffCode() const
