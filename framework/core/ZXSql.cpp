@@ -114,6 +114,9 @@ void TZXSQL::ClearParts()
     FConnectByPrior.clear();
     FForUpdate.clear();
     FError = false;
+    FErrorMsg.clear();
+    FSQLText.clear();
+    FStoredProcName.clear();
 }
 
 void TZXSQL::Clear()
@@ -155,9 +158,6 @@ void TZXSQL::Ini(db::Dataset* DataSet, TRunMode RunMode)
     }
     ClearParts();
     FDistinct = false;
-    FErrorMsg.clear();
-    FSQLText.clear();
-    FStoredProcName.clear();
     FShowErrDlg = true;
 }
 

@@ -141,8 +141,8 @@ public:
     TZXSQL();
     ~TZXSQL() override;
 
-    // Empties every part of the statement, clears the error and shows errors again;
-    // the run mode, the dataset, the distinct flag and the row limit stay.
+    // Empties every part of the statement, clears the error and its texts and shows
+    // errors again; the run mode, the dataset, the distinct flag and the row limit stay.
     void Clear() override;
     // Clear, then the source's run mode, tables, columns, parameters, conditions,
     // grouping, ordering and clauses. Dataset, database, distinct flag, row limit and

@@ -467,6 +467,12 @@ TEST_F(SqlExecutionTest, SilentSelectShowsNothingAndTheNextRunShowsAgain)
     EXPECT_TRUE(sql.ShowErrDlg());
     sql.Run();
     EXPECT_EQ(host.messages().messages().size(), 1u);
+
+    sql.Clear();
+    EXPECT_FALSE(sql.Error());
+    EXPECT_TRUE(sql.ErrorMsg().isEmpty());
+    EXPECT_EQ(sql.RunMode(), rmSelect);
+    EXPECT_EQ(sql.DataSet(), &host.query());
 }
 
 TEST_F(SqlExecutionTest, FailedExecutionShowsTheMessagesAndTheStatement)
