@@ -1,0 +1,138 @@
+#include "framework/host/FuncParam.h"
+
+#include "framework/core/DateFormatting.h"
+#include "framework/core/TextConversion.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSqlRoutines.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/os/IniFile.h"
+#include "platform/os/InstallationHome.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QFileInfo>
+
+ZX_REGISTER_CLASS(TFuncParam, TObject)
+
+TFuncParam* gFuncParam = nullptr;
+
+namespace {
+
+db::SessionList* currentSessions = nullptr;
+db::Session* currentSession = nullptr;
+
+int oracleClientVersion()
+{
+    const QString value =
+        os::IniFile(os::installationFile(QStringLiteral("ZXInstall.inf"))).value(QStringLiteral("Install"),
+                                                                                QStringLiteral("ORAVER"));
+    return value.isEmpty() ? 0 : zx::strToIntDef(value, 0);
+}
+
+} // namespace
+
+db::SessionList* CurrentSessions()
+{
+    return currentSessions;
+}
+
+db::Session* CurrentSession()
+{
+    return currentSession;
+}
+
+void SetCurrentSessions(db::SessionList* ASessions, db::Session* ASession)
+{
+    currentSessions = ASessions;
+    currentSession = ASession;
+}
+
+TFuncParam::TFuncParam() : inOracleVersion(oracleClientVersion()) {}
+
+TFuncParam::~TFuncParam() = default;
+
+void TFuncParam::StartSession()
+{
+    clSaveSessions = CurrentSessions();
+    clSaveSession = CurrentSession();
+    SetCurrentSessions(clSessions, clSession);
+}
+
+void TFuncParam::endSession()
+{
+    SetCurrentSessions(clSaveSessions, clSaveSession);
+}
+
+void TFuncParam::ZXCloseDB()
+{
+    if (clDatabase != nullptr && clDatabase->inTransaction())
+        clDatabase->rollback();
+    for (db::Query* query : {clQuery1, clQuery2, clQuery3, clQuery4, clQuery5, clQuery6}) {
+        if (query != nullptr)
+            query->close();
+    }
+}
+
+bool TFuncParam::IsSystemUse(db::Query* AQuery, int ASystemCD, int ASeqNO)
+{
+    if (AQuery == nullptr)
+        return false;
+    AQuery->close();
+    AQuery->setSql(QStringLiteral("select * from BASIC.") + stSystemTable +
+                   QStringLiteral(" where SYSTEM_CD = :SystemCD and SYSTEM_SEQNO = :SeqNO"));
+    AQuery->parameter(QStringLiteral("SystemCD")).setInteger(ASystemCD);
+    AQuery->parameter(QStringLiteral("SeqNO")).setInteger(ASeqNO);
+    const bool used = zx::DBOpenSQL(*AQuery) && !AQuery->eof();
+    AQuery->close();
+    return used;
+}
+
+QString TFuncParam::GetModuleName() const
+{
+    return QFileInfo(stModulePath).completeBaseName();
+}
+
+QString TFuncParam::GetSubSessionName() const
+{
+    return QStringLiteral("SUB") + QString::number(inSubSessionCount);
+}
+
+void TFuncParam::SetShowParam(TZXOpenKey* AKey)
+{
+    if (AKey == nullptr)
+        return;
+    AKey->ZXRiyosyaID()->SetText(stRiyosyaID);
+    AKey->ZXRiyosyaID()->SetRiyosyaName(stRiyosyaName);
+    AKey->ZXSyokuinID()->SetSyokuinID(inSyokuinCD);
+    AKey->ZXSyokuinID()->SetSyokuinName(stSyokuinName);
+    AKey->ZXKikanID()->SetKikanID(inKikanCD);
+    GetOfficeInfo(AKey->ZXKikanID());
+    const rtl::TDateTime today = rtl::today();
+    AKey->ZXMonthDate()->SetDate(today);
+    AKey->ZXDateRange()->FrDate()->SetDate(zx::firstDayOfMonth(today));
+    AKey->ZXDateRange()->ToDate()->SetDate(zx::lastDayOfMonth(today));
+    AKey->ZXUnyoGroupID()->SetNumber(inUnyoGroupID);
+    AKey->ZXUnyoProjectID()->SetNumber(inUnyoProjectID);
+    AKey->ZXRirekiNO()->SetNumber(inRirekiNO);
+}
+
+void TFuncParam::GetOfficeInfo(TZXKikanID* AKikanID)
+{
+    if (clQuery1 == nullptr || AKikanID == nullptr)
+        return;
+    db::Query& query = *clQuery1;
+    query.close();
+    query.setSql(QStringLiteral("select a.サービス機関名, a.事業所ＣＤ, a.社会資源ＣＤ, b.事業者ＣＤ\r\n"
+                                "from basic.サービス機関 a, basic.事業所マスタ b\r\n"
+                                "where a.事業所ＣＤ = b.事業所ＣＤ\r\n"
+                                "and a.サービス機関ＣＤ = :サービス機関ＣＤ"));
+    query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(AKikanID->KikanID());
+    if (!zx::DBOpenSQL(query))
+        return;
+    AKikanID->SetKikanName(query.field(QStringLiteral("サービス機関名")).asText());
+    AKikanID->SetJigyosyaCD(static_cast<qint32>(query.field(QStringLiteral("事業者ＣＤ")).asInteger()));
+    AKikanID->SetJigyosyoCD(static_cast<qint32>(query.field(QStringLiteral("事業所ＣＤ")).asInteger()));
+    AKikanID->SetSigenCD(static_cast<qint32>(query.field(QStringLiteral("社会資源ＣＤ")).asInteger()));
+    query.close();
+}

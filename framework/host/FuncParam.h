@@ -1,0 +1,153 @@
+#pragma once
+
+// The host context: the one object the host program hands to every module call. It
+// carries what a module needs of its surroundings: the current recipient, staff
+// member and service organisation, the titles and module paths, the host's database
+// connection with its session and shared queries, and the host's objects that the
+// framework reaches through it. The host creates, fills and owns it, together with
+// every component it refers to; a module keeps it in gFuncParam for the call and
+// never frees it.
+
+#include "framework/core/ZXClass.h"
+
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class TZXKikanID;
+class TZXOpenKey;
+
+// The host's objects that the context only refers to; their classes belong to the
+// calculation library, the environment settings, the class-type table and the menu.
+class TMasterInfo;
+class TZXClassTypes;
+class TZXKankyoSet;
+class TTessivaneAppEx;
+
+namespace db {
+class Database;
+class Query;
+class Session;
+class SessionList;
+} // namespace db
+
+// The host's calculation-master holder.
+struct TMasterLoader {
+    bool Loading = false;               // the host is still loading the masters
+    bool Changed = false;               // a module changed master data
+    TMasterInfo* MasterInfo = nullptr;  // the host's master object
+};
+
+// How the host reached its database.
+struct TDBConnectInfo {
+    QString stLOGIN_USERNAME;
+    QString stLOGIN_PASSWORD;
+    QString stBDE_DATABASENAME; // the name modules bind their data components to
+    QString stORA_TNSNAME;
+};
+
+class TFuncParam : public TObject {
+    ZX_CLASS(TFuncParam)
+public:
+    // Reads the Oracle client version (key ORAVER of section Install of
+    // "ZXInstall.inf"); 0 when the file or the key is missing.
+    TFuncParam();
+    ~TFuncParam() override;
+
+    // --- Sessions ----------------------------------------------------------------------
+
+    // Remembers the module's current session list and default session and makes the
+    // host's current, so that a table object opened next finds the host's database by
+    // name. endSession puts the remembered pair back; it follows every StartSession.
+    void StartSession();
+    void endSession();
+
+    // Rolls back an open transaction of the host connection, then closes the six
+    // shared queries.
+    void ZXCloseDB();
+
+    // True when the system-information table (stSystemTable in schema BASIC) has a row
+    // for the system code and sequence number; false also when it cannot be read
+    // (after the database routine's message).
+    bool IsSystemUse(db::Query* AQuery, int ASystemCD, int ASeqNO);
+
+    // The file name of stModulePath without folder and extension.
+    QString GetModuleName() const;
+
+    void IncSubSessionCount() { ++inSubSessionCount; }
+    // "SUB" followed by the counter.
+    QString GetSubSessionName() const;
+
+    // stTitle takes back stSavedTitle.
+    void RestoreCurrentText() { stTitle = stSavedTitle; }
+
+    // Fills the key from the context: recipient, staff member, organisation (with its
+    // names and codes from the database), this month and its days, operation group and
+    // project, history number. Nothing for no key.
+    void SetShowParam(TZXOpenKey* AKey);
+    // Fills the organisation's name, provider, office and social-resource codes from
+    // the database; nothing without clQuery1. A failed read (after the database
+    // routine's message) leaves the ID as it was.
+    void GetOfficeInfo(TZXKikanID* AKikanID);
+
+    // --- Fields ----------------------------------------------------------------------
+    // (All references are the host's; the context frees none of them.)
+
+    db::SessionList* clSaveSessions = nullptr; // the module's own pair, saved by StartSession
+    db::Session* clSaveSession = nullptr;
+    int inSubSessionCount = 0;
+    QObject* clApplication = nullptr;  // the host's application object
+    QObject* clActiveScreen = nullptr; // the screen object of the module that is active
+    TZXClassTypes* clClassTypes = nullptr;
+    TMasterLoader* clMasterLoader = nullptr;
+    QString stHandOffKey;
+    QString stRiyosyaID;
+    QString stRiyosyaName;
+    int inSyokuinCD = 0;
+    QString stSyokuinName;
+    int inKikanCD = 0;
+    int inRirekiNO = 0;
+    QString stKikanName;
+    QString stModulePath;
+    QString* pModulePathRef = nullptr;
+    QString stProgramDir;
+    QString stContextText;
+    TDBConnectInfo reDBConnectInfo;
+    db::Database* clDatabase = nullptr;
+    db::SessionList* clSessions = nullptr;
+    db::Session* clSession = nullptr;
+    db::Query* clQuery1 = nullptr;
+    db::Query* clQuery2 = nullptr;
+    db::Query* clQuery3 = nullptr;
+    db::Query* clQuery4 = nullptr;
+    db::Query* clQuery5 = nullptr;
+    db::Query* clQuery6 = nullptr;
+    db::Query* clQuery7 = nullptr;
+    db::Query* clClassQuery = nullptr;
+    QString stSystemTable;
+    int inSocialResourceCD = 0;
+    int inKikanExtra = 0;
+    int inUnyoGroupID = 0;
+    int inUnyoProjectID = 0;
+    QString stSystemName;
+    QString* pSchemaNameRef = nullptr;
+    QString stTitle;
+    QString stSavedTitle;
+    QStringList clModuleFiles; // full paths of the module files the host knows
+    int inOracleVersion = 0;
+    TZXKankyoSet* clKankyoSet = nullptr;
+    bool boOwnCopy = false;
+    int inSystemKind = 0;
+    TTessivaneAppEx* clMenu = nullptr;
+    int inContextFlags = 0;
+};
+
+// The host context of the current module call; set by the module's exports, never
+// freed by the module.
+extern TFuncParam* gFuncParam;
+
+// The module's current session list and default session: where a table object looks
+// its database up by name. None until the module or StartSession sets them.
+db::SessionList* CurrentSessions();
+db::Session* CurrentSession();
+void SetCurrentSessions(db::SessionList* ASessions, db::Session* ASession);

@@ -1,0 +1,92 @@
+#include "TestHost.h"
+
+#include "framework/core/ZXSql.h"
+
+#include "platform/db/Script.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace testhost {
+
+QString sourceTree()
+{
+    const QByteArray fromEnvironment = qgetenv("TESSIVANE_SOURCE_DIR");
+    return fromEnvironment.isEmpty() ? QStringLiteral(TESSIVANE_SOURCE_TREE) : QString::fromLocal8Bit(fromEnvironment);
+}
+
+namespace {
+
+void forgetBuilderState()
+{
+    for (TZXSQL* sql : {&ZXS(), &ZXS2()}) {
+        sql->Ini(nullptr, rmNone);
+        sql->SetDataBase(nullptr);
+    }
+    SetCurrentSessions(nullptr, nullptr);
+}
+
+} // namespace
+
+TestHost::TestHost()
+{
+    db::Session& session = m_sessions.addSession(QStringLiteral("Default"));
+    m_database = &session.addDatabase(QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory());
+    for (auto& query : m_queries)
+        query = std::make_unique<db::Query>(*m_database);
+
+    m_context = std::make_unique<TFuncParam>();
+    TFuncParam& context = *m_context;
+    context.clSessions = &m_sessions;
+    context.clSession = &session;
+    context.clDatabase = m_database;
+    context.reDBConnectInfo.stBDE_DATABASENAME = QStringLiteral("TESSIVANE");
+    context.clQuery1 = m_queries[0].get();
+    context.clQuery2 = m_queries[1].get();
+    context.clQuery3 = m_queries[2].get();
+    context.clQuery4 = m_queries[3].get();
+    context.clQuery5 = m_queries[4].get();
+    context.clQuery6 = m_queries[5].get();
+    context.clQuery7 = m_queries[6].get();
+    context.clClassQuery = m_queries[7].get();
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    context.inSyokuinCD = 501;
+
+    forgetBuilderState();
+    m_previousContext = gFuncParam;
+    gFuncParam = m_context.get();
+}
+
+TestHost::~TestHost()
+{
+    gFuncParam = m_previousContext;
+    forgetBuilderState();
+}
+
+void TestHost::run(const QString& sql)
+{
+    db::Query statement(*m_database);
+    statement.setSql(sql);
+    statement.execute();
+}
+
+void TestHost::loadSchema(const QString& name)
+{
+    QFile file(sourceTree() + QStringLiteral("/schema/") + name + QStringLiteral(".sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("schema file not found: " + file.fileName().toStdString());
+    const db::Script script = db::Script::parse(QString::fromUtf8(file.readAll()));
+    for (const db::Script::Statement& statement : script.statements)
+        run(statement.sql);
+}
+
+QString TestHost::scalar(const QString& sql)
+{
+    db::Query select(*m_database);
+    select.setSql(sql);
+    select.open();
+    return select.eof() ? QString() : select.field(0).asText();
+}
+
+} // namespace testhost

@@ -1,0 +1,53 @@
+#pragma once
+
+// A stand-in for the host program in tests: a session list with the default session
+// holding the host's connection to a private in-memory database, the shared queries,
+// and a host context made current for the module (gFuncParam). Every message box goes
+// to a scripted message service.
+
+#include "framework/host/FuncParam.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/Session.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace testhost {
+
+class TestHost {
+public:
+    TestHost();
+    ~TestHost();
+    TestHost(const TestHost&) = delete;
+    TestHost& operator=(const TestHost&) = delete;
+
+    TFuncParam& context() { return *m_context; }
+    db::Database& database() { return *m_database; }
+    db::Query& query() { return *m_queries[0]; }
+    ui::ScriptedMessageService& messages() { return m_messages; }
+
+    // Runs one statement of the system's dialect on the host connection.
+    void run(const QString& sql);
+    // Runs the statements of schema/<name>.sql.
+    void loadSchema(const QString& name);
+    // The first column of the first row of a select, as text.
+    QString scalar(const QString& sql);
+
+private:
+    ui::ScriptedMessageService m_messages;
+    ui::ScopedMessageService m_messageScope{m_messages};
+    db::SessionList m_sessions;
+    db::Database* m_database = nullptr;
+    std::unique_ptr<db::Query> m_queries[8];
+    std::unique_ptr<TFuncParam> m_context;
+    TFuncParam* m_previousContext = nullptr;
+};
+
+// The source tree, for the schema files.
+QString sourceTree();
+
+} // namespace testhost
