@@ -1,13 +1,14 @@
 #include "framework/business/CalcRecords.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/core/DateFormatting.h"
 #include "framework/core/ZXClass.h"
+#include "framework/core/ZXRoutine.h"
 #include "platform/rtl/Strings.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -26,11 +27,7 @@ int minutesOf(const QString& hour, const QString& minute)
     return rtl::toIntDef(hour, 0) * 60 + rtl::toIntDef(minute, 0);
 }
 
-// The whole day of a date-time value.
-rtl::TDateTime wholeDay(rtl::TDateTime value)
-{
-    return std::floor(value);
-}
+using zx::wholeDay;
 
 } // namespace
 
@@ -259,7 +256,7 @@ int TRiyosyaInfo::GetHiwariDayCount(rtl::TDateTime from, rtl::TDateTime to) cons
 {
     const rtl::TDateTime start = wholeDay(from);
     const rtl::TDateTime end = wholeDay(to);
-    int count = static_cast<int>(end - start) + 1;
+    int count = ZXR().DGetDayCnt(from, to);
     for (rtl::TDateTime day = start; day <= end; day += 1) {
         if (ReigaiHiwari[dayOf(day)] == QLatin1String("1"))
             --count;
