@@ -79,10 +79,11 @@ public:
     TOwnedList<TTaiseiData> TaiseiList;        // all facility rows
     int JininKbn = 0;             // 人員配置区分ＣＤ
     int SisetuKbn = 0;            // 施設等区分ＣＤ
-    int WaribikiRitu = 0;         // 割引率
-    int InsatuMeisyoKbn = 0;      // 印刷名称区分
+    int WaribikiRitu = 0;         // 割引率 in hundredths of a percent (9500 = 95 %);
+                                  // 0 = no discount
+    QString InsatuMeisyoKbn;      // 印刷名称区分
     int IjoMimanKbn = 0;          // 以上未満区分
-    int TeikyoJikanHyokaKbn = 0;  // 提供時間評価区分
+    QString TeikyoJikanHyokaKbn;  // 提供時間評価区分
     int SichosonCD = 0;           // 市町村ＣＤ
     QString JigyoKaisiDate;       // 事業開始日 as yyyymmdd, empty when none
     bool RiyohyoJikanHihyoji = false;  // 利用票時間非表示有無 is "2"

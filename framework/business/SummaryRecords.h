@@ -71,7 +71,7 @@ public:
                               // other offices
     int GyoKbn = 0;           // attachment row class: 0 service, 1 subtotal, 2 outside limit
     int WaribikiTanisu = 0;   // units after the agency discount
-    int WaribikiRitu = 0;     // the agency's discount rate (割引率)
+    int WaribikiRitu = 0;     // the agency's discount rate (割引率), hundredths of a percent
     QString KihonServiceCD;   // the line's first service code
     rtl::TDateTime HiwariKaisi = 0;   // prorated period of the line
     rtl::TDateTime HiwariSyuryo = 0;
@@ -125,7 +125,7 @@ public:
     QString ServiceName;
     QString KikanName;        // agency name as printed on the attachment
     int WaribikiTanisu = 0;
-    int WaribikiRitu = 0;
+    int WaribikiRitu = 0;     // hundredths of a percent
 };
 
 // The short stays of the month.

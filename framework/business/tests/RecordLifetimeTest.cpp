@@ -3,6 +3,7 @@
 
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/SummaryRecords.h"
 #include "framework/core/ZXClass.h"
 
@@ -100,6 +101,54 @@ TEST(RecordLifetime, MasterMonthListsBorrowRowsOfTheFullLists)
     // Freeing the master frees each row once; the month lists only borrowed them.
     master.reset();
     SUCCEED();
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordOperations, TotalLinesSortAfterTheCodesOfTheirKind)
+{
+    THSyukeiMeisai line;
+    line.ServiceCD = QStringLiteral("112211");
+    line.ServiceName = QStringLiteral("身体介護１");
+    EXPECT_EQ(line.GetSortKey(), QStringLiteral("112211"));
+    line.ServiceName = QStringLiteral("訪問介護合計");
+    EXPECT_EQ(line.GetSortKey(), QStringLiteral("11ZZZZ"));
+}
+
+TEST(RecordOperations, AClonedItemIsIndependentOfItsOriginal)
+{
+    TKasan item;
+    item.SigenCD = 510;
+    item.SyuruiCD = 11;
+    item.SanteiKomokuCD = 1200;
+    item.TekiyoKaisi = rtl::encodeDate(2024, 4, 1);
+    item.SanteiName = QStringLiteral("夜勤職員配置加算");
+    item.HiwariUmu = true;
+    item.FutanDankai.setCommaText(u"1,2");
+    item.SikakuIDs.setCommaText(u"10,20");
+    item.SyokujiList.add(QStringLiteral("3"));
+    auto restriction = std::make_unique<TSikakuSeigen>();
+    restriction->SikakuIDs.add(QStringLiteral("10"));
+    restriction->SeigenKbn = 2;
+    item.SeigenList.push_back(std::move(restriction));
+
+    const std::unique_ptr<TKasan> copy = item.Clone();
+    copy->SyuruiCD = 12;
+    copy->FutanDankai.add(QStringLiteral("3"));
+    copy->SeigenList.front()->SeigenKbn = 1;
+
+    EXPECT_EQ(copy->SigenCD, 510);
+    EXPECT_EQ(copy->SanteiKomokuCD, 1200);
+    EXPECT_EQ(copy->TekiyoKaisi, item.TekiyoKaisi);
+    EXPECT_EQ(copy->SanteiName, item.SanteiName);
+    EXPECT_TRUE(copy->HiwariUmu);
+    EXPECT_EQ(copy->SikakuIDs.commaText(), QStringLiteral("10,20"));
+    EXPECT_EQ(copy->SyokujiList.commaText(), QStringLiteral("3"));
+    EXPECT_EQ(item.SyuruiCD, 11);
+    EXPECT_EQ(item.FutanDankai.commaText(), QStringLiteral("1,2"));
+    EXPECT_EQ(item.SeigenList.front()->SeigenKbn, 2);
 }
 
 } // namespace
