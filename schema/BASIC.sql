@@ -872,3 +872,42 @@ CREATE TABLE BASIC.SO食数集計表 (
   食事ID NUMBER(7)
 )
 /
+-- The fee-revision updater: patch markers, the database's release, and the masters its revisions keep
+CREATE TABLE BASIC.UPDATEBROCK (
+  SYSTEM_CD NUMBER(5) NOT NULL,
+  SYSTEM_SEQNO NUMBER(5) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  UPDNO NUMBER(5) NOT NULL,
+  CONSTRAINT BASIC_UPDATEBROCK_PK PRIMARY KEY (SYSTEM_CD, SYSTEM_SEQNO, SEQNO, UPDNO)
+)
+/
+CREATE TABLE BASIC.ＺＸリリース情報 (
+  BUILDNUMBER NUMBER(5) NOT NULL,
+  COPYRIGHT VARCHAR2(100 CHAR)
+)
+/
+CREATE TABLE BASIC.M市町村別地域区分 (
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  地域区分ＣＤ NUMBER(3),
+  CONSTRAINT BASIC_M市町村別地域区分_PK PRIMARY KEY (市町村ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.MF平均上限価格 (
+  商品コード VARCHAR2(20 CHAR) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  全国平均貸与価格 NUMBER(7),
+  貸与価格上限 NUMBER(7),
+  CONSTRAINT BASIC_MF平均上限価格_PK PRIMARY KEY (商品コード, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M外部利用型上限数 (
+  要介護状態区分ＣＤ NUMBER(3) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  上限単位数 NUMBER(7),
+  CONSTRAINT BASIC_M外部利用型上限数_PK PRIMARY KEY (要介護状態区分ＣＤ, 適用開始日)
+)
+/

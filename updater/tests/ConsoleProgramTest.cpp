@@ -1,0 +1,118 @@
+#include "updater/LibraryInstaller.h"
+#include "updater/tests/UpdaterTestSupport.h"
+
+#include "platform/os/IniFile.h"
+#include "platform/os/RegistryStore.h"
+#include "updater/BDECtrlA.h"
+#include "platform/db/Query.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// revision_updater run in a terminal, as on a server without a screen.
+
+namespace {
+
+using updater::test::readFile;
+
+class ConsoleProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        database = home.filePath(QStringLiteral("tessivane.db"));
+        updater::test::createDatabaseFromSchema(database);
+        const QString config = home.filePath(QStringLiteral("idapi32.cfg"));
+        updater::test::writeFile(config, updater::test::configWithAliases(
+                                                {{QStringLiteral("OraConnect"), QStringLiteral("TESSIDB")}}));
+        os::RegistryStore registry(home.filePath(QStringLiteral("registry.json")));
+        ASSERT_TRUE(registry.setText(os::RegistryRoot::LocalMachine, QString::fromLatin1(updater::BDEKey),
+                                     QString::fromLatin1(updater::BDEConfigFileValue), config));
+        installRoot = home.filePath(QStringLiteral("install")) + QLatin1Char('/');
+        QDir().mkpath(installRoot);
+        os::IniFile settings(home.filePath(QStringLiteral("ZXsystem.ini")));
+        ASSERT_TRUE(settings.setValue(QStringLiteral("Install"), QStringLiteral("InstallRoot"), installRoot));
+        updater::test::writeFile(installRoot + updater::CalculationLibraryFileName(), "old library");
+    }
+
+    struct Outcome {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    Outcome run(const QStringList& arguments, const QByteArray& input)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TESSIVANE_HOME"), home.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(REVISION_UPDATER_PROGRAM), arguments);
+        process.write(input);
+        process.closeWriteChannel();
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir home;
+    QString database;
+    QString installRoot;
+};
+
+#ifdef TESSIVANE_CALC_LIBRARY_PATH
+TEST_F(ConsoleProgramTest, AppliesTheRevisionAndInstallsTheLibraryBuiltWithIt)
+{
+    const Outcome outcome = run({QStringLiteral("--console")}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("【接続先】OraConnect（TESSIDB）")));
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("■パッチは正常に適用されました。")));
+    EXPECT_EQ(readFile(installRoot + updater::CalculationLibraryFileName()),
+              readFile(QStringLiteral(TESSIVANE_CALC_LIBRARY_PATH)));
+    const QDir backups(installRoot);
+    EXPECT_EQ(backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+}
+#else
+TEST_F(ConsoleProgramTest, WithoutACalculationLibraryInTheBuildTheRunIsRefusedAndNothingChanges)
+{
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("【接続先】OraConnect（TESSIDB）"))) << qPrintable(outcome.out);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("Build番号（62）に対応する計算ライブラリ"))) << qPrintable(outcome.err);
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+    EXPECT_EQ(readFile(installRoot + updater::CalculationLibraryFileName()), QByteArray("old library"));
+}
+#endif
+
+TEST_F(ConsoleProgramTest, ADatabaseAtTheWrongVersionExitsWithOneAndChangesNothing)
+{
+    {
+        db::Database connection(QStringLiteral("SETUP"), db::ConnectionParameters::sqliteFile(database));
+        db::Query query(connection);
+        query.setSql(QStringLiteral("delete from BASIC.UPDATEBROCK"));
+        query.execute();
+    }
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, {});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("本パッチを適用できないバージョンです。")));
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+}
+
+TEST_F(ConsoleProgramTest, AWrongCommandLineShowsTheUsage)
+{
+    const Outcome outcome = run({QStringLiteral("--apply")}, {});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("Usage: revision_updater")));
+}
+
+} // namespace
