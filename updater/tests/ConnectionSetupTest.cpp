@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/BDECtrlA.h"
 #include "updater/Routine.h"
 #include "updater/ZXLink.h"

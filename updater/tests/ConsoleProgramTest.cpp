@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/LibraryInstaller.h"
 #include "updater/tests/UpdaterTestSupport.h"
 

@@ -1,3 +1,5 @@
+#include "platform/testing/QtPrinters.h"
+#include "updater/LibraryInstaller.h"
 #include "updater/RevisionItems.h"
 #include "updater/RevisionScript.h"
 #include "updater/Routine.h"

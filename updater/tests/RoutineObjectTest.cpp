@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/ZXRoutine.h"
 #include "updater/tests/InstallationFixture.h"
 

@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/tests/UpdateRunFixture.h"
 
 #include <gtest/gtest.h>

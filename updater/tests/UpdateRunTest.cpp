@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/tests/UpdateRunFixture.h"
 
 #include <QDir>
@@ -31,23 +32,23 @@ protected:
         // a recipient's addition that is replaced, a plan line of April, the
         // old regional class and external-use limit, and the server's row.
         execute({QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
-                                " 有効期間開始, 有効期間終了, 訪問通所限度基準額) values ('0000001', 3, to_date('2020/10/01'), 2, 23,"
-                                " to_date('2020/10/01'), to_date('2022/09/30'), 27048)"),
+                                " 有効期間開始, 有効期間終了, 訪問通所限度基準額) values ('T000001', 3, to_date('2020/10/01'), 2, 5,"
+                                " to_date('2020/10/01'), to_date('2022/09/30'), 26931)"),
                  QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
-                                " 有効期間開始, 有効期間終了) values ('0000002', 1, to_date('2019/04/01'), 1, 21,"
+                                " 有効期間開始, 有効期間終了) values ('T000002', 1, to_date('2019/04/01'), 1, 3,"
                                 " to_date('2019/04/01'), to_date('2021/03/31'))"),
                  QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号) values"
-                                " ('0000001', to_date('2020/10/01'), 131016, '0012345678')"),
+                                " ('T000001', to_date('2020/10/01'), 131016, '0012345678')"),
                  QStringLiteral("insert into BASIC.M区分支給限度基準額 (要介護状態区分ＣＤ, 適用開始日, 区分支給限度目安) values"
-                                " (23, to_date('2021/04/01'), 27048)"),
+                                " (5, to_date('2021/04/01'), 27048)"),
                  QStringLiteral("insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日)"
-                                " values ('0000001', 15, 1, 9001, to_date('2020/04/01'))"),
+                                " values ('T000001', 15, 1, 9001, to_date('2020/04/01'))"),
                  QStringLiteral("insert into CAREPLAN.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間,"
-                                " 開始時間枝番, データ区分, 算定項目ＣＤ) values ('0000001', to_date('2021/04/05'), 15, 1, 900, 1, '1', 9001)"),
+                                " 開始時間枝番, データ区分, 算定項目ＣＤ) values ('T000001', to_date('2021/04/05'), 15, 1, 900, 1, '1', 9001)"),
                  QStringLiteral("insert into CAREPLAN.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間,"
-                                " 開始時間枝番, データ区分, 算定項目ＣＤ) values ('0000001', to_date('2021/03/29'), 15, 1, 900, 1, '1', 9001)"),
+                                " 開始時間枝番, データ区分, 算定項目ＣＤ) values ('T000001', to_date('2021/03/29'), 15, 1, 900, 1, '1', 9001)"),
                  QStringLiteral("insert into BASIC.M市町村別地域区分 (市町村ＣＤ, 適用開始日, 地域区分ＣＤ) values (131016, to_date('2015/04/01'), 1)"),
-                 QStringLiteral("insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 上限単位数) values (21, to_date('2019/10/01'), 16355)"),
+                 QStringLiteral("insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 上限単位数) values (3, to_date('2019/10/01'), 16355)"),
                  QStringLiteral("insert into GROUPWARE.SCサーバー情報 (自サーバーGUID, 介護マスタ読込日) values ('{S}', to_date('2021/03/01'))")});
     }
 };
@@ -81,22 +82,27 @@ TEST_F(RevisionTest, AFreshDatabaseTakesEveryScriptTheMarkersAndTheLibrary)
               (QStringList{QStringLiteral("DS21"), QStringLiteral("HH21")}));
     EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, ＳＥＱＮＯ, to_char(交付年月日, 'yyyy/mm/dd'), 申請種別ＣＤ, 二次要介護区分ＣＤ,"
                                   " to_char(訪問通所適用期間自, 'yyyy/mm/dd'), 訪問通所限度基準額 from BASIC.要介護認定情報履歴"
-                                  " order by ＩＤ番号, ＳＥＱＮＯ")),
-              (QStringList{QStringLiteral("0000001|3|2020/10/01|2|23|<null>|27048"),
-                           QStringLiteral("0000001|4|2021/04/01|6|23|2021/04/01|27048"),
-                           QStringLiteral("0000002|1|2019/04/01|1|21|<null>|<null>")}));
-    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, to_char(交付年月日, 'yyyy/mm/dd'), 被保険者番号 from BASIC.介護保険証 order by 交付年月日")),
-              (QStringList{QStringLiteral("0000001|2020/10/01|0012345678"), QStringLiteral("0000001|2021/04/01|0012345678")}));
+                                  " where ＩＤ番号 like 'T%' order by ＩＤ番号, ＳＥＱＮＯ")),
+              (QStringList{QStringLiteral("T000001|3|2020/10/01|2|5|<null>|26931"),
+                           QStringLiteral("T000001|4|2021/04/01|6|5|2021/04/01|27048"),
+                           QStringLiteral("T000002|1|2019/04/01|1|3|<null>|<null>")}));
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, to_char(交付年月日, 'yyyy/mm/dd'), 被保険者番号 from BASIC.介護保険証"
+                                  " where ＩＤ番号 like 'T%' order by 交付年月日")),
+              (QStringList{QStringLiteral("T000001|2020/10/01|0012345678"), QStringLiteral("T000001|2021/04/01|0012345678")}));
     EXPECT_EQ(rows(QStringLiteral("select 算定項目ID, to_char(適用開始日, 'yyyy/mm/dd'), to_char(適用終了日, 'yyyy/mm/dd')"
-                                  " from BASIC.RK利用者算定情報 order by 適用開始日")),
+                                  " from BASIC.RK利用者算定情報 where 利用者ID like 'T%' order by 適用開始日")),
               (QStringList{QStringLiteral("9001|2020/04/01|2021/03/31"), QStringLiteral("9101|2021/04/01|<null>")}));
-    EXPECT_EQ(rows(QStringLiteral("select to_char(日付, 'mm/dd'), 算定項目ＣＤ from CAREPLAN.月間利用計画算定項目 order by 日付")),
+    EXPECT_EQ(rows(QStringLiteral("select to_char(日付, 'mm/dd'), 算定項目ＣＤ from CAREPLAN.月間利用計画算定項目"
+                                  " where ＩＤ番号 like 'T%' order by 日付")),
               (QStringList{QStringLiteral("03/29|9001"), QStringLiteral("04/05|9101")}));
+    EXPECT_EQ(rows(QStringLiteral("select 要介護状態区分ＣＤ, to_char(適用開始日, 'yyyy/mm/dd'), to_char(適用終了日, 'yyyy/mm/dd'),"
+                                  " 上限単位数 from BASIC.M外部利用型上限数 where 要介護状態区分ＣＤ = 3 order by 適用開始日")),
+              (QStringList{QStringLiteral("3|2019/10/01|2021/03/31|16355"), QStringLiteral("3|2021/04/01|<null>|16765")}));
     EXPECT_EQ(rows(QStringLiteral("select to_char(介護マスタ読込日, 'yyyy/mm/dd') from GROUPWARE.SCサーバー情報")),
               QStringList{QStringLiteral("2019/10/01")});
     // The new certification got its event record; the temporary key columns are gone.
     EXPECT_EQ(rows(QStringLiteral("select 利用者ID, to_char(対象日, 'yyyy/mm/dd'), イベントID from GROUPWARE.REイベント記録")),
-              QStringList{QStringLiteral("0000001|2021/04/01|1")});
+              QStringList{QStringLiteral("T000001|2021/04/01|1")});
     EXPECT_EQ(rows(QStringLiteral("select 最終番号 from GROUPWARE.SC運用採番管理 where 運用グループID = 0 and 管理区分 = 1")),
               QStringList{QStringLiteral("1")});
     EXPECT_THROW(rows(QStringLiteral("select KEYイベントID from BASIC.要介護認定情報履歴")), db::DatabaseError);

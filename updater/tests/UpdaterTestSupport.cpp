@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/tests/UpdaterTestSupport.h"
 
 #include "platform/db/Query.h"

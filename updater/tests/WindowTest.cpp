@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "updater/Main.h"
 #include "updater/tests/UpdateRunFixture.h"
 

@@ -7,7 +7,7 @@ alter table BASIC.サービス項目部分Ｍ modify (時間帯開始Ⅱ NUMBER(
 /
 update BASIC.サービス項目部分Ｍ
    set 適用終了日 = to_date('2021/03/31')
- where 社会資源ＣＤ in (11, 15)
+ where 社会資源ＣＤ in (110, 300)
    and 適用開始日 < to_date('2021/04/01')
    and 適用終了日 is null
 /

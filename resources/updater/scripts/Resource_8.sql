@@ -7,17 +7,17 @@ update BASIC.M外部利用型上限数
    and 適用終了日 is null
 /
 insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 適用終了日, 上限単位数)
-values (21, to_date('2021/04/01'), null, 16765)
+values (3, to_date('2021/04/01'), null, 16765)
 /
 insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 適用終了日, 上限単位数)
-values (22, to_date('2021/04/01'), null, 19705)
+values (4, to_date('2021/04/01'), null, 19705)
 /
 insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 適用終了日, 上限単位数)
-values (23, to_date('2021/04/01'), null, 27048)
+values (5, to_date('2021/04/01'), null, 27048)
 /
 insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 適用終了日, 上限単位数)
-values (24, to_date('2021/04/01'), null, 30938)
+values (6, to_date('2021/04/01'), null, 30938)
 /
 insert into BASIC.M外部利用型上限数 (要介護状態区分ＣＤ, 適用開始日, 適用終了日, 上限単位数)
-values (25, to_date('2021/04/01'), null, 36217)
+values (7, to_date('2021/04/01'), null, 36217)
 /
