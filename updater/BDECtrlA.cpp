@@ -3,6 +3,7 @@
 #include "platform/os/InstallationHome.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/rtl/ShiftJis.h"
+#include "tools/sqlbatch/AdminConnection.h"
 #include "updater/Routine.h"
 
 #include <QFile>
@@ -153,6 +154,19 @@ QString TBDECtrl::GetDatabaseName(const QString& ABDEAliasName) const
     if (entry == nullptr || entry->TreeNodes()->Count() == 0)
         return QString();
     return entry->ChildNode(0)->Text()->Text();
+}
+
+db::ConnectionParameters DatabaseOfAlias(const QString& AAlias)
+{
+    QString netServiceName;
+    try {
+        TBDECtrl reader;
+        reader.Load();
+        netServiceName = reader.GetDatabaseName(AAlias);
+    } catch (const TConfigFileError&) {
+        // No configuration: the alias names the database itself.
+    }
+    return admin::databaseFor(netServiceName.isEmpty() ? AAlias : netServiceName);
 }
 
 } // namespace updater

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/ConnectionParameters.h"
 #include "updater/ZXTreeNodeA.h"
 
 #include <QByteArray>
@@ -88,5 +89,11 @@ private:
     qsizetype FPosition = 0;
     bool FStoppedEarly = false;
 };
+
+// The database an alias stands for, as the database engine found it: the
+// alias's net service name from the registered configuration file, looked up
+// as admin::databaseFor does; the alias itself when no configuration file is
+// registered or it does not know the alias.
+db::ConnectionParameters DatabaseOfAlias(const QString& AAlias);
 
 } // namespace updater

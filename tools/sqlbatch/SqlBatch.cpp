@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/StringList.h"
+#include "updater/BDECtrlA.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -70,7 +71,7 @@ QString BatchResult::message() const
     return text;
 }
 
-BatchRunner::BatchRunner() : BatchRunner(admin::databaseFor(QString::fromLatin1(DatabaseAlias))) {}
+BatchRunner::BatchRunner() : BatchRunner(updater::DatabaseOfAlias(QString::fromLatin1(DatabaseAlias))) {}
 
 BatchRunner::BatchRunner(db::ConnectionParameters parameters) : m_parameters(std::move(parameters)) {}
 

@@ -54,7 +54,8 @@ struct BatchResult {
 // The connection is made by the first run and stays open.
 class BatchRunner {
 public:
-    // The installation's database of the alias "OraConnect".
+    // The installation's database of the alias "OraConnect", found as the
+    // revision updater finds the database of its alias.
     BatchRunner();
     explicit BatchRunner(db::ConnectionParameters parameters);
     ~BatchRunner();

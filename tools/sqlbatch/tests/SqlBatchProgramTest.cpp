@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/os/IniFile.h"
 #include "platform/os/RegistryStore.h"
 
 #include <QFile>
@@ -113,6 +114,46 @@ TEST_F(SqlBatchProgramTest, AnsweringNoRunsNothing)
     const Outcome outcome = runProgram({script}, "n\n");
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(SqlBatchProgramTest, TheAliasIsResolvedThroughTheDatabaseEngineConfiguration)
+{
+    // The installation's configuration names the alias's server "SBDB", and the
+    // settings put that database in another file.
+    const QString other = home.filePath(QStringLiteral("other.db"));
+    {
+        db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(other);
+        parameters.createIfMissing = true;
+        db::Database database(QStringLiteral("SETUP"), parameters);
+        db::Query query(database);
+        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL)"));
+        query.execute();
+    }
+    const QByteArray config = QByteArray("\x03\x00\x00\x00" "DATABASES" "\x00\x01\x00"
+                                         "\x03\x00\x00\x00" "OraConnect" "\x00\x01\x00"
+                                         "\x03\x00\x00\x00" "DB OPEN" "\x00\x01\x00"
+                                         "\x03\x00\x01\x00" "SERVER NAME" "\x00\x04\x00" "SBDB" "\x00"
+                                         "\x02\x00\x02\x00\x02\x00",
+                                         4 + 9 + 3 + 4 + 10 + 3 + 4 + 7 + 3 + 4 + 11 + 3 + 4 + 1 + 6);
+    QFile file(home.filePath(QStringLiteral("idapi32.cfg")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(config);
+    file.close();
+    os::RegistryStore registry(home.filePath(QStringLiteral("registry.json")));
+    ASSERT_TRUE(registry.setText(os::RegistryRoot::LocalMachine, QStringLiteral("software\\Borland\\Database Engine\\"),
+                                 QStringLiteral("CONFIGFILE01"), file.fileName()));
+    ASSERT_TRUE(os::IniFile(home.filePath(QStringLiteral("ZXsystem.ini")))
+                    .setValue(QString::fromLatin1(admin::DatabasesSection), QStringLiteral("SBDB"), other));
+
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (5)\n/\n");
+    const Outcome outcome = runProgram({script}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(rows(), 0);
+    db::Database database(QStringLiteral("CHECK"), db::ConnectionParameters::sqliteFile(other));
+    db::Query query(database);
+    query.setSql(QStringLiteral("select count(*) from BASIC.コード表"));
+    query.open();
+    EXPECT_EQ(query.field(0).asInteger(), 1);
 }
 
 TEST_F(SqlBatchProgramTest, AWrongCommandLineShowsTheUsage)
