@@ -185,6 +185,14 @@ TEST_F(RealModalTest, EventsComeInTheirOrder)
     EXPECT_EQ(events.count(QStringLiteral("hide")), 1);
 }
 
+TEST(FormTest, WithoutAScreenTheDefaultServiceCancelsInsteadOfWaiting)
+{
+    // Tests run offscreen: nobody could end a real modal showing.
+    RecordingForm form;
+    EXPECT_EQ(form.showModal(), ui::mrCancel);
+    EXPECT_TRUE(form.events.isEmpty());
+}
+
 TEST(FormTest, OnlyAFormThatIsHiddenEnabledAndAWindowCanBeShownModally)
 {
     ui::ScriptedModalService script;
