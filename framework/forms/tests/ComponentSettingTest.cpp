@@ -3,6 +3,7 @@
 #include "platform/os/IniFile.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/CaseNames.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Form.h"
 
 #include <QFile>

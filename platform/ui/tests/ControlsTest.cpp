@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grab.h"

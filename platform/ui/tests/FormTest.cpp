@@ -1,3 +1,4 @@
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ModalService.h"

@@ -1,6 +1,7 @@
 #include "framework/host/controls/PanelEx.h"
 
 #include "platform/testing/CaseNames.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Grab.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 #include "framework/host/controls/ToolBarEx.h"
 
 #include "platform/os/SystemSettings.h"
+#include "platform/testing/QtPrinters.h"
 #include "platform/ui/Form.h"
 
 #include <QAction>
