@@ -1,10 +1,8 @@
 #include "platform/ui/MessageService.h"
 
 #include "platform/ui/QtMessageService.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TextMessageService.h"
-
-#include <QApplication>
-#include <QGuiApplication>
 
 #include <atomic>
 #include <iostream>
@@ -13,14 +11,6 @@ namespace ui {
 namespace {
 
 std::atomic<MessageService*> installedService{nullptr};
-
-bool hasScreen()
-{
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return false;
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
 
 MessageService& defaultService()
 {
