@@ -4,6 +4,7 @@
 #include "updater/Main.h"
 #include "updater/RevisionItems.h"
 #include "updater/ZXLink.h"
+#include "updater/ZXSql.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -21,6 +22,18 @@
 // Exit status: 0 when the revision was applied; 1 when it was not (refused,
 // rolled back, or applied without the new library, which the messages say);
 // 2 for a wrong command line. The window's status is that of its last run.
+namespace {
+
+// The program's context for its statement builders while it runs.
+struct ProgramContext {
+    explicit ProgramContext(updater::TFuncParam& funcParam) { updater::SetFuncParam(&funcParam); }
+    ~ProgramContext() { updater::SetFuncParam(nullptr); }
+    ProgramContext(const ProgramContext&) = delete;
+    ProgramContext& operator=(const ProgramContext&) = delete;
+};
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QStringList arguments;
@@ -30,6 +43,7 @@ int main(int argc, char** argv)
     if (arguments.isEmpty()) {
         QApplication application(argc, argv);
         updater::TFuncParam funcParam;
+        const ProgramContext context(funcParam);
         const updater::TEmbeddedRevisionItems items;
         updater::TForm1 window(funcParam, items);
         window.show();
@@ -50,6 +64,7 @@ int main(int argc, char** argv)
     ui::TextMessageService terminal(std::cerr, std::cin);
     ui::ScopedMessageService installed(terminal);
     updater::TFuncParam funcParam;
+    const ProgramContext context(funcParam);
     const updater::TEmbeddedRevisionItems items;
     const updater::TRunOutcome outcome =
         updater::RunInConsole(funcParam, items, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
