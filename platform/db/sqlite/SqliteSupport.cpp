@@ -20,6 +20,7 @@ int codeOfSqlError(const QString& message)
         {"already exists", oracle_code::NameAlreadyUsed},
         {"duplicate column name", oracle_code::ColumnAlreadyExists},
         {"no such column", oracle_code::InvalidIdentifier},
+        {"has no column named", oracle_code::InvalidIdentifier}, // insert into a missing column
         {"no such function", oracle_code::InvalidIdentifier},
         {"wrong number of arguments", oracle_code::InvalidNumberOfArguments},
         {"ambiguous column name", oracle_code::ColumnAmbiguous},

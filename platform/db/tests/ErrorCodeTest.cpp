@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"IndexExists", "create index 職員_区分 on 職員 (氏名)", 955},
         ErrorCase{"NullIntoRequiredColumn", "insert into 職員 (職員ＣＤ) values (2)", 1400},
         ErrorCase{"NoSuchColumn", "select 年齢 from 職員", 904},
+        ErrorCase{"InsertIntoNoSuchColumn", "insert into 職員 (職員ＣＤ, 年齢) values (9, 30)", 904},
         ErrorCase{"ColumnExists", "alter table 職員 add 氏名 varchar2(10)", 1430},
         ErrorCase{"SyntaxError", "selec 1 from 職員", 900},
         ErrorCase{"InvalidNumber", "select to_number('abc') from dual", 1722}),
