@@ -118,7 +118,24 @@ bool Form::selectNext(QWidget* control, bool forward, const ControlFilter& skip)
 
 void Form::windowCloseCommand()
 {
-    close();
+    // Runs inside the window's own close, where Qt ignores a further close():
+    // the form closes itself here.
+    if (m_modal) {
+        if (!m_modalEnded)
+            setModalResult(mrCancel);
+        return;
+    }
+    if (agreesToClose())
+        hide();
+}
+
+bool Form::agreesToClose()
+{
+    if (!doCloseQuery())
+        return false;
+    CloseAction action = CloseAction::Hide;
+    doClose(action);
+    return action != CloseAction::None;
 }
 
 bool Form::event(QEvent* event)
@@ -163,11 +180,7 @@ void Form::closeEvent(QCloseEvent* event)
             setModalResult(mrCancel);
         return;
     }
-    if (!doCloseQuery())
-        return;
-    CloseAction action = CloseAction::Hide;
-    doClose(action);
-    if (action != CloseAction::None)
+    if (agreesToClose())
         event->accept();
 }
 
@@ -263,11 +276,7 @@ bool Form::closeModal()
     // Runs from the event loop, where an exception must not pass: like any
     // failed handler, it is reported and the form stays open.
     try {
-        if (!doCloseQuery())
-            return false;
-        CloseAction action = CloseAction::Hide;
-        doClose(action);
-        return action != CloseAction::None;
+        return agreesToClose();
     } catch (const std::exception& error) {
         messageService().error(caption(), QString::fromUtf8(error.what()));
         return false;

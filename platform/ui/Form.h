@@ -97,7 +97,9 @@ protected:
     virtual bool doKeyPress(QChar key) { return false; }
 
     // The close box of the window was pressed. By default the form closes as
-    // by close(): a modal form with mrCancel.
+    // by close() (a modal form with mrCancel). This runs inside the window's
+    // own close, where Qt ignores close(): an override ends the form by its
+    // modal result or hide().
     virtual void windowCloseCommand();
 
     bool event(QEvent* event) override;
@@ -117,7 +119,9 @@ private:
     void endModal();
     void queueModalResultCheck();
     void checkModalResult();
-    // Close query and close of a modal form; false when it stays open.
+    // Close query and close event; false when the form stays open.
+    bool agreesToClose();
+    // The same for a modal form, where a failing handler is reported.
     bool closeModal();
 
     bool previewKey(QWidget* receiver, QKeyEvent* event);

@@ -87,6 +87,14 @@ void whenShown(std::function<void()> step)
     QTimer::singleShot(0, std::move(step));
 }
 
+// What the window system sends when the close box of the window is pressed.
+void pressCloseBox(QWidget& window)
+{
+    QCloseEvent closeBox;
+    QSpontaneKeyEvent::setSpontaneous(&closeBox);
+    qApp->notify(window.windowHandle(), &closeBox);
+}
+
 class RealModalTest : public ::testing::Test {
 protected:
     ui::QtModalService screen;
@@ -116,12 +124,7 @@ TEST_F(RealModalTest, ClosingAModalFormGivesCancel)
 TEST_F(RealModalTest, TheCloseBoxGoesThroughTheWindowCloseCommand)
 {
     RecordingForm form;
-    whenShown([&] {
-        // What the window system sends when the close box is pressed.
-        QCloseEvent closeBox;
-        QSpontaneKeyEvent::setSpontaneous(&closeBox);
-        qApp->notify(&form, &closeBox);
-    });
+    whenShown([&] { pressCloseBox(form); });
     EXPECT_EQ(form.showModal(), ui::mrCancel);
     EXPECT_EQ(form.closeBoxPresses, 1);
 }
@@ -231,6 +234,21 @@ TEST(FormTest, ANonModalFormClosesThroughItsCloseQueryAndCloseAction)
     EXPECT_TRUE(form.close());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.events.last(), QStringLiteral("hide"));
+}
+
+TEST(FormTest, TheCloseBoxOfANonModalFormClosesItThroughItsEvents)
+{
+    RecordingForm form;
+    form.show();
+    form.allowClose = false;
+    pressCloseBox(form);
+    EXPECT_TRUE(form.isVisible());
+    form.allowClose = true;
+    pressCloseBox(form);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.closeBoxPresses, 2);
+    EXPECT_EQ(form.events.count(QStringLiteral("close query")), 2);
+    EXPECT_EQ(form.events.count(QStringLiteral("close")), 1);
 }
 
 TEST(FormTest, TheCaptionIsShownExactlyAsGiven)
