@@ -1,6 +1,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include "platform/os/SystemSettings.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageService.h"
 #include "platform/zxcommon/MessageTable.h"
 
@@ -35,8 +36,12 @@ QWidget* ownerWindow()
 {
     if (auto* window = qobject_cast<QWidget*>(state().screen.data()))
         return window->window();
-    if (auto* window = qobject_cast<QWidget*>(state().application.data()))
+    QObject* application = state().application.data();
+    if (auto* window = qobject_cast<QWidget*>(application))
         return window->window();
+    // The application object of the form layer names its window by handle.
+    if (auto* formApplication = qobject_cast<ui::Application*>(application))
+        return formApplication->handle() ? formApplication->handle()->window() : nullptr;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/zxcommon/MessageTable.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QWidget>
@@ -98,6 +99,17 @@ TEST_F(MessagesTest, MessageBoxesBelongToTheWindowOfTheApplicationHandedOver)
     EXPECT_EQ(currentScreen(), nullptr);
     fMsgBox(QStringLiteral("M1012"), QStringLiteral("請求"), QStringLiteral("終了しました。"));
     EXPECT_EQ(script.lastMessage().owner, nullptr);
+}
+
+TEST_F(MessagesTest, TheFormLayersApplicationLendsItsWindowWhenNoScreenIsGiven)
+{
+    QWidget mainForm;
+    ui::Application application;
+    application.setHandle(&mainForm);
+    pSetApplication(&application, nullptr);
+    fMsgBox(QStringLiteral("M1012"), QStringLiteral("請求"), QStringLiteral("終了しました。"));
+    EXPECT_EQ(script.lastMessage().owner, &mainForm);
+    pClearApplication();
 }
 
 TEST_F(MessagesTest, TheLoadingWindowOpensOnceAndClosesWithTheMatchingCall)
