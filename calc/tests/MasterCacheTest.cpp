@@ -202,7 +202,7 @@ TEST_F(MasterCache, OfficeItemsReachTheMasterOnlyWhenTheEnvironmentAsksForThem)
     ASSERT_TRUE(load(without));
     EXPECT_TRUE(officeItems(without).empty());
 
-    run(QStringLiteral("update BASIC.M環境設定 set 市町村加算表示区分 = '2'"));
+    run(QStringLiteral("insert into BASIC.M環境設定 (市町村加算表示区分) values ('2')"));
     TMasterInfo with;
     ASSERT_TRUE(load(with));
     const auto items = officeItems(with);
@@ -214,6 +214,21 @@ TEST_F(MasterCache, OfficeItemsReachTheMasterOnlyWhenTheEnvironmentAsksForThem)
     EXPECT_EQ(items[0]->TekiyoSyuryo, rtl::encodeDate(2024, 12, 31));
     EXPECT_EQ(items[0]->Tanka, 150);
     EXPECT_EQ(items[0]->JigyosyoCD, 2);
+}
+
+TEST_F(MasterCache, EnvironmentSettingsReachTheMaster)
+{
+    run(QStringLiteral("insert into BASIC.M環境設定 (福用明細記載方法, 超過優先順序, 月加算展開方法, 終了時間強制算定)"
+                       " values ('3', 'x', '2', '2')"));
+    TMasterInfo master;
+    ASSERT_TRUE(load(master));
+    EXPECT_EQ(master.FukuyoMeisai, 3);
+    EXPECT_EQ(master.ChokaYusen, 1);  // not a number: the default
+    EXPECT_EQ(master.TukiKasanTenkai, 2);
+    EXPECT_EQ(master.KyotakuRyoyoKisai, 2);
+    // The forced end rule counts every agency's end as "from, up to and including".
+    for (const auto& kikan : master.KikanList)
+        EXPECT_EQ(kikan->IjoMimanKbn, 1) << kikan->KikanCD;
 }
 
 TEST_F(MasterCache, TheResourceRangeSelectsThePartialItems)
