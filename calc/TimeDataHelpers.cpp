@@ -1,0 +1,269 @@
+#include "calc/TimeDataHelpers.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "framework/business/MasterInfo.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+void appendTexts(const rtl::StringList& source, rtl::StringList& target)
+{
+    for (int i = 0; i < source.count(); ++i)
+        target.add(source.at(i));
+}
+
+void copyPlanTimes(const TTimeData& source, TTimeData& target)
+{
+    target.Pattern = source.Pattern;
+    target.Date = source.Date;
+    target.StartHour = source.StartHour;
+    target.StartMin = source.StartMin;
+    target.EndHour = source.EndHour;
+    target.EndMin = source.EndMin;
+}
+
+QString sortKey(const TTimeData& line)
+{
+    return rtl::formatDateTime(u"yyyy/mm/dd", line.Date) + QLatin1Char(' ') + line.StartHour + QLatin1Char(':')
+           + line.StartMin;
+}
+
+// The exchange sort: each position takes the smallest key of the lines after it, swapping
+// whenever a later key is smaller than the key now in place.
+template <class Lines>
+void exchangeSort(Lines& lines)
+{
+    if (lines.size() < 2)
+        return;
+    std::vector<QString> keys;
+    keys.reserve(lines.size());
+    for (const auto& line : lines)
+        keys.push_back(sortKey(*line));
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            if (keys[j] < keys[i]) {
+                std::swap(lines[i], lines[j]);
+                std::swap(keys[i], keys[j]);
+            }
+        }
+    }
+}
+
+void copyLevel(const TYokaigoInfo& from, TYokaigoInfo& to)
+{
+    to.YokaigoKbnCD = from.YokaigoKbnCD;
+    to.YokaigoName = from.YokaigoName;
+    to.HomonTusyoGendo = from.HomonTusyoGendo;
+    to.HomonTusyoFrom = from.HomonTusyoFrom;
+    to.HomonTusyoTo = from.HomonTusyoTo;
+    for (const auto& limit : from.SyuruiGendoList)
+        to.SyuruiGendoList.push_back(std::make_unique<TSyuruiGendo>(*limit));
+}
+
+void copyInsurer(const TYokaigoInfo& from, TYokaigoInfo& to)
+{
+    to.SichosonCD = from.SichosonCD;
+    to.HokensyaNo = from.HokensyaNo;
+    to.SichosonName = from.SichosonName;
+    to.HihokenNo = from.HihokenNo;
+    to.SikakuKbn = from.SikakuKbn;
+    to.NinteiJyokyo = from.NinteiJyokyo;
+}
+
+} // namespace
+
+void pCopyTimeData(const TTimeData& source, TTimeData& target)
+{
+    copyPlanTimes(source, target);
+    target.SigenCD = source.SigenCD;
+    target.SyuruiCD = source.SyuruiCD;
+    target.KikanCD = source.KikanCD;
+    target.KeyText = source.KeyText;
+    target.Tensu = source.Tensu;
+    target.Kingaku = source.Kingaku;
+    target.StartTimeEdaNo = source.StartTimeEdaNo;
+    target.YoguSeq = source.YoguSeq;
+    target.JituNissu = source.JituNissu;
+    target.TaiyoStart = source.TaiyoStart;
+    target.TaiyoEnd = source.TaiyoEnd;
+    target.Tekiyo = source.Tekiyo;
+    target.Biko = source.Biko;
+    target.HokenTaisyo = source.HokenTaisyo;
+    target.Siikiti = source.Siikiti;
+    target.WorkFlag = source.WorkFlag;
+    target.WorkText4 = source.WorkText4;
+    target.TekiyoStart = source.TekiyoStart;
+    target.TekiyoEnd = source.TekiyoEnd;
+    appendTexts(source.SanteiKomokuList, target.SanteiKomokuList);
+    appendTexts(source.MemoList, target.MemoList);
+    for (const auto& service : source.ServiceList) {
+        auto copy = std::make_unique<TService>();
+        copy->ServiceCode = service->ServiceCode;
+        copy->ServiceName = service->ServiceName;
+        copy->Tanni = service->Tanni;
+        copy->Kaisu = service->Kaisu;
+        target.ServiceList.push_back(std::move(copy));
+    }
+    // A copy is a line not yet performed.
+    target.JisiDate = 0;
+    target.JisiStartHour.clear();
+    target.JisiStartMin.clear();
+    target.JisiEndHour.clear();
+    target.JisiEndMin.clear();
+    target.JisiJyokyo = 0;
+    target.TorikomiJyotai = 0;
+    target.TorikomiRenban = 0;
+    target.KeisanJyunban = 0;
+    target.JisiSiikiti = 0;
+    target.KyufuKbn.clear();
+    target.JisiSyuruiCD = source.SyuruiCD;
+    target.JisiKomokuList.clear();
+    target.JisiHokenTaisyo = 1;
+}
+
+void pCopyAllTimeData(const TTimeData& source, TTimeData& target)
+{
+    copyPlanTimes(source, target);
+    target.Siikiti = source.Siikiti;
+    target.SigenCD = source.SigenCD;
+    target.SyuruiCD = source.SyuruiCD;
+    target.KikanCD = source.KikanCD;
+    target.KeyText = source.KeyText;
+    target.Tensu = source.Tensu;
+    target.Kingaku = source.Kingaku;
+    target.HokenTaisyo = source.HokenTaisyo;
+    target.JisiDate = source.JisiDate;
+    target.JisiStartHour = source.JisiStartHour;
+    target.JisiStartMin = source.JisiStartMin;
+    target.JisiEndHour = source.JisiEndHour;
+    target.JisiEndMin = source.JisiEndMin;
+    target.JisiJyokyo = source.JisiJyokyo;
+    target.TorikomiJyotai = source.TorikomiJyotai;
+    target.TorikomiRenban = source.TorikomiRenban;
+    target.KeisanJyunban = source.KeisanJyunban;
+    target.JisiSiikiti = source.JisiSiikiti;
+    target.HiwariFrom = source.HiwariFrom;
+    target.HiwariTo = source.HiwariTo;
+    target.JisiSyuruiCD = source.JisiSyuruiCD;
+    target.JisiHokenTaisyo = source.JisiHokenTaisyo;
+    appendTexts(source.SanteiKomokuList, target.SanteiKomokuList);
+    appendTexts(source.MemoList, target.MemoList);
+    appendTexts(source.JisiKomokuList, target.JisiKomokuList);
+    for (const auto& service : source.ServiceList) {
+        auto copy = std::make_unique<TService>();
+        copy->ServiceCode = service->ServiceCode;
+        copy->ServiceName = service->ServiceName;
+        copy->Tanni = service->Tanni;
+        copy->Tanni2 = service->Tanni2;
+        copy->Kaisu = service->Kaisu;
+        target.ServiceList.push_back(std::move(copy));
+    }
+    target.KyufuKbn.clear();
+}
+
+void pCopyTimeList(const TOwnedList<TTimeData>& source, std::unique_ptr<TOwnedList<TTimeData>>& newList)
+{
+    auto list = std::make_unique<TOwnedList<TTimeData>>();
+    for (const auto& line : source) {
+        auto copy = std::make_unique<TTimeData>();
+        pCopyTimeData(*line, *copy);
+        list->push_back(std::move(copy));
+    }
+    newList = std::move(list);
+}
+
+void pCopyAllTimeList(const TOwnedList<TTimeData>& source, std::unique_ptr<TOwnedList<TTimeData>>& newList)
+{
+    auto list = std::make_unique<TOwnedList<TTimeData>>();
+    for (const auto& line : source) {
+        auto copy = std::make_unique<TTimeData>();
+        pCopyAllTimeData(*line, *copy);
+        list->push_back(std::move(copy));
+    }
+    newList = std::move(list);
+}
+
+void pRestoreAllTimeList(const TOwnedList<TTimeData>& source, TOwnedList<TTimeData>& target)
+{
+    if (target.size() < source.size())
+        throw std::out_of_range("the list to restore holds fewer lines than its copy");
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        TTimeData& line = *target[i];
+        line.SanteiKomokuList.clear();
+        line.MemoList.clear();
+        line.JisiKomokuList.clear();
+        line.ServiceList.clear();
+        pCopyAllTimeData(*source[i], line);
+    }
+}
+
+void fTimeListSort(TOwnedList<TTimeData>& lines)
+{
+    exchangeSort(lines);
+}
+
+void fTimeListSort(std::vector<TTimeData*>& lines)
+{
+    exchangeSort(lines);
+}
+
+bool fSearchYokaigoInfo(const TOwnedList<TYokaigoInfo>* list, TYokaigoInfo& result)
+{
+    if (list == nullptr || list->empty())
+        return false;
+    const TYokaigoInfo& first = *list->front();
+    copyInsurer(first, result);
+    copyLevel(first, result);
+    result.TankiGendo = first.TankiGendo;
+    result.TankiKanriFrom = first.TankiKanriFrom;
+    result.TankiKanriTo = first.TankiKanriTo;
+    for (std::size_t i = 1; i < list->size(); ++i) {
+        const TYokaigoInfo& card = *(*list)[i];
+        if (card.HomonTusyoGendo > result.HomonTusyoGendo)
+            copyLevel(card, result);
+    }
+    if (list->size() > 1)
+        copyInsurer(*list->back(), result);
+    return true;
+}
+
+void pFurikaeKeisan(int gendo, int yokaigoKbn, int siyoTanisu, rtl::TDateTime date, int siyoNissu,
+                    TFurikaeResult& result)
+{
+    switch (yokaigoKbn) {
+    case 2: result.NitiTanisu = 954; break;
+    case 3: result.NitiTanisu = 984; break;
+    case 4: result.NitiTanisu = 1032; break;
+    case 5: result.NitiTanisu = 1079; break;
+    case 6: result.NitiTanisu = 1126; break;
+    case 7: result.NitiTanisu = 1173; break;
+    default: result.NitiTanisu = 0; break;
+    }
+    result.ZanTanisu = std::max(gendo - siyoTanisu, 0);
+    // The quotient rounded to four decimals, then truncated: in exact integer arithmetic.
+    if (result.NitiTanisu == 0) {
+        result.TaniNissu = 0;
+    } else {
+        const qint64 tenThousandths =
+            (static_cast<qint64>(result.ZanTanisu) * 20000 + result.NitiTanisu) / (2 * static_cast<qint64>(result.NitiTanisu));
+        result.TaniNissu = static_cast<int>(tenThousandths / 10000);
+    }
+    if (date < rtl::encodeDate(2001, 1, 1)) {
+        result.KijunNissu = 14;
+        result.ZanKijunNissu = std::max(14 - siyoNissu, 0);
+        result.FurikaeNissu = std::min(result.ZanKijunNissu, result.TaniNissu);
+    } else {
+        result.KijunNissu = 0;
+        result.ZanKijunNissu = 0;
+        result.FurikaeNissu = result.TaniNissu;
+    }
+}
+
+int fGetHikakuSigenCD(int sigenCD, const TMasterInfo& /*master*/, rtl::TDateTime date)
+{
+    if (fChkSinTeikyo(rtl::toMonthKey(date)))
+        return TMasterInfo::NormalizeTankiSigenCD(sigenCD);
+    return sigenCD;
+}

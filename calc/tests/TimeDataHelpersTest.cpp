@@ -1,0 +1,200 @@
+// Copies, restores and sorts of service lines, the certification merge and the short-stay
+// transfer, on hand-built records.
+
+#include "calc/TimeDataHelpers.h"
+#include "framework/business/MasterInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<TTimeData> line(int year, int month, int day, const char* hour, const char* minute)
+{
+    auto data = std::make_unique<TTimeData>();
+    data->Date = rtl::encodeDate(year, month, day);
+    data->StartHour = QString::fromLatin1(hour);
+    data->StartMin = QString::fromLatin1(minute);
+    return data;
+}
+
+std::unique_ptr<TTimeData> performedLine()
+{
+    auto source = line(2024, 5, 2, "09", "00");
+    source->EndHour = QStringLiteral("10");
+    source->EndMin = QStringLiteral("00");
+    source->SigenCD = 110;
+    source->SyuruiCD = 10;
+    source->KikanCD = 101;
+    source->SanteiKomokuList.add(QStringLiteral("10"));
+    source->MemoList.add(QStringLiteral("メモ"));
+    auto service = std::make_unique<TService>();
+    service->ServiceCode = QStringLiteral("111211");
+    service->ServiceName = QStringLiteral("身体２");
+    service->Tanni = 387;
+    service->Tanni2 = 368;
+    service->Kaisu = 0;
+    source->ServiceList.push_back(std::move(service));
+    source->Tensu = 387;
+    source->Tekiyo = QStringLiteral("摘要");
+    source->JisiDate = source->Date;
+    source->JisiStartHour = QStringLiteral("09");
+    source->JisiJyokyo = 2;
+    source->JisiSyuruiCD = 20;
+    source->JisiKomokuList.add(QStringLiteral("20"));
+    source->JisiHokenTaisyo = 2;
+    source->KyufuKbn = QStringLiteral("1");
+    source->TorikomiRenban = 7;
+    return source;
+}
+
+TEST(TimeDataCopy, APlainCopyIsANewLineNotYetPerformed)
+{
+    const auto source = performedLine();
+    TTimeData target;
+    target.MemoList.add(QStringLiteral("既存"));
+    pCopyTimeData(*source, target);
+    EXPECT_EQ(target.Date, source->Date);
+    EXPECT_EQ(target.SigenCD, 110);
+    EXPECT_EQ(target.Tekiyo, QStringLiteral("摘要"));
+    EXPECT_EQ(target.MemoList.commaText(), QStringLiteral("既存,メモ"));  // appended
+    ASSERT_EQ(target.ServiceList.size(), 1u);
+    EXPECT_EQ(target.ServiceList[0]->ServiceCode, QStringLiteral("111211"));
+    EXPECT_EQ(target.ServiceList[0]->Tanni, 387);
+    EXPECT_EQ(target.ServiceList[0]->Tanni2, 0);  // the discounted units are not copied
+    // The actual side is reset.
+    EXPECT_EQ(target.JisiJyokyo, 0);
+    EXPECT_EQ(target.JisiHokenTaisyo, 1);
+    EXPECT_EQ(target.JisiSyuruiCD, 10);  // the plan's kind
+    EXPECT_EQ(target.JisiDate, 0);
+    EXPECT_TRUE(target.JisiStartHour.isEmpty());
+    EXPECT_TRUE(target.JisiKomokuList.isEmpty());
+    EXPECT_TRUE(target.KyufuKbn.isEmpty());
+    EXPECT_EQ(target.TorikomiRenban, 0);
+}
+
+TEST(TimeDataCopy, AFullCopyKeepsTheActualSideAndRestoreUndoesAnEdit)
+{
+    TOwnedList<TTimeData> original;
+    original.push_back(performedLine());
+    original.push_back(line(2024, 5, 3, "14", "00"));
+    std::unique_ptr<TOwnedList<TTimeData>> saved;
+    pCopyAllTimeList(original, saved);
+    ASSERT_EQ(saved->size(), 2u);
+    const TTimeData& copy = *(*saved)[0];
+    EXPECT_EQ(copy.JisiJyokyo, 2);
+    EXPECT_EQ(copy.JisiSyuruiCD, 20);
+    EXPECT_EQ(copy.JisiHokenTaisyo, 2);
+    EXPECT_EQ(copy.JisiKomokuList.commaText(), QStringLiteral("20"));
+    EXPECT_EQ(copy.ServiceList[0]->Tanni2, 368);
+    EXPECT_TRUE(copy.KyufuKbn.isEmpty());
+    EXPECT_TRUE(copy.Tekiyo.isEmpty());  // remarks are not part of the full copy
+
+    // An edit, abandoned: the saved copy is written back over the edited lines.
+    original[0]->StartHour = QStringLiteral("11");
+    original[0]->SanteiKomokuList.add(QStringLiteral("99"));
+    original[0]->ServiceList.clear();
+    pRestoreAllTimeList(*saved, original);
+    EXPECT_EQ(original[0]->StartHour, QStringLiteral("09"));
+    EXPECT_EQ(original[0]->SanteiKomokuList.commaText(), QStringLiteral("10"));
+    ASSERT_EQ(original[0]->ServiceList.size(), 1u);
+    EXPECT_EQ(original[0]->MemoList.commaText(), QStringLiteral("メモ"));  // not doubled
+
+    TOwnedList<TTimeData> shorter;
+    shorter.push_back(line(2024, 5, 1, "09", "00"));
+    EXPECT_THROW(pRestoreAllTimeList(*saved, shorter), std::out_of_range);
+    EXPECT_EQ(shorter[0]->Date, rtl::encodeDate(2024, 5, 1));
+}
+
+TEST(TimeDataCopy, APlainListCopyOwnsNewLines)
+{
+    TOwnedList<TTimeData> original;
+    original.push_back(performedLine());
+    std::unique_ptr<TOwnedList<TTimeData>> copy;
+    pCopyTimeList(original, copy);
+    ASSERT_EQ(copy->size(), 1u);
+    EXPECT_NE((*copy)[0].get(), original[0].get());
+    EXPECT_EQ((*copy)[0]->JisiJyokyo, 0);
+}
+
+TEST(TimeListSort, LinesAreOrderedByDateAndStart)
+{
+    TOwnedList<TTimeData> lines;
+    lines.push_back(line(2024, 5, 2, "09", "00"));
+    lines.push_back(line(2024, 5, 1, "14", "00"));
+    lines.push_back(line(2024, 5, 1, "09", "30"));
+    fTimeListSort(lines);
+    EXPECT_EQ(lines[0]->Date, rtl::encodeDate(2024, 5, 1));
+    EXPECT_EQ(lines[0]->StartHour, QStringLiteral("09"));
+    EXPECT_EQ(lines[1]->StartHour, QStringLiteral("14"));
+    EXPECT_EQ(lines[2]->Date, rtl::encodeDate(2024, 5, 2));
+
+    TOwnedList<TTimeData> single;
+    single.push_back(line(2024, 5, 2, "09", "00"));
+    fTimeListSort(single);
+    EXPECT_EQ(single.size(), 1u);
+}
+
+TEST(CertificationMerge, TheHighestLimitGivesTheLevelAndTheLastTheInsurer)
+{
+    TOwnedList<TYokaigoInfo> cards;
+    for (int limit : {100, 300, 200}) {
+        auto card = std::make_unique<TYokaigoInfo>();
+        card->HomonTusyoGendo = limit;
+        card->YokaigoKbnCD = limit / 100 + 2;
+        card->TankiGendo = limit + 1;
+        card->HokensyaNo = QString::number(limit);
+        card->NinteiJyokyo = limit == 200 ? QStringLiteral("申請中") : QStringLiteral("認定済");
+        auto syurui = std::make_unique<TSyuruiGendo>();
+        syurui->SigenCD = limit;
+        card->SyuruiGendoList.push_back(std::move(syurui));
+        cards.push_back(std::move(card));
+    }
+    TYokaigoInfo merged;
+    ASSERT_TRUE(fSearchYokaigoInfo(&cards, merged));
+    EXPECT_EQ(merged.HomonTusyoGendo, 300);
+    EXPECT_EQ(merged.YokaigoKbnCD, 5);
+    EXPECT_EQ(merged.HokensyaNo, QStringLiteral("200"));
+    EXPECT_EQ(merged.NinteiJyokyo, QStringLiteral("申請中"));
+    EXPECT_EQ(merged.TankiGendo, 101);
+    // The first card's limits, then those of the higher one.
+    ASSERT_EQ(merged.SyuruiGendoList.size(), 2u);
+    EXPECT_EQ(merged.SyuruiGendoList[1]->SigenCD, 300);
+
+    EXPECT_FALSE(fSearchYokaigoInfo(nullptr, merged));
+    const TOwnedList<TYokaigoInfo> none;
+    EXPECT_FALSE(fSearchYokaigoInfo(&none, merged));
+}
+
+TEST(ShortStayTransfer, DaysBoughtByTheRemainingUnits)
+{
+    TFurikaeResult before2001;
+    pFurikaeKeisan(30000, 3, 10000, rtl::encodeDate(2000, 6, 1), 5, before2001);
+    EXPECT_EQ(before2001.ZanTanisu, 20000);
+    EXPECT_EQ(before2001.NitiTanisu, 984);
+    EXPECT_EQ(before2001.TaniNissu, 20);
+    EXPECT_EQ(before2001.ZanKijunNissu, 9);
+    EXPECT_EQ(before2001.FurikaeNissu, 9);
+    EXPECT_EQ(before2001.KijunNissu, 14);
+
+    TFurikaeResult later;
+    pFurikaeKeisan(30000, 3, 10000, rtl::encodeDate(2002, 6, 1), 5, later);
+    EXPECT_EQ(later.FurikaeNissu, 20);
+    EXPECT_EQ(later.KijunNissu, 0);
+
+    TFurikaeResult overdrawn;
+    pFurikaeKeisan(1000, 9, 5000, rtl::encodeDate(2002, 6, 1), 0, overdrawn);
+    EXPECT_EQ(overdrawn.ZanTanisu, 0);
+    EXPECT_EQ(overdrawn.NitiTanisu, 0);
+    EXPECT_EQ(overdrawn.TaniNissu, 0);
+}
+
+TEST(ComparisonResource, ShortStayCountsAsOneFromJanuary2002)
+{
+    const TMasterInfo master;
+    EXPECT_EQ(fGetHikakuSigenCD(350, master, rtl::encodeDate(2002, 1, 1)), 330);
+    EXPECT_EQ(fGetHikakuSigenCD(1340, master, rtl::encodeDate(2002, 1, 1)), 1330);
+    EXPECT_EQ(fGetHikakuSigenCD(350, master, rtl::encodeDate(2001, 12, 31)), 350);
+    EXPECT_EQ(fGetHikakuSigenCD(110, master, rtl::encodeDate(2024, 1, 1)), 110);
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The master questions that go to the database on the caller's query, on hand-made tables.
+
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterLookups.h"
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MasterLookups : public ::testing::Test {
+protected:
+    void run(const QString& statement)
+    {
+        db::Query change(database);
+        change.setSql(statement);
+        change.execute();
+    }
+
+    db::Database database{QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory()};
+    db::Query query{database};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_F(MasterLookups, PublicExpenseOfTheFourThousandGroupNeedsNoQuery)
+{
+    // No tables at all: a query would fail and show a message.
+    EXPECT_TRUE(IsKohiTaisyoService(query, 4011, QString(), QStringLiteral("12"), -1, rtl::encodeDate(2024, 6, 1)));
+    EXPECT_FALSE(IsKohiTaisyoService(query, 4011, QString(), QStringLiteral("10"), -1, rtl::encodeDate(2024, 6, 1)));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MasterLookups, PublicExpenseCoversAServiceWhoseConditionMatches)
+{
+    run(QStringLiteral("create table BASIC.公費対象サービス種類 (公費負担医療等ＣＤ number(5), 社会資源ＣＤ number(5),"
+                       " 施設等区分ＣＤ number(5), 適用開始日 date, 適用終了日 date, 付帯条件 varchar2(20))"));
+    run(QStringLiteral("create table BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ number(5), 適用開始日 date,"
+                       " 適用終了日 date, 法別番号 varchar2(2))"));
+    run(QStringLiteral("insert into BASIC.公費負担医療等マスタ values (1, to_date('2000/04/01'), null, '81')"));
+    run(QStringLiteral("insert into BASIC.公費対象サービス種類 values (1, 110, -1, to_date('2000/04/01'), null, 'A')"));
+    const rtl::TDateTime june = rtl::encodeDate(2024, 6, 1);
+    EXPECT_TRUE(IsKohiTaisyoService(query, 110, QStringLiteral("A"), QStringLiteral("81"), 3, june));
+    EXPECT_FALSE(IsKohiTaisyoService(query, 110, QStringLiteral("B"), QStringLiteral("81"), 3, june));
+    EXPECT_FALSE(IsKohiTaisyoService(query, 110, QStringLiteral("A"), QStringLiteral("12"), 3, june));
+    EXPECT_FALSE(IsKohiTaisyoService(query, 300, QStringLiteral("A"), QStringLiteral("81"), 3, june));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MasterLookups, SpecialResidentLimitsReadTheUnitRoomOfTheRevision)
+{
+    run(QStringLiteral("create table BASIC.特入介護サービス費等 (ＩＤ番号 varchar2(15), 適用年月日 date, 有効期限 date,"
+                       " 食費負担限度額 number(10), ユニット型個室 number(10), ユ個室201204 number(10),"
+                       " ユニット型準個室 number(10), 従来型個室福祉 number(10), 従来型個室医療 number(10), 多床室 number(10))"));
+    run(QStringLiteral("insert into BASIC.特入介護サービス費等 values ('0000003********', to_date('2011/08/01'),"
+                       " to_date('2012/07/31'), 390, 820, 880, 490, 420, 490, 320)"));
+    TTokunyuGendogaku march;
+    ASSERT_TRUE(LoadTokunyuGendogaku(query, QStringLiteral("0000003********"), rtl::encodeDate(2012, 3, 15), march));
+    EXPECT_EQ(march.Syokuhi, 390);
+    EXPECT_EQ(march.UnitKositu, 820);
+    EXPECT_EQ(march.Tasyositu, 320);
+    TTokunyuGendogaku april;
+    ASSERT_TRUE(LoadTokunyuGendogaku(query, QStringLiteral("0000003********"), rtl::encodeDate(2012, 4, 15), april));
+    EXPECT_EQ(april.UnitKositu, 880);
+    TTokunyuGendogaku expired;
+    EXPECT_FALSE(LoadTokunyuGendogaku(query, QStringLiteral("0000003********"), rtl::encodeDate(2012, 8, 1), expired));
+    EXPECT_EQ(expired.Syokuhi, 0);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MasterLookups, ADatabaseErrorIsShownWithTheTableAndGivesTheFallback)
+{
+    TTokunyuGendogaku amounts;
+    amounts.Syokuhi = 5;
+    EXPECT_FALSE(LoadTokunyuGendogaku(query, QStringLiteral("0000003********"), rtl::encodeDate(2012, 4, 15), amounts));
+    EXPECT_EQ(amounts.Syokuhi, 0);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("介護給付費点数計算"));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("特入介護サービス費等")));
+    EXPECT_TRUE(LoadServiceBunruiKbn(query, 110).isEmpty());
+    EXPECT_EQ(messages.messages().size(), 2u);
+}
+
+class CarePlanMaker : public MasterLookups {
+protected:
+    void SetUp() override
+    {
+        run(QStringLiteral("create table BASIC.利用履歴 (ＩＤ番号 varchar2(15), サービス機関ＣＤ number(10), 開始年月日 date,"
+                           " 終了年月日 date)"));
+        run(QStringLiteral("create table BASIC.サービス機関 (サービス機関ＣＤ number(10), 事業所ＣＤ number(10),"
+                           " 社会資源ＣＤ number(5))"));
+        run(QStringLiteral("create table BASIC.事業所マスタ (事業所ＣＤ number(10), 事業所番号 varchar2(10))"));
+        run(QStringLiteral("insert into BASIC.事業所マスタ values (1, '1370100011')"));
+        run(QStringLiteral("insert into BASIC.事業所マスタ values (2, '1370100029')"));
+        run(QStringLiteral("insert into BASIC.サービス機関 values (103, 1, 600)"));
+        run(QStringLiteral("insert into BASIC.サービス機関 values (203, 2, 1600)"));
+        run(QStringLiteral("insert into BASIC.利用履歴 values ('0000001********', 103, to_date('2005/01/01'), to_date('2005/12/31'))"));
+        run(QStringLiteral("insert into BASIC.利用履歴 values ('0000001********', 203, to_date('2005/01/01'), null)"));
+    }
+};
+
+TEST_F(CarePlanMaker, BeforeApril2006OnlyTheCareResourceCounts)
+{
+    TKeikakuSakuseisya march2005;
+    ASSERT_TRUE(LoadKeikakuSakuseisya(query, 200503, QStringLiteral("0000001"), false, march2005));
+    EXPECT_EQ(march2005.SigenCD, 600);
+    EXPECT_EQ(march2005.Kind, 1);
+    EXPECT_EQ(march2005.JigyosyoCD, 1);
+    EXPECT_EQ(march2005.JigyosyoNo, QStringLiteral("1370100011"));
+
+    // From April 2006 the preventive plan (1600) is also a care plan, and goes first.
+    TKeikakuSakuseisya april2006;
+    ASSERT_TRUE(LoadKeikakuSakuseisya(query, 200604, QStringLiteral("0000001"), false, april2006));
+    EXPECT_EQ(april2006.SigenCD, 1600);
+    EXPECT_EQ(april2006.Kind, 3);
+    EXPECT_EQ(april2006.JigyosyoCD, 2);
+
+    // An office condition that finds nothing falls back to any office.
+    TKeikakuSakuseisya narrowed;
+    narrowed.JigyosyoCD = 9;
+    ASSERT_TRUE(LoadKeikakuSakuseisya(query, 200503, QStringLiteral("0000001"), false, narrowed));
+    EXPECT_EQ(narrowed.JigyosyoCD, 1);
+
+    TKeikakuSakuseisya nobody;
+    ASSERT_TRUE(LoadKeikakuSakuseisya(query, 200503, QStringLiteral("0000009"), false, nobody));
+    EXPECT_EQ(nobody.SigenCD, -1);
+    EXPECT_EQ(nobody.JigyosyoCD, -1);
+}
+
+TEST_F(CarePlanMaker, TheCarePlanningResourceOfTheOffice)
+{
+    EXPECT_EQ(LoadSienSigenCD(query, 200701, QStringLiteral("0000001"), 2), 1600);
+    EXPECT_EQ(LoadSienSigenCD(query, 200701, QStringLiteral("0000001"), 1), -1);
+}
+
+TEST_F(MasterLookups, ClaimsWithoutSummaryRowsAreNotAllMunicipal)
+{
+    run(QStringLiteral("create table RECEIPT.集計情報 (請求年月 number(6), サービス提供年月 number(6), 事業所ＣＤ number(10),"
+                       " ＩＤ番号 varchar2(15), 様式ＣＤ number(5), 被保険者番号 varchar2(10), 市町村ＣＤ number(6),"
+                       " サービス種類コード varchar2(2))"));
+    const TMasterInfo master;
+    EXPECT_FALSE(IsAllJitaiKanriService(query, master, 202407, 202406, 1, QStringLiteral("0000001"), 1,
+                                        QStringLiteral("0000012345"), 1));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(MasterLookups, TheBenefitLimitOfTheMonth)
+{
+    run(QStringLiteral("create table BASIC.M区分支給限度基準額 (要介護状態区分ＣＤ number(3), 適用開始日 date, 適用終了日 date,"
+                       " 区分支給限度目安 number(10))"));
+    run(QStringLiteral("insert into BASIC.M区分支給限度基準額 values (4, to_date('2014/04/01'), to_date('2019/09/30'), 19616)"));
+    run(QStringLiteral("insert into BASIC.M区分支給限度基準額 values (4, to_date('2019/10/01'), null, 19705)"));
+    EXPECT_EQ(LoadKubunGendoMeyasu(query, 4, rtl::encodeDate(2019, 9, 30)), 19616);
+    EXPECT_EQ(LoadKubunGendoMeyasu(query, 4, rtl::encodeDate(2019, 10, 1)), 19705);
+    EXPECT_EQ(LoadKubunGendoMeyasu(query, 5, rtl::encodeDate(2019, 10, 1)), 0);
+}
+
+} // namespace
