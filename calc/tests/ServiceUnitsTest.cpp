@@ -279,6 +279,164 @@ INSTANTIATE_TEST_SUITE_P(
         IncrementCase{"AboveUpToWithNote", 1, true, 550}),
     [](const ::testing::TestParamInfo<IncrementCase>& info) { return std::string(info.param.name); });
 
+// ---- Repetitions per increment
+
+struct RepeatCase {
+    const char* name;
+    bool newTimeRule;
+    int copies;
+};
+
+class Repetitions : public ServiceUnits, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(Repetitions, CopiesTheBaseCodeOncePerIncrement)
+{
+    for (const auto& entry : fixture.master().KaigoServiceList) {
+        if (entry->ServiceCode() != QStringLiteral("131111"))
+            continue;
+        entry->TanisuSikibetu = QStringLiteral("06");
+        entry->Tanisu = 100;
+        entry->KizamiKagen = 30;
+        entry->KizamiJyogen = 120;
+        entry->KizamiHaba = 30;
+    }
+    fixture.master().TimeRuleSwitch = GetParam().newTimeRule;
+    fixture.master().TimeRuleStartYM = 202404;
+    auto line = makeLine(130, 10, 131, day(2024, 6, 5), "09:00", "10:30");
+    ASSERT_TRUE(calc(*line));
+    const int copies = GetParam().copies;
+    ASSERT_EQ(line->ServiceList.size(), static_cast<std::size_t>(copies + 1));
+    for (int k = 0; k <= copies; ++k) {
+        EXPECT_EQ(line->ServiceList[k]->ServiceCode, QStringLiteral("131111"));
+        EXPECT_EQ(line->ServiceList[k]->Kaisu, k);
+    }
+    EXPECT_EQ(line->Tensu, 100 * (copies + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Repetitions,
+    ::testing::Values(
+        // Old rule, from-below: 91 minutes counted, (91 - 30) div 30 = 2 and a remainder: 3,
+        // within the 3 increments from 30 to 120.
+        RepeatCase{"OldRule", false, 3},
+        // New rule: (90 - 30) div 30 = 2.
+        RepeatCase{"NewRule", true, 2}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+// ---- Rate-type additions
+
+class RateAdditions : public ServiceUnits {
+protected:
+    RateAdditions()
+    {
+        fixture.addKomoku(110, 9, QStringLiteral("6101")).Santei1 = 60;
+        TKaigoService& rate = fixture.addService(110, QStringLiteral("116101"), 550);
+        rate.Yobi51 = QStringLiteral("2");
+        rate.KizamiTanisu = QStringLiteral("90");
+        TKaigoService& area = fixture.addService(110, QStringLiteral("118000"), 15, QStringLiteral("03"));
+        area.TokubetuTiikiKasan = QStringLiteral("2");
+        fixture.addKomoku(110, 9, QStringLiteral("8000")).Santei1 = 61;
+        fixture.narrow();
+    }
+};
+
+TEST_F(RateAdditions, InsuredLinesHandTheRatesToTheSpecialAdditions)
+{
+    auto line = makeLine(110, 10, 101, day(2024, 6, 3), "09:00", "10:00", {"60", "61"});
+    ASSERT_TRUE(calc(*line));
+    EXPECT_EQ(codesOf(*line), (std::vector<Code>{{"111311", 567, 567, 0}}));
+    ASSERT_EQ(tokuchi.size(), 2u);
+    // 5.50 % from the spare column, in hundredths of a percent.
+    EXPECT_EQ(tokuchi[0]->ServiceCD, QStringLiteral("116101"));
+    EXPECT_EQ(tokuchi[0]->KikanCD, 101);
+    EXPECT_EQ(tokuchi[0]->Ritu, 550);
+    EXPECT_EQ(tokuchi[0]->SpareFlag, QStringLiteral("2"));
+    EXPECT_EQ(tokuchi[0]->KizamiTanisu, QStringLiteral("90"));
+    EXPECT_EQ(tokuchi[0]->Tanisu, 0);
+    // 15 % special-area addition.
+    EXPECT_EQ(tokuchi[1]->ServiceCD, QStringLiteral("118000"));
+    EXPECT_EQ(tokuchi[1]->Ritu, 1500);
+    EXPECT_EQ(tokuchi[1]->TanisuSikibetu, QStringLiteral("03"));
+    EXPECT_EQ(line->Tensu, 567);
+}
+
+TEST_F(RateAdditions, LinesOutsideInsuranceCarryTheRateAsUnits)
+{
+    auto line = makeLine(110, 10, 101, day(2024, 6, 3), "09:00", "10:00", {"60"});
+    line->HokenTaisyo = 2;
+    ASSERT_TRUE(calc(*line));
+    EXPECT_TRUE(tokuchi.empty());
+    // round(567 × 5.5 / 100) = round(31.185) = 31, then round(90 × 31 / 100) = round(27.9) = 28.
+    ASSERT_EQ(line->ServiceList.size(), 2u);
+    EXPECT_EQ(line->ServiceList[1]->ServiceCode, QStringLiteral("116101"));
+    EXPECT_EQ(line->ServiceList[1]->Tanni, 28);
+    EXPECT_EQ(line->ServiceList[1]->Tanni2, 28);
+}
+
+// ---- Per-diem items and monthly additions from the settings
+
+class SettingItems : public ServiceUnits {
+protected:
+    SettingItems()
+    {
+        auto item = std::make_unique<TKasan>();
+        item->SigenCD = 110;
+        item->SanteiKomokuCD = 10;
+        item->JigyosyoCD = -1;
+        item->TekiyoKaisi = day(2021, 4, 1);
+        item->HiwariUmu = true;
+        fixture.master().KasanList.push_back(std::move(item));
+        fixture.addKomoku(110, 9, QStringLiteral("4140")).Santei1 = 3140;
+        fixture.addKomoku(110, 9, QStringLiteral("4145")).Santei1 = 3145;
+        fixture.addService(110, QStringLiteral("114140"), 30);
+        fixture.addService(110, QStringLiteral("114145"), 45);
+        fixture.narrow();
+    }
+};
+
+TEST_F(SettingItems, SettingFromMidMonthIsPerDiem)
+{
+    auto info = setting(110, 101, 10);
+    info->TekiyoStart = day(2024, 6, 11);
+    riyosya.SeikyuInfoList.push_back(std::move(info));
+    auto line = makeLine(110, 10, 101, day(2024, 6, 15), "09:00", "10:00");
+    ASSERT_TRUE(calc(*line));
+    EXPECT_EQ(codesOf(*line), (std::vector<Code>{{"111311", 567, 567, 0}, {"114001", 200, 200, 1},
+                                                 {"114140", 30, 30, 1}}));
+    EXPECT_EQ(line->HiwariFrom, day(2024, 6, 11));
+    EXPECT_EQ(line->HiwariTo, day(2024, 6, 30));
+    EXPECT_TRUE(line->SanteiKomokuList.isEmpty());
+}
+
+TEST_F(SettingItems, SettingForTheWholeMonthIsNotPerDiem)
+{
+    riyosya.SeikyuInfoList.push_back(setting(110, 101, 10));
+    auto line = makeLine(110, 10, 101, day(2024, 6, 15), "09:00", "10:00");
+    line->HiwariFrom = day(2024, 6, 2);
+    ASSERT_TRUE(calc(*line));
+    EXPECT_EQ(codesOf(*line), (std::vector<Code>{{"111311", 567, 567, 0}, {"114001", 200, 200, 1},
+                                                 {"114145", 45, 45, 1}}));
+    EXPECT_EQ(line->HiwariFrom, 0);
+    EXPECT_EQ(line->HiwariTo, 0);
+}
+
+TEST_F(ServiceUnits, SettingThatForbidsMonthlyAdditionsDropsThem)
+{
+    for (const auto& entry : fixture.master().KaigoServiceList) {
+        if (entry->ServiceCode() == QStringLiteral("114001")) {
+            entry->SanteiTani = QStringLiteral("03");
+            entry->GoseiSikibetuKbn = QStringLiteral("3");
+        }
+    }
+    auto info = setting(110, 101, 10);
+    info->TukiKasanFuka = true;
+    riyosya.SeikyuInfoList.push_back(std::move(info));
+    auto line = makeLine(110, 10, 101, day(2024, 6, 3), "09:00", "10:00");
+    ASSERT_TRUE(calc(*line));
+    EXPECT_EQ(codesOf(*line), (std::vector<Code>{{"111311", 567, 567, 0}}));
+    EXPECT_EQ(line->Tensu, 567);
+}
+
 // ---- Actual values
 
 TEST_F(ServiceUnits, ActualValuesArePricedAndThePlanIsKept)
