@@ -1,6 +1,7 @@
 #include "calc/RecipientLoader.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "framework/core/ZXSqlRoutines.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -455,7 +456,7 @@ bool RecipientLoad::loadNotification()
     query_.parameter(QStringLiteral("Kijun")).setDateTime(kijyunDate_);
     query_.parameter(QStringLiteral("Kijun2")).setDateTime(kijyunDate_);
     query_.open();
-    if (query_.recordCount() == 1)
+    if (zx::DBGetRecordCount(query_) == 1)
         riyosya_.TodokedeDate = date(query_, QStringLiteral("届出年月日"));
     return true;
 }
@@ -739,8 +740,7 @@ bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo)
         "select * from BASIC.\"ＺＸシステム情報\" where SYSTEM_CD = :SystemCD and SYSTEM_SEQNO = :SystemSeqNo"));
     query.parameter(QStringLiteral("SystemCD")).setInteger(systemCD);
     query.parameter(QStringLiteral("SystemSeqNo")).setInteger(systemSeqNo);
-    query.open();
-    const bool exists = !query.eof();
+    const bool exists = zx::DBOpenSQL(query) && !query.eof();
     query.close();
     return exists;
 }

@@ -24,5 +24,6 @@ class Query;
 bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
                      rtl::TDateTime kijyunDate, int spare, int sigenCD);
 
-// Whether BASIC.ＺＸシステム情報 holds the row of the system code and sequence number.
+// Whether BASIC.ＺＸシステム情報 holds the row of the system code and sequence number; a
+// database error is shown by the routine object and answers false.
 bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo);

@@ -325,6 +325,41 @@ TEST_F(RecipientLoader, AddressExceptionsAreLeftAloneWithoutTheSystemRow)
     EXPECT_EQ(riyosya.JyushoTokureiList.front()->SichosonCD, QStringLiteral("77"));
 }
 
+TEST_F(RecipientLoader, AddressExceptionsOfTheMonthWithTheSystemRow)
+{
+    const QString copy = folder->filePath(QStringLiteral("exceptions.db"));
+    ASSERT_TRUE(QFile::copy(file, copy));
+    db::Database other(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(copy));
+    other.open();
+    db::Query query(other);
+    for (const char* row : {
+             "insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (999, 1)",
+             "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID)"
+             " values (1, to_date('2024/05/01'), 5, '0000001********')",
+             "insert into BASIC.RK住所地特例 (運用ID, イベント日, イベントID, 市町村ＣＤ, 適用開始日, 適用終了日)"
+             " values (1, to_date('2024/05/01'), 5, 1, to_date('2024/06/10'), null)",
+             "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID)"
+             " values (1, to_date('2024/04/01'), 6, '0000001********')",
+             "insert into BASIC.RK住所地特例 (運用ID, イベント日, イベントID, 市町村ＣＤ, 適用開始日, 適用終了日)"
+             " values (1, to_date('2024/04/01'), 6, 1, to_date('2024/04/01'), to_date('2024/05/31'))",
+         }) {
+        query.setSql(QString::fromUtf8(row));
+        query.execute();
+    }
+    auto stale = std::make_unique<TJyushoTokurei>();
+    riyosya.JyushoTokureiList.push_back(std::move(stale));
+    riyosya.NinteiSeqNo = -1;
+    ASSERT_TRUE(fGetRiyosyaInfo(query, stored("0000001"), riyosya, day(2024, 6, 1), 0, 110));
+    // Only the period that touches June, in place of what the list held.
+    ASSERT_EQ(riyosya.JyushoTokureiList.size(), 1u);
+    const TJyushoTokurei& entry = *riyosya.JyushoTokureiList.front();
+    EXPECT_EQ(entry.SichosonCD, QStringLiteral("1"));
+    EXPECT_EQ(entry.HokensyaNo, QStringLiteral("139998"));
+    EXPECT_EQ(entry.SichosonName, QStringLiteral("デモ市"));
+    EXPECT_EQ(entry.TekiyoStart, day(2024, 6, 10));
+    EXPECT_TRUE(entry.TekiyoOpen);
+}
+
 // ---- Database errors
 
 TEST_F(RecipientLoader, MissingTableEndsTheLoadWithTheStepsMessage)
