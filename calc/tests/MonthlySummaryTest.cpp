@@ -7,6 +7,7 @@
 #include "calc/ShortStayTotals.h"
 #include "calc/SummaryArithmetic.h"
 #include "calc/VisitAllocation.h"
+#include "calc/tests/SummaryTestMaster.h"
 #include "framework/business/MasterInfo.h"
 
 #include <gtest/gtest.h>
@@ -17,107 +18,8 @@ namespace {
 
 using rtl::encodeDate;
 
-rtl::TDateTime june(int day)
-{
-    return encodeDate(2024, 6, day);
-}
-
-// Offices, agencies and prices of the month:
-//   agency 10: office 1370000001, visit care (110), unit price 1090 (10.90 yen), own office
-//   agency 20: office 1370000002, visit care (110), unit price 1000 (10.00 yen), other office
-//   agency 30: office 1370000003, short stay (320), unit price 1072 (10.72 yen)
-//   agency 40: office 1370000001, care planning (600, category 3), unit price 1090
-class SummaryMaster {
-public:
-    SummaryMaster()
-    {
-        master.YoboKbn = QStringLiteral("1");
-        addOffice(1, "1370000001", "A office");
-        addOffice(2, "1370000002", "B office");
-        addOffice(3, "1370000003", "C office");
-        addResource(110, "11", 1, "訪問介護");
-        addResource(320, "21", 2, "短期入所生活介護");
-        addResource(600, "43", 3, "居宅介護支援");
-        addAgency(10, 1, 110, 1, "1");
-        addAgency(20, 2, 110, 2, "2");
-        addAgency(30, 3, 320, 3, "1");
-        addAgency(40, 1, 600, 4, "1");
-        addPrice(110, 1, 1090);
-        addPrice(110, 2, 1000);
-        addPrice(320, 3, 1072);
-        addPrice(600, 4, 1090);
-        addService(110, "111111", 400);
-        addService(110, "112222", 400);
-        addService(110, "113333", 300);
-        addService(320, "211111", 800);
-        addService(600, "431111", 1000);
-        std::sort(master.KaigoServiceList.begin(), master.KaigoServiceList.end(),
-                  [](const auto& a, const auto& b) {
-                      return KaigoServiceKey(a->SigenCD, a->ServiceCode())
-                             < KaigoServiceKey(b->SigenCD, b->ServiceCode());
-                  });
-        master.SetTaisyoMonth(june(1));
-    }
-
-    TMasterInfo master;
-
-private:
-    void addOffice(int code, const char* number, const char* name)
-    {
-        auto office = std::make_unique<TJigyosyo>();
-        office->JigyosyoCD = code;
-        office->JigyosyoNo = QString::fromLatin1(number);
-        office->JigyosyoName = QString::fromLatin1(name);
-        master.JigyosyoList.push_back(std::move(office));
-    }
-    void addResource(int sigenCD, const char* type, int category, const char* name)
-    {
-        auto sigen = std::make_unique<TSigen>();
-        sigen->SigenCD = sigenCD;
-        sigen->TekiyoStart = encodeDate(2000, 4, 1);
-        sigen->ServiceSyuruiCode = QString::fromLatin1(type);
-        sigen->ServiceKbnCD = category;
-        sigen->SigenName = QString::fromUtf8(name);
-        master.SigenList.push_back(std::move(sigen));
-    }
-    void addAgency(int kikanCD, int office, int sigenCD, int taisei, const char* taji)
-    {
-        auto kikan = std::make_unique<TKikan>();
-        kikan->KikanCD = kikanCD;
-        kikan->JigyosyoCD = office;
-        kikan->SigenCD = sigenCD;
-        kikan->JigyosyoName = QStringLiteral("agency %1").arg(kikanCD);
-        kikan->TajiKbn = QString::fromLatin1(taji);
-        auto row = std::make_unique<TTaiseiData>();
-        row->KikanCD = kikanCD;
-        row->TaiseiKbnCD = 1;
-        row->TaiseiCD = taisei;
-        kikan->TaiseiList.push_back(std::move(row));
-        master.KikanList.push_back(std::move(kikan));
-    }
-    // The price is stored as a fraction over 1000, so 1090 reads back as 1090 hundredths.
-    void addPrice(int sigenCD, int taisei, int hundredths)
-    {
-        auto price = std::make_unique<TSigenTanka>();
-        price->SigenCD = sigenCD;
-        price->TaiseiKbnCD = 1;
-        price->TaiseiCD = taisei;
-        price->Bunsi = hundredths;
-        price->Bunbo = 1000;
-        master.SigenTankaList.push_back(std::move(price));
-    }
-    void addService(int sigenCD, const char* code, int units)
-    {
-        auto service = std::make_unique<TKaigoService>();
-        service->SigenCD = sigenCD;
-        service->ServiceSyuruiCD = QString::fromLatin1(code).left(2);
-        service->ServiceKomokuCD = QString::fromLatin1(code).mid(2);
-        service->TekiyoStart = encodeDate(2000, 4, 1);
-        service->Tanisu = units;
-        service->ServiceRyakusyo = QString::fromLatin1(code);
-        master.KaigoServiceList.push_back(std::move(service));
-    }
-};
+using calctest::june;
+using calctest::SummaryMaster;
 
 class MonthlySummary : public ::testing::Test {
 protected:
@@ -260,6 +162,72 @@ TEST_F(MonthlySummary, AnEmptyMonthRebuildsAnEmptySummaryAndKeepsTheCarriedDays)
     EXPECT_EQ(summary.TSyukei.RuikeiNissu, 4);
     EXPECT_EQ(summary.TSyukei.TukiNissu, 0);
     EXPECT_EQ(summary.FutanSogaku, 0);
+}
+
+TEST_F(MonthlySummary, AMonthlyServiceCountsOnceInTheMonth)
+{
+    // 114444 is charged per month: four planned days give one count of 1,200 units.
+    for (int day : {3, 10, 17, 24})
+        addLine(day, 110, 10, "114444", 1200);
+    ASSERT_TRUE(build());
+    ASSERT_EQ(summary.HSyukei.MeisaiList.size(), 1u);
+    EXPECT_EQ(summary.HSyukei.MeisaiList.front()->Kaisu, 1);
+    EXPECT_EQ(line("114444").SoTanisu, 1200);
+    // 1,200 x 10.90 = 13,080; benefit 11,772; user 1,308.
+    EXPECT_EQ(line("114444").HiyoGaku, 13080);
+    EXPECT_EQ(summary.FutanSogaku, 1308);
+}
+
+TEST_F(MonthlySummary, UnitsOverAPerTypeLimitAreCutBeforeTheBenefitLimit)
+{
+    // The board limits visit care to 4,500 units; the month has 4,700 (agency 10: 4,000 at
+    // 10.90 yen; agency 20: 300 + 400 at 10.00 yen); the benefit limit of 10,000 is not
+    // reached. By line order agency 10 carries the 200 units over the type's limit.
+    auto limit = std::make_unique<TSyuruiGendo>();
+    limit->SigenCD = 110;
+    limit->SikyuGendo = 4500;
+    recipient.YokaigoList.front()->SyuruiGendoList.push_back(std::move(limit));
+    for (int day = 1; day <= 10; ++day)
+        addLine(day, 110, 10, "111111", 400);
+    addLine(2, 110, 20, "113333", 300);
+    addLine(3, 110, 20, "112222", 400);
+    ASSERT_TRUE(build());
+
+    const auto total = std::find_if(summary.SyuruiSyukeiList.cbegin(),
+                                    summary.SyuruiSyukeiList.cend(),
+                                    [](const auto& t) { return t->SigenCD == 110; });
+    ASSERT_NE(total, summary.SyuruiSyukeiList.cend());
+    EXPECT_EQ((*total)->Gendo, 4500);
+    EXPECT_EQ((*total)->SoTanisu, 4700);
+    EXPECT_EQ((*total)->ChokaTanisu, 200);
+    // 4,500 - 4,500 x 90 % = 450.
+    EXPECT_EQ((*total)->FutanTanisu, 450);
+
+    const THSyukei& h = summary.HSyukei;
+    EXPECT_EQ(h.TaisyoTanisu, 4700);
+    EXPECT_EQ(h.SyuruiChoka, 200);
+    EXPECT_EQ(h.SyuruiGoTanisu, 4500);
+    EXPECT_EQ(h.GendoNaiTanisu, 4500);
+    EXPECT_EQ(h.ChokaTanisu, 0);
+    EXPECT_EQ(h.ChokaGokei, 200);
+
+    // 111111: 200 cut, 3,800 left within: 3,800 x 10.90 = 41,420; benefit 37,278;
+    // user 4,142; full charge 200 x 10.90 = 2,180.
+    const THSyukeiMeisai& a = line("111111");
+    EXPECT_EQ(a.SyuruiChokaTanisu, 200);
+    EXPECT_EQ(a.HaibunTanisu, 3800);
+    EXPECT_EQ(a.GendoNaiTanisu, 3800);
+    EXPECT_EQ(a.ChokaTanisu, 0);
+    EXPECT_EQ(a.HiyoGaku, 41420);
+    EXPECT_EQ(a.KyufuGaku, 37278);
+    EXPECT_EQ(a.FutanGaku, 4142);
+    EXPECT_EQ(a.ZengakuFutan, 2180);
+    // Agency 20 keeps its 700 units within: users 300 + 400.
+    EXPECT_EQ(line("113333").SyuruiChokaTanisu, 0);
+    EXPECT_EQ(line("112222").GendoNaiTanisu, 400);
+    EXPECT_EQ(h.FutanGokei, 4142 + 300 + 400);
+    EXPECT_EQ(h.ZengakuGokei, 2180);
+    EXPECT_EQ(summary.FutanSogaku, 4842 + 2180);
 }
 
 // ---- Over the benefit limit: priority order across two agencies ------------------------
