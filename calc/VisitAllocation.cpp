@@ -370,7 +370,10 @@ bool fHoumonSyukei(TSyukeiInfo& summary, TOwnedList<THSyukeiMeisai>& syukeiList,
         if (taisei && line->HokenTaisyoKbn != 2) {
             line->ChokaTanisu = taiseiKasanChoka(line->JigyosyoNo, line->SigenCD, line->ServiceCD,
                                                  timeList, master, summary, recipient);
-            line->GendoNaiTanisu -= line->ChokaTanisu;
+            // Taken from the line's total, not from what an earlier pass left: the summary
+            // and the allocation completion both price the lines, and the over part must
+            // not come off twice.
+            line->GendoNaiTanisu = line->SoTanisu - line->ChokaTanisu;
         }
         if (line->GendoFlag != 0 && !taisei && exemptExcess
             && fGetJigyosyoGendoNaiTanisu(line->JigyosyoNo, line->SigenCD, master, false,

@@ -44,6 +44,8 @@ public:
         addService(110, "113333", 300);
         addService(320, "211111", 800);
         addService(600, "431111", 1000);
+        addService(110, "116100", 24).ServiceRyakusyo =
+            QStringLiteral("訪問介護サービス提供体制加算");
         addService(110, "114444", 1200).SanteiTani = QStringLiteral("03");  // per month
         std::sort(master.KaigoServiceList.begin(), master.KaigoServiceList.end(),
                   [](const auto& a, const auto& b) {
