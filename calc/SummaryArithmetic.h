@@ -1,0 +1,68 @@
+#pragma once
+
+// Exact integer arithmetic of the monthly summary. Units, unit prices (hundredths of a yen)
+// and rates (whole percent) are integers; every product is taken in 64 bits before it is
+// divided, so no amount passes through binary floating point on its way to yen.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QtGlobal>
+
+namespace calcsum {
+
+// Yen of a number of units at a unit price in hundredths of a yen, truncated towards zero:
+// 1,000 units at 1090 (10.90 yen) are 10,900 yen.
+inline qint64 yenOf(qint64 units, qint64 tanka)
+{
+    return units * tanka / 100;
+}
+
+// The part of a value at a whole-percent rate, truncated towards zero.
+inline qint64 percentTruncated(qint64 value, qint64 rate)
+{
+    return value * rate / 100;
+}
+
+// numerator / denominator rounded to the nearest integer, halves away from zero.
+inline qint64 divRoundHalfAway(qint64 numerator, qint64 denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const qint64 quotient = numerator / denominator;
+    const qint64 remainder = numerator % denominator;
+    if (2 * (remainder < 0 ? -remainder : remainder) >= denominator)
+        return quotient + (numerator < 0 ? -1 : 1);
+    return quotient;
+}
+
+// numerator / denominator rounded to the nearest integer, halves to the even neighbour.
+inline qint64 divRoundHalfEven(qint64 numerator, qint64 denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    qint64 quotient = numerator / denominator;
+    const qint64 remainder = numerator % denominator;
+    const qint64 twice = 2 * (remainder < 0 ? -remainder : remainder);
+    const qint64 away = numerator < 0 ? -1 : 1;
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        quotient += away;
+    return quotient;
+}
+
+// True when the date lies in the month of monthDate, first and last day included.
+inline bool inMonth(rtl::TDateTime date, rtl::TDateTime monthDate)
+{
+    return date >= rtl::firstDayOfMonth(monthDate) && date < rtl::lastDayOfMonth(monthDate) + 1;
+}
+
+// The year-month (yyyymm) of a date.
+inline int monthKey(rtl::TDateTime date)
+{
+    return rtl::toMonthKey(date);
+}
+
+} // namespace calcsum
