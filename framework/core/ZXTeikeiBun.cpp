@@ -1,0 +1,288 @@
+#include "framework/core/ZXTeikeiBun.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSql.h"
+#include "framework/core/ZXSqlRoutines.h"
+#include "framework/host/FuncParam.h"
+
+#include "platform/db/Query.h"
+
+ZX_REGISTER_CLASS(TZXTeikeiBun, TZXBasic, zx::publish(QStringLiteral("_AccessKey"), &TZXTeikeiBun::AccessKey),
+                  zx::publish(QStringLiteral("_TeikeiBun"), &TZXTeikeiBun::TeikeiBun),
+                  zx::publish(QStringLiteral("_SelCount"), &TZXTeikeiBun::SelCount),
+                  zx::publish(QStringLiteral("_LastSelDate"), &TZXTeikeiBun::LastSelDate),
+                  zx::publish(QStringLiteral("_IsKokai"), &TZXTeikeiBun::IsKokai),
+                  zx::publish(QStringLiteral("_IsKosinKyoka"), &TZXTeikeiBun::IsKosinKyoka),
+                  zx::publish(QStringLiteral("_Key1"), &TZXTeikeiBun::Key1),
+                  zx::publish(QStringLiteral("_Key2"), &TZXTeikeiBun::Key2),
+                  zx::publish(QStringLiteral("_UpdateInfo"), &TZXTeikeiBun::UpdateInfo),
+                  zx::publish(QStringLiteral("_V_SakuseisyaName"), &TZXTeikeiBun::V_SakuseisyaName),
+                  zx::publish(QStringLiteral("_KeyWord"), &TZXTeikeiBun::KeyWord))
+ZX_REGISTER_CLASS(TZXTeikeiKosei, TZXBasic, zx::publish(QStringLiteral("_CKey1"), &TZXTeikeiKosei::CKey1),
+                  zx::publish(QStringLiteral("_CKey2"), &TZXTeikeiKosei::CKey2),
+                  zx::publish(QStringLiteral("_CGoku"), &TZXTeikeiKosei::CGoku),
+                  zx::publish(QStringLiteral("_NodeLevel"), &TZXTeikeiKosei::NodeLevel),
+                  zx::publish(QStringLiteral("_AccessKey"), &TZXTeikeiKosei::AccessKey),
+                  zx::publish(QStringLiteral("_TextType"), &TZXTeikeiKosei::TextType),
+                  zx::publish(QStringLiteral("_SystemKbn"), &TZXTeikeiKosei::SystemKbn),
+                  zx::publish(QStringLiteral("_NodeName"), &TZXTeikeiKosei::NodeName),
+                  zx::publish(QStringLiteral("_TeikeiBunList"), &TZXTeikeiKosei::TeikeiBunList),
+                  zx::publish(QStringLiteral("_UpdateInfo"), &TZXTeikeiKosei::UpdateInfo),
+                  zx::publish(QStringLiteral("_CKeyWord"), &TZXTeikeiKosei::CKeyWord))
+ZX_REGISTER_CLASS(TZXTeikeiKensakuM, TZXCodeMasterA,
+                  zx::publish(QStringLiteral("_CAccessKey"), &TZXTeikeiKensakuM::CAccessKey),
+                  zx::publish(QStringLiteral("_CKensakuBunrui"), &TZXTeikeiKensakuM::CKensakuBunrui))
+
+namespace {
+
+const QString kPhraseTable = QStringLiteral("BASIC.M定型文データ");
+const QString kSearchKeyTable = QStringLiteral("BASIC.M定型文検索キー");
+const QString kTrue = QStringLiteral("2");
+const QString kFalse = QStringLiteral("1");
+
+db::Query* HostQuery()
+{
+    return gFuncParam != nullptr ? gFuncParam->clQuery1 : nullptr;
+}
+
+int LoginStaffCode()
+{
+    return gFuncParam != nullptr ? gFuncParam->inSyokuinCD : 0;
+}
+
+// The server's clock, or the workstation's when the server gives no time.
+TDateTime CurrentTime()
+{
+    db::Query* query = HostQuery();
+    const TDateTime server = query != nullptr ? ZXR().ORAGetSystemDate(*query) : -1;
+    return server > 0 ? server : rtl::now();
+}
+
+} // namespace
+
+// TZXTeikeiBun
+
+TZXTeikeiBun::TZXTeikeiBun(TObject* AOwner) : TZXBasic(AOwner)
+{
+    AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atManual);
+    FAccessKey = MemberInsert(std::make_unique<TZXText>());
+    FTeikeiBun = MemberInsert(std::make_unique<TZXText>());
+    FSelCount = MemberInsert(std::make_unique<TZXNumber>());
+    FSelCount->SetNumber(0);
+    FLastSelDate = MemberInsert(std::make_unique<TZXDate>());
+    FIsKokai = MemberInsert(std::make_unique<TZXBoolean>());
+    FIsKosinKyoka = MemberInsert(std::make_unique<TZXBoolean>());
+    FKey1 = MemberInsert(std::make_unique<TZXText>());
+    FKey2 = MemberInsert(std::make_unique<TZXText>());
+    FUpdateInfo = MemberInsert(std::make_unique<TZXUpdateInfo>());
+    FV_SakuseisyaName = MemberInsert(std::make_unique<TZXText>());
+    FKeyWord = MemberInsert(std::make_unique<TZXText>());
+}
+
+bool TZXTeikeiBun::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+
+    const TDateTime now = CurrentTime();
+    const int staff = LoginStaffCode();
+    if (DataStatus() == dsNewData) {
+        FUpdateInfo->SetSakuseiDateTime(now);
+        FUpdateInfo->SetSakuseisyaCD(staff);
+    } else if (FUpdateInfo->SakuseisyaCD() == -1) {
+        FUpdateInfo->SetSakuseisyaCD(staff);
+    }
+    FUpdateInfo->SetKosinDateTime(now);
+    FUpdateInfo->SetKosinsyaCD(staff);
+
+    TZXSQL& sql = ZXS();
+    sql.Ini(HostQuery(), rmInsert);
+    sql.AddTable(kPhraseTable);
+    sql.SaveClass(QStringLiteral("アクセスキー"), FAccessKey);
+    sql.SaveClass(QStringLiteral("SEQNO"), ZXOpenKey()->ZXRirekiNO());
+    sql.SaveClass(QStringLiteral("定型文"), FTeikeiBun);
+    sql.SaveClass(QStringLiteral("選択回数"), FSelCount);
+    sql.SaveClass(QStringLiteral("最終選択日"), FLastSelDate);
+    sql.SaveBoolean(QStringLiteral("公開有無"), FIsKokai, kFalse, kTrue);
+    sql.SaveBoolean(QStringLiteral("更新許可"), FIsKosinKyoka, kFalse, kTrue);
+    sql.SaveClass(QStringLiteral("検索キー１"), FKey1);
+    sql.SaveClass(QStringLiteral("検索キー２"), FKey2);
+    sql.SaveDateTime(QStringLiteral("作成日時"), FUpdateInfo->SakuseiDateTime());
+    sql.SaveInteger(QStringLiteral("作成者ＣＤ"), FUpdateInfo->SakuseisyaCD());
+    sql.SaveDateTime(QStringLiteral("更新日時"), FUpdateInfo->KosinDateTime());
+    sql.SaveInteger(QStringLiteral("更新者ＣＤ"), FUpdateInfo->KosinsyaCD());
+    sql.SaveClass(QStringLiteral("キーワード"), FKeyWord);
+    sql.Run();
+    return !sql.Error();
+}
+
+bool TZXTeikeiBun::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    db::Query* query = HostQuery();
+    if (query == nullptr)
+        return true;
+    const TZXAutoNumber* seqNo = ZXOpenKey()->ZXRirekiNO();
+    zx::DBDeleteSQL(*query, kPhraseTable, QStringLiteral("アクセスキー = :アクセスキー and SEQNO = :SEQNO"),
+                    [&](db::Query& q) {
+                        q.parameter(QStringLiteral("アクセスキー")).setText(FAccessKey->Text());
+                        if (seqNo->IsNull())
+                            q.parameter(QStringLiteral("SEQNO")).setNull();
+                        else
+                            q.parameter(QStringLiteral("SEQNO")).setInteger(seqNo->Number());
+                    });
+    return true;
+}
+
+// TZXTeikeiKosei
+
+TZXTeikeiKosei::TZXTeikeiKosei(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCKey1 = KeyInsert(std::make_unique<TZXText>());
+    FCKey2 = KeyInsert(std::make_unique<TZXText>());
+    FCGoku = KeyInsert(std::make_unique<TZXText>());
+    FNodeLevel = MemberInsert(std::make_unique<TZXNumber>());
+    FAccessKey = MemberInsert(std::make_unique<TZXText>());
+    FTextType = MemberInsert(std::make_unique<TZXText>());
+    FSystemKbn = MemberInsert(std::make_unique<TZXText>());
+    FNodeName = MemberInsert(std::make_unique<TZXText>());
+    FTeikeiBunList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXTeikeiBun>()));
+    FUpdateInfo = MemberInsert(std::make_unique<TZXUpdateInfo>());
+    FCKeyWord = KeyInsert(std::make_unique<TZXText>());
+}
+
+TZXTeikeiKosei::~TZXTeikeiKosei() = default;
+
+TZXTeikeiBun* TZXTeikeiKosei::TeikeiBun(int Index) const
+{
+    return zx::zx_cast<TZXTeikeiBun>(FTeikeiBunList->Items(Index));
+}
+
+bool TZXTeikeiKosei::LoadTeikeiBunList()
+{
+    FTeikeiBunList->Clear();
+    FTeikeiBunList->OpenKeyAssign(ZXOpenKey());
+
+    TZXNumber staff;
+    staff.SetNumber(LoginStaffCode());
+    TZXText pattern;
+    pattern.SetText(QStringLiteral("%") + FCGoku->Text() + QStringLiteral("%"));
+
+    TZXSQL& sql = ZXS();
+    sql.Ini(HostQuery(), rmSelect);
+    sql.AddTable(kPhraseTable, QStringLiteral("A"));
+    sql.AddTable(QStringLiteral("BASIC.職員マスタ"), QStringLiteral("B"));
+    sql.AddField(QStringLiteral("A.*"));
+    // Never chosen sorts as 1900-01-01: after every phrase chosen at least once.
+    sql.AddField(QStringLiteral("NVL(A.最終選択日, TO_DATE('1900/01/01', 'yyyy/mm/dd')) as 最終選択日_変換"));
+    sql.AddField(QStringLiteral("B.職員姓,B.職員名"));
+    sql.AddWhere(QStringLiteral("A.アクセスキー = :アクセスキー"), QStringLiteral("アクセスキー"), FAccessKey);
+    if (staff.Number() != 0 && staff.Number() != -1)
+        sql.AddWhere(QStringLiteral("(A.公開有無 = '2' or A.作成者ＣＤ = :作成者ＣＤ)"), QStringLiteral("作成者ＣＤ"), &staff);
+    else
+        sql.AddWhereString(QStringLiteral("(A.公開有無 = '2' or A.作成者ＣＤ = 0 or A.作成者ＣＤ = -1)"));
+    if (!FCKey1->IsNull())
+        sql.AddWhere(QStringLiteral("A.検索キー１ = :検索キー１"), QStringLiteral("検索キー１"), FCKey1);
+    if (!FCKey2->IsNull())
+        sql.AddWhere(QStringLiteral("A.検索キー２ = :検索キー２"), QStringLiteral("検索キー２"), FCKey2);
+    if (!FCGoku->IsNull())
+        sql.AddWhere(QStringLiteral("A.定型文 like :語句"), QStringLiteral("語句"), &pattern);
+    if (!FCKeyWord->IsNull())
+        sql.AddWhere(QStringLiteral("A.キーワード = :キーワード"), QStringLiteral("キーワード"), FCKeyWord);
+    sql.AddWhereString(QStringLiteral("A.作成者ＣＤ = B.職員ＣＤ(+)"));
+    sql.AddOrderBy(QStringLiteral("最終選択日_変換 desc"));
+    sql.AddOrderBy(QStringLiteral("A.選択回数 desc"));
+    sql.AddOrderBy(QStringLiteral("A.SEQNO desc"));
+    sql.Run();
+    if (sql.Error()) {
+        sql.Fin();
+        return false;
+    }
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto* phrase = static_cast<TZXTeikeiBun*>(FTeikeiBunList->ZXAdd());
+        phrase->OpenKeyAssign(ZXOpenKey());
+        sql.LoadClass(QStringLiteral("SEQNO"), phrase->ZXOpenKey()->ZXRirekiNO());
+        sql.LoadClass(QStringLiteral("アクセスキー"), phrase->AccessKey());
+        sql.LoadClass(QStringLiteral("定型文"), phrase->TeikeiBun());
+        sql.LoadClass(QStringLiteral("選択回数"), phrase->SelCount());
+        sql.LoadClass(QStringLiteral("最終選択日"), phrase->LastSelDate());
+        sql.LoadBoolean(QStringLiteral("公開有無"), phrase->IsKokai(), kTrue);
+        sql.LoadBoolean(QStringLiteral("更新許可"), phrase->IsKosinKyoka(), kTrue);
+        sql.LoadClass(QStringLiteral("検索キー１"), phrase->Key1());
+        sql.LoadClass(QStringLiteral("検索キー２"), phrase->Key2());
+        sql.LoadClass(QStringLiteral("キーワード"), phrase->KeyWord());
+        sql.LoadUpdateInfo(phrase->UpdateInfo());
+        phrase->V_SakuseisyaName()->SetText(sql.LoadString(QStringLiteral("職員姓")) + QLatin1Char(' ') +
+                                            sql.LoadString(QStringLiteral("職員名")));
+    }
+    sql.Fin();
+    return true;
+}
+
+// TZXTeikeiKensakuM
+
+TZXTeikeiKensakuM::TZXTeikeiKensakuM(TObject* AOwner) : TZXCodeMasterA(AOwner)
+{
+    FCAccessKey = KeyInsert(std::make_unique<TZXText>());
+    FCKensakuBunrui = KeyInsert(std::make_unique<TZXText>());
+}
+
+bool TZXTeikeiKensakuM::LoadFromDB()
+{
+    if (!TZXCodeMasterA::LoadFromDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    sql.Ini(HostQuery(), rmSelect);
+    sql.AddTable(kSearchKeyTable);
+    sql.AddWhereEqual(QStringLiteral("アクセスキー"), FCAccessKey);
+    sql.AddWhereEqual(QStringLiteral("検索分類"), FCKensakuBunrui);
+    sql.AddOrderBy(QStringLiteral("順位"));
+    sql.Run();
+    if (sql.Error()) {
+        sql.Fin();
+        return false;
+    }
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto* entry = static_cast<TZXCodeName*>(CodeList()->ZXAdd());
+        sql.LoadClass(QStringLiteral("検索キー"), entry->Code());
+        sql.LoadClass(QStringLiteral("名称"), entry->Name());
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZXTeikeiKensakuM::SaveToDB()
+{
+    if (!TZXCodeMasterA::SaveToDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    for (int index = 0; index < CodeList()->Count(); ++index) {
+        const auto* entry = static_cast<const TZXCodeName*>(CodeList()->Items(index));
+        sql.Ini(HostQuery(), rmInsert);
+        sql.AddTable(kSearchKeyTable);
+        sql.SaveClass(QStringLiteral("アクセスキー"), FCAccessKey);
+        sql.SaveClass(QStringLiteral("検索分類"), FCKensakuBunrui);
+        sql.SaveClass(QStringLiteral("検索キー"), entry->Code());
+        sql.SaveInteger(QStringLiteral("順位"), index + 1);
+        sql.SaveClass(QStringLiteral("名称"), entry->Name());
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
+}
+
+bool TZXTeikeiKensakuM::DeleteDB()
+{
+    if (!TZXCodeMasterA::DeleteDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    sql.Ini(HostQuery(), rmDelete);
+    sql.AddTable(kSearchKeyTable);
+    sql.AddWhereEqual(QStringLiteral("アクセスキー"), FCAccessKey);
+    sql.AddWhereEqual(QStringLiteral("検索分類"), FCKensakuBunrui);
+    sql.Run();
+    return !sql.Error();
+}
