@@ -204,12 +204,12 @@ TEST_F(DemonstrationData, EachAgencyHasTheUnitPriceOfItsArea)
         "order by A.サービス機関ＣＤ"),
         {{QStringLiteral("Day"), rtl::encodeDate(2024, 6, 1)}});
     const std::vector<QStringList> expected = {
-        {"101", "1", "1140", "100"}, // visit care, area 1: 11.40 yen
-        {"102", "1", "1090", "100"}, // day service, area 1: 10.90 yen
-        {"103", "1", "1140", "100"}, // care planning, area 1: 11.40 yen
-        {"201", "1", "1090", "100"}, // welfare facility, area 1: 10.90 yen
-        {"202", "1", "1110", "100"}, // short stay, area 1: 11.10 yen
-        {"301", "5", "1000", "100"}, // visit care, other areas: 10.00 yen
+        {"101", "1", "1140", "1000"}, // visit care, area 1: 11.40 yen
+        {"102", "1", "1090", "1000"}, // day service, area 1: 10.90 yen
+        {"103", "1", "1140", "1000"}, // care planning, area 1: 11.40 yen
+        {"201", "1", "1090", "1000"}, // welfare facility, area 1: 10.90 yen
+        {"202", "1", "1110", "1000"}, // short stay, area 1: 11.10 yen
+        {"301", "5", "1000", "1000"}, // visit care, other areas: 10.00 yen
     };
     EXPECT_EQ(rows, expected);
 }

@@ -254,9 +254,9 @@ TEST_F(MasterCache, TheMonthsUnitPricesAndAreaClass)
     ASSERT_TRUE(load(master));
     ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, rtl::encodeDate(2024, 6, 20)));
     EXPECT_EQ(master.TukiDate, rtl::encodeDate(2024, 6, 20));
-    EXPECT_EQ(master.GetKikanRitu(110, 101), 11400);  // 11.40 yen per unit in area 1
-    EXPECT_EQ(master.GetKikanRitu(110, 301), 10000);  // other areas
-    EXPECT_EQ(master.GetKikanRitu(320, 202), 11100);
+    EXPECT_EQ(master.GetKikanRitu(110, 101), 1140);  // 1000 x 1140 / 1000: 11.40 yen per unit in area 1
+    EXPECT_EQ(master.GetKikanRitu(110, 301), 1000);  // other areas
+    EXPECT_EQ(master.GetKikanRitu(320, 202), 1110);
     // Short stay belongs to the visit category from January 2002.
     EXPECT_EQ(master.GetServiceKbn(320), 1);
 }

@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Fractions, UnitPrice,
                                            PriceCase{"HalfDownToEven", 1, 2000, 0},
                                            PriceCase{"HalfUpToEven", 3, 2000, 2},
                                            PriceCase{"HalfDownToEvenTwo", 5, 2000, 2},
-                                           PriceCase{"TokyoVisit", 1140, 100, 11400},
+                                           PriceCase{"TokyoVisit", 1140, 1000, 1140},
                                            PriceCase{"ZeroDenominator", 1, 0, 0}),
                          [](const ::testing::TestParamInfo<PriceCase>& info) {
                              return std::string(info.param.name);
@@ -440,9 +440,9 @@ INSTANTIATE_TEST_SUITE_P(Fractions, UnitPrice,
 
 TEST_F(AgencyLookups, UnitPriceNeedsAFacilityRowAndAPriceRow)
 {
-    addPrice(110, 6, 2, 1090, 100);
+    addPrice(110, 6, 2, 1090, 1000);
     addPrice(510, 6, -1, 1000, 100);
-    EXPECT_EQ(master.GetKikanRitu(110, 10), 10900);
+    EXPECT_EQ(master.GetKikanRitu(110, 10), 1090);  // 10.90 yen
     EXPECT_EQ(master.GetKikanRitu(510, 11), 0);  // facility code -1
     EXPECT_EQ(master.GetKikanRitu(720, 12), 0);  // no facility row
     EXPECT_EQ(master.GetKikanRitu(120, 10), 0);  // no price for the resource
