@@ -466,4 +466,39 @@ TEST_F(MasterCache, TheChainOfCarePlanningAgenciesReachesTheMonthsEnd)
     EXPECT_EQ(sigenCD, 2350);
 }
 
+TEST_F(MasterCache, TheCareManagerOfTheMovementRecordsOrOfTheConsignee)
+{
+    run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID)"
+                       " values (1, to_date('2024/05/01'), 1, '0000003********', 10)"));
+    run(QStringLiteral("insert into BASIC.RI異動ケアマネ (運用ID, イベント日, イベントID, ケアマネ所属機関ID, ケアマネID, 開始日, 終了日)"
+                       " values (1, to_date('2024/05/01'), 1, 103, 1, to_date('2024/05/01'), null)"));
+    TMasterInfo master;
+    const QString key = zxcommon::fChrKeyPut(QStringLiteral("0000003********"));
+    const rtl::TDateTime june = rtl::encodeDate(2024, 6, 1);
+    TSienInfo movement;
+    int sigenCD = 0;
+    ASSERT_TRUE(fGetSienInfoNEW_ForService(*query, 1, 10, 103, key, june, 0, master, sigenCD, movement));
+    EXPECT_EQ(movement.KikanCD, 103);
+    EXPECT_EQ(movement.SyokuinCD, 1);
+    EXPECT_EQ(movement.SenmoninNo, QStringLiteral("13012345"));
+    EXPECT_EQ(sigenCD, 600);
+    // Another operation group has no movement records.
+    TSienInfo other;
+    sigenCD = 0;
+    ASSERT_TRUE(fGetSienInfoNEW_ForService(*query, 2, 10, 103, key, june, 0, master, sigenCD, other));
+    EXPECT_EQ(other.KikanCD, -1);
+
+    // The agency's setting names the consignee of the consignment view instead.
+    run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ) values (203, 'ケアプラン南', 600, 2)"));
+    run(QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 利用票担当表示区分) values (103, '1')"));
+    run(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援事業者ＣＤ, 開始日, 委託先有無,"
+                       " 委託先事業者ＣＤ, 委託先担当者ＣＤ) values (1, 10, '0000003********', 103, to_date('2024/05/01'), '2', 203, 2)"));
+    TSienInfo consignee;
+    sigenCD = 0;
+    ASSERT_TRUE(fGetSienInfoNEW_ForService(*query, 1, 10, 103, key, june, 0, master, sigenCD, consignee));
+    EXPECT_EQ(consignee.KikanCD, 203);
+    EXPECT_EQ(consignee.Sei, QStringLiteral("田中"));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 } // namespace
