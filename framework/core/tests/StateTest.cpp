@@ -1,0 +1,137 @@
+// The installation's list of care-record states: written whole with ranks in list
+// order, new states numbered from the list, role ranges kept for the states that stay,
+// a state in use refused for deletion, and the projects whose transfer conditions use
+// a state found by whole entries of their lists.
+
+#include "framework/host/tests/TestHost.h"
+
+#include "framework/core/ZXSql.h"
+#include "framework/core/ZXState.h"
+#include "framework/host/HostCoreServices.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousServices = zx::installCoreServices(&services);
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+    }
+    void TearDown() override { zx::installCoreServices(previousServices); }
+
+    void state(int id, const char* name, int rank)
+    {
+        host.run(QStringLiteral("insert into GROUPWARE.RC状態 (状態ID, 状態名, 順位) values (%1, '%2', %3)")
+                     .arg(id)
+                     .arg(QString::fromUtf8(name))
+                     .arg(rank));
+    }
+    bool save(TZXStateView& view)
+    {
+        ZXS().StartTransaction();
+        const bool saved = view.SaveToDB();
+        ZXS().EndTransaction();
+        return saved;
+    }
+    // The stored states as "ID:name" in rank order, with their ranks.
+    QString stored()
+    {
+        return host.scalar(QStringLiteral("select listagg(状態ID || ':' || 状態名 || ':' || 順位, ' ') within group "
+                                          "(order by 順位) from GROUPWARE.RC状態"));
+    }
+
+    testhost::TestHost host;
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+};
+
+TEST_F(StateTest, TheListIsStoredWholeWithRanksInListOrder)
+{
+    state(1, "未確認", 1);
+    state(2, "確認済", 2);
+    state(5, "申送り", 3);
+    TZXStateView view;
+    ASSERT_TRUE(view.LoadFromDB());
+    ASSERT_EQ(view.StateList()->Count(), 3);
+    EXPECT_EQ(view.State(2)->StateName()->Text(), QStringLiteral("申送り"));
+    EXPECT_EQ(view.State(2)->AutoSetCode(), QStringLiteral("5"));
+
+    view.StateList()->Move(2, 0);
+    // A new state takes the largest ID of the list plus 1, whatever the table holds.
+    state(9, "他の端末で追加", 4);
+    auto* added = static_cast<TZXState*>(view.StateList()->ZXAdd());
+    added->StateName()->SetText(QStringLiteral("完了"));
+    ASSERT_TRUE(save(view));
+    EXPECT_EQ(added->StateID()->Number(), 6);
+    EXPECT_EQ(stored(), QStringLiteral("5:申送り:1 1:未確認:2 2:確認済:3 6:完了:4"));
+}
+
+TEST_F(StateTest, RewritingKeepsTheRoleRangesOfRemainingStatesAndDeletingEmptiesThem)
+{
+    state(1, "未確認", 1);
+    state(2, "確認済", 2);
+    for (int id : {1, 2, 2})
+        host.run(QStringLiteral("insert into GROUPWARE.RC状態役割範囲 (状態ID) values (%1)").arg(id));
+    TZXStateView view;
+    ASSERT_TRUE(view.LoadFromDB());
+    view.StateList()->Delete(0);
+    ASSERT_TRUE(save(view));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || '/' || min(状態ID) from GROUPWARE.RC状態役割範囲")),
+              QStringLiteral("2/2"));
+
+    ZXS().StartTransaction();
+    EXPECT_TRUE(view.DeleteDB());
+    ZXS().EndTransaction();
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RC状態")), QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RC状態役割範囲")), QStringLiteral("0"));
+}
+
+TEST_F(StateTest, AStateInUseCannotBeDeleted)
+{
+    state(1, "未確認", 1);
+    state(2, "確認済", 2);
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録状態 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID) "
+                            "values (1, 1, 10, to_date('2024/04/01', 'yyyy/mm/dd'), 1, 2)"));
+    TZXStateView view;
+    ASSERT_TRUE(view.LoadFromDB());
+    EXPECT_TRUE(view.State(0)->DeleteCheck());
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_FALSE(view.State(1)->DeleteCheck());
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("システムで使用中のため削除できません"));
+}
+
+TEST_F(StateTest, ProjectsUsingAStateAreFoundByWholeEntriesOnce)
+{
+    const auto condition = [&](int group, int project, const char* states) {
+        host.run(QStringLiteral("insert into GROUPWARE.RCM転送基本条件 (運用ID, 運用事業ID, 状態IDS) values (%1, %2, '%3')")
+                     .arg(group)
+                     .arg(project)
+                     .arg(QString::fromLatin1(states)));
+    };
+    condition(2, 1, "3,1");
+    condition(1, 1, "1,2");
+    condition(1, 1, "2,1");
+    condition(1, 2, "11,12");
+    condition(3, 1, "");
+    TZXStateView view;
+    using Keys = std::vector<TZXStateView::TProjectKey>;
+    EXPECT_EQ(view.GetTensoJyokenProjects(1), (Keys{{1, 1}, {2, 1}}));
+    EXPECT_EQ(view.GetTensoJyokenProjects(12), (Keys{{1, 2}}));
+    EXPECT_TRUE(view.GetTensoJyokenProjects(4).empty());
+
+    // A flagged state whose projects the host holds no controller for saves without
+    // error.
+    ASSERT_TRUE(view.LoadFromDB());
+    auto* flagged = static_cast<TZXState*>(view.StateList()->ZXAdd());
+    flagged->StateID()->SetNumber(1);
+    flagged->StateName()->SetText(QStringLiteral("未確認"));
+    flagged->UpdateFlg()->SetValue(true);
+    EXPECT_TRUE(save(view));
+    EXPECT_EQ(stored(), QStringLiteral("1:未確認:1"));
+}
+
+} // namespace
