@@ -1,5 +1,6 @@
 #include "calc/MonthlyCalculation.h"
 
+#include "calc/ServiceUnits.h"
 #include "calc/SummaryArithmetic.h"
 #include "framework/business/MasterInfo.h"
 
@@ -15,6 +16,16 @@ public:
     NoClearTimeScope(const NoClearTimeScope&) = delete;
     NoClearTimeScope& operator=(const NoClearTimeScope&) = delete;
 };
+
+TSanteiLinks libraryLinks()
+{
+    TSanteiLinks links;
+    links.CalcTensu = [](TRiyosyaInfo& recipient, TMasterInfo& master, TTimeData& line,
+                         TOwnedList<TTokuchiService>& additions) {
+        return fCalcTensu(recipient, master, line, additions);
+    };
+    return links;
+}
 
 } // namespace
 
@@ -50,4 +61,16 @@ bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyuk
 {
     const NoClearTimeScope scope;
     return fCalcSantei(recipient, master, summary, timeList, month, links);
+}
+
+bool fCalcSantei(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,
+                 TOwnedList<TTimeData>& timeList, rtl::TDateTime month)
+{
+    return fCalcSantei(recipient, master, summary, timeList, month, libraryLinks());
+}
+
+bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,
+                             TOwnedList<TTimeData>& timeList, rtl::TDateTime month)
+{
+    return fCalcSantei_NoClearTime(recipient, master, summary, timeList, month, libraryLinks());
 }

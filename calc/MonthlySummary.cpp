@@ -3,6 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/ShortStayTotals.h"
 #include "calc/SummaryArithmetic.h"
+#include "calc/TimeDataHelpers.h"
 #include "calc/VisitAllocation.h"
 #include "framework/business/CalcHelpers.h"
 #include "framework/business/MasterInfo.h"
@@ -18,20 +19,6 @@ using calcsum::percentTruncated;
 using calcsum::yenOf;
 
 namespace {
-
-// The month's limits of the recipient's certifications: the highest home-service limit
-// (the first of equal ones) and the short-stay allowance of the first certification.
-void monthLimits(const TRiyosyaInfo& recipient, int& houmonGendo, int& tankiGendo)
-{
-    if (recipient.YokaigoList.empty())
-        return;
-    houmonGendo = recipient.YokaigoList.front()->HomonTusyoGendo;
-    tankiGendo = recipient.YokaigoList.front()->TankiGendo;
-    for (const auto& card : recipient.YokaigoList) {
-        if (card->HomonTusyoGendo > houmonGendo)
-            houmonGendo = card->HomonTusyoGendo;
-    }
-}
 
 int lineGendoFlag(const TTimeData& line, const TService& service)
 {
@@ -490,11 +477,19 @@ bool fGetSyukeiInfo(TRiyosyaInfo& recipient, TOwnedList<TTimeData>& timeList,
     const bool since200201 = fChkSinTeikyo(yyyymm);
 
     // 5. Every calculated line of the month, service by service.
+    TYokaigoInfo card;
+    bool merged = false;
     for (const auto& linePtr : timeList) {
         TTimeData& line = *linePtr;
         if (master.GetHokenKyufuKbn(line.SigenCD) == QLatin1String("8"))
             continue;
-        monthLimits(recipient, summary.HSyukei.HoumonGendo, summary.TSyukei.TankiGendo);
+        if (!merged) {
+            // The month's certifications merged into one give the limits.
+            fSearchYokaigoInfo(&recipient.YokaigoList, card);
+            merged = true;
+        }
+        summary.HSyukei.HoumonGendo = card.HomonTusyoGendo;
+        summary.TSyukei.TankiGendo = card.TankiGendo;
         if (!isCalcTarget(line, month))
             continue;
 

@@ -3,6 +3,8 @@
 // keeps the slip's times.
 
 #include "calc/MonthlyCalculation.h"
+#include "calc/ServiceUnits.h"
+#include "calc/tests/MasterFixture.h"
 #include "calc/tests/SummaryTestMaster.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,30 @@ TEST_F(MonthlyCalculation, TheKeepTimesFlagHoldsOnlyDuringTheCall)
 
     ASSERT_TRUE(fCalcSantei(recipient, masters.master, nullptr, lines, june(3), links));
     EXPECT_FALSE(flagDuringCalculation);
+}
+
+TEST(MonthlyCalculationExport, TheLibrarysUnitCalculationFillsTheLines)
+{
+    // A one-hour visit of agency 101 in June: the export gives the line the codes and units
+    // the unit calculation gives the same line on its own.
+    calctest::MasterFixture fixture;
+    TRiyosyaInfo recipient;
+    recipient.KijyunDate = calctest::day(2024, 6, 1);
+    TOwnedList<TTimeData> lines;
+    lines.push_back(calctest::makeLine(110, 10, 101, calctest::day(2024, 6, 3), "09:00", "10:00",
+                                       {"10"}));
+    lines.front()->SyukeiTaisyo = 1;
+    auto alone = calctest::makeLine(110, 10, 101, calctest::day(2024, 6, 3), "09:00", "10:00",
+                                    {"10"});
+    TOwnedList<TTokuchiService> ignored;
+    ASSERT_TRUE(fCalcTensu(recipient, fixture.master(), *alone, ignored));
+    ASSERT_FALSE(alone->ServiceList.empty());
+
+    ASSERT_TRUE(fCalcSantei(recipient, fixture.master(), nullptr, lines, calctest::day(2024, 6, 1)));
+    ASSERT_EQ(lines.front()->ServiceList.size(), alone->ServiceList.size());
+    for (std::size_t i = 0; i < alone->ServiceList.size(); ++i)
+        EXPECT_EQ(lines.front()->ServiceList[i]->ServiceCode, alone->ServiceList[i]->ServiceCode);
+    EXPECT_EQ(lines.front()->Tensu, alone->Tensu);
 }
 
 } // namespace

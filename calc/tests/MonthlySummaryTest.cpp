@@ -519,4 +519,117 @@ TEST(SummaryArithmetic, RatesRoundHalfAwayFromZeroAndYenTruncate)
     EXPECT_EQ(calcsum::yenOf(-999, 1090), -10889);
 }
 
+// ---- Rate-based additions and special entries ------------------------------------------
+
+TEST_F(MonthlySummary, LinesOfResourcesOutsideTheBenefitAreLeftOut)
+{
+    auto sigen = std::make_unique<TSigen>();
+    sigen->SigenCD = 730;
+    sigen->HokenKyufuKbn = QStringLiteral("8");
+    sigen->ServiceKbnCD = 1;
+    masters.master.SigenList.push_back(std::move(sigen));
+    masters.master.SetTaisyoMonth(june(1));
+    addLine(3, 730, 10, "111111", 400);
+    addLine(4, 730, 10, "111111", 400);
+    ASSERT_TRUE(build());
+    EXPECT_TRUE(summary.HSyukei.MeisaiList.empty());
+    EXPECT_TRUE(summary.HSyukei.SyukeiList.empty());
+    EXPECT_TRUE(summary.TSyukei.MeisaiList.empty());
+    EXPECT_TRUE(summary.PSyukei.MeisaiList.empty());
+    EXPECT_EQ(summary.HSyukei.HoumonGendo, 0);  // not even the limits are read
+    EXPECT_EQ(summary.FutanSogaku, 0);
+}
+
+TEST_F(MonthlySummary, ADailyProratedServiceCountsThePeriodLessItsExceptionDays)
+{
+    // 115555 is prorated by day: the period 1-10 June holds two exception days (3rd, 4th),
+    // so one line counts 8 days of 30 units: 240 units, 240 x 10.90 = 2,616 yen.
+    masters.master.KaigoServiceList.push_back([] {
+        auto s = std::make_unique<TKaigoService>();
+        s->SigenCD = 110;
+        s->ServiceSyuruiCD = QStringLiteral("11");
+        s->ServiceKomokuCD = QStringLiteral("5555");
+        s->TekiyoStart = encodeDate(2000, 4, 1);
+        s->Tanisu = 30;
+        s->Yobi18 = QStringLiteral("2");
+        return s;
+    }());
+    std::sort(masters.master.KaigoServiceList.begin(), masters.master.KaigoServiceList.end(),
+              [](const auto& a, const auto& b) {
+                  return KaigoServiceKey(a->SigenCD, a->ServiceCode())
+                         < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+              });
+    masters.master.SetTaisyoMonth(june(1));
+    recipient.ReigaiHiwari[3] = QStringLiteral("1");
+    recipient.ReigaiHiwari[4] = QStringLiteral("1");
+    for (int day : {1, 5}) {
+        TTimeData& l = addLine(day, 110, 10, "115555", 30);
+        l.HiwariFrom = june(1);
+        l.HiwariTo = june(10);
+    }
+    ASSERT_TRUE(build());
+    ASSERT_EQ(summary.HSyukei.MeisaiList.size(), 1u);
+    EXPECT_EQ(summary.HSyukei.MeisaiList.front()->Kaisu, 8);  // a second line adds none
+    EXPECT_EQ(line("115555").SoTanisu, 240);
+    EXPECT_EQ(line("115555").HiyoGaku, 2616);
+}
+
+struct AdditionCase {
+    const char* name;
+    int limit;
+    // Expected: the addition's over units, the home user charge and full charge.
+    int over;
+    qint64 futanGokei, zengakuGokei;
+};
+
+void PrintTo(const AdditionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RateAddition : public MonthlySummary, public ::testing::WithParamInterface<AdditionCase> {
+};
+
+TEST_P(RateAddition, AnAreaAdditionIsARateOfTheOfficesUnits)
+{
+    // Ten visits of 400 units at agency 10 and a 15 % area addition 118000: 4,000 x 15 %
+    // = 600 units, outside the limit, at 10.90 yen = 6,540 yen.
+    const AdditionCase& c = GetParam();
+    setLimit(c.limit);
+    for (int day = 1; day <= 10; ++day)
+        addLine(day, 110, 10, "111111", 400);
+    auto addition = std::make_unique<TTokuchiService>();
+    addition->KikanCD = 10;
+    addition->ServiceCD = QStringLiteral("118000");
+    addition->ServiceName = QStringLiteral("area addition");
+    addition->Ritu = 1500;
+    additions.push_back(std::move(addition));
+    ASSERT_TRUE(build());
+
+    const THSyukeiMeisai& added = line("118000");
+    EXPECT_EQ(added.GendoFlag, 1);
+    EXPECT_EQ(added.SoTanisu, 600);
+    EXPECT_EQ(added.ChokaTanisu, c.over);
+    EXPECT_EQ(added.KikanCD, 10);
+    EXPECT_EQ(added.JigyosyoNo, QStringLiteral("1370000001"));
+    EXPECT_EQ(added.ServiceName, QStringLiteral("area addition"));
+    EXPECT_EQ(added.Tanka, 1090);
+    EXPECT_EQ(summary.HSyukei.FutanGokei, c.futanGokei);
+    EXPECT_EQ(summary.HSyukei.ZengakuGokei, c.zengakuGokei);
+    EXPECT_EQ(summary.FutanSogaku, c.futanGokei + c.zengakuGokei);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Office, RateAddition,
+    ::testing::Values(
+        // Within the limit: visits 43,600 / user 4,360; addition 6,540, benefit 5,886,
+        // user 654.
+        AdditionCase{"OfficeWithinTheLimit", 10000, 0, 4360 + 654, 0},
+        // A limit of 0 leaves the office no units within: the visits are charged in full
+        // (4,000 x 10.90 = 43,600) and so is the addition (6,540).
+        AdditionCase{"OfficeWhollyOverTheLimit", 0, 600, 0, 43600 + 6540}),
+    [](const ::testing::TestParamInfo<AdditionCase>& info) {
+        return std::string(info.param.name);
+    });
+
 } // namespace
