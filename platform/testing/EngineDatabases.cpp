@@ -4,8 +4,14 @@
 #include "platform/db/postgres/PostgresServer.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QScopeGuard>
+
+#include <libpq-fe.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace db::testing {
 
@@ -32,20 +38,61 @@ private:
     std::unique_ptr<Database> m_database;
 };
 
+QString serverDatabaseName(const QString& purpose)
+{
+    return QStringLiteral("tessivane_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(purpose);
+}
+
+// The database prepared for the system from which every fresh database is
+// copied (copying is quicker than preparing). It is shared by the test
+// processes and named after the preparation script, so a changed script
+// makes a new one; it stays on the throw-away server.
+QString serverTemplate(const ConnectionParameters& server)
+{
+    static std::mutex guard;
+    static QString name;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!name.isEmpty())
+        return name;
+
+    QFile script(QStringLiteral(":/db/postgres/setup.sql"));
+    if (!script.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("the database preparation script is missing"));
+    const QByteArray fingerprint = QCryptographicHash::hash(script.readAll(), QCryptographicHash::Sha1).toHex().left(12);
+    ConnectionParameters prepared = server;
+    prepared.database = QStringLiteral("tessivane_test_template_") + QString::fromLatin1(fingerprint);
+
+    // One process makes it while the others wait.
+    PGconn* maintenance = postgres::connectToServer(server, QLatin1String(postgres::maintenanceDatabase));
+    const auto finish = qScopeGuard([&] { PQfinish(maintenance); });
+    PQclear(PQexec(maintenance, "SELECT pg_catalog.pg_advisory_lock(84215045, 2)"));
+    if (!postgres::databaseExists(prepared)) {
+        try {
+            ConnectionParameters making = prepared;
+            making.createIfMissing = true;
+            Database(QStringLiteral("TEMPLATE"), making).open();
+        } catch (const DatabaseError&) {
+            postgres::dropDatabase(prepared);
+            throw;
+        }
+    }
+    PQclear(PQexec(maintenance, "SELECT pg_catalog.pg_advisory_unlock(84215045, 2)"));
+    name = prepared.database;
+    return name;
+}
+
 class ServerDatabase final : public FreshDatabase {
 public:
     explicit ServerDatabase(const ConnectionParameters& server) : m_parameters(server)
     {
         static std::atomic<int> counter{0};
-        m_parameters.database = QStringLiteral("tessivane_test_%1_%2")
-                                    .arg(QCoreApplication::applicationPid())
-                                    .arg(++counter);
+        const QString prepared = serverTemplate(server);
+        m_parameters.database = serverDatabaseName(QString::number(++counter));
         // A database of an earlier run that ended too soon is not reused.
         postgres::dropDatabase(m_parameters);
-        m_parameters.createIfMissing = true;
+        postgres::createDatabase(m_parameters, prepared);
         m_database = std::make_unique<Database>(QStringLiteral("TESSIVANE"), m_parameters);
         m_database->open();
-        m_parameters.createIfMissing = false;
     }
 
     ~ServerDatabase() override
@@ -131,3 +178,12 @@ std::unique_ptr<Database> EngineTest::connectAgain(const QString& name) const
 }
 
 } // namespace db::testing
+
+namespace db {
+
+void PrintTo(EngineKind engine, std::ostream* out)
+{
+    *out << testing::engineName(engine);
+}
+
+} // namespace db

@@ -77,3 +77,8 @@ private:
 };
 
 } // namespace db::testing
+
+namespace db {
+// The engine's name where GoogleTest prints a test's parameter.
+void PrintTo(EngineKind engine, std::ostream* out);
+} // namespace db

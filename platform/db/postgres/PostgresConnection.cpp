@@ -15,7 +15,6 @@ namespace {
 // The server keeps application names in 63 bytes of printable ASCII.
 constexpr int ApplicationNameLimit = 63;
 
-const QString statementSavepoint = QStringLiteral("tessivane_statement");
 
 bool isPlainAscii(const QString& text)
 {
@@ -177,6 +176,7 @@ void PostgresConnection::applyClientIdentifier()
 QStringList PostgresConnection::tableNames()
 {
     const Result names = executeSql(m_connection, QStringLiteral(R"(
+SELECT name FROM (
 SELECT CASE WHEN n.nspname = 'public' THEN c.relname::text ELSE n.nspname || '.' || c.relname END AS name
   FROM pg_catalog.pg_class c
   JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
@@ -185,28 +185,34 @@ SELECT CASE WHEN n.nspname = 'public' THEN c.relname::text ELSE n.nspname || '.'
    AND n.nspname NOT LIKE 'pg\_%'
    AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_depend d
                     WHERE d.classid = 'pg_catalog.pg_class'::regclass AND d.objid = c.oid AND d.deptype = 'e')
- ORDER BY 1 COLLATE "C")"));
+) AS tables
+ ORDER BY name COLLATE "C")"));
     QStringList result;
     for (int row = 0; row < PQntuples(names.get()); ++row)
         result << QString::fromUtf8(PQgetvalue(names.get(), row, 0));
     return result;
 }
 
+const char* const PostgresConnection::savepointSql = "SAVEPOINT tessivane_statement";
+const char* const PostgresConnection::releaseSql = "RELEASE SAVEPOINT tessivane_statement";
+
+void PostgresConnection::undoStatement()
+{
+    PQclear(PQexec(m_connection, "ROLLBACK TO SAVEPOINT tessivane_statement; RELEASE SAVEPOINT tessivane_statement"));
+}
+
 void PostgresConnection::guarded(const std::function<void()>& work, bool atomic)
 {
     switch (PQtransactionStatus(m_connection)) {
     case PQTRANS_INTRANS:
-        executeSql(m_connection, QStringLiteral("SAVEPOINT ") + statementSavepoint);
+        executeSql(m_connection, QString::fromLatin1(savepointSql));
         try {
             work();
         } catch (const EngineError&) {
-            PQclear(PQexec(m_connection, QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1")
-                                             .arg(statementSavepoint)
-                                             .toUtf8()
-                                             .constData()));
+            undoStatement();
             throw;
         }
-        executeSql(m_connection, QStringLiteral("RELEASE SAVEPOINT ") + statementSavepoint);
+        executeSql(m_connection, QString::fromLatin1(releaseSql));
         return;
     case PQTRANS_IDLE:
         if (atomic) {

@@ -53,6 +53,11 @@ public:
     void guarded(const std::function<void()>& work, bool atomic);
     // A name for a new prepared statement of this connection.
     QByteArray newStatementName();
+    // The savepoint around each statement inside a transaction.
+    static const char* const savepointSql;
+    static const char* const releaseSql;
+    // Undoes the failed statement of a transaction (back to its savepoint).
+    void undoStatement();
     // Forgets a prepared statement (failures are ignored: the statement only
     // costs memory until the connection closes).
     void deallocate(const QByteArray& name);

@@ -106,10 +106,18 @@ bool databaseExists(const ConnectionParameters& parameters)
     return PQntuples(found.get()) > 0;
 }
 
-void createDatabase(const ConnectionParameters& parameters)
+void createDatabase(const ConnectionParameters& parameters, const QString& templateDatabase)
 {
     const OwnedConnection connection = connectToMaintenance(parameters);
     const QByteArray name = quotedIdentifier(connection.get(), parameters.database);
+    if (!templateDatabase.isEmpty()) {
+        // Copying the files is quicker than logging every page of them.
+        const QByteArray strategy = PQserverVersion(connection.get()) >= 150000 ? " STRATEGY FILE_COPY" : "";
+        executeSql(connection.get(), QString::fromUtf8("CREATE DATABASE " + name + " TEMPLATE "
+                                                       + quotedIdentifier(connection.get(), templateDatabase)
+                                                       + strategy));
+        return;
+    }
     const QByteArray create = "CREATE DATABASE " + name + " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C'";
     // Upper and lower case of every script where the server has the locale.
     Result result(PQexec(connection.get(), (create + " LC_CTYPE 'C.UTF-8'").constData()));

@@ -21,8 +21,10 @@ pg_conn* connectToServer(const ConnectionParameters& parameters, const QString& 
 bool databaseExists(const ConnectionParameters& parameters);
 
 // Creates the database the parameters name: UTF-8, texts ordered by their
-// code points as Oracle's binary sort orders them. Throws EngineError.
-void createDatabase(const ConnectionParameters& parameters);
+// code points as Oracle's binary sort orders them; or, when a template is
+// named, a copy of that database (which no one may be connected to). Throws
+// EngineError.
+void createDatabase(const ConnectionParameters& parameters, const QString& templateDatabase = {});
 
 // Drops the database the parameters name, ending its other sessions; nothing
 // when it does not exist. Throws EngineError.

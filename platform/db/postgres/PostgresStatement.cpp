@@ -93,23 +93,126 @@ void PostgresStatement::bind(int position, const Value& value)
     m_values[std::size_t(position) - 1] = value;
 }
 
-void PostgresStatement::prepareStatement(bool typesFromValues)
+std::vector<unsigned int> PostgresStatement::parameterTypes() const
 {
-    std::vector<Oid> types;
-    if (typesFromValues) {
+    std::vector<unsigned int> types;
+    if (m_typesFromValues) {
         for (const Value& value : m_values)
             types.push_back(typeOfValue(value));
     }
+    return types;
+}
+
+void PostgresStatement::prepareStatement()
+{
+    const std::vector<unsigned int> types = parameterTypes();
     const QByteArray name = m_connection.newStatementName();
     const Result prepared(PQprepare(m_connection.handle(), name.constData(), m_main.constData(), int(types.size()),
                                     types.empty() ? nullptr : types.data()));
     if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
         const EngineError error = resultError(m_connection.handle(), prepared.get());
-        if (!typesFromValues && stateOf(prepared.get()) == "42P18")
+        if (!m_typesFromValues && stateOf(prepared.get()) == "42P18")
             throw ParameterTypesUnknown(error);
         throw error;
     }
     m_name = name;
+}
+
+void PostgresStatement::runSequence(const std::vector<const char*>& values)
+{
+    m_connection.guarded(
+        [&] {
+            for (const QString& statement : m_leading)
+                executeSql(m_connection.handle(), statement);
+            if (m_name.isEmpty())
+                prepareStatement();
+            m_result = checked(m_connection.handle(),
+                               PQexecPrepared(m_connection.handle(), m_name.constData(), int(values.size()),
+                                              values.data(), nullptr, nullptr, 0));
+        },
+        true);
+}
+
+void PostgresStatement::runPipelined(const std::vector<const char*>& values)
+{
+    PGconn* connection = m_connection.handle();
+    const bool savepoint = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    if (PQenterPipelineMode(connection) != 1)
+        throw resultError(connection, nullptr);
+
+    enum class Step { Savepoint, Prepare, Execute, Release };
+    std::vector<Step> steps;
+    bool sent = true;
+    auto send = [&](int accepted, Step step) {
+        sent = sent && accepted == 1;
+        if (sent)
+            steps.push_back(step);
+    };
+    if (savepoint)
+        send(PQsendQueryParams(connection, PostgresConnection::savepointSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
+             Step::Savepoint);
+    const QByteArray name = m_name.isEmpty() ? m_connection.newStatementName() : m_name;
+    if (m_name.isEmpty()) {
+        const std::vector<unsigned int> types = parameterTypes();
+        send(PQsendPrepare(connection, name.constData(), m_main.constData(), int(types.size()),
+                           types.empty() ? nullptr : types.data()),
+             Step::Prepare);
+    }
+    send(PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0),
+         Step::Execute);
+    if (savepoint)
+        send(PQsendQueryParams(connection, PostgresConnection::releaseSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
+             Step::Release);
+    sent = sent && PQpipelineSync(connection) == 1;
+
+    // One result per step (each followed by a null), then the sync point.
+    std::vector<Result> results(steps.size());
+    if (sent) {
+        for (Result& result : results) {
+            while (PGresult* next = PQgetResult(connection)) {
+                if (!result)
+                    result.reset(next);
+                else
+                    PQclear(next);
+            }
+        }
+        Result(PQgetResult(connection));
+    }
+    PQexitPipelineMode(connection);
+    if (!sent)
+        throw resultError(connection, nullptr);
+
+    enum class Failure { None, Plain, TypesUnknown, Outdated } failure = Failure::None;
+    std::optional<EngineError> error;
+    for (std::size_t index = 0; index < steps.size() && failure == Failure::None; ++index) {
+        const PGresult* result = results[index].get();
+        const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+            if (steps[index] == Step::Prepare)
+                m_name = name;
+            continue;
+        }
+        error = resultError(connection, result);
+        if (steps[index] == Step::Prepare && !m_typesFromValues && stateOf(result) == "42P18")
+            failure = Failure::TypesUnknown;
+        else if (steps[index] == Step::Execute && stateOf(result) == "0A000")
+            failure = Failure::Outdated;
+        else
+            failure = Failure::Plain;
+    }
+    if (failure != Failure::None) {
+        if (savepoint)
+            m_connection.undoStatement();
+        if (failure == Failure::TypesUnknown)
+            throw ParameterTypesUnknown(*error);
+        if (failure == Failure::Outdated)
+            throw StatementOutdated(*error);
+        throw *error;
+    }
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (steps[index] == Step::Execute)
+            m_result = std::move(results[index]);
+    }
 }
 
 void PostgresStatement::run()
@@ -124,31 +227,22 @@ void PostgresStatement::run()
     for (const auto& text : texts)
         pointers.push_back(text ? text->constData() : nullptr);
 
-    auto work = [&] {
-        for (const QString& statement : m_leading)
-            executeSql(m_connection.handle(), statement);
-        if (m_name.isEmpty())
-            prepareStatement(m_typesFromValues);
-        Result result(PQexecPrepared(m_connection.handle(), m_name.constData(), int(count), pointers.data(), nullptr,
-                                     nullptr, 0));
-        const ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-            const EngineError error = resultError(m_connection.handle(), result.get());
-            if (stateOf(result.get()) == "0A000")
-                throw StatementOutdated(error);
-            throw error;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            if (m_leading.isEmpty())
+                runPipelined(pointers);
+            else
+                runSequence(pointers);
+            break;
+        } catch (const ParameterTypesUnknown&) {
+            // Once more, with the types of the values.
+            m_typesFromValues = true;
+        } catch (const StatementOutdated&) {
+            if (attempt > 0)
+                throw;
+            m_connection.deallocate(m_name);
+            m_name.clear();
         }
-        m_result = std::move(result);
-    };
-    try {
-        m_connection.guarded(work, !m_leading.isEmpty());
-    } catch (const ParameterTypesUnknown&) {
-        m_typesFromValues = true;
-        m_connection.guarded(work, !m_leading.isEmpty());
-    } catch (const StatementOutdated&) {
-        m_connection.deallocate(m_name);
-        m_name.clear();
-        m_connection.guarded(work, !m_leading.isEmpty());
     }
     m_rowsChanged = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
 }

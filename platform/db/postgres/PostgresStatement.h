@@ -41,7 +41,14 @@ public:
 
 private:
     void run();
-    void prepareStatement(bool typesFromValues);
+    // Several statements: one after another in one unit of work.
+    void runSequence(const std::vector<const char*>& values);
+    // One statement: its savepoint, its preparation when it needs one, its
+    // run and the savepoint's release go to the server at once.
+    void runPipelined(const std::vector<const char*>& values);
+    void prepareStatement();
+    // Explicit parameter types, once the server could not infer them.
+    std::vector<unsigned int> parameterTypes() const;
 
     PostgresConnection& m_connection;
     QStringList m_leading;  // statements that run before the main one
