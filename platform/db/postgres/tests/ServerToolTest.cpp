@@ -1,4 +1,6 @@
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/postgres/PostgresServer.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <libpq-fe.h>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,54 @@ TEST_F(ServerToolTest, AServerUrlWithAPasswordIsRefused)
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains(QStringLiteral("names no database server"))) << qPrintable(outcome.err);
     EXPECT_FALSE(outcome.err.contains(QStringLiteral("secret")));
+}
+
+// The way the README sets up an office: the superuser makes and prepares the
+// database, the installation's own login makes the tables and works in it.
+TEST_F(ServerToolTest, AnInstallationsLoginWorksInADatabaseItsSuperuserPrepared)
+{
+    const QString login = QStringLiteral("tessivane_care_%1").arg(QCoreApplication::applicationPid());
+    PGconn* administration = postgres::connectToServer(m_parameters, QLatin1String(postgres::maintenanceDatabase));
+    const auto administer = [&](const QString& sql) {
+        PGresult* result = PQexec(administration, sql.toUtf8().constData());
+        EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(administration);
+        PQclear(result);
+    };
+    administer(QStringLiteral("DROP ROLE IF EXISTS %1").arg(login));
+    administer(QStringLiteral("CREATE ROLE %1 LOGIN").arg(login));
+    administer(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(m_parameters.database, login));
+
+    const Outcome prepared = runTool({QStringLiteral("report"), url()});
+    EXPECT_EQ(prepared.exitCode, 0) << qPrintable(prepared.err);
+    EXPECT_TRUE(prepared.out.contains(QStringLiteral("0 tables in 0 schemas"))) << qPrintable(prepared.out);
+
+    ConnectionParameters installation = m_parameters;
+    installation.user = login;
+    const QString installationUrl = QString(url()).replace(m_parameters.user + QLatin1Char('@'), login + QLatin1Char('@'));
+    const Outcome created = runTool({QStringLiteral("create"), installationUrl, QStringLiteral("--schema"),
+                                     QDir(sourceTree()).filePath(QStringLiteral("schema"))});
+    EXPECT_EQ(created.exitCode, 0) << qPrintable(created.err);
+
+    {
+        installation.identity.processId = 4242;
+        installation.identity.machine = QStringLiteral("OFFICE\\PC02");
+        Database other(QStringLiteral("TESSIVANE"), installation);
+        other.setClientIdentifier(QStringLiteral("職員0015"));
+        installation.identity = SessionIdentity::ofThisProcess();
+        Database host(QStringLiteral("TESSIVANE"), installation);
+        Query query(host);
+        query.setSql(QStringLiteral("select PROCESS, MACHINE from SYS.V_$SESSION where CLIENT_IDENTIFIER = '職員0015'"));
+        query.open();
+        ASSERT_EQ(query.recordCount(), 1);
+        EXPECT_EQ(query.field(0).asText(), QStringLiteral("4242"));
+        EXPECT_EQ(query.field(1).asText(), QStringLiteral("OFFICE\\PC02"));
+        query.setSql(QStringLiteral("select count(*) from BASIC.ＺＸ汎用排他制御"));
+        query.open();
+        EXPECT_EQ(query.field(0).asInteger(), 2);
+    }
+    postgres::dropDatabase(m_parameters);
+    administer(QStringLiteral("DROP ROLE %1").arg(login));
+    PQfinish(administration);
 }
 
 } // namespace
