@@ -29,6 +29,11 @@
 //     INSTANTIATE_TEST_SUITE_P(Engines, NumberingTest, db::testing::testEngines(),
 //                              db::testing::engineTestName);
 
+namespace db {
+// The engine's name where GoogleTest prints a test's parameter.
+void PrintTo(EngineKind engine, std::ostream* out);
+} // namespace db
+
 namespace db::testing {
 
 // The variable that names the test server.
@@ -77,8 +82,3 @@ private:
 };
 
 } // namespace db::testing
-
-namespace db {
-// The engine's name where GoogleTest prints a test's parameter.
-void PrintTo(EngineKind engine, std::ostream* out);
-} // namespace db

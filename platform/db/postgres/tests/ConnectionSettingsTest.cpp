@@ -2,6 +2,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/postgres/PostgresConnection.h"
 #include "platform/os/IniFile.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <QFile>
 #include <QTemporaryDir>

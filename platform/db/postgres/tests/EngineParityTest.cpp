@@ -37,6 +37,11 @@ struct ErrorCase {
     int nativeCode;
 };
 
+void PrintTo(const ErrorCase& errorCase, std::ostream* out)
+{
+    *out << errorCase.name;
+}
+
 const ErrorCase errorCases[] = {
     {"UniqueKey", "insert into 職員 (職員ＣＤ, 氏名) values (1, '鈴木')", 1},
     {"NoSuchTable", "select * from 利用者", 942},
@@ -199,6 +204,44 @@ TEST_P(EveryEngine, TheClientIdentifierOutlivesTheRollbackOfTheTransactionItWasS
     EXPECT_EQ(identifier(), 1);
     database().setClientIdentifier(QString());
     EXPECT_EQ(identifier(), 0);
+}
+
+TEST_P(EveryEngine, TheColumnsOfATableAreDescribedAsOracleDescribesThem)
+{
+    run(database(), {"create table BASIC.職員マスタ (職員ＣＤ number(10) not null, 氏名 varchar2(40 char), 入職日 date,"
+                     " 備考 clob)"});
+    Query query(database());
+    query.setSql(QStringLiteral("select COLUMN_NAME, DATA_TYPE, DATA_LENGTH, NULLABLE, COLUMN_ID from sys.all_tab_columns"
+                                " where owner = :Owner and table_name = :TableName order by COLUMN_ID"));
+    query.parameter(QStringLiteral("Owner")).setText(QStringLiteral("BASIC"));
+    query.parameter(QStringLiteral("TableName")).setText(QStringLiteral("職員マスタ"));
+    query.open();
+    QStringList described;
+    for (; !query.eof(); query.next()) {
+        QStringList column;
+        for (int index = 0; index < query.fieldCount(); ++index)
+            column << query.field(index).asText();
+        described << column.join(QLatin1Char(' '));
+    }
+    EXPECT_EQ(described, (QStringList{QStringLiteral("職員ＣＤ NUMBER 22 N 1"), QStringLiteral("氏名 VARCHAR2 40 Y 2"),
+                                      QStringLiteral("入職日 DATE 7 Y 3"), QStringLiteral("備考 CLOB 4000 Y 4")}));
+}
+
+TEST_P(EveryEngine, AFolderThatIsItsOwnAncestorIsOraclesConnectByLoop)
+{
+    run(database(), {"create table 階層 (ID number(5), 親ID number(5))", "insert into 階層 values (1, null)",
+                     "insert into 階層 values (2, 3)", "insert into 階層 values (3, 2)"});
+    Query walk(database());
+    walk.setSql(QStringLiteral("select ID, LEVEL from 階層 start with ID = 2 connect by prior ID = 親ID"));
+    try {
+        walk.open();
+        FAIL() << "the loop was walked";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.nativeCode(), 1436) << error.what();
+    }
+    walk.setSql(QStringLiteral("select ID, LEVEL from 階層 start with 親ID is null connect by prior ID = 親ID"));
+    walk.open();
+    EXPECT_EQ(walk.recordCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EveryEngine, testing::testEngines(), testing::engineTestName);

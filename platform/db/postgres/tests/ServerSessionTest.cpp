@@ -32,24 +32,52 @@ public:
     }
     ~Observer() { PQfinish(m_connection); }
 
-    // Waits (up to half a minute) until the server shows a session of that
-    // client identifier in that state; false when it never does.
-    bool waitFor(const QString& clientIdentifier, const char* condition)
+    // Waits (up to half a minute) until the server answers true to the
+    // query, whose $1 is a client identifier; false when it never does.
+    bool waitUntil(const char* query, const QString& clientIdentifier)
     {
-        const QByteArray sql = QByteArray("SELECT count(*) FROM pg_catalog.pg_stat_activity WHERE application_name = $1 AND ")
-                               + condition;
         const QByteArray name = clientIdentifier.toUtf8();
         const char* values[] = {name.constData()};
         QDeadlineTimer deadline(30000);
         while (!deadline.hasExpired()) {
-            PGresult* result = PQexecParams(m_connection, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0);
-            const bool found = PQresultStatus(result) == PGRES_TUPLES_OK && QByteArray(PQgetvalue(result, 0, 0)) != "0";
+            PGresult* result = PQexecParams(m_connection, query, 1, nullptr, values, nullptr, nullptr, 0);
+            const bool answered = PQresultStatus(result) == PGRES_TUPLES_OK;
+            EXPECT_TRUE(answered) << PQerrorMessage(m_connection);
+            const bool found = answered && QByteArray(PQgetvalue(result, 0, 0)) == "t";
             PQclear(result);
-            if (found)
-                return true;
+            if (found || !answered)
+                return found;
             QThread::msleep(20);
         }
         return false;
+    }
+
+    bool waitUntilWaitingForALock(const QString& clientIdentifier)
+    {
+        return waitUntil("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity"
+                         " WHERE application_name = $1 AND wait_event_type = 'Lock')",
+                         clientIdentifier);
+    }
+
+    bool waitUntilGone(const QString& clientIdentifier)
+    {
+        return waitUntil("SELECT NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity WHERE application_name = $1)",
+                         clientIdentifier);
+    }
+
+    // Ends the sessions of that client identifier, as an administrator or a
+    // restart of the server ends them; false when there is none.
+    bool end(const QString& clientIdentifier)
+    {
+        const QByteArray name = clientIdentifier.toUtf8();
+        const char* values[] = {name.constData()};
+        PGresult* result = PQexecParams(m_connection,
+                                        "SELECT pg_catalog.pg_terminate_backend(pid) FROM pg_catalog.pg_stat_activity"
+                                        " WHERE application_name = $1",
+                                        1, nullptr, values, nullptr, nullptr, 0);
+        const bool ended = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0;
+        PQclear(result);
+        return ended;
     }
 
 private:
@@ -184,7 +212,7 @@ TEST_P(ServerSessionTest, TheSecondForUpdateOnTheNumberingRowWaitsUntilTheFirstC
         secondDone = true;
     });
     // The server shows the second session waiting for the row lock.
-    const bool waited = server.waitFor(QStringLiteral("second"), "wait_event_type = 'Lock'");
+    const bool waited = server.waitUntilWaitingForALock(QStringLiteral("second"));
     const bool doneWhileLocked = secondDone.load();
     first->commit();
     other.join();
@@ -269,8 +297,7 @@ TEST_P(ServerSessionTest, ALockRowOfASessionThatHasEndedReadsAsStale)
     // A's program ends; its lock row stays behind.
     holder.reset();
     Observer server(parameters());
-    ASSERT_TRUE(server.waitFor(QStringLiteral("B"), "NOT EXISTS (SELECT 1 FROM pg_catalog.pg_stat_activity a"
-                                                    " WHERE a.application_name = 'A')"));
+    ASSERT_TRUE(server.waitUntilGone(QStringLiteral("A")));
     EXPECT_EQ(liveHolder(*other), QStringList());
     Query rows(*other);
     rows.setSql(QStringLiteral("select count(*) from GROUPWARE.SC利用者業務排他"));
@@ -291,6 +318,32 @@ TEST_P(ServerSessionTest, ALockRowOfAnEarlierSessionWithTheSameSidReadsAsStale)
     insert.parameter(QStringLiteral("ORA_SERIAL#")).setInteger(serial - 1);
     insert.execute();
     EXPECT_EQ(liveHolder(database()), QStringList());
+}
+
+TEST_P(ServerSessionTest, AConnectionTheServerEndedGivesAnErrorNotACrash)
+{
+    SERVER_ONLY();
+    auto other = workstation(QStringLiteral("OFFICE\\PC02"), 2002, QStringLiteral("ended"));
+    other->startTransaction();
+    run(*other, {"insert into GROUPWARE.SUユーザー values (7, '伊藤')"});
+    Observer server(parameters());
+    ASSERT_TRUE(server.end(QStringLiteral("ended")));
+    ASSERT_TRUE(server.waitUntilGone(QStringLiteral("ended")));
+    try {
+        run(*other, {"select * from GROUPWARE.SUユーザー"});
+        FAIL() << "a statement ran on an ended connection";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.nativeCode(), 3113) << error.what();
+        EXPECT_EQ(error.entries().back().nativeCode, 2091) << error.what();  // its transaction is gone
+    }
+    EXPECT_FALSE(other->inTransaction());
+    EXPECT_NO_THROW(other->rollback());
+    other->close();  // a new connection works again
+    run(*other, {"select * from GROUPWARE.SUユーザー"});
+    Query count(*other);
+    count.setSql(QStringLiteral("select count(*) from GROUPWARE.SUユーザー"));
+    count.open();
+    EXPECT_EQ(count.field(0).asInteger(), 2);
 }
 
 TEST_P(ServerSessionTest, TheTablesAreListedByTheirSchemas)
