@@ -331,7 +331,8 @@ void PostgresDialect::nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b
 
 QString PostgresDialect::lockingClause(const SelectStatement& statement) const
 {
-    // "wait n" becomes the engine's lock timeout for the statement.
+    // "wait n" waits as long as any lock of the connection does (its busy
+    // timeout), as on the embedded engine; nowait refuses at once.
     return statement.lockWaitSeconds == 0 ? QStringLiteral(" FOR UPDATE NOWAIT") : QStringLiteral(" FOR UPDATE");
 }
 
