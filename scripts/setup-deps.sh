@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
   libquazip1-qt6-dev
   libsqlite3-dev sqlite3 zlib1g-dev libjpeg-dev
+  postgresql-15 postgresql-15-orafce libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-ipaexfont
   poppler-utils

@@ -2,6 +2,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleStatementTranslator.h"
+#include "platform/db/postgres/PostgresConnection.h"
 #include "platform/db/sqlite/SqliteConnection.h"
 
 namespace db {
@@ -11,6 +12,8 @@ std::unique_ptr<EngineConnection> openEngineConnection(const ConnectionParameter
     switch (parameters.engine) {
     case EngineKind::SQLite:
         return std::make_unique<sqlite::SqliteConnection>(parameters);
+    case EngineKind::PostgreSQL:
+        return std::make_unique<postgres::PostgresConnection>(parameters);
     }
     throw DatabaseError(QStringLiteral("Unknown database engine."));
 }
@@ -20,6 +23,8 @@ QStringList databaseFiles(const ConnectionParameters& parameters)
     switch (parameters.engine) {
     case EngineKind::SQLite:
         return sqlite::SqliteConnection::databaseFiles(parameters.database);
+    case EngineKind::PostgreSQL:
+        return {};
     }
     return {};
 }
@@ -29,6 +34,8 @@ std::unique_ptr<StatementTranslator> translatorFor(EngineKind engine)
     switch (engine) {
     case EngineKind::SQLite:
         return std::make_unique<OracleStatementTranslator>(oracle::TargetEngine::SQLite);
+    case EngineKind::PostgreSQL:
+        return std::make_unique<OracleStatementTranslator>(oracle::TargetEngine::PostgreSQL);
     }
     throw DatabaseError(QStringLiteral("Unknown database engine."));
 }

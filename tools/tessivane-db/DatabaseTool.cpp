@@ -5,12 +5,14 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
+#include "platform/db/postgres/PostgresServer.h"
 #include "tools/tessivane-db/CsvWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -23,9 +25,28 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-db::ConnectionParameters parametersFor(const QString& file)
+// A server URL names a database on a server; anything else is a file.
+db::ConnectionParameters parametersFor(const QString& database)
 {
-    return db::ConnectionParameters::sqliteFile(QFileInfo(file).absoluteFilePath());
+    if (database.contains(QLatin1String("://"))) {
+        if (const std::optional<db::ConnectionParameters> server = db::ConnectionParameters::fromServerUrl(database))
+            return *server;
+        // A password written into the URL is never repeated.
+        throw ToolError(QStringLiteral("%1 names no database server: write postgresql://user@host:port/database "
+                                       "(the password comes from the server's password file)")
+                            .arg(QUrl(database).toString(QUrl::RemovePassword)));
+    }
+    return db::ConnectionParameters::sqliteFile(QFileInfo(database).absoluteFilePath());
+}
+
+bool onServer(const db::ConnectionParameters& parameters)
+{
+    return parameters.engine != db::EngineKind::SQLite;
+}
+
+QString engineName(const db::ConnectionParameters& parameters)
+{
+    return onServer(parameters) ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
 }
 
 QString readText(const QString& path)
@@ -72,11 +93,12 @@ int DatabaseTool::fail(const QString& message)
     return 1;
 }
 
-std::unique_ptr<db::Database> DatabaseTool::openExisting(const QString& file) const
+std::unique_ptr<db::Database> DatabaseTool::openExisting(const QString& name) const
 {
-    if (!QFileInfo(file).isFile())
-        throw ToolError(QStringLiteral("there is no database file %1").arg(file));
-    auto database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), parametersFor(file));
+    const db::ConnectionParameters parameters = parametersFor(name);
+    if (!onServer(parameters) && !QFileInfo(name).isFile())
+        throw ToolError(QStringLiteral("there is no database file %1").arg(name));
+    auto database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), parameters);
     database->open();
     return database;
 }
@@ -103,22 +125,28 @@ int DatabaseTool::runScriptFile(db::Database& database, const QString& scriptFil
     return int(script.statements.size());
 }
 
-int DatabaseTool::create(const QString& file, const QString& schemaFolder)
+int DatabaseTool::create(const QString& name, const QString& schemaFolder)
 {
-    const db::ConnectionParameters parameters = [&] {
-        db::ConnectionParameters p = parametersFor(file);
-        p.createIfMissing = true;
-        return p;
-    }();
-    for (const QString& existing : db::databaseFiles(parameters)) {
-        if (QFileInfo::exists(existing))
-            return fail(QStringLiteral("%1 exists already: a database is never overwritten").arg(existing));
+    db::ConnectionParameters parameters;
+    try {
+        parameters = parametersFor(name);
+    } catch (const ToolError& error) {
+        return fail(error.message());
+    }
+    parameters.createIfMissing = true;
+    if (!onServer(parameters)) {
+        for (const QString& existing : db::databaseFiles(parameters)) {
+            if (QFileInfo::exists(existing))
+                return fail(QStringLiteral("%1 exists already: a database is never overwritten").arg(existing));
+        }
     }
     if (!QFileInfo(schemaFolder).isDir())
         return fail(QStringLiteral("there is no schema folder %1").arg(schemaFolder));
     const QStringList files = sqlFilesIn(schemaFolder) + sqlFilesIn(QDir(schemaFolder).filePath(QStringLiteral("seed")));
     if (files.isEmpty())
         return fail(QStringLiteral("the schema folder %1 holds no *.sql file").arg(schemaFolder));
+    if (onServer(parameters))
+        return createOnServer(parameters, files);
 
     int statements = 0;
     QString failure;
@@ -140,14 +168,53 @@ int DatabaseTool::create(const QString& file, const QString& schemaFolder)
             QFile::remove(created);
         return fail(failure + QStringLiteral("\nNo database was created."));
     }
-    m_out << "Created " << file << ": " << statements << " statements from " << files.size() << " files.\n";
+    m_out << "Created " << name << ": " << statements << " statements from " << files.size() << " files.\n";
     return 0;
 }
 
-int DatabaseTool::run(const QString& file, const QString& sql)
+// A server database may exist already, made empty by its administrator for
+// a login that may not make databases; one that holds tables is never
+// written over.
+int DatabaseTool::createOnServer(const db::ConnectionParameters& parameters, const QStringList& files)
+{
+    bool madeHere = false;
+    int statements = 0;
+    QString failure;
+    try {
+        madeHere = !db::postgres::databaseExists(parameters);
+        db::Database database(QStringLiteral("TESSIVANE"), parameters);
+        const QStringList tables = database.tableNames();
+        if (!tables.isEmpty())
+            return fail(QStringLiteral("%1 holds tables already (%2, ...): a database is never overwritten")
+                            .arg(parameters.displayName(), tables.first()));
+        database.startTransaction();
+        for (const QString& scriptFile : files)
+            statements += runScriptFile(database, scriptFile);
+        database.commit();
+    } catch (const ToolError& error) {
+        failure = error.message();
+    } catch (const db::DatabaseError& error) {
+        failure = error.message();
+    }
+    if (!failure.isEmpty()) {
+        if (madeHere) {
+            try {
+                db::postgres::dropDatabase(parameters);
+            } catch (const db::DatabaseError& error) {
+                failure += QStringLiteral("\nThe new database could not be removed again: ") + error.message();
+            }
+        }
+        return fail(failure + QStringLiteral("\nNo database was created."));
+    }
+    m_out << "Created " << parameters.displayName() << ": " << statements << " statements from " << files.size()
+          << " files.\n";
+    return 0;
+}
+
+int DatabaseTool::run(const QString& name, const QString& sql)
 {
     try {
-        const std::unique_ptr<db::Database> database = openExisting(file);
+        const std::unique_ptr<db::Database> database = openExisting(name);
         db::Query query(*database);
         query.setSql(sql);
         const db::oracle::StatementKind kind = query.statementKind();
@@ -177,10 +244,10 @@ int DatabaseTool::run(const QString& file, const QString& sql)
     }
 }
 
-int DatabaseTool::script(const QString& file, const QString& scriptFile)
+int DatabaseTool::script(const QString& name, const QString& scriptFile)
 {
     try {
-        const std::unique_ptr<db::Database> database = openExisting(file);
+        const std::unique_ptr<db::Database> database = openExisting(name);
         database->startTransaction();
         int statements = 0;
         try {
@@ -199,10 +266,10 @@ int DatabaseTool::script(const QString& file, const QString& scriptFile)
     }
 }
 
-int DatabaseTool::report(const QString& file)
+int DatabaseTool::report(const QString& name)
 {
     try {
-        const std::unique_ptr<db::Database> database = openExisting(file);
+        const std::unique_ptr<db::Database> database = openExisting(name);
         // Tables by schema; tables without a schema under "".
         QMap<QString, QList<QPair<QString, qint64>>> schemas;
         db::Query count(*database);
@@ -216,7 +283,8 @@ int DatabaseTool::report(const QString& file)
         qsizetype tables = 0;
         for (const auto& schemaTables : schemas)
             tables += schemaTables.size();
-        m_out << "Database " << QFileInfo(file).absoluteFilePath() << " (SQLite)\n";
+        const db::ConnectionParameters& parameters = database->parameters();
+        m_out << "Database " << parameters.displayName() << " (" << engineName(parameters) << ")\n";
         m_out << tables << " tables in " << schemas.size() << " schemas\n";
         for (auto schema = schemas.cbegin(); schema != schemas.cend(); ++schema) {
             qint64 rows = 0;

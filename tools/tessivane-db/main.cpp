@@ -10,10 +10,12 @@ namespace {
 
 const char* const Usage =
     "Usage:\n"
-    "  tessivane-db create <file> --schema <folder>   create a database from the schema's *.sql files\n"
-    "  tessivane-db run <file> <sql>                  run one statement (a query prints CSV)\n"
-    "  tessivane-db script <file> <script.sql>        run a script in one transaction\n"
-    "  tessivane-db report <file>                     list the schemas and tables with their rows\n"
+    "  tessivane-db create <database> --schema <folder>   create a database from the schema's *.sql files\n"
+    "  tessivane-db run <database> <sql>                  run one statement (a query prints CSV)\n"
+    "  tessivane-db script <database> <script.sql>        run a script in one transaction\n"
+    "  tessivane-db report <database>                     list the schemas and tables with their rows\n"
+    "<database> is the embedded database file, or a server: postgresql://user@host:port/name\n"
+    "(?host=/socket/folder for a local socket; the password comes from the server's password file).\n"
     "Statements are written in the system's dialect; in files each ends with a line holding only \"/\".\n";
 
 int usage(QTextStream& err, const QString& problem)
@@ -43,19 +45,19 @@ int main(int argc, char** argv)
         const QString schema = arguments.at(option + 1);
         arguments.remove(option, 2);
         if (arguments.size() != 1)
-            return usage(err, QStringLiteral("create needs one database file"));
+            return usage(err, QStringLiteral("create needs one database"));
         result = tool.create(arguments.first(), schema);
     } else if (command == QLatin1String("run")) {
         if (arguments.size() != 2)
-            return usage(err, QStringLiteral("run needs a database file and one statement"));
+            return usage(err, QStringLiteral("run needs a database and one statement"));
         result = tool.run(arguments.at(0), arguments.at(1));
     } else if (command == QLatin1String("script")) {
         if (arguments.size() != 2)
-            return usage(err, QStringLiteral("script needs a database file and a script file"));
+            return usage(err, QStringLiteral("script needs a database and a script file"));
         result = tool.script(arguments.at(0), arguments.at(1));
     } else if (command == QLatin1String("report")) {
         if (arguments.size() != 1)
-            return usage(err, QStringLiteral("report needs a database file"));
+            return usage(err, QStringLiteral("report needs a database"));
         result = tool.report(arguments.at(0));
     } else {
         return usage(err, QStringLiteral("unknown command %1").arg(command));

@@ -30,7 +30,8 @@ public:
 };
 
 // PostgreSQL 15 with orafce: real schemas, names quoted in Oracle's upper case,
-// orafce's Oracle functions. Hierarchical queries are not translated yet.
+// the Oracle-semantics functions and operators of the engine's schema
+// "tessivane" (platform/db/postgres/setup.sql), some of them over orafce's.
 class PostgresDialect final : public Dialect {
 public:
     void identifier(SqlWriter& out, const Identifier& name) const override;
@@ -45,9 +46,14 @@ public:
     void valueAsText(SqlWriter& out, const Expr& value) const override;
     void nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const override;
     bool nullsSortFirst() const override { return false; }
+    bool derivedTablesNeedNames() const override { return true; }
     QString crossJoin() const override { return QStringLiteral(" CROSS JOIN "); }
     QString lockingClause(const SelectStatement& statement) const override;
-    std::optional<HierarchySupport> hierarchySupport() const override { return std::nullopt; }
+    std::optional<HierarchySupport> hierarchySupport() const override;
+    void internalFunction(SqlWriter& out, const Expr& call) const override;
+    bool distinctOrdersBySelectedValues() const override { return true; }
+    void prepareSchema(SqlWriter& out, const ObjectName& name) const override;
+    void indexName(SqlWriter& out, const ObjectName& index) const override;
     QString columnType(SqlWriter& out, const TypeSpec& type) const override;
     void createView(SqlWriter& out, const CreateViewStatement& view) const override;
     void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;

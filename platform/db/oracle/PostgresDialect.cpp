@@ -16,10 +16,72 @@ ListAggregate listAggregateOf(SqlWriter& out, const Expr& call, const FunctionIn
     return ListAggregate{collect.args.front().get(), separator, &collect.order};
 }
 
+namespace {
+
+// The row identity the hierarchy rewrite names (never a name of a statement).
+const QString rowIdColumn = QStringLiteral("ctid");
+const QString treeKeyFunction = QStringLiteral("ora_tree_key");
+
+} // namespace
+
 void PostgresDialect::identifier(SqlWriter& out, const Identifier& name) const
 {
+    if (name.position < 0 && !name.quoted && name.text == rowIdColumn) {
+        out.append(rowIdColumn);
+        return;
+    }
     // Oracle upper-cases unquoted names; PostgreSQL would lower-case them.
     out.quotedIdentifier(name.key());
+}
+
+std::optional<HierarchySupport> PostgresDialect::hierarchySupport() const
+{
+    return HierarchySupport{rowIdColumn, treeKeyFunction, QStringLiteral("tessivane.ora_tree_path")};
+}
+
+// The sortable key of a row of a CONNECT BY walk: its parent's key followed
+// by its rank among its siblings. The siblings of a parent are reached in the
+// same step of the walk, so a window over that step ranks them; the row ids
+// make the ranks of equal siblings stable.
+//   ora_tree_key(parent key, flags, sibling keys..., row ids...)
+void PostgresDialect::internalFunction(SqlWriter& out, const Expr& call) const
+{
+    if (call.names.front().text != treeKeyFunction) {
+        Dialect::internalFunction(out, call);
+        return;
+    }
+    const Expr& parent = *call.args[0];
+    const QString flags = call.args[1]->kind == ExprKind::String ? call.args[1]->text : QString();
+    const size_t keyCount = size_t(flags.size() / 2);
+    const bool root = parent.kind == ExprKind::Null;
+    if (root) {
+        out.append("ARRAY[");
+    } else {
+        out.expression(parent);
+        out.append(" || ");
+    }
+    out.append("row_number() OVER (");
+    if (!root) {
+        out.append("PARTITION BY ");
+        out.expression(parent);
+        out.append(' ');
+    }
+    out.append("ORDER BY ");
+    for (size_t i = 2; i < call.args.size(); ++i) {
+        if (i > 2)
+            out.append(", ");
+        out.expression(*call.args[i]);
+        const size_t key = i - 2;
+        if (key < keyCount) {
+            const bool descending = flags.at(qsizetype(2 * key)) == u'd';
+            const bool nullsFirst = flags.at(qsizetype(2 * key + 1)) == u'f';
+            out.append(descending ? " DESC" : " ASC");
+            out.append(nullsFirst ? " NULLS FIRST" : " NULLS LAST");
+        }
+    }
+    out.append(')');
+    if (root)
+        out.append("]::bigint[]");
 }
 
 void PostgresDialect::objectName(SqlWriter& out, const std::optional<Identifier>& schema, const Identifier& name) const
@@ -37,22 +99,136 @@ void PostgresDialect::placeholder(SqlWriter& out, int index) const
     out.append(QString::number(index));
 }
 
+namespace {
+
+// The functions of schema "tessivane" (setup.sql of the engine) that give
+// Oracle's meaning where the server's own functions differ: no empty texts,
+// numbers and dates written as Oracle writes them, Oracle's argument rules.
+const char* serverName(OracleFunction f)
+{
+    switch (f) {
+    case OracleFunction::Abs:
+        return "abs";
+    case OracleFunction::Avg:
+        return "avg";
+    case OracleFunction::Count:
+        return "count";
+    case OracleFunction::Max:
+        return "max";
+    case OracleFunction::Min:
+        return "min";
+    case OracleFunction::Sum:
+        return "sum";
+    case OracleFunction::Nullif:
+        return "nullif";
+    case OracleFunction::FirstValue:
+        return "first_value";
+    case OracleFunction::LastValue:
+        return "last_value";
+    case OracleFunction::Instr:
+        return "tessivane.ora_instr";
+    case OracleFunction::Length:
+        return "tessivane.ora_length";
+    case OracleFunction::Lower:
+        return "tessivane.ora_lower";
+    case OracleFunction::Upper:
+        return "tessivane.ora_upper";
+    case OracleFunction::Lpad:
+        return "tessivane.ora_lpad";
+    case OracleFunction::Rpad:
+        return "tessivane.ora_rpad";
+    case OracleFunction::Ltrim:
+        return "tessivane.ora_ltrim";
+    case OracleFunction::Rtrim:
+        return "tessivane.ora_rtrim";
+    case OracleFunction::Trim:
+        return "tessivane.ora_trim";
+    case OracleFunction::Replace:
+        return "tessivane.ora_replace";
+    case OracleFunction::Substr:
+        return "tessivane.ora_substr";
+    case OracleFunction::Mod:
+        return "tessivane.ora_mod";
+    case OracleFunction::Round:
+        return "tessivane.ora_round";
+    case OracleFunction::Trunc:
+        return "tessivane.ora_trunc";
+    case OracleFunction::ToNumber:
+        return "tessivane.ora_to_number";
+    case OracleFunction::ToDate:
+        return "tessivane.ora_to_date";
+    case OracleFunction::ToChar:
+        return "tessivane.ora_to_char";
+    default:
+        return nullptr;
+    }
+}
+
+// Which arguments of a function Oracle reads as text (it turns numbers and
+// dates into text there); the server wants them as text.
+bool takesText(OracleFunction f, size_t argument)
+{
+    switch (f) {
+    case OracleFunction::Length:
+    case OracleFunction::Lower:
+    case OracleFunction::Upper:
+    case OracleFunction::Trim:
+    case OracleFunction::Substr:
+        return argument == 0;
+    case OracleFunction::Instr:
+    case OracleFunction::Ltrim:
+    case OracleFunction::Rtrim:
+        return argument <= 1;
+    case OracleFunction::Lpad:
+    case OracleFunction::Rpad:
+        return argument == 0 || argument == 2;
+    case OracleFunction::Replace:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A value written as Oracle would turn it into text, where it may not be text.
+void textArgument(SqlWriter& out, const Expr& value)
+{
+    const ValueType type = typeOf(value);
+    if (type == ValueType::Text || type == ValueType::Null) {
+        out.expression(value);
+        return;
+    }
+    out.append("tessivane.ora_text(");
+    out.expression(value);
+    out.append(')');
+}
+
+} // namespace
+
 void PostgresDialect::function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const
 {
     switch (info.function) {
     case OracleFunction::Sysdate:
-        out.append("sysdate()");
+        out.append("tessivane.ora_sysdate()");
         return;
+    case OracleFunction::ToChar:
+        if (call.args.size() == 1) {
+            textArgument(out, *call.args.front());
+            return;
+        }
+        break;
     case OracleFunction::Listagg:
     case OracleFunction::Listagg2: {
         const ListAggregate agg = listAggregateOf(out, call, info);
-        out.append("string_agg((");
-        out.expression(*agg.value);
-        out.append(")::text, ");
-        if (agg.separator)
-            out.expression(*agg.separator);
-        else
+        out.append("string_agg(");
+        textArgument(out, *agg.value);
+        out.append(", ");
+        if (agg.separator) {
+            out.append("coalesce(");
+            textArgument(out, *agg.separator);
+            out.append(", '')");
+        } else {
             out.append("''");
+        }
         if (!agg.order->empty()) {
             out.append(" ORDER BY ");
             out.orderItems(*agg.order);
@@ -67,15 +243,25 @@ void PostgresDialect::function(SqlWriter& out, const Expr& call, const FunctionI
     default:
         break;
     }
-    // orafce provides the others under their Oracle names.
-    out.append(QLatin1StringView(info.name).toString().toLower());
+    const char* name = serverName(info.function);
+    if (!name)
+        out.fail(call.position, QStringLiteral("%1 is not supported").arg(call.names.front().text));
+    out.append(name);
     out.append('(');
     if (call.distinct)
         out.append("DISTINCT ");
-    if (call.star)
+    if (call.star) {
         out.append('*');
-    else
-        out.expressionList(call.args);
+    } else {
+        for (size_t i = 0; i < call.args.size(); ++i) {
+            if (i)
+                out.append(", ");
+            if (takesText(info.function, i))
+                textArgument(out, *call.args[i]);
+            else
+                out.expression(*call.args[i]);
+        }
+    }
     out.append(')');
 }
 
@@ -85,7 +271,7 @@ void PostgresDialect::concatenation(SqlWriter& out, const std::vector<const Expr
     for (size_t i = 0; i < parts.size(); ++i) {
         if (i)
             out.append(", ");
-        out.expression(*parts[i]);
+        textArgument(out, *parts[i]);
     }
     out.append("), '')");
 }
@@ -101,9 +287,16 @@ void PostgresDialect::division(SqlWriter& out, const Expr& left, const Expr& rig
 
 void PostgresDialect::like(SqlWriter& out, const Expr& like) const
 {
-    out.expression(*like.args[0], SqlWriter::Comparison + 1);
+    auto operand = [&](const Expr& e) {
+        const ValueType type = typeOf(e);
+        if (type == ValueType::Number || type == ValueType::Date)
+            textArgument(out, e);
+        else
+            out.expression(e, SqlWriter::Comparison + 1);
+    };
+    operand(*like.args[0]);
     out.append(like.negated ? " NOT LIKE " : " LIKE ");
-    out.expression(*like.args[1], SqlWriter::Comparison + 1);
+    operand(*like.args[1]);
     if (like.args.size() > 2) {
         out.append(" ESCAPE ");
         out.expression(*like.args[2], SqlWriter::Comparison + 1);
@@ -112,23 +305,21 @@ void PostgresDialect::like(SqlWriter& out, const Expr& like) const
 
 void PostgresDialect::textAsNumber(SqlWriter& out, const Expr& text) const
 {
-    out.append("to_number(");
+    out.append("tessivane.ora_to_number(");
     out.expression(text);
     out.append(')');
 }
 
 void PostgresDialect::textAsDate(SqlWriter& out, const Expr& text) const
 {
-    out.append("to_date(");
+    out.append("tessivane.ora_to_date(");
     out.expression(text);
     out.append(')');
 }
 
 void PostgresDialect::valueAsText(SqlWriter& out, const Expr& value) const
 {
-    out.append(typeOf(value) == ValueType::Date ? "to_char(" : "(");
-    out.expression(value);
-    out.append(typeOf(value) == ValueType::Date ? ")" : ")::text");
+    textArgument(out, value);
 }
 
 void PostgresDialect::nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const
@@ -140,7 +331,8 @@ void PostgresDialect::nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b
 
 QString PostgresDialect::lockingClause(const SelectStatement& statement) const
 {
-    // "wait n" becomes the engine's lock timeout for the statement.
+    // "wait n" waits as long as any lock of the connection does (its busy
+    // timeout), as on the embedded engine; nowait refuses at once.
     return statement.lockWaitSeconds == 0 ? QStringLiteral(" FOR UPDATE NOWAIT") : QStringLiteral(" FOR UPDATE");
 }
 
@@ -179,8 +371,26 @@ QString PostgresDialect::columnType(SqlWriter& out, const TypeSpec& type) const
     out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(n));
 }
 
+// Oracle's schemas are its users, which exist before their tables; here a
+// schema is made with its first object.
+void PostgresDialect::prepareSchema(SqlWriter& out, const ObjectName& name) const
+{
+    if (!name.schema)
+        return;
+    out.append("CREATE SCHEMA IF NOT EXISTS ");
+    identifier(out, *name.schema);
+    out.statementSeparator();
+}
+
+// An index lives in its table's schema.
+void PostgresDialect::indexName(SqlWriter& out, const ObjectName& index) const
+{
+    identifier(out, index.name);
+}
+
 void PostgresDialect::createView(SqlWriter& out, const CreateViewStatement& view) const
 {
+    prepareSchema(out, view.view);
     out.append(view.orReplace ? "CREATE OR REPLACE VIEW " : "CREATE VIEW ");
     out.objectName(view.view);
     if (!view.columns.empty()) {

@@ -39,4 +39,9 @@ struct HierarchySupport {
 // to the rows the walk reached and LEVEL counted from 1.
 void rewriteHierarchy(Query& query, const QString& sql, const HierarchySupport& support);
 
+// For engines whose SELECT DISTINCT orders only by selected values: a
+// distinct select ordered by anything else becomes a grouping by its select
+// list, ordered by the least (descending: the greatest) value of each group.
+void rewriteDistinctOrder(Query& query);
+
 } // namespace db::oracle

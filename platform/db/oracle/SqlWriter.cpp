@@ -57,6 +57,19 @@ void collectConcatParts(const Expr& e, std::vector<const Expr*>& parts)
 
 } // namespace
 
+void Dialect::indexName(SqlWriter& out, const ObjectName& index) const
+{
+    out.objectName(index);
+}
+
+void Dialect::internalFunction(SqlWriter& out, const Expr& call) const
+{
+    out.append(call.names.front().text);
+    out.append('(');
+    out.expressionList(call.args);
+    out.append(')');
+}
+
 SqlWriter::SqlWriter(const Dialect& dialect, const QString& oracleSql) : m_dialect(dialect), m_sql(oracleSql)
 {
     m_out.reserve(oracleSql.size() + oracleSql.size() / 2 + 32);
@@ -212,6 +225,7 @@ void SqlWriter::columnDefinition(const ColumnDef& column, bool primaryKeyColumn)
 
 void SqlWriter::createTable(const CreateTableStatement& s)
 {
+    m_dialect.prepareSchema(*this, s.table);
     append("CREATE TABLE ");
     objectName(s.table);
     if (s.asQuery) {
@@ -282,7 +296,7 @@ void SqlWriter::createTable(const CreateTableStatement& s)
 void SqlWriter::createIndex(const CreateIndexStatement& s)
 {
     append(s.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ");
-    objectName(s.index);
+    m_dialect.indexName(*this, s.index);
     append(" ON ");
     objectName(s.table);
     append(" (");
@@ -376,6 +390,7 @@ void SqlWriter::member(const Query& q, bool rightOperand)
         append("SELECT * FROM (");
         query(q);
         append(')');
+        nameDerivedTable();
     } else {
         query(q);
     }
@@ -449,6 +464,8 @@ void SqlWriter::tableRef(const TableRef& ref)
         append('(');
         query(*ref.query);
         append(')');
+        if (!ref.alias)
+            nameDerivedTable();
         break;
     case TableRef::Kind::Join:
         tableRef(*ref.left);
@@ -494,6 +511,14 @@ void SqlWriter::tableRef(const TableRef& ref)
         append(' ');
         m_dialect.identifier(*this, *ref.alias);
     }
+}
+
+void SqlWriter::nameDerivedTable()
+{
+    if (!m_dialect.derivedTablesNeedNames())
+        return;
+    append(' ');
+    m_dialect.identifier(*this, Identifier{QStringLiteral("ora_derived%1").arg(++m_derivedTables), false, -1});
 }
 
 // ---------------------------------------------------------------- expressions
@@ -726,10 +751,7 @@ void SqlWriter::comparisonOperand(const Expr& operand, ValueType otherType)
 void SqlWriter::functionCall(const Expr& call)
 {
     if (call.internal) {
-        append(call.names.front().text);
-        append('(');
-        expressionList(call.args);
-        append(')');
+        m_dialect.internalFunction(*this, call);
         return;
     }
     const FunctionInfo* info = findFunction(call);

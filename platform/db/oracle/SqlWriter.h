@@ -23,6 +23,9 @@ public:
 
     // A call of a known Oracle function other than DECODE and NVL.
     virtual void function(SqlWriter& out, const Expr& call, const FunctionInfo& info) const = 0;
+    // A call of a function the rewrites made (HierarchySupport names them);
+    // written as named unless the engine spells it otherwise.
+    virtual void internalFunction(SqlWriter& out, const Expr& call) const;
     // a || b || ...: NULL counts as empty text and an empty result is NULL.
     virtual void concatenation(SqlWriter& out, const std::vector<const Expr*>& parts) const = 0;
     // Exact division, never integer division.
@@ -38,12 +41,22 @@ public:
 
     // The engine orders NULLs before other values, unlike Oracle.
     virtual bool nullsSortFirst() const = 0;
+    // A sub-select in FROM must be named, even where nothing refers to it.
+    virtual bool derivedTablesNeedNames() const { return false; }
+    // ORDER BY of a SELECT DISTINCT may only use what the select list holds.
+    virtual bool distinctOrdersBySelectedValues() const { return false; }
     // How a join without condition (the comma of a FROM list) is written.
     virtual QString crossJoin() const = 0;
     virtual QString lockingClause(const SelectStatement& statement) const = 0;
     virtual std::optional<HierarchySupport> hierarchySupport() const = 0;
 
     // DDL
+    // Whatever must exist before an object can be created in the schema of
+    // `name` (nothing where schemas need no creating).
+    virtual void prepareSchema(SqlWriter& out, const ObjectName& name) const {}
+    // The name of an index being created (some engines keep indexes in their
+    // table's schema and take no schema here).
+    virtual void indexName(SqlWriter& out, const ObjectName& index) const;
     virtual QString columnType(SqlWriter& out, const TypeSpec& type) const = 0;
     virtual void createView(SqlWriter& out, const CreateViewStatement& view) const = 0;
     virtual void alterTable(SqlWriter& out, const AlterTableStatement& alter) const = 0;
@@ -100,10 +113,14 @@ private:
     void caseExpression(const Expr& expr);
     void numberLiteral(const QString& text);
     static int levelOf(const Expr& expr);
+    // Names a sub-select in FROM that the statement leaves unnamed, where the
+    // engine needs a name.
+    void nameDerivedTable();
 
     const Dialect& m_dialect;
     const QString& m_sql;
     QString m_out;
+    int m_derivedTables = 0;
 };
 
 } // namespace db::oracle

@@ -194,6 +194,8 @@ Translation Translator::translate(const QString& oracleSql) const
     });
     if (const auto support = dialect.hierarchySupport())
         forEachQuery(statement, [&](Query& q) { rewriteHierarchy(q, oracleSql, *support); });
+    if (dialect.distinctOrdersBySelectedValues())
+        forEachQuery(statement, [&](Query& q) { rewriteDistinctOrder(q); });
 
     Translation translation;
     translation.kind = kindOf(statement);

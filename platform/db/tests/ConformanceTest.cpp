@@ -5,6 +5,7 @@
 #include "platform/db/Script.h"
 #include "platform/db/ValueText.h"
 #include "platform/db/tests/ConformanceCases.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,13 +29,28 @@ using testing::ConformanceCase;
 
 struct Engine {
     const char* name;
-    std::function<std::unique_ptr<Database>()> open;  // a fresh, empty database
+    // A fresh, empty database; none when the engine is not available here.
+    std::function<std::unique_ptr<testing::FreshDatabase>()> open;
+    std::function<QString()> unavailableReason;
+};
+
+// The in-memory embedded database of the runner's own.
+class MemoryDatabase final : public testing::FreshDatabase {
+public:
+    Database& database() override { return m_database; }
+    const ConnectionParameters& parameters() const override { return m_parameters; }
+
+private:
+    ConnectionParameters m_parameters = ConnectionParameters::inMemory();
+    Database m_database{QStringLiteral("TESSIVANE"), m_parameters};
 };
 
 const std::vector<Engine>& engines()
 {
     static const std::vector<Engine> all{
-        {"SQLite", [] { return std::make_unique<Database>(QStringLiteral("TESSIVANE"), ConnectionParameters::inMemory()); }},
+        {"SQLite", [] { return std::make_unique<MemoryDatabase>(); }, [] { return QString(); }},
+        {"PostgreSQL", [] { return testing::freshDatabase(EngineKind::PostgreSQL); },
+         [] { return testing::unavailableReason(EngineKind::PostgreSQL); }},
     };
     return all;
 }
@@ -77,7 +93,8 @@ const std::vector<ConformanceCase>& allCases()
 
 // The fixture loaded once per engine into its own database.
 struct LoadedFixture {
-    std::unique_ptr<Database> database;
+    std::unique_ptr<testing::FreshDatabase> fresh;
+    Database* database = nullptr;  // of `fresh`; none when the engine is not available
     QString problem;
 };
 
@@ -89,7 +106,15 @@ LoadedFixture& fixtureFor(const Engine& engine)
         return found->second;
 
     LoadedFixture& fixture = loaded[engine.name];
-    fixture.database = engine.open();
+    try {
+        fixture.fresh = engine.open();
+    } catch (const DatabaseError& error) {
+        fixture.problem = error.message();
+        return fixture;
+    }
+    if (!fixture.fresh)
+        return fixture;
+    fixture.database = &fixture.fresh->database();
     const QString path = QDir(corpusFolder()).filePath(QStringLiteral("fixture.sql"));
     const Script script = Script::parse(readFile(path));
     if (script.statements.empty()) {
@@ -217,6 +242,8 @@ TEST_P(ConformanceTest, GivesTheRowsOfTheCase)
     LoadedFixture& fixture = fixtureFor(engine());
     ASSERT_TRUE(fixture.problem.isEmpty()) << "the fixture did not load on " << engine().name << ":\n"
                                             << qPrintable(fixture.problem);
+    if (!fixture.database)
+        GTEST_SKIP() << qPrintable(engine().unavailableReason());
     Database& database = *fixture.database;
 
     // Whatever the case does is undone, so that cases never see each other's changes.

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Engine.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+struct pg_conn;
+
+namespace db::postgres {
+
+// A connection to a PostgreSQL server (libpq). The system's schemas are the
+// server's schemas; the database is prepared for the system's statements
+// (see setup.sql) by the first connection that finds it unprepared.
+//
+// Outside a transaction every statement commits by itself. Inside one, each
+// statement runs within a savepoint, so a failing statement is undone alone
+// and the transaction goes on, as the layer promises. Rows read "for update"
+// stay locked until the transaction ends; another connection's "for update"
+// on them waits (up to the busy timeout, then ORA-00054).
+//
+// The session view SYS.V_$SESSION lists the server's sessions of the
+// database; this connection registers its client process, machine, program
+// and login user for it, and shows its client identifier as its application
+// name.
+class PostgresConnection final : public EngineConnection {
+public:
+    // Connects (creating the database first when asked to and it is missing)
+    // and prepares the connection. Throws EngineError (ORA-12154 first) with
+    // the server's reason when the server cannot be reached or refuses.
+    explicit PostgresConnection(const ConnectionParameters& parameters);
+    ~PostgresConnection() override;
+    PostgresConnection(const PostgresConnection&) = delete;
+    PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+    std::unique_ptr<EngineStatement> prepare(const QString& engineSql) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    void setClientIdentifier(const QString& identifier) override;
+    QStringList tableNames() override;
+
+    // --- For the statements of this connection.
+    pg_conn* handle() const { return m_connection; }
+    // Runs `work` so that its failure undoes only its own work: within a
+    // savepoint inside a transaction; outside one, within a transaction of
+    // its own when `atomic` (else each statement commits by itself).
+    void guarded(const std::function<void()>& work, bool atomic);
+    // A name for a new prepared statement of this connection.
+    QByteArray newStatementName();
+    // The savepoint around each statement inside a transaction.
+    static const char* const savepointSql;
+    static const char* const releaseSql;
+    // Undoes the failed statement of a transaction (back to its savepoint).
+    void undoStatement();
+    // Forgets a prepared statement (failures are ignored: the statement only
+    // costs memory until the connection closes).
+    void deallocate(const QByteArray& name);
+
+private:
+    void registerSession(const SessionIdentity& identity);
+    void applyClientIdentifier();
+
+    pg_conn* m_connection = nullptr;
+    QString m_clientIdentifier;
+    bool m_identifierChangedInTransaction = false;
+    quint64 m_statementCount = 0;
+};
+
+// The application name that carries a client identifier (see setup.sql);
+// throws DatabaseError when the identifier is too long to carry.
+QByteArray applicationNameFor(const QString& clientIdentifier);
+
+} // namespace db::postgres

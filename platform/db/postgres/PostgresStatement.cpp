@@ -1,0 +1,295 @@
+#include "platform/db/postgres/PostgresStatement.h"
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PostgresConnection.h"
+#include "platform/db/postgres/PostgresValues.h"
+
+#include <libpq-fe.h>
+
+namespace db::postgres {
+
+namespace {
+
+// The server could not tell the type of a parameter from the statement alone.
+class ParameterTypesUnknown : public EngineError {
+public:
+    explicit ParameterTypesUnknown(const EngineError& error) : EngineError(error) {}
+};
+
+// A table the prepared statement reads changed its columns since it was
+// prepared (a revision script altered it): it must be prepared again.
+class StatementOutdated : public EngineError {
+public:
+    explicit StatementOutdated(const EngineError& error) : EngineError(error) {}
+};
+
+QByteArray stateOf(const PGresult* result)
+{
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? QByteArray(state) : QByteArray();
+}
+
+// Object ids of the types given to parameters the server cannot type itself.
+Oid typeOfValue(const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Integer:
+        return 20;    // bigint
+    case Value::Kind::Float:
+        return 701;   // double precision
+    case Value::Kind::DateTime:
+        return 1114;  // timestamp
+    case Value::Kind::Blob:
+        return 17;    // bytea
+    default:
+        return 25;    // text
+    }
+}
+
+} // namespace
+
+QStringList splitStatements(const QString& sql)
+{
+    QStringList statements;
+    QString current;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            if (!current.trimmed().isEmpty())
+                statements << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+PostgresStatement::PostgresStatement(PostgresConnection& connection, const QString& sql) : m_connection(connection)
+{
+    m_leading = splitStatements(sql);
+    if (m_leading.isEmpty())
+        throw engineError(oracle_code::InvalidSqlStatement, QStringLiteral("the text holds no statement"));
+    m_main = m_leading.takeLast().toUtf8();
+}
+
+PostgresStatement::~PostgresStatement()
+{
+    if (!m_name.isEmpty())
+        m_connection.deallocate(m_name);
+}
+
+void PostgresStatement::bind(int position, const Value& value)
+{
+    if (std::size_t(position) > m_values.size())
+        m_values.resize(std::size_t(position));
+    m_values[std::size_t(position) - 1] = value;
+}
+
+std::vector<unsigned int> PostgresStatement::parameterTypes() const
+{
+    std::vector<unsigned int> types;
+    if (m_typesFromValues) {
+        for (const Value& value : m_values)
+            types.push_back(typeOfValue(value));
+    }
+    return types;
+}
+
+void PostgresStatement::prepareStatement()
+{
+    const std::vector<unsigned int> types = parameterTypes();
+    const QByteArray name = m_connection.newStatementName();
+    const Result prepared(PQprepare(m_connection.handle(), name.constData(), m_main.constData(), int(types.size()),
+                                    types.empty() ? nullptr : types.data()));
+    if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) {
+        const EngineError error = resultError(m_connection.handle(), prepared.get());
+        if (!m_typesFromValues && stateOf(prepared.get()) == "42P18")
+            throw ParameterTypesUnknown(error);
+        throw error;
+    }
+    m_name = name;
+}
+
+void PostgresStatement::runSequence(const std::vector<const char*>& values)
+{
+    m_connection.guarded(
+        [&] {
+            for (const QString& statement : m_leading)
+                executeSql(m_connection.handle(), statement);
+            if (m_name.isEmpty())
+                prepareStatement();
+            m_result = checked(m_connection.handle(),
+                               PQexecPrepared(m_connection.handle(), m_name.constData(), int(values.size()),
+                                              values.data(), nullptr, nullptr, 0));
+        },
+        true);
+}
+
+void PostgresStatement::runPipelined(const std::vector<const char*>& values)
+{
+    PGconn* connection = m_connection.handle();
+    const bool savepoint = PQtransactionStatus(connection) == PQTRANS_INTRANS;
+    if (PQenterPipelineMode(connection) != 1)
+        throw resultError(connection, nullptr);
+
+    enum class Step { Savepoint, Prepare, Execute, Release };
+    std::vector<Step> steps;
+    bool sent = true;
+    auto send = [&](int accepted, Step step) {
+        sent = sent && accepted == 1;
+        if (sent)
+            steps.push_back(step);
+    };
+    if (savepoint)
+        send(PQsendQueryParams(connection, PostgresConnection::savepointSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
+             Step::Savepoint);
+    const QByteArray name = m_name.isEmpty() ? m_connection.newStatementName() : m_name;
+    if (m_name.isEmpty()) {
+        const std::vector<unsigned int> types = parameterTypes();
+        send(PQsendPrepare(connection, name.constData(), m_main.constData(), int(types.size()),
+                           types.empty() ? nullptr : types.data()),
+             Step::Prepare);
+    }
+    send(PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0),
+         Step::Execute);
+    if (savepoint)
+        send(PQsendQueryParams(connection, PostgresConnection::releaseSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
+             Step::Release);
+    sent = sent && PQpipelineSync(connection) == 1;
+
+    // One result per step (each followed by a null), then the sync point.
+    std::vector<Result> results(steps.size());
+    if (sent) {
+        for (Result& result : results) {
+            while (PGresult* next = PQgetResult(connection)) {
+                if (!result)
+                    result.reset(next);
+                else
+                    PQclear(next);
+            }
+        }
+        Result(PQgetResult(connection));
+    }
+    PQexitPipelineMode(connection);
+    if (!sent)
+        throw resultError(connection, nullptr);
+
+    enum class Failure { None, Plain, TypesUnknown, Outdated } failure = Failure::None;
+    std::optional<EngineError> error;
+    for (std::size_t index = 0; index < steps.size() && failure == Failure::None; ++index) {
+        const PGresult* result = results[index].get();
+        const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+        if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+            if (steps[index] == Step::Prepare)
+                m_name = name;
+            continue;
+        }
+        error = resultError(connection, result);
+        if (steps[index] == Step::Prepare && !m_typesFromValues && stateOf(result) == "42P18")
+            failure = Failure::TypesUnknown;
+        else if (steps[index] == Step::Execute && stateOf(result) == "0A000")
+            failure = Failure::Outdated;
+        else
+            failure = Failure::Plain;
+    }
+    if (failure != Failure::None) {
+        if (savepoint)
+            m_connection.undoStatement();
+        if (failure == Failure::TypesUnknown)
+            throw ParameterTypesUnknown(*error);
+        if (failure == Failure::Outdated)
+            throw StatementOutdated(*error);
+        throw *error;
+    }
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (steps[index] == Step::Execute)
+            m_result = std::move(results[index]);
+    }
+}
+
+void PostgresStatement::run()
+{
+    const std::size_t count = m_values.size();
+    std::vector<std::optional<QByteArray>> texts;
+    texts.reserve(count);
+    for (const Value& value : m_values)
+        texts.push_back(parameterText(value));
+    std::vector<const char*> pointers;
+    pointers.reserve(count);
+    for (const auto& text : texts)
+        pointers.push_back(text ? text->constData() : nullptr);
+
+    for (int attempt = 0;; ++attempt) {
+        try {
+            if (m_leading.isEmpty())
+                runPipelined(pointers);
+            else
+                runSequence(pointers);
+            break;
+        } catch (const ParameterTypesUnknown&) {
+            // Once more, with the types of the values.
+            m_typesFromValues = true;
+        } catch (const StatementOutdated&) {
+            if (attempt > 0)
+                throw;
+            m_connection.deallocate(m_name);
+            m_name.clear();
+        }
+    }
+    m_rowsChanged = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+}
+
+bool PostgresStatement::step()
+{
+    if (!m_ran) {
+        m_ran = true;
+        m_row = -1;
+        run();
+    }
+    if (m_row + 1 < PQntuples(m_result.get())) {
+        ++m_row;
+        return true;
+    }
+    m_row = PQntuples(m_result.get());
+    return false;
+}
+
+void PostgresStatement::reset()
+{
+    m_result.reset();
+    m_ran = false;
+    m_row = -1;
+}
+
+int PostgresStatement::columnCount() const
+{
+    return m_result ? PQnfields(m_result.get()) : 0;
+}
+
+QString PostgresStatement::columnName(int index) const
+{
+    return QString::fromUtf8(PQfname(m_result.get(), index));
+}
+
+bool PostgresStatement::columnDeclaredDate(int index) const
+{
+    return isDateType(PQftype(m_result.get(), index));
+}
+
+Value PostgresStatement::column(int index) const
+{
+    if (PQgetisnull(m_result.get(), m_row, index))
+        return Value();
+    return columnValue(PQftype(m_result.get(), index), PQgetvalue(m_result.get(), m_row, index),
+                       PQgetlength(m_result.get(), m_row, index));
+}
+
+} // namespace db::postgres

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/db/Engine.h"
+#include "platform/db/postgres/PostgresSupport.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+namespace db::postgres {
+
+class PostgresConnection;
+
+// A statement of the server, prepared on its connection when it first runs
+// (and kept prepared for the next runs). Parameters are $1, $2, ...; their
+// types are the ones the server infers from the statement, or, where it
+// cannot, the kinds of the values bound. The rows are read whole when the
+// statement runs.
+//
+// A text of several statements (separated by ";") runs them in order in one
+// unit of work; the rows are those of the last, which alone takes the
+// parameters.
+class PostgresStatement final : public EngineStatement {
+public:
+    PostgresStatement(PostgresConnection& connection, const QString& sql);
+    ~PostgresStatement() override;
+    PostgresStatement(const PostgresStatement&) = delete;
+    PostgresStatement& operator=(const PostgresStatement&) = delete;
+
+    void bind(int position, const Value& value) override;
+    bool step() override;
+    void reset() override;
+
+    int columnCount() const override;
+    QString columnName(int index) const override;
+    bool columnDeclaredDate(int index) const override;
+    Value column(int index) const override;
+
+    qint64 rowsChanged() const override { return m_rowsChanged; }
+
+private:
+    void run();
+    // Several statements: one after another in one unit of work.
+    void runSequence(const std::vector<const char*>& values);
+    // One statement: its savepoint, its preparation when it needs one, its
+    // run and the savepoint's release go to the server at once.
+    void runPipelined(const std::vector<const char*>& values);
+    void prepareStatement();
+    // Explicit parameter types, once the server could not infer them.
+    std::vector<unsigned int> parameterTypes() const;
+
+    PostgresConnection& m_connection;
+    QStringList m_leading;  // statements that run before the main one
+    QByteArray m_main;
+    QByteArray m_name;      // of the prepared main statement, once prepared
+    bool m_typesFromValues = false;
+    std::vector<Value> m_values;  // by position - 1
+    Result m_result;
+    bool m_ran = false;
+    int m_row = -1;
+    qint64 m_rowsChanged = 0;
+};
+
+// Splits a text of several statements at the semicolons that stand outside
+// quotes; blank pieces are left out.
+QStringList splitStatements(const QString& sql);
+
+} // namespace db::postgres

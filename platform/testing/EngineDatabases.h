@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Fresh, empty databases of every engine, for tests that must hold on both.
+//
+// The embedded engine is always there. The server engine is there when the
+// environment variable TESSIVANE_TEST_POSTGRES names a server as a URL
+// (postgresql://user@host:port/database, or ?host=/socket/folder) whose login
+// may create databases; scripts/test.sh starts a throw-away server and sets
+// it. Without it, the server's tests skip and say why.
+//
+// A test runs on both engines by deriving its fixture from EngineTest and
+// instantiating it over testEngines():
+//
+//     class NumberingTest : public db::testing::EngineTest {};
+//     TEST_P(NumberingTest, ...) { db::Query query(database()); ... }
+//     INSTANTIATE_TEST_SUITE_P(Engines, NumberingTest, db::testing::testEngines(),
+//                              db::testing::engineTestName);
+
+namespace db {
+// The engine's name where GoogleTest prints a test's parameter.
+void PrintTo(EngineKind engine, std::ostream* out);
+} // namespace db
+
+namespace db::testing {
+
+// The variable that names the test server.
+inline constexpr const char* postgresVariable = "TESSIVANE_TEST_POSTGRES";
+
+// The test server named by the environment; nothing when none is named.
+// Throws DatabaseError when the variable holds no server URL.
+std::optional<ConnectionParameters> testServer();
+
+// One database made for a test, removed again with this object.
+class FreshDatabase {
+public:
+    virtual ~FreshDatabase() = default;
+
+    // The database, opened through the translator as the programs open it.
+    virtual Database& database() = 0;
+    // Where it is, to open more connections to it.
+    virtual const ConnectionParameters& parameters() const = 0;
+};
+
+// A new, empty database of the engine; nothing when the engine is not
+// available here (then unavailableReason says why). Throws DatabaseError when
+// the database cannot be made.
+std::unique_ptr<FreshDatabase> freshDatabase(EngineKind engine);
+QString unavailableReason(EngineKind engine);
+
+// Both engines, for INSTANTIATE_TEST_SUITE_P.
+::testing::internal::ParamGenerator<EngineKind> testEngines();
+// "SQLite" or "PostgreSQL": the name of a test over one engine.
+std::string engineName(EngineKind engine);
+std::string engineTestName(const ::testing::TestParamInfo<EngineKind>& info);
+
+// A test fixture over one engine: a fresh database per test; skips with the
+// reason when the engine is not available.
+class EngineTest : public ::testing::TestWithParam<EngineKind> {
+protected:
+    void SetUp() override;
+
+    Database& database() { return m_fresh->database(); }
+    const ConnectionParameters& parameters() const { return m_fresh->parameters(); }
+    // A second connection to the same database, with its own transactions.
+    std::unique_ptr<Database> connectAgain(const QString& name = QStringLiteral("TESSIVANE")) const;
+
+private:
+    std::unique_ptr<FreshDatabase> m_fresh;
+};
+
+} // namespace db::testing
