@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXSqlRows.h"
+#include "platform/db/Binding.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Table.h"
@@ -88,6 +89,27 @@ void TZXSQL::Clear()
     FStoredProcName.clear();
     FProcError = false;
     FProcErrorMsg.clear();
+}
+
+void TZXSQL::AddForUpdate(int AWaitTime)
+{
+    // The database reads "no wait" as two words it does not know; the clause that
+    // fails at once on a locked row is "nowait".
+    SetForUpdate(AWaitTime != 0 ? QStringLiteral("for update wait ") + QString::number(AWaitTime)
+                                : QStringLiteral("for update nowait"));
+}
+
+void TZXSQL::BindObject(const TObject* AObject, const QString& AFalseText, const QString& ATrueText,
+                        const QString& AParam)
+{
+    if (zx::zx_cast<TZXXMLText>(AObject) != nullptr || zx::zx_cast<TZXPicture>(AObject) != nullptr)
+        return;
+    if (const auto* stream = zx::zx_cast<TZXMemoryStream>(AObject)) {
+        if (!stream->IsNull())
+            ParamBinding(AParam).setBlob(stream->Bytes());
+        return;
+    }
+    ::TZXSQL::BindObject(AObject, AFalseText, ATrueText, AParam);
 }
 
 void TZXSQL::Run()

@@ -12,10 +12,9 @@
 //   - long XML texts, pictures and streams load from queries as well as tables;
 //   - a stored-procedure run fails as a database error that names the
 //     procedure (no engine of this system has stored procedures).
-// Two differences of this generation need the framework's builder to let a
-// descendant write into its statement and its binding, which it does not:
-// the locking clause of a select ("for update ...") and binding streams to
-// query parameters. They are not offered here.
+//   - a select may lock the rows it reads ("for update");
+//   - streams bind to query parameters as well as table fields; long XML texts
+//     and pictures bind nowhere.
 
 #include "framework/core/ZXSql.h"
 
@@ -41,6 +40,11 @@ public:
     void Ini(db::Dataset* DataSet, TRunMode RunMode);
     // The framework's Clear; the procedure name and its failure go as well.
     void Clear() override;
+
+    // Makes a select lock the rows it reads: "for update wait AWaitTime" waits at
+    // most that many seconds for another transaction's lock, "for update nowait"
+    // (AWaitTime 0) fails at once. Written as the last line of the select.
+    void AddForUpdate(int AWaitTime);
 
     void SetStoredProcName(const QString& AStoredProcName) { FStoredProcName = AStoredProcName; }
     const QString& StoredProcName() const { return FStoredProcName; }
@@ -80,6 +84,12 @@ public:
     // The framework's, except that long XML texts (the column's text), pictures
     // and streams (the blob) load from queries too.
     void LoadClass(const QString& AField, TObject* AObject);
+
+protected:
+    // A stream that holds bytes binds as a blob in every mode; long XML texts and
+    // pictures bind in no mode; every other kind as the framework binds it.
+    void BindObject(const TObject* AObject, const QString& AFalseText, const QString& ATrueText,
+                    const QString& AParam) override;
 
 private:
     void TakeProgramDatabase();

@@ -109,7 +109,32 @@ TZXTreeNode* TZXTreeNode::ParentNode() const
 void TZXTreeNode::MoveTo(int ANodeID)
 {
     FParentNodeID->SetNumber(ANodeID);
+    MoveInTree(ANodeID);
     UpdateNode();
+}
+
+void TZXTreeNode::MoveInTree(int ANodeID)
+{
+    const auto* control = zx::zx_cast<TZXTreeCtrl>(RootOwner());
+    TZXTreeNode* root = control != nullptr ? control->RootNode() : nullptr;
+    if (root == nullptr)
+        return;
+    const QString id = QString::number(ANodeID);
+    TZXTreeNode* target = root->NodeID()->GetNumberText() == id ? root : TZXTreeCtrl::SearchTreeNode(root, id);
+    if (target == nullptr)
+        return;
+    // Below itself the node would own the list that owns it: the subtree would
+    // be lost to the tree and never freed.
+    for (const TZXTreeNode* node = target; node != nullptr; node = node->ParentNode()) {
+        if (node == this)
+            return;
+    }
+    auto* list = dynamic_cast<::TZXList*>(Owner());
+    const int index = list != nullptr ? list->IndexOf(this) : -1;
+    if (index < 0 || !list->Owns(index))
+        return;
+    target->TreeNodes()->Add(list->Extract(index));
+    SetOwner(target->TreeNodes());
 }
 
 void TZXTreeNode::PrepareLowerLevels()

@@ -3,6 +3,7 @@
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
+#include "updater/ZXClassA.h"
 
 #include <QString>
 
@@ -42,10 +43,11 @@ public:
     TZXTreeNode* GetChild(int ANodeID) const;
     // Whether this node or one of its ancestor nodes has that node ID (as text).
     bool ExistHigherTreeNode(const QString& ANodeID) const;
-    // Makes the node a child of the node with that ID: sets ParentNodeID, then
-    // UpdateNode, through which a stored tree records the move. The node stays
-    // in its list in memory: the framework's lists cannot hand an item over to
-    // another list, so a caller reloads the levels concerned.
+    // Makes the node a child of the node with that ID: sets ParentNodeID; when
+    // the tree (from its control's root node) has a node with that ID, moves
+    // this node from its list to the end of that node's children; then
+    // UpdateNode, through which a stored tree records the move. A node is never
+    // moved below itself, and one its list only refers to stays where it is.
     void MoveTo(int ANodeID);
     // LoadChildNodeList on every child, then LowerLoaded.
     void PrepareLowerLevels();
@@ -62,6 +64,8 @@ public:
 private:
     // The parent node in the tree (the owner of the list that holds this node).
     TZXTreeNode* ParentNode() const;
+    // Hands this node over to the children of the node with that ID.
+    void MoveInTree(int ANodeID);
 
     TZXAutoNumber* FNodeID = nullptr;
     TZXNumber* FParentNodeID = nullptr;

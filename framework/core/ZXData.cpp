@@ -401,6 +401,13 @@ void TZXList::Delete(int Index)
     FItems.erase(FItems.begin() + Index);
 }
 
+std::unique_ptr<TObject> TZXList::Extract(int Index)
+{
+    Entry removed = std::move(FItems.at(Index));
+    FItems.erase(FItems.begin() + Index);
+    return std::move(removed.owned);
+}
+
 void TZXList::Exchange(int Index1, int Index2)
 {
     std::swap(FItems.at(Index1), FItems.at(Index2));

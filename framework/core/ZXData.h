@@ -277,6 +277,9 @@ public:
     void InsertRef(int Index, TObject* Item);
     // Removes the entry, freeing the item when the list owns it.
     void Delete(int Index);
+    // Removes the entry and hands its item over to the caller, who may give it to
+    // another list; none for an entry the list only referred to.
+    std::unique_ptr<TObject> Extract(int Index);
     void Exchange(int Index1, int Index2);
     void Move(int CurIndex, int NewIndex);
 

@@ -44,6 +44,7 @@
 using rtl::TDateTime;
 
 namespace db {
+class Binding;
 class Database;
 class Dataset;
 class Query;
@@ -292,6 +293,20 @@ public:
     db::Database* DataBase() const { return FDataBase; }
     void SetDataBase(db::Database* Value) { FDataBase = Value; }
     db::Dataset* DataSet() const { return FDataSet; }
+
+protected:
+    // The locking clause written as the last line of a select; empty for none. The
+    // builder itself never sets one; a descendant that locks rows does.
+    const QString& ForUpdate() const { return FForUpdate; }
+    void SetForUpdate(const QString& Value) { FForUpdate = Value; }
+    // Binds the value of a field-type object (or string list) to the parameter (or, in
+    // the table modes, the field) of that name by the object's kind; a boolean binds
+    // one of the two texts. Long XML texts, pictures and streams go only into tables.
+    virtual void BindObject(const TObject* AObject, const QString& AFalseText, const QString& ATrueText,
+                            const QString& AParam);
+    // The parameter of the query, or the field of the table in the table modes, of
+    // that name (double quotes dropped).
+    db::Binding ParamBinding(const QString& AParam) const;
 
 private:
     // The statement texts of the run modes (ZXSqlText.cpp), one piece per line.

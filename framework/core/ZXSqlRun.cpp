@@ -123,33 +123,39 @@ db::Table& TZXSQL::RequireTable() const
     return *table;
 }
 
+db::Binding TZXSQL::ParamBinding(const QString& AParam) const
+{
+    const QString plainName = withoutDoubleQuotes(AParam);
+    return DataSetType() == zdtTable ? RequireTable().value(plainName) : RequireQuery().parameter(plainName);
+}
+
+void TZXSQL::BindObject(const TObject* AObject, const QString& AFalseText, const QString& ATrueText,
+                        const QString& AParam)
+{
+    bindObject(AObject, AFalseText, ATrueText, DataSetType() == zdtTable, [this, &AParam] { return ParamBinding(AParam); });
+}
+
 void TZXSQL::SetParam(const TZXParam& AParam)
 {
     if (FDataSet == nullptr || AParam.IsInvalid())
         return;
-    const bool toTable = DataSetType() == zdtTable;
-    const auto bindTo = [this, toTable](const QString& name) {
-        return [this, toTable, plainName = withoutDoubleQuotes(name)]() {
-            return toTable ? RequireTable().value(plainName) : RequireQuery().parameter(plainName);
-        };
-    };
     const QString& name = AParam.Param->Text();
     switch (AParam.ParamType) {
     case ptString:
-        bindTo(name)().setText(AParam.String1);
+        ParamBinding(name).setText(AParam.String1);
         break;
     case ptInteger:
-        bindTo(name)().setInteger(zx::strToIntDef(AParam.String1, -1));
+        ParamBinding(name).setInteger(zx::strToIntDef(AParam.String1, -1));
         break;
     case ptDateTime:
-        bindTo(name)().setDateTime(AParam.DateTime1);
+        ParamBinding(name).setDateTime(AParam.DateTime1);
         break;
     case ptClass:
-        bindObject(AParam.Obj, AParam.String1, AParam.String2, toTable, bindTo(name));
+        BindObject(AParam.Obj, AParam.String1, AParam.String2, name);
         break;
     case ptClasses:
         for (const auto& [pairName, object] : AParam.ObjList->Pairs())
-            bindObject(object, AParam.String1, AParam.String2, toTable, bindTo(pairName));
+            BindObject(object, AParam.String1, AParam.String2, pairName);
         break;
     case ptNone:
     case ptSysDateTime:

@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,86 @@ TEST_F(SqlLayerTest, ATableIsSearchedByItsKey)
     key.SetNumber(7);
     EXPECT_FALSE(builder.GotoKey());
     EXPECT_TRUE(builder.GetEOF());
+}
+
+struct LockCase {
+    const char* name;
+    int waitTime;
+    const char* lastLine;
+};
+
+class SqlLockTest : public SqlLayerTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(SqlLockTest, ASelectLocksItsRowsOnItsLastLine)
+{
+    TZXSQL builder;
+    builder.Ini(context->clQuery1.get(), rmSelect);
+    builder.AddTable(QStringLiteral("BASIC.試験"));
+    builder.AddField(QStringLiteral("名称"));
+    TZXNumber key;
+    key.SetNumber(2);
+    builder.AddWhereEqual(QStringLiteral("番号"), &key);
+    builder.AddOrderBy(QStringLiteral("番号"));
+    builder.AddForUpdate(GetParam().waitTime);
+    builder.StartTransaction();
+    builder.RunSilent();
+    ASSERT_FALSE(builder.Error()) << qPrintable(builder.ErrorMsg());
+    EXPECT_EQ(builder.LoadString(QStringLiteral("名称")), QStringLiteral("二"));
+    const QStringList lines = context->clQuery1->sqlText().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.last(), QString::fromUtf8(GetParam().lastLine));
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("番号"));
+    builder.Fin();
+    builder.EndTransaction();
+
+    // A new statement locks nothing.
+    builder.Ini(context->clQuery1.get(), rmSelect);
+    builder.AddTable(QStringLiteral("BASIC.試験"));
+    builder.Run();
+    EXPECT_FALSE(context->clQuery1->sqlText().contains(QStringLiteral("for update")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SqlLockTest,
+                         ::testing::Values(LockCase{"NoWait", 0, "for update nowait"},
+                                           LockCase{"FiveSeconds", 5, "for update wait 5"}),
+                         [](const ::testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlLayerTest, StreamsBindToQueriesLongTextsAndPicturesToNothing)
+{
+    TZXMemoryStream stream;
+    stream.Write(QByteArray("\x00\x01\xff", 3));
+    TZXXMLText xml;
+    xml.SetText(QStringLiteral("<b/>"));
+    TZXSQL builder;
+    builder.Ini(context->clQuery1.get(), rmInsert);
+    builder.AddTable(QStringLiteral("BASIC.試験"));
+    builder.SaveInteger(QStringLiteral("番号"), 5);
+    builder.SaveClass(QStringLiteral("写真"), &stream);
+    builder.SaveClass(QStringLiteral("文書"), &xml);
+    builder.RunSilent();
+    ASSERT_FALSE(builder.Error()) << qPrintable(builder.ErrorMsg());
+
+    // An empty stream binds nothing either.
+    TZXMemoryStream empty;
+    builder.Ini(context->clQuery1.get(), rmInsert);
+    builder.AddTable(QStringLiteral("BASIC.試験"));
+    builder.SaveInteger(QStringLiteral("番号"), 6);
+    builder.SaveClass(QStringLiteral("写真"), &empty);
+    builder.RunSilent();
+    ASSERT_FALSE(builder.Error()) << qPrintable(builder.ErrorMsg());
+
+    builder.Ini(context->clQuery1.get(), rmSelect);
+    builder.AddTable(QStringLiteral("BASIC.試験"));
+    builder.AddWhereString(QStringLiteral("番号 in (5, 6)"));
+    builder.AddOrderBy(QStringLiteral("番号"));
+    builder.Run();
+    ASSERT_FALSE(builder.Error());
+    TZXMemoryStream read;
+    builder.LoadClass(QStringLiteral("写真"), &read);
+    EXPECT_EQ(read.Bytes(), QByteArray("\x00\x01\xff", 3));
+    EXPECT_TRUE(builder.LoadVariant(QStringLiteral("文書")).isNull());
+    builder.Next();
+    EXPECT_TRUE(builder.LoadVariant(QStringLiteral("写真")).isNull());
 }
 
 TEST(SqlLayerBuildersTest, TheProgramHasTwoBuilders)

@@ -441,3 +441,30 @@ TEST(PersonList, JoinsTheNamesOfItsPersons)
 }
 
 } // namespace
+
+TEST(List, AnExtractedItemPassesToAnotherListThatFreesIt)
+{
+    TZTCounted::alive = 0;
+    {
+        TZXList target(nullptr, TZXDataClass::Of<TZTCounted>());
+        {
+            TZXList source(nullptr, TZXDataClass::Of<TZTCounted>());
+            source.ZXAdd();
+            TZXData* moving = source.ZXAdd();
+            source.ZXAdd();
+            std::unique_ptr<TObject> item = source.Extract(1);
+            EXPECT_EQ(item.get(), moving);
+            EXPECT_EQ(source.Count(), 2);
+            EXPECT_EQ(source.IndexOf(moving), -1);
+            target.Add(std::move(item));
+            EXPECT_TRUE(target.Owns(0));
+            // A referred-to entry has nothing to hand over; the owner keeps the item.
+            source.AddRef(target.Items(0));
+            EXPECT_EQ(source.Extract(2), nullptr);
+            EXPECT_EQ(source.Count(), 2);
+            EXPECT_THROW(source.Extract(2), std::out_of_range);
+        }
+        EXPECT_EQ(TZTCounted::alive, 1);
+    }
+    EXPECT_EQ(TZTCounted::alive, 0);
+}
