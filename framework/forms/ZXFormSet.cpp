@@ -1,0 +1,6 @@
+#include "framework/forms/ZXFormSet.h"
+
+TZXFormSet::TZXFormSet(QObject* parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("ZXFormSet"));
+}
