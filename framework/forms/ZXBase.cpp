@@ -3,7 +3,8 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXFormSet.h"
+#include "framework/core/ZXChangeStatusCtrl.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/FuncParam.h"
 
@@ -90,6 +91,8 @@ TfrmZXBase::TfrmZXBase(QWidget* parent) : ui::Form(parent)
     setKeyPreview(true);
 
     ZXFormSet = new TZXFormSet(this);
+    ZXFormSet->setObjectName(QStringLiteral("ZXFormSet"));
+    ZXFormSet->SetZXFormTypes({ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
     imgWoman = new QLabel(this);
     imgWoman->setObjectName(QStringLiteral("imgWoman"));
     imgMan = new QLabel(this);
@@ -164,7 +167,7 @@ void TfrmZXBase::FormShow()
 void TfrmZXBase::FirstShow()
 {
     if (btnSave->text() == QStringLiteral("#") && !btnSave->isHidden())
-        btnSave->setText(ZXFormSet->ZXFormTypes.Contains(ftDBSave) ? QStringLiteral("保存")
+        btnSave->setText(ZXFormSet->ZXFormTypes().Contains(ftDBSave) ? QStringLiteral("保存")
                                                                     : QStringLiteral("設定"));
     ZXFocusControl = nullptr;
     SetHostHooks();
@@ -184,9 +187,11 @@ void TfrmZXBase::FirstShow()
         ZXFocusControl->setFocus();
     }
     if (ZXShowParam != nullptr && ZXShowParam->ShowMode == smViewOnly) {
-        ZXFormSet->ZXFormTypes.Exclude(ftDBSave);
-        ZXFormSet->ZXFormTypes.Exclude(ftSaveMsg);
-        ZXFormSet->ZXFormTypes.Exclude(ftChangeMsg);
+        TZXFormTypes types = ZXFormSet->ZXFormTypes();
+        types.Exclude(ftDBSave);
+        types.Exclude(ftSaveMsg);
+        types.Exclude(ftChangeMsg);
+        ZXFormSet->SetZXFormTypes(types);
         btnSave->hide();
     }
     ZXActivate();
@@ -283,7 +288,7 @@ void TfrmZXBase::ZXClear()
 
 void TfrmZXBase::ZXLoadDB()
 {
-    if (!IsBasicTarget() || !ZXFormSet->ZXFormTypes.Contains(ftDBLoad))
+    if (!IsBasicTarget() || !ZXFormSet->ZXFormTypes().Contains(ftDBLoad))
         return;
     if (ZXFormSet->OnLoadDBBefore)
         ZXFormSet->OnLoadDBBefore(this);
@@ -331,19 +336,19 @@ void TfrmZXBase::ZXChangedClear()
 void TfrmZXBase::SetZXChanged(bool Value)
 {
     FZXChanged = Value;
-    QLabel* status = ZXFormSet->ZXChangeStatusCtrl;
+    TZXChangeStatusCtrl* status = ZXFormSet->ZXChangeStatusCtrl();
     if (status == nullptr)
         return;
     if (ZXTarget == nullptr) {
-        status->clear();
+        status->SetZXChangeStatus(0);
         return;
     }
     const auto* data = TZXRoutine::IsClassType(ZXTarget, u"TZXData") ? static_cast<const TZXData*>(ZXTarget)
                                                                       : nullptr;
     if (data != nullptr && data->DataStatus() == dsNewData)
-        status->setText(QStringLiteral("新規"));
+        status->SetZXChangeStatus(2);
     else
-        status->setText(Value ? QStringLiteral("変更") : QStringLiteral("参照"));
+        status->SetZXChangeStatus(Value ? 3 : 1);
 }
 
 // ---- save sequence --------------------------------------------------------------
@@ -433,7 +438,7 @@ void TfrmZXBase::btnSaveClick()
         if (cancel)
             return;
     }
-    if (showMessage && ZXFormSet->ZXFormTypes.Contains(ftSaveMsg)) {
+    if (showMessage && ZXFormSet->ZXFormTypes().Contains(ftSaveMsg)) {
         int result = idYes;
         bool showDefault = false;
         if (ZXFormSet->OnBeforeShowSaveDialog)
@@ -446,19 +451,19 @@ void TfrmZXBase::btnSaveClick()
             return;
     }
     SaveClass();
-    if (ZXFormSet->ZXFormTypes.Contains(ftDBSave) && !ZXSaveDB())
+    if (ZXFormSet->ZXFormTypes().Contains(ftDBSave) && !ZXSaveDB())
         return;
     ZXIsSaveExec = true;
     if (ZXShowParam != nullptr)
         ZXShowParam->ShowMode = smExisting;
     ZXChangedClear();
-    if (ZXFormSet->ZXFormTypes.Contains(ftSaveReturn))
+    if (ZXFormSet->ZXFormTypes().Contains(ftSaveReturn))
         EndWith(ui::mrOk);
 }
 
 bool TfrmZXBase::ZXSaveCheck()
 {
-    if (!FZXChanged || !ZXFormSet->ZXFormTypes.Contains(ftChangeMsg))
+    if (!FZXChanged || !ZXFormSet->ZXFormTypes().Contains(ftChangeMsg))
         return true;
     int result = idCancel;
     bool showDefault = false;
@@ -493,7 +498,7 @@ bool TfrmZXBase::ZXSaveCheck()
             return false;
     }
     SaveClass();
-    if (ZXFormSet->ZXFormTypes.Contains(ftDBSave) && !ZXSaveDB())
+    if (ZXFormSet->ZXFormTypes().Contains(ftDBSave) && !ZXSaveDB())
         return false;
     ZXChangedClear();
     ZXIsSaveExec = true;

@@ -27,6 +27,14 @@ class TZXFormSet;
 class TZXObject;
 class TZXShowParam;
 
+// Dialog types of the form set's OnBeforeShowSaveDialog.
+constexpr quint8 sdtSaveButton = 0;   // asked by the save button
+constexpr quint8 sdtLeaveChanged = 1; // asked when a changed screen is left
+// Message results.
+constexpr int idYes = 6;
+constexpr int idNo = 7;
+constexpr int idCancel = 2;
+
 class TfrmZXBase : public ui::Form {
     Q_OBJECT
 public:

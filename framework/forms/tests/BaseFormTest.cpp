@@ -2,8 +2,10 @@
 // asked when a changed screen is left, the show modes and the standard keys.
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
-#include "framework/forms/ZXFormSet.h"
+#include "framework/core/ZXChangeStatusCtrl.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/tests/TestHost.h"
 
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -155,7 +158,7 @@ TEST_F(BaseFormTest, SaveAnsweredNoSavesNothing)
         type(QStringLiteral("変えた"));
         form.btnSave->click();
         EXPECT_TRUE(form.ZXChanged());
-        form.ZXFormSet->ZXFormTypes.Exclude(ftChangeMsg);
+        form.ZXFormSet->SetZXFormTypes({ftDBLoad, ftDBSave, ftSaveMsg});
         form.btnClose->click();
     });
     EXPECT_EQ(stored(), QStringLiteral("最初"));
@@ -164,7 +167,7 @@ TEST_F(BaseFormTest, SaveAnsweredNoSavesNothing)
 
 TEST_F(BaseFormTest, SaveWithSaveReturnClosesWithOk)
 {
-    form.ZXFormSet->ZXFormTypes = {ftDBLoad, ftDBSave, ftSaveReturn};
+    form.ZXFormSet->SetZXFormTypes({ftDBLoad, ftDBSave, ftSaveReturn});
     const int result = show([this](ui::Form&) {
         type(QStringLiteral("戻る"));
         form.btnSave->click();
@@ -236,7 +239,7 @@ TEST_F(BaseFormTest, FailedSaveRollsBackAndLeavesTheFormUsable)
 
 TEST_F(BaseFormTest, ASecondClickWhileSavingIsIgnored)
 {
-    form.ZXFormSet->ZXFormTypes = {ftDBLoad, ftDBSave};
+    form.ZXFormSet->SetZXFormTypes({ftDBLoad, ftDBSave});
     form.ZXFormSet->OnSaveDBBefore = [this](QObject*) { form.btnSaveClick(); };
     show([this](ui::Form&) {
         type(QStringLiteral("一度"));
@@ -284,8 +287,8 @@ TEST_F(BaseFormTest, ShowModes)
         view.ZXShowParam = &viewParam;
         modal.queueAction([&](ui::Form&) {
             EXPECT_TRUE(view.btnSave->isHidden());
-            EXPECT_FALSE(view.ZXFormSet->ZXFormTypes.Contains(ftDBSave));
-            EXPECT_TRUE(view.ZXFormSet->ZXFormTypes.Contains(ftDBLoad));
+            EXPECT_FALSE(view.ZXFormSet->ZXFormTypes().Contains(ftDBSave));
+            EXPECT_TRUE(view.ZXFormSet->ZXFormTypes().Contains(ftDBLoad));
             view.edtText->setText(QStringLiteral("見るだけ"));
             emit view.edtText->textEdited(view.edtText->text());
             view.btnClose->click();
@@ -308,18 +311,18 @@ TEST_F(BaseFormTest, ShowModeZeroClearsTheTargetBeforeLoading)
 
 TEST_F(BaseFormTest, ChangeStatusIndicator)
 {
-    QLabel status;
-    form.ZXFormSet->ZXChangeStatusCtrl = &status;
+    TZXChangeStatusCtrl status(&form);
+    form.ZXFormSet->SetZXChangeStatusCtrl(&status);
     form.SetZXChanged(false);
-    EXPECT_EQ(status.text(), QStringLiteral("参照"));
+    EXPECT_EQ(status.Caption(), QStringLiteral("参照"));
     form.SetZXChanged(true);
-    EXPECT_EQ(status.text(), QStringLiteral("変更"));
+    EXPECT_EQ(status.Caption(), QStringLiteral("変更"));
     memo.SetDataStatus(dsNewData);
     form.SetZXChanged(false);
-    EXPECT_EQ(status.text(), QStringLiteral("新規"));
+    EXPECT_EQ(status.Caption(), QStringLiteral("新規"));
     form.ZXTarget = nullptr;
     form.SetZXChanged(true);
-    EXPECT_TRUE(status.text().isEmpty());
+    EXPECT_TRUE(status.isHidden());
 }
 
 TEST_F(BaseFormTest, EnterAndArrowsMoveTheFocusEscCloses)
@@ -351,6 +354,21 @@ TEST_F(BaseFormTest, EscOnAChangedFormAsksLikeTheCloseButton)
     EXPECT_EQ(result, ui::mrCancel);
     EXPECT_EQ(host.messages().messages().size(), 1u);
     EXPECT_EQ(stored(), QStringLiteral("最初"));
+}
+
+TEST_F(BaseFormTest, TheMessageHookPassesInputToTheIdleTimer)
+{
+    ZXR().ZXIniWrite(QStringLiteral("Network"), QStringLiteral("KeepAliveTime"), QStringLiteral("60000"));
+    auto idle = std::make_unique<QWidget>();
+    QWidget* idleForm = idle.get();
+    host.context().SetIdleForm(std::move(idle));
+    host.context().IdleTimerStart();
+    host.context().IdleTimerTick();
+    ASSERT_TRUE(idleForm->isVisible());
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+    EXPECT_FALSE(form.AppMessage(form.edtText, &key)); // the key goes on to its control
+    EXPECT_FALSE(idleForm->isVisible());
 }
 
 TEST(ShowParamTest, ClearResetsValuesButLeavesTheCallersRecordList)
