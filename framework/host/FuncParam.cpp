@@ -11,7 +11,12 @@
 #include "platform/os/InstallationHome.h"
 #include "platform/rtl/DateTime.h"
 
+#include "framework/core/ZXRoutine.h"
+
+#include <QCursor>
 #include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
 
 ZX_REGISTER_CLASS(TFuncParam, TObject)
 
@@ -48,9 +53,81 @@ void SetCurrentSessions(db::SessionList* ASessions, db::Session* ASession)
     currentSession = ASession;
 }
 
-TFuncParam::TFuncParam() : inOracleVersion(oracleClientVersion()) {}
+TFuncParam::TFuncParam() : inOracleVersion(oracleClientVersion()), clIdleTimer(std::make_unique<QTimer>())
+{
+    QObject::connect(clIdleTimer.get(), &QTimer::timeout, clIdleTimer.get(), [this] { IdleTimerTick(); });
+}
 
 TFuncParam::~TFuncParam() = default;
+
+namespace {
+
+constexpr int WM_KEYDOWN = 256;
+constexpr int WM_MOUSEMOVE = 512;
+constexpr int WM_LBUTTONDOWN = 513;
+constexpr int WM_RBUTTONDOWN = 516;
+constexpr int WM_MOUSEWHEEL = 522;
+
+} // namespace
+
+void TFuncParam::SetIdleForm(std::unique_ptr<QWidget> AForm)
+{
+    clIdleForm = std::move(AForm);
+}
+
+void TFuncParam::IdleTimerStart()
+{
+    boIdleActive = false;
+    clIdleTimer->stop();
+    if (!clIdleForm)
+        return;
+    const int interval = zx::strToIntDef(
+        ZXR().ZXIniRead(QStringLiteral("Network"), QStringLiteral("KeepAliveTime"), QStringLiteral("0")), 0);
+    if (interval <= 0)
+        return;
+    ptIdleCursor = QCursor::pos();
+    clIdleTimer->setInterval(interval);
+    clIdleTimer->start();
+    boIdleActive = true;
+}
+
+void TFuncParam::IdleTimerTick()
+{
+    if (boIdleActive && clIdleForm)
+        clIdleForm->show();
+}
+
+void TFuncParam::IdleTimerReset(int AMessage)
+{
+    IdleTimerReset(AMessage, QCursor::pos());
+}
+
+void TFuncParam::IdleTimerReset(int AMessage, QPoint ACursorPos)
+{
+    if (!clIdleTimer || !clIdleForm || !boIdleActive)
+        return;
+    const auto restart = [this] {
+        clIdleTimer->stop();
+        clIdleForm->close();
+        clIdleTimer->start();
+    };
+    switch (AMessage) {
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+        restart();
+        break;
+    case WM_MOUSEMOVE:
+        if (ACursorPos != ptIdleCursor) {
+            restart();
+            ptIdleCursor = ACursorPos;
+        }
+        break;
+    default:
+        break;
+    }
+}
 
 void TFuncParam::StartSession()
 {

@@ -10,10 +10,15 @@
 
 #include "framework/core/ZXClass.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QObject;
+class QTimer;
+class QWidget;
 class TZXKikanID;
 class TZXOpenKey;
 
@@ -90,6 +95,24 @@ public:
     // routine's message) leaves the ID as it was.
     void GetOfficeInfo(TZXKikanID* AKikanID);
 
+    // --- Idle timer ------------------------------------------------------------------
+    // After KeepAliveTime milliseconds ([Network] of the settings file) without input
+    // the idle form is shown, at every interval until input arrives; counted input
+    // closes it and starts the interval anew.
+
+    // (Re)starts the count from the settings file; off without an idle form or with
+    // an interval of 0 (or no number).
+    void IdleTimerStart();
+    // Reacts to one input message of the window system: key down (256), left and
+    // right button down (513, 516) and wheel (522) restart the count; a mouse move
+    // (512) restarts it only when the cursor left the remembered position.
+    void IdleTimerReset(int AMessage, QPoint ACursorPos);
+    void IdleTimerReset(int AMessage);
+    // The timer's event: shows the idle form (not modally) while the count runs.
+    void IdleTimerTick();
+    // Hands the idle form to the context, which owns it from then on.
+    void SetIdleForm(std::unique_ptr<QWidget> AForm);
+
     // --- Fields ----------------------------------------------------------------------
     // (All references are the host's; the context frees none of them.)
 
@@ -140,6 +163,11 @@ public:
     int inSystemKind = 0;
     TTessivaneAppEx* clMenu = nullptr;
     int inContextFlags = 0;
+
+    std::unique_ptr<QTimer> clIdleTimer; // created disabled with the context
+    std::unique_ptr<QWidget> clIdleForm;
+    bool boIdleActive = false;
+    QPoint ptIdleCursor;
 };
 
 // The host context of the current module call; set by the module's exports, never

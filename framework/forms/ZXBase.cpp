@@ -1,0 +1,713 @@
+#include "framework/forms/ZXBase.h"
+
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXChangeStatusCtrl.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/FuncParam.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/Application.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <exception>
+
+namespace {
+
+// Window-system message numbers the idle timer counts.
+constexpr int WM_KEYDOWN = 256;
+constexpr int WM_MOUSEMOVE = 512;
+constexpr int WM_LBUTTONDOWN = 513;
+constexpr int WM_RBUTTONDOWN = 516;
+constexpr int WM_MOUSEWHEEL = 522;
+
+int messageNumberOf(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        return WM_KEYDOWN;
+    case QEvent::MouseMove:
+        return WM_MOUSEMOVE;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<const QMouseEvent&>(event).button() == Qt::RightButton ? WM_RBUTTONDOWN
+                                                                                   : WM_LBUTTONDOWN;
+    case QEvent::Wheel:
+        return WM_MOUSEWHEEL;
+    default:
+        return 0;
+    }
+}
+
+bool isMultiLineEdit(const QWidget* w)
+{
+    return qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// Grids, tree views, list boxes and list views.
+bool isItemView(const QWidget* w)
+{
+    return qobject_cast<const QAbstractItemView*>(w) != nullptr;
+}
+
+// The control itself when it is an inner part of a composite control (a combo box's
+// edit, a view's viewport) is reported as its composite.
+QWidget* outerControl(QWidget* w)
+{
+    for (QWidget* p = w; p != nullptr; p = p->parentWidget()) {
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractScrollArea*>(p))
+            return p;
+        if (p->isWindow())
+            break;
+    }
+    return w;
+}
+
+} // namespace
+
+TfrmZXBase::TfrmZXBase(QWidget* parent) : ui::Form(parent)
+{
+    setObjectName(QStringLiteral("frmZXBase"));
+    setKeyPreview(true);
+
+    ZXFormSet = new TZXFormSet(this);
+    ZXFormSet->setObjectName(QStringLiteral("ZXFormSet"));
+    ZXFormSet->SetZXFormTypes({ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
+    imgWoman = new QLabel(this);
+    imgWoman->setObjectName(QStringLiteral("imgWoman"));
+    imgMan = new QLabel(this);
+    imgMan->setObjectName(QStringLiteral("imgMan"));
+    spbHelp = new QToolButton(this);
+    spbHelp->setObjectName(QStringLiteral("spbHelp"));
+    spbHelp->setToolTip(QStringLiteral("使い方"));
+    spbHelp->setText(QStringLiteral("?"));
+    btnSave = new QPushButton(QStringLiteral("#"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnClose = new QPushButton(QStringLiteral("閉じる"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(spbHelp, &QToolButton::clicked, this, [this] { spbHelpClick(); });
+
+    if (gFuncParam != nullptr) {
+        if (auto* host = qobject_cast<ui::Application*>(gFuncParam->clApplication))
+            setWindowIcon(host->icon());
+        FModuleID = gFuncParam->GetModuleName();
+    }
+}
+
+TfrmZXBase::~TfrmZXBase() = default;
+
+void TfrmZXBase::OwnedListAdd(std::unique_ptr<TObject> AItem)
+{
+    FOwnedList.push_back(std::move(AItem));
+}
+
+bool TfrmZXBase::IsBasicTarget() const
+{
+    return ZXTarget != nullptr && TZXRoutine::IsClassType(ZXTarget, u"TZXBasic");
+}
+
+// ---- showing --------------------------------------------------------------------
+
+void TfrmZXBase::showEvent(QShowEvent* event)
+{
+    ui::Form::showEvent(event);
+    // An embedded form runs its first showing when its container shows it.
+    if (parentWidget() != nullptr && FShowState == 0 && isVisible()) {
+        update();
+        FShowState = 1;
+        struct Done {
+            int& state;
+            ~Done() { state = 2; }
+        } done{FShowState};
+        FirstShow();
+    }
+}
+
+void TfrmZXBase::doShow()
+{
+    FormShow();
+}
+
+void TfrmZXBase::FormShow()
+{
+    ZXR().WSetPageControlFirst(this);
+    ZXR().WSetTabOrder(this);
+    if (parentWidget() == nullptr)
+        ZXR().WSetWorkAreaCenter(this);
+    ui::Application::processMessages();
+    if (parentWidget() == nullptr && FShowState == 0) {
+        FShowState = 1;
+        FirstShow();
+        FShowState = 2;
+    }
+}
+
+void TfrmZXBase::FirstShow()
+{
+    if (btnSave->text() == QStringLiteral("#") && !btnSave->isHidden())
+        btnSave->setText(ZXFormSet->ZXFormTypes().Contains(ftDBSave) ? QStringLiteral("保存")
+                                                                    : QStringLiteral("設定"));
+    ZXFocusControl = nullptr;
+    SetHostHooks();
+
+    ui::Application::processMessages();
+    if (ZXFormSet->OnInitialOpen)
+        ZXFormSet->OnInitialOpen(this);
+    else
+        ZXOpen();
+    ui::Application::processMessages();
+
+    ZXIsSaveExec = false;
+    if (ZXFocusControl.isNull()) {
+        if (QWidget* first = ZXR().WGetFirstControl(this, true, true))
+            first->setFocus();
+    } else {
+        ZXFocusControl->setFocus();
+    }
+    if (ZXShowParam != nullptr && ZXShowParam->ShowMode == smViewOnly) {
+        TZXFormTypes types = ZXFormSet->ZXFormTypes();
+        types.Exclude(ftDBSave);
+        types.Exclude(ftSaveMsg);
+        types.Exclude(ftChangeMsg);
+        ZXFormSet->SetZXFormTypes(types);
+        btnSave->hide();
+    }
+    ZXActivate();
+    ui::Application::processMessages();
+    if (ZXFormSet->OnFormShowAfter)
+        ZXFormSet->OnFormShowAfter(this);
+}
+
+void TfrmZXBase::SetHostHooks()
+{
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    const int systemKind = gFuncParam != nullptr ? gFuncParam->inSystemKind : 0;
+    if (systemKind == 0 && application() != nullptr)
+        application()->setMessageHook([this](QObject* receiver, QEvent* event) {
+            return AppMessage(receiver, event);
+        });
+    spbHelp->hide();
+    ApplyFormSize();
+    if (ZXFormSet->OnInitialize) {
+        auto* basic = IsBasicTarget() ? static_cast<TZXBasic*>(ZXTarget) : nullptr;
+        ZXFormSet->OnInitialize(this, basic != nullptr ? basic->ZXOpenKey() : nullptr);
+    }
+}
+
+QString TfrmZXBase::SaveFormSizeKey() const
+{
+    return objectName() + QLatin1Char('.') + FModuleID;
+}
+
+void TfrmZXBase::ApplyFormSize()
+{
+    if (parentWidget() != nullptr || maximumSize() == minimumSize())
+        return;
+    const QString section = QStringLiteral("SaveFormSize");
+    if (!ZXR().ZXIniExistKey(section, SaveFormSizeKey()))
+        return;
+    const QRect current = frameGeometry();
+    const QString fallback = QStringLiteral("%1,%2,%3,%4")
+                                 .arg(current.left())
+                                 .arg(current.top())
+                                 .arg(current.left() + current.width())
+                                 .arg(current.top() + current.height());
+    const QStringList parts = ZXR().ZXIniRead(section, SaveFormSizeKey(), fallback).split(QLatin1Char(','));
+    const auto at = [&parts](int i) { return i < parts.size() ? parts[i].trimmed().toInt() : 0; };
+    const QSize designed = size();
+    setGeometry(at(0), at(1), at(2) - at(0), at(3) - at(1));
+    ZXR().WNormalizeFormSize(this, designed.height(), designed.width());
+}
+
+void TfrmZXBase::doActivate()
+{
+    // Preview windows of the module stay in front of the screen that opened them.
+    if (application() == nullptr)
+        return;
+    for (ui::Form* form : application()->forms())
+        if (form->isVisible() && QString::fromLatin1(form->metaObject()->className())
+                                         .compare(QStringLiteral("TfrmPreview"), Qt::CaseInsensitive) == 0)
+            form->raise();
+}
+
+void TfrmZXBase::ZXActivate()
+{
+    if (ZXFormSet->OnActivate)
+        ZXFormSet->OnActivate(this);
+}
+
+// ---- open sequence --------------------------------------------------------------
+
+void TfrmZXBase::ZXOpen()
+{
+    if (ZXFormSet->OnZXOpenBefore) {
+        bool cancel = false;
+        ZXFormSet->OnZXOpenBefore(cancel);
+        if (cancel)
+            return;
+    }
+    ZXClear();
+    ui::Application::processMessages();
+    if (ZXShowParam == nullptr || ZXShowParam->ShowMode != smNoLoad)
+        ZXLoadDB();
+    ui::Application::processMessages();
+    LoadClass();
+    ui::Application::processMessages();
+    ZXChangedClear();
+}
+
+void TfrmZXBase::ZXClear()
+{
+    if (ZXShowParam != nullptr && ZXShowParam->ShowMode == smClearLoad && ZXTarget != nullptr)
+        ZXTarget->Clear();
+    if (ZXFormSet->OnClear)
+        ZXFormSet->OnClear(this);
+}
+
+void TfrmZXBase::ZXLoadDB()
+{
+    if (!IsBasicTarget() || !ZXFormSet->ZXFormTypes().Contains(ftDBLoad))
+        return;
+    if (ZXFormSet->OnLoadDBBefore)
+        ZXFormSet->OnLoadDBBefore(this);
+    static_cast<TZXBasic*>(ZXTarget)->LoadFromDB();
+    if (ZXFormSet->OnLoadDBAfter)
+        ZXFormSet->OnLoadDBAfter(this);
+}
+
+void TfrmZXBase::LoadClass()
+{
+    if (ZXFormSet->OnLoadClassBefore)
+        ZXFormSet->OnLoadClassBefore(this);
+    if (ZXFormSet->OnLoadClassAfter)
+        ZXFormSet->OnLoadClassAfter(this);
+}
+
+// ---- change tracking ------------------------------------------------------------
+
+void TfrmZXBase::ZXChange(QWidget* AEdit, int AGroupChangeNo)
+{
+    bool changed = true;
+    if (OnOnZXChanged)
+        OnOnZXChanged(AEdit, changed);
+    if (changed) {
+        SetZXChanged(true);
+        if (ZXFormSet->OnChange) {
+            bool value = FZXChanged;
+            ZXFormSet->OnChange(this, value);
+            FZXChanged = value;
+        }
+    }
+    if (ZXFormSet->OnGroupChange)
+        ZXFormSet->OnGroupChange(this, AEdit, AGroupChangeNo);
+}
+
+void TfrmZXBase::ZXChangedClear()
+{
+    SetZXChanged(false);
+    if (OnOnZXChanged) {
+        bool changed = false;
+        OnOnZXChanged(nullptr, changed);
+    }
+}
+
+void TfrmZXBase::SetZXChanged(bool Value)
+{
+    FZXChanged = Value;
+    TZXChangeStatusCtrl* status = ZXFormSet->ZXChangeStatusCtrl();
+    if (status == nullptr)
+        return;
+    if (ZXTarget == nullptr) {
+        status->SetZXChangeStatus(0);
+        return;
+    }
+    const auto* data = TZXRoutine::IsClassType(ZXTarget, u"TZXData") ? static_cast<const TZXData*>(ZXTarget)
+                                                                      : nullptr;
+    if (data != nullptr && data->DataStatus() == dsNewData)
+        status->SetZXChangeStatus(2);
+    else
+        status->SetZXChangeStatus(Value ? 3 : 1);
+}
+
+// ---- save sequence --------------------------------------------------------------
+
+bool TfrmZXBase::ZXCheck()
+{
+    bool error = false;
+    QString message;
+    if (ZXFormSet->OnCheck)
+        ZXFormSet->OnCheck(error, message);
+    if (error && !message.isEmpty())
+        ZXR().MWarning(message);
+    return !error;
+}
+
+void TfrmZXBase::SaveClass()
+{
+    if (ZXFormSet->OnSaveClassBefore)
+        ZXFormSet->OnSaveClassBefore(this);
+    if (ZXFormSet->OnSaveClassAfter)
+        ZXFormSet->OnSaveClassAfter(this);
+}
+
+bool TfrmZXBase::ZXSaveDB()
+{
+    if (ZXFormSet->ZXSaveWaitOn)
+        ZXR().PWaitOn();
+    ZXControlLock(false);
+    struct Unlock {
+        TfrmZXBase& form;
+        ~Unlock()
+        {
+            form.ZXControlLock(true);
+            if (form.ZXFormSet->ZXSaveWaitOn)
+                ZXR().PWaitOff();
+        }
+    } unlock{*this};
+
+    if (!IsBasicTarget())
+        return true;
+    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    const auto rollback = [database] {
+        if (database != nullptr && database->inTransaction())
+            database->rollback();
+    };
+    try {
+        if (database != nullptr) {
+            rollback();
+            database->startTransaction();
+        }
+        if (ZXFormSet->OnSaveDBBefore)
+            ZXFormSet->OnSaveDBBefore(this);
+        if (!static_cast<TZXBasic*>(ZXTarget)->SaveToDB()) {
+            rollback();
+            return false;
+        }
+        if (database != nullptr)
+            database->commit();
+    } catch (const std::exception& error) {
+        // Nothing of a failed save stays in the database.
+        rollback();
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (ZXFormSet->OnSaveDBAfter)
+        ZXFormSet->OnSaveDBAfter(this);
+    return true;
+}
+
+void TfrmZXBase::btnSaveClick()
+{
+    setModalResult(ui::mrNone);
+    if (FBusy)
+        return;
+    FBusy = true;
+    struct Idle {
+        bool& busy;
+        ~Idle() { busy = false; }
+    } idle{FBusy};
+
+    if (!ZXCheck())
+        return;
+    bool showMessage = true;
+    if (ZXFormSet->OnSaveMsg) {
+        bool cancel = false;
+        ZXFormSet->OnSaveMsg(this, showMessage, cancel);
+        if (cancel)
+            return;
+    }
+    if (showMessage && ZXFormSet->ZXFormTypes().Contains(ftSaveMsg)) {
+        int result = idYes;
+        bool showDefault = false;
+        if (ZXFormSet->OnBeforeShowSaveDialog)
+            ZXFormSet->OnBeforeShowSaveDialog(sdtSaveButton, btnSave->text(), result, showDefault);
+        else
+            showDefault = true;
+        if (showDefault)
+            result = ZXR().MQuestion(btnSave->text() + QStringLiteral("しますか？")) ? idYes : idNo;
+        if (result == idNo || result == idCancel)
+            return;
+    }
+    SaveClass();
+    if (ZXFormSet->ZXFormTypes().Contains(ftDBSave) && !ZXSaveDB())
+        return;
+    ZXIsSaveExec = true;
+    if (ZXShowParam != nullptr)
+        ZXShowParam->ShowMode = smExisting;
+    ZXChangedClear();
+    if (ZXFormSet->ZXFormTypes().Contains(ftSaveReturn))
+        EndWith(ui::mrOk);
+}
+
+bool TfrmZXBase::ZXSaveCheck()
+{
+    if (!FZXChanged || !ZXFormSet->ZXFormTypes().Contains(ftChangeMsg))
+        return true;
+    int result = idCancel;
+    bool showDefault = false;
+    if (ZXFormSet->OnBeforeShowSaveDialog)
+        ZXFormSet->OnBeforeShowSaveDialog(sdtLeaveChanged, btnSave->text(), result, showDefault);
+    else
+        showDefault = true;
+    if (showDefault) {
+        switch (ZXR().MSaveCheck(btnSave->text())) {
+        case ui::MessageAnswer::Yes:
+            result = idYes;
+            break;
+        case ui::MessageAnswer::No:
+            result = idNo;
+            break;
+        default:
+            result = idCancel;
+            break;
+        }
+    }
+    if (result == idCancel)
+        return false;
+    if (result != idYes)
+        return true;
+    if (!ZXCheck())
+        return false;
+    if (ZXFormSet->OnSaveMsg) {
+        bool showMessage = false;
+        bool cancel = false;
+        ZXFormSet->OnSaveMsg(btnClose, showMessage, cancel);
+        if (cancel)
+            return false;
+    }
+    SaveClass();
+    if (ZXFormSet->ZXFormTypes().Contains(ftDBSave) && !ZXSaveDB())
+        return false;
+    ZXChangedClear();
+    ZXIsSaveExec = true;
+    return true;
+}
+
+void TfrmZXBase::btnCloseClick()
+{
+    setModalResult(ui::mrNone);
+    if (FBusy)
+        return;
+    FBusy = true;
+    struct Idle {
+        bool& busy;
+        ~Idle() { busy = false; }
+    } idle{FBusy};
+    if (!ZXSaveCheck())
+        return;
+    EndWith(ZXIsSaveExec ? ui::mrOk : ui::mrCancel);
+}
+
+void TfrmZXBase::EndWith(int AModalResult)
+{
+    if (isModal())
+        setModalResult(AModalResult);
+    else
+        close();
+}
+
+void TfrmZXBase::windowCloseCommand()
+{
+    // The close box behaves exactly as the close button.
+    btnCloseClick();
+}
+
+bool TfrmZXBase::doCloseQuery()
+{
+    if (FShowState == 1) {
+        ZXR().MInformation(QStringLiteral("画面表示が途中のため終了できません"));
+        ui::Application::processMessages();
+        return false;
+    }
+    return true;
+}
+
+void TfrmZXBase::doClose(ui::CloseAction&)
+{
+    if (ZXFormSet->OnFinalize)
+        ZXFormSet->OnFinalize(this);
+    if (parentWidget() == nullptr && maximumSize() != minimumSize()) {
+        const QRect r = frameGeometry();
+        ZXR().ZXIniWrite(QStringLiteral("SaveFormSize"), SaveFormSizeKey(),
+                         QStringLiteral("%1,%2,%3,%4")
+                             .arg(r.left())
+                             .arg(r.top())
+                             .arg(r.left() + r.width())
+                             .arg(r.top() + r.height()));
+    }
+}
+
+// ---- control lock, preview, help ------------------------------------------------
+
+void TfrmZXBase::ZXControlLock(bool AOn)
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (!AOn) {
+        FLockList.clear();
+        for (QWidget* control : controls)
+            if (!control->isWindow() && !control->isEnabled())
+                FLockList.emplace_back(control);
+    }
+    for (QWidget* control : controls)
+        if (!control->isWindow())
+            control->setEnabled(AOn);
+    if (AOn) {
+        for (const QPointer<QWidget>& control : FLockList)
+            if (control)
+                control->setEnabled(false);
+        FLockList.clear();
+    }
+    if (ZXFormSet->OnControlLock) {
+        bool on = AOn;
+        ZXFormSet->OnControlLock(on);
+    }
+}
+
+void TfrmZXBase::ZXPreview()
+{
+    SaveClass();
+    if (ZXFormSet->OnPreview)
+        ZXFormSet->OnPreview(this);
+}
+
+void TfrmZXBase::btnPreviewClick()
+{
+    ZXControlLock(false);
+    ZXPreview();
+    ZXControlLock(true);
+}
+
+void TfrmZXBase::spbHelpClick()
+{
+    // The help button stays hidden: the help file is the host program's.
+}
+
+// ---- keys -----------------------------------------------------------------------
+
+bool TfrmZXBase::AppMessage(QObject* AReceiver, QEvent* AEvent)
+{
+    if (gFuncParam != nullptr) {
+        if (const int message = messageNumberOf(*AEvent); message != 0) {
+            if (message == WM_MOUSEMOVE)
+                gFuncParam->IdleTimerReset(message, static_cast<QMouseEvent*>(AEvent)->globalPosition().toPoint());
+            else
+                gFuncParam->IdleTimerReset(message);
+        }
+    }
+    if (AEvent->type() != QEvent::Wheel)
+        return false;
+    const auto* wheel = static_cast<QWheelEvent*>(AEvent);
+    const int key = wheel->angleDelta().y() > 0 ? VK_WHEELUP : VK_WHEELDOWN;
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr)
+        target = qobject_cast<QWidget*>(AReceiver);
+    if (target == nullptr)
+        return false;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    return true;
+}
+
+bool TfrmZXBase::MoveFocus(QWidget* AFrom, bool AForward)
+{
+    return selectNext(AFrom, AForward, [](QWidget* control) {
+        return qobject_cast<QTabWidget*>(control) || qobject_cast<QAbstractButton*>(control);
+    });
+}
+
+bool TfrmZXBase::ScrollUnderMouse(int AKey)
+{
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* w = under; w != nullptr && w != this; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QScrollArea*>(w) || isMultiLineEdit(w)) {
+            area = static_cast<QAbstractScrollArea*>(w);
+            break;
+        }
+    }
+    if (area == nullptr)
+        return false;
+    QScrollBar* bar = area->verticalScrollBar();
+    const bool scrollBox = qobject_cast<QScrollArea*>(area) != nullptr;
+    switch (AKey) {
+    case Qt::Key_PageUp:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+    case Qt::Key_PageDown:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+    case Qt::Key_Home:
+        if (!scrollBox)
+            return false;
+        bar->setValue(bar->minimum());
+        return true;
+    case Qt::Key_End:
+        if (!scrollBox)
+            return false;
+        bar->setValue(bar->maximum());
+        return true;
+    case VK_WHEELUP:
+    case VK_WHEELDOWN:
+        for (int i = 0; i < 2; ++i)
+            bar->triggerAction(AKey == VK_WHEELUP ? QAbstractSlider::SliderSingleStepSub
+                                                  : QAbstractSlider::SliderSingleStepAdd);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmZXBase::doKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    QWidget* active = activeControl();
+    QWidget* control = active != nullptr ? outerControl(active) : nullptr;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (qobject_cast<QAbstractButton*>(control) || isItemView(control) || isMultiLineEdit(control))
+            return false;
+        MoveFocus(active, !(shift & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (isItemView(control) || qobject_cast<QComboBox*>(control) || isMultiLineEdit(control))
+            return false;
+        MoveFocus(active, key == Qt::Key_Down);
+        return true;
+    case Qt::Key_Escape:
+        if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr)
+            return false;
+        if (ui::Form* current = ui::activeForm(); current == nullptr || qobject_cast<TfrmZXBase*>(current))
+            btnCloseClick();
+        else
+            current->close();
+        return true;
+    default:
+        break;
+    }
+    if (gFuncParam != nullptr && gFuncParam->inSystemKind != 0)
+        return false;
+    return ScrollUnderMouse(key);
+}

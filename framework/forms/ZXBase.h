@@ -1,0 +1,129 @@
+#pragma once
+
+// The base form of every screen: binds the screen to one data object (its target) and
+// to the show parameter it was opened with, runs the standard open sequence (clear,
+// load from the database, fill the controls) and save sequence (check, copy the
+// controls into the target, save in one transaction), tracks whether anything changed
+// and asks before a changed screen is left, and handles the standard keys (Enter and
+// the arrows move the focus, Esc closes, the page keys scroll what is under the mouse).
+// What a screen does differently it says through the events of ZXFormSet.
+
+#include "platform/ui/Form.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QEvent;
+class QLabel;
+class QObject;
+class QPushButton;
+class QToolButton;
+class TObject;
+class TZXFormSet;
+class TZXObject;
+class TZXShowParam;
+
+// Dialog types of the form set's OnBeforeShowSaveDialog.
+constexpr quint8 sdtSaveButton = 0;   // asked by the save button
+constexpr quint8 sdtLeaveChanged = 1; // asked when a changed screen is left
+// Message results.
+constexpr int idYes = 6;
+constexpr int idNo = 7;
+constexpr int idCancel = 2;
+
+class TfrmZXBase : public ui::Form {
+    Q_OBJECT
+public:
+    // FormCreate: the parts of the form, the module's name, no target, no parameter.
+    explicit TfrmZXBase(QWidget* parent = nullptr);
+    // FormDestroy: frees the owned list with its items.
+    ~TfrmZXBase() override;
+
+    // --- parts of the form ---
+    QLabel* imgWoman = nullptr;
+    QLabel* imgMan = nullptr;
+    QToolButton* spbHelp = nullptr;
+    QPushButton* btnSave = nullptr; // caption "#" until the first showing sets it
+    QPushButton* btnClose = nullptr;
+    TZXFormSet* ZXFormSet = nullptr;
+
+    // --- published state ---
+    bool ZXIsSaveExec = false; // a save ran during the form's life
+    bool ZXChanged() const { return FZXChanged; }
+    // Not owned by the form.
+    TZXObject* ZXTarget = nullptr;
+    TZXShowParam* ZXShowParam = nullptr;
+    // The control focused after opening; the screen may set it while opening.
+    QPointer<QWidget> ZXFocusControl;
+    // Fired with the edit the user changed (none when the form clears its state).
+    std::function<void(QObject* Sender, bool& AChanged)> OnOnZXChanged;
+    QString ModuleID() const { return FModuleID; }
+    // 0 not shown yet, 1 first-show set-up running, 2 shown.
+    int ShowState() const { return FShowState; }
+    // Items freed with the form.
+    void OwnedListAdd(std::unique_ptr<TObject> AItem);
+
+    // --- operations ---
+    bool IsBasicTarget() const;
+    void ZXOpen();
+    void ZXClear();
+    void ZXLoadDB();
+    void LoadClass();
+    void SaveClass();
+    bool ZXCheck();
+    bool ZXSaveDB();
+    // May the changed screen be left? Asks to save it when it changed.
+    bool ZXSaveCheck();
+    // A control of the screen was changed by the user.
+    void ZXChange(QWidget* AEdit, int AGroupChangeNo = 0);
+    void ZXChangedClear();
+    void SetZXChanged(bool Value);
+    // On: the controls are usable again; off: they are locked while the form works.
+    void ZXControlLock(bool AOn);
+    void ZXPreview();
+    void ZXActivate();
+    void FirstShow();
+
+    // --- handlers ---
+    void btnSaveClick();
+    void btnCloseClick();
+    void btnPreviewClick();
+    void spbHelpClick();
+
+    // The application message hook of a screen: passes input to the idle timer and
+    // turns a wheel turn into key 134 (up) or 135 (down) for the focused control.
+    bool AppMessage(QObject* AReceiver, QEvent* AEvent);
+
+    // Key codes of the turned wheel, as the form receives them.
+    static constexpr int VK_WHEELUP = Qt::Key_F23;
+    static constexpr int VK_WHEELDOWN = Qt::Key_F24;
+
+protected:
+    void doShow() override;
+    void doActivate() override;
+    bool doCloseQuery() override;
+    void doClose(ui::CloseAction& action) override;
+    bool doKeyDown(int key, Qt::KeyboardModifiers shift) override;
+    void windowCloseCommand() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void SetHostHooks();
+    void ApplyFormSize();
+    void EndWith(int AModalResult);
+    bool MoveFocus(QWidget* AFrom, bool AForward);
+    bool ScrollUnderMouse(int AKey);
+    QString SaveFormSizeKey() const;
+
+    bool FBusy = false;
+    bool FZXChanged = false;
+    int FShowState = 0;
+    QString FModuleID;
+    std::vector<QPointer<QWidget>> FLockList;
+    std::vector<std::unique_ptr<TObject>> FOwnedList;
+};
