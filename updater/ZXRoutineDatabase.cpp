@@ -26,21 +26,6 @@ QString productKey(const QString& subKey = {})
     return subKey.isEmpty() ? key : key + QLatin1Char('\\') + subKey;
 }
 
-QString oracleKey(TOracleVersion version)
-{
-    switch (version) {
-    case ov9i:
-        return QStringLiteral("SOFTWARE\\ORACLE\\HOME0");
-    case ov10gXE:
-        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_XE");
-    case ov10g:
-        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_OraDb10g_home1");
-    case ov11g:
-        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_OraDb11g_home1");
-    }
-    return {};
-}
-
 // The messages of every entry of a database error, each trimmed, joined by CR LF.
 QString errorText(const db::DatabaseError& error)
 {
@@ -126,7 +111,7 @@ bool TZXRoutine::DBExecSQL(db::Query& DataSet) const
 QString TZXRoutine::ORAGetBasePath(TOracleVersion AOracleVersion) const
 {
     return FAdjustDirectoryPath(
-        os::RegistryStore().text(LocalMachine, oracleKey(AOracleVersion), QStringLiteral("ORACLE_BASE")));
+        os::RegistryStore().text(LocalMachine, ORARegistryKey(AOracleVersion), QStringLiteral("ORACLE_BASE")));
 }
 
 bool TZXRoutine::ORAIsInstalled(TOracleVersion AOracleVersion) const
@@ -164,7 +149,7 @@ QString TZXRoutine::ORAVersionText(int AOracleVersion) const
 bool TZXRoutine::ORAGetAutoStart(TOracleVersion AOracleVersion, const QString& ASID) const
 {
     const os::RegistryStore store;
-    const QString key = oracleKey(AOracleVersion);
+    const QString key = ORARegistryKey(AOracleVersion);
     if (!store.keyExists(LocalMachine, key))
         return true;
     return store.text(LocalMachine, key, QStringLiteral("ORA_") + ASID + QStringLiteral("_AUTOSTART"))
@@ -175,7 +160,7 @@ bool TZXRoutine::ORAGetAutoStart(TOracleVersion AOracleVersion, const QString& A
 void TZXRoutine::ORASetAutoStart(TOracleVersion AOracleVersion, const QString& ASID, bool AAutoStart) const
 {
     os::RegistryStore store;
-    store.setText(LocalMachine, oracleKey(AOracleVersion), QStringLiteral("ORA_") + ASID + QStringLiteral("_AUTOSTART"),
+    store.setText(LocalMachine, ORARegistryKey(AOracleVersion), QStringLiteral("ORA_") + ASID + QStringLiteral("_AUTOSTART"),
                   AAutoStart ? QStringLiteral("TRUE") : QStringLiteral("FALSE"),
                   os::RegistryStore::KeyCreation::RequireExistingKey);
 }

@@ -57,6 +57,10 @@ enum TZXRotateType : quint8 { qrtR90, qrtL90, qrt180 };
 // The Oracle client installations whose home folders the registry records.
 enum TOracleVersion : quint8 { ov9i, ov10gXE, ov10g, ov11g };
 
+// The registry key (under the local machine) where a client installation of the
+// version keeps its settings.
+QString ORARegistryKey(TOracleVersion AOracleVersion);
+
 // The net number of quarter turns applied to a picture so far, positive
 // clockwise, kept within -3 to 3.
 struct TZXRotateOffSetValue {

@@ -28,21 +28,6 @@ bool isSet(const char* variable)
     return !qEnvironmentVariableIsEmpty(variable);
 }
 
-QString oracleKeyOf(TOracleVersion version)
-{
-    switch (version) {
-    case ov9i:
-        return QStringLiteral("SOFTWARE\\ORACLE\\HOME0");
-    case ov10gXE:
-        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_XE");
-    case ov10g:
-        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_OraDb10g_home1");
-    case ov11g:
-        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_OraDb11g_home1");
-    }
-    return {};
-}
-
 // The file of the folder with one of the names, ignoring letter case; the
 // names are tried in order.
 QString fileInFolder(const QString& folder, const QStringList& names)
@@ -58,6 +43,22 @@ QString fileInFolder(const QString& folder, const QStringList& names)
 }
 
 } // namespace
+
+QString ORARegistryKey(TOracleVersion AOracleVersion)
+{
+    switch (AOracleVersion) {
+    case ov9i:
+        return QStringLiteral("SOFTWARE\\ORACLE\\HOME0");
+    case ov10gXE:
+        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_XE");
+    case ov10g:
+        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_OraDb10g_home1");
+    case ov11g:
+        return QStringLiteral("SOFTWARE\\ORACLE\\KEY_OraDb11g_home1");
+    }
+    return {};
+}
+
 
 QString TZXRoutine::OSGetLoginUserName() const
 {
@@ -224,7 +225,7 @@ bool TZXRoutine::FDeleteDir(const QString& ADirName) const
 QString TZXRoutine::ORAGetHomePath(TOracleVersion AOracleVersion) const
 {
     return FAdjustDirectoryPath(
-        os::RegistryStore().text(os::RegistryRoot::LocalMachine, oracleKeyOf(AOracleVersion), QStringLiteral("ORACLE_HOME")));
+        os::RegistryStore().text(os::RegistryRoot::LocalMachine, ORARegistryKey(AOracleVersion), QStringLiteral("ORACLE_HOME")));
 }
 
 QString TZXRoutine::ORAGetBinPath(TOracleVersion AOracleVersion) const
