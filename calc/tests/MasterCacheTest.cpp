@@ -32,14 +32,9 @@ protected:
     {
         folder = std::make_unique<QTemporaryDir>();
         const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        QProcess tool;
-        tool.start(QStringLiteral(TESSIVANE_DB_PROGRAM),
-                   {QStringLiteral("create"), file, QStringLiteral("--schema"),
-                    QDir(calctest::sourceTree()).filePath(QStringLiteral("schema"))});
-        if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-            creationError = QStringLiteral("tessivane-db create failed: ") + QString::fromUtf8(tool.readAllStandardError());
+        creationError = calctest::createDemonstrationDatabase(file);
+        if (!creationError.isEmpty())
             return;
-        }
         database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(file));
         database->open();
     }
