@@ -1,5 +1,6 @@
 #include "framework/forms/ZXHelpSet.h"
 
+#include "framework/core/ZXClassType.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/host/FuncParam.h"
@@ -15,9 +16,6 @@ ZX_REGISTER_CLASS(TZXHelpSet, TZXBasic)
 ZX_REGISTER_CLASS(TZXHelpSetList, TZXBasic)
 
 namespace {
-
-// The property that carries a control's help context.
-constexpr const char* kHelpContext = "HelpContext";
 
 db::Query& helpQuery()
 {
@@ -98,7 +96,7 @@ bool TZXHelpSetList::LoadFromDB()
 
 int TZXHelpSetList::HelpContextOf(const QWidget* AControl)
 {
-    return AControl != nullptr ? AControl->property(kHelpContext).toInt() : 0;
+    return AControl != nullptr ? AControl->property(kHelpContextProperty).toInt() : 0;
 }
 
 int TZXHelpSetList::ApplyHelpContexts(QWidget* AForm, const QString& AModuleName)
@@ -121,7 +119,7 @@ int TZXHelpSetList::ApplyHelpContexts(QWidget* AForm, const QString& AModuleName
         // Labels and pictures are drawn by their parent: they take no help context.
         if (target == nullptr || qobject_cast<QLabel*>(target) != nullptr)
             continue;
-        target->setProperty(kHelpContext, link->HelpContext()->Number());
+        target->setProperty(kHelpContextProperty, link->HelpContext()->Number());
         link->Component = target;
         ++count;
     }
