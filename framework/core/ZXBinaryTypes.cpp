@@ -37,8 +37,6 @@ bool TZXColor::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey,
     return true;
 }
 
-// TZXPicture
-
 namespace {
 
 bool startsWithBM(const QByteArray& bytes)
@@ -46,7 +44,23 @@ bool startsWithBM(const QByteArray& bytes)
     return bytes.size() >= 2 && (bytes[0] == 'B' || bytes[0] == 'b') && (bytes[1] == 'M' || bytes[1] == 'm');
 }
 
+// The XML value of a binary field: its bytes as Base64 text; an empty text clears it.
+template <class TBinary>
+bool base64XMLValue(TBinary& AField, const QByteArray& ABytes, TXMLReadWrite AXMLReadWrite,
+                    QString& AValue)
+{
+    if (AXMLReadWrite == xrwRead)
+        AValue = AField.IsNull() ? QString() : Base64::StreamToBase64(ABytes);
+    else if (AValue.isEmpty())
+        AField.Clear();
+    else
+        AField.LoadFromBytes(Base64::Base64ToStream(AValue));
+    return true;
+}
+
 } // namespace
+
+// TZXPicture
 
 void TZXPicture::Clear()
 {
@@ -108,13 +122,7 @@ QImage TZXPicture::Image() const
 
 bool TZXPicture::XMLValue(TXMLReadWrite AXMLReadWrite, QString& AValue)
 {
-    if (AXMLReadWrite == xrwRead)
-        AValue = IsNull() ? QString() : Base64::StreamToBase64(FBytes);
-    else if (AValue.isEmpty())
-        Clear();
-    else
-        LoadFromBytes(Base64::Base64ToStream(AValue));
-    return true;
+    return base64XMLValue(*this, FBytes, AXMLReadWrite, AValue);
 }
 
 bool TZXPicture::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
@@ -178,13 +186,7 @@ void TZXMemoryStream::LoadFromBytes(const QByteArray& ABytes)
 
 bool TZXMemoryStream::XMLValue(TXMLReadWrite AXMLReadWrite, QString& AValue)
 {
-    if (AXMLReadWrite == xrwRead)
-        AValue = IsNull() ? QString() : Base64::StreamToBase64(FBytes);
-    else if (AValue.isEmpty())
-        Clear();
-    else
-        LoadFromBytes(Base64::Base64ToStream(AValue));
-    return true;
+    return base64XMLValue(*this, FBytes, AXMLReadWrite, AValue);
 }
 
 bool TZXMemoryStream::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
