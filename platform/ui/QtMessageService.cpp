@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -81,12 +82,7 @@ MessageAnswer answerOf(int button, MessageButtons buttons)
     }
 }
 
-} // namespace
-
-QtMessageService::QtMessageService() = default;
-QtMessageService::~QtMessageService() = default;
-
-MessageAnswer QtMessageService::show(const Message& message)
+MessageAnswer showBox(const Message& message)
 {
     QWidget* owner = message.owner ? message.owner : QApplication::activeWindow();
     QMessageBox box(iconOf(message.kind), message.caption, message.text, buttonsOf(message.buttons),
@@ -100,8 +96,46 @@ MessageAnswer QtMessageService::show(const Message& message)
     return answerOf(box.exec(), message.buttons);
 }
 
+bool onUserInterfaceThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app == nullptr || QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+// The context object lives on the user-interface thread; calls handed to it from other
+// threads are dropped with it when the service ends.
+QtMessageService::QtMessageService() : m_userInterface(std::make_unique<QObject>()) {}
+QtMessageService::~QtMessageService() = default;
+
+MessageAnswer QtMessageService::show(const Message& message)
+{
+    if (onUserInterfaceThread())
+        return showBox(message);
+    // Windows belong to the user-interface thread. A worker's plain message is handed over
+    // and shown there without the worker waiting for it, so that a screen waiting for the
+    // worker cannot lock up with it; a question has to wait for its answer.
+    Message handed = message;
+    handed.owner = nullptr;  // the worker's idea of a window may be gone by then
+    if (message.buttons == MessageButtons::Ok) {
+        QMetaObject::invokeMethod(m_userInterface.get(), [handed] { showBox(handed); },
+                                  Qt::QueuedConnection);
+        return MessageAnswer::Ok;
+    }
+    MessageAnswer answer = defaultAnswerOf(message);
+    QMetaObject::invokeMethod(m_userInterface.get(), [&answer, &handed] { answer = showBox(handed); },
+                              Qt::BlockingQueuedConnection);
+    return answer;
+}
+
 void QtMessageService::showBusy(const QString& text)
 {
+    if (!onUserInterfaceThread()) {
+        QMetaObject::invokeMethod(m_userInterface.get(), [this, text] { showBusy(text); },
+                                  Qt::QueuedConnection);
+        return;
+    }
     if (m_busyDepth++ > 0)
         return;
     // No parent: the window is this service's, whatever happens to the screens.
@@ -120,6 +154,10 @@ void QtMessageService::showBusy(const QString& text)
 
 void QtMessageService::hideBusy()
 {
+    if (!onUserInterfaceThread()) {
+        QMetaObject::invokeMethod(m_userInterface.get(), [this] { hideBusy(); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_busyDepth == 0 || --m_busyDepth > 0)
         return;
     m_busyWindow.reset();

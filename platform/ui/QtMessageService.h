@@ -4,12 +4,16 @@
 
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace ui {
 
 // Messages as Qt message boxes, modal over their owner window; the busy window
-// as a small window that stays on top without blocking the screens.
+// as a small window that stays on top without blocking the screens. Create the service
+// on the user-interface thread. Calls from other threads are carried out on that thread:
+// a plain message is shown there later and answered OK at once, a question waits for
+// its answer.
 class QtMessageService : public MessageService {
 public:
     QtMessageService();
@@ -20,6 +24,7 @@ public:
     void hideBusy() override;
 
 private:
+    std::unique_ptr<QObject> m_userInterface;
     std::unique_ptr<QWidget> m_busyWindow;
     int m_busyDepth = 0;
 };

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -172,6 +174,38 @@ TEST(QtMessageServiceTest, ShowsAModalBoxWithItsDefaultButtonAndReturnsThePresse
     checked = false;
     pressWhenShown(QMessageBox::Yes, QMessageBox::Yes, &checked);
     EXPECT_EQ(service.show(question(MessageButtons::YesNo)), MessageAnswer::Yes);
+    EXPECT_TRUE(checked);
+}
+
+TEST(QtMessageServiceTest, AWorkersMessagesAreShownOnTheUserInterfaceThread)
+{
+    ui::QtMessageService service;
+
+    // A plain message does not hold the worker up; its box opens when the user-interface
+    // thread next takes its events.
+    ui::Message plain = question(MessageButtons::Ok, MessageAnswer::Ok);
+    plain.kind = MessageKind::Error;
+    MessageAnswer plainAnswer = MessageAnswer::Cancel;
+    std::thread([&] { plainAnswer = service.show(plain); }).join();
+    EXPECT_EQ(plainAnswer, MessageAnswer::Ok);
+    bool checked = false;
+    pressWhenShown(QMessageBox::Ok, QMessageBox::Ok, &checked);
+    QApplication::processEvents();
+    EXPECT_TRUE(checked);
+
+    // A question waits for the answer given on the user-interface thread.
+    std::atomic<bool> answered = false;
+    MessageAnswer asked = MessageAnswer::Cancel;
+    std::thread worker([&] {
+        asked = service.show(question(MessageButtons::YesNo));
+        answered = true;
+    });
+    checked = false;
+    pressWhenShown(QMessageBox::Yes, QMessageBox::No, &checked);
+    while (!answered)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    worker.join();
+    EXPECT_EQ(asked, MessageAnswer::No);
     EXPECT_TRUE(checked);
 }
 
