@@ -3,6 +3,8 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
@@ -10,43 +12,68 @@
 
 ZX_REGISTER_CLASS(TTessivaneAppEx, TObject)
 
+TTessivaneAppEx::TStartupControllers::TStartupControllers() = default;
+TTessivaneAppEx::TStartupControllers::TStartupControllers(TStartupControllers&&) noexcept = default;
+TTessivaneAppEx::TStartupControllers&
+TTessivaneAppEx::TStartupControllers::operator=(TStartupControllers&&) noexcept = default;
+TTessivaneAppEx::TStartupControllers::~TStartupControllers() = default;
+
 namespace {
 
+const QString kNoConnection = QStringLiteral("起動時の読み込みに使う接続がありません。");
+
+// Raises the step's failure with the message the statement builder left.
+void check(bool loaded, const QString& what, const QString& error)
+{
+    if (!loaded)
+        throw zx::Error(what + QStringLiteral("\r\n") + error);
+}
+
 // The start-up load, run on the start-up thread with objects that only it touches.
-std::unique_ptr<TZXUnyoGroupCtrl> loadOnOwnConnection(std::unique_ptr<TZXUnyoGroupCtrl> ctrl,
-                                                      const TTessivaneAppEx::TConnectionOpener& open)
+TTessivaneAppEx::TStartupControllers loadOnOwnConnection(TTessivaneAppEx::TStartupControllers controllers,
+                                                         const TTessivaneAppEx::TConnectionOpener& open)
 {
     if (!open)
-        throw zx::Error(QStringLiteral("運用グループを読み込む接続がありません。"));
+        throw zx::Error(kNoConnection);
     const std::unique_ptr<db::Database> database = open();
     if (database == nullptr)
-        throw zx::Error(QStringLiteral("運用グループを読み込む接続がありません。"));
+        throw zx::Error(kNoConnection);
     db::Query query(*database);
     TZXSQL sql;
     sql.SetDataBase(database.get());
-    ctrl->LoadAllDetail()->SetValue(true);
+    const TZXUnyoSource source{&sql, &query, true};
     QString error;
-    if (!ctrl->LoadFrom(TZXUnyoSource{&sql, &query, true}, &error))
-        throw zx::Error(QStringLiteral("運用グループを読み込めませんでした。\r\n") + error);
+
+    controllers.UnyoTypeCtrl->LoadAllDetail()->SetValue(true);
+    check(controllers.UnyoTypeCtrl->LoadFrom(source, &error), QStringLiteral("運用種別を読み込めませんでした。"), error);
+
+    controllers.UnyoGroupCtrl->LoadAllDetail()->SetValue(true);
+    check(controllers.UnyoGroupCtrl->LoadFrom(source, &error), QStringLiteral("運用グループを読み込めませんでした。"),
+          error);
+
+    check(controllers.UserCtrl->LoadFrom(source, &error), QStringLiteral("ユーザーを読み込めませんでした。"), error);
     sql.Fin();
-    return ctrl;
+    return controllers;
 }
 
 } // namespace
 
 TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
 {
-    auto ctrl = std::make_unique<TZXUnyoGroupCtrl>();
-    std::promise<std::unique_ptr<TZXUnyoGroupCtrl>> loaded;
-    FLoaded = loaded.get_future();
-    FStartupThread = std::thread(
-        [ctrl = std::move(ctrl), open = std::move(AOpenConnection), loaded = std::move(loaded)]() mutable {
-            try {
-                loaded.set_value(loadOnOwnConnection(std::move(ctrl), open));
-            } catch (...) {
-                loaded.set_exception(std::current_exception());
-            }
-        });
+    TStartupControllers controllers;
+    controllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
+    controllers.UnyoGroupCtrl = std::make_unique<TZXUnyoGroupCtrl>();
+    controllers.UserCtrl = std::make_unique<TZXUserCtrl>();
+    std::promise<TStartupControllers> loaded;
+    FLoadedFuture = loaded.get_future();
+    FStartupThread = std::thread([controllers = std::move(controllers), open = std::move(AOpenConnection),
+                                  loaded = std::move(loaded)]() mutable {
+        try {
+            loaded.set_value(loadOnOwnConnection(std::move(controllers), open));
+        } catch (...) {
+            loaded.set_exception(std::current_exception());
+        }
+    });
 }
 
 TTessivaneAppEx::~TTessivaneAppEx()
@@ -73,7 +100,8 @@ void TTessivaneAppEx::TakeOver()
         return;
     FHandedOver = true;
     try {
-        FUnyoGroupCtrl = FLoaded.get();
+        FControllers = FLoadedFuture.get();
+        FLoadSucceeded = true;
     } catch (const zx::Error& error) {
         FStartupError = error.message();
     } catch (const std::exception& error) {
@@ -88,13 +116,28 @@ bool TTessivaneAppEx::WaitStartupLoad(QString* AErrorMsg)
     TakeOver();
     if (AErrorMsg != nullptr)
         *AErrorMsg = FStartupError;
-    return FUnyoGroupCtrl != nullptr;
+    return FLoadSucceeded;
+}
+
+const TTessivaneAppEx::TStartupControllers& TTessivaneAppEx::Loaded()
+{
+    TakeOver();
+    if (!FLoadSucceeded)
+        throw zx::Error(FStartupError);
+    return FControllers;
+}
+
+TZXUnyoTypeCtrl* TTessivaneAppEx::UnyoTypeCtrl()
+{
+    return Loaded().UnyoTypeCtrl.get();
 }
 
 TZXUnyoGroupCtrl* TTessivaneAppEx::UnyoGroupCtrl()
 {
-    TakeOver();
-    if (FUnyoGroupCtrl == nullptr)
-        throw zx::Error(FStartupError);
-    return FUnyoGroupCtrl.get();
+    return Loaded().UnyoGroupCtrl.get();
+}
+
+TZXUserCtrl* TTessivaneAppEx::UserCtrl()
+{
+    return Loaded().UserCtrl.get();
 }

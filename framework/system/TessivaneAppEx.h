@@ -1,15 +1,17 @@
 #pragma once
 
-// The host's menu object, as far as the framework core uses it: the signed-in user and
-// the operation-group controller.
+// The host's menu object, as far as the framework uses it: the signed-in user, the
+// operation-type registry, the operation-group controller and the user list.
 //
-// The constructor creates the controller and starts the start-up thread, which loads it
-// with the content of every group on a database connection of its own (the user
-// interface goes on meanwhile on the host's connection). The thread owns the controller
-// until the load ends and then hands it over, together with the outcome, through a
-// one-shot channel; nothing is shared between the two threads before that. The first
-// caller of UnyoGroupCtrl or WaitStartupLoad waits for the hand-over. All members are
-// for the user-interface thread.
+// The constructor creates the three controllers and starts the start-up thread, which
+// loads them on a database connection of its own (the user interface goes on meanwhile
+// on the host's connection), in this order: the registry with every type's details, the
+// operation groups with every group's content, the user list. The first step that fails
+// ends the load. The thread owns the controllers until the load ends and then hands
+// them over, together with the outcome, through a one-shot channel; nothing is shared
+// between the two threads before that. The first caller of an accessor or of
+// WaitStartupLoad waits for the hand-over. All members are for the user-interface
+// thread.
 
 #include "framework/core/ZXClass.h"
 
@@ -26,7 +28,9 @@ class Database;
 } // namespace db
 
 class TZXUnyoGroupCtrl;
+class TZXUnyoTypeCtrl;
 class TZXUser;
+class TZXUserCtrl;
 
 class TTessivaneAppEx : public TObject {
     ZX_CLASS(TTessivaneAppEx)
@@ -47,17 +51,35 @@ public:
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
     bool WaitStartupLoad(QString* AErrorMsg = nullptr);
-    // The loaded controller, after waiting for the hand-over. A failed start-up load
+    // The loaded controllers, after waiting for the hand-over. A failed start-up load
     // raises zx::Error with its message.
+    TZXUnyoTypeCtrl* UnyoTypeCtrl();
     TZXUnyoGroupCtrl* UnyoGroupCtrl();
+    TZXUserCtrl* UserCtrl();
+
+    // What the start-up thread loads and hands over.
+    struct TStartupControllers {
+        std::unique_ptr<TZXUnyoTypeCtrl> UnyoTypeCtrl;
+        std::unique_ptr<TZXUnyoGroupCtrl> UnyoGroupCtrl;
+        std::unique_ptr<TZXUserCtrl> UserCtrl;
+
+        TStartupControllers();
+        TStartupControllers(TStartupControllers&&) noexcept;
+        TStartupControllers& operator=(TStartupControllers&&) noexcept;
+        ~TStartupControllers();
+    };
 
 private:
+    // Waits for the hand-over and answers the loaded controllers; raises the load's
+    // failure.
+    const TStartupControllers& Loaded();
     void TakeOver();
 
     std::unique_ptr<TZXUser> FUser;
-    std::future<std::unique_ptr<TZXUnyoGroupCtrl>> FLoaded;
+    std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;
     bool FHandedOver = false;
-    std::unique_ptr<TZXUnyoGroupCtrl> FUnyoGroupCtrl;
+    bool FLoadSucceeded = false;
+    TStartupControllers FControllers;
     QString FStartupError;
 };

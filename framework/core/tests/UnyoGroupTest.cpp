@@ -30,11 +30,11 @@ protected:
         host.loadSchema(QStringLiteral("GROUPWARE"));
         // The registry: operation type 20 runs programs 100 and 101 and report 500;
         // type 30 runs program 200 and report 600.
-        run("insert into GROUPWARE.UTプログラム values (20, 100, 'KIROKU', '2')");
-        run("insert into GROUPWARE.UTプログラム values (20, 101, 'SCHEDULE', '1')");
-        run("insert into GROUPWARE.UTプログラム values (30, 200, 'OTHER', '2')");
-        run("insert into GROUPWARE.UTレポート values (20, 500, 3)");
-        run("insert into GROUPWARE.UTレポート values (30, 600, 4)");
+        run("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム識別子, 電子回覧可否) values (20, 100, 'KIROKU', '2')");
+        run("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム識別子, 電子回覧可否) values (20, 101, 'SCHEDULE', '1')");
+        run("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム識別子, 電子回覧可否) values (30, 200, 'OTHER', '2')");
+        run("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート識別) values (20, 500, 3)");
+        run("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート識別) values (30, 600, 4)");
     }
     void TearDown() override { zx::installCoreServices(previousServices); }
 

@@ -1,12 +1,15 @@
-// The menu object's start-up thread loads the operation-group controller on a
-// connection of its own and hands it over: the controller answers only after the
-// hand-over, with every group's content, and a failed load reaches the caller.
+// The menu object's start-up thread loads the operation-type registry, the
+// operation-group controller and the user list on a connection of its own, in that
+// order, and hands them over: the controllers answer only after the hand-over, with
+// their full content, and the first step that fails is the load's failure.
 
 #include "framework/host/tests/TestHost.h"
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
@@ -46,13 +49,29 @@ protected:
         statement.execute();
     }
 
+    // The statements of schema/<name>.sql that hold the text, all without one.
+    void loadSchema(const QString& name, const QString& only = QString())
+    {
+        QFile file(testhost::sourceTree() + QStringLiteral("/schema/") + name + QStringLiteral(".sql"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const db::Script::Statement& statement : db::Script::parse(QString::fromUtf8(file.readAll())).statements) {
+            if (only.isEmpty() || statement.sql.contains(only))
+                run(statement.sql);
+        }
+    }
+
     void loadOrganisation()
     {
-        QFile file(testhost::sourceTree() + QStringLiteral("/schema/GROUPWARE.sql"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        for (const db::Script::Statement& statement : db::Script::parse(QString::fromUtf8(file.readAll())).statements)
-            run(statement.sql);
-        run(QStringLiteral("insert into GROUPWARE.UTプログラム values (20, 100, 'KIROKU', '2')"));
+        loadSchema(QStringLiteral("BASIC"));
+        loadSchema(QStringLiteral("GROUPWARE"));
+        run(QStringLiteral("insert into GROUPWARE.UT運用種別 values (20, '施設', '2', '1', 1)"));
+        run(QStringLiteral("insert into GROUPWARE.UT業務区分 values (20, 100, 1, '入所', 1)"));
+        run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別子, "
+                           "電子回覧可否, 順番) values (20, 100, 'ケア記録', 'KIROKU', '2', 1)"));
+        run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓カナ, 職員名カナ) values (1, 'タナカ', 'ケン')"));
+        run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前, 職員ID) "
+                           "values (101, 'tanaka', '田中 健', 1)"));
+        run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (10, 'admin', '管理者')"));
         run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
         run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (2, '南グループ', '南', 2)"));
         run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業略名, 運用種別ID, "
@@ -107,21 +126,63 @@ TEST_F(TessivaneAppExTest, ControllerAnswersAfterTheHandOverWithEveryGroupsConte
     ASSERT_TRUE(ctrl->GetUnyoIDByKikan(31, group, project));
     EXPECT_EQ(group * 10 + project, 21);
     ASSERT_EQ(ctrl->FindUnyoProject(2, 1)->V_FloorList()->Count(), 1);
+
+    // The registry with every type's details, and the user list.
+    TZXUnyoTypeCtrl* registry = menu.UnyoTypeCtrl();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(menu.UnyoTypeCtrl(), registry);
+    EXPECT_TRUE(registry->LoadAllDetail()->Value());
+    ASSERT_NE(registry->FindProgram(20, 100), nullptr);
+    EXPECT_EQ(registry->FindProgram(20, 100)->ProgramName()->Text(), QStringLiteral("ケア記録"));
+    ASSERT_NE(registry->FindGyomuKbn(20, 100, 1), nullptr);
+    EXPECT_EQ(registry->FindGyomuKbn(20, 100, 1)->GyomuKbnName()->Text(), QStringLiteral("入所"));
+    TZXUserCtrl* users = menu.UserCtrl();
+    ASSERT_NE(users, nullptr);
+    EXPECT_EQ(menu.UserCtrl(), users);
+    ASSERT_EQ(users->UserList()->Count(), 2);
+    EXPECT_EQ(users->GetUser(101)->DisplayName()->Text(), QStringLiteral("田中 健"));
+    EXPECT_EQ(users->GetUser(10)->UserName()->Text(), QStringLiteral("admin"));
     EXPECT_EQ(host.messages().messages().size(), 0u);
 }
 
-TEST_F(TessivaneAppExTest, FailedLoadReachesTheCallerWithoutShowingAnything)
+// Which tables the database holds decides which step fails first: each step needs
+// the tables of the steps before it, so the failing step shows the order.
+struct FailingStepCase {
+    const char* name;
+    // The statements of the organisation schema to run: none when null, every one
+    // holding the text otherwise.
+    const char* tables;
+    const char* message;
+};
+
+class TessivaneAppExFailureTest : public TessivaneAppExTest, public ::testing::WithParamInterface<FailingStepCase> {};
+
+TEST_P(TessivaneAppExFailureTest, FirstFailingStepIsTheLoadsFailure)
 {
-    // The database exists but has no organisation tables.
     setup->open();
+    if (GetParam().tables != nullptr)
+        loadSchema(QStringLiteral("GROUPWARE"), QString::fromUtf8(GetParam().tables));
     TTessivaneAppEx menu(opener());
     QString error;
     EXPECT_FALSE(menu.WaitStartupLoad(&error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("運用グループを読み込めませんでした。"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8(GetParam().message))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("ORA-00942"))) << error.toStdString();
+    EXPECT_THROW(menu.UnyoTypeCtrl(), zx::Error);
     EXPECT_THROW(menu.UnyoGroupCtrl(), zx::Error);
+    EXPECT_THROW(menu.UserCtrl(), zx::Error);
+    QString again;
+    EXPECT_FALSE(menu.WaitStartupLoad(&again));
+    EXPECT_EQ(again, error);
     EXPECT_EQ(host.messages().messages().size(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TessivaneAppExFailureTest,
+    ::testing::Values(
+        FailingStepCase{"RegistryFirst", nullptr, "運用種別を読み込めませんでした。"},
+        FailingStepCase{"GroupsAfterTheRegistry", "GROUPWARE.UT", "運用グループを読み込めませんでした。"},
+        FailingStepCase{"UsersLast", "GROUPWARE.", "ユーザーを読み込めませんでした。"}),
+    [](const ::testing::TestParamInfo<FailingStepCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TessivaneAppExTest, ConnectionThatCannotBeOpenedReachesTheCaller)
 {
