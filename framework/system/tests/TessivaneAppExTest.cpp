@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <future>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -154,6 +155,11 @@ struct FailingStepCase {
     const char* tables;
     const char* message;
 };
+
+void PrintTo(const FailingStepCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
 
 class TessivaneAppExFailureTest : public TessivaneAppExTest, public ::testing::WithParamInterface<FailingStepCase> {};
 

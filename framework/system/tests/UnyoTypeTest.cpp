@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class UnyoTypeTest : public ::testing::Test {
@@ -210,6 +212,11 @@ struct LookupCase {
     bool kindFound;
 };
 
+void PrintTo(const LookupCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
 class UnyoTypeLookupTest : public UnyoTypeTest, public ::testing::WithParamInterface<LookupCase> {};
 
 TEST_P(UnyoTypeLookupTest, FindsOnlyWhatIsLoaded)
@@ -283,11 +290,27 @@ TEST_F(UnyoTypeTest, EmptyRegistryGivesNoTypes)
     EXPECT_EQ(ctrl.FindUnyoType(20), nullptr);
 }
 
+TEST(UnyoTypeHostTest, MissingRegistryIsShownAndTheLoadFails)
+{
+    testhost::TestHost host;
+    TZXUnyoTypeCtrl ctrl;
+    ctrl.LoadAllDetail()->SetValue(true);
+    EXPECT_FALSE(ctrl.LoadFromDB());
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("データベースエラーです。")));
+    EXPECT_TRUE(host.messages().lastMessage().text.contains(QStringLiteral("ORA-00942")));
+}
+
 struct NumberingCase {
     const char* name;
     std::vector<int> stored;
     int next;
 };
+
+void PrintTo(const NumberingCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
 
 class UnyoTypeNumberingTest : public UnyoTypeTest, public ::testing::WithParamInterface<NumberingCase> {};
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class UserCtrlTest : public ::testing::Test {
@@ -103,6 +105,11 @@ struct SortCase {
     QList<int> ids;
 };
 
+void PrintTo(const SortCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
+
 class UserCtrlSortTest : public UserCtrlTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(UserCtrlSortTest, SortsByTheChosenOrder)
@@ -126,6 +133,11 @@ struct FilterCase {
     QString filter;
     QList<int> ids;
 };
+
+void PrintTo(const FilterCase& value, std::ostream* os)
+{
+    *os << value.name;
+}
 
 class UserCtrlFilterTest : public UserCtrlTest, public ::testing::WithParamInterface<FilterCase> {};
 
@@ -174,6 +186,17 @@ TEST_F(UserCtrlTest, ReloadingReplacesTheList)
     ASSERT_TRUE(ctrl.LoadFromDB());
     EXPECT_EQ(ctrl.UserList()->Count(), 3);
     EXPECT_EQ(ctrl.GetUser(103), nullptr);
+}
+
+TEST(UserCtrlHostTest, MissingStaffTableIsShownAndTheLoadFails)
+{
+    testhost::TestHost host;
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    TZXUserCtrl ctrl;
+    EXPECT_FALSE(ctrl.LoadFromDB());
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("データベースエラーです。")));
+    EXPECT_TRUE(host.messages().lastMessage().text.contains(QStringLiteral("ORA-00942")));
 }
 
 TEST_F(UserCtrlTest, UsersCreatedInAListAreNumberedFromOneHundred)
