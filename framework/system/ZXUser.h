@@ -2,7 +2,7 @@
 
 // A system user: a login account with the person's name, an optional link to a staff
 // member and the switches the user list shows. The user with ID 10 is the system
-// administrator; users below ID 100 are the installation's own and cannot be deleted.
+// administrator; IDs below 100 belong to the installation's own users.
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
