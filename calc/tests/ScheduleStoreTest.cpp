@@ -508,6 +508,172 @@ TEST_F(ScheduleStore, AFailingSaveShowsTheSaveMessageAndTheCallerRollsItsWorkBac
     database->startTransaction();
 }
 
+TEST_F(ScheduleStore, RegistrationDaysComeFromTheUsageHistoryLessHospitalDaysAndAreNeverStored)
+{
+    execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                           " values ('8000001********', 9410, to_date('2011/05/20'), to_date('2011/06/10'))"));
+    execute(QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                           " values ('8000001********', to_date('2011/06/04'), '0', to_date('2011/06/06'), '1')"));
+    execute(QStringLiteral("insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ)"
+                           " values ('8000001********', 9410, 201106, 4000)"));
+    // A visit of another resource and a line of the 4000 group are stored for the month.
+    TOwnedList<TTimeData> stored;
+    stored.push_back(makeLine(110, 9101, 9101, day(2011, 6, 7), QStringLiteral("0900"), QStringLiteral("1000")));
+    stored.back()->SyuruiCD = 10;
+    stored.push_back(makeLine(4011, 10, 9410, day(2011, 6, 8), QStringLiteral("1000"), QStringLiteral("1100")));
+    ASSERT_TRUE(save(600, 9600, kFrom, kTo, 2, stored));
+
+    TOwnedList<TTimeData> lines;
+    ASSERT_TRUE(load(410, 9410, kFrom, kTo, 2, lines));
+    QStringList days;
+    for (const auto& line : lines) {
+        if (line->SigenCD != 410)
+            continue;
+        days << rtl::formatDateTime(u"dd", line->Date);
+        EXPECT_EQ(line->TorikomiJyotai, 999999999);
+        EXPECT_EQ(line->SyuruiCD, 10);
+        EXPECT_EQ(line->JisiSyuruiCD, 10);
+        EXPECT_EQ(line->KikanCD, 9410);
+        EXPECT_EQ(line->JisiJyokyo, 2);
+        EXPECT_EQ(line->StartHour + line->StartMin + line->EndHour + line->EndMin, QStringLiteral("00002400"));
+        EXPECT_EQ(line->KyufuKbn, QStringLiteral("0"));
+        // The month's care-planning item, then the short-stay addition, on both sides (the
+        // actual side sorted).
+        EXPECT_EQ(line->SanteiKomokuList.strings(), (QStringList{QStringLiteral("4000"), QStringLiteral("340")}));
+        EXPECT_EQ(line->JisiKomokuList.strings(), (QStringList{QStringLiteral("340"), QStringLiteral("4000")}));
+    }
+    EXPECT_EQ(days, (QStringList{"01", "02", "03", "04", "07", "08", "09", "10"}));
+    // Only the registration resources and the 4000 group stay.
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const auto& line) { return line->SigenCD == 110; }));
+
+    ASSERT_TRUE(save(410, 9410, kFrom, kTo, 2, lines));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 410")), 0);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 4011")), 1);
+}
+
+TEST_F(ScheduleStore, TheNursingPlanIsRestrictedToTheOperationProjectsAgencies)
+{
+    execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, サービス機関IDS)"
+                           " values (1, 2, '9101, x, 9102')"));
+    context.inUnyoGroupID = 1;
+    context.inUnyoProjectID = 2;
+    TOwnedList<TTimeData> lines;
+    lines.push_back(makeLine(110, 10, 9101, day(2011, 6, 7), QStringLiteral("0900"), QStringLiteral("1000")));
+    lines.push_back(makeLine(110, 10, 9102, day(2011, 6, 7), QStringLiteral("1100"), QStringLiteral("1200")));
+    lines.push_back(makeLine(120, 10, 9120, day(2011, 6, 1), QStringLiteral("0000"), QStringLiteral("2400")));
+    ASSERT_TRUE(save(110, 9101, kFrom, kTo, 4, lines));
+    EXPECT_EQ(count(QStringLiteral("KANGO.月間利用計画 where ＩＤ番号 = '8000001********'")), 3);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********'")), 0);
+
+    TOwnedList<TTimeData> loaded;
+    ASSERT_TRUE(load(110, 9101, kFrom, kTo, 4, loaded));
+    QList<int> agencies;
+    for (const auto& line : loaded)
+        agencies << line->KikanCD;
+    std::sort(agencies.begin(), agencies.end());
+    EXPECT_EQ(agencies, (QList<int>{9101, 9102}));
+
+    TOwnedList<TTimeData> none;
+    ASSERT_TRUE(save(110, 9101, kFrom, kTo, 4, none));
+    EXPECT_EQ(count(QStringLiteral("KANGO.月間利用計画 where ＩＤ番号 = '8000001********'")), 1);
+}
+
+TEST_F(ScheduleStore, TheExpansionLeavesClassifiedResourcesStoredAndSkipsDayCare)
+{
+    execute(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, サービス分類区分) values (120, '090')"));
+    TOwnedList<TTimeData> lines;
+    lines.push_back(makeLine(110, 10, 9101, day(2011, 6, 7), QStringLiteral("0900"), QStringLiteral("1000")));
+    auto once = makeLine(120, 10, 9120, day(2011, 6, 1), QStringLiteral("0000"), QStringLiteral("2400"));
+    once->TekiyoStart = day(2011, 6, 1);
+    once->SanteiKomokuList.add(QStringLiteral("77"));
+    lines.push_back(std::move(once));
+    ASSERT_TRUE(save(600, 9600, kFrom, kTo, 2, lines));
+
+    TOwnedList<TTimeData> expanded;
+    expanded.push_back(makeLine(110, 10, 9101, day(2011, 6, 8), QStringLiteral("0900"), QStringLiteral("1000")));
+    expanded.push_back(makeLine(500, 10, 9101, day(2011, 6, 9), QStringLiteral("0900"), QStringLiteral("1000")));
+    ASSERT_TRUE(fSaveGekkanTimeList(*query1, *query2, 600, 9600, kId, kFrom, kTo, 2, master, 1, riyosya, expanded,
+                                    context));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 120")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目 where ＩＤ番号 = '8000001********'"
+                                   " and 算定項目ＣＤ = 77")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 110"
+                                   " and 日付 = to_date('2011/06/08')")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********'")), 2);
+}
+
+TEST_F(ScheduleStore, FromApril2012RegisteredItemsAreGeneratedOnReadingAndNotStored)
+{
+    master.SigenSyuList.clear();
+    master.KikanList.clear();
+    buildMaster(day(2012, 6, 1));
+    addKind(130, 5, "2");
+    addKind(130, 200, "3");
+    addKikan(9130, 130, 99);
+    for (const auto& [code, hoho] : {std::pair{3300, 3}, std::pair{3370, 4}}) {
+        auto kasan = std::make_unique<TKasan>();
+        kasan->SigenCD = 130;
+        kasan->SyuruiCD = 10;
+        kasan->JigyosyoCD = -1;
+        kasan->SanteiKomokuCD = code;
+        kasan->SigenSanteiHoho = hoho;
+        kasan->HiwariUmu = true;
+        kasan->TekiyoKaisi = day(2000, 4, 1);
+        master.KasanList.push_back(std::move(kasan));
+    }
+    master.SetTaisyoMonth(day(2012, 6, 1));
+    execute(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ,"
+                           " 算定項目ＣＤ, 適用開始日, 算定区分) values (130, 10, 0, 0, 3300, to_date('2000/04/01'), 2)"));
+    execute(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ,"
+                           " 算定項目ＣＤ, 適用開始日, 算定区分) values (130, 10, 0, 0, 3370, to_date('2000/04/01'), 2)"));
+    execute(QStringLiteral("insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日,"
+                           " 適用終了日) values ('8000001********', 130, 9130, 3300, to_date('2012/06/10'), null)"));
+    execute(QStringLiteral("insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日,"
+                           " 適用終了日) values ('8000001********', 130, 9130, 3370, to_date('2012/06/28'),"
+                           " to_date('2012/06/29'))"));
+    riyosya.RiyosyaID = kId;
+
+    const rtl::TDateTime from = day(2012, 6, 1);
+    const rtl::TDateTime to = day(2012, 6, 30);
+    TOwnedList<TTimeData> stored;
+    stored.push_back(makeLine(110, 10, 9101, day(2012, 6, 7), QStringLiteral("0900"), QStringLiteral("1000")));
+    stored.back()->SanteiKomokuList.add(QStringLiteral("1040"));
+    ASSERT_TRUE(save(600, 9600, from, to, 2, stored));
+
+    TOwnedList<TTimeData> first;
+    ASSERT_TRUE(load(600, 9600, from, to, 2, first));
+    ASSERT_EQ(first.size(), 4u);
+    const TTimeData& monthly = *first[1];
+    EXPECT_EQ(monthly.Date, day(2012, 6, 10));
+    EXPECT_EQ(monthly.SigenCD, 130);
+    EXPECT_EQ(monthly.SyuruiCD, 5);
+    EXPECT_EQ(monthly.KikanCD, 9130);
+    EXPECT_EQ(monthly.SyukeiTaisyo, 1);
+    // Started after the first of the month: prorated from its start to the month's end.
+    EXPECT_EQ(monthly.SanteiKomokuList.strings(),
+              (QStringList{QStringLiteral("1040"), QStringLiteral("3300"), QStringLiteral("3140")}));
+    EXPECT_EQ(monthly.HiwariFrom, day(2012, 6, 10));
+    EXPECT_EQ(monthly.HiwariTo, to);
+    EXPECT_EQ(monthly.JisiJyokyo, 2);
+    EXPECT_EQ(monthly.JisiKomokuList.strings(), monthly.SanteiKomokuList.strings());
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_EQ(first[i]->Date, day(2012, 6, 26 + i));
+        EXPECT_EQ(first[i]->SyuruiCD, 200);
+        EXPECT_EQ(first[i]->SanteiKomokuList.strings(), (QStringList{QStringLiteral("1040"), QStringLiteral("3370")}));
+        EXPECT_EQ(first[i]->SyukeiTaisyo, 1);
+    }
+
+    // The generated lines are not stored; reading the month again makes them anew.
+    ASSERT_TRUE(save(600, 9600, from, to, 2, first));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********'")), 1);
+    TOwnedList<TTimeData> second;
+    ASSERT_TRUE(load(600, 9600, from, to, 2, second));
+    EXPECT_EQ(describeAll(second), describeAll(first));
+}
+
 TEST(ScheduleStoreErrors, DatabaseErrorsShowTheLoadOrSaveMessageWithTheTable)
 {
     ui::ScriptedMessageService messages;
