@@ -552,6 +552,24 @@ TEST_F(ScheduleStore, RegistrationDaysComeFromTheUsageHistoryLessHospitalDaysAnd
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 4011")), 1);
 }
 
+TEST_F(ScheduleStore, AFailingRegistrationDayStepIsShownAndTheLoadGoesOn)
+{
+    TOwnedList<TTimeData> stored;
+    stored.push_back(makeLine(4011, 10, 9410, day(2011, 6, 8), QStringLiteral("1000"), QStringLiteral("1100")));
+    ASSERT_TRUE(save(600, 9600, kFrom, kTo, 2, stored));
+    execute(QStringLiteral("drop table HOMECARE.月間居宅介護支援費"));
+
+    TOwnedList<TTimeData> lines;
+    EXPECT_TRUE(load(410, 9410, kFrom, kTo, 2, lines));
+    ASSERT_FALSE(messages.messages().empty());
+    const ui::Message& shown = messages.messages().front();
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("処理中に"))) << qPrintable(shown.text);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("ORA-00942"))) << qPrintable(shown.text);
+    EXPECT_TRUE(shown.text.contains(QStringLiteral("月間居宅介護支援費"))) << qPrintable(shown.text);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->SigenCD, 4011);
+}
+
 TEST_F(ScheduleStore, TheNursingPlanIsRestrictedToTheOperationProjectsAgencies)
 {
     execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, サービス機関IDS)"
