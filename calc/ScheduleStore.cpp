@@ -12,7 +12,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/zxcommon/ZXcommon.h"
 
 #include <QHash>
 #include <QList>
