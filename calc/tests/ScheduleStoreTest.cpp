@@ -508,7 +508,7 @@ TEST_F(ScheduleStore, AFailingSaveShowsTheSaveMessageAndTheCallerRollsItsWorkBac
     database->startTransaction();
 }
 
-TEST_F(ScheduleStore, RegistrationDaysComeFromTheUsageHistoryLessHospitalDaysAndAreNeverStored)
+TEST_F(ScheduleStore, RegistrationDaysComeFromTheUsageHistoryLessHospitalAndAbsenceDaysAndAreNeverStored)
 {
     execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
                            " values ('8000001********', 9410, to_date('2011/05/20'), to_date('2011/06/10'))"));
@@ -516,6 +516,15 @@ TEST_F(ScheduleStore, RegistrationDaysComeFromTheUsageHistoryLessHospitalDaysAnd
                            " values ('8000001********', to_date('2011/06/04'), '0', to_date('2011/06/06'), '1')"));
     execute(QStringLiteral("insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ)"
                            " values ('8000001********', 9410, 201106, 4000)"));
+    // An overnight absence from the 8th (counted) to the 9th (not counted) removes the 8th;
+    // an absence of another class and one from another agency remove nothing.
+    const char* const absences[] = {"9410, to_date('2011/06/08'), '1', to_date('2011/06/09'), '0', '1'",
+                                    "9410, to_date('2011/06/01'), '1', to_date('2011/06/02'), '1', '2'",
+                                    "9101, to_date('2011/06/03'), '1', to_date('2011/06/03'), '1', '1'"};
+    for (const char* absence : absences)
+        execute(QStringLiteral("insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日,"
+                               " 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('8000001********', ")
+                + QString::fromUtf8(absence) + QLatin1Char(')'));
     // A visit of another resource and a line of the 4000 group are stored for the month.
     TOwnedList<TTimeData> stored;
     stored.push_back(makeLine(110, 9101, 9101, day(2011, 6, 7), QStringLiteral("0900"), QStringLiteral("1000")));
@@ -542,14 +551,41 @@ TEST_F(ScheduleStore, RegistrationDaysComeFromTheUsageHistoryLessHospitalDaysAnd
         EXPECT_EQ(line->SanteiKomokuList.strings(), (QStringList{QStringLiteral("4000"), QStringLiteral("340")}));
         EXPECT_EQ(line->JisiKomokuList.strings(), (QStringList{QStringLiteral("340"), QStringLiteral("4000")}));
     }
-    EXPECT_EQ(days, (QStringList{"01", "02", "03", "04", "07", "08", "09", "10"}));
+    EXPECT_EQ(days, (QStringList{"01", "02", "03", "04", "07", "09", "10"}));
     // Only the registration resources and the 4000 group stay.
-    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines.size(), 8u);
     EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const auto& line) { return line->SigenCD == 110; }));
 
     ASSERT_TRUE(save(410, 9410, kFrom, kTo, 2, lines));
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 410")), 0);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********' and 社会資源ＣＤ = 4011")), 1);
+}
+
+TEST_F(ScheduleStore, HospitalDaysAreTakenOutOnlyWhereTheOfficeTakesItsFacilityDetailsFromTheSchedule)
+{
+    execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                           " values ('8000001********', 9410, to_date('2011/06/01'), null)"));
+    execute(QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                           " values ('8000001********', to_date('2011/06/21'), '1', null, null)"));
+    struct Case {
+        const char* source;
+        const char* importStart;
+        std::size_t days;
+    };
+    // Without a setting "1"; a setting "1" before its import start counts as "2".
+    const Case cases[] = {{nullptr, nullptr, 20}, {"3", nullptr, 30}, {"1", "2011/07/01", 30}, {"1", "2011/06/15", 20}};
+    for (const Case& c : cases) {
+        execute(QStringLiteral("delete from BASIC.M環境設定S事業別 where サービス機関ＣＤ = 9410"));
+        if (c.source)
+            execute(QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先, 施設取込適用開始日)"
+                                   " values (9410, '%1', %2)")
+                        .arg(QString::fromLatin1(c.source),
+                             c.importStart ? QStringLiteral("to_date('%1')").arg(QString::fromLatin1(c.importStart))
+                                           : QStringLiteral("null")));
+        TOwnedList<TTimeData> lines;
+        ASSERT_TRUE(load(410, 9410, kFrom, kTo, 2, lines));
+        EXPECT_EQ(lines.size(), c.days) << (c.source ? c.source : "none");
+    }
 }
 
 TEST_F(ScheduleStore, AFailingRegistrationDayStepIsShownAndTheLoadGoesOn)
