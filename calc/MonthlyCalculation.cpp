@@ -1,21 +1,11 @@
 #include "calc/MonthlyCalculation.h"
 
+#include "calc/CalcCallState.h"
 #include "calc/ServiceUnits.h"
 #include "calc/SummaryArithmetic.h"
 #include "framework/business/MasterInfo.h"
 
 namespace {
-
-// The one process-wide flag of the library: set only while fCalcSantei_NoClearTime runs.
-bool noClearTime = false;
-
-class NoClearTimeScope {
-public:
-    NoClearTimeScope() { noClearTime = true; }
-    ~NoClearTimeScope() { noClearTime = false; }
-    NoClearTimeScope(const NoClearTimeScope&) = delete;
-    NoClearTimeScope& operator=(const NoClearTimeScope&) = delete;
-};
 
 TSanteiLinks libraryLinks()
 {
@@ -31,7 +21,7 @@ TSanteiLinks libraryLinks()
 
 bool fIsNoClearTime()
 {
-    return noClearTime;
+    return carecalc::isNoClearTime();
 }
 
 bool fCalcSantei(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,
@@ -59,7 +49,8 @@ bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyuk
                              TOwnedList<TTimeData>& timeList, rtl::TDateTime month,
                              const TSanteiLinks& links)
 {
-    const NoClearTimeScope scope;
+    // The flag is back as it was however the calculation ends.
+    const carecalc::NoClearTimeScope scope;
     return fCalcSantei(recipient, master, summary, timeList, month, links);
 }
 
