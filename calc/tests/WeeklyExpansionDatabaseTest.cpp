@@ -1,0 +1,114 @@
+// The range summary on the demonstration database (made by the installation's tool from
+// schema/ with its seeds): each month's recipient, masters and calculation come from the
+// tables through the caller's query.
+
+#include "calc/MasterCache.h"
+#include "calc/ServiceUnits.h"
+#include "calc/WeeklyExpansion.h"
+#include "calc/tests/MasterFixture.h"
+#include "calc/tests/TestSupport.h"
+
+#include "framework/business/MasterInfo.h"
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using calctest::day;
+
+class RangeSummaryDatabase : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
+        creationError = calctest::createDemonstrationDatabase(file);
+        if (!creationError.isEmpty())
+            return;
+        database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(file));
+        database->open();
+    }
+
+    static void TearDownTestSuite()
+    {
+        database.reset();
+        folder.reset();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(creationError.isEmpty()) << qPrintable(creationError);
+        query = std::make_unique<db::Query>(*database);
+        second = std::make_unique<db::Query>(*database);
+        ASSERT_TRUE(fGetMasterInfo(*query, *second, master));
+    }
+
+    // A one-hour visit of agency 101 (身体介護) on the date, and the units the unit calculation
+    // gives it on its own in the date's month.
+    int addVisit(rtl::TDateTime date)
+    {
+        lines.push_back(calctest::makeLine(110, 10, 101, date, "09:00", "10:00"));
+        auto alone = calctest::makeLine(110, 10, 101, date, "09:00", "10:00");
+        master.SetTaisyoMonth(date);
+        TRiyosyaInfo recipient;
+        TOwnedList<TTokuchiService> ignored;
+        EXPECT_TRUE(fCalcTensu(recipient, master, *alone, ignored));
+        return alone->Tensu;
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> folder;
+    static inline std::unique_ptr<db::Database> database;
+    static inline QString creationError;
+    std::unique_ptr<db::Query> query;
+    std::unique_ptr<db::Query> second;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+    TMasterInfo master;
+    TOwnedList<TTimeData> lines;
+    TOwnedList<TMonthSyukei> result;
+};
+
+TEST_F(RangeSummaryDatabase, EachMonthTakesItsOwnCertificationAndLines)
+{
+    // Recipient 0000002: 要介護１ (16765 units) until 2024-06-14, 要介護３ (27048) from the 15th;
+    // June's limit is the higher one.
+    const int mayUnits = addVisit(day(2024, 5, 13));
+    const int juneUnits = addVisit(day(2024, 6, 3));
+    ASSERT_GT(mayUnits, 0);
+
+    ASSERT_TRUE(fGetRangeSyukei(*query, 0, QStringLiteral("0000002********"), day(2024, 5, 20), day(2024, 6, 5),
+                                master, 0, lines, result, 110));
+
+    ASSERT_EQ(result.size(), 6u);
+    EXPECT_EQ(result[0]->TukiDate, day(2024, 5, 1));
+    EXPECT_EQ(result[0]->Kind, 1);
+    EXPECT_EQ(result[0]->Gendo, 16765);
+    EXPECT_EQ(result[3]->TukiDate, day(2024, 6, 1));
+    EXPECT_EQ(result[3]->Gendo, 27048);
+    EXPECT_EQ(result[1]->Kind, 2);
+    EXPECT_EQ(result[2]->Kind, 3);
+    EXPECT_TRUE(messages.messages().empty());
+    // Every line went through the unit calculation of its own month.
+    EXPECT_EQ(lines[0]->Tensu, mayUnits);
+    EXPECT_EQ(lines[1]->Tensu, juneUnits);
+    for (const auto& line : lines)
+        EXPECT_EQ(line->SyukeiTaisyo, 1);
+}
+
+TEST_F(RangeSummaryDatabase, ARecipientWithoutCertificationGivesFalse)
+{
+    addVisit(day(2024, 6, 3));
+    EXPECT_FALSE(fGetRangeSyukei(*query, 0, QStringLiteral("0000099********"), day(2024, 6, 1), day(2024, 6, 30),
+                                 master, 0, lines, result, 110));
+    EXPECT_TRUE(result.empty());
+}
+
+} // namespace
