@@ -3,6 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/MasterLoaders.h"
 #include "calc/RecipientLoader.h"
+#include "calc/ScheduleStore.h"
 #include "calc/ServiceUnits.h"
 #include "calc/TimeDataHelpers.h"
 #include "framework/business/MasterInfo.h"
@@ -523,6 +524,21 @@ bool fCreateGekkanProcess(TRiyosyaInfo& recipient, TMasterInfo& master, int tank
         removeAll(line->JisiKomokuList, QStringLiteral("100"));
     }
     return save(monthlyLines);
+}
+
+bool fCreateGekkanProcess(db::Query& query1, db::Query& query2, int sigenCD, int kikanCD,
+                          const QString& riyosyaID, TRiyosyaInfo& recipient, TMasterInfo& master,
+                          int tankiCount, rtl::TDateTime from, rtl::TDateTime to, quint8 kind,
+                          const carecalc::TPatternOrder& patternOrder,
+                          const TOwnedList<TTimeData>& weeklyLines,
+                          TOwnedList<TTimeData>& monthlyLines, int mode, TFuncParam& context)
+{
+    const auto save = [&](TOwnedList<TTimeData>& lines) {
+        return fSaveGekkanTimeList(query1, query2, sigenCD, kikanCD, riyosyaID, from, to, kind, master, mode,
+                                   recipient, lines, context);
+    };
+    return fCreateGekkanProcess(recipient, master, tankiCount, from, to, patternOrder, weeklyLines, monthlyLines,
+                                libraryExpansionLinks(), save);
 }
 
 bool fGetRangeSyukei(rtl::TDateTime from, rtl::TDateTime to, TMasterInfo& master,

@@ -59,6 +59,17 @@ bool fCreateGekkanProcess(TRiyosyaInfo& recipient, TMasterInfo& master, int tank
                           TOwnedList<TTimeData>& monthlyLines, const TExpansionLinks& links,
                           const TGekkanSaveFunc& save);
 
+// The export: saves through the schedule store in the expansion's mode (fSaveGekkanTimeList),
+// handing it the queries and the store's arguments (resource, agency, recipient ID, period,
+// schedule kind, mode and host context) as given, with the library's unit calculation and the
+// host's message pump.
+bool fCreateGekkanProcess(db::Query& query1, db::Query& query2, int sigenCD, int kikanCD,
+                          const QString& riyosyaID, TRiyosyaInfo& recipient, TMasterInfo& master,
+                          int tankiCount, rtl::TDateTime from, rtl::TDateTime to, quint8 kind,
+                          const carecalc::TPatternOrder& patternOrder,
+                          const TOwnedList<TTimeData>& weeklyLines,
+                          TOwnedList<TTimeData>& monthlyLines, int mode, TFuncParam& context);
+
 // What the range summary calls for each month (the month's first day).
 struct TRangeSyukeiLinks {
     std::function<bool(TRiyosyaInfo& recipient, rtl::TDateTime month)> LoadRiyosya;

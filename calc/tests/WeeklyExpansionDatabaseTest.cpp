@@ -1,6 +1,7 @@
-// The range summary on the demonstration database (made by the installation's tool from
-// schema/ with its seeds): each month's recipient, masters and calculation come from the
-// tables through the caller's query.
+// The monthly creation and the range summary on the demonstration database (made by the
+// installation's tool from schema/ with its seeds): the created month is stored as the month's
+// plan; each month's recipient, masters and calculation come from the tables through the
+// caller's query.
 
 #include "calc/MasterCache.h"
 #include "calc/ServiceUnits.h"
@@ -9,6 +10,7 @@
 #include "calc/tests/TestSupport.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/host/FuncParam.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -24,7 +26,7 @@ namespace {
 
 using calctest::day;
 
-class RangeSummaryDatabase : public ::testing::Test {
+class ExpansionOnDatabase : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -76,7 +78,53 @@ protected:
     TOwnedList<TMonthSyukei> result;
 };
 
-TEST_F(RangeSummaryDatabase, EachMonthTakesItsOwnCertificationAndLines)
+// A weekly plan of one visit of agency 101 on the weekday, 09:00 to 10:00.
+TOwnedList<TTimeData> weeklyVisit(int weekday)
+{
+    TOwnedList<TTimeData> weeklyLines;
+    weeklyLines.push_back(calctest::makeLine(110, 10, 101, 0, "09:00", "10:00"));
+    weeklyLines.front()->Pattern.PatternKbn = 1;
+    weeklyLines.front()->Pattern.WeekDay = weekday;
+    return weeklyLines;
+}
+
+TEST_F(ExpansionOnDatabase, TheMonthlyCreationStoresThePeriodsLinesAsTheMonthsPlan)
+{
+    TRiyosyaInfo recipient;
+    TFuncParam context;
+    TOwnedList<TTimeData> monthlyLines;
+    const auto create = [&](int weekday) {
+        master.SetTaisyoMonth(day(2024, 6, 1));
+        return fCreateGekkanProcess(*query, *second, 110, 101, QStringLiteral("0000001********"), recipient, master,
+                                    0, day(2024, 6, 1), day(2024, 6, 30), 2, {1, 2, 3, 4, 5}, weeklyVisit(weekday),
+                                    monthlyLines, 1, context);
+    };
+    const auto storedDays = [&] {
+        db::Query stored(*database);
+        stored.setSql(QStringLiteral("select 日付, 開始時間, 終了時間 from HOMECARE.月間利用計画 where ＩＤ番号 = :ID"
+                                     " and 社会資源ＣＤ = 110 order by 日付"));
+        stored.parameter(QStringLiteral("ID")).setText(QStringLiteral("0000001********"));
+        stored.open();
+        std::vector<int> days;
+        for (; !stored.eof(); stored.next()) {
+            days.push_back(rtl::toDayKey(stored.field(0).asDateTime()));
+            EXPECT_EQ(stored.field(1).asInteger(), 900);
+            EXPECT_EQ(stored.field(2).asInteger(), 1000);
+        }
+        return days;
+    };
+
+    ASSERT_TRUE(create(1));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(monthlyLines.size(), 4u);
+    EXPECT_EQ(storedDays(), (std::vector<int>{20240603, 20240610, 20240617, 20240624}));  // Mondays
+
+    // Created again from a Wednesday plan, the month holds the Wednesdays only.
+    ASSERT_TRUE(create(3));
+    EXPECT_EQ(storedDays(), (std::vector<int>{20240605, 20240612, 20240619, 20240626}));
+}
+
+TEST_F(ExpansionOnDatabase, EachMonthTakesItsOwnCertificationAndLines)
 {
     // Recipient 0000002: 要介護１ (16765 units) until 2024-06-14, 要介護３ (27048) from the 15th;
     // June's limit is the higher one.
@@ -103,7 +151,7 @@ TEST_F(RangeSummaryDatabase, EachMonthTakesItsOwnCertificationAndLines)
         EXPECT_EQ(line->SyukeiTaisyo, 1);
 }
 
-TEST_F(RangeSummaryDatabase, ARecipientWithoutCertificationGivesFalse)
+TEST_F(ExpansionOnDatabase, ARecipientWithoutCertificationGivesFalse)
 {
     addVisit(day(2024, 6, 3));
     EXPECT_FALSE(fGetRangeSyukei(*query, 0, QStringLiteral("0000099********"), day(2024, 6, 1), day(2024, 6, 30),
