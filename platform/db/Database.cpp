@@ -136,6 +136,7 @@ Database::Result Database::run(const QString& sql, const std::vector<Value>& val
         return Result();
 
     EngineConnection& engine = connection();
+    ++m_executedStatements;
     std::unique_ptr<EngineStatement> statement;
     try {
         statement = m_cache.take(engine, sql, *translation);

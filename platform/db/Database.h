@@ -82,6 +82,11 @@ public:
     // placeholder order. Throws EngineError naming the statement.
     Result run(const QString& sql, const std::vector<Value>& values, Fetch fetch);
 
+    // The statements this database has handed to its engine since it was made,
+    // failed ones included (a statement with nothing to do on the engine is not
+    // counted): what a batch costs in round trips.
+    qint64 executedStatements() const { return m_executedStatements; }
+
 private:
     friend class Dataset;
     void attach(Dataset& dataset);
@@ -101,6 +106,7 @@ private:
     std::unique_ptr<EngineConnection> m_connection;
     bool m_inTransaction = false;
     std::vector<Dataset*> m_datasets;
+    qint64 m_executedStatements = 0;
 };
 
 } // namespace db
