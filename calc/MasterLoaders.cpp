@@ -971,7 +971,9 @@ bool fGetSigenTukiSanteiList(db::Query& query, TMasterInfo& master, rtl::TDateTi
 bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo& recipient,
                     TOwnedList<TKazoku>& list)
 {
-    TOwnedList<TKazoku> members;
+    // The members go to the caller's list as they are read; a failure of the care times
+    // leaves them there without their times.
+    std::vector<TKazoku*> members;
     const bool loaded = carecalc::guarded(QStringLiteral("家族状況"), [&] {
         query.close();
         query.setSql(QStringLiteral(
@@ -991,7 +993,8 @@ bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo
             member->KazokuName = member->Zokugara.trimmed().isEmpty()
                                      ? name
                                      : QStringLiteral("(") + member->Zokugara + QStringLiteral(")") + name;
-            members.push_back(std::move(member));
+            members.push_back(member.get());
+            list.push_back(std::move(member));
         }
         query.close();
     });
@@ -1000,8 +1003,8 @@ bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo
     // The care times of every member in one statement, handed to their member.
     const bool times = carecalc::guarded(QStringLiteral("介護可能時間"), [&] {
         QHash<int, TKazoku*> byCode;
-        for (const auto& member : members)
-            byCode.insert(member->KazokuCD, member.get());
+        for (TKazoku* member : members)
+            byCode.insert(member->KazokuCD, member);
         secondQuery.close();
         secondQuery.setSql(QStringLiteral("select ＳＥＱＮＯ, 曜日ＣＤ, 開始時間, 終了時間 from BASIC.介護可能時間"
                                           " where ＩＤ番号 = :YokaigoID order by ＳＥＱＮＯ, 曜日ＣＤ, 開始時間"));
@@ -1021,11 +1024,7 @@ bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo
         }
         secondQuery.close();
     });
-    if (!times)
-        return false;
-    for (auto& member : members)
-        list.push_back(std::move(member));
-    return true;
+    return times;
 }
 
 bool fGetHokensyaKServiceList(db::Query& query, int /*unused*/, TOwnedList<TKaigoService>& list,

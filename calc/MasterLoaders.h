@@ -28,7 +28,8 @@ class Query;
 bool fGetSigenTukiSanteiList(db::Query& query, TMasterInfo& master, rtl::TDateTime date);
 
 // Appends the recipient's family members, each with the times they can give care, to the
-// list. The care times of all members come with one statement.
+// list. The care times of all members come with one statement; when it fails, the members
+// already appended stay in the list without their times.
 bool fGetKazokuList(db::Query& query, db::Query& secondQuery, const TRiyosyaInfo& recipient,
                     TOwnedList<TKazoku>& list);
 

@@ -1,6 +1,7 @@
 #include "calc/RecipientLoader.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "framework/business/MasterLookups.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -102,9 +103,7 @@ private:
             return result;
         } catch (const db::EngineError& error) {
             query_.close();
-            zxcommon::fMsgBox(QStringLiteral("M3006"), QString(),
-                              QStringLiteral("ORA-") + zxcommon::fZeroPadding(error.nativeCode(), 5),
-                              detail);
+            ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, detail);
             failed_ = true;
             return false;
         }

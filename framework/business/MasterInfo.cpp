@@ -1,6 +1,7 @@
 #include "framework/business/MasterInfo.h"
 
 #include "framework/business/CalcHelpers.h"
+#include "framework/business/MasterLookups.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -733,9 +734,8 @@ QString TMasterInfo::LoadHokenKyufuKbn(db::Query& query, int sigenCD) const
         query.open();
         return query.eof() ? QString() : query.field(QStringLiteral("保険給付区分")).asText();
     } catch (const db::EngineError& error) {
-        zxcommon::fMsgBox(QStringLiteral("M3006"), QStringLiteral("介護給付費点数計算"),
-                          QStringLiteral("ORA-") + zxcommon::fZeroPadding(error.nativeCode(), 5),
-                          QStringLiteral("社会資源マスタ"));
+        ShowCalcDatabaseError(QStringLiteral("M3006"), QStringLiteral("介護給付費点数計算"), error,
+                              QStringLiteral("社会資源マスタ"));
         return {};
     }
 }

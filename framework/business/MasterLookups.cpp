@@ -38,7 +38,7 @@ void ShowCalcDatabaseError(const QString& messageCode, const QString& caption,
 {
     const int nativeCode = error.entries().empty() ? 0 : error.entries().back().nativeCode;
     zxcommon::fMsgBox(messageCode, caption,
-                      QStringLiteral("ORA-") + zxcommon::fZeroPadding(nativeCode, 5), subject);
+                      QStringLiteral("ORA-") + zxcommon::fZeroPadding(nativeCode, 5), QString(), subject);
 }
 
 // ---- Lookups that report their own database errors ----------------------------------------

@@ -19,9 +19,10 @@ class EngineError;
 class Query;
 }
 
-// Shows a database error of the calculation and its lookups: the message of the code with
-// the caption, "ORA-" followed by the native code of the error's last entry as five digits,
-// and the subject (the table or master concerned).
+// Shows a database error of the calculation library and its lookups, the one way all of them
+// report one: the message of the code with the caption (empty: the system's title), "ORA-"
+// followed by the native code of the error's last entry as five digits, and the subject (the
+// table or master concerned).
 void ShowCalcDatabaseError(const QString& messageCode, const QString& caption,
                            const db::EngineError& error, const QString& subject);
 
