@@ -177,9 +177,15 @@ int shortStayCheck(const TRiyosyaInfo& riyosya, const TSyukeiInfo& summary, cons
     TYokaigoInfo merged;
     fSearchYokaigoInfo(&riyosya.YokaigoList, merged);
     const int level = riyosya.YokaigoList.empty() ? 0 : riyosya.YokaigoList.front()->YokaigoKbnCD;
-    TFurikaeResult furikae;
-    pFurikaeKeisan(merged.HomonTusyoGendo, level, summary.HSyukei.TaisyoTanisu, kijyun, remaining, furikae);
-    if (converted > furikae.FurikaeNissu)
+    int zanTanisu = 0;
+    int nitiTanisu = 0;
+    int taniNissu = 0;
+    int zanKijunNissu = 0;
+    int furikaeNissu = 0;
+    int kijunNissu = 0;
+    pFurikaeKeisan(merged.HomonTusyoGendo, level, summary.HSyukei.TaisyoTanisu, kijyun, remaining, zanTanisu,
+                   nitiTanisu, taniNissu, zanKijunNissu, furikaeNissu, kijunNissu);
+    if (converted > furikaeNissu)
         return schedulecheck::ShortStayConversion;
 
     int highest = -1;

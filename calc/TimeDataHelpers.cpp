@@ -230,34 +230,35 @@ bool fSearchYokaigoInfo(const TOwnedList<TYokaigoInfo>* list, TYokaigoInfo& resu
 }
 
 void pFurikaeKeisan(int gendo, int yokaigoKbn, int siyoTanisu, rtl::TDateTime date, int siyoNissu,
-                    TFurikaeResult& result)
+                    int& zanTanisu, int& nitiTanisu, int& taniNissu, int& zanKijunNissu,
+                    int& furikaeNissu, int& kijunNissu)
 {
     switch (yokaigoKbn) {
-    case 2: result.NitiTanisu = 954; break;
-    case 3: result.NitiTanisu = 984; break;
-    case 4: result.NitiTanisu = 1032; break;
-    case 5: result.NitiTanisu = 1079; break;
-    case 6: result.NitiTanisu = 1126; break;
-    case 7: result.NitiTanisu = 1173; break;
-    default: result.NitiTanisu = 0; break;
+    case 2: nitiTanisu = 954; break;
+    case 3: nitiTanisu = 984; break;
+    case 4: nitiTanisu = 1032; break;
+    case 5: nitiTanisu = 1079; break;
+    case 6: nitiTanisu = 1126; break;
+    case 7: nitiTanisu = 1173; break;
+    default: nitiTanisu = 0; break;
     }
-    result.ZanTanisu = std::max(gendo - siyoTanisu, 0);
+    zanTanisu = std::max(gendo - siyoTanisu, 0);
     // The quotient rounded to four decimals, then truncated: in exact integer arithmetic.
-    if (result.NitiTanisu == 0) {
-        result.TaniNissu = 0;
+    if (nitiTanisu == 0) {
+        taniNissu = 0;
     } else {
         const qint64 tenThousandths =
-            (static_cast<qint64>(result.ZanTanisu) * 20000 + result.NitiTanisu) / (2 * static_cast<qint64>(result.NitiTanisu));
-        result.TaniNissu = static_cast<int>(tenThousandths / 10000);
+            (static_cast<qint64>(zanTanisu) * 20000 + nitiTanisu) / (2 * static_cast<qint64>(nitiTanisu));
+        taniNissu = static_cast<int>(tenThousandths / 10000);
     }
     if (date < rtl::encodeDate(2001, 1, 1)) {
-        result.KijunNissu = 14;
-        result.ZanKijunNissu = std::max(14 - siyoNissu, 0);
-        result.FurikaeNissu = std::min(result.ZanKijunNissu, result.TaniNissu);
+        kijunNissu = 14;
+        zanKijunNissu = std::max(14 - siyoNissu, 0);
+        furikaeNissu = std::min(zanKijunNissu, taniNissu);
     } else {
-        result.KijunNissu = 0;
-        result.ZanKijunNissu = 0;
-        result.FurikaeNissu = result.TaniNissu;
+        kijunNissu = 0;
+        zanKijunNissu = 0;
+        furikaeNissu = taniNissu;
     }
 }
 

@@ -35,17 +35,14 @@ void fTimeListSort(std::vector<TTimeData*>& lines);
 // the insurer fields and status of the last. False for no list and for an empty one.
 bool fSearchYokaigoInfo(const TOwnedList<TYokaigoInfo>* list, TYokaigoInfo& result);
 
-// The short-stay transfer of the remaining visit limit into short-stay days.
-struct TFurikaeResult {
-    int ZanTanisu = 0;       // remaining units: limit - used, not below 0
-    int NitiTanisu = 0;      // units per day of the care-level class
-    int TaniNissu = 0;       // days the remaining units buy
-    int ZanKijunNissu = 0;   // remaining base days
-    int FurikaeNissu = 0;    // transfer days
-    int KijunNissu = 0;      // base days (14 before 2001, else 0)
-};
+// The short-stay transfer of the remaining visit limit into short-stay days. From the limit,
+// the care-level class, the used units, the date and the used days it gives: the remaining
+// units (limit - used, not below 0), the units per day of the care-level class, the days the
+// remaining units buy, the remaining base days, the transfer days and the base days (14
+// before 2001, else 0).
 void pFurikaeKeisan(int gendo, int yokaigoKbn, int siyoTanisu, rtl::TDateTime date, int siyoNissu,
-                    TFurikaeResult& result);
+                    int& zanTanisu, int& nitiTanisu, int& taniNissu, int& zanKijunNissu,
+                    int& furikaeNissu, int& kijunNissu);
 
 // The resource a comparison uses: from January 2002 the short-stay resources count as one
 // (330, 340, 350 as 330; 1330, 1340, 1350 as 1330); otherwise the code itself.

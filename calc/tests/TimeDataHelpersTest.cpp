@@ -165,10 +165,28 @@ TEST(CertificationMerge, TheHighestLimitGivesTheLevelAndTheLastTheInsurer)
     EXPECT_FALSE(fSearchYokaigoInfo(&none, merged));
 }
 
+// The six outputs of the transfer, in the order the call fills them.
+struct Transfer {
+    int ZanTanisu = -1;
+    int NitiTanisu = -1;
+    int TaniNissu = -1;
+    int ZanKijunNissu = -1;
+    int FurikaeNissu = -1;
+    int KijunNissu = -1;
+};
+
+Transfer transfer(int gendo, int yokaigoKbn, int siyoTanisu, rtl::TDateTime date, int siyoNissu)
+{
+    Transfer out;
+    pFurikaeKeisan(gendo, yokaigoKbn, siyoTanisu, date, siyoNissu, out.ZanTanisu, out.NitiTanisu,
+                   out.TaniNissu, out.ZanKijunNissu, out.FurikaeNissu, out.KijunNissu);
+    return out;
+}
+
 TEST(ShortStayTransfer, DaysBoughtByTheRemainingUnits)
 {
-    TFurikaeResult before2001;
-    pFurikaeKeisan(30000, 3, 10000, rtl::encodeDate(2000, 6, 1), 5, before2001);
+    // 20000 remaining units at 984 a day buy 20.3252... days: 20.
+    const Transfer before2001 = transfer(30000, 3, 10000, rtl::encodeDate(2000, 6, 1), 5);
     EXPECT_EQ(before2001.ZanTanisu, 20000);
     EXPECT_EQ(before2001.NitiTanisu, 984);
     EXPECT_EQ(before2001.TaniNissu, 20);
@@ -176,13 +194,12 @@ TEST(ShortStayTransfer, DaysBoughtByTheRemainingUnits)
     EXPECT_EQ(before2001.FurikaeNissu, 9);
     EXPECT_EQ(before2001.KijunNissu, 14);
 
-    TFurikaeResult later;
-    pFurikaeKeisan(30000, 3, 10000, rtl::encodeDate(2002, 6, 1), 5, later);
+    const Transfer later = transfer(30000, 3, 10000, rtl::encodeDate(2002, 6, 1), 5);
+    EXPECT_EQ(later.ZanKijunNissu, 0);
     EXPECT_EQ(later.FurikaeNissu, 20);
     EXPECT_EQ(later.KijunNissu, 0);
 
-    TFurikaeResult overdrawn;
-    pFurikaeKeisan(1000, 9, 5000, rtl::encodeDate(2002, 6, 1), 0, overdrawn);
+    const Transfer overdrawn = transfer(1000, 9, 5000, rtl::encodeDate(2002, 6, 1), 0);
     EXPECT_EQ(overdrawn.ZanTanisu, 0);
     EXPECT_EQ(overdrawn.NitiTanisu, 0);
     EXPECT_EQ(overdrawn.TaniNissu, 0);
