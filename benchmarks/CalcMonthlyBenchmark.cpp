@@ -1,0 +1,281 @@
+#include "calc/CareCalc.h"
+#include "calc/tests/TestSupport.h"
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// The monthly run of a care provider: for every recipient of the month, load the recipient
+// and calculate the month with its summary, the master loaded once. The demonstration
+// database is grown to a few thousand recipients, each a copy of one of two demonstration
+// recipients with a month of service lines: visit care and day service, or visit care at
+// another office and a week of short stay.
+//
+// Reported per recipient-month: the time (the benchmark's time per iteration) and the
+// statements run on the database (counter "queries").
+
+namespace {
+
+constexpr int kRecipients = 3000;
+const rtl::TDateTime kMonth = rtl::encodeDate(2024, 6, 1);
+
+QString storedId(int number)
+{
+    return QString::number(number).rightJustified(7, QLatin1Char('0')).leftJustified(15, QLatin1Char('*'));
+}
+
+struct Recipient {
+    QString id;
+    std::unique_ptr<TOwnedList<TTimeData>> lines;
+};
+
+void addLine(TOwnedList<TTimeData>& lines, int sigenCD, int syuruiCD, int kikanCD, rtl::TDateTime date,
+             const char* start, const char* end, std::initializer_list<const char*> items = {})
+{
+    auto line = std::make_unique<TTimeData>();
+    line->SigenCD = sigenCD;
+    line->SyuruiCD = syuruiCD;
+    line->KikanCD = kikanCD;
+    line->Date = date;
+    line->StartHour = QString::fromLatin1(start, 2);
+    line->StartMin = QString::fromLatin1(start + 3, 2);
+    line->EndHour = QString::fromLatin1(end, 2);
+    line->EndMin = QString::fromLatin1(end + 3, 2);
+    for (const char* item : items)
+        line->SanteiKomokuList.add(QString::fromLatin1(item));
+    line->SyukeiTaisyo = 1;
+    lines.push_back(std::move(line));
+}
+
+// 0000001's month: physical care at 101 on Monday, Wednesday and Friday, day service with
+// bathing at 102 on Tuesday and Thursday.
+std::unique_ptr<TOwnedList<TTimeData>> visitAndDayServiceMonth()
+{
+    auto lines = std::make_unique<TOwnedList<TTimeData>>();
+    for (int day = 1; day <= rtl::daysInMonth(kMonth); ++day) {
+        const rtl::TDateTime date = kMonth + day - 1;
+        const int weekday = rtl::dayOfWeek(date);  // 1 Sunday ... 7 Saturday
+        if (weekday == 2 || weekday == 4 || weekday == 6)
+            addLine(*lines, 110, 10, 101, date, "09:00", "09:45");
+        if (weekday == 3 || weekday == 5)
+            addLine(*lines, 300, 10, 102, date, "09:30", "16:45", {"20"});
+    }
+    return lines;
+}
+
+// 0000002's month: household help at 301 on Tuesday and Friday, a week of short stay at 202
+// in a shared room with transport.
+std::unique_ptr<TOwnedList<TTimeData>> visitAndShortStayMonth()
+{
+    auto lines = std::make_unique<TOwnedList<TTimeData>>();
+    for (int day = 1; day <= rtl::daysInMonth(kMonth); ++day) {
+        const rtl::TDateTime date = kMonth + day - 1;
+        const int weekday = rtl::dayOfWeek(date);
+        if (day >= 20 && day <= 26)
+            addLine(*lines, 320, 20, 202, date, "10:00", "16:00", {"30"});
+        else if (weekday == 3 || weekday == 6)
+            addLine(*lines, 110, 20, 301, date, "10:00", "11:00");
+    }
+    return lines;
+}
+
+// The demonstration database with kRecipients more recipients, the master of the month and
+// the recipients' lines: built once for every benchmark of the program.
+class MonthlyRun {
+public:
+    static MonthlyRun& instance()
+    {
+        static MonthlyRun run;
+        return run;
+    }
+
+    db::Database& database() { return *m_database; }
+    db::Query& query() { return *m_query; }
+    TMasterInfo& master() { return m_master; }
+    std::vector<Recipient>& recipients() { return m_recipients; }
+    ui::ScriptedMessageService& messages() { return m_messages; }
+
+    // Loads and calculates one recipient's month; throws with the reason when it fails.
+    void calculate(Recipient& recipient)
+    {
+        TRiyosyaInfo riyosya;
+        riyosya.NinteiSeqNo = -1;
+        if (!fGetRiyosyaInfo(*m_query, recipient.id, riyosya, kMonth, 0, 0))
+            throw std::runtime_error("fGetRiyosyaInfo failed for " + recipient.id.toStdString());
+        TSyukeiInfo summary;
+        if (!fCalcSantei(riyosya, m_master, &summary, *recipient.lines, kMonth))
+            throw std::runtime_error("fCalcSantei failed for " + recipient.id.toStdString());
+        benchmark::DoNotOptimize(summary.FutanSogaku);
+    }
+
+private:
+    MonthlyRun()
+    {
+        const QString file = m_folder.filePath(QStringLiteral("tessivane.db"));
+        const QString error = calctest::createDemonstrationDatabase(file);
+        if (!error.isEmpty())
+            throw std::runtime_error(error.toStdString());
+        m_database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"),
+                                                    db::ConnectionParameters::sqliteFile(file));
+        m_database->open();
+        m_query = std::make_unique<db::Query>(*m_database);
+        addRecipients();
+
+        db::Query second(*m_database);
+        if (!fGetMasterInfo(*m_query, second, m_master) || !fGetSigenTukiSanteiList(*m_query, m_master, kMonth))
+            throw std::runtime_error("the master did not load");
+        checkTemplates();
+    }
+
+    // Copies every row of the two demonstration recipients, in each table that keys rows by
+    // recipient, under new recipient IDs: all in one transaction.
+    void addRecipients()
+    {
+        const QString templates[] = {storedId(1), storedId(2)};
+        QStringList copies;
+        db::Query columns(*m_database);
+        for (const QString& table : m_database->tableNames()) {
+            columns.setSql(QStringLiteral("select * from %1 where 1 = 0").arg(table));
+            columns.open();
+            const QStringList names = columns.fieldNames();
+            columns.close();
+            QString key;
+            for (const QString& candidate : {QStringLiteral("ＩＤ番号"), QStringLiteral("利用者ID")}) {
+                if (names.contains(candidate))
+                    key = candidate;
+            }
+            if (key.isEmpty())
+                continue;
+            QStringList selected;
+            for (const QString& name : names)
+                selected << (name == key ? QStringLiteral(":NewID") : name);
+            copies << QStringLiteral("insert into %1 (%2) select %3 from %1 where %4 = :TemplateID")
+                          .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
+        }
+
+        m_database->startTransaction();
+        db::Query insert(*m_database);
+        for (int index = 0; index < kRecipients; ++index) {
+            const int kind = index % 2;
+            const QString id = storedId(1000000 + index);
+            for (const QString& copy : copies) {
+                insert.setSql(copy);
+                insert.parameter(QStringLiteral("NewID")).setText(id);
+                insert.parameter(QStringLiteral("TemplateID")).setText(templates[kind]);
+                insert.execute();
+            }
+            m_recipients.push_back({id, kind == 0 ? visitAndDayServiceMonth() : visitAndShortStayMonth()});
+        }
+        m_database->commit();
+    }
+
+    // Both kinds of month must calculate every line to units, else the numbers mean nothing.
+    void checkTemplates()
+    {
+        for (int index = 0; index < 2; ++index) {
+            Recipient& recipient = m_recipients.at(std::size_t(index));
+            calculate(recipient);
+            for (const auto& line : *recipient.lines) {
+                if (line->Tensu <= 0) {
+                    throw std::runtime_error("a line of " + recipient.id.toStdString() + " on day "
+                                             + std::to_string(int(line->Date - kMonth) + 1)
+                                             + " has no units");
+                }
+            }
+        }
+        if (!m_messages.messages().empty())
+            throw std::runtime_error("a message was shown: " + m_messages.lastMessage().text.toStdString());
+    }
+
+    QTemporaryDir m_folder;
+    ui::ScriptedMessageService m_messages;
+    ui::ScopedMessageService m_guard{m_messages};
+    std::unique_ptr<db::Database> m_database;
+    std::unique_ptr<db::Query> m_query;
+    TMasterInfo m_master;
+    std::vector<Recipient> m_recipients;
+};
+
+// One recipient-month per iteration, walking through the recipients.
+void RecipientMonth(benchmark::State& state)
+{
+    MonthlyRun& run = MonthlyRun::instance();
+    std::vector<Recipient>& recipients = run.recipients();
+    const qint64 statementsBefore = run.database().executedStatements();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        try {
+            run.calculate(recipients[next]);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        next = (next + 1) % recipients.size();
+    }
+    const double months = double(state.iterations());
+    state.counters["queries"] =
+        benchmark::Counter(double(run.database().executedStatements() - statementsBefore) / months);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RecipientMonth)->Unit(benchmark::kMicrosecond);
+
+// Every recipient of the database once: the whole month's run.
+void WholeMonth(benchmark::State& state)
+{
+    MonthlyRun& run = MonthlyRun::instance();
+    std::vector<Recipient>& recipients = run.recipients();
+    const qint64 statementsBefore = run.database().executedStatements();
+    for (auto _ : state) {
+        try {
+            for (Recipient& recipient : recipients)
+                run.calculate(recipient);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+    }
+    const double months = double(state.iterations()) * double(recipients.size());
+    state.counters["recipient_months"] = benchmark::Counter(double(recipients.size()));
+    state.counters["queries"] =
+        benchmark::Counter(double(run.database().executedStatements() - statementsBefore) / months);
+    state.SetItemsProcessed(int64_t(months));
+}
+BENCHMARK(WholeMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No screen and no person's installation: the run keeps to a home of its own.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QTemporaryDir runtime;
+    QTemporaryDir home;
+    if (!std::getenv("XDG_RUNTIME_DIR"))
+        ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
+    ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
+    QApplication application(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    try {
+        MonthlyRun::instance();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "calc_monthly_benchmark: %s\n", error.what());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
