@@ -16,9 +16,9 @@
 //   the step's message code ("M3006" masters and lookups, "M3025" loads, "M3019" saves) with
 //   the caption "介護給付費点数計算" (none for the recipient loader), "ORA-" followed by the
 //   five-digit native code of the error's last entry, and the table or master concerned
-//   (ShowCalcDatabaseError); the function then gives its failure value. Rows already added
-//   to the caller's lists stay there. Any other exception is not caught and reaches the
-//   caller.
+//   (ShowCalcDatabaseError, framework/business/MasterLookups.h); the function then gives its
+//   failure value. Rows already added to the caller's lists stay there. Any other exception
+//   is not caught and reaches the caller.
 // - Object arguments are not checked for being live: callers pass live objects.
 // - Nothing here is thread-safe: call the library from one thread; at most one weekly
 //   expansion runs at a time.
@@ -60,10 +60,6 @@
 // pCopyTimeData, pCopyAllTimeData, pCopyTimeList, pCopyAllTimeList, pRestoreAllTimeList,
 // fTimeListSort, fSearchYokaigoInfo, pFurikaeKeisan
 #include "calc/TimeDataHelpers.h"
-
-// ---- The database-error convention ---------------------------------------------------------
-// ShowCalcDatabaseError
-#include "framework/business/MasterLookups.h"
 
 // ==== Schedules, priority lists, checks, usage slips and attachments =========================
 // The units below join the library here, one include each:

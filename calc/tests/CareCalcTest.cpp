@@ -1,4 +1,5 @@
 #include "calc/CareCalc.h"
+#include "framework/business/MasterLookups.h"
 
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
