@@ -62,12 +62,14 @@
 #include "calc/TimeDataHelpers.h"
 
 // ==== Schedules, priority lists, checks, usage slips and attachments =========================
+// fLoadTimeList, fSaveTimeList
+#include "calc/ScheduleStore.h"
+// fLoadYusenList, fSaveYusenList, fLoadYusenListJ, pCopyYusenList
+#include "calc/PriorityLists.h"
+// fMonthTimeChk, fCheckGekkanTime, fCheckTimeDup, fGetTimePos, fCheckTimeSet
+#include "calc/ScheduleChecks.h"
 // The units below join the library here, one include each:
 //   calc/WeeklyExpansion.h      pOpenSyukanToGekkan, fCreateGekkanProcess, fGetRangeSyukei
-//   calc/ScheduleStore.h        fLoadTimeList, fSaveTimeList
-//   calc/PriorityLists.h        fLoadYusenList, fSaveYusenList, fLoadYusenListJ, pCopyYusenList
-//   calc/ScheduleChecks.h       fMonthTimeChk, fCheckGekkanTime, fCheckTimeDup, fGetTimePos,
-//                               fCheckTimeSet
 //   calc/UsageSlipRows.h        fAddServiceList2, fRiyoHyoSort, pNewRiyoHyoSort
 //   calc/ShortStayDays.h        fCalcRuikeiHi, fGetPrintFukushiYogu, fGetPrintFukushiYogu1
 //   calc/PlanAttachments.h      fMakeBetuKeikaku, fMakeBetuJisseki

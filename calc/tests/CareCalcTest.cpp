@@ -44,6 +44,8 @@ using SienInfo34 = bool(db::Query&, const QString&, rtl::TDateTime, const TMaste
 using Santei = bool(TRiyosyaInfo&, TMasterInfo&, TSyukeiInfo*, TOwnedList<TTimeData>&, rtl::TDateTime);
 using CopyLine = void(const TTimeData&, TTimeData&);
 using CopyList = void(const TOwnedList<TTimeData>&, std::unique_ptr<TOwnedList<TTimeData>>&);
+using TimeListStore = bool(db::Query&, db::Query&, int, int, const QString&, rtl::TDateTime, rtl::TDateTime,
+                           quint8, TMasterInfo&, int, TRiyosyaInfo&, TOwnedList<TTimeData>&, TFuncParam&);
 
 const Export kExports[] = {
     CALC_EXPORT(fChkSinTeikyo, DateTest),
@@ -130,6 +132,21 @@ const Export kExports[] = {
     CALC_EXPORT(fTimeListSort, void(TOwnedList<TTimeData>&)),
     CALC_EXPORT(pFurikaeKeisan,
                 void(int, int, int, rtl::TDateTime, int, int&, int&, int&, int&, int&, int&)),
+
+    CALC_EXPORT(fLoadTimeList, TimeListStore),
+    CALC_EXPORT(fSaveTimeList, TimeListStore),
+    CALC_EXPORT(fLoadYusenList, bool(db::Query&, const TRiyosyaInfo&, TSyukeiInfo&, int, int)),
+    CALC_EXPORT(fSaveYusenList, bool(db::Query&, const TRiyosyaInfo&, const TSyukeiInfo&, int, int)),
+    CALC_EXPORT(fLoadYusenListJ, bool(db::Query&, const TRiyosyaInfo&, TSyukeiInfo&)),
+    CALC_EXPORT(pCopyYusenList, void(const TSyukeiInfo&, TSyukeiInfo&)),
+    CALC_EXPORT(fMonthTimeChk, int(int, const TRiyosyaInfo&, const TMasterInfo&, TOwnedList<TTimeData>&,
+                                   const TSyukeiInfo&, bool, const TTimeData*&, QString&, int&)),
+    CALC_EXPORT(fCheckGekkanTime, int(int, const QString&, const TMasterInfo&, const TOwnedList<TTimeData>&,
+                                      const TTimeData*&, QString&)),
+    CALC_EXPORT(fCheckTimeDup,
+                bool(const TTimeData&, const QWidget*, const TMasterInfo&, const TOwnedList<TTimeData>&)),
+    CALC_EXPORT(fGetTimePos, int(int, const QString&, const QString&)),
+    CALC_EXPORT(fCheckTimeSet, bool(const std::vector<TSigen*>&, int)),
 };
 
 #undef CALC_EXPORT
