@@ -68,8 +68,9 @@
 #include "calc/PriorityLists.h"
 // fMonthTimeChk, fCheckGekkanTime, fCheckTimeDup, fGetTimePos, fCheckTimeSet
 #include "calc/ScheduleChecks.h"
+// pOpenSyukanToGekkan, fCreateGekkanProcess, fGetRangeSyukei
+#include "calc/WeeklyExpansion.h"
 // The units below join the library here, one include each:
-//   calc/WeeklyExpansion.h      pOpenSyukanToGekkan, fCreateGekkanProcess, fGetRangeSyukei
 //   calc/UsageSlipRows.h        fAddServiceList2, fRiyoHyoSort, pNewRiyoHyoSort
 //   calc/ShortStayDays.h        fCalcRuikeiHi, fGetPrintFukushiYogu, fGetPrintFukushiYogu1
 //   calc/PlanAttachments.h      fMakeBetuKeikaku, fMakeBetuJisseki

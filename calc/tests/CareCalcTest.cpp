@@ -147,6 +147,16 @@ const Export kExports[] = {
                 bool(const TTimeData&, const QWidget*, const TMasterInfo&, const TOwnedList<TTimeData>&)),
     CALC_EXPORT(fGetTimePos, int(int, const QString&, const QString&)),
     CALC_EXPORT(fCheckTimeSet, bool(const std::vector<TSigen*>&, int)),
+    CALC_EXPORT(pOpenSyukanToGekkan,
+                void(const TOwnedList<TTimeData>&, TMasterInfo&, TRiyosyaInfo&, rtl::TDateTime, rtl::TDateTime,
+                     int, const carecalc::TPatternOrder&, TOwnedList<TTimeData>&)),
+    CALC_EXPORT(fCreateGekkanProcess,
+                bool(db::Query&, db::Query&, int, int, const QString&, TRiyosyaInfo&, TMasterInfo&, int,
+                     rtl::TDateTime, rtl::TDateTime, quint8, const carecalc::TPatternOrder&,
+                     const TOwnedList<TTimeData>&, TOwnedList<TTimeData>&, int, TFuncParam&)),
+    CALC_EXPORT(fGetRangeSyukei,
+                bool(db::Query&, int, const QString&, rtl::TDateTime, rtl::TDateTime, TMasterInfo&, int,
+                     TOwnedList<TTimeData>&, TOwnedList<TMonthSyukei>&, int)),
 };
 
 #undef CALC_EXPORT
