@@ -120,6 +120,7 @@ protected:
         db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(path);
         parameters.createIfMissing = true;
         db::Database setup(QStringLiteral("TESSIVANE"), parameters);
+        runScript(setup, QStringLiteral("BASIC"));
         runScript(setup, QStringLiteral("GROUPWARE"));
         for (db::Database* database : {&setup, &host.database()}) {
             for (const char* sql :
@@ -180,6 +181,8 @@ TEST_F(ResourceStampTest, ASaveWithTheUpdateFlagStampsEveryProjectThatUsesTheRes
     EXPECT_TRUE(stamped().isEmpty()); // without the flag only the row is written
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RSMリソース")), QStringLiteral("1"));
 
+    QString startupError;
+    ASSERT_TRUE(menu->WaitStartupLoad(&startupError)) << qPrintable(startupError);
     resource.UpdateFlg->SetValue(true);
     ASSERT_TRUE(resource.SaveToDB());
     EXPECT_EQ(stamped(), QStringList({QStringLiteral("1/1"), QStringLiteral("2/2")}));
