@@ -6,6 +6,7 @@
 #include "framework/core/ZXStringList.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QMetaObject>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,7 +78,8 @@ QWidget* FindControl(QWidget& AForm, const QString& AName)
 
 } // namespace
 
-int SetFormHelpContexts(const TZXList* AHelpSetList, QWidget* AForm, const QString& AModuleName)
+int SetFormHelpContexts(const TZXList* AHelpSetList, QWidget* AForm, const QString& AModuleName,
+                        const THelpContextApplied& AOnApplied)
 {
     if (AForm == nullptr || AHelpSetList == nullptr)
         return 0;
@@ -94,9 +96,11 @@ int SetFormHelpContexts(const TZXList* AHelpSetList, QWidget* AForm, const QStri
         const int helpContext = RowText(*row, QStringLiteral("HelpContext")).toInt();
         QWidget* target = formName.compare(componentName, Qt::CaseInsensitive) == 0 ? AForm
                                                                                       : FindControl(*AForm, componentName);
-        if (target == nullptr)
+        if (target == nullptr || qobject_cast<QLabel*>(target) != nullptr)
             continue;
         target->setProperty(kHelpContextProperty, helpContext);
+        if (AOnApplied)
+            AOnApplied(*row, *target);
         ++count;
     }
     return count;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QMetaObject;
 class QWidget;
@@ -75,9 +76,13 @@ inline constexpr char kHelpContextProperty[] = "HelpContext";
 // (its class name equal to "T" followed by FormName, ignoring case): a row whose
 // ComponentName is the screen's FormName sets the screen's own context, any other a
 // windowed control of that name (ignoring case). Rows naming no such control are
-// skipped. Answers how many contexts were set; 0 without a screen or a list.
+// skipped, and so are labels and pictures: they are drawn by their parent and are no
+// windowed controls. Answers how many contexts were set; 0 without a screen or a list.
+// AOnApplied, when given, learns each row applied and the control it was applied to.
 //
 // The rows are read by their published properties ModuleID, FormName, ComponentName
 // and HelpContext (with or without the leading underscore), so rows made by any
 // module's copy of the help-topic classes serve.
-int SetFormHelpContexts(const TZXList* AHelpSetList, QWidget* AForm, const QString& AModuleName);
+using THelpContextApplied = std::function<void(TObject& ARow, QWidget& AControl)>;
+int SetFormHelpContexts(const TZXList* AHelpSetList, QWidget* AForm, const QString& AModuleName,
+                        const THelpContextApplied& AOnApplied = {});

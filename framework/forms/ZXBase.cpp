@@ -5,7 +5,10 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXCompoPropertyApply.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/core/ZXKankyoSetA.h"
+#include "framework/core/ZXFieldType.h"
 #include "framework/host/FuncParam.h"
 
 #include "platform/db/Database.h"
@@ -20,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -83,6 +88,31 @@ QWidget* outerControl(QWidget* w)
     return w;
 }
 
+const TZXKankyoSet* environmentSettings()
+{
+    return gFuncParam != nullptr ? gFuncParam->clKankyoSet : nullptr;
+}
+
+// The picture of a gender image replaced by the character, drawn in black on white,
+// horizontally centred at the top.
+void drawGenderCharacter(QLabel& AImage, const QString& ACharacter)
+{
+    QSize size = AImage.pixmap().isNull() ? AImage.size() : AImage.pixmap().size();
+    if (size.isEmpty())
+        size = QSize(32, 32);
+    QPixmap picture(size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPointSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(picture.rect(), Qt::AlignHCenter | Qt::AlignTop, ACharacter);
+    painter.end();
+    AImage.setPixmap(picture);
+}
+
 } // namespace
 
 TfrmZXBase::TfrmZXBase(QWidget* parent) : ui::Form(parent)
@@ -97,10 +127,17 @@ TfrmZXBase::TfrmZXBase(QWidget* parent) : ui::Form(parent)
     imgWoman->setObjectName(QStringLiteral("imgWoman"));
     imgMan = new QLabel(this);
     imgMan->setObjectName(QStringLiteral("imgMan"));
+    imgMan->setPixmap(QPixmap(QStringLiteral(":/pictures/man.png")));
+    imgWoman->setPixmap(QPixmap(QStringLiteral(":/pictures/woman.png")));
+    // The gender images and the help button stay hidden until a screen places them in
+    // its layout and shows them: unplaced, they would cover the screen's top-left corner.
+    imgMan->hide();
+    imgWoman->hide();
     spbHelp = new QToolButton(this);
     spbHelp->setObjectName(QStringLiteral("spbHelp"));
     spbHelp->setToolTip(QStringLiteral("使い方"));
     spbHelp->setText(QStringLiteral("?"));
+    spbHelp->hide();
     btnSave = new QPushButton(QStringLiteral("#"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnClose = new QPushButton(QStringLiteral("閉じる"), this);
@@ -157,6 +194,7 @@ void TfrmZXBase::FormShow()
     if (parentWidget() == nullptr)
         ZXR().WSetWorkAreaCenter(this);
     ui::Application::processMessages();
+    ApplyComponentSettings();
     if (parentWidget() == nullptr && FShowState == 0) {
         FShowState = 1;
         FirstShow();
@@ -164,8 +202,27 @@ void TfrmZXBase::FormShow()
     }
 }
 
+void TfrmZXBase::ApplyComponentSettings()
+{
+    const TZXKankyoSet* settings = environmentSettings();
+    if (settings == nullptr)
+        return;
+    ApplyCompoProperties(*settings, *this, gFuncParam->GetModuleName(), gFuncParam->inKikanCD,
+                         gFuncParam->inSyokuinCD);
+}
+
+void TfrmZXBase::ShowGenderCharacters()
+{
+    const TZXKankyoSet* settings = environmentSettings();
+    if (settings == nullptr || settings->KankyoSyokuinSet->SeibetuDispKbn->Text() != QLatin1String("2"))
+        return;
+    drawGenderCharacter(*imgMan, QStringLiteral("男"));
+    drawGenderCharacter(*imgWoman, QStringLiteral("女"));
+}
+
 void TfrmZXBase::FirstShow()
 {
+    ShowGenderCharacters();
     if (btnSave->text() == QStringLiteral("#") && !btnSave->isHidden())
         btnSave->setText(ZXFormSet->ZXFormTypes().Contains(ftDBSave) ? QStringLiteral("保存")
                                                                     : QStringLiteral("設定"));
@@ -679,6 +736,16 @@ bool TfrmZXBase::ScrollUnderMouse(int AKey)
     }
 }
 
+bool TfrmZXBase::RemoteSupportAllowed() const
+{
+    // The menu-driven start-up decides by the workstation's network-access setting of
+    // the server information, which this build's menu object does not carry yet.
+    if (gFuncParam == nullptr || gFuncParam->inSystemKind != 0)
+        return false;
+    const TZXKankyoSet* settings = environmentSettings();
+    return settings != nullptr && settings->UseRemoSupport->Value();
+}
+
 bool TfrmZXBase::doKeyDown(int key, Qt::KeyboardModifiers shift)
 {
     QWidget* active = activeControl();
@@ -704,6 +771,10 @@ bool TfrmZXBase::doKeyDown(int key, Qt::KeyboardModifiers shift)
         else
             current->close();
         return true;
+    case Qt::Key_F11:
+        if (RemoteSupportAllowed())
+            ZXR().ZXRunRemoteSupport();
+        return false;
     default:
         break;
     }

@@ -5,7 +5,8 @@
 // load from the database, fill the controls) and save sequence (check, copy the
 // controls into the target, save in one transaction), tracks whether anything changed
 // and asks before a changed screen is left, and handles the standard keys (Enter and
-// the arrows move the focus, Esc closes, the page keys scroll what is under the mouse).
+// the arrows move the focus, Esc closes, the page keys scroll what is under the mouse,
+// F11 starts remote support), and applies the installation's component properties.
 // What a screen does differently it says through the events of ZXFormSet.
 
 #include "platform/ui/Form.h"
@@ -113,6 +114,13 @@ protected:
 
 private:
     void FormShow();
+    // The environment's component properties for this screen, module, organisation and
+    // staff member.
+    void ApplyComponentSettings();
+    // With the staff member's gender display "2" the gender images show 男 and 女.
+    void ShowGenderCharacters();
+    // F11 starts the remote-support program when the installation allows it.
+    bool RemoteSupportAllowed() const;
     void SetHostHooks();
     void ApplyFormSize();
     void EndWith(int AModalResult);

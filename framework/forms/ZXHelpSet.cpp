@@ -8,11 +8,14 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 
-#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
-ZX_REGISTER_CLASS(TZXHelpSet, TZXBasic)
+ZX_REGISTER_CLASS(TZXHelpSet, TZXBasic, zx::publish(QStringLiteral("_ModuleID"), &TZXHelpSet::ModuleID),
+                  zx::publish(QStringLiteral("_FormName"), &TZXHelpSet::FormName),
+                  zx::publish(QStringLiteral("_ComponentName"), &TZXHelpSet::ComponentName),
+                  zx::publish(QStringLiteral("_TopicID"), &TZXHelpSet::TopicID),
+                  zx::publish(QStringLiteral("_HelpContext"), &TZXHelpSet::HelpContext))
 ZX_REGISTER_CLASS(TZXHelpSetList, TZXBasic)
 
 namespace {
@@ -101,27 +104,7 @@ int TZXHelpSetList::HelpContextOf(const QWidget* AControl)
 
 int TZXHelpSetList::ApplyHelpContexts(QWidget* AForm, const QString& AModuleName)
 {
-    if (AForm == nullptr)
-        return 0;
-    const QString formClass = QString::fromLatin1(AForm->metaObject()->className());
-    int count = 0;
-    for (int i = 0; i < FHelpSetList->Count(); ++i) {
-        auto* link = static_cast<TZXHelpSet*>(FHelpSetList->Items(i));
-        if (link->ModuleID()->Text().compare(AModuleName, Qt::CaseInsensitive) != 0)
-            continue;
-        if (formClass.compare(QLatin1Char('T') + link->FormName()->Text(), Qt::CaseInsensitive) != 0)
-            continue;
-        QWidget* target = nullptr;
-        if (link->FormName()->Text().compare(link->ComponentName()->Text(), Qt::CaseInsensitive) == 0)
-            target = AForm;
-        else
-            target = AForm->findChild<QWidget*>(link->ComponentName()->Text());
-        // Labels and pictures are drawn by their parent: they take no help context.
-        if (target == nullptr || qobject_cast<QLabel*>(target) != nullptr)
-            continue;
-        target->setProperty(kHelpContextProperty, link->HelpContext()->Number());
-        link->Component = target;
-        ++count;
-    }
-    return count;
+    return SetFormHelpContexts(FHelpSetList.get(), AForm, AModuleName, [](TObject& ARow, QWidget& AControl) {
+        static_cast<TZXHelpSet&>(ARow).Component = &AControl;
+    });
 }

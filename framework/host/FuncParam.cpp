@@ -4,6 +4,7 @@
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSqlRoutines.h"
+#include "framework/forms/ZXHelpSet.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -53,7 +54,10 @@ void SetCurrentSessions(db::SessionList* ASessions, db::Session* ASession)
     currentSession = ASession;
 }
 
-TFuncParam::TFuncParam() : inOracleVersion(oracleClientVersion()), clIdleTimer(std::make_unique<QTimer>())
+TFuncParam::TFuncParam()
+    : inOracleVersion(oracleClientVersion()),
+      clHelpSetList(std::make_unique<TZXHelpSetList>()),
+      clIdleTimer(std::make_unique<QTimer>())
 {
     QObject::connect(clIdleTimer.get(), &QTimer::timeout, clIdleTimer.get(), [this] { IdleTimerTick(); });
 }

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+class QLabel;
 class QObject;
 class QTimer;
 class QWidget;
@@ -28,6 +29,11 @@ class TMasterInfo;
 class TZXClassTypes;
 class TZXKankyoSet;
 class TTessivaneAppEx;
+class TZXHelpSetList;
+
+namespace ui {
+class Form;
+} // namespace ui
 
 namespace db {
 class Database;
@@ -95,6 +101,44 @@ public:
     // routine's message) leaves the ID as it was.
     void GetOfficeInfo(TZXKikanID* AKikanID);
 
+    // --- Business-level settings --------------------------------------------------------
+    // Each lookup closes the shared query it is given, uses it and closes it again; a
+    // select that fails (after the database routine's message) counts as no row.
+
+    // Where the facility charge details of the office come from for the month
+    // (yyyymm): "1", "2" or "3". The organisation row's own choice, else "2" or "3" by
+    // whether the office has an agency of the resource with staffing class 20 when
+    // system 30 is in use, else "1"; a month before the row's start month gives "2".
+    void GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
+    // Where the special-item details come from: "1" or "2". The organisation row's own
+    // choice, else "2" when the system that serves the resource (30 for the resources
+    // 500, 510, 520, 530, 2500 and for every resource when inSystemKind is not 0,
+    // otherwise 40) is in use, else "1"; a month before the row's start month gives "1".
+    void GetTokuteiMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QString& AResult, int AMonth, int ASigenCD);
+    // The era text of consent lines: the current user's own setting when it has one,
+    // else the general one, else two full-width blanks; "#" gives today's era name.
+    void LoadDouiGengoPrint(QString& AText);
+    // For support: one tab-separated line per named component of the form, each
+    // followed by the lines of its own named components (an unnamed component is left
+    // out with everything inside it), after a header line; empty when there is none.
+    void ComponentListText(const QString& AModuleName, const QObject* AForm, QString& AText) const;
+
+    // --- Main forms of the claim modules ------------------------------------------------
+
+    // Caption "[system] - title", the first tab of every page control, tab order by
+    // position, centred in the work area; the background image imgZXBackground takes
+    // the host's background picture (white without one) and goes to the back; the help
+    // button; the host's message hook.
+    void SetCaptionAndHelp(ui::Form* AForm);
+    // The same for the newer main forms: a caption of "#" becomes "[system] - title"
+    // (the title alone without a system name); the background is white without
+    // environment settings or with the staff member's background style "2", otherwise
+    // light green.
+    void SetMainFormLook(ui::Form* AForm);
+    // Applies this form's help topics of the running module and shows the form's
+    // spbHelp exactly when it has one.
+    void SetHelpButton(ui::Form* AForm);
+
     // --- Idle timer ------------------------------------------------------------------
     // After KeepAliveTime milliseconds ([Network] of the settings file) without input
     // the idle form is shown, at every interval until input arrives; counted input
@@ -159,6 +203,10 @@ public:
     QStringList clModuleFiles; // full paths of the module files the host knows
     int inOracleVersion = 0;
     TZXKankyoSet* clKankyoSet = nullptr;
+    // The help-topic store: created and freed with the context.
+    std::unique_ptr<TZXHelpSetList> clHelpSetList;
+    // The host image whose picture older main forms take as their background.
+    QLabel* clBackgroundImage = nullptr;
     bool boOwnCopy = false;
     int inSystemKind = 0;
     TTessivaneAppEx* clMenu = nullptr;

@@ -409,6 +409,7 @@ TEST(BaseFormPicture, GrabsWhenAskedTo)
     auto* panel = new TPanelEx(&form);
     auto* combo = new TTBComboBox(panel);
     combo->SetItems({QStringLiteral("訪問介護"), QStringLiteral("通所介護")});
+    combo->SetItemIndex(0);
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(combo);
     auto* layout = new QVBoxLayout(&form);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +68,17 @@ TEST_F(HelpSetTest, AppliesOnlyTheModulesLinksForThisForm)
     EXPECT_EQ(TZXHelpSetList::HelpContextOf(&form), 101);
     EXPECT_EQ(TZXHelpSetList::HelpContextOf(edit), 202);
     EXPECT_EQ(TZXHelpSetList::HelpContextOf(label), 0);
+    // Each applied link remembers its control; the others stay without one.
+    std::map<QString, QWidget*> remembered;
+    for (int i = 0; i < list.HelpSetList()->Count(); ++i) {
+        auto* applied = static_cast<TZXHelpSet*>(list.HelpSetList()->Items(i));
+        if (applied->Component)
+            remembered[applied->ModuleID()->Text() + QLatin1Char('/') + applied->FormName()->Text() +
+                       QLatin1Char('/') + applied->ComponentName()->Text()] = applied->Component;
+    }
+    const std::map<QString, QWidget*> expected{{QStringLiteral("zb100/frmZXBase/frmZXBase"), &form},
+                                               {QStringLiteral("ZB100/frmZXBase/edtName"), edit}};
+    EXPECT_EQ(remembered, expected);
     EXPECT_EQ(list.ApplyHelpContexts(nullptr, QStringLiteral("ZB100")), 0);
 }
 

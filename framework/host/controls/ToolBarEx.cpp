@@ -49,8 +49,14 @@ TTBToolBarEx::TTBToolBarEx(QWidget* parent)
     FButton->setCursor(Qt::PointingHandCursor);
     FButton->setFocusPolicy(Qt::NoFocus);
     connect(FButton, &QToolButton::clicked, this, [this] { ButtonClick(); });
-    resize(185, 41);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    resize(sizeHint());
     Resize();
+}
+
+QSize TTBToolBarEx::sizeHint() const
+{
+    return {185, 41};
 }
 
 TTBToolBarEx::~TTBToolBarEx() = default;

@@ -46,6 +46,10 @@ public:
     // the face colour of its bottom-left pixel is transparent on the button.
     const QImage& Face() const { return FFace; }
 
+    // The designed size (185 by 41): in a layout the control keeps the height of a
+    // tool-bar button and grows only in width.
+    QSize sizeHint() const override;
+
 protected:
     explicit TTBToolBarEx(QWidget* parent = nullptr);
 

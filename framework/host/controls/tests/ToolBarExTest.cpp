@@ -5,6 +5,8 @@
 #include "platform/ui/Form.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QVBoxLayout>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
@@ -248,6 +250,21 @@ TEST_F(RememberedSelectionTest, AnExplicitSectionAndKeyAreUsedAsGiven)
               QStringLiteral("1"));
     combo->SetItemIndex(0);
     EXPECT_EQ(combo->LoadFromIni({}, QStringLiteral("Sort"), QStringLiteral("Last"), 0), 1);
+}
+
+// Laid out in a tall panel, the combo keeps the height of a tool-bar button and takes
+// the width it is given.
+TEST(ToolBarLayoutTest, InALayoutTheComboKeepsItsButtonHeight)
+{
+    QWidget panel;
+    auto* combo = new TTBComboBox(&panel);
+    auto* layout = new QVBoxLayout(&panel);
+    layout->addWidget(combo);
+    panel.resize(360, 200);
+    panel.show();
+    QApplication::processEvents();
+    EXPECT_EQ(combo->height(), 41);
+    EXPECT_GT(combo->width(), 185);
 }
 
 } // namespace
