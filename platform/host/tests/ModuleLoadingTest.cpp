@@ -90,6 +90,19 @@ TEST_F(LoaderTest, NestedLoadsPutTheModulePathBackInTurn)
     EXPECT_EQ(context.stModulePath, QStringLiteral("/host/menu"));
 }
 
+TEST_F(ModuleTest, ALoaderFreedWithModulesStillLoadedPutsTheModulePathBack)
+{
+    {
+        TZXModuleRuntime caller{std::vector<TZXFormEntry>{}};
+        caller.SetFuncParam(&context);
+        caller.Module().LoadModuleList();
+        ASSERT_TRUE(caller.Module().LoadModule(QStringLiteral("ZXTeikei")));
+        ASSERT_TRUE(caller.Module().LoadModule(QStringLiteral("ZXTestBare")));
+        caller.SetFuncParam(&context);
+    }
+    EXPECT_EQ(context.stModulePath, QStringLiteral("/host/menu"));
+}
+
 TEST_F(LoaderTest, ParametersGoToTheLoadedModulesShowParameterOnly)
 {
     TZXMemoDlgInf object;

@@ -143,6 +143,16 @@ TEST_F(FormShowTest, AFormWithoutAccessHookIsShownWithoutAQuestion)
     EXPECT_EQ(seen.formsShown, 1);
 }
 
+TEST_F(FormShowTest, AShowParameterWithoutAHostContextShowsNothing)
+{
+    choose(0);
+    showParam.FuncParam = nullptr;
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrCancel);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_EQ(seen.liveForms, 0);
+    EXPECT_EQ(seen.liveNotes, 0);
+}
+
 TEST_F(FormShowTest, AClassTheModuleDoesNotDeclareShowsNothing)
 {
     showParam.FormClass = &QObject::staticMetaObject;
