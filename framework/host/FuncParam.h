@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -47,6 +48,8 @@ struct TMasterLoader {
     bool Loading = false;               // the host is still loading the masters
     bool Changed = false;               // a module changed master data
     TMasterInfo* MasterInfo = nullptr;  // the host's master object
+    // The calculation library's master reload, set by the host that links the library.
+    std::function<void(db::Query& AQueryA, db::Query& AQueryB, TMasterInfo& AMasterInfo)> Reload;
 };
 
 // How the host reached its database.
@@ -88,6 +91,10 @@ public:
     void IncSubSessionCount() { ++inSubSessionCount; }
     // "SUB" followed by the counter.
     QString GetSubSessionName() const;
+
+    // Reloads the master object of clMasterLoader with the two queries, then clears
+    // its Changed flag; nothing without a holder.
+    void ReloadMasterInfo(db::Query* AQueryA, db::Query* AQueryB);
 
     // stTitle takes back stSavedTitle.
     void RestoreCurrentText() { stTitle = stSavedTitle; }

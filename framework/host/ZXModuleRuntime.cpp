@@ -1,0 +1,324 @@
+#include "framework/host/ZXModuleRuntime.h"
+
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/FuncParam.h"
+#include "framework/host/ZXApplication.h"
+#include "framework/host/ZXModule.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/ZXPrinter.h"
+
+#include "platform/db/Session.h"
+#include "platform/os/SharedLibrary.h"
+
+namespace {
+
+// Sets the module application's handle back to 0 when the export returns, however
+// it returns.
+class HostWindowRelease {
+public:
+    explicit HostWindowRelease(TZXModuleRuntime& ARuntime)
+        : FRuntime(ARuntime)
+    {
+    }
+    ~HostWindowRelease() { FRuntime.ReleaseHostWindow(); }
+    HostWindowRelease(const HostWindowRelease&) = delete;
+    HostWindowRelease& operator=(const HostWindowRelease&) = delete;
+
+private:
+    TZXModuleRuntime& FRuntime;
+};
+
+TZXBasic* AsBasic(TObject* AObject)
+{
+    return zx::isClassType(AObject, u"TZXBasic") ? static_cast<TZXBasic*>(AObject) : nullptr;
+}
+
+// Puts the application's message hook back as it was once the forms shown meanwhile
+// are freed.
+class MessageHookRestore {
+public:
+    explicit MessageHookRestore(ui::Application& AApplication)
+        : FApplication(AApplication)
+        , FHook(AApplication.messageHook())
+    {
+    }
+    ~MessageHookRestore() { FApplication.setMessageHook(FHook); }
+    MessageHookRestore(const MessageHookRestore&) = delete;
+    MessageHookRestore& operator=(const MessageHookRestore&) = delete;
+
+private:
+    ui::Application& FApplication;
+    ui::Application::MessageHook FHook;
+};
+
+} // namespace
+
+TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
+    : FForms(std::move(AForms))
+    , FPrinter(std::make_unique<TZXPrinter>())
+    , FModule(std::make_unique<TZXModule>(*this))
+    , FApplication(std::make_unique<TZXApplication>(*this))
+{
+    FClassTypes.Fill();
+}
+
+TZXModuleRuntime::~TZXModuleRuntime()
+{
+    FApplication.reset();
+    FModule.reset();
+    if (FOwnCopy != nullptr && gFuncParam == FOwnCopy.get())
+        gFuncParam = nullptr;
+}
+
+// ---- the module's objects ------------------------------------------------------------
+
+std::unique_ptr<ui::Form> TZXModuleRuntime::CreateForm(const QMetaObject* AFormClass)
+{
+    for (const TZXFormEntry& entry : FForms) {
+        if (entry.FormClass == AFormClass && AFormClass != nullptr)
+            return entry.Create(FApp);
+    }
+    return nullptr;
+}
+
+void TZXModuleRuntime::OpenHostSession()
+{
+    if (FFuncParam == nullptr || FFuncParam->clSessions == nullptr || FFuncParam->clSession == nullptr)
+        return;
+    db::SessionList& sessions = *FFuncParam->clSessions;
+    const QString name = FFuncParam->clSession->name();
+    db::Session* session = sessions.findSession(name);
+    if (session == nullptr)
+        session = &sessions.addSession(name);
+    SetCurrentSessions(&sessions, session);
+}
+
+void TZXModuleRuntime::BindHostWindow()
+{
+    auto* host = FFuncParam != nullptr ? qobject_cast<ui::Application*>(FFuncParam->clApplication) : nullptr;
+    FApp.setHandle(host != nullptr ? host->handle() : nullptr);
+}
+
+void TZXModuleRuntime::ReleaseHostWindow()
+{
+    FApp.setHandle(nullptr);
+}
+
+void TZXModuleRuntime::SetFuncParam(TFuncParam* AFuncParam)
+{
+    FFuncParam = AFuncParam;
+    gFuncParam = AFuncParam;
+}
+
+void TZXModuleRuntime::CopyClassTypes()
+{
+    if (FFuncParam != nullptr && FFuncParam->clClassTypes != nullptr)
+        FClassTypes.AssignFrom(*FFuncParam->clClassTypes);
+}
+
+void TZXModuleRuntime::AdoptContext(TFuncParam* AFuncParam, bool AOwnCopyStep)
+{
+    if (AOwnCopyStep && AFuncParam != nullptr && AFuncParam->boOwnCopy)
+        MakeOwnCopy(*AFuncParam);
+    else
+        SetFuncParam(AFuncParam);
+    if (FFuncParam == nullptr)
+        return;
+    CopyClassTypes();
+    FFuncParam->IncSubSessionCount();
+    FSubSessionName = FFuncParam->GetSubSessionName();
+    OpenHostSession();
+    BindHostWindow();
+}
+
+void TZXModuleRuntime::MakeOwnCopy(TFuncParam& AHost)
+{
+    auto copy = std::make_unique<TFuncParam>();
+    copy->boOwnCopy = AHost.boOwnCopy;
+    copy->clApplication = AHost.clApplication;
+    copy->clActiveScreen = AHost.clActiveScreen;
+    copy->clSessions = AHost.clSessions;
+    copy->clSession = AHost.clSession;
+    copy->clDatabase = AHost.clDatabase;
+    copy->clQuery1 = AHost.clQuery1;
+    copy->clQuery2 = AHost.clQuery2;
+    copy->clQuery3 = AHost.clQuery3;
+    copy->clQuery4 = AHost.clQuery4;
+    copy->clQuery5 = AHost.clQuery5;
+    copy->clQuery6 = AHost.clQuery6;
+    copy->inSystemKind = AHost.inSystemKind;
+    copy->inContextFlags = AHost.inContextFlags;
+    copy->stRiyosyaID = AHost.stRiyosyaID;
+    copy->stRiyosyaName = AHost.stRiyosyaName;
+    copy->inSyokuinCD = AHost.inSyokuinCD;
+    copy->stSyokuinName = AHost.stSyokuinName;
+    copy->inKikanCD = AHost.inKikanCD;
+    copy->inRirekiNO = AHost.inRirekiNO;
+    copy->stKikanName = AHost.stKikanName;
+    copy->stProgramDir = AHost.stProgramDir;
+    copy->stContextText = AHost.stContextText;
+    copy->clClassTypes = AHost.clClassTypes;
+    copy->reDBConnectInfo.stBDE_DATABASENAME = AHost.reDBConnectInfo.stBDE_DATABASENAME;
+    AHost.boOwnCopy = false;
+    FOwnCopy = std::move(copy);
+    SetFuncParam(FOwnCopy.get());
+}
+
+void TZXModuleRuntime::FreeOwnCopy()
+{
+    if (gFuncParam == FOwnCopy.get())
+        gFuncParam = nullptr;
+    FOwnCopy.reset();
+    FFuncParam = nullptr;
+}
+
+// ---- the exports -----------------------------------------------------------------------
+
+void TZXModuleRuntime::GetFormClass(int AIndex, const QMetaObject** AFormClass, TZXDataClass* ADataClass) const
+{
+    if (AFormClass != nullptr)
+        *AFormClass = nullptr;
+    if (ADataClass != nullptr)
+        *ADataClass = TZXDataClass();
+    if (AIndex < 0 || AIndex >= static_cast<int>(FForms.size()))
+        return;
+    const TZXFormEntry& entry = FForms[static_cast<std::size_t>(AIndex)];
+    if (AFormClass != nullptr)
+        *AFormClass = entry.FormClass;
+    if (ADataClass != nullptr && entry.DataClass != nullptr)
+        *ADataClass = entry.DataClass();
+}
+
+int TZXModuleRuntime::ZXFormShow(TZXShowParam* AShowParam)
+{
+    if (AShowParam == nullptr || AShowParam->FuncParam == nullptr)
+        return ui::mrCancel;
+    AdoptContext(AShowParam->FuncParam, false);
+    const HostWindowRelease release(*this);
+    // The form sets the application's message hook to itself; the hook must not
+    // outlive the form.
+    const MessageHookRestore hookRestore(FApp);
+
+    std::unique_ptr<ui::Form> form = CreateForm(AShowParam->FormClass);
+    if (form == nullptr)
+        return ui::mrCancel;
+    FModule->LoadModuleList();
+    std::unique_ptr<TZXData> data;
+    if (AShowParam->DataClass)
+        data = AShowParam->DataClass.Create(nullptr);
+
+    auto* base = qobject_cast<TfrmZXBase*>(form.get());
+    if (base != nullptr) {
+        base->ZXTarget = data.get();
+        base->ZXShowParam = AShowParam;
+        if (base->IsBasicTarget())
+            static_cast<TZXBasic*>(data.get())->ZXOpenKey()->Assign(AShowParam->OpenKey());
+        if (base->ZXFormSet->OnCanAccess) {
+            bool cancel = false;
+            base->ZXFormSet->OnCanAccess(zotFormOpen, cancel);
+            if (cancel) {
+                form.reset();
+                data.reset();
+                return ui::mrCancel;
+            }
+        }
+    }
+    const int result = form->showModal();
+    form.reset();
+    data.reset();
+    return result;
+}
+
+ui::Form* TZXModuleRuntime::ZXFormCreate(TFuncParam* AFuncParam, const QMetaObject* AFormClass)
+{
+    if (FFuncParam == nullptr)
+        AdoptContext(AFuncParam, true);
+    else
+        gFuncParam = FFuncParam;
+    std::unique_ptr<ui::Form> form = CreateForm(AFormClass);
+    FModule->LoadModuleList();
+    return form.release();
+}
+
+void TZXModuleRuntime::ZXFormDestroy(ui::Form* AForm)
+{
+    if (FOwnCopy != nullptr)
+        FreeOwnCopy();
+    std::unique_ptr<ui::Form> form(AForm);
+    form.reset();
+    // A freed form's message hook must not stay behind.
+    if (FApp.forms().empty())
+        FApp.setMessageHook({});
+    ReleaseHostWindow();
+}
+
+void TZXModuleRuntime::ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrinter, bool APreview, TZXOpenKey* AKey,
+                                      TZXData* AData, int ACount, int AFormIndex, const QString& AModulePath)
+{
+    SetFuncParam(AFuncParam);
+    CopyClassTypes();
+    OpenHostSession();
+    BindHostWindow();
+    const HostWindowRelease release(*this);
+    if (FFuncParam != nullptr)
+        FFuncParam->stModulePath = AModulePath;
+
+    os::SharedLibrary library;
+    if (!library.load(AModulePath))
+        return;
+    TZXDataClass dataClass;
+    const QMetaObject* repFormClass = nullptr;
+    if (auto* chooser = library.resolveFunction<zxexports::GetRepFormClassFn>(zxexports::kGetRepFormClass))
+        chooser(AData, AKey, AFormIndex, &dataClass, &repFormClass);
+    else if (auto* formClass = library.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass))
+        formClass(AFormIndex, &repFormClass, &dataClass);
+
+    // A data object made here comes from the loaded file: it goes before the file.
+    std::unique_ptr<TZXData> created;
+    TZXData* target = AData;
+    if (AData != nullptr) {
+        if (TZXBasic* basic = AsBasic(AData); basic != nullptr && AKey != nullptr) {
+            TZXOpenKey& key = *basic->ZXOpenKey();
+            key.ZXUnyoReportID()->Assign(AKey->ZXUnyoReportID());
+            key.ZXUnyoGroupID()->Assign(AKey->ZXUnyoGroupID());
+            key.ZXUnyoProjectID()->Assign(AKey->ZXUnyoProjectID());
+            key.ZXUnyoTypeID()->Assign(AKey->ZXUnyoTypeID());
+        }
+        FPrinter->DataSupplied = true;
+    } else {
+        if (dataClass)
+            created = dataClass.Create(nullptr);
+        if (TZXBasic* basic = AsBasic(created.get()); basic != nullptr && AKey != nullptr)
+            basic->ZXOpenKey()->Assign(AKey);
+        FPrinter->DataSupplied = false;
+        target = created.get();
+    }
+    if (APrinter != nullptr)
+        FPrinter->AssignSettings(*APrinter, ACount);
+    else
+        FPrinter->Copies = ACount;
+    if (APreview)
+        FPrinter->RepPreview(repFormClass, target);
+    else
+        FPrinter->RepPrint(repFormClass, target);
+    FPrinter->DataSupplied = false;
+    created.reset();
+    library.unload();
+}
+
+bool TZXModuleRuntime::TessivaneApRun(TFuncParam* AFuncParam)
+{
+    SetFuncParam(AFuncParam);
+    BindHostWindow();
+    FModule->LoadModuleList();
+    const QMetaObject* formClass = nullptr;
+    TZXDataClass dataClass;
+    GetFormClass(0, &formClass, &dataClass);
+    FApplication->SetFormClass(formClass, dataClass);
+    FApplication->Run();
+    ReleaseHostWindow();
+    return true;
+}

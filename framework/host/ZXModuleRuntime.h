@@ -1,0 +1,127 @@
+#pragma once
+
+// What one module file holds while it is loaded: its declared forms, its reference to
+// the host context of the current call, its own application, class-type table,
+// loader and printer, and the implementation of the exports every module offers
+// (ZXModuleExports.h). TESSIVANE_MODULE (ZXModuleEntry.h) creates one runtime per
+// module file when the file is loaded and frees it when the file is unloaded.
+
+#include "framework/core/ZXClassType.h"
+#include "framework/core/ZXData.h"
+
+#include "platform/ui/Application.h"
+
+#include <QWidget>
+
+#include <QString>
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class QMetaObject;
+class QWidget;
+class TFuncParam;
+class TZXApplication;
+class TZXModule;
+class TZXOpenKey;
+class TZXPrinter;
+class TZXShowParam;
+
+namespace ui {
+class Form;
+}
+
+// One form of a module: its class, its data class and how the module creates it.
+struct TZXFormEntry {
+    const QMetaObject* FormClass = nullptr;
+    TZXDataClass (*DataClass)() = nullptr; // none: the form works without a data object
+    std::unique_ptr<ui::Form> (*Create)(ui::Application& AApplication) = nullptr;
+};
+
+// The entry of form class F with data class D (void: none).
+template <class F, class D = void>
+TZXFormEntry ZXForm()
+{
+    TZXFormEntry entry;
+    entry.FormClass = &F::staticMetaObject;
+    if constexpr (!std::is_void_v<D>)
+        entry.DataClass = [] { return TZXDataClass::Of<D>(); };
+    entry.Create = [](ui::Application& AApplication) -> std::unique_ptr<ui::Form> {
+        return AApplication.createForm<F>();
+    };
+    return entry;
+}
+
+class TZXModuleRuntime {
+public:
+    // Chooses the report form class and data class of a report number.
+    using TRepFormChooser = void (*)(TZXData* AData, TZXOpenKey* AKey, int AIndex, TZXDataClass* ADataClass,
+                                     const QMetaObject** ARepFormClass);
+
+    // The forms in form-number order: index 0 is the module's main screen.
+    explicit TZXModuleRuntime(std::vector<TZXFormEntry> AForms);
+    // The application object first, then the loader.
+    ~TZXModuleRuntime();
+    TZXModuleRuntime(const TZXModuleRuntime&) = delete;
+    TZXModuleRuntime& operator=(const TZXModuleRuntime&) = delete;
+
+    // --- the exports ---
+    void GetFormClass(int AIndex, const QMetaObject** AFormClass, TZXDataClass* ADataClass) const;
+    ui::Form* ZXFormCreate(TFuncParam* AFuncParam, const QMetaObject* AFormClass);
+    int ZXFormShow(TZXShowParam* AShowParam);
+    void ZXFormDestroy(ui::Form* AForm);
+    void ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrinter, bool APreview, TZXOpenKey* AKey,
+                        TZXData* AData, int ACount, int AFormIndex, const QString& AModulePath);
+    bool TessivaneApRun(TFuncParam* AFuncParam);
+
+    // --- the module's objects ---
+    // The host context of the current call; null before the first call.
+    TFuncParam* FuncParam() const { return FFuncParam; }
+    // True while the context is the module's own copy (ZXFormCreate with boOwnCopy).
+    bool HasOwnCopy() const { return FOwnCopy != nullptr; }
+    ui::Application& App() { return FApp; }
+    TZXApplication& Application() { return *FApplication; }
+    TZXModule& Module() { return *FModule; }
+    TZXPrinter& Printer() { return *FPrinter; }
+    const TZXClassTypes& ClassTypes() const { return FClassTypes; }
+    // "SUB" followed by the context's counter, taken at the last adoption.
+    const QString& SubSessionName() const { return FSubSessionName; }
+
+    // A form of one of the module's declared classes, created through the module's
+    // application; null for a class the module does not declare.
+    std::unique_ptr<ui::Form> CreateForm(const QMetaObject* AFormClass);
+
+    // Binds the module to the host: the host's session made current and the
+    // module's forms owned by the host's window; ReleaseHostWindow sets the
+    // application handle back to 0.
+    void OpenHostSession();
+    void BindHostWindow();
+    void ReleaseHostWindow();
+
+    // Installed by the module entry when the module chooses its report forms itself.
+    TRepFormChooser RepFormChooser = nullptr;
+
+    // Makes the context the module's (and the framework's current one). The exports
+    // do this on entry; module code that runs outside an export call sets it here.
+    void SetFuncParam(TFuncParam* AFuncParam);
+
+private:
+    void CopyClassTypes();
+    // Takes the context (or, with AOwnCopyStep and the host asking for it, a copy of
+    // its own), copies its class-type table, takes a sub-session name, opens the
+    // host's session and binds the host's window.
+    void AdoptContext(TFuncParam* AFuncParam, bool AOwnCopyStep);
+    void MakeOwnCopy(TFuncParam& AHost);
+    void FreeOwnCopy();
+
+    std::vector<TZXFormEntry> FForms;
+    TFuncParam* FFuncParam = nullptr;
+    std::unique_ptr<TFuncParam> FOwnCopy;
+    ui::Application FApp;
+    TZXClassTypes FClassTypes;
+    QString FSubSessionName;
+    std::unique_ptr<TZXPrinter> FPrinter;
+    std::unique_ptr<TZXModule> FModule;
+    std::unique_ptr<TZXApplication> FApplication;
+};

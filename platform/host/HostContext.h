@@ -1,0 +1,62 @@
+#pragma once
+
+// What the host program owns for the modules it runs: its application object, the
+// database connection in the default session with the shared queries, and the host
+// context that hands all of them to every module call.
+
+#include "framework/host/FuncParam.h"
+
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Session.h"
+#include "platform/ui/Application.h"
+
+#include <QWidget>
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+namespace db {
+class Query;
+}
+
+namespace host {
+
+class HostContext {
+public:
+    // The database name modules bind their data components to.
+    static constexpr char DatabaseName[] = "TESSIVANE";
+
+    // A host on the database the parameters describe; the connection opens with
+    // the first statement (open() opens it at once).
+    explicit HostContext(const db::ConnectionParameters& AParameters);
+    ~HostContext();
+    HostContext(const HostContext&) = delete;
+    HostContext& operator=(const HostContext&) = delete;
+
+    // The installation's database as its settings file names it (the embedded
+    // database file of the installation home unless a server is set).
+    static db::ConnectionParameters InstallationDatabase();
+
+    // Opens the connection; raises db::DatabaseError when it cannot be made.
+    void open();
+
+    TFuncParam& context() { return *m_context; }
+    db::Database& database() { return *m_database; }
+    ui::Application& application() { return m_application; }
+
+    // The module files the host knows (for loading modules by name): every module
+    // file ("*.so") in the folder.
+    void addModuleFolder(const QString& AFolder);
+
+private:
+    ui::Application m_application;
+    db::SessionList m_sessions;
+    db::Database* m_database = nullptr;
+    std::array<std::unique_ptr<db::Query>, 8> m_queries;
+    std::unique_ptr<TFuncParam> m_context;
+};
+
+} // namespace host

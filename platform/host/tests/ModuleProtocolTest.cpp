@@ -1,0 +1,315 @@
+// The export protocol across a real module file: form classes by number, showing a
+// form with its result, the access hook, forms created for embedding, printing and
+// the module's own start.
+
+#include "TestModules.h"
+
+#include "framework/core/ZXDesignInf.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/ZXPrinter.h"
+
+#include "platform/ui/Form.h"
+
+#include <QMetaObject>
+
+namespace testmodules {
+namespace {
+
+QString nameOf(const QMetaObject* AClass)
+{
+    return AClass != nullptr ? QString::fromLatin1(AClass->className()) : QString();
+}
+
+// ---- form classes ----------------------------------------------------------------------
+
+struct FormClassCase {
+    const char* name;
+    int index;
+    const char* formClass; // "" for none
+    const char* dataClass;
+};
+
+class FormClassTest : public ModuleTest, public ::testing::WithParamInterface<FormClassCase> {};
+
+TEST_P(FormClassTest, GivesTheDeclaredClassesAndNoneForAnUnknownNumber)
+{
+    const auto module = load(QStringLiteral("ZXTestModule"));
+    // Stale values in both results must be replaced.
+    const QMetaObject* formClass = &QObject::staticMetaObject;
+    TZXDataClass dataClass = TZXDataClass::Of<TZXMemoDlgInf>();
+    module->GetFormClass(GetParam().index, &formClass, &dataClass);
+    EXPECT_EQ(nameOf(formClass), QString::fromLatin1(GetParam().formClass));
+    EXPECT_EQ(dataClass ? dataClass.ClassName() : QString(), QString::fromLatin1(GetParam().dataClass));
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FormClassTest,
+                         ::testing::Values(FormClassCase{"MainScreen", 0, "TfrmTestNote", "TTestNote"},
+                                           FormClassCase{"GuardedScreen", 1, "TfrmTestGuarded", "TTestNote"},
+                                           FormClassCase{"DialogWithoutData", 2, "TfrmTestMemo", ""},
+                                           FormClassCase{"PastTheLast", 3, "", ""},
+                                           FormClassCase{"Negative", -1, "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- showing a form -----------------------------------------------------------------
+
+class FormShowTest : public ModuleTest {
+protected:
+    FormShowTest()
+    {
+        showParam.FuncParam = &context;
+        showParam.OpenKey()->ZXRirekiNO()->SetNumber(1);
+        showParam.OpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R0042"));
+    }
+    void choose(int AIndex) { module->GetFormClass(AIndex, &showParam.FormClass, &showParam.DataClass); }
+
+    std::unique_ptr<host::ModuleFile> module = load(QStringLiteral("ZXTestModule"));
+    TestModuleProbe& seen = probe(*module);
+    TZXShowParam showParam;
+};
+
+TEST_F(FormShowTest, ASavedFormGivesOneAndEverythingItMadeIsFreed)
+{
+    choose(0);
+    messages.queueAnswer(ui::MessageAnswer::Yes); // "保存しますか？"
+    modal.queueAction([this](ui::Form& form) {
+        EXPECT_EQ(textOf(form, "edtText"), QStringLiteral("最初")); // loaded by the key it was given
+        EXPECT_EQ(seen.liveNotes, 1);
+        type(form, "edtText", QStringLiteral("書き換え"));
+        click(form, "btnSave");
+        click(form, "btnClose");
+    });
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrOk);
+    EXPECT_EQ(stored(1), QStringLiteral("書き換え"));
+    EXPECT_EQ(seen.openKeyRiyosyaID, QStringLiteral("R0042"));
+    EXPECT_EQ(seen.liveForms, 0);
+    EXPECT_EQ(seen.liveNotes, 0);
+    EXPECT_EQ(moduleContext(*module), &context);
+    // The form's message hook went with it.
+    EXPECT_FALSE(module->exportFunction<TestModuleHookSetFn>("TestModuleHookSet")());
+}
+
+TEST_F(FormShowTest, AFormClosedWithoutASaveGivesTwo)
+{
+    choose(0);
+    modal.queueAction([](ui::Form& form) { click(form, "btnClose"); });
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrCancel);
+    EXPECT_EQ(stored(1), QStringLiteral("最初"));
+    EXPECT_EQ(seen.formsShown, 1);
+    EXPECT_EQ(seen.liveForms, 0);
+    EXPECT_EQ(seen.liveNotes, 0);
+}
+
+TEST_F(FormShowTest, EachShowingTakesTheNextSubSessionOnTheHostsSession)
+{
+    choose(0);
+    modal.queueResult(ui::mrCancel);
+    module->ZXFormShow(&showParam);
+    modal.queueAction([](ui::Form& form) { click(form, "btnClose"); });
+    module->ZXFormShow(&showParam);
+    EXPECT_EQ(context.inSubSessionCount, 2);
+    EXPECT_EQ(seen.subSessionName, QStringLiteral("SUB2"));
+    EXPECT_TRUE(seen.sessionCurrent);
+}
+
+TEST_F(FormShowTest, ARefusalOfTheAccessHookShowsNothingAndFreesTheFormAndItsData)
+{
+    choose(1);
+    showParam.ParamValue = 1; // the guarded form refuses
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrCancel);
+    EXPECT_EQ(seen.accessOperation, 5);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_EQ(seen.formsShown, 0);
+    EXPECT_EQ(seen.liveForms, 0);
+    EXPECT_EQ(seen.liveNotes, 0);
+}
+
+TEST_F(FormShowTest, AnAccessHookThatAllowsIsAskedWithTheAccessCodeAndTheFormShows)
+{
+    choose(1);
+    modal.queueAction([](ui::Form& form) { click(form, "btnClose"); });
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrCancel);
+    EXPECT_EQ(seen.accessOperation, 5);
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(modal.shownForms()[0].className, QStringLiteral("TfrmTestGuarded"));
+}
+
+TEST_F(FormShowTest, AFormWithoutAccessHookIsShownWithoutAQuestion)
+{
+    choose(0);
+    modal.queueAction([](ui::Form& form) { click(form, "btnClose"); });
+    module->ZXFormShow(&showParam);
+    EXPECT_EQ(seen.accessOperation, -1);
+    EXPECT_EQ(seen.formsShown, 1);
+}
+
+TEST_F(FormShowTest, AShowParameterWithoutAHostContextShowsNothing)
+{
+    choose(0);
+    showParam.FuncParam = nullptr;
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrCancel);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_EQ(seen.liveForms, 0);
+    EXPECT_EQ(seen.liveNotes, 0);
+}
+
+TEST_F(FormShowTest, AClassTheModuleDoesNotDeclareShowsNothing)
+{
+    showParam.FormClass = &QObject::staticMetaObject;
+    EXPECT_EQ(module->ZXFormShow(&showParam), ui::mrCancel);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_EQ(seen.liveNotes, 0);
+}
+
+// ---- forms for embedding ---------------------------------------------------------------
+
+class FormCreateTest : public ModuleTest {
+protected:
+    std::unique_ptr<host::ModuleFile> module = load(QStringLiteral("ZXTestModule"));
+    TestModuleProbe& seen = probe(*module);
+    const QMetaObject* noteClass = [this] {
+        const QMetaObject* formClass = nullptr;
+        TZXDataClass dataClass;
+        module->GetFormClass(0, &formClass, &dataClass);
+        return formClass;
+    }();
+};
+
+TEST_F(FormCreateTest, AFreshModuleHasNoContext)
+{
+    EXPECT_EQ(moduleContext(*module), nullptr);
+}
+
+TEST_F(FormCreateTest, TheSecondCreateKeepsTheFirstContext)
+{
+    TFuncParam other;
+    ui::Form* first = module->ZXFormCreate(&context, noteClass);
+    ui::Form* second = module->ZXFormCreate(&other, noteClass);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->isVisible()); // the host places and shows it
+    EXPECT_EQ(moduleContext(*module), &context);
+    EXPECT_EQ(context.inSubSessionCount, 1);
+    EXPECT_EQ(other.inSubSessionCount, 0);
+    EXPECT_EQ(seen.liveForms, 2);
+    first->show(); // shown by the host: the form takes the application's message hook
+    EXPECT_TRUE(module->exportFunction<TestModuleHookSetFn>("TestModuleHookSet")());
+    module->ZXFormDestroy(first);
+    module->ZXFormDestroy(second);
+    EXPECT_EQ(seen.liveForms, 0);
+    EXPECT_FALSE(module->exportFunction<TestModuleHookSetFn>("TestModuleHookSet")());
+    EXPECT_EQ(moduleContext(*module), &context); // not the module's copy: kept
+}
+
+TEST_F(FormCreateTest, AHostAskingForACopyGetsOneThatGoesWithTheForm)
+{
+    context.boOwnCopy = true;
+    context.stRiyosyaName = QStringLiteral("介護　太郎");
+    ui::Form* form = module->ZXFormCreate(&context, noteClass);
+    TFuncParam* copy = moduleContext(*module);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &context);
+    EXPECT_FALSE(context.boOwnCopy);
+    EXPECT_TRUE(copy->boOwnCopy);
+    EXPECT_EQ(copy->stRiyosyaID, QStringLiteral("R0001"));
+    EXPECT_EQ(copy->stRiyosyaName, QStringLiteral("介護　太郎"));
+    EXPECT_EQ(copy->clDatabase, &host.database());
+    EXPECT_EQ(copy->clQuery4, context.clQuery4);
+    EXPECT_EQ(copy->reDBConnectInfo.stBDE_DATABASENAME, QStringLiteral("TESSIVANE"));
+    module->ZXFormDestroy(form);
+    EXPECT_EQ(moduleContext(*module), nullptr);
+    EXPECT_EQ(seen.liveForms, 0);
+}
+
+// ---- printing ----------------------------------------------------------------------------
+
+class PrintPreviewTest : public ModuleTest {
+protected:
+    PrintPreviewTest()
+    {
+        key.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R0042"));
+        key.ZXUnyoReportID()->SetNumber(7);
+        key.ZXUnyoGroupID()->SetNumber(3);
+        caller.Strings = {QStringLiteral("一行目"), QStringLiteral("二行目")};
+        caller.Objects = {&item};
+        caller.Setting1 = 4;
+        caller.Setting2 = 5;
+        caller.SettingFlag = true;
+    }
+
+    std::unique_ptr<host::ModuleFile> module = load(QStringLiteral("ZXTestModule"));
+    TestModuleProbe& seen = probe(*module);
+    TZXOpenKey key;
+    TZXPrinter caller;
+    TZXMemoDlgInf item;
+};
+
+TEST_F(PrintPreviewTest, WithoutADataObjectTheReportsClassIsMadeFromTheWholeKeyAndFreed)
+{
+    module->ZXPrintPreview(&context, &caller, true, &key, nullptr, 3, 0, modulePath(QStringLiteral("ZXTestModule")));
+    EXPECT_EQ(seen.printKind, TZXPrinter::rkPreview);
+    EXPECT_EQ(seen.printFormClass, QStringLiteral("TqrTestNote")); // chosen by GetRepFormClass
+    EXPECT_EQ(seen.printTargetClass, QStringLiteral("TTestNote"));
+    EXPECT_FALSE(seen.printSupplied);
+    EXPECT_EQ(seen.printRiyosyaID, QStringLiteral("R0042"));
+    EXPECT_EQ(seen.printReportID, 7);
+    EXPECT_EQ(seen.printLiveNotes, 1);
+    EXPECT_EQ(seen.liveNotes, 0);
+    EXPECT_EQ(seen.printCopies, 3);
+    EXPECT_EQ(seen.printStrings, caller.Strings);
+    ASSERT_EQ(seen.printObjects.size(), 1u);
+    EXPECT_EQ(seen.printObjects[0], &item); // the caller's object itself
+    EXPECT_EQ(seen.printSetting1, 4);
+    EXPECT_EQ(seen.printSetting2, 5);
+    EXPECT_TRUE(seen.printFlag);
+    EXPECT_EQ(context.stModulePath, modulePath(QStringLiteral("ZXTestModule")));
+}
+
+TEST_F(PrintPreviewTest, ASuppliedDataObjectTakesOnlyTheFourOperationMembersOfTheKey)
+{
+    TZXMemoDlgInf data;
+    data.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("OWN"));
+    data.ZXOpenKey()->ZXUnyoReportID()->SetNumber(1);
+    module->ZXPrintPreview(&context, &caller, false, &key, &data, 1, 0, modulePath(QStringLiteral("ZXTestModule")));
+    EXPECT_EQ(seen.printKind, TZXPrinter::rkPrint);
+    EXPECT_EQ(seen.printTargetClass, QStringLiteral("TZXMemoDlgInf"));
+    EXPECT_TRUE(seen.printSupplied);
+    EXPECT_EQ(seen.printReportID, 7);
+    EXPECT_EQ(seen.printGroupID, 3);
+    EXPECT_EQ(seen.printRiyosyaID, QStringLiteral("OWN"));
+    EXPECT_EQ(data.ZXOpenKey()->ZXUnyoReportID()->Number(), 7);
+    EXPECT_EQ(seen.liveNotes, 0);
+}
+
+TEST_F(PrintPreviewTest, AModuleWithoutReportChoiceGivesItsFormClass)
+{
+    module->ZXPrintPreview(&context, &caller, true, &key, nullptr, 1, 0, modulePath(QStringLiteral("ZXTeikei")));
+    EXPECT_EQ(seen.printKind, TZXPrinter::rkPreview);
+    EXPECT_EQ(seen.printFormClass, QStringLiteral("TfrmTestMemo"));
+    EXPECT_EQ(seen.printTargetClass, QString()); // the dialog has no data class
+}
+
+TEST_F(PrintPreviewTest, AModuleFileThatCannotBeLoadedPrintsNothing)
+{
+    module->ZXPrintPreview(&context, &caller, true, &key, nullptr, 1, 0, QStringLiteral("/nowhere/ZXGone.so"));
+    EXPECT_EQ(seen.printKind, -1);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// ---- the module's own start --------------------------------------------------------------
+
+TEST_F(ModuleTest, TheStartExportShowsTheMainScreenForTheContextsRecipient)
+{
+    const auto module = load(QStringLiteral("ZXTestModule"));
+    context.stModulePath = modulePath(QStringLiteral("ZXTestModule"));
+    modal.queueAction([](ui::Form& form) { click(form, "btnClose"); });
+    EXPECT_TRUE(module->TessivaneApRun(&context));
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(modal.shownForms()[0].className, QStringLiteral("TfrmTestNote"));
+    EXPECT_EQ(probe(*module).openKeyRiyosyaID, QStringLiteral("R0001"));
+    EXPECT_EQ(probe(*module).liveNotes, 0);
+    EXPECT_EQ(probe(*module).liveForms, 0);
+}
+
+} // namespace
+} // namespace testmodules
