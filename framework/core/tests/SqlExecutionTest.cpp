@@ -34,7 +34,7 @@ protected:
         if (IsSkipped())
             return;
         host.run(QStringLiteral("create table TEST.値 (ID number(5) not null primary key, 数値 number(10), "
-                                "小数 number(20,10), 文字 varchar2(100), 日付 date, 日時 date, 区分 varchar2(1), "
+                                "小数 number, 文字 varchar2(100), 日付 date, 日時 date, 区分 varchar2(1), "
                                 "時刻 number(4), 一覧 varchar2(200), 画像 blob, 内容 blob, 本文 clob)"));
         host.run(QStringLiteral("create table TEST.明細 (ID number(5), 連番 number(5))"));
     }
@@ -236,6 +236,8 @@ TEST_P(SqlExecutionTest, StringListIsStoredAsCommaText)
 
 TEST_P(SqlExecutionTest, FloatLoadsRoundedToFifteenDigits)
 {
+    // The column has no scale: it keeps the digits the engine computes (a server keeps
+    // more than fifteen), so what is seen is the rounding on load.
     host.run(QStringLiteral("insert into TEST.値 (ID, 小数) values (1, 0.1 + 0.2)"));
     host.run(QStringLiteral("insert into TEST.値 (ID, 小数) values (2, 2.0 / 3.0)"));
     TZXFloat value;
