@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <QDir>
 #include <QProcess>
@@ -35,26 +36,21 @@ QString stored(const char* recipient)
     return QString::fromLatin1(recipient).leftJustified(15, QLatin1Char('*'));
 }
 
-class DemonstrationData : public ::testing::Test {
+// Over both engines: the database of each is made once for the whole suite.
+class DemonstrationData : public ::testing::TestWithParam<db::EngineKind> {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        creationError = calctest::createDemonstrationDatabase(file);
-        if (!creationError.isEmpty())
-            return;
-        database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(file));
-        database->open();
-    }
+    static void TearDownTestSuite() { made.clear(); }
 
-    static void TearDownTestSuite()
+    void SetUp() override
     {
-        database.reset();
-        folder.reset();
+        std::unique_ptr<calctest::DemonstrationDatabase>& demonstration = made[GetParam()];
+        if (!demonstration)
+            demonstration = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demonstration->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demonstration->unavailableReason());
+        ASSERT_TRUE(demonstration->creationError().isEmpty()) << qPrintable(demonstration->creationError());
+        database = &demonstration->database();
     }
-
-    void SetUp() override { ASSERT_TRUE(creationError.isEmpty()) << qPrintable(creationError); }
 
     // The rows of a statement as texts.
     static std::vector<QStringList> select(const QString& sql, const std::map<QString, Parameter>& parameters = {})
@@ -88,9 +84,9 @@ protected:
         return values;
     }
 
-    static inline std::unique_ptr<QTemporaryDir> folder;
-    static inline std::unique_ptr<db::Database> database;
-    static inline QString creationError;
+    static inline std::map<db::EngineKind, std::unique_ptr<calctest::DemonstrationDatabase>> made;
+    // The database of the running test's engine.
+    static inline db::Database* database = nullptr;
 };
 
 std::map<QString, Parameter> month(int year, int month)
@@ -157,7 +153,7 @@ std::set<QString> composableCodes(const std::vector<QStringList>& partialItems,
     return codes;
 }
 
-TEST_F(DemonstrationData, EveryCodeThePartialItemsComposeIsPricedAndNoPriceIsUnreachable)
+TEST_P(DemonstrationData, EveryCodeThePartialItemsComposeIsPricedAndNoPriceIsUnreachable)
 {
     std::map<QString, QString> kindTextOf;
     for (const QStringList& row : select(QStringLiteral("select 社会資源ＣＤ, サービス種類コード from BASIC.社会資源マスタ")))
@@ -187,7 +183,7 @@ TEST_F(DemonstrationData, EveryCodeThePartialItemsComposeIsPricedAndNoPriceIsUnr
     }
 }
 
-TEST_F(DemonstrationData, EachAgencyHasTheUnitPriceOfItsArea)
+TEST_P(DemonstrationData, EachAgencyHasTheUnitPriceOfItsArea)
 {
     // Hundredths of a yen per unit, by the agency's area class (体制設備区分ＣＤ 10).
     const auto rows = select(QStringLiteral(
@@ -209,7 +205,7 @@ TEST_F(DemonstrationData, EachAgencyHasTheUnitPriceOfItsArea)
     EXPECT_EQ(rows, expected);
 }
 
-TEST_F(DemonstrationData, CertificationsCarryTheLimitOfTheirLevelAndHaveTheirCard)
+TEST_P(DemonstrationData, CertificationsCarryTheLimitOfTheirLevelAndHaveTheirCard)
 {
     const auto certifications = select(QStringLiteral(
         "select C.ＩＤ番号, C.ＳＥＱＮＯ, C.訪問通所限度基準額, L.区分支給限度目安, K.被保険者番号 "
@@ -232,7 +228,7 @@ TEST_F(DemonstrationData, CertificationsCarryTheLimitOfTheirLevelAndHaveTheirCar
 
 // --- What the loaders read --------------------------------------------------------------
 
-TEST_F(DemonstrationData, CareServicesChangeUnitsAtTheRevision)
+TEST_P(DemonstrationData, CareServicesChangeUnitsAtTheRevision)
 {
     const QString sql = QStringLiteral(
         "select \"０３履歴番号\", \"０７単位数\" from BASIC.介護マスタVIEW "
@@ -253,7 +249,7 @@ TEST_F(DemonstrationData, CareServicesChangeUnitsAtTheRevision)
     EXPECT_EQ(within("1121", "20240301", "20240430"), (std::vector<QStringList>{{"1", "313"}, {"2", "305"}}));
 }
 
-TEST_F(DemonstrationData, TheCertificationInForceIsTheNewestThatTouchesTheMonth)
+TEST_P(DemonstrationData, TheCertificationInForceIsTheNewestThatTouchesTheMonth)
 {
     const QString sql = QStringLiteral(
         "select ＳＥＱＮＯ from basic.要介護認定情報VIEW where ＩＤ番号 = :ID "
@@ -272,7 +268,7 @@ TEST_F(DemonstrationData, TheCertificationInForceIsTheNewestThatTouchesTheMonth)
     EXPECT_EQ(sequences("0000001", 2024, 4), (std::vector<QString>{"1"}));
 }
 
-TEST_F(DemonstrationData, AgenciesComeWithTheirOfficesInDisplayOrder)
+TEST_P(DemonstrationData, AgenciesComeWithTheirOfficesInDisplayOrder)
 {
     const auto rows = select(QStringLiteral(
         "select A.サービス機関ＣＤ, B.事業所番号, A.社会資源ＣＤ, A.施設等区分ＣＤ, A.割引率 "
@@ -286,7 +282,7 @@ TEST_F(DemonstrationData, AgenciesComeWithTheirOfficesInDisplayOrder)
     EXPECT_EQ(rows, expected);
 }
 
-TEST_F(DemonstrationData, CalculationSettingsApplyInTheirMonths)
+TEST_P(DemonstrationData, CalculationSettingsApplyInTheirMonths)
 {
     const QString sql = QStringLiteral(
         "select A.社会資源ID, A.サービス機関ID, A.算定項目ID, B.算定区分, B.社会資源種類リスト "
@@ -306,7 +302,7 @@ TEST_F(DemonstrationData, CalculationSettingsApplyInTheirMonths)
     EXPECT_EQ(settings(6), (std::vector<QStringList>{{"300", "102", "20", "2", "10"}}));
 }
 
-TEST_F(DemonstrationData, TheCarePlanningNotificationAndTheLimitOfTheMonth)
+TEST_P(DemonstrationData, TheCarePlanningNotificationAndTheLimitOfTheMonth)
 {
     const auto notified = select(
         QStringLiteral("select R.届出年月日 from BASIC.利用履歴 R, BASIC.サービス機関 A, BASIC.社会資源マスタ S "
@@ -340,7 +336,7 @@ QString slashDate(rtl::TDateTime date)
     return date == 0 ? QString() : rtl::formatDateTime(u"yyyy/mm/dd", date);
 }
 
-TEST_F(DemonstrationData, TheCareServiceSampleMatchesTheTable)
+TEST_P(DemonstrationData, TheCareServiceSampleMatchesTheTable)
 {
     const auto read = carecalc::readCareServiceFile(
         QDir(calctest::sourceTree()).filePath(QStringLiteral("resources/masters/KaigoServiceMaster.csv")), [] {});
@@ -359,7 +355,7 @@ TEST_F(DemonstrationData, TheCareServiceSampleMatchesTheTable)
                             "order by \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\", \"０４適用開始年月日\"")));
 }
 
-TEST_F(DemonstrationData, ThePartialItemSampleMatchesTheTable)
+TEST_P(DemonstrationData, ThePartialItemSampleMatchesTheTable)
 {
     const auto read = carecalc::readPartialItemFile(
         QDir(calctest::sourceTree()).filePath(QStringLiteral("resources/masters/ServiceKomokuBubunMaster.csv")), [] {});
@@ -385,5 +381,7 @@ TEST_F(DemonstrationData, ThePartialItemSampleMatchesTheTable)
                   "order by 社会資源ＣＤ, 桁番号, "
                   "decode(桁番号, 9, to_number(replace(部分項目ＣＤ, '*', '')), 選択肢ＣＤ), 適用開始日")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemonstrationData, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -22,32 +23,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace {
 
-class MasterCache : public ::testing::Test {
+// Over both engines: the database of each is made once for the whole suite.
+class MasterCache : public ::testing::TestWithParam<db::EngineKind> {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        creationError = calctest::createDemonstrationDatabase(file);
-        if (!creationError.isEmpty())
-            return;
-        database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(file));
-        database->open();
-    }
-
-    static void TearDownTestSuite()
-    {
-        database.reset();
-        folder.reset();
-    }
+    static void TearDownTestSuite() { made.clear(); }
 
     void SetUp() override
     {
-        ASSERT_TRUE(creationError.isEmpty()) << qPrintable(creationError);
+        database = nullptr;
+        std::unique_ptr<calctest::DemonstrationDatabase>& demonstration = made[GetParam()];
+        if (!demonstration)
+            demonstration = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demonstration->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demonstration->unavailableReason());
+        ASSERT_TRUE(demonstration->creationError().isEmpty()) << qPrintable(demonstration->creationError());
+        database = &demonstration->database();
         query = std::make_unique<db::Query>(*database);
         second = std::make_unique<db::Query>(*database);
         // Every test's changes to the demonstration data are rolled back.
@@ -73,9 +68,9 @@ protected:
 
     bool load(TMasterInfo& master) { return fGetMasterInfo(*query, *second, master); }
 
-    static inline std::unique_ptr<QTemporaryDir> folder;
-    static inline std::unique_ptr<db::Database> database;
-    static inline QString creationError;
+    static inline std::map<db::EngineKind, std::unique_ptr<calctest::DemonstrationDatabase>> made;
+    // The database of the running test's engine.
+    static inline db::Database* database = nullptr;
     std::unique_ptr<db::Query> query;
     std::unique_ptr<db::Query> second;
     ui::ScriptedMessageService messages;
@@ -90,7 +85,7 @@ std::vector<int> kikanCodes(const TMasterInfo& master)
     return codes;
 }
 
-TEST_F(MasterCache, ANewMasterLoadsEveryListForTheWholePeriod)
+TEST_P(MasterCache, ANewMasterLoadsEveryListForTheWholePeriod)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -111,7 +106,7 @@ TEST_F(MasterCache, ANewMasterLoadsEveryListForTheWholePeriod)
     EXPECT_EQ(master.HyojunList.size(), 3u);
 }
 
-TEST_F(MasterCache, AgenciesCarryTheirTimesHolidaysDiscountAndFacilitySystems)
+TEST_P(MasterCache, AgenciesCarryTheirTimesHolidaysDiscountAndFacilitySystems)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -138,7 +133,7 @@ TEST_F(MasterCache, AgenciesCarryTheirTimesHolidaysDiscountAndFacilitySystems)
     }
 }
 
-TEST_F(MasterCache, CareServicesAreInSearchOrderAndChangeUnitsAtTheMonthEdge)
+TEST_P(MasterCache, CareServicesAreInSearchOrderAndChangeUnitsAtTheMonthEdge)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -161,7 +156,7 @@ TEST_F(MasterCache, CareServicesAreInSearchOrderAndChangeUnitsAtTheMonthEdge)
     EXPECT_EQ(open->TekiyoEnd, 0);  // "99999999" is open-ended
 }
 
-TEST_F(MasterCache, ACalculationItemBecomesOneItemPerKindOfItsList)
+TEST_P(MasterCache, ACalculationItemBecomesOneItemPerKindOfItsList)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -179,7 +174,7 @@ TEST_F(MasterCache, ACalculationItemBecomesOneItemPerKindOfItsList)
     EXPECT_EQ((*first)->JigyosyoCD, -1);
 }
 
-TEST_F(MasterCache, OfficeItemsReachTheMasterOnlyWhenTheEnvironmentAsksForThem)
+TEST_P(MasterCache, OfficeItemsReachTheMasterOnlyWhenTheEnvironmentAsksForThem)
 {
     run(QStringLiteral("insert into BASIC.M事業所算定項目 (事業所ＣＤ, 社会資源ＣＤ, 算定項目ＣＤ, 利用料金ＣＤ, 適用開始日,"
                        " 算定項目名, 算定区分, 社会資源種類リスト, 順位) values (2, 500, 9001, 1, to_date('2024/04/01'),"
@@ -211,7 +206,7 @@ TEST_F(MasterCache, OfficeItemsReachTheMasterOnlyWhenTheEnvironmentAsksForThem)
     EXPECT_EQ(items[0]->JigyosyoCD, 2);
 }
 
-TEST_F(MasterCache, EnvironmentSettingsReachTheMaster)
+TEST_P(MasterCache, EnvironmentSettingsReachTheMaster)
 {
     run(QStringLiteral("insert into BASIC.M環境設定 (福用明細記載方法, 超過優先順序, 月加算展開方法, 終了時間強制算定)"
                        " values ('3', 'x', '2', '2')"));
@@ -226,7 +221,7 @@ TEST_F(MasterCache, EnvironmentSettingsReachTheMaster)
         EXPECT_EQ(kikan->IjoMimanKbn, 1) << kikan->KikanCD;
 }
 
-TEST_F(MasterCache, TheResourceRangeSelectsThePartialItems)
+TEST_P(MasterCache, TheResourceRangeSelectsThePartialItems)
 {
     const auto resources = [&](const QString& selector) {
         TMasterInfo master;
@@ -243,7 +238,7 @@ TEST_F(MasterCache, TheResourceRangeSelectsThePartialItems)
     EXPECT_EQ(resources(QStringLiteral("1")), (std::vector<int>{500, 600}));
 }
 
-TEST_F(MasterCache, TheMonthsUnitPricesAndAreaClass)
+TEST_P(MasterCache, TheMonthsUnitPricesAndAreaClass)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -256,7 +251,7 @@ TEST_F(MasterCache, TheMonthsUnitPricesAndAreaClass)
     EXPECT_EQ(master.GetServiceKbn(320), 1);
 }
 
-TEST_F(MasterCache, AnAreaClassInForceOnTheDateIsKeptAndAnEndedOneDropped)
+TEST_P(MasterCache, AnAreaClassInForceOnTheDateIsKeptAndAnEndedOneDropped)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -279,7 +274,7 @@ TEST_F(MasterCache, AnAreaClassInForceOnTheDateIsKeptAndAnEndedOneDropped)
     EXPECT_EQ(kikan->TukiTaiseiList.front()->TaiseiCD, 1);
 }
 
-TEST_F(MasterCache, TheStopFlagStopsALoadAndAReload)
+TEST_P(MasterCache, TheStopFlagStopsALoadAndAReload)
 {
     TMasterInfo stopped;
     stopped.Cancel = true;
@@ -298,7 +293,7 @@ TEST_F(MasterCache, TheStopFlagStopsALoadAndAReload)
     EXPECT_NE(master.FindKikan(101)->KikanName, QStringLiteral("改称"));
 }
 
-TEST_F(MasterCache, AReloadRefreshesTheListsUsersEdit)
+TEST_P(MasterCache, AReloadRefreshesTheListsUsersEdit)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
@@ -315,12 +310,13 @@ TEST_F(MasterCache, AReloadRefreshesTheListsUsersEdit)
     EXPECT_FALSE(master.TukiSigenList.empty());
 }
 
-TEST_F(MasterCache, AMasterFileThatCannotBeReadLeavesTheMasterAsItWas)
+TEST_P(MasterCache, AMasterFileThatCannotBeReadLeavesTheMasterAsItWas)
 {
     TMasterInfo master;
     ASSERT_TRUE(load(master));
     const std::size_t partialItems = master.ServiceKomokuList.size();
-    const QString bad = folder->filePath(QStringLiteral("bad.csv"));
+    const QTemporaryDir folder;
+    const QString bad = folder.filePath(QStringLiteral("bad.csv"));
     QFile file(bad);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("110,1,1\r\n");  // far too few fields
@@ -336,7 +332,7 @@ TEST_F(MasterCache, AMasterFileThatCannotBeReadLeavesTheMasterAsItWas)
     EXPECT_EQ(master.KikanList.size(), 6u);
 }
 
-TEST_F(MasterCache, TheSampleMasterFilesStandInForTheTables)
+TEST_P(MasterCache, TheSampleMasterFilesStandInForTheTables)
 {
     const QString masters = QDir(calctest::sourceTree()).filePath(QStringLiteral("resources/masters"));
     zxcommon::pIniInfoput(QStringLiteral("Menu"), QStringLiteral("KaigoServiceMasterCSVPath"),
@@ -349,11 +345,11 @@ TEST_F(MasterCache, TheSampleMasterFilesStandInForTheTables)
     EXPECT_EQ(master.GetServiceTanisu(110, QStringLiteral("111111")), 244);
 }
 
-TEST_F(MasterCache, ADatabaseErrorIsShownAndTheLoadEndsWithFalse)
+TEST_P(MasterCache, ADatabaseErrorIsShownAndTheLoadEndsWithFalse)
 {
-    db::Database empty(QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory());
-    db::Query emptyQuery(empty);
-    db::Query emptySecond(empty);
+    const std::unique_ptr<db::testing::FreshDatabase> empty = db::testing::freshDatabase(GetParam());
+    db::Query emptyQuery(empty->database());
+    db::Query emptySecond(empty->database());
     TMasterInfo master;
     EXPECT_FALSE(fGetMasterInfo(emptyQuery, emptySecond, master));
     ASSERT_EQ(messages.messages().size(), 1u);
@@ -364,7 +360,7 @@ TEST_F(MasterCache, ADatabaseErrorIsShownAndTheLoadEndsWithFalse)
     EXPECT_TRUE(master.KyotakuList.empty());
 }
 
-TEST_F(MasterCache, FamilyMembersWithTheirCareTimes)
+TEST_P(MasterCache, FamilyMembersWithTheirCareTimes)
 {
     run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 続柄) values ('0000001********', 1, '山田', '太郎', '長男')"));
     run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 続柄) values ('0000001********', 2, '山田', '次郎', null)"));
@@ -385,7 +381,7 @@ TEST_F(MasterCache, FamilyMembersWithTheirCareTimes)
 
 // --- Care managers ---------------------------------------------------------------------
 
-TEST_F(MasterCache, TheCareManagerOfADemonstrationRecipient)
+TEST_P(MasterCache, TheCareManagerOfADemonstrationRecipient)
 {
     TMasterInfo master;
     master.YoboKbn = QStringLiteral("1");
@@ -412,7 +408,7 @@ TEST_F(MasterCache, TheCareManagerOfADemonstrationRecipient)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MasterCache, ARecipientWithoutCarePlanningGetsTheResetRecord)
+TEST_P(MasterCache, ARecipientWithoutCarePlanningGetsTheResetRecord)
 {
     TMasterInfo master;
     master.YoboKbn = QStringLiteral("1");
@@ -431,7 +427,7 @@ TEST_F(MasterCache, ARecipientWithoutCarePlanningGetsTheResetRecord)
     EXPECT_TRUE(latest.Sei.isEmpty());
 }
 
-TEST_F(MasterCache, TheChainOfCarePlanningAgenciesReachesTheMonthsEnd)
+TEST_P(MasterCache, TheChainOfCarePlanningAgenciesReachesTheMonthsEnd)
 {
     run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ) values (203, 'ケアプラン南', 600, 2)"));
     run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ) values (204, '予防支援', 2350, 2)"));
@@ -461,7 +457,7 @@ TEST_F(MasterCache, TheChainOfCarePlanningAgenciesReachesTheMonthsEnd)
     EXPECT_EQ(sigenCD, 2350);
 }
 
-TEST_F(MasterCache, TheCareManagerOfTheMovementRecordsOrOfTheConsignee)
+TEST_P(MasterCache, TheCareManagerOfTheMovementRecordsOrOfTheConsignee)
 {
     run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID)"
                        " values (1, to_date('2024/05/01'), 1, '0000003********', 10)"));
@@ -495,5 +491,7 @@ TEST_F(MasterCache, TheCareManagerOfTheMovementRecordsOrOfTheConsignee)
     EXPECT_EQ(consignee.Sei, QStringLiteral("田中"));
     EXPECT_TRUE(messages.messages().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, MasterCache, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

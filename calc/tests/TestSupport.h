@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/db/ConnectionParameters.h"
+#include "platform/db/Database.h"
+
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace calctest {
 
@@ -10,5 +16,31 @@ QString sourceTree();
 // Creates the demonstration database (schema/ with its seeds) in the file
 // through the installation's own tool. Empty on success, else what went wrong.
 QString createDemonstrationDatabase(const QString& file);
+
+// The demonstration database on one engine, made through the installation's
+// tool: a file in a temporary folder, or a database of its own on the test
+// server (see platform/testing/EngineDatabases.h), removed with this object.
+class DemonstrationDatabase {
+public:
+    explicit DemonstrationDatabase(db::EngineKind engine);
+    ~DemonstrationDatabase();
+    DemonstrationDatabase(const DemonstrationDatabase&) = delete;
+    DemonstrationDatabase& operator=(const DemonstrationDatabase&) = delete;
+
+    // Why the engine is not available here (the tests skip); empty when it is.
+    const QString& unavailableReason() const { return m_unavailableReason; }
+    // What went wrong making the database; empty when it was made.
+    const QString& creationError() const { return m_creationError; }
+    // The open database; only when it was made.
+    db::Database& database() { return *m_database; }
+
+private:
+    QTemporaryDir m_folder;
+    db::ConnectionParameters m_parameters;
+    bool m_onServer = false;
+    QString m_unavailableReason;
+    QString m_creationError;
+    std::unique_ptr<db::Database> m_database;
+};
 
 } // namespace calctest

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Fresh, empty databases of every engine, for tests that must hold on both.
@@ -65,6 +66,36 @@ QString unavailableReason(EngineKind engine);
 // "SQLite" or "PostgreSQL": the name of a test over one engine.
 std::string engineName(EngineKind engine);
 std::string engineTestName(const ::testing::TestParamInfo<EngineKind>& info);
+
+// A table of cases run on both engines: the parameter is (engine, case), made by
+// casesOnEngines(::testing::ValuesIn(cases)) and named "<engine>_<case name>" by
+// engineAndCaseName(the case table's own name generator).
+template <class CaseGenerator>
+auto casesOnEngines(CaseGenerator cases)
+{
+    return ::testing::Combine(testEngines(), cases);
+}
+
+template <class Case, class CaseNamer>
+auto engineAndCaseName(CaseNamer caseName)
+{
+    return [caseName](const ::testing::TestParamInfo<std::tuple<EngineKind, Case>>& info) {
+        const ::testing::TestParamInfo<Case> caseInfo(std::get<1>(info.param), info.index);
+        return engineName(std::get<0>(info.param)) + "_" + std::string(caseName(caseInfo));
+    };
+}
+
+// The engine of a test's parameter: the engine itself, or the first member of
+// an (engine, case) pair.
+inline EngineKind engineOf(EngineKind engine)
+{
+    return engine;
+}
+template <class Case>
+EngineKind engineOf(const std::tuple<EngineKind, Case>& param)
+{
+    return std::get<0>(param);
+}
 
 // A test fixture over one engine: a fresh database per test; skips with the
 // reason when the engine is not available.

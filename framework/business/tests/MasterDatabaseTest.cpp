@@ -4,29 +4,37 @@
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MasterDatabase : public ::testing::Test {
+class MasterDatabase : public db::testing::EngineTest {
 protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        query.setDatabase(&database());
+    }
+
     void run(const QString& statement)
     {
-        db::Query query(database);
+        db::Query query(database());
         query.setSql(statement);
         query.execute();
     }
 
-    db::Database database{QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory()};
-    db::Query query{database};
+    db::Query query;
     TMasterInfo master;
     ui::ScriptedMessageService messages;
     ui::ScopedMessageService guard{messages};
 };
 
-TEST_F(MasterDatabase, InsuranceBenefitClassOfAResource)
+TEST_P(MasterDatabase, InsuranceBenefitClassOfAResource)
 {
     run(QStringLiteral("create table BASIC.社会資源マスタ (社会資源ＣＤ number(5), 保険給付区分 varchar2(1))"));
     run(QStringLiteral("insert into BASIC.社会資源マスタ values (1010, '2')"));
@@ -37,7 +45,7 @@ TEST_F(MasterDatabase, InsuranceBenefitClassOfAResource)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MasterDatabase, ADatabaseErrorIsShownAndGivesAnEmptyClass)
+TEST_P(MasterDatabase, ADatabaseErrorIsShownAndGivesAnEmptyClass)
 {
     // No table: the engine's error reaches the user as a read error of the resource master.
     EXPECT_TRUE(master.LoadHokenKyufuKbn(query, 1010).isEmpty());
@@ -48,7 +56,7 @@ TEST_F(MasterDatabase, ADatabaseErrorIsShownAndGivesAnEmptyClass)
     EXPECT_TRUE(shown.text.contains(QStringLiteral("社会資源マスタ")));
 }
 
-TEST_F(MasterDatabase, StaffingClassTwentyOfAnOfficesExternalAgencies)
+TEST_P(MasterDatabase, StaffingClassTwentyOfAnOfficesExternalAgencies)
 {
     run(QStringLiteral("create table BASIC.サービス機関 (サービス機関ＣＤ number(10), 社会資源ＣＤ number(5),"
                        " 事業所ＣＤ number(10), 人員配置区分ＣＤ number(5))"));
@@ -60,5 +68,7 @@ TEST_F(MasterDatabase, StaffingClassTwentyOfAnOfficesExternalAgencies)
     EXPECT_FALSE(master.IsJininHaiti20(query, 8, 410));
     EXPECT_FALSE(master.IsJininHaiti20(query, 8, 500));  // only the resources 410 and 1410 ask
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, MasterDatabase, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

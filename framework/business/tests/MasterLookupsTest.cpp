@@ -5,28 +5,36 @@
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class MasterLookups : public ::testing::Test {
+class MasterLookups : public db::testing::EngineTest {
 protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        query.setDatabase(&database());
+    }
+
     void run(const QString& statement)
     {
-        db::Query change(database);
+        db::Query change(database());
         change.setSql(statement);
         change.execute();
     }
 
-    db::Database database{QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory()};
-    db::Query query{database};
+    db::Query query;
     ui::ScriptedMessageService messages;
     ui::ScopedMessageService guard{messages};
 };
 
-TEST_F(MasterLookups, PublicExpenseOfTheFourThousandGroupNeedsNoQuery)
+TEST_P(MasterLookups, PublicExpenseOfTheFourThousandGroupNeedsNoQuery)
 {
     // No tables at all: a query would fail and show a message.
     EXPECT_TRUE(IsKohiTaisyoService(query, 4011, QString(), QStringLiteral("12"), -1, rtl::encodeDate(2024, 6, 1)));
@@ -34,7 +42,7 @@ TEST_F(MasterLookups, PublicExpenseOfTheFourThousandGroupNeedsNoQuery)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MasterLookups, PublicExpenseCoversAServiceWhoseConditionMatches)
+TEST_P(MasterLookups, PublicExpenseCoversAServiceWhoseConditionMatches)
 {
     run(QStringLiteral("create table BASIC.公費対象サービス種類 (公費負担医療等ＣＤ number(5), 社会資源ＣＤ number(5),"
                        " 施設等区分ＣＤ number(5), 適用開始日 date, 適用終了日 date, 付帯条件 varchar2(20))"));
@@ -50,7 +58,7 @@ TEST_F(MasterLookups, PublicExpenseCoversAServiceWhoseConditionMatches)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MasterLookups, SpecialResidentLimitsReadTheUnitRoomOfTheRevision)
+TEST_P(MasterLookups, SpecialResidentLimitsReadTheUnitRoomOfTheRevision)
 {
     run(QStringLiteral("create table BASIC.特入介護サービス費等 (ＩＤ番号 varchar2(15), 適用年月日 date, 有効期限 date,"
                        " 食費負担限度額 number(10), ユニット型個室 number(10), ユ個室201204 number(10),"
@@ -71,7 +79,7 @@ TEST_F(MasterLookups, SpecialResidentLimitsReadTheUnitRoomOfTheRevision)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MasterLookups, ADatabaseErrorIsShownWithTheTableAndGivesTheFallback)
+TEST_P(MasterLookups, ADatabaseErrorIsShownWithTheTableAndGivesTheFallback)
 {
     TTokunyuGendogaku amounts;
     amounts.Syokuhi = 5;
@@ -89,6 +97,9 @@ class CarePlanMaker : public MasterLookups {
 protected:
     void SetUp() override
     {
+        MasterLookups::SetUp();
+        if (IsSkipped())
+            return;
         run(QStringLiteral("create table BASIC.利用履歴 (ＩＤ番号 varchar2(15), サービス機関ＣＤ number(10), 開始年月日 date,"
                            " 終了年月日 date)"));
         run(QStringLiteral("create table BASIC.サービス機関 (サービス機関ＣＤ number(10), 事業所ＣＤ number(10),"
@@ -103,7 +114,7 @@ protected:
     }
 };
 
-TEST_F(CarePlanMaker, BeforeApril2006OnlyTheCareResourceCounts)
+TEST_P(CarePlanMaker, BeforeApril2006OnlyTheCareResourceCounts)
 {
     TKeikakuSakuseisya march2005;
     ASSERT_TRUE(LoadKeikakuSakuseisya(query, 200503, QStringLiteral("0000001"), false, march2005));
@@ -131,13 +142,13 @@ TEST_F(CarePlanMaker, BeforeApril2006OnlyTheCareResourceCounts)
     EXPECT_EQ(nobody.JigyosyoCD, -1);
 }
 
-TEST_F(CarePlanMaker, TheCarePlanningResourceOfTheOffice)
+TEST_P(CarePlanMaker, TheCarePlanningResourceOfTheOffice)
 {
     EXPECT_EQ(LoadSienSigenCD(query, 200701, QStringLiteral("0000001"), 2), 1600);
     EXPECT_EQ(LoadSienSigenCD(query, 200701, QStringLiteral("0000001"), 1), -1);
 }
 
-TEST_F(MasterLookups, ClaimsWithoutSummaryRowsAreNotAllMunicipal)
+TEST_P(MasterLookups, ClaimsWithoutSummaryRowsAreNotAllMunicipal)
 {
     run(QStringLiteral("create table RECEIPT.集計情報 (請求年月 number(6), サービス提供年月 number(6), 事業所ＣＤ number(10),"
                        " ＩＤ番号 varchar2(15), 様式ＣＤ number(5), 被保険者番号 varchar2(10), 市町村ＣＤ number(6),"
@@ -148,7 +159,7 @@ TEST_F(MasterLookups, ClaimsWithoutSummaryRowsAreNotAllMunicipal)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(MasterLookups, TheBenefitLimitOfTheMonth)
+TEST_P(MasterLookups, TheBenefitLimitOfTheMonth)
 {
     run(QStringLiteral("create table BASIC.M区分支給限度基準額 (要介護状態区分ＣＤ number(3), 適用開始日 date, 適用終了日 date,"
                        " 区分支給限度目安 number(10))"));
@@ -158,5 +169,8 @@ TEST_F(MasterLookups, TheBenefitLimitOfTheMonth)
     EXPECT_EQ(LoadKubunGendoMeyasu(query, 4, rtl::encodeDate(2019, 10, 1)), 19705);
     EXPECT_EQ(LoadKubunGendoMeyasu(query, 5, rtl::encodeDate(2019, 10, 1)), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, MasterLookups, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, CarePlanMaker, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

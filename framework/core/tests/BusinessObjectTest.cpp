@@ -2,7 +2,7 @@
 // loads, saves by deleting and inserting again, deletes, and travels as XML, with its
 // update stamps and automatic numbers, all inside the caller's transaction.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
@@ -193,10 +193,13 @@ ZX_REGISTER_CLASS(TZTKeikaku, TZXBasic, zx::publish(QStringLiteral("_KeikakuID")
 
 namespace {
 
-class BusinessObjectTest : public ::testing::Test {
+class BusinessObjectTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.run(QStringLiteral("create table TEST.計画 (ＩＤ番号 varchar2(15) not null, 計画ID number(5) not null, "
                                 "表題 varchar2(60), 回数 number(5), 率 number(8,3), 開始日 date, 記録日時 date, "
@@ -205,7 +208,11 @@ protected:
         host.run(QStringLiteral("create table TEST.計画明細 (ＩＤ番号 varchar2(15) not null, 計画ID number(5) not null, "
                                 "順番 number(5) not null, 連番 number(5), 内容 varchar2(100) not null, 分 number(5))"));
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     static void fill(TZTKeikaku& plan)
     {
@@ -265,12 +272,11 @@ protected:
 
     QString count(const char* table) { return host.scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))); }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
 };
 
-TEST_F(BusinessObjectTest, SavesWithNumbersAndStampsAndLoadsBack)
+TEST_P(BusinessObjectTest, SavesWithNumbersAndStampsAndLoadsBack)
 {
     TZTKeikaku plan;
     fill(plan);
@@ -295,7 +301,7 @@ TEST_F(BusinessObjectTest, SavesWithNumbersAndStampsAndLoadsBack)
     EXPECT_EQ(second.FKeikakuID->Number(), 2);
 }
 
-TEST_F(BusinessObjectTest, SavingAgainReplacesTheRowsAndKeepsTheCreationStamp)
+TEST_P(BusinessObjectTest, SavingAgainReplacesTheRowsAndKeepsTheCreationStamp)
 {
     TZTKeikaku plan;
     fill(plan);
@@ -319,7 +325,7 @@ TEST_F(BusinessObjectTest, SavingAgainReplacesTheRowsAndKeepsTheCreationStamp)
     EXPECT_NEAR(again->FUpdateInfo->SakuseiDateTime(), created, 1.0 / 86400);
 }
 
-TEST_F(BusinessObjectTest, DeleteRemovesTheRowsOfEveryTable)
+TEST_P(BusinessObjectTest, DeleteRemovesTheRowsOfEveryTable)
 {
     TZTKeikaku plan;
     fill(plan);
@@ -335,7 +341,7 @@ TEST_F(BusinessObjectTest, DeleteRemovesTheRowsOfEveryTable)
     EXPECT_EQ(missing->FItems->Count(), 0);
 }
 
-TEST_F(BusinessObjectTest, FailedSaveRollsBackAndShowsTheStatement)
+TEST_P(BusinessObjectTest, FailedSaveRollsBackAndShowsTheStatement)
 {
     TZTKeikaku plan;
     fill(plan);
@@ -359,7 +365,7 @@ TEST_F(BusinessObjectTest, FailedSaveRollsBackAndShowsTheStatement)
         << text.toStdString();
 }
 
-TEST_F(BusinessObjectTest, TravelsAsXmlAndSavesAsACopy)
+TEST_P(BusinessObjectTest, TravelsAsXmlAndSavesAsACopy)
 {
     TZTKeikaku plan;
     fill(plan);
@@ -383,5 +389,7 @@ TEST_F(BusinessObjectTest, TravelsAsXmlAndSavesAsACopy)
     EXPECT_EQ(count("TEST.計画"), QStringLiteral("2"));
     expectSameContent(*loaded(QStringLiteral("0000456"), 1), *original);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, BusinessObjectTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

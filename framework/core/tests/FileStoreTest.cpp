@@ -3,7 +3,7 @@
 // store and removes whole subtrees; every change is one transaction that leaves the
 // store as it was when any statement of it fails.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXFileCtrlA.h"
 #include "framework/core/ZXOpenKey.h"
@@ -14,14 +14,21 @@
 
 namespace {
 
-class FileStoreTest : public ::testing::Test {
+class FileStoreTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("GROUPWARE"));
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     static std::unique_ptr<TZXFileStore> sharedStore(bool showBin = true)
     {
@@ -74,12 +81,11 @@ protected:
 
     QString scalar(const QString& sql) { return host.scalar(sql); }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
 };
 
-TEST_F(FileStoreTest, EmptyStoreShowsOnlyTheRecycleBin)
+TEST_P(FileStoreTest, EmptyStoreShowsOnlyTheRecycleBin)
 {
     auto store = sharedStore();
     EXPECT_EQ(listing(*store->RootFoulder()), QStringList{QStringLiteral("-1:ごみ箱:1")});
@@ -88,7 +94,7 @@ TEST_F(FileStoreTest, EmptyStoreShowsOnlyTheRecycleBin)
     EXPECT_TRUE(listing(*hidden->RootFoulder()).isEmpty());
 }
 
-TEST_F(FileStoreTest, NodesAreNumberedStoredAndListedInNameOrderWithTheBinLast)
+TEST_P(FileStoreTest, NodesAreNumberedStoredAndListedInNameOrderWithTheBinLast)
 {
     auto store = sharedStore();
     TZXFoulder& root = *store->RootFoulder();
@@ -115,7 +121,7 @@ TEST_F(FileStoreTest, NodesAreNumberedStoredAndListedInNameOrderWithTheBinLast)
     EXPECT_EQ(listedFile->UpdateInfoEx()->SakuseisyaID()->Number(), 7);
 }
 
-TEST_F(FileStoreTest, MovingRenamingAndFlaggingAreUpdatesOfTheMetadata)
+TEST_P(FileStoreTest, MovingRenamingAndFlaggingAreUpdatesOfTheMetadata)
 {
     auto store = sharedStore();
     TZXFoulder& root = *store->RootFoulder();
@@ -144,7 +150,7 @@ TEST_F(FileStoreTest, MovingRenamingAndFlaggingAreUpdatesOfTheMetadata)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from GROUPWARE.DCファイルデータ")), QStringLiteral("3"));
 }
 
-TEST_F(FileStoreTest, DeletingAFolderRemovesEveryDescendantForGood)
+TEST_P(FileStoreTest, DeletingAFolderRemovesEveryDescendantForGood)
 {
     auto store = sharedStore();
     TZXFoulder& root = *store->RootFoulder();
@@ -166,7 +172,7 @@ TEST_F(FileStoreTest, DeletingAFolderRemovesEveryDescendantForGood)
     EXPECT_EQ(add<TZXFoulder>(root, QStringLiteral("新規"), 0)->NodeID()->Number(), 6);
 }
 
-TEST_F(FileStoreTest, RecipientStoresAreNumberedAndKeptApartPerRecipient)
+TEST_P(FileStoreTest, RecipientStoresAreNumberedAndKeptApartPerRecipient)
 {
     auto first = recipientStore(QStringLiteral("0000001"));
     auto second = recipientStore(QStringLiteral("0000002"));
@@ -194,7 +200,7 @@ TEST_F(FileStoreTest, RecipientStoresAreNumberedAndKeptApartPerRecipient)
               QStringList{QStringLiteral("1:写真:1")});
 }
 
-TEST_F(FileStoreTest, AFailedInsertLeavesTheStoreAsItWasAndKeepsTheContent)
+TEST_P(FileStoreTest, AFailedInsertLeavesTheStoreAsItWasAndKeepsTheContent)
 {
     auto store = sharedStore();
     // A stray content row takes the ID the next file gets: its content insert fails
@@ -213,7 +219,7 @@ TEST_F(FileStoreTest, AFailedInsertLeavesTheStoreAsItWasAndKeepsTheContent)
     EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("データベースエラーです。")));
 }
 
-TEST_F(FileStoreTest, AChangeInsideTheCallersTransactionIsRefused)
+TEST_P(FileStoreTest, AChangeInsideTheCallersTransactionIsRefused)
 {
     auto store = sharedStore();
     ZXS().StartTransaction();
@@ -223,5 +229,7 @@ TEST_F(FileStoreTest, AChangeInsideTheCallersTransactionIsRefused)
     EXPECT_TRUE(host.database().inTransaction()) << "the caller's transaction is the caller's";
     host.database().rollback();
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, FileStoreTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -4,7 +4,7 @@
 // transaction and hands the usage-slip methods to the calculation masters, and the
 // whole object travels as XML.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXKankyoSetA.h"
@@ -19,14 +19,21 @@
 
 namespace {
 
-class KankyoSetTest : public ::testing::Test {
+class KankyoSetTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("BASIC"));
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     static std::unique_ptr<TZXKankyoSet> settingsFor(int staff, int organisation)
     {
@@ -55,12 +62,11 @@ protected:
 
     QString scalar(const QString& sql) { return host.scalar(sql); }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
 };
 
-TEST_F(KankyoSetTest, EmptyTablesGiveTheDefaultsAndFillTheSettingsFile)
+TEST_P(KankyoSetTest, EmptyTablesGiveTheDefaultsAndFillTheSettingsFile)
 {
     const auto settings = loaded(501, 12);
     EXPECT_FALSE(settings->IsEtcMenuDisp->Value());
@@ -94,7 +100,7 @@ TEST_F(KankyoSetTest, EmptyTablesGiveTheDefaultsAndFillTheSettingsFile)
     EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("Network"), QStringLiteral("IdleFormPosition"), QStringLiteral("?")), QStringLiteral("1"));
 }
 
-TEST_F(KankyoSetTest, InstallationStaffAndOrganisationRowsResolveInThatOrder)
+TEST_P(KankyoSetTest, InstallationStaffAndOrganisationRowsResolveInThatOrder)
 {
     host.run(QStringLiteral("insert into BASIC.M環境設定 (養護システム使用区分, USE_REMOTESUPPORT, 福用明細記載方法, "
                             "新給付管理方法, 新給付管理開始月, 終了算定開始有無, 終了算定開始月, ＩＤ採番範囲, 月加算展開方法) "
@@ -141,7 +147,7 @@ TEST_F(KankyoSetTest, InstallationStaffAndOrganisationRowsResolveInThatOrder)
     EXPECT_EQ(second->KankyoKikanSet->TeikyohyoAtenaKeisyo->Text(), QStringLiteral("　御中"));
 }
 
-TEST_F(KankyoSetTest, SaveRewritesEveryTableLoadsBackAndTravelsAsXml)
+TEST_P(KankyoSetTest, SaveRewritesEveryTableLoadsBackAndTravelsAsXml)
 {
     TMasterInfo master;
     TMasterLoader loader;
@@ -217,7 +223,7 @@ TEST_F(KankyoSetTest, SaveRewritesEveryTableLoadsBackAndTravelsAsXml)
     EXPECT_EQ(copy.CompoProperty(0)->ServiceKikanIDs->CommaText(), QStringLiteral("12,15"));
 }
 
-TEST_F(KankyoSetTest, WithoutAStaffCodeNoStaffRowIsWrittenOrDeleted)
+TEST_P(KankyoSetTest, WithoutAStaffCodeNoStaffRowIsWrittenOrDeleted)
 {
     host.run(QStringLiteral("insert into BASIC.M環境設定職員別 (職員ＣＤ, 性別表示区分) values (501, '2')"));
     auto settings = loaded(0, 12);
@@ -227,7 +233,7 @@ TEST_F(KankyoSetTest, WithoutAStaffCodeNoStaffRowIsWrittenOrDeleted)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M環境設定S事業別")), QStringLiteral("1"));
 }
 
-TEST_F(KankyoSetTest, AFailedSaveIsRolledBackWhole)
+TEST_P(KankyoSetTest, AFailedSaveIsRolledBackWhole)
 {
     host.run(QStringLiteral("insert into BASIC.M環境設定 (福用明細記載方法) values ('3')"));
     auto settings = loaded(501, 12);
@@ -286,5 +292,7 @@ TEST(CompoPropertyMatch, EmptyListsAndFormNameApplyEverywhereButOnlyForFormKind1
     property.FormKbn->SetText(QStringLiteral("2"));
     EXPECT_FALSE(property.AppliesTo(QStringLiteral("claimbuild"), QStringLiteral("frmAny"), 99, 42));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, KankyoSetTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -3,7 +3,7 @@
 // the open key, number their versions in a task's version list and refuse to delete a
 // version that an event record was made under.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXProgramEnv.h"
@@ -68,14 +68,21 @@ ZX_REGISTER_CLASS(TZTListReportEnv, TZXReportEnv, ZT_ENV_PROPERTIES(TZTListRepor
 
 namespace {
 
-class ProgramEnvTest : public ::testing::Test {
+class ProgramEnvTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("GROUPWARE"));
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     // Group 1, project 2, task 3, and the version or user.
     static void keyTask(TZXBasic& env, int version, int user)
@@ -125,12 +132,11 @@ protected:
 
     QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
 };
 
-TEST_F(ProgramEnvTest, SharedEnvironmentRoundTripsWithItsVersionRowAndStamps)
+TEST_P(ProgramEnvTest, SharedEnvironmentRoundTripsWithItsVersionRowAndStamps)
 {
     TZTKirokuEnv env;
     keyTask(env, 1, 77);
@@ -170,7 +176,7 @@ TEST_F(ProgramEnvTest, SharedEnvironmentRoundTripsWithItsVersionRowAndStamps)
     EXPECT_EQ(again.FRows->Number(), 30);
 }
 
-TEST_F(ProgramEnvTest, MissingRowClearsEverySettingAndStillAnswersTrue)
+TEST_P(ProgramEnvTest, MissingRowClearsEverySettingAndStillAnswersTrue)
 {
     TZTKirokuEnv env;
     keyTask(env, 5, 0);
@@ -180,7 +186,7 @@ TEST_F(ProgramEnvTest, MissingRowClearsEverySettingAndStillAnswersTrue)
     EXPECT_EQ(env.ZXOpenKey()->ZXEnvVersion()->Number(), 5);
 }
 
-TEST_F(ProgramEnvTest, WithoutApplyingTheTextMovesUnchanged)
+TEST_P(ProgramEnvTest, WithoutApplyingTheTextMovesUnchanged)
 {
     // A document of another class is stored as it stands.
     const QString foreign = QStringLiteral("<OtherEnv ClassName=\"TZTOtherEnv\"><Value>1</Value></OtherEnv>");
@@ -210,7 +216,7 @@ TEST_F(ProgramEnvTest, WithoutApplyingTheTextMovesUnchanged)
     EXPECT_EQ(host.messages().messages().size(), 1u);
 }
 
-TEST_F(ProgramEnvTest, VersionsAreNumberedInTheTasksVersionList)
+TEST_P(ProgramEnvTest, VersionsAreNumberedInTheTasksVersionList)
 {
     TZXUnyoGyomu task;
     TZXList& versions = *task.GyomuEnvVersionList();
@@ -238,7 +244,7 @@ TEST_F(ProgramEnvTest, VersionsAreNumberedInTheTasksVersionList)
     EXPECT_TRUE(alone.ZXOpenKey()->ZXEnvVersion()->IsNull());
 }
 
-TEST_F(ProgramEnvTest, PerUserEnvironmentUsesOnlyItsOwnTable)
+TEST_P(ProgramEnvTest, PerUserEnvironmentUsesOnlyItsOwnTable)
 {
     TZTKirokuEnv shared;
     keyTask(shared, 1, 77);
@@ -269,7 +275,7 @@ TEST_F(ProgramEnvTest, PerUserEnvironmentUsesOnlyItsOwnTable)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.UG運用業務VER"), QStringLiteral("1"));
 }
 
-TEST_F(ProgramEnvTest, VersionUsedByAnEventRecordCannotBeDeleted)
+TEST_P(ProgramEnvTest, VersionUsedByAnEventRecordCannotBeDeleted)
 {
     for (int version : {1, 2}) {
         TZTKirokuEnv env;
@@ -293,7 +299,7 @@ TEST_F(ProgramEnvTest, VersionUsedByAnEventRecordCannotBeDeleted)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.UG運用業務VER where バージョン番号 = 1"), QStringLiteral("1"));
 }
 
-TEST_F(ProgramEnvTest, ReportEnvironmentRoundTripsPerReport)
+TEST_P(ProgramEnvTest, ReportEnvironmentRoundTripsPerReport)
 {
     TZTListReportEnv env;
     TZXOpenKey& key = *env.ZXOpenKey();
@@ -318,5 +324,7 @@ TEST_F(ProgramEnvTest, ReportEnvironmentRoundTripsPerReport)
     ASSERT_TRUE(remove(loaded));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.UG運用レポートXML"), QStringLiteral("0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ProgramEnvTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -260,11 +261,11 @@ TEST_F(RoutineDatesTest, DateTextsInTheFixedAndTheConfiguredForms)
 
 // ---- the era master ---------------------------------------------------------------------
 
-class EraMasterTest : public ::testing::Test {
+class EraMasterTest : public db::testing::EngineTest {
 protected:
     void run(const QString& sql)
     {
-        db::Query query(*database);
+        db::Query query(database());
         query.setSql(sql);
         query.execute();
     }
@@ -278,12 +279,10 @@ protected:
                 .arg(QString::fromUtf8(name), QString::fromLatin1(firstDay)));
     }
 
-    std::unique_ptr<db::Database> database =
-        std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory());
     TZXRoutine routine;
 };
 
-TEST_F(EraMasterTest, EraNamesComeNewestFirstAndAreKept)
+TEST_P(EraMasterTest, EraNamesComeNewestFirstAndAreKept)
 {
     createMaster();
     addEra("明治", "1868/01/01");
@@ -292,7 +291,7 @@ TEST_F(EraMasterTest, EraNamesComeNewestFirstAndAreKept)
     addEra("平成", "1989/01/08");
     addEra("大正", "1912/07/30");
 
-    db::Query query(*database);
+    db::Query query(database());
     EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("令和,平成,昭和,大正,明治"));
     EXPECT_FALSE(query.isActive());
 
@@ -300,20 +299,22 @@ TEST_F(EraMasterTest, EraNamesComeNewestFirstAndAreKept)
     EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("令和,平成,昭和,大正,明治")) << "read once";
 }
 
-TEST_F(EraMasterTest, AMasterThatCannotBeReadGivesTheFourOlderEras)
+TEST_P(EraMasterTest, AMasterThatCannotBeReadGivesTheFourOlderEras)
 {
-    db::Query query(*database);
+    db::Query query(database());
     EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("平成,昭和,大正,明治"));
     EXPECT_FALSE(query.isActive());
 }
 
-TEST_F(EraMasterTest, AnEmptyMasterIsReadAgainNextTime)
+TEST_P(EraMasterTest, AnEmptyMasterIsReadAgainNextTime)
 {
     createMaster();
-    db::Query query(*database);
+    db::Query query(database());
     EXPECT_EQ(routine.DGetGengoCommaText(query), QString());
     addEra("令和", "2019/05/01");
     EXPECT_EQ(routine.DGetGengoCommaText(query), QStringLiteral("令和"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, EraMasterTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

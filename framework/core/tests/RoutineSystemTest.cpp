@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/os/SystemSettings.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -157,10 +158,15 @@ TEST_F(RoutineSystemTest, OracleFoldersComeFromTheLocalMachineKeys)
     store.deleteKey(os::RegistryRoot::LocalMachine, QStringLiteral("SOFTWARE\\ORACLE"));
 }
 
-TEST_F(RoutineSystemTest, TheServerDateComesFromTheDatabaseAndMinusOneOnFailure)
+// The server's clock, on each engine.
+class ServerDateTest : public db::testing::EngineTest {
+protected:
+    TZXRoutine routine;
+};
+
+TEST_P(ServerDateTest, TheServerDateComesFromTheDatabaseAndMinusOneOnFailure)
 {
-    db::Database database(QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory());
-    db::Query query(database);
+    db::Query query(database());
     const TDateTime before = rtl::now();
     const TDateTime server = routine.ORAGetSystemDate(query);
     EXPECT_GE(server, std::floor(before));
@@ -170,6 +176,8 @@ TEST_F(RoutineSystemTest, TheServerDateComesFromTheDatabaseAndMinusOneOnFailure)
     db::Query unconnected;
     EXPECT_EQ(routine.ORAGetSystemDate(unconnected), -1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ServerDateTest, db::testing::testEngines(), db::testing::engineTestName);
 
 // Sets or clears environment variables for one test, then restores them.
 class EnvironmentScope {

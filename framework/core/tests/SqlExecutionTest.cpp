@@ -1,7 +1,7 @@
-// Running the builder's statements on the embedded database: binding and loading each
+// Running the builder's statements on each engine: binding and loading each
 // field kind, database errors as the user sees them, table modes and transactions.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXBinaryTypes.h"
 #include "framework/core/ZXDateTypes.h"
@@ -24,12 +24,17 @@
 
 namespace {
 
-class SqlExecutionTest : public ::testing::Test {
+class SqlExecutionFixture : public zxtest::HostOnEngine {
 protected:
+    explicit SqlExecutionFixture(db::EngineKind engine) : HostOnEngine(engine) {}
+
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         host.run(QStringLiteral("create table TEST.値 (ID number(5) not null primary key, 数値 number(10), "
-                                "小数 number(20,10), 文字 varchar2(100), 日付 date, 日時 date, 区分 varchar2(1), "
+                                "小数 number, 文字 varchar2(100), 日付 date, 日時 date, 区分 varchar2(1), "
                                 "時刻 number(4), 一覧 varchar2(200), 画像 blob, 内容 blob, 本文 clob)"));
         host.run(QStringLiteral("create table TEST.明細 (ID number(5), 連番 number(5))"));
     }
@@ -68,10 +73,11 @@ protected:
         return host.scalar(QStringLiteral("select nvl(%1, '<null>') from TEST.値 where ID = %2").arg(text).arg(id));
     }
 
-    testhost::TestHost host;
     TZXSQL& sql = ZXS();
     TZXNumber key;
 };
+
+using SqlExecutionTest = zxtest::OnEngines<SqlExecutionFixture>;
 
 // --- Each field kind: a null value binds null and loads back null; a value round-trips.
 
@@ -131,11 +137,14 @@ const KindCase kindCases[] = {
      nullTest<TZXTime>(), valueText()},
 };
 
-class FieldKindTest : public SqlExecutionTest, public ::testing::WithParamInterface<KindCase> {};
+class FieldKindTest : public zxtest::OnEngines<SqlExecutionFixture, std::tuple<db::EngineKind, KindCase>> {
+protected:
+    const KindCase& kind() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(FieldKindTest, NullBindsNullAndLoadsNull)
 {
-    const KindCase& c = GetParam();
+    const KindCase& c = kind();
     const QString column = QString::fromUtf8(c.column);
     const std::unique_ptr<TZXFieldType> empty = c.make();
     ASSERT_TRUE(c.isNull(*empty));
@@ -151,7 +160,7 @@ TEST_P(FieldKindTest, NullBindsNullAndLoadsNull)
 
 TEST_P(FieldKindTest, ValueRoundTrips)
 {
-    const KindCase& c = GetParam();
+    const KindCase& c = kind();
     const QString column = QString::fromUtf8(c.column);
     const std::unique_ptr<TZXFieldType> value = c.make();
     c.fill(*value);
@@ -165,10 +174,11 @@ TEST_P(FieldKindTest, ValueRoundTrips)
     EXPECT_EQ(c.text(*loaded), c.text(*value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, FieldKindTest, ::testing::ValuesIn(kindCases),
-                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, FieldKindTest, db::testing::casesOnEngines(::testing::ValuesIn(kindCases)),
+                         db::testing::engineAndCaseName<KindCase>(
+                             [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); }));
 
-TEST_F(SqlExecutionTest, DateKeepsOnlyTheDayWhenLoaded)
+TEST_P(SqlExecutionTest, DateKeepsOnlyTheDayWhenLoaded)
 {
     host.run(QStringLiteral("insert into TEST.値 (ID, 日付) values (1, to_date('2024/02/29 13:05', 'yyyy/mm/dd hh24:mi'))"));
     selectRow(1);
@@ -180,7 +190,7 @@ TEST_F(SqlExecutionTest, DateKeepsOnlyTheDayWhenLoaded)
     EXPECT_EQ(dateTime.Time()->Time(), QStringLiteral("1305"));
 }
 
-TEST_F(SqlExecutionTest, BooleanStoresOneOfItsTwoTextsAndLoadsByExactText)
+TEST_P(SqlExecutionTest, BooleanStoresOneOfItsTwoTextsAndLoadsByExactText)
 {
     TZXBoolean flag;
     flag.SetValue(true);
@@ -207,7 +217,7 @@ TEST_F(SqlExecutionTest, BooleanStoresOneOfItsTwoTextsAndLoadsByExactText)
     EXPECT_FALSE(loaded.Value());
 }
 
-TEST_F(SqlExecutionTest, StringListIsStoredAsCommaText)
+TEST_P(SqlExecutionTest, StringListIsStoredAsCommaText)
 {
     TStringList list({QStringLiteral("朝"), QStringLiteral("a b"), QStringLiteral("c,d")});
     insertValue(1, QStringLiteral("一覧"), &list);
@@ -224,8 +234,10 @@ TEST_F(SqlExecutionTest, StringListIsStoredAsCommaText)
     EXPECT_EQ(loaded.Strings(), list.Strings());
 }
 
-TEST_F(SqlExecutionTest, FloatLoadsRoundedToFifteenDigits)
+TEST_P(SqlExecutionTest, FloatLoadsRoundedToFifteenDigits)
 {
+    // The column has no scale: it keeps the digits the engine computes (a server keeps
+    // more than fifteen), so what is seen is the rounding on load.
     host.run(QStringLiteral("insert into TEST.値 (ID, 小数) values (1, 0.1 + 0.2)"));
     host.run(QStringLiteral("insert into TEST.値 (ID, 小数) values (2, 2.0 / 3.0)"));
     TZXFloat value;
@@ -238,7 +250,7 @@ TEST_F(SqlExecutionTest, FloatLoadsRoundedToFifteenDigits)
     EXPECT_EQ(value.Value(), 0.666666666666667);
 }
 
-TEST_F(SqlExecutionTest, IntegerParameterOfNoNumberBindsMinusOneAndEmptyBindsNothing)
+TEST_P(SqlExecutionTest, IntegerParameterOfNoNumberBindsMinusOneAndEmptyBindsNothing)
 {
     sql.Ini(&host.query(), rmInsert);
     sql.AddTable(QStringLiteral("TEST.値"));
@@ -261,7 +273,7 @@ TEST_F(SqlExecutionTest, IntegerParameterOfNoNumberBindsMinusOneAndEmptyBindsNot
     EXPECT_EQ(stored(2, QStringLiteral("数値")), QStringLiteral("<null>"));
 }
 
-TEST_F(SqlExecutionTest, ClassParameterWithoutObjectIsSkipped)
+TEST_P(SqlExecutionTest, ClassParameterWithoutObjectIsSkipped)
 {
     sql.Ini(&host.query(), rmInsert);
     sql.AddTable(QStringLiteral("TEST.値"));
@@ -272,7 +284,7 @@ TEST_F(SqlExecutionTest, ClassParameterWithoutObjectIsSkipped)
     EXPECT_EQ(stored(1, QStringLiteral("文字")), QStringLiteral("<null>"));
 }
 
-TEST_F(SqlExecutionTest, PicturesAndStreamsAreNotBoundToQueries)
+TEST_P(SqlExecutionTest, PicturesAndStreamsAreNotBoundToQueries)
 {
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -299,7 +311,7 @@ TEST_F(SqlExecutionTest, PicturesAndStreamsAreNotBoundToQueries)
               QStringLiteral("1"));
 }
 
-TEST_F(SqlExecutionTest, TableModesStoreAndFindBlobsAndLongTextsByKey)
+TEST_P(SqlExecutionTest, TableModesStoreAndFindBlobsAndLongTextsByKey)
 {
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::blue);
@@ -349,7 +361,7 @@ TEST_F(SqlExecutionTest, TableModesStoreAndFindBlobsAndLongTextsByKey)
     EXPECT_TRUE(sql.GetEOF());
 }
 
-TEST_F(SqlExecutionTest, BuildersOwnTableFindsTheDatabaseByNameInTheHostSession)
+TEST_P(SqlExecutionTest, BuildersOwnTableFindsTheDatabaseByNameInTheHostSession)
 {
     db::Database& other = host.context().clSession->addDatabase(QStringLiteral("OTHER"), db::ConnectionParameters::inMemory());
     {
@@ -374,7 +386,7 @@ TEST_F(SqlExecutionTest, BuildersOwnTableFindsTheDatabaseByNameInTheHostSession)
     EXPECT_EQ(CurrentSession(), nullptr);
 }
 
-TEST_F(SqlExecutionTest, TimeLoadsFromHhmmTextOrFromMinutes)
+TEST_P(SqlExecutionTest, TimeLoadsFromHhmmTextOrFromMinutes)
 {
     host.run(QStringLiteral("insert into TEST.値 (ID, 文字, 時刻) values (1, '0845', 525)"));
     selectRow(1);
@@ -385,7 +397,7 @@ TEST_F(SqlExecutionTest, TimeLoadsFromHhmmTextOrFromMinutes)
     EXPECT_EQ(time.Time(), QStringLiteral("0845"));
 }
 
-TEST_F(SqlExecutionTest, UpdateStampsAreWrittenAndReadBack)
+TEST_P(SqlExecutionTest, UpdateStampsAreWrittenAndReadBack)
 {
     host.run(QStringLiteral("create table TEST.記録 (ID number(5), 作成日時 date, 作成者ＣＤ number(10), "
                             "更新日時 date, 更新者ＣＤ number(10), 作成者ID number(10), 更新者ID number(10))"));
@@ -428,7 +440,7 @@ TEST_F(SqlExecutionTest, UpdateStampsAreWrittenAndReadBack)
     EXPECT_FALSE(loadedEx.KosinDateTime()->IsNull());
 }
 
-TEST_F(SqlExecutionTest, StampsNeedADataset)
+TEST_P(SqlExecutionTest, StampsNeedADataset)
 {
     TZXUpdateInfo stamp;
     stamp.SetKosinsyaCD(-1);
@@ -440,7 +452,7 @@ TEST_F(SqlExecutionTest, StampsNeedADataset)
 
 // --- Errors
 
-TEST_F(SqlExecutionTest, FailedSelectShowsTheEngineMessages)
+TEST_P(SqlExecutionTest, FailedSelectShowsTheEngineMessages)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.無い表"));
@@ -456,7 +468,7 @@ TEST_F(SqlExecutionTest, FailedSelectShowsTheEngineMessages)
     EXPECT_EQ(shown.text, QStringLiteral("データベースエラーです。\r\n\r\n「") + sql.ErrorMsg().trimmed() + QStringLiteral("」"));
 }
 
-TEST_F(SqlExecutionTest, SilentSelectShowsNothingAndTheNextRunShowsAgain)
+TEST_P(SqlExecutionTest, SilentSelectShowsNothingAndTheNextRunShowsAgain)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.無い表"));
@@ -475,7 +487,7 @@ TEST_F(SqlExecutionTest, SilentSelectShowsNothingAndTheNextRunShowsAgain)
     EXPECT_EQ(sql.DataSet(), &host.query());
 }
 
-TEST_F(SqlExecutionTest, FailedExecutionShowsTheMessagesAndTheStatement)
+TEST_P(SqlExecutionTest, FailedExecutionShowsTheMessagesAndTheStatement)
 {
     host.run(QStringLiteral("insert into TEST.値 (ID) values (1)"));
     sql.Ini(&host.query(), rmInsert);
@@ -492,7 +504,7 @@ TEST_F(SqlExecutionTest, FailedExecutionShowsTheMessagesAndTheStatement)
     EXPECT_TRUE(sql.SQLText().isEmpty()); // only silent runs keep the text
 }
 
-TEST_F(SqlExecutionTest, ErrorNineFiveFiveCountsAsSuccess)
+TEST_P(SqlExecutionTest, ErrorNineFiveFiveCountsAsSuccess)
 {
     db::Query& query = host.query();
     query.setSql(QStringLiteral("create table TEST.値 (ID number(5))"));
@@ -509,7 +521,7 @@ TEST_F(SqlExecutionTest, ErrorNineFiveFiveCountsAsSuccess)
     EXPECT_FALSE(message.isEmpty());
 }
 
-TEST_F(SqlExecutionTest, DeleteGoesOnAfterAFailureAndReportsTheFirst)
+TEST_P(SqlExecutionTest, DeleteGoesOnAfterAFailureAndReportsTheFirst)
 {
     host.run(QStringLiteral("insert into TEST.明細 values (3, 1)"));
     host.run(QStringLiteral("insert into TEST.明細 values (4, 1)"));
@@ -535,7 +547,7 @@ TEST_F(SqlExecutionTest, DeleteGoesOnAfterAFailureAndReportsTheFirst)
     EXPECT_TRUE(sql.ErrorMsg().startsWith(QStringLiteral("ORA-00942")));
 }
 
-TEST_F(SqlExecutionTest, RunWithoutDatasetDoesNothingButResets)
+TEST_P(SqlExecutionTest, RunWithoutDatasetDoesNothingButResets)
 {
     sql.Ini(nullptr, rmSelect);
     sql.AddTable(QStringLiteral("TEST.無い表"));
@@ -551,7 +563,7 @@ TEST_F(SqlExecutionTest, RunWithoutDatasetDoesNothingButResets)
     EXPECT_EQ(sql.LoadDateTime(QStringLiteral("X")), 0);
 }
 
-TEST_F(SqlExecutionTest, UnknownParameterReachesTheCallerAndStillResets)
+TEST_P(SqlExecutionTest, UnknownParameterReachesTheCallerAndStillResets)
 {
     TZXNumber id;
     id.SetNumber(1);
@@ -568,7 +580,7 @@ TEST_F(SqlExecutionTest, UnknownParameterReachesTheCallerAndStillResets)
 
 // --- Transactions
 
-TEST_F(SqlExecutionTest, TransactionCommitsWhenTheLastRunSucceeded)
+TEST_P(SqlExecutionTest, TransactionCommitsWhenTheLastRunSucceeded)
 {
     sql.StartTransaction();
     sql.Ini(&host.query(), rmInsert);
@@ -580,7 +592,7 @@ TEST_F(SqlExecutionTest, TransactionCommitsWhenTheLastRunSucceeded)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.明細")), QStringLiteral("1"));
 }
 
-TEST_F(SqlExecutionTest, TransactionRollsBackAfterAFailedRun)
+TEST_P(SqlExecutionTest, TransactionRollsBackAfterAFailedRun)
 {
     sql.StartTransaction();
     EXPECT_THROW(sql.StartTransaction(), db::DatabaseError);
@@ -595,5 +607,7 @@ TEST_F(SqlExecutionTest, TransactionRollsBackAfterAFailedRun)
     EXPECT_FALSE(host.database().inTransaction());
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.値")), QStringLiteral("0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SqlExecutionTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The routine object's database helpers for plain queries, reporting through the
 // utility library's message M1012.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXSqlRoutines.h"
 
@@ -11,21 +11,23 @@
 
 namespace {
 
-class SqlRoutinesTest : public ::testing::Test {
+class SqlRoutinesTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         host.run(QStringLiteral("create table TEST.品目 (コード varchar2(8) not null primary key, 名称 varchar2(40))"));
         host.run(QStringLiteral("insert into TEST.品目 values ('A1', '車椅子')"));
         host.run(QStringLiteral("insert into TEST.品目 values ('B2', '歩行器')"));
         host.run(QStringLiteral("insert into TEST.品目 values ('C3', 'O''Neil')"));
     }
 
-    testhost::TestHost host;
     db::Query& query = host.query();
 };
 
-TEST_F(SqlRoutinesTest, FailedExecutionIsShownAsMessageM1012WithTheStatement)
+TEST_P(SqlRoutinesTest, FailedExecutionIsShownAsMessageM1012WithTheStatement)
 {
     query.setSql(QStringLiteral("insert into TEST.品目 values ('A1', '重複')"));
     EXPECT_FALSE(zx::DBExecSQL(query));
@@ -38,7 +40,7 @@ TEST_F(SqlRoutinesTest, FailedExecutionIsShownAsMessageM1012WithTheStatement)
         << shown.text.toStdString();
 }
 
-TEST_F(SqlRoutinesTest, FailedOpenIsShownWithoutStatement)
+TEST_P(SqlRoutinesTest, FailedOpenIsShownWithoutStatement)
 {
     query.setSql(QStringLiteral("select * from TEST.無い表"));
     EXPECT_FALSE(zx::DBOpenSQL(query));
@@ -48,7 +50,7 @@ TEST_F(SqlRoutinesTest, FailedOpenIsShownWithoutStatement)
     EXPECT_FALSE(text.contains(QStringLiteral("SQLの内容")));
 }
 
-TEST_F(SqlRoutinesTest, DeleteBindsItsValuesAndCountsSucceed)
+TEST_P(SqlRoutinesTest, DeleteBindsItsValuesAndCountsSucceed)
 {
     EXPECT_TRUE(zx::DBDeleteSQL(query, QStringLiteral("TEST.品目"), QStringLiteral("コード = :コード"),
                                 [](db::Query& q) { q.parameter(QStringLiteral("コード")).setText(QStringLiteral("B2")); }));
@@ -62,14 +64,14 @@ TEST_F(SqlRoutinesTest, DeleteBindsItsValuesAndCountsSucceed)
     EXPECT_TRUE(host.messages().messages().empty());
 }
 
-TEST_F(SqlRoutinesTest, ExistValueIsFalseAfterTheMessageWhileExistRecordRaises)
+TEST_P(SqlRoutinesTest, ExistValueIsFalseAfterTheMessageWhileExistRecordRaises)
 {
     EXPECT_FALSE(zx::DBExistValue(query, QStringLiteral("TEST.無い表"), QStringLiteral("名称"), QStringLiteral("x")));
     EXPECT_EQ(host.messages().messages().size(), 1u);
     EXPECT_THROW(zx::DBExistRecord(query, QStringLiteral("TEST.無い表"), QStringLiteral("1 = 1")), db::EngineError);
 }
 
-TEST_F(SqlRoutinesTest, RecordCountWalksTheRowsAndReturnsToTheFirst)
+TEST_P(SqlRoutinesTest, RecordCountWalksTheRowsAndReturnsToTheFirst)
 {
     query.setSql(QStringLiteral("select コード from TEST.品目 order by コード"));
     query.open();
@@ -78,7 +80,7 @@ TEST_F(SqlRoutinesTest, RecordCountWalksTheRowsAndReturnsToTheFirst)
     EXPECT_EQ(query.field(QStringLiteral("コード")).asText(), QStringLiteral("A1"));
 }
 
-TEST_F(SqlRoutinesTest, FieldLengthComesFromTheColumnCatalogue)
+TEST_P(SqlRoutinesTest, FieldLengthComesFromTheColumnCatalogue)
 {
     EXPECT_EQ(zx::DBGetFieldLength(query, QStringLiteral("TEST"), QStringLiteral("品目"), QStringLiteral("名称")), 40);
     EXPECT_TRUE(host.messages().messages().empty());
@@ -89,5 +91,7 @@ TEST_F(SqlRoutinesTest, FieldLengthComesFromTheColumnCatalogue)
     EXPECT_EQ(zx::DBGetFieldLength(detached, QStringLiteral("TEST"), QStringLiteral("品目"), QStringLiteral("名称")), 0);
     EXPECT_EQ(host.messages().messages().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SqlRoutinesTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

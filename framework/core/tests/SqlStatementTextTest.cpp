@@ -1,7 +1,7 @@
 // The statement builder writes the exact text of each run mode, and the same text runs
-// on the embedded database.
+// on each engine.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
@@ -21,10 +21,15 @@ QString lines(std::initializer_list<const char*> pieces)
     return text;
 }
 
-class SqlStatementTextTest : public ::testing::Test {
+class SqlStatementTextFixture : public zxtest::HostOnEngine {
 protected:
+    explicit SqlStatementTextFixture(db::EngineKind engine) : HostOnEngine(engine) {}
+
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         host.run(QStringLiteral("create table TEST.職員 (職員ＣＤ number(10) not null primary key, 氏名 varchar2(40), "
                                 "区分 varchar2(2), 開始日 date, 終了日 date, 上司ＣＤ number(10))"));
         host.run(QStringLiteral("create table TEST.職員履歴 (職員ＣＤ number(10), 連番 number(5))"));
@@ -59,11 +64,12 @@ protected:
         return codes;
     }
 
-    testhost::TestHost host;
     TZXSQL& sql = ZXS();
 };
 
-TEST_F(SqlStatementTextTest, SelectWritesOnePiecePerLineAndFindsTheRow)
+using SqlStatementTextTest = zxtest::OnEngines<SqlStatementTextFixture>;
+
+TEST_P(SqlStatementTextTest, SelectWritesOnePiecePerLineAndFindsTheRow)
 {
     TZXNumber code;
     code.SetNumber(2);
@@ -81,7 +87,7 @@ TEST_F(SqlStatementTextTest, SelectWritesOnePiecePerLineAndFindsTheRow)
     EXPECT_TRUE(sql.GetEOF());
 }
 
-TEST_F(SqlStatementTextTest, SelectWithoutColumnsOrConditionsSelectsEverything)
+TEST_P(SqlStatementTextTest, SelectWithoutColumnsOrConditionsSelectsEverything)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.職員"));
@@ -90,7 +96,7 @@ TEST_F(SqlStatementTextTest, SelectWithoutColumnsOrConditionsSelectsEverything)
     EXPECT_EQ(selectedCodes().size(), 4);
 }
 
-TEST_F(SqlStatementTextTest, SelectPiecesComeInTheirFixedOrder)
+TEST_P(SqlStatementTextTest, SelectPiecesComeInTheirFixedOrder)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.SetIsDistinct(true);
@@ -114,7 +120,7 @@ TEST_F(SqlStatementTextTest, SelectPiecesComeInTheirFixedOrder)
     EXPECT_EQ(sql.LoadInteger(QStringLiteral("件数")), 2);
 }
 
-TEST_F(SqlStatementTextTest, HierarchicalSelectOrdersSiblings)
+TEST_P(SqlStatementTextTest, HierarchicalSelectOrdersSiblings)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.職員"));
@@ -133,7 +139,7 @@ TEST_F(SqlStatementTextTest, HierarchicalSelectOrdersSiblings)
     EXPECT_EQ(selectedCodes(), (QList<int>{1, 3, 2, 4}));
 }
 
-TEST_F(SqlStatementTextTest, RowLimitWrapsOneSelectOnly)
+TEST_P(SqlStatementTextTest, RowLimitWrapsOneSelectOnly)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.職員"));
@@ -150,7 +156,7 @@ TEST_F(SqlStatementTextTest, RowLimitWrapsOneSelectOnly)
     EXPECT_EQ(selectedCodes().size(), 4);
 }
 
-TEST_F(SqlStatementTextTest, InsertNamesEachColumnAsItsParameterAndSysdateInPlace)
+TEST_P(SqlStatementTextTest, InsertNamesEachColumnAsItsParameterAndSysdateInPlace)
 {
     TZXNumber code;
     code.SetNumber(9);
@@ -170,7 +176,7 @@ TEST_F(SqlStatementTextTest, InsertNamesEachColumnAsItsParameterAndSysdateInPlac
               QStringLiteral("1"));
 }
 
-TEST_F(SqlStatementTextTest, UpdateSetsEachParameterAndBindsTheConditions)
+TEST_P(SqlStatementTextTest, UpdateSetsEachParameterAndBindsTheConditions)
 {
     TZXNumber code;
     code.SetNumber(3);
@@ -188,7 +194,7 @@ TEST_F(SqlStatementTextTest, UpdateSetsEachParameterAndBindsTheConditions)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.職員 where 開始日 is null")), QStringLiteral("0"));
 }
 
-TEST_F(SqlStatementTextTest, DeleteRunsOneStatementPerTableInOrder)
+TEST_P(SqlStatementTextTest, DeleteRunsOneStatementPerTableInOrder)
 {
     TZXNumber code;
     code.SetNumber(2);
@@ -206,7 +212,7 @@ TEST_F(SqlStatementTextTest, DeleteRunsOneStatementPerTableInOrder)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.職員履歴")), QStringLiteral("0"));
 }
 
-TEST_F(SqlStatementTextTest, AddFieldSplitsAtCommasAndKeepsQuotedColumnsWhole)
+TEST_P(SqlStatementTextTest, AddFieldSplitsAtCommasAndKeepsQuotedColumnsWhole)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddField(QStringLiteral("\"区分 名\",氏名,a.職員ＣＤ"));
@@ -215,7 +221,7 @@ TEST_F(SqlStatementTextTest, AddFieldSplitsAtCommasAndKeepsQuotedColumnsWhole)
                                             QStringLiteral("a.職員ＣＤ"), QStringLiteral("x\"y z")}));
 }
 
-TEST_F(SqlStatementTextTest, QuotedColumnNamesItsParameterWithoutTheQuotes)
+TEST_P(SqlStatementTextTest, QuotedColumnNamesItsParameterWithoutTheQuotes)
 {
     TZXText name;
     name.SetText(QStringLiteral("鈴木"));
@@ -228,7 +234,7 @@ TEST_F(SqlStatementTextTest, QuotedColumnNamesItsParameterWithoutTheQuotes)
     EXPECT_EQ(selectedCodes(), QList<int>{4});
 }
 
-TEST_F(SqlStatementTextTest, AnySignWritesTheSignBetweenColumnAndParameter)
+TEST_P(SqlStatementTextTest, AnySignWritesTheSignBetweenColumnAndParameter)
 {
     TZXNumber code;
     code.SetNumber(3);
@@ -241,7 +247,7 @@ TEST_F(SqlStatementTextTest, AnySignWritesTheSignBetweenColumnAndParameter)
     EXPECT_EQ(selectedCodes(), (QList<int>{3, 4}));
 }
 
-TEST_F(SqlStatementTextTest, QueuedParametersGoWithTheNextConditionText)
+TEST_P(SqlStatementTextTest, QueuedParametersGoWithTheNextConditionText)
 {
     TZXText kind;
     kind.SetText(QStringLiteral("02"));
@@ -258,7 +264,7 @@ TEST_F(SqlStatementTextTest, QueuedParametersGoWithTheNextConditionText)
     EXPECT_EQ(selectedCodes(), QList<int>{4});
 }
 
-TEST_F(SqlStatementTextTest, DateBetweenWritesPlainDates)
+TEST_P(SqlStatementTextTest, DateBetweenWritesPlainDates)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.職員"));
@@ -277,11 +283,14 @@ struct DateRangeCase {
     QList<int> codes;
 };
 
-class DateRangeTest : public SqlStatementTextTest, public ::testing::WithParamInterface<DateRangeCase> {};
+class DateRangeTest : public zxtest::OnEngines<SqlStatementTextFixture, std::tuple<db::EngineKind, DateRangeCase>> {
+protected:
+    const DateRangeCase& range() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(DateRangeTest, OverlapConditionLeavesNullEndsOpen)
 {
-    const DateRangeCase& c = GetParam();
+    const DateRangeCase& c = range();
     TZXDate from;
     TZXDate to;
     if (c.hasFrom)
@@ -306,17 +315,18 @@ TEST_P(DateRangeTest, OverlapConditionLeavesNullEndsOpen)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateRangeTest,
-    ::testing::Values(
+    db::testing::casesOnEngines(::testing::Values(
         DateRangeCase{"BothDatesNull", false, false, "", {1, 2, 3, 4}},
         DateRangeCase{"OnlyFromDate", true, false, "((TO_DATE('2024/02/01') <= 終了日) or (終了日 is null))", {1, 2, 4}},
         DateRangeCase{"OnlyToDate", false, true, "((開始日 <= TO_DATE('2024/04/15')) or (開始日 is null))", {1, 2, 3}},
         DateRangeCase{"BothDates", true, true,
                       "((開始日 <= TO_DATE('2024/04/15')) or (開始日 is null)) and "
                       "((TO_DATE('2024/02/01') <= 終了日) or (終了日 is null))",
-                      {1, 2}}),
-    [](const ::testing::TestParamInfo<DateRangeCase>& info) { return std::string(info.param.name); });
+                      {1, 2}})),
+    db::testing::engineAndCaseName<DateRangeCase>(
+        [](const ::testing::TestParamInfo<DateRangeCase>& info) { return std::string(info.param.name); }));
 
-TEST_F(SqlStatementTextTest, PlainDateRangeCoversOneDay)
+TEST_P(SqlStatementTextTest, PlainDateRangeCoversOneDay)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.職員"));
@@ -327,7 +337,7 @@ TEST_F(SqlStatementTextTest, PlainDateRangeCoversOneDay)
     EXPECT_EQ(selectedCodes(), QList<int>{1});
 }
 
-TEST_F(SqlStatementTextTest, SearchKeywordsAreLiteralsWithQuotesDoubled)
+TEST_P(SqlStatementTextTest, SearchKeywordsAreLiteralsWithQuotesDoubled)
 {
     sql.Ini(&host.query(), rmSelect);
     sql.AddTable(QStringLiteral("TEST.職員"));
@@ -345,7 +355,7 @@ TEST_F(SqlStatementTextTest, SearchKeywordsAreLiteralsWithQuotesDoubled)
     EXPECT_EQ(sql.WhereParamList()->Count(), 0);
 }
 
-TEST_F(SqlStatementTextTest, ClearKeepsTheModeAndAssignCopiesEveryPart)
+TEST_P(SqlStatementTextTest, ClearKeepsTheModeAndAssignCopiesEveryPart)
 {
     TZXNumber code;
     code.SetNumber(4);
@@ -372,5 +382,7 @@ TEST_F(SqlStatementTextTest, ClearKeepsTheModeAndAssignCopiesEveryPart)
     EXPECT_TRUE(original.TableList().isEmpty());
     EXPECT_EQ(original.WhereParamList()->Count(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, SqlStatementTextTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

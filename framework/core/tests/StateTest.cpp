@@ -3,7 +3,7 @@
 // a state in use refused for deletion, and the projects whose transfer conditions use
 // a state found by whole entries of their lists.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
@@ -13,14 +13,21 @@
 
 namespace {
 
-class StateTest : public ::testing::Test {
+class StateTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("GROUPWARE"));
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     void state(int id, const char* name, int rank)
     {
@@ -43,12 +50,11 @@ protected:
                                           "(order by 順位) from GROUPWARE.RC状態"));
     }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
 };
 
-TEST_F(StateTest, TheListIsStoredWholeWithRanksInListOrder)
+TEST_P(StateTest, TheListIsStoredWholeWithRanksInListOrder)
 {
     state(1, "未確認", 1);
     state(2, "確認済", 2);
@@ -69,7 +75,7 @@ TEST_F(StateTest, TheListIsStoredWholeWithRanksInListOrder)
     EXPECT_EQ(stored(), QStringLiteral("5:申送り:1 1:未確認:2 2:確認済:3 6:完了:4"));
 }
 
-TEST_F(StateTest, RewritingKeepsTheRoleRangesOfRemainingStatesAndDeletingEmptiesThem)
+TEST_P(StateTest, RewritingKeepsTheRoleRangesOfRemainingStatesAndDeletingEmptiesThem)
 {
     state(1, "未確認", 1);
     state(2, "確認済", 2);
@@ -89,7 +95,7 @@ TEST_F(StateTest, RewritingKeepsTheRoleRangesOfRemainingStatesAndDeletingEmpties
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RC状態役割範囲")), QStringLiteral("0"));
 }
 
-TEST_F(StateTest, AStateInUseCannotBeDeleted)
+TEST_P(StateTest, AStateInUseCannotBeDeleted)
 {
     state(1, "未確認", 1);
     state(2, "確認済", 2);
@@ -104,7 +110,7 @@ TEST_F(StateTest, AStateInUseCannotBeDeleted)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("システムで使用中のため削除できません"));
 }
 
-TEST_F(StateTest, ProjectsUsingAStateAreFoundByWholeEntriesOnce)
+TEST_P(StateTest, ProjectsUsingAStateAreFoundByWholeEntriesOnce)
 {
     const auto condition = [&](int group, int project, const char* states) {
         host.run(QStringLiteral("insert into GROUPWARE.RCM転送基本条件 (運用ID, 運用事業ID, 状態IDS) values (%1, %2, '%3')")
@@ -133,5 +139,7 @@ TEST_F(StateTest, ProjectsUsingAStateAreFoundByWholeEntriesOnce)
     EXPECT_TRUE(save(view));
     EXPECT_EQ(stored(), QStringLiteral("1:未確認:1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, StateTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -3,7 +3,7 @@
 // shown only to the staff members allowed to see them, and deleted; the search-key
 // master is stored in list order.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
@@ -16,16 +16,23 @@
 
 namespace {
 
-class TeikeiBunTest : public ::testing::Test {
+class TeikeiBunTest : public zxtest::HostEngineTest<> {
 protected:
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("BASIC"));
         host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (501, '山田', '太郎')"));
         host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (502, '佐藤', '花子')"));
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     // A phrase row as another session left it.
     void row(const char* key, int seq, const char* text, const char* lastChosen, int count, bool isPublic, int creator,
@@ -70,12 +77,11 @@ protected:
         return done;
     }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
 };
 
-TEST_F(TeikeiBunTest, ANewPhraseIsStoredWithItsStampsAndFoundAgain)
+TEST_P(TeikeiBunTest, ANewPhraseIsStoredWithItsStampsAndFoundAgain)
 {
     TZXTeikeiBun phrase;
     phrase.SetDataStatus(dsNewData);
@@ -101,7 +107,7 @@ TEST_F(TeikeiBunTest, ANewPhraseIsStoredWithItsStampsAndFoundAgain)
     EXPECT_EQ(loaded.UpdateInfo()->SakuseisyaCD(), 501);
 }
 
-TEST_F(TeikeiBunTest, PhrasesComeLastChosenAndMostChosenFirstAndOnlyToThoseAllowed)
+TEST_P(TeikeiBunTest, PhrasesComeLastChosenAndMostChosenFirstAndOnlyToThoseAllowed)
 {
     row("K", 1, "一", "2024/05/01", 1, true, 502);
     row("K", 2, "二", "2024/06/01", 0, false, 501);
@@ -122,7 +128,7 @@ TEST_F(TeikeiBunTest, PhrasesComeLastChosenAndMostChosenFirstAndOnlyToThoseAllow
     }
 }
 
-TEST_F(TeikeiBunTest, SearchKeysAndKeywordMatchExactlyAndTheWordAnywhere)
+TEST_P(TeikeiBunTest, SearchKeysAndKeywordMatchExactlyAndTheWordAnywhere)
 {
     row("K", 1, "入浴を拒否された。", "", 0, true, 501, "入浴", "拒否", "特記");
     row("K", 2, "入浴は介助で行った。", "", 0, true, 501, "入浴", "介助", "");
@@ -145,7 +151,7 @@ TEST_F(TeikeiBunTest, SearchKeysAndKeywordMatchExactlyAndTheWordAnywhere)
     EXPECT_TRUE(found(*search).isEmpty()) << "the word is bound, never part of the statement";
 }
 
-TEST_F(TeikeiBunTest, SavingAnExistingPhraseKeepsItsCreator)
+TEST_P(TeikeiBunTest, SavingAnExistingPhraseKeepsItsCreator)
 {
     row("K", 1, "一", "", 0, true, 502);
     row("K", 2, "二", "", 0, true, -1);
@@ -168,7 +174,7 @@ TEST_F(TeikeiBunTest, SavingAnExistingPhraseKeepsItsCreator)
               QStringLiteral("20240801"));
 }
 
-TEST_F(TeikeiBunTest, DeletesOnlyItsOwnRowWhateverTheKeyHolds)
+TEST_P(TeikeiBunTest, DeletesOnlyItsOwnRowWhateverTheKeyHolds)
 {
     row("O'Neil", 1, "一", "", 0, true, 501);
     row("O'Neil", 2, "二", "", 0, true, 501);
@@ -181,7 +187,7 @@ TEST_F(TeikeiBunTest, DeletesOnlyItsOwnRowWhateverTheKeyHolds)
     EXPECT_TRUE(host.messages().messages().empty());
 }
 
-TEST_F(TeikeiBunTest, SearchKeyMasterIsStoredInListOrder)
+TEST_P(TeikeiBunTest, SearchKeyMasterIsStoredInListOrder)
 {
     host.run(QStringLiteral("insert into BASIC.M定型文検索キー (アクセスキー, 検索分類, 検索キー, 順位, 名称) "
                             "values ('A''1', '1', 'OLD', 7, '古い')"));
@@ -212,5 +218,7 @@ TEST_F(TeikeiBunTest, SearchKeyMasterIsStoredInListOrder)
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.M定型文検索キー where 検索分類 = '2'")),
               QStringLiteral("1"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, TeikeiBunTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

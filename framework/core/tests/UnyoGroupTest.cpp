@@ -2,7 +2,7 @@
 // environments and facilities; deletions are checked; the controller loads every group
 // at once and answers the lookups by ID from that one load.
 
-#include "framework/host/tests/TestHost.h"
+#include "framework/core/tests/HostEngineTest.h"
 
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXOpenKey.h"
@@ -22,10 +22,15 @@ namespace {
 const QString kInUse = QStringLiteral("システムで使用中のため削除できません");
 const QString kAdminOnly = QStringLiteral("システム管理者以外は削除できません");
 
-class UnyoGroupTest : public ::testing::Test {
+class UnyoGroupFixture : public zxtest::HostOnEngine {
 protected:
+    explicit UnyoGroupFixture(db::EngineKind engine) : HostOnEngine(engine) {}
+
     void SetUp() override
     {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
         previousServices = zx::installCoreServices(&services);
         host.loadSchema(QStringLiteral("GROUPWARE"));
         // The registry: operation type 20 runs programs 100 and 101 and report 500;
@@ -36,7 +41,11 @@ protected:
         run("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート識別) values (20, 500, 3)");
         run("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート識別) values (30, 600, 4)");
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
 
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
     QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
@@ -200,13 +209,14 @@ protected:
         host.context().clMenu = menu.get();
     }
 
-    testhost::TestHost host;
     HostCoreServices services;
     zx::CoreServices* previousServices = nullptr;
     std::unique_ptr<TTessivaneAppEx> menu;
 };
 
-TEST_F(UnyoGroupTest, GroupIDsSkipTheReservedIDAndProjectIDsRestartPerGroup)
+using UnyoGroupTest = zxtest::OnEngines<UnyoGroupFixture>;
+
+TEST_P(UnyoGroupTest, GroupIDsSkipTheReservedIDAndProjectIDsRestartPerGroup)
 {
     auto first = newGroup(QStringLiteral("甲"));
     addCareProject(*first);
@@ -233,7 +243,7 @@ TEST_F(UnyoGroupTest, GroupIDsSkipTheReservedIDAndProjectIDsRestartPerGroup)
     EXPECT_EQ(extra.UnyoProjectID()->Number(), 2);
 }
 
-TEST_F(UnyoGroupTest, GroupAndProjectSaveAndLoadBackWithEverythingUnderThem)
+TEST_P(UnyoGroupTest, GroupAndProjectSaveAndLoadBackWithEverythingUnderThem)
 {
     auto group = newGroup(QStringLiteral("本部"));
     addCareProject(*group);
@@ -284,7 +294,7 @@ TEST_F(UnyoGroupTest, GroupAndProjectSaveAndLoadBackWithEverythingUnderThem)
     expectCareProject(again);
 }
 
-TEST_F(UnyoGroupTest, StoredFlagsReadTrueOnlyForTwoAndForeignTypesAreLeftOut)
+TEST_P(UnyoGroupTest, StoredFlagsReadTrueOnlyForTwoAndForeignTypesAreLeftOut)
 {
     run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, 夜勤時間設定区分) values (1, 1, 20, '1')");
     run("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, プログラムID, 電子回覧使用区分, 順番) "
@@ -312,7 +322,7 @@ TEST_F(UnyoGroupTest, StoredFlagsReadTrueOnlyForTwoAndForeignTypesAreLeftOut)
     EXPECT_EQ(project.UnyoReportList()->Count(), 0);
 }
 
-TEST_F(UnyoGroupTest, EnvironmentsStayOnSaveAndGoOnlyWithARealProjectDelete)
+TEST_P(UnyoGroupTest, EnvironmentsStayOnSaveAndGoOnlyWithARealProjectDelete)
 {
     auto group = newGroup(QStringLiteral("本部"));
     TZXUnyoProject* project = addCareProject(*group);
@@ -359,7 +369,7 @@ TEST_F(UnyoGroupTest, EnvironmentsStayOnSaveAndGoOnlyWithARealProjectDelete)
             << table;
 }
 
-TEST_F(UnyoGroupTest, TasksAndReportsOnlyWritesWithoutDeleting)
+TEST_P(UnyoGroupTest, TasksAndReportsOnlyWritesWithoutDeleting)
 {
     auto group = newGroup(QStringLiteral("本部"));
     addCareProject(*group);
@@ -390,7 +400,7 @@ TEST_F(UnyoGroupTest, TasksAndReportsOnlyWritesWithoutDeleting)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.UG居室情報"), QStringLiteral("2"));
 }
 
-TEST_F(UnyoGroupTest, OnlyTheAdministratorDeletesGroupsAndProjectsNobodyUses)
+TEST_P(UnyoGroupTest, OnlyTheAdministratorDeletesGroupsAndProjectsNobodyUses)
 {
     auto group = newGroup(QStringLiteral("本部"));
     TZXUnyoProject* project = addCareProject(*group);
@@ -435,7 +445,7 @@ TEST_F(UnyoGroupTest, OnlyTheAdministratorDeletesGroupsAndProjectsNobodyUses)
     host.context().clMenu = nullptr;
 }
 
-TEST_F(UnyoGroupTest, MealKindInUseByAMealRecordOfTheProjectCannotBeDeleted)
+TEST_P(UnyoGroupTest, MealKindInUseByAMealRecordOfTheProjectCannotBeDeleted)
 {
     host.run(QStringLiteral("CREATE TABLE BASIC.SO食事 (運用ID NUMBER(7), イベント日 DATE, イベントID NUMBER(7), 食事ID NUMBER(7))"));
     for (const char* table : {"BASIC.SO食事一括欠食適用日", "BASIC.SO食事摂食適用日", "BASIC.SO食数集計表"})
@@ -458,7 +468,7 @@ TEST_F(UnyoGroupTest, MealKindInUseByAMealRecordOfTheProjectCannotBeDeleted)
     EXPECT_TRUE(loose.DeleteCheck());
 }
 
-TEST_F(UnyoGroupTest, ChangeStampsAreWrittenToTheProjectRow)
+TEST_P(UnyoGroupTest, ChangeStampsAreWrittenToTheProjectRow)
 {
     auto group = newGroup(QStringLiteral("本部"));
     TZXUnyoProject* project = addCareProject(*group);
@@ -478,11 +488,15 @@ TEST_F(UnyoGroupTest, ChangeStampsAreWrittenToTheProjectRow)
 
 // --- The controller ---------------------------------------------------------------------
 
-class UnyoGroupCtrlTest : public UnyoGroupTest {
+class UnyoGroupCtrlFixture : public UnyoGroupFixture {
 protected:
+    explicit UnyoGroupCtrlFixture(db::EngineKind engine) : UnyoGroupFixture(engine) {}
+
     void SetUp() override
     {
-        UnyoGroupTest::SetUp();
+        UnyoGroupFixture::SetUp();
+        if (IsSkipped())
+            return;
         // Group 1 "北" with a care project (agencies 11 and 12) and a type-10 project
         // (agency 13); group 2 "南" with projects of type 20 (agency 12) and 30
         // (agencies 14 and 15); group 3 "西" with a type-20 project (agency 14).
@@ -523,7 +537,9 @@ protected:
     static void save(TZXUnyoGroup& group) { ASSERT_TRUE(inTransaction<TZXBasic>(group, &TZXBasic::SaveToDB)); }
 };
 
-TEST_F(UnyoGroupCtrlTest, FullLoadHangsEveryRowOnItsGroupProjectAndTask)
+using UnyoGroupCtrlTest = zxtest::OnEngines<UnyoGroupCtrlFixture>;
+
+TEST_P(UnyoGroupCtrlTest, FullLoadHangsEveryRowOnItsGroupProjectAndTask)
 {
     TZXUnyoGroupCtrl ctrl;
     ctrl.LoadAllDetail()->SetValue(true);
@@ -546,7 +562,7 @@ TEST_F(UnyoGroupCtrlTest, FullLoadHangsEveryRowOnItsGroupProjectAndTask)
     EXPECT_EQ(ctrl.FindUnyoProject(4, 1), nullptr);
 }
 
-TEST_F(UnyoGroupCtrlTest, TypeFilterAndGroupsLoadedOneByOne)
+TEST_P(UnyoGroupCtrlTest, TypeFilterAndGroupsLoadedOneByOne)
 {
     TZXUnyoGroupCtrl ctrl;
     ctrl.CUnyoTypeID()->SetNumber(30);
@@ -572,7 +588,10 @@ struct KikanCase {
     int project;
 };
 
-class UnyoGroupKikanTest : public UnyoGroupCtrlTest, public ::testing::WithParamInterface<KikanCase> {};
+class UnyoGroupKikanTest : public zxtest::OnEngines<UnyoGroupCtrlFixture, std::tuple<db::EngineKind, KikanCase>> {
+protected:
+    const KikanCase& kikan() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(UnyoGroupKikanTest, AgencyLookupPrefersOtherTypesOverTwentyAndNeverAnswersTen)
 {
@@ -581,20 +600,22 @@ TEST_P(UnyoGroupKikanTest, AgencyLookupPrefersOtherTypesOverTwentyAndNeverAnswer
     ASSERT_TRUE(ctrl.LoadFromDB());
     int group = -5;
     int project = -5;
-    EXPECT_EQ(ctrl.GetUnyoIDByKikan(GetParam().kikan, group, project), GetParam().found);
-    EXPECT_EQ(group, GetParam().group);
-    EXPECT_EQ(project, GetParam().project);
+    EXPECT_EQ(ctrl.GetUnyoIDByKikan(kikan().kikan, group, project), kikan().found);
+    EXPECT_EQ(group, kikan().group);
+    EXPECT_EQ(project, kikan().project);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Agencies, UnyoGroupKikanTest,
-    ::testing::Values(KikanCase{"OnlyTypeTen", 13, false, -5, -5}, KikanCase{"Unknown", 99, false, -5, -5},
-                      KikanCase{"TypeTwentyInTwoGroupsGivesTheLater", 12, true, 2, 1},
-                      KikanCase{"OtherTypeWinsOverTypeTwenty", 14, true, 2, 2},
-                      KikanCase{"OtherTypeAlone", 15, true, 2, 2}, KikanCase{"TypeTwentyAlone", 11, true, 1, 1}),
-    [](const ::testing::TestParamInfo<KikanCase>& info) { return std::string(info.param.name); });
+    db::testing::casesOnEngines(::testing::Values(
+        KikanCase{"OnlyTypeTen", 13, false, -5, -5}, KikanCase{"Unknown", 99, false, -5, -5},
+        KikanCase{"TypeTwentyInTwoGroupsGivesTheLater", 12, true, 2, 1},
+        KikanCase{"OtherTypeWinsOverTypeTwenty", 14, true, 2, 2}, KikanCase{"OtherTypeAlone", 15, true, 2, 2},
+        KikanCase{"TypeTwentyAlone", 11, true, 1, 1})),
+    db::testing::engineAndCaseName<KikanCase>(
+        [](const ::testing::TestParamInfo<KikanCase>& info) { return std::string(info.param.name); }));
 
-TEST_F(UnyoGroupCtrlTest, LookupsByIDAnswerFromTheOneLoad)
+TEST_P(UnyoGroupCtrlTest, LookupsByIDAnswerFromTheOneLoad)
 {
     TZXUnyoGroupCtrl ctrl;
     ctrl.LoadAllDetail()->SetValue(true);
@@ -625,5 +646,8 @@ TEST_F(UnyoGroupCtrlTest, LookupsByIDAnswerFromTheOneLoad)
     const auto* newest = static_cast<const TZXProgramEnv*>(ctrl.FindUnyoGyomu(1, 1, 1)->GyomuEnvVersionList()->Items(0));
     EXPECT_EQ(newest->UpdateInfoEx()->SakuseisyaID()->Number(), 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, UnyoGroupTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, UnyoGroupCtrlTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -29,10 +29,29 @@ void forgetBuilderState()
 
 } // namespace
 
-TestHost::TestHost()
+TestHost::TestHost() : m_parameters(db::ConnectionParameters::inMemory())
+{
+    connect();
+}
+
+TestHost::TestHost(db::EngineKind engine) : m_engine(engine)
+{
+    m_fresh = db::testing::freshDatabase(engine);
+    if (!m_fresh) {
+        // Unconnected queries, so that a fixture can still name them before it skips.
+        m_unavailableReason = db::testing::unavailableReason(engine);
+        for (auto& query : m_queries)
+            query = std::make_unique<db::Query>();
+        return;
+    }
+    m_parameters = m_fresh->parameters();
+    connect();
+}
+
+void TestHost::connect()
 {
     db::Session& session = m_sessions.addSession(QStringLiteral("Default"));
-    m_database = &session.addDatabase(QStringLiteral("TESSIVANE"), db::ConnectionParameters::inMemory());
+    m_database = &session.addDatabase(QStringLiteral("TESSIVANE"), m_parameters);
     for (auto& query : m_queries)
         query = std::make_unique<db::Query>(*m_database);
 
@@ -60,6 +79,8 @@ TestHost::TestHost()
 
 TestHost::~TestHost()
 {
+    if (!m_context)
+        return;
     gFuncParam = m_previousContext;
     forgetBuilderState();
 }

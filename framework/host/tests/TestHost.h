@@ -1,15 +1,16 @@
 #pragma once
 
 // A stand-in for the host program in tests: a session list with the default session
-// holding the host's connection to a private in-memory database, the shared queries,
-// and a host context made current for the module (gFuncParam). Every message box goes
-// to a scripted message service.
+// holding the host's connection to a private database (in memory, or a fresh database
+// of the engine asked for), the shared queries, and a host context made current for
+// the module (gFuncParam). Every message box goes to a scripted message service.
 
 #include "framework/host/FuncParam.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QString>
@@ -20,7 +21,12 @@ namespace testhost {
 
 class TestHost {
 public:
+    // On a private in-memory database of the embedded engine.
     TestHost();
+    // On a fresh database of the engine; when the engine is not available here
+    // the host has no database: available() is false and unavailableReason()
+    // says why (the test skips).
+    explicit TestHost(db::EngineKind engine);
     ~TestHost();
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
@@ -29,6 +35,12 @@ public:
     db::Database& database() { return *m_database; }
     db::Query& query() { return *m_queries[0]; }
     ui::ScriptedMessageService& messages() { return m_messages; }
+    bool available() const { return m_database != nullptr; }
+    const QString& unavailableReason() const { return m_unavailableReason; }
+    // The engine of the host's database.
+    db::EngineKind engine() const { return m_engine; }
+    // Where the host's database is, to open more connections to it.
+    const db::ConnectionParameters& parameters() const { return m_parameters; }
 
     // Runs one statement of the system's dialect on the host connection.
     void run(const QString& sql);
@@ -38,6 +50,12 @@ public:
     QString scalar(const QString& sql);
 
 private:
+    void connect();
+
+    std::unique_ptr<db::testing::FreshDatabase> m_fresh;
+    db::EngineKind m_engine = db::EngineKind::SQLite;
+    db::ConnectionParameters m_parameters;
+    QString m_unavailableReason;
     ui::ScriptedMessageService m_messages;
     ui::ScopedMessageService m_messageScope{m_messages};
     db::SessionList m_sessions;

@@ -14,12 +14,25 @@ enum class OracleFunction {
     Sum, Sysdate, ToChar, ToDate, ToNumber, Trim, Trunc, Upper,
 };
 
+// Where an engine finds the function a call is written as, when its dialect has
+// no form of its own for the call.
+enum class EngineFunction {
+    None,     // no plain call: every dialect writes it its own way, or refuses it
+    Standard, // the engine's own function of the same meaning, by engineName
+    System,   // the system's function of Oracle's meaning (no empty texts, numbers and
+              // dates written as Oracle writes them, Oracle's argument rules):
+              // engineName in the embedded engine, registered by the connection; the
+              // same name in schema "tessivane" on the server (its setup.sql)
+};
+
 struct FunctionInfo {
     OracleFunction function;
     const char* name;  // upper case, as Oracle spells it
     int minArguments;
     int maxArguments;  // -1: any number
     bool aggregate;
+    EngineFunction engineFunction = EngineFunction::None;
+    const char* engineName = nullptr;
 };
 
 // The function a call names, or null for a name the translator does not know.

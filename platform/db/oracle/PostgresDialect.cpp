@@ -101,69 +101,6 @@ void PostgresDialect::placeholder(SqlWriter& out, int index) const
 
 namespace {
 
-// The functions of schema "tessivane" (setup.sql of the engine) that give
-// Oracle's meaning where the server's own functions differ: no empty texts,
-// numbers and dates written as Oracle writes them, Oracle's argument rules.
-const char* serverName(OracleFunction f)
-{
-    switch (f) {
-    case OracleFunction::Abs:
-        return "abs";
-    case OracleFunction::Avg:
-        return "avg";
-    case OracleFunction::Count:
-        return "count";
-    case OracleFunction::Max:
-        return "max";
-    case OracleFunction::Min:
-        return "min";
-    case OracleFunction::Sum:
-        return "sum";
-    case OracleFunction::Nullif:
-        return "nullif";
-    case OracleFunction::FirstValue:
-        return "first_value";
-    case OracleFunction::LastValue:
-        return "last_value";
-    case OracleFunction::Instr:
-        return "tessivane.ora_instr";
-    case OracleFunction::Length:
-        return "tessivane.ora_length";
-    case OracleFunction::Lower:
-        return "tessivane.ora_lower";
-    case OracleFunction::Upper:
-        return "tessivane.ora_upper";
-    case OracleFunction::Lpad:
-        return "tessivane.ora_lpad";
-    case OracleFunction::Rpad:
-        return "tessivane.ora_rpad";
-    case OracleFunction::Ltrim:
-        return "tessivane.ora_ltrim";
-    case OracleFunction::Rtrim:
-        return "tessivane.ora_rtrim";
-    case OracleFunction::Trim:
-        return "tessivane.ora_trim";
-    case OracleFunction::Replace:
-        return "tessivane.ora_replace";
-    case OracleFunction::Substr:
-        return "tessivane.ora_substr";
-    case OracleFunction::Mod:
-        return "tessivane.ora_mod";
-    case OracleFunction::Round:
-        return "tessivane.ora_round";
-    case OracleFunction::Trunc:
-        return "tessivane.ora_trunc";
-    case OracleFunction::ToNumber:
-        return "tessivane.ora_to_number";
-    case OracleFunction::ToDate:
-        return "tessivane.ora_to_date";
-    case OracleFunction::ToChar:
-        return "tessivane.ora_to_char";
-    default:
-        return nullptr;
-    }
-}
-
 // Which arguments of a function Oracle reads as text (it turns numbers and
 // dates into text there); the server wants them as text.
 bool takesText(OracleFunction f, size_t argument)
@@ -243,10 +180,11 @@ void PostgresDialect::function(SqlWriter& out, const Expr& call, const FunctionI
     default:
         break;
     }
-    const char* name = serverName(info.function);
-    if (!name)
+    if (info.engineFunction == EngineFunction::None)
         out.fail(call.position, QStringLiteral("%1 is not supported").arg(call.names.front().text));
-    out.append(name);
+    if (info.engineFunction == EngineFunction::System)
+        out.append("tessivane.");
+    out.append(info.engineName);
     out.append('(');
     if (call.distinct)
         out.append("DISTINCT ");

@@ -31,66 +31,6 @@ bool isBareName(const QString& name)
     return sqlite3_keyword_check(latin.constData(), static_cast<int>(latin.size())) == 0;
 }
 
-const char* sqliteName(OracleFunction f)
-{
-    switch (f) {
-    case OracleFunction::Abs:
-        return "abs";
-    case OracleFunction::Avg:
-        return "avg";
-    case OracleFunction::Count:
-        return "count";
-    case OracleFunction::Max:
-        return "max";
-    case OracleFunction::Min:
-        return "min";
-    case OracleFunction::Sum:
-        return "sum";
-    case OracleFunction::Nullif:
-        return "nullif";
-    case OracleFunction::FirstValue:
-        return "first_value";
-    case OracleFunction::LastValue:
-        return "last_value";
-    case OracleFunction::Instr:
-        return "ora_instr";
-    case OracleFunction::Length:
-        return "ora_length";
-    case OracleFunction::Lower:
-        return "ora_lower";
-    case OracleFunction::Upper:
-        return "ora_upper";
-    case OracleFunction::Lpad:
-        return "ora_lpad";
-    case OracleFunction::Rpad:
-        return "ora_rpad";
-    case OracleFunction::Ltrim:
-        return "ora_ltrim";
-    case OracleFunction::Rtrim:
-        return "ora_rtrim";
-    case OracleFunction::Trim:
-        return "ora_trim";
-    case OracleFunction::Replace:
-        return "ora_replace";
-    case OracleFunction::Substr:
-        return "ora_substr";
-    case OracleFunction::Mod:
-        return "ora_mod";
-    case OracleFunction::Round:
-        return "ora_round";
-    case OracleFunction::Trunc:
-        return "ora_trunc";
-    case OracleFunction::ToNumber:
-        return "ora_to_number";
-    case OracleFunction::ToDate:
-        return "ora_to_date";
-    case OracleFunction::ToChar:
-        return "ora_to_char";
-    default:
-        return nullptr;
-    }
-}
-
 void wrapCall(SqlWriter& out, const char* name, const Expr& argument)
 {
     out.append(name);
@@ -165,10 +105,9 @@ void SqliteDialect::function(SqlWriter& out, const Expr& call, const FunctionInf
     default:
         break;
     }
-    const char* name = sqliteName(info.function);
-    if (!name)
+    if (info.engineFunction == EngineFunction::None)
         out.fail(call.position, QStringLiteral("%1 is not supported").arg(call.names.front().text));
-    out.append(name);
+    out.append(info.engineName);
     out.append('(');
     if (call.distinct)
         out.append("DISTINCT ");

@@ -12,7 +12,7 @@ namespace db::postgres {
 namespace {
 
 // Raised whenever setup.sql changes what it creates.
-constexpr int SetupVersion = 1;
+constexpr int SetupVersion = 2;
 
 QString setupScript()
 {

@@ -6,6 +6,8 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+
 namespace db::postgres {
 
 namespace {
@@ -96,9 +98,13 @@ void PostgresStatement::bind(int position, const Value& value)
 std::vector<unsigned int> PostgresStatement::parameterTypes() const
 {
     std::vector<unsigned int> types;
+    const auto isBlob = [](const Value& value) { return value.kind() == Value::Kind::Blob; };
     if (m_typesFromValues) {
         for (const Value& value : m_values)
             types.push_back(typeOfValue(value));
+    } else if (std::any_of(m_values.begin(), m_values.end(), isBlob)) {
+        for (const Value& value : m_values)
+            types.push_back(isBlob(value) ? typeOfValue(value) : 0);
     }
     return types;
 }
@@ -116,6 +122,7 @@ void PostgresStatement::prepareStatement()
         throw error;
     }
     m_name = name;
+    m_preparedTypes = types;
 }
 
 void PostgresStatement::runSequence(const std::vector<const char*>& values)
@@ -152,8 +159,8 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
         send(PQsendQueryParams(connection, PostgresConnection::savepointSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
              Step::Savepoint);
     const QByteArray name = m_name.isEmpty() ? m_connection.newStatementName() : m_name;
+    const std::vector<unsigned int> types = parameterTypes();
     if (m_name.isEmpty()) {
-        const std::vector<unsigned int> types = parameterTypes();
         send(PQsendPrepare(connection, name.constData(), m_main.constData(), int(types.size()),
                            types.empty() ? nullptr : types.data()),
              Step::Prepare);
@@ -188,8 +195,10 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
         const PGresult* result = results[index].get();
         const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
-            if (steps[index] == Step::Prepare)
+            if (steps[index] == Step::Prepare) {
                 m_name = name;
+                m_preparedTypes = types;
+            }
             continue;
         }
         error = resultError(connection, result);
@@ -227,6 +236,11 @@ void PostgresStatement::run()
     for (const auto& text : texts)
         pointers.push_back(text ? text->constData() : nullptr);
 
+    // Values of other kinds than the statement was prepared for: prepared again.
+    if (!m_name.isEmpty() && parameterTypes() != m_preparedTypes) {
+        m_connection.deallocate(m_name);
+        m_name.clear();
+    }
     for (int attempt = 0;; ++attempt) {
         try {
             if (m_leading.isEmpty())

@@ -47,13 +47,16 @@ private:
     // run and the savepoint's release go to the server at once.
     void runPipelined(const std::vector<const char*>& values);
     void prepareStatement();
-    // Explicit parameter types, once the server could not infer them.
+    // Explicit parameter types: those of every value once the server could not
+    // infer them; otherwise bytea for a BLOB value (whose text the server would
+    // read as a text where it infers one) and none for the others.
     std::vector<unsigned int> parameterTypes() const;
 
     PostgresConnection& m_connection;
     QStringList m_leading;  // statements that run before the main one
     QByteArray m_main;
     QByteArray m_name;      // of the prepared main statement, once prepared
+    std::vector<unsigned int> m_preparedTypes;  // the parameter types it was prepared with
     bool m_typesFromValues = false;
     std::vector<Value> m_values;  // by position - 1
     Result m_result;

@@ -163,6 +163,12 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE
 RETURN CASE WHEN value = date_trunc('day', value) THEN to_char(value, 'YYYY/MM/DD')
             ELSE to_char(value, 'YYYY/MM/DD HH24:MI:SS') END;
 
+-- A BLOB stays as it is where Oracle reads an argument as text: Oracle's
+-- functions that take large objects (LENGTH) take a BLOB's bytes.
+CREATE OR REPLACE FUNCTION tessivane.ora_text(value bytea) RETURNS bytea
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN value;
+
 CREATE OR REPLACE FUNCTION tessivane.ora_substr(value text, start_at numeric, length numeric DEFAULT NULL)
 RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
@@ -194,6 +200,11 @@ $$;
 CREATE OR REPLACE FUNCTION tessivane.ora_length(value text) RETURNS integer
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
 RETURN length(nullif(value, ''));
+
+-- The length of a BLOB is its number of bytes.
+CREATE OR REPLACE FUNCTION tessivane.ora_length(value bytea) RETURNS integer
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+RETURN octet_length(value);
 
 CREATE OR REPLACE FUNCTION tessivane.ora_upper(value text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE

@@ -384,10 +384,13 @@ void instr(sqlite3_context* context, int argc, Arguments argv)
     sqlite3_result_int64(context, found < 0 ? 0 : found + 1);
 }
 
+// The length of a BLOB is its number of bytes, as in Oracle.
 void length(sqlite3_context* context, int, Arguments argv)
 {
     if (isNull(argv[0]))
         sqlite3_result_null(context);
+    else if (sqlite3_value_type(argv[0]) == SQLITE_BLOB)
+        sqlite3_result_int64(context, sqlite3_value_bytes(argv[0]));
     else
         sqlite3_result_int64(context, textOf(argv[0]).size());
 }

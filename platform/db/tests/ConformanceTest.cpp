@@ -161,6 +161,8 @@ void bind(Query& query, const ConformanceCase::Parameter& parameter)
         if (!date)
             throw DatabaseError(QStringLiteral("parameter %1: %2 is no date").arg(parameter.name, parameter.value));
         binding.setDateTime(*date);
+    } else if (parameter.type == QLatin1String("blob")) {
+        binding.setBlob(QByteArray::fromHex(parameter.value.toLatin1()));
     } else if (parameter.type == QLatin1String("null")) {
         binding.setNull();
     } else {

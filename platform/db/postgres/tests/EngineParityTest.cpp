@@ -160,6 +160,22 @@ TEST_P(EveryEngine, AParameterWithoutATypeInTheStatementTakesTheValuesKind)
     EXPECT_EQ(query.field(0).asInteger(), 1);
 }
 
+TEST_P(EveryEngine, ABlobParameterIsTakenAsItsBytesWhereTheStatementWantsAText)
+{
+    // The same statement with a BLOB, a text and a BLOB again: each value as what it is.
+    Query query(database());
+    query.setSql(QStringLiteral("select length(:値) 長さ from dual"));
+    query.parameter(QStringLiteral("値")).setBlob(QByteArray::fromHex("e9ab99ff00"));
+    query.open();
+    EXPECT_EQ(query.field(0).asInteger(), 5);
+    query.parameter(QStringLiteral("値")).setText(QStringLiteral("髙橋"));
+    query.open();
+    EXPECT_EQ(query.field(0).asInteger(), 2);
+    query.parameter(QStringLiteral("値")).setBlob(QByteArray::fromHex("ff"));
+    query.open();
+    EXPECT_EQ(query.field(0).asInteger(), 1);
+}
+
 TEST_P(EveryEngine, AStatementRunAgainSeesAColumnAddedMeanwhile)
 {
     run(database(), {"create table 版 (番号 number(5))", "insert into 版 values (1)"});
