@@ -831,6 +831,12 @@ bool fGetPrintPlanBetu2(const TMasterInfo& master, TSyukeiInfo& summary,
                   byOffice.begin() + static_cast<std::ptrdiff_t>(end));
         begin = end;
         homeOffices.insert(office);
+        // Outside mode 2 an office of insured lines outside the limit only has no attachment
+        // of its own; its lines still count in the other offices' "他事業所" rows.
+        if (!builder.mode2() && std::all_of(own.begin(), own.end(), [](const Line* line) {
+                return isOutsideInsured(*line);
+            }))
+            continue;
 
         auto officeAttachment = std::make_unique<TSyukeiInfo>();
         officeAttachment->TeikyoTuki = summary.TeikyoTuki;

@@ -277,4 +277,58 @@ TEST_F(UsageSlipAttachment, ALineOutsideInsuranceShowsOnlyItsFullCharge)
     expectTotals(attachment, 4000, 3600, 400, 3000);
 }
 
+
+// ---- Services outside the benefit limit ----------------------------------------------------
+
+class OutsideTheLimit : public UsageSlipAttachment {
+protected:
+    // Office 1 (agency 10, 10.90 yen): two visits of 111111 at 400 and a special-area
+    // addition 118000 of 100 units outside the limit (limit 10,000: nothing over).
+    //   111111: 800 x 10.90 = 8,720; benefit 7,848; user 872.
+    //   118000: 100 x 10.90 = 1,090; benefit 981; user 109.
+    void build()
+    {
+        recipient.YokaigoList.front()->HomonTusyoGendo = 10000;
+        addLine(3, 110, 10, "111111", 400);
+        addLine(4, 110, 10, "111111", 400);
+        addLine(4, 110, 10, "118000", 100).ServiceList.front()->GendoGai = 1;
+        makeAttachment();
+    }
+};
+
+TEST_F(OutsideTheLimit, TheRowOutsideTheLimitFollowsTheOthersAfterABlankRow)
+{
+    build();
+    const auto& rows = attachment.HSyukei.SyukeiList;
+    ASSERT_EQ(rows.size(), 3u);
+    expectRow(*rows[0], {"111111", "111111", "agency 10", 800, 0, 800, 1090, 8720, 7848, 872, 0, 0});
+    EXPECT_TRUE(rows[1]->ServiceName.isEmpty());
+    expectRow(*rows[2], {"118000", "118000", "agency 10", 100, 0, 100, 1090, 1090, 981, 109, 0, 2});
+    EXPECT_EQ(rows[2]->GoseiKbn, 3);
+    expectTotals(attachment, 9810, 8829, 981, 0);
+
+    // The office's own attachment copies the row outside the limit after its other rows.
+    ASSERT_EQ(offices.size(), 1u);
+    const auto& own = offices[0]->HSyukei.SyukeiList;
+    ASSERT_EQ(own.size(), 3u);
+    EXPECT_EQ(own[0]->ServiceCD, QStringLiteral("111111"));
+    expectRow(*own[2], {"118000", "118000", "agency 10", 100, 0, 100, 1090, 1090, 981, 109, 0, 2});
+    expectTotals(*offices[0], 9810, 8829, 981, 0);
+}
+
+TEST_F(OutsideTheLimit, TheSecondWayShowsRowsOutsideTheLimitWithoutPriceOrAmounts)
+{
+    // The office's rows are priced together on its subtotal: 800 + 100 within the limit,
+    // 900 x 10.90 = 9,810; benefit 8,829; user 981. The row outside the limit shows units
+    // only, and comes before the subtotal.
+    masters.master.BeppyoGendogai = 2;
+    build();
+    const auto& rows = attachment.HSyukei.SyukeiList;
+    ASSERT_EQ(rows.size(), 3u);
+    expectRow(*rows[0], {"111111", "111111", "agency 10", 800, 0, 0, 0, 0, 0, 0, 0, 0});
+    expectRow(*rows[1], {"118000", "118000", "agency 10", 100, 0, 100, 0, 0, 0, 0, 0, 2});
+    expectRow(*rows[2], {kVisitTotal, "", "agency 10", 800, 0, 800, 1090, 9810, 8829, 981, 0, 1});
+    expectTotals(attachment, 9810, 8829, 981, 0);
+}
+
 } // namespace
