@@ -1,5 +1,6 @@
 #include "calc/PlanAttachments.h"
 
+#include "calc/PriorityLists.h"
 #include "calc/ShortStayDays.h"
 #include "calc/SummaryArithmetic.h"
 #include "calc/TimeDataHelpers.h"
@@ -31,18 +32,6 @@ CalcSantei linkedCalculation(const TSanteiLinks& links)
                     rtl::TDateTime month) { return fCalcSantei(r, m, s, l, month, links); };
 }
 
-// The stored allocation priorities of the caller's summary, copied into a work summary.
-void copyPriorities(const TSyukeiInfo& source, TSyukeiInfo& target)
-{
-    const auto copy = [](const TOwnedList<TYusen>& from, TOwnedList<TYusen>& to) {
-        to.clear();
-        for (const auto& yusen : from)
-            to.push_back(std::make_unique<TYusen>(*yusen));
-    };
-    copy(source.YusenList, target.YusenList);
-    copy(source.TYusenList, target.TYusenList);
-}
-
 // The other services of the calculated month, carried over to the attachment.
 void copyOtherServices(const TSyukeiInfo& source, TSyukeiInfo& target)
 {
@@ -61,7 +50,7 @@ bool makePlan(db::Query& query, int mode, TRiyosyaInfo& recipient, TMasterInfo& 
     for (const auto& line : timeList)
         line->SyukeiTaisyo = 1;
     TSyukeiInfo work;
-    copyPriorities(summary, work);
+    pCopyYusenList(summary, work);
     const int carried = fCalcRuikeiHi(query, recipient, 2);
     if (carried != -1)
         work.TSyukei.ZenkaiNissu = carried;
@@ -517,7 +506,7 @@ bool makeActual(db::Query& query, int mode, TRiyosyaInfo& recipient, TMasterInfo
     performed = std::move(kept);
 
     TSyukeiInfo work;
-    copyPriorities(summary, work);
+    pCopyYusenList(summary, work);
     work.TSyukei.ZenkaiNissu = plans.empty() ? 0 : plans.front()->TSyukei.ZenkaiNissu;
     auto attachment = std::make_unique<TSyukeiInfo>();
     result.clear();
