@@ -3,6 +3,8 @@
 #include "calc/CalcCallState.h"
 #include "calc/ServiceUnits.h"
 #include "calc/SummaryArithmetic.h"
+#include "calc/UsageSlipAttachment.h"
+#include "calc/UsageSlipRows.h"
 #include "framework/business/MasterInfo.h"
 
 namespace {
@@ -13,6 +15,23 @@ TSanteiLinks libraryLinks()
     links.CalcTensu = [](TRiyosyaInfo& recipient, TMasterInfo& master, TTimeData& line,
                          TOwnedList<TTokuchiService>& additions) {
         return fCalcTensu(recipient, master, line, additions);
+    };
+    links.Syukei.AddServiceRows = [](const TTimeData& line, const TMasterInfo& master,
+                                     TOwnedList<TServiceTeikyoItem>& rows) {
+        return fAddServiceList2(line, master, rows);
+    };
+    links.Syukei.SortServiceRows = [](TOwnedList<TServiceTeikyoItem>& rows,
+                                      TOwnedList<TServiceTeikyoItem>& target,
+                                      const TMasterInfo& master) {
+        return fRiyoHyoSort(rows, target, master);
+    };
+    links.Syukei.MakeAttachment = [](const TMasterInfo& master, TSyukeiInfo& summary,
+                                     const TRiyosyaInfo& recipient,
+                                     TOwnedList<TTimeData>& timeList, TSyukeiInfo& attachment) {
+        // The summary needs only the recipient's attachment; the office attachments are
+        // made and freed here.
+        TOwnedList<TSyukeiInfo> offices;
+        return fMakeBetuPrint(master, summary, recipient, timeList, attachment, offices);
     };
     return links;
 }

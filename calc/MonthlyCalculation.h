@@ -38,9 +38,8 @@ bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyuk
                              TOwnedList<TTimeData>& timeList, rtl::TDateTime month,
                              const TSanteiLinks& links);
 
-// The exports: the same with the library's own unit calculation (fCalcTensu). The usage-slip
-// rows and the attachment are not linked in yet: the summary takes its charges from its
-// own lines (see TSyukeiLinks).
+// The exports: the same with the library's own unit calculation (fCalcTensu), usage-slip
+// rows (fAddServiceList2, fRiyoHyoSort) and attachment (fMakeBetuPrint).
 bool fCalcSantei(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,
                  TOwnedList<TTimeData>& timeList, rtl::TDateTime month);
 bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,

@@ -1,0 +1,209 @@
+// The attachments of a planned month and of the month as performed: one for the recipient or
+// one per office, which performed lines are taken, and the performed month's split aligned
+// with the plan's so that the excess falls on the services the plan charged it to.
+
+#include "calc/PlanAttachments.h"
+#include "calc/UsageSlipAttachment.h"
+#include "calc/UsageSlipRows.h"
+#include "calc/tests/SummaryTestMaster.h"
+#include "framework/business/MasterInfo.h"
+#include "platform/db/Query.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calctest::june;
+
+class PlanAttachments : public ::testing::Test {
+protected:
+    PlanAttachments()
+    {
+        recipient.KijyunDate = june(1);
+        // Certified from this month: no short-stay days are carried, nothing is read.
+        recipient.YukoKikanHajime = june(1);
+        auto card = std::make_unique<TYokaigoInfo>();
+        card->HomonTusyoGendo = 4200;
+        recipient.YokaigoList.push_back(std::move(card));
+        masters.master.ChokaYusen = 1;
+        // The stand-in unit calculation reads the line's code and units from its memo.
+        links.CalcTensu = [](TRiyosyaInfo&, TMasterInfo&, TTimeData& line,
+                             TOwnedList<TTokuchiService>&) {
+            line.ServiceList.clear();
+            auto service = std::make_unique<TService>();
+            service->ServiceCode = line.MemoList.at(0);
+            service->ServiceName = service->ServiceCode;
+            service->Tanni = line.MemoList.at(1).toInt();
+            service->Tanni2 = service->Tanni;
+            line.ServiceList.push_back(std::move(service));
+            return true;
+        };
+        links.Syukei.AddServiceRows = fAddServiceList2;
+        links.Syukei.SortServiceRows = fRiyoHyoSort;
+        links.Syukei.MakeAttachment = [](const TMasterInfo& m, TSyukeiInfo& s,
+                                         const TRiyosyaInfo& r, TOwnedList<TTimeData>& l,
+                                         TSyukeiInfo& a) {
+            TOwnedList<TSyukeiInfo> offices;
+            return fMakeBetuPrint(m, s, r, l, a, offices);
+        };
+    }
+
+    // A planned visit, performed on the same day unless told otherwise.
+    TTimeData& plan(int day, int kikanCD, const char* code, int units, int jisiJyokyo = 2)
+    {
+        auto line = std::make_unique<TTimeData>();
+        line->Date = june(day);
+        line->SigenCD = 110;
+        line->SyuruiCD = 1;
+        line->KikanCD = kikanCD;
+        line->MemoList.add(QString::fromLatin1(code));
+        line->MemoList.add(QString::number(units));
+        line->JisiDate = june(day);
+        line->JisiSyuruiCD = 1;
+        line->JisiJyokyo = jisiJyokyo;
+        planLines.push_back(std::move(line));
+        return *planLines.back();
+    }
+
+    // The plan of two offices over the limit: office 1 (agency 10) ten visits of 111111 at
+    // 400, office 2 (agency 20) 113333 at 300 and 112222 at 400: 4,700 units, 500 over the
+    // 4,200 limit, carried by 111111 (by line order agency 10 comes first).
+    void twoOfficesPlan(int performed111111 = 10, int performed112222 = 2)
+    {
+        for (int day = 1; day <= 10; ++day)
+            plan(day, 10, "111111", 400, day <= performed111111 ? 2 : 1);
+        plan(2, 20, "113333", 300);
+        plan(3, 20, "112222", 400, performed112222);
+    }
+
+    const THSyukeiMeisai* row(const TSyukeiInfo& a, const char* code) const
+    {
+        for (const auto& r : a.HSyukei.SyukeiList) {
+            if (r->ServiceCD == QLatin1String(code))
+                return r.get();
+        }
+        return nullptr;
+    }
+
+    calctest::SummaryMaster masters;
+    TRiyosyaInfo recipient;
+    TSyukeiInfo summary;  // no stored priorities
+    TOwnedList<TTimeData> planLines;
+    TOwnedList<TTimeData> actualLines;
+    TOwnedList<TSyukeiInfo> result;
+    TSanteiLinks links;
+    db::Query query;
+};
+
+TEST_F(PlanAttachments, ThePlanGivesOneRecipientAttachmentOrOnePerOffice)
+{
+    twoOfficesPlan();
+    planLines.front()->SyukeiTaisyo = 0;  // every planned line is calculated
+    ASSERT_TRUE(fMakeBetuKeikaku(query, 1, recipient, masters.master, summary, planLines, result,
+                                 links));
+    ASSERT_EQ(result.size(), 1u);
+    const TSyukeiInfo& a = *result.front();
+    ASSERT_NE(row(a, "111111"), nullptr);
+    EXPECT_EQ(row(a, "111111")->SoTanisu, 4000);
+    EXPECT_EQ(row(a, "111111")->ChokaTanisu, 500);
+    EXPECT_NE(row(a, "113333"), nullptr);
+    // 3,500 x 10.90 = 38,150 and office 2's 700 x 10.00 = 7,000.
+    EXPECT_EQ(a.HSyukei.HiyoGokei, 38150 + 7000);
+
+    TOwnedList<TSyukeiInfo> perOffice;
+    ASSERT_TRUE(fMakeBetuKeikaku(query, 0, recipient, masters.master, summary, planLines,
+                                 perOffice, links));
+    ASSERT_EQ(perOffice.size(), 2u);
+    EXPECT_NE(row(*perOffice[0], "111111"), nullptr);
+    EXPECT_EQ(row(*perOffice[0], "113333"), nullptr);
+    EXPECT_NE(row(*perOffice[1], "113333"), nullptr);
+}
+
+TEST_F(PlanAttachments, OnlyLinesPerformedWithinThePeriodReachTheActualAttachment)
+{
+    // Visits 9 and 10 of 111111 are not performed; 112222 is performed on the 3rd, outside
+    // the period of the 5th to the 30th; so is 113333 on the 2nd: office 2 drops out.
+    twoOfficesPlan(8, 2);
+    ASSERT_TRUE(fMakeBetuJisseki(query, 1, recipient, masters.master, summary, planLines,
+                                 actualLines, june(5), june(30), result, links));
+    ASSERT_EQ(result.size(), 1u);
+    const TSyukeiInfo& a = *result.front();
+    ASSERT_NE(row(a, "111111"), nullptr);
+    // Days 5 to 8: four visits.
+    EXPECT_EQ(row(a, "111111")->SoTanisu, 1600);
+    EXPECT_EQ(row(a, "112222"), nullptr);
+    EXPECT_EQ(row(a, "113333"), nullptr);
+}
+
+TEST_F(PlanAttachments, AnAgencyMissingFromTheMasterFailsTheActualAttachment)
+{
+    twoOfficesPlan();
+    plan(4, 99, "119999", 100).JisiJyokyo = 1;  // not in the plan's calculation either
+    result.push_back(std::make_unique<TSyukeiInfo>());
+    // The plan itself calculates (the stand-in knows no agencies); the performed lines need
+    // their agencies in the master.
+    EXPECT_FALSE(fMakeBetuJisseki(query, 1, recipient, masters.master, summary, planLines,
+                                  actualLines, june(1), june(30), result, links));
+    EXPECT_TRUE(result.empty());
+}
+
+struct AlignCase {
+    const char* name;
+    bool taisyoMonth;
+    int within, over;
+    qint64 cost, benefit, user, full;
+};
+
+void PrintTo(const AlignCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Alignment : public PlanAttachments, public ::testing::WithParamInterface<AlignCase> {
+};
+
+TEST_P(Alignment, ThePerformedMonthKeepsThePlansExcessOnTheSameService)
+{
+    // Planned: 111111 has 3,500 within and 500 over. Performed: 112222 is not performed, so
+    // the month has 4,300 units and only 100 over: 111111 would keep 3,900 within. Aligned
+    // with the plan it keeps at most the plan's 3,500 within, and the rest is over:
+    //   3,500 x 10.90 = 38,150; benefit 34,335; user 3,815; full 500 x 10.90 = 5,450.
+    // In a month whose own split is kept (the switch off or its month reached): 3,900
+    // within = 42,510 / 38,259 / 4,251; full 100 x 10.90 = 1,090.
+    const AlignCase& c = GetParam();
+    masters.master.TaisyoSwitch = !c.taisyoMonth;
+    masters.master.TaisyoEnable = false;
+    twoOfficesPlan(10, 1);
+    ASSERT_TRUE(fMakeBetuJisseki(query, 1, recipient, masters.master, summary, planLines,
+                                 actualLines, june(1), june(30), result, links));
+    ASSERT_EQ(result.size(), 1u);
+    const TSyukeiInfo& a = *result.front();
+    const THSyukeiMeisai* r = row(a, "111111");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->SoTanisu, 4000);
+    EXPECT_EQ(r->GendoNaiTanisu, c.within);
+    EXPECT_EQ(r->ChokaTanisu, c.over);
+    EXPECT_EQ(r->HiyoGaku, c.cost);
+    EXPECT_EQ(r->KyufuGaku, c.benefit);
+    EXPECT_EQ(r->FutanGaku, c.user);
+    EXPECT_EQ(r->ZengakuFutan, c.full);
+    // Office 2's 113333 (300 within, 3,000 / 2,700 / 300) stays within the plan's 700.
+    const THSyukeiMeisai* other = row(a, "113333");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->GendoNaiTanisu, 300);
+    EXPECT_EQ(other->HiyoGaku, 3000);
+    // The totals follow the rows.
+    EXPECT_EQ(a.HSyukei.HiyoGokei, c.cost + 3000);
+    EXPECT_EQ(a.HSyukei.FutanGokei, c.user + 300);
+    EXPECT_EQ(a.HSyukei.ZengakuGokei, c.full);
+    EXPECT_EQ(a.HSyukei.ChokaTanisu, c.over);
+    EXPECT_EQ(a.HSyukei.GendoNaiTanisu, c.within + 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Months, Alignment,
+    ::testing::Values(AlignCase{"AlignedWithThePlan", false, 3500, 500, 38150, 34335, 3815, 5450},
+                      AlignCase{"OwnSplitKept", true, 3900, 100, 42510, 38259, 4251, 1090}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
