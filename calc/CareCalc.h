@@ -70,9 +70,12 @@
 #include "calc/ScheduleChecks.h"
 // pOpenSyukanToGekkan, fCreateGekkanProcess, fGetRangeSyukei
 #include "calc/WeeklyExpansion.h"
-// The units below join the library here, one include each:
-//   calc/UsageSlipRows.h        fAddServiceList2, fRiyoHyoSort, pNewRiyoHyoSort
-//   calc/ShortStayDays.h        fCalcRuikeiHi, fGetPrintFukushiYogu, fGetPrintFukushiYogu1
-//   calc/PlanAttachments.h      fMakeBetuKeikaku, fMakeBetuJisseki
-//   calc/UsageSlipAttachment.h  fMakeBetuPrint, fGetPrintPlanBetu2
+// fAddServiceList2, fRiyoHyoSort, pNewRiyoHyoSort
+#include "calc/UsageSlipRows.h"
+// fCalcRuikeiHi, fGetPrintFukushiYogu, fGetPrintFukushiYogu1
+#include "calc/ShortStayDays.h"
+// fMakeBetuKeikaku, fMakeBetuJisseki
+#include "calc/PlanAttachments.h"
+// fMakeBetuPrint, fGetPrintPlanBetu2
+#include "calc/UsageSlipAttachment.h"
 // ==== end of the schedule and usage-slip units ================================================
