@@ -1,12 +1,8 @@
 #include "framework/host/ZXModuleLoad.h"
 
-#include "framework/core/ZXClassType.h"
-
 #include "platform/rtl/Strings.h"
 
 #include <QLocale>
-
-#include <memory>
 
 ZX_REGISTER_CLASS(TZXInstallCtrl, TObject)
 
@@ -18,19 +14,6 @@ TFormatSettings& formats()
 {
     static TFormatSettings settings{QStringLiteral("yyyy/mm/dd"), QLatin1Char('/'), 2, QStringLiteral("¥")};
     return settings;
-}
-
-struct ModuleObjects {
-    std::unique_ptr<TZXInstallCtrl> installCtrl;
-    std::unique_ptr<TZXClassTypes> classTypes;
-    QString subSessionName;
-    QString contextText;
-};
-
-ModuleObjects& moduleObjects()
-{
-    static ModuleObjects objects;
-    return objects;
 }
 
 } // namespace
@@ -73,41 +56,4 @@ void ZXModuleLoad()
     // Qt's own date controls take their short format from the default locale; the
     // Japanese one writes yyyy/MM/dd as well.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-
-    ModuleObjects& objects = moduleObjects();
-    if (!objects.installCtrl)
-        objects.installCtrl = std::make_unique<TZXInstallCtrl>();
-    if (!objects.classTypes) {
-        objects.classTypes = std::make_unique<TZXClassTypes>();
-        objects.classTypes->Fill();
-    }
-}
-
-void ZXModuleUnload()
-{
-    ModuleObjects& objects = moduleObjects();
-    objects.installCtrl.reset();
-    objects.classTypes.reset();
-    objects.subSessionName.clear();
-    objects.contextText.clear();
-}
-
-TZXInstallCtrl* ModuleInstallCtrl()
-{
-    return moduleObjects().installCtrl.get();
-}
-
-TZXClassTypes* ModuleClassTypes()
-{
-    return moduleObjects().classTypes.get();
-}
-
-QString& ModuleSubSessionName()
-{
-    return moduleObjects().subSessionName;
-}
-
-QString& ModuleContextText()
-{
-    return moduleObjects().contextText;
 }

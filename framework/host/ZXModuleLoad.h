@@ -1,22 +1,16 @@
 #pragma once
 
-// What every module file sets up when it is loaded, before its first export is called,
-// and takes down again when it is unloaded:
-// - the process-wide text formats: dates without an explicit format read 2021/04/01,
-//   a negative amount reads ¥-1,000 (every module sets the same values, so the last
-//   module loaded leaves them as they were);
-// - the module-wide objects: the install-control object, the class-type table and the
-//   two module-wide texts of the host context (the sub-session name the module got
-//   at entry, and one further text).
-// The module entry calls ZXModuleLoad from its load sequence and ZXModuleUnload from
-// its unload sequence; a second load without an unload keeps the objects it has.
+// What every module file sets up when it is loaded, before its first export is called:
+// the process-wide text formats (dates without an explicit format read 2021/04/01, a
+// negative amount reads ¥-1,000). Every module sets the same values, so loading a second
+// module changes nothing. The module-wide objects (install control, class-type table,
+// the module-wide texts) belong to each module file's runtime (ZXModuleRuntime.h): the
+// framework is one library shared by every module of the process.
 
 #include "framework/core/ZXClass.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
-
-class TZXClassTypes;
 
 // The process-wide text formats.
 struct TFormatSettings {
@@ -40,16 +34,5 @@ class TZXInstallCtrl : public TObject {
     ZX_CLASS(TZXInstallCtrl)
 };
 
-// Sets the formats and creates the module-wide objects.
+// Sets the formats.
 void ZXModuleLoad();
-// Frees the module-wide objects and empties the module-wide texts.
-void ZXModuleUnload();
-
-// The module-wide objects; none before ZXModuleLoad and after ZXModuleUnload.
-TZXInstallCtrl* ModuleInstallCtrl();
-TZXClassTypes* ModuleClassTypes();
-
-// The module-wide texts of the host context: the sub-session name the module got at
-// entry and one further text. Empty after ZXModuleUnload.
-QString& ModuleSubSessionName();
-QString& ModuleContextText();

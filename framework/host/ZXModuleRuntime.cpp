@@ -8,6 +8,7 @@
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModule.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/host/ZXModuleLoad.h"
 #include "framework/host/ZXPrinter.h"
 
 #include "platform/db/Session.h"
@@ -58,10 +59,12 @@ private:
 
 TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
     : FForms(std::move(AForms))
+    , FInstallCtrl(std::make_unique<TZXInstallCtrl>())
     , FPrinter(std::make_unique<TZXPrinter>())
     , FModule(std::make_unique<TZXModule>(*this))
     , FApplication(std::make_unique<TZXApplication>(*this))
 {
+    ZXModuleLoad();
     FClassTypes.Fill();
 }
 

@@ -23,6 +23,7 @@ class QMetaObject;
 class QWidget;
 class TFuncParam;
 class TZXApplication;
+class TZXInstallCtrl;
 class TZXModule;
 class TZXOpenKey;
 class TZXPrinter;
@@ -87,6 +88,9 @@ public:
     const TZXClassTypes& ClassTypes() const { return FClassTypes; }
     // "SUB" followed by the context's counter, taken at the last adoption.
     const QString& SubSessionName() const { return FSubSessionName; }
+    const TZXInstallCtrl& InstallCtrl() const { return *FInstallCtrl; }
+    // The module-wide text of the host context besides the sub-session name.
+    QString& ContextText() { return FContextText; }
 
     // A form of one of the module's declared classes, created through the module's
     // application; null for a class the module does not declare.
@@ -119,8 +123,10 @@ private:
     TFuncParam* FFuncParam = nullptr;
     std::unique_ptr<TFuncParam> FOwnCopy;
     ui::Application FApp;
+    std::unique_ptr<TZXInstallCtrl> FInstallCtrl;
     TZXClassTypes FClassTypes;
     QString FSubSessionName;
+    QString FContextText;
     std::unique_ptr<TZXPrinter> FPrinter;
     std::unique_ptr<TZXModule> FModule;
     std::unique_ptr<TZXApplication> FApplication;

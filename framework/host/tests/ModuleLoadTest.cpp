@@ -1,7 +1,7 @@
 #include "framework/host/ZXModuleLoad.h"
+#include "framework/host/ZXModuleRuntime.h"
 
 #include "framework/core/DateFormatting.h"
-#include "framework/core/ZXClassType.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -10,14 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
-class ModuleLoadTest : public ::testing::Test {
-protected:
-    void TearDown() override { ZXModuleUnload(); }
-};
-
-TEST_F(ModuleLoadTest, DatesWithoutAFormatReadYearMonthDayWithSlashes)
+TEST(ModuleLoadTest, DatesWithoutAFormatReadYearMonthDayWithSlashes)
 {
     ZXModuleLoad();
     const rtl::TDateTime date = rtl::encodeDate(2021, 4, 1);
@@ -28,7 +25,7 @@ TEST_F(ModuleLoadTest, DatesWithoutAFormatReadYearMonthDayWithSlashes)
     EXPECT_EQ(FormatSettings().DateSeparator, QLatin1Char('/'));
 }
 
-TEST_F(ModuleLoadTest, ANegativeAmountShowsTheSymbolBeforeTheMinusSign)
+TEST(ModuleLoadTest, ANegativeAmountShowsTheSymbolBeforeTheMinusSign)
 {
     ZXModuleLoad();
     EXPECT_EQ(FormatSettings().NegCurrFormat, 2);
@@ -38,28 +35,14 @@ TEST_F(ModuleLoadTest, ANegativeAmountShowsTheSymbolBeforeTheMinusSign)
     EXPECT_EQ(CurrToStr(-5), QStringLiteral("¥-5"));
 }
 
-TEST_F(ModuleLoadTest, ModuleWideObjectsLiveFromLoadToUnload)
+TEST(ModuleLoadTest, AModuleFileSetsTheFormatsWhenItLoads)
 {
-    EXPECT_EQ(ModuleInstallCtrl(), nullptr);
-    ZXModuleLoad();
-    ASSERT_NE(ModuleInstallCtrl(), nullptr);
-    ASSERT_NE(ModuleClassTypes(), nullptr);
-    // The table holds this module's own class references.
-    EXPECT_EQ((*ModuleClassTypes())[TZXClassTypes::ctZXBasic].ClassName(), QStringLiteral("TZXBasic"));
-    ModuleSubSessionName() = QStringLiteral("SUB3");
-    ModuleContextText() = QStringLiteral("x");
-
-    // A second load keeps what the first made.
-    TZXInstallCtrl* first = ModuleInstallCtrl();
-    ZXModuleLoad();
-    EXPECT_EQ(ModuleInstallCtrl(), first);
-    EXPECT_EQ(ModuleSubSessionName(), QStringLiteral("SUB3"));
-
-    ZXModuleUnload();
-    EXPECT_EQ(ModuleInstallCtrl(), nullptr);
-    EXPECT_EQ(ModuleClassTypes(), nullptr);
-    EXPECT_TRUE(ModuleSubSessionName().isEmpty());
-    EXPECT_TRUE(ModuleContextText().isEmpty());
+    QLocale::setDefault(QLocale::c());
+    const TZXModuleRuntime runtime{std::vector<TZXFormEntry>{}};
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    EXPECT_EQ(QLocale().toString(QDate(2021, 4, 1), QLocale::ShortFormat), QStringLiteral("2021/04/01"));
+    // The module's own class references.
+    EXPECT_EQ(runtime.ClassTypes()[TZXClassTypes::ctZXBasic].ClassName(), QStringLiteral("TZXBasic"));
 }
 
 } // namespace
