@@ -112,6 +112,16 @@ const RowsCase dates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Dates, Returns, ::testing::ValuesIn(dates), caseName);
 
+// A bare name in ORDER BY is the select-list column of that name first.
+const RowsCase orderings[] = {
+    {"SelectListNameBeforeTableColumn",
+     "select 職員名 職員姓, 職員姓 職員名 from BASIC.職員マスタ order by 職員姓", {},
+     {"一郎 | 佐藤", "次郎 | 鈴木", "花子 | 山田", "<null> | 田中"}},
+    {"DescendingPutsNullFirst",
+     "select 職員ＣＤ CD from BASIC.職員マスタ order by 職員名 desc, 職員ＣＤ", {}, {"5", "15", "2", "1"}},
+};
+INSTANTIATE_TEST_SUITE_P(OrderBy, Returns, ::testing::ValuesIn(orderings), caseName);
+
 TEST_F(OnSqlite, ConnectByLoopIsReportedAsOracleDoes)
 {
     // 4 holds 6, and now 6 holds 4.

@@ -148,6 +148,33 @@ const XlateCase names[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Names, Translates, ::testing::ValuesIn(names), caseName);
 
+// A distinct select ordered by something else: the server orders a DISTINCT
+// only by selected values, so it gets a grouping by the select list ordered by
+// each group's least value (descending: greatest); the embedded engine keeps it.
+const XlateCase distinctOrders[] = {
+    {"OrderedByAnotherColumn", "select distinct a from t order by b", "SELECT DISTINCT a FROM t ORDER BY b NULLS LAST",
+     R"x(SELECT "A" FROM "T" GROUP BY "A" ORDER BY min("B"))x"},
+    {"DescendingTakesTheGreatest", "select distinct a, b from t order by c desc, a",
+     "SELECT DISTINCT a, b FROM t ORDER BY c DESC NULLS FIRST, a NULLS LAST",
+     R"x(SELECT "A", "B" FROM "T" GROUP BY "A", "B" ORDER BY max("C") DESC, "A")x"},
+    {"OrderedBySelectedValueStaysDistinct", "select distinct a from t order by a desc",
+     "SELECT DISTINCT a FROM t ORDER BY a DESC NULLS FIRST", R"x(SELECT DISTINCT "A" FROM "T" ORDER BY "A" DESC)x"},
+};
+INSTANTIATE_TEST_SUITE_P(DistinctOrder, Translates, ::testing::ValuesIn(distinctOrders), caseName);
+
+// Oracle sorts NULLs last ascending and first descending; the embedded engine
+// is told so, the server does it already. DUAL in a FROM list joins nothing.
+const XlateCase orderings[] = {
+    {"NullsPlacedAsOracleDoes", "select b x, a from t order by x desc, a",
+     "SELECT b AS x, a FROM t ORDER BY x DESC NULLS FIRST, a NULLS LAST",
+     R"x(SELECT "B" AS "X", "A" FROM "T" ORDER BY "X" DESC, "A")x"},
+    {"ByPosition", "select a from t order by 1 desc", "SELECT a FROM t ORDER BY 1 DESC NULLS FIRST",
+     R"x(SELECT "A" FROM "T" ORDER BY 1 DESC)x"},
+    {"DualBesideATableDropped", "select s.職員ＣＤ from BASIC.職員マスタ s, dual",
+     R"x(SELECT s.職員ＣＤ FROM "BASIC.職員マスタ" s)x", R"x(SELECT "S"."職員ＣＤ" FROM "BASIC"."職員マスタ" "S")x"},
+};
+INSTANTIATE_TEST_SUITE_P(OrderBy, Translates, ::testing::ValuesIn(orderings), caseName);
+
 // FOR UPDATE: the server locks the rows; the embedded engine locks the whole
 // file on write anyway, so the clause is dropped there. The wait is reported
 // for the connection to apply.
