@@ -52,6 +52,10 @@ const RowsCase outerJoins[] = {
      "where s.ＩＤ番号(+) = k.ＩＤ番号 and s.請求処理対象年月(+) = k.請求処理対象年月 and s.提供年月(+) >= 202103 "
      "order by k.請求ＮＯ",
      {}, {"1 | 202103", "2 | 202103", "3 | <null>"}},
+    {"SchemaQualifiedTablesWithoutAliases",
+     "select 要介護者マスタ.ＩＤ番号 ID, RECEIPT.基本情報.公費名称 NAME from BASIC.要介護者マスタ, RECEIPT.基本情報 "
+     "where 要介護者マスタ.ＩＤ番号 = RECEIPT.基本情報.ＩＤ番号(+) and 基本情報.適用順位(+) = 2 order by 1",
+     {}, {"0000001******** | 生活保護", "0000002******** | <null>", "12************* | <null>"}},
 };
 INSTANTIATE_TEST_SUITE_P(OuterJoin, Returns, ::testing::ValuesIn(outerJoins), caseName);
 
