@@ -214,6 +214,18 @@ const LockCase lockCases[] = {
 INSTANTIATE_TEST_SUITE_P(Locking, ForUpdate, ::testing::ValuesIn(lockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Translation, QuotedNamesKeepTheirCaseAndTheirBlanks)
+{
+    // Oracle's quoted names are exact: "abc" is not ABC, and a blank or a quote
+    // inside a name must survive the trip.
+    const QString oracle = QStringLiteral(R"x(select "abc", abc, "a b", "a""b" from t)x");
+    EXPECT_EQ(Translator(TargetEngine::PostgreSQL).translate(oracle).sql,
+              QStringLiteral(R"x(SELECT "abc", "ABC", "a b", "a""b" FROM "T")x"));
+    const QString lite = Translator(TargetEngine::SQLite).translate(oracle).sql;
+    EXPECT_TRUE(lite.contains(QStringLiteral(R"x("a b")x"))) << lite.toStdString();
+    EXPECT_TRUE(lite.contains(QStringLiteral(R"x("a""b")x"))) << lite.toStdString();
+}
+
 TEST(Translation, PlainSelectTakesNoLock)
 {
     const Translation t = Translator(TargetEngine::PostgreSQL).translate(QStringLiteral("select a from t"));
