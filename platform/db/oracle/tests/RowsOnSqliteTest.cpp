@@ -86,6 +86,12 @@ const RowsCase hierarchies[] = {
      "select ファイルID ID, LEVEL LV from GROUPWARE.DCファイル start with ファイルID = :root "
      "connect by prior ファイルID = 親ファイルID order siblings by ファイルID",
      {{QStringLiteral("root"), 1}}, {"1 | 1", "3 | 2", "4 | 2", "5 | 3", "6 | 3"}},
+    // Without START WITH every row is a root: file 5 is reached from itself,
+    // from 4 and from 1.
+    {"EveryRowARootWithoutStartWith",
+     "select ファイルID ID, LEVEL LV from GROUPWARE.DCファイル where ファイルID = 5 "
+     "connect by prior ファイルID = 親ファイルID order by LEVEL",
+     {}, {"5 | 1", "5 | 2", "5 | 3"}},
 };
 INSTANTIATE_TEST_SUITE_P(Hierarchy, Returns, ::testing::ValuesIn(hierarchies), caseName);
 

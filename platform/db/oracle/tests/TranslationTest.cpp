@@ -309,6 +309,11 @@ const ErrorCase errorCases[] = {
     {"MarkedColumnInInList", "select a.x from A a, B b where a.k = b.k(+) and b.c(+) in (1, 2)", 48, "IN"},
     {"MarksOnTwoTablesInOneCondition", "select a.x from A a, B b where a.k(+) = b.k(+)", 31, "one table"},
     {"MarkedColumnOfNoTableInFrom", "select a.x from A a where a.k = z.k(+)", 32, "not a column of a table in FROM"},
+    {"ConnectByWithoutPrior", "select a from t start with p is null connect by a = p", 37, "PRIOR"},
+    {"ConnectByNocycle", "select a from t start with p is null connect by nocycle prior a = p", 48, "NOCYCLE"},
+    {"RownumInAHierarchy", "select a from t where rownum <= 3 start with p is null connect by prior a = p", 55, "ROWNUM"},
+    {"ConnectByOverAnOuterJoin",
+     "select a.x from A a, B b where a.k = b.k(+) start with a.p is null connect by prior a.k = a.p", 21, "CONNECT BY"},
     {"UnterminatedText", "select a from t where 'abc", 22, "unterminated text literal"},
 };
 
