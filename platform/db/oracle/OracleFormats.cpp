@@ -391,8 +391,11 @@ Converted<rtl::TDateTime> parseDate(const QString& text, const QString& mask, rt
         if (date.year() != year)
             return Converted<rtl::TDateTime>::failure("ORA-01848: day of year must be between 1 and 365 (366 for leap year)");
     } else {
-        if (day < 1 || day > date.daysInMonth())
+        if (day < 1 || day > 31)
             return Converted<rtl::TDateTime>::failure("ORA-01847: day of month must be between 1 and last day of month");
+        // A day that exists in some month but not this one (2021/02/29, 04/31).
+        if (day > date.daysInMonth())
+            return Converted<rtl::TDateTime>::failure("ORA-01839: date not valid for month specified");
         date = QDate(year, month, day);
     }
     if (hour > 23)

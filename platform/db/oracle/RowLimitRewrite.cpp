@@ -3,6 +3,10 @@
 #include "platform/db/oracle/FunctionCatalogue.h"
 #include "platform/db/oracle/Translator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace db::oracle {
 
 namespace {
@@ -55,6 +59,39 @@ bool containsAggregate(SelectCore& core)
     return found;
 }
 
+// The value of a bound written as a number, with any signs before it.
+std::optional<double> literalValue(const Expr& e)
+{
+    const Expr& x = unwrap(e);
+    if (x.kind == ExprKind::Number) {
+        bool ok = false;
+        const double value = x.text.toDouble(&ok);
+        return ok ? std::optional<double>(value) : std::nullopt;
+    }
+    if (x.kind == ExprKind::Unary && x.unaryOp() != UnaryOp::Not) {
+        const std::optional<double> operand = literalValue(*x.args[0]);
+        if (operand && x.unaryOp() == UnaryOp::Minus)
+            return -*operand;
+        return operand;
+    }
+    return std::nullopt;
+}
+
+// ROWNUM counts 1, 2, 3...: "ROWNUM <= 2.5" keeps two rows, "ROWNUM < 2.5"
+// two as well, and a bound below 1 keeps none (never a negative limit, which
+// one engine reads as "no limit" and the other refuses).
+ExprPtr literalLimit(BinaryOp op, double bound)
+{
+    double rows = 0;
+    if (op == BinaryOp::LessEqual)
+        rows = std::floor(bound);
+    else if (op == BinaryOp::Less)
+        rows = std::ceil(bound) - 1;
+    else
+        rows = bound == 1.0 ? 1 : 0; // ROWNUM = 1 keeps the first row; any other n none
+    return makeNumber(QString::number(static_cast<qint64>(std::max(rows, 0.0))));
+}
+
 BinaryOp mirrored(BinaryOp op)
 {
     switch (op) {
@@ -104,16 +141,13 @@ void rewriteRowLimit(Query& query, const QString& sql)
             fail(bound.position, QStringLiteral("ROWNUM can only be compared with a number or a parameter"));
         if (limit)
             fail(term->position, QStringLiteral("only one ROWNUM condition is supported"));
-        if (op == BinaryOp::LessEqual) {
+        const std::optional<double> literal = literalValue(bound);
+        if (literal && (op == BinaryOp::LessEqual || op == BinaryOp::Less || op == BinaryOp::Equal)) {
+            limit = literalLimit(op, *literal);
+        } else if (op == BinaryOp::LessEqual) {
             limit = clone(bound);
         } else if (op == BinaryOp::Less) {
-            if (bound.kind == ExprKind::Number)
-                limit = makeNumber(QString::number(bound.text.toLongLong() - 1));
-            else
-                limit = makeBinary(BinaryOp::Subtract, clone(bound), makeNumber(QStringLiteral("1")));
-        } else if (op == BinaryOp::Equal && bound.kind == ExprKind::Number) {
-            // ROWNUM = 1 keeps the first row; ROWNUM = n for any other n keeps none.
-            limit = makeNumber(bound.text.toDouble() == 1.0 ? QStringLiteral("1") : QStringLiteral("0"));
+            limit = makeBinary(BinaryOp::Subtract, clone(bound), makeNumber(QStringLiteral("1")));
         } else {
             fail(term->position, QStringLiteral("this ROWNUM condition is not supported (use ROWNUM <= n)"));
         }
