@@ -204,8 +204,9 @@ TEST_P(LeaveChangedTest, ClosingAChangedFormAsksToSave)
         }
     });
     EXPECT_EQ(stayed, c.expectedResult);
-    if (c.expectedResult != ui::mrNone)
+    if (c.expectedResult != ui::mrNone) {
         EXPECT_EQ(result, c.expectedResult);
+    }
     EXPECT_EQ(stored(), QString::fromUtf8(c.expectedStored));
 }
 
