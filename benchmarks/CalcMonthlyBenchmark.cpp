@@ -24,6 +24,10 @@
 // recipients with a month of service lines: visit care and day service, or visit care at
 // another office and a week of short stay.
 //
+// A second run starts from each recipient's weekly plan instead: the plan is expanded into
+// the month's dated lines, the month calculated, and the usage-slip attachment (the rows per
+// office, with the other offices' totals) made for printing.
+//
 // Reported per recipient-month: the time (the benchmark's time per iteration) and the
 // statements run on the database (counter "queries").
 
@@ -40,6 +44,7 @@ QString storedId(int number)
 struct Recipient {
     QString id;
     std::unique_ptr<TOwnedList<TTimeData>> lines;
+    std::unique_ptr<TOwnedList<TTimeData>> weeklyPlan;
 };
 
 void addLine(TOwnedList<TTimeData>& lines, int sigenCD, int syuruiCD, int kikanCD, rtl::TDateTime date,
@@ -92,6 +97,30 @@ std::unique_ptr<TOwnedList<TTimeData>> visitAndShortStayMonth()
     return lines;
 }
 
+// The weekly plans behind the two kinds of month (the short stay is booked by date, not by
+// week): 0000001's visits on Monday, Wednesday and Friday and day service on Tuesday and
+// Thursday; 0000002's household help on Tuesday and Friday.
+std::unique_ptr<TOwnedList<TTimeData>> weeklyPlan(int kind)
+{
+    auto lines = std::make_unique<TOwnedList<TTimeData>>();
+    const auto weekly = [&](int sigenCD, int syuruiCD, int kikanCD, int weekday, const char* start,
+                            const char* end, std::initializer_list<const char*> items) {
+        addLine(*lines, sigenCD, syuruiCD, kikanCD, 0, start, end, items);
+        lines->back()->Pattern.PatternKbn = 1;  // every week
+        lines->back()->Pattern.WeekDay = weekday;  // 1 Monday ... 7 Sunday
+    };
+    if (kind == 0) {
+        for (int weekday : {1, 3, 5})
+            weekly(110, 10, 101, weekday, "09:00", "09:45", {});
+        for (int weekday : {2, 4})
+            weekly(300, 10, 102, weekday, "09:30", "16:45", {"20"});
+    } else {
+        for (int weekday : {2, 5})
+            weekly(110, 20, 301, weekday, "10:00", "11:00", {});
+    }
+    return lines;
+}
+
 // The demonstration database with kRecipients more recipients, the master of the month and
 // the recipients' lines: built once for every benchmark of the program.
 class MonthlyRun {
@@ -112,16 +141,43 @@ public:
     void calculate(Recipient& recipient)
     {
         TRiyosyaInfo riyosya;
-        riyosya.NinteiSeqNo = -1;
-        if (!fGetRiyosyaInfo(*m_query, recipient.id, riyosya, kMonth, 0, 0))
-            throw std::runtime_error("fGetRiyosyaInfo failed for " + recipient.id.toStdString());
+        load(recipient, riyosya);
         TSyukeiInfo summary;
         if (!fCalcSantei(riyosya, m_master, &summary, *recipient.lines, kMonth))
             throw std::runtime_error("fCalcSantei failed for " + recipient.id.toStdString());
         benchmark::DoNotOptimize(summary.FutanSogaku);
     }
 
+    // Loads the recipient, expands the weekly plan into the month, calculates it and makes
+    // the usage-slip attachment; returns the number of dated lines.
+    std::size_t expandAndAttach(Recipient& recipient)
+    {
+        TRiyosyaInfo riyosya;
+        load(recipient, riyosya);
+        TOwnedList<TTimeData> month;
+        pOpenSyukanToGekkan(*recipient.weeklyPlan, m_master, riyosya, kMonth,
+                            kMonth + rtl::daysInMonth(kMonth) - 1, 0, {1, 2, 3, 4, 5}, month);
+        for (const auto& line : month)
+            line->SyukeiTaisyo = 1;
+        TSyukeiInfo summary;
+        if (!fCalcSantei(riyosya, m_master, &summary, month, kMonth))
+            throw std::runtime_error("fCalcSantei failed for " + recipient.id.toStdString());
+        TSyukeiInfo attachment;
+        TOwnedList<TSyukeiInfo> offices;
+        if (!fMakeBetuPrint(m_master, summary, riyosya, month, attachment, offices))
+            throw std::runtime_error("fMakeBetuPrint failed for " + recipient.id.toStdString());
+        benchmark::DoNotOptimize(attachment.FutanSogaku);
+        return month.size();
+    }
+
 private:
+    void load(const Recipient& recipient, TRiyosyaInfo& riyosya)
+    {
+        riyosya.NinteiSeqNo = -1;
+        if (!fGetRiyosyaInfo(*m_query, recipient.id, riyosya, kMonth, 0, 0))
+            throw std::runtime_error("fGetRiyosyaInfo failed for " + recipient.id.toStdString());
+    }
+
     MonthlyRun()
     {
         const QString file = m_folder.filePath(QStringLiteral("tessivane.db"));
@@ -177,7 +233,8 @@ private:
                 insert.parameter(QStringLiteral("TemplateID")).setText(templates[kind]);
                 insert.execute();
             }
-            m_recipients.push_back({id, kind == 0 ? visitAndDayServiceMonth() : visitAndShortStayMonth()});
+            m_recipients.push_back(
+                {id, kind == 0 ? visitAndDayServiceMonth() : visitAndShortStayMonth(), weeklyPlan(kind)});
         }
         m_database->commit();
     }
@@ -196,6 +253,10 @@ private:
                 }
             }
         }
+        // June 2024 has four of each weekday from Monday to Friday: 12 days of visits and 8 of
+        // day service for the first plan, 8 days of household help for the second.
+        if (expandAndAttach(m_recipients.at(0)) != 20 || expandAndAttach(m_recipients.at(1)) != 8)
+            throw std::runtime_error("a weekly plan did not expand to its days of the month");
         if (!m_messages.messages().empty())
             throw std::runtime_error("a message was shown: " + m_messages.lastMessage().text.toStdString());
     }
@@ -208,6 +269,14 @@ private:
     TMasterInfo m_master;
     std::vector<Recipient> m_recipients;
 };
+
+// The per-recipient-month counters of a run of `months` recipient-months.
+void reportPerMonth(benchmark::State& state, MonthlyRun& run, qint64 statementsBefore, double months)
+{
+    state.counters["queries"] =
+        benchmark::Counter(double(run.database().executedStatements() - statementsBefore) / months);
+    state.SetItemsProcessed(int64_t(months));
+}
 
 // One recipient-month per iteration, walking through the recipients.
 void RecipientMonth(benchmark::State& state)
@@ -225,12 +294,30 @@ void RecipientMonth(benchmark::State& state)
         }
         next = (next + 1) % recipients.size();
     }
-    const double months = double(state.iterations());
-    state.counters["queries"] =
-        benchmark::Counter(double(run.database().executedStatements() - statementsBefore) / months);
-    state.SetItemsProcessed(state.iterations());
+    reportPerMonth(state, run, statementsBefore, double(state.iterations()));
 }
 BENCHMARK(RecipientMonth)->Unit(benchmark::kMicrosecond);
+
+// One recipient-month per iteration from the weekly plan: expansion, calculation and the
+// usage-slip attachment.
+void ExpandedMonthWithAttachment(benchmark::State& state)
+{
+    MonthlyRun& run = MonthlyRun::instance();
+    std::vector<Recipient>& recipients = run.recipients();
+    const qint64 statementsBefore = run.database().executedStatements();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        try {
+            run.expandAndAttach(recipients[next]);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
+        next = (next + 1) % recipients.size();
+    }
+    reportPerMonth(state, run, statementsBefore, double(state.iterations()));
+}
+BENCHMARK(ExpandedMonthWithAttachment)->Unit(benchmark::kMicrosecond);
 
 // Every recipient of the database once: the whole month's run.
 void WholeMonth(benchmark::State& state)
@@ -249,9 +336,7 @@ void WholeMonth(benchmark::State& state)
     }
     const double months = double(state.iterations()) * double(recipients.size());
     state.counters["recipient_months"] = benchmark::Counter(double(recipients.size()));
-    state.counters["queries"] =
-        benchmark::Counter(double(run.database().executedStatements() - statementsBefore) / months);
-    state.SetItemsProcessed(int64_t(months));
+    reportPerMonth(state, run, statementsBefore, months);
 }
 BENCHMARK(WholeMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
 
