@@ -1,4 +1,5 @@
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/core/ZXUnyoLoad.h"
 
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXOpenKey.h"
@@ -196,18 +197,6 @@ bool organisationDeleteCheck(int groupID, const int* projectID)
         return false;
     }
     return true;
-}
-
-template <class T, class Key>
-T* findIn(const TZXList* list, int id, Key key)
-{
-    for (int index = 0; index < list->Count(); ++index) {
-        auto* item = static_cast<T*>(list->Items(index));
-        const TZXNumber* number = (item->*key)();
-        if (!number->IsNull() && number->Number() == id)
-            return item;
-    }
-    return nullptr;
 }
 
 TZXUnyoProject* owningProject(const TZXData* data)
@@ -531,32 +520,32 @@ int TZXUnyoProject::NextUnyoProjectID() const
 
 TZXUnyoGyomu* TZXUnyoProject::FindUnyoGyomu(int AUnyoGyomuID) const
 {
-    return findIn<TZXUnyoGyomu>(FUnyoGyomuList, AUnyoGyomuID, &TZXUnyoGyomu::UnyoGyomuID);
+    return zx::unyo::FindByID<TZXUnyoGyomu>(FUnyoGyomuList, AUnyoGyomuID, &TZXUnyoGyomu::UnyoGyomuID);
 }
 
 TZXUnyoReport* TZXUnyoProject::FindUnyoReport(int AUnyoReportID) const
 {
-    return findIn<TZXUnyoReport>(FUnyoReportList, AUnyoReportID, &TZXUnyoReport::UnyoReportID);
+    return zx::unyo::FindByID<TZXUnyoReport>(FUnyoReportList, AUnyoReportID, &TZXUnyoReport::UnyoReportID);
 }
 
 TZXUnyoRoomGroup* TZXUnyoProject::FindRoomGroup(int ARoomGroupID) const
 {
-    return findIn<TZXUnyoRoomGroup>(FRoomGroupList, ARoomGroupID, &TZXUnyoRoomGroup::RoomGroupID);
+    return zx::unyo::FindByID<TZXUnyoRoomGroup>(FRoomGroupList, ARoomGroupID, &TZXUnyoRoomGroup::RoomGroupID);
 }
 
 TZXUnyoRoom* TZXUnyoProject::FindRoom(int ARoomID) const
 {
-    return findIn<TZXUnyoRoom>(FRoomList, ARoomID, &TZXUnyoRoom::RoomID);
+    return zx::unyo::FindByID<TZXUnyoRoom>(FRoomList, ARoomID, &TZXUnyoRoom::RoomID);
 }
 
 TZXDetailCapacity* TZXUnyoProject::FindDetailCapacity(int ASEQNO) const
 {
-    return findIn<TZXDetailCapacity>(FDetailCapacityList, ASEQNO, &TZXDetailCapacity::SEQNO);
+    return zx::unyo::FindByID<TZXDetailCapacity>(FDetailCapacityList, ASEQNO, &TZXDetailCapacity::SEQNO);
 }
 
 TZXUnyoRoomSantei* TZXUnyoProject::FindRoomSantei(int ARoomSanteiID) const
 {
-    return findIn<TZXUnyoRoomSantei>(FRoomSanteiList, ARoomSanteiID, &TZXUnyoRoomSantei::RoomSanteiID);
+    return zx::unyo::FindByID<TZXUnyoRoomSantei>(FRoomSanteiList, ARoomSanteiID, &TZXUnyoRoomSantei::RoomSanteiID);
 }
 
 bool TZXUnyoProject::DeleteCheck()
@@ -793,7 +782,7 @@ int TZXUnyoGroup::NextUnyoGroupID() const
 
 TZXUnyoProject* TZXUnyoGroup::FindUnyoProject(int AUnyoProjectID) const
 {
-    return findIn<TZXUnyoProject>(FUnyoProjectList, AUnyoProjectID, &TZXUnyoProject::UnyoProjectID);
+    return zx::unyo::FindByID<TZXUnyoProject>(FUnyoProjectList, AUnyoProjectID, &TZXUnyoProject::UnyoProjectID);
 }
 
 TZXUnyoProject* TZXUnyoGroup::FindProjectByKikan(int AKikanID) const

@@ -1,7 +1,7 @@
 #pragma once
 
-// The select steps shared by the loads of a project, of a group and of the controller.
-// Internal to the organisation unit.
+// The select steps and lookups shared by the loads of a project, of a group and of the
+// controller, and by the operation-type registry. Internal to those units.
 
 #include "framework/core/ZXUnyoGroup.h"
 
@@ -33,5 +33,18 @@ bool LoadFacilities(const TZXUnyoSource& ASource, const FacilityScope& AScope, c
 // Adds "<alias>運用グループID = :運用グループID" (and the project) for the scope's IDs.
 void AddScopeConditions(TZXSQL& ASql, const QString& AAliasPrefix, const TZXNumber* AGroupID,
                         const TZXNumber* AProjectID);
+
+// The item of the list whose ID (the number member AKey gives) is AID; null when none.
+template <class T, class Key>
+T* FindByID(const TZXList* AList, int AID, Key AKey)
+{
+    for (int index = 0; index < AList->Count(); ++index) {
+        auto* item = static_cast<T*>(AList->Items(index));
+        const TZXNumber* number = (item->*AKey)();
+        if (!number->IsNull() && number->Number() == AID)
+            return item;
+    }
+    return nullptr;
+}
 
 } // namespace zx::unyo

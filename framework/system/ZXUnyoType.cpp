@@ -101,18 +101,6 @@ const QString kProgramColumn = QStringLiteral("プログラムID");
 const QString kTrue = QStringLiteral("2");
 constexpr int kReservedTypeID = 9999999;
 
-template <class T, class Key>
-T* findByID(const TZXList* list, int id, Key key)
-{
-    for (int index = 0; index < list->Count(); ++index) {
-        auto* item = static_cast<T*>(list->Items(index));
-        const TZXNumber* number = (item->*key)();
-        if (!number->IsNull() && number->Number() == id)
-            return item;
-    }
-    return nullptr;
-}
-
 // An ID numbered among its siblings in the owning list when the entry is created.
 TZXAutoNumber* insertListID(TZXData& owner)
 {
@@ -375,7 +363,7 @@ TZXProgram::TZXProgram(TObject* AOwner) : TZXBasic(AOwner)
 
 TZXGyomuKbn* TZXProgram::FindGyomuKbn(int AGyomuKbnID) const
 {
-    return findByID<TZXGyomuKbn>(FGyomuKbnList, AGyomuKbnID, &TZXGyomuKbn::GyomuKbnID);
+    return zx::unyo::FindByID<TZXGyomuKbn>(FGyomuKbnList, AGyomuKbnID, &TZXGyomuKbn::GyomuKbnID);
 }
 
 // TZXUnyoType
@@ -415,17 +403,17 @@ int TZXUnyoType::NextUnyoTypeID()
 
 TZXProgram* TZXUnyoType::FindProgram(int AProgramID) const
 {
-    return findByID<TZXProgram>(FProgramList, AProgramID, &TZXProgram::ProgramID);
+    return zx::unyo::FindByID<TZXProgram>(FProgramList, AProgramID, &TZXProgram::ProgramID);
 }
 
 TZXReport* TZXUnyoType::FindReport(int AReportID) const
 {
-    return findByID<TZXReport>(FReportList, AReportID, &TZXReport::ReportID);
+    return zx::unyo::FindByID<TZXReport>(FReportList, AReportID, &TZXReport::ReportID);
 }
 
 TZXRiyoKbn* TZXUnyoType::FindRiyoKbn(int ARiyoKbnID) const
 {
-    return findByID<TZXRiyoKbn>(FRiyoKbnList, ARiyoKbnID, &TZXRiyoKbn::RiyoKbnID);
+    return zx::unyo::FindByID<TZXRiyoKbn>(FRiyoKbnList, ARiyoKbnID, &TZXRiyoKbn::RiyoKbnID);
 }
 
 bool TZXUnyoType::LoadFromDB()
@@ -553,7 +541,7 @@ bool TZXUnyoTypeCtrl::LoadFrom(const TZXUnyoSource& ASource, QString* AErrorMsg)
 
 TZXUnyoType* TZXUnyoTypeCtrl::FindUnyoType(int AUnyoTypeID) const
 {
-    return findByID<TZXUnyoType>(FUnyoTypeList, AUnyoTypeID, &TZXUnyoType::UnyoTypeID);
+    return zx::unyo::FindByID<TZXUnyoType>(FUnyoTypeList, AUnyoTypeID, &TZXUnyoType::UnyoTypeID);
 }
 
 TZXProgram* TZXUnyoTypeCtrl::FindProgram(int AUnyoTypeID, int AProgramID) const
