@@ -259,8 +259,12 @@ bool fHoumonWarifuri(THSyukei& houmon, const TOwnedList<TSyuruiSyukei>& syuruiLi
             for (const auto& line : syukeiList) {
                 const bool equal = sameType(line->SigenCD, total->SigenCD, normalise);
                 if (equal && total->Gendo == 0) {
+                    // All the line's units are given back within; whatever an earlier
+                    // pricing moved over the limit is moved again from these, not added
+                    // on top of them.
                     line->HaibunTanisu = line->SoTanisu;
                     line->GendoNaiTanisu = line->SoTanisu;
+                    line->ChokaTanisu = 0;
                     continue;
                 }
                 if (!equal || line->KikanCD != yusen->KikanCD || line->GendoFlag != 0
