@@ -401,7 +401,10 @@ bool fHoumonSyukei(TSyukeiInfo& summary, TOwnedList<THSyukeiMeisai>& syukeiList,
             line->ZengakuFutan =
                 yenOf(qint64(line->SyuruiChokaTanisu) + line->ChokaTanisu, line->Tanka);
         else
-            line->ZengakuFutan = yenOf(line->GendoNaiTanisu, line->Tanka);
+            // Insurance covers none of such a line: the recipient pays all its units, also
+            // those moved over the limit above.
+            line->ZengakuFutan =
+                yenOf(qint64(line->GendoNaiTanisu) + line->ChokaTanisu, line->Tanka);
 
         houmon.HiyoGokei += line->HiyoGaku;
         houmon.KyufuGokei += line->KyufuGaku;

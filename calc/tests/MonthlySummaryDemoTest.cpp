@@ -187,7 +187,7 @@ TEST_F(MonthlySummaryOnDemo, AVisitOutsideInsuranceBesideAnInsuredOneIsChargedIn
     EXPECT_EQ(summary.FutanSogaku, 647 + 6463);
 }
 
-TEST_F(MonthlySummaryOnDemo, UnitsOfALineMovedOverTheLimitAreMovedOnce)
+TEST_F(MonthlySummaryOnDemo, AnUninsuredLineWhollyOverTheLimitIsMovedOnceAndChargedInFull)
 {
     // An uninsured visit of an office and service with no insured units in the month lies
     // wholly over the limit; the summary prices the lines twice (its own pass and the
@@ -203,6 +203,10 @@ TEST_F(MonthlySummaryOnDemo, UnitsOfALineMovedOverTheLimitAreMovedOnce)
     EXPECT_EQ(uninsured->ChokaTanisu, 567);
     EXPECT_EQ(summary.HSyukei.TaisyoTanisu, 900);
     EXPECT_EQ(summary.HSyukei.ChokaTanisu, 0);
+    // Over the limit or not, insurance pays nothing of it: the recipient pays 567 x 11.40 in
+    // full, besides the share of the day service (900 x 10.90 = 9810, benefit 8829).
+    EXPECT_EQ(uninsured->ZengakuFutan, 6463);
+    EXPECT_EQ(summary.FutanSogaku, 981 + 6463);
 }
 
 } // namespace
