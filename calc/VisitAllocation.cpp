@@ -259,8 +259,12 @@ bool fHoumonWarifuri(THSyukei& houmon, const TOwnedList<TSyuruiSyukei>& syuruiLi
             for (const auto& line : syukeiList) {
                 const bool equal = sameType(line->SigenCD, total->SigenCD, normalise);
                 if (equal && total->Gendo == 0) {
+                    // All the line's units are given back within; whatever an earlier
+                    // pricing moved over the limit is moved again from these, not added
+                    // on top of them.
                     line->HaibunTanisu = line->SoTanisu;
                     line->GendoNaiTanisu = line->SoTanisu;
+                    line->ChokaTanisu = 0;
                     continue;
                 }
                 if (!equal || line->KikanCD != yusen->KikanCD || line->GendoFlag != 0
@@ -397,7 +401,10 @@ bool fHoumonSyukei(TSyukeiInfo& summary, TOwnedList<THSyukeiMeisai>& syukeiList,
             line->ZengakuFutan =
                 yenOf(qint64(line->SyuruiChokaTanisu) + line->ChokaTanisu, line->Tanka);
         else
-            line->ZengakuFutan = yenOf(line->GendoNaiTanisu, line->Tanka);
+            // Insurance covers none of such a line: the recipient pays all its units, also
+            // those moved over the limit above.
+            line->ZengakuFutan =
+                yenOf(qint64(line->GendoNaiTanisu) + line->ChokaTanisu, line->Tanka);
 
         houmon.HiyoGokei += line->HiyoGaku;
         houmon.KyufuGokei += line->KyufuGaku;

@@ -89,6 +89,7 @@ TEST(MasterFileSamples, ThePartialItemSampleReadsInFileOrder)
     EXPECT_EQ(read.records.front()->KetaNo, 1);
     EXPECT_EQ(read.records.back()->SigenCD, 600);
     EXPECT_EQ(read.records.back()->KetaNo, 9);
+    EXPECT_EQ(read.records.back()->GendoFlag, 1);  // care planning lies outside the benefit limit
 
     // Visit care, time of day: early morning and evening are two bands.
     const auto evening = std::find_if(read.records.begin(), read.records.end(), [](const auto& item) {
@@ -105,7 +106,7 @@ TEST(MasterFileSamples, ThePartialItemSampleReadsInFileOrder)
     EXPECT_EQ(item.JikantaiSyuryo, 800);
     EXPECT_EQ(item.JikantaiKaisi2, 1800);
     EXPECT_EQ(item.JikantaiSyuryo2, 2200);
-    EXPECT_EQ(item.GendoFlag, 1);
+    EXPECT_EQ(item.GendoFlag, 0);  // visit care counts towards the benefit limit
     EXPECT_EQ(item.Kyusoti, QStringLiteral("2"));
     EXPECT_EQ(item.HyojiKbn, QStringLiteral("2"));
 
