@@ -279,7 +279,8 @@ void reportPerMonth(benchmark::State& state, MonthlyRun& run, qint64 statementsB
 }
 
 // One recipient-month per iteration, walking through the recipients.
-void RecipientMonth(benchmark::State& state)
+template <class Step>
+void EachRecipientMonth(benchmark::State& state, Step step)
 {
     MonthlyRun& run = MonthlyRun::instance();
     std::vector<Recipient>& recipients = run.recipients();
@@ -287,7 +288,7 @@ void RecipientMonth(benchmark::State& state)
     std::size_t next = 0;
     for (auto _ : state) {
         try {
-            run.calculate(recipients[next]);
+            step(run, recipients[next]);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
@@ -296,26 +297,18 @@ void RecipientMonth(benchmark::State& state)
     }
     reportPerMonth(state, run, statementsBefore, double(state.iterations()));
 }
+
+// The month's lines as given: load and calculate.
+void RecipientMonth(benchmark::State& state)
+{
+    EachRecipientMonth(state, [](MonthlyRun& run, Recipient& recipient) { run.calculate(recipient); });
+}
 BENCHMARK(RecipientMonth)->Unit(benchmark::kMicrosecond);
 
-// One recipient-month per iteration from the weekly plan: expansion, calculation and the
-// usage-slip attachment.
+// From the weekly plan: expansion, calculation and the usage-slip attachment.
 void ExpandedMonthWithAttachment(benchmark::State& state)
 {
-    MonthlyRun& run = MonthlyRun::instance();
-    std::vector<Recipient>& recipients = run.recipients();
-    const qint64 statementsBefore = run.database().executedStatements();
-    std::size_t next = 0;
-    for (auto _ : state) {
-        try {
-            run.expandAndAttach(recipients[next]);
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-        next = (next + 1) % recipients.size();
-    }
-    reportPerMonth(state, run, statementsBefore, double(state.iterations()));
+    EachRecipientMonth(state, [](MonthlyRun& run, Recipient& recipient) { run.expandAndAttach(recipient); });
 }
 BENCHMARK(ExpandedMonthWithAttachment)->Unit(benchmark::kMicrosecond);
 
