@@ -262,40 +262,6 @@ AgencyFilter projectAgencies(db::Query& query, const TFuncParam& context, const 
     return filter;
 }
 
-// The office's facility detail source for the resource and month: the setting of the
-// office's agency of that resource; without one "1", or, where the facility system is in
-// use, "2" for an office with a staffing class 20 agency and "3" otherwise; "2" before the
-// month the facility import starts. A failing read counts as no setting.
-QString sisetuMeisaiSyutoku(db::Query& query, TFuncParam& context, const TMasterInfo& master,
-                            int jigyosyoCD, int sigenCD, int yyyymm)
-{
-    QString source;
-    int startMonth = 0;
-    query.close();
-    query.setSql(QStringLiteral("select A.施設明細取得先, A.施設取込適用開始日"
-                                " from basic.M環境設定S事業別 A, basic.サービス機関 B"
-                                " where A.サービス機関ＣＤ = B.サービス機関ＣＤ"
-                                " and B.事業所ＣＤ = :JigyosyoCD and B.社会資源ＣＤ = :SigenCD"));
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-    if (zx::DBOpenSQL(query) && !query.eof()) {
-        source = query.field(QStringLiteral("施設明細取得先")).asText();
-        const rtl::TDateTime start = dateOf(query, QStringLiteral("施設取込適用開始日"));
-        startMonth = start == 0 ? 0 : monthOf(start);
-    }
-    query.close();
-    if (source.isEmpty()) {
-        if (context.IsSystemUse(&query, 30, 1))
-            source = master.IsJininHaiti20(query, jigyosyoCD, sigenCD) ? QStringLiteral("2")
-                                                                        : QStringLiteral("3");
-        else
-            source = QStringLiteral("1");
-    }
-    if (startMonth != 0 && yyyymm < startMonth)
-        source = QStringLiteral("2");
-    return source;
-}
-
 // Loads a temporary recipient record for the month. Whatever it gives, the load goes on:
 // the loader shows its own database errors, and the one it leaves to its caller is shown here.
 void loadTemporaryRecipient(db::Query& query, const QString& id, TRiyosyaInfo& recipient,
@@ -594,8 +560,8 @@ private:
             query1_.close();
         });
 
-        const QString source = sisetuMeisaiSyutoku(query1_, context_, master_, master_.GetJigyosyoCD(kikan_),
-                                                   sigen_, monthOf(from_));
+        QString source;
+        context_.GetSisetuMeisaiSyutoku(&query1_, master_.GetJigyosyoCD(kikan_), source, monthOf(from_), sigen_);
         if (source == QLatin1String("1"))
             removeStaysAndAbsences(days, first, last);
 

@@ -740,7 +740,7 @@ QString TMasterInfo::LoadHokenKyufuKbn(db::Query& query, int sigenCD) const
     }
 }
 
-bool TMasterInfo::IsJininHaiti20(db::Query& query, int jigyosyoCD, int sigenCD) const
+bool TMasterInfo::IsJininHaiti20(db::Query& query, int jigyosyoCD, int sigenCD)
 {
     if (sigenCD != 410 && sigenCD != 1410)
         return false;

@@ -189,7 +189,7 @@ public:
     QString LoadHokenKyufuKbn(db::Query& query, int sigenCD) const;
     // For the resources 410 and 1410: whether the office has an agency of the resource with
     // staffing class 20.
-    bool IsJininHaiti20(db::Query& query, int jigyosyoCD, int sigenCD) const;
+    static bool IsJininHaiti20(db::Query& query, int jigyosyoCD, int sigenCD);
 
     // ---- Fixed rules
     static bool IsDouitsuTatemono(const QString& name);

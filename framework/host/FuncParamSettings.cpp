@@ -18,7 +18,6 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -69,17 +68,9 @@ void TFuncParam::GetSisetuMeisaiSyutoku(db::Query* AQuery, int AJigyosyoCD, QStr
     AResult = row.source;
     if (AResult.isEmpty()) {
         if (IsSystemUse(AQuery, 30, 1)) {
-            // The host's master object answers the staffing question; without one a
-            // master object of our own asks the same of the database.
-            std::unique_ptr<TMasterInfo> own;
-            const TMasterInfo* masters = clMasterLoader != nullptr ? clMasterLoader->MasterInfo : nullptr;
-            if (masters == nullptr) {
-                own = std::make_unique<TMasterInfo>();
-                masters = own.get();
-            }
             bool staffed = false;
             try {
-                staffed = masters->IsJininHaiti20(*AQuery, AJigyosyoCD, ASigenCD);
+                staffed = TMasterInfo::IsJininHaiti20(*AQuery, AJigyosyoCD, ASigenCD);
             } catch (const std::exception&) {
                 staffed = false;
             }
