@@ -319,6 +319,19 @@ private:
         query.parameter(QStringLiteral("TDate")).setDateTime(monthLast_);
     }
 
+    // Opens the prepared query and reads its rows one by one, letting the host's window
+    // answer between rows; closes the query afterwards.
+    template <class ReadRow>
+    void walkRows(ReadRow readRow)
+    {
+        query1_.open();
+        for (; !query1_.eof(); query1_.next()) {
+            carecalc::processPendingEvents();
+            readRow();
+        }
+        query1_.close();
+    }
+
     void loadLines()
     {
         const AgencyFilter filter = kind_ == 4 ? projectAgencies(query1_, context_, kLoadCode) : AgencyFilter{};
@@ -338,12 +351,7 @@ private:
             query1_.setSql(sql);
             bindMonthRange(query1_);
             filter.bind(query1_);
-            query1_.open();
-            for (; !query1_.eof(); query1_.next()) {
-                carecalc::processPendingEvents();
-                readLine();
-            }
-            query1_.close();
+            walkRows([this] { readLine(); });
         });
     }
 
@@ -415,12 +423,7 @@ private:
             query1_.close();
             query1_.setSql(sql);
             bindMonthRange(query1_);
-            query1_.open();
-            for (; !query1_.eof(); query1_.next()) {
-                carecalc::processPendingEvents();
-                readItem();
-            }
-            query1_.close();
+            walkRows([this] { readItem(); });
         });
     }
 
@@ -479,12 +482,7 @@ private:
             query1_.parameter(QStringLiteral("ID")).setText(id_);
             query1_.parameter(QStringLiteral("FYM")).setText(monthText(from_));
             query1_.parameter(QStringLiteral("TYM")).setText(monthText(to_));
-            query1_.open();
-            for (; !query1_.eof(); query1_.next()) {
-                carecalc::processPendingEvents();
-                readEquipment();
-            }
-            query1_.close();
+            walkRows([this] { readEquipment(); });
         });
     }
 
@@ -547,17 +545,14 @@ private:
             query1_.parameter(QStringLiteral("KikanCD")).setInteger(kikan_);
             query1_.parameter(QStringLiteral("First")).setDateTime(first);
             query1_.parameter(QStringLiteral("Last")).setDateTime(last);
-            query1_.open();
-            for (; !query1_.eof(); query1_.next()) {
-                carecalc::processPendingEvents();
+            walkRows([&] {
                 const rtl::TDateTime start = std::max(dateOf(query1_, QStringLiteral("開始年月日")), first);
                 const rtl::TDateTime end = query1_.field(QStringLiteral("終了年月日")).isNull()
                                                ? last
                                                : std::min(dateOf(query1_, QStringLiteral("終了年月日")), last);
                 for (rtl::TDateTime day = start; day <= end; day += 1)
                     addRegistrationDay(days, day);
-            }
-            query1_.close();
+            });
         });
 
         QString source;
