@@ -38,18 +38,17 @@ class PriorityLists : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        creationError = calctest::createDemonstrationDatabase(file);
-        if (creationError.isEmpty())
-            database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"),
-                                                      db::ConnectionParameters::sqliteFile(file));
+        demo = std::make_unique<calctest::DemonstrationDatabase>(db::EngineKind::SQLite);
+        creationError = demo->creationError();
+        if (!creationError.isEmpty())
+            return;
+        database = &demo->database();
     }
 
     static void TearDownTestSuite()
     {
-        database.reset();
-        folder.reset();
+        database = nullptr;
+        demo.reset();
     }
 
     void SetUp() override
@@ -90,8 +89,8 @@ protected:
         statement.execute();
     }
 
-    static std::unique_ptr<QTemporaryDir> folder;
-    static std::unique_ptr<db::Database> database;
+    static std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    static db::Database* database;
     static QString creationError;
 
     ui::ScriptedMessageService messages;
@@ -100,8 +99,8 @@ protected:
     TRiyosyaInfo riyosya;
 };
 
-std::unique_ptr<QTemporaryDir> PriorityLists::folder;
-std::unique_ptr<db::Database> PriorityLists::database;
+std::unique_ptr<calctest::DemonstrationDatabase> PriorityLists::demo;
+db::Database* PriorityLists::database = nullptr;
 QString PriorityLists::creationError;
 
 TEST_F(PriorityLists, AnOverLimitMonthStoresBothListsInOrderAndLoadsThemBack)

@@ -100,14 +100,11 @@ class ScheduleStore : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        creationError = calctest::createDemonstrationDatabase(file);
+        demo = std::make_unique<calctest::DemonstrationDatabase>(db::EngineKind::SQLite);
+        creationError = demo->creationError();
         if (!creationError.isEmpty())
             return;
-        database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"),
-                                                  db::ConnectionParameters::sqliteFile(file));
-        database->open();
+        database = &demo->database();
         db::Query insert(*database);
         for (const char* row : kAgencyRows) {
             insert.setSql(QString::fromUtf8(row));
@@ -117,8 +114,8 @@ protected:
 
     static void TearDownTestSuite()
     {
-        database.reset();
-        folder.reset();
+        database = nullptr;
+        demo.reset();
     }
 
     void SetUp() override
@@ -268,8 +265,8 @@ protected:
         return lines;
     }
 
-    static std::unique_ptr<QTemporaryDir> folder;
-    static std::unique_ptr<db::Database> database;
+    static std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    static db::Database* database;
     static QString creationError;
 
     ui::ScriptedMessageService messages;
@@ -281,8 +278,8 @@ protected:
     TFuncParam context;
 };
 
-std::unique_ptr<QTemporaryDir> ScheduleStore::folder;
-std::unique_ptr<db::Database> ScheduleStore::database;
+std::unique_ptr<calctest::DemonstrationDatabase> ScheduleStore::demo;
+db::Database* ScheduleStore::database = nullptr;
 QString ScheduleStore::creationError;
 
 const rtl::TDateTime kFrom = day(2011, 6, 1);

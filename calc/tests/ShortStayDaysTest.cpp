@@ -23,14 +23,11 @@ class CumulativeShortStayDays : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        creationError = calctest::createDemonstrationDatabase(file);
+        demo = std::make_unique<calctest::DemonstrationDatabase>(db::EngineKind::SQLite);
+        creationError = demo->creationError();
         if (!creationError.isEmpty())
             return;
-        database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"),
-                                                  db::ConnectionParameters::sqliteFile(file));
-        database->open();
+        database = &demo->database();
         db::Query insert(*database);
         const auto run = [&](const QString& sql) {
             insert.setSql(sql);
@@ -73,8 +70,8 @@ protected:
 
     static void TearDownTestSuite()
     {
-        database.reset();
-        folder.reset();
+        database = nullptr;
+        demo.reset();
     }
 
     void SetUp() override
@@ -100,8 +97,8 @@ protected:
         return fCalcRuikeiHi(query, recipient, kind);
     }
 
-    static std::unique_ptr<QTemporaryDir> folder;
-    static std::unique_ptr<db::Database> database;
+    static std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    static db::Database* database;
     static QString creationError;
 
     ui::ScriptedMessageService messages;
@@ -109,8 +106,8 @@ protected:
     TRiyosyaInfo recipient;
 };
 
-std::unique_ptr<QTemporaryDir> CumulativeShortStayDays::folder;
-std::unique_ptr<db::Database> CumulativeShortStayDays::database;
+std::unique_ptr<calctest::DemonstrationDatabase> CumulativeShortStayDays::demo;
+db::Database* CumulativeShortStayDays::database = nullptr;
 QString CumulativeShortStayDays::creationError;
 
 TEST_F(CumulativeShortStayDays, CountsTheInsuredShortStayDaysSinceTheCertificationStarted)

@@ -30,19 +30,17 @@ class ExpansionOnDatabase : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        const QString file = folder->filePath(QStringLiteral("tessivane.db"));
-        creationError = calctest::createDemonstrationDatabase(file);
+        demo = std::make_unique<calctest::DemonstrationDatabase>(db::EngineKind::SQLite);
+        creationError = demo->creationError();
         if (!creationError.isEmpty())
             return;
-        database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(file));
-        database->open();
+        database = &demo->database();
     }
 
     static void TearDownTestSuite()
     {
-        database.reset();
-        folder.reset();
+        database = nullptr;
+        demo.reset();
     }
 
     void SetUp() override
@@ -66,8 +64,8 @@ protected:
         return alone->Tensu;
     }
 
-    static inline std::unique_ptr<QTemporaryDir> folder;
-    static inline std::unique_ptr<db::Database> database;
+    static inline std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    static inline db::Database* database = nullptr;
     static inline QString creationError;
     std::unique_ptr<db::Query> query;
     std::unique_ptr<db::Query> second;
