@@ -74,6 +74,23 @@ constexpr int WM_MOUSEWHEEL = 522;
 
 } // namespace
 
+void TFuncParam::SetHostConnection(db::SessionList& ASessions, db::Session& ASession, db::Database& ADatabase,
+                                   const std::array<db::Query*, 8>& AQueries)
+{
+    clSessions = &ASessions;
+    clSession = &ASession;
+    clDatabase = &ADatabase;
+    reDBConnectInfo.stBDE_DATABASENAME = ADatabase.name();
+    clQuery1 = AQueries[0];
+    clQuery2 = AQueries[1];
+    clQuery3 = AQueries[2];
+    clQuery4 = AQueries[3];
+    clQuery5 = AQueries[4];
+    clQuery6 = AQueries[5];
+    clQuery7 = AQueries[6];
+    clClassQuery = AQueries[7];
+}
+
 void TFuncParam::SetIdleForm(std::unique_ptr<QWidget> AForm)
 {
     clIdleForm = std::move(AForm);

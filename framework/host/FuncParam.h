@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -187,6 +188,11 @@ public:
     QString stProgramDir;
     QString stContextText;
     TDBConnectInfo reDBConnectInfo;
+    // Hands the host's connection to the modules: the session list with the session the
+    // database belongs to, the database (its name is the one modules bind to) and the
+    // shared queries in the order clQuery1 to clQuery7, clClassQuery.
+    void SetHostConnection(db::SessionList& ASessions, db::Session& ASession, db::Database& ADatabase,
+                           const std::array<db::Query*, 8>& AQueries);
     db::Database* clDatabase = nullptr;
     db::SessionList* clSessions = nullptr;
     db::Session* clSession = nullptr;

@@ -57,18 +57,10 @@ void TestHost::connect()
 
     m_context = std::make_unique<TFuncParam>();
     TFuncParam& context = *m_context;
-    context.clSessions = &m_sessions;
-    context.clSession = &session;
-    context.clDatabase = m_database;
-    context.reDBConnectInfo.stBDE_DATABASENAME = QStringLiteral("TESSIVANE");
-    context.clQuery1 = m_queries[0].get();
-    context.clQuery2 = m_queries[1].get();
-    context.clQuery3 = m_queries[2].get();
-    context.clQuery4 = m_queries[3].get();
-    context.clQuery5 = m_queries[4].get();
-    context.clQuery6 = m_queries[5].get();
-    context.clQuery7 = m_queries[6].get();
-    context.clClassQuery = m_queries[7].get();
+    std::array<db::Query*, 8> queries{};
+    for (std::size_t i = 0; i < queries.size(); ++i)
+        queries[i] = m_queries[i].get();
+    context.SetHostConnection(m_sessions, session, *m_database, queries);
     context.stSystemTable = QStringLiteral("ＺＸシステム情報");
     context.inSyokuinCD = 501;
 
