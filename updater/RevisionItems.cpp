@@ -3,6 +3,16 @@
 #include <QDir>
 #include <QFile>
 
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerEmbeddedItems()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(revision_items);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace updater {
 
 namespace {
@@ -32,6 +42,9 @@ int TRevisionItems::ScriptCount() const
 
 std::optional<QByteArray> TEmbeddedRevisionItems::Find(const QString& AName) const
 {
+    // The items live in an object of the static core library that nothing
+    // else refers to: registering them here makes the linker keep it.
+    registerEmbeddedItems();
     const QDir folder(EmbeddedFolder);
     for (const QString& entry : folder.entryList(QDir::Files)) {
         if (entry.compare(AName, Qt::CaseInsensitive) != 0)
