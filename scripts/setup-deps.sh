@@ -11,7 +11,7 @@ packages=(
   libsqlite3-dev sqlite3 zlib1g-dev libjpeg-dev
   postgresql-15 postgresql-15-orafce libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont fonts-ipaexfont
+  fonts-ipafont fonts-ipaexfont qt6-translations-l10n
   poppler-utils
 )
 

@@ -173,12 +173,16 @@ void TZXSQL::First()
 {
     if (auto* query = dynamic_cast<db::Query*>(DataSet()))
         query->first();
+    else if (auto* table = dynamic_cast<db::Table*>(DataSet()); table != nullptr && table->isActive())
+        table->first();
 }
 
 void TZXSQL::Prior()
 {
     if (auto* query = dynamic_cast<db::Query*>(DataSet()))
         query->prior();
+    else if (auto* table = dynamic_cast<db::Table*>(DataSet()); table != nullptr && table->isActive())
+        table->prior();
 }
 
 bool TZXSQL::GotoKey()

@@ -1,3 +1,4 @@
+#include "platform/ui/ApplicationStart.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextMessageService.h"
 #include "updater/ConsoleRun.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[index]);
 
     if (arguments.isEmpty()) {
-        QApplication application(argc, argv);
+        ui::ApplicationStart application(argc, argv);
         updater::TFuncParam funcParam;
         const ProgramContext context(funcParam);
         const updater::TEmbeddedRevisionItems items;

@@ -20,6 +20,9 @@ double decimalValue(double value)
 
 const QString moneyPattern = QStringLiteral("###,###,###,##0");
 
+// The line break of every text the system writes.
+const QString lineBreak = QStringLiteral("\r\n");
+
 // The colour names a stored text may use: the standard colours and the system
 // colours of the desktop scheme.
 struct NamedColor {
@@ -164,7 +167,7 @@ QString TZXRoutine::SAdjustStr(const QString& Str, const QString& Section, const
         pieces << piece;
         text.remove(0, piece.size());
     }
-    return Section + pieces.join(QLatin1Char('\n') + Indent);
+    return Section + pieces.join(lineBreak + Indent);
 }
 
 QString TZXRoutine::SKeywordToCommaText(const QString& AKeyword) const

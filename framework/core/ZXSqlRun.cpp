@@ -302,8 +302,8 @@ void TZXSQL::Next()
         return;
     if (auto* query = dynamic_cast<db::Query*>(FDataSet))
         query->next();
-    else
-        throw db::DatabaseError(QStringLiteral("A table of the builder holds only the row it found."));
+    else if (auto* table = dynamic_cast<db::Table*>(FDataSet); table != nullptr && table->isActive())
+        table->next();
 }
 
 void TZXSQL::Fin()

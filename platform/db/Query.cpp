@@ -96,9 +96,8 @@ void Query::open()
     close();
     Database& database = requireDatabase();
     prepareParameters();
-    m_rows = database.run(sqlText(), m_values, Database::Fetch::AllRows).rows;
+    m_cursor = RowCursor(database.run(sqlText(), m_values, Database::Fetch::AllRows).rows);
     m_active = true;
-    first();
 }
 
 qint64 Query::execute()
@@ -112,96 +111,65 @@ qint64 Query::execute()
 void Query::close()
 {
     m_active = false;
-    m_rows = RowSet();
-    m_row = 0;
-    m_bof = true;
-    m_eof = true;
+    m_cursor = RowCursor();
 }
 
 bool Query::eof() const
 {
-    return m_eof;
+    return m_cursor.eof();
 }
 
 bool Query::bof() const
 {
-    return m_bof;
+    return m_cursor.bof();
 }
 
 void Query::first()
 {
-    m_row = 0;
-    m_bof = true;
-    m_eof = m_rows.rowCount() == 0;
+    m_cursor.first();
 }
 
 void Query::next()
 {
-    if (m_eof)
-        return;
-    if (m_row + 1 < m_rows.rowCount()) {
-        ++m_row;
-        m_bof = false;
-    } else {
-        m_eof = true;  // the last row stays current
-    }
+    m_cursor.next();
 }
 
 void Query::prior()
 {
-    if (m_bof)
-        return;
-    if (m_row > 0) {
-        --m_row;
-        m_eof = false;
-    } else {
-        m_bof = true;  // the first row stays current
-    }
+    m_cursor.prior();
 }
 
 int Query::recordCount() const
 {
-    return m_rows.rowCount();
+    return m_cursor.recordCount();
 }
 
 int Query::fieldCount() const
 {
-    return m_rows.columnCount();
+    return m_cursor.fieldCount();
 }
 
 QStringList Query::fieldNames() const
 {
-    QStringList names;
-    for (int index = 0; index < m_rows.columnCount(); ++index)
-        names << m_rows.column(index).name;
-    return names;
+    return m_cursor.fieldNames();
 }
 
 bool Query::hasField(const QString& name) const
 {
-    return m_rows.columnIndex(withoutDoubleQuotes(name)).has_value();
+    return m_cursor.columnIndex(name).has_value();
 }
 
 Field Query::field(const QString& name) const
 {
-    const std::optional<int> index = m_rows.columnIndex(withoutDoubleQuotes(name));
+    const std::optional<int> index = m_cursor.columnIndex(name);
     if (!index)
         throw DatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
-    return fieldAt(*index);
+    return m_cursor.field(*index);
 }
 
 Field Query::field(int index) const
 {
-    if (index < 0 || index >= m_rows.columnCount())
-        throw DatabaseError(QStringLiteral("Field index %1 out of range.").arg(index));
-    return fieldAt(index);
-}
-
-Field Query::fieldAt(int index) const
-{
-    if (m_rows.rowCount() == 0)
-        return Field(m_rows.column(index).name, Value(), m_rows.column(index).isDate);
-    return m_rows.field(m_row, index);
+    return m_cursor.field(index);
 }
 
 } // namespace db

@@ -3,7 +3,7 @@
 #include "platform/db/Binding.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
-#include "platform/db/RowSet.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/StatementTranslator.h"
 #include "platform/db/Value.h"
 
@@ -81,7 +81,6 @@ private:
     void sqlChanged();
     // Translates the text once per text; false when it cannot be translated.
     bool prepareParameters();
-    Field fieldAt(int index) const;
 
     QStringList m_lines;
     std::shared_ptr<const oracle::Translation> m_translation;
@@ -90,10 +89,7 @@ private:
     Value m_discardedValue;       // target of bindings of an untranslatable statement
 
     bool m_active = false;
-    RowSet m_rows;
-    int m_row = 0;
-    bool m_bof = true;
-    bool m_eof = true;
+    RowCursor m_cursor;
 };
 
 } // namespace db

@@ -21,18 +21,27 @@ void Table::setTableName(const QString& tableName)
 void Table::open()
 {
     close();
-    Database& database = requireDatabase();
+    requireDatabase();
     if (m_tableName.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The table has no name."));
-    m_current = database.run(QStringLiteral("select * from ") + m_tableName, {}, Database::Fetch::FirstRow).rows;
+    readFirstRow(QStringLiteral("select * from ") + m_tableName, {});
     m_state = State::Browse;
 }
 
 void Table::close()
 {
     m_state = State::Inactive;
-    m_current = RowSet();
+    m_rows = RowCursor();
+    m_rest.reset();
     m_edit.clear();
+}
+
+void Table::readFirstRow(QString sql, std::vector<Value> values)
+{
+    m_rows = RowCursor(requireDatabase().run(sql, values, Database::Fetch::FirstRow).rows);
+    m_rest.reset();
+    if (m_rows.recordCount() > 0)
+        m_rest = PendingSelect{std::move(sql), std::move(values)};
 }
 
 void Table::requireState(State state, const char* operation) const
@@ -47,7 +56,7 @@ void Table::startEditing(State state)
 {
     if (m_state == State::Inactive)
         throw DatabaseError(QStringLiteral("Table %1 is not open.").arg(m_tableName));
-    m_edit.assign(std::size_t(m_current.columnCount()), std::nullopt);
+    m_edit.assign(std::size_t(m_rows.fieldCount()), std::nullopt);
     m_state = state;
 }
 
@@ -76,7 +85,7 @@ void Table::cancel()
 
 int Table::columnIndex(const QString& name) const
 {
-    const std::optional<int> index = m_current.columnIndex(withoutDoubleQuotes(name));
+    const std::optional<int> index = m_rows.columnIndex(name);
     if (!index)
         throw DatabaseError(QStringLiteral("Table %1 has no field '%2'.").arg(m_tableName, name));
     return *index;
@@ -84,7 +93,7 @@ int Table::columnIndex(const QString& name) const
 
 QString Table::quotedColumn(int index) const
 {
-    return QLatin1Char('"') + m_current.column(index).name + QLatin1Char('"');
+    return QLatin1Char('"') + m_rows.rows().column(index).name + QLatin1Char('"');
 }
 
 Binding Table::value(const QString& fieldName)
@@ -113,8 +122,8 @@ bool Table::gotoKey()
     const QString sql = QStringLiteral("select * from %1 where %2").arg(m_tableName, conditions.join(QStringLiteral(" and ")));
     m_edit.clear();
     m_state = State::Browse;
-    m_current = requireDatabase().run(sql, values, Database::Fetch::FirstRow).rows;
-    return m_current.rowCount() > 0;
+    readFirstRow(sql, std::move(values));
+    return !m_rows.eof();
 }
 
 void Table::post()
@@ -132,7 +141,7 @@ void Table::post()
         columns << quotedColumn(index);
         placeholders << QStringLiteral(":v%1").arg(values.size());
     }
-    if (columns.isEmpty() && m_current.columnCount() > 0) {
+    if (columns.isEmpty() && m_rows.fieldCount() > 0) {
         // A row of nulls: name one column so that the statement is valid.
         columns << quotedColumn(0);
         placeholders << QStringLiteral("null");
@@ -142,35 +151,64 @@ void Table::post()
     requireDatabase().run(sql, values, Database::Fetch::NoRows);
 
     std::vector<RowSet::Column> meta;
-    for (int index = 0; index < m_current.columnCount(); ++index)
-        meta.push_back(m_current.column(index));
-    m_current = RowSet(std::move(meta));
-    m_current.appendRow(std::move(posted));
+    for (int index = 0; index < m_rows.fieldCount(); ++index)
+        meta.push_back(m_rows.rows().column(index));
+    RowSet postedRow(std::move(meta));
+    postedRow.appendRow(std::move(posted));
+    m_rows = RowCursor(std::move(postedRow));
+    m_rest.reset();
     m_edit.clear();
     m_state = State::Browse;
 }
 
 bool Table::eof() const
 {
-    return m_state == State::Inactive || m_current.rowCount() == 0;
+    return m_state == State::Inactive || m_rows.eof();
+}
+
+bool Table::bof() const
+{
+    return m_state == State::Inactive || m_rows.bof();
+}
+
+void Table::first()
+{
+    requireState(State::Browse, "moving to the first row");
+    m_rows.first();
+}
+
+void Table::next()
+{
+    requireState(State::Browse, "moving to the next row");
+    if (m_rest && !m_rows.eof()) {
+        // Leaving the first row: the select runs again for all its rows, which
+        // begin with the row read first.
+        const PendingSelect rest = std::move(*m_rest);
+        m_rest.reset();
+        m_rows = RowCursor(requireDatabase().run(rest.sql, rest.values, Database::Fetch::AllRows).rows);
+    }
+    m_rows.next();
+}
+
+void Table::prior()
+{
+    requireState(State::Browse, "moving to the previous row");
+    m_rows.prior();
 }
 
 int Table::fieldCount() const
 {
-    return m_current.columnCount();
+    return m_rows.fieldCount();
 }
 
 QStringList Table::fieldNames() const
 {
-    QStringList names;
-    for (int index = 0; index < m_current.columnCount(); ++index)
-        names << m_current.column(index).name;
-    return names;
+    return m_rows.fieldNames();
 }
 
 bool Table::hasField(const QString& name) const
 {
-    return m_current.columnIndex(withoutDoubleQuotes(name)).has_value();
+    return m_rows.columnIndex(name).has_value();
 }
 
 Field Table::field(const QString& name) const
@@ -180,11 +218,7 @@ Field Table::field(const QString& name) const
 
 Field Table::field(int index) const
 {
-    if (index < 0 || index >= m_current.columnCount())
-        throw DatabaseError(QStringLiteral("Field index %1 out of range.").arg(index));
-    if (m_current.rowCount() == 0)
-        return Field(m_current.column(index).name, Value(), m_current.column(index).isDate);
-    return m_current.field(0, index);
+    return m_rows.field(index);
 }
 
 } // namespace db

@@ -3,7 +3,7 @@
 #include "platform/db/Binding.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/Field.h"
-#include "platform/db/RowSet.h"
+#include "platform/db/RowCursor.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -17,13 +17,20 @@ namespace db {
 class Database;
 
 // One table opened by name (as the system writes it: BASIC.要介護者写真):
-// a row found by key, or a new row inserted, blob fields included.
+// its rows walked, a row found by key, or a new row inserted, blob fields
+// included.
 //
 //   table.open();                 table.open();
 //   table.setKey();               table.insert();
 //   table.value("ID").setText(id); table.value("ID").setText(id);
 //   if (table.gotoKey())          table.value("顔写真").setBlob(bytes);
 //       table.field("顔写真")...   table.post();
+//
+//   for (table.open(); !table.eof(); table.next()) ...
+//
+// Opening, or finding a key, reads the first row only: finding or adding one
+// row never reads the whole table. The other rows are read when the walk
+// leaves the first row.
 class Table : public Dataset {
 public:
     enum class State { Inactive, Browse, SetKey, Insert };
@@ -36,8 +43,9 @@ public:
     void setTableName(const QString& tableName);
     const QString& tableName() const { return m_tableName; }
 
-    // Opens the table on its first row (none when it is empty). Throws
-    // EngineError when the table does not exist.
+    // Opens the table on its first row (none when it is empty); its rows are
+    // all the table holds, in the engine's order. Throws EngineError when the
+    // table does not exist.
     void open();
     void close() override;
     bool isActive() const { return m_state != State::Inactive; }
@@ -45,16 +53,17 @@ public:
 
     // Key search: setKey(), a value for each key field, gotoKey().
     void setKey();
-    // Finds the first row whose key fields equal the values given (a null
-    // value matches no row); it becomes the current row. False when there is
-    // none: then eof() is true.
+    // Finds the rows whose key fields equal the values given (a null value
+    // matches no row); the first of them becomes the current row, and they are
+    // the rows walked from it. False when there is none: then eof() is true.
     bool gotoKey();
 
     // A new row: insert() (or append(): rows have no order), values, post().
     void insert();
     void append();
     // Writes the new row; throws EngineError when the engine refuses it. The
-    // row as posted (fields not given are null) becomes the current row.
+    // row as posted (fields not given are null) becomes the current and only
+    // row.
     void post();
     // Leaves the key or insert state without searching or writing.
     void cancel();
@@ -63,8 +72,17 @@ public:
     // DatabaseError when the table has no such field or is in neither state.
     Binding value(const QString& fieldName);
 
-    // --- The current row.
+    // --- The walk, in the browse state. Moving past the last row sets eof()
+    // and keeps the last row current; moving before the first sets bof(). The
+    // rest of the rows are read when next() first leaves the first row: throws
+    // EngineError when that fails.
     bool eof() const;
+    bool bof() const;
+    void first();
+    void next();
+    void prior();
+
+    // --- The current row.
     int fieldCount() const;
     QStringList fieldNames() const;
     bool hasField(const QString& name) const;
@@ -77,10 +95,18 @@ private:
     int columnIndex(const QString& name) const;
     void startEditing(State state);
     QString quotedColumn(int index) const;
+    // Runs the select of the rows to walk, reading its first row only.
+    void readFirstRow(QString sql, std::vector<Value> values);
 
     QString m_tableName;
     State m_state = State::Inactive;
-    RowSet m_current;  // the columns, and the current row when there is one
+    RowCursor m_rows;  // the columns, and the rows read so far
+    // The select of the rows to walk while only its first row has been read.
+    struct PendingSelect {
+        QString sql;
+        std::vector<Value> values;
+    };
+    std::optional<PendingSelect> m_rest;
     std::vector<std::optional<Value>> m_edit;  // key or new-row values, per column
 };
 

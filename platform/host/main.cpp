@@ -7,12 +7,12 @@
 #include "platform/host/ModuleRun.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/ApplicationStart.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMessageService.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -50,7 +50,7 @@ void chooseOffscreenWithoutDisplay()
 int main(int argc, char** argv)
 {
     chooseOffscreenWithoutDisplay();
-    QApplication application(argc, argv);
+    ui::ApplicationStart application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments().mid(1);

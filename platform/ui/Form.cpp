@@ -3,11 +3,13 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ModalService.h"
+#include "platform/ui/Screen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QWindow>
 
 #include <stdexcept>
@@ -153,12 +155,42 @@ bool Form::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void Form::setVisible(bool visible)
+{
+    m_placedBeforeShow.reset();
+    if (visible && isWindow() && isHidden() && testAttribute(Qt::WA_Moved))
+        m_placedBeforeShow = geometry();
+    QWidget::setVisible(visible);
+}
+
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // A window restored by the window system is no new showing.
-    if (!event->spontaneous())
-        doShow();
+    if (event->spontaneous())
+        return;
+    if (m_placedBeforeShow && m_placedBeforeShow->size() != size()) {
+        // Showing gave the window the size of its layout: it keeps the centre
+        // of the place it was given for its earlier size.
+        QRect placed(QPoint(), size());
+        placed.moveCenter(m_placedBeforeShow->center());
+        move(placed.topLeft() - (geometry().topLeft() - pos()));  // a window moves by its frame
+    }
+    m_placedBeforeShow.reset();
+    doShow();
+    settlePlace();
+}
+
+void Form::settlePlace()
+{
+    // Show handlers may fill the window and move it; what the layout makes of
+    // that is its final size. A window nobody placed is the window system's to
+    // place.
+    if (!isWindow() || !isVisible() || !testAttribute(Qt::WA_Moved))
+        return;
+    if (QLayout* windowLayout = layout())
+        windowLayout->activate();
+    keepOnScreen(*this);
 }
 
 void Form::hideEvent(QHideEvent* event)

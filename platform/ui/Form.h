@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QEventLoop;
 
@@ -27,7 +28,11 @@ enum class CloseAction { None, Hide };
 // - its events in a fixed order: show, activate, ... close query, close, hide;
 // - key preview: the form sees a key before the control that has the focus
 //   and may consume it;
-// - focus moves to the next or previous control in tab order on request.
+// - focus moves to the next or previous control in tab order on request;
+// - a window is placed for the size it is shown with: one placed before its
+//   showing, while its layout had not yet given it its size, keeps the centre
+//   of that place; and a window the program places stays on the available
+//   geometry of its screen once its show handlers have run.
 // A form without a parent is a window; with a parent it is embedded in it (a
 // form shown inside a container) and cannot be shown modally.
 class Form : public QWidget {
@@ -103,6 +108,7 @@ protected:
     virtual void windowCloseCommand();
 
     bool event(QEvent* event) override;
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -125,6 +131,8 @@ private:
     bool closeModal();
 
     bool previewKey(QWidget* receiver, QKeyEvent* event);
+    // After the show handlers: the window on the screen, for its final size.
+    void settlePlace();
 
     QPointer<Application> m_application;
     int m_modalResult = mrNone;
@@ -134,6 +142,9 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     Qt::WindowModality m_modalityBefore = Qt::NonModal;
     bool m_keyPreview = false;
+    // The place the program gave the window before showing it (none when it
+    // gave none), for the size the window had then.
+    std::optional<QRect> m_placedBeforeShow;
 };
 
 // The form that is the active window; none when the active window is not a

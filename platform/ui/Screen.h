@@ -1,10 +1,24 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
 namespace ui {
 
 // True when the program shows its windows to a person: a widget application on
 // a real display (not the offscreen or minimal platform of tests and tools).
 bool hasScreen();
+
+// Where a window's frame goes so that it lies within the area: moved in from
+// the right and bottom edges first, then from the left and top ones, so that a
+// window larger than the area keeps its title bar in reach.
+QPoint placeWithin(const QRect& frame, const QRect& area);
+
+// Moves a window so that its frame lies within the available geometry (the
+// screen without panels and task bars) of the screen under its centre.
+void keepOnScreen(QWidget& window);
 
 // The hourglass cursor for the life of the object: long work shows it and the
 // cursor before it comes back however the work ends, an exception included.

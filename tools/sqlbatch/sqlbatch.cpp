@@ -1,3 +1,4 @@
+#include "platform/ui/ApplicationStart.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextMessageService.h"
 #include "tools/sqlbatch/Main.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[index]);
 
     if (arguments.isEmpty()) {
-        QApplication application(argc, argv);
+        ui::ApplicationStart application(argc, argv);
         sqlbatch::TForm1 window(std::make_unique<sqlbatch::BatchRunner>());
         window.show();
         return application.exec();

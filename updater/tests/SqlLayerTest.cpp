@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,27 @@ TEST_F(SqlLayerTest, ATableIsSearchedByItsKey)
     key.SetNumber(7);
     EXPECT_FALSE(builder.GotoKey());
     EXPECT_TRUE(builder.GetEOF());
+}
+
+TEST_F(SqlLayerTest, ATableIsWalkedAndGoesBackToItsFirstRow)
+{
+    TZXSQL builder;
+    db::Table table;
+    table.setDatabase(context->clDatabase.get());
+    builder.Ini(&table, rmTblSelect);
+    builder.AddTable(QStringLiteral("BASIC.試験"));
+    builder.RunSilent();
+    ASSERT_FALSE(builder.Error()) << builder.ErrorMsg().toStdString();
+    QStringList names;
+    for (; !builder.GetEOF(); builder.Next())
+        names << builder.LoadString(QStringLiteral("名称"));
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(QSet<QString>(names.begin(), names.end()), (QSet<QString>{QStringLiteral("一"), QStringLiteral("二")}));
+    builder.Prior();
+    EXPECT_EQ(builder.LoadString(QStringLiteral("名称")), names.first());
+    builder.First();
+    EXPECT_FALSE(builder.GetEOF());
+    EXPECT_EQ(builder.LoadString(QStringLiteral("名称")), names.first());
 }
 
 struct LockCase {

@@ -137,16 +137,42 @@ TEST_F(RoutineStringsTest, PiecesRemovalsAndReplacements)
 
 TEST_F(RoutineStringsTest, AdjustingWrapsByBytesUnderAHeading)
 {
-    EXPECT_EQ(routine.SAdjustStr(QStringLiteral("一行目\r\n二行目"), QString(), QStringLiteral(" "), 4),
-              QStringLiteral("一行目\r\n二行目"));
-    EXPECT_EQ(routine.SAdjustStr(QStringLiteral("あいうえお\r\nかき"), QStringLiteral("備考："), QStringLiteral(" "), 4),
-              QStringLiteral("備考：あい\n うえ\n おか\n き"));
-    EXPECT_EQ(routine.SAdjustStr(QStringLiteral("aあいう"), QStringLiteral("*"), QStringLiteral("  "), 5),
-              QStringLiteral("*aあい\n  う"));
-    EXPECT_EQ(routine.SAdjustStr(QStringLiteral("短い\n文"), QStringLiteral("*"), QStringLiteral(" "), 10),
-              QStringLiteral("*短い文"));
-    // Too narrow for one double-byte character: one character a line, never a hang.
-    EXPECT_EQ(routine.SAdjustStr(QStringLiteral("あい"), QStringLiteral(">"), QString(), 1), QStringLiteral(">あ\nい"));
+    struct Case {
+        const char16_t* text;
+        const char16_t* section;
+        const char16_t* indent;
+        int len;
+        const char16_t* adjusted;
+    };
+    // The pieces are joined by CR LF and the indent, as every text the system
+    // writes breaks its lines.
+    const Case cases[] = {
+        // Without a heading the text stays as it is, breaks included.
+        {u"一行目\r\n二行目", u"", u" ", 4, u"一行目\r\n二行目"},
+        {u"あいうえお\r\nかき", u"備考：", u" ", 4, u"備考：あい\r\n うえ\r\n おか\r\n き"},
+        // Never half a double-byte character: a piece ends short instead.
+        {u"aあいう", u"*", u"  ", 5, u"*aあい\r\n  う"},
+        {u"abcdef", u"-", u"", 3, u"-abc\r\ndef"},
+        // Short enough: only the breaks go.
+        {u"短い\n文", u"*", u" ", 10, u"*短い文"},
+        // Too narrow for one double-byte character: one character a line, never a hang.
+        {u"あい", u">", u"", 1, u">あ\r\nい"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(routine.SAdjustStr(text, QString::fromUtf16(c.section), QString::fromUtf16(c.indent), c.len),
+                  QString::fromUtf16(c.adjusted))
+            << text.toStdString() << " in " << c.len << " bytes";
+    }
+}
+
+TEST_F(RoutineStringsTest, AdjustedLinesCountTwoBytesForEachBreak)
+{
+    // Eight double-byte characters in lines of four bytes: a heading of six
+    // bytes, four pieces of four bytes, three breaks of CR LF plus one blank.
+    const QString adjusted = routine.SAdjustStr(QStringLiteral("あいうえおかきく"), QStringLiteral("備考："),
+                                                QStringLiteral(" "), 4);
+    EXPECT_EQ(rtl::byteLength(adjusted), 6 + 4 * 4 + 3 * (2 + 1));
 }
 
 TEST_F(RoutineStringsTest, KeywordsAreSeparatedByEitherBlank)

@@ -386,6 +386,23 @@ TEST_P(SqlExecutionTest, BuildersOwnTableFindsTheDatabaseByNameInTheHostSession)
     EXPECT_EQ(CurrentSession(), nullptr);
 }
 
+TEST_P(SqlExecutionTest, ATableOpenedByNameIsWalkedToItsEnd)
+{
+    host.run(QStringLiteral("insert into TEST.値 (ID, 文字) values (1, 'a')"));
+    host.run(QStringLiteral("insert into TEST.値 (ID, 文字) values (2, 'b')"));
+    host.run(QStringLiteral("insert into TEST.値 (ID, 文字) values (3, 'c')"));
+
+    sql.Ini(nullptr, rmTblSelect);
+    sql.AddTable(QStringLiteral("TEST.値"));
+    sql.Run();
+    ASSERT_FALSE(sql.Error()) << sql.ErrorMsg().toStdString();
+    QStringList texts;
+    for (; !sql.GetEOF(); sql.Next())
+        texts << sql.LoadString(QStringLiteral("文字"));
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+}
+
 TEST_P(SqlExecutionTest, TimeLoadsFromHhmmTextOrFromMinutes)
 {
     host.run(QStringLiteral("insert into TEST.値 (ID, 文字, 時刻) values (1, '0845', 525)"));

@@ -2,17 +2,23 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Table.h"
 #include "platform/db/tests/TestDatabases.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace db {
 namespace {
 
-class TableTest : public ::testing::Test {
+class TableTest : public testing::EngineTest {
 protected:
     void SetUp() override
     {
-        testing::runStatements(*database, {
+        testing::EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        testing::runStatements(database(), {
             "create table 写真 (利用者ID varchar2(10), 連番 number(4), 顔写真 blob, 撮影日 date,"
             " primary key (利用者ID, 連番))",
         });
@@ -20,7 +26,7 @@ protected:
 
     void insertPicture(const QString& id, int number, const QByteArray& picture)
     {
-        Table table(*database, QStringLiteral("写真"));
+        Table table(database(), QStringLiteral("写真"));
         table.open();
         table.insert();
         table.value(QStringLiteral("利用者ID")).setText(id);
@@ -30,16 +36,23 @@ protected:
         EXPECT_EQ(table.state(), Table::State::Browse);
     }
 
-    std::unique_ptr<Database> database = testing::makeMemoryDatabase();
+    // The pictures of the table's rows, from first() to eof().
+    static std::vector<QByteArray> walk(Table& table)
+    {
+        std::vector<QByteArray> pictures;
+        for (table.first(); !table.eof(); table.next())
+            pictures.push_back(table.field(QStringLiteral("顔写真")).asBytes());
+        return pictures;
+    }
 };
 
-TEST_F(TableTest, ARowInsertedWithABlobIsFoundByItsKey)
+TEST_P(TableTest, ARowInsertedWithABlobIsFoundByItsKey)
 {
     const QByteArray bitmap = QByteArray("BM") + QByteArray(300, '\0') + QByteArray("\xff\xfe", 2);
     insertPicture(QStringLiteral("0000000001"), 1, QByteArray("\xff\xd8jpeg", 6));
     insertPicture(QStringLiteral("0000000001"), 2, bitmap);
 
-    Table table(*database, QStringLiteral("写真"));
+    Table table(database(), QStringLiteral("写真"));
     table.open();
     table.setKey();
     table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000001"));
@@ -58,19 +71,19 @@ TEST_F(TableTest, ARowInsertedWithABlobIsFoundByItsKey)
     EXPECT_TRUE(table.field(QStringLiteral("顔写真")).asBytes().isEmpty());
 }
 
-TEST_F(TableTest, ANullKeyValueMatchesNoRow)
+TEST_P(TableTest, ANullKeyValueMatchesNoRow)
 {
     insertPicture(QStringLiteral("0000000001"), 1, QByteArray("x"));
-    Table table(*database, QStringLiteral("写真"));
+    Table table(database(), QStringLiteral("写真"));
     table.open();
     table.setKey();
     table.value(QStringLiteral("利用者ID")).setText(QString());
     EXPECT_FALSE(table.gotoKey());
 }
 
-TEST_F(TableTest, OpeningPositionsOnTheFirstRow)
+TEST_P(TableTest, OpeningPositionsOnTheFirstRow)
 {
-    Table table(*database, QStringLiteral("写真"));
+    Table table(database(), QStringLiteral("写真"));
     table.open();
     EXPECT_TRUE(table.eof());
     EXPECT_EQ(table.fieldCount(), 4);
@@ -81,10 +94,10 @@ TEST_F(TableTest, OpeningPositionsOnTheFirstRow)
     EXPECT_EQ(table.field(QStringLiteral("利用者ID")).asText(), QStringLiteral("0000000001"));
 }
 
-TEST_F(TableTest, TheEngineRefusingARowLeavesTheTableInserting)
+TEST_P(TableTest, TheEngineRefusingARowLeavesTheTableInserting)
 {
     insertPicture(QStringLiteral("0000000001"), 1, QByteArray("x"));
-    Table table(*database, QStringLiteral("写真"));
+    Table table(database(), QStringLiteral("写真"));
     table.open();
     table.insert();
     table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000001"));
@@ -101,9 +114,9 @@ TEST_F(TableTest, TheEngineRefusingARowLeavesTheTableInserting)
     EXPECT_EQ(table.field(QStringLiteral("連番")).asInteger(), 2);
 }
 
-TEST_F(TableTest, MisuseIsReportedAsADatabaseError)
+TEST_P(TableTest, MisuseIsReportedAsADatabaseError)
 {
-    Table missing(*database, QStringLiteral("存在しない表"));
+    Table missing(database(), QStringLiteral("存在しない表"));
     try {
         missing.open();
         FAIL() << "a missing table opened";
@@ -111,7 +124,7 @@ TEST_F(TableTest, MisuseIsReportedAsADatabaseError)
         EXPECT_EQ(error.nativeCode(), 942);
     }
 
-    Table table(*database, QStringLiteral("写真"));
+    Table table(database(), QStringLiteral("写真"));
     EXPECT_THROW(table.setKey(), DatabaseError);  // not open
     table.open();
     EXPECT_THROW(table.value(QStringLiteral("連番")), DatabaseError);  // neither searching nor inserting
@@ -123,6 +136,70 @@ TEST_F(TableTest, MisuseIsReportedAsADatabaseError)
     table.setKey();
     EXPECT_THROW(table.gotoKey(), DatabaseError);  // no key value
 }
+
+TEST_P(TableTest, AnOpenedTableWalksAllItsRows)
+{
+    const std::set<QByteArray> pictures{"a", "b", "c"};
+    int number = 0;
+    for (const QByteArray& picture : pictures)
+        insertPicture(QStringLiteral("0000000001"), ++number, picture);
+
+    Table table(database(), QStringLiteral("写真"));
+    table.open();
+    EXPECT_TRUE(table.bof());
+    const std::vector<QByteArray> walked = walk(table);
+    EXPECT_EQ(std::set<QByteArray>(walked.begin(), walked.end()), pictures);
+    EXPECT_EQ(walked.size(), pictures.size());
+    // Past the end the last row stays current; back again, and from the start.
+    EXPECT_EQ(table.field(QStringLiteral("顔写真")).asBytes(), walked.back());
+    table.prior();
+    EXPECT_FALSE(table.eof());
+    EXPECT_EQ(table.field(QStringLiteral("顔写真")).asBytes(), walked[1]);
+    EXPECT_EQ(walk(table), walked);
+}
+
+TEST_P(TableTest, AKeySearchWalksTheRowsOfThatKey)
+{
+    insertPicture(QStringLiteral("0000000001"), 1, QByteArray("a1"));
+    insertPicture(QStringLiteral("0000000002"), 1, QByteArray("b1"));
+    insertPicture(QStringLiteral("0000000001"), 2, QByteArray("a2"));
+
+    Table table(database(), QStringLiteral("写真"));
+    table.open();
+    table.setKey();
+    table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000001"));
+    ASSERT_TRUE(table.gotoKey());
+    const std::vector<QByteArray> walked = walk(table);
+    EXPECT_EQ(std::set<QByteArray>(walked.begin(), walked.end()), (std::set<QByteArray>{"a1", "a2"}));
+    EXPECT_EQ(walked.size(), 2u);
+}
+
+TEST_P(TableTest, APostedRowIsTheOnlyRowWalked)
+{
+    insertPicture(QStringLiteral("0000000001"), 1, QByteArray("a1"));
+    Table table(database(), QStringLiteral("写真"));
+    table.open();
+    table.insert();
+    table.value(QStringLiteral("利用者ID")).setText(QStringLiteral("0000000002"));
+    table.value(QStringLiteral("連番")).setInteger(1);
+    table.value(QStringLiteral("顔写真")).setBlob(QByteArray("b1"));
+    table.post();
+    EXPECT_EQ(walk(table), std::vector<QByteArray>{QByteArray("b1")});
+}
+
+TEST_P(TableTest, AClosedTableCannotBeWalked)
+{
+    Table table(database(), QStringLiteral("写真"));
+    EXPECT_TRUE(table.eof());
+    EXPECT_THROW(table.first(), DatabaseError);
+    EXPECT_THROW(table.next(), DatabaseError);
+    table.open();
+    EXPECT_TRUE(table.eof());
+    table.next();
+    EXPECT_TRUE(table.eof());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, TableTest, testing::testEngines(), testing::engineTestName);
 
 } // namespace
 } // namespace db
