@@ -67,8 +67,8 @@ fi
 echo "$target: ${executions:-0} executions in ${seconds} s (log: $log)"
 found=$(find "$crashes" -type f -newer "$marker" | sort)
 if [ -n "$found" ]; then
-  echo "Crash inputs:"
-  echo "$found"
+  echo "Crash inputs: $(echo "$found" | wc -l) (the first ten below)"
+  echo "$found" | head -10
 elif [ "$status" -ne 0 ]; then
   echo "The fuzzer stopped with status $status: see the log."
 else

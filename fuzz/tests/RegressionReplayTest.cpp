@@ -8,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-#include <vector>
+#include <iostream>
 
 namespace {
 
@@ -22,47 +19,32 @@ QStringList subfolders(const QString& path)
     return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-struct Regression {
-    std::string target;
-    QString path;
-    std::string name;  // the test's name: the target and the file
-};
-
-std::vector<Regression> regressions()
+// One test for all the files: ctest lists the tests of a program when the
+// program is built, and a file saved later must be replayed all the same.
+TEST(FuzzRegressions, ReplayWithoutFault)
 {
-    std::vector<Regression> found;
     const QString root = fuzzDir + QStringLiteral("/regressions");
-    for (const QString& target : subfolders(root)) {
-        const QDir folder(root + u'/' + target);
-        for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) {
-            std::string name = (target + u'_' + file).toStdString();
-            std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-            found.push_back({target.toStdString(), folder.filePath(file), name});
+    for (const QString& folder : subfolders(root)) {
+        const fuzz::Target* target = fuzz::findTarget(folder.toStdString());
+        if (!target)
+            continue;  // FuzzFolders.NameTheTargets reports it
+        const QDir files(root + u'/' + folder);
+        for (const QString& name : files.entryList(QDir::Files, QDir::Name)) {
+            const QString path = files.filePath(name);
+            // Named before it runs: a crash ends the program before any report.
+            std::cerr << "replaying " << path.toStdString() << std::endl;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QByteArray bytes = file.readAll();
+            try {
+                target->run(fuzz::Input(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                        std::size_t(bytes.size())));
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << path.toStdString() << ": " << error.what();
+            }
         }
     }
-    return found;
 }
-
-class RegressionReplay : public ::testing::TestWithParam<Regression> {};
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegressionReplay);
-
-TEST_P(RegressionReplay, RunsWithoutFault)
-{
-    const Regression& regression = GetParam();
-    const fuzz::Target* target = fuzz::findTarget(regression.target);
-    ASSERT_NE(target, nullptr) << "no fuzz target " << regression.target;
-    QFile file(regression.path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << regression.path.toStdString();
-    const QByteArray bytes = file.readAll();
-    try {
-        target->run(fuzz::Input(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
-    } catch (const std::exception& error) {
-        FAIL() << regression.path.toStdString() << ": " << error.what();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Saved, RegressionReplay, ::testing::ValuesIn(regressions()),
-                         [](const ::testing::TestParamInfo<Regression>& info) { return info.param.name; });
 
 // A folder that names no target would be skipped by the fuzz build or never
 // replayed: the seed and regression folders are exactly the targets.
