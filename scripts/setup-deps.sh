@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the programs need.
 # Idempotent and non-interactive: it refreshes the package lists only when
-# something is missing.
+# something is missing. With --fuzz it installs instead what the fuzz build of
+# scripts/fuzz.sh needs.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,12 @@ packages=(
   fonts-ipafont fonts-ipaexfont qt6-translations-l10n
   poppler-utils
 )
+
+# clang with its libFuzzer and sanitizer runtimes.
+fuzz_packages=(clang libclang-rt-dev)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages=("${fuzz_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do

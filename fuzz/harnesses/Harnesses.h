@@ -1,0 +1,42 @@
+#pragma once
+
+// The body of each fuzz target (see fuzz/Harness.h for what a target does).
+
+#include "fuzz/Harness.h"
+
+namespace fuzz {
+
+// The dialect translator: one statement for each engine's dialect.
+void translateForSqlite(Input input);
+void translateForPostgres(Input input);
+// A script translated and run statement by statement on a fresh embedded
+// database in memory, where the engine's own Oracle-semantics functions run.
+void runOnSqlite(Input input);
+
+// The script readers: the database layer's, the batch runner's (with its file
+// decoding) and the revision updater's.
+void readDatabaseScript(Input input);
+void readBatchScript(Input input);
+void readRevisionScript(Input input);
+
+// CP932 conversion and the byte-counting helpers.
+void convertCp932(Input input);
+// The 1-based string helpers, number parsing and the kana width conversions.
+void useTextHelpers(Input input);
+// The framework routine object's string routines.
+void useRoutineTexts(Input input);
+// The runtime's number and date-time formats and date parsing.
+void useRtlFormats(Input input);
+// The Oracle format models of TO_CHAR, TO_DATE and TO_NUMBER.
+void useOracleFormats(Input input);
+// Era dates and the month and day keys.
+void useEraDates(Input input);
+
+// Files of the installation: the settings file, the hand-off file, the
+// registry store and the calculation library's master files.
+void readSettingsFile(Input input);
+void readHandOffFile(Input input);
+void readRegistryStore(Input input);
+void readMasterFiles(Input input);
+
+} // namespace fuzz

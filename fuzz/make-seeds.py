@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets (fuzz/corpus/<target>/) from the
+tree: the schema DDL and seed scripts, the revision scripts, the SQL the tests
+run, the sample master files and small settings, hand-off and registry files.
+Run it again after those change; the corpora stay small (a few hundred KB)."""
+
+import hashlib
+import json
+import pathlib
+import re
+import shutil
+import struct
+
+root = pathlib.Path(__file__).resolve().parent.parent
+corpus = root / "fuzz" / "corpus"
+
+SQL_START = re.compile(r"^\s*(select|insert|update|delete|create|alter|drop|truncate|merge|with|comment|grant|lock)\b",
+                       re.IGNORECASE)
+LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+TERMINATOR = re.compile(r"^\s*/\s*$")
+
+
+def statements_of(text):
+    """The statements of a script in the system's form (a "/" line ends one)."""
+    found, lines = [], []
+    for line in text.replace("\r\n", "\n").split("\n"):
+        if TERMINATOR.match(line):
+            body = "\n".join(lines).strip()
+            if body and not all(l.strip().startswith("--") or not l.strip() for l in lines):
+                found.append(body)
+            lines = []
+        else:
+            lines.append(line)
+    return found
+
+
+def unescape(literal):
+    return (literal.replace('\\"', '"').replace("\\n", "\n").replace("\\t", "\t")
+            .replace("\\\\", "\\"))
+
+
+def test_statements():
+    """SQL texts written as string literals in the tests (adjacent literals joined)."""
+    found = []
+    for path in sorted(root.glob("**/tests/*.cpp")):
+        if "build" in path.relative_to(root).parts[0]:
+            continue
+        source = path.read_text(encoding="utf-8", errors="replace")
+        # Adjacent literals of one expression, split over lines, form one text.
+        for match in re.finditer(r'(?:"(?:[^"\\\n]|\\.)*"\s*)+', source):
+            text = "".join(unescape(m.group(1)) for m in LITERAL.finditer(match.group(0)))
+            if SQL_START.match(text) and len(text) > 12:
+                found.append(text.strip())
+    return found
+
+
+def shape(statement):
+    """Statements that differ only in their values are one seed."""
+    return re.sub(r"'[^']*'|\d+", "?", statement)[:160]
+
+
+def distinct(statements, limit):
+    seen, kept = set(), []
+    for statement in statements:
+        key = shape(statement)
+        if key not in seen:
+            seen.add(key)
+            kept.append(statement)
+    return kept[:limit]
+
+
+def write(target, name, data):
+    folder = corpus / target
+    folder.mkdir(parents=True, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("utf-8")
+    (folder / name).write_bytes(data)
+
+
+def numbered(target, items, prefix):
+    for index, item in enumerate(items):
+        write(target, f"{prefix}-{index:03d}", item)
+
+
+def main():
+    if corpus.exists():
+        shutil.rmtree(corpus)
+
+    schema = [p for p in sorted((root / "schema").glob("*.sql"))]
+    seeds = sorted((root / "schema" / "seed").glob("*.sql"))
+    revisions = sorted((root / "resources" / "updater" / "scripts").glob("*.sql"))
+    ddl = [s for p in schema for s in statements_of(p.read_text(encoding="utf-8"))]
+    seed_rows = [s for p in seeds for s in statements_of(p.read_text(encoding="utf-8"))]
+    revision_statements = [s for p in revisions for s in statements_of(p.read_text(encoding="utf-8"))]
+    from_tests = test_statements()
+
+    # The translator: every kind of statement the tree writes, once per shape.
+    statements = distinct(ddl + revision_statements + seed_rows + from_tests, 600)
+    numbered("translate_sqlite", statements, "statement")
+    numbered("translate_postgres", distinct(from_tests + revision_statements, 400), "statement")
+
+    # Scripts on the embedded engine: a table, its rows and the tests' queries.
+    scripts = []
+    tables = {}
+    for statement in ddl:
+        m = re.match(r"create\s+table\s+(\S+)", statement, re.IGNORECASE)
+        if m:
+            tables[m.group(1).upper()] = statement
+    for statement in distinct(seed_rows, 60):
+        m = re.match(r"insert\s+into\s+(\S+)", statement, re.IGNORECASE)
+        if m and m.group(1).upper() in tables:
+            scripts.append(tables[m.group(1).upper()] + "\n/\n" + statement + "\n/\nselect * from "
+                           + m.group(1) + "\n/\n")
+    scripts += [s + "\n/\n" for s in distinct(from_tests, 300)]
+    numbered("sqlite_run", scripts, "script")
+
+    # Script readers: whole scripts, in the encodings each reader takes.
+    small_scripts = [p for p in schema + seeds + revisions if p.stat().st_size <= 12 * 1024]
+    for path in small_scripts:
+        text = path.read_text(encoding="utf-8")
+        write("script_db", path.stem, text)
+        if path in revisions:
+            # The batch runner also reads files written on Windows.
+            write("script_sqlbatch", path.stem, text.replace("\n", "\r\n").encode("cp932", "replace"))
+        else:
+            write("script_sqlbatch", path.stem, text)
+    for path in revisions:
+        text = path.read_text(encoding="utf-8")
+        write("script_revision", path.stem, text.replace("\n", "\r\n").encode("cp932", "replace"))
+
+    # Text helpers: arguments first (see each target), then the text.
+    texts = ["介護保険　ﾃｽﾄ①髙", "ｶﾞｷﾞｸﾞ ﾊﾟﾋﾟ ｳﾞ", "ＡＢＣ１２３－～", "〜−‖—¢£¬¥‾", "あいうえお,\"か\"、き",
+             " 12345 ", "-1.5E+3", "$7FFFFFFF", "0x1F", "2024/04/15 10:30:00", "令和6年4月1日", "平成"]
+    for index, text in enumerate(texts):
+        args = struct.pack("<BqqHH", 0, 5 + index, 2, 20, 0x3000)
+        write("cp932", f"text-{index:02d}", args + text.encode("utf-8"))
+        write("text_helpers", f"text-{index:02d}", struct.pack("<Bqqb", 0, 2, 4, 31) + "う".encode() + b"\0"
+              + text.encode("utf-8"))
+        write("routine_texts", f"text-{index:02d}",
+              struct.pack("<hiBHdqbb", 12, 6, 3, 0x20, 1234.5, 1234567, 2, 2) + "、".encode() + b"\0"
+              + "  ".encode() + b"\0" + text.encode("utf-8"))
+    patterns = ["#,##0", "0.00", "###,###,###,##0.#########", "#,##0;▲#,##0;-", "yyyy/mm/dd hh:nn:ss",
+                "ggge年m月d日(aaa)", "dddddd", "c", "\"yy\"yy", "000"]
+    for index, pattern in enumerate(patterns):
+        write("rtl_formats", f"pattern-{index:02d}", struct.pack("<dqd", 1234.5678, -98765, 45397.5)
+              + pattern.encode() + b"\0" + texts[9 - index % 3].encode())
+    masks = ["YYYY/MM/DD HH24:MI:SS", "FM999,999,990.00", "YYYYMMDD", "DD-MON-YYYY", "Q", "HH:MI AM",
+             "9999", "FM0000", "YYYY", "MM"]
+    for index, mask in enumerate(masks):
+        write("oracle_formats", f"mask-{index:02d}", struct.pack("<dqdi", 1234.5678, -98765, 45397.5, 2)
+              + mask.encode() + b"\0" + ["2024/04/15 10:30:00", " 12.5 ", "20240415", "15-APR-2024"][index % 4].encode())
+    for index, (y, m, d, era, name) in enumerate([(2019, 5, 1, 5, "令和"), (1989, 1, 8, 4, "H"), (1926, 12, 25, 3, "昭"),
+                                                  (1868, 10, 23, 1, "明治"), (2024, 2, 29, 5, "r")]):
+        write("era_dates", f"era-{index:02d}", struct.pack("<iiiBiid", y, m, d, era, 13, y * 100 + m, 45397.0)
+              + name.encode())
+
+    # Files of the installation.
+    ini = "; settings\r\n[Install]\r\nSystemName=Ｔｅｓｓｉｖａｎｅ\r\n[Database]\r\nEngine=PostgreSQL\r\nHost=db.office.local\r\nPort=5432\r\n[Menu]\r\nKaigoServiceMasterCSVPath=\"C:\\masters\\k.csv\"\r\n"
+    write("settings_file", "utf8", "Database\0Port\05433\0".encode() + ini.encode())
+    write("settings_file", "cp932", "Install\0SystemName\0 quoted \0".encode() + ini.encode("cp932"))
+    handoff = {"format": 1, "next": "claimbuild", "texts": ["ZX", "001", "山田", "", "20240415"]}
+    write("handoff_file", "record", json.dumps(handoff, ensure_ascii=False))
+    registry = {"HKEY_CURRENT_USER": {"keys": {"Software": {"keys": {"Tessivane": {"keys": {}, "values": {
+        "Printer": {"type": "text", "data": "PDF"}, "Count": {"type": "integer", "data": "12"}}}}, "values": {}}},
+        "values": {}}, "HKEY_LOCAL_MACHINE": {"keys": {}, "values": {}}}
+    write("registry_store", "store", b"\0Software\\Tessivane\0Printer\0A4\0" + struct.pack("<q", 7)
+          + json.dumps(registry, ensure_ascii=False).encode())
+    masters = root / "resources" / "masters"
+    for path in sorted(masters.glob("*.csv")):
+        data = path.read_bytes()
+        lines = data.split(b"\n")
+        write("master_files", path.stem, b"\n".join(lines[:12]))
+
+
+if __name__ == "__main__":
+    main()
