@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,6 +17,18 @@ namespace {
 double decimalValue(double value)
 {
     return zx::roundToSignificant15(value);
+}
+
+// A whole value held to the range of the result: a converted double beyond it
+// would be undefined, and the nearest representable result is the sound answer.
+qint64 saturatedWhole(double whole)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63, exact as a double
+    if (whole >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (whole < -limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(whole);
 }
 
 const QString moneyPattern = QStringLiteral("###,###,###,##0");
@@ -66,7 +79,7 @@ qint64 TZXRoutine::NKirisute(double Value) const
 {
     if (!std::isfinite(Value))
         return 0;
-    return static_cast<qint64>(std::trunc(decimalValue(Value)));
+    return saturatedWhole(std::trunc(decimalValue(Value)));
 }
 
 qint64 TZXRoutine::NKiriage(double Value) const
@@ -75,7 +88,8 @@ qint64 TZXRoutine::NKiriage(double Value) const
         return 0;
     const double value = decimalValue(Value);
     const double whole = std::trunc(value);
-    return static_cast<qint64>(whole) + (value - whole > 0 ? 1 : 0);
+    const qint64 truncated = saturatedWhole(whole);
+    return value - whole > 0 && truncated < std::numeric_limits<qint64>::max() ? truncated + 1 : truncated;
 }
 
 qint64 TZXRoutine::NSisyaGonyu(double Value) const

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class RoutineNumbersTest : public ::testing::Test {
@@ -37,6 +39,25 @@ TEST_F(RoutineNumbersTest, TruncatingAndRoundingUpWorkOnTheDecimalText)
     for (const Case& c : cases) {
         EXPECT_EQ(routine.NKirisute(c.value), c.truncated) << c.value;
         EXPECT_EQ(routine.NKiriage(c.value), c.roundedUp) << c.value;
+    }
+}
+
+TEST_F(RoutineNumbersTest, ValuesBeyondTheWholeNumberRangeAreHeldToIt)
+{
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+    struct Case {
+        double value;
+        qint64 whole;
+    };
+    const Case cases[] = {
+        {1e300, largest}, {9.3e18, largest}, {-1e300, smallest}, {-9.3e18, smallest},
+        {9.2e18, 9200000000000000000}, {-9.2e18, -9200000000000000000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(routine.NKirisute(c.value), c.whole) << c.value;
+        EXPECT_EQ(routine.NKiriage(c.value), c.whole) << c.value;
+        EXPECT_EQ(routine.NSisyaGonyu(c.value), c.whole) << c.value;
     }
 }
 
