@@ -24,6 +24,7 @@ public:
     QString lockingClause(const SelectStatement&) const override { return {}; }
     std::optional<HierarchySupport> hierarchySupport() const override;
     QString columnType(SqlWriter& out, const TypeSpec& type) const override;
+    void tableDefined(SqlWriter& out, const ObjectName& table) const override;
     void createView(SqlWriter& out, const CreateViewStatement& view) const override;
     void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
     void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;

@@ -291,6 +291,7 @@ void SqlWriter::createTable(const CreateTableStatement& s)
         }
     }
     append(')');
+    m_dialect.tableDefined(*this, s.table);
 }
 
 void SqlWriter::createIndex(const CreateIndexStatement& s)

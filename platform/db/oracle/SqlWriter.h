@@ -58,6 +58,8 @@ public:
     // table's schema and take no schema here).
     virtual void indexName(SqlWriter& out, const ObjectName& index) const;
     virtual QString columnType(SqlWriter& out, const TypeSpec& type) const = 0;
+    // Whatever follows the definition of a table's columns (nothing by default).
+    virtual void tableDefined(SqlWriter& out, const ObjectName& table) const {}
     virtual void createView(SqlWriter& out, const CreateViewStatement& view) const = 0;
     virtual void alterTable(SqlWriter& out, const AlterTableStatement& alter) const = 0;
     virtual void truncate(SqlWriter& out, const DeleteStatement& truncate) const = 0;
