@@ -229,7 +229,7 @@ QString SqliteDialect::columnType(SqlWriter& out, const TypeSpec& type) const
         if (n == QLatin1StringView("NVARCHAR2") || n == QLatin1StringView("NCHAR"))
             return sized("TEXT");
         if (n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("CHAR"))
-            return sized(type.lengthSemantics == QLatin1StringView("CHAR") ? "TEXT" : "TEXT BYTE");
+            return sized(lengthInBytes(type) ? "TEXT BYTE" : "TEXT");
         if (n == QLatin1StringView("CLOB") || n == QLatin1StringView("NCLOB") || n == QLatin1StringView("LONG"))
             return QStringLiteral("TEXT");
         if (n == QLatin1StringView("NUMBER") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DECIMAL"))
@@ -293,7 +293,7 @@ void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter)
                 out.statementSeparator();
             head();
             out.append(" ADD COLUMN ");
-            out.columnDefinition(column, false);
+            out.columnDefinition(alter.table, column, false);
         }
         out.statementSeparator();
         fitTable(out, alter.table);
