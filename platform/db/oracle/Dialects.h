@@ -4,6 +4,15 @@
 
 namespace db::oracle {
 
+// The length of a text column of this type counts bytes (of the database's
+// UTF-8), as Oracle counts VARCHAR2(n) and VARCHAR2(n BYTE); otherwise characters.
+inline bool lengthInBytes(const TypeSpec& type)
+{
+    const QString& n = type.name;
+    const bool text = n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("CHAR");
+    return !type.userDefined && text && type.lengthSemantics != QLatin1StringView("CHAR");
+}
+
 // SQLite: schemas folded into table names ("BASIC.t"), dates as REAL days, and
 // the Oracle-semantics functions of platform/db/sqlite/OracleFunctions.h.
 class SqliteDialect final : public Dialect {
@@ -24,6 +33,7 @@ public:
     QString lockingClause(const SelectStatement&) const override { return {}; }
     std::optional<HierarchySupport> hierarchySupport() const override;
     QString columnType(SqlWriter& out, const TypeSpec& type) const override;
+    void tableDefined(SqlWriter& out, const ObjectName& table) const override;
     void createView(SqlWriter& out, const CreateViewStatement& view) const override;
     void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
     void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;
@@ -55,6 +65,7 @@ public:
     void prepareSchema(SqlWriter& out, const ObjectName& name) const override;
     void indexName(SqlWriter& out, const ObjectName& index) const override;
     QString columnType(SqlWriter& out, const TypeSpec& type) const override;
+    void columnTypeCheck(SqlWriter& out, const ObjectName& table, const ColumnDef& column) const override;
     void createView(SqlWriter& out, const CreateViewStatement& view) const override;
     void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
     void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;

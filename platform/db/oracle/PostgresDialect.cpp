@@ -18,6 +18,13 @@ ListAggregate listAggregateOf(SqlWriter& out, const Expr& call, const FunctionIn
 
 namespace {
 
+// The check of a byte-counted column's length, named after the column so that
+// a new type of the column can replace it.
+QString byteCheckName(const ColumnDef& column)
+{
+    return column.name.key() + QLatin1String("#bytes");
+}
+
 // The row identity the hierarchy rewrite names (never a name of a statement).
 const QString rowIdColumn = QStringLiteral("ctid");
 const QString treeKeyFunction = QStringLiteral("ora_tree_key");
@@ -274,6 +281,26 @@ QString PostgresDialect::lockingClause(const SelectStatement& statement) const
     return statement.lockWaitSeconds == 0 ? QStringLiteral(" FOR UPDATE NOWAIT") : QStringLiteral(" FOR UPDATE");
 }
 
+void PostgresDialect::columnTypeCheck(SqlWriter& out, const ObjectName& table, const ColumnDef& column) const
+{
+    if (!column.type || !column.type->size || !lengthInBytes(*column.type))
+        return;
+    out.append(" CONSTRAINT ");
+    out.quotedIdentifier(byteCheckName(column));
+    out.append(" CHECK (tessivane.fits_bytes(");
+    identifier(out, column.name);
+    out.append(", ");
+    out.append(QString::number(*column.type->size));
+    out.append(", ");
+    // The column as Oracle's message names it.
+    QString name;
+    if (table.schema)
+        name += QLatin1Char('"') + table.schema->key() + QLatin1String("\".");
+    name += QLatin1Char('"') + table.name.key() + QLatin1String("\".\"") + column.name.key() + QLatin1Char('"');
+    out.stringLiteral(name);
+    out.append("))");
+}
+
 QString PostgresDialect::columnType(SqlWriter& out, const TypeSpec& type) const
 {
     const QString& n = type.name;
@@ -353,7 +380,7 @@ void PostgresDialect::alterTable(SqlWriter& out, const AlterTableStatement& alte
     case Action::AddColumns:
         for (size_t i = 0; i < alter.columns.size(); ++i) {
             out.append(i ? ", ADD COLUMN " : " ADD COLUMN ");
-            out.columnDefinition(alter.columns[i], false);
+            out.columnDefinition(alter.table, alter.columns[i], false);
         }
         break;
     case Action::ModifyColumns:
@@ -379,6 +406,16 @@ void PostgresDialect::alterTable(SqlWriter& out, const AlterTableStatement& alte
                 clause(" SET NOT NULL");
             else if (column.nullable)
                 clause(" DROP NOT NULL");
+            if (column.type) {
+                // The byte count of the old type goes; the new type brings its own.
+                out.append(first ? " DROP CONSTRAINT IF EXISTS " : ", DROP CONSTRAINT IF EXISTS ");
+                first = false;
+                out.quotedIdentifier(byteCheckName(column));
+                if (lengthInBytes(*column.type)) {
+                    out.append(", ADD");
+                    columnTypeCheck(out, alter.table, column);
+                }
+            }
         }
         break;
     case Action::DropColumns:

@@ -197,12 +197,13 @@ void SqlWriter::remove(const DeleteStatement& s)
     }
 }
 
-void SqlWriter::columnDefinition(const ColumnDef& column, bool primaryKeyColumn)
+void SqlWriter::columnDefinition(const ObjectName& table, const ColumnDef& column, bool primaryKeyColumn)
 {
     m_dialect.identifier(*this, column.name);
     if (column.type) {
         append(' ');
         append(m_dialect.columnType(*this, *column.type));
+        m_dialect.columnTypeCheck(*this, table, column);
     }
     if (column.defaultValue) {
         append(" DEFAULT (");
@@ -246,7 +247,7 @@ void SqlWriter::createTable(const CreateTableStatement& s)
         if (!first)
             append(", ");
         first = false;
-        columnDefinition(column, keyColumn);
+        columnDefinition(s.table, column, keyColumn);
     }
     for (const TableConstraint& c : s.constraints) {
         append(", ");
@@ -291,6 +292,7 @@ void SqlWriter::createTable(const CreateTableStatement& s)
         }
     }
     append(')');
+    m_dialect.tableDefined(*this, s.table);
 }
 
 void SqlWriter::createIndex(const CreateIndexStatement& s)

@@ -58,6 +58,10 @@ public:
     // table's schema and take no schema here).
     virtual void indexName(SqlWriter& out, const ObjectName& index) const;
     virtual QString columnType(SqlWriter& out, const TypeSpec& type) const = 0;
+    // What follows a column's type in its definition (nothing by default).
+    virtual void columnTypeCheck(SqlWriter& out, const ObjectName& table, const ColumnDef& column) const {}
+    // Whatever follows the definition of a table's columns (nothing by default).
+    virtual void tableDefined(SqlWriter& out, const ObjectName& table) const {}
     virtual void createView(SqlWriter& out, const CreateViewStatement& view) const = 0;
     virtual void alterTable(SqlWriter& out, const AlterTableStatement& alter) const = 0;
     virtual void truncate(SqlWriter& out, const DeleteStatement& truncate) const = 0;
@@ -79,7 +83,7 @@ public:
     void expressionList(const std::vector<ExprPtr>& list, size_t first = 0);
     void query(const Query& query);
     void orderItems(const std::vector<OrderItem>& items);
-    void columnDefinition(const ColumnDef& column, bool primaryKeyColumn);
+    void columnDefinition(const ObjectName& table, const ColumnDef& column, bool primaryKeyColumn);
     void stringLiteral(const QString& value);
     void quotedIdentifier(const QString& name);
     void objectName(const ObjectName& name);

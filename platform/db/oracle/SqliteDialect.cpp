@@ -39,6 +39,38 @@ void wrapCall(SqlWriter& out, const char* name, const Expr& argument)
     out.append(')');
 }
 
+// The table as the engine names it: "BASIC.t" for BASIC.t.
+QString engineTableName(const ObjectName& table)
+{
+    return table.schema ? table.schema->key() + QLatin1Char('.') + table.name.text : table.name.text;
+}
+
+// Makes the table's type triggers anew from its declarations (see
+// platform/db/sqlite/ColumnTypes.h), after giving `column` its new type when
+// one is given.
+void fitTable(SqlWriter& out, const ObjectName& table, const ColumnDef* retyped = nullptr, const QString& type = {})
+{
+    out.append("SELECT ora_fit_table(");
+    out.stringLiteral(engineTableName(table));
+    if (retyped) {
+        out.append(", ");
+        out.stringLiteral(retyped->name.text);
+        out.append(", ");
+        out.stringLiteral(type);
+    }
+    out.append(')');
+}
+
+// The type triggers go before the table's name or one of its columns does.
+void dropTypeTriggers(SqlWriter& out, const ObjectName& table)
+{
+    for (const char* suffix : {"#fit insert", "#fit update"}) {
+        out.append("DROP TRIGGER IF EXISTS ");
+        out.quotedIdentifier(engineTableName(table) + QLatin1String(suffix));
+        out.statementSeparator();
+    }
+}
+
 } // namespace
 
 void SqliteDialect::identifier(SqlWriter& out, const Identifier& name) const
@@ -192,9 +224,12 @@ QString SqliteDialect::columnType(SqlWriter& out, const TypeSpec& type) const
         return text;
     };
     if (!type.userDefined) {
-        if (n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("NVARCHAR2")
-            || n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR"))
+        // Lengths count characters where declared so (and always for the
+        // national types), otherwise bytes, as Oracle counts them.
+        if (n == QLatin1StringView("NVARCHAR2") || n == QLatin1StringView("NCHAR"))
             return sized("TEXT");
+        if (n == QLatin1StringView("VARCHAR2") || n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("CHAR"))
+            return sized(lengthInBytes(type) ? "TEXT BYTE" : "TEXT");
         if (n == QLatin1StringView("CLOB") || n == QLatin1StringView("NCLOB") || n == QLatin1StringView("LONG"))
             return QStringLiteral("TEXT");
         if (n == QLatin1StringView("NUMBER") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DECIMAL"))
@@ -211,6 +246,12 @@ QString SqliteDialect::columnType(SqlWriter& out, const TypeSpec& type) const
             return QStringLiteral("BLOB");
     }
     out.fail(type.position, QStringLiteral("column type %1 is not supported").arg(n));
+}
+
+void SqliteDialect::tableDefined(SqlWriter& out, const ObjectName& table) const
+{
+    out.statementSeparator();
+    fitTable(out, table);
 }
 
 void SqliteDialect::createView(SqlWriter& out, const CreateViewStatement& view) const
@@ -252,13 +293,14 @@ void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter)
                 out.statementSeparator();
             head();
             out.append(" ADD COLUMN ");
-            out.columnDefinition(column, false);
+            out.columnDefinition(alter.table, column, false);
         }
+        out.statementSeparator();
+        fitTable(out, alter.table);
         break;
     case Action::ModifyColumns:
-        // SQLite keeps a column's declaration: lengths and precisions are not
-        // enforced anyway. The statement still fails as Oracle's would when
-        // the table or a column does not exist.
+        // The statement fails as Oracle's would when the table or a column
+        // does not exist; then each new type replaces the declared one.
         out.append("SELECT ");
         for (size_t i = 0; i < alter.columns.size(); ++i) {
             if (i)
@@ -268,15 +310,23 @@ void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter)
         out.append(" FROM ");
         out.objectName(alter.table);
         out.append(" WHERE 0");
+        for (const ColumnDef& column : alter.columns) {
+            if (!column.type)
+                continue;
+            out.statementSeparator();
+            fitTable(out, alter.table, &column, columnType(out, *column.type));
+        }
         break;
     case Action::DropColumns:
+        // SQLite refuses to drop a column a trigger names.
+        dropTypeTriggers(out, alter.table);
         for (size_t i = 0; i < alter.names.size(); ++i) {
-            if (i)
-                out.statementSeparator();
             head();
             out.append(" DROP COLUMN ");
             identifier(out, alter.names[i]);
+            out.statementSeparator();
         }
+        fitTable(out, alter.table);
         break;
     case Action::AddConstraint: {
         const TableConstraint& c = *alter.constraint;
@@ -306,11 +356,16 @@ void SqliteDialect::alterTable(SqlWriter& out, const AlterTableStatement& alter)
         identifier(out, alter.names[0]);
         out.append(" TO ");
         identifier(out, alter.names[1]);
+        out.statementSeparator();
+        fitTable(out, alter.table);  // the checks name the column anew
         break;
     case Action::RenameTable:
+        dropTypeTriggers(out, alter.table);
         head();
         out.append(" RENAME TO ");
         objectName(out, alter.table.schema, alter.names[0]);
+        out.statementSeparator();
+        fitTable(out, ObjectName{alter.table.schema, alter.names[0]});
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QTime>
 
 
@@ -106,7 +107,10 @@ std::optional<QByteArray> parameterText(const Value& value)
     case Value::Kind::Integer:
         return QByteArray::number(value.integerValue());
     case Value::Kind::Float:
-        return QByteArray::number(value.floatValue(), 'g', 17);
+        // The shortest text that reads back as the same double: the decimal
+        // the value stands for (1.005, not 1.0049999999999999), which is
+        // what a number column rounds.
+        return QByteArray::number(value.floatValue(), 'g', QLocale::FloatingPointShortest);
     case Value::Kind::Text:
         return value.textValue().toUtf8();
     case Value::Kind::DateTime: {

@@ -36,6 +36,24 @@ REVOKE ALL ON tessivane.client_session FROM PUBLIC;
 
 -- Registers the calling connection; rows of ended connections go. A caller can
 -- only write its own row. Returns the version of this set-up.
+-- ------------------------------------------------------------------ column types
+
+-- The check of a column whose length counts bytes (VARCHAR2(n) and
+-- VARCHAR2(n BYTE)): varchar(n) counts characters. Fails as Oracle does,
+-- naming the column.
+CREATE OR REPLACE FUNCTION tessivane.fits_bytes(value text, maximum integer, column_name text)
+RETURNS boolean
+LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF octet_length(value) > maximum THEN
+    RAISE EXCEPTION USING ERRCODE = '22001',
+      MESSAGE = format('ORA-12899: value too large for column %s (actual: %s, maximum: %s)',
+                       column_name, octet_length(value), maximum);
+  END IF;
+  RETURN true;
+END
+$$;
+
 CREATE OR REPLACE FUNCTION tessivane.register_session(started timestamptz, process text, machine text,
                                                       program text, osuser text)
 RETURNS integer

@@ -1,5 +1,7 @@
 #include "platform/db/sqlite/OracleFunctions.h"
 
+#include "platform/db/sqlite/ColumnTypes.h"
+
 #include "platform/db/oracle/OracleFormats.h"
 #include "platform/rtl/DateTime.h"
 
@@ -773,6 +775,8 @@ void registerSqliteFunctions(sqlite3* connection)
                                    listaggFinal, nullptr)
         != SQLITE_OK)
         throw std::runtime_error("cannot register SQL function ora_listagg");
+    // The declared types the translator's table definitions have enforced.
+    sqlite::registerColumnTypeFunctions(connection);
 }
 
 } // namespace db::oracle

@@ -1,7 +1,8 @@
 #pragma once
 
 // The SQL functions with Oracle's semantics that the translator's SQLite
-// output calls (ora_to_date, ora_substr, ora_concat, ora_listagg, ...).
+// output calls (ora_to_date, ora_substr, ora_concat, ora_listagg, ..., and
+// those of platform/db/sqlite/ColumnTypes.h).
 // Dates are REAL TDateTime values. A function that fails as Oracle's would
 // raises an SQLite error whose message starts with "ORA-" and Oracle's
 // five-digit code ("ORA-01722: invalid number").

@@ -7,7 +7,7 @@ namespace db::sqlite {
 
 void createSystemViews(sqlite3* connection)
 {
-    // Declared types as the translator writes them (NUMERIC(p,s), TEXT(n),
+    // Declared types as the translator writes them (NUMERIC(p,s), TEXT(n), TEXT BYTE(n),
     // TEXT for long texts, REAL, DATE, BLOB) or as Oracle names them.
     executeSql(connection, QStringLiteral(R"(
 CREATE TEMP VIEW IF NOT EXISTS tessivane_table_columns AS
@@ -30,7 +30,7 @@ SELECT
     WHEN c.base IN ('NUMERIC', 'NUMBER', 'INTEGER', 'INT', 'DECIMAL') THEN 'NUMBER'
     WHEN c.base IN ('REAL', 'FLOAT', 'DOUBLE') THEN 'FLOAT'
     WHEN c.base IN ('TEXT', 'CLOB') AND c.length IS NULL THEN 'CLOB'
-    WHEN c.base IN ('TEXT', 'VARCHAR2', 'VARCHAR', 'NVARCHAR2') THEN 'VARCHAR2'
+    WHEN c.base IN ('TEXT', 'TEXT BYTE', 'VARCHAR2', 'VARCHAR', 'NVARCHAR2') THEN 'VARCHAR2'
     ELSE c.base
   END AS DATA_TYPE,
   CASE

@@ -6,7 +6,7 @@ namespace db::testing {
 
 namespace {
 
-enum class Section { None, Statement, Setup, Params, Expect, Done };
+enum class Section { None, Statement, Setup, Params, Check, Expect, Done };
 
 bool isComment(const QString& line)
 {
@@ -17,6 +17,7 @@ void finish(ConformanceCase& current, QStringList& statementLines, QStringList& 
             std::vector<ConformanceCase>& cases)
 {
     current.sql = statementLines.join(QLatin1Char('\n')).trimmed();
+    current.check = current.check.trimmed();
     const Script setup = Script::parse(setupLines.join(QLatin1Char('\n')));
     for (const Script::Statement& statement : setup.statements)
         current.setup << statement.sql;
@@ -78,6 +79,8 @@ std::vector<ConformanceCase> parseConformanceCases(const QString& text, const QS
                 section = Section::Setup;
             } else if (keyword == QLatin1String("params")) {
                 section = Section::Params;
+            } else if (keyword == QLatin1String("check")) {
+                section = Section::Check;
             } else if (keyword == QLatin1String("expect")) {
                 current.expectation = words.value(1) == QLatin1String("unordered")
                                           ? ConformanceCase::Expectation::UnorderedRows
@@ -109,6 +112,10 @@ std::vector<ConformanceCase> parseConformanceCases(const QString& text, const QS
         case Section::Setup:
             if (!isComment(line))
                 setupLines << line;
+            break;
+        case Section::Check:
+            if (!isComment(line))
+                current.check += line + QLatin1Char('\n');
             break;
         case Section::Params: {
             if (isComment(line) || line.trimmed().isEmpty())

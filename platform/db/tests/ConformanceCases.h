@@ -22,6 +22,7 @@ struct ConformanceCase {
     QString name;
     QString sql;
     QStringList setup;  // statements run first
+    QString check;      // a query run after the statement, whose rows are expected
     std::vector<Parameter> parameters;
     Expectation expectation = Expectation::Rows;
     QStringList header;               // column names, a ":date" suffix kept

@@ -275,6 +275,12 @@ TEST_P(ConformanceTest, GivesTheRowsOfTheCase)
             const qint64 rows = query.execute();
             if (conformance.expectation == ConformanceCase::Expectation::RowsAffected) {
                 EXPECT_EQ(rows, conformance.rowsAffected) << qPrintable(context(query));
+            } else if (!conformance.check.isEmpty()) {
+                if (conformance.expectation != ConformanceCase::Expectation::Error) {
+                    query.setSql(conformance.check);
+                    query.open();
+                    compareRows(query);
+                }
             } else if (conformance.expectation != ConformanceCase::Expectation::Error) {
                 ADD_FAILURE() << qPrintable(context(query)) << "the statement gives no rows to compare";
             }
@@ -336,6 +342,9 @@ TEST(ConformanceCaseReader, ReadsEverySectionOfACase)
         "--- params\n"
         "名前 : text = 佐藤 太郎\n"
         "日付 : null =\n"
+        "--- check\n"
+        "select c\n"
+        "from t\n"
         "--- expect unordered\n"
         "A | B:date\n"
         "1 | <null>\n"
@@ -357,6 +366,8 @@ TEST(ConformanceCaseReader, ReadsEverySectionOfACase)
     EXPECT_EQ(first.parameters[0].name, QStringLiteral("名前"));
     EXPECT_EQ(first.parameters[0].value, QStringLiteral("佐藤 太郎"));
     EXPECT_EQ(first.parameters[1].type, QStringLiteral("null"));
+    EXPECT_EQ(first.check, QStringLiteral("select c\nfrom t"));
+    EXPECT_TRUE(cases[1].check.isEmpty());
     EXPECT_EQ(first.expectation, ConformanceCase::Expectation::UnorderedRows);
     EXPECT_EQ(first.header, (QStringList{QStringLiteral("A"), QStringLiteral("B:date")}));
     ASSERT_EQ(first.rows.size(), 1u);

@@ -1216,3 +1216,19 @@ insert into RYOKIN.S種類別請求管理 values (202104, '0000002********', '11
 /
 insert into RYOKIN.S種類別請求管理 values (202103, '0000001********', '11', 202103)
 /
+
+-- Columns of every declared kind the schema uses, for the type checks of a write ---------------
+CREATE TABLE BASIC.型確認 (
+  番号 NUMBER(5) NOT NULL,
+  件数 NUMBER(9),
+  単価 NUMBER(7,2),
+  金額 NUMBER(10,2),
+  数値 NUMBER,
+  備考 VARCHAR2(100 CHAR),
+  区分 VARCHAR2(2 CHAR),
+  略称 VARCHAR2(6),
+  記号 VARCHAR2(6 BYTE),
+  日付 DATE,
+  CONSTRAINT FX_型確認_PK PRIMARY KEY (番号)
+)
+/
