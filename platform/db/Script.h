@@ -48,13 +48,14 @@ private:
 };
 
 // The text of a script file: UTF-8 (a byte-order mark is dropped), or CP932 as
-// files written on Windows are. Anything else is refused with the line that
-// holds the first byte neither encoding can read.
+// files written on Windows are. Anything else is refused with the line to
+// mend: the first line the file's encoding cannot read, the file being taken
+// to be in the encoding that reads further into it.
 struct ScriptFile {
     enum class Problem {
         None,
         CannotRead,    // `reason` says why
-        InvalidBytes,  // `line` holds bytes that are neither UTF-8 nor CP932
+        InvalidBytes,  // `line` holds bytes the file's encoding cannot read
     };
     QString text;
     Problem problem = Problem::None;

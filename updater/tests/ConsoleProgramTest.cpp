@@ -130,6 +130,18 @@ TEST_F(ConsoleProgramTest, OnAFreshInstallationTheConfiguredDatabaseIsUsed)
     EXPECT_EQ(updater::test::dumpDatabase(database), before);
 }
 
+TEST_F(ConsoleProgramTest, OnAFreshInstallationSettingsThatNameNoDatabaseAreShownAndNothingRuns)
+{
+    ASSERT_TRUE(QFile::remove(home.filePath(QStringLiteral("registry.json"))));
+    ASSERT_TRUE(os::IniFile(home.filePath(QStringLiteral("ZXsystem.ini")))
+                    .setValue(QStringLiteral("Database"), QStringLiteral("Engine"), QStringLiteral("Oracle")));
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("[Database] Engine=Oracle"))) << qPrintable(outcome.err);
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+}
+
 TEST_F(ConsoleProgramTest, WithoutADisplayTheWindowIsNotTriedAndTheConsoleRunIsNamed)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
