@@ -1,5 +1,6 @@
 #include "updater/BDECtrlA.h"
 
+#include "platform/db/InstallationDatabase.h"
 #include "platform/os/InstallationHome.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/rtl/ShiftJis.h"
@@ -116,10 +117,7 @@ void TBDECtrl::Initialize(const QString& AInstallRoot, const QString& ABDEAliasN
 {
     Load();
 
-    FInstallRoot = !AInstallRoot.isEmpty()
-                       ? AInstallRoot
-                       : FAdjustDirectoryPath(ZXIniRead(QStringLiteral("Install"), QStringLiteral("InstallRoot"),
-                                                        os::installationHome()));
+    FInstallRoot = FindInstallRoot(AInstallRoot);
 
     const bool ownClient = ZXGetConnectType() == QLatin1String("2");
     if (ownClient) {
@@ -147,6 +145,25 @@ void TBDECtrl::Initialize(const QString& AInstallRoot, const QString& ABDEAliasN
     FDatabaseName = GetDatabaseName(alias);
 }
 
+QString TBDECtrl::FindInstallRoot(const QString& AInstallRoot)
+{
+    return !AInstallRoot.isEmpty() ? AInstallRoot
+                                   : FAdjustDirectoryPath(ZXIniRead(QStringLiteral("Install"),
+                                                                    QStringLiteral("InstallRoot"), os::installationHome()));
+}
+
+void TBDECtrl::InitializeForConfiguredDatabase(const QString& ADatabaseName)
+{
+    FInstallRoot = FindInstallRoot(QString());
+    FBDEAliasName = QString::fromUtf8(ConfiguredDatabaseAlias);
+    FDatabaseName = ADatabaseName;
+}
+
+bool TBDECtrl::IsConfigFileRegistered()
+{
+    return !registryText(BDEKey, BDEConfigFileValue).trimmed().isEmpty();
+}
+
 QString TBDECtrl::GetDatabaseName(const QString& ABDEAliasName) const
 {
     const TZXTreeNode* entry =
@@ -156,8 +173,17 @@ QString TBDECtrl::GetDatabaseName(const QString& ABDEAliasName) const
     return entry->ChildNode(0)->Text()->Text();
 }
 
+std::optional<db::ConnectionParameters> ConfiguredDatabaseOfNewInstallation()
+{
+    if (TBDECtrl::IsConfigFileRegistered())
+        return std::nullopt;
+    return db::installationDatabase();
+}
+
 db::ConnectionParameters DatabaseOfAlias(const QString& AAlias)
 {
+    if (std::optional<db::ConnectionParameters> configured = ConfiguredDatabaseOfNewInstallation())
+        return *std::move(configured);
     QString netServiceName;
     try {
         TBDECtrl reader;

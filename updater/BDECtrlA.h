@@ -58,6 +58,12 @@ public:
     // Throws TConfigFileError when the file cannot be read; nothing else is
     // found then.
     void Initialize(const QString& AInstallRoot, const QString& ABDEAliasName);
+    // In place of Initialize on an installation without a configuration file:
+    // the installation folder as Initialize finds it, the alias
+    // ConfiguredDatabaseAlias and the given name of the configured database.
+    void InitializeForConfiguredDatabase(const QString& ADatabaseName);
+    // True when the registry names a configuration file (readable or not).
+    static bool IsConfigFileRegistered();
     // The net service name of the alias: the value of
     // DATABASES\<alias>\DB OPEN\SERVER NAME; empty when there is none.
     QString GetDatabaseName(const QString& ABDEAliasName) const;
@@ -81,6 +87,9 @@ public:
 
 private:
     void ParseRecords();
+    // The given folder, or the settings' installation folder (written back
+    // with the installation home when missing), with a trailing separator.
+    static QString FindInstallRoot(const QString& AInstallRoot);
 
     QString FInstallRoot;
     QString FBDEAliasName;
@@ -90,10 +99,21 @@ private:
     bool FStoppedEarly = false;
 };
 
-// The database an alias stands for, as the database engine found it: the
-// alias's net service name from the registered configuration file, looked up
-// as admin::databaseFor does; the alias itself when no configuration file is
-// registered or it does not know the alias.
+// What the connection label shows in place of an alias when the connection
+// is the installation's configured database.
+inline constexpr const char* ConfiguredDatabaseAlias = "ZXsystem.ini [Database]";
+
+// An installation made without the old database engine registers no
+// configuration file: its maintenance programs work on the installation's
+// configured database (db::installationDatabase), as every other program of
+// the installation does. Nothing when a configuration file is registered.
+// Raises db::DatabaseError when the settings name no usable database.
+std::optional<db::ConnectionParameters> ConfiguredDatabaseOfNewInstallation();
+
+// The database an alias stands for: the installation's configured database
+// when no configuration file is registered; otherwise the alias's net service
+// name from the configuration file, looked up as admin::databaseFor does, or
+// the alias itself when the file cannot be read or does not know the alias.
 db::ConnectionParameters DatabaseOfAlias(const QString& AAlias);
 
 } // namespace updater

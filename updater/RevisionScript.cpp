@@ -1,22 +1,31 @@
 #include "updater/RevisionScript.h"
 
+#include "platform/db/Script.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/StringList.h"
-#include "platform/rtl/Strings.h"
+
+#include <iterator>
 
 namespace updater {
 
 namespace {
 
-// Upper case of ASCII letters only: every position stays where it was.
-QString asciiUpper(const QString& text)
+constexpr char16_t Keyword[] = u"VARCHAR2";
+constexpr qsizetype KeywordLength = std::size(Keyword) - 1;
+
+// "VARCHAR2" at the position, its ASCII letters in either case.
+bool keywordAt(QStringView line, qsizetype at)
 {
-    QString upper = text;
-    for (QChar& c : upper) {
+    if (line.size() - at < KeywordLength)
+        return false;
+    for (qsizetype index = 0; index < KeywordLength; ++index) {
+        char16_t c = line.at(at + index).unicode();
         if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
+            c = char16_t(c - u'a' + u'A');
+        if (c != Keyword[index])
+            return false;
     }
-    return upper;
+    return true;
 }
 
 } // namespace
@@ -33,7 +42,7 @@ bool IsDroppedLine(const QString& ALine)
 
 bool IsTerminatorLine(const QString& ALine)
 {
-    return rtl::trim(ALine) == QLatin1String("/");
+    return db::Script::isTerminatorLine(ALine);
 }
 
 int CountStatements(const QStringList& ALines)
@@ -48,16 +57,30 @@ int CountStatements(const QStringList& ALines)
 
 QString setSemanticsString(const QString& ALine)
 {
-    static const QString Keyword = QStringLiteral("VARCHAR2");
-    QString line = ALine;
-    qsizetype at = asciiUpper(line).indexOf(Keyword);
-    while (at >= 0) {
-        const qsizetype close = line.indexOf(QLatin1Char(')'), at);
-        if (close >= 0)
-            line.replace(close, 1, QStringLiteral(" CHAR)"));
-        at = asciiUpper(line).indexOf(Keyword, at + 1);
+    // One pass: every ")" gets one " CHAR" for each "VARCHAR2" (ASCII letters
+    // in any case) since the ")" before it. A "VARCHAR2" with no ")" after it
+    // changes nothing. The inserted text holds neither a keyword nor a ")", so
+    // this is the line rewritten keyword after keyword.
+    const QStringView line(ALine);
+    QString result;
+    result.reserve(line.size());
+    qsizetype pending = 0;
+    qsizetype copied = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (line.at(at) == u')') {
+            if (pending > 0) {
+                result += line.sliced(copied, at - copied);
+                for (; pending > 0; --pending)
+                    result += QStringLiteral(" CHAR");
+                copied = at;
+            }
+        } else if (keywordAt(line, at)) {
+            ++pending;
+            at += KeywordLength - 1;
+        }
     }
-    return line;
+    result += line.sliced(copied);
+    return result;
 }
 
 } // namespace updater

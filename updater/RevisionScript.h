@@ -17,7 +17,8 @@ QStringList LoadScriptLines(const QByteArray& AScript);
 
 // A line that is dropped: it begins with "/*".
 bool IsDroppedLine(const QString& ALine);
-// A line that ends a statement.
+// A line that ends a statement: the rule of every script of the system
+// (db::Script::isTerminatorLine).
 bool IsTerminatorLine(const QString& ALine);
 
 // The number of statements: the terminator lines that are not dropped.
@@ -26,7 +27,7 @@ int CountStatements(const QStringList& ALines);
 // The line with every VARCHAR2(n) turned into VARCHAR2(n CHAR), so that column
 // lengths count characters: after each "VARCHAR2" (found whatever its letter
 // case) the first ")" becomes " CHAR)". A "VARCHAR2" without a ")" after it on
-// the line is left as it is.
+// the line is left as it is. Linear in the line's length.
 QString setSemanticsString(const QString& ALine);
 
 } // namespace updater

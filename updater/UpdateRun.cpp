@@ -102,6 +102,17 @@ TUpdateController::~TUpdateController() = default;
 
 bool TUpdateController::Initialize()
 {
+    FConfiguredDatabase.reset();
+    try {
+        FConfiguredDatabase = ConfiguredDatabaseOfNewInstallation();
+    } catch (const db::DatabaseError& error) {
+        MError(error.message());
+        return false;
+    }
+    if (FConfiguredDatabase) {
+        FBDECtrl.InitializeForConfiguredDatabase(FConfiguredDatabase->displayName());
+        return true;
+    }
     try {
         FBDECtrl.Initialize(QString(), QString());
         return true;
@@ -120,7 +131,10 @@ bool TUpdateController::Connect()
 {
     FFuncParam.stInstallRoot = FBDECtrl.InstallRoot();
     try {
-        FFuncParam.SetDatabaseName(FBDECtrl.DatabaseName());
+        if (FConfiguredDatabase)
+            FFuncParam.SetDatabase(FBDECtrl.DatabaseName(), *FConfiguredDatabase);
+        else
+            FFuncParam.SetDatabaseName(FBDECtrl.DatabaseName());
         FFuncParam.clDatabase->open();
     } catch (const db::DatabaseError&) {
         MWarning(QStringLiteral("データベースへの接続に失敗しました。"));
@@ -136,6 +150,8 @@ void TUpdateController::ChangeAlias(const QString& AAnswer)
     if (AAnswer == FBDECtrl.BDEAliasName())
         return;
     const QString databaseName = FBDECtrl.GetDatabaseName(AAnswer);
+    // From here the connection is the alias's, whatever becomes of it.
+    FConfiguredDatabase.reset();
     bool connected = false;
     if (!databaseName.trimmed().isEmpty()) {
         try {

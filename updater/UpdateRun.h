@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The update run: it checks that the database has the patch level the
 // revision needs, runs the revision's scripts in one transaction with their
@@ -52,7 +53,10 @@ public:
 
     // Finds the installation folder, the alias and its net service name. When
     // the configuration file cannot be read the error is shown and all three
-    // stay empty (a run is then refused); false then.
+    // stay empty (a run is then refused); false then. Where no configuration
+    // file is registered, the connection is the installation's configured
+    // database instead (ConfiguredDatabaseOfNewInstallation); settings that
+    // name no usable database are shown as an error, false then.
     bool Initialize();
     // Connects the main connection to the net service name; the warning
     // "データベースへの接続に失敗しました。" and false when that fails.
@@ -85,6 +89,9 @@ private:
     TFuncParam& FFuncParam;
     const TRevisionItems& FItems;
     TBDECtrl FBDECtrl;
+    // The installation's configured database, when no configuration file
+    // names the connection.
+    std::optional<db::ConnectionParameters> FConfiguredDatabase;
     QString FConnectInfoText = QStringLiteral("#");
     QString FInstallRootText = QStringLiteral("#");
     int FBuildNumber = -1;

@@ -67,11 +67,16 @@ QString TFuncParam::GetBDEAliasName(const QString& ADefault) const
 
 void TFuncParam::SetDatabaseName(const QString& ANetServiceName)
 {
+    SetDatabase(ANetServiceName, ANetServiceName.trimmed().isEmpty() ? db::ConnectionParameters()
+                                                                      : admin::databaseFor(ANetServiceName));
+}
+
+void TFuncParam::SetDatabase(const QString& AName, const db::ConnectionParameters& AParameters)
+{
     if (clDatabase->isOpen())
         clDatabase->close();
-    FDatabaseName = ANetServiceName;
-    clDatabase->setParameters(ANetServiceName.trimmed().isEmpty() ? db::ConnectionParameters()
-                                                                   : admin::databaseFor(ANetServiceName));
+    FDatabaseName = AName;
+    clDatabase->setParameters(AParameters);
 }
 
 void TFuncParam::ZXCloseDB()

@@ -53,6 +53,9 @@ public:
     // Points "MAIN" at the database the net service name stands for (only
     // while it is closed; an open connection is closed first).
     void SetDatabaseName(const QString& ANetServiceName);
+    // Points "MAIN" at the database the parameters describe, shown by the
+    // name (the same rules as SetDatabaseName).
+    void SetDatabase(const QString& AName, const db::ConnectionParameters& AParameters);
     const QString& DatabaseName() const { return FDatabaseName; }
 
     // Rolls back open transactions and closes the queries of both connections.

@@ -1,4 +1,5 @@
 #include "platform/ui/ApplicationStart.h"
+#include "platform/ui/HeadlessCheck.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextMessageService.h"
 #include "updater/ConsoleRun.h"
@@ -22,7 +23,8 @@
 //
 // Exit status: 0 when the revision was applied; 1 when it was not (refused,
 // rolled back, or applied without the new library, which the messages say);
-// 2 for a wrong command line. The window's status is that of its last run.
+// 2 for a wrong command line, or for the window where there is no display.
+// The window's status is that of its last run.
 namespace {
 
 // The program's context for its statement builders while it runs.
@@ -42,6 +44,11 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[index]);
 
     if (arguments.isEmpty()) {
+        if (!ui::canOpenWindows()) {
+            std::cerr << "revision_updater: there is no display to open the window on.\n"
+                         "  In a terminal, apply the revision with: revision_updater --console\n";
+            return 2;
+        }
         ui::ApplicationStart application(argc, argv);
         updater::TFuncParam funcParam;
         const ProgramContext context(funcParam);

@@ -1,8 +1,6 @@
 #include "platform/host/HostContext.h"
 
 #include "platform/db/Query.h"
-#include "platform/os/InstallationHome.h"
-#include "platform/os/SystemSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,12 +34,6 @@ HostContext::~HostContext()
     // The queries go before their connection.
     for (auto& query : m_queries)
         query.reset();
-}
-
-db::ConnectionParameters HostContext::InstallationDatabase()
-{
-    return db::ConnectionParameters::fromSettings(os::systemSettings(),
-                                                  os::installationFile(QStringLiteral("tessivane.db")));
 }
 
 void HostContext::open()

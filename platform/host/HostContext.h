@@ -36,10 +36,6 @@ public:
     HostContext(const HostContext&) = delete;
     HostContext& operator=(const HostContext&) = delete;
 
-    // The installation's database as its settings file names it (the embedded
-    // database file of the installation home unless a server is set).
-    static db::ConnectionParameters InstallationDatabase();
-
     // Opens the connection; raises db::DatabaseError when it cannot be made.
     void open();
 

@@ -7,6 +7,7 @@
 #include "platform/host/ModuleRun.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/InstallationDatabase.h"
 #include "platform/ui/ApplicationStart.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/QtMessageService.h"
@@ -83,7 +84,7 @@ int main(int argc, char** argv)
 
     int status = 0;
     try {
-        const db::ConnectionParameters parameters = host::HostContext::InstallationDatabase();
+        const db::ConnectionParameters parameters = db::installationDatabase();
         host::HostContext host(parameters);
         host.open();
         host.addModuleFolder(moduleFile.absolutePath());

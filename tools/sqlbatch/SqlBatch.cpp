@@ -2,12 +2,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/rtl/ShiftJis.h"
-#include "platform/rtl/StringList.h"
+#include "platform/db/Script.h"
 #include "updater/BDECtrlA.h"
-
-#include <QFile>
-#include <QStringDecoder>
 
 namespace sqlbatch {
 
@@ -15,63 +11,47 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-} // namespace
-
-BatchScript BatchScript::parse(const QString& text)
+// Why a file cannot be run, as the person is told; nothing for a file that
+// can. The result names the line to mend.
+std::optional<QString> readProblem(const QString& path, const db::ScriptFile& file)
 {
-    BatchScript script;
-    QStringList collected;
-    int firstLine = 0;
-    const QStringList lines = rtl::splitLines(text);
-    for (int index = 0; index < lines.size(); ++index) {
-        const QString& line = lines.at(index);
-        if (line == QLatin1String("/")) {
-            script.statements.push_back({collected.join(QLatin1Char('\n')), firstLine == 0 ? index + 1 : firstLine});
-            collected.clear();
-            firstLine = 0;
-            continue;
-        }
-        if (collected.isEmpty())
-            firstLine = index + 1;
-        collected << line;
-    }
-    return script;
-}
-
-std::optional<QString> readScriptFile(const QString& path, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("ファイルを読み込めません: %1（%2）").arg(path, file.errorString());
+    switch (file.problem) {
+    case db::ScriptFile::Problem::None:
         return std::nullopt;
+    case db::ScriptFile::Problem::CannotRead:
+        return QStringLiteral("ファイルを読み込めません: %1（%2）").arg(path, file.reason);
+    case db::ScriptFile::Problem::InvalidBytes:
+        return QStringLiteral("ファイルの%1行目に UTF-8 でも Shift-JIS でもない文字があります: %2").arg(file.line).arg(path);
     }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
-    if (std::optional<QString> cp932 = rtl::tryFromCp932(bytes))
-        return cp932;
-    error = QStringLiteral("ファイルの文字コードを判別できません（UTF-8 でも Shift-JIS でもありません）: %1").arg(path);
     return std::nullopt;
 }
+
+QString faultText(const db::Script::Fault& fault)
+{
+    switch (fault.kind) {
+    case db::Script::Fault::Kind::Unterminated:
+        return QStringLiteral("%1行目からのSQL文が「/」だけの行で終わっていません。").arg(fault.line);
+    case db::Script::Fault::Kind::Empty:
+        return QStringLiteral("%1行目の「/」の前に実行するSQL文がありません。").arg(fault.line);
+    }
+    return {};
+}
+
+} // namespace
 
 QString BatchResult::message() const
 {
     if (succeeded)
         return QStringLiteral("処理件数:%1").arg(executed) + CrLf + QStringLiteral("エラー件数:0");
     QString text = QStringLiteral("エラーが発生したため処理を中止しました。データベースは変更されていません。");
-    if (!failedStatement.isEmpty() || failedLine > 0) {
+    if (!failedStatement.isEmpty()) {
         text += CrLf + CrLf + QStringLiteral("【SQL文】（%1行目から）").arg(failedLine) + CrLf + failedStatement;
     }
     text += CrLf + CrLf + QStringLiteral("【エラー】") + CrLf + errorMessage;
     return text;
 }
 
-BatchRunner::BatchRunner() : BatchRunner(updater::DatabaseOfAlias(QString::fromLatin1(DatabaseAlias))) {}
+BatchRunner::BatchRunner() = default;
 
 BatchRunner::BatchRunner(db::ConnectionParameters parameters) : m_parameters(std::move(parameters)) {}
 
@@ -80,25 +60,33 @@ BatchRunner::~BatchRunner() = default;
 BatchResult BatchRunner::run(const QString& scriptPath)
 {
     BatchResult result;
-    QString readError;
-    const std::optional<QString> text = readScriptFile(scriptPath, readError);
-    if (!text) {
-        result.errorMessage = readError;
+    const db::ScriptFile file = db::ScriptFile::read(scriptPath);
+    if (const std::optional<QString> problem = readProblem(scriptPath, file)) {
+        result.errorMessage = *problem;
+        result.failedLine = file.line;
         return result;
     }
-    const BatchScript script = BatchScript::parse(*text);
+    const db::Script script = db::Script::parse(file.text);
+    if (const std::optional<db::Script::Fault> fault = script.fault()) {
+        result.errorMessage = faultText(*fault);
+        result.failedLine = fault->line;
+        if (fault->kind == db::Script::Fault::Kind::Unterminated)
+            result.failedStatement = script.trailingText.trimmed();
+        return result;
+    }
 
-    const BatchScript::Statement* current = nullptr;
+    const db::Script::Statement* current = nullptr;
     try {
         if (!m_database) {
-            m_login = admin::readAdminLogin();
-            auto database = std::make_unique<db::Database>(QString::fromLatin1(DatabaseAlias), m_parameters);
+            if (!m_parameters)
+                m_parameters = updater::DatabaseOfAlias(QString::fromLatin1(DatabaseAlias));
+            auto database = std::make_unique<db::Database>(QString::fromLatin1(DatabaseAlias), *m_parameters);
             database->open();
             m_database = std::move(database);
         }
         m_database->startTransaction();
         try {
-            for (const BatchScript::Statement& statement : script.statements) {
+            for (const db::Script::Statement& statement : script.statements) {
                 current = &statement;
                 // Sent as written: no parameters are bound.
                 m_database->run(statement.sql, {}, db::Database::Fetch::NoRows);

@@ -1,4 +1,5 @@
 #include "platform/ui/ApplicationStart.h"
+#include "platform/ui/HeadlessCheck.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/TextMessageService.h"
 #include "tools/sqlbatch/Main.h"
@@ -16,8 +17,9 @@
 //   sqlbatch <file.sql>    the same in a terminal: confirm, run, report
 //
 // Exit status: 0 when the file ran and was committed; 1 when nothing was
-// changed (a statement failed, the file could not be read, the database could
-// not be reached, or the run was not confirmed); 2 for a wrong command line.
+// changed (a statement failed, the file could not be read or cannot run as
+// written, the database could not be reached, or the run was not confirmed);
+// 2 for a wrong command line, or for the window where there is no display.
 int main(int argc, char** argv)
 {
     QStringList arguments;
@@ -25,6 +27,11 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[index]);
 
     if (arguments.isEmpty()) {
+        if (!ui::canOpenWindows()) {
+            std::cerr << "sqlbatch: there is no display to open the window on.\n"
+                         "  In a terminal, run the file directly: sqlbatch <file.sql>\n";
+            return 2;
+        }
         ui::ApplicationStart application(argc, argv);
         sqlbatch::TForm1 window(std::make_unique<sqlbatch::BatchRunner>());
         window.show();
@@ -42,7 +49,10 @@ int main(int argc, char** argv)
 
     ui::TextMessageService terminal(std::cerr, std::cin);
     ui::ScopedMessageService installed(terminal);
-    if (!ui::messageService().askYesNo(sqlbatch::messageCaption(), QString::fromUtf8(sqlbatch::ConfirmText))) {
+    // Nothing runs unless the person answers yes: an empty answer or the end
+    // of the input is no.
+    if (!ui::messageService().askYesNo(sqlbatch::messageCaption(), QString::fromUtf8(sqlbatch::ConfirmText),
+                                       ui::MessageKind::Question, ui::MessageAnswer::No)) {
         std::cerr << "実行しませんでした。\n";
         return 1;
     }

@@ -49,12 +49,36 @@ QString engineName(const db::ConnectionParameters& parameters)
     return onServer(parameters) ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
 }
 
-QString readText(const QString& path)
+// The statements of a script file, read as every script of the system is;
+// a file that cannot run as written is refused with the line to mend.
+db::Script readScript(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ToolError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    return QString::fromUtf8(file.readAll());
+    const db::ScriptFile file = db::ScriptFile::read(path);
+    switch (file.problem) {
+    case db::ScriptFile::Problem::None:
+        break;
+    case db::ScriptFile::Problem::CannotRead:
+        throw ToolError(QStringLiteral("cannot read %1: %2").arg(path, file.reason));
+    case db::ScriptFile::Problem::InvalidBytes:
+        throw ToolError(QStringLiteral("%1, line %2: the line holds bytes that are neither UTF-8 nor CP932")
+                            .arg(path)
+                            .arg(file.line));
+    }
+    db::Script script = db::Script::parse(file.text);
+    if (const std::optional<db::Script::Fault> fault = script.fault()) {
+        switch (fault->kind) {
+        case db::Script::Fault::Kind::Unterminated:
+            throw ToolError(QStringLiteral("%1, line %2: the statement is not ended by a line holding only \"/\"")
+                                .arg(path)
+                                .arg(fault->line));
+        case db::Script::Fault::Kind::Empty:
+            throw ToolError(QStringLiteral("%1, line %2: this \"/\" ends no statement (there are only blanks and "
+                                           "comments before it)")
+                                .arg(path)
+                                .arg(fault->line));
+        }
+    }
+    return script;
 }
 
 QStringList sqlFilesIn(const QString& folder)
@@ -96,8 +120,17 @@ int DatabaseTool::fail(const QString& message)
 std::unique_ptr<db::Database> DatabaseTool::openExisting(const QString& name) const
 {
     const db::ConnectionParameters parameters = parametersFor(name);
-    if (!onServer(parameters) && !QFileInfo(name).isFile())
-        throw ToolError(QStringLiteral("there is no database file %1").arg(name));
+    // Only create makes a database: the embedded engine would take a missing
+    // or empty file for a new database.
+    if (!onServer(parameters)) {
+        const QFileInfo file(name);
+        const QString howToCreate =
+            QStringLiteral("make one with: tessivane-db create %1 --schema <folder>").arg(name);
+        if (!file.isFile())
+            throw ToolError(QStringLiteral("there is no database file %1: %2").arg(name, howToCreate));
+        if (file.size() == 0)
+            throw ToolError(QStringLiteral("%1 is an empty file, not a database: %2").arg(name, howToCreate));
+    }
     auto database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), parameters);
     database->open();
     return database;
@@ -105,11 +138,7 @@ std::unique_ptr<db::Database> DatabaseTool::openExisting(const QString& name) co
 
 int DatabaseTool::runScriptFile(db::Database& database, const QString& scriptFile) const
 {
-    const db::Script script = db::Script::parse(readText(scriptFile));
-    if (script.hasUnterminatedStatement())
-        throw ToolError(QStringLiteral("%1, line %2: the statement is not ended by a line holding only \"/\"")
-                            .arg(scriptFile)
-                            .arg(script.trailingLine));
+    const db::Script script = readScript(scriptFile);
     db::Query query(database);
     for (const db::Script::Statement& statement : script.statements) {
         query.setSql(statement.sql);

@@ -10,6 +10,7 @@ namespace {
 
 const char* const Usage =
     "Usage:\n"
+    "  tessivane-db --help                                this text\n"
     "  tessivane-db create <database> --schema <folder>   create a database from the schema's *.sql files\n"
     "  tessivane-db run <database> <sql>                  run one statement (a query prints CSV)\n"
     "  tessivane-db script <database> <script.sql>        run a script in one transaction\n"
@@ -36,6 +37,10 @@ int main(int argc, char** argv)
         return usage(err, QStringLiteral("no command given"));
 
     const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+        out << Usage;
+        return 0;
+    }
     DatabaseTool tool(out, err);
     int result = 0;
     if (command == QLatin1String("create")) {

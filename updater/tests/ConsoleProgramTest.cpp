@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -46,10 +47,10 @@ protected:
         QString err;
     };
 
-    Outcome run(const QStringList& arguments, const QByteArray& input)
+    Outcome run(const QStringList& arguments, const QByteArray& input,
+                QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TESSIVANE_HOME"), home.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(REVISION_UPDATER_PROGRAM), arguments);
@@ -107,6 +108,48 @@ TEST_F(ConsoleProgramTest, ADatabaseAtTheWrongVersionExitsWithOneAndChangesNothi
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains(QStringLiteral("本パッチを適用できないバージョンです。")));
     EXPECT_EQ(updater::test::dumpDatabase(database), before);
+}
+
+// A new installation has no configuration of the old database engine: the
+// revision goes to the installation's configured database.
+TEST_F(ConsoleProgramTest, OnAFreshInstallationTheConfiguredDatabaseIsUsed)
+{
+    ASSERT_TRUE(QFile::remove(home.filePath(QStringLiteral("registry.json"))));
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, "n\n");
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("【接続先】ZXsystem.ini [Database]（%1）").arg(database)))
+        << qPrintable(outcome.out);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("【インストール先】") + installRoot)) << qPrintable(outcome.out);
+    EXPECT_FALSE(outcome.out.contains(QStringLiteral("】#"))) << qPrintable(outcome.out);
+    // The gate read the database's build: the question (or, without a library
+    // for it in this build, the refusal) names it.
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("※お客様のBuild番号は 62 です。"))
+                || outcome.err.contains(QStringLiteral("Build番号（62）")))
+        << qPrintable(outcome.err);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+}
+
+TEST_F(ConsoleProgramTest, OnAFreshInstallationSettingsThatNameNoDatabaseAreShownAndNothingRuns)
+{
+    ASSERT_TRUE(QFile::remove(home.filePath(QStringLiteral("registry.json"))));
+    ASSERT_TRUE(os::IniFile(home.filePath(QStringLiteral("ZXsystem.ini")))
+                    .setValue(QStringLiteral("Database"), QStringLiteral("Engine"), QStringLiteral("Oracle")));
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("[Database] Engine=Oracle"))) << qPrintable(outcome.err);
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+}
+
+TEST_F(ConsoleProgramTest, WithoutADisplayTheWindowIsNotTriedAndTheConsoleRunIsNamed)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const Outcome outcome = run({}, {}, environment);
+    EXPECT_EQ(outcome.exitCode, 2) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("revision_updater --console"))) << qPrintable(outcome.err);
 }
 
 TEST_F(ConsoleProgramTest, AWrongCommandLineShowsTheUsage)

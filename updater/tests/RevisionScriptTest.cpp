@@ -46,6 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "VARCHAR2 の長さ (10 CHAR) と NUMBER(3)"}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) { return std::string(info.param.name); });
 
+// A generated statement may put thousands of columns on one line.
+TEST(RewriteLongLineTest, RewritesEveryColumnOfAVeryLongLine)
+{
+    QString line = QStringLiteral("create table T (");
+    QString expected = line;
+    for (int column = 0; column < 12000; ++column) {
+        const QString name = QStringLiteral("C%1 ").arg(column);
+        line += name + (column % 2 ? QStringLiteral("varchar2(10), ") : QStringLiteral("VARCHAR2(10), "));
+        expected += name + (column % 2 ? QStringLiteral("varchar2(10 CHAR), ") : QStringLiteral("VARCHAR2(10 CHAR), "));
+    }
+    // Two keywords before one bracket: the bracket takes both.
+    line += QStringLiteral("X VARCHAR2 VARCHAR2(1))");
+    expected += QStringLiteral("X VARCHAR2 VARCHAR2(1 CHAR CHAR))");
+    ASSERT_GT(line.size(), 144 * 1024);
+    EXPECT_EQ(setSemanticsString(line), expected);
+}
+
 // ---- lines -------------------------------------------------------------------------------
 
 TEST(ScriptLinesTest, TerminatorAndDroppedLines)

@@ -71,6 +71,8 @@ int oracleCodeOf(int extendedCode, const QString& message, bool deleting)
     case SQLITE_CANTOPEN:
     case SQLITE_NOTADB:
         return oracle_code::CannotConnect;
+    case SQLITE_READONLY:
+        return oracle_code::ReadOnlyDatabase;
     default:
         return oracle_code::InternalError;
     }

@@ -76,5 +76,19 @@ TEST(SqliteErrorMapping, MessagesOfTheDialectFunctionsKeepTheirCode)
               2291);
 }
 
+// A database the connection may only read: Oracle's read-only error, not an
+// internal one.
+TEST(SqliteErrorMapping, AWriteToAReadOnlyDatabaseIsTheReadOnlyError)
+{
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const int result = sqlite3_exec(connection, "create table t (x)", nullptr, nullptr, nullptr);
+    ASSERT_EQ(result & 0xff, SQLITE_READONLY);
+    const EngineError error = sqlite::lastError(connection, result);
+    sqlite3_close_v2(connection);
+    EXPECT_EQ(error.nativeCode(), 16000);
+    EXPECT_TRUE(error.message().startsWith(QStringLiteral("ORA-16000: "))) << error.what();
+}
+
 } // namespace
 } // namespace db

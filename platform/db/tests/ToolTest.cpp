@@ -1,9 +1,13 @@
+#include "platform/rtl/ShiftJis.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 // The tessivane-db program, run as an installation runs it.
 
@@ -156,6 +160,92 @@ TEST_F(ToolTest, BadCommandsAndMissingFilesAreReported)
     const Outcome wrong = runTool({QStringLiteral("run"), database(), QStringLiteral("select 年齢 from BASIC.職員マスタ")});
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(wrong.err.contains(QStringLiteral("ORA-00904"))) << qPrintable(wrong.err);
+}
+
+TEST_F(ToolTest, HelpGivesTheUsage)
+{
+    for (const char* help : {"--help", "-h", "help"}) {
+        const Outcome outcome = runTool({QString::fromLatin1(help)});
+        EXPECT_EQ(outcome.exitCode, 0) << help;
+        EXPECT_TRUE(outcome.out.contains(QStringLiteral("tessivane-db create <database> --schema <folder>")))
+            << help << ": " << qPrintable(outcome.out);
+        EXPECT_FALSE(outcome.err.contains(QStringLiteral("unknown command"))) << qPrintable(outcome.err);
+    }
+}
+
+// Only create makes a database: the other commands refuse a missing or empty
+// file, say how to make one and leave the file as it was.
+TEST_F(ToolTest, OnlyCreateMakesADatabase)
+{
+    const QString script = folder.filePath(QStringLiteral("one.sql"));
+    writeFile(script, QStringLiteral("create table BASIC.表 (x number(1))\n/\n"));
+    const QList<QStringList> commands{
+        {QStringLiteral("run"), database(), QStringLiteral("create table BASIC.表 (x number(1))")},
+        {QStringLiteral("script"), database(), script},
+        {QStringLiteral("report"), database()},
+    };
+    for (const QStringList& command : commands) {
+        QFile::remove(database());
+        const Outcome missing = runTool(command);
+        EXPECT_EQ(missing.exitCode, 1) << qPrintable(command.first());
+        EXPECT_TRUE(missing.err.contains(QStringLiteral("tessivane-db create ") + database()))
+            << qPrintable(missing.err);
+        EXPECT_FALSE(QFile::exists(database()));
+
+        writeFile(database(), QString());
+        const Outcome empty = runTool(command);
+        EXPECT_EQ(empty.exitCode, 1) << qPrintable(command.first());
+        EXPECT_TRUE(empty.err.contains(QStringLiteral("tessivane-db create ") + database())) << qPrintable(empty.err);
+        EXPECT_EQ(QFileInfo(database()).size(), 0) << qPrintable(command.first());
+    }
+}
+
+TEST_F(ToolTest, AReadOnlyDatabaseIsReportedAsSuch)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes read-only files";
+    ASSERT_EQ(create().exitCode, 0);
+    ASSERT_TRUE(QFile::setPermissions(database(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const Outcome outcome = runTool({QStringLiteral("run"), database(), QStringLiteral("delete from BASIC.職員マスタ")});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("ORA-16000"))) << qPrintable(outcome.err);
+    EXPECT_FALSE(outcome.err.contains(QStringLiteral("ORA-00600"))) << qPrintable(outcome.err);
+}
+
+TEST_F(ToolTest, ScriptsAreReadLikeEveryScriptOfTheSystem)
+{
+    ASSERT_EQ(create().exitCode, 0);
+    const QString cp932 = folder.filePath(QStringLiteral("cp932.sql"));
+    {
+        QFile file(cp932);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(rtl::toCp932(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓) values (4, '髙橋①')\r\n"
+                                               " /\r\n"))
+                       .bytes);
+    }
+    const Outcome ran = runTool({QStringLiteral("script"), database(), cp932});
+    EXPECT_EQ(ran.exitCode, 0) << qPrintable(ran.err);
+    EXPECT_EQ(run(QStringLiteral("select 職員姓 from BASIC.職員マスタ where 職員ＣＤ = 4")),
+              QStringLiteral("職員姓\n髙橋①\n"));
+
+    const QString broken = folder.filePath(QStringLiteral("broken.sql"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("delete from BASIC.職員マスタ\n/\n")
+                   + "insert into BASIC.職員マスタ (職員ＣＤ, 職員姓) values (5, '\xE9\xAB')\n/\n");
+    }
+    const Outcome refused = runTool({QStringLiteral("script"), database(), broken});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("broken.sql, line 3"))) << qPrintable(refused.err);
+    EXPECT_EQ(run(QStringLiteral("select count(*) 件数 from BASIC.職員マスタ")), QStringLiteral("件数\n4\n"));
+
+    const QString unended = folder.filePath(QStringLiteral("unended.sql"));
+    writeFile(unended, QStringLiteral("delete from BASIC.職員マスタ\n/\n\n/\n"));
+    const Outcome empty = runTool({QStringLiteral("script"), database(), unended});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_TRUE(empty.err.contains(QStringLiteral("unended.sql, line 4"))) << qPrintable(empty.err);
+    EXPECT_EQ(run(QStringLiteral("select count(*) 件数 from BASIC.職員マスタ")), QStringLiteral("件数\n4\n"));
 }
 
 // The installation's own schema must always make a database.

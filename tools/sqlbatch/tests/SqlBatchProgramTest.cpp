@@ -1,9 +1,11 @@
 #include "tools/sqlbatch/AdminConnection.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/RegistryStore.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <QFile>
 #include <QProcess>
@@ -52,10 +54,10 @@ protected:
         return path;
     }
 
-    Outcome runProgram(const QStringList& arguments, const QByteArray& input)
+    Outcome runProgram(const QStringList& arguments, const QByteArray& input,
+                       QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TESSIVANE_HOME"), home.path());
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(SQLBATCH_PROGRAM), arguments);
@@ -71,13 +73,21 @@ protected:
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
-    int rows()
+    int rows() { return rowsIn(db::ConnectionParameters::sqliteFile(databasePath())); }
+
+    static int rowsIn(const db::ConnectionParameters& parameters)
     {
-        db::Database database(QStringLiteral("CHECK"), db::ConnectionParameters::sqliteFile(databasePath()));
+        db::Database database(QStringLiteral("CHECK"), parameters);
         db::Query query(database);
         query.setSql(QStringLiteral("select count(*) from BASIC.コード表"));
         query.open();
         return int(query.field(0).asInteger());
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QTemporaryDir home;
@@ -106,6 +116,87 @@ TEST_F(SqlBatchProgramTest, AFailingStatementIsShownAndNothingIsChanged)
     EXPECT_EQ(rows(), 0);
     EXPECT_FALSE(outcome.out.contains(password()));
     EXPECT_FALSE(outcome.err.contains(password()));
+}
+
+TEST_F(SqlBatchProgramTest, TheEndOfTheInputAnswersNo)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (1)\n/\n");
+    const Outcome outcome = runProgram({script}, {});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("実行しませんでした"))) << qPrintable(outcome.err);
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(SqlBatchProgramTest, WithoutADisplayTheWindowIsNotTriedAndTheTerminalCommandIsNamed)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    const Outcome outcome = runProgram({}, {}, environment);
+    EXPECT_EQ(outcome.exitCode, 2) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("sqlbatch <file.sql>"))) << qPrintable(outcome.err);
+}
+
+// The database is the installation's configured one, as every program of the
+// installation finds it.
+TEST_F(SqlBatchProgramTest, RunsOnTheDatabaseTheSettingsName)
+{
+    const QString other = home.filePath(QStringLiteral("shared.db"));
+    {
+        db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(other);
+        parameters.createIfMissing = true;
+        db::Database database(QStringLiteral("SETUP"), parameters);
+        db::Query query(database);
+        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL)"));
+        query.execute();
+    }
+    ASSERT_TRUE(os::IniFile(home.filePath(QStringLiteral("ZXsystem.ini")))
+                    .setValue(QStringLiteral("Database"), QStringLiteral("File"), other));
+
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (5)\n/\n");
+    const Outcome outcome = runProgram({script}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+    EXPECT_EQ(rowsIn(db::ConnectionParameters::sqliteFile(other)), 1);
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(SqlBatchProgramTest, RunsOnTheServerTheSettingsNameAndLeavesALocalFileAlone)
+{
+    std::unique_ptr<db::testing::FreshDatabase> server;
+    try {
+        server = db::testing::freshDatabase(db::EngineKind::PostgreSQL);
+    } catch (const db::DatabaseError& error) {
+        FAIL() << error.what();
+    }
+    if (!server)
+        GTEST_SKIP() << qPrintable(db::testing::unavailableReason(db::EngineKind::PostgreSQL));
+    {
+        db::Query query(server->database());
+        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL)"));
+        query.execute();
+    }
+    const db::ConnectionParameters& where = server->parameters();
+    os::IniFile settings(home.filePath(QStringLiteral("ZXsystem.ini")));
+    const QString section = QStringLiteral("Database");
+    ASSERT_TRUE(settings.setValue(section, QStringLiteral("Engine"), QStringLiteral("PostgreSQL")));
+    ASSERT_TRUE(settings.setValue(section, QStringLiteral("Host"), where.host));
+    ASSERT_TRUE(settings.setValue(section, QStringLiteral("Port"), QString::number(where.port)));
+    ASSERT_TRUE(settings.setValue(section, QStringLiteral("Name"), where.database));
+    ASSERT_TRUE(settings.setValue(section, QStringLiteral("User"), where.user));
+    if (!where.password.isEmpty())
+        ASSERT_TRUE(settings.setValue(section, QStringLiteral("Password"), where.password));
+    if (!where.passwordFile.isEmpty())
+        ASSERT_TRUE(settings.setValue(section, QStringLiteral("PasswordFile"), where.passwordFile));
+    const QByteArray localBefore = fileBytes(databasePath());
+
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (7)\n/\n"
+                                       "insert into BASIC.コード表 (コード) values (8)\n/\n");
+    const Outcome outcome = runProgram({script}, "y\n");
+    EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("処理件数:2"))) << qPrintable(outcome.out);
+    EXPECT_EQ(rowsIn(where), 2);
+    EXPECT_EQ(fileBytes(databasePath()), localBefore);
+    EXPECT_EQ(rows(), 0);
 }
 
 TEST_F(SqlBatchProgramTest, AnsweringNoRunsNothing)

@@ -15,45 +15,6 @@ namespace {
 
 using sqlbatch::BatchResult;
 using sqlbatch::BatchRunner;
-using sqlbatch::BatchScript;
-
-// ---- statements of a file ------------------------------------------------------
-
-struct ParseCase {
-    const char* name;
-    const char* text;
-    std::vector<BatchScript::Statement> expected;
-};
-
-void PrintTo(const ParseCase& parseCase, std::ostream* out)
-{
-    *out << parseCase.name;
-}
-
-class ParseTest : public ::testing::TestWithParam<ParseCase> {};
-
-TEST_P(ParseTest, SplitsAtLinesThatAreExactlyOneSlash)
-{
-    const BatchScript script = BatchScript::parse(QString::fromUtf8(GetParam().text));
-    ASSERT_EQ(script.statements.size(), GetParam().expected.size());
-    for (std::size_t index = 0; index < script.statements.size(); ++index) {
-        EXPECT_EQ(script.statements[index].sql, GetParam().expected[index].sql) << index;
-        EXPECT_EQ(script.statements[index].firstLine, GetParam().expected[index].firstLine) << index;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Scripts, ParseTest,
-    ::testing::Values(
-        ParseCase{"TwoStatements", "insert 1\n/\ninsert 2\n/\n", {{"insert 1", 1}, {"insert 2", 3}}},
-        ParseCase{"WindowsLineEnds", "insert 1\r\n/\r\ninsert 2\r\n/\r\n", {{"insert 1", 1}, {"insert 2", 3}}},
-        ParseCase{"BlankLinesBelongToTheStatement", "\ninsert\n\n values\n/\n", {{"\ninsert\n\n values", 1}}},
-        ParseCase{"SlashWithABlankIsText", "insert 1\n /\n/\n", {{"insert 1\n /", 1}}},
-        ParseCase{"SlashWithTrailingBlankIsText", "insert 1\n/ \n/\n", {{"insert 1\n/ ", 1}}},
-        ParseCase{"TextAfterTheLastSlashIsIgnored", "insert 1\n/\ninsert 2\n", {{"insert 1", 1}}},
-        ParseCase{"NoSlashNoStatement", "insert 1\ninsert 2\n", {}},
-        ParseCase{"TwoSlashesGiveAnEmptyStatement", "insert 1\n/\n/\n", {{"insert 1", 1}, {"", 3}}}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 
 // ---- runs on a database ------------------------------------------------------------
 
@@ -167,7 +128,41 @@ TEST_F(BatchRunnerTest, AnEmptyStatementIsReportedAsAFailure)
     const QString script = writeScript("insert into BASIC.コード表 (コード, 名称) values (2, '二')\n/\n\n/\n");
     const BatchResult result = runner()->run(script);
     EXPECT_FALSE(result.succeeded) << qPrintable(result.message());
-    EXPECT_EQ(result.failedLine, 3);
+    // The "/" line that ends no statement.
+    EXPECT_EQ(result.failedLine, 4);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("既存")});
+}
+
+TEST_F(BatchRunnerTest, AnUnendedLastStatementIsRefusedWithItsLineAndNothingRuns)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード, 名称) values (2, '二')\n/\n"
+                                       "\n"
+                                       "insert into BASIC.コード表 (コード, 名称) values (3, '三')\n");
+    const BatchResult result = runner()->run(script);
+    EXPECT_FALSE(result.succeeded) << qPrintable(result.message());
+    EXPECT_EQ(result.executed, 0);
+    EXPECT_EQ(result.failedLine, 4);
+    EXPECT_TRUE(result.message().contains(QStringLiteral("4行目"))) << qPrintable(result.message());
+    EXPECT_EQ(names(), QStringList{QStringLiteral("既存")});
+}
+
+TEST_F(BatchRunnerTest, ASlashWithBlanksAroundEndsAStatementAsInEveryScriptReader)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード, 名称) values (2, '二')\n /\n"
+                                       "insert into BASIC.コード表 (コード, 名称) values (3, '三')\r\n/ \t\r\n");
+    const BatchResult result = runner()->run(script);
+    ASSERT_TRUE(result.succeeded) << qPrintable(result.message());
+    EXPECT_EQ(result.executed, 2);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("既存"), QStringLiteral("二"), QStringLiteral("三")}));
+}
+
+TEST_F(BatchRunnerTest, BytesOfNeitherEncodingAreRefusedWithTheirLine)
+{
+    const QByteArray bytes = QByteArray("insert into BASIC.コード表 (コード, 名称) values (2, '二')\n/\n")
+                             + "insert into BASIC.コード表 (コード, 名称) values (3, '\xE4\xB8')\n/\n";
+    const BatchResult result = runner()->run(writeScript(bytes));
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_TRUE(result.errorMessage.contains(QStringLiteral("3行目"))) << qPrintable(result.errorMessage);
     EXPECT_EQ(names(), QStringList{QStringLiteral("既存")});
 }
 
