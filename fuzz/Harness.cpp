@@ -13,7 +13,7 @@ constexpr std::array allTargets{
     Target{"translate_postgres", translateForPostgres},
     Target{"sqlite_run", runOnSqlite},
     Target{"script_db", readDatabaseScript},
-    Target{"script_sqlbatch", readBatchScript},
+    Target{"script_file", readScriptFile},
     Target{"script_revision", readRevisionScript},
     Target{"cp932", convertCp932},
     Target{"text_helpers", useTextHelpers},

@@ -121,9 +121,9 @@ def main():
         write("script_db", path.stem, text)
         if path in revisions:
             # The batch runner also reads files written on Windows.
-            write("script_sqlbatch", path.stem, text.replace("\n", "\r\n").encode("cp932", "replace"))
+            write("script_file", path.stem, text.replace("\n", "\r\n").encode("cp932", "replace"))
         else:
-            write("script_sqlbatch", path.stem, text)
+            write("script_file", path.stem, text)
     for path in revisions:
         text = path.read_text(encoding="utf-8")
         write("script_revision", path.stem, text.replace("\n", "\r\n").encode("cp932", "replace"))

@@ -3,6 +3,7 @@
 #include "platform/db/Script.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/Strings.h"
 
 #include <iterator>
 
@@ -42,7 +43,7 @@ bool IsDroppedLine(const QString& ALine)
 
 bool IsTerminatorLine(const QString& ALine)
 {
-    return db::Script::isTerminatorLine(ALine);
+    return rtl::trim(ALine) == QLatin1String("/");
 }
 
 int CountStatements(const QStringList& ALines)

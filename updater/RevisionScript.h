@@ -17,8 +17,10 @@ QStringList LoadScriptLines(const QByteArray& AScript);
 
 // A line that is dropped: it begins with "/*".
 bool IsDroppedLine(const QString& ALine);
-// A line that ends a statement: the rule of every script of the system
-// (db::Script::isTerminatorLine).
+// A line that ends a statement: "/" with blanks and control characters
+// around it. Revision scripts are written by hand over many years and have
+// always been read this leniently, unlike the maintenance scripts of the SQL
+// tools (db::Script), which take only a bare "/".
 bool IsTerminatorLine(const QString& ALine);
 
 // The number of statements: the terminator lines that are not dropped.

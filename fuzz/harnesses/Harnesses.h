@@ -13,10 +13,10 @@ void translateForPostgres(Input input);
 // database in memory, where the engine's own Oracle-semantics functions run.
 void runOnSqlite(Input input);
 
-// The script readers: the database layer's, the batch runner's (with its file
-// decoding) and the revision updater's.
+// The script readers: the statements of a script, a script file with its
+// decoding (UTF-8 or CP932), and the revision updater's.
 void readDatabaseScript(Input input);
-void readBatchScript(Input input);
+void readScriptFile(Input input);
 void readRevisionScript(Input input);
 
 // CP932 conversion and the byte-counting helpers.

@@ -3,7 +3,6 @@
 #include "fuzz/harnesses/Harnesses.h"
 
 #include "platform/db/Script.h"
-#include "tools/sqlbatch/SqlBatch.h"
 #include "updater/RevisionScript.h"
 
 namespace fuzz {
@@ -29,19 +28,22 @@ void readDatabaseScript(Input input)
     script.hasUnterminatedStatement();
 }
 
-void readBatchScript(Input input)
+void readScriptFile(Input input)
 {
-    // The file as written, through the runner's decoding (UTF-8 or CP932).
+    // The file as written, through the one decoding of script files (UTF-8 or CP932).
     const ScratchFile file(FuzzInput(input).restBytes(), QStringLiteral("script.sql"));
-    QString error;
-    const std::optional<QString> text = sqlbatch::readScriptFile(file.path(), error);
-    if (!text) {
-        require(!error.isEmpty(), "a file that cannot be read says why");
+    const db::ScriptFile read = db::ScriptFile::read(file.path());
+    if (!read.isRead()) {
+        require(read.problem != db::ScriptFile::Problem::InvalidBytes || read.line >= 1,
+                "bytes that cannot be read are named by their line");
         return;
     }
-    const sqlbatch::BatchScript script = sqlbatch::BatchScript::parse(*text);
-    for (const sqlbatch::BatchScript::Statement& statement : script.statements)
-        require(statement.firstLine >= 1, "a statement starts on a line of the script");
+    const qsizetype lineCount = read.text.count(QLatin1Char('\n')) + 1;
+    const db::Script script = db::Script::parse(read.text);
+    for (const db::Script::Statement& statement : script.statements)
+        requireLineWithin(statement.firstLine, lineCount);
+    if (const std::optional<db::Script::Fault> fault = script.fault())
+        requireLineWithin(fault->line, lineCount);
 }
 
 void readRevisionScript(Input input)

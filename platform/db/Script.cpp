@@ -45,7 +45,7 @@ int firstUndecodableLine(const QByteArray& bytes, Decodes decodes)
 
 bool Script::isTerminatorLine(QStringView line)
 {
-    return rtl::trim(line) == QLatin1String("/");
+    return line == QLatin1String("/");
 }
 
 Script Script::parse(const QString& text)

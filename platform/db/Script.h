@@ -8,8 +8,9 @@
 
 namespace db {
 
-// A script in the system's form: statements, each ended by a line holding
-// only "/" (blanks and control characters around the slash allowed). Statements
+// A script in the system's form: statements, each ended by a line that is
+// exactly "/" once its line end (LF or CR LF) is removed; a line such as " /"
+// belongs to the statement. Statements
 // are not split at ";": a statement may contain any text. Every program that
 // runs script files reads them with this one reader.
 struct Script {

@@ -32,7 +32,8 @@ TEST(ScriptTest, StatementsEndAtLinesHoldingOnlyASlash)
     ASSERT_EQ(script.statements.size(), 3u);
     EXPECT_EQ(script.statements[0].sql, QStringLiteral("-- the staff table\ncreate table a (x number)"));
     EXPECT_EQ(script.statements[0].firstLine, 1);
-    EXPECT_EQ(script.statements[1].sql, QStringLiteral("\ninsert into a values ('/')"));
+    // A slash with blanks around it is a line of the statement, not its end.
+    EXPECT_EQ(script.statements[1].sql, QStringLiteral("\ninsert into a values ('/')\n  /  \n-- only a comment"));
     EXPECT_EQ(script.statements[1].firstLine, 5);
     EXPECT_EQ(script.statements[2].sql, QStringLiteral("insert into a\nvalues (2)\n//"));
     EXPECT_EQ(script.statements[2].firstLine, 10);
@@ -53,17 +54,16 @@ struct TerminatorCase {
 
 class TerminatorLineTest : public ::testing::TestWithParam<TerminatorCase> {};
 
-// One rule for every program that reads scripts: only a slash, with blanks and
-// control characters around it.
-TEST_P(TerminatorLineTest, OnlyASlashWithBlanksAroundEndsAStatement)
+// One rule for every program that reads scripts: a line of a bare slash.
+TEST_P(TerminatorLineTest, OnlyABareSlashEndsAStatement)
 {
     EXPECT_EQ(Script::isTerminatorLine(QString::fromUtf8(GetParam().line)), GetParam().ends) << GetParam().line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, TerminatorLineTest,
-                         ::testing::Values(TerminatorCase{"/", true}, TerminatorCase{" /", true},
-                                           TerminatorCase{"/ ", true}, TerminatorCase{"\t/\r", true},
-                                           TerminatorCase{"  /  ", true}, TerminatorCase{"//", false},
+                         ::testing::Values(TerminatorCase{"/", true}, TerminatorCase{" /", false},
+                                           TerminatorCase{"/ ", false}, TerminatorCase{"\t/\r", false},
+                                           TerminatorCase{"  /  ", false}, TerminatorCase{"//", false},
                                            TerminatorCase{"/ x", false}, TerminatorCase{"-- /", false},
                                            TerminatorCase{"", false}, TerminatorCase{"/*", false}));
 

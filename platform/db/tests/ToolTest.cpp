@@ -220,7 +220,7 @@ TEST_F(ToolTest, ScriptsAreReadLikeEveryScriptOfTheSystem)
         QFile file(cp932);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(rtl::toCp932(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓) values (4, '髙橋①')\r\n"
-                                               " /\r\n"))
+                                               "/\r\n"))
                        .bytes);
     }
     const Outcome ran = runTool({QStringLiteral("script"), database(), cp932});

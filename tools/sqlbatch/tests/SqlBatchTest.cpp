@@ -146,14 +146,26 @@ TEST_F(BatchRunnerTest, AnUnendedLastStatementIsRefusedWithItsLineAndNothingRuns
     EXPECT_EQ(names(), QStringList{QStringLiteral("既存")});
 }
 
-TEST_F(BatchRunnerTest, ASlashWithBlanksAroundEndsAStatementAsInEveryScriptReader)
+TEST_F(BatchRunnerTest, ASlashWithABlankBeforeItBelongsToTheStatement)
 {
+    // " /" does not end the first insert: the two inserts and that line are
+    // one statement, which the engine refuses.
     const QString script = writeScript("insert into BASIC.コード表 (コード, 名称) values (2, '二')\n /\n"
-                                       "insert into BASIC.コード表 (コード, 名称) values (3, '三')\r\n/ \t\r\n");
+                                       "insert into BASIC.コード表 (コード, 名称) values (3, '三')\r\n/\r\n");
     const BatchResult result = runner()->run(script);
-    ASSERT_TRUE(result.succeeded) << qPrintable(result.message());
-    EXPECT_EQ(result.executed, 2);
-    EXPECT_EQ(names(), (QStringList{QStringLiteral("既存"), QStringLiteral("二"), QStringLiteral("三")}));
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failedLine, 1);
+    EXPECT_TRUE(result.failedStatement.contains(QStringLiteral("\n /\n"))) << qPrintable(result.failedStatement);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("既存")});
+}
+
+TEST_F(BatchRunnerTest, AStatementEndedOnlyByASlashWithBlanksIsRefusedNotDropped)
+{
+    const QString script = writeScript("insert into BASIC.コード表 (コード, 名称) values (2, '二')\n/ \n");
+    const BatchResult result = runner()->run(script);
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.failedLine, 1);
+    EXPECT_EQ(names(), QStringList{QStringLiteral("既存")});
 }
 
 TEST_F(BatchRunnerTest, BytesOfNeitherEncodingAreRefusedWithTheirLine)
