@@ -94,7 +94,8 @@ TEST_P(ScriptFaultTest, NamesTheLineOfWhatCannotRunAsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScriptFaultTest,
     ::testing::Values(
-        FaultCase{"Sound", "select 1\n/\nselect 2\n /\n-- end\n", std::nullopt, 0},
+        FaultCase{"Sound", "select 1\n/\nselect 2\n/\n-- end\n", std::nullopt, 0},
+        FaultCase{"EndedOnlyByASlashWithABlank", "select 1\n/\nselect 2\n /\n", Script::Fault::Kind::Unterminated, 3},
         FaultCase{"Empty", "", std::nullopt, 0},
         FaultCase{"LastStatementUnended", "select 1\n/\n\nselect 2\nfrom dual\n", Script::Fault::Kind::Unterminated, 4},
         FaultCase{"OnlyStatementUnended", "select 1", Script::Fault::Kind::Unterminated, 1},
