@@ -126,6 +126,62 @@ TEST_P(ExtremeStatementTest, FortyLevelsOfBracketsRun)
     EXPECT_EQ(column(sql), QStringList({"2"}));
 }
 
+// ------------------------------------------------------------------ numbers beyond any count
+
+TEST_P(ExtremeStatementTest, ARowLimitBeyondAnyCountLimitsNothing)
+{
+    for (const char* condition : {"rownum <= 1e20", "rownum < 1e300", "rownum <= 9223372036854775808",
+                                  "1e20 >= rownum"}) {
+        const QString sql = QStringLiteral("select 番号 from 番号表 where %1 and 番号 > 1").arg(QLatin1String(condition));
+        QStringList rows = column(sql);
+        rows.sort();
+        EXPECT_EQ(rows, QStringList({"2", "20000", "3"})) << condition;
+    }
+    // The largest count there is still limits.
+    EXPECT_EQ(column(QStringLiteral("select count(*) from (select 番号 from 番号表 where rownum <= 9.2e18)")),
+              QStringList({"4"}));
+    EXPECT_EQ(column(QStringLiteral("select count(*) from (select 番号 from 番号表 where rownum <= 2)")),
+              QStringList({"2"}));
+}
+
+// ------------------------------------------------------------------ padding
+
+// LPAD and RPAD give a text value of SQL: a width beyond the longest one is
+// cut to it, quickly and without holding the width asked for.
+TEST_P(ExtremeStatementTest, PaddingIsCutToTheLongestText)
+{
+    const struct {
+        const char* expression;
+        QString expected;
+    } cases[] = {
+        {"lpad('x', 1e8, 'あ')", QStringLiteral("あ").repeated(3999) + QStringLiteral("x")},
+        {"rpad('x', 1e9, 'あい')", QStringLiteral("x") + QStringLiteral("あい").repeated(2000).left(3999)},
+        {"lpad('x', 4000, '-')", QStringLiteral("-").repeated(3999) + QStringLiteral("x")},
+        {"rpad('x', 4001)", QStringLiteral("x") + QStringLiteral(" ").repeated(3999)},
+        {"lpad('abc', 2)", QStringLiteral("ab")},
+        {"lpad('x', 3, 'あ')", QStringLiteral("ああx")},
+        {"lpad('x', null, 'あ')", QStringLiteral("<null>")},
+        {"rpad('x', -1e9)", QStringLiteral("<null>")},
+    };
+    for (const auto& c : cases) {
+        const QString sql = QStringLiteral("select %1 from dual").arg(QString::fromUtf8(c.expression));
+        EXPECT_EQ(column(sql), QStringList({c.expected})) << c.expression;
+    }
+}
+
+TEST_P(ExtremeStatementTest, PaddingWithABoundWidthIsCutToo)
+{
+    Query query(database());
+    query.setSql(QStringLiteral("select lpad(名称, :幅, '*') from 番号表 where 番号 = 1"));
+    query.parameter(QStringLiteral("幅")).setFloat(1e12);
+    query.open();
+    EXPECT_EQ(query.field(0).asText(), QStringLiteral("*").repeated(3998) + QStringLiteral("いち"));
+    query.close();
+    query.parameter(QStringLiteral("幅")).setNull();
+    query.open();
+    EXPECT_TRUE(query.field(0).isNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ExtremeStatementTest, testing::testEngines(), testing::engineTestName);
 
 } // namespace
