@@ -8,6 +8,13 @@ namespace {
 
 constexpr qint64 millisecondsPerDay = 24LL * 60 * 60 * 1000;
 
+// The values a date can have: whole days far beyond any calendar date stay
+// well inside the range of the day count, so converting never overflows.
+bool isDayCount(TDateTime value)
+{
+    return std::fabs(value) < 1.0e12; // false for NaN as well
+}
+
 // Negative values count days backwards but the time of day forwards, as the
 // system's date-time values always have: -1.25 is 1899-12-29 06:00.
 qint64 wholeDays(TDateTime value)
@@ -15,8 +22,16 @@ qint64 wholeDays(TDateTime value)
     return static_cast<qint64>(std::trunc(value));
 }
 
+// The four-digit years that month and day keys hold.
+bool isKeyYear(qint64 year)
+{
+    return year >= 1 && year <= 9999;
+}
+
 qint64 timeMilliseconds(TDateTime value)
 {
+    if (!isDayCount(value))
+        return 0;
     const double fraction = std::fabs(value - std::trunc(value));
     qint64 ms = std::llround(fraction * millisecondsPerDay);
     return ms >= millisecondsPerDay ? millisecondsPerDay - 1 : ms;
@@ -79,6 +94,8 @@ TDateTime fromQDateTime(const QDateTime& dateTime)
 
 QDate toQDate(TDateTime value)
 {
+    if (!isDayCount(value))
+        return QDate();
     return dateTimeEpoch().addDays(wholeDays(value));
 }
 
@@ -140,6 +157,8 @@ TDateTime lastDayOfMonth(TDateTime value)
 int toMonthKey(TDateTime value)
 {
     const QDate date = toQDate(value);
+    if (!date.isValid() || !isKeyYear(date.year()))
+        return 0;
     return date.year() * 100 + date.month();
 }
 
@@ -153,13 +172,21 @@ std::optional<TDateTime> fromMonthKey(int yyyymm)
 
 int addMonthsToKey(int yyyymm, int months)
 {
-    const auto first = fromMonthKey(yyyymm);
-    return first ? toMonthKey(incMonth(*first, months)) : 0;
+    if (!fromMonthKey(yyyymm))
+        return 0;
+    // Counted in months since the year 0, where no count can overflow.
+    const qint64 count = qint64(yyyymm / 100) * 12 + (yyyymm % 100 - 1) + months;
+    const qint64 year = count / 12;
+    if (count < 0 || !isKeyYear(year))
+        return 0;
+    return int(year * 100 + count % 12 + 1);
 }
 
 int toDayKey(TDateTime value)
 {
     const QDate date = toQDate(value);
+    if (!date.isValid() || !isKeyYear(date.year()))
+        return 0;
     return (date.year() * 100 + date.month()) * 100 + date.day();
 }
 

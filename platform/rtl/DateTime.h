@@ -57,14 +57,18 @@ TDateTime firstDayOfMonth(TDateTime value);
 TDateTime lastDayOfMonth(TDateTime value);
 
 // --- Month and day keys --------------------------------------------------------------------
-// A month key is the integer yyyymm (202404), a day key the integer yyyymmdd (20240415).
+// A month key is the integer yyyymm (202404), a day key the integer yyyymmdd (20240415),
+// for the years 1 to 9999.
 
+// 0 for a value outside the years 1 to 9999.
 int toMonthKey(TDateTime value);
 // The first day of the month; nullopt when the key is not a month.
 std::optional<TDateTime> fromMonthKey(int yyyymm);
-// The key months later (earlier when negative); 0 when the key is not a month.
+// The key months later (earlier when negative); 0 when the key is not a month or the
+// month reached lies outside the years 1 to 9999.
 int addMonthsToKey(int yyyymm, int months);
 
+// 0 for a value outside the years 1 to 9999.
 int toDayKey(TDateTime value);
 // The day at 0:00; nullopt when the key is not a date.
 std::optional<TDateTime> fromDayKey(int yyyymmdd);

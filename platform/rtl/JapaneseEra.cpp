@@ -1,6 +1,7 @@
 #include "platform/rtl/JapaneseEra.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace rtl {
 
@@ -37,7 +38,8 @@ std::optional<EraDate> toEraDate(const QDate& date)
 
 std::optional<QDate> fromEraDate(const JapaneseEra& era, int year, int month, int day)
 {
-    if (year < 1)
+    // Era years count from 1; a count past the calendar's last year is no date.
+    if (year < 1 || year > std::numeric_limits<int>::max() - era.firstDay.year() + 1)
         return std::nullopt;
     const QDate date(era.firstDay.year() + year - 1, month, day);
     const JapaneseEra* inForce = eraOf(date);

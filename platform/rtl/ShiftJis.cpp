@@ -2,8 +2,10 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -301,7 +303,11 @@ QString midBytes(QStringView text, qsizetype firstByte, qsizetype byteCount)
 {
     const Cp932Tables& t = tables();
     firstByte = std::max<qsizetype>(firstByte, 1);
-    const qsizetype lastByte = firstByte + byteCount - 1;
+    if (byteCount <= 0)
+        return QString();
+    // A count reaching past the largest position takes the rest of the text.
+    const qsizetype largest = std::numeric_limits<qsizetype>::max();
+    const qsizetype lastByte = byteCount > largest - firstByte ? largest : firstByte + byteCount - 1;
     qsizetype position = 1;  // byte position of the character at i
     qsizetype begin = -1;
     qsizetype end = -1;

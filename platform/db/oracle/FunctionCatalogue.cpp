@@ -119,6 +119,22 @@ ValueType functionType(const Expr& call)
     return ValueType::Unknown;
 }
 
+// The type of l + r or l - r.
+ValueType arithmeticType(BinaryOp op, ValueType l, ValueType r)
+{
+    if (op == BinaryOp::Add) {
+        if ((l == ValueType::Date) != (r == ValueType::Date))
+            return ValueType::Date;
+        return (l == ValueType::Unknown || r == ValueType::Unknown) ? ValueType::Unknown : ValueType::Number;
+    }
+    if (l == ValueType::Date) {
+        if (r == ValueType::Date)
+            return ValueType::Number;
+        return (r == ValueType::Number || r == ValueType::Null) ? ValueType::Date : ValueType::Unknown;
+    }
+    return (l == ValueType::Unknown || r == ValueType::Unknown) ? ValueType::Unknown : ValueType::Number;
+}
+
 ValueType binaryType(const Expr& expr)
 {
     switch (expr.binaryOp()) {
@@ -136,22 +152,13 @@ ValueType binaryType(const Expr& expr)
     case BinaryOp::Multiply:
     case BinaryOp::Divide:
         return ValueType::Number;
-    case BinaryOp::Add: {
-        const ValueType l = typeOf(*expr.args[0]);
-        const ValueType r = typeOf(*expr.args[1]);
-        if ((l == ValueType::Date) != (r == ValueType::Date))
-            return ValueType::Date;
-        return (l == ValueType::Unknown || r == ValueType::Unknown) ? ValueType::Unknown : ValueType::Number;
-    }
+    case BinaryOp::Add:
     case BinaryOp::Subtract: {
-        const ValueType l = typeOf(*expr.args[0]);
-        const ValueType r = typeOf(*expr.args[1]);
-        if (l == ValueType::Date) {
-            if (r == ValueType::Date)
-                return ValueType::Number;
-            return (r == ValueType::Number || r == ValueType::Null) ? ValueType::Date : ValueType::Unknown;
-        }
-        return (l == ValueType::Unknown || r == ValueType::Unknown) ? ValueType::Unknown : ValueType::Number;
+        // A chain of one operator is worked out from the left.
+        ValueType type = typeOf(*expr.args[0]);
+        for (size_t i = 1; i < expr.args.size(); ++i)
+            type = arithmeticType(expr.binaryOp(), type, typeOf(*expr.args[i]));
+        return type;
     }
     }
     return ValueType::Unknown;

@@ -13,6 +13,14 @@ namespace {
 constexpr const char* badNumber = "ORA-01722: invalid number";
 constexpr const char* badDateFormat = "ORA-01821: date format not recognized";
 constexpr const char* badNumberFormat = "ORA-01481: invalid number format model";
+constexpr const char* yearOutOfRange = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+
+// A date value the system's dates can be: in the years 1 to 9999, as TO_DATE reads them.
+bool isDateInRange(rtl::TDateTime value)
+{
+    const QDate date = rtl::toQDate(value);
+    return date.isValid() && date.year() >= 1 && date.year() <= 9999;
+}
 
 bool isAsciiDigit(QChar c)
 {
@@ -380,7 +388,7 @@ Converted<rtl::TDateTime> parseDate(const QString& text, const QString& mask, rt
     if (day < 0)
         day = 1;
     if (year < 1 || year > 9999)
-        return Converted<rtl::TDateTime>::failure("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        return Converted<rtl::TDateTime>::failure(yearOutOfRange);
     if (month < 1 || month > 12)
         return Converted<rtl::TDateTime>::failure("ORA-01843: not a valid month");
     QDate date(year, month, 1);
@@ -413,6 +421,8 @@ Converted<QString> formatDate(rtl::TDateTime value, const QString& mask)
     std::vector<MaskPart> parts;
     if (!parseMask(mask, parts))
         return Converted<QString>::failure(badDateFormat);
+    if (!isDateInRange(value))
+        return Converted<QString>::failure(yearOutOfRange);
     int year, month, day, hour, minute, second, millisecond;
     rtl::decodeDate(value, year, month, day);
     rtl::decodeTime(value, hour, minute, second, millisecond);
@@ -486,6 +496,8 @@ QString dateText(rtl::TDateTime value)
 
 Converted<rtl::TDateTime> truncateDate(rtl::TDateTime value, const QString& unit)
 {
+    if (!isDateInRange(value))
+        return Converted<rtl::TDateTime>::failure(yearOutOfRange);
     int year, month, day, hour, minute, second, millisecond;
     rtl::decodeDate(value, year, month, day);
     rtl::decodeTime(value, hour, minute, second, millisecond);

@@ -21,6 +21,11 @@ struct Converted {
     static Converted failure(const char* message) { return Converted{std::nullopt, QLatin1StringView(message).toString()}; }
 };
 
+// The longest text an expression of Oracle's SQL gives (a VARCHAR2), in
+// characters as the system's text columns count them: LPAD and RPAD cut
+// their result there.
+inline constexpr int maximumTextLength = 4000;
+
 // The format TO_DATE uses without a mask: the system's short date with an
 // optional time.
 inline constexpr const char* defaultDateMask = "YYYY/MM/DD HH24:MI:SS";
@@ -42,13 +47,14 @@ bool isNumberMask(const QString& mask);
 // given take Oracle's defaults (this year and month, day 1, midnight).
 Converted<rtl::TDateTime> parseDate(const QString& text, const QString& mask, rtl::TDateTime now);
 
-// TO_CHAR(date, mask).
+// TO_CHAR(date, mask). A value outside the years 1 to 9999 fails (ORA-01841).
 Converted<QString> formatDate(rtl::TDateTime value, const QString& mask);
 
 // A date as the system shows it: "yyyy/mm/dd", with " hh:nn:ss" when it has a time.
 QString dateText(rtl::TDateTime value);
 
-// TRUNC(date, unit): DD, MM, YYYY, Q, HH24, MI and their spellings.
+// TRUNC(date, unit): DD, MM, YYYY, Q, HH24, MI and their spellings. A value
+// outside the years 1 to 9999 fails (ORA-01841).
 Converted<rtl::TDateTime> truncateDate(rtl::TDateTime value, const QString& unit);
 
 // ROUND and TRUNC of a number to a number of decimals (negative: tens, hundreds).

@@ -775,6 +775,8 @@ QueryPtr Parser::query()
 {
     if (peek().isWord("WITH"))
         fail(peek(), QStringLiteral("WITH queries are not supported"));
+    Nesting nesting(*this);
+    nesting.enter();
     QueryPtr result = queryTerm();
     while (true) {
         SetOperator op;
@@ -791,6 +793,7 @@ QueryPtr Parser::query()
         } else {
             break;
         }
+        nesting.enter();
         auto compound = std::make_unique<Query>();
         compound->setOperator = op;
         compound->left = std::move(result);
@@ -934,6 +937,8 @@ QString Parser::derivedName(int firstToken, int endToken) const
 
 TableRefPtr Parser::tableReference()
 {
+    Nesting nesting(*this);
+    nesting.enter();
     TableRefPtr result = tablePrimary();
     while (true) {
         const Token& t = peek();
@@ -956,6 +961,7 @@ TableRefPtr Parser::tableReference()
         }
         const Token& joinWord = peek();
         expectWord("JOIN");
+        nesting.enter();
         auto join = std::make_unique<TableRef>();
         join->kind = TableRef::Kind::Join;
         join->position = joinWord.begin;
@@ -1043,32 +1049,66 @@ ExprPtr Parser::finish(ExprPtr expr, int start)
 
 ExprPtr Parser::expression()
 {
+    Nesting nesting(*this);
+    nesting.enter();
     return disjunction();
+}
+
+void Parser::Nesting::enter()
+{
+    if (m_parser.m_depth >= maximumNesting)
+        m_parser.fail(m_parser.peek(),
+                      QStringLiteral("statement nested more than %1 levels deep").arg(maximumNesting));
+    ++m_parser.m_depth;
+    ++m_levels;
+}
+
+ExprPtr Parser::extendChain(ExprPtr chain, BinaryOp op, Nesting& nesting)
+{
+    if (chain->kind == ExprKind::Binary && chain->binaryOp() == op && op != BinaryOp::Divide)
+        return chain;
+    nesting.enter();
+    auto node = std::make_unique<Expr>();
+    node->kind = ExprKind::Binary;
+    node->op = static_cast<int>(op);
+    node->args.push_back(std::move(chain));
+    return node;
 }
 
 ExprPtr Parser::disjunction()
 {
     const int start = peek().begin;
+    Nesting nesting(*this);
     ExprPtr left = conjunction();
-    while (acceptWord("OR"))
-        left = finish(makeBinary(BinaryOp::Or, std::move(left), conjunction()), start);
+    while (acceptWord("OR")) {
+        left = extendChain(std::move(left), BinaryOp::Or, nesting);
+        left->args.push_back(conjunction());
+        left = finish(std::move(left), start);
+    }
     return left;
 }
 
 ExprPtr Parser::conjunction()
 {
     const int start = peek().begin;
+    Nesting nesting(*this);
     ExprPtr left = negation();
-    while (acceptWord("AND"))
-        left = finish(makeBinary(BinaryOp::And, std::move(left), negation()), start);
+    while (acceptWord("AND")) {
+        left = extendChain(std::move(left), BinaryOp::And, nesting);
+        left->args.push_back(negation());
+        left = finish(std::move(left), start);
+    }
     return left;
 }
 
 ExprPtr Parser::negation()
 {
     const int start = peek().begin;
-    if (acceptWord("NOT"))
+    if (acceptWord("NOT")) {
+        Nesting nesting(*this);
+        nesting.enter();
         return finish(makeUnary(UnaryOp::Not, negation()), start);
+    }
     return condition();
 }
 
@@ -1143,6 +1183,7 @@ ExprPtr Parser::condition()
 ExprPtr Parser::additive()
 {
     const int start = peek().begin;
+    Nesting nesting(*this);
     ExprPtr left = multiplicative();
     while (true) {
         BinaryOp op;
@@ -1155,13 +1196,16 @@ ExprPtr Parser::additive()
         else
             return left;
         advance();
-        left = finish(makeBinary(op, std::move(left), multiplicative()), start);
+        left = extendChain(std::move(left), op, nesting);
+        left->args.push_back(multiplicative());
+        left = finish(std::move(left), start);
     }
 }
 
 ExprPtr Parser::multiplicative()
 {
     const int start = peek().begin;
+    Nesting nesting(*this);
     ExprPtr left = unary();
     while (true) {
         BinaryOp op;
@@ -1172,18 +1216,26 @@ ExprPtr Parser::multiplicative()
         else
             return left;
         advance();
-        left = finish(makeBinary(op, std::move(left), unary()), start);
+        left = extendChain(std::move(left), op, nesting);
+        left->args.push_back(unary());
+        left = finish(std::move(left), start);
     }
 }
 
 ExprPtr Parser::unary()
 {
     const int start = peek().begin;
-    if (acceptSymbol("-"))
+    Nesting nesting(*this);
+    if (acceptSymbol("-")) {
+        nesting.enter();
         return finish(makeUnary(UnaryOp::Minus, unary()), start);
-    if (acceptSymbol("+"))
+    }
+    if (acceptSymbol("+")) {
+        nesting.enter();
         return finish(makeUnary(UnaryOp::Plus, unary()), start);
+    }
     if (acceptWord("PRIOR")) {
+        nesting.enter();
         auto e = std::make_unique<Expr>();
         e->kind = ExprKind::Prior;
         e->args.push_back(unary());

@@ -10,8 +10,17 @@ namespace db::oracle {
 // Reads one statement of Oracle's dialect into a syntax tree. Parameters are
 // numbered in the order they first appear; the same name (ASCII letters in any
 // case) gets the same number.
+//
+// A chain of one operator (a OR b OR c ..., a || b || c ..., a + b + c ...)
+// becomes one node with an operand per term, however long the chain. The
+// parser, the rewrites and the writer go one level down the call stack per
+// level of the tree, so a statement nested deeper than maximumNesting levels
+// (brackets, NOT, signs, sub-queries, set operations, joins, alternating
+// operators) is refused before it could exhaust the stack.
 class Parser {
 public:
+    static constexpr int maximumNesting = 200;
+
     Parser(const QString& sql, std::vector<Token> tokens);
 
     // Throws TranslationError naming the token and its position.
@@ -20,6 +29,22 @@ public:
     const QStringList& parameterNames() const { return m_parameterNames; }
 
 private:
+    // One guard per parsing step that nests: enter() goes one level deeper
+    // (throwing TranslationError beyond maximumNesting); the levels are left
+    // again when the guard goes.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser) : m_parser(parser) {}
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        ~Nesting() { m_parser.m_depth -= m_levels; }
+        void enter();
+
+    private:
+        Parser& m_parser;
+        int m_levels = 0;
+    };
+
     const Token& peek(int ahead = 0) const;
     const Token& advance();
     bool acceptWord(const char* word);
@@ -64,6 +89,9 @@ private:
     TypeSpec typeSpec();
     ExprPtr parameter();
     ExprPtr finish(ExprPtr expr, int start);
+    // The chain of op that the next operand joins: chain itself when it is
+    // one, else a new chain (one level deeper) with chain as first operand.
+    ExprPtr extendChain(ExprPtr chain, BinaryOp op, Nesting& nesting);
 
     // Statements
     Statement selectStatement();
@@ -87,6 +115,7 @@ private:
     std::vector<Token> m_tokens;
     size_t m_index = 0;
     QStringList m_parameterNames;
+    int m_depth = 0;
 };
 
 // Equality of names as bound parameters compare them: ASCII letters in any case,

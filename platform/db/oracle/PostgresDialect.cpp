@@ -1,4 +1,5 @@
 #include "platform/db/oracle/Dialects.h"
+#include "platform/db/oracle/OracleFormats.h"
 
 namespace db::oracle {
 
@@ -176,6 +177,23 @@ void PostgresDialect::function(SqlWriter& out, const Expr& call, const FunctionI
         if (!agg.order->empty()) {
             out.append(" ORDER BY ");
             out.orderItems(*agg.order);
+        }
+        out.append(')');
+        return;
+    }
+    case OracleFunction::Lpad:
+    case OracleFunction::Rpad: {
+        // The result is a text value of SQL: the width is cut to the longest
+        // one before the server pads. LEAST passes over a NULL, so a missing
+        // width goes through as 0, which pads to nothing (NULL) as well.
+        out.append(info.function == OracleFunction::Lpad ? "tessivane.ora_lpad(" : "tessivane.ora_rpad(");
+        textArgument(out, *call.args[0]);
+        out.append(", nullif(least(coalesce(");
+        out.expression(*call.args[1]);
+        out.append(QStringLiteral(", 0.0), %1), 0)").arg(maximumTextLength));
+        if (call.args.size() > 2) {
+            out.append(", ");
+            textArgument(out, *call.args[2]);
         }
         out.append(')');
         return;

@@ -11,6 +11,9 @@ namespace db::oracle {
 
 namespace {
 
+// The engines count rows in 64-bit integers: 2^63 is beyond any count.
+constexpr double maximumRowLimit = 9223372036854775808.0;
+
 const Expr& unwrap(const Expr& e)
 {
     return e.kind == ExprKind::Paren ? unwrap(*e.args[0]) : e;
@@ -79,7 +82,8 @@ std::optional<double> literalValue(const Expr& e)
 
 // ROWNUM counts 1, 2, 3...: "ROWNUM <= 2.5" keeps two rows, "ROWNUM < 2.5"
 // two as well, and a bound below 1 keeps none (never a negative limit, which
-// one engine reads as "no limit" and the other refuses).
+// one engine reads as "no limit" and the other refuses). A bound beyond any
+// count of rows the engines can give limits nothing: null then.
 ExprPtr literalLimit(BinaryOp op, double bound)
 {
     double rows = 0;
@@ -89,6 +93,8 @@ ExprPtr literalLimit(BinaryOp op, double bound)
         rows = std::ceil(bound) - 1;
     else
         rows = bound == 1.0 ? 1 : 0; // ROWNUM = 1 keeps the first row; any other n none
+    if (!(rows < maximumRowLimit))
+        return nullptr;
     return makeNumber(QString::number(static_cast<qint64>(std::max(rows, 0.0))));
 }
 
@@ -125,6 +131,7 @@ void rewriteRowLimit(Query& query, const QString& sql)
 
     auto fail = [&](int position, const QString& what) { throw TranslationError::at(sql, position, what); };
     std::vector<ExprPtr> kept;
+    bool limited = false; // a ROWNUM condition was found, even one that limits nothing
     ExprPtr limit;
     for (ExprPtr& term : splitConjunction(std::move(core.where))) {
         const Expr& t = unwrap(*term);
@@ -139,8 +146,9 @@ void rewriteRowLimit(Query& query, const QString& sql)
         const Expr& bound = *t.args[rownumLeft ? 1 : 0];
         if (!isConstant(bound))
             fail(bound.position, QStringLiteral("ROWNUM can only be compared with a number or a parameter"));
-        if (limit)
+        if (limited)
             fail(term->position, QStringLiteral("only one ROWNUM condition is supported"));
+        limited = true;
         const std::optional<double> literal = literalValue(bound);
         if (literal && (op == BinaryOp::LessEqual || op == BinaryOp::Less || op == BinaryOp::Equal)) {
             limit = literalLimit(op, *literal);
@@ -153,7 +161,7 @@ void rewriteRowLimit(Query& query, const QString& sql)
         }
     }
     core.where = joinConjunction(std::move(kept));
-    if (!limit)
+    if (!limited)
         return; // ROWNUM elsewhere: the writer names it
     if (!core.groupBy.empty() || core.having || core.distinct || containsAggregate(core))
         fail(core.items.front().expr->position,

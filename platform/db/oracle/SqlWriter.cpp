@@ -45,8 +45,8 @@ const char* operatorText(BinaryOp op)
 void collectConcatParts(const Expr& e, std::vector<const Expr*>& parts)
 {
     if (e.kind == ExprKind::Binary && e.binaryOp() == BinaryOp::Concat) {
-        collectConcatParts(*e.args[0], parts);
-        collectConcatParts(*e.args[1], parts);
+        for (const ExprPtr& part : e.args)
+            collectConcatParts(*part, parts);
     } else if (e.kind == ExprKind::Paren && e.args[0]->kind == ExprKind::Binary
                && e.args[0]->binaryOp() == BinaryOp::Concat) {
         collectConcatParts(*e.args[0], parts);
@@ -732,11 +732,43 @@ void SqlWriter::binary(const Expr& e, int)
         comparisonOperand(*e.args[1], left);
         return;
     }
+    if (op == BinaryOp::Or || op == BinaryOp::And) {
+        logicalChain(e, 0, e.args.size());
+        return;
+    }
     const int level = levelOf(e);
     expression(*e.args[0], level);
-    append(operatorText(op));
-    // a - (b - c) and a * (b * c) keep their parentheses.
-    expression(*e.args[1], level + 1);
+    for (size_t i = 1; i < e.args.size(); ++i) {
+        append(operatorText(op));
+        // a - (b - c) and a * (b * c) keep their parentheses.
+        expression(*e.args[i], level + 1);
+    }
+}
+
+void SqlWriter::logicalChain(const Expr& chain, size_t first, size_t end)
+{
+    // The engines nest a written chain one level per operator, and the
+    // embedded engine refuses an expression nested deeper than 1000 levels:
+    // a long chain is written as bracketed halves, nested only as deep as
+    // the logarithm of its length.
+    constexpr size_t flatTerms = 64;
+    const char* const op = operatorText(chain.binaryOp());
+    if (end - first <= flatTerms) {
+        for (size_t i = first; i < end; ++i) {
+            if (i > first)
+                append(op);
+            expression(*chain.args[i], levelOf(chain));
+        }
+        return;
+    }
+    const size_t middle = first + (end - first) / 2;
+    append('(');
+    logicalChain(chain, first, middle);
+    append(')');
+    append(op);
+    append('(');
+    logicalChain(chain, middle, end);
+    append(')');
 }
 
 void SqlWriter::comparisonOperand(const Expr& operand, ValueType otherType)

@@ -110,6 +110,8 @@ private:
     void core(const SelectCore& core);
     void tableRef(const TableRef& ref);
     void binary(const Expr& expr, int context);
+    // The operands first to end of an AND or OR chain.
+    void logicalChain(const Expr& chain, size_t first, size_t end);
     void comparisonOperand(const Expr& operand, ValueType otherType);
     void functionCall(const Expr& call);
     void decode(const Expr& call);

@@ -272,8 +272,8 @@ std::vector<ExprPtr> splitConjunction(ExprPtr condition)
             && e->args[0]->binaryOp() == BinaryOp::And) {
             pending.push_back(std::move(e->args[0]));
         } else if (e->kind == ExprKind::Binary && e->binaryOp() == BinaryOp::And) {
-            pending.push_back(std::move(e->args[1]));
-            pending.push_back(std::move(e->args[0]));
+            for (auto term = e->args.rbegin(); term != e->args.rend(); ++term)
+                pending.push_back(std::move(*term));
         } else {
             terms.push_back(std::move(e));
         }
@@ -283,7 +283,7 @@ std::vector<ExprPtr> splitConjunction(ExprPtr condition)
 
 ExprPtr joinConjunction(std::vector<ExprPtr> terms)
 {
-    ExprPtr result;
+    std::vector<ExprPtr> kept;
     for (auto& term : terms) {
         if (!term)
             continue;
@@ -294,9 +294,15 @@ ExprPtr joinConjunction(std::vector<ExprPtr> terms)
             paren->args.push_back(std::move(term));
             term = std::move(paren);
         }
-        result = result ? makeBinary(BinaryOp::And, std::move(result), std::move(term)) : std::move(term);
+        kept.push_back(std::move(term));
     }
-    return result;
+    if (kept.size() <= 1)
+        return kept.empty() ? nullptr : std::move(kept.front());
+    auto chain = std::make_unique<Expr>();
+    chain->kind = ExprKind::Binary;
+    chain->op = static_cast<int>(BinaryOp::And);
+    chain->args = std::move(kept);
+    return chain;
 }
 
 void transform(ExprPtr& slot, const std::function<bool(ExprPtr&)>& change)

@@ -43,7 +43,9 @@ enum class ExprKind {
     Parameter,   // text: the name; parameterIndex: its position
     Column,      // names: 1 to 3 parts; star: "x.*" or "*"; outerJoin: marked (+)
     Unary,       // op; args[0]
-    Binary,      // op; args[0], args[1]
+    Binary,      // op; args: two or more operands, worked out from the left
+                 // (a chain of one operator is one node; DIVIDE and the
+                 // comparisons have exactly two)
     Paren,       // args[0] in parentheses as written
     Function,    // names[0]: the function; args; distinct; star: count(*); over; order (within group)
     Case,        // hasOperand: args[0] is the operand; then when/then pairs; hasElse: last arg

@@ -169,8 +169,13 @@ std::vector<ColumnHint> columnHintsFor(const Translation& translation, int colum
                               - translation.starItems.rbegin());
     for (size_t i = 0; i < first && i < count; ++i)
         result[i] = hints[i];
+    // The items after the last star are the last columns, when the result has
+    // room for every item that is not a star; with fewer columns the result
+    // is not this statement's, and those columns stay Unknown.
     const size_t after = hints.size() - 1 - last;
-    for (size_t j = 0; j < after && j < count; ++j)
+    if (count < first + after)
+        return result;
+    for (size_t j = 0; j < after; ++j)
         result[count - after + j] = hints[last + 1 + j];
     return result;
 }

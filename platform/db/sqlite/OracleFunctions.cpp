@@ -405,20 +405,22 @@ void pad(sqlite3_context* context, int argc, Arguments argv)
         return;
     }
     const QString text = textOf(argv[0]);
-    const auto width = wholeNumberOf(context, argv[1]);
-    if (!width)
+    const auto requested = wholeNumberOf(context, argv[1]);
+    if (!requested)
         return;
     const QString filler = argc > 2 ? textOf(argv[2]) : QStringLiteral(" ");
-    if (*width < 1 || filler.isEmpty()) {
+    if (*requested < 1 || filler.isEmpty()) {
         sqlite3_result_null(context);
         return;
     }
-    if (text.size() >= *width) {
-        resultText(context, text.left(*width));
+    // The result is a text value of SQL: no longer than the longest one.
+    const qsizetype width = std::min(*requested, maximumTextLength);
+    if (text.size() >= width) {
+        resultText(context, text.left(width));
         return;
     }
     QString padding;
-    const qsizetype needed = *width - text.size();
+    const qsizetype needed = width - text.size();
     while (padding.size() < needed)
         padding += filler;
     padding.truncate(needed);

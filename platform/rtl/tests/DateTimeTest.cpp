@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 using namespace rtl;
 
 TEST(DateTime, CountsDaysFromTheEpoch)
@@ -92,4 +95,48 @@ TEST(DateTime, MonthAndDayKeys)
     EXPECT_EQ(addMonthsToKey(202412, 1), 202501);
     EXPECT_EQ(addMonthsToKey(202404, -16), 202212);
     EXPECT_EQ(addMonthsToKey(202413, 1), 0);
+}
+
+// Values and counts far beyond any date the system holds give "no date" or
+// "no key", never an overflowing conversion.
+TEST(DateTime, ValuesBeyondTheCalendarGiveNoDateAndNoKey)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    for (const TDateTime value : {1.0e300, -1.0e300, 1.0e19, -9.3e18, nan, infinity, -infinity}) {
+        EXPECT_FALSE(toQDate(value).isValid()) << value;
+        EXPECT_EQ(toMonthKey(value), 0) << value;
+        EXPECT_EQ(toDayKey(value), 0) << value;
+    }
+    // A year of some thirty million: a date the calendar holds, a key no int holds.
+    const TDateTime farFuture = 1.1e10;
+    ASSERT_TRUE(toQDate(farFuture).isValid());
+    EXPECT_EQ(toMonthKey(farFuture), 0);
+    EXPECT_EQ(toDayKey(farFuture), 0);
+}
+
+TEST(DateTime, KeysHoldTheYearsOneTo9999)
+{
+    const TDateTime first = fromQDate(QDate(1, 1, 1));
+    const TDateTime last = fromQDate(QDate(9999, 12, 31));
+    EXPECT_EQ(toMonthKey(first), 101);
+    EXPECT_EQ(toDayKey(first), 10101);
+    EXPECT_EQ(toMonthKey(last), 999912);
+    EXPECT_EQ(toDayKey(last), 99991231);
+    EXPECT_EQ(toMonthKey(last + 1), 0);
+    EXPECT_EQ(toDayKey(last + 1), 0);
+    EXPECT_EQ(toMonthKey(first - 1), 0);
+    EXPECT_EQ(toDayKey(first - 1), 0);
+}
+
+TEST(DateTime, AddingMonthsBeyondTheKeysGivesNoKey)
+{
+    EXPECT_EQ(addMonthsToKey(999911, 1), 999912);
+    EXPECT_EQ(addMonthsToKey(999912, 1), 0);
+    EXPECT_EQ(addMonthsToKey(102, -1), 101);
+    EXPECT_EQ(addMonthsToKey(101, -1), 0);
+    EXPECT_EQ(addMonthsToKey(202404, INT_MAX), 0);
+    EXPECT_EQ(addMonthsToKey(202404, INT_MIN), 0);
+    EXPECT_EQ(addMonthsToKey(999912, -(9999 * 12 - 1)), 101);
+    EXPECT_EQ(addMonthsToKey(101, 9999 * 12 - 1), 999912);
 }

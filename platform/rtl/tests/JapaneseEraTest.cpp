@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace rtl;
 
 namespace {
@@ -91,6 +93,18 @@ TEST(JapaneseEra, RejectsDaysThatDoNotExist)
     EXPECT_EQ(fromEraDate(heisei, 0, 4, 1), std::nullopt);
     EXPECT_EQ(fromEraDate(heisei, 5, 13, 1), std::nullopt);
     EXPECT_EQ(fromEraDate(heisei, 5, 4, 31), std::nullopt);
+}
+
+TEST(JapaneseEra, YearsPastTheCalendarAreNoDate)
+{
+    const JapaneseEra& reiwa = *eraByName("令和");
+    EXPECT_EQ(fromEraDate(reiwa, 100, 5, 1), QDate(2118, 5, 1));
+    EXPECT_EQ(fromEraDate(reiwa, std::numeric_limits<int>::max(), 1, 1), std::nullopt);
+    // The last year the calendar counts, and the first beyond it.
+    EXPECT_EQ(fromEraDate(reiwa, std::numeric_limits<int>::max() - 2018, 12, 31),
+              QDate(std::numeric_limits<int>::max(), 12, 31));
+    EXPECT_EQ(fromEraDate(reiwa, std::numeric_limits<int>::max() - 2017, 1, 1), std::nullopt);
+    EXPECT_EQ(fromEraDate(reiwa, std::numeric_limits<int>::min(), 1, 1), std::nullopt);
 }
 
 TEST(JapaneseEra, FindsErasByNameShortNameOrLetter)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace rtl;
 
 namespace {
@@ -120,6 +122,17 @@ TEST(ShiftJis, CutsWithoutSplittingADoubleByteCharacter)
     EXPECT_EQ(midBytes(u"ab介護c", 0, 2), "ab");
     EXPECT_EQ(midBytes(u"ab介護c", 8, 2), "");
     EXPECT_EQ(midBytes(u"ab介護c", 4, 1), "");
+}
+
+TEST(ShiftJis, MidBytesTakesCountsUpToTheLargest)
+{
+    constexpr qsizetype largest = std::numeric_limits<qsizetype>::max();
+    EXPECT_EQ(midBytes(u"ab介護c", 3, largest), "介護c");
+    EXPECT_EQ(midBytes(u"ab介護c", 1, largest), "ab介護c");
+    EXPECT_EQ(midBytes(u"ab介護c", largest, largest), "");
+    EXPECT_EQ(midBytes(u"ab介護c", largest, 1), "");
+    EXPECT_EQ(midBytes(u"ab介護c", 2, std::numeric_limits<qsizetype>::min()), "");
+    EXPECT_EQ(midBytes(u"ab介護c", std::numeric_limits<qsizetype>::min(), 2), "ab");
 }
 
 TEST(ShiftJis, PadsToAByteWidth)

@@ -2,6 +2,8 @@
 
 #include "platform/db/oracle/OracleFormats.h"
 
+#include <limits>
+
 namespace db::oracle {
 namespace {
 
@@ -173,6 +175,24 @@ const DateWriteCase datesWritten[] = {
     {"LowerCaseMask", "yyyy/mm/dd hh24:mi", "2021/04/01 21:05"},
 };
 INSTANTIATE_TEST_SUITE_P(OracleFormats, DatesWritten, ::testing::ValuesIn(datesWritten), caseName<DateWriteCase>);
+
+// Numbers far from any date (a number given where a date is expected) fail as
+// Oracle fails for a year it cannot hold, instead of overflowing the day count.
+TEST(OracleFormats, DatesBeyondTheYear9999AreRefused)
+{
+    const rtl::TDateTime lastDay = rtl::encodeDate(9999, 12, 31);
+    ASSERT_EQ(formatDate(lastDay, QStringLiteral("YYYY/MM/DD")).value, QStringLiteral("9999/12/31"));
+    ASSERT_TRUE(truncateDate(lastDay, QStringLiteral("MM")).value);
+    for (const double value : {lastDay + 1, -694000.0, 1.0e15, 1.0e300, -1.0e300,
+                               std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        const Converted<QString> text = formatDate(value, QStringLiteral("YYYY"));
+        EXPECT_FALSE(text.value) << value << " gave " << qPrintable(text.value.value_or(QString()));
+        EXPECT_TRUE(text.error.startsWith(QLatin1String("ORA-01841:"))) << value << qPrintable(text.error);
+        const Converted<rtl::TDateTime> truncated = truncateDate(value, QStringLiteral("MM"));
+        EXPECT_FALSE(truncated.value) << value;
+        EXPECT_TRUE(truncated.error.startsWith(QLatin1String("ORA-01841:"))) << value << qPrintable(truncated.error);
+    }
+}
 
 TEST(OracleFormats, DateTextShowsTimeOnlyWhenThereIsOne)
 {
