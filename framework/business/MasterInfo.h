@@ -95,7 +95,10 @@ public:
     // Stores the date as the master's month and rebuilds every month list from its full
     // list (a row is kept when it starts on or before the month's last day and ends on or
     // after its first day or is open-ended); each agency's month facility rows take all its
-    // rows. A date not above 0 changes nothing and gives 0; otherwise 1.
+    // rows. The month's care services are put in KaigoServiceKey order and its partial items
+    // in the loader's order (resource, digit, the code's number for add-on items or else the
+    // choice, start), whatever the order of the full lists; rows equal in that order keep
+    // theirs. A date not above 0 changes nothing and gives 0; otherwise 1.
     int SetTaisyoMonth(rtl::TDateTime date);
     bool IsStop() const { return Cancel; }
 
