@@ -10,13 +10,16 @@ StatementRows::StatementRows(db::Database& database, const QString& sql,
                              const std::vector<StatementParameter>& parameters)
 {
     const auto translation = database.translate(sql);
+    // A statement for many recipients has hundreds of parameters: each name is looked up once.
+    QHash<QString, const db::Value*> byName;
+    byName.reserve(qsizetype(parameters.size()));
+    for (const auto& [given, value] : parameters)
+        byName.insert(db::foldedName(given), &value);  // a later value of a name wins
     std::vector<db::Value> values(std::size_t(translation->parameterNames.size()));
     for (std::size_t position = 0; position < values.size(); ++position) {
-        const QString& name = translation->parameterNames[qsizetype(position)];
-        for (const auto& [given, value] : parameters) {
-            if (db::sameName(given, name))
-                values[position] = value;
-        }
+        const auto found = byName.constFind(db::foldedName(translation->parameterNames[qsizetype(position)]));
+        if (found != byName.constEnd())
+            values[position] = **found;
     }
     m_rows = database.run(sql, values, db::Database::Fetch::AllRows).rows;
 }

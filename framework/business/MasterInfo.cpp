@@ -116,9 +116,44 @@ bool sameKey(const ServiceKeyText& a, const ServiceKeyText& b)
     return true;
 }
 
+// The key of the usual shape (a resource code up to 9999, six ASCII characters of code)
+// packed into an integer that compares as the key's text compares: four digits of prefix,
+// then seven bits a character. None for any other key.
+std::optional<quint64> packedKey(int sigenCD, QStringView first, QStringView second = {})
+{
+    if (sigenCD > 9999 || first.size() + second.size() != 6)
+        return std::nullopt;
+    quint64 key = quint64(sigenCD > 5999 ? sigenCD : 0);
+    for (const QStringView piece : {first, second}) {
+        for (const QChar c : piece) {
+            if (c.unicode() >= 0x80)
+                return std::nullopt;
+            key = (key << 7) | c.unicode();
+        }
+    }
+    return key;
+}
+
+std::optional<quint64> packedKey(const TKaigoService& service)
+{
+    return packedKey(service.SigenCD, service.ServiceSyuruiCD, service.ServiceKomokuCD);
+}
+
+// A care service's key compared with a searched key (its text and, when it has the usual
+// shape, its packed form).
+int compareWithKey(const TKaigoService& service, const ServiceKeyText& key, std::optional<quint64> packed)
+{
+    if (packed) {
+        if (const std::optional<quint64> own = packedKey(service))
+            return *own == *packed ? 0 : (*own < *packed ? -1 : 1);
+    }
+    return compareKeys(ServiceKeyText(service), key);
+}
+
 bool serviceKeyLess(const TKaigoService* a, const TKaigoService* b)
 {
-    return compareKeys(ServiceKeyText(*a), ServiceKeyText(*b)) < 0;
+    const ServiceKeyText key(*b);
+    return compareWithKey(*a, key, packedKey(*b)) < 0;
 }
 
 // The number of an add-on partial item's code without its "*" fill, as the master's loader
@@ -211,11 +246,16 @@ const TKaigoService* fGetKaigoService(const QString& serviceCode, int sigenCD, r
     if (date == -1 || date == 0)
         return nullptr;
     const ServiceKeyText key(sigenCD, serviceCode);
+    const std::optional<quint64> packed = packedKey(sigenCD, serviceCode);
     // The first entry whose key is not smaller than the key.
-    const auto first = std::partition_point(list.begin(), list.end(), [&key](const TKaigoService* entry) {
-        return compareKeys(ServiceKeyText(*entry), key) < 0;
+    const auto first = std::partition_point(list.begin(), list.end(), [&](const TKaigoService* entry) {
+        return compareWithKey(*entry, key, packed) < 0;
     });
-    for (auto it = first; it != list.end() && sameKey(ServiceKeyText(**it), key); ++it) {
+    const auto sameAsKey = [&](const TKaigoService& entry) {
+        const std::optional<quint64> own = packed ? packedKey(entry) : std::nullopt;
+        return own ? *own == *packed : sameKey(ServiceKeyText(entry), key);
+    };
+    for (auto it = first; it != list.end() && sameAsKey(**it); ++it) {
         const TKaigoService* service = *it;
         if (service->TekiyoStart > date)
             continue;

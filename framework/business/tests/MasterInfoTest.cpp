@@ -1,9 +1,13 @@
 // The master cache: narrowing to a month, the care-service lookup, the in-memory lookups of
 // agencies, resources, kinds, items and claim forms, the month switches and the fixed rules.
 
+#include "framework/business/CalcHelpers.h"
 #include "framework/business/MasterInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -155,6 +159,45 @@ TEST_F(CareServiceLookup, TheEntryOfTheCodeValidOnTheDateIsFound)
     EXPECT_EQ(fGetKaigoService(QStringLiteral("111112"), 110, june(1), all), nullptr);
     EXPECT_EQ(fGetKaigoService(QStringLiteral("111111"), 110, -1, all), nullptr);
     EXPECT_EQ(fGetKaigoService(QStringLiteral("111111"), 110, 0, all), nullptr);
+}
+
+TEST(CareServiceKeys, KeysOfEveryShapeAreFoundInTheOrderOfTheirTexts)
+{
+    // Usual keys (four-digit prefix, six ASCII characters) and unusual ones: a five-digit
+    // prefix, codes of five and seven characters, a full-width character.
+    struct Key {
+        int sigenCD;
+        const char* code;
+    };
+    const Key keys[] = {{110, "111111"}, {110, "11111"},   {110, "1111111"}, {110, "\xef\xbc\x91" "11111"},
+                        {6001, "A21111"}, {12000, "111111"}, {9999, "ZZZZZZ"}, {110, "A21111"}};
+    TOwnedList<TKaigoService> rows;
+    int units = 0;
+    for (const Key& key : keys) {
+        rows.push_back(service(key.sigenCD, "", encodeDate(2024, 4, 1), 0, ++units));
+        const QString code = QString::fromUtf8(key.code);
+        rows.back()->ServiceSyuruiCD = code.left(2);
+        rows.back()->ServiceKomokuCD = code.mid(2);
+    }
+    std::vector<TKaigoService*> list;
+    for (const auto& row : rows)
+        list.push_back(row.get());
+    std::sort(list.begin(), list.end(), [](const TKaigoService* a, const TKaigoService* b) {
+        return fStrCompare(KaigoServiceKey(a->SigenCD, a->ServiceCode()), KaigoServiceKey(b->SigenCD, b->ServiceCode())) < 0;
+    });
+    for (std::size_t index = 0; index < std::size(keys); ++index) {
+        const QString code = QString::fromUtf8(keys[index].code);
+        SCOPED_TRACE(qPrintable(KaigoServiceKey(keys[index].sigenCD, code)));
+        const TKaigoService* found = fGetKaigoService(code, keys[index].sigenCD, june(1), list);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Tanisu, int(index) + 1);
+    }
+    EXPECT_EQ(fGetKaigoService(QStringLiteral("1111"), 110, june(1), list), nullptr);
+    EXPECT_EQ(fGetKaigoService(QStringLiteral("111111"), 12001, june(1), list), nullptr);
+    EXPECT_EQ(fGetKaigoService(QStringLiteral("ZZZZZZ"), 9998, june(1), list), nullptr);
+    EXPECT_EQ(KaigoServiceKey(12000, QStringLiteral("111111")), QStringLiteral("12000111111"));
+    EXPECT_EQ(KaigoServiceKey(6001, QStringLiteral("A21111")), QStringLiteral("6001A21111"));
+    EXPECT_EQ(KaigoServiceKey(520, QStringLiteral("151111")), QStringLiteral("0000151111"));
 }
 
 TEST_F(CareServiceLookup, NationalCodesServeResourcesBelow6000AndInsurerResourcesTheirOwn)
