@@ -271,6 +271,8 @@ public:
     virtual RowCursor rows(Step step, const std::vector<StatementParameter>& parameters) = 0;
     // Whether BASIC.ＺＸシステム情報 holds the row that turns address exceptions on.
     virtual bool addressExceptionsOn() = 0;
+    // The day the rows were read.
+    virtual rtl::TDateTime readDate() = 0;
 };
 
 // One recipient: each step runs its statement.
@@ -295,6 +297,7 @@ public:
     }
 
     bool addressExceptionsOn() override { return fExistsSystemInfo(query_, 999, 1); }
+    rtl::TDateTime readDate() override { return rtl::today(); }
 
 private:
     db::Query& query_;
@@ -320,6 +323,7 @@ public:
     std::array<StepRows, StepCount> steps;
     QHash<QString, int> recipients;  // ID to its number in the read
     bool addressExceptionsOn = false;
+    rtl::TDateTime readDate = 0;
 
     RowCursor rowsOf(Step step, int recipient) const
     {
@@ -371,6 +375,7 @@ public:
 
     RowCursor rows(Step step, const std::vector<StatementParameter>&) override { return read_.rowsOf(step, recipient_); }
     bool addressExceptionsOn() override { return read_.addressExceptionsOn; }
+    rtl::TDateTime readDate() override { return read_.readDate; }
 
 private:
     const carecalc::RecipientRowsOfMonth& read_;
@@ -933,7 +938,7 @@ bool RecipientLoad::run()
         || !step(Step::MonthItems, [this] { return loadMonthItems(); })
         || !step(Step::Qualifications, [this] { return loadQualifications(); }))
         return false;
-    riyosya_.LoadDate = rtl::today();
+    riyosya_.LoadDate = source_.readDate();
     if (!step(Step::Certifications, [this] { return loadCertifications(); }))
         return false;
     const bool loaded =
@@ -1011,6 +1016,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
         }
     }
     read->addressExceptionsOn = addressExceptionsOn;
+    read->readDate = rtl::today();
     m_rows = std::move(read);
     return true;
 }

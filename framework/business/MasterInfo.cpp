@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -124,13 +125,17 @@ std::optional<quint64> packedKey(int sigenCD, QStringView first, QStringView sec
     if (sigenCD > 9999 || first.size() + second.size() != 6)
         return std::nullopt;
     quint64 key = quint64(sigenCD > 5999 ? sigenCD : 0);
-    for (const QStringView piece : {first, second}) {
-        for (const QChar c : piece) {
-            if (c.unicode() >= 0x80)
-                return std::nullopt;
-            key = (key << 7) | c.unicode();
+    char16_t seen = 0;
+    const auto append = [&key, &seen](QStringView piece) {
+        for (const char16_t c : piece.utf16() == nullptr ? std::u16string_view() : std::u16string_view(piece.utf16(), std::size_t(piece.size()))) {
+            seen |= c;
+            key = (key << 7) | (c & 0x7f);
         }
-    }
+    };
+    append(first);
+    append(second);
+    if (seen >= 0x80)
+        return std::nullopt;
     return key;
 }
 
