@@ -364,6 +364,26 @@ public:
     }
 };
 
+// The statements of a read of many, made once per number of recipients.
+class ManyRecipientStatements {
+public:
+    const QString& text(const StepStatement& statement, int count)
+    {
+        if (count != m_count) {
+            m_texts = {};
+            m_count = count;
+        }
+        QString& sql = m_texts[std::size_t(statement.step)];
+        if (sql.isEmpty())
+            sql = manyRecipientsSql(statement, count);
+        return sql;
+    }
+
+private:
+    int m_count = -1;
+    std::array<QString, StepCount> m_texts;
+};
+
 } // namespace carecalc
 
 namespace {
@@ -973,7 +993,8 @@ bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& r
 namespace carecalc {
 
 RecipientMonthBatch::RecipientMonthBatch(db::Query& query, rtl::TDateTime kijyunDate, int sigenCD)
-    : m_query(query), m_kijyunDate(kijyunDate), m_sigenCD(sigenCD)
+    : m_query(query), m_kijyunDate(kijyunDate), m_sigenCD(sigenCD),
+      m_statements(std::make_unique<ManyRecipientStatements>())
 {
 }
 
@@ -1008,7 +1029,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
             continue;
         try {
             auto& step = read->steps[std::size_t(statement.step)];
-            step.rows = StatementRows(*database, manyRecipientsSql(statement, int(read->recipients.size())), parameters);
+            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), parameters);
             read->group(statement.step);
         } catch (const db::EngineError& error) {
             ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statement.detail));

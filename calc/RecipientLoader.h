@@ -5,8 +5,9 @@
 // certifications with their insurance cards, benefit restriction, reductions and rate, public
 // expense, daily burden stage, address exceptions and planned units.
 //
-// Every statement runs on the caller's query, inside the caller's transaction; the number of
-// statements does not grow with the recipient's certifications or settings.
+// Every statement runs on the connection of the caller's query, inside the caller's
+// transaction; the query is left closed. The number of statements does not grow with the
+// recipient's certifications or settings.
 
 #include "framework/business/CalcRecords.h"
 
@@ -35,6 +36,7 @@ bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo);
 namespace carecalc {
 
 class RecipientRowsOfMonth;
+class ManyRecipientStatements;
 
 // The recipients of a month run loaded together: read() reads the month's rows of all of them
 // in one statement per table (about twenty in all, however many recipients), and load() then
@@ -63,6 +65,7 @@ private:
     db::Query& m_query;
     const rtl::TDateTime m_kijyunDate;
     const int m_sigenCD;
+    std::unique_ptr<ManyRecipientStatements> m_statements;
     std::unique_ptr<RecipientRowsOfMonth> m_rows;
 };
 

@@ -10,16 +10,26 @@ StatementRows::StatementRows(db::Database& database, const QString& sql,
                              const std::vector<StatementParameter>& parameters)
 {
     const auto translation = database.translate(sql);
-    // A statement for many recipients has hundreds of parameters: each name is looked up once.
+    // A statement for many recipients has hundreds of parameters: each name is looked up
+    // once, as written first and only then without the case of its ASCII letters.
     QHash<QString, const db::Value*> byName;
     byName.reserve(qsizetype(parameters.size()));
     for (const auto& [given, value] : parameters)
-        byName.insert(db::foldedName(given), &value);  // a later value of a name wins
+        byName.insert(given, &value);  // a later value of a name wins
+    QHash<QString, const db::Value*> byFoldedName;
     std::vector<db::Value> values(std::size_t(translation->parameterNames.size()));
     for (std::size_t position = 0; position < values.size(); ++position) {
-        const auto found = byName.constFind(db::foldedName(translation->parameterNames[qsizetype(position)]));
-        if (found != byName.constEnd())
-            values[position] = **found;
+        const QString& name = translation->parameterNames[qsizetype(position)];
+        if (const auto exact = byName.constFind(name); exact != byName.constEnd()) {
+            values[position] = **exact;
+            continue;
+        }
+        if (byFoldedName.isEmpty()) {
+            for (const auto& [given, value] : parameters)
+                byFoldedName.insert(db::foldedName(given), &value);
+        }
+        if (const auto folded = byFoldedName.constFind(db::foldedName(name)); folded != byFoldedName.constEnd())
+            values[position] = **folded;
     }
     m_rows = database.run(sql, values, db::Database::Fetch::AllRows).rows;
 }
