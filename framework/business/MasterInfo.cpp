@@ -199,6 +199,21 @@ bool partialItemLess(const TSabisuKomoku* a, const TSabisuKomoku* b)
     return a->TekiyoKaisi < b->TekiyoKaisi;
 }
 
+// From the entry at `from` on, while `sameKey` holds: the first entry valid on the date.
+template <class SameKey>
+const TKaigoService* firstCovering(const std::vector<TKaigoService*>& list, std::size_t from, rtl::TDateTime date,
+                                   SameKey sameKey)
+{
+    for (std::size_t index = from; index < list.size() && sameKey(index); ++index) {
+        const TKaigoService* service = list[index];
+        if (service->TekiyoStart > date)
+            continue;
+        if (service->TekiyoEnd >= date || service->TekiyoEnd == 0)
+            return service;
+    }
+    return nullptr;
+}
+
 // Puts a month list in the order its look-ups rely on; a list in that order already stays as
 // it is (rows equal in the order keep theirs).
 template <class Row, class Less>
@@ -260,14 +275,8 @@ const TKaigoService* fGetKaigoService(const QString& serviceCode, int sigenCD, r
         const std::optional<quint64> own = packed ? packedKey(entry) : std::nullopt;
         return own ? *own == *packed : sameKey(ServiceKeyText(entry), key);
     };
-    for (auto it = first; it != list.end() && sameAsKey(**it); ++it) {
-        const TKaigoService* service = *it;
-        if (service->TekiyoStart > date)
-            continue;
-        if (service->TekiyoEnd >= date || service->TekiyoEnd == 0)
-            return service;
-    }
-    return nullptr;
+    return firstCovering(list, std::size_t(first - list.begin()), date,
+                         [&](std::size_t index) { return sameAsKey(*list[index]); });
 }
 
 bool fGetKaigoService(const QString& serviceCode, int sigenCD, const TKaigoService*& service,
@@ -315,6 +324,15 @@ int TMasterInfo::SetTaisyoMonth(rtl::TDateTime date)
     // The look-ups search the services by key and walk the partial items of a resource in
     // order: lists read in another order (a master file) are put in that order here.
     keepOrdered(TukiKaigoServiceList, serviceKeyLess);
+    tukiServiceKeys_.clear();
+    for (const TKaigoService* service : TukiKaigoServiceList) {
+        const std::optional<quint64> key = packedKey(*service);
+        if (!key) {
+            tukiServiceKeys_.clear();
+            break;
+        }
+        tukiServiceKeys_.push_back(*key);
+    }
     keepOrdered(TukiServiceKomokuList, partialItemLess);
     for (const auto& kikan : KikanList) {
         kikan->TukiTaiseiList.clear();
@@ -354,7 +372,14 @@ int TMasterInfo::GetIjoMiman(int kikanIjoMiman, rtl::TDateTime date) const
 const TKaigoService* TMasterInfo::GetKaigoService(int sigenCD, const QString& serviceCode,
                                                   rtl::TDateTime date) const
 {
-    return fGetKaigoService(serviceCode, sigenCD, date, TukiKaigoServiceList);
+    const std::optional<quint64> packed = packedKey(sigenCD, serviceCode);
+    if (!packed || tukiServiceKeys_.empty() || tukiServiceKeys_.size() != TukiKaigoServiceList.size())
+        return fGetKaigoService(serviceCode, sigenCD, date, TukiKaigoServiceList);
+    if (date == -1 || date == 0)
+        return nullptr;
+    const auto first = std::lower_bound(tukiServiceKeys_.begin(), tukiServiceKeys_.end(), *packed);
+    return firstCovering(TukiKaigoServiceList, std::size_t(first - tukiServiceKeys_.begin()), date,
+                         [&](std::size_t index) { return tukiServiceKeys_[index] == *packed; });
 }
 
 const TKaigoService* TMasterInfo::tukiKaigoService(int sigenCD, const QString& serviceCode) const

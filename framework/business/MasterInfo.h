@@ -109,6 +109,9 @@ public:
     int GetIjoMiman(int kikanIjoMiman, rtl::TDateTime date) const;
 
     // ---- Care services
+    // fGetKaigoService on TukiKaigoServiceList. The search runs on the packed keys
+    // SetTaisyoMonth keeps of that list; a list of another length than SetTaisyoMonth left is
+    // searched itself. Change the month lists through SetTaisyoMonth only.
     const TKaigoService* GetKaigoService(int sigenCD, const QString& serviceCode,
                                          rtl::TDateTime date) const;
     // Units of the code at the master's month; 15 when not found.
@@ -227,6 +230,10 @@ public:
     static bool IsSogoJigyoSigen(int sigenCD);
 
 private:
+    // The packed search keys of TukiKaigoServiceList, in its order; empty when one of its
+    // keys has an unusual shape.
+    std::vector<quint64> tukiServiceKeys_;
+
     const TSigen* findTukiSigen(int sigenCD) const;
     const TSigen* findTukiSigenBySyurui(const QString& serviceSyuruiCode) const;
     const TKaigoService* tukiKaigoService(int sigenCD, const QString& serviceCode) const;

@@ -225,6 +225,47 @@ TEST_F(CareServiceLookup, MasterLookupsUseTheMonthList)
     EXPECT_EQ(master.GetKaigoService(110, QStringLiteral("111111"), encodeDate(2024, 3, 1)), nullptr);
 }
 
+TEST_F(CareServiceLookup, MasterLookupsAnswerAsTheListSearchWhateverTheShapeOfTheKeys)
+{
+    // Every key of the month list, and codes next to them, asked of the master and of the
+    // list itself; then with a key of an unusual shape in the list, and with a row added to
+    // the month list after narrowing.
+    const auto expectSameAnswers = [this] {
+        for (const TKaigoService* row : master.TukiKaigoServiceList) {
+            for (const QString& code : {row->ServiceCode(), row->ServiceCode().left(5) + u'0', row->ServiceCode() + u'1'}) {
+                for (int sigenCD : {row->SigenCD, 110, 6003}) {
+                    SCOPED_TRACE(qPrintable(KaigoServiceKey(sigenCD, code)));
+                    EXPECT_EQ(master.GetKaigoService(sigenCD, code, june(10)),
+                              fGetKaigoService(code, sigenCD, june(10), master.TukiKaigoServiceList));
+                    EXPECT_EQ(master.GetKaigoService(sigenCD, code, 0), nullptr);
+                }
+            }
+        }
+    };
+    master.SetTaisyoMonth(june(10));
+    expectSameAnswers();
+    const TKaigoService* insurer = master.GetKaigoService(6002, QStringLiteral("A21111"), june(10));
+    ASSERT_NE(insurer, nullptr);
+    EXPECT_EQ(insurer->Tanisu, 280);
+
+    master.KaigoServiceList.push_back(service(12000, "111111", encodeDate(2024, 4, 1), 0, 5));
+    master.SetTaisyoMonth(june(10));
+    expectSameAnswers();
+    const TKaigoService* unusual = master.GetKaigoService(12000, QStringLiteral("111111"), june(10));
+    ASSERT_NE(unusual, nullptr);
+    EXPECT_EQ(unusual->Tanisu, 5);
+
+    master.KaigoServiceList.pop_back();
+    master.SetTaisyoMonth(june(10));
+    // A key that sorts last keeps the list in order.
+    master.KaigoServiceList.push_back(service(9999, "ZZZZZZ", encodeDate(2024, 4, 1), 0, 7));
+    master.TukiKaigoServiceList.push_back(master.KaigoServiceList.back().get());
+    expectSameAnswers();
+    const TKaigoService* added = master.GetKaigoService(9999, QStringLiteral("ZZZZZZ"), june(10));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Tanisu, 7);
+}
+
 TEST(InsurerUnits, TheRowCoveringTheDateGivesTheUnits)
 {
     TMasterInfo master;
