@@ -18,6 +18,8 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <functional>
 
 namespace {
@@ -1008,6 +1010,10 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
         if (!read->recipients.contains(id))
             read->recipients.insert(id, int(read->recipients.size()));
     }
+    if (read->recipients.size() > MaxRecipients)
+        throw std::invalid_argument("a read of recipients takes at most " + std::to_string(MaxRecipients) + " of them");
+    if (read->recipients.isEmpty())
+        return true;
     std::vector<StatementParameter> parameters = {
         {QStringLiteral("First"), db::Value::dateTime(rtl::firstDayOfMonth(m_kijyunDate))},
         {QStringLiteral("Last"), db::Value::dateTime(rtl::lastDayOfMonth(m_kijyunDate))},

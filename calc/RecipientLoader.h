@@ -53,8 +53,13 @@ public:
     RecipientMonthBatch(const RecipientMonthBatch&) = delete;
     RecipientMonthBatch& operator=(const RecipientMonthBatch&) = delete;
 
-    // Reads the rows of these recipients in place of those of an earlier read. False after a
-    // database error, shown as message M3006 with the table; nothing is read then.
+    // The most recipients one read takes (every statement binds each of them).
+    static constexpr int MaxRecipients = 1000;
+
+    // Reads the rows of these recipients (an ID given twice counts once) in place of those of
+    // an earlier read; no recipients reads nothing. False after a database error, shown as
+    // message M3006 with the table; nothing is read then. Throws std::invalid_argument for
+    // more than MaxRecipients recipients.
     bool read(const QStringList& riyosyaIDs);
     // fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD) from the rows read. A
     // recipient the last read did not cover, and a record whose NinteiSeqNo is -2 (a period of

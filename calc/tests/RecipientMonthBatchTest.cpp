@@ -17,6 +17,8 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -243,6 +245,28 @@ TEST_P(RecipientMonthBatchOnDemo, TheReadTakesTheSameStatementsForOneRecipientOr
     ASSERT_TRUE(batch.read(recipientIDs()));
     EXPECT_EQ(database->executedStatements() - before, forOne);
     EXPECT_LE(forOne, 20);
+}
+
+TEST_P(RecipientMonthBatchOnDemo, AnEmptyReadReadsNothingAndATooLongOneIsRefused)
+{
+    const rtl::TDateTime june = day(2024, 6, 1);
+    carecalc::RecipientMonthBatch batch(*query, june, 0);
+    const qint64 before = database->executedStatements();
+    ASSERT_TRUE(batch.read({}));
+    EXPECT_EQ(database->executedStatements(), before);
+    TRiyosyaInfo riyosya;
+    riyosya.NinteiSeqNo = -1;
+    EXPECT_TRUE(batch.load(stored("0000001"), riyosya));  // on its own
+    EXPECT_EQ(riyosya.YokaigoKbnCD, 4);
+
+    QStringList many;
+    for (int index = 0; index <= carecalc::RecipientMonthBatch::MaxRecipients; ++index)
+        many << stored(qPrintable(QString::number(8000000 + index)));
+    EXPECT_THROW(batch.read(many), std::invalid_argument);
+    many.removeLast();
+    many << many.front();  // the same recipient twice counts once
+    EXPECT_TRUE(batch.read(many));
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(RecipientMonthBatchOnDemo, ADatabaseErrorOfTheReadIsShownWithItsTable)
