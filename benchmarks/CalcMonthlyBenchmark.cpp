@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QApplication>
@@ -12,28 +13,38 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 // The monthly run of a care provider: for every recipient of the month, load the recipient
 // and calculate the month with its summary, the master loaded once. The demonstration
-// database is grown to a few thousand recipients, each a copy of one of two demonstration
+// database is grown to ten thousand recipients, each a copy of one of two demonstration
 // recipients with a month of service lines: visit care and day service, or visit care at
 // another office and a week of short stay.
 //
-// A second run starts from each recipient's weekly plan instead: the plan is expanded into
-// the month's dated lines, the month calculated, and the usage-slip attachment (the rows per
-// office, with the other offices' totals) made for printing.
+// A month run reads its recipients together, a batch at a time (RecipientMonthBatch); the
+// "OneByOne" runs load each recipient on its own (fGetRiyosyaInfo), as a single calculation
+// does. A second kind of run starts from each recipient's weekly plan instead: the plan is
+// expanded into the month's dated lines, the month calculated, and the usage-slip
+// attachment (the rows per office, with the other offices' totals) made for printing.
 //
-// Reported per recipient-month: the time (the benchmark's time per iteration) and the
-// statements run on the database (counter "queries").
+// Every run is made on the embedded engine, and on the PostgreSQL server named by
+// TESSIVANE_TEST_POSTGRES when it is set (the suffix names the engine). Reported per
+// recipient-month: the time (the benchmark's time per iteration) and the statements run on
+// the database (counter "queries").
 
 namespace {
 
-constexpr int kRecipients = 3000;
+constexpr int kRecipients = 10000;
+// Recipients read together by a month run.
+constexpr int kBatchSize = 500;
 const rtl::TDateTime kMonth = rtl::encodeDate(2024, 6, 1);
 
 QString storedId(int number)
@@ -121,27 +132,42 @@ std::unique_ptr<TOwnedList<TTimeData>> weeklyPlan(int kind)
     return lines;
 }
 
-// The demonstration database with kRecipients more recipients, the master of the month and
-// the recipients' lines: built once for every benchmark of the program.
+// How a run loads its recipients.
+enum class Loading { Batched, OneByOne };
+
+// The demonstration database on one engine with kRecipients more recipients, the master of
+// the month and the recipients' lines: built once for every benchmark of the program.
 class MonthlyRun {
 public:
-    static MonthlyRun& instance()
+    // Messages go to the program's scripted message service.
+    MonthlyRun(db::EngineKind engine, const ui::ScriptedMessageService& messages)
+        : m_messages(messages), m_demonstration(engine)
     {
-        static MonthlyRun run;
-        return run;
+        if (!m_demonstration.creationError().isEmpty())
+            throw std::runtime_error(m_demonstration.creationError().toStdString());
+        m_query = std::make_unique<db::Query>(database());
+        m_batch = std::make_unique<carecalc::RecipientMonthBatch>(*m_query, kMonth, 0);
+        addRecipients();
+
+        db::Query second(database());
+        if (!fGetMasterInfo(*m_query, second, m_master) || !fGetSigenTukiSanteiList(*m_query, m_master, kMonth))
+            throw std::runtime_error("the master did not load");
+        checkTemplates();
     }
 
-    db::Database& database() { return *m_database; }
+    db::Database& database() { return m_demonstration.database(); }
     db::Query& query() { return *m_query; }
     TMasterInfo& master() { return m_master; }
     std::vector<Recipient>& recipients() { return m_recipients; }
-    ui::ScriptedMessageService& messages() { return m_messages; }
+
+    void setLoading(Loading loading) { m_loading = loading; }
 
     // Loads and calculates one recipient's month; throws with the reason when it fails.
-    void calculate(Recipient& recipient)
+    void calculate(std::size_t index)
     {
+        Recipient& recipient = m_recipients.at(index);
         TRiyosyaInfo riyosya;
-        load(recipient, riyosya);
+        load(index, riyosya);
         TSyukeiInfo summary;
         if (!fCalcSantei(riyosya, m_master, &summary, *recipient.lines, kMonth))
             throw std::runtime_error("fCalcSantei failed for " + recipient.id.toStdString());
@@ -150,10 +176,11 @@ public:
 
     // Loads the recipient, expands the weekly plan into the month, calculates it and makes
     // the usage-slip attachment; returns the number of dated lines.
-    std::size_t expandAndAttach(Recipient& recipient)
+    std::size_t expandAndAttach(std::size_t index)
     {
+        Recipient& recipient = m_recipients.at(index);
         TRiyosyaInfo riyosya;
-        load(recipient, riyosya);
+        load(index, riyosya);
         TOwnedList<TTimeData> month;
         pOpenSyukanToGekkan(*recipient.weeklyPlan, m_master, riyosya, kMonth,
                             kMonth + rtl::daysInMonth(kMonth) - 1, 0, {1, 2, 3, 4, 5}, month);
@@ -171,29 +198,26 @@ public:
     }
 
 private:
-    void load(const Recipient& recipient, TRiyosyaInfo& riyosya)
+    // A batched run reads the batch of the recipient when it comes to the batch's first one.
+    void load(std::size_t index, TRiyosyaInfo& riyosya)
     {
+        const Recipient& recipient = m_recipients.at(index);
         riyosya.NinteiSeqNo = -1;
-        if (!fGetRiyosyaInfo(*m_query, recipient.id, riyosya, kMonth, 0, 0))
-            throw std::runtime_error("fGetRiyosyaInfo failed for " + recipient.id.toStdString());
-    }
-
-    MonthlyRun()
-    {
-        const QString file = m_folder.filePath(QStringLiteral("tessivane.db"));
-        const QString error = calctest::createDemonstrationDatabase(file);
-        if (!error.isEmpty())
-            throw std::runtime_error(error.toStdString());
-        m_database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"),
-                                                    db::ConnectionParameters::sqliteFile(file));
-        m_database->open();
-        m_query = std::make_unique<db::Query>(*m_database);
-        addRecipients();
-
-        db::Query second(*m_database);
-        if (!fGetMasterInfo(*m_query, second, m_master) || !fGetSigenTukiSanteiList(*m_query, m_master, kMonth))
-            throw std::runtime_error("the master did not load");
-        checkTemplates();
+        bool loaded = false;
+        if (m_loading == Loading::Batched) {
+            if (index % kBatchSize == 0) {
+                QStringList ids;
+                for (std::size_t i = index; i < std::min(m_recipients.size(), index + kBatchSize); ++i)
+                    ids << m_recipients[i].id;
+                if (!m_batch->read(ids))
+                    throw std::runtime_error("the batch did not read");
+            }
+            loaded = m_batch->load(recipient.id, riyosya);
+        } else {
+            loaded = fGetRiyosyaInfo(*m_query, recipient.id, riyosya, kMonth, 0, 0);
+        }
+        if (!loaded)
+            throw std::runtime_error("loading failed for " + recipient.id.toStdString());
     }
 
     // Copies every row of the two demonstration recipients, in each table that keys rows by
@@ -202,8 +226,8 @@ private:
     {
         const QString templates[] = {storedId(1), storedId(2)};
         QStringList copies;
-        db::Query columns(*m_database);
-        for (const QString& table : m_database->tableNames()) {
+        db::Query columns(database());
+        for (const QString& table : database().tableNames()) {
             columns.setSql(QStringLiteral("select * from %1 where 1 = 0").arg(table));
             columns.open();
             const QStringList names = columns.fieldNames();
@@ -222,8 +246,8 @@ private:
                           .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
         }
 
-        m_database->startTransaction();
-        db::Query insert(*m_database);
+        database().startTransaction();
+        db::Query insert(database());
         for (int index = 0; index < kRecipients; ++index) {
             const int kind = index % 2;
             const QString id = storedId(1000000 + index);
@@ -236,15 +260,15 @@ private:
             m_recipients.push_back(
                 {id, kind == 0 ? visitAndDayServiceMonth() : visitAndShortStayMonth(), weeklyPlan(kind)});
         }
-        m_database->commit();
+        database().commit();
     }
 
     // Both kinds of month must calculate every line to units, else the numbers mean nothing.
     void checkTemplates()
     {
-        for (int index = 0; index < 2; ++index) {
-            Recipient& recipient = m_recipients.at(std::size_t(index));
-            calculate(recipient);
+        for (std::size_t index = 0; index < 2; ++index) {
+            const Recipient& recipient = m_recipients.at(index);
+            calculate(index);
             for (const auto& line : *recipient.lines) {
                 if (line->Tensu <= 0) {
                     throw std::runtime_error("a line of " + recipient.id.toStdString() + " on day "
@@ -255,20 +279,27 @@ private:
         }
         // June 2024 has four of each weekday from Monday to Friday: 12 days of visits and 8 of
         // day service for the first plan, 8 days of household help for the second.
-        if (expandAndAttach(m_recipients.at(0)) != 20 || expandAndAttach(m_recipients.at(1)) != 8)
+        if (expandAndAttach(0) != 20 || expandAndAttach(1) != 8)
             throw std::runtime_error("a weekly plan did not expand to its days of the month");
         if (!m_messages.messages().empty())
             throw std::runtime_error("a message was shown: " + m_messages.lastMessage().text.toStdString());
     }
 
-    QTemporaryDir m_folder;
-    ui::ScriptedMessageService m_messages;
-    ui::ScopedMessageService m_guard{m_messages};
-    std::unique_ptr<db::Database> m_database;
+    const ui::ScriptedMessageService& m_messages;
+    calctest::DemonstrationDatabase m_demonstration;
     std::unique_ptr<db::Query> m_query;
+    std::unique_ptr<carecalc::RecipientMonthBatch> m_batch;
+    Loading m_loading = Loading::Batched;
     TMasterInfo m_master;
     std::vector<Recipient> m_recipients;
 };
+
+// The runs of the engines available here, made once.
+std::map<db::EngineKind, std::unique_ptr<MonthlyRun>>& runs()
+{
+    static std::map<db::EngineKind, std::unique_ptr<MonthlyRun>> made;
+    return made;
+}
 
 // The per-recipient-month counters of a run of `months` recipient-months.
 void reportPerMonth(benchmark::State& state, MonthlyRun& run, qint64 statementsBefore, double months)
@@ -278,60 +309,72 @@ void reportPerMonth(benchmark::State& state, MonthlyRun& run, qint64 statementsB
     state.SetItemsProcessed(int64_t(months));
 }
 
-// One recipient-month per iteration, walking through the recipients.
+// One recipient-month per iteration, walking through the recipients from the first.
 template <class Step>
-void EachRecipientMonth(benchmark::State& state, Step step)
+void EachRecipientMonth(benchmark::State& state, MonthlyRun& run, Loading loading, Step step)
 {
-    MonthlyRun& run = MonthlyRun::instance();
-    std::vector<Recipient>& recipients = run.recipients();
+    run.setLoading(loading);
+    const std::size_t recipients = run.recipients().size();
     const qint64 statementsBefore = run.database().executedStatements();
     std::size_t next = 0;
     for (auto _ : state) {
         try {
-            step(run, recipients[next]);
+            step(run, next);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
         }
-        next = (next + 1) % recipients.size();
+        next = (next + 1) % recipients;
     }
     reportPerMonth(state, run, statementsBefore, double(state.iterations()));
 }
 
 // The month's lines as given: load and calculate.
-void RecipientMonth(benchmark::State& state)
+void RecipientMonth(benchmark::State& state, MonthlyRun* run, Loading loading)
 {
-    EachRecipientMonth(state, [](MonthlyRun& run, Recipient& recipient) { run.calculate(recipient); });
+    EachRecipientMonth(state, *run, loading, [](MonthlyRun& r, std::size_t index) { r.calculate(index); });
 }
-BENCHMARK(RecipientMonth)->Unit(benchmark::kMicrosecond);
 
 // From the weekly plan: expansion, calculation and the usage-slip attachment.
-void ExpandedMonthWithAttachment(benchmark::State& state)
+void ExpandedMonthWithAttachment(benchmark::State& state, MonthlyRun* run, Loading loading)
 {
-    EachRecipientMonth(state, [](MonthlyRun& run, Recipient& recipient) { run.expandAndAttach(recipient); });
+    EachRecipientMonth(state, *run, loading, [](MonthlyRun& r, std::size_t index) { r.expandAndAttach(index); });
 }
-BENCHMARK(ExpandedMonthWithAttachment)->Unit(benchmark::kMicrosecond);
 
 // Every recipient of the database once: the whole month's run.
-void WholeMonth(benchmark::State& state)
+void WholeMonth(benchmark::State& state, MonthlyRun* run, Loading loading)
 {
-    MonthlyRun& run = MonthlyRun::instance();
-    std::vector<Recipient>& recipients = run.recipients();
-    const qint64 statementsBefore = run.database().executedStatements();
+    run->setLoading(loading);
+    const std::size_t recipients = run->recipients().size();
+    const qint64 statementsBefore = run->database().executedStatements();
     for (auto _ : state) {
         try {
-            for (Recipient& recipient : recipients)
-                run.calculate(recipient);
+            for (std::size_t index = 0; index < recipients; ++index)
+                run->calculate(index);
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
         }
     }
-    const double months = double(state.iterations()) * double(recipients.size());
-    state.counters["recipient_months"] = benchmark::Counter(double(recipients.size()));
-    reportPerMonth(state, run, statementsBefore, months);
+    const double months = double(state.iterations()) * double(recipients);
+    state.counters["recipient_months"] = benchmark::Counter(double(recipients));
+    reportPerMonth(state, *run, statementsBefore, months);
 }
-BENCHMARK(WholeMonth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The runs of one engine, named with its name.
+void registerRuns(MonthlyRun* run, const std::string& engine)
+{
+    for (const auto& [loading, suffix] : {std::pair{Loading::Batched, ""}, std::pair{Loading::OneByOne, "OneByOne"}}) {
+        benchmark::RegisterBenchmark(("RecipientMonth" + std::string(suffix) + "/" + engine).c_str(), RecipientMonth, run, loading)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ExpandedMonthWithAttachment" + std::string(suffix) + "/" + engine).c_str(),
+                                     ExpandedMonthWithAttachment, run, loading)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("WholeMonth" + std::string(suffix) + "/" + engine).c_str(), WholeMonth, run, loading)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+}
 
 } // namespace
 
@@ -347,13 +390,25 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     benchmark::Initialize(&argc, argv);
+    ui::ScriptedMessageService messages;
+    const ui::ScopedMessageService guard(messages);
     try {
-        MonthlyRun::instance();
+        for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
+            if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
+                std::fprintf(stderr, "calc_monthly_benchmark: %s is not set: the server's runs are left out\n",
+                             db::testing::postgresVariable);
+                continue;
+            }
+            auto& run = runs()[engine];
+            run = std::make_unique<MonthlyRun>(engine, messages);
+            registerRuns(run.get(), engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL");
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "calc_monthly_benchmark: %s\n", error.what());
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    runs().clear();
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "calc/RecipientLoader.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "calc/StatementRows.h"
 #include "framework/business/MasterLookups.h"
 #include "framework/core/ZXSqlRoutines.h"
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -13,6 +15,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <functional>
 
 namespace {
@@ -20,21 +27,31 @@ namespace {
 // The far end that an open period stands for in comparisons.
 constexpr rtl::TDateTime OpenEnd = 2958465;  // 9999-12-31
 
-QString text(const db::Query& query, const QString& name)
+using carecalc::RowCursor;
+using carecalc::StatementParameter;
+using carecalc::StatementRows;
+
+QString text(const RowCursor& rows, const QString& name)
 {
-    return query.field(name).asText();
+    return rows.field(name).asText();
 }
 
-int number(const db::Query& query, const QString& name)
+int number(const RowCursor& rows, const QString& name)
 {
-    const db::Field field = query.field(name);
+    const db::Field field = rows.field(name);
     return field.isNull() ? 0 : static_cast<int>(field.asInteger());
 }
 
-rtl::TDateTime date(const db::Query& query, const QString& name)
+rtl::TDateTime date(const RowCursor& rows, const QString& name)
 {
-    const db::Field field = query.field(name);
+    const db::Field field = rows.field(name);
     return field.isNull() ? 0 : field.asDateTime();
+}
+
+// A text parameter as a query binds it: empty text is null.
+db::Value textValue(const QString& value)
+{
+    return value.isEmpty() ? db::Value() : db::Value::text(value);
 }
 
 bool isOutsourcedSigen(int sigenCD)
@@ -70,11 +87,330 @@ struct CertificationRow {
     }
 };
 
+// ---- The statements of a load
+
+// What a load reads, one statement each.
+enum class Step {
+    Choice,
+    Recipient,
+    Settings,
+    MonthItems,
+    Qualifications,
+    Certifications,
+    Notification,
+    LevelNames,
+    Card,
+    Municipality,
+    BoardLimits,
+    Restriction,
+    SocialReduction,
+    Reductions,
+    PublicExpense,
+    BurdenStage,
+    AddressExceptions,
+    PlannedUnits,
+};
+constexpr int StepCount = int(Step::PlannedUnits) + 1;
+
+// A statement written once for one recipient and for many: {who} stands for the condition on
+// the recipient column, {id} for that column in the select list (many recipients only), and
+// {only} for a condition of one recipient's statement that a load of many applies to the rows
+// itself. A statement without a recipient column reads rows every recipient shares.
+struct StepStatement {
+    Step step;
+    const char* detail;           // the table a database error names
+    const char* recipientColumn;  // as written in the statement; nullptr for shared rows
+    const char* only;             // the one-recipient condition of {only}
+    const char* sql;
+};
+
+const StepStatement Statements[] = {
+    {Step::Choice, "要介護認定情報履歴", "ＩＤ番号", "",
+     "select {id}ＳＥＱＮＯ from basic.要介護認定情報VIEW where {who}"
+     " and 実質有効開始日 <= :Last and (有効期間終了 >= :First or 有効期間終了 is null)"
+     " order by 実質有効開始日 desc"},
+    {Step::Recipient, "要介護者マスタ", "ＩＤ番号", "", "select * from BASIC.\"要介護者マスタ\" where {who}"},
+    {Step::Settings, "請求情報", "a.利用者ID", "",
+     "select {id}a.社会資源ID, a.サービス機関ID, a.算定項目ID, a.適用開始日, a.適用終了日,"
+     " a.システム区分, a.起算日, a.月加算算定不可, b.社会資源種類ＣＤ, b.社会資源種類リスト,"
+     " b.算定区分, b.日割判断有無, b.算定方法, b.算定下限日数, b.算定上限日数, b.月間展開方法,"
+     " b.算定下限時間"
+     " from BASIC.\"RK利用者算定情報\" a, BASIC.\"社会資源算定項目Ｍ\" b"
+     " where {who} and a.社会資源ID = b.社会資源ＣＤ and a.算定項目ID = b.算定項目ＣＤ"
+     " and a.適用開始日 <= :Last and (a.適用終了日 >= :First or a.適用終了日 is null)"
+     " and b.適用開始日 <= :Last and (b.適用終了日 >= :First or b.適用終了日 is null)"
+     " and nvl(b.基本サービス減算区分, ' ') <> '8'"
+     " order by a.社会資源ID, a.サービス機関ID desc, a.算定項目ID, a.適用開始日"},
+    {Step::MonthItems, "請求情報", nullptr, "",
+     "select 社会資源ＣＤ, 社会資源種類ＣＤ, 社会資源種類リスト, 算定項目ＣＤ, 適用開始日, 適用終了日,"
+     " 算定区分, 日割判断有無, 算定方法, 算定下限日数, 算定上限日数, 月間展開方法, 算定下限時間"
+     " from BASIC.\"社会資源算定項目Ｍ\" where 算定区分 in (4, 5)"
+     " and 適用開始日 <= :Last and (適用終了日 >= :First or 適用終了日 is null)"
+     " and nvl(基本サービス減算区分, ' ') <> '8'"
+     " order by 社会資源ＣＤ, 算定項目ＣＤ, 適用開始日"},
+    {Step::Qualifications, "請求情報", nullptr, "",
+     "select a.社会資源ＣＤ, a.算定項目ＣＤ, a.資格IDS, a.制限区分"
+     " from BASIC.社資算定Ｍ資格制限 a, BASIC.社会資源算定項目Ｍ b"
+     " where a.社会資源ＣＤ = b.社会資源ＣＤ and a.社会資源種類ＣＤ = b.社会資源種類ＣＤ"
+     " and a.施設等区分ＣＤ = b.施設等区分ＣＤ and a.人員配置区分ＣＤ = b.人員配置区分ＣＤ"
+     " and a.算定項目ＣＤ = b.算定項目ＣＤ and a.適用開始日 = b.適用開始日"
+     " and b.適用開始日 <= :Last and (b.適用終了日 >= :First or b.適用終了日 is null)"
+     " order by a.社会資源ＣＤ, a.社会資源種類ＣＤ, a.施設等区分ＣＤ, a.人員配置区分ＣＤ,"
+     " a.算定項目ＣＤ, a.適用開始日, a.SEQNO"},
+    // The certification in use and those of its pair; many recipients read all theirs.
+    {Step::Certifications, "要介護認定情報履歴", "ＩＤ番号",
+     " and (ＳＥＱＮＯ = :SeqNo or ペアフラグ = (select ペアフラグ from BASIC.\"要介護認定情報VIEW\""
+     " where ＩＤ番号 = :RiyoID2 and ＳＥＱＮＯ = :SeqNo2))",
+     "select ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ, 有効期間開始,"
+     " 有効期間終了, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, 短期入所管理期間自,"
+     " 短期入所管理期間至, 短期入所限度基準額, ペアフラグ, 外部委託上限額"
+     " from BASIC.\"要介護認定情報VIEW\" where {who}{only}"
+     " order by ＳＥＱＮＯ"},
+    {Step::Notification, "利用履歴", "a.ＩＤ番号", "",
+     "select {id}a.届出年月日 from BASIC.\"利用履歴\" a, BASIC.サービス機関 b, BASIC.社会資源マスタ c"
+     " where {who} and a.サービス機関ＣＤ = b.サービス機関ＣＤ"
+     " and b.社会資源ＣＤ = c.社会資源ＣＤ and c.事業者区分 = '1'"
+     " and a.開始年月日 <= :Kijun and nvl(a.終了年月日, to_date('9999/12/31')) >= :Kijun2"},
+    {Step::LevelNames, "介護保険名称マスタ", nullptr, "",
+     "select ＣＤ, 内容 from BASIC.\"介護保険名称マスタ\" where 項番 = 14"
+     " and 適用開始日 <= :Kijun and (適用終了日 >= :Kijun2 or 適用終了日 is null)"
+     " order by ＣＤ, 適用開始日"},
+    // The card of the certification in use; many recipients read all theirs.
+    {Step::Card, "介護保険証", "ＩＤ番号", " and 交付年月日 = :Kofu",
+     "select {id}交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分 from BASIC.\"介護保険証\""
+     " where {who}{only}"},
+    // The card's municipality; many recipients read the whole (small) table.
+    {Step::Municipality, "市町村マスタ", nullptr, " where 市町村ＣＤ = :SichosonCD",
+     "select 市町村ＣＤ, 保険者番号, 市町村名 from BASIC.\"市町村マスタ\"{only}"},
+    {Step::BoardLimits, "審査会指定SVC種類", "ＩＤ番号", "",
+     "select {id}ＳＥＱＮＯ, 社会資源ＣＤ, 支給限度額 from BASIC.\"審査会指定SVC種類\""
+     " where {who} order by ＳＥＱＮＯ, 社会資源ＣＤ"},
+    {Step::Restriction, "給付制限", "ＩＤ番号", "",
+     "select {id}制限開始年月日, 制限終了年月日, 給付制限率, 給付制限内容 from BASIC.\"給付制限\""
+     " where {who} and 制限開始年月日 <= :Last"
+     " and (制限終了年月日 >= :First or 制限終了年月日 is null) order by 制限開始年月日"},
+    {Step::SocialReduction, "社会福祉利用負担軽減", "ＩＤ番号", "",
+     "select {id}減額割合, 確認番号, 介護費軽減非対象, 介護費計算区分 from BASIC.\"社会福祉利用負担軽減\""
+     " where {who} and 適用年月日 <= :Last and (有効期限 >= :First or 有効期限 is null)"
+     " order by 適用年月日 desc"},
+    {Step::Reductions, "給付制限", "ＩＤ番号", "",
+     "select {id}減免開始年月日, 減免終了年月日, 減免給付率, 負担割合証給付率 from BASIC.\"利用者減免給付\""
+     " where {who} and 減免開始年月日 <= :Last"
+     " and (減免終了年月日 >= :First or 減免終了年月日 is null) order by 減免開始年月日"},
+    {Step::PublicExpense, "給付制限", "a.ＩＤ番号", "",
+     "select {id}b.公費負担医療等名称, a.公費開始年月日, a.公費終了年月日, a.公費給付率, a.条件１,"
+     " a.利用者本人負担額, a.公費負担者番号, a.公費受給者番号, b.法別番号, b.優先順位"
+     " from BASIC.\"利用者公費負担医療等\" a, BASIC.\"公費負担医療等マスタ\" b"
+     " where {who} and a.公費負担医療等ＣＤ = b.公費負担医療等ＣＤ"
+     " and a.公費開始年月日 <= :Last and (a.公費終了年月日 >= :First or a.公費終了年月日 is null)"
+     " and b.適用開始日 <= :Last and (b.適用終了日 >= :First or b.適用終了日 is null)"
+     " order by b.優先順位, a.公費負担医療等ＣＤ, a.公費開始年月日"},
+    {Step::BurdenStage, "特入介護サービス費等", "ＩＤ番号", "",
+     "select {id}適用年月日, 有効期限, 利用者負担段階ＣＤ from BASIC.\"特入介護サービス費等\""
+     " where {who} and 適用年月日 <= :Last and (有効期限 >= :First or 有効期限 is null)"
+     " order by 適用年月日"},
+    {Step::AddressExceptions, "住所地特例", "b.利用者ID", "",
+     "select {id}a.市町村ＣＤ, c.保険者番号, c.市町村名, a.適用開始日, a.適用終了日"
+     " from BASIC.RK住所地特例 a, GROUPWARE.REイベント記録 b, basic.市町村マスタ c"
+     " where a.運用ID = b.運用グループID and a.イベント日 = b.イベント日 and a.イベントID = b.イベントID"
+     " and {who} and a.市町村ＣＤ = c.市町村ＣＤ"
+     " and a.適用開始日 <= :Last and (a.適用終了日 >= :First or a.適用終了日 is null)"
+     " order by a.適用開始日"},
+    {Step::PlannedUnits, "計画単位数", "a.ＩＤ番号", "",
+     "select {id}a.事業所ＣＤ, b.事業所番号, a.社会資源ＣＤ, a.計画単位数"
+     " from BASIC.計画単位数 a, BASIC.事業所マスタ b"
+     " where a.事業所ＣＤ = b.事業所ＣＤ and a.提供年月 = :Month and {who}"
+     " order by a.事業所ＣＤ, a.社会資源ＣＤ"},
+};
+
+static_assert(std::size(Statements) == StepCount, "one statement per step, in the order of the steps");
+
+const StepStatement& statementOf(Step step)
+{
+    return Statements[int(step)];
+}
+
+// The name a recipient column has in the rows ("a.利用者ID" gives "利用者ID").
+QString resultName(const char* column)
+{
+    const QString name = QString::fromUtf8(column);
+    return name.mid(name.indexOf(QLatin1Char('.')) + 1);
+}
+
+// The statement for one recipient (parameter :RiyoID).
+QString oneRecipientSql(const StepStatement& statement)
+{
+    QString sql = QString::fromUtf8(statement.sql);
+    if (statement.recipientColumn != nullptr)
+        sql.replace(QLatin1String("{who}"), QString::fromUtf8(statement.recipientColumn) + QStringLiteral(" = :RiyoID"));
+    return sql.replace(QLatin1String("{id}"), QString()).replace(QLatin1String("{only}"), QString::fromUtf8(statement.only));
+}
+
+// The statement for `count` recipients (parameters :R0 to :Rcount-1), their column first.
+QString manyRecipientsSql(const StepStatement& statement, int count)
+{
+    QString sql = QString::fromUtf8(statement.sql);
+    if (statement.recipientColumn != nullptr) {
+        const QString column = QString::fromUtf8(statement.recipientColumn);
+        QStringList names;
+        for (int index = 0; index < count; ++index)
+            names << QStringLiteral(":R%1").arg(index);
+        sql.replace(QLatin1String("{who}"), column + QStringLiteral(" in (") + names.join(QStringLiteral(", ")) + u')');
+        // A statement that does not select the column selects it first.
+        if (sql.contains(QLatin1String("{id}")))
+            sql.replace(QLatin1String("{id}"), column + QStringLiteral(", "));
+    }
+    return sql.replace(QLatin1String("{only}"), QString());
+}
+
+// ---- Where a load's rows come from
+
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // The step's rows for the recipient. `parameters` are the step's own values beside the
+    // recipient and the month's first and last days.
+    virtual RowCursor rows(Step step, const std::vector<StatementParameter>& parameters) = 0;
+    // Whether BASIC.ＺＸシステム情報 holds the row that turns address exceptions on.
+    virtual bool addressExceptionsOn() = 0;
+    // The day the rows were read.
+    virtual rtl::TDateTime readDate() = 0;
+};
+
+// One recipient: each step runs its statement.
+class OneRecipientRows : public RowSource {
+public:
+    OneRecipientRows(db::Query& query, const QString& id, rtl::TDateTime first, rtl::TDateTime last)
+        : query_(query), id_(id), first_(first), last_(last)
+    {
+    }
+
+    RowCursor rows(Step step, const std::vector<StatementParameter>& parameters) override
+    {
+        db::Database* database = query_.database();
+        if (database == nullptr)
+            throw db::DatabaseError(QStringLiteral("The query has no database."));
+        std::vector<StatementParameter> all = {{QStringLiteral("RiyoID"), textValue(id_)},
+                                               {QStringLiteral("First"), db::Value::dateTime(first_)},
+                                               {QStringLiteral("Last"), db::Value::dateTime(last_)}};
+        all.insert(all.end(), parameters.begin(), parameters.end());
+        current_ = StatementRows(*database, oneRecipientSql(statementOf(step)), all);
+        return RowCursor(current_);
+    }
+
+    bool addressExceptionsOn() override { return fExistsSystemInfo(query_, 999, 1); }
+    rtl::TDateTime readDate() override { return rtl::today(); }
+
+private:
+    db::Query& query_;
+    const QString& id_;
+    const rtl::TDateTime first_;
+    const rtl::TDateTime last_;
+    StatementRows current_;
+};
+
+} // namespace
+
+namespace carecalc {
+
+// The rows of many recipients, read once per step, and each recipient's share of them.
+class RecipientRowsOfMonth {
+public:
+    struct StepRows {
+        StatementRows rows;
+        std::vector<int> order;   // row indices, grouped by recipient (shared rows: empty)
+        std::vector<int> starts;  // per recipient, where its rows start in order; one more at the end
+    };
+
+    std::array<StepRows, StepCount> steps;
+    QHash<QString, int> recipients;  // ID to its number in the read
+    bool addressExceptionsOn = false;
+    rtl::TDateTime readDate = 0;
+
+    RowCursor rowsOf(Step step, int recipient) const
+    {
+        const StepRows& read = steps[std::size_t(step)];
+        if (statementOf(step).recipientColumn == nullptr)
+            return RowCursor(read.rows);
+        const int* order = read.order.data();
+        return RowCursor(read.rows, order + read.starts[std::size_t(recipient)],
+                         order + read.starts[std::size_t(recipient) + 1]);
+    }
+
+    // Groups the step's rows by recipient, each group in the rows' order.
+    void group(Step step)
+    {
+        StepRows& read = steps[std::size_t(step)];
+        const char* column = statementOf(step).recipientColumn;
+        if (column == nullptr)
+            return;
+        const int idColumn = read.rows.column(resultName(column));
+        std::vector<int> owner(std::size_t(read.rows.rowCount()), -1);
+        read.starts.assign(std::size_t(recipients.size()) + 1, 0);
+        for (int row = 0; row < read.rows.rowCount(); ++row) {
+            const auto found = recipients.constFind(read.rows.field(row, idColumn).asText());
+            if (found == recipients.constEnd())
+                continue;
+            owner[std::size_t(row)] = *found;
+            ++read.starts[std::size_t(*found) + 1];
+        }
+        for (std::size_t index = 1; index < read.starts.size(); ++index)
+            read.starts[index] += read.starts[index - 1];
+        read.order.assign(std::size_t(read.starts.back()), 0);
+        std::vector<int> next(read.starts.begin(), read.starts.end() - 1);
+        for (int row = 0; row < read.rows.rowCount(); ++row) {
+            const int recipient = owner[std::size_t(row)];
+            if (recipient >= 0)
+                read.order[std::size_t(next[std::size_t(recipient)]++)] = row;
+        }
+    }
+};
+
+// The statements of a read of many, made once per number of recipients.
+class ManyRecipientStatements {
+public:
+    const QString& text(const StepStatement& statement, int count)
+    {
+        if (count != m_count) {
+            m_texts = {};
+            m_count = count;
+        }
+        QString& sql = m_texts[std::size_t(statement.step)];
+        if (sql.isEmpty())
+            sql = manyRecipientsSql(statement, count);
+        return sql;
+    }
+
+private:
+    int m_count = -1;
+    std::array<QString, StepCount> m_texts;
+};
+
+} // namespace carecalc
+
+namespace {
+
+// A recipient of a read of many: its share of the rows.
+class ReadRecipientRows : public RowSource {
+public:
+    ReadRecipientRows(const carecalc::RecipientRowsOfMonth& read, int recipient) : read_(read), recipient_(recipient) {}
+
+    RowCursor rows(Step step, const std::vector<StatementParameter>&) override { return read_.rowsOf(step, recipient_); }
+    bool addressExceptionsOn() override { return read_.addressExceptionsOn; }
+    rtl::TDateTime readDate() override { return read_.readDate; }
+
+private:
+    const carecalc::RecipientRowsOfMonth& read_;
+    const int recipient_;
+};
+
+// ---- The load of one recipient
+
 class RecipientLoad {
 public:
-    RecipientLoad(db::Query& query, const QString& id, TRiyosyaInfo& riyosya,
-                  rtl::TDateTime kijyunDate, int sigenCD)
-        : query_(query), id_(id), riyosya_(riyosya), kijyunDate_(kijyunDate), sigenCD_(sigenCD),
+    RecipientLoad(RowSource& source, const QString& id, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate,
+                  int sigenCD)
+        : source_(source), id_(id), riyosya_(riyosya), kijyunDate_(kijyunDate), sigenCD_(sigenCD),
           first_(rtl::firstDayOfMonth(kijyunDate)), last_(rtl::lastDayOfMonth(kijyunDate)),
           month_(rtl::toMonthKey(kijyunDate))
     {
@@ -83,30 +419,25 @@ public:
     bool run();
 
 private:
-    void open(const QString& sql)
-    {
-        query_.close();
-        query_.setSql(sql);
-        if (query_.parameterNames().contains(QStringLiteral("RiyoID")))
-            query_.parameter(QStringLiteral("RiyoID")).setText(id_);
-        if (query_.parameterNames().contains(QStringLiteral("First")))
-            query_.parameter(QStringLiteral("First")).setDateTime(first_);
-        if (query_.parameterNames().contains(QStringLiteral("Last")))
-            query_.parameter(QStringLiteral("Last")).setDateTime(last_);
-    }
     // Runs one step; a database error shows M3006 with the step's table and ends the load.
-    bool step(const QString& detail, const std::function<bool()>& work)
+    bool step(Step which, const std::function<bool()>& work)
     {
         try {
-            const bool result = work();
-            query_.close();
-            return result;
+            return work();
         } catch (const db::EngineError& error) {
-            query_.close();
-            ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, detail);
+            ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statementOf(which).detail));
             failed_ = true;
             return false;
         }
+    }
+    RowCursor read(Step step, const std::vector<StatementParameter>& parameters = {})
+    {
+        return source_.rows(step, parameters);
+    }
+    std::vector<StatementParameter> kijunParameters() const
+    {
+        return {{QStringLiteral("Kijun"), db::Value::dateTime(kijyunDate_)},
+                {QStringLiteral("Kijun2"), db::Value::dateTime(kijyunDate_)}};
     }
 
     void chooseCertification();
@@ -114,7 +445,7 @@ private:
     bool loadSettings();
     bool loadMonthItems();
     bool loadQualifications();
-    void addSettingKinds(TSeikyuInfo& setting);
+    void addSettingKinds(const RowCursor& rows, TSeikyuInfo& setting);
     bool loadCertifications();
     bool loadNotification();
     bool loadLevelNames();
@@ -129,7 +460,7 @@ private:
     bool loadAddressExceptions();
     bool loadPlannedUnits();
 
-    db::Query& query_;
+    RowSource& source_;
     const QString id_;
     TRiyosyaInfo& riyosya_;
     const rtl::TDateTime kijyunDate_;
@@ -146,43 +477,35 @@ void RecipientLoad::chooseCertification()
     if (riyosya_.NinteiSeqNo != -1 && riyosya_.NinteiSeqNo != -2)
         return;
     const bool period = riyosya_.NinteiSeqNo == -2;
-    query_.close();
-    query_.setSql(QStringLiteral(
-        "select ＳＥＱＮＯ from basic.要介護認定情報VIEW where ＩＤ番号 = :RiyoID"
-        " and 実質有効開始日 <= :Last and (有効期間終了 >= :First or 有効期間終了 is null)"
-        " order by 実質有効開始日 desc"));
-    query_.parameter(QStringLiteral("RiyoID")).setText(id_);
-    query_.parameter(QStringLiteral("First")).setDateTime(period ? riyosya_.TaisyoFrom : first_);
-    query_.parameter(QStringLiteral("Last")).setDateTime(period ? riyosya_.TaisyoTo : last_);
-    query_.open();
-    riyosya_.NinteiSeqNo = query_.eof() ? -1 : number(query_, QStringLiteral("ＳＥＱＮＯ"));
-    query_.close();
+    RowCursor rows = read(Step::Choice,
+                          {{QStringLiteral("First"), db::Value::dateTime(period ? riyosya_.TaisyoFrom : first_)},
+                           {QStringLiteral("Last"), db::Value::dateTime(period ? riyosya_.TaisyoTo : last_)}});
+    riyosya_.NinteiSeqNo = rows.eof() ? -1 : number(rows, QStringLiteral("ＳＥＱＮＯ"));
 }
 
 bool RecipientLoad::loadRecipient()
 {
     riyosya_.RiyosyaKey = zxcommon::fChrKeyPut(id_);
     riyosya_.RiyosyaID = id_;
-    open(QStringLiteral("select * from BASIC.\"要介護者マスタ\" where ＩＤ番号 = :RiyoID"));
-    query_.open();
-    if (query_.eof())
+    RowCursor rows = read(Step::Recipient);
+    if (rows.eof())
         return true;
-    auto t = [this](const char* name) { return text(query_, QString::fromUtf8(name)); };
+    auto t = [&rows](const char* name) { return text(rows, QString::fromUtf8(name)); };
     TRiyosyaInfo& r = riyosya_;
     r.SimeiSei = t("氏名姓");
     r.SimeiMei = t("氏名名");
     r.SimeiSeiKana = t("氏名姓カナ");
     r.SimeiMeiKana = t("氏名名カナ");
-    r.BirthDate = date(query_, QStringLiteral("生年月日"));
+    r.BirthDate = date(rows, QStringLiteral("生年月日"));
     const QString sex = t("性別");
     r.Seibetu = sex == QLatin1String("1")   ? QStringLiteral("男")
                 : sex == QLatin1String("2") ? QStringLiteral("女")
                                             : QString();
-    r.JikoFutanJyogen = number(query_, QStringLiteral("自己負担上限額"));
+    r.JikoFutanJyogen = number(rows, QStringLiteral("自己負担上限額"));
     r.Kyusoti = t("旧措置対象");
-    r.KyusotiKyufuRitu = query_.field(QStringLiteral("旧措置給付率")).isNull()
+    r.KyusotiKyufuRitu = rows.field(QStringLiteral("旧措置給付率")).isNull()
                              ? 90
-                             : number(query_, QStringLiteral("旧措置給付率"));
+                             : number(rows, QStringLiteral("旧措置給付率"));
     r.ChihoSenmonto = t("痴呆専門棟加算有無");
     r.HyojunFutangaku = t("標準負担額");
     r.SeisinkaRyoyo = rtl::toIntDef(t("精神科医療養指導加算"), 1);
@@ -220,37 +543,27 @@ bool RecipientLoad::loadRecipient()
     return true;
 }
 
-void RecipientLoad::addSettingKinds(TSeikyuInfo& setting)
+void RecipientLoad::addSettingKinds(const RowCursor& rows, TSeikyuInfo& setting)
 {
     const auto addKind = [&setting](const QString& kind) {
         if (!kind.isEmpty() && !setting.SyuruiList.contains(kind))
             setting.SyuruiList.add(kind);
     };
-    const int kind = number(query_, QStringLiteral("社会資源種類ＣＤ"));
+    const int kind = number(rows, QStringLiteral("社会資源種類ＣＤ"));
     if (kind != -1)
         addKind(QString::number(kind));
-    for (const QString& entry : rtl::splitCommaText(text(query_, QStringLiteral("社会資源種類リスト"))))
+    for (const QString& entry : rtl::splitCommaText(text(rows, QStringLiteral("社会資源種類リスト"))))
         addKind(entry.trimmed());
 }
 
 bool RecipientLoad::loadSettings()
 {
-    open(QStringLiteral(
-        "select a.社会資源ID, a.サービス機関ID, a.算定項目ID, a.適用開始日, a.適用終了日,"
-        " a.システム区分, a.起算日, a.月加算算定不可, b.社会資源種類ＣＤ, b.社会資源種類リスト,"
-        " b.算定区分, b.日割判断有無, b.算定方法, b.算定下限日数, b.算定上限日数, b.月間展開方法,"
-        " b.算定下限時間"
-        " from BASIC.\"RK利用者算定情報\" a, BASIC.\"社会資源算定項目Ｍ\" b"
-        " where a.利用者ID = :RiyoID and a.社会資源ID = b.社会資源ＣＤ and a.算定項目ID = b.算定項目ＣＤ"
-        " and a.適用開始日 <= :Last and (a.適用終了日 >= :First or a.適用終了日 is null)"
-        " and b.適用開始日 <= :Last and (b.適用終了日 >= :First or b.適用終了日 is null)"
-        " and nvl(b.基本サービス減算区分, ' ') <> '8'"
-        " order by a.社会資源ID, a.サービス機関ID desc, a.算定項目ID, a.適用開始日"));
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const int sigen = number(query_, QStringLiteral("社会資源ID"));
-        const int kikan = number(query_, QStringLiteral("サービス機関ID"));
-        const int item = number(query_, QStringLiteral("算定項目ID"));
-        const rtl::TDateTime start = date(query_, QStringLiteral("適用開始日"));
+    RowCursor rows = read(Step::Settings);
+    for (; !rows.eof(); rows.next()) {
+        const int sigen = number(rows, QStringLiteral("社会資源ID"));
+        const int kikan = number(rows, QStringLiteral("サービス機関ID"));
+        const int item = number(rows, QStringLiteral("算定項目ID"));
+        const rtl::TDateTime start = date(rows, QStringLiteral("適用開始日"));
         TSeikyuInfo* setting = riyosya_.FindSanteiSettei(sigen, kikan, item, start);
         if (setting == nullptr) {
             auto created = std::make_unique<TSeikyuInfo>();
@@ -258,39 +571,33 @@ bool RecipientLoad::loadSettings()
             created->KikanCD = kikan;
             created->SanteiKomokuCD = item;
             created->TekiyoStart = start;
-            created->TekiyoOpen = query_.field(QStringLiteral("適用終了日")).isNull();
-            created->TekiyoEnd = date(query_, QStringLiteral("適用終了日"));
-            created->SanteiKbn = number(query_, QStringLiteral("算定区分"));
-            created->SystemKbn = number(query_, QStringLiteral("システム区分"));
-            created->KisanDate = date(query_, QStringLiteral("起算日"));
-            created->HiwariHandan = text(query_, QStringLiteral("日割判断有無")) == QLatin1String("2");
-            created->TukiKasanFuka = text(query_, QStringLiteral("月加算算定不可")) == QLatin1String("2");
-            created->SanteiHoho = number(query_, QStringLiteral("算定方法"));
-            created->KagenNissu = text(query_, QStringLiteral("算定下限日数"));
-            created->JyogenNissu = text(query_, QStringLiteral("算定上限日数"));
-            created->GekkanTenkai = number(query_, QStringLiteral("月間展開方法"));
-            created->KagenJikan = text(query_, QStringLiteral("算定下限時間"));
+            created->TekiyoOpen = rows.field(QStringLiteral("適用終了日")).isNull();
+            created->TekiyoEnd = date(rows, QStringLiteral("適用終了日"));
+            created->SanteiKbn = number(rows, QStringLiteral("算定区分"));
+            created->SystemKbn = number(rows, QStringLiteral("システム区分"));
+            created->KisanDate = date(rows, QStringLiteral("起算日"));
+            created->HiwariHandan = text(rows, QStringLiteral("日割判断有無")) == QLatin1String("2");
+            created->TukiKasanFuka = text(rows, QStringLiteral("月加算算定不可")) == QLatin1String("2");
+            created->SanteiHoho = number(rows, QStringLiteral("算定方法"));
+            created->KagenNissu = text(rows, QStringLiteral("算定下限日数"));
+            created->JyogenNissu = text(rows, QStringLiteral("算定上限日数"));
+            created->GekkanTenkai = number(rows, QStringLiteral("月間展開方法"));
+            created->KagenJikan = text(rows, QStringLiteral("算定下限時間"));
             riyosya_.SeikyuInfoList.push_back(std::move(created));
             setting = riyosya_.SeikyuInfoList.back().get();
         }
-        addSettingKinds(*setting);
+        addSettingKinds(rows, *setting);
     }
     return true;
 }
 
 bool RecipientLoad::loadMonthItems()
 {
-    open(QStringLiteral(
-        "select 社会資源ＣＤ, 社会資源種類ＣＤ, 社会資源種類リスト, 算定項目ＣＤ, 適用開始日, 適用終了日,"
-        " 算定区分, 日割判断有無, 算定方法, 算定下限日数, 算定上限日数, 月間展開方法, 算定下限時間"
-        " from BASIC.\"社会資源算定項目Ｍ\" where 算定区分 in (4, 5)"
-        " and 適用開始日 <= :Last and (適用終了日 >= :First or 適用終了日 is null)"
-        " and nvl(基本サービス減算区分, ' ') <> '8'"
-        " order by 社会資源ＣＤ, 算定項目ＣＤ, 適用開始日"));
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const int sigen = number(query_, QStringLiteral("社会資源ＣＤ"));
-        const int item = number(query_, QStringLiteral("算定項目ＣＤ"));
-        const rtl::TDateTime start = date(query_, QStringLiteral("適用開始日"));
+    RowCursor rows = read(Step::MonthItems);
+    for (; !rows.eof(); rows.next()) {
+        const int sigen = number(rows, QStringLiteral("社会資源ＣＤ"));
+        const int item = number(rows, QStringLiteral("算定項目ＣＤ"));
+        const rtl::TDateTime start = date(rows, QStringLiteral("適用開始日"));
         TSeikyuInfo* setting = riyosya_.FindSanteiSettei(sigen, -1, item, start);
         if (setting == nullptr) {
             auto created = std::make_unique<TSeikyuInfo>();
@@ -298,44 +605,36 @@ bool RecipientLoad::loadMonthItems()
             created->KikanCD = -1;
             created->SanteiKomokuCD = item;
             created->TekiyoStart = start;
-            created->TekiyoOpen = query_.field(QStringLiteral("適用終了日")).isNull();
-            created->TekiyoEnd = date(query_, QStringLiteral("適用終了日"));
-            created->SanteiKbn = number(query_, QStringLiteral("算定区分"));
-            created->HiwariHandan = text(query_, QStringLiteral("日割判断有無")) == QLatin1String("2");
-            created->SanteiHoho = number(query_, QStringLiteral("算定方法"));
-            created->KagenNissu = text(query_, QStringLiteral("算定下限日数"));
-            created->JyogenNissu = text(query_, QStringLiteral("算定上限日数"));
-            created->GekkanTenkai = number(query_, QStringLiteral("月間展開方法"));
-            created->KagenJikan = text(query_, QStringLiteral("算定下限時間"));
+            created->TekiyoOpen = rows.field(QStringLiteral("適用終了日")).isNull();
+            created->TekiyoEnd = date(rows, QStringLiteral("適用終了日"));
+            created->SanteiKbn = number(rows, QStringLiteral("算定区分"));
+            created->HiwariHandan = text(rows, QStringLiteral("日割判断有無")) == QLatin1String("2");
+            created->SanteiHoho = number(rows, QStringLiteral("算定方法"));
+            created->KagenNissu = text(rows, QStringLiteral("算定下限日数"));
+            created->JyogenNissu = text(rows, QStringLiteral("算定上限日数"));
+            created->GekkanTenkai = number(rows, QStringLiteral("月間展開方法"));
+            created->KagenJikan = text(rows, QStringLiteral("算定下限時間"));
             riyosya_.SeikyuInfoList.push_back(std::move(created));
             setting = riyosya_.SeikyuInfoList.back().get();
         }
-        addSettingKinds(*setting);
+        addSettingKinds(rows, *setting);
     }
     return true;
 }
 
 bool RecipientLoad::loadQualifications()
 {
-    open(QStringLiteral(
-        "select a.社会資源ＣＤ, a.算定項目ＣＤ, a.資格IDS, a.制限区分"
-        " from BASIC.社資算定Ｍ資格制限 a, BASIC.社会資源算定項目Ｍ b"
-        " where a.社会資源ＣＤ = b.社会資源ＣＤ and a.社会資源種類ＣＤ = b.社会資源種類ＣＤ"
-        " and a.施設等区分ＣＤ = b.施設等区分ＣＤ and a.人員配置区分ＣＤ = b.人員配置区分ＣＤ"
-        " and a.算定項目ＣＤ = b.算定項目ＣＤ and a.適用開始日 = b.適用開始日"
-        " and b.適用開始日 <= :Last and (b.適用終了日 >= :First or b.適用終了日 is null)"
-        " order by a.社会資源ＣＤ, a.社会資源種類ＣＤ, a.施設等区分ＣＤ, a.人員配置区分ＣＤ,"
-        " a.算定項目ＣＤ, a.適用開始日, a.SEQNO"));
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const int sigen = number(query_, QStringLiteral("社会資源ＣＤ"));
-        const int item = number(query_, QStringLiteral("算定項目ＣＤ"));
+    RowCursor rows = read(Step::Qualifications);
+    for (; !rows.eof(); rows.next()) {
+        const int sigen = number(rows, QStringLiteral("社会資源ＣＤ"));
+        const int item = number(rows, QStringLiteral("算定項目ＣＤ"));
         for (const auto& setting : riyosya_.SeikyuInfoList) {
             if (setting->SigenCD != sigen || setting->SanteiKomokuCD != item)
                 continue;
             auto seigen = std::make_unique<TSikakuSeigen>();
-            for (const QString& id : rtl::splitCommaText(text(query_, QStringLiteral("資格IDS"))))
+            for (const QString& id : rtl::splitCommaText(text(rows, QStringLiteral("資格IDS"))))
                 seigen->SikakuIDs.add(id);
-            seigen->SeigenKbn = number(query_, QStringLiteral("制限区分"));
+            seigen->SeigenKbn = number(rows, QStringLiteral("制限区分"));
             setting->SikakuSeigenList.push_back(std::move(seigen));
         }
     }
@@ -344,38 +643,43 @@ bool RecipientLoad::loadQualifications()
 
 bool RecipientLoad::loadCertifications()
 {
-    open(QStringLiteral(
-        "select ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ, 有効期間開始,"
-        " 有効期間終了, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, 短期入所管理期間自,"
-        " 短期入所管理期間至, 短期入所限度基準額, ペアフラグ, 外部委託上限額"
-        " from BASIC.\"要介護認定情報VIEW\" where ＩＤ番号 = :RiyoID"
-        " and (ＳＥＱＮＯ = :SeqNo or ペアフラグ = (select ペアフラグ from BASIC.\"要介護認定情報VIEW\""
-        " where ＩＤ番号 = :RiyoID2 and ＳＥＱＮＯ = :SeqNo2))"
-        " order by ＳＥＱＮＯ"));
-    query_.parameter(QStringLiteral("RiyoID2")).setText(id_);
-    query_.parameter(QStringLiteral("SeqNo")).setInteger(riyosya_.NinteiSeqNo);
-    query_.parameter(QStringLiteral("SeqNo2")).setInteger(riyosya_.NinteiSeqNo);
+    const db::Value seqNo = db::Value::integer(riyosya_.NinteiSeqNo);
+    RowCursor read = this->read(Step::Certifications, {{QStringLiteral("RiyoID2"), textValue(id_)},
+                                                       {QStringLiteral("SeqNo"), seqNo},
+                                                       {QStringLiteral("SeqNo2"), seqNo}});
+    // The certification in use and those that share its pair flag (a pair flag that is not
+    // set pairs nothing).
+    std::optional<int> pairFlag;
+    for (RowCursor probe = read; !probe.eof(); probe.next()) {
+        if (number(probe, QStringLiteral("ＳＥＱＮＯ")) == riyosya_.NinteiSeqNo
+            && !probe.field(QStringLiteral("ペアフラグ")).isNull())
+            pairFlag = number(probe, QStringLiteral("ペアフラグ"));
+    }
     std::vector<CertificationRow> rows;
-    for (query_.open(); !query_.eof(); query_.next()) {
+    for (; !read.eof(); read.next()) {
+        const int rowSeqNo = number(read, QStringLiteral("ＳＥＱＮＯ"));
+        const db::Field rowPair = read.field(QStringLiteral("ペアフラグ"));
+        if (rowSeqNo != riyosya_.NinteiSeqNo
+            && (!pairFlag || rowPair.isNull() || number(read, QStringLiteral("ペアフラグ")) != *pairFlag))
+            continue;
         CertificationRow row;
-        row.SeqNo = number(query_, QStringLiteral("ＳＥＱＮＯ"));
-        row.KofuDate = date(query_, QStringLiteral("交付年月日"));
-        row.Jyokyo = text(query_, QStringLiteral("認定状況"));
-        row.SinseiSyubetu = number(query_, QStringLiteral("申請種別ＣＤ"));
-        row.YokaigoKbnCD = number(query_, QStringLiteral("二次要介護区分ＣＤ"));
-        row.YukoStart = date(query_, QStringLiteral("有効期間開始"));
-        row.YukoEnd = date(query_, QStringLiteral("有効期間終了"));
-        row.HomonFrom = date(query_, QStringLiteral("訪問通所適用期間自"));
-        row.HomonTo = date(query_, QStringLiteral("訪問通所適用期間至"));
-        row.HomonGendo = number(query_, QStringLiteral("訪問通所限度基準額"));
-        row.TankiFrom = date(query_, QStringLiteral("短期入所管理期間自"));
-        row.TankiTo = date(query_, QStringLiteral("短期入所管理期間至"));
-        row.TankiGendo = number(query_, QStringLiteral("短期入所限度基準額"));
-        row.PairFlag = number(query_, QStringLiteral("ペアフラグ"));
-        row.GaibuItakuGendo = number(query_, QStringLiteral("外部委託上限額"));
+        row.SeqNo = number(read, QStringLiteral("ＳＥＱＮＯ"));
+        row.KofuDate = date(read, QStringLiteral("交付年月日"));
+        row.Jyokyo = text(read, QStringLiteral("認定状況"));
+        row.SinseiSyubetu = number(read, QStringLiteral("申請種別ＣＤ"));
+        row.YokaigoKbnCD = number(read, QStringLiteral("二次要介護区分ＣＤ"));
+        row.YukoStart = date(read, QStringLiteral("有効期間開始"));
+        row.YukoEnd = date(read, QStringLiteral("有効期間終了"));
+        row.HomonFrom = date(read, QStringLiteral("訪問通所適用期間自"));
+        row.HomonTo = date(read, QStringLiteral("訪問通所適用期間至"));
+        row.HomonGendo = number(read, QStringLiteral("訪問通所限度基準額"));
+        row.TankiFrom = date(read, QStringLiteral("短期入所管理期間自"));
+        row.TankiTo = date(read, QStringLiteral("短期入所管理期間至"));
+        row.TankiGendo = number(read, QStringLiteral("短期入所限度基準額"));
+        row.PairFlag = number(read, QStringLiteral("ペアフラグ"));
+        row.GaibuItakuGendo = number(read, QStringLiteral("外部委託上限額"));
         rows.push_back(row);
     }
-    query_.close();
 
     // A certification runs up to the day before the next one starts.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -447,32 +751,20 @@ bool RecipientLoad::loadCertifications()
 
 bool RecipientLoad::loadNotification()
 {
-    open(QStringLiteral(
-        "select a.届出年月日 from BASIC.\"利用履歴\" a, BASIC.サービス機関 b, BASIC.社会資源マスタ c"
-        " where a.ＩＤ番号 = :RiyoID and a.サービス機関ＣＤ = b.サービス機関ＣＤ"
-        " and b.社会資源ＣＤ = c.社会資源ＣＤ and c.事業者区分 = '1'"
-        " and a.開始年月日 <= :Kijun and nvl(a.終了年月日, to_date('9999/12/31')) >= :Kijun2"));
-    query_.parameter(QStringLiteral("Kijun")).setDateTime(kijyunDate_);
-    query_.parameter(QStringLiteral("Kijun2")).setDateTime(kijyunDate_);
-    query_.open();
-    if (zx::DBGetRecordCount(query_) == 1)
-        riyosya_.TodokedeDate = date(query_, QStringLiteral("届出年月日"));
+    RowCursor rows = read(Step::Notification, kijunParameters());
+    if (rows.count() == 1)
+        riyosya_.TodokedeDate = date(rows, QStringLiteral("届出年月日"));
     return true;
 }
 
 bool RecipientLoad::loadLevelNames()
 {
-    open(QStringLiteral(
-        "select ＣＤ, 内容 from BASIC.\"介護保険名称マスタ\" where 項番 = 14"
-        " and 適用開始日 <= :Kijun and (適用終了日 >= :Kijun2 or 適用終了日 is null)"
-        " order by ＣＤ, 適用開始日"));
-    query_.parameter(QStringLiteral("Kijun")).setDateTime(kijyunDate_);
-    query_.parameter(QStringLiteral("Kijun2")).setDateTime(kijyunDate_);
+    RowCursor rows = read(Step::LevelNames, kijunParameters());
     QHash<int, QString> names;
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const int cd = number(query_, QStringLiteral("ＣＤ"));
+    for (; !rows.eof(); rows.next()) {
+        const int cd = number(rows, QStringLiteral("ＣＤ"));
         if (!names.contains(cd))
-            names.insert(cd, text(query_, QStringLiteral("内容")));
+            names.insert(cd, text(rows, QStringLiteral("内容")));
     }
     for (const auto& card : riyosya_.YokaigoList)
         card->YokaigoName = names.value(card->YokaigoKbnCD);
@@ -481,16 +773,16 @@ bool RecipientLoad::loadLevelNames()
 
 bool RecipientLoad::loadCard()
 {
-    open(QStringLiteral(
-        "select 市町村ＣＤ, 被保険者番号, 被保険者資格区分 from BASIC.\"介護保険証\""
-        " where ＩＤ番号 = :RiyoID and 交付年月日 = :Kofu"));
-    query_.parameter(QStringLiteral("Kofu")).setDateTime(cardDate_);
-    query_.open();
-    if (query_.eof())
+    RowCursor rows = read(Step::Card, {{QStringLiteral("Kofu"), db::Value::dateTime(cardDate_)}});
+    // The card issued on the certification's day.
+    while (!rows.eof()
+           && (rows.field(QStringLiteral("交付年月日")).isNull() || date(rows, QStringLiteral("交付年月日")) != cardDate_))
+        rows.next();
+    if (rows.eof())
         return true;
-    const int sichoson = number(query_, QStringLiteral("市町村ＣＤ"));
-    const QString hihokenNo = text(query_, QStringLiteral("被保険者番号"));
-    const QString sikaku = text(query_, QStringLiteral("被保険者資格区分"));
+    const int sichoson = number(rows, QStringLiteral("市町村ＣＤ"));
+    const QString hihokenNo = text(rows, QStringLiteral("被保険者番号"));
+    const QString sikaku = text(rows, QStringLiteral("被保険者資格区分"));
     const QString sikakuKbn = sikaku == QLatin1String("1")   ? QStringLiteral("１号保険者")
                               : sikaku == QLatin1String("2") ? QStringLiteral("２号保険者")
                                                              : QString();
@@ -506,13 +798,15 @@ bool RecipientLoad::loadMunicipality()
 {
     if (riyosya_.YokaigoList.empty())
         return true;
-    open(QStringLiteral("select 保険者番号, 市町村名 from BASIC.\"市町村マスタ\" where 市町村ＣＤ = :SichosonCD"));
-    query_.parameter(QStringLiteral("SichosonCD")).setInteger(riyosya_.YokaigoList.front()->SichosonCD);
-    query_.open();
-    if (query_.eof())
+    const int sichosonCD = riyosya_.YokaigoList.front()->SichosonCD;
+    RowCursor rows = read(Step::Municipality, {{QStringLiteral("SichosonCD"), db::Value::integer(sichosonCD)}});
+    while (!rows.eof()
+           && (rows.field(QStringLiteral("市町村ＣＤ")).isNull() || number(rows, QStringLiteral("市町村ＣＤ")) != sichosonCD))
+        rows.next();
+    if (rows.eof())
         return true;
-    const QString hokensyaNo = text(query_, QStringLiteral("保険者番号"));
-    const QString name = text(query_, QStringLiteral("市町村名"));
+    const QString hokensyaNo = text(rows, QStringLiteral("保険者番号"));
+    const QString name = text(rows, QStringLiteral("市町村名"));
     for (const auto& card : riyosya_.YokaigoList) {
         card->HokensyaNo = hokensyaNo;
         card->SichosonName = name;
@@ -522,17 +816,15 @@ bool RecipientLoad::loadMunicipality()
 
 bool RecipientLoad::loadBoardLimits()
 {
-    open(QStringLiteral(
-        "select ＳＥＱＮＯ, 社会資源ＣＤ, 支給限度額 from BASIC.\"審査会指定SVC種類\""
-        " where ＩＤ番号 = :RiyoID order by ＳＥＱＮＯ, 社会資源ＣＤ"));
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const int seqNo = number(query_, QStringLiteral("ＳＥＱＮＯ"));
+    RowCursor rows = read(Step::BoardLimits);
+    for (; !rows.eof(); rows.next()) {
+        const int seqNo = number(rows, QStringLiteral("ＳＥＱＮＯ"));
         for (const auto& card : riyosya_.YokaigoList) {
             if (card->SeqNo != seqNo)
                 continue;
             auto limit = std::make_unique<TSyuruiGendo>();
-            limit->SigenCD = number(query_, QStringLiteral("社会資源ＣＤ"));
-            limit->SikyuGendo = number(query_, QStringLiteral("支給限度額"));
+            limit->SigenCD = number(rows, QStringLiteral("社会資源ＣＤ"));
+            limit->SikyuGendo = number(rows, QStringLiteral("支給限度額"));
             card->SyuruiGendoList.push_back(std::move(limit));
         }
     }
@@ -542,19 +834,16 @@ bool RecipientLoad::loadBoardLimits()
 bool RecipientLoad::loadRestriction()
 {
     riyosya_.KyufuSeigenRitu = QStringLiteral("90");
-    open(QStringLiteral(
-        "select 制限開始年月日, 制限終了年月日, 給付制限率, 給付制限内容 from BASIC.\"給付制限\""
-        " where ＩＤ番号 = :RiyoID and 制限開始年月日 <= :Last"
-        " and (制限終了年月日 >= :First or 制限終了年月日 is null) order by 制限開始年月日"));
+    RowCursor rows = read(Step::Restriction);
     bool inForceFound = false;
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const rtl::TDateTime start = date(query_, QStringLiteral("制限開始年月日"));
-        const rtl::TDateTime end = date(query_, QStringLiteral("制限終了年月日"));
-        const int rate = number(query_, QStringLiteral("給付制限率"));
+    for (; !rows.eof(); rows.next()) {
+        const rtl::TDateTime start = date(rows, QStringLiteral("制限開始年月日"));
+        const rtl::TDateTime end = date(rows, QStringLiteral("制限終了年月日"));
+        const int rate = number(rows, QStringLiteral("給付制限率"));
         if (!inForceFound && start <= first_ && (end == 0 || end >= first_)) {
             inForceFound = true;
             riyosya_.KyufuSeigenRitu = QString::number(rate);
-            riyosya_.KyufuSeigenNaiyo = text(query_, QStringLiteral("給付制限内容"));
+            riyosya_.KyufuSeigenNaiyo = text(rows, QStringLiteral("給付制限内容"));
         }
         riyosya_.FindRituTable(QStringLiteral("給付制限率"))->SetRitu(QStringLiteral("給付制限率"), rate, first_, 2, start, end);
     }
@@ -564,38 +853,31 @@ bool RecipientLoad::loadRestriction()
 
 bool RecipientLoad::loadSocialReduction()
 {
-    open(QStringLiteral(
-        "select 減額割合, 確認番号, 介護費軽減非対象, 介護費計算区分 from BASIC.\"社会福祉利用負担軽減\""
-        " where ＩＤ番号 = :RiyoID and 適用年月日 <= :Last and (有効期限 >= :First or 有効期限 is null)"
-        " order by 適用年月日 desc"));
-    query_.open();
-    if (query_.eof())
+    RowCursor rows = read(Step::SocialReduction);
+    if (rows.eof())
         return true;
-    riyosya_.GengakuWariai = query_.field(QStringLiteral("減額割合")).asFloat();
+    riyosya_.GengakuWariai = rows.field(QStringLiteral("減額割合")).asFloat();
     riyosya_.SyafukuKeigen = true;
-    riyosya_.KakuninNo = text(query_, QStringLiteral("確認番号"));
-    riyosya_.KaigohiKeigenHitaisyo = text(query_, QStringLiteral("介護費軽減非対象")) == QLatin1String("2");
-    riyosya_.KaigohiKeisanKbn = text(query_, QStringLiteral("介護費計算区分")) == QLatin1String("2");
+    riyosya_.KakuninNo = text(rows, QStringLiteral("確認番号"));
+    riyosya_.KaigohiKeigenHitaisyo = text(rows, QStringLiteral("介護費軽減非対象")) == QLatin1String("2");
+    riyosya_.KaigohiKeisanKbn = text(rows, QStringLiteral("介護費計算区分")) == QLatin1String("2");
     return true;
 }
 
 bool RecipientLoad::loadReductions()
 {
-    open(QStringLiteral(
-        "select 減免開始年月日, 減免終了年月日, 減免給付率, 負担割合証給付率 from BASIC.\"利用者減免給付\""
-        " where ＩＤ番号 = :RiyoID and 減免開始年月日 <= :Last"
-        " and (減免終了年月日 >= :First or 減免終了年月日 is null) order by 減免開始年月日"));
+    RowCursor rows = read(Step::Reductions);
     riyosya_.KyufuRitu = 90;
-    for (query_.open(); !query_.eof(); query_.next()) {
-        const int rate = number(query_, QStringLiteral("減免給付率"));
+    for (; !rows.eof(); rows.next()) {
+        const int rate = number(rows, QStringLiteral("減免給付率"));
         riyosya_.FindRituTable(QStringLiteral("利用者減免給付"))
             ->SetRitu(QStringLiteral("利用者減免給付"), rate, first_, 1,
-                      date(query_, QStringLiteral("減免開始年月日")),
-                      date(query_, QStringLiteral("減免終了年月日")));
+                      date(rows, QStringLiteral("減免開始年月日")),
+                      date(rows, QStringLiteral("減免終了年月日")));
         // The latest row gives the month's rate; the burden-ratio certificate goes first.
-        riyosya_.KyufuRitu = query_.field(QStringLiteral("負担割合証給付率")).isNull()
+        riyosya_.KyufuRitu = rows.field(QStringLiteral("負担割合証給付率")).isNull()
                                  ? rate
-                                 : number(query_, QStringLiteral("負担割合証給付率"));
+                                 : number(rows, QStringLiteral("負担割合証給付率"));
     }
     riyosya_.FindRituTable(QStringLiteral("保険給付率"))
         ->SetRitu(QStringLiteral("保険給付率"), 90, first_, 3, first_, last_);
@@ -604,26 +886,19 @@ bool RecipientLoad::loadReductions()
 
 bool RecipientLoad::loadPublicExpense()
 {
-    open(QStringLiteral(
-        "select b.公費負担医療等名称, a.公費開始年月日, a.公費終了年月日, a.公費給付率, a.条件１,"
-        " a.利用者本人負担額, a.公費負担者番号, a.公費受給者番号, b.法別番号, b.優先順位"
-        " from BASIC.\"利用者公費負担医療等\" a, BASIC.\"公費負担医療等マスタ\" b"
-        " where a.ＩＤ番号 = :RiyoID and a.公費負担医療等ＣＤ = b.公費負担医療等ＣＤ"
-        " and a.公費開始年月日 <= :Last and (a.公費終了年月日 >= :First or a.公費終了年月日 is null)"
-        " and b.適用開始日 <= :Last and (b.適用終了日 >= :First or b.適用終了日 is null)"
-        " order by b.優先順位, a.公費負担医療等ＣＤ, a.公費開始年月日"));
-    for (query_.open(); !query_.eof(); query_.next()) {
-        if (query_.field(QStringLiteral("公費受給者番号")).isNull())
+    RowCursor rows = read(Step::PublicExpense);
+    for (; !rows.eof(); rows.next()) {
+        if (rows.field(QStringLiteral("公費受給者番号")).isNull())
             continue;
-        const QString name = text(query_, QStringLiteral("公費負担医療等名称"));
+        const QString name = text(rows, QStringLiteral("公費負担医療等名称"));
         riyosya_.FindKohiTable(name)->SetKohi(
-            name, number(query_, QStringLiteral("公費給付率")), first_,
-            number(query_, QStringLiteral("優先順位")),
-            rtl::toIntDef(text(query_, QStringLiteral("法別番号")), 0),
-            number(query_, QStringLiteral("公費受給者番号")),
-            number(query_, QStringLiteral("公費負担者番号")),
-            number(query_, QStringLiteral("利用者本人負担額")), text(query_, QStringLiteral("条件１")),
-            date(query_, QStringLiteral("公費開始年月日")), date(query_, QStringLiteral("公費終了年月日")));
+            name, number(rows, QStringLiteral("公費給付率")), first_,
+            number(rows, QStringLiteral("優先順位")),
+            rtl::toIntDef(text(rows, QStringLiteral("法別番号")), 0),
+            number(rows, QStringLiteral("公費受給者番号")),
+            number(rows, QStringLiteral("公費負担者番号")),
+            number(rows, QStringLiteral("利用者本人負担額")), text(rows, QStringLiteral("条件１")),
+            date(rows, QStringLiteral("公費開始年月日")), date(rows, QStringLiteral("公費終了年月日")));
     }
     return true;
 }
@@ -631,38 +906,29 @@ bool RecipientLoad::loadPublicExpense()
 bool RecipientLoad::loadBurdenStage()
 {
     riyosya_.InitDayKbn();
-    open(QStringLiteral(
-        "select 適用年月日, 有効期限, 利用者負担段階ＣＤ from BASIC.\"特入介護サービス費等\""
-        " where ＩＤ番号 = :RiyoID and 適用年月日 <= :Last and (有効期限 >= :First or 有効期限 is null)"
-        " order by 適用年月日"));
-    for (query_.open(); !query_.eof(); query_.next()) {
-        riyosya_.SetDayKbn(text(query_, QStringLiteral("利用者負担段階ＣＤ")),
-                           date(query_, QStringLiteral("適用年月日")),
-                           date(query_, QStringLiteral("有効期限")), first_);
+    RowCursor rows = read(Step::BurdenStage);
+    for (; !rows.eof(); rows.next()) {
+        riyosya_.SetDayKbn(text(rows, QStringLiteral("利用者負担段階ＣＤ")),
+                           date(rows, QStringLiteral("適用年月日")),
+                           date(rows, QStringLiteral("有効期限")), first_);
     }
     return true;
 }
 
 bool RecipientLoad::loadAddressExceptions()
 {
-    if (!fExistsSystemInfo(query_, 999, 1))
+    if (!source_.addressExceptionsOn())
         return true;
     riyosya_.JyushoTokureiList.clear();
-    open(QStringLiteral(
-        "select a.市町村ＣＤ, c.保険者番号, c.市町村名, a.適用開始日, a.適用終了日"
-        " from BASIC.RK住所地特例 a, GROUPWARE.REイベント記録 b, basic.市町村マスタ c"
-        " where a.運用ID = b.運用グループID and a.イベント日 = b.イベント日 and a.イベントID = b.イベントID"
-        " and b.利用者ID = :RiyoID and a.市町村ＣＤ = c.市町村ＣＤ"
-        " and a.適用開始日 <= :Last and (a.適用終了日 >= :First or a.適用終了日 is null)"
-        " order by a.適用開始日"));
-    for (query_.open(); !query_.eof(); query_.next()) {
+    RowCursor rows = read(Step::AddressExceptions);
+    for (; !rows.eof(); rows.next()) {
         auto entry = std::make_unique<TJyushoTokurei>();
-        entry->SichosonCD = text(query_, QStringLiteral("市町村ＣＤ"));
-        entry->HokensyaNo = text(query_, QStringLiteral("保険者番号")).rightJustified(6, QLatin1Char('0'));
-        entry->SichosonName = text(query_, QStringLiteral("市町村名"));
-        entry->TekiyoStart = date(query_, QStringLiteral("適用開始日"));
-        entry->TekiyoOpen = query_.field(QStringLiteral("適用終了日")).isNull();
-        entry->TekiyoEnd = date(query_, QStringLiteral("適用終了日"));
+        entry->SichosonCD = text(rows, QStringLiteral("市町村ＣＤ"));
+        entry->HokensyaNo = text(rows, QStringLiteral("保険者番号")).rightJustified(6, QLatin1Char('0'));
+        entry->SichosonName = text(rows, QStringLiteral("市町村名"));
+        entry->TekiyoStart = date(rows, QStringLiteral("適用開始日"));
+        entry->TekiyoOpen = rows.field(QStringLiteral("適用終了日")).isNull();
+        entry->TekiyoEnd = date(rows, QStringLiteral("適用終了日"));
         riyosya_.JyushoTokureiList.push_back(std::move(entry));
     }
     return true;
@@ -671,18 +937,13 @@ bool RecipientLoad::loadAddressExceptions()
 bool RecipientLoad::loadPlannedUnits()
 {
     riyosya_.KeikakuTaniList.clear();
-    open(QStringLiteral(
-        "select a.事業所ＣＤ, b.事業所番号, a.社会資源ＣＤ, a.計画単位数"
-        " from BASIC.計画単位数 a, BASIC.事業所マスタ b"
-        " where a.事業所ＣＤ = b.事業所ＣＤ and a.提供年月 = :Month and a.ＩＤ番号 = :RiyoID"
-        " order by a.事業所ＣＤ, a.社会資源ＣＤ"));
-    query_.parameter(QStringLiteral("Month")).setInteger(month_);
-    for (query_.open(); !query_.eof(); query_.next()) {
+    RowCursor rows = read(Step::PlannedUnits, {{QStringLiteral("Month"), db::Value::integer(month_)}});
+    for (; !rows.eof(); rows.next()) {
         auto entry = std::make_unique<TKeikakuTani>();
-        entry->JigyosyoCD = number(query_, QStringLiteral("事業所ＣＤ"));
-        entry->JigyosyoNo = text(query_, QStringLiteral("事業所番号"));
-        entry->SigenCD = number(query_, QStringLiteral("社会資源ＣＤ"));
-        entry->KeikakuTanisu = number(query_, QStringLiteral("計画単位数"));
+        entry->JigyosyoCD = number(rows, QStringLiteral("事業所ＣＤ"));
+        entry->JigyosyoNo = text(rows, QStringLiteral("事業所番号"));
+        entry->SigenCD = number(rows, QStringLiteral("社会資源ＣＤ"));
+        entry->KeikakuTanisu = number(rows, QStringLiteral("計画単位数"));
         riyosya_.KeikakuTaniList.push_back(std::move(entry));
     }
     return true;
@@ -692,32 +953,29 @@ bool RecipientLoad::run()
 {
     chooseCertification();
     riyosya_.KijyunDate = kijyunDate_;
-    if (!step(QStringLiteral("要介護者マスタ"), [this] { return loadRecipient(); }))
+    if (!step(Step::Recipient, [this] { return loadRecipient(); }))
         return false;
     riyosya_.SeikyuInfoList.clear();
-    const QString seikyu = QStringLiteral("請求情報");
-    if (!step(seikyu, [this] { return loadSettings(); })
-        || !step(seikyu, [this] { return loadMonthItems(); })
-        || !step(seikyu, [this] { return loadQualifications(); }))
+    if (!step(Step::Settings, [this] { return loadSettings(); })
+        || !step(Step::MonthItems, [this] { return loadMonthItems(); })
+        || !step(Step::Qualifications, [this] { return loadQualifications(); }))
         return false;
-    riyosya_.LoadDate = rtl::today();
-    if (!step(QStringLiteral("要介護認定情報履歴"), [this] { return loadCertifications(); }))
+    riyosya_.LoadDate = source_.readDate();
+    if (!step(Step::Certifications, [this] { return loadCertifications(); }))
         return false;
-    const QString seigen = QStringLiteral("給付制限");
     const bool loaded =
-        step(QStringLiteral("利用履歴"), [this] { return loadNotification(); })
-        && step(QStringLiteral("介護保険名称マスタ"), [this] { return loadLevelNames(); })
-        && step(QStringLiteral("介護保険証"), [this] { return loadCard(); })
-        && step(QStringLiteral("市町村マスタ"), [this] { return loadMunicipality(); })
-        && step(QStringLiteral("審査会指定SVC種類"), [this] { return loadBoardLimits(); })
-        && step(seigen, [this] { return loadRestriction(); })
-        && (!fChkSinTeikyo200510(month_)
-            || step(QStringLiteral("社会福祉利用負担軽減"), [this] { return loadSocialReduction(); }))
-        && step(seigen, [this] { return loadReductions(); })
-        && step(seigen, [this] { return loadPublicExpense(); })
-        && step(QStringLiteral("特入介護サービス費等"), [this] { return loadBurdenStage(); })
-        && step(QStringLiteral("住所地特例"), [this] { return loadAddressExceptions(); })
-        && step(QStringLiteral("計画単位数"), [this] { return loadPlannedUnits(); });
+        step(Step::Notification, [this] { return loadNotification(); })
+        && step(Step::LevelNames, [this] { return loadLevelNames(); })
+        && step(Step::Card, [this] { return loadCard(); })
+        && step(Step::Municipality, [this] { return loadMunicipality(); })
+        && step(Step::BoardLimits, [this] { return loadBoardLimits(); })
+        && step(Step::Restriction, [this] { return loadRestriction(); })
+        && (!fChkSinTeikyo200510(month_) || step(Step::SocialReduction, [this] { return loadSocialReduction(); }))
+        && step(Step::Reductions, [this] { return loadReductions(); })
+        && step(Step::PublicExpense, [this] { return loadPublicExpense(); })
+        && step(Step::BurdenStage, [this] { return loadBurdenStage(); })
+        && step(Step::AddressExceptions, [this] { return loadAddressExceptions(); })
+        && step(Step::PlannedUnits, [this] { return loadPlannedUnits(); });
     if (!loaded)
         return false;
     riyosya_.ApplyYokaigoInfo(10);
@@ -729,8 +987,80 @@ bool RecipientLoad::run()
 bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
                      rtl::TDateTime kijyunDate, int /*spare*/, int sigenCD)
 {
-    return RecipientLoad(query, riyosyaID, riyosya, kijyunDate, sigenCD).run();
+    query.close();
+    OneRecipientRows source(query, riyosyaID, rtl::firstDayOfMonth(kijyunDate), rtl::lastDayOfMonth(kijyunDate));
+    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
 }
+
+namespace carecalc {
+
+RecipientMonthBatch::RecipientMonthBatch(db::Query& query, rtl::TDateTime kijyunDate, int sigenCD)
+    : m_query(query), m_kijyunDate(kijyunDate), m_sigenCD(sigenCD),
+      m_statements(std::make_unique<ManyRecipientStatements>())
+{
+}
+
+RecipientMonthBatch::~RecipientMonthBatch() = default;
+
+bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
+{
+    m_rows.reset();
+    auto read = std::make_unique<RecipientRowsOfMonth>();
+    for (const QString& id : riyosyaIDs) {
+        if (!read->recipients.contains(id))
+            read->recipients.insert(id, int(read->recipients.size()));
+    }
+    if (read->recipients.size() > MaxRecipients)
+        throw std::invalid_argument("a read of recipients takes at most " + std::to_string(MaxRecipients) + " of them");
+    if (read->recipients.isEmpty())
+        return true;
+    std::vector<StatementParameter> parameters = {
+        {QStringLiteral("First"), db::Value::dateTime(rtl::firstDayOfMonth(m_kijyunDate))},
+        {QStringLiteral("Last"), db::Value::dateTime(rtl::lastDayOfMonth(m_kijyunDate))},
+        {QStringLiteral("Kijun"), db::Value::dateTime(m_kijyunDate)},
+        {QStringLiteral("Kijun2"), db::Value::dateTime(m_kijyunDate)},
+        {QStringLiteral("Month"), db::Value::integer(rtl::toMonthKey(m_kijyunDate))}};
+    for (auto it = read->recipients.cbegin(); it != read->recipients.cend(); ++it)
+        parameters.push_back({QStringLiteral("R%1").arg(it.value()), textValue(it.key())});
+
+    m_query.close();
+    db::Database* database = m_query.database();
+    if (database == nullptr)
+        throw db::DatabaseError(QStringLiteral("The query has no database."));
+    const bool addressExceptionsOn = fExistsSystemInfo(m_query, 999, 1);
+    for (const StepStatement& statement : Statements) {
+        // Steps a load of this month does not take are not read.
+        if ((statement.step == Step::AddressExceptions && !addressExceptionsOn)
+            || (statement.step == Step::SocialReduction && !fChkSinTeikyo200510(rtl::toMonthKey(m_kijyunDate))))
+            continue;
+        try {
+            auto& step = read->steps[std::size_t(statement.step)];
+            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), parameters);
+            read->group(statement.step);
+        } catch (const db::EngineError& error) {
+            ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statement.detail));
+            return false;
+        }
+    }
+    read->addressExceptionsOn = addressExceptionsOn;
+    read->readDate = rtl::today();
+    m_rows = std::move(read);
+    return true;
+}
+
+bool RecipientMonthBatch::load(const QString& riyosyaID, TRiyosyaInfo& riyosya) const
+{
+    if (m_rows && riyosya.NinteiSeqNo != -2) {
+        const auto found = m_rows->recipients.constFind(riyosyaID);
+        if (found != m_rows->recipients.constEnd()) {
+            ReadRecipientRows source(*m_rows, *found);
+            return RecipientLoad(source, riyosyaID, riyosya, m_kijyunDate, m_sigenCD).run();
+        }
+    }
+    return fGetRiyosyaInfo(m_query, riyosyaID, riyosya, m_kijyunDate, 0, m_sigenCD);
+}
+
+} // namespace carecalc
 
 bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo)
 {

@@ -5,10 +5,15 @@
 // certifications with their insurance cards, benefit restriction, reductions and rate, public
 // expense, daily burden stage, address exceptions and planned units.
 //
-// Every statement runs on the caller's query, inside the caller's transaction; the number of
-// statements does not grow with the recipient's certifications or settings.
+// Every statement runs on the connection of the caller's query, inside the caller's
+// transaction; the query is left closed. The number of statements does not grow with the
+// recipient's certifications or settings.
 
 #include "framework/business/CalcRecords.h"
+
+#include <QStringList>
+
+#include <memory>
 
 namespace db {
 class Query;
@@ -27,3 +32,46 @@ bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& r
 // Whether BASIC.ＺＸシステム情報 holds the row of the system code and sequence number; a
 // database error is shown by the routine object and answers false.
 bool fExistsSystemInfo(db::Query& query, int systemCD, int systemSeqNo);
+
+namespace carecalc {
+
+class RecipientRowsOfMonth;
+class ManyRecipientStatements;
+
+// The recipients of a month run loaded together: read() reads the month's rows of all of them
+// in one statement per table (about twenty in all, however many recipients), and load() then
+// fills each recipient's record from its share of those rows exactly as fGetRiyosyaInfo fills
+// it, without a statement. A caller with thousands of recipients reads them in batches of a
+// few hundred. Statements run on the caller's query, inside the caller's transaction: a run
+// that wants one consistent view of the rows reads them in a transaction of its own.
+class RecipientMonthBatch {
+public:
+    // For the month of the reference date and the social-resource code, as fGetRiyosyaInfo
+    // takes them.
+    RecipientMonthBatch(db::Query& query, rtl::TDateTime kijyunDate, int sigenCD);
+    ~RecipientMonthBatch();
+    RecipientMonthBatch(const RecipientMonthBatch&) = delete;
+    RecipientMonthBatch& operator=(const RecipientMonthBatch&) = delete;
+
+    // The most recipients one read takes (every statement binds each of them).
+    static constexpr int MaxRecipients = 1000;
+
+    // Reads the rows of these recipients (an ID given twice counts once) in place of those of
+    // an earlier read; no recipients reads nothing. False after a database error, shown as
+    // message M3006 with the table; nothing is read then. Throws std::invalid_argument for
+    // more than MaxRecipients recipients.
+    bool read(const QStringList& riyosyaIDs);
+    // fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD) from the rows read. A
+    // recipient the last read did not cover, and a record whose NinteiSeqNo is -2 (a period of
+    // the caller's), are loaded by fGetRiyosyaInfo itself.
+    bool load(const QString& riyosyaID, TRiyosyaInfo& riyosya) const;
+
+private:
+    db::Query& m_query;
+    const rtl::TDateTime m_kijyunDate;
+    const int m_sigenCD;
+    std::unique_ptr<ManyRecipientStatements> m_statements;
+    std::unique_ptr<RecipientRowsOfMonth> m_rows;
+};
+
+} // namespace carecalc

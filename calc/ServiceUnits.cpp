@@ -96,11 +96,11 @@ private:
 
     const TKaigoService* pricingService(const QString& code) const
     {
-        return fGetKaigoService(code, kikan_.SigenCD, master_.TukiDate, master_.TukiKaigoServiceList);
+        return master_.GetKaigoService(kikan_.SigenCD, code, master_.TukiDate);
     }
     const TKaigoService* lineService(const QString& code) const
     {
-        return fGetKaigoService(code, line_.SigenCD, line_.Date, master_.TukiKaigoServiceList);
+        return master_.GetKaigoService(line_.SigenCD, code, line_.Date);
     }
     int priceService(TService& service) const;
     void priceTokuchi(TTokuchiService& tokuchi) const;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // Service codes and units of single lines against a hand-made master. The units come from the
 // master's care services (the 2024 visit-care, day-service and short-stay units) and the rules
 // of composition and pricing worked out by hand.
@@ -226,6 +228,52 @@ TEST_F(ServiceUnits, NonApplicableLevelStopsTheComposition)
     auto line = makeLine(320, 20, 202, day(2024, 6, 10), "00:00", "00:00");
     ASSERT_TRUE(calc(*line));
     EXPECT_EQ(codesOf(*line), (std::vector<Code>{{"219998", 0, 0, 0}}));
+}
+
+// ---- Master lists read in another order than the loader's
+
+// The codes of a month's worth of lines of every resource of the fixture.
+std::vector<std::vector<Code>> codesOfSampleLines(const TRiyosyaInfo& riyosya, TMasterInfo& master)
+{
+    std::vector<std::unique_ptr<TTimeData>> lines;
+    lines.push_back(makeLine(110, 10, 101, day(2024, 6, 3), "09:00", "10:00", {"10"}));
+    lines.push_back(makeLine(110, 10, 101, day(2024, 6, 3), "05:00", "05:45"));
+    lines.push_back(makeLine(110, 20, 301, day(2024, 6, 3), "09:00", "10:00"));
+    lines.push_back(makeLine(300, 10, 102, day(2024, 6, 4), "09:00", "16:10", {"20"}));
+    lines.push_back(makeLine(320, 20, 202, day(2024, 6, 10), "00:00", "00:00", {"30"}));
+    std::vector<std::vector<Code>> codes;
+    TOwnedList<TTokuchiService> tokuchi;
+    for (const auto& line : lines) {
+        EXPECT_TRUE(fCalcTensu(riyosya, master, *line, tokuchi));
+        codes.push_back(codesOf(*line));
+    }
+    return codes;
+}
+
+template <class Row>
+void reorder(TOwnedList<Row>& rows, int how)
+{
+    if (how == 0) {
+        std::reverse(rows.begin(), rows.end());
+    } else {
+        // Every other row first: each resource's rows end up apart.
+        std::stable_partition(rows.begin(), rows.end(),
+                              [index = 0](const auto&) mutable { return index++ % 2 == 0; });
+    }
+}
+
+TEST_F(ServiceUnits, ListsInAnotherOrderComposeAndPriceTheSameCodes)
+{
+    const std::vector<std::vector<Code>> expected = codesOfSampleLines(riyosya, fixture.master());
+    ASSERT_EQ(expected.front(), (std::vector<Code>{{"111311", 567, 567, 0}, {"114001", 200, 200, 1}}));
+    for (int how : {0, 1}) {
+        SCOPED_TRACE(how == 0 ? "reversed" : "interleaved");
+        calctest::MasterFixture shuffled;
+        reorder(shuffled.master().ServiceKomokuList, how);
+        reorder(shuffled.master().KaigoServiceList, how);
+        shuffled.narrow();
+        EXPECT_EQ(codesOfSampleLines(riyosya, shuffled.master()), expected);
+    }
 }
 
 // ---- Pricing by time increments with a note percentage

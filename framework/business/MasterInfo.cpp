@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -37,15 +39,188 @@ void rebuildMonthView(std::vector<Row*>& view, const TOwnedList<Row>& rows, rtl:
     }
 }
 
-QString keyPrefix(int sigenCD)
+// The search key of a care service (see KaigoServiceKey) read piece by piece: the prefix
+// of the resource code and up to two pieces of the code. Keys compare without being built,
+// since a look-up runs for every code of every line.
+class ServiceKeyText {
+public:
+    ServiceKeyText(int sigenCD, QStringView first, QStringView second = {})
+        : m_first(first), m_second(second)
+    {
+        m_prefix.fill(u'0');
+        if (sigenCD <= 5999)
+            return;
+        std::array<char16_t, 10> digits{};
+        int count = 0;
+        for (unsigned value = unsigned(sigenCD); value != 0; value /= 10)
+            digits[std::size_t(count++)] = char16_t(u'0' + value % 10);
+        m_prefixLength = std::max(count, 4);
+        for (int i = 0; i < count; ++i)
+            m_prefix[std::size_t(m_prefixLength - 1 - i)] = digits[std::size_t(i)];
+    }
+    explicit ServiceKeyText(const TKaigoService& service)
+        : ServiceKeyText(service.SigenCD, service.ServiceSyuruiCD, service.ServiceKomokuCD)
+    {
+    }
+
+    qsizetype size() const { return m_prefixLength + m_first.size() + m_second.size(); }
+    char16_t at(qsizetype index) const
+    {
+        if (index < m_prefixLength)
+            return m_prefix[std::size_t(index)];
+        index -= m_prefixLength;
+        return index < m_first.size() ? m_first[index].unicode() : m_second[index - m_first.size()].unicode();
+    }
+    QString toString() const
+    {
+        QString text(reinterpret_cast<const QChar*>(m_prefix.data()), m_prefixLength);
+        return text.append(m_first).append(m_second);
+    }
+
+private:
+    std::array<char16_t, 10> m_prefix{};
+    int m_prefixLength = 4;
+    QStringView m_first;
+    QStringView m_second;
+};
+
+// The order of fStrCompare on the built keys: ASCII keys compare by their characters, any
+// other key by its Shift-JIS bytes.
+int compareKeys(const ServiceKeyText& a, const ServiceKeyText& b)
 {
-    return sigenCD > 5999 ? QString::number(sigenCD).rightJustified(4, u'0')
-                          : QStringLiteral("0000");
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t left = a.at(i);
+        const char16_t right = b.at(i);
+        if (left >= 0x80 || right >= 0x80)
+            return fStrCompare(a.toString(), b.toString());
+        if (left != right)
+            return left < right ? -1 : 1;
+    }
+    for (const ServiceKeyText* longer : {&a, &b}) {
+        for (qsizetype i = common; i < longer->size(); ++i) {
+            if (longer->at(i) >= 0x80)
+                return fStrCompare(a.toString(), b.toString());
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-QString entryKey(const TKaigoService& service)
+bool sameKey(const ServiceKeyText& a, const ServiceKeyText& b)
 {
-    return keyPrefix(service.SigenCD) + service.ServiceSyuruiCD + service.ServiceKomokuCD;
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i) != b.at(i))
+            return false;
+    }
+    return true;
+}
+
+// The key of the usual shape (a resource code up to 9999, six ASCII characters of code)
+// packed into an integer that compares as the key's text compares: four digits of prefix,
+// then seven bits a character. None for any other key.
+std::optional<quint64> packedKey(int sigenCD, QStringView first, QStringView second = {})
+{
+    if (sigenCD > 9999 || first.size() + second.size() != 6)
+        return std::nullopt;
+    quint64 key = quint64(sigenCD > 5999 ? sigenCD : 0);
+    char16_t seen = 0;
+    const auto append = [&key, &seen](QStringView piece) {
+        for (const char16_t c : piece.utf16() == nullptr ? std::u16string_view() : std::u16string_view(piece.utf16(), std::size_t(piece.size()))) {
+            seen |= c;
+            key = (key << 7) | (c & 0x7f);
+        }
+    };
+    append(first);
+    append(second);
+    if (seen >= 0x80)
+        return std::nullopt;
+    return key;
+}
+
+std::optional<quint64> packedKey(const TKaigoService& service)
+{
+    return packedKey(service.SigenCD, service.ServiceSyuruiCD, service.ServiceKomokuCD);
+}
+
+// A care service's key compared with a searched key (its text and, when it has the usual
+// shape, its packed form).
+int compareWithKey(const TKaigoService& service, const ServiceKeyText& key, std::optional<quint64> packed)
+{
+    if (packed) {
+        if (const std::optional<quint64> own = packedKey(service))
+            return *own == *packed ? 0 : (*own < *packed ? -1 : 1);
+    }
+    return compareKeys(ServiceKeyText(service), key);
+}
+
+bool serviceKeyLess(const TKaigoService* a, const TKaigoService* b)
+{
+    const ServiceKeyText key(*b);
+    return compareWithKey(*a, key, packedKey(*b)) < 0;
+}
+
+// The number of an add-on partial item's code without its "*" fill, as the master's loader
+// orders them; none when the code is not a number (such codes go last, as nulls do).
+std::optional<qint64> addOnNumber(const QString& code)
+{
+    const QStringView text = QStringView(code).trimmed();
+    qint64 value = 0;
+    bool digits = false;
+    for (const QChar c : text) {
+        if (c == u'*')
+            continue;
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        digits = true;
+    }
+    return digits ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// The loader's order of partial items: by resource and digit, then by the number of the code
+// for add-on items (digit 9) and by the choice for the others, then by the start. The code
+// composition walks each resource's rows in this order.
+bool partialItemLess(const TSabisuKomoku* a, const TSabisuKomoku* b)
+{
+    if (a->SigenCD != b->SigenCD)
+        return a->SigenCD < b->SigenCD;
+    if (a->KetaNo != b->KetaNo)
+        return a->KetaNo < b->KetaNo;
+    if (a->KetaNo == 9) {
+        const std::optional<qint64> left = addOnNumber(a->BubunKomokuCD);
+        const std::optional<qint64> right = addOnNumber(b->BubunKomokuCD);
+        if (left != right)
+            return !right || (left && *left < *right);
+    } else if (a->SentakusiCD != b->SentakusiCD) {
+        return a->SentakusiCD < b->SentakusiCD;
+    }
+    return a->TekiyoKaisi < b->TekiyoKaisi;
+}
+
+// From the entry at `from` on, while `sameKey` holds: the first entry valid on the date.
+template <class SameKey>
+const TKaigoService* firstCovering(const std::vector<TKaigoService*>& list, std::size_t from, rtl::TDateTime date,
+                                   SameKey sameKey)
+{
+    for (std::size_t index = from; index < list.size() && sameKey(index); ++index) {
+        const TKaigoService* service = list[index];
+        if (service->TekiyoStart > date)
+            continue;
+        if (service->TekiyoEnd >= date || service->TekiyoEnd == 0)
+            return service;
+    }
+    return nullptr;
+}
+
+// Puts a month list in the order its look-ups rely on; a list in that order already stays as
+// it is (rows equal in the order keep theirs).
+template <class Row, class Less>
+void keepOrdered(std::vector<Row*>& view, Less less)
+{
+    if (!std::is_sorted(view.begin(), view.end(), less))
+        std::stable_sort(view.begin(), view.end(), less);
 }
 
 // 1000 × numerator / denominator rounded to the nearest integer, halves to the even
@@ -82,7 +257,7 @@ const QString kTiikiKasanExcludedCodes[] = {
 
 QString KaigoServiceKey(int sigenCD, const QString& serviceCode)
 {
-    return keyPrefix(sigenCD) + serviceCode;
+    return ServiceKeyText(sigenCD, serviceCode).toString();
 }
 
 const TKaigoService* fGetKaigoService(const QString& serviceCode, int sigenCD, rtl::TDateTime date,
@@ -90,25 +265,18 @@ const TKaigoService* fGetKaigoService(const QString& serviceCode, int sigenCD, r
 {
     if (date == -1 || date == 0)
         return nullptr;
-    const QString key = KaigoServiceKey(sigenCD, serviceCode);
+    const ServiceKeyText key(sigenCD, serviceCode);
+    const std::optional<quint64> packed = packedKey(sigenCD, serviceCode);
     // The first entry whose key is not smaller than the key.
-    std::size_t lo = 0;
-    std::size_t hi = list.size();
-    while (lo < hi) {
-        const std::size_t middle = lo + (hi - lo) / 2;
-        if (fStrCompare(entryKey(*list[middle]), key) < 0)
-            lo = middle + 1;
-        else
-            hi = middle;
-    }
-    for (std::size_t i = lo; i < list.size() && entryKey(*list[i]) == key; ++i) {
-        const TKaigoService* service = list[i];
-        if (service->TekiyoStart > date)
-            continue;
-        if (service->TekiyoEnd >= date || service->TekiyoEnd == 0)
-            return service;
-    }
-    return nullptr;
+    const auto first = std::partition_point(list.begin(), list.end(), [&](const TKaigoService* entry) {
+        return compareWithKey(*entry, key, packed) < 0;
+    });
+    const auto sameAsKey = [&](const TKaigoService& entry) {
+        const std::optional<quint64> own = packed ? packedKey(entry) : std::nullopt;
+        return own ? *own == *packed : sameKey(ServiceKeyText(entry), key);
+    };
+    return firstCovering(list, std::size_t(first - list.begin()), date,
+                         [&](std::size_t index) { return sameAsKey(*list[index]); });
 }
 
 bool fGetKaigoService(const QString& serviceCode, int sigenCD, const TKaigoService*& service,
@@ -153,6 +321,19 @@ int TMasterInfo::SetTaisyoMonth(rtl::TDateTime date)
                      tekiyoEnd);
     rebuildMonthView(TukiKagenList, KagenList, first, last, tekiyoKaisi, tekiyoSyuryo);
     rebuildMonthView(TukiKasanList, KasanList, first, last, tekiyoKaisi, tekiyoSyuryo);
+    // The look-ups search the services by key and walk the partial items of a resource in
+    // order: lists read in another order (a master file) are put in that order here.
+    keepOrdered(TukiKaigoServiceList, serviceKeyLess);
+    tukiServiceKeys_.clear();
+    for (const TKaigoService* service : TukiKaigoServiceList) {
+        const std::optional<quint64> key = packedKey(*service);
+        if (!key) {
+            tukiServiceKeys_.clear();
+            break;
+        }
+        tukiServiceKeys_.push_back(*key);
+    }
+    keepOrdered(TukiServiceKomokuList, partialItemLess);
     for (const auto& kikan : KikanList) {
         kikan->TukiTaiseiList.clear();
         for (const auto& row : kikan->TaiseiList)
@@ -191,7 +372,14 @@ int TMasterInfo::GetIjoMiman(int kikanIjoMiman, rtl::TDateTime date) const
 const TKaigoService* TMasterInfo::GetKaigoService(int sigenCD, const QString& serviceCode,
                                                   rtl::TDateTime date) const
 {
-    return fGetKaigoService(serviceCode, sigenCD, date, TukiKaigoServiceList);
+    const std::optional<quint64> packed = packedKey(sigenCD, serviceCode);
+    if (!packed || tukiServiceKeys_.empty() || tukiServiceKeys_.size() != TukiKaigoServiceList.size())
+        return fGetKaigoService(serviceCode, sigenCD, date, TukiKaigoServiceList);
+    if (date == -1 || date == 0)
+        return nullptr;
+    const auto first = std::lower_bound(tukiServiceKeys_.begin(), tukiServiceKeys_.end(), *packed);
+    return firstCovering(TukiKaigoServiceList, std::size_t(first - tukiServiceKeys_.begin()), date,
+                         [&](std::size_t index) { return tukiServiceKeys_[index] == *packed; });
 }
 
 const TKaigoService* TMasterInfo::tukiKaigoService(int sigenCD, const QString& serviceCode) const

@@ -95,7 +95,10 @@ public:
     // Stores the date as the master's month and rebuilds every month list from its full
     // list (a row is kept when it starts on or before the month's last day and ends on or
     // after its first day or is open-ended); each agency's month facility rows take all its
-    // rows. A date not above 0 changes nothing and gives 0; otherwise 1.
+    // rows. The month's care services are put in KaigoServiceKey order and its partial items
+    // in the loader's order (resource, digit, the code's number for add-on items or else the
+    // choice, start), whatever the order of the full lists; rows equal in that order keep
+    // theirs. A date not above 0 changes nothing and gives 0; otherwise 1.
     int SetTaisyoMonth(rtl::TDateTime date);
     bool IsStop() const { return Cancel; }
 
@@ -106,6 +109,9 @@ public:
     int GetIjoMiman(int kikanIjoMiman, rtl::TDateTime date) const;
 
     // ---- Care services
+    // fGetKaigoService on TukiKaigoServiceList. The search runs on the packed keys
+    // SetTaisyoMonth keeps of that list; a list of another length than SetTaisyoMonth left is
+    // searched itself. Change the month lists through SetTaisyoMonth only.
     const TKaigoService* GetKaigoService(int sigenCD, const QString& serviceCode,
                                          rtl::TDateTime date) const;
     // Units of the code at the master's month; 15 when not found.
@@ -224,6 +230,10 @@ public:
     static bool IsSogoJigyoSigen(int sigenCD);
 
 private:
+    // The packed search keys of TukiKaigoServiceList, in its order; empty when one of its
+    // keys has an unusual shape.
+    std::vector<quint64> tukiServiceKeys_;
+
     const TSigen* findTukiSigen(int sigenCD) const;
     const TSigen* findTukiSigenBySyurui(const QString& serviceSyuruiCode) const;
     const TKaigoService* tukiKaigoService(int sigenCD, const QString& serviceCode) const;

@@ -1,9 +1,13 @@
 // The master cache: narrowing to a month, the care-service lookup, the in-memory lookups of
 // agencies, resources, kinds, items and claim forms, the month switches and the fixed rules.
 
+#include "framework/business/CalcHelpers.h"
 #include "framework/business/MasterInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -157,6 +161,45 @@ TEST_F(CareServiceLookup, TheEntryOfTheCodeValidOnTheDateIsFound)
     EXPECT_EQ(fGetKaigoService(QStringLiteral("111111"), 110, 0, all), nullptr);
 }
 
+TEST(CareServiceKeys, KeysOfEveryShapeAreFoundInTheOrderOfTheirTexts)
+{
+    // Usual keys (four-digit prefix, six ASCII characters) and unusual ones: a five-digit
+    // prefix, codes of five and seven characters, a full-width character.
+    struct Key {
+        int sigenCD;
+        const char* code;
+    };
+    const Key keys[] = {{110, "111111"}, {110, "11111"},   {110, "1111111"}, {110, "\xef\xbc\x91" "11111"},
+                        {6001, "A21111"}, {12000, "111111"}, {9999, "ZZZZZZ"}, {110, "A21111"}};
+    TOwnedList<TKaigoService> rows;
+    int units = 0;
+    for (const Key& key : keys) {
+        rows.push_back(service(key.sigenCD, "", encodeDate(2024, 4, 1), 0, ++units));
+        const QString code = QString::fromUtf8(key.code);
+        rows.back()->ServiceSyuruiCD = code.left(2);
+        rows.back()->ServiceKomokuCD = code.mid(2);
+    }
+    std::vector<TKaigoService*> list;
+    for (const auto& row : rows)
+        list.push_back(row.get());
+    std::sort(list.begin(), list.end(), [](const TKaigoService* a, const TKaigoService* b) {
+        return fStrCompare(KaigoServiceKey(a->SigenCD, a->ServiceCode()), KaigoServiceKey(b->SigenCD, b->ServiceCode())) < 0;
+    });
+    for (std::size_t index = 0; index < std::size(keys); ++index) {
+        const QString code = QString::fromUtf8(keys[index].code);
+        SCOPED_TRACE(qPrintable(KaigoServiceKey(keys[index].sigenCD, code)));
+        const TKaigoService* found = fGetKaigoService(code, keys[index].sigenCD, june(1), list);
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->Tanisu, int(index) + 1);
+    }
+    EXPECT_EQ(fGetKaigoService(QStringLiteral("1111"), 110, june(1), list), nullptr);
+    EXPECT_EQ(fGetKaigoService(QStringLiteral("111111"), 12001, june(1), list), nullptr);
+    EXPECT_EQ(fGetKaigoService(QStringLiteral("ZZZZZZ"), 9998, june(1), list), nullptr);
+    EXPECT_EQ(KaigoServiceKey(12000, QStringLiteral("111111")), QStringLiteral("12000111111"));
+    EXPECT_EQ(KaigoServiceKey(6001, QStringLiteral("A21111")), QStringLiteral("6001A21111"));
+    EXPECT_EQ(KaigoServiceKey(520, QStringLiteral("151111")), QStringLiteral("0000151111"));
+}
+
 TEST_F(CareServiceLookup, NationalCodesServeResourcesBelow6000AndInsurerResourcesTheirOwn)
 {
     // The resource code of a national row does not matter; only the prefix does.
@@ -180,6 +223,47 @@ TEST_F(CareServiceLookup, MasterLookupsUseTheMonthList)
     EXPECT_NE(master.GetKaigoService(110, QStringLiteral("111111"), june(30)), nullptr);
     // The month list holds only the rows valid in June 2024.
     EXPECT_EQ(master.GetKaigoService(110, QStringLiteral("111111"), encodeDate(2024, 3, 1)), nullptr);
+}
+
+TEST_F(CareServiceLookup, MasterLookupsAnswerAsTheListSearchWhateverTheShapeOfTheKeys)
+{
+    // Every key of the month list, and codes next to them, asked of the master and of the
+    // list itself; then with a key of an unusual shape in the list, and with a row added to
+    // the month list after narrowing.
+    const auto expectSameAnswers = [this] {
+        for (const TKaigoService* row : master.TukiKaigoServiceList) {
+            for (const QString& code : {row->ServiceCode(), row->ServiceCode().left(5) + u'0', row->ServiceCode() + u'1'}) {
+                for (int sigenCD : {row->SigenCD, 110, 6003}) {
+                    SCOPED_TRACE(qPrintable(KaigoServiceKey(sigenCD, code)));
+                    EXPECT_EQ(master.GetKaigoService(sigenCD, code, june(10)),
+                              fGetKaigoService(code, sigenCD, june(10), master.TukiKaigoServiceList));
+                    EXPECT_EQ(master.GetKaigoService(sigenCD, code, 0), nullptr);
+                }
+            }
+        }
+    };
+    master.SetTaisyoMonth(june(10));
+    expectSameAnswers();
+    const TKaigoService* insurer = master.GetKaigoService(6002, QStringLiteral("A21111"), june(10));
+    ASSERT_NE(insurer, nullptr);
+    EXPECT_EQ(insurer->Tanisu, 280);
+
+    master.KaigoServiceList.push_back(service(12000, "111111", encodeDate(2024, 4, 1), 0, 5));
+    master.SetTaisyoMonth(june(10));
+    expectSameAnswers();
+    const TKaigoService* unusual = master.GetKaigoService(12000, QStringLiteral("111111"), june(10));
+    ASSERT_NE(unusual, nullptr);
+    EXPECT_EQ(unusual->Tanisu, 5);
+
+    master.KaigoServiceList.pop_back();
+    master.SetTaisyoMonth(june(10));
+    // A key that sorts last keeps the list in order.
+    master.KaigoServiceList.push_back(service(9999, "ZZZZZZ", encodeDate(2024, 4, 1), 0, 7));
+    master.TukiKaigoServiceList.push_back(master.KaigoServiceList.back().get());
+    expectSameAnswers();
+    const TKaigoService* added = master.GetKaigoService(9999, QStringLiteral("ZZZZZZ"), june(10));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Tanisu, 7);
 }
 
 TEST(InsurerUnits, TheRowCoveringTheDateGivesTheUnits)

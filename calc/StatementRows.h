@@ -1,0 +1,71 @@
+#pragma once
+
+// The rows of one statement read whole, and cursors over a chosen run of them: what the
+// loaders walk, whether the rows were read for one recipient or for many at once.
+
+#include "platform/db/Field.h"
+#include "platform/db/RowSet.h"
+#include "platform/db/Value.h"
+
+#include <QHash>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace db {
+class Database;
+}
+
+namespace carecalc {
+
+// A statement's parameter and its value; parameters of the statement not given are null.
+using StatementParameter = std::pair<QString, db::Value>;
+
+// The rows of a statement, with its columns found by name once per name.
+class StatementRows {
+public:
+    // Runs the statement (in the system's dialect) on the database and reads its rows.
+    // Throws what the database throws (db::EngineError on an engine failure).
+    StatementRows(db::Database& database, const QString& sql, const std::vector<StatementParameter>& parameters);
+    StatementRows() = default;
+
+    int rowCount() const { return m_rows.rowCount(); }
+    // The column of that name (ASCII letters without case); throws db::DatabaseError when the
+    // statement has none.
+    int column(const QString& name) const;
+    db::Field field(int row, int column) const { return m_rows.field(row, column); }
+    // An empty field of the column, for a cursor without rows.
+    db::Field nullField(int column) const;
+
+private:
+    db::RowSet m_rows;
+    mutable QHash<QString, int> m_columns;
+};
+
+// A cursor over some rows of a statement, in the order given. Past the last row the last row
+// stays current; without rows every field is null.
+class RowCursor {
+public:
+    // Every row of the statement.
+    explicit RowCursor(const StatementRows& rows);
+    // The rows of these indices (which the caller keeps alive).
+    RowCursor(const StatementRows& rows, const int* first, const int* last);
+
+    bool eof() const { return m_position >= m_count; }
+    void next()
+    {
+        if (m_position < m_count)
+            ++m_position;
+    }
+    int count() const { return m_count; }
+    db::Field field(const QString& name) const;
+
+private:
+    const StatementRows* m_rows;
+    const int* m_indices = nullptr;  // none: rows 0 to m_count - 1
+    int m_count = 0;
+    int m_position = 0;
+};
+
+} // namespace carecalc

@@ -1,0 +1,288 @@
+// A month run that reads its recipients together must give every recipient-month exactly what
+// loading the recipients one by one gives: the recipient's record, and the month calculated
+// from it, field by field. Run on every recipient-month of the demonstration database (and of
+// a recipient added to it whose certifications, rates and public expenses change in the
+// month), on both engines.
+
+#include "calc/CareCalc.h"
+#include "calc/tests/MasterFixture.h"
+#include "calc/tests/RecordText.h"
+#include "calc/tests/TestSupport.h"
+
+#include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+using calctest::day;
+
+QString stored(const char* recipient)
+{
+    return QString::fromLatin1(recipient).leftJustified(15, QLatin1Char('*'));
+}
+
+// 9000001: a certification in force from 2005 (pair 7), a second of the same pair from
+// 2024-06-10 and a third of another pair from 2024-12-15; board limits, a restriction, a
+// reduction, a public expense, a burden stage, a setting, a social-welfare reduction and
+// planned units. 9000002: a recipient without a certification.
+const char* const ExtraRows[] = {
+    "insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別, 旧措置給付率, 特別食加算)"
+    " values ('9000001********', '試験', '太郎', '2', null, 'x')",
+    "insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 性別) values ('9000002********', '試験', '次郎', '1')",
+    "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+    " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額, ペアフラグ, 外部委託上限額)"
+    " values ('9000001********', 1, to_date('2005/03/20'), '0', 1, 3, to_date('2005/04/01'),"
+    " to_date('2030/03/31'), to_date('2005/04/01'), 16765, 7, 1000)",
+    "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+    " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額, ペアフラグ, 外部委託上限額)"
+    " values ('9000001********', 2, to_date('2024/06/05'), '1', 3, 4, to_date('2024/06/10'),"
+    " null, to_date('2024/06/10'), 19705, 7, 2000)",
+    "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+    " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額, ペアフラグ, 外部委託上限額)"
+    " values ('9000001********', 3, to_date('2024/12/01'), '0', 2, 5, to_date('2024/12/15'),"
+    " null, to_date('2024/12/15'), 27048, 8, 3000)",
+    "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+    " values ('9000001********', to_date('2024/06/05'), 1, '0000099999', '2')",
+    "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+    " values ('9000001********', to_date('2005/03/20'), 1, '0000099999', '1')",
+    "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+    " values ('9000001********', to_date('2024/12/01'), 1, '0000099998', '1')",
+    "insert into BASIC.審査会指定SVC種類 (ＩＤ番号, ＳＥＱＮＯ, 社会資源ＣＤ, 支給限度額)"
+    " values ('9000001********', 2, 110, 5000)",
+    "insert into BASIC.審査会指定SVC種類 (ＩＤ番号, ＳＥＱＮＯ, 社会資源ＣＤ, 支給限度額)"
+    " values ('9000001********', 2, 300, 4000)",
+    "insert into BASIC.利用者減免給付 (ＩＤ番号, 減免開始年月日, 減免終了年月日, 減免給付率)"
+    " values ('9000001********', to_date('2024/06/10'), to_date('2024/06/20'), 70)",
+    "insert into BASIC.給付制限 (ＩＤ番号, 制限開始年月日, 制限終了年月日, 給付制限率, 給付制限内容)"
+    " values ('9000001********', to_date('2024/06/21'), null, 60, '保険料滞納')",
+    "insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号, 優先順位)"
+    " values (12, to_date('2000/04/01'), '生活保護', '12', 1)",
+    "insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費終了年月日,"
+    " 公費受給者番号, 公費負担者番号, 公費給付率, 条件１, 利用者本人負担額)"
+    " values ('9000001********', 12, to_date('2024/07/15'), null, 1234567, 12139998, 100, 'A', 0)",
+    "insert into BASIC.特入介護サービス費等 (ＩＤ番号, 適用年月日, 有効期限, 利用者負担段階ＣＤ)"
+    " values ('9000001********', to_date('2024/06/11'), null, '3')",
+    "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 適用終了日)"
+    " values ('9000001********', 110, 101, 10, to_date('2024/06/11'), null)",
+    "insert into BASIC.社会福祉利用負担軽減 (ＩＤ番号, 適用年月日, 有効期限, 減額割合, 確認番号, 介護費軽減非対象, 介護費計算区分)"
+    " values ('9000001********', to_date('2005/01/01'), null, 25, 'K-1', '2', '1')",
+    "insert into BASIC.計画単位数 (ＩＤ番号, 提供年月, 事業所ＣＤ, 社会資源ＣＤ, 計画単位数)"
+    " values ('9000001********', 202406, 1, 110, 12000)",
+};
+
+const char* const Recipients[] = {"0000001", "0000002", "0000003", "9000001", "9000002"};
+
+// A month of visit care (at 101 and 301), day service with bathing and a few days of short
+// stay with transport: lines of every resource the demonstration offices serve.
+TOwnedList<TTimeData> monthLines(rtl::TDateTime month)
+{
+    TOwnedList<TTimeData> lines;
+    const auto add = [&](int sigen, int kind, int kikan, int dayOfMonth, const char* start, const char* end,
+                         const QStringList& items) {
+        const rtl::TDateTime date = month + dayOfMonth - 1;
+        lines.push_back(calctest::makeLine(sigen, kind, kikan, date, QString::fromLatin1(start),
+                                           QString::fromLatin1(end), items));
+        lines.back()->SyukeiTaisyo = 1;
+    };
+    for (int dayOfMonth : {2, 9, 16, 23})
+        add(110, 10, 101, dayOfMonth, "09:00", "10:00", {QStringLiteral("10")});
+    for (int dayOfMonth : {5, 19})
+        add(110, 20, 301, dayOfMonth, "10:00", "11:00", {});
+    for (int dayOfMonth : {3, 10, 17, 24})
+        add(300, 10, 102, dayOfMonth, "09:30", "16:45", {QStringLiteral("20")});
+    for (int dayOfMonth = 12; dayOfMonth <= 14; ++dayOfMonth)
+        add(320, 20, 202, dayOfMonth, "00:00", "00:00", {QStringLiteral("30")});
+    return lines;
+}
+
+// What a recipient-month gives: whether the load and the calculation succeeded, and every
+// field of the record, the lines and the summary.
+struct MonthResult {
+    bool loaded = false;
+    bool calculated = false;
+    QStringList recipient;
+    QStringList lines;
+    QStringList summary;
+};
+
+MonthResult calculate(TRiyosyaInfo& riyosya, bool loaded, TMasterInfo& master, rtl::TDateTime month)
+{
+    MonthResult result;
+    result.loaded = loaded;
+    result.recipient = calctest::recordText(riyosya);
+    if (!loaded)
+        return result;
+    TOwnedList<TTimeData> lines = monthLines(month);
+    TSyukeiInfo summary;
+    result.calculated = fCalcSantei(riyosya, master, &summary, lines, month);
+    result.lines = calctest::recordText(lines);
+    result.summary = calctest::recordText(summary);
+    return result;
+}
+
+class RecipientMonthBatchOnDemo : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    static void TearDownTestSuite() { made.clear(); }
+
+    void SetUp() override
+    {
+        std::unique_ptr<calctest::DemonstrationDatabase>& demonstration = made[GetParam()];
+        if (!demonstration) {
+            demonstration = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+            if (demonstration->unavailableReason().isEmpty() && demonstration->creationError().isEmpty()) {
+                db::Query insert(demonstration->database());
+                for (const char* row : ExtraRows) {
+                    insert.setSql(QString::fromUtf8(row));
+                    insert.execute();
+                }
+            }
+        }
+        if (!demonstration->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demonstration->unavailableReason());
+        ASSERT_TRUE(demonstration->creationError().isEmpty()) << qPrintable(demonstration->creationError());
+        database = &demonstration->database();
+        query = std::make_unique<db::Query>(*database);
+        db::Query second(*database);
+        ASSERT_TRUE(fGetMasterInfo(*query, second, master));
+    }
+
+    static QStringList recipientIDs()
+    {
+        QStringList ids;
+        for (const char* id : Recipients)
+            ids << stored(id);
+        return ids;
+    }
+
+    static inline std::map<db::EngineKind, std::unique_ptr<calctest::DemonstrationDatabase>> made;
+    db::Database* database = nullptr;
+    std::unique_ptr<db::Query> query;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+    TMasterInfo master;
+};
+
+TEST_P(RecipientMonthBatchOnDemo, EveryRecipientMonthIsTheSameReadTogetherAsOneByOne)
+{
+    int loadedMonths = 0;
+    for (int year = 2022; year <= 2026; ++year) {
+        for (int monthOfYear = 1; monthOfYear <= 12; ++monthOfYear) {
+            const rtl::TDateTime month = day(year, monthOfYear, 1);
+            ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, month));
+            for (int sigenCD : {0, 410}) {
+                carecalc::RecipientMonthBatch batch(*query, month, sigenCD);
+                ASSERT_TRUE(batch.read(recipientIDs()));
+                for (const QString& id : recipientIDs()) {
+                    SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 resource %3").arg(id).arg(rtl::toMonthKey(month)).arg(sigenCD)));
+                    TRiyosyaInfo alone;
+                    alone.NinteiSeqNo = -1;
+                    const bool aloneLoaded = fGetRiyosyaInfo(*query, id, alone, month, 0, sigenCD);
+                    const MonthResult expected = calculate(alone, aloneLoaded, master, month);
+
+                    TRiyosyaInfo together;
+                    together.NinteiSeqNo = -1;
+                    const qint64 statementsBefore = database->executedStatements();
+                    const bool togetherLoaded = batch.load(id, together);
+                    // The rows were read: filling the record runs no statement.
+                    EXPECT_EQ(database->executedStatements(), statementsBefore);
+                    const MonthResult actual = calculate(together, togetherLoaded, master, month);
+
+                    ASSERT_EQ(actual.loaded, expected.loaded);
+                    EXPECT_EQ(actual.calculated, expected.calculated);
+                    EXPECT_EQ(actual.recipient, expected.recipient);
+                    EXPECT_EQ(actual.lines, expected.lines);
+                    EXPECT_EQ(actual.summary, expected.summary);
+                    if (expected.loaded && sigenCD == 0)
+                        ++loadedMonths;
+                }
+            }
+        }
+    }
+    // 0000001 from 2024-04 to 2026-03, 0000002 from 2023-07 to 2025-06, 0000003 from 2022-10
+    // to 2025-09, 9000001 every month: the comparison covered them all.
+    EXPECT_EQ(loadedMonths, 24 + 24 + 36 + 60);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_P(RecipientMonthBatchOnDemo, ARecipientOutsideTheReadOrWithItsOwnPeriodIsLoadedOnItsOwn)
+{
+    const rtl::TDateTime june = day(2024, 6, 1);
+    carecalc::RecipientMonthBatch batch(*query, june, 0);
+    ASSERT_TRUE(batch.read({stored("0000001")}));
+    for (const char* id : {"0000002", "9000001"}) {
+        for (const auto& [seqNo, from, to] : {std::tuple{-1, 0.0, 0.0}, std::tuple{-2, day(2024, 6, 12), day(2024, 6, 30)}}) {
+            TRiyosyaInfo alone;
+            alone.NinteiSeqNo = seqNo;
+            alone.TaisyoFrom = from;
+            alone.TaisyoTo = to;
+            const bool aloneLoaded = fGetRiyosyaInfo(*query, stored(id), alone, june, 0, 0);
+            TRiyosyaInfo together;
+            together.NinteiSeqNo = seqNo;
+            together.TaisyoFrom = from;
+            together.TaisyoTo = to;
+            EXPECT_EQ(batch.load(stored(id), together), aloneLoaded);
+            EXPECT_EQ(calctest::recordText(together), calctest::recordText(alone));
+        }
+    }
+}
+
+TEST_P(RecipientMonthBatchOnDemo, TheReadTakesTheSameStatementsForOneRecipientOrMany)
+{
+    const rtl::TDateTime june = day(2024, 6, 1);
+    carecalc::RecipientMonthBatch batch(*query, june, 0);
+    qint64 before = database->executedStatements();
+    ASSERT_TRUE(batch.read({stored("0000001")}));
+    const qint64 forOne = database->executedStatements() - before;
+    before = database->executedStatements();
+    ASSERT_TRUE(batch.read(recipientIDs()));
+    EXPECT_EQ(database->executedStatements() - before, forOne);
+    EXPECT_LE(forOne, 20);
+}
+
+TEST_P(RecipientMonthBatchOnDemo, AnEmptyReadReadsNothingAndATooLongOneIsRefused)
+{
+    const rtl::TDateTime june = day(2024, 6, 1);
+    carecalc::RecipientMonthBatch batch(*query, june, 0);
+    const qint64 before = database->executedStatements();
+    ASSERT_TRUE(batch.read({}));
+    EXPECT_EQ(database->executedStatements(), before);
+    TRiyosyaInfo riyosya;
+    riyosya.NinteiSeqNo = -1;
+    EXPECT_TRUE(batch.load(stored("0000001"), riyosya));  // on its own
+    EXPECT_EQ(riyosya.YokaigoKbnCD, 4);
+
+    QStringList many;
+    for (int index = 0; index <= carecalc::RecipientMonthBatch::MaxRecipients; ++index)
+        many << stored(qPrintable(QString::number(8000000 + index)));
+    EXPECT_THROW(batch.read(many), std::invalid_argument);
+    many.removeLast();
+    many << many.front();  // the same recipient twice counts once
+    EXPECT_TRUE(batch.read(many));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_P(RecipientMonthBatchOnDemo, ADatabaseErrorOfTheReadIsShownWithItsTable)
+{
+    db::Query drop(*database);
+    database->startTransaction();
+    drop.setSql(QStringLiteral("drop table BASIC.計画単位数"));
+    drop.execute();
+    carecalc::RecipientMonthBatch batch(*query, day(2024, 6, 1), 0);
+    const bool read = batch.read(recipientIDs());
+    database->rollback();
+    EXPECT_FALSE(read);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("計画単位数")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientMonthBatchOnDemo, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
