@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageHook.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -43,6 +45,14 @@ public:
 
     // The application the form was created through (none when made directly).
     Application* application() const;
+
+    // The form's message hook on its application (nothing without one): it
+    // replaces the form's previous hook and takes the application's events
+    // while it is the newest hook of a living form. It ends with the form; a
+    // hook that calls into a descendant's members is released by that
+    // descendant's destructor first.
+    void setMessageHook(MessageHook hook);
+    void releaseMessageHook() { m_messageHook.reset(); }
 
     // Shows the form modally through the installed modal service and returns
     // its modal result. A form that is visible already, disabled or embedded
@@ -134,6 +144,7 @@ private:
     QEventLoop* m_modalLoop = nullptr;
     Qt::WindowModality m_modalityBefore = Qt::NonModal;
     bool m_keyPreview = false;
+    MessageHookRegistration m_messageHook;
 };
 
 // The form that is the active window; none when the active window is not a
