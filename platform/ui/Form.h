@@ -48,9 +48,9 @@ public:
 
     // The form's message hook on its application (nothing without one): it
     // replaces the form's previous hook and takes the application's events
-    // while it is the newest hook of a living form. It ends with the form; a
-    // hook that calls into a descendant's members is released by that
-    // descendant's destructor first.
+    // while it is the application's newest hook. It ends with the form; a hook
+    // that calls into a descendant's members is released by that descendant's
+    // destructor first.
     void setMessageHook(MessageHook hook);
     void releaseMessageHook() { m_messageHook.reset(); }
 
