@@ -43,7 +43,34 @@ TZXBasic::TZXBasic(TObject* AOwner) : ::TZXBasic(AOwner) {}
 
 TZXBasic::~TZXBasic()
 {
-    // The load must not outlive the object it writes.
+    // Deleted objects have ended their load already; an automatic one must have
+    // seen it end, since its descendants' fields are gone by now.
+    Q_ASSERT_X(ThreadLoadStatus() != tlsLoading, "updater::TZXBasic",
+               "a data object went out of scope while its background load ran");
+    EndBackgroundLoad();
+}
+
+void* TZXBasic::operator new(std::size_t ASize)
+{
+    return ::operator new(ASize);
+}
+
+void TZXBasic::operator delete(TZXBasic* AObject, std::destroying_delete_t)
+{
+    AObject->EndBackgroundLoad();
+    // The start of the most derived object, which is what was allocated.
+    void* const memory = dynamic_cast<void*>(AObject);
+    AObject->~TZXBasic();
+    ::operator delete(memory);
+}
+
+void TZXBasic::operator delete(void* AMemory)
+{
+    ::operator delete(AMemory);
+}
+
+void TZXBasic::EndBackgroundLoad()
+{
     SetBreakLoad(true);
     WaitForBackgroundLoad();
 }

@@ -17,8 +17,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 
 namespace updater {
 
@@ -52,13 +54,28 @@ private:
 // program's shared queries: the caller reads only ThreadLoadStatus, sets
 // BreakLoad or calls ThreadTerminate. The status is published after the load
 // has written the object, so a caller that sees tlsLoaded sees what was loaded.
-// The object owns its thread: a new background load, and the object's end,
-// wait for the previous one to finish (the end asks it to stop first).
+// The object owns its thread: a new background load waits for the previous one
+// to finish.
+//
+// A load writes the fields of the most derived class, which end before any
+// destructor of this class runs. So the deletion of an object, whoever deletes
+// it through whichever pointer (an owner list, a std::unique_ptr of any base),
+// first asks the load to stop (BreakLoad) and waits for it, and only then
+// destroys the object; no descendant does anything for it. An object of
+// automatic storage is not deleted: it must see its load end (ThreadTerminate
+// true) before it goes out of scope.
 class TZXBasic : public ::TZXBasic {
     ZX_CLASS(TZXBasic)
 public:
     explicit TZXBasic(TObject* AOwner = nullptr);
     ~TZXBasic() override;
+
+    // The deletion described above (a destroying operator delete), and the
+    // allocation it pairs with.
+    static void* operator new(std::size_t ASize);
+    void operator delete(TZXBasic* AObject, std::destroying_delete_t);
+    // Frees the memory of an object whose construction failed.
+    void operator delete(void* AMemory);
 
     TThreadLoadStatus ThreadLoadStatus() const { return FThreadLoadStatus.load(std::memory_order_acquire); }
     void SetThreadLoadStatus(TThreadLoadStatus Value) { FThreadLoadStatus.store(Value, std::memory_order_release); }
@@ -89,6 +106,8 @@ private:
     friend class TZXBasicLoadThread;
     void RunBackgroundLoad();
     void WaitForBackgroundLoad();
+    // Asks the load to stop and waits for it.
+    void EndBackgroundLoad();
 
     std::atomic<TThreadLoadStatus> FThreadLoadStatus{tlsNone};
     std::unique_ptr<TZXBasicLoadThread> FZXBasicLoadThread;

@@ -153,7 +153,12 @@ TfrmZXBase::TfrmZXBase(QWidget* parent) : ui::Form(parent)
     }
 }
 
-TfrmZXBase::~TfrmZXBase() = default;
+TfrmZXBase::~TfrmZXBase()
+{
+    // The hook calls this form: it ends before anything of the form does, and the
+    // application's events go back to the hook installed before it.
+    releaseMessageHook();
+}
 
 void TfrmZXBase::OwnedListAdd(std::unique_ptr<TObject> AItem)
 {
@@ -261,10 +266,8 @@ void TfrmZXBase::SetHostHooks()
 {
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     const int systemKind = gFuncParam != nullptr ? gFuncParam->inSystemKind : 0;
-    if (systemKind == 0 && application() != nullptr)
-        application()->setMessageHook([this](QObject* receiver, QEvent* event) {
-            return AppMessage(receiver, event);
-        });
+    if (systemKind == 0)
+        setMessageHook([this](QObject* receiver, QEvent* event) { return AppMessage(receiver, event); });
     spbHelp->hide();
     ApplyFormSize();
     if (ZXFormSet->OnInitialize) {

@@ -41,7 +41,7 @@ class TfrmZXBase : public ui::Form {
 public:
     // FormCreate: the parts of the form, the module's name, no target, no parameter.
     explicit TfrmZXBase(QWidget* parent = nullptr);
-    // FormDestroy: frees the owned list with its items.
+    // FormDestroy: ends the form's message hook, then frees the owned list with its items.
     ~TfrmZXBase() override;
 
     // --- parts of the form ---

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
 
@@ -34,11 +35,16 @@ void fillBackground(QLabel& AImage, QColor AColour)
     AImage.setScaledContents(true);
 }
 
+// The module's form passes its application's events on to the host application's
+// hook, whichever that is when an event comes, for as long as the form lives.
 void takeHostMessageHook(const TFuncParam& AContext, ui::Form& AForm)
 {
-    const auto* host = qobject_cast<ui::Application*>(AContext.clApplication);
-    if (host != nullptr && AForm.application() != nullptr && AForm.application() != host)
-        AForm.application()->setMessageHook(host->messageHook());
+    auto* host = qobject_cast<ui::Application*>(AContext.clApplication);
+    if (host == nullptr || AForm.application() == nullptr || AForm.application() == host)
+        return;
+    AForm.setMessageHook([host = QPointer<ui::Application>(host)](QObject* receiver, QEvent* event) {
+        return host != nullptr && host->runMessageHook(receiver, event);
+    });
 }
 
 } // namespace

@@ -11,19 +11,18 @@
 
 namespace {
 
-// Keeps the module application's message hook and window handle across a modal
-// showing, and runs the grid drawing fix afterwards.
+// Keeps the module application's window handle across a modal showing, and runs
+// the grid drawing fix afterwards. (The message hook needs no keeping: the form's
+// hook ends with the form.)
 class ApplicationStateKeeper {
 public:
     explicit ApplicationStateKeeper(ui::Application& AApplication)
         : FApplication(AApplication)
-        , FHook(AApplication.messageHook())
         , FHandle(AApplication.handle())
     {
     }
     ~ApplicationStateKeeper()
     {
-        FApplication.setMessageHook(FHook);
         FApplication.setHandle(FHandle);
         ZXR().ZXBugfixedGridDrawCell();
     }
@@ -32,7 +31,6 @@ public:
 
 private:
     ui::Application& FApplication;
-    ui::Application::MessageHook FHook;
     QWidget* FHandle;
 };
 
@@ -73,8 +71,6 @@ void TZXApplication::Run()
     if (context != nullptr && zx::isClassType(data.get(), u"TZXBasic"))
         context->SetShowParam(static_cast<TZXBasic*>(data.get())->ZXOpenKey());
 
-    // The form sets the application's message hook to itself; it goes with the form.
-    const ui::Application::MessageHook hook = FRuntime.App().messageHook();
     std::unique_ptr<ui::Form> form = FRuntime.CreateForm(FFormClass);
     if (form != nullptr) {
         auto showParam = std::make_unique<TZXShowParam>();
@@ -84,7 +80,6 @@ void TZXApplication::Run()
         form->showModal();
         form.reset();
     }
-    FRuntime.App().setMessageHook(hook);
     data.reset();
     FRuntime.ReleaseHostWindow();
 }

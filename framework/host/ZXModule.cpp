@@ -105,7 +105,6 @@ int TZXModule::ShowForm(int AFormIndex, int AValue, const TZXOpenKey* AKey)
     showParam.ParamValue = AValue;
 
     ui::Application& application = FRuntime.App();
-    const ui::Application::MessageHook hook = application.messageHook();
     QWidget* const handle = application.handle();
 
     int result = ui::mrCancel;
@@ -117,7 +116,6 @@ int TZXModule::ShowForm(int AFormIndex, int AValue, const TZXOpenKey* AKey)
     if (context != nullptr && context->clMasterLoader != nullptr && context->clMasterLoader->Changed)
         context->ReloadMasterInfo(context->clQuery4, context->clQuery5);
 
-    application.setMessageHook(hook);
     application.setHandle(handle);
     ZXR().ZXBugfixedGridDrawCell();
     return result;

@@ -37,24 +37,6 @@ TZXBasic* AsBasic(TObject* AObject)
     return zx::isClassType(AObject, u"TZXBasic") ? static_cast<TZXBasic*>(AObject) : nullptr;
 }
 
-// Puts the application's message hook back as it was once the forms shown meanwhile
-// are freed.
-class MessageHookRestore {
-public:
-    explicit MessageHookRestore(ui::Application& AApplication)
-        : FApplication(AApplication)
-        , FHook(AApplication.messageHook())
-    {
-    }
-    ~MessageHookRestore() { FApplication.setMessageHook(FHook); }
-    MessageHookRestore(const MessageHookRestore&) = delete;
-    MessageHookRestore& operator=(const MessageHookRestore&) = delete;
-
-private:
-    ui::Application& FApplication;
-    ui::Application::MessageHook FHook;
-};
-
 } // namespace
 
 TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
@@ -201,9 +183,6 @@ int TZXModuleRuntime::ZXFormShow(TZXShowParam* AShowParam)
         return ui::mrCancel;
     AdoptContext(AShowParam->FuncParam, false);
     const HostWindowRelease release(*this);
-    // The form sets the application's message hook to itself; the hook must not
-    // outlive the form.
-    const MessageHookRestore hookRestore(FApp);
 
     std::unique_ptr<ui::Form> form = CreateForm(AShowParam->FormClass);
     if (form == nullptr)
@@ -252,9 +231,6 @@ void TZXModuleRuntime::ZXFormDestroy(ui::Form* AForm)
         FreeOwnCopy();
     std::unique_ptr<ui::Form> form(AForm);
     form.reset();
-    // A freed form's message hook must not stay behind.
-    if (FApp.forms().empty())
-        FApp.setMessageHook({});
     ReleaseHostWindow();
 }
 

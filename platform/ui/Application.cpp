@@ -6,6 +6,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -16,16 +17,60 @@ Application::Application(QObject* parent)
 
 Application::~Application() = default;
 
-void Application::setMessageHook(MessageHook hook)
+MessageHookRegistration::MessageHookRegistration(Application& application, quint64 id)
+    : m_application(&application)
+    , m_id(id)
 {
-    const bool hadHook = static_cast<bool>(m_messageHook);
-    m_messageHook = std::move(hook);
-    if (!QCoreApplication::instance())
-        return;
-    if (m_messageHook && !hadHook)
+}
+
+MessageHookRegistration::MessageHookRegistration(MessageHookRegistration&& other) noexcept
+    : m_application(std::exchange(other.m_application, nullptr))
+    , m_id(std::exchange(other.m_id, 0))
+{
+}
+
+MessageHookRegistration& MessageHookRegistration::operator=(MessageHookRegistration&& other) noexcept
+{
+    if (this != &other) {
+        reset();
+        m_application = std::exchange(other.m_application, nullptr);
+        m_id = std::exchange(other.m_id, 0);
+    }
+    return *this;
+}
+
+void MessageHookRegistration::reset()
+{
+    if (Application* application = std::exchange(m_application, nullptr))
+        application->removeMessageHook(m_id);
+    m_id = 0;
+}
+
+MessageHookRegistration Application::installMessageHook(MessageHook hook)
+{
+    if (!hook)
+        return {};
+    const bool hadHook = hasMessageHook();
+    m_messageHooks.push_back({++m_lastHookId, std::make_shared<const MessageHook>(std::move(hook))});
+    if (!hadHook && QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
-    else if (!m_messageHook && hadHook)
+    return MessageHookRegistration(*this, m_lastHookId);
+}
+
+void Application::removeMessageHook(quint64 id)
+{
+    std::erase_if(m_messageHooks, [id](const InstalledHook& installed) { return installed.id == id; });
+    if (!hasMessageHook() && QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool Application::runMessageHook(QObject* receiver, QEvent* event)
+{
+    if (m_messageHooks.empty())
+        return false;
+    // The hook is kept for the call: what it does may end its own registration.
+    const std::shared_ptr<const MessageHook> hook = m_messageHooks.back().hook;
+    return (*hook)(receiver, event);
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event)
@@ -33,8 +78,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     // What the window system delivers reaches the window first; the controls
     // then get events of their own (a mouse event per control it passes on
     // to), so taking the window's delivery sees every message once.
-    if (m_messageHook && watched->isWindowType() && event->spontaneous())
-        return m_messageHook(watched, event);
+    if (watched->isWindowType() && event->spontaneous())
+        return runMessageHook(watched, event);
     return false;
 }
 

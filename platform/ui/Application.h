@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageHook.h"
+
 #include <QIcon>
 #include <QObject>
 #include <QPointer>
@@ -41,13 +43,22 @@ public:
     const QIcon& icon() const { return m_icon; }
     void setIcon(const QIcon& icon) { m_icon = icon; }
 
-    // The message hook sees every event the window system delivers (input,
+    // A message hook sees every event the window system delivers (input,
     // activation, paint requests), once each, before any control does; it
     // returns true when it has handled the event, which then goes no further.
     // Events sent by the program itself do not pass it.
-    using MessageHook = std::function<bool(QObject* receiver, QEvent* event)>;
-    const MessageHook& messageHook() const { return m_messageHook; }
-    void setMessageHook(MessageHook hook);
+    //
+    // Hooks are installed, never copied: each lives as long as the
+    // registration it was installed with, and with several installed the
+    // newest one still registered takes the events. Whoever a hook calls into
+    // holds its registration and ends it before it ends itself, so that no
+    // event reaches what is gone, and ending one hook gives the events back to
+    // the one installed before it.
+    using MessageHook = ui::MessageHook;
+    [[nodiscard]] MessageHookRegistration installMessageHook(MessageHook hook);
+    bool hasMessageHook() const { return !m_messageHooks.empty(); }
+    // The current hook's answer to the event; false without a hook.
+    bool runMessageHook(QObject* receiver, QEvent* event);
 
     // Creates a form through this application: the form belongs to it (its
     // modal showings stay above the application's window) and is counted among
@@ -71,12 +82,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class MessageHookRegistration;
+    struct InstalledHook {
+        quint64 id;
+        std::shared_ptr<const MessageHook> hook;
+    };
+
     void adopt(Form& form);
+    void removeMessageHook(quint64 id);
 
     QPointer<QWidget> m_handle;
     QString m_title;
     QIcon m_icon;
-    MessageHook m_messageHook;
+    std::vector<InstalledHook> m_messageHooks; // oldest first
+    quint64 m_lastHookId = 0;
     std::vector<QPointer<Form>> m_forms;
 };
 

@@ -39,6 +39,13 @@ void Form::setApplication(Application* application)
     m_application = application;
 }
 
+void Form::setMessageHook(MessageHook hook)
+{
+    m_messageHook.reset();
+    if (m_application != nullptr)
+        m_messageHook = m_application->installMessageHook(std::move(hook));
+}
+
 QString Form::caption() const
 {
     QString title = windowTitle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/MessageHook.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -48,6 +50,14 @@ public:
 
     // The application the form was created through (none when made directly).
     Application* application() const;
+
+    // The form's message hook on its application (nothing without one): it
+    // replaces the form's previous hook and takes the application's events
+    // while it is the application's newest hook. It ends with the form; a hook
+    // that calls into a descendant's members is released by that descendant's
+    // destructor first.
+    void setMessageHook(MessageHook hook);
+    void releaseMessageHook() { m_messageHook.reset(); }
 
     // Shows the form modally through the installed modal service and returns
     // its modal result. A form that is visible already, disabled or embedded
@@ -145,6 +155,7 @@ private:
     // The place the program gave the window before showing it (none when it
     // gave none), for the size the window had then.
     std::optional<QRect> m_placedBeforeShow;
+    MessageHookRegistration m_messageHook;
 };
 
 // The form that is the active window; none when the active window is not a

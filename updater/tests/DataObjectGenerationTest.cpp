@@ -11,7 +11,12 @@
 #include <QSemaphore>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -113,22 +118,71 @@ TEST(BackgroundLoad, ALoadThatWatchesBreakLoadStopsWhenAsked)
     EXPECT_TRUE(object.ThreadTerminate(10, 100000));
 }
 
-TEST(BackgroundLoad, AnObjectEndsOnlyAfterItsLoad)
-{
-    std::atomic<bool> ended{false};
+// A data object with a field of its own that its background load writes only
+// once it is asked to stop, and that notes whether its load had ended when its
+// own part of the object ended.
+class TZTStopping : public updater::TZXBasic {
+public:
+    TZTStopping(std::atomic<bool>& ALoadEnded, bool& ALoadEndedFirst)
+        : FLoadEnded(ALoadEnded)
+        , FLoadEndedFirst(ALoadEndedFirst)
     {
-        TZTLoading object;
-        object.SetZXBasicLoadMethod([&] {
-            while (!object.BreakLoad())
+        SetZXBasicLoadMethod([this] {
+            while (!BreakLoad())
                 QThread::msleep(1);
-            object.FName->SetText(QStringLiteral("終了"));
-            ended = true;
+            FRounds[0] += 1;
+            FLoadEnded = true;
             return true;
         });
-        object.ThreadLoadFromDB();
     }
-    EXPECT_TRUE(ended);
+    ~TZTStopping() override { FLoadEndedFirst = FLoadEnded; }
+
+    std::vector<int> FRounds = std::vector<int>(4, 0);
+
+private:
+    std::atomic<bool>& FLoadEnded;
+    bool& FLoadEndedFirst;
+};
+
+// The ways the tree ends a data object: deleted through its own type, through
+// the root class the class records create, and by the list that owns it.
+struct ObjectEnd {
+    const char* name;
+    std::function<void(std::unique_ptr<TZTStopping>)> end;
+};
+
+void PrintTo(const ObjectEnd& AEnd, std::ostream* AOut)
+{
+    *AOut << AEnd.name;
 }
+
+class BackgroundLoadEnd : public ::testing::TestWithParam<ObjectEnd> {};
+
+TEST_P(BackgroundLoadEnd, AnObjectEndsOnlyAfterItsLoad)
+{
+    std::atomic<bool> loadEnded{false};
+    bool loadEndedFirst = false;
+    auto object = std::make_unique<TZTStopping>(loadEnded, loadEndedFirst);
+    object->ThreadLoadFromDB();
+    ASSERT_EQ(object->ThreadLoadStatus(), tlsLoading);
+    GetParam().end(std::move(object));
+    EXPECT_TRUE(loadEnded);
+    EXPECT_TRUE(loadEndedFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, BackgroundLoadEnd,
+    ::testing::Values(
+        ObjectEnd{"ThroughItsOwnType", [](std::unique_ptr<TZTStopping> object) { object.reset(); }},
+        ObjectEnd{"ThroughTheRootClass",
+                  [](std::unique_ptr<TZTStopping> object) { std::unique_ptr<TObject>(std::move(object)).reset(); }},
+        ObjectEnd{"ByTheListThatOwnsIt",
+                  [](std::unique_ptr<TZTStopping> object) {
+                      ::TZXList list;
+                      list.Add(std::move(object));
+                      list.Clear();
+                  }}),
+    [](const ::testing::TestParamInfo<ObjectEnd>& info) { return std::string(info.param.name); });
 
 TEST(BackgroundLoad, UnLoadEmptiesTheObject)
 {

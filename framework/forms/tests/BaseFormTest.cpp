@@ -9,6 +9,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
@@ -370,6 +371,34 @@ TEST_F(BaseFormTest, TheMessageHookPassesInputToTheIdleTimer)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
     EXPECT_FALSE(form.AppMessage(form.edtText, &key)); // the key goes on to its control
     EXPECT_FALSE(idleForm->isVisible());
+}
+
+TEST(BaseFormHookTest, AClosedScreensHookEndsWithItAndTheScreenBelowKeepsPassingInputToTheIdleTimer)
+{
+    testhost::TestHost host;
+    ZXR().ZXIniWrite(QStringLiteral("Network"), QStringLiteral("KeepAliveTime"), QStringLiteral("60000"));
+    auto idle = std::make_unique<QWidget>();
+    QWidget* idleForm = idle.get();
+    host.context().SetIdleForm(std::move(idle));
+
+    ui::Application application;
+    std::unique_ptr<TfrmZXBase> below = application.createForm<TfrmZXBase>();
+    below->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(below.get()));
+    std::unique_ptr<TfrmZXBase> above = application.createForm<TfrmZXBase>();
+    above->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(above.get()));
+    above.reset();
+
+    // A click on the screen below reaches its hook, and only its hook.
+    host.context().IdleTimerStart();
+    host.context().IdleTimerTick();
+    ASSERT_TRUE(idleForm->isVisible());
+    QTest::mouseClick(below->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(idleForm->isVisible());
+
+    below.reset();
+    EXPECT_FALSE(application.hasMessageHook());
 }
 
 TEST(ShowParamTest, ClearResetsValuesButLeavesTheCallersRecordList)

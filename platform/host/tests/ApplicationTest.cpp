@@ -11,6 +11,7 @@
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleRuntime.h"
 
+#include <QEvent>
 #include <QPointer>
 
 namespace testmodules {
@@ -47,23 +48,28 @@ TEST_F(ApplicationTest, ShowFormModeShowsWithANewParameterAndKeepsTheApplication
 {
     QWidget window;
     runtime.App().setHandle(&window);
-    runtime.App().setMessageHook([](QObject*, QEvent*) { return false; });
+    QEvent* lastSeen = nullptr;
+    const ui::MessageHookRegistration hook = runtime.App().installMessageHook([&](QObject*, QEvent* event) {
+        lastSeen = event;
+        return false;
+    });
     quint8 modeSeen = 0;
     TZXObject* targetSeen = nullptr;
     modal.queueAction([&](ui::Form& form) {
         auto& local = static_cast<TfrmLocal&>(form);
         modeSeen = local.ZXShowParam->ShowMode;
         targetSeen = local.ZXTarget;
-        runtime.App().setHandle(nullptr); // a screen may change them while it runs
-        runtime.App().setMessageHook({});
+        runtime.App().setHandle(nullptr); // a screen may change it while it runs
         form.setModalResult(ui::mrOk);
     });
     EXPECT_EQ(application.ShowFormMode(&TfrmLocal::staticMetaObject, &target, smViewOnly), ui::mrOk);
     EXPECT_EQ(modeSeen, smViewOnly);
     EXPECT_EQ(targetSeen, &target);
     EXPECT_EQ(runtime.App().handle(), &window);
-    EXPECT_TRUE(static_cast<bool>(runtime.App().messageHook()));
-    runtime.App().setMessageHook({});
+    // The form's own hook went with the form: the hook installed before takes the events again.
+    QEvent event(QEvent::MouseMove);
+    runtime.App().runMessageHook(&window, &event);
+    EXPECT_EQ(lastSeen, &event);
     runtime.App().setHandle(nullptr);
 }
 

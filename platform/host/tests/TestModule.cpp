@@ -260,7 +260,7 @@ TESSIVANE_MODULE_EXPORT TestModuleProbe* TestProbe()
 
 TESSIVANE_MODULE_EXPORT bool TestModuleHookSet()
 {
-    return static_cast<bool>(ZXModuleRuntime().App().messageHook());
+    return ZXModuleRuntime().App().hasMessageHook();
 }
 
 TESSIVANE_MODULE_EXPORT TFuncParam* TestModuleContext()

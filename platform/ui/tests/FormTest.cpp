@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -517,7 +519,7 @@ TEST(ApplicationTest, TheMessageHookSeesEachWindowSystemEventOnceAndMayTakeIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
     int presses = 0;
-    application.setMessageHook([&](QObject*, QEvent* event) {
+    ui::MessageHookRegistration hook = application.installMessageHook([&](QObject*, QEvent* event) {
         if (event->type() != QEvent::MouseButtonPress)
             return false;
         ++presses;
@@ -533,10 +535,97 @@ TEST(ApplicationTest, TheMessageHookSeesEachWindowSystemEventOnceAndMayTakeIt)
     EXPECT_EQ(clicks, 1);
 
     // Without the hook events pass untouched.
-    application.setMessageHook({});
+    hook.reset();
+    EXPECT_FALSE(application.hasMessageHook());
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(clicks, 2);
+}
+
+// Forms of one application, each with a message hook that writes down which
+// form's hook saw a click on a window of its own.
+class FormMessageHookTest : public ::testing::TestWithParam<bool> {
+protected:
+    FormMessageHookTest()
+    {
+        probe.resize(100, 100);
+        probe.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&probe));
+    }
+
+    std::unique_ptr<RecordingForm> formWithHook(const QString& name)
+    {
+        auto form = application.createForm<RecordingForm>();
+        form->setMessageHook([this, name](QObject*, QEvent* event) {
+            if (event->type() == QEvent::MouseButtonPress)
+                seen << name;
+            return false;
+        });
+        return form;
+    }
+
+    // The hooks that saw one click.
+    QStringList click()
+    {
+        seen.clear();
+        QTest::mouseClick(probe.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        return seen;
+    }
+
+    ui::Application application;
+    QWidget probe;
+    QStringList seen;
+};
+
+TEST_P(FormMessageHookTest, AFormsHookEndsWithTheFormAndTheNewestLivingFormsHookTakesTheEvents)
+{
+    const bool newestEndsFirst = GetParam();
+    std::unique_ptr<RecordingForm> first = formWithHook(QStringLiteral("first"));
+    std::unique_ptr<RecordingForm> second = formWithHook(QStringLiteral("second"));
+    EXPECT_EQ(click(), QStringList{QStringLiteral("second")});
+
+    (newestEndsFirst ? second : first).reset();
+    EXPECT_EQ(click(), QStringList{newestEndsFirst ? QStringLiteral("first") : QStringLiteral("second")});
+
+    (newestEndsFirst ? first : second).reset();
+    EXPECT_FALSE(application.hasMessageHook());
+    EXPECT_TRUE(click().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EndingOrder, FormMessageHookTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "NewestEndsFirst" : "OldestEndsFirst");
+                         });
+
+TEST_F(FormMessageHookTest, AFormsNewHookReplacesItsOldOne)
+{
+    std::unique_ptr<RecordingForm> first = formWithHook(QStringLiteral("first"));
+    std::unique_ptr<RecordingForm> second = formWithHook(QStringLiteral("second"));
+    first->setMessageHook([this](QObject*, QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            seen << QStringLiteral("first again");
+        return false;
+    });
+    EXPECT_EQ(click(), QStringList{QStringLiteral("first again")});
+    first->releaseMessageHook();
+    EXPECT_EQ(click(), QStringList{QStringLiteral("second")});
+    second.reset();
+    EXPECT_FALSE(application.hasMessageHook());
+}
+
+TEST_F(FormMessageHookTest, AHookMayEndItsOwnFormWhileItRuns)
+{
+    std::unique_ptr<RecordingForm> first = formWithHook(QStringLiteral("first"));
+    std::unique_ptr<RecordingForm> second = application.createForm<RecordingForm>();
+    second->setMessageHook([&](QObject*, QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        second.reset();
+        seen << QStringLiteral("second ended");
+        return true;
+    });
+    EXPECT_EQ(click(), QStringList{QStringLiteral("second ended")});
+    EXPECT_EQ(click(), QStringList{QStringLiteral("first")});
 }
 
 TEST(ApplicationTest, ProcessMessagesRunsWhatIsWaiting)
