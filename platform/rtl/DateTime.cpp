@@ -165,7 +165,7 @@ int toMonthKey(TDateTime value)
 std::optional<TDateTime> fromMonthKey(int yyyymm)
 {
     const QDate date(yyyymm / 100, yyyymm % 100, 1);
-    if (yyyymm <= 0 || !date.isValid())
+    if (yyyymm <= 0 || !date.isValid() || !isKeyYear(date.year()))
         return std::nullopt;
     return fromQDate(date);
 }
@@ -193,7 +193,7 @@ int toDayKey(TDateTime value)
 std::optional<TDateTime> fromDayKey(int yyyymmdd)
 {
     const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
-    if (yyyymmdd <= 0 || !date.isValid())
+    if (yyyymmdd <= 0 || !date.isValid() || !isKeyYear(date.year()))
         return std::nullopt;
     return fromQDate(date);
 }

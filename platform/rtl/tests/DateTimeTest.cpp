@@ -127,6 +127,12 @@ TEST(DateTime, KeysHoldTheYearsOneTo9999)
     EXPECT_EQ(toDayKey(last + 1), 0);
     EXPECT_EQ(toMonthKey(first - 1), 0);
     EXPECT_EQ(toDayKey(first - 1), 0);
+
+    // A key names only what a date of those years gives back as its key.
+    EXPECT_EQ(fromMonthKey(101), first);
+    EXPECT_EQ(fromDayKey(99991231), last);
+    EXPECT_EQ(fromMonthKey(1000001), std::nullopt);
+    EXPECT_EQ(fromDayKey(100000101), std::nullopt);
 }
 
 TEST(DateTime, AddingMonthsBeyondTheKeysGivesNoKey)
