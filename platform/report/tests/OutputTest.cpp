@@ -1,3 +1,4 @@
+#include "Poppler.h"
 #include "SampleListReport.h"
 
 #include "platform/report/Output.h"
@@ -5,7 +6,6 @@
 
 #include <QFile>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,40 +13,13 @@
 #include <algorithm>
 
 using namespace report;
+using report::testing::pdfPageCount;
+using report::testing::pdfText;
+using report::testing::runPoppler;
 using report::testing::SampleListReport;
 using report::testing::sampleRecipients;
 
 namespace {
-
-// Runs one of poppler's tools and gives its standard output.
-QString runPoppler(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of pages first..last of a PDF file as pdftotext reads it.
-QString pdfText(const QString& path, int first, int last)
-{
-    return runPoppler(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-f"), QString::number(first), QStringLiteral("-l"), QString::number(last),
-                       QStringLiteral("-layout"), path, QStringLiteral("-")});
-}
-
-int pdfPageCount(const QString& path)
-{
-    const QString info = runPoppler(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
-}
 
 class OutputTest : public ::testing::Test {
 protected:
