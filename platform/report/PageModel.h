@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace report {
+
+// What a drawn item is; the printable that drew it has the same kind.
+enum class ItemKind { Label, DataText, Memo, Shape, Line, Image };
+
+// The outline of a shape item.
+enum class ShapeType { Rectangle, RoundedRectangle, Ellipse };
+
+// One thing drawn on a page, everything in millimetres from the page's top left
+// corner. The renderers draw exactly this; tests read it.
+struct PageItem {
+    ItemKind kind = ItemKind::Label;
+    QString name;   // the printable's name
+    QRectF rect;    // mm
+
+    // Texts (labels, data texts, memos): one entry per printed line, already
+    // broken where it wraps; each line is lineHeight mm below the one before.
+    QStringList lines;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    qreal lineHeight = 0;
+    QColor textColor = Qt::black;
+
+    // Shapes and lines: the pen (a width of 0 is the thinnest line the device
+    // draws) and, for shapes, the fill; an invalid fill leaves the inside clear.
+    ShapeType shape = ShapeType::Rectangle;
+    QLineF line;    // mm, for lines
+    qreal penWidth = 0.1;
+    QColor penColor = Qt::black;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    QColor fill;
+    qreal cornerRadius = 0;
+
+    // Images: drawn into rect, keeping the picture's proportions when asked.
+    QImage image;
+    bool keepAspect = true;
+
+    // The text as one string, lines joined by a line break.
+    QString text() const { return lines.join(QLatin1Char('\n')); }
+    bool isText() const
+    {
+        return kind == ItemKind::Label || kind == ItemKind::DataText || kind == ItemKind::Memo;
+    }
+};
+
+// One page: its number (1-based) and what was drawn on it, in drawing order.
+struct Page {
+    int number = 0;
+    std::vector<PageItem> items;
+
+    // The items of a printable by name, in drawing order.
+    std::vector<const PageItem*> itemsNamed(const QString& name) const;
+    // The texts of the page's text items, in drawing order.
+    QStringList texts() const;
+};
+
+// The laid-out report: page size (oriented) and the pages. Produced once by a
+// report, then drawn by any output as often as asked.
+struct Document {
+    QString title;
+    QSizeF pageSize;  // mm
+    std::vector<Page> pages;
+
+    int pageCount() const { return static_cast<int>(pages.size()); }
+};
+
+} // namespace report

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/report/PageModel.h"
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace report {
+
+// Draws a page of the page model with a painter whose device has the given
+// resolution. Millimetres are turned into device units here, never by scaling
+// the painter (which would scale the fonts with it).
+void renderPage(QPainter& painter, const Page& page, qreal dotsPerInch);
+
+// Draws pages first..last (1-based, inclusive) of the document onto a paged
+// device (a PDF writer or a printer) already set to the document's page size,
+// without margins, one device page per page. False when the device cannot be
+// painted on.
+bool renderPages(QPagedPaintDevice& device, const Document& document, int firstPage, int lastPage);
+
+} // namespace report

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/report/PageModel.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace report {
+
+// The choices a person makes from the preview window; tests answer them in
+// place of a person.
+class PreviewDialogs {
+public:
+    virtual ~PreviewDialogs() = default;
+    // Printer, copies, collation and page range on the printer (pages 1..pageCount);
+    // false when cancelled.
+    virtual bool setUpPrinter(QPrinter& printer, int pageCount, QWidget* parent) = 0;
+    // The file the text output goes to, the suggested name offered; empty when cancelled.
+    virtual QString textFileName(const QString& suggestedName, QWidget* parent) = 0;
+};
+
+// The dialogs of Qt's print support and a save dialog on the desktop folder.
+class QtPreviewDialogs : public PreviewDialogs {
+public:
+    bool setUpPrinter(QPrinter& printer, int pageCount, QWidget* parent) override;
+    QString textFileName(const QString& suggestedName, QWidget* parent) override;
+};
+
+// The preview of a laid-out report: one page at a time, zoomed to the width,
+// the whole page, or 100, 150 or 200 percent; page buttons; printer setup,
+// printing (one job per copy, see printJobs) and the text output.
+class PreviewWindow : public QWidget {
+public:
+    enum class Zoom { WidthFit, WholePage, Percent100, Percent150, Percent200 };
+
+    PreviewWindow(Document document, PreviewDialogs& dialogs, QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    const Document& document() const { return m_document; }
+    QPrinter& printer() { return m_printer; }
+
+    int currentPage() const { return m_page; }
+    void showPage(int pageNumber);
+    Zoom zoom() const { return m_zoom; }
+    void setZoom(Zoom zoom);
+    // Screen pixels per millimetre of paper at the current zoom.
+    qreal pixelsPerMm() const;
+    // The picture of the current page as shown.
+    QSize shownPageSize() const;
+
+    // What the buttons do.
+    bool setUpPrinter();
+    bool printDocument();
+    bool writeTextOutput();
+
+protected:
+    // A fitted page follows the size of the view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void refresh();
+
+    Document m_document;
+    PreviewDialogs& m_dialogs;
+    QPrinter m_printer;
+    int m_page = 1;
+    Zoom m_zoom = Zoom::WidthFit;
+
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_pageView = nullptr;
+    QButtonGroup* m_zoomButtons = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    QPushButton* m_first = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_last = nullptr;
+};
+
+} // namespace report
