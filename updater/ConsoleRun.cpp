@@ -72,12 +72,19 @@ TRunOutcome RunInConsole(TFuncParam& AFuncParam, const TRevisionItems& AItems, s
     AOut << "\n【接続先】" << controller.ConnectInfoText().toStdString() << '\n'
          << "【インストール先】" << controller.InstallRootText().toStdString() << "\n\n";
     AOut.flush();
-    if (!connected)
-        return TRunOutcome::Refused;
 
-    TConsoleDisplay display(AOut, AProgress, AProgressIsTerminal);
-    const TRunOutcome outcome = controller.Apply(display);
-    controller.Close();
+    TRunOutcome outcome = TRunOutcome::Refused;
+    if (connected) {
+        TConsoleDisplay display(AOut, AProgress, AProgressIsTerminal);
+        outcome = controller.Apply(display);
+        controller.Close();
+    }
+    // The window shows a refused run by its unchanged state; the terminal
+    // says it in words, for runs nobody watches.
+    if (outcome == TRunOutcome::Refused) {
+        AOut << NotAppliedText.toStdString() << '\n';
+        AOut.flush();
+    }
     return outcome;
 }
 

@@ -33,9 +33,13 @@ private:
     bool FProgressShown = false;
 };
 
+// What the terminal says after a run that started nothing.
+inline const QString NotAppliedText = QStringLiteral("パッチは適用されませんでした。データベースは変更されていません。");
+
 // The whole program in the terminal: shows what the revision brings and where
 // it goes, then runs. The outcome of the run (Refused when the settings could
-// not be read or the connection failed).
+// not be read, the connection failed or the question was not answered yes:
+// then the output says that nothing was applied).
 TRunOutcome RunInConsole(TFuncParam& AFuncParam, const TRevisionItems& AItems, std::ostream& AOut,
                          std::ostream& AProgress, bool AProgressIsTerminal);
 

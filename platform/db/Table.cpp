@@ -6,6 +6,47 @@
 
 namespace db {
 
+namespace {
+
+std::vector<Value> rowValues(const RowSet& rows, int row)
+{
+    std::vector<Value> values;
+    values.reserve(std::size_t(rows.columnCount()));
+    for (int column = 0; column < rows.columnCount(); ++column)
+        values.push_back(rows.field(row, column).value());
+    return values;
+}
+
+// The rows to walk from the first row read on its own: that row, then every
+// row of the select run again except the one equal to it. The engine may give
+// the rows in another order the second time (a scan that starts elsewhere,
+// rows moved by updates), so the first row is looked for by its values
+// rather than taken to come first. When it is gone (changed or deleted
+// meanwhile), every row read the second time follows it.
+RowSet walkFromFirstRow(const RowSet& firstRow, const RowSet& allRows)
+{
+    if (allRows.columnCount() != firstRow.columnCount())
+        throw DatabaseError(QStringLiteral("The table's columns changed while its rows were walked."));
+    std::vector<RowSet::Column> columns;
+    for (int column = 0; column < firstRow.columnCount(); ++column)
+        columns.push_back(firstRow.column(column));
+    RowSet walk(std::move(columns));
+    const std::vector<Value> first = rowValues(firstRow, 0);
+    walk.appendRow(first);
+    bool firstSkipped = false;
+    for (int row = 0; row < allRows.rowCount(); ++row) {
+        std::vector<Value> values = rowValues(allRows, row);
+        if (!firstSkipped && values == first) {
+            firstSkipped = true;
+            continue;
+        }
+        walk.appendRow(std::move(values));
+    }
+    return walk;
+}
+
+} // namespace
+
 Table::Table() : Dataset(nullptr) {}
 
 Table::Table(Database& database, QString tableName) : Dataset(&database), m_tableName(std::move(tableName)) {}
@@ -181,11 +222,11 @@ void Table::next()
 {
     requireState(State::Browse, "moving to the next row");
     if (m_rest && !m_rows.eof()) {
-        // Leaving the first row: the select runs again for all its rows, which
-        // begin with the row read first.
+        // Leaving the first row: the select runs again for all its rows.
         const PendingSelect rest = std::move(*m_rest);
         m_rest.reset();
-        m_rows = RowCursor(requireDatabase().run(rest.sql, rest.values, Database::Fetch::AllRows).rows);
+        m_rows = RowCursor(
+            walkFromFirstRow(m_rows.rows(), requireDatabase().run(rest.sql, rest.values, Database::Fetch::AllRows).rows));
     }
     m_rows.next();
 }

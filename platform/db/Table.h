@@ -30,7 +30,9 @@ class Database;
 //
 // Opening, or finding a key, reads the first row only: finding or adding one
 // row never reads the whole table. The other rows are read when the walk
-// leaves the first row.
+// leaves the first row, by running the select again; the walk is the first
+// row, then each other row once, whatever order the engine gives them in
+// that time.
 class Table : public Dataset {
 public:
     enum class State { Inactive, Browse, SetKey, Insert };
@@ -44,7 +46,7 @@ public:
     const QString& tableName() const { return m_tableName; }
 
     // Opens the table on its first row (none when it is empty); its rows are
-    // all the table holds, in the engine's order. Throws EngineError when the
+    // all the table holds, in no promised order. Throws EngineError when the
     // table does not exist.
     void open();
     void close() override;
@@ -75,7 +77,8 @@ public:
     // --- The walk, in the browse state. Moving past the last row sets eof()
     // and keeps the last row current; moving before the first sets bof(). The
     // rest of the rows are read when next() first leaves the first row: throws
-    // EngineError when that fails.
+    // EngineError when that fails (DatabaseError when the table's columns
+    // changed meanwhile).
     bool eof() const;
     bool bof() const;
     void first();

@@ -50,6 +50,13 @@ std::optional<MessageAnswer> parseAnswer(const QString& line)
     return std::nullopt;
 }
 
+// The answer of a question no one is there to answer: the one that starts
+// nothing and gives nothing up.
+MessageAnswer refusalOf(const Message& message)
+{
+    return isAnswerOf(message, MessageAnswer::Cancel) ? MessageAnswer::Cancel : MessageAnswer::No;
+}
+
 void writePrompt(std::ostream& out, const Message& message)
 {
     out << "[" << answerLabel(MessageAnswer::Yes) << " / " << answerLabel(MessageAnswer::No);
@@ -101,8 +108,9 @@ MessageAnswer TextMessageService::readAnswer(const Message& message)
         m_out.flush();
         std::string line;
         if (!std::getline(*m_in, line)) {
-            const MessageAnswer answer = defaultAnswerOf(message);
-            m_out << answerLabel(answer) << "\n";
+            const MessageAnswer answer = refusalOf(message);
+            m_out << "（入力の終わり） " << answerLabel(answer) << "\n";
+            m_out.flush();
             return answer;
         }
         const QString text = QString::fromStdString(line);

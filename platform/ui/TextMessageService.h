@@ -17,8 +17,10 @@ public:
 
     // Reads an answer line for every question: "y", "yes" or "はい"; "n", "no"
     // or "いいえ"; "c", "cancel" or "キャンセル" (any letter case). An empty line
-    // or the end of the input gives the default button; anything else, or a
-    // button the question does not have, asks again.
+    // gives the default button. At the end of the input no one is there to
+    // answer: the question is refused (Cancel where it offers Cancel, else No),
+    // whatever its default button. Anything else, or a button the question
+    // does not have, asks again.
     TextMessageService(std::ostream& out, std::istream& in);
 
     // Answers every question with the given answer; a question without that

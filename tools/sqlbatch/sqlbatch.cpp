@@ -49,8 +49,8 @@ int main(int argc, char** argv)
 
     ui::TextMessageService terminal(std::cerr, std::cin);
     ui::ScopedMessageService installed(terminal);
-    // Nothing runs unless the person answers yes: an empty answer or the end
-    // of the input is no.
+    // Nothing runs unless the person answers yes: the default button is No, so
+    // an empty answer is no, and the end of the input refuses every question.
     if (!ui::messageService().askYesNo(sqlbatch::messageCaption(), QString::fromUtf8(sqlbatch::ConfirmText),
                                        ui::MessageKind::Question, ui::MessageAnswer::No)) {
         std::cerr << "実行しませんでした。\n";

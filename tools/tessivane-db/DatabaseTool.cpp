@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Engine.h"
+#include "platform/db/InstallationDatabase.h"
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
 #include "platform/db/postgres/PostgresServer.h"
@@ -120,16 +121,11 @@ int DatabaseTool::fail(const QString& message)
 std::unique_ptr<db::Database> DatabaseTool::openExisting(const QString& name) const
 {
     const db::ConnectionParameters parameters = parametersFor(name);
-    // Only create makes a database: the embedded engine would take a missing
-    // or empty file for a new database.
-    if (!onServer(parameters)) {
-        const QFileInfo file(name);
-        const QString howToCreate =
-            QStringLiteral("make one with: tessivane-db create %1 --schema <folder>").arg(name);
-        if (!file.isFile())
-            throw ToolError(QStringLiteral("there is no database file %1: %2").arg(name, howToCreate));
-        if (file.size() == 0)
-            throw ToolError(QStringLiteral("%1 is an empty file, not a database: %2").arg(name, howToCreate));
+    // Only create makes a database.
+    try {
+        db::requireExistingDatabase(parameters);
+    } catch (const db::DatabaseError& error) {
+        throw ToolError(error.message());
     }
     auto database = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), parameters);
     database->open();

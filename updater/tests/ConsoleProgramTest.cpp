@@ -82,6 +82,21 @@ TEST_F(ConsoleProgramTest, AppliesTheRevisionAndInstallsTheLibraryBuiltWithIt)
     const QDir backups(installRoot);
     EXPECT_EQ(backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
+
+// Standard input at its end (a run from a script or a service) answers the
+// question with no: nothing is applied, and the program says so.
+TEST_F(ConsoleProgramTest, WithTheInputAtItsEndNothingIsAppliedAndTheProgramSaysSo)
+{
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, {});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("パッチを適用しますか？"))) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("パッチは適用されませんでした。"))) << qPrintable(outcome.out);
+    EXPECT_FALSE(outcome.out.contains(QStringLiteral("■パッチの適用を開始します。"))) << qPrintable(outcome.out);
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+    EXPECT_EQ(readFile(installRoot + updater::CalculationLibraryFileName()), QByteArray("old library"));
+    EXPECT_TRUE(QDir(installRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
 #else
 TEST_F(ConsoleProgramTest, WithoutACalculationLibraryInTheBuildTheRunIsRefusedAndNothingChanges)
 {

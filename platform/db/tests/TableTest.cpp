@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/Table.h"
 #include "platform/db/tests/TestDatabases.h"
 #include "platform/testing/EngineDatabases.h"
@@ -156,6 +157,79 @@ TEST_P(TableTest, AnOpenedTableWalksAllItsRows)
     EXPECT_FALSE(table.eof());
     EXPECT_EQ(table.field(QStringLiteral("顔写真")).asBytes(), walked[1]);
     EXPECT_EQ(walk(table), walked);
+}
+
+// The rest of the rows are read after the first one: the walk must not depend
+// on the engine giving them in the same order again. Deleting the first row and
+// putting it back unchanged moves it to the end of the engine's own order.
+TEST_P(TableTest, TheWalkSeesEveryRowOnceWhenTheEngineOrdersThemAnew)
+{
+    const std::set<QByteArray> pictures{"a", "b", "c", "d"};
+    int number = 0;
+    for (const QByteArray& picture : pictures)
+        insertPicture(QStringLiteral("0000000001"), ++number, picture);
+
+    Table table(database(), QStringLiteral("写真"));
+    table.open();
+    ASSERT_FALSE(table.eof());
+    const QString firstId = table.field(QStringLiteral("利用者ID")).asText();
+    const int firstNumber = int(table.field(QStringLiteral("連番")).asInteger());
+    const QByteArray firstPicture = table.field(QStringLiteral("顔写真")).asBytes();
+    Query moving(database());
+    moving.setSql(QStringLiteral("delete from 写真 where 利用者ID = :ID and 連番 = :No"));
+    moving.parameter(QStringLiteral("ID")).setText(firstId);
+    moving.parameter(QStringLiteral("No")).setInteger(firstNumber);
+    moving.execute();
+    insertPicture(firstId, firstNumber, firstPicture);
+
+    std::vector<QByteArray> walked;
+    for (; !table.eof(); table.next())
+        walked.push_back(table.field(QStringLiteral("顔写真")).asBytes());
+    EXPECT_EQ(std::set<QByteArray>(walked.begin(), walked.end()), pictures);
+    EXPECT_EQ(walked.size(), pictures.size());
+    EXPECT_EQ(walked.front(), firstPicture);
+    // Walked again from the start, the rows keep the order of the first walk.
+    EXPECT_EQ(walk(table), walked);
+}
+
+// The first row deleted by someone else before the walk leaves it: it was
+// read, so it is walked, and every row still there follows it.
+TEST_P(TableTest, AFirstRowDeletedMeanwhileIsFollowedByEveryOtherRow)
+{
+    const std::set<QByteArray> pictures{"a", "b", "c"};
+    int number = 0;
+    for (const QByteArray& picture : pictures)
+        insertPicture(QStringLiteral("0000000001"), ++number, picture);
+
+    Table table(database(), QStringLiteral("写真"));
+    table.open();
+    ASSERT_FALSE(table.eof());
+    Query deleting(database());
+    deleting.setSql(QStringLiteral("delete from 写真 where 連番 = :No"));
+    deleting.parameter(QStringLiteral("No")).setInteger(table.field(QStringLiteral("連番")).asInteger());
+    deleting.execute();
+
+    std::vector<QByteArray> walked;
+    for (; !table.eof(); table.next())
+        walked.push_back(table.field(QStringLiteral("顔写真")).asBytes());
+    EXPECT_EQ(std::set<QByteArray>(walked.begin(), walked.end()), pictures);
+    EXPECT_EQ(walked.size(), pictures.size());
+}
+
+// A table without a key may hold the same row twice: each is walked.
+TEST_P(TableTest, IdenticalRowsOfATableWithoutAKeyAreEachWalked)
+{
+    testing::runStatements(database(), {
+        "create table 記録 (内容 varchar2(10))",
+        "insert into 記録 values ('同じ')",
+        "insert into 記録 values ('別')",
+        "insert into 記録 values ('同じ')",
+    });
+    Table table(database(), QStringLiteral("記録"));
+    std::multiset<QString> walked;
+    for (table.open(); !table.eof(); table.next())
+        walked.insert(table.field(QStringLiteral("内容")).asText());
+    EXPECT_EQ(walked, (std::multiset<QString>{QStringLiteral("同じ"), QStringLiteral("同じ"), QStringLiteral("別")}));
 }
 
 TEST_P(TableTest, AKeySearchWalksTheRowsOfThatKey)

@@ -1,3 +1,6 @@
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/InstallationDatabase.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QDir>
@@ -6,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <unistd.h>
 
@@ -246,6 +251,47 @@ TEST_F(ToolTest, ScriptsAreReadLikeEveryScriptOfTheSystem)
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_TRUE(empty.err.contains(QStringLiteral("unended.sql, line 4"))) << qPrintable(empty.err);
     EXPECT_EQ(run(QStringLiteral("select count(*) 件数 from BASIC.職員マスタ")), QStringLiteral("件数\n4\n"));
+}
+
+// Every program opens an installation's embedded database only when it is
+// there: the engine would take a missing or empty file for a new database.
+TEST(RequireExistingDatabase, AMissingOrEmptyFileIsRefusedWithHowToCreateADatabase)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tessivane.db"));
+    const db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(path);
+    const QString howToCreate = QStringLiteral("tessivane-db create %1 --schema <folder>").arg(path);
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> content;  // nothing: no file
+        const char* expected;               // nothing: accepted
+    };
+    for (const Case& c : {Case{"missing", std::nullopt, "there is no database file"},
+                          Case{"empty", QByteArray(), "is an empty file, not a database"}}) {
+        QFile::remove(path);
+        if (c.content) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*c.content);
+        }
+        try {
+            db::requireExistingDatabase(parameters);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const db::DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(QString::fromUtf8(c.expected))) << c.name << ": " << qPrintable(error.message());
+            EXPECT_TRUE(error.message().contains(howToCreate)) << c.name << ": " << qPrintable(error.message());
+        }
+        EXPECT_EQ(QFile::exists(path), c.content.has_value()) << c.name;
+    }
+
+    QFile::remove(path);
+    db::ConnectionParameters creating = parameters;
+    creating.createIfMissing = true;
+    db::Database(QStringLiteral("CREATE"), creating).open();
+    EXPECT_NO_THROW(db::requireExistingDatabase(parameters));
+    EXPECT_NO_THROW(db::requireExistingDatabase(db::ConnectionParameters::inMemory()));
+    EXPECT_NO_THROW(db::requireExistingDatabase(
+        db::ConnectionParameters::server(QStringLiteral("localhost"), 5432, QStringLiteral("none"), QStringLiteral("none"))));
 }
 
 // The installation's own schema must always make a database.

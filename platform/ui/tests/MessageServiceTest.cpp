@@ -127,11 +127,38 @@ TEST(TextMessageServiceTest, WritesTheMessageAndReadsAnswersUntilOneFits)
     EXPECT_EQ(text.show(question(MessageButtons::YesNo)), MessageAnswer::No);
     // An empty line takes the default button.
     EXPECT_EQ(text.show(question(MessageButtons::YesNoCancel, MessageAnswer::Cancel)), MessageAnswer::Cancel);
-    // At the end of the input too.
+    // At the end of the input no one answers: No.
     EXPECT_EQ(text.show(question(MessageButtons::YesNo, MessageAnswer::No)), MessageAnswer::No);
 
     const QString written = QString::fromStdString(out.str());
     EXPECT_TRUE(written.contains(QStringLiteral("[確認] 介護給付費請求\n保存しますか？\n")));
+}
+
+// Nobody answers a question at the end of the input: it is refused, whatever
+// its default button, so that a program run without a person changes nothing.
+TEST(TextMessageServiceTest, AtTheEndOfTheInputAQuestionIsRefused)
+{
+    struct Case {
+        MessageButtons buttons;
+        MessageAnswer defaultAnswer;
+        MessageAnswer expected;
+    };
+    for (const Case& c : {Case{MessageButtons::YesNo, MessageAnswer::Yes, MessageAnswer::No},
+                          Case{MessageButtons::YesNo, MessageAnswer::No, MessageAnswer::No},
+                          Case{MessageButtons::YesNoCancel, MessageAnswer::Yes, MessageAnswer::Cancel},
+                          Case{MessageButtons::YesNoCancel, MessageAnswer::No, MessageAnswer::Cancel}}) {
+        std::ostringstream out;
+        std::istringstream in("");
+        ui::TextMessageService text(out, in);
+        EXPECT_EQ(text.show(question(c.buttons, c.defaultAnswer)), c.expected)
+            << "buttons " << int(c.buttons) << ", default " << int(c.defaultAnswer);
+        EXPECT_TRUE(QString::fromStdString(out.str()).contains(QStringLiteral("入力の終わり")));
+    }
+    // An empty line is still the default button: the person pressed Enter.
+    std::ostringstream out;
+    std::istringstream in("\n");
+    ui::TextMessageService text(out, in);
+    EXPECT_EQ(text.show(question(MessageButtons::YesNo, MessageAnswer::Yes)), MessageAnswer::Yes);
 }
 
 TEST(TextMessageServiceTest, AFixedAnswerIsGivenWhereTheQuestionHasIt)

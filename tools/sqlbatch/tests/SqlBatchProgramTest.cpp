@@ -7,7 +7,9 @@
 #include "platform/os/RegistryStore.h"
 #include "platform/testing/EngineDatabases.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -125,6 +127,31 @@ TEST_F(SqlBatchProgramTest, TheEndOfTheInputAnswersNo)
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_TRUE(outcome.err.contains(QStringLiteral("実行しませんでした"))) << qPrintable(outcome.err);
     EXPECT_EQ(rows(), 0);
+}
+
+// Without the installation's database file nothing is made in its place: the
+// person is told how to create the database, and no empty one appears.
+TEST_F(SqlBatchProgramTest, AMissingOrEmptyDatabaseFileIsReportedWithHowToCreateOneAndLeftAlone)
+{
+    const QString script = writeScript("create table BASIC.新表 (x number(1))\n/\n");
+    for (const bool leaveEmptyFile : {false, true}) {
+        // The database file and the engine's files beside it.
+        for (const QString& name : QDir(home.path()).entryList({QStringLiteral("tessivane.db*")}, QDir::Files))
+            ASSERT_TRUE(QFile::remove(home.filePath(name)));
+        if (leaveEmptyFile) {
+            QFile empty(databasePath());
+            ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        }
+        const Outcome outcome = runProgram({script}, "y\n");
+        EXPECT_EQ(outcome.exitCode, 1) << qPrintable(outcome.err);
+        EXPECT_TRUE(outcome.err.contains(QStringLiteral("tessivane-db create %1 --schema <folder>").arg(databasePath())))
+            << qPrintable(outcome.err);
+        EXPECT_FALSE(outcome.err.contains(QStringLiteral("unable to open database file"))) << qPrintable(outcome.err);
+        EXPECT_EQ(QFile::exists(databasePath()), leaveEmptyFile);
+        EXPECT_EQ(QFileInfo(databasePath()).size(), 0);
+        EXPECT_EQ(QDir(home.path()).entryList({QStringLiteral("tessivane.db*")}, QDir::Files).size(),
+                  leaveEmptyFile ? 1 : 0);
+    }
 }
 
 TEST_F(SqlBatchProgramTest, WithoutADisplayTheWindowIsNotTriedAndTheTerminalCommandIsNamed)
