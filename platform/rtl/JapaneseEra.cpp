@@ -41,7 +41,7 @@ std::optional<QDate> fromEraDate(const JapaneseEra& era, int year, int month, in
     // Era years count from 1; a count past the calendar's last year is no date.
     if (year < 1 || year > std::numeric_limits<int>::max() - era.firstDay.year() + 1)
         return std::nullopt;
-    const QDate date(era.firstDay.year() + year - 1, month, day);
+    const QDate date(era.firstDay.year() + (year - 1), month, day);
     const JapaneseEra* inForce = eraOf(date);
     if (!date.isValid() || !inForce || inForce->firstDay != era.firstDay)
         return std::nullopt;

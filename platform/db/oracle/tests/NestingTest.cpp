@@ -15,8 +15,13 @@ namespace {
 // The translations run on a thread with a small stack (an eighth of a
 // program's main stack, with room for unoptimised builds): a translator that
 // went one level down the call stack per term of a chain, or that let a
-// statement nest without bound, overflows it here.
+// statement nest without bound, overflows it here. AddressSanitizer's frames
+// are several times larger: the stack grows with them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint smallStack = 4 * 1024 * 1024;
+#else
 constexpr uint smallStack = 1024 * 1024;
+#endif
 
 struct Outcome {
     std::optional<Translation> translation;
