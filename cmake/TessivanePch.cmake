@@ -10,7 +10,9 @@
 # (REUSE_FROM), which needs the same compile options on both sides: the
 # directory-wide options (warnings, sanitizers) reach both, and Qt gives every
 # target that links it -fPIC. A target with options of its own that change what
-# the headers mean (-fvisibility=hidden, other definitions) stays without.
+# the headers mean (-fvisibility=hidden, definitions the headers read) stays
+# without. Sources added to a library that has them (tessivane_platform,
+# tessivane_framework) need nothing more.
 # GCC's -Winvalid-pch, which CMake adds, names any source that cannot use it.
 #
 # TESSIVANE_PCH=OFF builds without them; ccache caches either way (the
@@ -29,7 +31,7 @@ endif()
 set(tessivane_pch_options $<$<CXX_COMPILER_ID:Clang>:-Xclang;-fno-pch-timestamp>)
 
 # CMake makes the precompiled header of a target only for a target with a
-# source of its own: the compiling targets get an empty one.
+# source of its own: the two targets that compile them get an empty one.
 set(tessivane_pch_anchor ${PROJECT_BINARY_DIR}/tessivane_pch_anchor.cpp)
 file(CONFIGURE OUTPUT ${tessivane_pch_anchor} CONTENT "// Compiles nothing; see cmake/TessivanePch.cmake.\n")
 
