@@ -71,7 +71,8 @@ public:
                     const TKikan& kikan, TOwnedList<TTokuchiService>& tokuchiList)
         : riyosya_(riyosya), master_(master), line_(line), kikan_(kikan), tokuchiList_(tokuchiList),
           monthKey_(rtl::toMonthKey(line.Date)), kindText_(master.GetServiceSyuruiCode(line.SigenCD)),
-          ijoMiman_(master.GetIjoMiman(kikan.IjoMimanKbn, line.Date))
+          ijoMiman_(master.GetIjoMiman(kikan.IjoMimanKbn, line.Date)),
+          startTime_(rtl::toIntDef(line.StartHour, 0) * 100 + rtl::toIntDef(line.StartMin, 0))
     {
         minutes_ = fGetLineMinutes(line);
         if (line.Date >= rtl::encodeDate(2012, 4, 1) && line.Siikiti != 0)
@@ -122,6 +123,7 @@ private:
     const int monthKey_;
     const QString kindText_;
     const int ijoMiman_;
+    const int startTime_;  // the line's start as hhmm, for the time bands
     int minutes_ = 0;
 
     // Composition state.
@@ -394,7 +396,7 @@ bool LineCalculation::bandsAccept(const TSabisuKomoku& item) const
     if (!band1 && !band2)
         return true;
     const auto& items = line_.SanteiKomokuList;
-    int time = rtl::toIntDef(line_.StartHour, 0) * 100 + rtl::toIntDef(line_.StartMin, 0);
+    int time = startTime_;
     if ((line_.SigenCD == 130 || line_.SigenCD == 1130) && items.contains(u"70"))
         return false;
     if (items.contains(u"750"))
