@@ -35,6 +35,9 @@
 // expanded into the month's dated lines, the month calculated, and the usage-slip
 // attachment (the rows per office, with the other offices' totals) made for printing.
 //
+// A run's reads share one read transaction (db::ReadTransaction), taken by the run itself: the
+// calculation library never starts a transaction, it reads inside its caller's.
+//
 // Every run is made on the embedded engine, and on the PostgreSQL server named by
 // TESSIVANE_TEST_POSTGRES when it is set (the suffix names the engine). Reported per
 // recipient-month: the time (the benchmark's time per iteration) and the statements run on
@@ -316,6 +319,7 @@ void EachRecipientMonth(benchmark::State& state, MonthlyRun& run, Loading loadin
     run.setLoading(loading);
     const std::size_t recipients = run.recipients().size();
     const qint64 statementsBefore = run.database().executedStatements();
+    const db::ReadTransaction reads(run.database());
     std::size_t next = 0;
     for (auto _ : state) {
         try {
@@ -347,6 +351,7 @@ void WholeMonth(benchmark::State& state, MonthlyRun* run, Loading loading)
     run->setLoading(loading);
     const std::size_t recipients = run->recipients().size();
     const qint64 statementsBefore = run->database().executedStatements();
+    const db::ReadTransaction reads(run->database());
     for (auto _ : state) {
         try {
             for (std::size_t index = 0; index < recipients; ++index)

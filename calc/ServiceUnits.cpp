@@ -1,5 +1,6 @@
 #include "calc/ServiceUnits.h"
 
+#include "calc/DecimalText.h"
 #include "calc/FeeRevisionDates.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Strings.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 namespace {
+
+using carecalc::DecimalText;
 
 // a / b rounded half away from zero, in exact integer arithmetic; 0 for a zero divisor.
 qint64 roundDiv(qint64 a, qint64 b)
@@ -68,7 +71,8 @@ public:
                     const TKikan& kikan, TOwnedList<TTokuchiService>& tokuchiList)
         : riyosya_(riyosya), master_(master), line_(line), kikan_(kikan), tokuchiList_(tokuchiList),
           monthKey_(rtl::toMonthKey(line.Date)), kindText_(master.GetServiceSyuruiCode(line.SigenCD)),
-          ijoMiman_(master.GetIjoMiman(kikan.IjoMimanKbn, line.Date))
+          ijoMiman_(master.GetIjoMiman(kikan.IjoMimanKbn, line.Date)),
+          startTime_(rtl::toIntDef(line.StartHour, 0) * 100 + rtl::toIntDef(line.StartMin, 0))
     {
         minutes_ = fGetLineMinutes(line);
         if (line.Date >= rtl::encodeDate(2012, 4, 1) && line.Siikiti != 0)
@@ -119,6 +123,7 @@ private:
     const int monthKey_;
     const QString kindText_;
     const int ijoMiman_;
+    const int startTime_;  // the line's start as hhmm, for the time bands
     int minutes_ = 0;
 
     // Composition state.
@@ -179,7 +184,7 @@ bool LineCalculation::settingMatches(const TSeikyuInfo& setting) const
 {
     return setting.SigenCD == line_.SigenCD
            && (setting.SyuruiList.isEmpty()
-               || setting.SyuruiList.contains(QString::number(line_.SyuruiCD)))
+               || setting.SyuruiList.contains(DecimalText(line_.SyuruiCD)))
            && setting.Covers(line_.Date);
 }
 
@@ -223,7 +228,7 @@ void LineCalculation::dropMonthlyAdditions()
     bool forbidden = false;
     for (const auto& setting : riyosya_.SeikyuInfoList) {
         if (settingMatches(*setting)
-            && !line_.JogaiKomoku.contains(QString::number(setting->SanteiKomokuCD))
+            && !line_.JogaiKomoku.contains(DecimalText(setting->SanteiKomokuCD))
             && (setting->KikanCD == -1 || setting->KikanCD == line_.KikanCD)
             && setting->TukiKasanFuka) {
             forbidden = true;
@@ -391,7 +396,7 @@ bool LineCalculation::bandsAccept(const TSabisuKomoku& item) const
     if (!band1 && !band2)
         return true;
     const auto& items = line_.SanteiKomokuList;
-    int time = rtl::toIntDef(line_.StartHour, 0) * 100 + rtl::toIntDef(line_.StartMin, 0);
+    int time = startTime_;
     if ((line_.SigenCD == 130 || line_.SigenCD == 1130) && items.contains(u"70"))
         return false;
     if (items.contains(u"750"))
@@ -470,11 +475,11 @@ bool LineCalculation::itemApplies(const TSabisuKomoku& item, bool& stop) const
     const int required[] = {item.Santei1, item.Santei2, item.Santei3, item.Santei4,
                             item.Santei5, item.Santei6, item.Santei7};
     for (int code : required) {
-        if (code != 0 && !items.contains(QString::number(code)))
+        if (code != 0 && !items.contains(DecimalText(code)))
             return false;
     }
-    if ((item.KeisanSiki != 0 && items.contains(QString::number(item.KeisanSiki)))
-        || (item.Hensu3 != 0 && items.contains(QString::number(item.Hensu3))))
+    if ((item.KeisanSiki != 0 && items.contains(DecimalText(item.KeisanSiki)))
+        || (item.Hensu3 != 0 && items.contains(DecimalText(item.Hensu3))))
         return false;
 
     int level = levelOfDay();
@@ -684,8 +689,13 @@ void LineCalculation::priceTokuchi(TTokuchiService& tokuchi) const
 
 int fGetLineMinutes(const TTimeData& line)
 {
-    return hhmmToMinutes(line.NormalizeEndHour(), line.EndMin)
-           - hhmmToMinutes(line.StartHour, line.StartMin);
+    // What the minutes of NormalizeEndHour() give, without its text: an end before the start
+    // is on the next day.
+    const int endHour = rtl::toIntDef(line.EndHour, 0);
+    const int endMinute = rtl::toIntDef(line.EndMin, 0);
+    const int start = hhmmToMinutes(line.StartHour, line.StartMin);
+    const int end = endHour * 60 + endMinute;
+    return (end < start ? end + 24 * 60 : end) - start;
 }
 
 bool fCalcTensu(const TRiyosyaInfo& riyosya, const TMasterInfo& master, TTimeData& line,

@@ -496,6 +496,11 @@ bool fAddServiceList2(const TTimeData& line, const TMasterInfo& master, RowList&
     const bool equipment = TMasterInfo::IsSigenCD150Group(sigen);
     const int day = dayOf(line.Date);
     const QString kihon = line.ServiceList.front()->ServiceCode;
+    // What every row of the line shows alike, made once for all its services.
+    const QString kikanName = fGetPrintKikanName(master, line.KikanCD);
+    const QString jigyosyoNo = master.GetJigyosyoNo(line.KikanCD);
+    const QString startTime = timed ? line.StartHour + QLatin1Char(':') + line.StartMin : QString();
+    const QString endTime = timed ? line.EndHour + QLatin1Char(':') + line.EndMin : QString();
 
     for (const auto& servicePtr : line.ServiceList) {
         const TService& service = *servicePtr;
@@ -507,17 +512,15 @@ bool fAddServiceList2(const TTimeData& line, const TMasterInfo& master, RowList&
         entry.ServiceName = rowName(service, line, master);
         if (since200201 && TMasterInfo::IsTankiSigenCD(sigen) && line.HokenTaisyo == 2)
             entry.ServiceName.prepend(kOver30Days);
-        entry.KikanName = fGetPrintKikanName(master, line.KikanCD);
-        entry.JigyosyoNo = master.GetJigyosyoNo(line.KikanCD);
+        entry.KikanName = kikanName;
+        entry.JigyosyoNo = jigyosyoNo;
         entry.ServiceCD = service.ServiceCode;
         entry.KihonServiceCD = kihon;
         entry.SigenCD = sigen;
         entry.SigenSyuruiCD = line.SyuruiCD;
         entry.KikanCD = line.KikanCD;
-        if (timed) {
-            entry.StartTime = line.StartHour + QLatin1Char(':') + line.StartMin;
-            entry.EndTime = line.EndHour + QLatin1Char(':') + line.EndMin;
-        }
+        entry.StartTime = startTime;
+        entry.EndTime = endTime;
 
         const RowMatcher matcher(line, entry, master, formA, since201204);
         const std::size_t existing = rows.size();

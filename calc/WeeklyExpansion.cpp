@@ -391,8 +391,18 @@ bool hasFacilitySystem(const TKikan* kikan, const TKasan& condition, const TTime
 
 void applyFacilityConditions(TMasterInfo& master, TOwnedList<TTimeData>& monthlyLines)
 {
+    // The master's month lists are rebuilt only when a line's month differs from the last
+    // one they were built for; the master's date still follows every line, as
+    // SetTaisyoMonth sets it.
+    int builtMonth = 0;
     for (const auto& line : monthlyLines) {
-        master.SetTaisyoMonth(line->Date);
+        const int month = rtl::toMonthKey(line->Date);
+        if (line->Date > 0 && month != 0 && month == builtMonth) {
+            master.TukiDate = line->Date;
+        } else {
+            master.SetTaisyoMonth(line->Date);
+            builtMonth = line->Date > 0 ? month : builtMonth;
+        }
         const TKikan* kikan = master.FindKikan(line->KikanCD);
         rtl::StringList kept;
         for (int i = 0; i < line->SanteiKomokuList.count(); ++i) {

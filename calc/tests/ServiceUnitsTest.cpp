@@ -1,9 +1,12 @@
+#include "calc/DecimalText.h"
 #include "calc/ServiceUnits.h"
 #include "calc/tests/MasterFixture.h"
+#include "platform/rtl/Strings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 // Service codes and units of single lines against a hand-made master. The units come from the
 // master's care services (the 2024 visit-care, day-service and short-stay units) and the rules
@@ -120,6 +123,31 @@ TEST_F(ServiceUnits, LineAcrossMidnightCountsItsMinutesAndKeepsItsEndHour)
     EXPECT_EQ(codesOf(*line), (std::vector<Code>{{"119998", 0, 0, 0}}));
     EXPECT_EQ(line->ServiceList.front()->ServiceName, QStringLiteral("身体介護"));
     EXPECT_EQ(line->Tensu, 0);
+}
+
+// The line's minutes as the end hour normalised to the next day gives them, for the texts a
+// line can hold (unreadable parts count as 0).
+TEST_F(ServiceUnits, LineMinutesAreWhatTheNormalisedEndHourGives)
+{
+    struct Case { const char* start; const char* end; int minutes; };
+    const Case cases[] = {
+        {"09:00", "09:45", 45}, {"22:00", "01:00", 180}, {"10:30", "10:30", 0}, {"23:59", "00:00", 1},
+        {"00:00", "24:00", 1440}, {"xx:10", "01:05", 55}, {"10:00", "09:59", 1439}, {"08:00", "  :  ", 960},
+    };
+    for (const Case& c : cases) {
+        auto line = makeLine(110, 10, 101, day(2024, 6, 3), QString::fromLatin1(c.start), QString::fromLatin1(c.end));
+        const int byText = (rtl::toIntDef(line->NormalizeEndHour(), 0) * 60 + rtl::toIntDef(line->EndMin, 0))
+                           - (rtl::toIntDef(line->StartHour, 0) * 60 + rtl::toIntDef(line->StartMin, 0));
+        EXPECT_EQ(fGetLineMinutes(*line), c.minutes) << c.start << "-" << c.end;
+        EXPECT_EQ(fGetLineMinutes(*line), byText) << c.start << "-" << c.end;
+    }
+}
+
+TEST(DecimalText, WritesWhatQStringNumberWrites)
+{
+    for (const qint64 value : {qint64(0), qint64(7), qint64(-12), qint64(1234567890), qint64(-2147483648LL),
+                               std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()})
+        EXPECT_EQ(carecalc::DecimalText(value).view(), QString::number(value)) << value;
 }
 
 TEST_F(ServiceUnits, KindWithoutUnitsGetsOnlyThePlaceholder)

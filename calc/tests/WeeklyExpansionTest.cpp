@@ -715,6 +715,31 @@ TEST_F(Expansion, ItemsWithAFacilityConditionStayOnlyWhereTheAgencyMeetsIt)
     EXPECT_EQ(lineOn(d(2024, 1, 17)).SanteiKomokuList.strings(), (QStringList{"501"}));  // unknown agency
 }
 
+// A range across a month's end: each line is checked against the conditions of its own month,
+// and the master is left on the last line's month and day.
+TEST_F(Expansion, FacilityConditionsFollowTheMonthOfEachLine)
+{
+    addKasan(110, 902, 40, 1).TekiyoKaisi = d(2024, 2, 1);  // a condition from February on
+    auto system = std::make_unique<TTaiseiData>();
+    system->KikanCD = 10;
+    system->TaiseiKbnCD = 40;
+    system->TaiseiCD = 1;
+    system->TekiyoStart = d(2024, 3, 1);  // the agency has it only from March
+    master.FindKikan(10)->TaiseiList.push_back(std::move(system));
+    addWeekly(110, 10, everyWeek(1), "09:00", "10:00", {"501", "902"});
+
+    expand(d(2024, 1, 22), d(2024, 3, 11));
+
+    for (const auto day : {d(2024, 1, 22), d(2024, 1, 29)})
+        EXPECT_EQ(lineOn(day).SanteiKomokuList.strings(), (QStringList{"501", "902"}));  // no condition yet
+    for (const auto day : {d(2024, 2, 5), d(2024, 2, 26)})
+        EXPECT_EQ(lineOn(day).SanteiKomokuList.strings(), (QStringList{"501"}));  // condition not met
+    for (const auto day : {d(2024, 3, 4), d(2024, 3, 11)})
+        EXPECT_EQ(lineOn(day).SanteiKomokuList.strings(), (QStringList{"501", "902"}));  // met
+    EXPECT_EQ(master.TukiDate, monthly.back()->Date);
+    EXPECT_EQ(rtl::toMonthKey(master.TukiDate), 202403);
+}
+
 TEST_F(Expansion, EmptiesTheMonthlyListFirst)
 {
     monthly.push_back(std::make_unique<TTimeData>());

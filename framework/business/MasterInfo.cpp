@@ -396,8 +396,9 @@ int TMasterInfo::GetServiceTanisu(int sigenCD, const QString& serviceCode) const
 int TMasterInfo::GetHokensyaTanisu(int sichosonCD, const QString& serviceCode,
                                    rtl::TDateTime date) const
 {
-    const QString syurui = fGetServiceSyuruiCD(serviceCode);
-    const QString komoku = fGetServiceKomokuCD(serviceCode);
+    // fGetServiceSyuruiCD and fGetServiceKomokuCD, as views of the code.
+    const QStringView syurui = QStringView(serviceCode).left(2);
+    const QStringView komoku = QStringView(serviceCode).mid(2, 4);
     int units = -1;
     for (const TKaigoService* row : TukiHokensyaServiceList) {
         if (row->SichosonCD == sichosonCD && row->ServiceSyuruiCD == syurui

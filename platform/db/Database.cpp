@@ -66,6 +66,7 @@ void Database::close()
         }
     }
     m_inTransaction = false;
+    m_readOnly = false;
     m_cache.dropStatements();
     m_connection.reset();
 }
@@ -82,6 +83,16 @@ void Database::startTransaction()
         throw DatabaseError(QStringLiteral("A transaction is already active on database %1.").arg(m_name));
     connection().begin();
     m_inTransaction = true;
+    m_readOnly = false;
+}
+
+void Database::startReadTransaction()
+{
+    if (m_inTransaction)
+        throw DatabaseError(QStringLiteral("A transaction is already active on database %1.").arg(m_name));
+    connection().beginRead();
+    m_inTransaction = true;
+    m_readOnly = true;
 }
 
 void Database::commit()
@@ -134,6 +145,11 @@ Database::Result Database::run(const QString& sql, const std::vector<Value>& val
     // Statements with nothing to do on the engine (grants, storage clauses).
     if (translation->sql.trimmed().isEmpty())
         return Result();
+    if (inReadTransaction() && translation->kind != oracle::StatementKind::Select)
+        throw EngineError({{oracleMessage(oracle_code::ReadOnlyTransaction,
+                                          QStringLiteral("cannot change the database inside a read-only transaction")),
+                            oracle_code::ReadOnlyTransaction}},
+                          sql);
 
     EngineConnection& engine = connection();
     ++m_executedStatements;
@@ -204,6 +220,26 @@ EngineError Database::afterFailure(const EngineError& error, const QString& sql)
              oracle_code::TransactionRolledBack});
     }
     return reported;
+}
+
+ReadTransaction::ReadTransaction(Database& database) : m_database(database)
+{
+    if (m_database.inTransaction())
+        return;
+    m_database.startReadTransaction();
+    m_started = true;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (!m_started || !m_database.inReadTransaction())
+        return;
+    try {
+        m_database.rollback();
+    } catch (const EngineError&) {
+        // A read transaction the engine cannot end has nothing to lose: the connection's next
+        // statement reports the engine's state.
+    }
 }
 
 void Database::attach(Dataset& dataset)

@@ -26,6 +26,9 @@ class Dataset;
 // Transactions do not nest: starting a second one is an error. A statement
 // that fails inside a transaction leaves the transaction, and the work done
 // in it so far, intact: the caller decides whether to commit or roll back.
+// A read transaction (see ReadTransaction) gives many reads one consistent
+// view without the write lock; statements other than queries are refused in
+// it (ORA-01456) before they reach the engine.
 //
 // Every SQL text is written in the system's dialect; the database translates
 // it for its engine and keeps the translations and prepared statements of
@@ -53,11 +56,16 @@ public:
     // Throws DatabaseError when a transaction is already active, EngineError
     // (ORA-00054) when another connection holds the write lock too long.
     void startTransaction();
+    // A transaction that only reads (usually taken through ReadTransaction).
+    // Throws DatabaseError when a transaction is already active.
+    void startReadTransaction();
     // Throws DatabaseError when no transaction is active.
     void commit();
     // Does nothing when no transaction is active.
     void rollback();
+    // Either kind of transaction.
     bool inTransaction() const { return m_inTransaction; }
+    bool inReadTransaction() const { return m_inTransaction && m_readOnly; }
 
     // The client identifier this connection shows in the session view
     // (SYS.V_$SESSION) from now on, whatever becomes of an open transaction;
@@ -105,8 +113,31 @@ private:
     StatementCache m_cache;
     std::unique_ptr<EngineConnection> m_connection;
     bool m_inTransaction = false;
+    bool m_readOnly = false;  // the open transaction only reads
     std::vector<Dataset*> m_datasets;
     qint64 m_executedStatements = 0;
+};
+
+// Holds a read transaction on the database for its lifetime, so that the
+// reads of one run (a month's calculation over many recipients) share one
+// consistent view and the engine takes its locks once, not per statement.
+// Inside a transaction the caller already holds it does nothing: the reads
+// belong to that transaction. Its end, at destruction, rolls the read
+// transaction back (nothing was written in it) unless the caller ended it.
+class ReadTransaction {
+public:
+    // Throws EngineError when the engine cannot start the transaction.
+    explicit ReadTransaction(Database& database);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+    // Whether this guard started the transaction (false inside the caller's).
+    bool started() const { return m_started; }
+
+private:
+    Database& m_database;
+    bool m_started = false;
 };
 
 } // namespace db

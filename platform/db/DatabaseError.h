@@ -26,6 +26,7 @@ constexpr int CheckConstraint = 2290;
 constexpr int ParentKeyNotFound = 2291;
 constexpr int ChildRecordFound = 2292;
 constexpr int TransactionRolledBack = 2091; // ORA-02091 the engine ended the transaction
+constexpr int ReadOnlyTransaction = 1456;  // ORA-01456 a write inside a read-only transaction
 constexpr int ReadOnlyDatabase = 16000;    // ORA-16000 database open for read-only access
 constexpr int CannotConnect = 12154;       // the database named cannot be reached
 } // namespace oracle_code

@@ -46,6 +46,10 @@ public:
     // end. A statement that fails inside it leaves it and its earlier work
     // intact.
     virtual void begin() = 0;
+    // A transaction that only reads: one consistent view of the committed
+    // rows for all its statements, taking no write lock, so that writers on
+    // other connections go on meanwhile. Ended by commit() or rollback().
+    virtual void beginRead() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
     // The engine's own view: false also when the engine ended a transaction

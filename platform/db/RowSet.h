@@ -3,7 +3,6 @@
 #include "platform/db/Field.h"
 #include "platform/db/Value.h"
 
-#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -33,8 +32,14 @@ public:
     Field field(int row, int column) const;
 
 private:
+    // The columns by the hash of their folded names, then by position: a look-up
+    // compares names without copying them.
+    struct NameSlot {
+        std::size_t hash;
+        int index;
+    };
     std::vector<Column> m_columns;
-    QHash<QString, int> m_indexByFoldedName;
+    std::vector<NameSlot> m_columnsByName;
     std::vector<std::vector<Value>> m_rows;
 };
 

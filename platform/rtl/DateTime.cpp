@@ -28,6 +28,70 @@ bool isKeyYear(qint64 year)
     return year >= 1 && year <= 9999;
 }
 
+// The proleptic Gregorian calendar in plain arithmetic on the day count, for the years 1 to
+// 9999 (the dates the system holds); the hot calendar helpers use it instead of a round trip
+// through QDate, and give exactly what QDate gives.
+struct CivilDate {
+    int year;
+    int month;
+    int day;
+};
+
+// Days from 1899-12-30 to the date (year 1 to 9999, month 1 to 12, a day of the month).
+constexpr qint64 dayCountOf(int year, int month, int day)
+{
+    // Years counted from March, so that the leap day ends the year.
+    const qint64 y = year - (month <= 2 ? 1 : 0);
+    const qint64 era = y / 400;  // y >= 0 here
+    const qint64 yearOfEra = y - era * 400;
+    const qint64 dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    // 693 899: the days from 0000-03-01 to 1899-12-30.
+    return era * 146097 + dayOfEra - 693899;
+}
+
+constexpr qint64 firstKeyDay = dayCountOf(1, 1, 1);
+constexpr qint64 lastKeyDay = dayCountOf(9999, 12, 31);
+static_assert(dayCountOf(1899, 12, 30) == 0 && dayCountOf(2024, 2, 29) == 45351);
+
+// The date of a day count inside the key years.
+constexpr CivilDate civilDateOf(qint64 days)
+{
+    const qint64 z = days + 693899;  // days since 0000-03-01, never negative here
+    const qint64 era = z / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const int day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    const int month = int(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    const int year = int(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+    return {year, month, day};
+}
+
+constexpr bool isGregorianLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+constexpr int gregorianDaysInMonth(int year, int month)
+{
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isGregorianLeapYear(year) ? 29 : days[month - 1];
+}
+
+// The whole day count of a value whose date lies in the key years; none for any other value
+// (those take the general way through QDate).
+std::optional<qint64> keyYearDays(TDateTime value)
+{
+    if (!(value > double(firstKeyDay) - 1.0 && value < double(lastKeyDay) + 1.0))  // NaN too
+        return std::nullopt;
+    const qint64 days = static_cast<qint64>(std::trunc(value));
+    if (days < firstKeyDay || days > lastKeyDay)
+        return std::nullopt;
+    return days;
+}
+
 qint64 timeMilliseconds(TDateTime value)
 {
     if (!isDayCount(value))
@@ -46,6 +110,9 @@ QDate dateTimeEpoch()
 
 TDateTime encodeDate(int year, int month, int day)
 {
+    if (year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1
+        && day <= gregorianDaysInMonth(year, month))
+        return static_cast<TDateTime>(dayCountOf(year, month, day));
     const QDate date(year, month, day);
     return date.isValid() ? static_cast<TDateTime>(dateTimeEpoch().daysTo(date)) : 0.0;
 }
@@ -64,6 +131,13 @@ TDateTime encodeDateTime(int year, int month, int day, int hour, int minute, int
 
 void decodeDate(TDateTime value, int& year, int& month, int& day)
 {
+    if (const std::optional<qint64> days = keyYearDays(value)) {
+        const CivilDate date = civilDateOf(*days);
+        year = date.year;
+        month = date.month;
+        day = date.day;
+        return;
+    }
     toQDate(value).getDate(&year, &month, &day);
 }
 
@@ -116,6 +190,8 @@ TDateTime today()
 
 bool isLeapYear(int year)
 {
+    if (year >= 1)
+        return isGregorianLeapYear(year);
     return QDate::isLeapYear(year);
 }
 
@@ -123,16 +199,25 @@ int daysInMonth(int year, int month)
 {
     if (month < 1 || month > 12)
         return 0;
+    if (year >= 1 && year <= 9999)
+        return gregorianDaysInMonth(year, month);
     return QDate(year, month, 1).daysInMonth();
 }
 
 int daysInMonth(TDateTime value)
 {
+    if (const std::optional<qint64> days = keyYearDays(value)) {
+        const CivilDate date = civilDateOf(*days);
+        return gregorianDaysInMonth(date.year, date.month);
+    }
     return toQDate(value).daysInMonth();
 }
 
 int dayOfWeek(TDateTime value)
 {
+    // 1899-12-30 was a Saturday; the count is positive from 0001-01-01 on.
+    if (const std::optional<qint64> days = keyYearDays(value))
+        return int((*days - firstKeyDay + 1) % 7) + 1;
     return toQDate(value).dayOfWeek() % 7 + 1;
 }
 
@@ -144,30 +229,38 @@ TDateTime incMonth(TDateTime value, int months)
 
 TDateTime firstDayOfMonth(TDateTime value)
 {
+    if (const std::optional<qint64> days = keyYearDays(value))
+        return static_cast<TDateTime>(*days - civilDateOf(*days).day + 1);
     const QDate date = toQDate(value);
     return fromQDate(QDate(date.year(), date.month(), 1));
 }
 
 TDateTime lastDayOfMonth(TDateTime value)
 {
+    if (const std::optional<qint64> days = keyYearDays(value)) {
+        const CivilDate date = civilDateOf(*days);
+        return static_cast<TDateTime>(*days - date.day + gregorianDaysInMonth(date.year, date.month));
+    }
     const QDate date = toQDate(value);
     return fromQDate(QDate(date.year(), date.month(), date.daysInMonth()));
 }
 
 int toMonthKey(TDateTime value)
 {
-    const QDate date = toQDate(value);
-    if (!date.isValid() || !isKeyYear(date.year()))
+    const std::optional<qint64> days = keyYearDays(value);
+    if (!days)
         return 0;
-    return date.year() * 100 + date.month();
+    const CivilDate date = civilDateOf(*days);
+    return date.year * 100 + date.month;
 }
 
 std::optional<TDateTime> fromMonthKey(int yyyymm)
 {
-    const QDate date(yyyymm / 100, yyyymm % 100, 1);
-    if (yyyymm <= 0 || !date.isValid() || !isKeyYear(date.year()))
+    const int year = yyyymm / 100;
+    const int month = yyyymm % 100;
+    if (yyyymm <= 0 || !isKeyYear(year) || month < 1 || month > 12)
         return std::nullopt;
-    return fromQDate(date);
+    return static_cast<TDateTime>(dayCountOf(year, month, 1));
 }
 
 int addMonthsToKey(int yyyymm, int months)
@@ -184,18 +277,22 @@ int addMonthsToKey(int yyyymm, int months)
 
 int toDayKey(TDateTime value)
 {
-    const QDate date = toQDate(value);
-    if (!date.isValid() || !isKeyYear(date.year()))
+    const std::optional<qint64> days = keyYearDays(value);
+    if (!days)
         return 0;
-    return (date.year() * 100 + date.month()) * 100 + date.day();
+    const CivilDate date = civilDateOf(*days);
+    return (date.year * 100 + date.month) * 100 + date.day;
 }
 
 std::optional<TDateTime> fromDayKey(int yyyymmdd)
 {
-    const QDate date(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
-    if (yyyymmdd <= 0 || !date.isValid() || !isKeyYear(date.year()))
+    const int year = yyyymmdd / 10000;
+    const int month = yyyymmdd / 100 % 100;
+    const int day = yyyymmdd % 100;
+    if (yyyymmdd <= 0 || !isKeyYear(year) || month < 1 || month > 12 || day < 1
+        || day > gregorianDaysInMonth(year, month))
         return std::nullopt;
-    return fromQDate(date);
+    return static_cast<TDateTime>(dayCountOf(year, month, day));
 }
 
 } // namespace rtl

@@ -121,6 +121,14 @@ void PostgresConnection::begin()
     m_identifierChangedInTransaction = false;
 }
 
+void PostgresConnection::beginRead()
+{
+    // Repeatable read: every statement sees the snapshot of the first; read only: the server
+    // refuses writes, as the layer does.
+    executeSql(m_connection, QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"));
+    m_identifierChangedInTransaction = false;
+}
+
 void PostgresConnection::commit()
 {
     const Result result = executeSql(m_connection, QStringLiteral("COMMIT"));

@@ -38,6 +38,7 @@ public:
     std::unique_ptr<EngineStatement> prepare(const QString& engineSql) override;
 
     void begin() override;
+    void beginRead() override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;

@@ -103,6 +103,13 @@ void SqliteConnection::begin()
     executeSql(m_connection, QStringLiteral("BEGIN IMMEDIATE"));
 }
 
+void SqliteConnection::beginRead()
+{
+    // A deferred transaction takes no lock until its first read, and then only the shared
+    // one: in WAL mode its reads see the database as it was at that first read.
+    executeSql(m_connection, QStringLiteral("BEGIN DEFERRED"));
+}
+
 void SqliteConnection::commit()
 {
     executeSql(m_connection, QStringLiteral("COMMIT"));

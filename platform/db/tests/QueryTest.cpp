@@ -1,6 +1,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/NameMatching.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowSet.h"
 #include "platform/db/tests/TestDatabases.h"
 
 #include <gtest/gtest.h>
@@ -335,6 +337,43 @@ TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueriesAndTheNextOneReconnects)
     EXPECT_FALSE(database->isOpen());
     query.open();  // a new, empty database in memory
     EXPECT_TRUE(database->isOpen());
+}
+
+// A statement's columns are found by name: ASCII letters without case, other letters exactly,
+// the first of two columns of one name, and quotes around the name ignored by the query.
+TEST(RowSetColumns, AreFoundByNameWithoutCopyingIt)
+{
+    const RowSet rows({{QStringLiteral("利用者ID"), false},
+                       {QStringLiteral("氏名"), false},
+                       {QStringLiteral("利用者id"), true},
+                       {QStringLiteral("ＩＤ"), false},
+                       {QStringLiteral("Code"), false}});
+    struct Case { const char* name; std::optional<int> index; };
+    const Case cases[] = {
+        {"利用者ID", 0}, {"利用者Id", 0}, {"利用者id", 0}, {"氏名", 1}, {"ＩＤ", 3}, {"ｉｄ", std::nullopt},
+        {"CODE", 4}, {"code", 4}, {"Cod", std::nullopt}, {"Codes", std::nullopt}, {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows.columnIndex(QString::fromUtf8(c.name)), c.index) << c.name;
+
+    // The folded form of a name without capitals is the name itself, not a copy.
+    const QString plain = QString::fromUtf8("利用者id");
+    EXPECT_EQ(foldedName(plain).constData(), plain.constData());
+    EXPECT_EQ(foldedName(QStringLiteral("利用者ID")), plain);
+    EXPECT_EQ(foldedNameHash(QStringLiteral("利用者ID")), foldedNameHash(plain));
+    EXPECT_TRUE(sameName(QStringLiteral("AbC"), QStringLiteral("aBc")));
+    EXPECT_FALSE(sameName(QStringLiteral("Ａ"), QStringLiteral("ａ")));
+    EXPECT_FALSE(sameName(QStringLiteral("AB"), QStringLiteral("ABC")));
+}
+
+TEST_F(QueryTest, FieldsAreFoundByQuotedNames)
+{
+    insertStaff(7, QStringLiteral("佐藤"));
+    Query query(*database);
+    query.setSql(QStringLiteral("select 職員ＣＤ as Code, 氏名 from 職員"));
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("\"code\"")).asInteger(), 7);
+    EXPECT_EQ(query.field(QStringLiteral("\"氏名\"")).asText(), QStringLiteral("佐藤"));
 }
 
 } // namespace

@@ -146,3 +146,61 @@ TEST(DateTime, AddingMonthsBeyondTheKeysGivesNoKey)
     EXPECT_EQ(addMonthsToKey(999912, -(9999 * 12 - 1)), 101);
     EXPECT_EQ(addMonthsToKey(101, 9999 * 12 - 1), 999912);
 }
+
+// The calendar helpers work on the day count without QDate; they must give what QDate gives
+// for every day the system holds, and for the time of day either side of it.
+TEST(DateTime, CalendarHelpersAgreeWithQDateOnEveryDayOfTheKeyYears)
+{
+    const QDate epoch = dateTimeEpoch();
+    int failures = 0;
+    for (QDate date(1, 1, 1); date <= QDate(9999, 12, 31) && failures < 10; date = date.addDays(1)) {
+        const qint64 days = epoch.daysTo(date);
+        // Negative counts take their time of day forwards: -1.25 is a day before 0.
+        const TDateTime withTime = days >= 0 ? double(days) + 0.75 : double(days) - 0.75;
+        const QDate first(date.year(), date.month(), 1);
+        const QDate last(date.year(), date.month(), date.daysInMonth());
+        int y = 0, m = 0, d = 0;
+        decodeDate(withTime, y, m, d);
+        const bool agrees = encodeDate(date.year(), date.month(), date.day()) == double(days)
+                            && y == date.year() && m == date.month() && d == date.day()
+                            && firstDayOfMonth(withTime) == double(epoch.daysTo(first))
+                            && lastDayOfMonth(withTime) == double(epoch.daysTo(last))
+                            && daysInMonth(withTime) == date.daysInMonth()
+                            && daysInMonth(date.year(), date.month()) == date.daysInMonth()
+                            && isLeapYear(date.year()) == QDate::isLeapYear(date.year())
+                            && dayOfWeek(withTime) == date.dayOfWeek() % 7 + 1
+                            && toMonthKey(withTime) == date.year() * 100 + date.month()
+                            && toDayKey(withTime) == date.year() * 10000 + date.month() * 100 + date.day()
+                            && fromMonthKey(date.year() * 100 + date.month()) == double(epoch.daysTo(first))
+                            && fromDayKey(toDayKey(withTime)) == double(days);
+        if (!agrees) {
+            ++failures;
+            ADD_FAILURE() << date.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
+// Either side of the key years the helpers go on giving QDate's answers, and dates that do
+// not exist give none.
+TEST(DateTime, CalendarHelpersBeyondTheKeyYearsKeepQDatesAnswers)
+{
+    const TDateTime beforeFirst = fromQDate(QDate(-1, 12, 31));  // the calendar has no year 0
+    const TDateTime afterLast = fromQDate(QDate(10000, 1, 1));
+    EXPECT_EQ(toQDate(firstDayOfMonth(afterLast + 20)), QDate(10000, 1, 1));
+    EXPECT_EQ(toQDate(lastDayOfMonth(afterLast)), QDate(10000, 1, 31));
+    EXPECT_EQ(toQDate(firstDayOfMonth(beforeFirst)), QDate(-1, 12, 1));
+    EXPECT_EQ(dayOfWeek(afterLast), QDate(10000, 1, 1).dayOfWeek() % 7 + 1);
+    EXPECT_EQ(daysInMonth(10000, 2), 29);
+    EXPECT_TRUE(isLeapYear(-1));
+    int y = 0, m = 0, d = 0;
+    decodeDate(afterLast, y, m, d);
+    EXPECT_EQ((std::array{y, m, d}), (std::array{10000, 1, 1}));
+    EXPECT_EQ(encodeDate(10000, 1, 1), afterLast);
+    EXPECT_EQ(encodeDate(2023, 2, 29), 0.0);
+    EXPECT_EQ(encodeDate(2024, 13, 1), 0.0);
+    EXPECT_EQ(encodeDate(2024, 4, 0), 0.0);
+    EXPECT_EQ(fromDayKey(20230229), std::nullopt);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(firstDayOfMonth(nan), 0.0);
+    EXPECT_EQ(dayOfWeek(nan), 1);
+}
