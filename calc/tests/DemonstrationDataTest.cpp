@@ -26,15 +26,11 @@
 // priced, every agency has a unit price, every certification its card) and the
 // master files shipped as samples must hold what the tables hold.
 
-
 namespace {
 
-using Parameter = std::variant<QString, int, rtl::TDateTime>;
+using calctest::stored;
 
-QString stored(const char* recipient)
-{
-    return QString::fromLatin1(recipient).leftJustified(15, QLatin1Char('*'));
-}
+using Parameter = std::variant<QString, int, rtl::TDateTime>;
 
 // Over both engines: the database of each is made once for the whole suite.
 class DemonstrationData : public ::testing::TestWithParam<db::EngineKind> {

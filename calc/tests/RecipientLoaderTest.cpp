@@ -21,11 +21,7 @@
 namespace {
 
 using calctest::day;
-
-QString stored(const char* recipient)
-{
-    return QString::fromLatin1(recipient).leftJustified(15, QLatin1Char('*'));
-}
+using calctest::stored;
 
 // The test recipient: certification 1 (要介護１) from 2005-04-01 to 2024-06-09, certification 2
 // (要介護２) from 2024-06-10, open; reduction to 70 % from 06-10 to 06-20, restriction to 60 %

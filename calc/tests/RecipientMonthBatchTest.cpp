@@ -23,11 +23,7 @@
 namespace {
 
 using calctest::day;
-
-QString stored(const char* recipient)
-{
-    return QString::fromLatin1(recipient).leftJustified(15, QLatin1Char('*'));
-}
+using calctest::stored;
 
 // 9000001: a certification in force from 2005 (pair 7), a second of the same pair from
 // 2024-06-10 and a third of another pair from 2024-12-15; board limits, a restriction, a

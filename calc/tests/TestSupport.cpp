@@ -21,6 +21,11 @@ QString sourceTree()
     return fromEnvironment.isEmpty() ? QStringLiteral(TESSIVANE_SOURCE_TREE) : QString::fromLocal8Bit(fromEnvironment);
 }
 
+QString stored(const char* recipient)
+{
+    return QString::fromLatin1(recipient).leftJustified(15, QLatin1Char('*'));
+}
+
 namespace {
 
 // A database on the server as the tool takes it: a URL.

@@ -13,6 +13,9 @@ namespace calctest {
 // The source tree (for the sample master files and the schema).
 QString sourceTree();
 
+// A recipient's ID as the database stores it: padded to 15 characters with '*'.
+QString stored(const char* recipient);
+
 // Creates the demonstration database (schema/ with its seeds) in the file
 // through the installation's own tool. Empty on success, else what went wrong.
 QString createDemonstrationDatabase(const QString& file);
