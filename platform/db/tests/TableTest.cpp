@@ -37,6 +37,14 @@ protected:
         EXPECT_EQ(table.state(), Table::State::Browse);
     }
 
+    // One recipient's pictures, numbered from 1.
+    void insertPictures(const std::set<QByteArray>& pictures)
+    {
+        int number = 0;
+        for (const QByteArray& picture : pictures)
+            insertPicture(QStringLiteral("0000000001"), ++number, picture);
+    }
+
     // The pictures of the table's rows, from first() to eof().
     static std::vector<QByteArray> walk(Table& table)
     {
@@ -141,9 +149,7 @@ TEST_P(TableTest, MisuseIsReportedAsADatabaseError)
 TEST_P(TableTest, AnOpenedTableWalksAllItsRows)
 {
     const std::set<QByteArray> pictures{"a", "b", "c"};
-    int number = 0;
-    for (const QByteArray& picture : pictures)
-        insertPicture(QStringLiteral("0000000001"), ++number, picture);
+    insertPictures(pictures);
 
     Table table(database(), QStringLiteral("写真"));
     table.open();
@@ -165,9 +171,7 @@ TEST_P(TableTest, AnOpenedTableWalksAllItsRows)
 TEST_P(TableTest, TheWalkSeesEveryRowOnceWhenTheEngineOrdersThemAnew)
 {
     const std::set<QByteArray> pictures{"a", "b", "c", "d"};
-    int number = 0;
-    for (const QByteArray& picture : pictures)
-        insertPicture(QStringLiteral("0000000001"), ++number, picture);
+    insertPictures(pictures);
 
     Table table(database(), QStringLiteral("写真"));
     table.open();
@@ -197,9 +201,7 @@ TEST_P(TableTest, TheWalkSeesEveryRowOnceWhenTheEngineOrdersThemAnew)
 TEST_P(TableTest, AFirstRowDeletedMeanwhileIsFollowedByEveryOtherRow)
 {
     const std::set<QByteArray> pictures{"a", "b", "c"};
-    int number = 0;
-    for (const QByteArray& picture : pictures)
-        insertPicture(QStringLiteral("0000000001"), ++number, picture);
+    insertPictures(pictures);
 
     Table table(database(), QStringLiteral("写真"));
     table.open();

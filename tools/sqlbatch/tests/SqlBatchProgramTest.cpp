@@ -47,6 +47,19 @@ protected:
     static QString password() { return QStringLiteral("Pw-7e1c-secret"); }
     QString databasePath() const { return home.filePath(QStringLiteral("tessivane.db")); }
 
+    // A database file besides the installation's, holding an empty code table.
+    QString makeDatabaseWithCodeTable(const QString& name)
+    {
+        const QString path = home.filePath(name);
+        db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(path);
+        parameters.createIfMissing = true;
+        db::Database database(QStringLiteral("SETUP"), parameters);
+        db::Query query(database);
+        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL)"));
+        query.execute();
+        return path;
+    }
+
     QString writeScript(const QByteArray& text)
     {
         const QString path = home.filePath(QStringLiteral("fix.sql"));
@@ -168,15 +181,7 @@ TEST_F(SqlBatchProgramTest, WithoutADisplayTheWindowIsNotTriedAndTheTerminalComm
 // installation finds it.
 TEST_F(SqlBatchProgramTest, RunsOnTheDatabaseTheSettingsName)
 {
-    const QString other = home.filePath(QStringLiteral("shared.db"));
-    {
-        db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(other);
-        parameters.createIfMissing = true;
-        db::Database database(QStringLiteral("SETUP"), parameters);
-        db::Query query(database);
-        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL)"));
-        query.execute();
-    }
+    const QString other = makeDatabaseWithCodeTable(QStringLiteral("shared.db"));
     ASSERT_TRUE(os::IniFile(home.filePath(QStringLiteral("ZXsystem.ini")))
                     .setValue(QStringLiteral("Database"), QStringLiteral("File"), other));
 
@@ -238,15 +243,7 @@ TEST_F(SqlBatchProgramTest, TheAliasIsResolvedThroughTheDatabaseEngineConfigurat
 {
     // The installation's configuration names the alias's server "SBDB", and the
     // settings put that database in another file.
-    const QString other = home.filePath(QStringLiteral("other.db"));
-    {
-        db::ConnectionParameters parameters = db::ConnectionParameters::sqliteFile(other);
-        parameters.createIfMissing = true;
-        db::Database database(QStringLiteral("SETUP"), parameters);
-        db::Query query(database);
-        query.setSql(QStringLiteral("CREATE TABLE BASIC.コード表 (コード NUMBER(5) NOT NULL)"));
-        query.execute();
-    }
+    const QString other = makeDatabaseWithCodeTable(QStringLiteral("other.db"));
     const QByteArray config = QByteArray("\x03\x00\x00\x00" "DATABASES" "\x00\x01\x00"
                                          "\x03\x00\x00\x00" "OraConnect" "\x00\x01\x00"
                                          "\x03\x00\x00\x00" "DB OPEN" "\x00\x01\x00"
