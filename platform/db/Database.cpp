@@ -153,6 +153,13 @@ Database::Result Database::run(const QString& sql, const std::vector<Value>& val
 
     EngineConnection& engine = connection();
     ++m_executedStatements;
+    if (m_statementHook) {
+        try {
+            m_statementHook(sql);
+        } catch (const EngineError& error) {
+            throw afterFailure(error, sql);
+        }
+    }
     std::unique_ptr<EngineStatement> statement;
     try {
         statement = m_cache.take(engine, sql, *translation);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,13 @@ public:
     // counted): what a batch costs in round trips.
     qint64 executedStatements() const { return m_executedStatements; }
 
+    // Called with the caller's SQL text before each statement is handed to the
+    // engine; a hook that throws EngineError fails that statement as the engine
+    // would. One hook at a time; an empty one removes it. What tests use to
+    // make the Nth statement of a unit of work fail (platform/testing).
+    using StatementHook = std::function<void(const QString& sql)>;
+    void setStatementHook(StatementHook hook) { m_statementHook = std::move(hook); }
+
 private:
     friend class Dataset;
     void attach(Dataset& dataset);
@@ -116,6 +124,7 @@ private:
     bool m_readOnly = false;  // the open transaction only reads
     std::vector<Dataset*> m_datasets;
     qint64 m_executedStatements = 0;
+    StatementHook m_statementHook;
 };
 
 // Holds a read transaction on the database for its lifetime, so that the

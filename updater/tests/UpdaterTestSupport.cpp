@@ -5,6 +5,7 @@
 #include "platform/db/Script.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/StringList.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -158,28 +159,7 @@ void createDatabaseFromSchema(const QString& path)
 QStringList dumpDatabase(const QString& path)
 {
     db::Database database(QStringLiteral("DUMP"), db::ConnectionParameters::sqliteFile(path));
-    db::Query query(database);
-    QStringList dump;
-    for (const QString& table : database.tableNames()) {
-        const qsizetype dot = table.indexOf(QLatin1Char('.'));
-        const QString name = dot < 0 ? QLatin1Char('"') + table + QLatin1Char('"')
-                                     : table.left(dot) + QStringLiteral(".\"") + table.mid(dot + 1) + QLatin1Char('"');
-        query.setSql(QStringLiteral("select * from ") + name);
-        query.open();
-        QStringList rows;
-        const QString columns = query.fieldNames().join(QLatin1Char(','));
-        for (; !query.eof(); query.next()) {
-            QStringList values;
-            for (int index = 0; index < query.fieldCount(); ++index)
-                values << (query.field(index).isNull() ? QStringLiteral("<null>") : query.field(index).asText());
-            rows << values.join(QLatin1Char('|'));
-        }
-        rows.sort();
-        dump << table + QLatin1Char('(') + columns + QLatin1Char(')');
-        for (const QString& row : rows)
-            dump << QStringLiteral("  ") + row;
-    }
-    return dump;
+    return db::testing::databaseSnapshot(database);
 }
 
 } // namespace updater::test
