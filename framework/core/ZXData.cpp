@@ -413,6 +413,12 @@ void TZXList::Exchange(int Index1, int Index2)
     std::swap(FItems.at(Index1), FItems.at(Index2));
 }
 
+void TZXList::SortItems(const std::function<bool(const TObject* Item1, const TObject* Item2)>& Less)
+{
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [&Less](const Entry& a, const Entry& b) { return Less(a.get(), b.get()); });
+}
+
 void TZXList::Move(int CurIndex, int NewIndex)
 {
     if (CurIndex == NewIndex)

@@ -282,6 +282,9 @@ public:
     std::unique_ptr<TObject> Extract(int Index);
     void Exchange(int Index1, int Index2);
     void Move(int CurIndex, int NewIndex);
+    // Puts the entries in the order of the comparison (a strict weak order),
+    // keeping equal entries in their order; ownership stays as it was.
+    void SortItems(const std::function<bool(const TObject* Item1, const TObject* Item2)>& Less);
 
     // A new item of the list's class owned by the caller, with the list as its owner and
     // the list's key; not added.

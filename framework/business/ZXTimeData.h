@@ -1,0 +1,75 @@
+#pragma once
+
+// The base of every time-bearing business object: schedule entries, holidays,
+// certifications, public-expense periods, usage-history entries and monthly plan
+// lines. An entry has a repeat pattern (its date, its period or its rule), a time
+// range and a sequence number; a list of entries sorts into schedule order.
+
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXComposites.h"
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXTimePattern.h"
+
+#include <functional>
+#include <map>
+
+class TZXTimeData : public TZXBasic {
+    ZX_CLASS(TZXTimeData)
+public:
+    explicit TZXTimeData(TObject* AOwner = nullptr);
+    ~TZXTimeData() override;
+
+    TZXTimePattern* ZXTimePattern() const { return FTimePattern; }
+    TZXTimeRange* ZXTimeRange() const { return FTimeRange; }
+    TZXAutoNumber* ZXTimeSEQ() const { return FTimeSEQ; }
+
+    // The entry's date: the pattern's date (none when it has none).
+    TDateTime EntryDate() const;
+
+    // True when the two entries overlap: for dated entries (pattern kind 2) the
+    // same date and overlapping time ranges, a range past midnight included;
+    // other kinds overlap when their time ranges do.
+    virtual bool IsOverlap(const TZXTimeData* Other) const;
+
+private:
+    TZXTimePattern* FTimePattern = nullptr;
+    TZXTimeRange* FTimeRange = nullptr;
+    TZXAutoNumber* FTimeSEQ = nullptr;
+};
+
+// The owning list of schedule entries.
+class TZXTimeList : public TZXList {
+    ZX_CLASS(TZXTimeList)
+public:
+    // Whether an entry belongs on the lines a view shows.
+    using TLineFilterEvent = std::function<bool(const TZXTimeData* Entry)>;
+    // The line key of an entry for a type of line (which line of a view it is drawn on).
+    using TLineKeyEvent = std::function<QString(const TZXTimeData* Entry, int LineType)>;
+
+    explicit TZXTimeList(TZXObject* AOwner = nullptr, TZXDataClass AZXDataClass = TZXDataClass::Of<TZXTimeData>());
+    ~TZXTimeList() override;
+
+    TZXTimeData* TimeData(int Index) const;
+
+    TLineFilterEvent OnLineFilter;
+    TLineKeyEvent OnLineKey;
+    bool LineFilter(const TZXTimeData* Entry) const { return !OnLineFilter || OnLineFilter(Entry); }
+    QString LineKey(const TZXTimeData* Entry, int LineType) const
+    {
+        return OnLineKey ? OnLineKey(Entry, LineType) : QString();
+    }
+
+    // The order of pattern kinds in the sort: kind -> rank. Kinds without a rank
+    // sort by their own number.
+    void SetKindOrder(std::map<int, int> KindOrder) { FKindOrder = std::move(KindOrder); }
+
+    // Schedule order: by pattern kind when the first entry's kind is neither 0
+    // nor 2 (through the kind order), otherwise by date; then by from time (an
+    // unset time after set ones), to time and sequence number. Stable.
+    void Sort();
+    // The comparison of Sort: negative, zero or positive.
+    int Compare(const TZXTimeData* Entry1, const TZXTimeData* Entry2) const;
+
+private:
+    std::map<int, int> FKindOrder;
+};
