@@ -377,14 +377,36 @@ void TZXSQL::SaveUpdateInfoEx(TZXUpdateInfoEx* AUpdateInfoEx, const TZXData* AZX
     SaveClass(QStringLiteral("更新者ID"), AUpdateInfoEx->KosinsyaID());
 }
 
+namespace {
+
+TZXStatementBuilders& FrameworkBuilders()
+{
+    static TZXStatementBuilders builders;
+    return builders;
+}
+
+TZXStatementBuilders* currentBuilders = nullptr;
+
+TZXStatementBuilders& CurrentBuilders()
+{
+    return currentBuilders != nullptr ? *currentBuilders : FrameworkBuilders();
+}
+
+} // namespace
+
 TZXSQL& ZXS()
 {
-    static TZXSQL builder;
-    return builder;
+    return CurrentBuilders().First;
 }
 
 TZXSQL& ZXS2()
 {
-    static TZXSQL builder;
-    return builder;
+    return CurrentBuilders().Second;
+}
+
+TZXStatementBuilders* ZXSetCurrentStatementBuilders(TZXStatementBuilders* ABuilders)
+{
+    TZXStatementBuilders* previous = currentBuilders;
+    currentBuilders = ABuilders;
+    return previous;
 }

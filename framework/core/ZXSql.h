@@ -351,8 +351,18 @@ private:
     int FSelectLimitCnt = 0;
 };
 
-// The module's two statement builders: ZXS for almost everything, ZXS2 for a second
-// statement while the first is still open. Created on first use, freed when the
-// framework unloads.
+// The two statement builders of one module: ZXS for almost everything, ZXS2 for a
+// second statement while the first is still open. Each module owns its pair, so
+// one module's show never re-points a statement another module has open.
+struct TZXStatementBuilders {
+    TZXSQL First;
+    TZXSQL Second;
+};
+
+// The builders of the module whose code runs now: the module host makes a
+// module's pair current whenever it enters that module. Outside any module
+// (the host, the framework's own tests) the framework's own pair serves.
 TZXSQL& ZXS();
 TZXSQL& ZXS2();
+// Makes the pair current (null: the framework's own) and gives the one that was.
+TZXStatementBuilders* ZXSetCurrentStatementBuilders(TZXStatementBuilders* ABuilders);

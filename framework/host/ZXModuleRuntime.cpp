@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/FuncParam.h"
@@ -13,6 +14,10 @@
 
 #include "platform/db/Session.h"
 #include "platform/os/SharedLibrary.h"
+#include "platform/ui/Form.h"
+
+#include <QCoreApplication>
+#include <QThread>
 
 namespace {
 
@@ -37,7 +42,56 @@ TZXBasic* AsBasic(TObject* AObject)
     return zx::isClassType(AObject, u"TZXBasic") ? static_cast<TZXBasic*>(AObject) : nullptr;
 }
 
+// The property by which a form names the runtime of the module that made it.
+constexpr const char* kRuntimeProperty = "tessivaneModuleRuntime";
+
 } // namespace
+
+// Entering a module through an export: the module's context and builders become
+// current, and the caller's come back when the export returns.
+class TZXModuleEntry {
+public:
+    explicit TZXModuleEntry(TZXModuleRuntime& ARuntime)
+        : FRuntime(ARuntime)
+        , FPreviousContext(gFuncParam)
+        , FPreviousBuilders(ZXSetCurrentStatementBuilders(nullptr))
+    {
+        FRuntime.FFreedCopy = nullptr;
+        FRuntime.MakeCurrent();
+    }
+    ~TZXModuleEntry()
+    {
+        gFuncParam = FPreviousContext == FRuntime.FFreedCopy ? nullptr : FPreviousContext;
+        ZXSetCurrentStatementBuilders(FPreviousBuilders);
+    }
+    TZXModuleEntry(const TZXModuleEntry&) = delete;
+    TZXModuleEntry& operator=(const TZXModuleEntry&) = delete;
+
+private:
+    TZXModuleRuntime& FRuntime;
+    TFuncParam* FPreviousContext;
+    TZXStatementBuilders* FPreviousBuilders;
+};
+
+// Watches every event of the application and makes the module current when the
+// event is for something the module holds.
+class TZXModuleRuntime::EventRouter : public QObject {
+public:
+    explicit EventRouter(TZXModuleRuntime& ARuntime)
+        : FRuntime(ARuntime)
+    {
+    }
+
+    bool eventFilter(QObject* AWatched, QEvent*) override
+    {
+        if (FRuntime.Holds(AWatched))
+            FRuntime.MakeCurrent();
+        return false;
+    }
+
+private:
+    TZXModuleRuntime& FRuntime;
+};
 
 TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
     : FForms(std::move(AForms))
@@ -45,6 +99,7 @@ TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
     , FPrinter(std::make_unique<TZXPrinter>())
     , FModule(std::make_unique<TZXModule>(*this))
     , FApplication(std::make_unique<TZXApplication>(*this))
+    , FBuilders(std::make_unique<TZXStatementBuilders>())
 {
     ZXModuleLoad();
     FClassTypes.Fill();
@@ -52,6 +107,10 @@ TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
 
 TZXModuleRuntime::~TZXModuleRuntime()
 {
+    FEventRouter.reset();
+    // The framework's own builders take over from the module's when these are current.
+    if (TZXStatementBuilders* current = ZXSetCurrentStatementBuilders(nullptr); current != FBuilders.get())
+        ZXSetCurrentStatementBuilders(current);
     FApplication.reset();
     FModule.reset();
     if (FOwnCopy != nullptr && gFuncParam == FOwnCopy.get())
@@ -63,10 +122,40 @@ TZXModuleRuntime::~TZXModuleRuntime()
 std::unique_ptr<ui::Form> TZXModuleRuntime::CreateForm(const QMetaObject* AFormClass)
 {
     for (const TZXFormEntry& entry : FForms) {
-        if (entry.FormClass == AFormClass && AFormClass != nullptr)
-            return entry.Create(FApp);
+        if (entry.FormClass != AFormClass || AFormClass == nullptr)
+            continue;
+        std::unique_ptr<ui::Form> form = entry.Create(FApp);
+        if (form != nullptr) {
+            form->setProperty(kRuntimeProperty, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
+            QCoreApplication* application = QCoreApplication::instance();
+            if (FEventRouter == nullptr && application != nullptr
+                && application->thread() == QThread::currentThread()) {
+                FEventRouter = std::make_unique<EventRouter>(*this);
+                application->installEventFilter(FEventRouter.get());
+            }
+        }
+        return form;
     }
     return nullptr;
+}
+
+bool TZXModuleRuntime::Holds(const QObject* AObject) const
+{
+    for (const QObject* object = AObject; object != nullptr; object = object->parent()) {
+        if (qobject_cast<const ui::Form*>(object) == nullptr)
+            continue;
+        const QVariant runtime = object->property(kRuntimeProperty);
+        if (runtime.isValid())
+            return runtime.value<quintptr>() == reinterpret_cast<quintptr>(this);
+    }
+    return false;
+}
+
+void TZXModuleRuntime::MakeCurrent()
+{
+    if (FFuncParam != nullptr)
+        gFuncParam = FFuncParam;
+    ZXSetCurrentStatementBuilders(FBuilders.get());
 }
 
 void TZXModuleRuntime::OpenHostSession()
@@ -154,6 +243,7 @@ void TZXModuleRuntime::MakeOwnCopy(TFuncParam& AHost)
 
 void TZXModuleRuntime::FreeOwnCopy()
 {
+    FFreedCopy = FOwnCopy.get();
     if (gFuncParam == FOwnCopy.get())
         gFuncParam = nullptr;
     FOwnCopy.reset();
@@ -179,6 +269,7 @@ void TZXModuleRuntime::GetFormClass(int AIndex, const QMetaObject** AFormClass, 
 
 int TZXModuleRuntime::ZXFormShow(TZXShowParam* AShowParam)
 {
+    const TZXModuleEntry entry(*this);
     if (AShowParam == nullptr || AShowParam->FuncParam == nullptr)
         return ui::mrCancel;
     AdoptContext(AShowParam->FuncParam, false);
@@ -216,6 +307,7 @@ int TZXModuleRuntime::ZXFormShow(TZXShowParam* AShowParam)
 
 ui::Form* TZXModuleRuntime::ZXFormCreate(TFuncParam* AFuncParam, const QMetaObject* AFormClass)
 {
+    const TZXModuleEntry entry(*this);
     if (FFuncParam == nullptr)
         AdoptContext(AFuncParam, true);
     else
@@ -227,6 +319,7 @@ ui::Form* TZXModuleRuntime::ZXFormCreate(TFuncParam* AFuncParam, const QMetaObje
 
 void TZXModuleRuntime::ZXFormDestroy(ui::Form* AForm)
 {
+    const TZXModuleEntry entry(*this);
     if (FOwnCopy != nullptr)
         FreeOwnCopy();
     std::unique_ptr<ui::Form> form(AForm);
@@ -237,6 +330,7 @@ void TZXModuleRuntime::ZXFormDestroy(ui::Form* AForm)
 void TZXModuleRuntime::ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrinter, bool APreview, TZXOpenKey* AKey,
                                       TZXData* AData, int ACount, int AFormIndex, const QString& AModulePath)
 {
+    const TZXModuleEntry entry(*this);
     SetFuncParam(AFuncParam);
     CopyClassTypes();
     OpenHostSession();
@@ -290,6 +384,7 @@ void TZXModuleRuntime::ZXPrintPreview(TFuncParam* AFuncParam, TZXPrinter* APrint
 
 bool TZXModuleRuntime::TessivaneApRun(TFuncParam* AFuncParam)
 {
+    const TZXModuleEntry entry(*this);
     SetFuncParam(AFuncParam);
     BindHostWindow();
     FModule->LoadModuleList();

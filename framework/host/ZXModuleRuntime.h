@@ -28,6 +28,7 @@ class TZXModule;
 class TZXOpenKey;
 class TZXPrinter;
 class TZXShowParam;
+struct TZXStatementBuilders;
 
 namespace ui {
 class Form;
@@ -110,7 +111,21 @@ public:
     // do this on entry; module code that runs outside an export call sets it here.
     void SetFuncParam(TFuncParam* AFuncParam);
 
+    // Makes the module's context and statement builders the framework's current
+    // ones. Several modules share one framework, so whatever enters a module does
+    // this first: every export (which gives the caller's back when it returns) and
+    // every event that reaches one of the module's forms or what they hold, so a
+    // module embedded beside another always runs against its own recipient,
+    // staff member, sub-session and statements.
+    void MakeCurrent();
+    // Whether the object is one of the module's forms or lies inside one, nearer
+    // to it than to any other module's form.
+    bool Holds(const QObject* AObject) const;
+
 private:
+    class EventRouter;
+    friend class TZXModuleEntry;
+
     void CopyClassTypes();
     // Takes the context (or, with AOwnCopyStep and the host asking for it, a copy of
     // its own), copies its class-type table, takes a sub-session name, opens the
@@ -130,4 +145,9 @@ private:
     std::unique_ptr<TZXPrinter> FPrinter;
     std::unique_ptr<TZXModule> FModule;
     std::unique_ptr<TZXApplication> FApplication;
+    std::unique_ptr<TZXStatementBuilders> FBuilders;
+    std::unique_ptr<EventRouter> FEventRouter;
+    // The own copy freed last, only compared: a caller's context that was this
+    // copy is not given back after the copy went.
+    const TFuncParam* FFreedCopy = nullptr;
 };

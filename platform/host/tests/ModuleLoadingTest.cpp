@@ -182,6 +182,8 @@ TEST_F(ModuleTest, AScreenShowsAnotherModulesScreenAndTheModulePathComesBack)
 {
     const auto module = load(QStringLiteral("ZXTestModule"));
     TestModuleProbe& seen = probe(*module);
+    const auto peer = load(QStringLiteral("ZXTeikei")); // the file the note screen loads too
+    TestModuleProbe& peerSeen = probe(*peer);
     context.stModulePath = modulePath(QStringLiteral("ZXTestModule"));
     TZXShowParam showParam;
     showParam.FuncParam = &context;
@@ -205,6 +207,11 @@ TEST_F(ModuleTest, AScreenShowsAnotherModulesScreenAndTheModulePathComesBack)
     EXPECT_EQ(seen.peerDepthDuring, 1);
     EXPECT_EQ(seen.peerResult, ui::mrOk);
     EXPECT_EQ(seen.peerPathAfter, modulePath(QStringLiteral("ZXTestModule")));
+    // Each module prepares its statements on builders of its own: the nested show
+    // did not take the caller's, and the caller has its own back after it.
+    ASSERT_NE(peerSeen.shownBuilder, nullptr);
+    EXPECT_NE(peerSeen.shownBuilder, seen.peerBuilderBefore);
+    EXPECT_EQ(seen.peerBuilderAfter, seen.peerBuilderBefore);
     EXPECT_EQ(stored(1), QStringLiteral("差し替え"));
     ASSERT_EQ(modal.shownForms().size(), 2u);
     EXPECT_EQ(modal.shownForms()[1].className, QStringLiteral("TfrmTestMemo"));

@@ -7,11 +7,16 @@
 #include "framework/core/ZXDesignInf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/host/FuncParam.h"
 #include "framework/host/ZXPrinter.h"
 
 #include "platform/ui/Form.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QMetaObject>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace testmodules {
 namespace {
@@ -219,6 +224,79 @@ TEST_F(FormCreateTest, AHostAskingForACopyGetsOneThatGoesWithTheForm)
     module->ZXFormDestroy(form);
     EXPECT_EQ(moduleContext(*module), nullptr);
     EXPECT_EQ(seen.liveForms, 0);
+}
+
+// Two modules embedded side by side in one container, as the container form and the
+// start page hold them, each for its own recipient.
+class EmbeddedModulesTest : public ModuleTest {
+protected:
+    // A click as a person makes it: the press and release reach the button as events.
+    static void press(ui::Form& AForm, const char* AButton)
+    {
+        auto* button = AForm.findChild<QPushButton*>(QString::fromLatin1(AButton));
+        ASSERT_NE(button, nullptr);
+        const QPointF inside(button->width() / 2.0, button->height() / 2.0);
+        const QPointF global = button->mapToGlobal(inside);
+        QMouseEvent pressEvent(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+        QMouseEvent releaseEvent(QEvent::MouseButtonRelease, inside, global, Qt::LeftButton, Qt::NoButton,
+                                 Qt::NoModifier);
+        QCoreApplication::sendEvent(button, &pressEvent);
+        QCoreApplication::sendEvent(button, &releaseEvent);
+    }
+
+    static const QMetaObject* memoClass(const host::ModuleFile& AModule, int AIndex)
+    {
+        const QMetaObject* formClass = nullptr;
+        TZXDataClass dataClass;
+        AModule.GetFormClass(AIndex, &formClass, &dataClass);
+        return formClass;
+    }
+
+    std::unique_ptr<host::ModuleFile> notes = load(QStringLiteral("ZXTestModule"));
+    std::unique_ptr<host::ModuleFile> phrases = load(QStringLiteral("ZXTeikei"));
+    host::HostContext secondHost{db::ConnectionParameters::inMemory()};
+    TFuncParam& second = secondHost.context();
+};
+
+TEST_F(EmbeddedModulesTest, EachModuleRunsAgainstItsOwnContextWhateverWasEnteredLast)
+{
+    context.stRiyosyaID = QStringLiteral("R0001");
+    second.stRiyosyaID = QStringLiteral("R0002");
+    TFuncParam* const before = gFuncParam;
+    ui::Form* left = notes->ZXFormCreate(&context, memoClass(*notes, 2));
+    ui::Form* right = phrases->ZXFormCreate(&second, memoClass(*phrases, 0));
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(gFuncParam, before); // the exports gave the caller's context back
+
+    QWidget container;
+    auto* layout = new QHBoxLayout(&container);
+    layout->addWidget(left);
+    layout->addWidget(right);
+    container.resize(600, 200);
+    container.show();
+
+    TestModuleProbe& leftSeen = probe(*notes);
+    TestModuleProbe& rightSeen = probe(*phrases);
+    // The right module was entered last; the left one still reads its own recipient.
+    press(*left, "btnWho");
+    EXPECT_EQ(leftSeen.whoRiyosyaID, QStringLiteral("R0001"));
+    press(*right, "btnWho");
+    EXPECT_EQ(rightSeen.whoRiyosyaID, QStringLiteral("R0002"));
+    press(*left, "btnWho");
+    EXPECT_EQ(leftSeen.whoRiyosyaID, QStringLiteral("R0001"));
+    // And each prepares its statements on its own builders.
+    ASSERT_NE(leftSeen.whoBuilder, nullptr);
+    EXPECT_NE(leftSeen.whoBuilder, rightSeen.whoBuilder);
+
+    layout->removeWidget(left);
+    layout->removeWidget(right);
+    left->setParent(nullptr);
+    right->setParent(nullptr);
+    notes->ZXFormDestroy(left);
+    phrases->ZXFormDestroy(right);
+    EXPECT_EQ(leftSeen.liveForms + rightSeen.liveForms, 0);
 }
 
 // ---- printing ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "framework/core/ZXDesignInf.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/FuncParam.h"
@@ -117,6 +118,7 @@ private:
         TZXModule& loader = ZXModuleRuntime().Module();
         if (!loader.LoadModule(QStringLiteral("ZXTeikei")))
             return;
+        probe.peerBuilderBefore = &ZXS();
         probe.peerPathDuring = gFuncParam->stModulePath;
         probe.peerDepthDuring = loader.LoadedCount();
         TZXMemoDlgInf memo;
@@ -125,6 +127,7 @@ private:
         const TZXOpenKey key;
         probe.peerResult = loader.ShowForm(0, 0, &key);
         loader.UnloadModule();
+        probe.peerBuilderAfter = &ZXS();
         probe.peerPathAfter = gFuncParam->stModulePath;
         if (probe.peerResult == ui::mrOk) {
             edtText->setText(memo.Memo->Text());
@@ -163,9 +166,16 @@ public:
         edtMemo->setObjectName(QStringLiteral("edtMemo"));
         btnOk = new QPushButton(QStringLiteral("OK"), this);
         btnOk->setObjectName(QStringLiteral("btnOk"));
+        btnWho = new QPushButton(QStringLiteral("who"), this);
+        btnWho->setObjectName(QStringLiteral("btnWho"));
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(edtMemo);
         layout->addWidget(btnOk);
+        layout->addWidget(btnWho);
+        connect(btnWho, &QPushButton::clicked, this, [] {
+            probe.whoRiyosyaID = gFuncParam != nullptr ? gFuncParam->stRiyosyaID : QString();
+            probe.whoBuilder = &ZXS();
+        });
         layout->addWidget(btnClose);
         connect(btnOk, &QPushButton::clicked, this, [this] {
             if (TZXMemoDlgInf* memo = Settings())
@@ -174,6 +184,7 @@ public:
         });
         ZXFormSet->OnFormShowAfter = [this](QObject*) {
             ++probe.formsShown;
+            probe.shownBuilder = &ZXS();
             if (TZXMemoDlgInf* memo = Settings())
                 edtMemo->setText(memo->Memo->Text());
         };
@@ -182,6 +193,7 @@ public:
 
     QLineEdit* edtMemo;
     QPushButton* btnOk;
+    QPushButton* btnWho;
 
 private:
     TZXMemoDlgInf* Settings() const

@@ -21,11 +21,20 @@ struct TestModuleProbe {
     QString subSessionName;   // the module's sub-session name when a form opened
     bool sessionCurrent = false; // the host's session was the current one then
 
+    // What the text dialog's "who" button saw: the recipient of the current
+    // context and the statement builder the module's code reaches.
+    QString whoRiyosyaID;
+    const void* whoBuilder = nullptr;
+    // The statement builder the text dialog reached when it was shown.
+    const void* shownBuilder = nullptr;
+
     // The nested call of the note form's peer button.
     QString peerPathDuring;
     QString peerPathAfter;
     int peerResult = 0;
     int peerDepthDuring = 0;
+    const void* peerBuilderBefore = nullptr; // the note module's builder around the call
+    const void* peerBuilderAfter = nullptr;
 
     // The last report run.
     int printKind = -1;
