@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace report {
+
+// The printer a report asks for by name, among the printers the system has:
+// the first entry that is the wanted name, or whose part before its first "."
+// is (a queue name with an instance or a domain after it). The comparison is
+// exact, letter case included. -1 when none matches.
+int findPrinter(const QStringList& printerNames, const QString& wanted);
+
+// Points the printer at the entry findPrinter takes among `printerNames`;
+// false (the printer left as it was, on the default printer) when none
+// matches or no name is wanted.
+bool selectPrinter(QPrinter& printer, const QStringList& printerNames, const QString& wanted);
+
+// The names of the printers the system offers.
+QStringList availablePrinterNames();
+
+} // namespace report
