@@ -2,6 +2,8 @@
 
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXKankyoSetA.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportRunner.h"
@@ -157,6 +159,35 @@ TEST_F(ReportBaseTest, HeaderRepeatPrintsTheRaisedNumberOfHeaderPages)
     // The rows follow the last header page.
     EXPECT_TRUE(document().pages[0].itemsNamed(QStringLiteral("qrlCode")).empty());
     EXPECT_EQ(document().pages[2].itemsNamed(QStringLiteral("qrlCode")).size(), 2u);
+}
+
+// A business object that reads itself for the key it was given.
+class TRptDocument : public TZXBasic {
+    ZX_CLASS(TRptDocument)
+public:
+    explicit TRptDocument(TObject* AOwner = nullptr) : TZXBasic(AOwner) {}
+    bool LoadFromDB() override
+    {
+        LoadedFor = ZXOpenKey()->ZXDate()->GetValueText();
+        return !LoadedFor.isEmpty();
+    }
+    QString LoadedFor;
+};
+
+TEST(ReportDataLoadTest, TheFormMakesKeepsAndLoadsTheObjectOfTheClass)
+{
+    TSampleAutoList form;
+    TZXOpenKey key;
+    key.ZXDate()->SetValueText(QStringLiteral("2026/12/18"));
+    ASSERT_TRUE(form.ReportDataLoad(&key, TZXDataClass::Of<TRptDocument>()));
+    auto* loaded = zx::zx_cast<TRptDocument>(form.ZXData());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->LoadedFor, QStringLiteral("2026/12/18"));
+
+    TZXOpenKey empty;
+    EXPECT_FALSE(form.ReportDataLoad(&empty, TZXDataClass::Of<TRptDocument>()));
+    // A data object that is no business object cannot load itself.
+    EXPECT_FALSE(form.ReportDataLoad(&key, TZXDataClass::Of<TRptRow>()));
 }
 
 // The group operations and line fitting on a form of a few printables.
@@ -351,3 +382,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+ZX_REGISTER_CLASS(TRptDocument, TZXBasic)

@@ -4,6 +4,9 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "platform/testing/QtPrinters.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace reporttest;
@@ -180,6 +183,16 @@ TEST_F(TreeListTest, EmptyRootListIsNoData)
     EXPECT_FALSE(run());
     EXPECT_TRUE(m_form.FNoData);
     EXPECT_EQ(m_messages.Messages.lastMessage().text, QStringLiteral("印刷すべきデータがありません"));
+}
+
+TEST_F(TreeListTest, EmptyRootListPrintsNothing)
+{
+    QTemporaryDir dir;
+    m_form.FLinesPerPage = 3;
+    m_runner.Settings.OutputFileName = dir.filePath(QStringLiteral("empty.pdf"));
+    EXPECT_FALSE(m_runner.RepPrint(std::move(m_pending), nullptr));
+    EXPECT_TRUE(m_form.FNoData);
+    EXPECT_FALSE(QFile::exists(m_runner.Settings.OutputFileName));
 }
 
 TEST_F(TreeListTest, LinesWithoutHeightPrintNoRows)
