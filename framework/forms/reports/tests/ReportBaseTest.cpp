@@ -7,6 +7,7 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/host/FuncParam.h"
 #include "platform/report/PrinterSelection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/QtPrinters.h"
@@ -130,6 +131,75 @@ TEST_F(ReportBaseTest, PrintSettingCancelStopsTheRun)
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(m_runner.Preview()->Window(), nullptr);
     EXPECT_TRUE(m_messages.Messages.messages().empty());
+}
+
+struct ConversionCase {
+    const char* name;
+    bool customizeOff;
+    bool noCustomize;
+    bool pages;
+    QStringList fontCalls; // one per pass that converts: "print" or "preview"
+    bool colours;
+    QString nameText;
+};
+
+class ConversionTest : public ReportBaseTest, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(ConversionTest, FontsColoursAndCustomisationFollowTheSwitches)
+{
+    const ConversionCase& item = GetParam();
+    TZXKankyoSet settings;
+    auto* entry = static_cast<TZXCompoProperty*>(settings.CompoPropertyList->ZXAdd());
+    entry->ModuleNames->SetCommaText(QStringLiteral("ZB100"));
+    entry->FormKbn->SetText(QStringLiteral("2"));
+    entry->ComponentName->SetText(QStringLiteral("qrlReportTitle"));
+    entry->Caption->SetText(QStringLiteral("一覧"));
+
+    TSampleAutoList& form = makeForm(2);
+    if (item.pages)
+        form.ZXReportSet.SetZXItemEnableds({TZXItemEnabled::iePage});
+    form.FNoCustomize = item.noCustomize;
+    QStringList fontCalls;
+    int colourCalls = 0;
+    m_runner.Environment.ModuleName = QStringLiteral("ZB100");
+    m_runner.Environment.KankyoSet = &settings;
+    m_runner.Environment.CustomizeOff = item.customizeOff;
+    m_runner.Environment.FontConvert = [&fontCalls](TfrmZXRepBase&, bool APrinting) {
+        fontCalls.push_back(APrinting ? QStringLiteral("print") : QStringLiteral("preview"));
+    };
+    m_runner.Environment.ColorConvert = [&colourCalls](TfrmZXRepBase&) { ++colourCalls; };
+    ASSERT_TRUE(preview());
+    EXPECT_EQ(fontCalls, item.fontCalls);
+    EXPECT_EQ(colourCalls > 0, item.colours) << colourCalls;
+    EXPECT_EQ(textsNamed(document().pages[0], QStringLiteral("qrlReportTitle")), QStringList{item.nameText});
+    EXPECT_TRUE(form.FPreviewed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, ConversionTest,
+    ::testing::Values(
+        // The counting pass converts nothing; the preview's own pass is the first.
+        ConversionCase{"counted", false, false, true, {QStringLiteral("print")}, true, QStringLiteral("一覧")},
+        ConversionCase{"notCounted", false, false, false, {QStringLiteral("print")}, true, QStringLiteral("一覧")},
+        ConversionCase{"customisationOff", true, false, false, {QStringLiteral("print")}, false,
+                       QStringLiteral("利用者一覧表")},
+        ConversionCase{"formRefusesCustomisation", false, true, false, {QStringLiteral("print")}, true,
+                       QStringLiteral("利用者一覧表")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReportEnvironmentTest, HostContextGivesModuleOrganisationStaffAndSettings)
+{
+    TFuncParam host;
+    TZXKankyoSet settings;
+    host.stModulePath = QStringLiteral("/opt/tessivane/modules/ZB100.so");
+    host.inKikanCD = 7;
+    host.inSyokuinCD = 12;
+    host.clKankyoSet = &settings;
+    const TZXReportEnvironment environment = TZXReportEnvironment::FromHost(host);
+    EXPECT_EQ(environment.ModuleName, QStringLiteral("ZB100"));
+    EXPECT_EQ(environment.KikanCD, 7);
+    EXPECT_EQ(environment.SyokuinCD, 12);
+    EXPECT_EQ(environment.KankyoSet, &settings);
 }
 
 TEST_F(ReportBaseTest, ConfiguredMarginsMoveThePageAndKeepTheSums)
