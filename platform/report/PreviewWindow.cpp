@@ -243,9 +243,11 @@ bool PreviewWindow::printDocument()
     const bool collate = m_printer.collateCopies();
     bool printed = true;
     setEnabled(false);
+    const Document printedDocument = printPass ? printPass() : Document();
+    const Document& document = printPass ? printedDocument : m_document;
     m_printer.setCopyCount(1);
     for (const PrintJob& job : printJobs(first, last, copies, collate)) {
-        if (!print(m_document, m_printer, job.firstPage, job.lastPage)) {
+        if (!print(document, m_printer, job.firstPage, job.lastPage)) {
             printed = false;
             break;
         }

@@ -67,6 +67,9 @@ public:
     // instead of writing the plain text.
     void setFileOutput(std::function<bool()> output);
 
+    // Lays the report out again for the printer when set (a report may print
+    // differently from its preview); the shown document is printed otherwise.
+    std::function<Document()> printPass;
     // Called after the person confirmed the printer setup, with the printer.
     std::function<void(QPrinter&)> printerChosen;
     // Called after the text button wrote the plain text, with the file's path.

@@ -35,6 +35,8 @@ void TZXPreview::SetReport(TfrmZXRepBase& AForm)
             return AForm.ZXReportSet.ZXSaveToFile(FDialogs, FWindow.get());
         });
     }
+    // Printing from the preview runs the report again, as a print.
+    window.printPass = [&AForm] { return AForm.RunReport(); };
     window.textWritten = [this](const QString& APath) { TextWritten(APath); };
     window.printerChosen = [this, settings](QPrinter& APrinter) {
         if (settings != nullptr)

@@ -245,6 +245,17 @@ TEST_F(ReportOutputTest, FileButtonSavesTheReportSetsFormats)
     EXPECT_EQ(m_messages.Messages.lastMessage().kind, ui::MessageKind::Warning);
     EXPECT_FALSE(QFile::exists(path("list.xls")));
 
+    // A text name writes the report's text whatever the chosen format.
+    m_dialogs.Save = [this](TZXSaveRequest& ARequest) {
+        ARequest.FileName = path("list.TXT");
+        return true;
+    };
+    EXPECT_TRUE(window().writeTextOutput());
+    QFile text(path("list.TXT"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QStringLiteral("利用者一覧表")));
+    EXPECT_EQ(asked.size(), 2u);
+
     // A cancelled dialog writes nothing and is no failure.
     m_dialogs.Save = [](TZXSaveRequest&) { return false; };
     EXPECT_TRUE(window().writeTextOutput());
@@ -255,8 +266,14 @@ TEST_F(ReportOutputTest, PreviewPrintButtonPrintsThroughThePrinterPath)
 {
     makeForm(50);
     m_runner.Settings.OutputFileName = path("from-preview.pdf");
+    std::vector<bool> conversions;
+    m_runner.Environment.FontConvert = [&conversions](TfrmZXRepBase&, bool APrinting) {
+        conversions.push_back(APrinting);
+    };
     ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
     control("btnPrint").click();
+    // The report ran again for the printer, and its conversion knew it followed a preview.
+    EXPECT_EQ(conversions, (std::vector<bool>{true, false}));
     EXPECT_EQ(pdfPageCount(path("from-preview.pdf")), 3);
     EXPECT_TRUE(pdfWords(path("from-preview.pdf"), 3, 3).contains(QStringLiteral("3/3頁")));
     // Closing gives the copies and the range back.
