@@ -1,6 +1,5 @@
 #include "platform/report/PrinterSelection.h"
 
-#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace report {
@@ -16,15 +15,6 @@ int findPrinter(const QStringList& printerNames, const QString& wanted)
             return index;
     }
     return -1;
-}
-
-bool selectPrinter(QPrinter& printer, const QStringList& printerNames, const QString& wanted)
-{
-    const int index = findPrinter(printerNames, wanted);
-    if (index < 0)
-        return false;
-    printer.setPrinterName(printerNames[index]);
-    return true;
 }
 
 QStringList availablePrinterNames()

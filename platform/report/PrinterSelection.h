@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-class QPrinter;
-
 namespace report {
 
 // The printer a report asks for by name, among the printers the system has:
@@ -12,11 +10,6 @@ namespace report {
 // is (a queue name with an instance or a domain after it). The comparison is
 // exact, letter case included. -1 when none matches.
 int findPrinter(const QStringList& printerNames, const QString& wanted);
-
-// Points the printer at the entry findPrinter takes among `printerNames`;
-// false (the printer left as it was, on the default printer) when none
-// matches or no name is wanted.
-bool selectPrinter(QPrinter& printer, const QStringList& printerNames, const QString& wanted);
 
 // The names of the printers the system offers.
 QStringList availablePrinterNames();

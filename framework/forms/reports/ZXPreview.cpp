@@ -19,9 +19,8 @@ void TZXPreview::SetReport(TfrmZXRepBase& AForm)
     FWindow = std::make_unique<report::PreviewWindow>(AForm.Document(), FDialogs);
     report::PreviewWindow& window = *FWindow;
     QPrinter& printer = window.printer();
-    const QString chosen = AForm.ReportPrinter().printerName();
-    if (!chosen.isEmpty())
-        printer.setPrinterName(chosen);
+    if (!AForm.SelectedPrinterName().isEmpty())
+        printer.setPrinterName(AForm.SelectedPrinterName());
     TZXPrintSettings* settings = AForm.Printer;
     if (settings != nullptr) {
         TZXPrintSettings choices = *settings;
@@ -39,10 +38,14 @@ void TZXPreview::SetReport(TfrmZXRepBase& AForm)
     window.printPass = [&AForm] { return AForm.RunReport(); };
     window.textWritten = [this](const QString& APath) { TextWritten(APath); };
     window.printerChosen = [this, settings](QPrinter& APrinter) {
-        if (settings != nullptr)
+        const QString name = FDialogs.ChosenPrinterName(APrinter);
+        if (settings != nullptr) {
             settings->TakeFrom(APrinter);
-        if (OnPrinterChosen && APrinter.outputFormat() == QPrinter::NativeFormat)
-            OnPrinterChosen(APrinter.printerName());
+            if (!name.isEmpty())
+                settings->PrinterName = name;
+        }
+        if (OnPrinterChosen && !name.isEmpty())
+            OnPrinterChosen(name);
     };
     window.closing = [settings] {
         if (settings == nullptr)

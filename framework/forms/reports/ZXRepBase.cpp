@@ -98,8 +98,6 @@ void TZXPrintSettings::TakeFrom(const QPrinter& APrinter)
     PrintRange = APrinter.printRange();
     FromPage = APrinter.fromPage();
     ToPage = APrinter.toPage();
-    if (APrinter.outputFormat() == QPrinter::NativeFormat)
-        PrinterName = APrinter.printerName();
 }
 
 TfrmZXRepBase::TfrmZXRepBase(QObject* AParent)
@@ -261,9 +259,13 @@ void TfrmZXRepBase::LineFitToBand(const report::Band& ABand)
 bool TfrmZXRepBase::PrinterSelect(const QString& APrinterName)
 {
     QPrinter& printer = ReportPrinter();
-    const bool selected = report::selectPrinter(printer, PrinterNames ? PrinterNames() : QStringList(), APrinterName);
+    const QStringList names = PrinterNames ? PrinterNames() : QStringList();
+    const int index = report::findPrinter(names, APrinterName);
+    FSelectedPrinterName = index >= 0 ? names[index] : QString();
+    if (index >= 0)
+        printer.setPrinterName(FSelectedPrinterName);
     printer.setPageOrientation(FReport.pageSetup().orientation);
-    return selected;
+    return index >= 0;
 }
 
 bool TfrmZXRepBase::CompoPropertyApplies(const TZXCompoProperty& AEntry) const

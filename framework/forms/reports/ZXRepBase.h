@@ -75,7 +75,7 @@ struct TZXPrintSettings {
     // A printer set up with these choices (printer, file, copies, collation,
     // range).
     void ApplyTo(QPrinter& APrinter) const;
-    // Keeps the choices a print dialog made on the printer.
+    // Keeps the copies, collation and range a print dialog chose on the printer.
     void TakeFrom(const QPrinter& APrinter);
 };
 
@@ -159,6 +159,8 @@ public:
     // Points the report printer at the named printer (see report::findPrinter)
     // and gives it the page's orientation; false (default printer) without a match.
     bool PrinterSelect(const QString& APrinterName);
+    // The printer entry PrinterSelect took; empty: the default printer.
+    const QString& SelectedPrinterName() const { return FSelectedPrinterName; }
 
     // The installation's customisation entries for this report form.
     void CompoPropertyApply();
@@ -182,4 +184,5 @@ private:
     report::Document FDocument;
     std::unique_ptr<TZXData> FZXData;
     std::unique_ptr<QPrinter> FReportPrinter;
+    QString FSelectedPrinterName;
 };

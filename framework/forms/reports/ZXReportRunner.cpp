@@ -143,6 +143,8 @@ bool TZXReportRunner::PrintDialogShow(int APageCount)
     if (!FDialogs.setUpPrinter(printer, std::max(APageCount, Settings.MaxPage), nullptr))
         return false;
     Settings.TakeFrom(printer);
+    if (const QString name = FDialogs.ChosenPrinterName(printer); !name.isEmpty())
+        Settings.PrinterName = name;
     return true;
 }
 

@@ -42,6 +42,11 @@ QString TZXQtReportDialogs::textFileName(const QString& suggestedName, QWidget* 
     return report::QtPreviewDialogs().textFileName(suggestedName, parent);
 }
 
+QString TZXReportDialogs::ChosenPrinterName(const QPrinter& APrinter) const
+{
+    return APrinter.outputFormat() == QPrinter::NativeFormat ? APrinter.printerName() : QString();
+}
+
 bool TZXQtReportDialogs::SaveFile(TZXSaveRequest& ARequest, QWidget* AParent)
 {
     QStringList filters;

@@ -42,6 +42,9 @@ public:
     // Asks for the file to save; false when cancelled. The overwrite prompt is
     // the dialog's.
     virtual bool SaveFile(TZXSaveRequest& ARequest, QWidget* AParent) = 0;
+    // The printer the person chose on a printer set up by setUpPrinter; empty
+    // for output into a file.
+    virtual QString ChosenPrinterName(const QPrinter& APrinter) const;
 };
 
 // Qt's print and file dialogs.

@@ -6,6 +6,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/PrinterSelection.h"
+#include "platform/os/SystemSettings.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/QtPrinters.h"
 
@@ -32,6 +33,9 @@ QString pdfWords(const QString& APath, int AFirst, int ALast)
 
 class ReportOutputTest : public ::testing::Test {
 protected:
+    // Printer choices remembered by an earlier test are not this test's.
+    ReportOutputTest() { QFile::remove(os::systemSettingsPath()); }
+
     TSampleAutoList& makeForm(int ARows, int ARowsPerPage = 20)
     {
         m_rows = sampleRows(ARows);
@@ -118,27 +122,42 @@ TEST_F(ReportOutputTest, PrinterChosenForAReportIsRememberedAndSelectedNextTime)
     TSampleAutoList& first = makeForm(5);
     EXPECT_TRUE(m_runner.RememberedPrinter(first).isEmpty());
     ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
-    // The person picks a printer in the preview's printer setup.
-    m_dialogs.PrinterSetup = [](QPrinter& APrinter) {
-        APrinter.setPrinterName(QStringLiteral("Laser"));
-        return true;
-    };
+    EXPECT_TRUE(m_form->SelectedPrinterName().isEmpty()); // the default printer
+
+    // The person picks a printer in the preview's printer setup; cancelling changes nothing.
+    m_dialogs.Chosen = QStringLiteral("Inkjet");
+    EXPECT_FALSE(window().setUpPrinter());
+    EXPECT_TRUE(m_runner.RememberedPrinter(*m_form).isEmpty());
+    m_dialogs.PrinterSetup = [](QPrinter&) { return true; };
     ASSERT_TRUE(window().setUpPrinter());
-    const QString chosen = window().printer().printerName();
-    ASSERT_EQ(m_runner.RememberedPrinter(*m_form), chosen);
+    EXPECT_EQ(m_runner.RememberedPrinter(*m_form), QStringLiteral("Inkjet"));
 
-    // Another run of the same report selects the remembered printer ...
+    // The next run of the same report prints there.
+    m_runner.Settings.PrinterName.clear();
     TSampleAutoList& second = makeForm(5);
-    EXPECT_EQ(m_runner.RememberedPrinter(second), chosen);
-    m_runner.RememberPrinter(second, QStringLiteral("Laser"));
     ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
-    EXPECT_EQ(m_runner.Settings.PrinterName, QStringLiteral("Laser"));
-    EXPECT_EQ(report::findPrinter(m_printers, m_runner.Settings.PrinterName), 0);
+    EXPECT_EQ(m_runner.Settings.PrinterName, QStringLiteral("Inkjet"));
+    EXPECT_EQ(second.SelectedPrinterName(), QStringLiteral("Inkjet"));
 
-    // ... and another report keeps its own choice.
+    // A remembered name finds its printer by the part before the dot; a printer
+    // that is gone leaves the report on the default printer.
+    struct Case {
+        const char* remembered;
+        const char* selected;
+    };
+    for (const Case& item : {Case{"Laser", "Laser.office"}, Case{"Gone", ""}}) {
+        TSampleAutoList& next = makeForm(5);
+        m_runner.RememberPrinter(next, QString::fromUtf8(item.remembered));
+        ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
+        EXPECT_EQ(next.SelectedPrinterName(), QString::fromUtf8(item.selected)) << item.remembered;
+    }
+
+    // Another report keeps its own choice.
     TSampleAutoList& other = makeForm(5);
     other.setObjectName(QStringLiteral("frmOtherList"));
     EXPECT_TRUE(m_runner.RememberedPrinter(other).isEmpty());
+    ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
+    EXPECT_TRUE(other.SelectedPrinterName().isEmpty());
 }
 
 TEST_F(ReportOutputTest, PreviewWindowPagesAndZoomsOffscreen)

@@ -27,6 +27,10 @@ public:
     bool setUpPrinter(QPrinter& printer, int pageCount, QWidget* parent) override;
     QString textFileName(const QString& suggestedName, QWidget* parent) override;
     bool SaveFile(TZXSaveRequest& ARequest, QWidget* AParent) override;
+
+    // The printer the person picks in the printer setup (the machine has none).
+    QString Chosen;
+    QString ChosenPrinterName(const QPrinter&) const override { return Chosen; }
 };
 
 // Installs a scripted message service for the scope of a test.
