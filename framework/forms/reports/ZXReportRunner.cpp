@@ -73,7 +73,9 @@ bool TZXReportRunner::Run(std::unique_ptr<TfrmZXRepBase> AForm, TZXData* ATarget
     form.Environment = Environment;
     form.Printer = &Settings;
     form.FZXTarget = ATarget;
-    Settings.PrinterName = RememberedPrinter(form);
+    // The report's own printer, else the one the printer object points at.
+    if (const QString remembered = RememberedPrinter(form); !remembered.isEmpty())
+        Settings.PrinterName = remembered;
 
     FPreview = std::make_unique<TZXPreview>(FDialogs);
     FPreview->OnPrinterChosen = [this, &form](const QString& APrinterName) {

@@ -4,9 +4,10 @@
 // the printer, to the preview window or only to count its pages. It counts the
 // pages first when the report prints "n / m 頁", asks the report set's
 // OnPrintSetting (which may cancel), and keeps the printer choices between
-// reports: copies, collation and page range for the module's run, and the
-// printer chosen for each report form in the component-setting store, so that
-// the form prints there next time too.
+// reports: printer, copies, collation and page range for the module's run, and
+// the printer chosen in a report's preview in the component-setting store, so
+// that the report prints there next time too (a report without a remembered
+// printer prints where the printer object points).
 
 #include "framework/forms/reports/ZXRepBase.h"
 

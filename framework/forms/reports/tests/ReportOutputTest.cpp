@@ -152,12 +152,14 @@ TEST_F(ReportOutputTest, PrinterChosenForAReportIsRememberedAndSelectedNextTime)
         EXPECT_EQ(next.SelectedPrinterName(), QString::fromUtf8(item.selected)) << item.remembered;
     }
 
-    // Another report keeps its own choice.
+    // A report without a remembered printer prints where the printer object points.
     TSampleAutoList& other = makeForm(5);
     other.setObjectName(QStringLiteral("frmOtherList"));
     EXPECT_TRUE(m_runner.RememberedPrinter(other).isEmpty());
+    m_runner.Settings.PrinterName = QStringLiteral("Inkjet");
     ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
-    EXPECT_TRUE(other.SelectedPrinterName().isEmpty());
+    EXPECT_EQ(other.SelectedPrinterName(), QStringLiteral("Inkjet"));
+    EXPECT_TRUE(m_runner.RememberedPrinter(other).isEmpty());
 }
 
 TEST_F(ReportOutputTest, PreviewWindowPagesAndZoomsOffscreen)
@@ -301,6 +303,36 @@ TEST_F(ReportOutputTest, PreviewPrintButtonPrintsThroughThePrinterPath)
     window().close();
     EXPECT_EQ(m_runner.Settings.Copies, 1);
     EXPECT_EQ(m_runner.Settings.PrintRange, QPrinter::AllPages);
+}
+
+TEST_F(ReportOutputTest, PrintDialogKeepsItsAnswersOnlyWhenConfirmed)
+{
+    m_runner.Settings.MaxPage = 7;
+    m_dialogs.Chosen = QStringLiteral("Inkjet");
+    m_dialogs.PrinterSetup = [](QPrinter& APrinter) {
+        APrinter.setCopyCount(2);
+        APrinter.setCollateCopies(true);
+        APrinter.setPrintRange(QPrinter::PageRange);
+        APrinter.setFromTo(2, 3);
+        return false;
+    };
+    EXPECT_FALSE(m_runner.PrintDialogShow(5));
+    EXPECT_EQ(m_runner.Settings.Copies, 1);
+    EXPECT_EQ(m_runner.Settings.PrintRange, QPrinter::AllPages);
+    EXPECT_TRUE(m_runner.Settings.PrinterName.isEmpty());
+
+    const auto confirm = m_dialogs.PrinterSetup;
+    m_dialogs.PrinterSetup = [confirm](QPrinter& APrinter) {
+        confirm(APrinter);
+        return true;
+    };
+    ASSERT_TRUE(m_runner.PrintDialogShow(5));
+    EXPECT_EQ(m_runner.Settings.Copies, 2);
+    EXPECT_TRUE(m_runner.Settings.Collate);
+    EXPECT_EQ(m_runner.Settings.PrintRange, QPrinter::PageRange);
+    EXPECT_EQ(m_runner.Settings.FromPage, 2);
+    EXPECT_EQ(m_runner.Settings.ToPage, 3);
+    EXPECT_EQ(m_runner.Settings.PrinterName, QStringLiteral("Inkjet"));
 }
 
 TEST_F(ReportOutputTest, ModulePrinterObjectRunsItsReportsHere)
