@@ -23,8 +23,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TFuncParam;
+class TObject;
 class TZXCompoProperty;
 class TZXData;
 class TZXDataClass;
@@ -118,6 +120,10 @@ public:
     int FHeaderPageCount = 1;
     int FHeaderPageNo = 1;
     bool FNoCustomize = false;
+
+    // The caller's parameter objects (not owned) and texts for this report.
+    std::vector<TObject*> ParamList;
+    QStringList ParamStrings;
 
     // Set by the printer driver before a run; none: defaults, no preview.
     TZXReportEnvironment Environment;

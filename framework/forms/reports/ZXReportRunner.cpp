@@ -92,22 +92,28 @@ bool TZXReportRunner::Run(std::unique_ptr<TfrmZXRepBase> AForm, TZXData* ATarget
     bool cancel = false;
     if (form.ZXReportSet.OnPrintSetting)
         form.ZXReportSet.OnPrintSetting(form, cancel);
-    if (cancel)
-        return false;
 
-    switch (AMode) {
-    case TfrmZXRepBase::omPrepare:
-        form.ReportPrepare();
-        return form.FPageCount > 0;
-    case TfrmZXRepBase::omPreview:
-        form.RunReport();
-        form.ZXReportPreview();
-        return FPreview->Window() != nullptr;
-    case TfrmZXRepBase::omPrint:
-        form.RunReport();
-        return PrintDocument(form);
+    bool output = false;
+    if (!cancel) {
+        switch (AMode) {
+        case TfrmZXRepBase::omPrepare:
+            form.ReportPrepare();
+            output = form.FPageCount > 0;
+            break;
+        case TfrmZXRepBase::omPreview:
+            form.RunReport();
+            form.ZXReportPreview();
+            output = FPreview->Window() != nullptr;
+            break;
+        case TfrmZXRepBase::omPrint:
+            form.RunReport();
+            output = PrintDocument(form);
+            break;
+        }
     }
-    return false;
+    if (OnAccessLog && AMode != TfrmZXRepBase::omPrepare)
+        OnAccessLog(AMode == TfrmZXRepBase::omPrint ? aoPrint : aoPreview, ATarget);
+    return output;
 }
 
 bool TZXReportRunner::PrintDocument(TfrmZXRepBase& AForm)
@@ -159,12 +165,17 @@ void TZXReportRunner::Install(TZXPrinter& APrinter)
         if (!form) {
             if (AKind == TZXPrinter::rkPreview)
                 ZXR().MWarning(QStringLiteral("標準プリンタが設定されていないため、プレビューができません"));
-            return;
+        } else {
+            form->ParamList = ACaller.Objects;
+            form->ParamStrings = ACaller.Strings;
+            Settings.Copies = std::max(ACaller.Copies, 1);
+            if (AKind == TZXPrinter::rkPreview)
+                RepPreview(std::move(form), ATarget);
+            else
+                RepPrint(std::move(form), ATarget);
         }
-        Settings.Copies = std::max(ACaller.Copies, 1);
-        if (AKind == TZXPrinter::rkPreview)
-            RepPreview(std::move(form), ATarget);
-        else
-            RepPrint(std::move(form), ATarget);
+        // Parameters serve one report: the next caller adds its own.
+        ACaller.Objects.clear();
+        ACaller.Strings.clear();
     };
 }

@@ -30,6 +30,14 @@ public:
     // What the forms read of the module's surroundings.
     TZXReportEnvironment Environment;
 
+    // Access-log operations of a run.
+    static constexpr int aoPrint = 9;
+    static constexpr int aoPreview = 10;
+    // Writes the access-log row of every print and preview (also of one the
+    // report set cancelled) for the report's data object; set by a host that
+    // logs accesses.
+    std::function<void(int AOperation, const TZXData* ATarget)> OnAccessLog;
+
     // Each run takes the form over and keeps it (and the preview window of a
     // preview) until the next run. False when nothing was output: cancelled
     // by OnPrintSetting, no data, or the printer failed (after a message).
@@ -51,8 +59,9 @@ public:
     void RememberPrinter(const TfrmZXRepBase& AForm, const QString& APrinterName) const;
 
     // Makes the module's printer object run its reports here: the form class
-    // it names (a report form with an invokable constructor) is created, and
-    // the object's copy count is taken.
+    // it names (a report form with an invokable constructor) is created, gets
+    // the object's parameter objects and texts (which the object then lets go
+    // of, whatever the run's outcome), and the object's copy count is taken.
     void Install(TZXPrinter& APrinter);
 
 private:

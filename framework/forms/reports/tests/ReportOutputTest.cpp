@@ -335,18 +335,65 @@ TEST_F(ReportOutputTest, PrintDialogKeepsItsAnswersOnlyWhenConfirmed)
     EXPECT_EQ(m_runner.Settings.PrinterName, QStringLiteral("Inkjet"));
 }
 
-TEST_F(ReportOutputTest, ModulePrinterObjectRunsItsReportsHere)
+TEST_F(ReportOutputTest, ModulePrinterObjectRunsItsReportsHereWithItsParameters)
 {
     TZXPrinter printer;
     m_runner.Install(printer);
     printer.Copies = 2;
     TRptRow target;
+    TRptRow parameter;
+    printer.Objects.push_back(&parameter);
+    printer.Strings = QStringList{QStringLiteral("請求月=202612")};
     ASSERT_TRUE(printer.RepPreview(&TSampleAutoList::staticMetaObject, &target));
     auto* form = qobject_cast<TSampleAutoList*>(m_runner.LastForm());
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->FZXTarget, &target);
     EXPECT_EQ(form->FOutputMode, TfrmZXRepBase::omPreview);
+    EXPECT_EQ(form->ParamList, std::vector<TObject*>{&parameter});
+    EXPECT_EQ(form->ParamStrings, QStringList{QStringLiteral("請求月=202612")});
     EXPECT_EQ(m_runner.Settings.Copies, 2);
+    // The next report starts without them.
+    EXPECT_TRUE(printer.Objects.empty());
+    EXPECT_TRUE(printer.Strings.isEmpty());
 }
+
+struct AccessCase {
+    const char* name;
+    int mode;
+    bool cancel;
+    std::vector<int> logged;
+};
+
+class AccessLogTest : public ReportOutputTest, public ::testing::WithParamInterface<AccessCase> {};
+
+TEST_P(AccessLogTest, PrintsAndPreviewsAreLoggedEvenWhenCancelled)
+{
+    const AccessCase& item = GetParam();
+    TSampleAutoList& form = makeForm(3);
+    form.ZXReportSet.OnPrintSetting = [&item](TfrmZXRepBase&, bool& ACancel) { ACancel = item.cancel; };
+    m_runner.Settings.OutputFileName = path("logged.pdf");
+    std::vector<int> logged;
+    TRptRow target;
+    m_runner.OnAccessLog = [&](int AOperation, const TZXData* ATarget) {
+        logged.push_back(AOperation);
+        EXPECT_EQ(ATarget, &target);
+    };
+    switch (item.mode) {
+    case TfrmZXRepBase::omPrepare: m_runner.RepPrepare(std::move(m_pending), &target); break;
+    case TfrmZXRepBase::omPreview: m_runner.RepPreview(std::move(m_pending), &target); break;
+    default: m_runner.RepPrint(std::move(m_pending), &target); break;
+    }
+    EXPECT_EQ(logged, item.logged);
+    EXPECT_EQ(QFile::exists(path("logged.pdf")), item.mode == TfrmZXRepBase::omPrint && !item.cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, AccessLogTest,
+    ::testing::Values(AccessCase{"print", TfrmZXRepBase::omPrint, false, {TZXReportRunner::aoPrint}},
+                      AccessCase{"cancelledPrint", TfrmZXRepBase::omPrint, true, {TZXReportRunner::aoPrint}},
+                      AccessCase{"preview", TfrmZXRepBase::omPreview, false, {TZXReportRunner::aoPreview}},
+                      AccessCase{"cancelledPreview", TfrmZXRepBase::omPreview, true, {TZXReportRunner::aoPreview}},
+                      AccessCase{"prepare", TfrmZXRepBase::omPrepare, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
