@@ -83,8 +83,9 @@ class Paginator;
 // A page is: the page header (and on the first page the title), then group
 // headers, detail bands, their child bands and group footers for as long as
 // they fit, and the page footer at the foot of the page. A band that does not
-// fit onto what is left of a page begins the next page; one that would not fit
-// onto a whole page either is split where it must (see takeTop).
+// fit onto what is left of a page (or column) begins the next column or page;
+// one that would not fit onto a whole page either is split where it must (see
+// takeTop).
 //
 // When the report counts its pages (the default), build() runs twice: once to
 // count the pages, then for real, so that every page can print "n / m 頁".
