@@ -23,6 +23,8 @@ void TZXPreview::SetReport(TfrmZXRepBase& AForm)
         printer.setPrinterName(AForm.SelectedPrinterName());
     TZXPrintSettings* settings = AForm.Printer;
     if (settings != nullptr) {
+        // A preview offers the whole report again.
+        settings->PrintRange = QPrinter::AllPages;
         TZXPrintSettings choices = *settings;
         choices.PrinterName.clear(); // the form chose among the printers there are
         choices.ApplyTo(printer);

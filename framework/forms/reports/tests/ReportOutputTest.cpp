@@ -287,6 +287,10 @@ TEST_F(ReportOutputTest, PreviewPrintButtonPrintsThroughThePrinterPath)
 {
     makeForm(50);
     m_runner.Settings.OutputFileName = path("from-preview.pdf");
+    // A range kept from an earlier report does not narrow the preview's print.
+    m_runner.Settings.PrintRange = QPrinter::PageRange;
+    m_runner.Settings.FromPage = 2;
+    m_runner.Settings.ToPage = 2;
     std::vector<bool> conversions;
     m_runner.Environment.FontConvert = [&conversions](TfrmZXRepBase&, bool APrinting) {
         conversions.push_back(APrinting);
