@@ -143,8 +143,9 @@ TEST_F(RecordFeedTest, NewColumnGoesToTheNextColumnAndAfterTheLastToANewPage)
     m_feed = [this](int index) {
         if (index == 2 || index == 4)
             m_report.newColumn();
-        if (index == 2)
+        if (index == 2) {
             EXPECT_EQ(m_report.columnNumber(), 1);
+        }
     };
     m_report.setCountPages(false);
     const Document document = m_report.build();
