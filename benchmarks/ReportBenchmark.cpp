@@ -1,3 +1,5 @@
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/tests/SampleReportForms.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/SampleListReport.h"
 
@@ -47,10 +49,33 @@ void BM_ThousandPageListToPdf(benchmark::State& state)
     state.counters["pages/s"] = benchmark::Counter(kPages * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The same way through the report bases: a list report of 24 rows a page over
+// 24,000 objects, its pages counted first (it prints "n / m 頁"), printed
+// through the printer driver into a PDF file.
+void BM_ThousandPageReportFormToPdf(benchmark::State& state)
+{
+    constexpr int kRowsPerPage = 24;
+    QTemporaryDir dir;
+    const std::unique_ptr<TZXList> rows = reporttest::sampleRows(kPages * kRowsPerPage);
+    TZXQtReportDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Settings.OutputFileName = dir.filePath(QStringLiteral("form.pdf"));
+    for (auto _ : state) {
+        auto form = std::make_unique<reporttest::TSampleAutoList>();
+        form->SetDataList(rows.get());
+        form->RowsPerPage = kRowsPerPage;
+        form->ZXReportSet.SetZXItemEnableds({TZXItemEnabled::iePage});
+        if (!runner.RepPrint(std::move(form), nullptr) || runner.LastForm()->Document().pageCount() != kPages)
+            state.SkipWithError("report form not printed");
+    }
+    state.counters["pages/s"] = benchmark::Counter(kPages * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(BM_LayOutThousandPageList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ThousandPageListToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThousandPageReportFormToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -130,4 +130,40 @@ bool writeText(const Document& document, const QString& path)
     return file.write(bytes) == bytes.size() && file.commit();
 }
 
+namespace {
+
+QString csvValue(const QString& value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"'))
+        && !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString csvText(const QList<QStringList>& rows)
+{
+    QString text;
+    for (const QStringList& row : rows) {
+        QStringList values;
+        values.reserve(row.size());
+        for (const QString& value : row)
+            values.push_back(csvValue(value));
+        text += values.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    }
+    return text;
+}
+
+bool writeCsv(const QList<QStringList>& rows, const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + csvText(rows).toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace report

@@ -3,7 +3,9 @@
 #include "platform/report/PageModel.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -33,5 +35,13 @@ QString pageText(const Page& page);
 // in UTF-8. False when the file cannot be written (nothing is left half done).
 QString documentText(const Document& document);
 bool writeText(const Document& document, const QString& path);
+
+// Rows of values as a CSV file: values separated by commas, rows ended by
+// CR LF, a value quoted (its quotes doubled) when it holds a comma, a quote or
+// a line break; UTF-8 with a byte-order mark, which spreadsheet programs need
+// to read Japanese text. False when the file cannot be written (nothing is
+// left half done).
+QString csvText(const QList<QStringList>& rows);
+bool writeCsv(const QList<QStringList>& rows, const QString& path);
 
 } // namespace report

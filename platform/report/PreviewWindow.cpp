@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -113,7 +114,8 @@ void PreviewWindow::buildControls()
     m_next = button("btnNext", QStringLiteral(">"), 38, bar);
     m_last = button("btnLast", QStringLiteral(">>"), 38, bar);
     auto* printerSetup = button("btnPrinterSetup", QStringLiteral("ﾌﾟﾘﾝﾀ設定"), 84, bar);
-    auto* textOut = button("btnTextOut", QStringLiteral("ﾃｷｽﾄ"), 69, bar);
+    m_textOut = button("btnTextOut", QStringLiteral("ﾃｷｽﾄ"), 69, bar);
+    QPushButton* textOut = m_textOut;
     auto* printButton = button("btnPrint", QStringLiteral("印刷"), 80, bar);
     auto* close = button("btnClose", QStringLiteral("閉じる"), 80, bar);
     for (QWidget* control : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_previous),
@@ -206,7 +208,27 @@ bool PreviewWindow::setUpPrinter()
 {
     if (m_printer.printRange() != QPrinter::PageRange)
         m_printer.setFromTo(1, m_document.pageCount());
-    return m_dialogs.setUpPrinter(m_printer, m_document.pageCount(), this);
+    if (!m_dialogs.setUpPrinter(m_printer, m_document.pageCount(), this))
+        return false;
+    if (printerChosen)
+        printerChosen(m_printer);
+    return true;
+}
+
+void PreviewWindow::setFileOutput(std::function<bool()> output)
+{
+    m_fileOutput = std::move(output);
+    m_textOut->setText(QStringLiteral("ファイル"));
+    QFont font = m_textOut->font();
+    font.setBold(true);
+    m_textOut->setFont(font);
+}
+
+void PreviewWindow::closeEvent(QCloseEvent* event)
+{
+    if (closing)
+        closing();
+    QWidget::closeEvent(event);
 }
 
 bool PreviewWindow::printDocument()
@@ -221,9 +243,11 @@ bool PreviewWindow::printDocument()
     const bool collate = m_printer.collateCopies();
     bool printed = true;
     setEnabled(false);
+    const Document printedDocument = printPass ? printPass() : Document();
+    const Document& document = printPass ? printedDocument : m_document;
     m_printer.setCopyCount(1);
     for (const PrintJob& job : printJobs(first, last, copies, collate)) {
-        if (!print(m_document, m_printer, job.firstPage, job.lastPage)) {
+        if (!print(document, m_printer, job.firstPage, job.lastPage)) {
             printed = false;
             break;
         }
@@ -237,6 +261,8 @@ bool PreviewWindow::printDocument()
 
 bool PreviewWindow::writeTextOutput()
 {
+    if (m_fileOutput)
+        return m_fileOutput();
     const QString path = m_dialogs.textFileName(m_document.title + QStringLiteral(".txt"), this);
     if (path.isEmpty())
         return false;
@@ -245,6 +271,8 @@ bool PreviewWindow::writeTextOutput()
                                    QStringLiteral("テキストファイルを保存できませんでした。\n%1").arg(path));
         return false;
     }
+    if (textWritten)
+        textWritten(path);
     return true;
 }
 

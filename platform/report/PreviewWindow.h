@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -61,9 +62,25 @@ public:
     bool printDocument();
     bool writeTextOutput();
 
+    // Hands the text button to a report that saves itself in file formats of
+    // its own: the button then reads "ファイル" in bold and runs `output`
+    // instead of writing the plain text.
+    void setFileOutput(std::function<bool()> output);
+
+    // Lays the report out again for the printer when set (a report may print
+    // differently from its preview); the shown document is printed otherwise.
+    std::function<Document()> printPass;
+    // Called after the person confirmed the printer setup, with the printer.
+    std::function<void(QPrinter&)> printerChosen;
+    // Called after the text button wrote the plain text, with the file's path.
+    std::function<void(const QString& path)> textWritten;
+    // Called when the window closes.
+    std::function<void()> closing;
+
 protected:
     // A fitted page follows the size of the view.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -83,6 +100,8 @@ private:
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_last = nullptr;
+    QPushButton* m_textOut = nullptr;
+    std::function<bool()> m_fileOutput;
 };
 
 } // namespace report

@@ -43,6 +43,10 @@ public:
     void setRect(const QRectF& rect) { m_rect = rect; }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
+    // Printables that a report moves, shows or hides together share a group
+    // number of 1 or more; 0 (the default) is outside every group.
+    int group() const { return m_group; }
+    void setGroup(int group) { m_group = group; }
 
     // Appends what the printable draws for one print of its band, relative to
     // the band. An item may reach below the printable's rectangle (a growing
@@ -57,6 +61,7 @@ private:
     QString m_name;
     QRectF m_rect;
     bool m_enabled = true;
+    int m_group = 0;
 };
 
 // A fixed text on one line, aligned in its rectangle; it is not cut off where
@@ -161,12 +166,23 @@ public:
 
     void setPen(const Pen& pen) { m_pen = pen; }
     const Pen& pen() const { return m_pen; }
+    Direction direction() const { return m_direction; }
+
+    // Ruled lines that follow the height of their band when a report fits them
+    // to it: a vertical line over the band's whole height, a horizontal one
+    // along its foot. Reports set the rectangle; the line only carries the wish.
+    bool followsBandHeight() const { return m_followsBandHeight; }
+    void setFollowsBandHeight(bool follows) { m_followsBandHeight = follows; }
+    bool followsBandTop() const { return m_followsBandTop; }
+    void setFollowsBandTop(bool follows) { m_followsBandTop = follows; }
 
     void layOut(const TextMetrics& metrics, const PrintContext& context,
                 std::vector<PageItem>& items) const override;
 
 private:
     Direction m_direction;
+    bool m_followsBandHeight = false;
+    bool m_followsBandTop = false;
     Pen m_pen;
 };
 

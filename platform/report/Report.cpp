@@ -25,6 +25,13 @@ QSizeF PageSetup::orientedSize() const
     return orientation == QPageLayout::Landscape ? size.transposed() : size;
 }
 
+qreal PageSetup::columnWidth() const
+{
+    const int count = std::max(columns, 1);
+    const qreal body = orientedSize().width() - margins.left() - margins.right();
+    return (body - (count - 1) * columnSpace) / count;
+}
+
 Report::Report(QString title)
     : m_title(std::move(title))
 {
@@ -74,24 +81,70 @@ public:
         , m_metrics(metrics)
         , m_pageSize(report.m_pageSetup.orientedSize())
         , m_margins(report.m_pageSetup.margins)
+        , m_columns(std::max(report.m_pageSetup.columns, 1))
+        , m_columnStep(report.m_pageSetup.columnWidth() + report.m_pageSetup.columnSpace)
     {
         m_context.pageCount = pageCount;
-        m_context.recordCount = report.m_source ? std::max(0, report.m_source->count()) : 0;
+        m_context.recordCount =
+            report.m_source && !report.m_needData ? std::max(0, report.m_source->count()) : 0;
+        m_report.m_running = this;
     }
+    ~Paginator() { m_report.m_running = nullptr; }
+    Paginator(const Paginator&) = delete;
+    Paginator& operator=(const Paginator&) = delete;
 
     std::vector<Page> run()
     {
-        if (m_context.recordCount == 0 && !m_report.m_printIfEmpty)
+        if (m_context.recordCount == 0 && !m_report.m_needData && !m_report.m_printIfEmpty)
             return {};
         beginPage();
-        if (m_report.m_titleBand)
+        if (m_report.m_titleBand) {
             printBand(*m_report.m_titleBand);
-        printRecords();
+            m_columnTop = m_cursor;
+        }
+        if (m_report.m_needData) {
+            // Whether there are records shows only now: a report that gave
+            // none and does not print when empty has no pages.
+            if (askRecords() == 0 && !m_report.m_printIfEmpty)
+                return {};
+        } else {
+            printRecords();
+        }
         endPage(true);
         return std::move(m_pages);
     }
 
+    int pageNumber() const { return m_context.pageNumber; }
+    int columnNumber() const { return m_column; }
+
+    void breakPage() { newPage(); }
+
+    void breakColumn()
+    {
+        if (!m_bodyPrinted)
+            return;
+        if (m_column + 1 < m_columns) {
+            ++m_column;
+            m_cursor = m_columnTop;
+        } else {
+            newPage();
+        }
+    }
+
 private:
+    // The records delivered.
+    int askRecords()
+    {
+        int index = 0;
+        for (; m_report.m_needData(); ++index) {
+            m_context.recordIndex = index;
+            if (m_report.m_detail)
+                printBand(*m_report.m_detail);
+        }
+        m_context.recordIndex = -1;
+        return index;
+    }
+
     void printRecords()
     {
         DataSource* source = m_report.m_source;
@@ -147,6 +200,7 @@ private:
         m_pages.back().number = static_cast<int>(m_pages.size());
         m_context.pageNumber = m_pages.back().number;
         m_cursor = m_margins.top();
+        m_column = 0;
         m_bodyPrinted = false;
         if (m_report.startPage)
             m_report.startPage(m_context.pageNumber);
@@ -154,6 +208,7 @@ private:
         if (header && (m_context.pageNumber > 1 || m_report.m_firstPageHeader))
             printFixed(*header, [this](const LaidOutBand&) { return m_cursor; });
         m_bodyTop = m_cursor;
+        m_columnTop = m_cursor;
     }
 
     void endPage(bool last)
@@ -177,7 +232,7 @@ private:
                 LaidOutBand laid = layOutBand(band, m_metrics, m_context);
                 const qreal top = topOf(laid);
                 const qreal bottom = top + laid.height;
-                place(std::move(laid), top);
+                place(std::move(laid), top, m_margins.left());
                 m_cursor = std::max(m_cursor, bottom);
             }
             if (band.afterPrint)
@@ -221,8 +276,9 @@ private:
         if (event.print) {
             if ((event.startNewPage || band.startsNewPage()) && m_bodyPrinted)
                 newPage();
-            flow(band);
-            if (band.kind() != BandKind::Title)
+            // A band that puts nothing on the page (a container of height 0)
+            // leaves the page as empty as it was.
+            if (flow(band) && band.kind() != BandKind::Title)
                 m_bodyPrinted = true;
         }
         if (band.afterPrint)
@@ -232,14 +288,17 @@ private:
     }
 
     // Places the band below what the page holds, on the next page when it does
-    // not fit, split over pages when it would not fit onto any.
-    void flow(const Band& band)
+    // not fit, split over pages when it would not fit onto any. False when the
+    // band has neither height nor anything to draw.
+    bool flow(const Band& band)
     {
         LaidOutBand laid = layOutBand(band, m_metrics, m_context);
+        if (laid.height <= 0 && laid.items.empty())
+            return false;
         while (laid.height > bodyBottom() - m_cursor + 1e-6) {
-            const bool pageHasBody = m_cursor > m_bodyTop + 1e-6;
+            const bool pageHasBody = m_cursor > m_columnTop + 1e-6;
             if (pageHasBody && laid.height <= freshBodyHeight()) {
-                newPage();
+                nextColumnOrPage();
                 // Laid out again: its texts may read the page number.
                 laid = layOutBand(band, m_metrics, m_context);
                 continue;
@@ -248,18 +307,33 @@ private:
             if (top.height <= 0 && !pageHasBody)
                 break; // nothing can be cut off: it prints whole, past the foot
             const qreal height = top.height;
-            place(std::move(top), m_cursor);
+            place(std::move(top), m_cursor, columnLeft());
             m_cursor += height;
-            newPage();
+            nextColumnOrPage();
         }
         const qreal height = laid.height;
-        place(std::move(laid), m_cursor);
+        place(std::move(laid), m_cursor, columnLeft());
         m_cursor += height;
+        return true;
     }
 
-    void place(LaidOutBand laid, qreal top)
+    // The title spans the page; every other band of the body prints in the
+    // current column.
+    qreal columnLeft() const { return m_margins.left() + m_column * m_columnStep; }
+
+    void nextColumnOrPage()
     {
-        const QPointF offset(m_margins.left(), top);
+        if (m_column + 1 < m_columns) {
+            ++m_column;
+            m_cursor = m_columnTop;
+        } else {
+            newPage();
+        }
+    }
+
+    void place(LaidOutBand laid, qreal top, qreal left)
+    {
+        const QPointF offset(left, top);
         std::vector<PageItem>& items = m_pages.back().items;
         for (PageItem& item : laid.items) {
             translate(item, offset);
@@ -273,10 +347,36 @@ private:
     const QMarginsF m_margins;
     PrintContext m_context;
     std::vector<Page> m_pages;
+    const int m_columns;
+    const qreal m_columnStep;
     qreal m_cursor = 0;
     qreal m_bodyTop = 0;
+    qreal m_columnTop = 0;
+    int m_column = 0;
     bool m_bodyPrinted = false;
 };
+
+void Report::newPage()
+{
+    if (m_running)
+        m_running->breakPage();
+}
+
+void Report::newColumn()
+{
+    if (m_running)
+        m_running->breakColumn();
+}
+
+int Report::pageNumber() const
+{
+    return m_running ? m_running->pageNumber() : 0;
+}
+
+int Report::columnNumber() const
+{
+    return m_running ? m_running->columnNumber() : 0;
+}
 
 Document Report::build()
 {

@@ -43,9 +43,16 @@ struct PageSetup {
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QMarginsF margins = QMarginsF(10, 10, 10, 10);
+    // The body of a page (everything but the page header, the title and the
+    // page footer) may run in columns side by side, left to right, each as wide
+    // as the space between the margins allows, `columnSpace` mm apart.
+    int columns = 1;
+    qreal columnSpace = 0;
 
     // Width and height of the page as it lies (mm).
     QSizeF orientedSize() const;
+    // Width of one column of the body (mm).
+    qreal columnWidth() const;
 };
 
 // Records that belong together: a group starts whenever its key changes from
@@ -67,6 +74,8 @@ struct ReportPrintEvent {
     bool countingPages = false;
 };
 
+class Paginator;
+
 // A band report: its bands, the paper and the data, turned into pages by
 // build(). The report owns its bands; the code that designs it keeps
 // references to them and their printables to fill them in the events.
@@ -74,8 +83,9 @@ struct ReportPrintEvent {
 // A page is: the page header (and on the first page the title), then group
 // headers, detail bands, their child bands and group footers for as long as
 // they fit, and the page footer at the foot of the page. A band that does not
-// fit onto what is left of a page begins the next page; one that would not fit
-// onto a whole page either is split where it must (see takeTop).
+// fit onto what is left of a page (or column) begins the next column or page;
+// one that would not fit onto a whole page either is split where it must (see
+// takeTop).
 //
 // When the report counts its pages (the default), build() runs twice: once to
 // count the pages, then for real, so that every page can print "n / m 頁".
@@ -120,6 +130,30 @@ public:
 
     // The data; not owned. Without a data source the report has no records.
     void setDataSource(DataSource* source) { m_source = source; }
+    // In place of a data source the records may be asked for one at a time: the
+    // report calls needData before each detail band and prints one more record
+    // for as long as it answers true. The handler fills the bands for the
+    // record it delivers; it may also swap or detach the detail band's child
+    // and begin a new page or column. Groups need a data source and do not
+    // print with needData; the context's record count reads 0. A report that
+    // does not print when empty has no pages when the first answer is false.
+    void setNeedData(std::function<bool()> needData) { m_needData = std::move(needData); }
+
+    // While the report is being built (in its events and in needData): ends the
+    // current page with its footer and begins the next with its header, at
+    // once (a page that holds nothing else yet ends too).
+    void newPage();
+    // Goes on in the next column of the page, or on a new page after the last
+    // column (or when the page has one column only); nothing while the page
+    // holds nothing but its header.
+    void newColumn();
+    // The page being filled while the report is built (1-based); 0 otherwise.
+    int pageNumber() const;
+    // The column being filled (0-based) while the report is built.
+    int columnNumber() const;
+
+    // Every band of the report, in the order they were added.
+    const std::vector<std::unique_ptr<Band>>& bands() const { return m_bands; }
 
     std::function<void(ReportPrintEvent&)> beforePrint;
     std::function<void()> afterPrint;
@@ -145,6 +179,8 @@ private:
     Band* m_detail = nullptr;
     Band* m_pageFooter = nullptr;
     DataSource* m_source = nullptr;
+    std::function<bool()> m_needData;
+    Paginator* m_running = nullptr; // the pass being built, for newPage()
 };
 
 } // namespace report

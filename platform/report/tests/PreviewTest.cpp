@@ -179,6 +179,39 @@ TEST_F(PreviewTest, TextButtonWritesTheTextFileTheDialogNames)
     EXPECT_TRUE(text.contains(QStringLiteral("000100 髙橋　健太 第2事業所"))) << text.toStdString();
 }
 
+TEST_F(PreviewTest, HooksHearOfTheChosenPrinterTheWrittenTextAndTheClosing)
+{
+    PreviewWindow& window = open(10);
+    QStringList heard;
+    window.printerChosen = [&heard](QPrinter&) { heard.push_back(QStringLiteral("printer")); };
+    window.textWritten = [&heard](const QString& path) { heard.push_back(path); };
+    window.closing = [&heard] { heard.push_back(QStringLiteral("closing")); };
+
+    EXPECT_FALSE(window.setUpPrinter()); // cancelled: nobody hears of it
+    m_dialogs.printerSetup = [](QPrinter&) { return true; };
+    EXPECT_TRUE(window.setUpPrinter());
+    m_dialogs.textFile = m_dir.filePath(QStringLiteral("list.txt"));
+    control("btnTextOut").click();
+    window.close();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("printer"), m_dialogs.textFile, QStringLiteral("closing")}));
+}
+
+TEST_F(PreviewTest, FileOutputTakesTheTextButtonOver)
+{
+    PreviewWindow& window = open(10);
+    int asked = 0;
+    window.setFileOutput([&asked] {
+        ++asked;
+        return true;
+    });
+    QAbstractButton& button = control("btnTextOut");
+    EXPECT_EQ(button.text(), QStringLiteral("ファイル"));
+    EXPECT_TRUE(button.font().bold());
+    button.click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(m_dialogs.suggestedName.isEmpty()); // the text dialog was not asked
+}
+
 TEST(PrintPlanTest, CopiesArePrintedAsSeparateJobs)
 {
     const struct {
