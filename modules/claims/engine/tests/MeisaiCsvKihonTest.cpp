@@ -1,0 +1,330 @@
+// The basic-information record of a statement, byte for byte, and its checks; on both
+// engines.
+
+#include "ClaimEngineTest.h"
+
+#include "modules/claims/engine/MeisaiCsvKihon.h"
+#include "platform/rtl/ShiftJis.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using claimtest::ClaimEngineTest;
+
+// Keeps what the writer logs at a check level of 1 or more.
+class LogRecorder : public TCsvErrLogger {
+public:
+    bool fCsvErrLog(const QString& text, const QString& errorCode, int checkLevel) override
+    {
+        if (checkLevel >= 1)
+            logged << errorCode + u':' + text;
+        return true;
+    }
+    QStringList logged;
+};
+
+class FixedMaster : public TJitaiKanriCheck {
+public:
+    bool IsAllJitaiKanriService(db::Query&, int skNengetsu, const QString& hiHokensyaNo, const QString& riyosyaKey,
+                                int sichosonCD, int yosikiCD, int jigyosyoCD, int teikyoYM) override
+    {
+        asked = QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                    .arg(skNengetsu)
+                    .arg(hiHokensyaNo, riyosyaKey)
+                    .arg(sichosonCD)
+                    .arg(yosikiCD)
+                    .arg(jigyosyoCD)
+                    .arg(teikyoYM);
+        return allMunicipal;
+    }
+    bool allMunicipal = false;
+    QString asked;
+};
+
+// The fields of one expected line, joined by commas and ended by CR LF, in CP932.
+QByteArray line(const QStringList& fields)
+{
+    EXPECT_EQ(fields.size(), 56) << "a basic-information record has 56 fields";
+    return rtl::toCp932(fields.join(u',')).bytes + "\r\n";
+}
+
+QString q(const QString& text)
+{
+    return u'"' + text + u'"';
+}
+
+// A statement of the sample claim in the claim tables, changed by each case.
+class KihonRecord : public ClaimEngineTest {
+protected:
+    void SetUp() override
+    {
+        ClaimEngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        query2.setDatabase(&database());
+        exec(QStringLiteral("create table BASIC.事業所マスタ (事業所ＣＤ number(10), 事業所番号 varchar2(10))"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (31, '1370000031')"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (32, null)"));
+    }
+
+    // The key columns and values of the statement's rows in the main or twin tables.
+    static QString keyColumns() { return QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ"); }
+    QString keyValues() const
+    {
+        return QStringLiteral("202405, 202404, 7, 131016, '123************', '%1', %2").arg(insured).arg(yosikiCD);
+    }
+    QString t(const QString& name) const { return (shortStay ? QStringLiteral("RECEIPT.短＿") : QStringLiteral("RECEIPT.")) + name; }
+
+    void recipient(const QString& birth = QStringLiteral("to_date('1940/05/06', 'yyyy/mm/dd')"),
+                   const QString& sex = QStringLiteral("'1'"), int level = 3, int planKind = 1, int planOffice = 31,
+                   const QString& kyusoti = QStringLiteral("1"))
+    {
+        const QString codes = shortStay ? QStringLiteral("居宅サービス計画作成区分コード, 居宅介護支援事業所ＣＤ, 旧措置入所者特例コード")
+                                        : QStringLiteral("居宅SVC計画作成区分CD, 居宅介護支援事業所CD, 旧措置入所者特例CD");
+        exec(QStringLiteral("insert into %1 (%2, 保険者番号, 氏名, 生年月日, 性別, 要介護状態区分コード, 認定有効期間開始,"
+                            " 認定有効期間終了, %3) values (%4, 131016, '介護 太郎', %5, %6, %7,"
+                            " to_date('2024/01/01', 'yyyy/mm/dd'), to_date('2025/12/31', 'yyyy/mm/dd'), %8, %9, %10)")
+                 .arg(t(QStringLiteral("利用者情報")), keyColumns(), codes, keyValues(), birth, sex)
+                 .arg(level)
+                 .arg(planKind)
+                 .arg(planOffice)
+                 .arg(kyusoti));
+    }
+
+    // The usage row: start, stop, stop reason, admission, discharge, stay days, away days,
+    // post-discharge code, each an SQL value.
+    void usage(const QStringList& values)
+    {
+        exec(QStringLiteral("insert into %1 (%2, 開始年月日, 中止年月日, 中止理由コード, 入所年月日, 退所年月日, 入所実日数,"
+                            " 外泊日数, 退所後状態コード) values (%3, %4)")
+                 .arg(t(QStringLiteral("利用状況")), keyColumns(), keyValues(), values.join(QStringLiteral(", "))));
+    }
+
+    // One amount row (its 適用順位 and the columns and values given) and its totals row.
+    void amounts(int order, const QString& columns, const QString& values, const QString& totals)
+    {
+        exec(QStringLiteral("insert into %1 (%2, 適用順位, %3) values (%4, %5, %6)")
+                 .arg(t(QStringLiteral("基本情報")), keyColumns(), columns, keyValues())
+                 .arg(order)
+                 .arg(values));
+        exec(QStringLiteral("insert into %1 (%2, 適用順位, 請求額, 利用者負担額, 公費請求額, 公費本人負担額) values (%3, %4, %5)")
+                 .arg(t(QStringLiteral("集計情報")), keyColumns(), keyValues())
+                 .arg(order)
+                 .arg(totals));
+    }
+
+    // The insurance alone: rate 90, 12000 units, claim 115704, own share 12856.
+    void insuranceOnly()
+    {
+        amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額, 保険利用者負担額"),
+                QStringLiteral("90, 12000, 115704, 12856"), QStringLiteral("115704, 12856, null, null"));
+    }
+
+    static QStringList dateUsage(const QString& start, const QString& stop = QStringLiteral("null"),
+                                 const QString& reason = QStringLiteral("null"))
+    {
+        return {start, stop, reason, QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("null"),
+                QStringLiteral("null"), QStringLiteral("null")};
+    }
+
+    static QString date(const char* yyyymmdd)
+    {
+        return QStringLiteral("to_date('%1', 'yyyymmdd')").arg(QLatin1String(yyyymmdd));
+    }
+
+    bool make(int mode)
+    {
+        TMeisaiCsvRequest request;
+        request.SkNengetsu = QStringLiteral("202405");
+        request.TeikyoYM = QStringLiteral("202404");
+        request.JigyosyoCD = QStringLiteral("7");
+        request.JigyosyoNo = officeNo;
+        request.RiyosyaKey = QStringLiteral("123************");
+        request.HiHokensyaNo = insured;
+        request.SichosonCD = 131016;
+        request.RecordID = recordID;
+        request.Mode = mode;
+        request.ShortStay = shortStay;
+        file.open(QIODevice::WriteOnly | QIODevice::Append);
+        const bool made = fMakeMeisaiCsv(query, query2, &file, request, outputs, log, master);
+        file.close();
+        return made;
+    }
+
+    QString recordID = QStringLiteral("7131");
+    int yosikiCD = 1;
+    bool shortStay = false;
+    QString insured = QStringLiteral("0000012345");
+    QString officeNo = QStringLiteral("1370000001");
+    db::Query query2;
+    QByteArray written;
+    QBuffer file{&written};
+    TMeisaiCsvOutputs outputs;
+    LogRecorder log;
+    FixedMaster master;
+};
+
+// Fields 29 to 56 for the insurance alone (rate 90, 12000 units, claim 115704, share 12856).
+QStringList insuranceOnlyAmounts()
+{
+    QStringList fields{q("090"), q("000"), q("000"), q("000"), "12000", "115704", "12856", "0", "0", "0"};
+    for (int i = 0; i < 18; ++i)
+        fields << "0";
+    return fields;
+}
+
+TEST_P(KihonRecord, InsuranceOnlyHomeCare)
+{
+    recipient();
+    usage(dateUsage(date("20240403")));
+    insuranceOnly();
+    ASSERT_TRUE(make(0));
+    EXPECT_EQ(written, line(QStringList{q("7131"), q("01"), q("202404"), q("1370000001"), q("00131016"), q("0000012345"),
+                                        "", "", "", "", "", "", q("19400506"), q("1"), q("21"), q("1"), q("20240101"),
+                                        q("20251231"), q("1"), q("1370000031"), q("20240403"), "", "", "", "", "0", "0", ""}
+                                + insuranceOnlyAmounts()));
+    EXPECT_EQ(master.asked, QStringLiteral("202405/0000012345/123************/131016/1/7/202404"));
+    EXPECT_EQ(outputs.KohiFutansyaNo, (std::array<QString, 3>{}));
+    EXPECT_TRUE(log.logged.isEmpty());
+}
+
+TEST_P(KihonRecord, TwoPublicExpensesAndAStop)
+{
+    recipient();
+    usage(dateUsage(date("20240403"), date("20240420"), QStringLiteral("3")));
+    amounts(1,
+            QStringLiteral("保険給付率, 公費負担者番号, 公費受給者番号, 公費給付率, サービス点数, 保険請求額, 保険利用者負担額,"
+                           " 公費サービス点数, 公費請求額, 公費本人負担額"),
+            QStringLiteral("90, 5131016, 1234567, 100, 12000, 108000, 0, 12000, 10000, 2000"),
+            QStringLiteral("108000, 0, 10000, 2000"));
+    amounts(2, QStringLiteral("公費負担者番号, 公費受給者番号, 公費給付率, 公費サービス点数, 公費請求額, 公費本人負担額"),
+            QStringLiteral("21136010, 765432, 100, 12000, 500, 0"), QStringLiteral("null, null, 500, 0"));
+    ASSERT_TRUE(make(2));
+    QStringList amountsFields{q("090"), q("100"), q("100"), q("000"), "12000", "108000", "0", "0", "0", "0",
+                              "12000",  "10000",  "2000",   "0",      "0",     "0",      "12000", "500", "0", "0",
+                              "0",      "0",      "0",      "0",      "0",     "0",      "0",     "0"};
+    EXPECT_EQ(written, line(QStringList{q("7131"), q("01"), q("202404"), q("1370000001"), q("00131016"), q("0000012345"),
+                                        q("05131016"), q("1234567"), q("21136010"), q("0765432"), "", "", q("19400506"),
+                                        q("1"), q("21"), q("1"), q("20240101"), q("20251231"), q("1"), q("1370000031"),
+                                        q("20240403"), q("20240420"), q("3"), "", "", "0", "0", ""}
+                                + amountsFields));
+    EXPECT_EQ(outputs.KohiFutansyaNo, (std::array<QString, 3>{"5131016", "21136010", ""}));
+    EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
+}
+
+TEST_P(KihonRecord, ShortStayInTheTwinTables)
+{
+    shortStay = true;
+    recordID = QStringLiteral("7142");
+    yosikiCD = 2;
+    recipient(QStringLiteral("to_date('1938/12/01', 'yyyy/mm/dd')"), QStringLiteral("'2'"), 5, 1, 31);
+    usage({QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("null"), date("20240410"), date("20240416"),
+           QStringLiteral("7"), QStringLiteral("null"), QStringLiteral("null")});
+    insuranceOnly();
+    ASSERT_TRUE(make(0));
+    EXPECT_EQ(written, line(QStringList{q("7142"), q("01"), q("202404"), q("1370000001"), q("00131016"), q("0000012345"),
+                                        "", "", "", "", "", "", q("19381201"), q("2"), q("23"), q("1"), q("20240101"),
+                                        q("20251231"), q("1"), q("1370000031"), "", "", "", q("20240410"), q("20240416"),
+                                        "7", "0", ""}
+                                + insuranceOnlyAmounts()));
+    EXPECT_EQ(outputs.NyusyoDays, 7);
+    EXPECT_EQ(outputs.GaihakuDays, 0);
+}
+
+TEST_P(KihonRecord, FacilityStayFromTheMonthBefore)
+{
+    recordID = QStringLiteral("7171");
+    yosikiCD = 5;
+    recipient(QStringLiteral("to_date('1930/02/28', 'yyyy/mm/dd')"), QStringLiteral("'2'"), 7, 1, 31, QStringLiteral("2"));
+    usage({QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("1"), date("20240315"), QStringLiteral("null"),
+           QStringLiteral("28"), QStringLiteral("2"), QStringLiteral("null")});
+    insuranceOnly();
+    master.allMunicipal = true;
+    ASSERT_TRUE(make(2));
+    QStringList amountsFields = insuranceOnlyAmounts();
+    amountsFields[0] = QString();  // the insurance rate is left out for all-municipal services
+    EXPECT_EQ(written, line(QStringList{q("7171"), q("01"), q("202404"), q("1370000001"), q("00131016"), q("0000012345"),
+                                        "", "", "", "", "", "", q("19300228"), q("2"), q("25"), q("2"), q("20240101"),
+                                        q("20251231"), "", "", "", "", q("1"), q("20240315"), "", "28", "2", ""}
+                                + amountsFields));
+    EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
+}
+
+TEST_P(KihonRecord, EmptyOptionalFields)
+{
+    // No usage row, no old-measure code, a self-made plan whose office has no number.
+    recipient(QStringLiteral("to_date('1940/05/06', 'yyyy/mm/dd')"), QStringLiteral("'1'"), 3, 2, 32, QStringLiteral("null"));
+    insuranceOnly();
+    ASSERT_TRUE(make(2));
+    EXPECT_EQ(written, line(QStringList{q("7131"), q("01"), q("202404"), q("1370000001"), q("00131016"), q("0000012345"),
+                                        "", "", "", "", "", "", q("19400506"), q("1"), q("21"), "", q("20240101"),
+                                        q("20251231"), q("2"), "", "", "", "", "", "", "0", "0", ""}
+                                + insuranceOnlyAmounts()));
+    EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
+}
+
+TEST_P(KihonRecord, CheckModeWritesNothingAndLogsEachFaultyValue)
+{
+    insured = QStringLiteral("123456789");
+    officeNo = QString();
+    recipient(QStringLiteral("null"), QStringLiteral("null"), 0, 1, 31);
+    usage(dateUsage(date("20240502"), date("20240420"), QStringLiteral("2")));
+    amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額, 保険利用者負担額"), QStringLiteral("0, 0, 100, 0"),
+            QStringLiteral("90, 0, null, null"));
+    ASSERT_TRUE(make(1));
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(log.logged, (QStringList{
+                              QStringLiteral("05001:事業所番号"),
+                              QStringLiteral("05001:中止理由コード"),
+                              QStringLiteral("08001:開始年月日"),
+                              QStringLiteral("08001:開始年月日／中止年月日"),
+                              QStringLiteral("08001:被保険者番号"),
+                              QStringLiteral("05001:生年月日"),
+                              QStringLiteral("05001:性別"),
+                              QStringLiteral("08001:要介護認定区分コード"),
+                              QStringLiteral("05001:保険給付率"),
+                              QStringLiteral("05001:サービス単位数"),
+                              QStringLiteral("08001:保険給付率または公費給付率"),
+                              QStringLiteral("08005:"),
+                          }));
+    // The same statement written only: the line, nothing logged.
+    log.logged.clear();
+    ASSERT_TRUE(make(0));
+    EXPECT_TRUE(written.endsWith("\r\n"));
+    EXPECT_EQ(written.count('\n'), 1);
+    EXPECT_TRUE(log.logged.isEmpty());
+}
+
+TEST_P(KihonRecord, UnencodableTextIsWrittenAsAQuestionMarkAndLogged)
+{
+    officeNo = QStringLiteral("13700\U0001F600" "01");
+    recipient();
+    usage(dateUsage(date("20240403")));
+    insuranceOnly();
+    ASSERT_TRUE(make(2));
+    EXPECT_TRUE(written.startsWith("\"7131\",\"01\",\"202404\",\"0013700?01\",")) << written.constData();
+    ASSERT_EQ(log.logged.size(), 1);
+    EXPECT_TRUE(log.logged[0].startsWith(QStringLiteral("05002:基本情報レコードの4番目の項目"))) << log.logged[0].toStdString();
+}
+
+TEST_P(KihonRecord, ReadFailureWritesNothing)
+{
+    recipient();
+    insuranceOnly();
+    exec(QStringLiteral("drop table RECEIPT.集計情報"));
+    EXPECT_FALSE(make(2));
+    EXPECT_TRUE(written.isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("処理中に")));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("集計情報")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, KihonRecord, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
