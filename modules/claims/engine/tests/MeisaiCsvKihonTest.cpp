@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -60,7 +61,9 @@ QString q(const QString& text)
 
 // A statement of the sample claim in the claim tables, changed by each case.
 class KihonRecord : public ClaimEngineTest {
-protected:
+public:
+    using ClaimEngineTest::exec;
+
     void SetUp() override
     {
         ClaimEngineTest::SetUp();
@@ -76,7 +79,7 @@ protected:
     static QString keyColumns() { return QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ"); }
     QString keyValues() const
     {
-        return QStringLiteral("202405, 202404, 7, 131016, '123************', '%1', %2").arg(insured).arg(yosikiCD);
+        return QStringLiteral("202405, %3, 7, 131016, '123************', '%1', %2").arg(insured).arg(yosikiCD).arg(teikyo);
     }
     QString t(const QString& name) const { return (shortStay ? QStringLiteral("RECEIPT.短＿") : QStringLiteral("RECEIPT.")) + name; }
 
@@ -141,7 +144,7 @@ protected:
     {
         TMeisaiCsvRequest request;
         request.SkNengetsu = QStringLiteral("202405");
-        request.TeikyoYM = QStringLiteral("202404");
+        request.TeikyoYM = QString::number(teikyo);
         request.JigyosyoCD = QStringLiteral("7");
         request.JigyosyoNo = officeNo;
         request.RiyosyaKey = QStringLiteral("123************");
@@ -158,6 +161,7 @@ protected:
 
     QString recordID = QStringLiteral("7131");
     int yosikiCD = 1;
+    int teikyo = 202404;
     bool shortStay = false;
     QString insured = QStringLiteral("0000012345");
     QString officeNo = QStringLiteral("1370000001");
@@ -323,6 +327,171 @@ TEST_P(KihonRecord, ReadFailureWritesNothing)
     EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("処理中に")));
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("集計情報")));
+}
+
+
+// One statement whose checks each case exercises: its record, month and rows, and what the
+// check must log (and, where given, a piece of the line it must write).
+struct CheckCase {
+    const char* name;
+    std::function<void(KihonRecord&)> setUp;
+    QStringList logged;
+    QByteArray linePiece;
+};
+
+void stay(KihonRecord& r, const char* recordID, int yosikiCD, const QStringList& usageValues)
+{
+    r.recordID = QString::fromLatin1(recordID);
+    r.yosikiCD = yosikiCD;
+    r.recipient();
+    r.usage(usageValues);
+    r.insuranceOnly();
+}
+
+QStringList stayUsage(const QString& admission, const QString& discharge, const char* days, const char* away,
+                      const char* before = "1", const char* after = "null")
+{
+    return {QStringLiteral("null"), QStringLiteral("null"), QString::fromLatin1(before), admission, discharge,
+            QString::fromLatin1(days), QString::fromLatin1(away), QString::fromLatin1(after)};
+}
+
+const QString kNull = QStringLiteral("null");
+
+std::vector<CheckCase> checkCases()
+{
+    using R = KihonRecord;
+    return {
+        {"ShortStayOf31Days",
+         [](R& r) { r.teikyo = 202403; stay(r, "7142", 2, stayUsage(R::date("20240303"), R::date("20240402"), "29", "0")); },
+         {QStringLiteral("08012:")}, {}},
+        {"ShortStayOf30Days",
+         [](R& r) { r.teikyo = 202403; stay(r, "7142", 2, stayUsage(R::date("20240303"), R::date("20240401"), "29", "0")); },
+         {}, {}},
+        {"FacilityDaysBeyondTheMonth",
+         [](R& r) { stay(r, "7171", 5, stayUsage(R::date("20240301"), kNull, "25", "6")); }, {QStringLiteral("08004:")}, {}},
+        {"FacilityDaysWithinTheMonth",
+         [](R& r) { stay(r, "7171", 5, stayUsage(R::date("20240301"), kNull, "25", "5")); }, {}, ",\"20240301\",,25,5,"},
+        {"FacilityStayReadInTheWholeMonthDays",
+         [](R& r) { stay(r, "7171", 5, stayUsage(R::date("20240301"), kNull, "31", "0")); },
+         {QStringLiteral("08004:"), QStringLiteral("08001:入所（院）実日数")}, {}},
+        {"UninsuredRecipientWithoutRateOrClaim",
+         [](R& r) {
+             r.insured = QStringLiteral("H123456789");
+             r.recipient();
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額, 公費負担者番号, 公費受給者番号, 公費給付率,"
+                                         " 公費サービス点数, 公費請求額"),
+                       QStringLiteral("0, 12000, 0, 12131016, 1234567, 100, 12000, 120000"),
+                       QStringLiteral("0, 0, 120000, 0"));
+         },
+         {}, "\"H123456789\",\"12131016\",\"1234567\","},
+        {"UninsuredRecipientWithARate",
+         [](R& r) {
+             r.insured = QStringLiteral("H123456789");
+             r.recipient();
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額"), QStringLiteral("90, 12000, 0"),
+                       QStringLiteral("0, 0, null, null"));
+         },
+         {QStringLiteral("08001:保険給付率")}, {}},
+        {"LowercaseInsuredNumber",
+         [](R& r) { r.insured = QStringLiteral("h123456789"); stay(r, "7131", 1, R::dateUsage(R::date("20240403"))); },
+         {QStringLiteral("08001:被保険者番号")}, {}},
+        {"FourPublicExpensesInTheTotals",
+         [](R& r) {
+             stay(r, "7131", 1, R::dateUsage(R::date("20240403")));
+             r.exec(QStringLiteral("insert into RECEIPT.集計情報 (%1, 適用順位, 公費請求額) values (%2, 4, 10)")
+                        .arg(R::keyColumns(), r.keyValues()));
+             r.exec(QStringLiteral("insert into RECEIPT.集計情報 (%1, 適用順位, 公費請求額) values (%2, 5, 10)")
+                        .arg(R::keyColumns(), r.keyValues()));
+         },
+         {QStringLiteral("08011:")}, {}},
+        {"StopReasonNineBefore2018",
+         [](R& r) { r.teikyo = 201803; stay(r, "7131", 1, R::dateUsage(R::date("20180301"), R::date("20180320"), "9")); },
+         {QStringLiteral("05001:中止理由コード")}, {}},
+        {"StopReasonNineFrom2018",
+         [](R& r) { r.teikyo = 201804; stay(r, "7131", 1, R::dateUsage(R::date("20180401"), R::date("20180420"), "9")); },
+         {}, ",\"20180401\",\"20180420\",\"9\","},
+        {"StopReasonTwoFrom2006",
+         [](R& r) { stay(r, "7131", 1, R::dateUsage(R::date("20240401"), R::date("20240420"), "2")); },
+         {QStringLiteral("05001:中止理由コード")}, {}},
+        {"CareNeedLevelZeroIsAnEmptyField",
+         [](R& r) {
+             r.recipient(QStringLiteral("to_date('1940/05/06', 'yyyy/mm/dd')"), QStringLiteral("'1'"), 0);
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.insuranceOnly();
+         },
+         {QStringLiteral("08001:要介護認定区分コード")}, ",\"1\",,\"1\",\"20240101\","},
+        {"TransitionalCareNeedFrom2009",
+         [](R& r) {
+             r.recipient(QStringLiteral("to_date('1940/05/06', 'yyyy/mm/dd')"), QStringLiteral("'1'"), 2);
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.insuranceOnly();
+         },
+         {QStringLiteral("08017:")}, ",\"1\",\"11\",\"1\","},
+        {"CareSupportOfficeWithoutNumber",
+         [](R& r) {
+             r.recipient(QStringLiteral("to_date('1940/05/06', 'yyyy/mm/dd')"), QStringLiteral("'1'"), 3, 1, 32);
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.insuranceOnly();
+         },
+         {QStringLiteral("05001:居宅介護支援事業所番号")}, ",\"20251231\",\"1\",,\"20240403\","},
+        {"PreventionSupportOfficeWithoutNumber",
+         [](R& r) {
+             r.recipient(QStringLiteral("to_date('1940/05/06', 'yyyy/mm/dd')"), QStringLiteral("'1'"), 8, 3, 32);
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.insuranceOnly();
+         },
+         {QStringLiteral("05001:介護予防支援事業所番号")}, ",\"12\",\"1\",\"20240101\",\"20251231\",\"3\",,"},
+        {"OldMeasureResidentAdmittedBefore2000",
+         [](R& r) { stay(r, "7181", 7, stayUsage(R::date("19990101"), kNull, "30", "0")); },
+         {QStringLiteral("08010:")}, {}},
+        {"LeaveOnlyStatementAfterDischarge",
+         [](R& r) {
+             stay(r, "7181", 7, stayUsage(R::date("20230101"), R::date("20240331"), "0", "0", "1", "4"));
+             r.exec(QStringLiteral("insert into RECEIPT.明細情報 (%1, 適用順位, サービス項目コード, 日数回数) values (%2, 1, '6501', 2)")
+                        .arg(R::keyColumns(), r.keyValues()));
+         },
+         {}, {}},
+        {"DischargedBeforeTheMonthWithOtherServices",
+         [](R& r) {
+             stay(r, "7181", 7, stayUsage(R::date("20230101"), R::date("20240331"), "0", "0", "1", "4"));
+             r.exec(QStringLiteral("insert into RECEIPT.明細情報 (%1, 適用順位, サービス項目コード, 日数回数) values (%2, 1, '6501', 2)")
+                        .arg(R::keyColumns(), r.keyValues()));
+             r.exec(QStringLiteral("insert into RECEIPT.明細情報 (%1, 適用順位, サービス項目コード, 日数回数) values (%2, 1, '1111', 2)")
+                        .arg(R::keyColumns(), r.keyValues()));
+         },
+         {QStringLiteral("08001:退所年月日"), QStringLiteral("05001:入所実日数と外泊日数")}, {}},
+        {"NutritionDaysBeyondTheStayBefore2015",
+         [](R& r) {
+             r.teikyo = 201403;
+             stay(r, "7181", 7, stayUsage(R::date("20140301"), kNull, "3", "0"));
+             r.exec(QStringLiteral("insert into RECEIPT.明細情報 (%1, 適用順位, サービス項目コード, 日数回数) values (%2, 1, '6274', 4)")
+                        .arg(R::keyColumns(), r.keyValues()));
+         },
+         {QStringLiteral("08015:")}, {}},
+    };
+}
+
+TEST_P(KihonRecord, ChecksOfStoredValues)
+{
+    for (const CheckCase& c : checkCases()) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"利用者情報", "利用状況", "基本情報", "集計情報", "明細情報"})
+            exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
+        recordID = QStringLiteral("7131");
+        yosikiCD = 1;
+        teikyo = 202404;
+        insured = QStringLiteral("0000012345");
+        written.clear();
+        log.logged.clear();
+        c.setUp(*this);
+        ASSERT_TRUE(make(2));
+        EXPECT_EQ(log.logged, c.logged);
+        if (!c.linePiece.isEmpty())
+            EXPECT_TRUE(written.contains(c.linePiece)) << written.constData();
+        EXPECT_EQ(written.count("\r\n"), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, KihonRecord, db::testing::testEngines(), db::testing::engineTestName);
