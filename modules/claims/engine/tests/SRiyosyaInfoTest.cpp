@@ -234,3 +234,61 @@ TEST_P(RecipientCopy, FailuresAreShown)
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientCopy, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+class RecipientFromMasters : public ClaimEngineTest {
+protected:
+    void SetUp() override
+    {
+        ClaimEngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+        for (const char* row : {
+                 "insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 生年月日)"
+                 " values ('123************', '介護', '一郎', 'ｶｲｺﾞ', 'ｲﾁﾛｳ', '1', to_date('1938/03/04', 'yyyy/mm/dd'))",
+                 "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+                 " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額)"
+                 " values ('123************', 1, to_date('2024/01/01', 'yyyy/mm/dd'), '0', 1, 5,"
+                 " to_date('2024/01/01', 'yyyy/mm/dd'), to_date('2025/12/31', 'yyyy/mm/dd'),"
+                 " to_date('2024/01/01', 'yyyy/mm/dd'), 27048)",
+                 "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+                 " values ('123************', to_date('2024/01/01', 'yyyy/mm/dd'), 131016, '0000012345', '1')",
+                 "insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 法別番号, 優先順位)"
+                 " values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '12', 1)",
+                 "insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費負担者番号,"
+                 " 公費受給者番号) values ('123************', 1, to_date('2024/02/01', 'yyyy/mm/dd'), 12131016, 1234567)",
+                 "insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (10, 1600, 31)",
+                 "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日)"
+                 " values ('123************', 10, to_date('2024/01/01', 'yyyy/mm/dd'))",
+             })
+            exec(QString::fromUtf8(row));
+    }
+};
+
+TEST_P(RecipientFromMasters, LoadedForTheMonthAndStored)
+{
+    hoken.StartDate = -1;
+    hoken.EndDate = rtl::encodeDate(2024, 4, 30);
+    TSRiyosyaInfo info(hoken);
+    int office = 0;
+    ASSERT_TRUE(info.fLoadSRiyosyaInfo(query, 202404, QStringLiteral("123************"), office, 1))
+        << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(office, 31);
+    EXPECT_EQ(info.Riyosya().KijyunDate, rtl::encodeDate(2024, 4, 1));
+    EXPECT_EQ(info.KohiHobetuNo[0], 12);
+    EXPECT_EQ(info.KohiFutansyaNo[0], QStringLiteral("12131016"));
+
+    hoken.StartDate = rtl::encodeDate(2024, 4, 1);
+    ASSERT_TRUE(info.fSaveSRiyosyaInfo(query, true, claimtest::sampleClaim(1), office, 1, false, false))
+        << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select 氏名 || '/' || フリガナ || '/' || 性別 || '/' || 被保険者番号 || '/' || 要介護状態区分コード"
+                                    " || '/' || to_char(生年月日, 'yyyymmdd') from RECEIPT.利用者情報")),
+              QStringLiteral("介護 一郎/ｶｲｺﾞ ｲﾁﾛｳ/1/0000012345/%1/19380304").arg(info.Riyosya().YokaigoKbnCD));
+    EXPECT_GT(info.Riyosya().YokaigoKbnCD, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientFromMasters, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
