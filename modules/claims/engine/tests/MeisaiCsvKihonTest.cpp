@@ -316,6 +316,30 @@ TEST_P(KihonRecord, UnencodableTextIsWrittenAsAQuestionMarkAndLogged)
     EXPECT_TRUE(log.logged[0].startsWith(QStringLiteral("05002:基本情報レコードの4番目の項目"))) << log.logged[0].toStdString();
 }
 
+TEST_P(KihonRecord, CarePlanFeeRecordReadsTheSumViewsAndLeavesOutWhatItDoesNotCarry)
+{
+    recordID = QStringLiteral("8171");
+    yosikiCD = 73;
+    exec(QStringLiteral("create view RECEIPT.基本情報_計VIEW as select * from RECEIPT.基本情報 where 適用順位 < 9"));
+    exec(QStringLiteral("create view RECEIPT.集計情報_計VIEW as select * from RECEIPT.集計情報 where 適用順位 < 9"));
+    recipient();
+    amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額"), QStringLiteral("90, 1000, 10000"),
+            QStringLiteral("10000, 0, null, null"));
+    // Rows the views leave out do not count.
+    amounts(9, QStringLiteral("公費負担者番号, 公費給付率, 公費請求額"), QStringLiteral("12131016, 100, 77"),
+            QStringLiteral("null, null, 77, 0"));
+    ASSERT_TRUE(make(2));
+    QStringList fields{q("8171"), q("01"), q("202404"), q("1370000001"), q("00131016"), q("0000012345"), "", "", "", "",
+                       "", "", q("19400506"), q("1"), q("21"), "", q("20240101"), q("20251231")};
+    for (int i = 19; i <= 32; ++i)
+        fields << QString();
+    fields << "1000" << "10000";
+    for (int i = 35; i <= 56; ++i)
+        fields << QString();
+    EXPECT_EQ(written, line(fields));
+    EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
+}
+
 TEST_P(KihonRecord, ReadFailureWritesNothing)
 {
     recipient();
