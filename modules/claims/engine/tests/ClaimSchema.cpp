@@ -19,8 +19,10 @@ void run(db::Database& database, const QString& sql)
 
 void loadSchema(db::Database& database, const QString& name)
 {
-    QFile file(qEnvironmentVariable("TESSIVANE_SOURCE_DIR") + QStringLiteral("/schema/") + name
-               + QStringLiteral(".sql"));
+    // The tree the test runs from, or the one it was built from.
+    const QString environment = qEnvironmentVariable("TESSIVANE_SOURCE_DIR");
+    const QString tree = environment.isEmpty() ? QStringLiteral(TESSIVANE_SOURCE_TREE) : environment;
+    QFile file(tree + QStringLiteral("/schema/") + name + QStringLiteral(".sql"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     for (const db::Script::Statement& statement : db::Script::parse(QString::fromUtf8(file.readAll())).statements)
         run(database, statement.sql);
