@@ -750,7 +750,11 @@ bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, 
     if (request.Mode == 0 || request.Mode == 2) {
         if (!claimFile)
             throw std::invalid_argument("fMakeMeisaiCsv: writing without a claim file");
-        claimFile->write(record.line().bytes() + "\r\n");
+        // A line the file did not take whole is no record: the statement's other records
+        // must not follow it.
+        const QByteArray bytes = record.line().bytes() + "\r\n";
+        if (claimFile->write(bytes) != bytes.size())
+            return false;
     }
     return true;
 }

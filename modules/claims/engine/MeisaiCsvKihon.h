@@ -96,7 +96,8 @@ struct TMeisaiCsvOutputs {
 };
 
 // True when the record was produced (and in modes 0 and 2 written); false after a database
-// failure of one of its reads (shown as M3025 with the table), with nothing written. Data
+// failure of one of its reads (shown as M3025 with the table), with nothing written, and
+// false when the claim file did not take the whole line. Data
 // errors never stop it: they are logged (modes 1 and 2) and the line keeps the stored values.
 // A character CP932 cannot hold is written as "?" and logged as 05002.
 bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, const TMeisaiCsvRequest& request,

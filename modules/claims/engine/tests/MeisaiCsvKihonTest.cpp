@@ -340,6 +340,26 @@ TEST_P(KihonRecord, CarePlanFeeRecordReadsTheSumViewsAndLeavesOutWhatItDoesNotCa
     EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
 }
 
+TEST_P(KihonRecord, LineTheFileDoesNotTakeIsNoRecord)
+{
+    recipient();
+    insuranceOnly();
+    TMeisaiCsvRequest request;
+    request.SkNengetsu = QStringLiteral("202405");
+    request.TeikyoYM = QStringLiteral("202404");
+    request.JigyosyoCD = QStringLiteral("7");
+    request.JigyosyoNo = officeNo;
+    request.RiyosyaKey = QStringLiteral("123************");
+    request.HiHokensyaNo = insured;
+    request.SichosonCD = 131016;
+    request.RecordID = recordID;
+    request.Mode = 0;
+    QBuffer closed;  // never opened: every write fails
+    EXPECT_FALSE(fMakeMeisaiCsv(query, query2, &closed, request, outputs, log, master));
+    request.Mode = 1;
+    EXPECT_TRUE(fMakeMeisaiCsv(query, query2, &closed, request, outputs, log, master));
+}
+
 TEST_P(KihonRecord, ReadFailureWritesNothing)
 {
     recipient();
