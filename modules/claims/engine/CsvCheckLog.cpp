@@ -52,6 +52,22 @@ rtl::TDateTime fCsvFieldDate(const QStringList& record, int index)
     return rtl::encodeDate(year, month, day);
 }
 
+void AddCsvLog(TCSVLogList& logs, QStringList& resultLines, quint8 level, const QString& key, const QString& title,
+               const QString& detail, const QString& advice, const QStringList& record)
+{
+    auto log = std::make_unique<TCSVLog>();
+    log->Level = level;
+    log->Key = key;
+    log->Title = title;
+    log->Detail = detail;
+    log->Advice = advice;
+    log->Record = record;
+    QString levelName;
+    fLogKindName(*log, levelName);
+    resultLines.append(u'[' + levelName + QStringLiteral("] ") + title);
+    logs.push_back(std::move(log));
+}
+
 void fLogKindName(const TCSVLog& log, QString& name)
 {
     switch (log.Level) {

@@ -39,6 +39,11 @@ bool fIsCSVNull(const QStringList& record, int index);
 // when that is no date.
 rtl::TDateTime fCsvFieldDate(const QStringList& record, int index);
 
+// Adds a finding about the record to the import's list and the line "[" level name "] "
+// title to its result lines.
+void AddCsvLog(TCSVLogList& logs, QStringList& resultLines, quint8 level, const QString& key, const QString& title,
+               const QString& detail, const QString& advice, const QStringList& record);
+
 // "警告" for level 1, "エラー" for level 2, empty for any other level.
 void fLogKindName(const TCSVLog& log, QString& name);
 // How many findings have the level.

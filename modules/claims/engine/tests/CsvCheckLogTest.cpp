@@ -72,4 +72,21 @@ TEST(CsvLog, LevelNamesAndCounts)
     EXPECT_EQ(name, QString());
 }
 
+TEST(CsvLog, AddedFindingsKeepACopyOfTheRecordAndAResultLine)
+{
+    TCSVLogList logs;
+    QStringList result;
+    QStringList record{QStringLiteral("8221"), QStringLiteral("1")};
+    AddCsvLog(logs, result, 2, QString(), QStringLiteral("事業所番号がありません"), QStringLiteral("2項目目"),
+              QStringLiteral("確認してください"), record);
+    AddCsvLog(logs, result, 1, QStringLiteral("k"), QStringLiteral("日付が古い"), QString(), QString(), record);
+    record[0] = QStringLiteral("changed");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0]->Record, (QStringList{QStringLiteral("8221"), QStringLiteral("1")}));
+    EXPECT_EQ(logs[0]->Advice, QStringLiteral("確認してください"));
+    EXPECT_EQ(logs[1]->Key, QStringLiteral("k"));
+    EXPECT_EQ(result, (QStringList{QStringLiteral("[エラー] 事業所番号がありません"), QStringLiteral("[警告] 日付が古い")}));
+    EXPECT_EQ(fLogKindCount(logs, 2), 1);
+}
+
 } // namespace
