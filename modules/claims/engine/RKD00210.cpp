@@ -39,8 +39,12 @@ TfrmRKD00210::TfrmRKD00210(bool& cancelFlag, QWidget* parent)
     button1 = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
     for (QProgressBar* bar : {proSyori1, proSyori2})
         bar->setTextVisible(false);
-    for (QLabel* count : {lblCnt1, lblCnt2})
+    // Counts and messages change while the run goes on: their room is kept from the start.
+    for (QLabel* count : {lblCnt1, lblCnt2}) {
         count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        count->setMinimumWidth(count->fontMetrics().horizontalAdvance(QStringLiteral("99999/99999")));
+    }
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("○")) * 36);
 
     auto* grid = new QGridLayout;
     grid->addWidget(lblMsg1, 0, 0);
