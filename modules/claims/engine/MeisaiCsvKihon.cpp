@@ -99,6 +99,13 @@ rtl::TDateTime dateOf(const QString& yyyymmdd)
     return date ? *date : 0;
 }
 
+// The statement's service lines of the main payer (all lines in the twin).
+QString detailSql(const QString& table, bool shortStay, const QString& condition)
+{
+    return QStringLiteral("select サービス項目コード, 日数回数 from ") + table + condition
+           + (shortStay ? QString() : QStringLiteral(" and 適用順位 = 1"));
+}
+
 // A failure of one of the reading steps: shown with the step's table, the record given up.
 struct ReadFailure {
     db::EngineError error;
@@ -287,15 +294,6 @@ void KihonRecord::readUsage()
         }
     });
 }
-
-// The statement's service lines of the main payer (all lines in the twin).
-namespace {
-QString detailSql(const QString& table, bool shortStay, const QString& condition)
-{
-    return QStringLiteral("select サービス項目コード, 日数回数 from ") + table + condition
-           + (shortStay ? QString() : QStringLiteral(" and 適用順位 = 1"));
-}
-} // namespace
 
 void KihonRecord::readOnlyLeaveMarker()
 {

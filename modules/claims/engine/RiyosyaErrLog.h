@@ -12,6 +12,7 @@
 // is shown (no caption, "ORA-" and the code, "利用者エラーログ") and answered as each
 // operation says.
 
+#include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"
 
 #include <QString>
@@ -22,15 +23,6 @@
 namespace db {
 class Query;
 }
-
-// The keys of one claim as the claim operations take them.
-struct TClaimKey {
-    int SkNengetsu = 0;     // claim month, yyyymm
-    int TeikyoYM = 0;       // service month, yyyymm
-    int JigyosyoCD = 0;     // office code
-    QString RiyosyaID;      // recipient (either form; bound in key form)
-    int YosikiCD = 0;       // statement form code
-};
 
 class TRiyosyaErrLog {
 public:

@@ -13,7 +13,7 @@
 // shown ("ORA-" and the code, the table) and answered with false.
 
 #include "modules/claims/engine/HokenInfo.h"
-#include "modules/claims/engine/RiyosyaErrLog.h"
+#include "modules/claims/engine/ClaimKey.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>

@@ -9,7 +9,7 @@
 // row. All statements run on the caller's query inside the caller's transaction.
 
 #include "modules/claims/engine/HokenInfo.h"
-#include "modules/claims/engine/RiyosyaErrLog.h"
+#include "modules/claims/engine/ClaimKey.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>

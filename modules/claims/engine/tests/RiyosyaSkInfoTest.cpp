@@ -4,6 +4,7 @@
 #include "ClaimEngineTest.h"
 
 #include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,24 @@ TEST_P(ClaimStatus, FailuresAreShownWithTheirTable)
     for (const ui::Message& message : shown)
         EXPECT_TRUE(message.text.contains(QStringLiteral("ORA-00942"))) << message.text.toStdString();
     EXPECT_TRUE(shown[4].text.startsWith(QStringLiteral("データの削除中")));
+}
+
+TEST_P(ClaimStatus, RemakingTheHeaderIsAtomic)
+{
+    TRiyosyaSkInfo info(hoken);
+    claim.YosikiCD = 2;
+    ASSERT_TRUE(info.fSaveRiyosyaSeikyuInfo(query, false, claim, 1, 2, true));
+    const int failures = db::testing::expectAtomic(database(), [&] {
+        database().startTransaction();
+        const bool done = info.fSaveRiyosyaSeikyuInfo(query, true, claim, 3, 1, true);
+        if (done)
+            database().commit();
+        else
+            database().rollback();
+        return done;
+    });
+    EXPECT_EQ(failures, 3);  // the proxy-receipt lookup, the delete and the insert
+    EXPECT_EQ(header(true, 2), QStringLiteral("3|0|1|0|null"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimStatus, db::testing::testEngines(), db::testing::engineTestName);
