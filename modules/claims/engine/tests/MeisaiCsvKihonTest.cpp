@@ -532,8 +532,9 @@ TEST_P(KihonRecord, ChecksOfStoredValues)
         c.setUp(*this);
         ASSERT_TRUE(make(2));
         EXPECT_EQ(log.logged, c.logged);
-        if (!c.linePiece.isEmpty())
+        if (!c.linePiece.isEmpty()) {
             EXPECT_TRUE(written.contains(c.linePiece)) << written.constData();
+        }
         EXPECT_EQ(written.count("\r\n"), 1);
     }
 }
