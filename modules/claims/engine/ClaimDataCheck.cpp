@@ -1,0 +1,136 @@
+#include "modules/claims/engine/ClaimDataCheck.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+std::optional<TCheckWriter> checkWriterFor(int yosikiCD, int teikyoYM, bool shortStay)
+{
+    using K = TCsvRecWriterKind;
+    // Forms the short-stay twins hold as well.
+    switch (yosikiCD) {
+    case 2: case 32: case 65: case 66: case 67:
+        return TCheckWriter{K::Rec7141};
+    case 3: case 42:
+        return TCheckWriter{K::Rec7151};
+    case 43: case 44:
+        return TCheckWriter{K::Rec7157};
+    case 4: case 52:
+        return TCheckWriter{K::Rec7161};
+    default:
+        break;
+    }
+    if (shortStay)
+        return std::nullopt;
+    switch (yosikiCD) {
+    case 1: case 22: case 23:
+        return TCheckWriter{K::Rec7131};
+    case 5: case 62: case 63: case 64:
+        return TCheckWriter{K::Rec7171};
+    case 6: case 72: case 73:
+        return TCheckWriter{fChkSinTeikyo200904(teikyoYM) ? K::Rec8121 : K::Rec8121Old};
+    case 7:
+        return TCheckWriter{K::Rec7181};
+    case 8:
+        return TCheckWriter{K::Rec7191};
+    case 92:
+        return TCheckWriter{K::Rec7196};
+    case 9:
+        return TCheckWriter{K::Rec71A1};
+    case 10: case 11: case 12:
+        return TCheckWriter{K::Rec8221, yosikiCD - 9};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool fGetJigyosyoNoTanka(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, QString& jigyosyoNo,
+                         int& tanka, bool shortStay)
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral("select 事業所番号, 点数単価 from ")
+                     + claims::receiptTable(QStringLiteral("事業所情報"), shortStay)
+                     + QStringLiteral(" where 請求年月 = :SkNengetsu and サービス提供年月 = :TeikyoYM"
+                                      " and 事業所ＣＤ = :JigyosyoCD"));
+        query.parameter(QStringLiteral("SkNengetsu")).setInteger(skNengetsu);
+        query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.open();
+        const bool found = !query.eof();
+        if (found) {
+            jigyosyoNo = query.field(QStringLiteral("事業所番号")).asText();
+            tanka = static_cast<int>(query.field(QStringLiteral("点数単価")).asInteger());
+        }
+        query.close();
+        return found;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("事業所情報"));
+        return false;
+    }
+}
+
+TSeikyuDataCheck::TSeikyuDataCheck(const THokenInfo& hokenInfo, TCsvRecordWriters& writers)
+    : m_hokenInfo(hokenInfo), m_writers(writers)
+{
+}
+
+bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db::Query& query3,
+                                        db::Query& logQuery, const TClaimKey& claim, const QString& hiHokensyaNo,
+                                        int sichosonCD, bool shortStay)
+{
+    QString jigyosyoNo;
+    int tanka = 0;
+    if (!fGetJigyosyoNoTanka(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, jigyosyoNo, tanka, shortStay))
+        return false;
+
+    TClaimKey keyed = claim;
+    keyed.RiyosyaID = zxcommon::fChrKeyGet(claim.RiyosyaID, 15);
+    auto errLog = std::make_unique<TRiyosyaErrLog>(m_hokenInfo);
+    if (!errLog->fDelErrLog(query1, keyed, shortStay))
+        return false;
+
+    m_context = Context{&logQuery, keyed, hiHokensyaNo, sichosonCD, shortStay};
+    m_errLog = std::move(errLog);
+
+    bool result = true;
+    if (const std::optional<TCheckWriter> writer = checkWriterFor(claim.YosikiCD, claim.TeikyoYM, shortStay)) {
+        const TCsvRecWriterArgs args{query1,
+                                     query2,
+                                     query3,
+                                     claim.YosikiCD,
+                                     claim.SkNengetsu,
+                                     claim.TeikyoYM,
+                                     claim.JigyosyoCD,
+                                     jigyosyoNo,
+                                     keyed.RiyosyaID,
+                                     m_hokenInfo.HiHokensyaNo,
+                                     m_hokenInfo.SichosonCD,
+                                     1,
+                                     writer->SlipKind};
+        try {
+            result = m_writers.write(writer->Kind, args, *this);
+        } catch (...) {
+            m_errLog.reset();
+            throw;
+        }
+    }
+
+    const int errorFlag = m_errLog->fExistErrLog(query1, keyed, shortStay) ? 2 : 1;
+    TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, errorFlag, shortStay);
+    m_errLog.reset();
+    return result;
+}
+
+bool TSeikyuDataCheck::fCsvErrLog(const QString& text, const QString& errorCode, int checkLevel)
+{
+    if (checkLevel < 1)
+        return true;
+    if (!m_errLog || !m_context.LogQuery)
+        return false;
+    return m_errLog->fAddErrLog(*m_context.LogQuery, false, m_context.Claim, errorCode.trimmed().toInt(), text,
+                                m_context.ShortStay);
+}

@@ -1,0 +1,272 @@
+#include "modules/claims/engine/SRiyosyaInfo.h"
+
+#include "calc/RecipientLoader.h"
+#include "framework/business/CalcRecords.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+namespace {
+
+const QString kTableName = QStringLiteral("利用者情報");
+
+// The claim's keys with the insurance selection's insured number and municipality.
+QString keyCondition()
+{
+    return QStringLiteral(" where 請求年月 = :SkNenget and サービス提供年月 = :TeikyoHi and 事業所ＣＤ = :JigyosyoCD"
+                          " and ＩＤ番号 = :ID and 様式ＣＤ = :YosikiCD and 被保険者番号 = :HHknsyaBng"
+                          " and 市町村ＣＤ = :SichosonCd");
+}
+
+void bindKeys(db::Query& query, const TClaimKey& claim, const THokenInfo& hoken)
+{
+    query.parameter(QStringLiteral("SkNenget")).setInteger(claim.SkNengetsu);
+    query.parameter(QStringLiteral("TeikyoHi")).setInteger(claim.TeikyoYM);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(claim.JigyosyoCD);
+    query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(claim.RiyosyaID, 15));
+    query.parameter(QStringLiteral("YosikiCD")).setInteger(claim.YosikiCD);
+    query.parameter(QStringLiteral("HHknsyaBng")).setText(hoken.HiHokensyaNo);
+    query.parameter(QStringLiteral("SichosonCd")).setInteger(hoken.SichosonCD);
+}
+
+QString twinName(bool shortStay, const char16_t* mainName, const char16_t* twinName)
+{
+    return QString::fromUtf16(shortStay ? twinName : mainName);
+}
+
+QString nonEmptyOrMinusOne(const db::Field& field)
+{
+    return field.isNull() ? QStringLiteral("-1") : field.asText();
+}
+
+// The family and given name as one text, a half-width blank between them.
+QString joinedName(const QString& family, const QString& given)
+{
+    return given.isEmpty() ? family : family + u' ' + given;
+}
+
+void splitName(const QString& name, QString& family, QString& given)
+{
+    const qsizetype blank = name.indexOf(u' ');
+    family = blank < 0 ? name : name.left(blank);
+    given = blank < 0 ? QString() : name.mid(blank + 1);
+}
+
+} // namespace
+
+TSRiyosyaInfo::TSRiyosyaInfo(const THokenInfo& hokenInfo)
+    : m_hokenInfo(hokenInfo), m_riyosya(std::make_unique<TRiyosyaInfo>())
+{
+    clearKohiSlots();
+}
+
+TSRiyosyaInfo::~TSRiyosyaInfo() = default;
+
+void TSRiyosyaInfo::clearKohiSlots()
+{
+    KohiHobetuNo.fill(0);
+    KohiFutansyaNo.fill(QStringLiteral("-1"));
+    KohiJukyusyaNo.fill(QStringLiteral("-1"));
+    KohiStart.fill(-1);
+    KohiEnd.fill(-1);
+}
+
+bool TSRiyosyaInfo::fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QString& riyosyaID,
+                                      int& keikakuJigyosyoCD, int yosikiCD)
+{
+    const rtl::TDateTime firstDay = rtl::encodeDate(teikyoYM / 100, teikyoYM % 100, 1);
+    const int sigenCD = yosikiCD == 63 ? 410 : yosikiCD == 64 ? 1410 : 600;
+    m_riyosya = std::make_unique<TRiyosyaInfo>();
+    m_riyosya->NinteiSeqNo = -2;
+    m_riyosya->TaisyoFrom = m_hokenInfo.StartDate;
+    m_riyosya->TaisyoTo = m_hokenInfo.EndDate;
+    const rtl::TDateTime kijyun = m_hokenInfo.StartDate == -1 ? firstDay : m_hokenInfo.StartDate;
+    if (!fGetRiyosyaInfo(query, zxcommon::fChrKeyGet(riyosyaID, 15), *m_riyosya, kijyun, 0, sigenCD))
+        return false;
+    m_riyosya->ApplyYokaigoInfo(yosikiCD);
+    return LoadKohiSlots(query, riyosyaID) && LoadKeikakuJigyosyo(query, teikyoYM, riyosyaID, yosikiCD, keikakuJigyosyoCD);
+}
+
+bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID)
+{
+    clearKohiSlots();
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select M.法別番号, K.公費負担者番号, K.公費受給者番号, K.公費開始年月日, K.公費終了年月日"
+            " from BASIC.利用者公費負担医療等 K, BASIC.公費負担医療等マスタ M"
+            " where K.公費負担医療等ＣＤ = M.公費負担医療等ＣＤ and K.ＩＤ番号 = :ID"
+            " and K.公費開始年月日 <= :Owari and (K.公費終了年月日 is null or K.公費終了年月日 >= :Hajime)"
+            " and M.適用開始日 <= :Owari and (M.適用終了日 is null or M.適用終了日 >= :Hajime)"
+            " and M.法別番号 in ('12', '25')"
+            " order by M.優先順位, M.公費負担医療等ＣＤ, K.公費開始年月日 desc, M.適用開始日 desc"));
+        query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+        query.parameter(QStringLiteral("Hajime")).setDateTime(m_hokenInfo.StartDate);
+        query.parameter(QStringLiteral("Owari")).setDateTime(m_hokenInfo.EndDate);
+        query.open();
+        std::size_t slot = 0;
+        for (; !query.eof() && slot < KohiHobetuNo.size(); query.next()) {
+            const int hobetu = query.field(QStringLiteral("法別番号")).asText().toInt();
+            if (std::find(KohiHobetuNo.begin(), KohiHobetuNo.begin() + static_cast<std::ptrdiff_t>(slot), hobetu)
+                != KohiHobetuNo.begin() + static_cast<std::ptrdiff_t>(slot))
+                continue;
+            KohiHobetuNo[slot] = hobetu;
+            KohiFutansyaNo[slot] = nonEmptyOrMinusOne(query.field(QStringLiteral("公費負担者番号")));
+            KohiJukyusyaNo[slot] = nonEmptyOrMinusOne(query.field(QStringLiteral("公費受給者番号")));
+            KohiStart[slot] = query.field(QStringLiteral("公費開始年月日")).asDateTime();
+            KohiEnd[slot] = query.field(QStringLiteral("公費終了年月日")).asDateTime();
+            ++slot;
+        }
+        query.close();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QString());
+        return false;
+    }
+}
+
+bool TSRiyosyaInfo::LoadKeikakuJigyosyo(db::Query& query, int teikyoYM, const QString& riyosyaID, int yosikiCD,
+                                        int& keikakuJigyosyoCD)
+{
+    const rtl::TDateTime firstDay = rtl::encodeDate(teikyoYM / 100, teikyoYM % 100, 1);
+    const int sigenCD = yosikiCD == 6 ? 600 : yosikiCD == 73 ? 2600 : 1600;
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"
+            " where S.サービス機関ＣＤ = R.サービス機関ＣＤ and R.ＩＤ番号 = :ID and S.社会資源ＣＤ = :SigenCD"
+            " and R.開始年月日 <= :Owari and (R.終了年月日 is null or R.終了年月日 >= :Hajime)"
+            " order by S.社会資源ＣＤ desc, R.開始年月日 desc"));
+        query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("Hajime")).setDateTime(firstDay);
+        query.parameter(QStringLiteral("Owari")).setDateTime(zxcommon::fGetLastDate(firstDay));
+        query.open();
+        const db::Field office = query.field(QStringLiteral("事業所ＣＤ"));
+        keikakuJigyosyoCD = query.eof() || office.isNull() ? -1 : static_cast<int>(office.asInteger());
+        query.close();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("利用履歴・サービス機関"));
+        return false;
+    }
+}
+
+bool TSRiyosyaInfo::fReadSRiyosyaInfo(db::Query& query, const TClaimKey& claim, TRiyosyaInfo& riyosya,
+                                      int& keikakuKbn, int& keikakuJigyosyoCD, bool shortStay)
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral("select * from ") + claims::receiptTable(kTableName, shortStay) + keyCondition());
+        bindKeys(query, claim, m_hokenInfo);
+        query.open();
+        if (query.eof()) {
+            query.close();
+            return false;
+        }
+        const auto field = [&](const QString& column) { return query.field(column); };
+        riyosya.HokensyaNo = field(QStringLiteral("保険者番号")).asText();
+        riyosya.HihokenNo = field(QStringLiteral("被保険者番号")).asText();
+        riyosya.SichosonCD = static_cast<int>(field(QStringLiteral("市町村ＣＤ")).asInteger());
+        splitName(field(QStringLiteral("氏名")).asText(), riyosya.SimeiSei, riyosya.SimeiMei);
+        splitName(field(QStringLiteral("フリガナ")).asText(), riyosya.SimeiSeiKana, riyosya.SimeiMeiKana);
+        riyosya.BirthDate = field(QStringLiteral("生年月日")).asDateTime();
+        riyosya.Seibetu = field(QStringLiteral("性別")).asText() == QLatin1String("1") ? QStringLiteral("男")
+                                                                                      : QStringLiteral("女");
+        riyosya.YokaigoKbnCD = static_cast<int>(field(QStringLiteral("要介護状態区分コード")).asInteger());
+        riyosya.YukoKikanHajime = field(QStringLiteral("認定有効期間開始")).asDateTime();
+        riyosya.YukoKikanOwari = field(QStringLiteral("認定有効期間終了")).asDateTime();
+        keikakuKbn = static_cast<int>(
+            field(twinName(shortStay, u"居宅SVC計画作成区分CD", u"居宅サービス計画作成区分コード")).asInteger());
+        keikakuJigyosyoCD = static_cast<int>(
+            field(twinName(shortStay, u"居宅介護支援事業所CD", u"居宅介護支援事業所ＣＤ")).asInteger());
+        riyosya.Kyusoti = field(twinName(shortStay, u"旧措置入所者特例CD", u"旧措置入所者特例コード")).asInteger() == 1
+                              ? QStringLiteral("2")
+                              : QStringLiteral("1");
+        query.close();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3008"), QString(), error, kTableName);
+        return false;
+    }
+}
+
+bool TSRiyosyaInfo::fDelSRiyosyaInfo(db::Query& query, const TClaimKey& claim, bool shortStay)
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral("delete from ") + claims::receiptTable(kTableName, shortStay) + keyCondition());
+        bindKeys(query, claim, m_hokenInfo);
+        query.execute();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3014"), QString(), error, kTableName);
+        return false;
+    }
+}
+
+bool TSRiyosyaInfo::fSaveSRiyosyaInfo(db::Query& query, bool deleteFirst, const TClaimKey& claim,
+                                      int keikakuJigyosyoCD, int keikakuKbn, bool shortStay, bool useRecord)
+{
+    if (deleteFirst && !fDelSRiyosyaInfo(query, claim, shortStay))
+        return false;
+    const TRiyosyaInfo& r = *m_riyosya;
+    const QString insured = useRecord ? r.HihokenNo : m_hokenInfo.HiHokensyaNo;
+    const int sichoson = useRecord ? r.SichosonCD : m_hokenInfo.SichosonCD;
+    const QString insurer = useRecord ? r.HokensyaNo : m_hokenInfo.HokensyaNo;
+    try {
+        query.close();
+        QString columns = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
+                                         " 氏名, フリガナ, 生年月日, 性別, 要介護状態区分コード, 認定有効期間開始,"
+                                         " 認定有効期間終了, %1, %2, %3, 保険者番号")
+                              .arg(twinName(shortStay, u"居宅SVC計画作成区分CD", u"居宅サービス計画作成区分コード"),
+                                   twinName(shortStay, u"居宅介護支援事業所CD", u"居宅介護支援事業所ＣＤ"),
+                                   twinName(shortStay, u"旧措置入所者特例CD", u"旧措置入所者特例コード"));
+        QString values = QStringLiteral(":SkNenget, :TeikyoHi, :JigyousyoCd, :SichosonCd, :ID, :YosikiCD, :HihokenNo,"
+                                        " :Simei, :SimeiKana, :BirthDay, :Seibetu, :YokaigoKbnCD, :YukoKikanHajime,"
+                                        " :YukoKikanOwari, :KeikakuKbn, :KeikakuJygyoCD, :Kyusoti, :HokensyaNo");
+        if (!shortStay) {
+            columns += QStringLiteral(", 社福軽減率");
+            values += QStringLiteral(", :\"社福軽減率\"");
+        }
+        query.setSql(QStringLiteral("insert into ") + claims::receiptTable(kTableName, shortStay) + QStringLiteral(" (")
+                     + columns + QStringLiteral(") values (") + values + u')');
+        query.parameter(QStringLiteral("SkNenget")).setInteger(claim.SkNengetsu);
+        query.parameter(QStringLiteral("TeikyoHi")).setInteger(claim.TeikyoYM);
+        query.parameter(QStringLiteral("JigyousyoCd")).setInteger(claim.JigyosyoCD);
+        query.parameter(QStringLiteral("SichosonCd")).setInteger(sichoson);
+        query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(claim.RiyosyaID, 15));
+        query.parameter(QStringLiteral("YosikiCD")).setInteger(claim.YosikiCD);
+        query.parameter(QStringLiteral("HihokenNo")).setText(insured);
+        query.parameter(QStringLiteral("Simei")).setText(joinedName(r.SimeiSei, r.SimeiMei));
+        query.parameter(QStringLiteral("SimeiKana")).setText(joinedName(r.SimeiSeiKana, r.SimeiMeiKana));
+        query.parameter(QStringLiteral("BirthDay")).setDateTime(r.BirthDate);
+        query.parameter(QStringLiteral("Seibetu")).setText(r.Seibetu == u"男" ? QStringLiteral("1")
+                                                                                             : QStringLiteral("2"));
+        query.parameter(QStringLiteral("YokaigoKbnCD")).setInteger(r.YokaigoKbnCD);
+        query.parameter(QStringLiteral("YukoKikanHajime")).setDateTime(r.YukoKikanHajime);
+        query.parameter(QStringLiteral("YukoKikanOwari")).setDateTime(r.YukoKikanOwari);
+        query.parameter(QStringLiteral("KeikakuKbn")).setInteger(keikakuKbn);
+        query.parameter(QStringLiteral("KeikakuJygyoCD")).setInteger(keikakuJigyosyoCD);
+        query.parameter(QStringLiteral("Kyusoti")).setInteger(r.Kyusoti == QLatin1String("1") ? 2 : 1);
+        bool insurerIsNumber = false;
+        const qint64 insurerNumber = insurer.trimmed().toLongLong(&insurerIsNumber);
+        if (insurerIsNumber)
+            query.parameter(QStringLiteral("HokensyaNo")).setInteger(insurerNumber);
+        else
+            query.parameter(QStringLiteral("HokensyaNo")).setNull();
+        if (!shortStay) {
+            db::Binding rate = query.parameter(QStringLiteral("社福軽減率"));
+            if (r.SyafukuKeigen && !r.KaigohiKeigenHitaisyo && !r.KaigohiKeisanKbn)
+                rate.setFloat(r.GengakuWariai);
+            else
+                rate.setNull();
+        }
+        query.execute();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3008"), QString(), error, kTableName);
+        return false;
+    }
+}

@@ -1,0 +1,294 @@
+// The recipient copy of a claim: stored, read back and deleted, with the public-expense
+// slots and the care-plan office read from the masters; on both engines.
+
+#include "ClaimEngineTest.h"
+
+#include "framework/business/CalcRecords.h"
+#include "modules/claims/engine/SRiyosyaInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using claimtest::ClaimEngineTest;
+
+class RecipientCopy : public ClaimEngineTest {
+protected:
+    void SetUp() override
+    {
+        ClaimEngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        hoken.StartDate = rtl::encodeDate(2024, 4, 1);
+        hoken.EndDate = rtl::encodeDate(2024, 4, 30);
+    }
+
+    // A recipient as the calculation library would have loaded it.
+    static void fill(TRiyosyaInfo& r)
+    {
+        r.HokensyaNo = QStringLiteral("131999");
+        r.HihokenNo = QStringLiteral("0000077777");
+        r.SichosonCD = 131999;
+        r.SimeiSei = QStringLiteral("介護");
+        r.SimeiMei = QStringLiteral("花子");
+        r.SimeiSeiKana = QStringLiteral("ｶｲｺﾞ");
+        r.SimeiMeiKana = QStringLiteral("ﾊﾅｺ");
+        r.BirthDate = rtl::encodeDate(1935, 7, 7);
+        r.Seibetu = QStringLiteral("女");
+        r.YokaigoKbnCD = 5;
+        r.YukoKikanHajime = rtl::encodeDate(2024, 1, 1);
+        r.YukoKikanOwari = rtl::encodeDate(2025, 12, 31);
+        r.Kyusoti = QStringLiteral("1");
+        r.SyafukuKeigen = true;
+        r.GengakuWariai = 0.25;
+    }
+
+    QString stored(const QString& columns, bool shortStay = false)
+    {
+        return scalar(QStringLiteral("select ") + columns + QStringLiteral(" from ")
+                      + (shortStay ? QStringLiteral("RECEIPT.短＿利用者情報") : QStringLiteral("RECEIPT.利用者情報")));
+    }
+
+    TClaimKey claim = claimtest::sampleClaim(1);
+};
+
+TEST_P(RecipientCopy, StoredFromTheSelectionAndReadBack)
+{
+    TSRiyosyaInfo info(hoken);
+    fill(info.Riyosya());
+    ASSERT_TRUE(info.fSaveSRiyosyaInfo(query, false, claim, 31, 1, false, false));
+    EXPECT_EQ(stored(QStringLiteral("被保険者番号 || '/' || 市町村ＣＤ || '/' || 保険者番号 || '/' || 氏名 || '/' || フリガナ"
+                                    " || '/' || 性別 || '/' || 旧措置入所者特例CD || '/' || ＩＤ番号")),
+              QStringLiteral("0000012345/131016/131016/介護 花子/ｶｲｺﾞ ﾊﾅｺ/2/2/123************"));
+    EXPECT_EQ(stored(QStringLiteral("社福軽減率")).toDouble(), 0.25);
+
+    TRiyosyaInfo read;
+    int kind = 0, office = 0;
+    ASSERT_TRUE(info.fReadSRiyosyaInfo(query, claim, read, kind, office, false));
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(office, 31);
+    EXPECT_EQ(read.HokensyaNo, QStringLiteral("131016"));
+    EXPECT_EQ(read.HihokenNo, QStringLiteral("0000012345"));
+    EXPECT_EQ(read.SimeiSei, QStringLiteral("介護"));
+    EXPECT_EQ(read.SimeiMei, QStringLiteral("花子"));
+    EXPECT_EQ(read.SimeiMeiKana, QStringLiteral("ﾊﾅｺ"));
+    EXPECT_EQ(read.BirthDate, rtl::encodeDate(1935, 7, 7));
+    EXPECT_EQ(read.Seibetu, QStringLiteral("女"));
+    EXPECT_EQ(read.YokaigoKbnCD, 5);
+    EXPECT_EQ(read.YukoKikanOwari, rtl::encodeDate(2025, 12, 31));
+    EXPECT_EQ(read.Kyusoti, QStringLiteral("1"));
+
+    ASSERT_TRUE(info.fDelSRiyosyaInfo(query, claim, false));
+    TRiyosyaInfo none;
+    none.HokensyaNo = QStringLiteral("kept");
+    EXPECT_FALSE(info.fReadSRiyosyaInfo(query, claim, none, kind, office, false));
+    EXPECT_EQ(none.HokensyaNo, QStringLiteral("kept"));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_P(RecipientCopy, TwinTakesTheRecordsInsuranceAndHasNoReductionRate)
+{
+    TSRiyosyaInfo info(hoken);
+    fill(info.Riyosya());
+    info.Riyosya().Kyusoti = QStringLiteral("2");
+    info.Riyosya().Seibetu = QStringLiteral("男");
+    info.Riyosya().HokensyaNo = QStringLiteral("H1319");
+    ASSERT_TRUE(info.fSaveSRiyosyaInfo(query, true, claim, 8, 3, true, true));
+    EXPECT_EQ(stored(QStringLiteral("被保険者番号 || '/' || 市町村ＣＤ || '/' || nvl(to_char(保険者番号), 'null') || '/' || 性別"
+                                    " || '/' || 旧措置入所者特例コード || '/' || 居宅サービス計画作成区分コード || '/' || 居宅介護支援事業所ＣＤ"),
+                     true),
+              QStringLiteral("0000077777/131999/null/1/1/3/8"));
+    EXPECT_EQ(stored(QStringLiteral("count(*)")), QStringLiteral("0"));
+    // Read back under the record's own insurance.
+    THokenInfo recordHoken = hoken;
+    recordHoken.HiHokensyaNo = QStringLiteral("0000077777");
+    recordHoken.SichosonCD = 131999;
+    TSRiyosyaInfo reader(recordHoken);
+    TRiyosyaInfo read;
+    int kind = 0, office = 0;
+    ASSERT_TRUE(reader.fReadSRiyosyaInfo(query, claim, read, kind, office, true));
+    EXPECT_EQ(read.Kyusoti, QStringLiteral("2"));
+    EXPECT_EQ(read.Seibetu, QStringLiteral("男"));
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(office, 8);
+}
+
+TEST_P(RecipientCopy, ReductionRateOnlyWithoutExclusions)
+{
+    for (const int exclusion : {0, 1, 2, 3}) {
+        SCOPED_TRACE(exclusion);
+        TSRiyosyaInfo info(hoken);
+        fill(info.Riyosya());
+        info.Riyosya().SyafukuKeigen = exclusion != 3;
+        info.Riyosya().KaigohiKeigenHitaisyo = exclusion == 1;
+        info.Riyosya().KaigohiKeisanKbn = exclusion == 2;
+        ASSERT_TRUE(info.fSaveSRiyosyaInfo(query, true, claim, 31, 1, false, false));
+        EXPECT_EQ(stored(QStringLiteral("nvl(to_char(社福軽減率), 'null')")),
+                  exclusion == 0 ? QStringLiteral(".25") : QStringLiteral("null"));
+    }
+}
+
+TEST_P(RecipientCopy, SecondSaveWithoutDeleteFailsAndSays)
+{
+    TSRiyosyaInfo info(hoken);
+    fill(info.Riyosya());
+    ASSERT_TRUE(info.fSaveSRiyosyaInfo(query, false, claim, 31, 1, false, false));
+    EXPECT_FALSE(info.fSaveSRiyosyaInfo(query, false, claim, 31, 1, false, false));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00001")));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("利用者情報")));
+}
+
+TEST_P(RecipientCopy, PublicExpenseSlotsFromTheMasters)
+{
+    claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+    const auto master = [&](int cd, const char* hobetu, int priority) {
+        exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 法別番号, 優先順位)"
+                            " values (%1, to_date('2000/04/01', 'yyyy/mm/dd'), '%2', %3)")
+                 .arg(cd)
+                 .arg(QLatin1String(hobetu))
+                 .arg(priority));
+    };
+    const auto kohi = [&](int cd, const char* start, const char* end, const char* payer) {
+        exec(QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費終了年月日,"
+                            " 公費負担者番号, 公費受給者番号) values ('123', %1, to_date('%2', 'yyyy/mm/dd'), %3, %4, 7654321)")
+                 .arg(cd)
+                 .arg(QLatin1String(start),
+                      end ? QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QLatin1String(end)) : QStringLiteral("null"),
+                      QLatin1String(payer)));
+    };
+    TSRiyosyaInfo info(hoken);
+    ASSERT_TRUE(info.LoadKohiSlots(query, QStringLiteral("123")));
+    EXPECT_EQ(info.KohiHobetuNo, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(info.KohiFutansyaNo[0], QStringLiteral("-1"));
+    EXPECT_EQ(info.KohiStart[2], -1);
+
+    master(1, "12", 1);
+    master(2, "25", 2);
+    master(3, "81", 3);
+    kohi(1, "2023/04/01", "2024/03/31", "12000001");  // ended before the period
+    kohi(1, "2024/04/01", nullptr, "12000002");       // the current one of law 12
+    kohi(1, "2023/10/01", "2024/04/10", "12000003");  // an older one of law 12 still overlapping
+    kohi(2, "2024/04/15", nullptr, "null");
+    kohi(3, "2024/04/01", nullptr, "81000001");       // another law: not a claim slot
+    ASSERT_TRUE(info.LoadKohiSlots(query, QStringLiteral("123")));
+    EXPECT_EQ(info.KohiHobetuNo, (std::array<int, 3>{12, 25, 0}));
+    EXPECT_EQ(info.KohiFutansyaNo, (std::array<QString, 3>{"12000002", "-1", "-1"}));
+    EXPECT_EQ(info.KohiJukyusyaNo[1], QStringLiteral("7654321"));
+    EXPECT_EQ(info.KohiStart[0], rtl::encodeDate(2024, 4, 1));
+    EXPECT_EQ(info.KohiEnd[0], 0);
+    EXPECT_EQ(info.KohiStart[1], rtl::encodeDate(2024, 4, 15));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_P(RecipientCopy, CarePlanOfficeByForm)
+{
+    claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+    const auto kikan = [&](int kikanCD, int sigenCD, int jigyosyoCD, const char* start, const char* end) {
+        exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
+                 .arg(kikanCD)
+                 .arg(sigenCD)
+                 .arg(jigyosyoCD));
+        exec(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日)"
+                            " values ('123', %1, to_date('%2', 'yyyy/mm/dd'), %3)")
+                 .arg(kikanCD)
+                 .arg(QLatin1String(start),
+                      end ? QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QLatin1String(end)) : QStringLiteral("null")));
+    };
+    kikan(10, 600, 61, "2023/01/01", nullptr);
+    kikan(11, 1600, 161, "2022/01/01", "2024/03/31");  // ended before April
+    kikan(12, 1600, 162, "2024/04/20", nullptr);
+    kikan(13, 2600, 261, "2024/05/01", nullptr);       // starts after April
+    TSRiyosyaInfo info(hoken);
+    const std::pair<int, int> cases[] = {{6, 61}, {63, 162}, {1, 162}, {73, -1}};
+    for (const auto& [yosikiCD, expected] : cases) {
+        int office = 999;
+        ASSERT_TRUE(info.LoadKeikakuJigyosyo(query, 202404, QStringLiteral("123"), yosikiCD, office));
+        EXPECT_EQ(office, expected) << yosikiCD;
+    }
+    int office = 999;
+    ASSERT_TRUE(info.LoadKeikakuJigyosyo(query, 202405, QStringLiteral("123"), 73, office));
+    EXPECT_EQ(office, 261);
+}
+
+TEST_P(RecipientCopy, FailuresAreShown)
+{
+    exec(QStringLiteral("drop table RECEIPT.利用者情報"));
+    TSRiyosyaInfo info(hoken);
+    TRiyosyaInfo read;
+    int kind = 0, office = 0;
+    EXPECT_FALSE(info.fReadSRiyosyaInfo(query, claim, read, kind, office, false));
+    EXPECT_FALSE(info.fDelSRiyosyaInfo(query, claim, false));
+    EXPECT_FALSE(info.fSaveSRiyosyaInfo(query, false, claim, 1, 1, false, false));
+    EXPECT_FALSE(info.LoadKohiSlots(query, QStringLiteral("123")));
+    EXPECT_FALSE(info.LoadKeikakuJigyosyo(query, 202404, QStringLiteral("123"), 1, office));
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 5);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("データの書き込み中")));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("データの削除中")));
+    EXPECT_TRUE(texts[4].contains(QStringLiteral("利用履歴・サービス機関")));
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.contains(QStringLiteral("ORA-00942"))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientCopy, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+class RecipientFromMasters : public ClaimEngineTest {
+protected:
+    void SetUp() override
+    {
+        ClaimEngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+        for (const char* row : {
+                 "insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 生年月日)"
+                 " values ('123************', '介護', '一郎', 'ｶｲｺﾞ', 'ｲﾁﾛｳ', '1', to_date('1938/03/04', 'yyyy/mm/dd'))",
+                 "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ,"
+                 " 二次要介護区分ＣＤ, 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所限度基準額)"
+                 " values ('123************', 1, to_date('2024/01/01', 'yyyy/mm/dd'), '0', 1, 5,"
+                 " to_date('2024/01/01', 'yyyy/mm/dd'), to_date('2025/12/31', 'yyyy/mm/dd'),"
+                 " to_date('2024/01/01', 'yyyy/mm/dd'), 27048)",
+                 "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+                 " values ('123************', to_date('2024/01/01', 'yyyy/mm/dd'), 131016, '0000012345', '1')",
+                 "insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 法別番号, 優先順位)"
+                 " values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '12', 1)",
+                 "insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費負担者番号,"
+                 " 公費受給者番号) values ('123************', 1, to_date('2024/02/01', 'yyyy/mm/dd'), 12131016, 1234567)",
+                 "insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (10, 1600, 31)",
+                 "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日)"
+                 " values ('123************', 10, to_date('2024/01/01', 'yyyy/mm/dd'))",
+             })
+            exec(QString::fromUtf8(row));
+    }
+};
+
+TEST_P(RecipientFromMasters, LoadedForTheMonthAndStored)
+{
+    hoken.StartDate = -1;
+    hoken.EndDate = rtl::encodeDate(2024, 4, 30);
+    TSRiyosyaInfo info(hoken);
+    int office = 0;
+    ASSERT_TRUE(info.fLoadSRiyosyaInfo(query, 202404, QStringLiteral("123************"), office, 1))
+        << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(office, 31);
+    EXPECT_EQ(info.Riyosya().KijyunDate, rtl::encodeDate(2024, 4, 1));
+    EXPECT_EQ(info.KohiHobetuNo[0], 12);
+    EXPECT_EQ(info.KohiFutansyaNo[0], QStringLiteral("12131016"));
+
+    hoken.StartDate = rtl::encodeDate(2024, 4, 1);
+    ASSERT_TRUE(info.fSaveSRiyosyaInfo(query, true, claimtest::sampleClaim(1), office, 1, false, false))
+        << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select 氏名 || '/' || フリガナ || '/' || 性別 || '/' || 被保険者番号 || '/' || 要介護状態区分コード"
+                                    " || '/' || to_char(生年月日, 'yyyymmdd') from RECEIPT.利用者情報")),
+              QStringLiteral("介護 一郎/ｶｲｺﾞ ｲﾁﾛｳ/1/0000012345/%1/19380304").arg(info.Riyosya().YokaigoKbnCD));
+    EXPECT_GT(info.Riyosya().YokaigoKbnCD, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientFromMasters, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
