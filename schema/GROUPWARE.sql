@@ -592,3 +592,123 @@ CREATE TABLE GROUPWARE.MK汎用項目リスト内容 (
   CONSTRAINT GROUPWARE_MK汎用項目リスト内容_PK PRIMARY KEY (汎用項目ID, 汎用項目リストID)
 )
 /
+-- Access rights, access log and approval circulation
+CREATE TABLE GROUPWARE.SCアクセス管理 (
+  アクセスグループID NUMBER(7),
+  ログ有無 VARCHAR2(1 CHAR),
+  ログ保存日数 NUMBER(5),
+  ログ対象操作 VARCHAR2(100 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.SCアクセスグループ (
+  アクセスグループID NUMBER(7) NOT NULL,
+  アクセスグループ名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  フルコントロール VARCHAR2(1 CHAR),
+  アクセス拒否 VARCHAR2(1 CHAR),
+  参照 VARCHAR2(1 CHAR),
+  新規 VARCHAR2(1 CHAR),
+  変更 VARCHAR2(1 CHAR),
+  削除 VARCHAR2(1 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_SCアクセスグループ_PK PRIMARY KEY (アクセスグループID)
+)
+/
+CREATE TABLE GROUPWARE.SCアクセス権限 (
+  アクセスグループID NUMBER(7) NOT NULL,
+  権限ID NUMBER(7) NOT NULL,
+  階層レベル NUMBER(1),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  フルコントロール VARCHAR2(1 CHAR),
+  アクセス拒否 VARCHAR2(1 CHAR),
+  参照 VARCHAR2(1 CHAR),
+  新規 VARCHAR2(1 CHAR),
+  変更 VARCHAR2(1 CHAR),
+  削除 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_SCアクセス権限_PK PRIMARY KEY (アクセスグループID, 権限ID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー権限 (
+  アクセスグループID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  CONSTRAINT GROUPWARE_SUユーザー権限_PK PRIMARY KEY (アクセスグループID, ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SCアクセスログ (
+  ログ日時 DATE,
+  ログ種類 NUMBER(3),
+  操作種類 NUMBER(3),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  ユーザーID NUMBER(7),
+  OSユーザー名 VARCHAR2(100 CHAR),
+  ドメイン名 VARCHAR2(100 CHAR),
+  コンピュータ名 VARCHAR2(100 CHAR),
+  IPアドレス VARCHAR2(40 CHAR),
+  備考 VARCHAR2(400 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.WFM回覧パターン (
+  回覧パターンID NUMBER(7) NOT NULL,
+  履歴NO NUMBER(7) NOT NULL,
+  適用開始日 DATE,
+  適用終了日 DATE,
+  回覧パターン名 VARCHAR2(100 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  居室グループIDS VARCHAR2(400 CHAR),
+  承認順序区分 NUMBER(3),
+  電子回覧使用有無 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_WFM回覧パターン_PK PRIMARY KEY (回覧パターンID, 履歴NO)
+)
+/
+CREATE TABLE GROUPWARE.WFM回覧パターン承認者 (
+  回覧パターンID NUMBER(7) NOT NULL,
+  履歴NO NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  承認者ID NUMBER(7),
+  役職名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_WFM回覧パターン承認者_PK PRIMARY KEY (回覧パターンID, 履歴NO, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.WF電子回覧 (
+  回覧日 DATE NOT NULL,
+  回覧NO NUMBER(7) NOT NULL,
+  回覧種別 NUMBER(3),
+  申請日 DATE,
+  申請者ID NUMBER(7),
+  承認順序区分 NUMBER(3),
+  閲覧制限区分 NUMBER(3),
+  RE運用グループID NUMBER(7),
+  REイベント日 DATE,
+  REイベントID NUMBER(7),
+  BB登録日 DATE,
+  BB掲示板ID NUMBER(7),
+  備考 VARCHAR2(400 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_WF電子回覧_PK PRIMARY KEY (回覧日, 回覧NO)
+)
+/
+CREATE TABLE GROUPWARE.WF電子回覧承認状況 (
+  回覧日 DATE NOT NULL,
+  回覧NO NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  承認者ID NUMBER(7),
+  役職名 VARCHAR2(60 CHAR),
+  承認区分 NUMBER(3),
+  承認日時 DATE,
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_WF電子回覧承認状況_PK PRIMARY KEY (回覧日, 回覧NO, SEQNO)
+)
+/
