@@ -418,6 +418,46 @@ bool TZXSecurityCtrl::WriteLog()
         !FLoggedOperations->Strings().contains(QString::number(FCurrentLog->OperationKind)))
         return true;
 
+    auto row = std::make_unique<TZXAccessLog>();
+    row->Assign(FCurrentLog);
+    row->LogKind = FCurrentLog->LogKind;
+    row->OperationKind = FCurrentLog->OperationKind;
+    FPendingLogs.push_back(std::move(row));
+    FCurrentLog->Note()->Clear();
+    if (HostHoldsTheWriter())
+        return true;
+    return WritePending();
+}
+
+bool TZXSecurityCtrl::FlushLog()
+{
+    if (FPendingLogs.empty())
+        return true;
+    if (!FLogDatabase || HostHoldsTheWriter())
+        return false;
+    return WritePending();
+}
+
+bool TZXSecurityCtrl::HostHoldsTheWriter() const
+{
+    const db::Database* hostDatabase = host().Database;
+    if (hostDatabase == nullptr || hostDatabase == FLogDatabase.get() || !hostDatabase->inTransaction())
+        return false;
+    const db::ConnectionParameters& hostSide = hostDatabase->parameters();
+    const db::ConnectionParameters& logSide = FLogDatabase->parameters();
+    return hostSide.engine == db::EngineKind::SQLite && logSide.engine == db::EngineKind::SQLite &&
+           hostSide.database == logSide.database && hostSide.database != QLatin1String(":memory:");
+}
+
+bool TZXSecurityCtrl::WritePending()
+{
+    if (!FLogDatabase->isOpen()) {
+        try {
+            FLogDatabase->open();
+        } catch (const db::DatabaseError&) {
+            return false;
+        }
+    }
     try {
         FLogDatabase->startTransaction();
     } catch (const db::DatabaseError&) {
@@ -434,31 +474,32 @@ bool TZXSecurityCtrl::WriteLog()
     sql.RunSilent();
     sql.Fin();
 
-    sql.IniOn(connection, rmInsert);
-    sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスログ"));
-    sql.SaveSysDateTime(QStringLiteral("ログ日時"));
-    const TZXAccessLog& row = *FCurrentLog;
-    if (row.LogKind >= 1 && row.LogKind <= 3)
-        sql.SaveInteger(QStringLiteral("ログ種類"), row.LogKind);
-    else
-        sql.SaveString(QStringLiteral("ログ種類"), QString());
-    if (row.OperationKind >= 1 && row.OperationKind <= 10)
-        sql.SaveInteger(QStringLiteral("操作種類"), row.OperationKind);
-    else
-        sql.SaveString(QStringLiteral("操作種類"), QString());
-    sql.SaveClass(QStringLiteral("運用グループID"), row.UnyoGroupID());
-    sql.SaveClass(QStringLiteral("運用事業ID"), row.UnyoProjectID());
-    sql.SaveClass(QStringLiteral("運用業務ID"), row.UnyoGyomuID());
-    sql.SaveClass(QStringLiteral("ユーザーID"), row.UserID());
-    sql.SaveClass(QStringLiteral("OSユーザー名"), row.OSUserName());
-    sql.SaveClass(QStringLiteral("ドメイン名"), row.DomainName());
-    sql.SaveClass(QStringLiteral("コンピュータ名"), row.ComputerName());
-    sql.SaveClass(QStringLiteral("IPアドレス"), row.IPAddress());
-    sql.SaveClass(QStringLiteral("備考"), row.Note());
-    sql.RunSilent();
-    row.Note()->Clear();
+    for (const auto& pending : FPendingLogs) {
+        const TZXAccessLog& row = *pending;
+        sql.IniOn(connection, rmInsert);
+        sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスログ"));
+        sql.SaveSysDateTime(QStringLiteral("ログ日時"));
+        if (row.LogKind >= 1 && row.LogKind <= 3)
+            sql.SaveInteger(QStringLiteral("ログ種類"), row.LogKind);
+        else
+            sql.SaveString(QStringLiteral("ログ種類"), QString());
+        if (row.OperationKind >= 1 && row.OperationKind <= 10)
+            sql.SaveInteger(QStringLiteral("操作種類"), row.OperationKind);
+        else
+            sql.SaveString(QStringLiteral("操作種類"), QString());
+        sql.SaveClass(QStringLiteral("運用グループID"), row.UnyoGroupID());
+        sql.SaveClass(QStringLiteral("運用事業ID"), row.UnyoProjectID());
+        sql.SaveClass(QStringLiteral("運用業務ID"), row.UnyoGyomuID());
+        sql.SaveClass(QStringLiteral("ユーザーID"), row.UserID());
+        sql.SaveClass(QStringLiteral("OSユーザー名"), row.OSUserName());
+        sql.SaveClass(QStringLiteral("ドメイン名"), row.DomainName());
+        sql.SaveClass(QStringLiteral("コンピュータ名"), row.ComputerName());
+        sql.SaveClass(QStringLiteral("IPアドレス"), row.IPAddress());
+        sql.SaveClass(QStringLiteral("備考"), row.Note());
+        sql.RunSilent();
+    }
 
-    if (FRetentionDays->Number() > 0 && !FRetentionDays->IsNull()) {
+    if (!FRetentionDays->IsNull() && FRetentionDays->Number() > 0) {
         sql.IniOn(connection, rmDelete);
         sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスログ"));
         sql.AddWhere(QStringLiteral("(SYSDATE - 1 - ログ日時) > :ログ保存日数"), QStringLiteral("ログ保存日数"),
@@ -476,5 +517,7 @@ bool TZXSecurityCtrl::WriteLog()
         FLogDatabase->rollback();
         return false;
     }
+    if (!lastFailed)
+        FPendingLogs.clear();
     return !lastFailed;
 }

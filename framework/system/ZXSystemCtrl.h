@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace db {
 class Database;
@@ -407,9 +408,22 @@ public:
     // True without writing when logging is off, without a log connection or when the
     // operation kind is not logged; false when the log connection cannot be made or
     // the last of its statements failed. Shows no message.
+    //
+    // The embedded engine has one writer at a time: while the host's connection holds
+    // a transaction on the same database file, the row is kept and written by the next
+    // WriteLog or FlushLog after that transaction ended (the log time is then the time
+    // of writing).
     bool WriteLog();
+    // Writes the rows kept back; true when none is left.
+    bool FlushLog();
+    int PendingLogCount() const { return static_cast<int>(FPendingLogs.size()); }
 
 private:
+    // Whether the log connection cannot write beside the host's connection now.
+    bool HostHoldsTheWriter() const;
+    // Writes the kept rows in one transaction of the log connection.
+    bool WritePending();
+
     TZXAccessLog* FCurrentLog;
     TZXBoolean* FLogEnabled;
     TZXBoolean* FRetentionSet;
@@ -419,4 +433,5 @@ private:
     TZXList* FAccessGroupList;
     std::unique_ptr<db::Database> FLogDatabase;
     std::unique_ptr<db::Query> FLogQuery;
+    std::vector<std::unique_ptr<TZXAccessLog>> FPendingLogs;
 };
