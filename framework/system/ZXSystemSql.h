@@ -6,6 +6,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXSql.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,3 +32,21 @@ public:
 private:
     std::vector<std::unique_ptr<TObject>> FValues;
 };
+
+namespace zx {
+
+// One more than the largest number the items of the list carry in the member that
+// ANumber gives (null numbers ignored); 1 for none.
+template <class Item, class Number>
+int nextNumberAmong(const TZXList& AList, Number* (Item::*ANumber)() const)
+{
+    int max = 0;
+    for (int index = 0; index < AList.Count(); ++index) {
+        const TZXNumber* value = (static_cast<const Item*>(AList.Items(index))->*ANumber)();
+        if (!value->IsNull())
+            max = std::max(max, value->Number());
+    }
+    return max + 1;
+}
+
+} // namespace zx
