@@ -592,7 +592,7 @@ CREATE TABLE GROUPWARE.MK汎用項目リスト内容 (
   CONSTRAINT GROUPWARE_MK汎用項目リスト内容_PK PRIMARY KEY (汎用項目ID, 汎用項目リストID)
 )
 /
--- Access rights, access log and approval circulation
+-- Access rights, access log, approval circulation and the event records view
 CREATE TABLE GROUPWARE.SCアクセス管理 (
   アクセスグループID NUMBER(7),
   ログ有無 VARCHAR2(1 CHAR),
@@ -711,4 +711,23 @@ CREATE TABLE GROUPWARE.WF電子回覧承認状況 (
   順番 NUMBER(5),
   CONSTRAINT GROUPWARE_WF電子回覧承認状況_PK PRIMARY KEY (回覧日, 回覧NO, SEQNO)
 )
+/
+CREATE OR REPLACE VIEW GROUPWARE.REイベント記録VIEW AS
+SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザーID, A.主体ID, A.居室グループID, A.利用者ID,
+       A.時間範囲ID, A.対象日, A.対象日時, A.対象月, A.対象期間S, A.対象期間E, A.運用事業ID, A.運用業務ID,
+       A.業務区分ID, A.登録状況, A.次回有無, A.XML有無, A.親イベント日, A.親イベントID, A.バージョン番号,
+       A.作成日時, A.作成者ID, A.更新日時, A.更新者ID, A.連携キー,
+       C.運用種別ID, E.プログラムID, G.運用グループ略名, C.運用事業略名, E.運用業務名,
+       CASE A.時間範囲ID WHEN 1 THEN A.対象日 WHEN 2 THEN TRUNC(A.対象日時)
+            WHEN 3 THEN TO_DATE(TO_CHAR(A.対象月 * 100 + 1), 'YYYYMMDD') ELSE A.対象期間S END 抽出期間S,
+       CASE A.時間範囲ID WHEN 1 THEN A.対象日 WHEN 2 THEN TRUNC(A.対象日時)
+            WHEN 3 THEN TO_DATE(TO_CHAR(DECODE(MOD(A.対象月, 100), 12, A.対象月 + 89, A.対象月 + 1) * 100 + 1), 'YYYYMMDD') - 1
+            ELSE A.対象期間E END 抽出期間E,
+       K.居室グループ名, -1 サービス機関ID
+  FROM GROUPWARE.REイベント記録 A, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 C, GROUPWARE.UG運用業務 E,
+       GROUPWARE.UG居室グループ K
+ WHERE A.運用グループID = G.運用グループID (+)
+   AND A.運用グループID = C.運用グループID (+) AND A.運用事業ID = C.運用事業ID (+)
+   AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
+   AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
