@@ -223,7 +223,6 @@ void TZXEventRec::ReadViewRow(TZXSQL& ASql)
     ASql.LoadClass(QStringLiteral("親イベントID"), FParentEventID);
     ASql.LoadClass(QStringLiteral("バージョン番号"), key.ZXEnvVersion());
     ASql.LoadUpdateInfoEx(FUpdateInfoEx);
-    ASql.LoadClass(QStringLiteral("連携キー"), FLinkKey);
 }
 
 bool TZXEventRec::LoadFromDB()
@@ -244,8 +243,10 @@ bool TZXEventRec::LoadFromDB()
     if (sql.Error())
         return false;
     const bool found = !sql.GetEOF();
-    if (found)
+    if (found) {
         ReadViewRow(sql);
+        sql.LoadClass(QStringLiteral("連携キー"), FLinkKey);
+    }
     FExists->SetValue(found);
     sql.Fin();
 
@@ -295,6 +296,7 @@ bool TZXEventRec::LoadFromDB()
         sql.LoadClass(QStringLiteral("イベント日"), child->GetEventDate());
         sql.LoadClass(QStringLiteral("イベントID"), child->GetEventID());
         child->ReadViewRow(sql);
+        sql.LoadClass(QStringLiteral("連携キー"), child->LinkKey());
         child->Exists()->SetValue(true);
     }
     sql.Fin();

@@ -133,7 +133,8 @@ public:
     // Whether the event belongs to the face sheet's record kind; the base accepts.
     virtual bool AcceptKirokuKbn(TZVKirokuKbnBetuKiroku* AKirokuKbn);
 
-    // The columns of the event view into the event (no XML, circulation or children).
+    // The columns the event view and the care-plan views share into the event (no link
+    // key, document, circulation or children).
     void ReadViewRow(TZXSQL& ASql);
 
 private:
