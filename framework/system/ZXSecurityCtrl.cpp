@@ -341,7 +341,15 @@ TZXSecurityCtrl::TZXSecurityCtrl(TObject* AOwner) : TZXBasic(AOwner)
     MemberInsert(TZXList::CreateZXList(this, TZXDataClass()));
 }
 
-TZXSecurityCtrl::~TZXSecurityCtrl() = default;
+TZXSecurityCtrl::~TZXSecurityCtrl()
+{
+    // Rows kept back while the host held the embedded database's writer are not lost
+    // when the controller goes.
+    try {
+        FlushLog();
+    } catch (const db::DatabaseError&) {
+    }
+}
 
 void TZXSecurityCtrl::SetLogConnection(std::unique_ptr<db::Database> ADatabase)
 {

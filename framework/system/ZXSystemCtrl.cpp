@@ -54,15 +54,22 @@ qint64 wholeSeconds(TDateTime value)
     return std::llround(value * 86400.0);
 }
 
-// Commits the connection's transaction when it goes, whatever happened in between.
+// A transaction of its own on the connection, committed when it goes whatever happened
+// in between. Inside a transaction the caller already holds it starts and commits
+// nothing: the work belongs to that transaction.
 class CommittingTransaction {
 public:
     explicit CommittingTransaction(db::Database& database) : m_database(database)
     {
-        m_database.startTransaction();
+        if (!m_database.inTransaction()) {
+            m_database.startTransaction();
+            m_started = true;
+        }
     }
     ~CommittingTransaction()
     {
+        if (!m_started)
+            return;
         try {
             if (m_database.inTransaction())
                 m_database.commit();
@@ -75,6 +82,7 @@ public:
 
 private:
     db::Database& m_database;
+    bool m_started = false;
 };
 
 // The own session's SID and SERIAL# (0 and 0 when the view does not list it, which
@@ -341,6 +349,18 @@ bool TZXSystemCtrl::LockRiyosyaGyomu(int AUnyoGroupID, int AUnyoProjectID, int A
     const TZXSystemConnection connection = FConnection.Resolved();
     if (connection.Database == nullptr)
         return true;
+    // The lock only warns: a connection that cannot even start the transaction records
+    // nothing and keeps the screen going.
+    try {
+        return TakeRecipientLock(connection, AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, AUserID, ARiyosyaID);
+    } catch (const db::DatabaseError&) {
+        return false;
+    }
+}
+
+bool TZXSystemCtrl::TakeRecipientLock(const TZXSystemConnection& connection, int AUnyoGroupID, int AUnyoProjectID,
+                                      int AUnyoGyomuID, int AUserID, const QString& ARiyosyaID)
+{
     const CommittingTransaction transaction(*connection.Database);
     lockControlRow(connection, kRecipientLockRow);
 
@@ -425,6 +445,16 @@ void TZXSystemCtrl::UnlockRiyosyaGyomu(int AUnyoGroupID, int AUnyoProjectID, int
     const TZXSystemConnection connection = FConnection.Resolved();
     if (connection.Database == nullptr)
         return;
+    try {
+        ReleaseRecipientLock(connection, AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, ARiyosyaID);
+    } catch (const db::DatabaseError&) {
+        // Nothing was released; the row goes stale with its session.
+    }
+}
+
+void TZXSystemCtrl::ReleaseRecipientLock(const TZXSystemConnection& connection, int AUnyoGroupID,
+                                         int AUnyoProjectID, int AUnyoGyomuID, const QString& ARiyosyaID)
+{
     const CommittingTransaction transaction(*connection.Database);
     lockControlRow(connection, kRecipientLockRow);
     const OwnSession own = findOwnSession(connection, FWorkstation);

@@ -182,7 +182,8 @@ private:
 // SERIAL# of SYS.V_$SESSION) opened a recipient in an operation task. A row whose
 // session has ended is stale and is silently replaced by the next taker. Takers and
 // releasers of all workstations serialize on row 3 of BASIC.ＺＸ汎用排他制御; each call
-// runs in a transaction of its own on the connection, which must not have one open.
+// runs in a transaction of its own on the connection, or inside the one the caller
+// holds (whose end then releases row 3).
 class TZXSystemCtrl : public TZXBasic {
     ZX_CLASS(TZXSystemCtrl)
 public:
@@ -230,6 +231,11 @@ public:
                           TDateTime ANow) const;
 
 private:
+    bool TakeRecipientLock(const TZXSystemConnection& AConnection, int AUnyoGroupID, int AUnyoProjectID,
+                           int AUnyoGyomuID, int AUserID, const QString& ARiyosyaID);
+    void ReleaseRecipientLock(const TZXSystemConnection& AConnection, int AUnyoGroupID, int AUnyoProjectID,
+                              int AUnyoGyomuID, const QString& ARiyosyaID);
+
     TZXList* FLoginSessionList;
     TZXNumber* FProcessID;
     TZXList* FGyomuLockList;

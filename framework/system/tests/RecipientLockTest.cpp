@@ -231,6 +231,21 @@ TEST_P(RecipientLockTest, WithoutARecipientNothingIsLocked)
     EXPECT_EQ(a->database().executedStatements(), before);
 }
 
+TEST_P(RecipientLockTest, ALockTakenInsideTheCallersTransactionEndsWithIt)
+{
+    auto a = workstation(kMachineA);
+    auto b = workstation(kMachineB);
+    a->database().startTransaction();
+    bool locked = false;
+    ASSERT_NO_THROW(locked = lock(*a, 101));
+    EXPECT_TRUE(locked);
+    EXPECT_TRUE(a->database().inTransaction()) << "the caller's transaction stays the caller's";
+    a->database().commit();
+    EXPECT_EQ(lockRow(), rowOf(101, a->sid()));
+    EXPECT_FALSE(lock(*b, 102));
+    EXPECT_EQ(shown(), 1u);
+}
+
 // A recipient ID with a quote in it is a value like any other.
 TEST_P(RecipientLockTest, TheRecipientIDIsAValueNotStatementText)
 {
