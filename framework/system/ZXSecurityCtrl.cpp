@@ -16,6 +16,7 @@ ZX_REGISTER_CLASS(TZXAccessRole, TZXBasic)
 ZX_REGISTER_CLASS(TZXAccessGroup, TZXBasic)
 ZX_REGISTER_CLASS(TZXAccessLog, TZXBasic)
 ZX_REGISTER_CLASS(TZXSecurityCtrl, TZXBasic)
+ZX_REGISTER_CLASS(TZXRDSLogonInfo, TZXBasic)
 
 namespace {
 
@@ -324,6 +325,51 @@ TZXAccessLog::TZXAccessLog(TObject* AOwner) : TZXBasic(AOwner)
     insert<TZXText>(*this);
 }
 
+// TZXRDSLogonInfo
+
+TZXRDSLogonInfo::TZXRDSLogonInfo(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FOSUser = KeyInsert(std::make_unique<TZXText>());
+    FOSUserDisp = insert<TZXText>(*this);
+    FLogonScriptDone = insert<TZXText>(*this);
+    FInitLogonTime = insert<TZXDateTime>(*this);
+    FLastLogonTime = insert<TZXDateTime>(*this);
+    FLastDomainName = insert<TZXText>(*this);
+    FLastClientAddress = insert<TZXText>(*this);
+    FLastClientName = insert<TZXText>(*this);
+}
+
+bool TZXRDSLogonInfo::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    TZXLockingSQL sql;
+    sql.IniOn(host(), rmInsert);
+    sql.AddTable(QStringLiteral("BASIC.RDS_LOGONINFO"));
+    sql.SaveClass(QStringLiteral("OSUSER"), FOSUser);
+    sql.SaveClass(QStringLiteral("OSUSER_DISP"), FOSUserDisp);
+    sql.SaveClass(QStringLiteral("LOGON_SCRIPT_DONE"), FLogonScriptDone);
+    sql.SaveClass(QStringLiteral("INIT_LOGONTIME"), FInitLogonTime);
+    sql.SaveClass(QStringLiteral("LAST_LOGONTIME"), FLastLogonTime);
+    sql.SaveClass(QStringLiteral("LAST_DOMAINNAME"), FLastDomainName);
+    sql.SaveClass(QStringLiteral("LAST_CLIENTADDRESS"), FLastClientAddress);
+    sql.SaveClass(QStringLiteral("LAST_CLIENTNAME"), FLastClientName);
+    sql.Run();
+    return !sql.Error();
+}
+
+bool TZXRDSLogonInfo::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    TZXLockingSQL sql;
+    sql.IniOn(host(), rmDelete);
+    sql.AddTable(QStringLiteral("BASIC.RDS_LOGONINFO"));
+    sql.AddWhereEqual(QStringLiteral("OSUSER"), FOSUser);
+    sql.Run();
+    return !sql.Error();
+}
+
 // TZXSecurityCtrl
 
 TZXSecurityCtrl::TZXSecurityCtrl(TObject* AOwner) : TZXBasic(AOwner)
@@ -338,7 +384,7 @@ TZXSecurityCtrl::TZXSecurityCtrl(TObject* AOwner) : TZXBasic(AOwner)
     MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXAccessLog>()));
     KeyInsert(std::make_unique<TZXNumber>());
     KeyInsert(std::make_unique<TZXText>());
-    MemberInsert(TZXList::CreateZXList(this, TZXDataClass()));
+    FRDSLogonInfoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXRDSLogonInfo>()));
 }
 
 TZXSecurityCtrl::~TZXSecurityCtrl()

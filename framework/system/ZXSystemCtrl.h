@@ -382,6 +382,36 @@ private:
     TZXText* FNote;
 };
 
+// One remote-desktop logon row of BASIC.RDS_LOGONINFO, keyed by the login name.
+class TZXRDSLogonInfo : public TZXBasic {
+    ZX_CLASS(TZXRDSLogonInfo)
+public:
+    explicit TZXRDSLogonInfo(TObject* AOwner = nullptr);
+
+    TZXText* OSUser() const { return FOSUser; }
+    TZXText* OSUserDisp() const { return FOSUserDisp; }
+    TZXText* LogonScriptDone() const { return FLogonScriptDone; }
+    TZXDateTime* InitLogonTime() const { return FInitLogonTime; }
+    TZXDateTime* LastLogonTime() const { return FLastLogonTime; }
+    TZXText* LastDomainName() const { return FLastDomainName; }
+    TZXText* LastClientAddress() const { return FLastClientAddress; }
+    TZXText* LastClientName() const { return FLastClientName; }
+
+    // The row written again (deleted, then inserted); the caller holds the transaction.
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+
+private:
+    TZXText* FOSUser;
+    TZXText* FOSUserDisp;
+    TZXText* FLogonScriptDone;
+    TZXDateTime* FInitLogonTime;
+    TZXDateTime* FLastLogonTime;
+    TZXText* FLastDomainName;
+    TZXText* FLastClientAddress;
+    TZXText* FLastClientName;
+};
+
 // The access settings, the list of access groups and the access log.
 class TZXSecurityCtrl : public TZXBasic {
     ZX_CLASS(TZXSecurityCtrl)
@@ -399,6 +429,8 @@ public:
     TZXNumber* AccessGroupID() const { return FAccessGroupID; }
     // Every group, without rights and members.
     TZXList* AccessGroupList() const { return FAccessGroupList; }
+    // TZXRDSLogonInfo rows; filled by their callers.
+    TZXList* RDSLogonInfoList() const { return FRDSLogonInfoList; }
 
     // The connection the log is written on, apart from the host's; connected on demand
     // and owned from now on.
@@ -437,6 +469,7 @@ private:
     TStringList* FLoggedOperations;
     TZXNumber* FAccessGroupID;
     TZXList* FAccessGroupList;
+    TZXList* FRDSLogonInfoList;
     std::unique_ptr<db::Database> FLogDatabase;
     std::unique_ptr<db::Query> FLogQuery;
     std::vector<std::unique_ptr<TZXAccessLog>> FPendingLogs;

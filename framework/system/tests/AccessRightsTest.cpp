@@ -185,6 +185,31 @@ TEST_P(AccessStoreTest, GroupsOfTheSystemAreNeverDeleted)
     EXPECT_EQ(rowsOf(99), 1 + 5 + 2);
 }
 
+TEST_P(AccessStoreTest, ARemoteDesktopLogonRowIsRewrittenAndDeletedByLoginName)
+{
+    const auto saveLogon = [&](const QString& user, const QString& client) {
+        TZXRDSLogonInfo logon;
+        logon.OSUser()->SetText(user);
+        logon.LastClientName()->SetText(client);
+        logon.LastLogonTime()->SetDateTime(rtl::encodeDateTime(2024, 5, 1, 8, 30, 0));
+        host->database().startTransaction();
+        const bool saved = logon.SaveToDB();
+        host->database().commit();
+        return saved;
+    };
+    ASSERT_TRUE(saveLogon(QStringLiteral("care01"), QStringLiteral("PC-1")));
+    ASSERT_TRUE(saveLogon(QStringLiteral("care02"), QStringLiteral("PC-2")));
+    ASSERT_TRUE(saveLogon(QStringLiteral("care01"), QStringLiteral("PC-3")));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from BASIC.RDS_LOGONINFO")), QStringLiteral("2"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select LAST_CLIENTNAME || ' ' || to_char(LAST_LOGONTIME, 'HH24:MI') "
+                                          "from BASIC.RDS_LOGONINFO where OSUSER = 'care01'")),
+              QStringLiteral("PC-3 08:30"));
+    TZXRDSLogonInfo gone;
+    gone.OSUser()->SetText(QStringLiteral("care01"));
+    EXPECT_TRUE(gone.DeleteDB());
+    EXPECT_EQ(host->scalar(QStringLiteral("select OSUSER from BASIC.RDS_LOGONINFO")), QStringLiteral("care02"));
+}
+
 class AccessLogTest : public AccessStoreTest {
 protected:
     void SetUp() override
