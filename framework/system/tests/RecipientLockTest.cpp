@@ -10,6 +10,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/postgres/PostgresServer.h"
+#include "platform/db/sqlite/SessionRegistry.h"
 #include "platform/testing/EngineDatabases.h"
 
 #include <QDeadlineTimer>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <libpq-fe.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,6 +260,35 @@ TEST_P(RecipientLockTest, TheRecipientIDIsAValueNotStatementText)
     EXPECT_EQ(shown(), 0u);
 }
 
+// A client process may carry a thread after a colon ("1234:5678"); the process part
+// alone identifies the program.
+class EmbeddedRecipientLockTest : public RecipientLockTest {};
+
+TEST_P(EmbeddedRecipientLockTest, AClientProcessWithAThreadIsComparedByItsProcess)
+{
+    auto a = workstation(kMachineA);
+    auto b = workstation(kMachineB);
+    const qint64 sidA = a->sid();
+    sqlite3* registry = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db::sqlite::SessionRegistry::registryPath(host->parameters().database).toUtf8().constData(),
+                              &registry, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    const QByteArray update = QStringLiteral("update sessions set process = process || ':5678' where sid = %1")
+                                  .arg(sidA)
+                                  .toUtf8();
+    EXPECT_EQ(sqlite3_exec(registry, update.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(registry);
+    ASSERT_TRUE(host->scalar(QStringLiteral("select PROCESS from SYS.V_$SESSION where SID = %1").arg(sidA))
+                    .endsWith(QStringLiteral(":5678")));
+
+    EXPECT_TRUE(lock(*a, 101));
+    EXPECT_EQ(lockRow(), rowOf(101, sidA)) << "the own session is found by its process part";
+    EXPECT_FALSE(lock(*a, 101));
+    EXPECT_EQ(shown(), 0u) << "and its lock is its own";
+    EXPECT_FALSE(lock(*b, 102));
+    EXPECT_EQ(shown(), 1u);
+}
+
 // The holder's server backend is ended by the administrator.
 class ServerRecipientLockTest : public RecipientLockTest {};
 
@@ -285,6 +316,8 @@ TEST_P(ServerRecipientLockTest, ALockOfATerminatedBackendIsTakenOverSilently)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientLockTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Embedded, EmbeddedRecipientLockTest, ::testing::Values(db::EngineKind::SQLite),
+                         db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Server, ServerRecipientLockTest, ::testing::Values(db::EngineKind::PostgreSQL),
                          db::testing::engineTestName);
 
