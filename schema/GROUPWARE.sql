@@ -592,3 +592,142 @@ CREATE TABLE GROUPWARE.MK汎用項目リスト内容 (
   CONSTRAINT GROUPWARE_MK汎用項目リスト内容_PK PRIMARY KEY (汎用項目ID, 汎用項目リストID)
 )
 /
+-- Access rights, access log, approval circulation and the event records view
+CREATE TABLE GROUPWARE.SCアクセス管理 (
+  アクセスグループID NUMBER(7),
+  ログ有無 VARCHAR2(1 CHAR),
+  ログ保存日数 NUMBER(5),
+  ログ対象操作 VARCHAR2(100 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.SCアクセスグループ (
+  アクセスグループID NUMBER(7) NOT NULL,
+  アクセスグループ名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  フルコントロール VARCHAR2(1 CHAR),
+  アクセス拒否 VARCHAR2(1 CHAR),
+  参照 VARCHAR2(1 CHAR),
+  新規 VARCHAR2(1 CHAR),
+  変更 VARCHAR2(1 CHAR),
+  削除 VARCHAR2(1 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_SCアクセスグループ_PK PRIMARY KEY (アクセスグループID)
+)
+/
+CREATE TABLE GROUPWARE.SCアクセス権限 (
+  アクセスグループID NUMBER(7) NOT NULL,
+  権限ID NUMBER(7) NOT NULL,
+  階層レベル NUMBER(1),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  フルコントロール VARCHAR2(1 CHAR),
+  アクセス拒否 VARCHAR2(1 CHAR),
+  参照 VARCHAR2(1 CHAR),
+  新規 VARCHAR2(1 CHAR),
+  変更 VARCHAR2(1 CHAR),
+  削除 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_SCアクセス権限_PK PRIMARY KEY (アクセスグループID, 権限ID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー権限 (
+  アクセスグループID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  CONSTRAINT GROUPWARE_SUユーザー権限_PK PRIMARY KEY (アクセスグループID, ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SCアクセスログ (
+  ログ日時 DATE,
+  ログ種類 NUMBER(3),
+  操作種類 NUMBER(3),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  ユーザーID NUMBER(7),
+  OSユーザー名 VARCHAR2(100 CHAR),
+  ドメイン名 VARCHAR2(100 CHAR),
+  コンピュータ名 VARCHAR2(100 CHAR),
+  IPアドレス VARCHAR2(40 CHAR),
+  備考 VARCHAR2(400 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.WFM回覧パターン (
+  回覧パターンID NUMBER(7) NOT NULL,
+  履歴NO NUMBER(7) NOT NULL,
+  適用開始日 DATE,
+  適用終了日 DATE,
+  回覧パターン名 VARCHAR2(100 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  居室グループIDS VARCHAR2(400 CHAR),
+  承認順序区分 NUMBER(3),
+  電子回覧使用有無 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_WFM回覧パターン_PK PRIMARY KEY (回覧パターンID, 履歴NO)
+)
+/
+CREATE TABLE GROUPWARE.WFM回覧パターン承認者 (
+  回覧パターンID NUMBER(7) NOT NULL,
+  履歴NO NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  承認者ID NUMBER(7),
+  役職名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_WFM回覧パターン承認者_PK PRIMARY KEY (回覧パターンID, 履歴NO, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.WF電子回覧 (
+  回覧日 DATE NOT NULL,
+  回覧NO NUMBER(7) NOT NULL,
+  回覧種別 NUMBER(3),
+  申請日 DATE,
+  申請者ID NUMBER(7),
+  承認順序区分 NUMBER(3),
+  閲覧制限区分 NUMBER(3),
+  RE運用グループID NUMBER(7),
+  REイベント日 DATE,
+  REイベントID NUMBER(7),
+  BB登録日 DATE,
+  BB掲示板ID NUMBER(7),
+  備考 VARCHAR2(400 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_WF電子回覧_PK PRIMARY KEY (回覧日, 回覧NO)
+)
+/
+CREATE TABLE GROUPWARE.WF電子回覧承認状況 (
+  回覧日 DATE NOT NULL,
+  回覧NO NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  承認者ID NUMBER(7),
+  役職名 VARCHAR2(60 CHAR),
+  承認区分 NUMBER(3),
+  承認日時 DATE,
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_WF電子回覧承認状況_PK PRIMARY KEY (回覧日, 回覧NO, SEQNO)
+)
+/
+CREATE OR REPLACE VIEW GROUPWARE.REイベント記録VIEW AS
+SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザーID, A.主体ID, A.居室グループID, A.利用者ID,
+       A.時間範囲ID, A.対象日, A.対象日時, A.対象月, A.対象期間S, A.対象期間E, A.運用事業ID, A.運用業務ID,
+       A.業務区分ID, A.登録状況, A.次回有無, A.XML有無, A.親イベント日, A.親イベントID, A.バージョン番号,
+       A.作成日時, A.作成者ID, A.更新日時, A.更新者ID, A.連携キー,
+       C.運用種別ID, E.プログラムID, G.運用グループ略名, C.運用事業略名, E.運用業務名,
+       CASE A.時間範囲ID WHEN 1 THEN A.対象日 WHEN 2 THEN TRUNC(A.対象日時)
+            WHEN 3 THEN TO_DATE(TO_CHAR(A.対象月 * 100 + 1), 'YYYYMMDD') ELSE A.対象期間S END 抽出期間S,
+       CASE A.時間範囲ID WHEN 1 THEN A.対象日 WHEN 2 THEN TRUNC(A.対象日時)
+            WHEN 3 THEN TO_DATE(TO_CHAR(DECODE(MOD(A.対象月, 100), 12, A.対象月 + 89, A.対象月 + 1) * 100 + 1), 'YYYYMMDD') - 1
+            ELSE A.対象期間E END 抽出期間E,
+       K.居室グループ名, -1 サービス機関ID
+  FROM GROUPWARE.REイベント記録 A, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 C, GROUPWARE.UG運用業務 E,
+       GROUPWARE.UG居室グループ K
+ WHERE A.運用グループID = G.運用グループID (+)
+   AND A.運用グループID = C.運用グループID (+) AND A.運用事業ID = C.運用事業ID (+)
+   AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
+   AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
+/

@@ -37,6 +37,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -322,6 +323,9 @@ private:
     void TakeHostDatabase();
     bool ExecuteStatement(db::Query& AQuery);
     bool OpenTable(db::Table& ATable);
+    // Runs a statement of a table (a key search, a post); false with ErrorMsg set when
+    // the engine failed, after showing the failure unless the dialog is suppressed.
+    bool RunTableStatement(const std::function<void()>& AStatement);
     void BindConditions();
     void SetParam(const TZXParam& AParam);
     void ClearParts();

@@ -270,7 +270,7 @@ void TZXSQL::Run()
             table.setKey();
             for (int index = 0; index < FParamList->Count(); ++index)
                 SetParam(*static_cast<const TZXParam*>(FParamList->Items(index)));
-            table.gotoKey();
+            FError = !RunTableStatement([&table] { table.gotoKey(); });
         }
         break;
     }
@@ -281,7 +281,7 @@ void TZXSQL::Run()
             table.insert();
             for (int index = 0; index < FParamList->Count(); ++index)
                 SetParam(*static_cast<const TZXParam*>(FParamList->Items(index)));
-            table.post();
+            FError = !RunTableStatement([&table] { table.post(); });
         }
         break;
     }
@@ -450,6 +450,21 @@ void TZXSQL::EndTransaction()
         FDataBase->rollback();
     else
         FDataBase->commit();
+}
+
+bool TZXSQL::RunTableStatement(const std::function<void()>& AStatement)
+{
+    // A failing search or post is a database failure like any other: caught, recorded
+    // and shown unless the dialog is suppressed.
+    try {
+        AStatement();
+        return true;
+    } catch (const db::EngineError& error) {
+        FErrorMsg = zx::EngineMessages(error);
+    }
+    if (FShowErrDlg)
+        ZXR().MError(zx::DatabaseErrorText(FErrorMsg));
+    return false;
 }
 
 bool TZXSQL::DBOpenSQL(db::Dataset* DataSet)

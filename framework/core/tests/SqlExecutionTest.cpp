@@ -361,6 +361,28 @@ TEST_P(SqlExecutionTest, TableModesStoreAndFindBlobsAndLongTextsByKey)
     EXPECT_TRUE(sql.GetEOF());
 }
 
+TEST_P(SqlExecutionTest, AFailingPostOfATableIsADatabaseErrorNotAnException)
+{
+    TZXNumber id;
+    id.SetNumber(7);
+    const auto post = [&](bool silent) {
+        sql.Ini(nullptr, rmTblInsert);
+        sql.AddTable(QStringLiteral("TEST.値"));
+        sql.SaveClass(QStringLiteral("ID"), &id);
+        silent ? sql.RunSilent() : sql.Run();
+    };
+    post(false);
+    ASSERT_FALSE(sql.Error());
+    ASSERT_NO_THROW(post(false));
+    EXPECT_TRUE(sql.Error()) << "the key exists";
+    EXPECT_FALSE(sql.ErrorMsg().isEmpty());
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    ASSERT_NO_THROW(post(true));
+    EXPECT_TRUE(sql.Error());
+    EXPECT_EQ(host.messages().messages().size(), 1u) << "a silent run shows nothing";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.値")), QStringLiteral("1"));
+}
+
 TEST_P(SqlExecutionTest, BuildersOwnTableFindsTheDatabaseByNameInTheHostSession)
 {
     db::Database& other = host.context().clSession->addDatabase(QStringLiteral("OTHER"), db::ConnectionParameters::inMemory());

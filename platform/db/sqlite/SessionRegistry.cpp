@@ -52,7 +52,7 @@ std::optional<rtl::TDateTime> dateOf(const Value& value)
 } // namespace
 
 SessionRegistry::SessionRegistry(const QString& database, const SessionIdentity& identity, int busyTimeoutMs)
-    : m_identity(identity)
+    : m_identity(identity), m_localMachine(SessionIdentity::ofThisProcess().machine)
 {
     const QString path = registryPath(database);
     const int result = sqlite3_open_v2(path.toUtf8().constData(), &m_connection,
@@ -96,6 +96,16 @@ QString SessionRegistry::registryPath(const QString& database)
     if (database == QLatin1String(":memory:"))
         return database;
     return database + QStringLiteral("-sessions");
+}
+
+bool SessionRegistry::isOfEndedLocalProcess(const Value& process, const Value& machine, const Value& logonTime) const
+{
+    if (process.kind() != Value::Kind::Text || machine.kind() != Value::Kind::Text ||
+        machine.textValue().compare(m_localMachine, Qt::CaseInsensitive) != 0)
+        return false;
+    bool numeric = false;
+    const qint64 processId = process.textValue().section(QLatin1Char(':'), 0, 0).toLongLong(&numeric);
+    return numeric && hasLocalProcessEnded(processId, dateOf(logonTime));
 }
 
 void SessionRegistry::dropRowsOfEndedProcesses()
@@ -169,6 +179,11 @@ std::vector<std::vector<Value>> SessionRegistry::rows() const
                                           " program, osuser, logon_time FROM sessions ORDER BY sid"));
     std::vector<std::vector<Value>> rows;
     while (select.step()) {
+        // A process of this machine that ended without closing (a crash) has no
+        // session any more, although its row stays until the next connection of
+        // its machine registers.
+        if (isOfEndedLocalProcess(select.column(4), select.column(5), select.column(8)))
+            continue;
         std::vector<Value> row;
         for (int column = 0; column < int(columnNames().size()); ++column)
             row.push_back(select.column(column));

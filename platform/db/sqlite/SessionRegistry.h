@@ -41,15 +41,18 @@ public:
     static const std::vector<const char*>& columnNames();
     // Declared types (LOGON_TIME is a date).
     static const std::vector<const char*>& columnTypes();
-    // All rows, each with one value per column.
+    // All rows, each with one value per column; the rows of processes of this
+    // machine that have ended are left out.
     std::vector<std::vector<Value>> rows() const;
 
 private:
     void dropRowsOfEndedProcesses();
     void insertOwnRow();
+    bool isOfEndedLocalProcess(const Value& process, const Value& machine, const Value& logonTime) const;
 
     sqlite3* m_connection = nullptr;
     SessionIdentity m_identity;
+    QString m_localMachine;  // this machine, as sessions name it
     qint64 m_sid = 0;
 };
 

@@ -95,6 +95,26 @@ protected:
         sqlite3_close(registry);
     }
 
+    // The client identifiers of the registry's rows, as stored, whether or not
+    // the view lists them.
+    QStringList registryIdentifiers()
+    {
+        QStringList identifiers;
+        sqlite3* registry = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(sqlite::SessionRegistry::registryPath(path()).toUtf8().constData(), &registry,
+                                  SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(registry, "select coalesce(client_identifier, '') from sessions order by sid", -1,
+                                     &select, nullptr),
+                  SQLITE_OK);
+        while (sqlite3_step(select) == SQLITE_ROW)
+            identifiers << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)));
+        sqlite3_finalize(select);
+        sqlite3_close(registry);
+        return identifiers;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<Database> host;
 };
@@ -141,9 +161,14 @@ TEST_F(SessionViewTest, RowsOfEndedProcessesOfThisMachineAreDroppedWhenAConnecti
     addRegistryRow(QString::number(deadProcessId()) + QStringLiteral(":1234"), thisMachine.toLower(),
                    QStringLiteral("crashed"));
     addRegistryRow(QString::number(deadProcessId()), QStringLiteral("OFFICE\\PC99"), QStringLiteral("remote"));
-    ASSERT_EQ(sessions(*host).size(), 3u);
+    ASSERT_EQ(registryIdentifiers(), (QStringList{QString(), QStringLiteral("crashed"), QStringLiteral("remote")}));
+    // The ended process has no session any more even before its row is dropped.
+    const std::vector<SessionRow> before = sessions(*host);
+    ASSERT_EQ(before.size(), 2u);
+    EXPECT_EQ(before[1].clientIdentifier, QStringLiteral("remote"));
 
     auto next = connectAs(thisMachine, QCoreApplication::applicationPid());
+    EXPECT_EQ(registryIdentifiers(), (QStringList{QString(), QStringLiteral("remote"), QString()}));
     const std::vector<SessionRow> rows = sessions(*next);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].machine, thisMachine);  // this program's host connection

@@ -1,0 +1,455 @@
+// The event record: a save checks the user's right, numbers the event per group and
+// day, writes the access log on its own connection, the event row, its XML document
+// and its circulation, and marks the earlier events of its chain; a failure at any
+// statement leaves no partial rows while the log row of the attempt stays. Loads find
+// events by key or by target, with their document, circulation and children; the
+// previous event of a chain is found; deletes clear the chain's flags.
+
+#include "SystemTestSupport.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/system/ZXEventRec.h"
+
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+// A care record with one property of its own, kept in the event's XML document.
+class TTestCareRecord : public TZXEventRec {
+    ZX_CLASS(TTestCareRecord)
+public:
+    explicit TTestCareRecord(TObject* AOwner = nullptr) : TZXEventRec(AOwner)
+    {
+        FMemo = MemberInsert(std::make_unique<TZXText>());
+        XMLUmu()->SetValue(true);
+    }
+    TZXText* Memo() const { return FMemo; }
+
+    void Clear() override
+    {
+        TZXEventRec::Clear();
+        XMLUmu()->SetValue(true);
+    }
+
+private:
+    TZXText* FMemo;
+};
+
+ZX_REGISTER_CLASS(TTestCareRecord, TZXEventRec, zx::publish(QStringLiteral("Memo"), &TTestCareRecord::Memo))
+
+namespace {
+
+constexpr int kGroup = 1;
+constexpr int kProject = 2;
+constexpr int kTask = 3;
+constexpr int kUser = 101;
+const QString kRecipient = QStringLiteral("0000000042");
+
+TDateTime day(int year, int month, int dayOfMonth)
+{
+    return rtl::encodeDate(year, month, dayOfMonth);
+}
+
+// The running program as the event record sees it: user 101 on task (1, 2, 3) with the
+// rights of a group, the access log on its own connection and the numbering.
+class TestProgram : public TZXEventRecHost {
+public:
+    explicit TestProgram(const testhost::TestHost& host)
+    {
+        security.SetLogConnection(std::make_unique<db::Database>(QStringLiteral("LOG"), host.parameters()));
+        EXPECT_TRUE(security.LoadFromDB());
+        security.CurrentLog()->UserID()->SetNumber(kUser);
+    }
+
+    int UserID() const override { return kUser; }
+    int UnyoGroupID() const override { return kGroup; }
+    int UnyoProjectID() const override { return kProject; }
+    int UnyoGyomuID() const override { return kTask; }
+    bool CheckAccessRight(int AOperationKind) override
+    {
+        if (rights.IsAccessRight(AOperationKind, kGroup, kProject, kTask))
+            return true;
+        ZXR().MWarning(QStringLiteral("権限がありません。"));
+        return false;
+    }
+    TZXSecurityCtrl* SecurityCtrl() override { return &security; }
+    TZXSystemCtrl* SystemCtrl() override { return &system; }
+    TZXUnyoTypeCtrl* UnyoTypeCtrl() override { return nullptr; }
+    TZXUnyoGroupCtrl* UnyoGroupCtrl() override { return nullptr; }
+
+    TZXAccessGroup rights;
+    TZXSecurityCtrl security;
+    TZXSystemCtrl system;
+};
+
+class EventRecTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        host = systemtest::makeHost(GetParam());
+        if (!host->available())
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+        host->run(QStringLiteral("insert into GROUPWARE.SC運用排他管理 (運用グループID, 管理区分) values (1, 1)"));
+        host->run(QStringLiteral("insert into GROUPWARE.SCアクセス管理 (ログ有無) values ('2')"));
+        host->run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID) "
+                                 "values (1, 2, 3, 'ケア記録', 40)"));
+        program = std::make_unique<TestProgram>(*host);
+    }
+
+    std::unique_ptr<TTestCareRecord> record(TDateTime target, const QString& recipient = kRecipient)
+    {
+        auto event = std::make_unique<TTestCareRecord>();
+        event->SetHost(program.get());
+        TZXOpenKey& key = *event->ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(kGroup);
+        key.ZXUnyoProjectID()->SetNumber(kProject);
+        key.ZXUnyoGyomuID()->SetNumber(kTask);
+        key.ZXSubjectID()->SetNumber(skRecipient);
+        key.ZXRiyosyaID()->SetText(recipient);
+        key.ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("佐藤 花子"));
+        key.ZXTimeSpanID()->SetNumber(tsDate);
+        key.ZXDate()->SetDate(target);
+        key.ZXUserID()->SetNumber(kUser);
+        event->Memo()->SetText(QStringLiteral("食事全量摂取"));
+        return event;
+    }
+
+    // Saves in a transaction of its own, as a screen does; the kept log rows follow.
+    bool save(TZXEventRec& event)
+    {
+        host->database().startTransaction();
+        const bool saved = event.SaveToDB();
+        if (saved)
+            host->database().commit();
+        else
+            host->database().rollback();
+        program->security.FlushLog();
+        return saved;
+    }
+
+    bool remove(TZXEventRec& event)
+    {
+        host->database().startTransaction();
+        const bool removed = event.DeleteDB();
+        host->database().commit();
+        program->security.FlushLog();
+        return removed;
+    }
+
+    QString flags()
+    {
+        db::Query query(host->database());
+        query.setSql(QStringLiteral("select イベントID, 次回有無 from GROUPWARE.REイベント記録 order by イベントID"));
+        query.open();
+        QStringList texts;
+        for (; !query.eof(); query.next())
+            texts << query.field(0).asText() + QLatin1Char(':') + query.field(1).asText();
+        return texts.join(QLatin1Char(' '));
+    }
+
+    int logRows() { return host->scalar(QStringLiteral("select count(*) from GROUPWARE.SCアクセスログ")).toInt(); }
+
+    std::unique_ptr<testhost::TestHost> host;
+    std::unique_ptr<TestProgram> program;
+};
+
+TEST_P(EventRecTest, ASaveNumbersTheEventAndStoresItsRowDocumentAndLog)
+{
+    auto first = record(day(2024, 5, 1));
+    ASSERT_TRUE(save(*first));
+    EXPECT_EQ(first->GetEventDate()->Date(), rtl::today());
+    EXPECT_EQ(first->GetEventID()->Number(), 1);
+    auto second = record(day(2024, 5, 2));
+    ASSERT_TRUE(save(*second));
+    EXPECT_EQ(second->GetEventID()->Number(), 2);
+
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録XML")), QStringLiteral("2"));
+    EXPECT_FALSE(host->scalar(QStringLiteral("select XMLデータ from GROUPWARE.REイベント記録XML where イベントID = 1"))
+                     .contains(QStringLiteral("OpenKey"), Qt::CaseInsensitive))
+        << "the key never travels inside the document";
+    EXPECT_EQ(host->scalar(QStringLiteral("select 作成者ID from GROUPWARE.REイベント記録 where イベントID = 1")),
+              QString::number(kUser));
+    EXPECT_EQ(logRows(), 2);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 操作種類 || ' ' || 備考 from GROUPWARE.SCアクセスログ "
+                                          "where 備考 like '%5月1日'")),
+              QStringLiteral("6 佐藤 花子／") + first->ZXOpenKey()->ZXDate()->WarekiString());
+
+    TTestCareRecord loaded;
+    loaded.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(kGroup);
+    loaded.GetEventDate()->SetDate(rtl::today());
+    loaded.GetEventID()->SetNumber(1);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_TRUE(loaded.Exists()->Value());
+    EXPECT_EQ(loaded.Memo()->Text(), QStringLiteral("食事全量摂取"));
+    EXPECT_EQ(loaded.ZXOpenKey()->ZXRiyosyaID()->Text(), kRecipient);
+    EXPECT_EQ(loaded.ZXOpenKey()->ZXDate()->Date(), day(2024, 5, 1));
+    EXPECT_EQ(loaded.ZXOpenKey()->ZXProgramID()->Number(), 40) << "read from the view";
+    EXPECT_EQ(loaded.UnyoGyomuName()->Text(), QStringLiteral("ケア記録"));
+    EXPECT_EQ(loaded.TourokuJyokyo()->Number(), 3);
+    EXPECT_TRUE(loaded.JikaiUmu()->Value()) << "the second event came later";
+
+    // A change is logged as one.
+    loaded.Memo()->SetText(QStringLiteral("半量"));
+    loaded.SetHost(program.get());
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SCアクセスログ where 操作種類 = 7")),
+              QStringLiteral("1"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("2"));
+}
+
+// Everything but the access log, which stays whatever the save's transaction does.
+QStringList withoutLog(const QStringList& snapshot)
+{
+    QStringList kept;
+    bool inLog = false;
+    for (const QString& line : snapshot) {
+        if (!line.startsWith(QStringLiteral("  ")))
+            inLog = line.contains(QStringLiteral("SCアクセスログ"));
+        if (!inLog)
+            kept << line;
+    }
+    return kept;
+}
+
+TEST_P(EventRecTest, AFailureAtAnyStatementOfTheSaveLeavesNoPartialRowsButItsLogRow)
+{
+    auto earlier = record(day(2024, 4, 30));
+    ASSERT_TRUE(save(*earlier));
+    int failures = 0;
+    int loggedFailures = 0;
+    for (int failing = 1; failing < 200; ++failing) {
+        auto event = record(day(2024, 5, 1));
+        event->WorkFlow()->HasWorkFlow()->SetValue(true);
+        auto* state = static_cast<TZXWorkFlowApprovalState*>(event->WorkFlow()->ApprovalStateList()->ZXAdd());
+        state->ApprovalUserID()->SetNumber(102);
+        state->ApprovalKbn()->SetNumber(akNotApproved);
+        const QStringList before = withoutLog(db::testing::databaseSnapshot(host->database()));
+        const int logsBefore = logRows();
+        bool saved = false;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(host->database(), failing);
+            saved = save(*event);
+            fired = fault.fired();
+        }
+        if (!fired) {
+            ASSERT_TRUE(saved);
+            break;
+        }
+        ++failures;
+        EXPECT_FALSE(saved) << "statement " << failing << " failed unnoticed";
+        EXPECT_EQ(withoutLog(db::testing::databaseSnapshot(host->database())), before)
+            << "statement " << failing << " left partial rows";
+        if (logRows() > logsBefore)
+            ++loggedFailures;
+        else
+            EXPECT_EQ(loggedFailures, 0) << "a later failure lost the log row of its attempt";
+    }
+    EXPECT_GE(failures, 8);
+    EXPECT_GE(loggedFailures, 4) << "the row, its document, the chain and the circulation come after the log";
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧承認状況")), QStringLiteral("1"));
+    EXPECT_EQ(flags(), QStringLiteral("1:2 2:1"));
+}
+
+TEST_P(EventRecTest, ARefusedSaveWritesNothing)
+{
+    program->rights.DefaultRole()->SetRights(arReference);
+    auto event = record(day(2024, 5, 1));
+    EXPECT_FALSE(save(*event));
+    EXPECT_EQ(host->messages().lastMessage().text, QStringLiteral("権限がありません。"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QStringLiteral("0"));
+    EXPECT_EQ(logRows(), 0);
+}
+
+TEST_P(EventRecTest, TheChainMarksEarlierEventsAndADeleteClearsThem)
+{
+    auto first = record(day(2024, 5, 1));
+    auto second = record(day(2024, 5, 2));
+    auto other = record(day(2024, 5, 1), QStringLiteral("0000000099"));
+    ASSERT_TRUE(save(*first));
+    ASSERT_TRUE(save(*other));
+    ASSERT_TRUE(save(*second));
+    EXPECT_EQ(flags(), QStringLiteral("1:2 2:1 3:1")) << "another recipient's event is no part of the chain";
+    auto third = record(day(2024, 5, 3));
+    ASSERT_TRUE(save(*third));
+    EXPECT_EQ(flags(), QStringLiteral("1:2 2:1 3:2 4:1"));
+
+    ASSERT_TRUE(remove(*third));
+    EXPECT_EQ(flags(), QStringLiteral("1:1 2:1 3:1"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SCアクセスログ where 操作種類 = 8")),
+              QStringLiteral("1"));
+
+    // With the same-day flag an earlier event of the same target date counts.
+    auto sameDay = record(day(2024, 5, 2));
+    sameDay->SameDay()->SetText(QStringLiteral("1"));
+    ASSERT_TRUE(save(*sameDay));
+    EXPECT_EQ(flags(), QStringLiteral("1:2 2:1 3:2 5:1"));
+}
+
+TEST_P(EventRecTest, ThePreviousEventIsTheLatestEarlierOneOfTheChain)
+{
+    for (int dayOfMonth : {1, 2, 3})
+        ASSERT_TRUE(save(*record(day(2024, 5, dayOfMonth))));
+    auto unsaved = record(day(2024, 5, 9));
+    ASSERT_TRUE(unsaved->LoadPrevEventRec(TZXDataClass::Of<TTestCareRecord>(), QString()));
+    EXPECT_EQ(unsaved->PrevEventRec()->GetEventID()->Number(), 3) << "without an ID the latest counts";
+    EXPECT_EQ(static_cast<TTestCareRecord*>(unsaved->PrevEventRec())->Memo()->Text(), QStringLiteral("食事全量摂取"));
+
+    TTestCareRecord second;
+    second.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(kGroup);
+    second.GetEventDate()->SetDate(rtl::today());
+    second.GetEventID()->SetNumber(2);
+    ASSERT_TRUE(second.LoadFromDB());
+    ASSERT_TRUE(second.LoadPrevEventRec(TZXDataClass::Of<TTestCareRecord>(), QString()));
+    EXPECT_EQ(second.PrevEventRec()->GetEventID()->Number(), 1);
+    EXPECT_FALSE(second.PrevEventRec()->LoadPrevEventRec(TZXDataClass::Of<TTestCareRecord>(), QString()))
+        << "a previous event does not look further back";
+
+    EXPECT_FALSE(unsaved->LoadPrevEventRec(TZXDataClass::Of<TTestCareRecord>(), QStringLiteral("5, 6")))
+        << "no event of those business kinds";
+    EXPECT_EQ(unsaved->PrevEventRec(), nullptr);
+    EXPECT_FALSE(unsaved->LoadPrevEventRec(TZXDataClass::Of<TTestCareRecord>(), QStringLiteral("1) or (1=1")))
+        << "the business kinds are values, not statement text";
+}
+
+TEST_P(EventRecTest, ParentsAndChildren)
+{
+    auto parent = record(day(2024, 5, 1));
+    ASSERT_TRUE(save(*parent));
+    for (int dayOfMonth : {2, 3}) {
+        auto child = record(day(2024, 5, dayOfMonth));
+        child->ParentEventDate()->Assign(parent->GetEventDate());
+        child->ParentEventID()->Assign(parent->GetEventID());
+        ASSERT_TRUE(save(*child));
+    }
+    auto unrelated = record(day(2024, 5, 4));
+    ASSERT_TRUE(save(*unrelated));
+
+    TTestCareRecord loaded;
+    loaded.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(kGroup);
+    loaded.GetEventDate()->SetDate(rtl::today());
+    loaded.GetEventID()->SetNumber(1);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.ChildList()->Count(), 2);
+    EXPECT_EQ(static_cast<TZXEventRec*>(loaded.ChildList()->Items(0))->GetEventID()->Number(), 3) << "newest first";
+
+    // With the same-parent flag only the parent and its children are searched.
+    auto sibling = record(day(2024, 5, 9));
+    sibling->SameParent()->SetValue(true);
+    sibling->ParentEventDate()->Assign(parent->GetEventDate());
+    sibling->ParentEventID()->Assign(parent->GetEventID());
+    ASSERT_TRUE(sibling->LoadPrevEventRec(TZXDataClass::Of<TTestCareRecord>(), QString()));
+    EXPECT_EQ(sibling->PrevEventRec()->GetEventID()->Number(), 3);
+
+    loaded.SetHost(program.get());
+    ASSERT_TRUE(remove(loaded));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録 where 親イベントID = 1")),
+              QStringLiteral("2"))
+        << "children stay with their parent key";
+}
+
+TEST_P(EventRecTest, AnEventIsFoundByItsTargetAndStaysNewWithoutOne)
+{
+    auto stored = record(day(2024, 5, 1));
+    ASSERT_TRUE(save(*stored));
+    auto lookup = record(day(2024, 5, 1));
+    lookup->Memo()->Clear();
+    ASSERT_TRUE(lookup->LoadFromDB());
+    EXPECT_TRUE(lookup->Exists()->Value());
+    EXPECT_EQ(lookup->GetEventID()->Number(), 1);
+    EXPECT_EQ(lookup->Memo()->Text(), QStringLiteral("食事全量摂取"));
+
+    auto none = record(day(2024, 6, 1));
+    none->ZXOpenKey()->ZXUserID()->SetNumber(7);
+    ASSERT_TRUE(none->LoadFromDB());
+    EXPECT_FALSE(none->Exists()->Value());
+    EXPECT_TRUE(none->GetEventID()->IsNull());
+    EXPECT_EQ(none->ZXOpenKey()->ZXUserID()->Number(), kUser) << "the current user writes it";
+
+    // A document that went missing makes the event read as not existing.
+    host->run(QStringLiteral("delete from GROUPWARE.REイベント記録XML"));
+    auto lost = record(day(2024, 5, 1));
+    ASSERT_TRUE(lost->LoadFromDB());
+    EXPECT_FALSE(lost->Exists()->Value());
+    EXPECT_TRUE(lost->Memo()->IsNull());
+}
+
+TEST_P(EventRecTest, ACirculationIsSavedAndLoadedWithItsEvent)
+{
+    auto event = record(day(2024, 5, 1));
+    TZXWorkFlow& flow = *event->WorkFlow();
+    flow.HasWorkFlow()->SetValue(true);
+    flow.ApprovalOrderKbn()->SetNumber(aokFixed);
+    for (int user : {102, 103}) {
+        auto* state = static_cast<TZXWorkFlowApprovalState*>(flow.ApprovalStateList()->ZXAdd());
+        state->ApprovalUserID()->SetNumber(user);
+        state->ApprovalKbn()->SetNumber(akNotApproved);
+    }
+    ASSERT_TRUE(save(*event));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 回覧種別 || ',' || RE運用グループID || ',' || REイベントID "
+                                          "from GROUPWARE.WF電子回覧")),
+              QStringLiteral("1,1,1"));
+
+    auto loaded = record(day(2024, 5, 1));
+    ASSERT_TRUE(loaded->LoadFromDB());
+    EXPECT_TRUE(loaded->WorkFlow()->HasWorkFlow()->Value());
+    EXPECT_EQ(loaded->WorkFlow()->ApprovalStateList()->Count(), 2);
+    EXPECT_EQ(loaded->WorkFlow()->GetApprovalStateText(102), QStringLiteral("他の承認待ち"));
+
+    ASSERT_TRUE(remove(*loaded));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧")), QStringLiteral("0"));
+}
+
+TEST_P(EventRecTest, AMonthIsStoredAsYearAndMonth)
+{
+    auto monthly = record(0);
+    monthly->ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsMonth);
+    monthly->ZXOpenKey()->ZXDate()->SetIsNull(true);
+    monthly->ZXOpenKey()->ZXMonthDate()->SetDate(day(2024, 5, 1));
+    ASSERT_TRUE(save(*monthly));
+    auto daily = record(day(2024, 5, 1));
+    ASSERT_TRUE(save(*daily));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 対象月 from GROUPWARE.REイベント記録 where イベントID = 1")),
+              QStringLiteral("202405"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録 where 対象月 is null")),
+              QStringLiteral("1"));
+    auto next = record(0);
+    next->ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsMonth);
+    next->ZXOpenKey()->ZXDate()->SetIsNull(true);
+    next->ZXOpenKey()->ZXMonthDate()->SetDate(day(2024, 6, 1));
+    ASSERT_TRUE(save(*next));
+    EXPECT_EQ(flags(), QStringLiteral("1:2 2:1 3:1")) << "the earlier month is marked";
+    auto lookup = record(0);
+    lookup->ZXOpenKey()->ZXTimeSpanID()->SetNumber(tsMonth);
+    lookup->ZXOpenKey()->ZXMonthDate()->SetDate(day(2024, 5, 1));
+    ASSERT_TRUE(lookup->LoadFromDB());
+    EXPECT_EQ(lookup->GetEventID()->Number(), 1);
+    EXPECT_EQ(lookup->ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), 202405);
+}
+
+TEST(EventTitleTest, TheTitleJoinsTheNonEmptyParts)
+{
+    TZXEventRec event;
+    TZXOpenKey& key = *event.ZXOpenKey();
+    key.ZXSubjectID()->SetNumber(skRecipient);
+    key.ZXRiyosyaID()->SetText(kRecipient);
+    key.ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("佐藤 花子"));
+    key.ZXTimeSpanID()->SetNumber(tsDate);
+    key.ZXDate()->SetDate(day(2024, 5, 1));
+    EXPECT_EQ(event.GetEventTitle(QStringLiteral("／")), QStringLiteral("佐藤 花子／令和6年5月1日"));
+    key.ZXTimeSpanID()->SetNumber(tsMonth);
+    key.ZXMonthDate()->SetDate(day(2024, 5, 1));
+    EXPECT_EQ(event.GetTargetText(), QStringLiteral("令和6年5月"));
+    key.ZXTimeSpanID()->SetNumber(tsPeriodTitle);
+    key.ZXDateRange()->FrDate()->SetDate(day(2024, 5, 1));
+    key.ZXDateRange()->ToDate()->SetDate(day(2024, 5, 31));
+    EXPECT_EQ(event.GetTargetText(), QStringLiteral("5/1～5/31"));
+    key.ZXTimeSpanID()->SetNumber(9);
+    EXPECT_EQ(event.GetEventTitle(QStringLiteral("／")), QStringLiteral("佐藤 花子")) << "no separator at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventRecTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
