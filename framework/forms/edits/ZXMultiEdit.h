@@ -151,6 +151,9 @@ public:
     // Focuses the first usable inner control, bringing its tab pages to the front.
     virtual void ZXSetFocus();
 
+    // Handler of every inner control's change: raises the notification (not while
+    // loading).
+    virtual void LinkData(QObject* ASender);
     // The change notification of the edit AEdit with its value (a list edit gives the
     // chosen entry's object).
     void DoZXChange(TZXCustomEdit* AEdit, TZXObject* AValue);
@@ -189,8 +192,6 @@ protected:
     // A text right of the body (a unit such as "円").
     void SetTrailingText(const QString& AText);
 
-    // Handler of every inner control's change: raises the notification.
-    virtual void LinkData(QObject* ASender);
     // Colours the inner controls.
     virtual void SetEditColor(TColor AColor);
     // Applies the enabled state to one inner control: plain edits and memos become

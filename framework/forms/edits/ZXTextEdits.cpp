@@ -64,6 +64,11 @@ const QString lineBreakText = QStringLiteral("#13#10");
 
 } // namespace
 
+QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent)
+{
+    return new InputRuleValidator(allowedCharacters(AType), AByteLimit, AParent);
+}
+
 // ---- TZXCustomTextEdit --------------------------------------------------------------
 
 TZXCustomTextEdit::TZXCustomTextEdit(QWidget* AParent) : TZXCustomEdit(AParent) {}
@@ -152,7 +157,7 @@ void TZXCustomTextEdit::ApplyInputRules()
 {
     if (auto* edit = qobject_cast<QLineEdit*>(FInner)) {
         delete edit->validator();
-        edit->setValidator(new InputRuleValidator(allowedCharacters(FZXEditType), FZXMaxLength, edit));
+        edit->setValidator(MakeInputValidator(FZXEditType, FZXMaxLength, edit));
         edit->setReadOnly(FZXEditType == ttLabel || !ZXEnabled());
         Qt::InputMethodHints hints = Qt::ImhNone;
         switch (FZXEditType) {

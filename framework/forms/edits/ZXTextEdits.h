@@ -11,6 +11,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QValidator;
 class TZXFloat;
 class TZXNumber;
 class TZXText;
@@ -27,6 +28,11 @@ enum TZXEditType : quint8 {
     ttIMEClose,
     ttLabel,
 };
+
+// The input rules of an edit type on a one-line edit: the characters the type
+// allows and a limit in CP932 bytes (0 none). Input that breaks them is refused
+// whole, so half of a double-byte character is never taken.
+QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* AParent);
 
 class TZXCustomTextEdit : public TZXCustomEdit {
     Q_OBJECT
