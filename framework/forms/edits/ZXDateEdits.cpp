@@ -173,6 +173,7 @@ TZXDateEdit::TZXDateEdit(QWidget* AParent)
     AddInner(FNextDay);
     AddInner(FNextMonth);
     AddInner(FCheck);
+    Body()->addStretch();
     connect(FPicker, &QDateEdit::dateChanged, this, [this] { PickerChanged(); });
     connect(FCheck, &QCheckBox::clicked, this, [this] { SetDateNull(); });
     connect(FPrevMonth, &QPushButton::clicked, this, [this] { ChangeButtonClick(true, -1); });
@@ -477,6 +478,7 @@ TZXDateRangeEdit::TZXDateRangeEdit(QWidget* AParent)
     auto* wave = new QLabel(QStringLiteral("～"));
     AddInner(wave);
     AddInner(FTo);
+    Body()->addStretch();
     SetZXCheckVisibles(cvNone);
 }
 
@@ -833,6 +835,7 @@ TZXWarekiRangeEdit::TZXWarekiRangeEdit(QWidget* AParent)
     layout->addWidget(FFrom);
     layout->addWidget(FTo);
     AddInner(column);
+    Body()->addStretch();
 }
 
 void TZXWarekiRangeEdit::SetZXObject(TZXDateRange* AValue)

@@ -110,6 +110,8 @@ void TZXCustomEdit::PlaceLabel()
     FGrid->removeWidget(FLabel);
     FGrid->removeWidget(FBodyWidget);
     FGrid->removeWidget(FTrailing);
+    FGrid->setColumnStretch(0, FZXLabelAlign == laTop ? 1 : 0);
+    FGrid->setColumnStretch(1, FZXLabelAlign == laTop ? 0 : 1);
     if (FZXLabelAlign == laTop) {
         FLabel->setMinimumWidth(0);
         FGrid->addWidget(FLabel, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -170,6 +172,9 @@ void TZXCustomEdit::LabelClick(QObject*)
 
 void TZXCustomEdit::AddInner(QWidget* AControl)
 {
+    // A part that is an edit itself takes the room it needs, no more.
+    if (qobject_cast<TZXCustomEdit*>(AControl) != nullptr)
+        AControl->setSizePolicy(QSizePolicy::Maximum, AControl->sizePolicy().verticalPolicy());
     AControl->setParent(FBodyWidget);
     FBody->addWidget(AControl);
 }

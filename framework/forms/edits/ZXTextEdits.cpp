@@ -461,6 +461,9 @@ TZXMemoEdit::TZXMemoEdit(QWidget* AParent) : TZXCustomTextEdit(AParent), FMemo(n
 {
     SetInner(FMemo);
     SetZXEditType(ttIMEOn);
+    // Four lines unless the screen sizes it.
+    FMemo->setMinimumHeight(FMemo->fontMetrics().lineSpacing() * 4 + 10);
+    FMemo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void TZXMemoEdit::SetZXObject(TZXText* AValue)

@@ -5,7 +5,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/edits/ZXDateEdits.h"
-#include "framework/host/tests/TestHost.h"
+#include "framework/forms/edits/tests/EditTestSupport.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -31,12 +31,7 @@ class EraHost : public ::testing::Test {
 protected:
     EraHost()
     {
-        host.run(QStringLiteral("create table BASIC.元号マスタ (名称 varchar2(10), 開始年月日 date)"));
-        const char* eras[][2] = {{"明治", "1868/01/01"}, {"大正", "1912/07/30"}, {"昭和", "1926/12/25"},
-                                 {"平成", "1989/01/08"}, {"令和", "2019/05/01"}};
-        for (const auto& era : eras)
-            host.run(QStringLiteral("insert into BASIC.元号マスタ (名称, 開始年月日) values ('%1', to_date('%2'))")
-                         .arg(QString::fromUtf8(era[0]), QString::fromUtf8(era[1])));
+        edits_testing::createEraMaster(host);
     }
     testhost::TestHost host;
 };
