@@ -168,12 +168,13 @@ void TZXListEdit::ZXLoadFromClass()
     if (GetData() == nullptr)
         return;
     LoadGuard guard(*this);
-    InnerSetIndex(-1);
     if (FEntries.empty()) {
         if (HasUnselectEntry())
             AddEntry(ZXC().EUnSelectName(), nullptr);
         FillItems();
     }
+    // After the entries: a combo box selects its first new entry by itself.
+    InnerSetIndex(-1);
     const QString value = ValueText();
     for (int i = 0; i < ItemCount(); ++i) {
         TObject* object = FEntries[i].Object;
