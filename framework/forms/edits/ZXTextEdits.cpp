@@ -2,13 +2,24 @@
 
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXTeikeiBun.h"
+#include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/host/FuncParam.h"
 
+#include "platform/db/Database.h"
 #include "platform/rtl/ShiftJis.h"
+#include "platform/ui/Form.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,6 +83,8 @@ QValidator* MakeInputValidator(TZXEditType AType, int AByteLimit, QObject* APare
 // ---- TZXCustomTextEdit --------------------------------------------------------------
 
 TZXCustomTextEdit::TZXCustomTextEdit(QWidget* AParent) : TZXCustomEdit(AParent) {}
+
+TZXCustomTextEdit::~TZXCustomTextEdit() = default;
 
 void TZXCustomTextEdit::SetInner(QLineEdit* AInner)
 {
@@ -258,6 +271,227 @@ void TZXCustomTextEdit::SaveToIni(const QString& ASection, const QString& AKey)
     if (IsMemo())
         value.replace(QLatin1Char('\n'), lineBreakText);
     zxcommon::pIniInfoput(ASection.isEmpty() ? QStringLiteral("ComponentSet") : ASection, IniKey(AKey), value);
+}
+
+// ---- the phrase menu -------------------------------------------------------------------
+
+namespace {
+
+const QString largerWindowPanel = QStringLiteral("PNL_TEIKEI_OTHER_EDITOR");
+
+// A memo's text in a larger window of its own.
+class TfrmMemoWindow : public ui::Form {
+public:
+    TfrmMemoWindow(const QString& ACaption, const QString& AText)
+    {
+        setObjectName(QStringLiteral("frmMemoWindow"));
+        setCaption(QStringLiteral("メモ編集") + (ACaption.isEmpty() ? QString() : QStringLiteral("（") + ACaption + QStringLiteral("）")));
+        auto* panel = new QWidget(this);
+        panel->setObjectName(largerWindowPanel);
+        memText = new QPlainTextEdit(AText, panel);
+        memText->setObjectName(QStringLiteral("memText"));
+        auto* close = new QPushButton(QStringLiteral("閉じる"), panel);
+        close->setFixedSize(80, 30);
+        close->setFocusPolicy(Qt::NoFocus);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(close);
+        buttons->addStretch();
+        auto* layout = new QVBoxLayout(panel);
+        layout->setContentsMargins(5, 5, 5, 5);
+        layout->addWidget(memText);
+        layout->addLayout(buttons);
+        auto* outer = new QVBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addWidget(panel);
+        resize(600, 400);
+        connect(close, &QPushButton::clicked, this, [this] { setModalResult(ui::mrOk); });
+    }
+    QPlainTextEdit* memText;
+};
+
+} // namespace
+
+void TZXCustomTextEdit::SetZXTLink(bool Value)
+{
+    if (Value == ZXTLink())
+        return;
+    if (!Value) {
+        delete FPhraseButton;
+        FPhraseButton = nullptr;
+        FKosei.reset();
+        return;
+    }
+    FPhraseButton = new QToolButton;
+    FPhraseButton->setObjectName(QStringLiteral("spbTeikei"));
+    FPhraseButton->setText(QStringLiteral("定"));
+    FPhraseButton->setToolTip(QStringLiteral("定型文"));
+    FPhraseButton->setFixedSize(26, 26);
+    FPhraseButton->setAutoRaise(true);
+    FPhraseButton->setCursor(Qt::PointingHandCursor);
+    FPhraseButton->setFocusPolicy(Qt::NoFocus);
+    AddInner(FPhraseButton);
+    FKosei = std::make_unique<TZXTeikeiKosei>();
+    connect(FPhraseButton, &QToolButton::clicked, this, [this] {
+        if (QMenu* menu = BuildTeikeiMenu())
+            menu->popup(FPhraseButton->mapToGlobal(QPoint(-FPhraseButton->width(), FPhraseButton->height() + 5)));
+    });
+}
+
+QString TZXCustomTextEdit::RelationKey() const
+{
+    return IniKey(QString()) + QStringLiteral(".RelationUmu");
+}
+
+QString TZXCustomTextEdit::TeikeiKeyword() const
+{
+    if (!FTeikeiLinked)
+        return QString();
+    if (!ZXTeikeiKeyWord.isEmpty())
+        return ZXTeikeiKeyWord;
+    if (auto* list = qobject_cast<TZXListEdit*>(ZXTRelationCtrl); list != nullptr && !list->GetDataText().isEmpty())
+        return list->GetSelText();
+    return QString();
+}
+
+QMenu* TZXCustomTextEdit::BuildTeikeiMenu()
+{
+    if (!ZXTLink())
+        return nullptr;
+    if (!FMenu) {
+        FMenu = std::make_unique<QMenu>();
+        connect(FMenu.get(), &QMenu::triggered, this, [this](QAction* action) { TeikeiMenuClick(action->data().toInt()); });
+    }
+    FMenu->clear();
+    if (ZXTRelationCtrl != nullptr) {
+        QString stored;
+        if (zxcommon::fIniInfoget(QStringLiteral("ComponentSet"), RelationKey(), stored))
+            FTeikeiLinked = stored == QLatin1String("2");
+    }
+    if (!ZXTeikeiKeyWord.isEmpty())
+        FTeikeiLinked = true;
+    FKosei->AccessKey()->SetText(ZXTKey);
+    FKosei->CKeyWord()->Clear();
+    FKosei->CKeyWord()->SetText(TeikeiKeyword());
+    FKosei->LoadTeikeiBunList();
+    const auto add = [this](const QString& caption, int tag) {
+        QAction* action = FMenu->addAction(caption);
+        action->setData(tag);
+        return action;
+    };
+    const auto separate = [this] {
+        if (!FMenu->isEmpty())
+            FMenu->addSeparator()->setData(-3);
+    };
+    const int phrases = qMin(FKosei->TeikeiBunList()->Count(), ZXTCount);
+    for (int i = 0; i < phrases; ++i) {
+        const QString text = FKosei->TeikeiBun(i)->TeikeiBun()->Text();
+        // One- and two-digit numbers line up.
+        QString caption = (i < 9 ? QStringLiteral(" ") : QString()) + QString::number(i + 1) + QStringLiteral(":  ")
+                          + ZXR().SCutStr(text, ZXTLength);
+        if (rtl::byteLength(text) > ZXTLength)
+            caption += QStringLiteral("...");
+        add(caption, i);
+    }
+    if (FKosei->TeikeiBunList()->Count() > 0)
+        FMenu->addSeparator()->setData(-3);
+    if (!InnerText().isEmpty())
+        add(QStringLiteral("<定型文として登録>"), -1);
+    add(QStringLiteral("<定型文管理...>"), -2);
+    if (IsMemo() && parentWidget() != nullptr
+        && parentWidget()->objectName().compare(largerWindowPanel, Qt::CaseInsensitive) != 0) {
+        separate();
+        add(QStringLiteral("<別画面で編集>"), -4);
+    }
+    separate();
+    add(QStringLiteral("クリップボードへコピーする"), -5);
+    add(QStringLiteral("クリップボードから貼り付ける(追記)"), -6);
+    if (ZXTRelationCtrl != nullptr && ZXTeikeiKeyWord.isEmpty() && ZXTRelationCtrl->ZXVisible()) {
+        separate();
+        QAction* link = add(QStringLiteral("「") + ZXTRelationCtrl->ZXCaption() + QStringLiteral("」と連動する"), -7);
+        link->setCheckable(true);
+        link->setChecked(FTeikeiLinked);
+    }
+    return FMenu.get();
+}
+
+void TZXCustomTextEdit::InsertText(const QString& AText)
+{
+    QString text = ZXTAction == taOverwrite ? QString() : InnerText();
+    text += AText;
+    SetInnerText(text);
+    LinkData(FInner);
+}
+
+void TZXCustomTextEdit::TeikeiMenuClick(int ATag)
+{
+    if (ATag >= 0 && FKosei && ATag < FKosei->TeikeiBunList()->Count()) {
+        TZXTeikeiBun* phrase = FKosei->TeikeiBun(ATag);
+        phrase->SelCount()->SetNumber(phrase->SelCount()->IsNull() ? 1 : phrase->SelCount()->Number() + 1);
+        phrase->LastSelDate()->SetDate2(rtl::now());
+        // The phrase goes in also when its counts could not be stored.
+        if (db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr) {
+            try {
+                database->startTransaction();
+                if (phrase->SaveToDB())
+                    database->commit();
+                else
+                    database->rollback();
+            } catch (const std::exception&) {
+                if (database->inTransaction())
+                    database->rollback();
+            }
+        }
+        InsertText(phrase->TeikeiBun()->Text());
+        return;
+    }
+    switch (ATag) {
+    case -1:
+        if (ZXPhraseModule != nullptr && !ZXTKey.isEmpty() && !InnerText().isEmpty())
+            ZXPhraseModule->Register(ZXTKey, InnerText(), TeikeiKeyword());
+        break;
+    case -2:
+        if (ZXPhraseModule != nullptr) {
+            const QString chosen = ZXPhraseModule->Choose(ZXTKey, TeikeiKeyword());
+            if (!chosen.isEmpty())
+                InsertText(chosen);
+        }
+        break;
+    case -4:
+        ShowLargerWindow();
+        break;
+    case -5:
+        if (!InnerText().isEmpty())
+            QApplication::clipboard()->setText(InnerText().trimmed());
+        break;
+    case -6: {
+        const QString pasted = QApplication::clipboard()->text();
+        if (pasted.isEmpty())
+            break;
+        const bool newLine = IsMemo() && !InnerText().isEmpty();
+        SetInnerText(InnerText() + (newLine ? QStringLiteral("\n") : QString()) + pasted);
+        LinkData(FInner);
+        break;
+    }
+    case -7:
+        FTeikeiLinked = !FTeikeiLinked;
+        zxcommon::pIniInfoput(QStringLiteral("ComponentSet"), RelationKey(),
+                              FTeikeiLinked ? QStringLiteral("2") : QStringLiteral("1"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TZXCustomTextEdit::ShowLargerWindow()
+{
+    TfrmMemoWindow window(ZXCaption(), InnerText());
+    window.showModal();
+    const QString text = window.memText->toPlainText();
+    if (text == InnerText())
+        return;
+    SetInnerText(text);
+    LinkData(FInner);
 }
 
 // ---- TZXTextEdit ----------------------------------------------------------------------

@@ -10,8 +10,11 @@
 #include "framework/forms/edits/ZXMultiEdit.h"
 
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
+class QToolButton;
 class QValidator;
+class TZXTeikeiKosei;
 class TZXFloat;
 class TZXNumber;
 class TZXText;
@@ -29,6 +32,20 @@ enum TZXEditType : quint8 {
     ttLabel,
 };
 
+// Where a phrase button beside the edit sits, and how a chosen phrase goes in.
+enum TZXTeikeiPosition : quint8 { tpRightTop, tpBottomRight };
+enum TZXTeikeiAction : quint8 { taAdd, taOverwrite };
+
+// The phrase-management module the phrase menu opens: registers a text as a phrase,
+// and lets the person manage and pick phrases of an access key.
+class TZXPhraseModule {
+public:
+    virtual ~TZXPhraseModule() = default;
+    virtual void Register(const QString& AAccessKey, const QString& AText, const QString& AKeyword) = 0;
+    // The phrase the person picked; empty when none.
+    virtual QString Choose(const QString& AAccessKey, const QString& AKeyword) = 0;
+};
+
 // The input rules of an edit type on a one-line edit: the characters the type
 // allows and a limit in CP932 bytes (0 none). Input that breaks them is refused
 // whole, so half of a double-byte character is never taken.
@@ -38,6 +55,7 @@ class TZXCustomTextEdit : public TZXCustomEdit {
     Q_OBJECT
 public:
     explicit TZXCustomTextEdit(QWidget* AParent = nullptr);
+    ~TZXCustomTextEdit() override;
 
     // The longest text in CP932 bytes; 0 is no limit. A one-line edit refuses input
     // beyond it as typed (never half of a double-byte character).
@@ -69,6 +87,33 @@ public:
 
     QWidget* Inner() const { return FInner; }
 
+    // ---- the phrase menu ----
+    // A button beside the edit opens the menu of the person's phrases for this field.
+    bool ZXTLink() const { return FPhraseButton != nullptr; }
+    void SetZXTLink(bool Value);
+    QString ZXTKey;         // the access key of the field's phrases
+    int ZXTCount = 10;      // at most this many phrases in the menu
+    int ZXTLength = 50;     // bytes of a phrase shown in its menu item
+    TZXTeikeiAction ZXTAction = taAdd;
+    TZXTeikeiPosition ZXTPosition = tpRightTop;
+    // An edit whose chosen entry narrows the phrases; a fixed keyword does always.
+    TZXCustomEdit* ZXTRelationCtrl = nullptr;
+    QString ZXTeikeiKeyWord;
+    // The management module of the register and manage commands; without one they do
+    // nothing.
+    TZXPhraseModule* ZXPhraseModule = nullptr;
+    QToolButton* PhraseButton() const { return FPhraseButton; }
+    // The menu afresh: the phrases, then the commands. Each item carries its tag:
+    // the phrase's position, or -1 register, -2 manage, -3 separator, -4 larger
+    // window, -5 copy, -6 paste, -7 link with the related edit.
+    QMenu* BuildTeikeiMenu();
+    void TeikeiMenuClick(int ATag);
+    // The keyword the phrases are narrowed by (empty: none).
+    QString TeikeiKeyword() const;
+    bool TeikeiLinked() const { return FTeikeiLinked; }
+    // Appends (taAdd) or puts (taOverwrite) the text into the edit, as typed.
+    void InsertText(const QString& AText);
+
 protected:
     // The edit's inner control, created by the descendant.
     void SetInner(QLineEdit* AInner);
@@ -79,8 +124,14 @@ protected:
 
 private:
     QString IniKey(const QString& AKey) const;
+    QString RelationKey() const;
+    void ShowLargerWindow();
 
     QWidget* FInner = nullptr;
+    QToolButton* FPhraseButton = nullptr;
+    std::unique_ptr<QMenu> FMenu;
+    std::unique_ptr<TZXTeikeiKosei> FKosei;
+    bool FTeikeiLinked = false;
     int FZXMaxLength = 0;
     QString FZXCaptionB;
     TZXEditType FZXEditType = ttIMEOn;
