@@ -6,6 +6,8 @@
 #include "framework/forms/ZXBase.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -152,6 +154,35 @@ void TZXCustomEdit::SetZXLabelClick(bool Value)
 
 bool TZXCustomEdit::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched != FLabel && AWatched->isWidgetType()) {
+        auto* control = static_cast<QWidget*>(AWatched);
+        if (AEvent->type() == QEvent::MouseButtonPress) {
+            auto* press = static_cast<QMouseEvent*>(AEvent);
+            if (DragMouseDown(control, press->button()))
+                FDragStart = press->position().toPoint();
+        } else if (AEvent->type() == QEvent::MouseButtonRelease) {
+            FDragArmed = false;
+        } else if (AEvent->type() == QEvent::MouseMove && FDragArmed) {
+            const QPoint at = static_cast<QMouseEvent*>(AEvent)->position().toPoint();
+            if ((at - FDragStart).manhattanLength() >= QApplication::startDragDistance()) {
+                FDragArmed = false;
+                if (TZXDragObject* object = DragSend(control)) {
+                    auto* drag = new QDrag(control);
+                    auto* data = new QMimeData;
+                    data->setData(QStringLiteral("application/x-tessivane-edit-drag"), QByteArray());
+                    drag->setMimeData(data);
+                    if (!object->Bitmap.isNull()) {
+                        drag->setPixmap(object->Bitmap);
+                        drag->setHotSpot(QPoint(object->HotSpotX, object->HotSpotY));
+                    }
+                    drag->exec(Qt::CopyAction | Qt::MoveAction);
+                    if (drag->target() == nullptr)
+                        DragSendStop(at.x(), at.y());
+                }
+                return true;
+            }
+        }
+    }
     if (AWatched == FLabel && AEvent->type() == QEvent::MouseButtonRelease && FZXLabelClick && !FNoLabelLink
         && static_cast<QMouseEvent*>(AEvent)->button() == Qt::LeftButton) {
         LabelClick(FLabel);
@@ -493,14 +524,139 @@ void TZXCustomEdit::ChildLoadFromClass()
 
 // ---- files dropped from the desktop ----------------------------------------------------
 
+// ---- dragging between edits ------------------------------------------------------------
+
+void TZXDragObject::Reset()
+{
+    CenterHotSpot = true;
+    HotSpotX = 0;
+    HotSpotY = 0;
+    DragData = nullptr;
+    Image = QPixmap();
+    Bitmap = QPixmap();
+    Items.clear();
+    Strings.clear();
+}
+
+void TZXCustomEdit::SetZXDragDirection(TZXDragDirection Value)
+{
+    FZXDragDirection = Value;
+    if (Value == ddTo || Value == ddFromTo)
+        setAcceptDrops(true);
+}
+
+void TZXCustomEdit::WireDrag(QWidget* AInner)
+{
+    AInner->installEventFilter(this);
+}
+
+bool TZXCustomEdit::DragMouseDown(QWidget* ASender, Qt::MouseButton AButton)
+{
+    FDragArmed = false;
+    if (FSkipDrag) {
+        FSkipDrag = false;
+        return false;
+    }
+    if (AButton != Qt::LeftButton || ASender == nullptr || !(FZXDragDirection == ddFrom || FZXDragDirection == ddFromTo))
+        return false;
+    FDragArmed = true;
+    return true;
+}
+
+TZXDragObject* TZXCustomEdit::DragSend(QWidget* ASender)
+{
+    if (!(FZXDragDirection == ddFrom || FZXDragDirection == ddFromTo))
+        return nullptr;
+    if (!FDragObject)
+        FDragObject = std::make_unique<TZXDragObject>();
+    FDragObject->Reset();
+    FDragObject->Control = ASender;
+    if (OnZXDragSend)
+        OnZXDragSend(this, *FDragObject);
+    FDragObject->Bitmap = FDragObject->Image;
+    if (FDragObject->CenterHotSpot) {
+        FDragObject->HotSpotX = FDragObject->Bitmap.width() / 2;
+        FDragObject->HotSpotY = FDragObject->Bitmap.height() / 2;
+    }
+    return FDragObject.get();
+}
+
+void TZXCustomEdit::DragSendStop(int X, int Y)
+{
+    if (OnZXDragSendStop && FDragObject)
+        OnZXDragSendStop(this, X, Y, *FDragObject);
+}
+
+TZXDragObject* TZXCustomEdit::DragObjectOf(QObject* ASource)
+{
+    for (QObject* o = ASource; o != nullptr; o = o->parent())
+        if (auto* edit = qobject_cast<TZXCustomEdit*>(o))
+            return edit->DragObject();
+    return nullptr;
+}
+
+namespace {
+
+// The edit a dragged control belongs to, else the control itself.
+QObject* dragSourceOf(QObject* ASource)
+{
+    for (QObject* o = ASource; o != nullptr; o = o->parent())
+        if (qobject_cast<TZXCustomEdit*>(o) != nullptr)
+            return o;
+    return ASource;
+}
+
+} // namespace
+
+bool TZXCustomEdit::DragOverCheck(QObject* ASource, int X, int Y)
+{
+    bool accept = FZXDragDirection == ddTo || FZXDragDirection == ddFromTo;
+    if (accept && OnZXDragOver)
+        OnZXDragOver(this, dragSourceOf(ASource), X, Y, accept, DragObjectOf(ASource));
+    return accept;
+}
+
+void TZXCustomEdit::DragRecieve(QObject* ASource, int X, int Y)
+{
+    if ((FZXDragDirection == ddTo || FZXDragDirection == ddFromTo) && OnZXDragRecieve)
+        OnZXDragRecieve(this, dragSourceOf(ASource), X, Y, DragObjectOf(ASource));
+}
+
+// ---- drops ------------------------------------------------------------------------------
+
 void TZXCustomEdit::dragEnterEvent(QDragEnterEvent* AEvent)
 {
+    if (AEvent->source() != nullptr) {
+        const QPoint at = AEvent->position().toPoint();
+        if (DragOverCheck(AEvent->source(), at.x(), at.y()))
+            AEvent->acceptProposedAction();
+        return;
+    }
     if (AEvent->mimeData()->hasUrls())
         AEvent->acceptProposedAction();
 }
 
+void TZXCustomEdit::dragMoveEvent(QDragMoveEvent* AEvent)
+{
+    if (AEvent->source() == nullptr) {
+        AEvent->acceptProposedAction();
+        return;
+    }
+    const QPoint at = AEvent->position().toPoint();
+    if (DragOverCheck(AEvent->source(), at.x(), at.y()))
+        AEvent->acceptProposedAction();
+    else
+        AEvent->ignore();
+}
+
 void TZXCustomEdit::dropEvent(QDropEvent* AEvent)
 {
+    if (AEvent->source() != nullptr) {
+        const QPoint at = AEvent->position().toPoint();
+        AEvent->acceptProposedAction();
+        DragRecieve(AEvent->source(), at.x(), at.y());
+        return;
+    }
     QStringList files;
     for (const QUrl& url : AEvent->mimeData()->urls()) {
         if (!url.isLocalFile())

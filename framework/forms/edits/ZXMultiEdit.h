@@ -14,6 +14,7 @@
 #include <QFlags>
 #include <QFont>
 #include <QFrame>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,7 @@
 #include <vector>
 
 class QGridLayout;
+class TObject;
 class QHBoxLayout;
 class QLabel;
 class TZXFieldType;
@@ -47,6 +49,29 @@ enum TZXAutoCheck : quint8 {
 Q_DECLARE_FLAGS(TZXAutoChecks, TZXAutoCheck)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZXAutoChecks)
 
+// Whether an edit can be a drag source, a drop target, or both.
+enum TZXDragDirection : quint8 { ddNone, ddFrom, ddTo, ddFromTo };
+
+// What one edit hands another by dragging: a picture of what is dragged, the
+// objects and texts the receiver reads, and the sender's own data.
+class TZXDragObject {
+public:
+    // The inner control the drag started on.
+    QWidget* Control = nullptr;
+    // The picture the sender draws; the drag shows it as Bitmap.
+    QPixmap Image;
+    QPixmap Bitmap;
+    std::vector<TObject*> Items;
+    QStringList Strings;
+    int HotSpotX = 0;
+    int HotSpotY = 0;
+    // The hot spot is the picture's centre unless the sender sets its own.
+    bool CenterHotSpot = true;
+    // Typically the data object of the dragged row.
+    TObject* DragData = nullptr;
+    void Reset();
+};
+
 class TZXCustomEdit : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QString ZXCaption READ ZXCaption WRITE SetZXCaption)
@@ -56,6 +81,12 @@ public:
     using TZXLabelClick = std::function<void(TZXCustomEdit* Sender, TZXFieldType* AZXObject)>;
     using TZXDragAcceptEvent = std::function<void(TZXCustomEdit* Sender, int X, int Y,
                                                   const QStringList& ADragAcceptFiles)>;
+    using TZXDragSendEvent = std::function<void(TZXCustomEdit* Sender, TZXDragObject& ADragObject)>;
+    using TZXDragSendStopEvent = std::function<void(TZXCustomEdit* Sender, int X, int Y, TZXDragObject& ADragObject)>;
+    using TZXDragRecieveEvent = std::function<void(TZXCustomEdit* Sender, QObject* Source, int X, int Y,
+                                                   TZXDragObject* ADragObject)>;
+    using TZXDragOverEvent = std::function<void(TZXCustomEdit* Sender, QObject* Source, int X, int Y, bool& Accept,
+                                                TZXDragObject* ADragObject)>;
 
     explicit TZXCustomEdit(QWidget* AParent = nullptr);
     ~TZXCustomEdit() override;
@@ -111,6 +142,34 @@ public:
     bool ZXDragAccept() const { return acceptDrops(); }
     void SetZXDragAccept(bool Value) { setAcceptDrops(Value); }
     const QStringList& DragAcceptFiles() const { return FDragAcceptFiles; }
+
+    // ---- dragging between edits ----
+    TZXDragDirection ZXDragDirection() const { return FZXDragDirection; }
+    void SetZXDragDirection(TZXDragDirection Value);
+    TZXDragSendEvent OnZXDragSend;
+    TZXDragSendStopEvent OnZXDragSendStop;
+    TZXDragRecieveEvent OnZXDragRecieve;
+    TZXDragOverEvent OnZXDragOver;
+    // The next left-button press starts no drag.
+    void SkipDragStart() { FSkipDrag = true; }
+    // A press on an inner control: on the left button of a drag source a drag is
+    // armed; it begins once the mouse has moved. False when none was armed.
+    bool DragMouseDown(QWidget* ASender, Qt::MouseButton AButton);
+    bool DragArmed() const { return FDragArmed; }
+    // The drag begins: the drag object made afresh and filled by OnZXDragSend, its
+    // picture and hot spot settled; none when the edit is no drag source.
+    TZXDragObject* DragSend(QWidget* ASender);
+    // The drag ended nowhere (or was cancelled).
+    void DragSendStop(int X, int Y);
+    // May what Source drags be dropped here?
+    bool DragOverCheck(QObject* ASource, int X, int Y);
+    void DragRecieve(QObject* ASource, int X, int Y);
+    // The drag object of the edit a dragged control belongs to, none for another
+    // source.
+    static TZXDragObject* DragObjectOf(QObject* ASource);
+    TZXDragObject* DragObject() const { return FDragObject.get(); }
+    // The inner control takes part in dragging between edits.
+    void WireDrag(QWidget* AInner);
 
     TChangeEventEx OnZXChange;
     TZXLabelClick OnZXLabelClick;
@@ -212,6 +271,7 @@ protected:
     bool FNoLabelLink = false;
 
     void dragEnterEvent(QDragEnterEvent* AEvent) override;
+    void dragMoveEvent(QDragMoveEvent* AEvent) override;
     void dropEvent(QDropEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
@@ -240,6 +300,11 @@ private:
     bool FZXLock = false;
     QPointer<TZXCustomEdit> FZXControlOwner;
     QStringList FDragAcceptFiles;
+    TZXDragDirection FZXDragDirection = ddNone;
+    std::unique_ptr<TZXDragObject> FDragObject;
+    bool FSkipDrag = false;
+    bool FDragArmed = false;
+    QPoint FDragStart;
     int FLoadDepth = 0;
     bool FFormLoading = false;
 

@@ -248,4 +248,71 @@ TEST(EditBaseTest, DroppedLinkReportsItsTarget)
     EXPECT_EQ(edit.DragAcceptFiles(), dropped);
 }
 
+TEST(EditDragTest, SkippedPressStartsNoDragAndTheNextOneDoes)
+{
+    testhost::TestHost host;
+    TZXTextEdit edit;
+    EXPECT_FALSE(edit.DragMouseDown(edit.Edit(), Qt::LeftButton)); // no drag source
+    edit.SetZXDragDirection(ddFrom);
+    edit.SkipDragStart();
+    EXPECT_FALSE(edit.DragMouseDown(edit.Edit(), Qt::LeftButton));
+    EXPECT_FALSE(edit.DragArmed());
+    EXPECT_FALSE(edit.DragMouseDown(edit.Edit(), Qt::RightButton));
+    EXPECT_TRUE(edit.DragMouseDown(edit.Edit(), Qt::LeftButton));
+    EXPECT_TRUE(edit.DragArmed());
+}
+
+TEST(EditDragTest, TheSenderFillsTheDragObjectAndTheReceiverReadsIt)
+{
+    testhost::TestHost host;
+    TZXText row;
+    TZXTextEdit sender;
+    TZXTextEdit receiver;
+    EXPECT_EQ(sender.DragSend(sender.Edit()), nullptr); // no drag source
+    sender.SetZXDragDirection(ddFromTo);
+    sender.OnZXDragSend = [&row](TZXCustomEdit*, TZXDragObject& object) {
+        QPixmap picture(40, 20);
+        picture.fill(Qt::white);
+        object.Image = picture;
+        object.DragData = &row;
+        object.Strings << QStringLiteral("行1");
+    };
+    TZXDragObject* object = sender.DragSend(sender.Edit());
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Control, sender.Edit());
+    EXPECT_EQ(QPoint(object->HotSpotX, object->HotSpotY), QPoint(20, 10));
+    EXPECT_EQ(object->Bitmap.size(), QSize(40, 20));
+    // The object is made once and reset for every drag.
+    sender.OnZXDragSend = [](TZXCustomEdit*, TZXDragObject& next) {
+        next.CenterHotSpot = false;
+        next.HotSpotX = 3;
+    };
+    EXPECT_EQ(sender.DragSend(sender.Edit()), object);
+    EXPECT_EQ(object->DragData, nullptr);
+    EXPECT_TRUE(object->Strings.isEmpty());
+    EXPECT_EQ(object->HotSpotX, 3);
+
+    EXPECT_FALSE(receiver.DragOverCheck(sender.Edit(), 1, 1)); // no drop target
+    receiver.SetZXDragDirection(ddTo);
+    EXPECT_TRUE(receiver.DragOverCheck(sender.Edit(), 1, 1));
+    receiver.OnZXDragOver = [](TZXCustomEdit*, QObject*, int, int, bool& accept, TZXDragObject* dragged) {
+        accept = dragged != nullptr && dragged->HotSpotX == 3;
+    };
+    EXPECT_TRUE(receiver.DragOverCheck(sender.Edit(), 1, 1));
+    QObject* source = nullptr;
+    TZXDragObject* received = nullptr;
+    receiver.OnZXDragRecieve = [&](TZXCustomEdit*, QObject* from, int, int, TZXDragObject* dragged) {
+        source = from;
+        received = dragged;
+    };
+    receiver.DragRecieve(sender.Edit(), 5, 5);
+    EXPECT_EQ(source, &sender);
+    EXPECT_EQ(received, object);
+
+    int stops = 0;
+    sender.OnZXDragSendStop = [&stops](TZXCustomEdit*, int, int, TZXDragObject&) { ++stops; };
+    sender.DragSendStop(0, 0);
+    EXPECT_EQ(stops, 1);
+}
+
 } // namespace
