@@ -7,6 +7,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/host/FuncParam.h"
+#include "framework/host/controls/ToolBarEx.h"
 
 #include "platform/ui/Form.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -324,32 +325,69 @@ void TZXListEdit::SelectionChanged(int ANewIndex)
 
 // ---- TZXComboBoxEdit ----------------------------------------------------------------
 
-TZXComboBoxEdit::TZXComboBoxEdit(QWidget* AParent) : TZXListEdit(AParent), FCombo(new QComboBox)
+TZXComboBoxEdit::TZXComboBoxEdit(QWidget* AParent) : TZXListEdit(AParent)
 {
-    FCombo->setObjectName(QStringLiteral("cmbInner"));
-    FCombo->setMaxVisibleItems(15);
-    AddInner(FCombo);
-    connect(FCombo, &QComboBox::activated, this, [this](int index) { SelectionChanged(index); });
+    SetZXComboBoxType(zxbStandard);
+}
+
+void TZXComboBoxEdit::SetZXComboBoxType(TZXComboBoxType Value)
+{
+    if ((Value == zxbStandard && FCombo != nullptr) || (Value == zxbToolButton && FTBCombo != nullptr))
+        return;
+    if (FCombo != nullptr || FTBCombo != nullptr)
+        ClearEntries();
+    delete FCombo;
+    delete FTBCombo;
+    FCombo = nullptr;
+    FTBCombo = nullptr;
+    if (Value == zxbStandard) {
+        FCombo = new QComboBox;
+        FCombo->setObjectName(QStringLiteral("cmbInner"));
+        FCombo->setMaxVisibleItems(15);
+        AddInner(FCombo);
+        Body()->removeWidget(FCombo);
+        Body()->insertWidget(0, FCombo); // before the search button
+        connect(FCombo, &QComboBox::activated, this, [this](int index) { SelectionChanged(index); });
+    } else {
+        FTBCombo = new TTBComboBox;
+        FTBCombo->setObjectName(QStringLiteral("tbcInner"));
+        AddInner(FTBCombo);
+        Body()->removeWidget(FTBCombo);
+        Body()->insertWidget(0, FTBCombo);
+        FTBCombo->OnTBChange = [this](QObject*) { SelectionChanged(FTBCombo->ItemIndex()); };
+    }
 }
 
 void TZXComboBoxEdit::InnerClear()
 {
-    FCombo->clear();
+    if (FCombo != nullptr)
+        FCombo->clear();
+    else
+        FTBCombo->SetItems({});
 }
 
 void TZXComboBoxEdit::InnerAdd(const QString& AText)
 {
-    FCombo->addItem(AText);
+    if (FCombo != nullptr) {
+        FCombo->addItem(AText);
+        return;
+    }
+    QStringList items = FTBCombo->Items();
+    items << AText;
+    FTBCombo->SetItems(items);
 }
 
 int TZXComboBoxEdit::InnerIndex() const
 {
-    return FCombo->currentIndex();
+    return FCombo != nullptr ? FCombo->currentIndex() : FTBCombo->ItemIndex();
 }
 
 void TZXComboBoxEdit::InnerSetIndex(int AIndex)
 {
-    FCombo->setCurrentIndex(AIndex);
+    if (FCombo != nullptr)
+        FCombo->setCurrentIndex(AIndex);
+    else
+        FTBCombo->SetItemIndex(AIndex);
 }
 
 void TZXComboBoxEdit::SetZXHeight(int Value)
@@ -357,7 +395,8 @@ void TZXComboBoxEdit::SetZXHeight(int Value)
     if (Value < 0)
         return;
     FZXHeight = Value;
-    FCombo->setMinimumHeight(Value);
+    if (FCombo != nullptr)
+        FCombo->setMinimumHeight(Value);
 }
 
 void TZXComboBoxEdit::SetZXSelectListBox(bool Value)

@@ -21,6 +21,7 @@ class QGroupBox;
 class QListWidget;
 class QToolButton;
 class TObject;
+class TTBComboBox;
 class TZXList;
 
 class TZXListEdit : public TZXCustomEdit {
@@ -123,11 +124,20 @@ private:
     std::vector<TEntry> FEntries;
 };
 
+// The standard drop-down list, or the compact tool-bar combo.
+enum TZXComboBoxType : quint8 { zxbStandard, zxbToolButton };
+
 class TZXComboBoxEdit : public TZXListEdit {
     Q_OBJECT
 public:
     explicit TZXComboBoxEdit(QWidget* AParent = nullptr);
+    // The inner control of the type; none of the other.
     QComboBox* GetComboBox() const { return FCombo; }
+    TTBComboBox* GetTBComboBox() const { return FTBCombo; }
+    TZXComboBoxType ZXComboBoxType() const { return FCombo != nullptr ? zxbStandard : zxbToolButton; }
+    // Builds the inner control of the type afresh; the entries are built again by the
+    // next load.
+    void SetZXComboBoxType(TZXComboBoxType Value);
     // A blank first entry "(設定しない)" that chooses no value.
     bool ZXIsUnSelect = false;
     int ZXHeight() const { return FZXHeight; }
@@ -150,7 +160,8 @@ protected:
     bool HasUnselectEntry() const override { return ZXIsUnSelect; }
 
 private:
-    QComboBox* FCombo;
+    QComboBox* FCombo = nullptr;
+    TTBComboBox* FTBCombo = nullptr;
     QToolButton* FSearch = nullptr;
     int FZXHeight = 24;
 };

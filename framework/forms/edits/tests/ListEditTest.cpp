@@ -9,6 +9,7 @@
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/controls/ToolBarEx.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/ui/ScriptedModalService.h"
@@ -167,6 +168,27 @@ TEST_F(ListEditTest, RememberedEntryWinsButChangesOnlyAnEmptyValue)
     second.ZXAssign(&codes, &empty);
     second.ZXLoadFromClass();
     EXPECT_EQ(empty.Text(), QStringLiteral("20"));
+}
+
+TEST_F(ListEditTest, ToolBarComboChoosesLikeTheDropDown)
+{
+    value.SetText(QStringLiteral("20"));
+    TZXComboBoxEdit edit;
+    edit.SetZXComboBoxType(zxbToolButton);
+    EXPECT_EQ(edit.GetComboBox(), nullptr);
+    ASSERT_NE(edit.GetTBComboBox(), nullptr);
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.GetTBComboBox()->Items().size(), 4);
+    EXPECT_EQ(edit.GetTBComboBox()->ItemIndex(), 1);
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    // The person steps the face to the next entry.
+    edit.GetTBComboBox()->SetItemIndex(2);
+    edit.GetTBComboBox()->OnTBChange(edit.GetTBComboBox());
+    EXPECT_EQ(changes, 1);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("30"));
 }
 
 TEST_F(ListEditTest, RequiredChoiceNamesTheCaption)
