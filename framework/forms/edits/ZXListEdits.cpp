@@ -344,6 +344,16 @@ void TZXComboBoxEdit::SetZXComboBoxType(TZXComboBoxType Value)
         FCombo = new QComboBox;
         FCombo->setObjectName(QStringLiteral("cmbInner"));
         FCombo->setMaxVisibleItems(15);
+        FCombo->setItemDelegate(new TZXItemPainter(
+            [this](int row, TZXItemDrawOptions& options) {
+                if (row >= 0 && row < ItemCount() && OnZXItemSetEx)
+                    OnZXItemSetEx(ItemObject(row), options);
+            },
+            [this](int row, const QString& text, QPainter& painter, const QRect& rect, QStyle::State state) {
+                if (row >= 0 && row < ItemCount() && OnZXDrawItem)
+                    OnZXDrawItem(this, ItemObject(row), text, row, painter, rect, state);
+            },
+            FCombo));
         AddInner(FCombo);
         Body()->removeWidget(FCombo);
         Body()->insertWidget(0, FCombo); // before the search button
@@ -356,6 +366,15 @@ void TZXComboBoxEdit::SetZXComboBoxType(TZXComboBoxType Value)
         Body()->insertWidget(0, FTBCombo);
         FTBCombo->OnTBChange = [this](QObject*) { SelectionChanged(FTBCombo->ItemIndex()); };
     }
+}
+
+TZXItemDrawOptions TZXComboBoxEdit::ItemDrawOptions(int AIndex) const
+{
+    TZXItemDrawOptions options;
+    options.ItemName = ItemText(AIndex);
+    if (OnZXItemSetEx)
+        OnZXItemSetEx(ItemObject(AIndex), options);
+    return options;
 }
 
 void TZXComboBoxEdit::InnerClear()
@@ -549,6 +568,16 @@ void TZXComboBoxEdit::KeywordSearch()
 TZXListBoxEdit::TZXListBoxEdit(QWidget* AParent) : TZXListEdit(AParent), FList(new QListWidget)
 {
     FList->setObjectName(QStringLiteral("lstInner"));
+    FList->setItemDelegate(new TZXItemPainter(
+        [this](int row, TZXItemDrawOptions& options) {
+            if (row >= 0 && row < ItemCount() && OnZXItemSetEx)
+                OnZXItemSetEx(ItemObject(row), options);
+        },
+        [this](int row, const QString& text, QPainter& painter, const QRect& rect, QStyle::State state) {
+            if (row >= 0 && row < ItemCount() && OnZXDrawItem)
+                OnZXDrawItem(this, ItemObject(row), text, row, painter, rect, state);
+        },
+        FList));
     AddInner(FList);
     connect(FList, &QListWidget::itemClicked, this, [this] { SelectionChanged(FList->currentRow()); });
     connect(FList, &QListWidget::itemDoubleClicked, this, [this] {

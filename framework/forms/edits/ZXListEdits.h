@@ -6,6 +6,7 @@
 // records, or any object named by an event); the edit selects the entry whose code
 // equals the value and writes the chosen entry's code back.
 
+#include "framework/forms/edits/ZXItemPainter.h"
 #include "framework/forms/edits/ZXMultiEdit.h"
 
 #include <QString>
@@ -130,7 +131,16 @@ enum TZXComboBoxType : quint8 { zxbStandard, zxbToolButton };
 class TZXComboBoxEdit : public TZXListEdit {
     Q_OBJECT
 public:
+    using TItemSetExEvent = std::function<void(TObject* AObject, TZXItemDrawOptions& AOptions)>;
+    using TDrawItemEvent = std::function<void(TZXListEdit* Sender, TObject* AObject, const QString& AItemName,
+                                              int AIndex, QPainter& ACanvas, const QRect& ARect, QStyle::State AState)>;
     explicit TZXComboBoxEdit(QWidget* AParent = nullptr);
+    // Per-entry drawing: panel colour, pictures and text.
+    TItemSetExEvent OnZXItemSetEx;
+    // Called after an entry is drawn.
+    TDrawItemEvent OnZXDrawItem;
+    // The drawing options of an entry as the events leave them.
+    TZXItemDrawOptions ItemDrawOptions(int AIndex) const;
     // The inner control of the type; none of the other.
     QComboBox* GetComboBox() const { return FCombo; }
     TTBComboBox* GetTBComboBox() const { return FTBCombo; }
@@ -170,6 +180,8 @@ class TZXListBoxEdit : public TZXListEdit {
     Q_OBJECT
 public:
     explicit TZXListBoxEdit(QWidget* AParent = nullptr);
+    TZXComboBoxEdit::TItemSetExEvent OnZXItemSetEx;
+    TZXComboBoxEdit::TDrawItemEvent OnZXDrawItem;
     QListWidget* GetListBox() const { return FList; }
     bool ZXIsUnSelect = false;
     std::function<void(TZXListBoxEdit* Sender, TObject* AObject)> OnZXListBoxDblClick;

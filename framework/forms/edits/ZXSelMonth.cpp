@@ -3,6 +3,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/edits/ZXItemPainter.h"
 #include "framework/host/FuncParam.h"
 
 #include "platform/db/Database.h"
@@ -42,7 +43,7 @@ TDateTime wholeDay(TDateTime ADate)
 }
 
 // The mark of the fixed month's entry.
-QIcon fixedMark()
+QPixmap fixedMark()
 {
     QPixmap picture(16, 16);
     picture.fill(Qt::transparent);
@@ -50,7 +51,7 @@ QIcon fixedMark()
     painter.setPen(QColor(0xC0, 0x30, 0x30));
     painter.drawRect(1, 1, 13, 13);
     painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("固"));
-    return QIcon(picture);
+    return picture;
 }
 
 } // namespace
@@ -67,6 +68,18 @@ TZXSelMonth::TZXSelMonth(QWidget* AParent)
 {
     SetZXFormLinks(flOpen | flSaveCheck);
     FCombo->setObjectName(QStringLiteral("cmbMonth"));
+    // With fixing offered, the fixed month's entry carries the mark at its right.
+    FCombo->setItemDelegate(new TZXItemPainter(
+        [this](int row, TZXItemDrawOptions& options) {
+            if (!FZXDateLock)
+                return;
+            options.BitmapCount = 2;
+            options.BitmapAlign = 1;
+            options.BitmapWidth = 21;
+            if (ItemFixed(row))
+                options.Bitmap1 = fixedMark();
+        },
+        {}, FCombo));
     FPrev->setObjectName(QStringLiteral("btnPrev"));
     FNext->setObjectName(QStringLiteral("btnNext"));
     FFixLink->setObjectName(QStringLiteral("lblDateLock"));
@@ -322,8 +335,6 @@ void TZXSelMonth::BuildItems(TDateTime ADate)
         if (OnZXItemSet)
             OnZXItemSet(FZXInputType, yyyymm(current) == yyyymm(today), current, text);
         FCombo->addItem(text);
-        if (ItemFixed(index))
-            FCombo->setItemIcon(index, fixedMark());
     }
     if (selected < 0 && FCombo->count() > 0)
         selected = 0;

@@ -386,3 +386,61 @@ TEST_F(CheckListTest, TheAVariantKeepsItsOwnCodes)
 }
 
 } // namespace
+
+namespace {
+
+struct ItemLayoutCase {
+    const char* name;
+    TZXItemDrawOptions options;
+    TZXItemLayout expected;
+};
+
+TZXItemDrawOptions drawOptions(bool APanel, int AAlign, int ABase, int AWidth, int ACount)
+{
+    TZXItemDrawOptions options;
+    options.PanelDraw = APanel;
+    options.BitmapAlign = AAlign;
+    options.BitmapBasePos = ABase;
+    options.BitmapWidth = AWidth;
+    options.BitmapCount = ACount;
+    return options;
+}
+
+class ItemLayoutTest : public ::testing::TestWithParam<ItemLayoutCase> {};
+
+TEST_P(ItemLayoutTest, PartsFollowEachOtherFromTheirSide)
+{
+    const TZXItemLayout got = LayoutItem(QRect(0, 0, 100, 20), GetParam().options);
+    EXPECT_EQ(got.Panel, GetParam().expected.Panel);
+    EXPECT_EQ(got.Bitmap1Left, GetParam().expected.Bitmap1Left);
+    EXPECT_EQ(got.Bitmap2Left, GetParam().expected.Bitmap2Left);
+    EXPECT_EQ(got.TextLeft, GetParam().expected.TextLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemLayoutTest,
+    ::testing::Values(ItemLayoutCase{"TextOnly", drawOptions(false, 0, 0, 0, 0), {QRect(), -1, -1, 2}},
+                      ItemLayoutCase{"Panel", drawOptions(true, 0, 0, 0, 0), {QRect(QPoint(3, 3), QPoint(22, 16)), -1, -1, 27}},
+                      ItemLayoutCase{"TwoPicturesLeft", drawOptions(false, 0, 4, 16, 2), {QRect(), 4, 20, 38}},
+                      ItemLayoutCase{"PanelAndOnePicture", drawOptions(true, 0, 0, 16, 1), {QRect(QPoint(3, 3), QPoint(22, 16)), 25, -1, 43}},
+                      ItemLayoutCase{"TwoPicturesRight", drawOptions(false, 1, 0, 21, 2), {QRect(), 79, 58, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListEditTest, ItemEventSetsTheDrawingOfEachEntry)
+{
+    TZXComboBoxEdit edit;
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    edit.OnZXItemSetEx = [](TObject* object, TZXItemDrawOptions& options) {
+        const QString code = static_cast<TZXCodeName*>(object)->Code()->Text();
+        options.PanelDraw = code == QLatin1String("20");
+        options.PanelColor = Qt::red;
+        options.ItemName = code + QLatin1Char(' ') + options.ItemName;
+    };
+    const TZXItemDrawOptions second = edit.ItemDrawOptions(1);
+    EXPECT_TRUE(second.PanelDraw);
+    EXPECT_EQ(second.ItemName, QStringLiteral("20 通所介護"));
+    EXPECT_FALSE(edit.ItemDrawOptions(0).PanelDraw);
+}
+
+} // namespace
