@@ -10,7 +10,10 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
@@ -609,7 +612,19 @@ TEST_F(EditFormSequenceTest, ControlLockKeepsDisabledEditsDisabled)
     EXPECT_TRUE(locked->Edit()->isReadOnly());
 }
 
-// ---- pictures ----------------------------------------------------------------------------
+// ---- pictures ------------------------------------------------------------------------
+
+// A fixed month kept in memory.
+class TMemoryFixedMonth : public TZXFixedMonthStore {
+public:
+    TZXDate month;
+    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&month); }
+    bool Save(const TZXDate& AFixedMonth) override
+    {
+        month.Assign(&AFixedMonth);
+        return true;
+    }
+};
 
 TEST_F(EditFormSequenceTest, PicturesOfTheEdits)
 {
@@ -624,6 +639,62 @@ TEST_F(EditFormSequenceTest, PicturesOfTheEdits)
     EXPECT_TRUE(ui::grabToPng(form, QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("edits-page1.png"))));
     form.pages->setCurrentIndex(1);
     EXPECT_TRUE(ui::grabToPng(form, QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("edits-page2.png"))));
+
+    // The other controls, filled, on a plain screen.
+    TfrmZXBase other;
+    other.resize(900, 620);
+    auto* layout = new QVBoxLayout(&other);
+    TZXDate month;
+    month.SetDate(rtl::fromQDate(QDate(2024, 4, 15)));
+    TMemoryFixedMonth fixed;
+    fixed.month.SetDate(rtl::fromQDate(QDate(2024, 2, 1)));
+    auto* months = new TZXSelMonth(&other);
+    months->SetZXCaption(QStringLiteral("対象月"));
+    months->SetFixedMonthStore(&fixed);
+    months->SetZXDateLock(true);
+    months->ZXDateLockNoInit = true;
+    months->ZXAssign(&month);
+    layout->addWidget(months);
+    TZXDate start;
+    start.SetDate(rtl::fromQDate(QDate(2024, 4, 15)));
+    auto* dateText = new TZXDateEdit(&other);
+    dateText->SetZXCaption(QStringLiteral("開始日"));
+    dateText->SetZXDateInputType(ditOriginal);
+    dateText->SetZXBtnVisible(true);
+    dateText->SetZXDateChangeBtnType(dcbMonth);
+    dateText->SetZXObject(&start);
+    dateText->ZXLoadFromClass();
+    layout->addWidget(dateText);
+    TZXNumber visits;
+    visits.SetNumber(4);
+    auto* number = new TZXNumberEdit(&other);
+    number->SetZXCaption(QStringLiteral("回数"));
+    number->SetZXCaptionB(QStringLiteral("回"));
+    number->SetZXMinValue(0);
+    number->SetZXMaxValue(31);
+    number->SetZXRangeMsg(true);
+    number->SetZXObject(&visits);
+    number->ZXLoadFromClass();
+    layout->addWidget(number);
+    auto* memo = new TZXMemoEdit(&other);
+    memo->SetZXCaption(QStringLiteral("記録"));
+    memo->SetZXTLink(true);
+    memo->Memo()->setPlainText(QStringLiteral("一行目\n二行目"));
+    layout->addWidget(memo);
+    QStringList kinds{QStringLiteral("2")};
+    auto* checks = new TZXClbEditA(&other);
+    checks->SetZXCaption(QStringLiteral("種類"));
+    checks->AddItem(QStringLiteral("1"), QStringLiteral("訪問介護"));
+    checks->AddItem(QStringLiteral("2"), QStringLiteral("通所介護"));
+    checks->AddItem(QStringLiteral("3"), QStringLiteral("短期入所"));
+    checks->SetCodeValue(&kinds);
+    checks->ZXLoadFromClass();
+    layout->addWidget(checks);
+    auto* run = new TZXRunSelectCtrl(&other);
+    layout->addWidget(run);
+    layout->addWidget(other.btnSave);
+    layout->addWidget(other.btnClose);
+    EXPECT_TRUE(ui::grabToPng(other, QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("edits-other.png"))));
 }
 
 } // namespace
