@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -169,6 +170,35 @@ TEST_F(EraHost, CalendarButtonPicksADateIntoTheEraParts)
     EXPECT_EQ(rtl::toQDate(value.Date()), QDate(1989, 1, 7));
 }
 
+TEST_F(EraHost, ToSideOfAnEraRangeOffersTheEndOfMonthMenu)
+{
+    TZXDateRange range;
+    TZXWarekiRangeEdit edit;
+    edit.SetZXObject(&range);
+    // Without a from date the button opens the calendar.
+    edit.ToEdit()->CalendarButton()->click();
+    ASSERT_NE(edit.ToEdit()->Calendar(), nullptr);
+    EXPECT_TRUE(edit.ToEdit()->Calendar()->IsShown());
+    edit.ToEdit()->Calendar()->Calendar()->hide();
+
+    typeEraDate(*edit.FromEdit(), QStringLiteral("令和"), QStringLiteral("6"), QStringLiteral("4"),
+                QStringLiteral("1"));
+    edit.ToEdit()->CalendarButton()->click();
+    QMenu* menu = edit.ToEdit()->MonthEndMenu();
+    ASSERT_NE(menu, nullptr);
+    // From the 1st: no entry for 0 months; 12 months end on 31 March of the next year.
+    QAction* twelve = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->data().toInt() == 12)
+            twelve = action;
+    ASSERT_NE(twelve, nullptr);
+    EXPECT_EQ(twelve->text(), QStringLiteral("令和7年3月31日（12ヶ月後の月末日）"));
+    twelve->trigger();
+    edit.ZXSaveToClass();
+    EXPECT_EQ(rtl::toQDate(range.ToDate()->Date()), QDate(2025, 3, 31));
+    EXPECT_EQ(edit.ToEdit()->Era()->currentText(), QStringLiteral("令和"));
+}
+
 struct MonthEndCase {
     const char* name;
     QDate from;
@@ -301,6 +331,30 @@ TEST(DateEditTest, CalendarPopUpPicksTheDate)
     EXPECT_EQ(edit.DateText()->text(), QStringLiteral("令6年6月3日"));
     edit.ZXSaveToClass();
     EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 6, 3));
+}
+
+TEST(DateEditTest, TheCaptionLinkSavesAndReportsTheValue)
+{
+    testhost::TestHost host;
+    TZXDate value;
+    value.SetDate(ymd(2024, 4, 1));
+    TZXDateEdit edit;
+    edit.SetZXCaption(QStringLiteral("基準日"));
+    edit.SetZXObject(&value);
+    edit.ZXLoadFromClass();
+    edit.SetZXLabelClick(true);
+    EXPECT_TRUE(edit.CaptionLabel()->font().underline());
+    TZXFieldType* reported = nullptr;
+    edit.OnZXLabelClick = [&reported](TZXCustomEdit*, TZXFieldType* value) { reported = value; };
+    edit.Picker()->blockSignals(true);
+    edit.Picker()->setDate(QDate(2024, 9, 9));
+    edit.Picker()->blockSignals(false);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(edit.CaptionLabel(), &release);
+    EXPECT_EQ(reported, &value);
+    // The input was saved before the event.
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 9, 9));
 }
 
 TEST(DateRangeEditTest, ToBeforeFromIsRefusedAndAnOpenSidePasses)

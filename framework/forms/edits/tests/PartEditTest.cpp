@@ -269,6 +269,23 @@ TEST(DateTimeEditTest, DateAndTimeRoundTrip)
     EXPECT_EQ(rtl::toQDate(when.Date()), QDate(2024, 6, 1));
 }
 
+TEST(DateTimeEditTest, NoDateLeavesNoTimeToChoose)
+{
+    testhost::TestHost host;
+    TZXDateTime when;
+    when.SetDate(rtl::fromQDate(QDate(2024, 6, 1)));
+    TZXDateTimeEdit edit;
+    edit.SetZXObject(&when);
+    edit.ZXLoadFromClass();
+    edit.CheckBox()->click();
+    EXPECT_FALSE(edit.TimeEdit()->Hour()->isEnabled());
+    EXPECT_FALSE(edit.TimeEdit()->Minute()->isEnabled());
+    edit.ZXSaveToClass();
+    EXPECT_TRUE(when.IsNull());
+    edit.CheckBox()->click();
+    EXPECT_TRUE(edit.TimeEdit()->Hour()->isEnabled());
+}
+
 TEST(FolderEditTest, FolderMustExistAndEndsWithTheSeparator)
 {
     testhost::TestHost host;
