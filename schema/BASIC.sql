@@ -993,3 +993,16 @@ CREATE TABLE BASIC.RDS_LOGONINFO (
   CONSTRAINT BASIC_RDS_LOGONINFO_PK PRIMARY KEY (OSUSER)
 )
 /
+
+-- Postal codes: the address lookup of the postal-code edit and the postal code found from an address
+CREATE TABLE BASIC.郵便番号マスタ (
+  郵便番号 VARCHAR2(7 CHAR) NOT NULL,
+  都道府県名 VARCHAR2(10 CHAR) NOT NULL,
+  市区町村名 VARCHAR2(40 CHAR) NOT NULL,
+  町域名 VARCHAR2(80 CHAR)
+)
+/
+CREATE INDEX BASIC_郵便番号マスタ_IX1 ON BASIC.郵便番号マスタ (郵便番号)
+/
+CREATE INDEX BASIC_郵便番号マスタ_IX2 ON BASIC.郵便番号マスタ (都道府県名)
+/

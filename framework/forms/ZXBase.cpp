@@ -7,6 +7,8 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXCompoPropertyApply.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXMultiEdit.h"
+#include "framework/forms/edits/ZXListEdits.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/host/FuncParam.h"
@@ -22,6 +24,8 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QStackedWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -86,6 +90,18 @@ QWidget* outerControl(QWidget* w)
             break;
     }
     return w;
+}
+
+// The inner edit of a framework text edit whose Enter reopens the screen's data.
+bool reopensOnEnter(const QWidget* w)
+{
+    for (const QWidget* p = w != nullptr ? w->parentWidget() : nullptr; p != nullptr; p = p->parentWidget()) {
+        if (const auto* edit = qobject_cast<const TZXCustomEdit*>(p))
+            return TZXRoutine::IsClassType(edit, u"TZXCustomTextEdit") && edit->ZXFormLinks().testFlag(flOpen);
+        if (p->isWindow())
+            break;
+    }
+    return false;
 }
 
 const TZXKankyoSet* environmentSettings()
@@ -328,14 +344,47 @@ void TfrmZXBase::ZXOpen()
         if (cancel)
             return;
     }
+    ZXSetLoading(true);
+    struct LoadingOff {
+        TfrmZXBase& form;
+        ~LoadingOff() { form.ZXSetLoading(false); }
+    } loadingOff{*this};
     ZXClear();
     ui::Application::processMessages();
+    ZXInitListEdits();
     if (ZXShowParam == nullptr || ZXShowParam->ShowMode != smNoLoad)
         ZXLoadDB();
     ui::Application::processMessages();
     LoadClass();
     ui::Application::processMessages();
     ZXChangedClear();
+}
+
+QList<TZXCustomEdit*> TfrmZXBase::ZXEditList() const
+{
+    QList<TZXCustomEdit*> edits;
+    for (const TZXTabOrderGroup& group : ZXR().WCreateTabOrderList(const_cast<TfrmZXBase*>(this)))
+        for (QWidget* control : group.Controls)
+            if (auto* edit = qobject_cast<TZXCustomEdit*>(control); edit != nullptr && edit->OwnerEdit() == nullptr)
+                edits.append(edit);
+    // Edits the tab order leaves out (hidden ones among them) follow in creation order.
+    for (TZXCustomEdit* edit : findChildren<TZXCustomEdit*>())
+        if (edit->OwnerEdit() == nullptr && !edits.contains(edit))
+            edits.append(edit);
+    return edits;
+}
+
+void TfrmZXBase::ZXSetLoading(bool AOn)
+{
+    for (TZXCustomEdit* edit : ZXEditList())
+        edit->ZXSetLoading(AOn);
+}
+
+void TfrmZXBase::ZXInitListEdits()
+{
+    for (TZXCustomEdit* edit : ZXEditList())
+        if (auto* list = qobject_cast<TZXListEdit*>(edit); list != nullptr && list->ZXControlOwner() == nullptr)
+            list->ZXInitList();
 }
 
 void TfrmZXBase::ZXClear()
@@ -359,8 +408,17 @@ void TfrmZXBase::ZXLoadDB()
 
 void TfrmZXBase::LoadClass()
 {
+    for (QTabWidget* pages : findChildren<QTabWidget*>())
+        if (pages->property("ZXAutoIniSave").toBool())
+            QMetaObject::invokeMethod(pages, "LoadFromIni", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
     if (ZXFormSet->OnLoadClassBefore)
         ZXFormSet->OnLoadClassBefore(this);
+    for (TZXCustomEdit* edit : ZXEditList()) {
+        if (edit->ZXControlOwner() != nullptr)
+            continue;
+        edit->ZXLoadFromClass();
+        ui::Application::processMessages();
+    }
     if (ZXFormSet->OnLoadClassAfter)
         ZXFormSet->OnLoadClassAfter(this);
 }
@@ -387,6 +445,8 @@ void TfrmZXBase::ZXChange(QWidget* AEdit, int AGroupChangeNo)
 void TfrmZXBase::ZXChangedClear()
 {
     SetZXChanged(false);
+    for (TZXCustomEdit* edit : ZXEditList())
+        edit->ZXChangeReset();
     if (OnOnZXChanged) {
         bool changed = false;
         OnOnZXChanged(nullptr, changed);
@@ -413,8 +473,28 @@ void TfrmZXBase::SetZXChanged(bool Value)
 
 // ---- save sequence --------------------------------------------------------------
 
+namespace {
+
+// A page of a tab control.
+bool isTabSheet(const QWidget* w)
+{
+    const auto* stack = w != nullptr ? qobject_cast<const QStackedWidget*>(w->parentWidget()) : nullptr;
+    return stack != nullptr && qobject_cast<const QTabWidget*>(stack->parentWidget()) != nullptr;
+}
+
+} // namespace
+
 bool TfrmZXBase::ZXCheck()
 {
+    for (TZXCustomEdit* edit : ZXEditList()) {
+        if (!edit->ZXEnabled() || !edit->ZXVisible())
+            continue;
+        QWidget* parent = edit->parentWidget();
+        if (parent != nullptr && !isTabSheet(parent) && !parent->isVisible())
+            continue;
+        if (!edit->ZXAutoCheck())
+            return false;
+    }
     bool error = false;
     QString message;
     if (ZXFormSet->OnCheck)
@@ -428,6 +508,9 @@ void TfrmZXBase::SaveClass()
 {
     if (ZXFormSet->OnSaveClassBefore)
         ZXFormSet->OnSaveClassBefore(this);
+    for (TZXCustomEdit* edit : ZXEditList())
+        if (edit->ZXVisible())
+            edit->ZXSaveToClass();
     if (ZXFormSet->OnSaveClassAfter)
         ZXFormSet->OnSaveClassAfter(this);
 }
@@ -464,6 +547,12 @@ bool TfrmZXBase::ZXSaveDB()
         if (!static_cast<TZXBasic*>(ZXTarget)->SaveToDB()) {
             rollback();
             return false;
+        }
+        for (TZXCustomEdit* edit : ZXEditList()) {
+            if (!edit->ZXSaveDB()) {
+                rollback();
+                return false;
+            }
         }
         if (database != nullptr)
             database->commit();
@@ -623,20 +712,31 @@ void TfrmZXBase::doClose(ui::CloseAction&)
 
 void TfrmZXBase::ZXControlLock(bool AOn)
 {
+    // Framework edits by their own enabled state, other controls by theirs.
+    const auto enabled = [](QWidget* control) {
+        auto* edit = qobject_cast<TZXCustomEdit*>(control);
+        return edit != nullptr ? edit->ZXEnabled() : control->isEnabled();
+    };
+    const auto setEnabled = [](QWidget* control, bool value) {
+        if (auto* edit = qobject_cast<TZXCustomEdit*>(control))
+            edit->SetZXEnabled(value);
+        else
+            control->setEnabled(value);
+    };
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     if (!AOn) {
         FLockList.clear();
         for (QWidget* control : controls)
-            if (!control->isWindow() && !control->isEnabled())
+            if (!control->isWindow() && !enabled(control))
                 FLockList.emplace_back(control);
     }
     for (QWidget* control : controls)
         if (!control->isWindow())
-            control->setEnabled(AOn);
+            setEnabled(control, AOn);
     if (AOn) {
         for (const QPointer<QWidget>& control : FLockList)
             if (control)
-                control->setEnabled(false);
+                setEnabled(control, false);
         FLockList.clear();
     }
     if (ZXFormSet->OnControlLock) {
@@ -756,7 +856,8 @@ bool TfrmZXBase::doKeyDown(int key, Qt::KeyboardModifiers shift)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (qobject_cast<QAbstractButton*>(control) || isItemView(control) || isMultiLineEdit(control))
+        if (qobject_cast<QAbstractButton*>(control) || isItemView(control) || isMultiLineEdit(control)
+            || reopensOnEnter(control))
             return false;
         MoveFocus(active, !(shift & Qt::ShiftModifier));
         return true;

@@ -27,6 +27,7 @@ class TObject;
 class TZXFormSet;
 class TZXObject;
 class TZXShowParam;
+class TZXCustomEdit;
 
 // Dialog types of the form set's OnBeforeShowSaveDialog.
 constexpr quint8 sdtSaveButton = 0;   // asked by the save button
@@ -70,9 +71,17 @@ public:
 
     // --- operations ---
     bool IsBasicTarget() const;
+    // The framework edits of the screen in tab order (by parent, then position), parts
+    // of other edits left out: the one place through which the form finds its edits.
+    // A screen that keeps edits elsewhere gives them here.
+    virtual QList<TZXCustomEdit*> ZXEditList() const;
     void ZXOpen();
     void ZXClear();
     void ZXLoadDB();
+    // Fills the controls from the target: every page control whose property
+    // ZXAutoIniSave is set first shows its remembered page (its invokable
+    // LoadFromIni(section, key), both empty), then every edit without a control owner
+    // shows its value.
     void LoadClass();
     void SaveClass();
     bool ZXCheck();
@@ -83,6 +92,11 @@ public:
     void ZXChange(QWidget* AEdit, int AGroupChangeNo = 0);
     void ZXChangedClear();
     void SetZXChanged(bool Value);
+    // On while the form loads: the edits' inner changes do not count as the user's.
+    void ZXSetLoading(bool AOn);
+    // Every list edit without an owning edit that names a list takes it afresh from the
+    // target at the next load.
+    void ZXInitListEdits();
     // On: the controls are usable again; off: they are locked while the form works.
     void ZXControlLock(bool AOn);
     void ZXPreview();

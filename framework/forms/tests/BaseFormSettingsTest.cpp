@@ -5,6 +5,7 @@
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/ZXCompoPropertyApply.h"
 #include "framework/host/tests/TestHost.h"
 
@@ -29,37 +30,31 @@
 
 namespace {
 
-// A framework edit as the form base sees it: a caption and a caption label's font.
-class TZXCustomEdit : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString ZXCaption MEMBER caption)
-    Q_PROPERTY(QFont ZXLabelFont MEMBER labelFont)
-public:
-    explicit TZXCustomEdit(const QString& AName, const QString& ACaption, QWidget* AParent) : QWidget(AParent)
-    {
-        setObjectName(AName);
-        caption = ACaption;
-        setFont(QFont(QStringLiteral("IPAGothic"), 9));
-        labelFont = QFont(QStringLiteral("IPAGothic"), 9);
-        setGeometry(10, 20, 120, 24);
-    }
-    QString caption;
-    QFont labelFont;
-};
+// A framework edit placed where the adjustments can move it.
+TZXTextEdit* makeEdit(const QString& AName, const QString& ACaption, QWidget* AParent)
+{
+    auto* edit = new TZXTextEdit(AParent);
+    edit->setObjectName(AName);
+    edit->SetZXCaption(ACaption);
+    edit->setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    edit->SetZXLabelFont(QFont(QStringLiteral("IPAGothic"), 9));
+    edit->setGeometry(10, 20, 120, 24);
+    return edit;
+}
 
 class TfrmEdits : public TfrmZXBase {
 public:
     TfrmEdits()
     {
         setObjectName(QStringLiteral("frmEdits"));
-        edtName = new TZXCustomEdit(QStringLiteral("edtName"), QStringLiteral("利用者氏名"), this);
-        edtKana = new TZXCustomEdit(QStringLiteral("edtKana"), QStringLiteral("利用者カナ"), this);
+        edtName = makeEdit(QStringLiteral("edtName"), QStringLiteral("利用者氏名"), this);
+        edtKana = makeEdit(QStringLiteral("edtKana"), QStringLiteral("利用者カナ"), this);
         plain = new QLineEdit(this);
         plain->setObjectName(QStringLiteral("edtPlain"));
         plain->setFont(QFont(QStringLiteral("IPAGothic"), 9));
     }
-    TZXCustomEdit* edtName;
-    TZXCustomEdit* edtKana;
+    TZXTextEdit* edtName;
+    TZXTextEdit* edtKana;
     QLineEdit* plain;
 };
 
@@ -106,14 +101,14 @@ TEST_F(BaseFormSettingsTest, APropertyForTheScreenAdjustsItsNamedEdit)
 
     TfrmEdits form;
     showAndClose(form);
-    EXPECT_EQ(form.edtName->caption, QStringLiteral("お名前"));
+    EXPECT_EQ(form.edtName->ZXCaption(), QStringLiteral("お名前"));
     EXPECT_EQ(form.edtName->pos(), QPoint(70, 40));
     EXPECT_EQ(form.edtName->font().pointSize(), 14);
-    EXPECT_EQ(form.edtName->labelFont.pointSize(), 14);
+    EXPECT_EQ(form.edtName->ZXLabelFont().pointSize(), 14);
     EXPECT_EQ(form.edtName->font().family(), QStringLiteral("IPAMincho"));
-    EXPECT_EQ(form.edtName->labelFont.family(), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(form.edtName->ZXLabelFont().family(), QStringLiteral("IPAMincho"));
     // The other edit keeps its own settings.
-    EXPECT_EQ(form.edtKana->caption, QStringLiteral("利用者カナ"));
+    EXPECT_EQ(form.edtKana->ZXCaption(), QStringLiteral("利用者カナ"));
     EXPECT_EQ(form.edtKana->pos(), QPoint(10, 20));
     EXPECT_EQ(form.edtKana->font().pointSize(), 9);
 }
@@ -127,8 +122,8 @@ TEST_F(BaseFormSettingsTest, APropertyWithoutAComponentReplacesTheTargetCaptionI
 
     TfrmEdits form;
     showAndClose(form);
-    EXPECT_EQ(form.edtName->caption, QStringLiteral("入居者氏名"));
-    EXPECT_EQ(form.edtKana->caption, QStringLiteral("入居者カナ"));
+    EXPECT_EQ(form.edtName->ZXCaption(), QStringLiteral("入居者氏名"));
+    EXPECT_EQ(form.edtKana->ZXCaption(), QStringLiteral("入居者カナ"));
     EXPECT_EQ(form.edtKana->font().pointSize(), 12);
     // Empty values change nothing, and controls that are no framework edits are left alone.
     EXPECT_EQ(form.edtName->pos(), QPoint(10, 20));
@@ -159,8 +154,8 @@ TEST_P(CompoPropertyNotAppliedTest, LeavesTheScreenAsDesigned)
 
     TfrmEdits form;
     showAndClose(form);
-    EXPECT_EQ(form.edtName->caption, QStringLiteral("利用者氏名"));
-    EXPECT_EQ(form.edtKana->caption, QStringLiteral("利用者カナ"));
+    EXPECT_EQ(form.edtName->ZXCaption(), QStringLiteral("利用者氏名"));
+    EXPECT_EQ(form.edtKana->ZXCaption(), QStringLiteral("利用者カナ"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,4 +250,3 @@ TEST_F(BaseFormSettingsTest, F11StartsRemoteSupportOnlyWhenTheInstallationAllows
 
 } // namespace
 
-#include "BaseFormSettingsTest.moc"

@@ -1,0 +1,93 @@
+#pragma once
+
+// The "処理メニュー" button of list screens: a menu of the processing commands the
+// screen registers, run through the screen's event or over the rows checked in the
+// owner grid one by one, optionally inside transactions on the host database (one
+// around the whole command, or one per row).
+
+#include "framework/core/ZXCodeMaster.h"
+
+#include <QList>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class TZXList;
+
+// One command: code and caption, and how it runs.
+class TZXRunSelectCodeName : public TZXCodeName {
+public:
+    using TZXCodeName::TZXCodeName;
+    // With an owner grid: run over its checked rows one by one.
+    quint8 ProgressFlag = 0;
+    // 0 no transaction, 1 one around the command, 2 one per row.
+    quint8 TransactionKind = 0;
+    // 0 none; 1 the menu entry needs a checked row; 2 running needs a checked row.
+    quint8 CheckRequirement = 0;
+};
+
+// The grid whose checked rows a command runs over.
+class TZXRunSelectGrid {
+public:
+    virtual ~TZXRunSelectGrid() = default;
+    virtual int GetCheckCount(int ACheckNO) const = 0;
+    // The objects of the checked rows, in row order.
+    virtual QList<TObject*> GetCheckList(int ACheckNO) const = 0;
+    // The row showing the object is drawn afresh.
+    virtual void RefreshRow(TObject* AObject) = 0;
+};
+
+// What a row's handler reports back: go on, or stop the run here.
+enum TZXRunningStatus : quint8 { rsRunning, rsPause, rsStop };
+
+class TZXRunSelectCtrl : public QToolButton {
+    Q_OBJECT
+public:
+    using TClickBeforeEvent = std::function<void(TZXRunSelectCtrl* Sender, bool& ACancel)>;
+    using TRunBeforeEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
+    using TRunAfterEvent = std::function<void(QObject* Sender)>;
+    using TRunningEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, TObject* CurObject,
+                                             int Position, QString& AMessage, TZXRunningStatus& ARunningStatus)>;
+    using TRunEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
+    using TMenuItemSetEvent =
+        std::function<void(TZXRunSelectCtrl* Sender, QAction* AMenuItem, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
+
+    explicit TZXRunSelectCtrl(QWidget* AParent = nullptr);
+    ~TZXRunSelectCtrl() override;
+
+    // Appends a command; the caption "-" is a separator.
+    TZXRunSelectCodeName* AddItem(const QString& ACode, const QString& ACaption, quint8 AProgressFlag,
+                                  quint8 ACheckRequirement, quint8 ATransactionKind);
+    TZXRunSelectCodeName* FindCommand(const QString& ACode) const;
+
+    TZXRunSelectGrid* ZXOwnerMultiGrid = nullptr;
+    int ZXGridCheckNO = 0;
+    TClickBeforeEvent OnZXClickBefore;
+    TRunBeforeEvent OnZXRunBefore;
+    TRunAfterEvent OnZXRunAfter;
+    TRunningEvent OnZXRunning;
+    TRunEvent OnZXRun;
+    TMenuItemSetEvent OnZXMenuItemSet;
+
+    // Fires OnZXRun for the command of the code (none when absent) and answers not
+    // cancelled; true without the event. Nothing else runs.
+    bool ZXRun(const QString& ACode);
+    // Runs the command of the code as if chosen from the menu.
+    void ZXRunByCode(const QString& ACode);
+    // Builds the menu afresh; false when OnZXClickBefore cancelled.
+    bool BuildMenu();
+    QMenu* Menu() const { return FMenu.get(); }
+
+private:
+    void ShowMenu();
+    void RunCommand(QObject* ASender, TZXRunSelectCodeName* ACommand);
+    // Runs the command over the grid's checked rows; true when it ran to the end.
+    bool RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand);
+    bool HasCheckedRow() const;
+
+    std::unique_ptr<TZXList> FCommands;
+    std::unique_ptr<QMenu> FMenu;
+};

@@ -1,0 +1,446 @@
+// The list-type edits and the check list: entries from code lists and data records,
+// the default and remembered entries, the blank entry, the form's save check before a
+// choice, the keyword window, and the check list's codes, exclusions and buttons.
+
+#include "framework/core/ZXCodeMaster.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/controls/ToolBarEx.h"
+#include "framework/host/tests/TestHost.h"
+
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An office as a data record: its code, name and area are the marked members.
+class TOffice : public TZXData {
+public:
+    TOffice(const QString& ACode, const QString& AName, const QString& AArea)
+    {
+        Code = MemberInsert(std::make_unique<TZXText>());
+        Name = MemberInsert(std::make_unique<TZXText>());
+        Area = MemberInsert(std::make_unique<TZXText>());
+        Code->SetListAutoSetType(laCode);
+        Name->SetListAutoSetType(laName);
+        Area->SetListAutoSetType(laKey);
+        Code->SetText(ACode);
+        Name->SetText(AName);
+        Area->SetText(AArea);
+    }
+    TZXText* Code;
+    TZXText* Name;
+    TZXText* Area;
+};
+
+class ListEditTest : public ::testing::Test {
+protected:
+    ListEditTest()
+    {
+        for (const auto& [code, name] : {std::pair{"10", "訪問介護"}, std::pair{"20", "通所介護"},
+                                         std::pair{"30", "短期入所"}, std::pair{"40", "居宅介護支援"}}) {
+            auto* entry = static_cast<TZXCodeName*>(codes.ZXAdd());
+            entry->Code()->SetText(QString::fromLatin1(code));
+            entry->Name()->SetText(QString::fromUtf8(name));
+        }
+    }
+    testhost::TestHost host;
+    TZXList codes{nullptr, TZXDataClass::Of<TZXCodeName>()};
+    TZXText value;
+};
+
+void choose(TZXComboBoxEdit& AEdit, int AIndex)
+{
+    AEdit.GetComboBox()->setCurrentIndex(AIndex);
+    emit AEdit.GetComboBox()->activated(AIndex);
+}
+
+TEST_F(ListEditTest, UnmatchedValueWithoutDefaultSelectsNothingAndClearsTheValue)
+{
+    value.SetText(QStringLiteral("99"));
+    TZXComboBoxEdit edit;
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.ItemCount(), 4);
+    EXPECT_EQ(edit.ItemIndex(), -1);
+    EXPECT_EQ(value.Text(), QString());
+}
+
+TEST_F(ListEditTest, DefaultEntryFillsAnEmptyValueOnly)
+{
+    TZXComboBoxEdit edit;
+    edit.SetZXDefault(2);
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.ItemIndex(), 2);
+    EXPECT_EQ(value.Text(), QStringLiteral("30"));
+
+    value.SetText(QStringLiteral("99"));
+    edit.ReloadItems();
+    EXPECT_EQ(edit.ItemIndex(), 2);
+    EXPECT_EQ(value.Text(), QStringLiteral("99"));
+    edit.SetZXDefault(-5); // ignored
+    EXPECT_EQ(edit.ZXDefault(), 2);
+}
+
+TEST_F(ListEditTest, BlankEntryChoosesNoValue)
+{
+    TZXComboBoxEdit edit;
+    edit.ZXIsUnSelect = true;
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    // An empty value selects nothing, not the blank entry.
+    EXPECT_EQ(edit.ItemIndex(), -1);
+    EXPECT_EQ(edit.ItemText(0), QStringLiteral("(設定しない)"));
+    choose(edit, 2);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("20"));
+    choose(edit, 0);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QString());
+}
+
+TEST_F(ListEditTest, NumberValuesMatchByTheirDigits)
+{
+    TZXNumber number;
+    number.SetNumber(40);
+    TZXListBoxEdit edit;
+    edit.ZXAssign(&codes, &number);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.GetSelText(), QStringLiteral("居宅介護支援"));
+    edit.GetListBox()->setCurrentRow(0);
+    emit edit.GetListBox()->itemClicked(edit.GetListBox()->item(0));
+    edit.ZXSaveToClass();
+    EXPECT_EQ(number.Number(), 10);
+}
+
+TEST_F(ListEditTest, DataRecordsListByTheirMarkedMembersAndFilterKey)
+{
+    TZXList offices{nullptr, TZXDataClass::Of<TZXData>()};
+    offices.Add(std::make_unique<TOffice>(QStringLiteral("101"), QStringLiteral("北センター"), QStringLiteral("N")));
+    offices.Add(std::make_unique<TOffice>(QStringLiteral("102"), QStringLiteral("南センター"), QStringLiteral("S")));
+    offices.Add(std::make_unique<TOffice>(QStringLiteral("103"), QStringLiteral("本部"), QString()));
+    TZXRadioGroupEdit edit;
+    edit.ZXAutoSet = true;
+    edit.ZXKey1 = QStringLiteral("S");
+    value.SetText(QStringLiteral("103"));
+    edit.ZXAssign(&offices, &value);
+    edit.ZXLoadFromClass();
+    // The record without a key is listed whatever the filter.
+    ASSERT_EQ(edit.ItemCount(), 2);
+    EXPECT_EQ(edit.ItemText(0), QStringLiteral("南センター"));
+    EXPECT_EQ(edit.ItemText(1), QStringLiteral("本部"));
+    EXPECT_EQ(edit.GetSelText(), QStringLiteral("本部"));
+}
+
+TEST_F(ListEditTest, RememberedEntryWinsButChangesOnlyAnEmptyValue)
+{
+    TZXComboBoxEdit first;
+    first.setObjectName(QStringLiteral("cmbService"));
+    first.ZXAutoIniSave = true;
+    first.ZXAssign(&codes, &value);
+    first.ZXLoadFromClass();
+    choose(first, 1);
+
+    TZXText named;
+    named.SetText(QStringLiteral("30"));
+    TZXComboBoxEdit second;
+    second.setObjectName(QStringLiteral("cmbService"));
+    second.ZXAutoIniSave = true;
+    second.ZXAssign(&codes, &named);
+    second.ZXLoadFromClass();
+    EXPECT_EQ(second.GetSelText(), QStringLiteral("通所介護"));
+    EXPECT_EQ(named.Text(), QStringLiteral("30"));
+
+    TZXText empty;
+    second.ZXAssign(&codes, &empty);
+    second.ZXLoadFromClass();
+    EXPECT_EQ(empty.Text(), QStringLiteral("20"));
+}
+
+TEST_F(ListEditTest, ToolBarComboChoosesLikeTheDropDown)
+{
+    value.SetText(QStringLiteral("20"));
+    TZXComboBoxEdit edit;
+    edit.SetZXComboBoxType(zxbToolButton);
+    EXPECT_EQ(edit.GetComboBox(), nullptr);
+    ASSERT_NE(edit.GetTBComboBox(), nullptr);
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.GetTBComboBox()->Items().size(), 4);
+    EXPECT_EQ(edit.GetTBComboBox()->ItemIndex(), 1);
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    // The person steps the face to the next entry.
+    edit.GetTBComboBox()->SetItemIndex(2);
+    edit.GetTBComboBox()->OnTBChange(edit.GetTBComboBox());
+    EXPECT_EQ(changes, 1);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("30"));
+}
+
+TEST_F(ListEditTest, RequiredChoiceNamesTheCaption)
+{
+    TZXComboBoxEdit edit;
+    edit.SetZXCaption(QStringLiteral("サービス"));
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_FALSE(edit.CheckNull(false));
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'サービス' の選択は必須です。"));
+    choose(edit, 0);
+    EXPECT_TRUE(edit.CheckNull(false));
+}
+
+TEST_F(ListEditTest, HeightBelowZeroIsIgnored)
+{
+    TZXComboBoxEdit edit;
+    edit.SetZXHeight(-1);
+    EXPECT_EQ(edit.ZXHeight(), 24);
+    edit.SetZXHeight(30);
+    EXPECT_EQ(edit.ItemHeight(), 24);
+}
+
+TEST_F(ListEditTest, RefusedSaveCheckKeepsThePreviousEntryAndNotifiesNothing)
+{
+    TfrmZXBase form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* changed = new TZXTextEdit(&form);
+    auto* edit = new TZXComboBoxEdit(&form);
+    layout->addWidget(changed);
+    layout->addWidget(edit);
+    form.btnSave->setText(QStringLiteral("保存"));
+    edit->SetZXFormLinks(flChange | flSaveCheck);
+    value.SetText(QStringLiteral("10"));
+    edit->ZXAssign(&codes, &value);
+    form.ZXOpen();
+    int changes = 0;
+    edit->OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    changed->SetZXObject(nullptr);
+    changed->Edit()->setText(QStringLiteral("x"));
+    emit changed->Edit()->textEdited(QStringLiteral("x"));
+    ASSERT_TRUE(form.ZXChanged());
+
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    choose(*edit, 2);
+    EXPECT_EQ(edit->ItemIndex(), 0);
+    EXPECT_EQ(changes, 0);
+
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    choose(*edit, 2);
+    EXPECT_EQ(edit->ItemIndex(), 2);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ListEditTest, KeywordWindowNarrowsTheEntriesAndClosesOnASingleMatch)
+{
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService scope(modal);
+    TZXComboBoxEdit edit;
+    edit.SetZXSelectListBox(true);
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    EXPECT_EQ(edit.FilterItems(QStringLiteral("介護")), (std::vector<int>{0, 1, 3}));
+    modal.queueAction([](ui::Form& window) {
+        auto* keyword = window.findChild<QLineEdit*>(QStringLiteral("edtKeyword"));
+        auto* list = window.findChild<QListWidget*>(QStringLiteral("lstSelList"));
+        const auto pressEnter = [keyword] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(keyword, &enter);
+        };
+        keyword->setText(QStringLiteral("所"));
+        EXPECT_EQ(list->count(), 2);
+        pressEnter(); // two matches: the window stays
+        keyword->setText(QStringLiteral("短期"));
+        EXPECT_EQ(list->count(), 1);
+        pressEnter();
+    });
+    edit.KeywordSearch();
+    EXPECT_EQ(edit.GetSelText(), QStringLiteral("短期入所"));
+    edit.ZXSaveToClass();
+    EXPECT_EQ(value.Text(), QStringLiteral("30"));
+}
+
+// ---- check list ------------------------------------------------------------------------
+
+class CheckListTest : public ListEditTest {
+protected:
+    CheckListTest()
+    {
+        edit.ZXAssign(&codes, &chosen);
+        edit.SetZXCaption(QStringLiteral("サービス種類"));
+    }
+    QStringList chosen;
+    TZXClbEdit edit;
+};
+
+TEST_F(CheckListTest, CodesLoadAsChecksAndSaveInEntryOrder)
+{
+    chosen = {QStringLiteral("30"), QStringLiteral("10")};
+    edit.ZXLoadFromClass();
+    EXPECT_TRUE(edit.Checked(0));
+    EXPECT_FALSE(edit.Checked(1));
+    EXPECT_TRUE(edit.Checked(2));
+    edit.ClickCheck(3);
+    edit.ZXSaveToClass();
+    EXPECT_EQ(chosen, (QStringList{QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("40")}));
+    EXPECT_EQ(edit.GetDataText(), QStringLiteral("10,30,40"));
+}
+
+TEST_F(CheckListTest, SharedDuplicateKeyMakesEntriesExclusive)
+{
+    edit.OnZXSetDuplicateKeyEvent = [](TZXClbEdit*, TObject* object, QString& key) {
+        const QString code = static_cast<TZXCodeName*>(object)->Code()->Text();
+        // 10 and 20 exclude each other; 30 and 40 have no key.
+        if (code == QLatin1String("10") || code == QLatin1String("20"))
+            key = QStringLiteral("visit");
+    };
+    edit.ZXLoadFromClass();
+    edit.ClickCheck(0);
+    edit.ClickCheck(2);
+    edit.ClickCheck(3);
+    edit.ClickCheck(1);
+    EXPECT_FALSE(edit.Checked(0));
+    EXPECT_TRUE(edit.Checked(1));
+    EXPECT_TRUE(edit.Checked(2));
+    EXPECT_TRUE(edit.Checked(3));
+}
+
+TEST_F(CheckListTest, CancelledChangeLeavesTheEntryAsItWas)
+{
+    edit.ZXLoadFromClass();
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    edit.OnZXBeforeChange = [](TZXClbEdit*, TObject*, bool& cancel) { cancel = true; };
+    edit.ClickCheck(1);
+    EXPECT_FALSE(edit.Checked(1));
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(CheckListTest, AllButtonsCheckAndUncheckUnlessCancelled)
+{
+    edit.ZXLoadFromClass();
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    edit.SelectAllButton()->click();
+    EXPECT_EQ(edit.GetCheckedCount(), 4);
+    edit.OnZXBeforeAllButtonClick = [](TZXClbEdit*, bool all, bool& cancel) { cancel = !all; };
+    edit.ClearAllButton()->click();
+    EXPECT_EQ(edit.GetCheckedCount(), 4);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CheckListTest, OwnValueListIsMadeOnce)
+{
+    TZXClbEdit other;
+    other.ZXAssign(&codes, nullptr);
+    QStringList* own = other.Values();
+    ASSERT_NE(own, nullptr);
+    other.ZXAssign(&codes, nullptr);
+    EXPECT_EQ(other.Values(), own);
+}
+
+TEST_F(CheckListTest, RequiredCheckNeedsOneEntry)
+{
+    edit.ZXLoadFromClass();
+    EXPECT_FALSE(edit.CheckNull(false));
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'サービス種類' の選択は必須です。"));
+    edit.ClickCheck(2);
+    EXPECT_TRUE(edit.CheckNull(false));
+}
+
+TEST_F(CheckListTest, DisabledCheckListKeepsItsChecks)
+{
+    chosen = {QStringLiteral("20")};
+    edit.ZXLoadFromClass();
+    edit.SetZXEnabled(false);
+    edit.ClickCheck(0);
+    edit.ClickCheck(1);
+    EXPECT_FALSE(edit.Checked(0));
+    EXPECT_TRUE(edit.Checked(1));
+}
+
+TEST_F(CheckListTest, TheAVariantKeepsItsOwnCodes)
+{
+    TZXClbEditA own;
+    own.AddItem(QStringLiteral("A"), QStringLiteral("朝"));
+    own.AddItem(QStringLiteral("E"), QStringLiteral("夕"));
+    QStringList meals{QStringLiteral("E")};
+    own.SetCodeValue(&meals);
+    own.ZXLoadFromClass();
+    EXPECT_TRUE(own.Checked(1));
+    own.UnlinkData();
+    EXPECT_EQ(own.ItemCount(), 2);
+    EXPECT_EQ(own.Values(), &meals);
+}
+
+} // namespace
+
+namespace {
+
+struct ItemLayoutCase {
+    const char* name;
+    TZXItemDrawOptions options;
+    TZXItemLayout expected;
+};
+
+TZXItemDrawOptions drawOptions(bool APanel, int AAlign, int ABase, int AWidth, int ACount)
+{
+    TZXItemDrawOptions options;
+    options.PanelDraw = APanel;
+    options.BitmapAlign = AAlign;
+    options.BitmapBasePos = ABase;
+    options.BitmapWidth = AWidth;
+    options.BitmapCount = ACount;
+    return options;
+}
+
+class ItemLayoutTest : public ::testing::TestWithParam<ItemLayoutCase> {};
+
+TEST_P(ItemLayoutTest, PartsFollowEachOtherFromTheirSide)
+{
+    const TZXItemLayout got = LayoutItem(QRect(0, 0, 100, 20), GetParam().options);
+    EXPECT_EQ(got.Panel, GetParam().expected.Panel);
+    EXPECT_EQ(got.Bitmap1Left, GetParam().expected.Bitmap1Left);
+    EXPECT_EQ(got.Bitmap2Left, GetParam().expected.Bitmap2Left);
+    EXPECT_EQ(got.TextLeft, GetParam().expected.TextLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ItemLayoutTest,
+    ::testing::Values(ItemLayoutCase{"TextOnly", drawOptions(false, 0, 0, 0, 0), {QRect(), -1, -1, 2}},
+                      ItemLayoutCase{"Panel", drawOptions(true, 0, 0, 0, 0), {QRect(QPoint(3, 3), QPoint(22, 16)), -1, -1, 27}},
+                      ItemLayoutCase{"TwoPicturesLeft", drawOptions(false, 0, 4, 16, 2), {QRect(), 4, 20, 38}},
+                      ItemLayoutCase{"PanelAndOnePicture", drawOptions(true, 0, 0, 16, 1), {QRect(QPoint(3, 3), QPoint(22, 16)), 25, -1, 43}},
+                      ItemLayoutCase{"TwoPicturesRight", drawOptions(false, 1, 0, 21, 2), {QRect(), 79, 58, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListEditTest, ItemEventSetsTheDrawingOfEachEntry)
+{
+    TZXComboBoxEdit edit;
+    edit.ZXAssign(&codes, &value);
+    edit.ZXLoadFromClass();
+    edit.OnZXItemSetEx = [](TObject* object, TZXItemDrawOptions& options) {
+        const QString code = static_cast<TZXCodeName*>(object)->Code()->Text();
+        options.PanelDraw = code == QLatin1String("20");
+        options.PanelColor = Qt::red;
+        options.ItemName = code + QLatin1Char(' ') + options.ItemName;
+    };
+    const TZXItemDrawOptions second = edit.ItemDrawOptions(1);
+    EXPECT_TRUE(second.PanelDraw);
+    EXPECT_EQ(second.ItemName, QStringLiteral("20 通所介護"));
+    EXPECT_FALSE(edit.ItemDrawOptions(0).PanelDraw);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The processing-menu button: its menu, the commands that need checked rows, and the
+// transactions around a command and around each row.
+
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/host/tests/TestHost.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A grid of five rows, some of them checked.
+class TCheckedRows : public TZXRunSelectGrid {
+public:
+    std::vector<std::unique_ptr<TZXCodeName>> rows;
+    std::vector<bool> checked;
+    std::vector<TObject*> refreshed;
+    TCheckedRows()
+    {
+        for (int i = 1; i <= 5; ++i) {
+            rows.push_back(std::make_unique<TZXCodeName>());
+            rows.back()->Code()->SetText(QString::number(i));
+            checked.push_back(false);
+        }
+    }
+    int GetCheckCount(int) const override { return static_cast<int>(std::count(checked.begin(), checked.end(), true)); }
+    QList<TObject*> GetCheckList(int) const override
+    {
+        QList<TObject*> list;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (checked[i])
+                list.append(rows[i].get());
+        return list;
+    }
+    void RefreshRow(TObject* AObject) override { refreshed.push_back(AObject); }
+};
+
+QStringList menuTexts(const QMenu& AMenu)
+{
+    QStringList texts;
+    for (const QAction* action : AMenu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("|") : action->text());
+    return texts;
+}
+
+TEST(RunSelectTest, RunsOfSeparatorsShowAsOneAndNeverEndTheMenu)
+{
+    testhost::TestHost host;
+    TZXRunSelectCtrl control;
+    EXPECT_EQ(control.text(), QStringLiteral("処理メニュー"));
+    for (const char* caption : {"-", "A", "-", "-", "B", "-"})
+        control.AddItem(QString::fromLatin1(caption), QString::fromLatin1(caption), 0, 0, 0);
+    ASSERT_TRUE(control.BuildMenu());
+    EXPECT_EQ(menuTexts(*control.Menu()),
+              (QStringList{QStringLiteral("|"), QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("B")}));
+}
+
+TEST(RunSelectTest, ACommandNeedingCheckedRowsIsGreyedAndNotRunByCode)
+{
+    testhost::TestHost host;
+    TCheckedRows grid;
+    TZXRunSelectCtrl control;
+    control.ZXOwnerMultiGrid = &grid;
+    control.AddItem(QStringLiteral("P"), QStringLiteral("印刷"), 0, 1, 0);
+    int runs = 0;
+    control.OnZXRun = [&runs](QObject*, TZXRunSelectCodeName*, bool&) { ++runs; };
+    control.BuildMenu();
+    EXPECT_FALSE(control.Menu()->actions().at(0)->isEnabled());
+    control.ZXRunByCode(QStringLiteral("P"));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("処理対象をチェックしてください"));
+
+    grid.checked[1] = true;
+    control.BuildMenu();
+    EXPECT_TRUE(control.Menu()->actions().at(0)->isEnabled());
+    control.Menu()->actions().at(0)->trigger();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(RunSelectTest, RunWithoutItsEventSucceedsAndACancelIsReported)
+{
+    testhost::TestHost host;
+    TZXRunSelectCtrl control;
+    control.AddItem(QStringLiteral("X"), QStringLiteral("実行"), 0, 0, 0);
+    EXPECT_TRUE(control.ZXRun(QStringLiteral("X")));
+    control.OnZXRun = [](QObject*, TZXRunSelectCodeName* command, bool& cancel) {
+        cancel = command != nullptr && command->Code()->Text() == QLatin1String("X");
+    };
+    EXPECT_FALSE(control.ZXRun(QStringLiteral("X")));
+    EXPECT_TRUE(control.ZXRun(QStringLiteral("missing")));
+}
+
+class RunSelectTransactionTest : public ::testing::Test {
+protected:
+    RunSelectTransactionTest()
+    {
+        host.run(QStringLiteral("create table DONE (CODE varchar2(5 char))"));
+        control.ZXOwnerMultiGrid = &grid;
+        for (std::size_t i = 0; i < grid.checked.size(); ++i)
+            grid.checked[i] = true;
+    }
+    // Writes one line for the row; stops at the row whose code is given.
+    void writeRowsStoppingAt(const QString& AStopCode)
+    {
+        control.OnZXRunning = [this, AStopCode](QObject*, TZXRunSelectCodeName*, TObject* row, int, QString&,
+                                                TZXRunningStatus& status) {
+            const QString code = static_cast<TZXCodeName*>(row)->Code()->Text();
+            host.run(QStringLiteral("insert into DONE (CODE) values ('%1')").arg(code));
+            if (code == AStopCode)
+                status = rsStop;
+        };
+    }
+    QString done() { return host.scalar(QStringLiteral("select count(*) from DONE")); }
+
+    testhost::TestHost host;
+    TCheckedRows grid;
+    TZXRunSelectCtrl control;
+};
+
+TEST_F(RunSelectTransactionTest, OneTransactionPerRowKeepsTheRowsBeforeTheStop)
+{
+    control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 2, 2);
+    writeRowsStoppingAt(QStringLiteral("3"));
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(done(), QStringLiteral("2"));
+    EXPECT_EQ(grid.refreshed.size(), 3u);
+    EXPECT_FALSE(host.database().inTransaction());
+}
+
+TEST_F(RunSelectTransactionTest, OneTransactionAroundTheCommandKeepsNothingOfAStoppedRun)
+{
+    control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 2, 1);
+    writeRowsStoppingAt(QStringLiteral("3"));
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(done(), QStringLiteral("0"));
+    writeRowsStoppingAt(QString());
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(done(), QStringLiteral("5"));
+}
+
+TEST_F(RunSelectTransactionTest, ARowThatThrowsLeavesNothingOfItsTransaction)
+{
+    control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 0, 2);
+    control.OnZXRunning = [this](QObject*, TZXRunSelectCodeName*, TObject* row, int, QString&, TZXRunningStatus&) {
+        host.run(QStringLiteral("insert into DONE (CODE) values ('x')"));
+        if (static_cast<TZXCodeName*>(row)->Code()->Text() == QLatin1String("2"))
+            throw std::runtime_error("row failed");
+    };
+    EXPECT_THROW(control.ZXRunByCode(QStringLiteral("R")), std::runtime_error);
+    EXPECT_EQ(done(), QStringLiteral("1"));
+    EXPECT_FALSE(host.database().inTransaction());
+}
+
+} // namespace

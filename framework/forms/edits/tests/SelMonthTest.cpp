@@ -1,0 +1,210 @@
+// The month selector: its entries in the era calendar, the buttons, the checks before
+// a change, the bounded variant and the fixed month.
+
+#include "framework/core/ZXDateTypes.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/edits/tests/EditTestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+rtl::TDateTime ymd(int y, int m, int d)
+{
+    return rtl::fromQDate(QDate(y, m, d));
+}
+
+QStringList entries(const TZXSelMonth& AEdit)
+{
+    QStringList texts;
+    for (int i = 0; i < AEdit.ComboBox()->count(); ++i)
+        texts << AEdit.ComboBox()->itemText(i);
+    return texts;
+}
+
+// A fixed month kept in memory; its saving can be made to fail.
+class TMemoryStore : public TZXFixedMonthStore {
+public:
+    TZXDate stored;
+    bool fail = false;
+    int saves = 0;
+    TMemoryStore() { stored.SetIsNull(true); }
+    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&stored); }
+    bool Save(const TZXDate& AFixedMonth) override
+    {
+        ++saves;
+        if (fail)
+            return false;
+        stored.Assign(&AFixedMonth);
+        return true;
+    }
+};
+
+class SelMonthTest : public ::testing::Test {
+protected:
+    SelMonthTest() { edits_testing::createEraMaster(host); }
+    testhost::TestHost host;
+    TZXDate value;
+    TZXSelMonth edit;
+};
+
+TEST_F(SelMonthTest, DefaultsListNineteenMonthsAroundTheValueWithTheCurrentMonthMarked)
+{
+    value.SetDate(rtl::today());
+    edit.ZXAssign(&value);
+    const QStringList texts = entries(edit);
+    ASSERT_EQ(texts.size(), 19);
+    const QRegularExpression form(QStringLiteral("^(明治|大正|昭和|平成|令和)\\d\\d年\\d\\d月\\*?$"));
+    for (const QString& text : texts)
+        EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+    EXPECT_EQ(edit.ComboBox()->currentIndex(), 12);
+    EXPECT_TRUE(texts[12].endsWith(QLatin1Char('*')));
+    EXPECT_EQ(texts.filter(QStringLiteral("*")).size(), 1);
+}
+
+TEST_F(SelMonthTest, EntriesOfAPastMonth)
+{
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    EXPECT_EQ(edit.ComboBox()->currentText(), QStringLiteral("令和06年04月"));
+    EXPECT_EQ(edit.ComboBox()->itemText(0), QStringLiteral("令和05年04月"));
+    EXPECT_EQ(rtl::toQDate(edit.GetItemDate(18)), QDate(2024, 10, 1));
+}
+
+TEST_F(SelMonthTest, ClosingDayEntriesShowTheirPeriod)
+{
+    edit.SimeBi = 20;
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    EXPECT_EQ(edit.ComboBox()->currentText(), QStringLiteral("令06.03.21 ～ 04.20"));
+}
+
+TEST_F(SelMonthTest, SpanEndsCannotPassEachOther)
+{
+    edit.SetZXFrMonth(10);
+    EXPECT_EQ(edit.ZXFrMonth(), -12);
+    edit.SetZXToMonth(-13);
+    EXPECT_EQ(edit.ZXToMonth(), 6);
+    edit.SetZXFrMonth(-2);
+    edit.SetZXToMonth(1);
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    EXPECT_EQ(edit.ComboBox()->count(), 4);
+}
+
+TEST_F(SelMonthTest, ButtonsStopAtTheEnds)
+{
+    edit.SetZXFrMonth(-1);
+    edit.SetZXToMonth(1);
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    edit.PrevButton()->click();
+    EXPECT_EQ(edit.ComboBox()->currentIndex(), 0);
+    EXPECT_FALSE(edit.PrevButton()->isEnabled());
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 3, 1));
+    edit.NextButton()->click();
+    edit.NextButton()->click();
+    EXPECT_FALSE(edit.NextButton()->isEnabled());
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 5, 1));
+}
+
+TEST_F(SelMonthTest, CancelledChangeKeepsThePreviousEntryAndStaysUsable)
+{
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    edit.OnZXMonthBeforeChange = [](TZXSelMonth*, rtl::TDateTime, bool& cancel) { cancel = true; };
+    edit.NextButton()->click();
+    EXPECT_EQ(edit.ComboBox()->currentIndex(), 12);
+    EXPECT_TRUE(edit.ComboBox()->isEnabled());
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 4, 15));
+}
+
+TEST_F(SelMonthTest, RefusedSaveCheckKeepsThePreviousEntry)
+{
+    TfrmZXBase form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* other = new TZXTextEdit(&form);
+    auto* months = new TZXSelMonth(&form);
+    layout->addWidget(other);
+    layout->addWidget(months);
+    form.btnSave->setText(QStringLiteral("保存"));
+    value.SetDate(ymd(2024, 4, 15));
+    months->ZXAssign(&value);
+    other->SetZXObject(nullptr);
+    other->Edit()->setText(QStringLiteral("x"));
+    emit other->Edit()->textEdited(QStringLiteral("x"));
+    host.messages().queueAnswer(ui::MessageAnswer::Cancel);
+    months->NextButton()->click();
+    EXPECT_EQ(months->ComboBox()->currentIndex(), 12);
+    EXPECT_TRUE(months->ComboBox()->isEnabled());
+    EXPECT_TRUE(form.ZXChanged());
+}
+
+TEST_F(SelMonthTest, YearsAndDays)
+{
+    value.SetDate(ymd(2024, 4, 15));
+    edit.SetZXInputType(irYear);
+    EXPECT_EQ(edit.PrevButton()->text(), QStringLiteral("前年"));
+    edit.SetZXFrMonth(-2);
+    edit.SetZXToMonth(0);
+    edit.ZXAssign(&value);
+    EXPECT_EQ(entries(edit), (QStringList{QStringLiteral("令和04年"), QStringLiteral("令和05年"), QStringLiteral("令和06年")}));
+    EXPECT_EQ(edit.ComboBox()->currentIndex(), 2);
+    edit.SetZXInputType(irOneDayType);
+    EXPECT_EQ(edit.NextButton()->text(), QStringLiteral("次日"));
+    EXPECT_EQ(edit.ComboBox()->count(), 3);
+    EXPECT_EQ(edit.ComboBox()->currentText(), QStringLiteral("令06.04.15(月)"));
+}
+
+TEST_F(SelMonthTest, BoundedSelectorMovesAValueAfterItsRangeToTheLastDate)
+{
+    TZXSelMonthA bounded;
+    value.SetDate(ymd(2025, 1, 10));
+    bounded.ZXAssign(&value, ymd(2024, 4, 1), ymd(2024, 9, 30));
+    bounded.ZXLoadFromClass();
+    EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2024, 9, 30));
+    const QStringList texts = entries(bounded);
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QStringLiteral("令和06年04月"));
+    EXPECT_EQ(texts.last(), QStringLiteral("令和06年09月"));
+    EXPECT_EQ(bounded.ComboBox()->currentText(), QStringLiteral("令和06年09月"));
+}
+
+TEST_F(SelMonthTest, FixedMonthStartsTheSelectorAndTheLinkFixesAndReleasesIt)
+{
+    TMemoryStore store;
+    store.stored.SetDate(ymd(2024, 2, 1));
+    edit.SetFixedMonthStore(&store);
+    edit.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    EXPECT_EQ(edit.ComboBox()->currentText(), QStringLiteral("令和06年02月"));
+    EXPECT_TRUE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
+
+    edit.NextButton()->click();
+    edit.FixLinkClick();
+    EXPECT_EQ(store.stored.AsYYYYMM(), 202403);
+    EXPECT_TRUE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
+
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    edit.FixLinkClick();
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択月の固定を解除しますか？"));
+    EXPECT_TRUE(store.stored.IsNull());
+    EXPECT_FALSE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
+
+    store.fail = true;
+    edit.FixLinkClick();
+    EXPECT_TRUE(store.stored.IsNull());
+    EXPECT_FALSE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
+    EXPECT_FALSE(host.database().inTransaction());
+}
+
+} // namespace
