@@ -1,0 +1,206 @@
+#include "framework/forms/controls/ZXCalender.h"
+
+#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "platform/testing/QtPrinters.h"
+#include "platform/ui/Grab.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <map>
+
+namespace {
+
+using rtl::encodeDate;
+
+// Schedule records told apart by a name.
+class Schedule {
+public:
+    TZXTimeList list;
+    std::map<const TZXTimeData*, QString> names;
+
+    TZXTimeData* add(const QString& name, rtl::TDateTime date)
+    {
+        auto* entry = zx::zx_cast<TZXTimeData>(list.ZXAdd());
+        entry->ZXTimePattern()->PatternKbn = 2;
+        entry->ZXTimePattern()->BaseDate()->SetDate(date);
+        names[entry] = name;
+        return entry;
+    }
+    QString nameOf(const TZXTimeData* entry) const
+    {
+        const auto found = names.find(entry);
+        return found == names.end() ? QStringLiteral("<none>") : found->second;
+    }
+};
+
+class CalenderTest : public ::testing::Test {
+protected:
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService scopedMessages{messages};
+    TZXCalender calender;
+    Schedule schedule;
+    TZXDate month;
+
+    void SetUp() override { calender.resize(749, 546); }
+
+    void showMonth(int year, int monthNumber, int day = 1)
+    {
+        month.SetDate(encodeDate(year, monthNumber, day));
+        calender.ZXAssign(&month, &schedule.list);
+        calender.ZXLoadFromClass();
+    }
+    QPoint cellOf(int day) const { return calender.CellOfDay(day); }
+    TZXDaySet* daySetOf(int day) const { return calender.DaySet(cellOf(day).x(), cellOf(day).y()); }
+    void pressPageBox(int day)
+    {
+        const QPoint cell = cellOf(day);
+        calender.PressCell(cell.x(), cell.y(), calender.PageRectOf(cell.x(), cell.y()).center());
+    }
+};
+
+TEST_F(CalenderTest, DaysFallIntoTheirWeekdayColumns)
+{
+    struct Case {
+        const char* what;
+        TZXWeekDay start;
+        int year, month;
+        QPoint firstDay, lastDay;
+    };
+    const std::vector<Case> cases{
+        {"month starting on the first column", wdMon, 2024, 1, {0, 1}, {2, 5}},
+        {"31 days from the last column", wdMon, 2023, 10, {6, 1}, {1, 6}},
+        {"weeks from Sunday", wdSun, 2023, 10, {0, 1}, {2, 5}},
+    };
+    for (const Case& c : cases) {
+        calender.SetZXStartWeekDay(c.start);
+        showMonth(c.year, c.month);
+        const int last = rtl::daysInMonth(c.year, c.month);
+        EXPECT_EQ(cellOf(1), c.firstDay) << c.what;
+        EXPECT_EQ(cellOf(last), c.lastDay) << c.what;
+        EXPECT_EQ(calender.DayOfCell(c.firstDay.x(), c.firstDay.y()), 1) << c.what;
+        EXPECT_EQ(calender.DayOfCell(c.lastDay.x(), c.lastDay.y()), last) << c.what;
+        EXPECT_EQ(daySetOf(1)->DateTime, encodeDate(c.year, c.month, 1)) << c.what;
+        EXPECT_EQ(calender.DayOfCell(c.lastDay.x() + 1, c.lastDay.y()), -1) << c.what;
+    }
+    // Sunday first: the header colours follow the columns' weekdays.
+    EXPECT_EQ(calender.Grid().Cells(0, 0), QStringLiteral("日"));
+    EXPECT_EQ(calender.Grid().Cells(6, 0), QStringLiteral("土"));
+    EXPECT_EQ(calender.Grid().Grid().GetFixColorCol(0), calender.ZXCellColorSet().FixSunDay);
+    EXPECT_EQ(calender.Grid().Grid().GetFixColorCol(6), calender.ZXCellColorSet().FixSaturday);
+    EXPECT_EQ(calender.Grid().Grid().GetFixColorCol(3), calender.ZXCellColorSet().FixNormal);
+}
+
+TEST_F(CalenderTest, ScheduleRecordsShowInTheirDaysAndPageThrough)
+{
+    schedule.add(QStringLiteral("訪問A"), encodeDate(2024, 1, 10));
+    schedule.add(QStringLiteral("他の月"), encodeDate(2024, 2, 10));
+    schedule.add(QStringLiteral("訪問B"), encodeDate(2024, 1, 10));
+    schedule.add(QStringLiteral("通院"), encodeDate(2024, 1, 15));
+    schedule.add(QStringLiteral("隠す"), encodeDate(2024, 1, 15));
+    schedule.add(QStringLiteral("訪問C"), encodeDate(2024, 1, 10));
+    calender.OnZXSetVisible = [&](TZXStringDataGrid&, TZXTimeData* record, bool& visible) {
+        visible = schedule.nameOf(record) != QStringLiteral("隠す");
+    };
+    int daySets = 0;
+    calender.OnZXDaySet = [&](TZXStringDataGrid&, rtl::TDateTime, int day, TZXWeekDay, int, int, TZXTimeData* record,
+                              QString& header, QString& background, QString& detail, QString& footer, QString&) {
+        ++daySets;
+        if (record)
+            detail = schedule.nameOf(record);
+        if (day == 20 && background.isEmpty())
+            background = QStringLiteral("休");
+        header = QStringLiteral("%1日").arg(day);
+        footer = QString();
+    };
+    showMonth(2024, 1, 10);
+    EXPECT_EQ(daySets, 31);
+    EXPECT_EQ(calender.CurrentCell(), cellOf(10)) << "the month date's cell is selected";
+
+    TZXDaySet* tenth = daySetOf(10);
+    EXPECT_EQ(schedule.nameOf(tenth->ZXTimeData), QStringLiteral("訪問A"));
+    EXPECT_EQ(tenth->DetailText, QStringLiteral("訪問A"));
+    EXPECT_EQ(calender.PageTextOf(tenth->ZXTimeData), QStringLiteral("1/3"));
+    for (const char* expected : {"2/3", "3/3", "1/3"}) {
+        pressPageBox(10);
+        EXPECT_EQ(calender.PageTextOf(tenth->ZXTimeData), QString::fromLatin1(expected));
+        EXPECT_EQ(tenth->DetailText, schedule.nameOf(tenth->ZXTimeData));
+    }
+
+    TZXDaySet* fifteenth = daySetOf(15);
+    EXPECT_EQ(schedule.nameOf(fifteenth->ZXTimeData), QStringLiteral("通院"));
+    EXPECT_EQ(calender.CountOf(fifteenth->DateTime), 1) << "a hidden record is not counted";
+    EXPECT_EQ(calender.PageTextOf(fifteenth->ZXTimeData), QString()) << "one record shows no page text";
+    pressPageBox(15);
+    EXPECT_EQ(schedule.nameOf(fifteenth->ZXTimeData), QStringLiteral("通院"));
+
+    EXPECT_EQ(daySetOf(11)->ZXTimeData, nullptr);
+    EXPECT_EQ(daySetOf(20)->BackGroundText, QStringLiteral("休"));
+    EXPECT_EQ(calender.Grid().Grid().GetHintCell(cellOf(10).x(), cellOf(10).y()), QString());
+
+    const QImage picture = ui::grabImage(calender);
+    EXPECT_FALSE(picture.isNull());
+    if (qEnvironmentVariableIsSet("TESSIVANE_SCREENSHOT_DIR"))
+        picture.save(QDir(qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR")).filePath(QStringLiteral("calender.png")));
+}
+
+TEST_F(CalenderTest, TheLinkedMonthDateDecidesTheMonthShown)
+{
+    showMonth(2019, 4, 30);
+    calender.SetZXSelMonth(encodeDate(2020, 8, 1));
+    EXPECT_EQ(calender.ZXSelMonth(), encodeDate(2019, 4, 1));
+    EXPECT_EQ(calender.CurrentCell(), cellOf(30));
+
+    int refreshed = 0;
+    calender.OnZXDaySet = [&](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData*, QString&,
+                              QString&, QString&, QString&, QString&) { ++refreshed; };
+    calender.MoveToDate(encodeDate(2019, 4, 3));
+    EXPECT_EQ(calender.CurrentCell(), cellOf(3));
+    EXPECT_GE(refreshed, 1);
+}
+
+TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
+{
+    schedule.add(QStringLiteral("一"), encodeDate(2024, 1, 10));
+    schedule.add(QStringLiteral("二"), encodeDate(2024, 1, 10));
+    showMonth(2024, 1, 10);
+
+    // Delete one of two: the cell shows the other.
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    calender.Button(cbDel)->click();
+    EXPECT_EQ(schedule.list.Count(), 1);
+    EXPECT_EQ(schedule.nameOf(daySetOf(10)->ZXTimeData), QStringLiteral("二"));
+    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("削除しますか？"));
+
+    // No: nothing changes.
+    messages.queueAnswer(ui::MessageAnswer::No);
+    calender.Button(cbDel)->click();
+    EXPECT_EQ(schedule.list.Count(), 1);
+
+    // Delete the only one: the cell shows none.
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    calender.Button(cbDel)->click();
+    EXPECT_EQ(schedule.list.Count(), 0);
+    EXPECT_EQ(daySetOf(10)->ZXTimeData, nullptr);
+    EXPECT_FALSE(calender.CheckNull(true));
+
+    // New without an edit form: an empty record for the current day at once.
+    int after = 0;
+    calender.OnZXBtnClickAfter = [&](TZXButton&, TZXCalenderButton kind, TZXTimeData*, bool& changed) {
+        EXPECT_EQ(kind, cbNew);
+        EXPECT_TRUE(changed);
+        ++after;
+    };
+    calender.Button(cbNew)->click();
+    ASSERT_EQ(schedule.list.Count(), 1);
+    EXPECT_EQ(schedule.list.TimeData(0)->EntryDate(), encodeDate(2024, 1, 10));
+    EXPECT_EQ(daySetOf(10)->ZXTimeData, schedule.list.TimeData(0));
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(calender.CheckNull(true));
+}
+
+} // namespace
