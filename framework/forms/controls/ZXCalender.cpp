@@ -406,7 +406,7 @@ void TZXCalender::placeButtons()
 
 void TZXCalender::layOutCells()
 {
-    m_sizes.Width = std::max(m_grid->viewport()->width() / 7, 1);
+    m_sizes.Width = std::max(m_grid->width() / 7, 1);
     m_sizes.Height = std::max((m_grid->height() - m_sizes.FixHeight) / weekRows, 1);
     m_grid->SetRowHeights(0, m_sizes.FixHeight);
     for (int row = 1; row <= weekRows; ++row)
@@ -552,6 +552,8 @@ bool TZXCalender::eventFilter(QObject* watched, QEvent* event)
             PressCell(index.column(), index.row() + 1, at);
         return true;
     }
+    if (watched == m_grid && event->type() == QEvent::Resize)
+        layOutCells();
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         if (m_buttonsShown.count(cbDel) && CurrentCell().y() >= 1)
