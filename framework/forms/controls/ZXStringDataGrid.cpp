@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXGridExport.h"
+#include "framework/forms/controls/ZXInplaceEdit.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/TemporaryFiles.h"
 #include "platform/ui/Controls.h"
@@ -15,16 +16,71 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
+#include <QPointer>
+#include <QStyledItemDelegate>
 
-TZXStringDataGrid::TZXStringDataGrid(QWidget* parent) : QTableView(parent), m_menu(new QMenu(this))
+// Edits the cells through the in-place list editor.
+class TZXStringDataGrid::EditorDelegate : public QStyledItemDelegate {
+public:
+    explicit EditorDelegate(TZXStringDataGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* editor = new TInplaceEditList(m_grid, parent);
+        m_editor = editor;
+        return editor;
+    }
+    // Also called while the editor stays on its cell when the cell's text
+    // changes; only a move to another cell is a content update.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* edit = static_cast<TInplaceEditList*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (edit->text() != text)
+            edit->setText(text);
+        if (edit->Col() != index.column() || edit->Row() != index.row() + 1)
+            edit->UpdateContents(index.column(), index.row() + 1);
+    }
+    // Keys the editor handles itself do not end the edit: Enter and Escape
+    // while its list is open, the list's Alt keys, Ctrl+Enter on an ellipsis.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* edit = qobject_cast<TInplaceEditList*>(object);
+        if (edit && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const bool altArrow = (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+                                  key->modifiers().testFlag(Qt::AltModifier);
+            if (edit->ListVisible() || (edit->EditStyle() == esPickList && altArrow) ||
+                (edit->EditStyle() == esEllipsis && enter && key->modifiers().testFlag(Qt::ControlModifier)))
+                return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
+    {
+        m_grid.SetEditText(index.column(), index.row() + 1, static_cast<TInplaceEditList*>(editor)->text());
+    }
+    TInplaceEditList* editor() const { return m_editor; }
+
+private:
+    TZXStringDataGrid& m_grid;
+    mutable QPointer<TInplaceEditList> m_editor;
+};
+
+TZXStringDataGrid::TZXStringDataGrid(QWidget* parent)
+    : QTableView(parent), m_menu(new QMenu(this)), m_delegate(new EditorDelegate(*this))
 {
     setModel(&m_grid);
+    setItemDelegate(m_delegate);
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only cells made editable (TZXStringGridModel::SetEditCol, SetEditCell) start an edit.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_grid.SetFixedColor(QColor(247, 255, 247));
     m_stripeColors[0] = palette().color(QPalette::Base);
@@ -186,7 +242,14 @@ TEditStyle TZXStringDataGrid::GetEditStyle(int col, int row) const
     TEditStyle style = esSimple;
     if (OnZXGetEditStyle)
         OnZXGetEditStyle(col, row, style);
+    if (TInplaceEditList* editor = InplaceEditor())
+        editor->setReadOnly(style != esSimple);
     return style;
+}
+
+TInplaceEditList* TZXStringDataGrid::InplaceEditor() const
+{
+    return m_delegate->editor();
 }
 
 void TZXStringDataGrid::ClearRows()

@@ -6,9 +6,17 @@
 #include <QTableView>
 
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
+class TInplaceEditList;
+
+// One entry of a cell's pick list: its text and the object it stands for (not owned).
+struct TZXPickItem {
+    QString Text;
+    TObject* Object = nullptr;
+};
 
 // How a cell is edited: typed, through an ellipsis button, or from a pick list.
 enum TEditStyle : quint8 { esSimple, esEllipsis, esPickList };
@@ -74,6 +82,19 @@ public:
 
     std::function<void(TZXStringDataGrid&)> OnSetDefaultColWidth;
     std::function<void(int col, int row, TEditStyle& style)> OnZXGetEditStyle;
+    // The ellipsis button of the current cell was pressed.
+    std::function<void(TZXStringDataGrid& sender, int col, int row)> OnZXEditBtnClick;
+    // The screen fills the pick list of a cell.
+    std::function<void(int col, int row, std::vector<TZXPickItem>& items)> OnZXGetPickListitems;
+    // An item was taken from the pick list; the screen may replace the value.
+    std::function<void(TZXStringDataGrid& sender, int col, int row, const QString& text, TObject* object,
+                       QString& value)>
+        OnZXPickupSelect;
+
+    // The in-place editor while a cell is edited; none otherwise.
+    TInplaceEditList* InplaceEditor() const;
+    // Stores the editor's text as the cell's text.
+    void SetEditText(int col, int row, const QString& text) { m_grid.SetCell(col, row, text); }
 
     // The separator of the text export: comma at creation, then the last one
     // the menu used.
@@ -88,7 +109,8 @@ public:
     // Gives the row its stripe colour when it is a data row and stripes are on.
     void ApplyStripe(int row);
 
-    // The screen decides the cell's edit style (simple when it does not).
+    // The screen decides the cell's edit style (simple when it does not); the
+    // in-place editor is read-only for any other style.
     TEditStyle GetEditStyle(int col, int row) const;
 
     // Empties the data rows, leaving one hidden empty row under the title.
@@ -120,4 +142,6 @@ private:
     bool m_paintLocked = false;
     int m_fileEntryCount = 0;
     QChar m_separator = u',';
+    class EditorDelegate;
+    EditorDelegate* m_delegate;
 };
