@@ -7,12 +7,14 @@
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLabel>
 
 #include <memory>
@@ -161,12 +163,19 @@ protected:
         Batch batch(5);
         dialog.SetRunList(&batch.list);
         dialog.OnZXRunning = [&](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* object, int position,
-                                 const TZXRunList*&, QLabel*&, TZXRunningStatus&) {
+                                 const TZXRunList*&, QLabel*& message, TZXRunningStatus&) {
             db::Query insert(database());
             insert.setSql(QStringLiteral("insert into WORK_DONE (NO) values (:NO)"));
             insert.parameter(QStringLiteral("NO")).setInteger(numberOf(object));
             insert.execute();
+            message->setText(QStringLiteral("利用者 %1 を作成しています").arg(numberOf(object)));
             ++handled;
+            if (position == 1) {
+                const QImage picture = ui::grabImage(*dialog.Form());
+                EXPECT_FALSE(picture.isNull());
+                if (qEnvironmentVariableIsSet("TESSIVANE_SCREENSHOT_DIR"))
+                    picture.save(QDir(qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR")).filePath(QStringLiteral("progress.png")));
+            }
             if (position == cancelAt)
                 QMetaObject::invokeMethod(dialog.CancelButton(), "click", Qt::QueuedConnection);
         };

@@ -175,6 +175,17 @@ TEST_F(StringDataGridTest, AClearedGridExportsTheTitleAndOneEmptyLine)
     EXPECT_EQ(grid.RowHeights(1), -1);
     EXPECT_EQ(ZXGridExport::DelimitedText(grid.Grid(), u','),
               QStringLiteral("氏名,備考,金額,\r\n,,,\r\n"));
+
+    // Clearing the grid also takes the columns' own settings away.
+    grid.Grid().SetHintCell(1, 0, QStringLiteral("備考欄"));
+    grid.Grid().SetFixColorCol(1, Qt::red);
+    grid.Grid().SetEditCol(1, true);
+    grid.SetRowCount(3);
+    grid.ClearGrid();
+    EXPECT_EQ(grid.Grid().GetHintCell(1, 0), QString());
+    EXPECT_EQ(grid.Grid().GetFixColorCol(1), grid.Grid().FixedColor());
+    EXPECT_FALSE(grid.Grid().GetEditCell(1, 1));
+    EXPECT_EQ(grid.Cells(0, 0), QStringLiteral("氏名")) << "the titles stay";
 }
 
 TEST_F(StringDataGridTest, ClipboardCopyTellsTheUser)
