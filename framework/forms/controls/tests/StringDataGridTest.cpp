@@ -221,6 +221,21 @@ TEST_F(StringDataGridTest, SavedFilesAreListedOnceAndOpenInTheTextEditor)
     EXPECT_EQ(opener.editorFiles, (QStringList{second, QString()}));
 }
 
+TEST_F(StringDataGridTest, AFileThatCannotBeWrittenIsReportedAndNotListed)
+{
+    fill(grid);
+    // A name that leads into a folder that does not exist.
+    const QString path = dir.filePath(QStringLiteral("nowhere.csv"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing/folder/x.csv")), path));
+    EXPECT_FALSE(grid.SaveToFile(path));
+    answerSaveDialog(path);
+    grid.ExportMenuClick(itemTagged(grid, TZXStringDataGrid::tagFileComma));
+    EXPECT_EQ(grid.FileEntryCount(), 0);
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.lastMessage().kind, ui::MessageKind::Error);
+    EXPECT_TRUE(messages.lastMessage().text.contains(path));
+}
+
 TEST_F(StringDataGridTest, CancellingTheSaveDialogWritesNothing)
 {
     fill(grid);
