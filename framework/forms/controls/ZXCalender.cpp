@@ -4,6 +4,8 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/host/FuncParam.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 
 #include <QBoxLayout>
@@ -563,6 +565,30 @@ bool TZXCalender::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+bool TZXCalender::inTransaction(const std::function<bool()>& work)
+{
+    db::Database* database = gFuncParam ? gFuncParam->clDatabase : nullptr;
+    const auto rollback = [database] {
+        if (database && database->inTransaction())
+            database->rollback();
+    };
+    try {
+        if (database)
+            database->startTransaction();
+        if (!work()) {
+            rollback();
+            return false;
+        }
+        if (database)
+            database->commit();
+        return true;
+    } catch (const std::exception& error) {
+        rollback();
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
 void TZXCalender::clickNew()
 {
     if (!m_list)
@@ -585,6 +611,8 @@ void TZXCalender::clickNew()
     m_list->Add(std::move(created));
     m_list->Sort();
     placeRecord(record);
+    if (ZXGridTypes.count(gtDBSave) && !inTransaction([record] { return record->SaveToDB(); }))
+        return;
     refreshCell(current.x(), current.y());
     m_grid->viewport()->update();
     bool changed = true;
@@ -610,8 +638,12 @@ void TZXCalender::clickDelete()
             OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, changed);
         return;
     }
-    if (!ZXR().MDelCheck())
+    if (ZXGridTypes.count(gtDBDelete)) {
+        if (!ZXR().MDelCheckDefNO() || !inTransaction([target] { return target->DeleteDB(); }))
+            return;
+    } else if (!ZXR().MDelCheck()) {
         return;
+    }
     TZXTimeData* next = NextRecordAfter(target);
     cell->ZXTimeData = next == target ? nullptr : next;
     const int index = m_list->IndexOf(target);

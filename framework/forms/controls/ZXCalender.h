@@ -7,7 +7,8 @@
 // bar; when several records fall on one day, a page box ("2/3") whose press
 // pages through them. Screens decide every text of a cell through OnZXDaySet.
 // The new and delete buttons add a record for the current day and remove the
-// record the current cell shows.
+// record the current cell shows, and with ZXGridTypes also save or delete it
+// in the database, each in a transaction of its own.
 
 #include "framework/core/ZXConst.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -104,8 +105,14 @@ public:
     using TBtnClickAfterEvent =
         std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object, bool& AChanged)>;
 
+    // The database work of the buttons.
+    enum TZXGridType : quint8 { gtDBLoad, gtDBSave, gtDBDelete };
+    using TZXGridTypes = std::set<TZXGridType>;
+
     explicit TZXCalender(QWidget* parent = nullptr);
     ~TZXCalender() override;
+
+    TZXGridTypes ZXGridTypes;
 
     // Links the screen's month date and record list (both stay the screen's);
     // nothing is loaded.
@@ -187,6 +194,10 @@ private:
     void showHeader();
     void clickNew();
     void clickDelete();
+    // Runs the record's database work in a transaction of its own on the host
+    // connection: committed when it answers true, rolled back otherwise (an
+    // error is shown). Its answer.
+    static bool inTransaction(const std::function<bool()>& work);
 
     TZXDate* m_monthDate = nullptr;
     TZXTimeList* m_list = nullptr;

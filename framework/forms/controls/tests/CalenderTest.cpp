@@ -3,6 +3,11 @@
 #include "framework/business/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/host/FuncParam.h"
+#include "framework/host/tests/TestHost.h"
+#include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedMessageService.h"
@@ -202,5 +207,105 @@ TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(calender.CheckNull(true));
 }
+
+} // namespace
+
+// ---- the buttons' database work ------------------------------------------------
+
+
+// A visit stored as one row per day: saving replaces the day's row.
+class TCalenderVisit : public TZXTimeData {
+    ZX_CLASS(TCalenderVisit)
+public:
+    explicit TCalenderVisit(TObject* AOwner = nullptr) : TZXTimeData(AOwner) {}
+
+    bool SaveToDB() override
+    {
+        db::Query remove(*gFuncParam->clDatabase);
+        remove.setSql(QStringLiteral("delete from VISIT_DAYS where DAY_NO = :DAY_NO"));
+        remove.parameter(QStringLiteral("DAY_NO")).setInteger(dayNumber());
+        remove.execute();
+        db::Query insert(*gFuncParam->clDatabase);
+        insert.setSql(QStringLiteral("insert into VISIT_DAYS (DAY_NO, NOTE) values (:DAY_NO, :NOTE)"));
+        insert.parameter(QStringLiteral("DAY_NO")).setInteger(dayNumber());
+        insert.parameter(QStringLiteral("NOTE")).setText(QStringLiteral("訪問"));
+        insert.execute();
+        return true;
+    }
+    bool DeleteDB() override
+    {
+        db::Query remove(*gFuncParam->clDatabase);
+        remove.setSql(QStringLiteral("delete from VISIT_DAYS where DAY_NO = :DAY_NO"));
+        remove.parameter(QStringLiteral("DAY_NO")).setInteger(dayNumber());
+        return remove.execute() == 1;
+    }
+
+private:
+    int dayNumber() const { return rtl::toDayKey(EntryDate()); }
+};
+
+ZX_REGISTER_CLASS(TCalenderVisit, TZXTimeData)
+
+namespace {
+
+class CalenderDatabaseTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        host = std::make_unique<testhost::TestHost>(GetParam());
+        if (!host->available())
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+        host->run(QStringLiteral("create table VISIT_DAYS (DAY_NO number(8) not null, NOTE varchar2(20))"));
+        list = std::make_unique<TZXTimeList>(nullptr, TZXDataClass::Of<TCalenderVisit>());
+        month.SetDate(encodeDate(2024, 1, 10));
+        calender.ZXAssign(&month, list.get());
+        calender.ZXGridTypes = {TZXCalender::gtDBSave, TZXCalender::gtDBDelete};
+        calender.ZXLoadFromClass();
+    }
+    int rows() { return host->scalar(QStringLiteral("select count(*) from VISIT_DAYS")).toInt(); }
+
+    std::unique_ptr<testhost::TestHost> host;
+    std::unique_ptr<TZXTimeList> list;
+    TZXDate month;
+    TZXCalender calender;
+};
+
+TEST_P(CalenderDatabaseTest, NewAndDeleteWriteInTransactionsOfTheirOwn)
+{
+    int changes = 0;
+    calender.OnZXBtnClickAfter = [&](TZXButton&, TZXCalenderButton, TZXTimeData*, bool& changed) {
+        changes += changed ? 1 : 0;
+    };
+    const int failures = db::testing::expectAtomic(host->database(), [&] {
+        const int before = changes;
+        calender.Button(cbNew)->click();
+        return changes > before;
+    });
+    EXPECT_EQ(failures, 2) << "the save's two statements each failed once";
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(host->scalar(QStringLiteral("select DAY_NO from VISIT_DAYS")), QStringLiteral("20240110"));
+
+    // Deleting asks with No as the default and removes the row.
+    host->messages().queueAnswer(ui::MessageAnswer::No);
+    calender.Button(cbDel)->click();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(host->messages().lastMessage().defaultAnswer, ui::MessageAnswer::No);
+    const int recordsBefore = list->Count();
+    host->messages().queueAnswer(ui::MessageAnswer::Yes);
+    {
+        db::testing::FaultInjector fault(host->database(), 1);
+        calender.Button(cbDel)->click();
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(rows(), 1) << "a failed delete changes nothing";
+    EXPECT_EQ(list->Count(), recordsBefore) << "and keeps the record";
+    host->messages().queueAnswer(ui::MessageAnswer::Yes);
+    calender.Button(cbDel)->click();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(list->Count(), recordsBefore - 1);
+    EXPECT_FALSE(host->database().inTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CalenderDatabaseTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
