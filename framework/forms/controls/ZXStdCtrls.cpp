@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRegularExpressionValidator>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -177,6 +179,89 @@ void TZXMemo::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
+}
+
+// ---- TZXCheckBox -------------------------------------------------------------
+
+TZXCheckBox::TZXCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+TZXCheckBox::TZXCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+
+void TZXCheckBox::SetZXAlignmentY(TZXAlignmentY value)
+{
+    if (value == m_alignmentY)
+        return;
+    m_alignmentY = value;
+    update();
+}
+
+void TZXCheckBox::SetZXWordwrap(bool value)
+{
+    if (value == m_wordWrap)
+        return;
+    m_wordWrap = value;
+    updateGeometry();
+    update();
+}
+
+int TZXCheckBox::captionFlags() const
+{
+    const int vertical = m_alignmentY == ayTop      ? Qt::AlignTop
+                         : m_alignmentY == ayCenter ? Qt::AlignVCenter
+                                                    : Qt::AlignBottom;
+    return Qt::AlignLeft | vertical | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+int TZXCheckBox::captionIndent() const
+{
+    return style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) +
+           style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this);
+}
+
+// The box beside the caption's first line, its middle or its last line.
+QRect TZXCheckBox::indicatorRect() const
+{
+    const int side = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this);
+    const int height = style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this);
+    const int lineHeight = fontMetrics().height();
+    const int lineOffset = (lineHeight - height) / 2;
+    const int top = m_alignmentY == ayTop      ? lineOffset
+                    : m_alignmentY == ayCenter ? (rect().height() - height) / 2
+                                               : rect().height() - lineHeight + lineOffset;
+    return QRect(0, std::max(top, 0), side, height);
+}
+
+QRect TZXCheckBox::CaptionRect() const
+{
+    return rect().adjusted(captionIndent(), 0, 0, 0);
+}
+
+QSize TZXCheckBox::sizeHint() const
+{
+    return QCheckBox::sizeHint();
+}
+
+int TZXCheckBox::heightForWidth(int width) const
+{
+    const QRect bounds(0, 0, std::max(width - captionIndent(), 1), 10000);
+    return std::max(fontMetrics().boundingRect(bounds, captionFlags(), text()).height(),
+                    style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, this));
+}
+
+bool TZXCheckBox::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+void TZXCheckBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = indicatorRect();
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(CaptionRect(), captionFlags(), text());
 }
 
 // ---- TZXComboBox, TZXListBox ----------------------------------------------------

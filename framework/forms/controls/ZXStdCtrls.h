@@ -137,10 +137,35 @@ private:
     bool m_numOnly = false;
 };
 
+// A check box whose caption wraps at words (on at creation) and stands at the
+// top, middle or bottom beside the box.
 class TZXCheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    using QCheckBox::QCheckBox;
+    explicit TZXCheckBox(QWidget* parent = nullptr);
+    TZXCheckBox(const QString& text, QWidget* parent = nullptr);
+    TZXAlignmentY ZXAlignmentY() const { return m_alignmentY; }
+    void SetZXAlignmentY(TZXAlignmentY value);
+    bool ZXWordwrap() const { return m_wordWrap; }
+    void SetZXWordwrap(bool value);
+
+    // Where the caption is drawn in the control.
+    QRect CaptionRect() const;
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return m_wordWrap; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    int captionFlags() const;
+    int captionIndent() const;
+    QRect indicatorRect() const;
+
+    TZXAlignmentY m_alignmentY = ayTop;
+    bool m_wordWrap = true;
 };
 
 // The selection-remembering controls store their choice in the component-setting

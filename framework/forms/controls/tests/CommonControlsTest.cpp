@@ -7,6 +7,7 @@
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grab.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +250,50 @@ TEST_F(CommonControlsTest, LinkLabelsOpenTheirLinkAfterTheirOwnClick)
     EXPECT_FALSE(remote.ZXIsURL());
     EXPECT_EQ(opener.opened.size(), 1) << "in a remote session the label stays plain";
     qunsetenv("SESSIONNAME");
+}
+
+} // namespace
+
+namespace {
+
+TEST(CheckBoxTest, TheCaptionWrapsAndStandsWhereAligned)
+{
+    TZXCheckBox box(QStringLiteral("送迎を利用する場合は必ず送迎先の住所を入力してください"));
+    EXPECT_TRUE(box.ZXWordwrap());
+    EXPECT_EQ(box.ZXAlignmentY(), ayTop);
+    box.resize(120, 80);
+    const int wrapped = box.heightForWidth(120);
+    EXPECT_GT(wrapped, 2 * box.fontMetrics().height()) << "the caption takes several lines";
+    box.SetZXWordwrap(false);
+    EXPECT_FALSE(box.hasHeightForWidth());
+
+    // Where the caption's ink lies for each vertical alignment.
+    box.SetZXWordwrap(false);
+    const auto inkRows = [&box](TZXAlignmentY alignment) {
+        box.SetZXAlignmentY(alignment);
+        const QImage picture = ui::grabImage(box);
+        const QRect caption = box.CaptionRect();
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = caption.left(); x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < 100) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    const auto top = inkRows(ayTop);
+    const auto centre = inkRows(ayCenter);
+    const auto bottom = inkRows(ayBottom);
+    EXPECT_LT(top.second, 80 / 2);
+    EXPECT_GT(bottom.first, 80 / 2);
+    EXPECT_LT(top.first, centre.first);
+    EXPECT_LT(centre.first, bottom.first);
+    box.click();
+    EXPECT_TRUE(box.isChecked()) << "a click on the caption checks the box";
 }
 
 } // namespace
