@@ -244,6 +244,30 @@ TEST_P(ProgressDialogTest, ADialogWithoutAListClosesWithTrue)
     EXPECT_EQ(dialog.Form(), nullptr);
 }
 
+TEST_P(ProgressDialogTest, TwoBarsWalkEachObjectsChildListBeforeTheNext)
+{
+    Batch parents(2);
+    Batch children(3, 11);
+    TZXProgressDialog dialog;
+    dialog.ZXDouble = true;
+    dialog.SetRunList(&parents.list);
+    QStringList walk;
+    dialog.OnZXRunning = [&](TZXProgressBar&, int level, const TZXRunList*, TZXObject* parent, TZXObject* object,
+                             int, const TZXRunList*& childList, QLabel*&, TZXRunningStatus&) {
+        walk << QStringLiteral("%1:%2<%3").arg(level).arg(numberOf(object)).arg(numberOf(parent));
+        if (level == 1)
+            childList = &children.list;
+    };
+    QStringList counters;
+    dialog.OnZXRunAfter = [&](TZXProgressBar& bar) {
+        counters << QStringLiteral("%1:%2").arg(bar.Level()).arg(bar.value());
+    };
+    forms.queueAction([](ui::Form& form) { waitForTheDialogToClose(form); });
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_EQ(walk, (QStringList{"1:1<0", "2:11<1", "2:12<1", "2:13<1", "1:2<0", "2:11<2", "2:12<2", "2:13<2"}));
+    EXPECT_EQ(counters, (QStringList{"2:3", "2:3", "1:2"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ProgressDialogTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
