@@ -232,6 +232,15 @@ void TfrmSelCalender::doShow()
     refresh(false);
 }
 
+void TfrmSelCalender::FormDeactivate()
+{
+    hide();
+    if (OwnerForm) {
+        OwnerForm->raise();
+        OwnerForm->activateWindow();
+    }
+}
+
 void TfrmSelCalender::MonthClick(int month)
 {
     if (SelectedYearLine() < 0)

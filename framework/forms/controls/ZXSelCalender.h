@@ -11,6 +11,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Form.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -38,6 +39,11 @@ public:
     std::function<void(TObject* argument)> OnChange;
     // True while the press on a day is being reported.
     bool DayClicked() const { return FDayClicked; }
+    // The form of the edit that opened the picker; it comes to the front again
+    // when the picker goes.
+    QPointer<QWidget> OwnerForm;
+    // The picker lost the activation (a click elsewhere): it hides.
+    void FormDeactivate();
 
     // The lines of the year list and the Gregorian years behind them.
     QStringList YearLines() const;
@@ -69,6 +75,7 @@ public:
 
 protected:
     void doShow() override;
+    void doDeactivate() override { FormDeactivate(); }
 
 private:
     struct Era {

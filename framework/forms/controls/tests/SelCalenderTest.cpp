@@ -159,6 +159,18 @@ TEST_P(SelCalenderTest, TheEraSwitchStepsToTheEndOfTheOlderEra)
     EXPECT_EQ(picker->Date().Date(), rtl::today()) << "from the oldest era back to today";
 }
 
+TEST_P(SelCalenderTest, LosingTheActivationHidesThePickerAndRaisesItsOwner)
+{
+    ui::Form owner;
+    owner.show();
+    picker->OwnerForm = &owner;
+    showFor(encodeDate(2016, 1, 10));
+    ASSERT_TRUE(picker->isVisible());
+    picker->FormDeactivate();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(owner.isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SelCalenderTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
