@@ -79,6 +79,7 @@ TZXCalender::TZXCalender(QWidget* parent)
     m_grid->SetRowCount(1 + weekRows);
     m_grid->setItemDelegate(new CellDelegate(*this));
     m_grid->viewport()->installEventFilter(this);
+    m_grid->viewport()->setMouseTracking(true);
     m_grid->installEventFilter(this);
     showHeader();
 
@@ -553,6 +554,16 @@ bool TZXCalender::eventFilter(QObject* watched, QEvent* event)
         if (index.isValid())
             PressCell(index.column(), index.row() + 1, at);
         return true;
+    }
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseMove) {
+        // The hand over a page box that has pages to turn.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        const QModelIndex index = m_grid->indexAt(at);
+        const TZXDaySet* cell = index.isValid() ? DaySet(index.column(), index.row() + 1) : nullptr;
+        const bool onPages = cell && cell->ZXTimeData && CountOf(cell->DateTime) >= 2 &&
+                             PageRectOf(index.column(), index.row() + 1).contains(at);
+        m_grid->viewport()->setCursor(onPages ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return false;
     }
     if (watched == m_grid && event->type() == QEvent::Resize)
         layOutCells();

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 
 #include <map>
 
@@ -135,6 +137,18 @@ TEST_F(CalenderTest, ScheduleRecordsShowInTheirDaysAndPageThrough)
         EXPECT_EQ(calender.PageTextOf(tenth->ZXTimeData), QString::fromLatin1(expected));
         EXPECT_EQ(tenth->DetailText, schedule.nameOf(tenth->ZXTimeData));
     }
+
+    // The hand shows over a page box with pages to turn, and only there.
+    const auto cursorAt = [&](const QPoint& at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), calender.Grid().viewport()->mapToGlobal(QPointF(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(calender.Grid().viewport(), &move);
+        return calender.Grid().viewport()->cursor().shape();
+    };
+    EXPECT_EQ(cursorAt(calender.PageRectOf(cellOf(10).x(), cellOf(10).y()).center()), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorAt(calender.PageRectOf(cellOf(15).x(), cellOf(15).y()).center()), Qt::ArrowCursor);
+    EXPECT_EQ(cursorAt(calender.PageRectOf(cellOf(10).x(), cellOf(10).y()).topLeft() - QPoint(5, 5)),
+              Qt::ArrowCursor);
 
     TZXDaySet* fifteenth = daySetOf(15);
     EXPECT_EQ(schedule.nameOf(fifteenth->ZXTimeData), QStringLiteral("通院"));
