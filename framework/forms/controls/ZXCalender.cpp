@@ -331,7 +331,7 @@ bool TZXCalender::CheckNull(bool ASilent)
     if (!m_list || m_list->Count() > 0)
         return true;
     if (!ASilent) {
-        ZXR().MNullSelCheck(accessibleName());
+        ZXR().MNullSelCheck(ZXCaption);
         if (m_buttons[cbNew]->parentWidget())
             m_buttons[cbNew]->setFocus();
         else
@@ -405,6 +405,7 @@ void TZXCalender::placeButtons()
     if (m_buttonAlign == baRight)
         strip->addStretch();
     outer->addLayout(strip);
+    outer->activate();
 }
 
 void TZXCalender::layOutCells()

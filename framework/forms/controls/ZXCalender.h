@@ -127,8 +127,10 @@ public:
     // Refreshes every cell column by column up to the date's cell, and makes it current.
     void MoveToDate(rtl::TDateTime ADate);
     // False with an empty linked list (after the required-selection warning
-    // unless silent); true without a list or with records.
+    // naming ZXCaption unless silent); true without a list or with records.
     bool CheckNull(bool ASilent);
+    // The name of the calendar in messages.
+    QString ZXCaption;
 
     TZXWeekDay ZXStartWeekDay() const { return m_columnWeekDays[0]; }
     void SetZXStartWeekDay(TZXWeekDay day);

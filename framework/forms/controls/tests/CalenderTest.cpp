@@ -182,6 +182,19 @@ TEST_F(CalenderTest, TheLinkedMonthDateDecidesTheMonthShown)
     EXPECT_GE(refreshed, 1);
 }
 
+TEST_F(CalenderTest, OnlyTheButtonsAskedForAreShown)
+{
+    calender.show();
+    EXPECT_TRUE(calender.Button(cbNew)->isVisible());
+    EXPECT_TRUE(calender.Button(cbDel)->isVisible());
+    calender.SetZXCalenderButtons({cbDel});
+    EXPECT_FALSE(calender.Button(cbNew)->isVisible());
+    EXPECT_TRUE(calender.Button(cbDel)->isVisible());
+    calender.SetZXButtonAlign(baBottom);
+    EXPECT_GT(calender.Button(cbDel)->y(), calender.Grid().geometry().bottom()) << "below the calendar";
+    EXPECT_EQ(calender.Button(cbUpd), nullptr);
+}
+
 TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
 {
     schedule.add(QStringLiteral("一"), encodeDate(2024, 1, 10));
@@ -205,7 +218,12 @@ TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
     calender.Button(cbDel)->click();
     EXPECT_EQ(schedule.list.Count(), 0);
     EXPECT_EQ(daySetOf(10)->ZXTimeData, nullptr);
+    const std::size_t shown = messages.messages().size();
     EXPECT_FALSE(calender.CheckNull(true));
+    EXPECT_EQ(messages.messages().size(), shown) << "a silent check says nothing";
+    calender.ZXCaption = QStringLiteral("訪問予定");
+    EXPECT_FALSE(calender.CheckNull(false));
+    EXPECT_EQ(messages.lastMessage().text, QStringLiteral("'訪問予定' の選択は必須です。"));
 
     // New without an edit form: an empty record for the current day at once.
     int after = 0;
