@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -168,6 +169,38 @@ TEST_F(InplaceEditTest, DoubleClicksCycleThroughThePickListWithoutOpeningIt)
     }
     EXPECT_EQ(seen, (QStringList{"apple", "apricot", "banana", "cherry", "apple"}));
     EXPECT_FALSE(editor->ListVisible());
+}
+
+TEST_F(InplaceEditTest, TheButtonsAnswerTheMouse)
+{
+    const auto mouse = [](QWidget* target, QEvent::Type type, const QPoint& at) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    };
+    TInplaceEditList* pick = editCell(1, 1);
+    ASSERT_NE(pick, nullptr);
+    const QPoint button = pick->ButtonArea().center();
+    mouse(pick, QEvent::MouseButtonPress, button);
+    EXPECT_TRUE(pick->ListVisible()) << "a press on the drop-down button opens the list";
+    mouse(pick, QEvent::MouseButtonRelease, button);
+    mouse(pick, QEvent::MouseButtonPress, button);
+    EXPECT_FALSE(pick->ListVisible()) << "a second press closes it";
+    mouse(pick, QEvent::MouseButtonRelease, button);
+    mouse(pick, QEvent::MouseButtonPress, QPoint(2, 2));
+    EXPECT_FALSE(pick->ListVisible()) << "a press on the text opens nothing";
+    press(pick, Qt::Key_Escape);
+    QApplication::processEvents();
+
+    TInplaceEditList* ellipsis = editCell(2, 1);
+    ASSERT_NE(ellipsis, nullptr);
+    const QPoint dots = ellipsis->ButtonArea().center();
+    mouse(ellipsis, QEvent::MouseButtonPress, dots);
+    EXPECT_TRUE(ellipsis->ButtonPressed());
+    EXPECT_EQ(buttonClicks, 0) << "the button fires when released";
+    mouse(ellipsis, QEvent::MouseButtonRelease, dots);
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_FALSE(ellipsis->ButtonPressed());
 }
 
 TEST_F(InplaceEditTest, CtrlEnterPressesTheEllipsisOnce)
