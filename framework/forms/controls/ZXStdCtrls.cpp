@@ -5,7 +5,10 @@
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/host/FuncParam.h"
 #include "platform/os/DocumentOpener.h"
+#include "platform/rtl/KanaWidth.h"
+#include "platform/ui/Controls.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +25,18 @@ namespace {
 QString contextModuleName()
 {
     return gFuncParam ? gFuncParam->GetModuleName() : QString();
+}
+
+// Hiragana, katakana (either width) and the long-vowel mark only.
+bool isKana(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool kana = (u >= 0x3041 && u <= 0x309F) || (u >= 0x30A0 && u <= 0x30FF) || (u >= 0xFF65 && u <= 0xFF9F);
+        if (!kana)
+            return false;
+    }
+    return !text.isEmpty();
 }
 
 bool isDigitsOnly(const QString& text)
@@ -135,12 +150,31 @@ void TZXEdit::keyPressEvent(QKeyEvent* event)
 {
     QLineEdit::keyPressEvent(event);
     updateRangeColour();
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && text().isEmpty() && m_yomiOut)
+        m_yomiOut->clear();
 }
 
 void TZXEdit::inputMethodEvent(QInputMethodEvent* event)
 {
+    const QString preedit = event->preeditString();
+    if (!preedit.isEmpty() && isKana(preedit))
+        m_typedKana = preedit;
+    const QString committed = event->commitString();
     QLineEdit::inputMethodEvent(event);
     updateRangeColour();
+    if (!committed.isEmpty())
+        passReading(committed);
+}
+
+void TZXEdit::passReading(const QString& committed)
+{
+    QString reading = isKana(committed) ? committed : m_typedKana;
+    m_typedKana.clear();
+    reading = rtl::toHalfWidth(rtl::hiraganaToKatakana(reading), rtl::WidthKinds::Katakana);
+    if (OnYomiOut)
+        OnYomiOut(*this, reading);
+    if (m_yomiOut && ui::visibleFlag(m_yomiOut) && !m_yomiOut->isReadOnly() && !reading.isEmpty())
+        m_yomiOut->setText(m_yomiOut->text() + reading);
 }
 
 // ---- TZXMemo ----------------------------------------------------------------

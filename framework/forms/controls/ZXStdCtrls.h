@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPen>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPolygon>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,7 +89,10 @@ public:
 };
 
 // A one-line edit with alignment, digits-only input and a range: with digits
-// only and a limit set, a text out of range shows in red.
+// only and a limit set, a text out of range shows in red. With ZXYomiOut set,
+// the reading (kana) of what the person confirms through the input method is
+// appended to that edit in half-width katakana, as name readings are kept;
+// emptying this edit with Backspace or Delete empties that one too.
 class TZXEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -106,13 +110,23 @@ public:
     // True when the text is outside the limits (see the red colouring).
     bool IsOutOfRange() const;
 
+    QLineEdit* ZXYomiOut() const { return m_yomiOut; }
+    void SetZXYomiOut(QLineEdit* target) { m_yomiOut = target; }
+    // The reading about to be appended; the screen may change it.
+    std::function<void(TZXEdit& sender, QString& reading)> OnYomiOut;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void updateRangeColour();
+    // The reading of a confirmed text: the text itself when it is kana, else
+    // the kana the person typed before converting it.
+    void passReading(const QString& committed);
 
+    QPointer<QLineEdit> m_yomiOut;
+    QString m_typedKana;
     bool m_numOnly = false;
     int m_limits[2] = {-1, -1};
     QColor m_fontColour;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include <memory>
@@ -198,6 +199,48 @@ TEST_F(CommonControlsTest, DigitsOnlyEditShowsOutOfRangeInRed)
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(&edit, &letter);
     EXPECT_EQ(edit.text(), QString()) << "digits only";
+}
+
+TEST_F(CommonControlsTest, TheReadingOfAConfirmedNameGoesToTheReadingEdit)
+{
+    QWidget screen;
+    TZXEdit name(&screen);
+    TZXEdit reading(&screen);
+    name.SetZXYomiOut(&reading);
+    const auto compose = [&name](const QString& preedit, const QString& commit = {}) {
+        QInputMethodEvent event(preedit, {});
+        if (!commit.isEmpty())
+            event.setCommitString(commit);
+        QApplication::sendEvent(&name, &event);
+    };
+    compose(QStringLiteral("やまだ"));
+    compose(QStringLiteral("山田"));  // converted
+    compose(QString(), QStringLiteral("山田"));
+    EXPECT_EQ(name.text(), QStringLiteral("山田"));
+    EXPECT_EQ(reading.text(), QStringLiteral("ﾔﾏﾀﾞ"));
+    compose(QStringLiteral("たろう"), QString());
+    compose(QString(), QStringLiteral("たろう"));
+    EXPECT_EQ(reading.text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳ"));
+
+    // The screen may change the reading; a read-only target takes nothing.
+    name.OnYomiOut = [](TZXEdit&, QString& text) { text = QStringLiteral("ｻﾏ"); };
+    compose(QStringLiteral("さま"));
+    compose(QString(), QStringLiteral("様"));
+    EXPECT_EQ(reading.text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳｻﾏ"));
+    reading.setReadOnly(true);
+    compose(QString(), QStringLiteral("き"));
+    EXPECT_EQ(reading.text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳｻﾏ"));
+    reading.setReadOnly(false);
+
+    // Emptying the name empties the reading; a Backspace with text left does not.
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    name.setText(QStringLiteral("山田"));
+    name.end(false);
+    QApplication::sendEvent(&name, &backspace);
+    EXPECT_EQ(reading.text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳｻﾏ"));
+    QApplication::sendEvent(&name, &backspace);
+    EXPECT_EQ(name.text(), QString());
+    EXPECT_EQ(reading.text(), QString());
 }
 
 TEST_F(CommonControlsTest, ShapeFiguresFollowTheClientArea)
