@@ -320,6 +320,10 @@ TEST_F(StringDataGridTest, DataRowsAreStripedAsPainted)
     grid.SetColCount(2);
     grid.SetRowCount(4);
     grid.resize(300, 200);
+    grid.SetPaintLocked(true);
+    ui::grabImage(grid);
+    EXPECT_FALSE(grid.Grid().GetColorRow(1).isValid()) << "a locked grid draws nothing";
+    grid.SetPaintLocked(false);
     ui::grabImage(grid);
     const std::vector<QColor> expected{grid.ZXStripeColor2(), grid.ZXStripeColor1(), grid.ZXStripeColor2()};
     for (int row = 1; row <= 3; ++row)
