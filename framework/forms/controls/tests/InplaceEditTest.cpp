@@ -203,6 +203,23 @@ TEST_F(InplaceEditTest, TheButtonsAnswerTheMouse)
     EXPECT_FALSE(ellipsis->ButtonPressed());
 }
 
+TEST_F(InplaceEditTest, AClickOnAnItemTakesItAndClosesTheList)
+{
+    TInplaceEditList* editor = editCell(1, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->OpenList();
+    TPopupListbox* list = editor->PickList();
+    const QPoint apricot = list->visualItemRect(list->item(1)).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(apricot), list->viewport()->mapToGlobal(QPointF(apricot)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(grid.Cells(1, 1), QStringLiteral("apricot"));
+    EXPECT_EQ(pickups, QStringList{QStringLiteral("apricot")});
+}
+
 TEST_F(InplaceEditTest, CtrlEnterPressesTheEllipsisOnce)
 {
     TInplaceEditList* editor = editCell(2, 1);
