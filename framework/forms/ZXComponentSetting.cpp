@@ -67,3 +67,19 @@ void ZXCompoWriteInteger(const QString& ModuleName, const QObject* Component, co
     const StoreKey store = storeKeyOf(ModuleName, Component, Section, Key);
     ZXSysIniWriteString(store.section, store.key, QString::number(Value));
 }
+
+QString ZXCompoReadString(const QString& ModuleName, const QObject* Component, const QString& Section,
+                          const QString& Key)
+{
+    const StoreKey store = storeKeyOf(ModuleName, Component, Section, Key);
+    QString text;
+    ZXSysIniReadString(store.section, store.key, text);
+    return text;
+}
+
+void ZXCompoWriteString(const QString& ModuleName, const QObject* Component, const QString& Section,
+                        const QString& Key, const QString& Value)
+{
+    const StoreKey store = storeKeyOf(ModuleName, Component, Section, Key);
+    ZXSysIniWriteString(store.section, store.key, Value);
+}

@@ -33,3 +33,12 @@ int ZXCompoReadInteger(const QString& ModuleName, const QObject* Component, cons
 // Stores the number as its decimal text.
 void ZXCompoWriteInteger(const QString& ModuleName, const QObject* Component, const QString& Section,
                          const QString& Key, int Value);
+
+// The stored text; empty when nothing is stored.
+QString ZXCompoReadString(const QString& ModuleName, const QObject* Component, const QString& Section,
+                          const QString& Key);
+
+// Stores the text. An empty Value over a stored one clears it: the key stays
+// with an empty value, which reads back as nothing stored.
+void ZXCompoWriteString(const QString& ModuleName, const QObject* Component, const QString& Section,
+                        const QString& Key, const QString& Value);

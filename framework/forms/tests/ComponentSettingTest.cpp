@@ -71,6 +71,24 @@ TEST_F(ComponentSettingTest, AnUnchangedValueLeavesTheFileUntouched)
     EXPECT_TRUE(settingsFile().startsWith("; written by hand\r\n"));
 }
 
+TEST_F(ComponentSettingTest, TextsAreStoredUnderTheControlsKeyAndClearedByAnEmptyText)
+{
+    ui::Form form;
+    form.setObjectName(QStringLiteral("frmList"));
+    auto* control = new QLabel(&form);
+    control->setObjectName(QStringLiteral("pgcMain"));
+    EXPECT_EQ(ZXCompoReadString(QStringLiteral("RKP002"), control, {}, {}), QString());
+
+    ZXCompoWriteString(QStringLiteral("RKP002"), control, {}, {}, QStringLiteral("tabKihon"));
+    EXPECT_EQ(stored(QStringLiteral("ComponentSet"), QStringLiteral("RKP002.frmList.pgcMain")),
+              QStringLiteral("tabKihon"));
+    EXPECT_EQ(ZXCompoReadString(QStringLiteral("RKP002"), control, {}, {}), QStringLiteral("tabKihon"));
+
+    ZXCompoWriteString(QStringLiteral("RKP002"), control, {}, {}, QString());
+    EXPECT_EQ(stored(QStringLiteral("ComponentSet"), QStringLiteral("RKP002.frmList.pgcMain")), QString());
+    EXPECT_EQ(ZXCompoReadString(QStringLiteral("RKP002"), control, {}, {}), QString());
+}
+
 struct KeyCase {
     const char* moduleName;
     bool hasOwner;
