@@ -11,6 +11,7 @@
 // in the database, each in a transaction of its own.
 
 #include "framework/core/ZXConst.h"
+#include "framework/forms/ZXButtonAlign.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/rtl/DateTime.h"
 
@@ -32,8 +33,6 @@ class TZXTimeList;
 
 enum TZXCalenderButton : quint8 { cbNew, cbUpd, cbCopy, cbDel };
 using TZXCalenderButtons = std::set<TZXCalenderButton>;
-enum TButtonAlign : quint8 { baRight, baBottom };
-
 // What one cell of the calendar shows.
 struct TZXDaySet {
     int Col = 0;

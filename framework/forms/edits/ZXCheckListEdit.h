@@ -4,6 +4,7 @@
 // a string list (the edit's value). Two buttons check or uncheck every entry, and
 // entries that share a duplicate key exclude each other.
 
+#include "framework/forms/ZXButtonAlign.h"
 #include "framework/forms/edits/ZXListEdits.h"
 
 #include <QStringList>
@@ -11,8 +12,6 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-
-enum TButtonAlign : quint8 { baRight, baBottom };
 
 class TZXClbEdit : public TZXListEdit {
     Q_OBJECT

@@ -207,7 +207,7 @@ bool TZXRunSelectCtrl::RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand)
     } waitOff;
     for (int position = 0; position < rows.size(); ++position) {
         CommandTransaction transaction(ACommand->TransactionKind == 2);
-        TZXRunningStatus status = rsRunning;
+        TZXRunningStatus status = rsAdvance;
         QString message;
         if (OnZXRunning)
             OnZXRunning(ASender, ACommand, rows[position], position, message, status);

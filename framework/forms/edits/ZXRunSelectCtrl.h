@@ -6,6 +6,7 @@
 // around the whole command, or one per row).
 
 #include "framework/core/ZXCodeMaster.h"
+#include "framework/forms/controls/ZXProgress.h"
 
 #include <QList>
 #include <QToolButton>
@@ -41,8 +42,6 @@ public:
 };
 
 // What a row's handler reports back: go on, or stop the run here.
-enum TZXRunningStatus : quint8 { rsRunning, rsPause, rsStop };
-
 class TZXRunSelectCtrl : public QToolButton {
     Q_OBJECT
 public:
