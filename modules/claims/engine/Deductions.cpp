@@ -62,21 +62,21 @@ void TStatementCalculator::pRiyosyaFutanKeisan(THknRepKyotaku& statement)
     if (!first.SyuruiSyukei.empty()) {
         for (std::size_t k = 0; k < first.SyuruiSyukei.size(); ++k) {
             const qint64 futan = k < std::size_t(TypeCount) ? costByType_[k] - claimedByType_[k] : 0;
-            first.SyuruiSyukei[k]->RiyosyaFutan = numText(futan);
-            first.Syukei.RiyosyaFutan = numText(futan);
+            setNum(first.SyuruiSyukei[k]->RiyosyaFutan, futan);
+            setNum(first.Syukei.RiyosyaFutan, futan);
             sum += futan;
         }
     } else {
         sum = costByType_[0] - claimedByType_[0];
-        first.Syukei.RiyosyaFutan = numText(sum);
+        setNum(first.Syukei.RiyosyaFutan, sum);
     }
-    first.HokenFutan = numText(sum);
+    setNum(first.HokenFutan, sum);
     for (std::size_t b = 0; b < 3; ++b) {
         THknRepIryohiBlock& block = first.Syukei.Iryohi[b];
         qint64 others = 0;
         for (const auto& payer : statement.KohiBetu)
             others += readInt(payer->Syukei.Iryohi[b].KohiSeikyu) + readInt(payer->Syukei.Iryohi[b].KohiFutan);
-        block.Futan = numText(readInt(block.Tensu) * 10 - (readInt(block.Seikyu) + others));
+        setNum(block.Futan, readInt(block.Tensu) * 10 - (readInt(block.Seikyu) + others));
     }
 }
 
@@ -90,7 +90,7 @@ void TStatementCalculator::pIryohiKojoKeisan(int serviceYM, int yosikiCD, THknRe
     if ((yosikiCD == 1 || yosikiCD == 22) && !first.SyuruiSyukei.empty()) {
         THknRepKohiBetuSyukei& tt = *first.SyuruiSyukei.front();
         qint64 kojo = tt.IryohiKojo;
-        for (int s = 0; s < TypeCount; ++s) {
+        for (int s = 0; s < kojoUsed_; ++s) {
             if (kojoSyurui_[std::size_t(s)] == tt.ServiceSyurui)
                 kojo += kojoCost_[std::size_t(s)] - kojoClaimed_[std::size_t(s)];
         }
@@ -179,9 +179,9 @@ void TStatementCalculator::pSyafukuKeigenKeisan(THknRepKyotaku& statement, int y
         }
         if (received != 0) {
             const qint64 keigen = percentOfRate(received, riyosya.SyafukuKeigenRitu);
-            row->JuryoFutan = numText(received);
-            row->Keigen = numText(keigen);
-            row->KeigengoFutan = numText(received - keigen);
+            setNum(row->JuryoFutan, received);
+            setNum(row->Keigen, keigen);
+            setNum(row->KeigengoFutan, received - keigen);
             if (row->Biko.isEmpty())
                 row->Biko = riyosya.SyafukuKeigenBiko;
         } else {

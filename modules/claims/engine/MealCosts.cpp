@@ -15,8 +15,8 @@ void TStatementCalculator::pSyokujiKeisan(int index, THknRepKyotaku& statement)
 
     const qint64 kihon = readInt(meals.KihonNissu) * readInt(meals.KihonTanka);
     const qint64 tokubetu = readInt(meals.TokubetuNissu) * readInt(meals.TokubetuTanka);
-    meals.KihonKingaku = numText(kihon);
-    meals.TokubetuKingaku = numText(tokubetu);
+    setNum(meals.KihonKingaku, kihon);
+    setNum(meals.TokubetuKingaku, tokubetu);
 
     qint64 days = 0;
     qint64 cost = 0;
@@ -31,8 +31,8 @@ void TStatementCalculator::pSyokujiKeisan(int index, THknRepKyotaku& statement)
         days = readInt(meals.KihonNissu) + readInt(meals.TokubetuNissu);
         cost = kihon + tokubetu;
     }
-    meals.NobeNissu = numText(days);
-    meals.TeikyohiGokei = numText(cost);
+    setNum(meals.NobeNissu, days);
+    setNum(meals.TeikyohiGokei, cost);
 
     qint64 kohiClaim = 0;
     bool welfareOnly = false;
@@ -51,15 +51,15 @@ void TStatementCalculator::pSyokujiKeisan(int index, THknRepKyotaku& statement)
         if (payer.KohiFutansyaNo.startsWith(u"12") && !welfareOnly)
             kohiClaim -= readInt(payer.Syukei.KohiFutanChoka);
     }
-    meals.KohiSeikyu = numText(kohiClaim);
+    setNum(meals.KohiSeikyu, kohiClaim);
     const qint64 kohiDays = readInt(meals.KohiNobeNissu);
     kohiSyokujiNissu_ += kohiDays;
 
     qint64 monthly = 0;
     if (index == 0)
         monthly = welfareOnly ? daily * days : (days - kohiDays) * daily;
-    meals.HyojunGetugaku = numText(monthly);
-    meals.Seikyu = numText(index == 0 && !welfareOnly ? cost - daily * days : 0);
+    setNum(meals.HyojunGetugaku, monthly);
+    setNum(meals.Seikyu, index == 0 && !welfareOnly ? cost - daily * days : 0);
 }
 
 void TStatementCalculator::pSyokujiHyojunFutan(THknRepKyotaku& statement)
@@ -89,13 +89,13 @@ void TStatementCalculator::pTokuteiNyusyosyaKeisan(THknRepKyotaku& statement)
             riyosya += readInt(line->RiyosyaFutan);
             kohi += readInt(line->KohiFutan);
         }
-        costs.HiyoGokei = numText(cost);
+        setNum(costs.HiyoGokei, cost);
         costs.HokenSeikyuGokei = welfareOnly ? QString() : numText(hoken);
-        costs.RiyosyaFutanGokei = numText(riyosya);
+        setNum(costs.RiyosyaFutanGokei, riyosya);
         if (welfare) {
-            costs.KohiFutanGokei = numText(kohi);
-            costs.KohiSeikyu = numText(kohi - charge);
-            costs.KohiHonninGetugaku = numText(charge);
+            setNum(costs.KohiFutanGokei, kohi);
+            setNum(costs.KohiSeikyu, kohi - charge);
+            setNum(costs.KohiHonninGetugaku, charge);
         } else {
             costs.KohiFutanGokei.clear();
             costs.KohiSeikyu.clear();

@@ -80,7 +80,7 @@ void TStatementCalculator::reduceKyouseigata(THknRepKohiBetu& payer)
             reduction = line.get();
             continue;
         }
-        const TKaigoService* service = master_->GetKaigoService(line->SigenCD, line->ServiceCode, firstDay_);
+        const TKaigoService* service = classOf(*line).service;
         if (service == nullptr || service->GoseiSikibetuKbn != u"3") {
             units += readInt(line->ServiceTensu);
             kohiUnits += readInt(line->KohiServiceTensu);
@@ -88,15 +88,14 @@ void TStatementCalculator::reduceKyouseigata(THknRepKohiBetu& payer)
     }
     if (reduction == nullptr)
         return;
-    const TKaigoService* service =
-        master_->GetKaigoService(reduction->SigenCD, reduction->ServiceCode, firstDay_);
+    const TKaigoService* service = classOf(*reduction).service;
     if (service == nullptr)
         return;
     reduction->Tensu.clear();
     reduction->Nissu = QStringLiteral("1");
-    reduction->ServiceTensu = numText(roundDiv(qint64(service->Tanisu) * units, 100));
+    setNum(reduction->ServiceTensu, roundDiv(qint64(service->Tanisu) * units, 100));
     if (kohiUnits != 0)
-        reduction->KohiServiceTensu = numText(roundDiv(qint64(service->Tanisu) * kohiUnits, 100));
+        setNum(reduction->KohiServiceTensu, roundDiv(qint64(service->Tanisu) * kohiUnits, 100));
 }
 
 void TStatementCalculator::takeRates(int index, THknRepKohiBetu& payer)
@@ -125,7 +124,7 @@ void TStatementCalculator::pKohiBetuTensuSyukei(int index, THknRepKyotaku& state
         if (code.startsWith(u"50"))
             continue;
         if (!startsWithAny(code, {u"3513", u"3517", u"3518", u"3519", u"3320"}))
-            line->ServiceTensu = numText(readInt(line->Tensu) * readInt(line->Nissu));
+            setNum(line->ServiceTensu, readInt(line->Tensu) * readInt(line->Nissu));
         const qint64 units = readInt(line->ServiceTensu);
         const qint64 kohiUnits = readInt(line->KohiServiceTensu);
         if (limitBranch && line->GendoFlag != 0)
@@ -146,17 +145,17 @@ void TStatementCalculator::pKohiBetuTensuSyukei(int index, THknRepKyotaku& state
 void TStatementCalculator::fillUnitFields(THknRepKohiBetuSyukei& totals, bool limitBranch)
 {
     if (limitBranch) {
-        totals.GendoTensu = numText(sums_.gendo);
+        setNum(totals.GendoTensu, sums_.gendo);
         if (isBlank(totals.KeikakuTensu))
             totals.KeikakuTensu = totals.GendoTensu;
-        totals.GendogaiTensu = numText(sums_.gendogai);
+        setNum(totals.GendogaiTensu, sums_.gendogai);
         const qint64 total =
             std::min(readInt(totals.KeikakuTensu), readInt(totals.GendoTensu)) + sums_.gendogai;
-        totals.TensuGokei = numText(total);
-        totals.KohiTensuGokei = numText(std::min(sums_.kohi, total));
+        setNum(totals.TensuGokei, total);
+        setNum(totals.KohiTensuGokei, std::min(sums_.kohi, total));
     } else {
-        totals.TensuGokei = numText(sums_.gendo);
-        totals.KohiTensuGokei = numText(sums_.kohi);
+        setNum(totals.TensuGokei, sums_.gendo);
+        setNum(totals.KohiTensuGokei, sums_.kohi);
     }
 }
 
@@ -176,7 +175,7 @@ void TStatementCalculator::payerAmounts(int index, THknRepKyotaku& statement, qi
         claim = percentOf(cost, hokenRitu_);
         costByType_[0] = cost;
     }
-    totals.Seikyu = numText(claim);
+    setNum(totals.Seikyu, claim);
     claimedByType_[0] += claim;
 
     qint64 kohiClaim = 0;
@@ -184,11 +183,11 @@ void TStatementCalculator::payerAmounts(int index, THknRepKyotaku& statement, qi
         kohiClaim = cost - claimedByType_[0] - kohiFutan;
     else
         kohiClaim = percentOf(costOf(kohiTotal, tanka), sa) - kohiFutan;
-    totals.KohiSeikyu = numText(kohiClaim);
+    setNum(totals.KohiSeikyu, kohiClaim);
     claimedByType_[0] += kohiClaim + kohiFutan;
 
     const qint64 futan = index == 0 ? cost - claim - kohiClaim - kohiFutan : 0;
-    totals.RiyosyaFutan = numText(futan);
+    setNum(totals.RiyosyaFutan, futan);
 
     payer.HokenSeikyu = totals.Seikyu;
     payer.HokenFutan = totals.RiyosyaFutan;
@@ -202,7 +201,8 @@ void TStatementCalculator::payerKojo(int index, THknRepKyotaku& statement, qint6
 {
     const THknRepKohiBetuSyukei& totals = statement.KohiBetu[std::size_t(index)]->Syukei;
     const qint64 tanka = readInt(totals.Tanka);
-    kojoSyurui_[0] = sums_.lastServiceCode.left(2);
+    kojoSyurui_[0] = QStringView(sums_.lastServiceCode).left(2).toString();
+    kojoUsed_ = std::max(kojoUsed_, 1);
     if (index == 0) {
         const qint64 cost = costOf(sums_.kojo, tanka);
         kojoCost_[0] += cost;
@@ -275,11 +275,11 @@ void TStatementCalculator::pKinkyuRyoyoSyukei(int index, THknRepKyotaku& stateme
     const bool kohi = readInt(payer.KohiFutansyaNo) != 0;
     for (const auto& row : payer.KinkyuRyoyo) {
         const qint64 syokei = readInt(row->KinkyuNissu) * readInt(row->KinkyuTensu);
-        row->KinkyuSyokei = numText(syokei);
+        setNum(row->KinkyuSyokei, syokei);
         const qint64 total = readInt(row->RehabiriTensu) + readInt(row->SyotiTensu)
                              + readInt(row->SyujutuTensu) + readInt(row->MasuiTensu)
                              + readInt(row->HosyasenTensu);
-        row->GoukeiTensu = numText(total);
+        setNum(row->GoukeiTensu, total);
         sums_.kinkyuSyokei = syokei;
         sums_.iryo = total;
         sums_.kinkyuIryo = total;
@@ -310,8 +310,8 @@ void TStatementCalculator::pTokuteiSinryoSyukei(int index, THknRepKyotaku& state
                 units += readInt(record->Tensu[std::size_t(c)]);
                 kohiUnits += readInt(record->KohiTensu[std::size_t(c)]);
             }
-            record->HokenGokei = numText(units);
-            record->KohiGokei = numText(kohiUnits);
+            setNum(record->HokenGokei, units);
+            setNum(record->KohiGokei, kohiUnits);
         }
         sums_.iryo = sums_.tokuteiIryo = readStrictInt(record->HokenGokei);
         sums_.kohiIryo = sums_.kohiTokuteiIryo = readStrictInt(record->KohiGokei);
@@ -343,8 +343,8 @@ void TStatementCalculator::medicalAmounts(int index, THknRepKyotaku& statement, 
     const qint64 kohiUnits[3] = {sums_.kohiIryo, sums_.kohiKinkyuIryo, sums_.kohiTokuteiIryo};
     for (std::size_t b = 0; b < 3; ++b) {
         THknRepIryohiBlock& block = totals.Iryohi[b];
-        block.Tensu = numText(units[b]);
-        block.KohiTensu = numText(kohiUnits[b]);
+        setNum(block.Tensu, units[b]);
+        setNum(block.KohiTensu, kohiUnits[b]);
         if (readInt(block.KohiFutan) == 0)
             block.KohiFutan = payer.KohiFutansyaNo.isEmpty() ? QString() : QStringLiteral("0");
     }
@@ -363,9 +363,9 @@ void TStatementCalculator::medicalAmounts(int index, THknRepKyotaku& statement, 
         const qint64 claim = percentOf(yen, hokenRitu_);
         const qint64 kohiFutan = readInt(block.KohiFutan);
         const qint64 kohiClaim = percentOf(readInt(block.KohiTensu) * 10, sa) - kohiFutan;
-        block.Seikyu = numText(claim);
-        block.KohiSeikyu = numText(kohiClaim);
-        block.Futan = numText(index == 0 ? yen - claim - kohiClaim - kohiFutan : 0);
+        setNum(block.Seikyu, claim);
+        setNum(block.KohiSeikyu, kohiClaim);
+        setNum(block.Futan, index == 0 ? yen - claim - kohiClaim - kohiFutan : 0);
     }
     payerKojo(index, statement, sa);
 }

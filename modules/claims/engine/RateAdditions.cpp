@@ -32,7 +32,7 @@ void writePercentageLine(THknRepKohiBetuMeisai& line, qint64 units, qint64 kohiU
     line.Nissu = QStringLiteral("1");
     line.ServiceTensu = numTextOrEmpty(units);
     if (kohiUnits != 0) {
-        line.KohiServiceTensu = numText(kohiUnits);
+        setNum(line.KohiServiceTensu, kohiUnits);
         line.KohiNissu = QStringLiteral("1");
     } else {
         line.KohiServiceTensu.clear();
@@ -45,12 +45,11 @@ void writePercentageLine(THknRepKohiBetuMeisai& line, qint64 units, qint64 kohiU
 bool TStatementCalculator::fRitsuKasanKeisan(THknRepKyotaku& statement, bool area)
 {
     bool result = false;
-    const TMasterInfo& master = *master_;
     for (const auto& payerPtr : statement.KohiBetu) {
         THknRepKohiBetu& payer = *payerPtr;
         std::vector<THknRepKohiBetuMeisai*> rateLines;
         for (const auto& line : payer.Lines) {
-            if (master.IsYobi51Flag(line->SigenCD, line->ServiceCode))
+            if (classOf(*line).rate)
                 rateLines.push_back(line.get());
         }
         if (rateLines.empty())
@@ -69,15 +68,15 @@ bool TStatementCalculator::fRitsuKasanKeisan(THknRepKyotaku& statement, bool are
             if (readInt(payer.KohiFutansyaNo) != 0)
                 kohiBase += units;
         }
-        std::stable_sort(rateLines.begin(), rateLines.end(), [&](const auto* x, const auto* y) {
-            return fCompareRitsuMeisai(master, *x, *y) < 0;
-        });
+        std::stable_sort(rateLines.begin(), rateLines.end(),
+                         [&](const auto* x, const auto* y) { return compareRateLines(*x, *y) < 0; });
 
         const QString& plannedText = payer.Syukei.KeikakuTensu;
         for (THknRepKohiBetuMeisai* x : rateLines) {
             qint64 n = 0, pn = 0, o = 0, po = 0, a = 0, pa = 0, u = base, pu = kohiBase;
             for (const auto& y : payer.Lines) {
-                if (y.get() == x || master.IsYobi51Flag(y->SigenCD, y->ServiceCode))
+                const LineClass& yClass = classOf(*y);
+                if (y.get() == x || yClass.rate)
                     continue;
                 const qint64 units = readInt(y->ServiceTensu);
                 const qint64 kohiUnits = readInt(y->KohiServiceTensu);
@@ -88,12 +87,12 @@ bool TStatementCalculator::fRitsuKasanKeisan(THknRepKyotaku& statement, bool are
                     pu += kohiUnits;
                     continue;
                 }
-                const bool areaLine = master.IsYoguTokubetuTiiki(y->SigenCD, y->ServiceCode);
-                if (master.IsTokubetuTiikiKasan(y->SigenCD, y->ServiceCode) || areaLine) {
+                const bool areaLine = yClass.area;
+                if (yClass.outside || areaLine) {
                     o += units;
                     po += kohiUnits;
                 }
-                if (!master.IsTiikiKasanTaisyo(y->SigenCD, y->ServiceCode)) {
+                if (!yClass.taisyo) {
                     a += units;
                     pa += kohiUnits;
                     if (!areaLine) {
@@ -103,7 +102,7 @@ bool TStatementCalculator::fRitsuKasanKeisan(THknRepKyotaku& statement, bool are
                 }
             }
 
-            const TKaigoService* service = master.GetKaigoService(x->SigenCD, x->ServiceCode, firstDay_);
+            const TKaigoService* service = classOf(*x).service;
             if (service == nullptr)
                 continue;  // no rate for the month: the line stays as it is
             if (service->Yobi51 == u"2") {
@@ -121,7 +120,7 @@ bool TStatementCalculator::fRitsuKasanKeisan(THknRepKyotaku& statement, bool are
                 };
                 writePercentageLine(*x, compute(n, o, base), compute(pn, po, kohiBase), false);
             } else if (area) {
-                const qint64 rate = master.GetServiceTanisu(x->SigenCD, x->ServiceCode);
+                const qint64 rate = classOf(*x).tanisu;
                 const qint64 planned = readIntOr(plannedText, -1);
                 const qint64 units =
                     planned < u ? roundDiv((planned + a - u) * rate, 100) : roundDiv(a * rate, 100);
@@ -141,27 +140,27 @@ void TStatementCalculator::visitAdditions(THknRepKyotaku& statement)
     secondPass_ = false;
     if (statement.KohiBetu.empty())
         return;
-    const TMasterInfo& master = *master_;
     THknRepKohiBetu& first = *statement.KohiBetu.front();
     for (const auto& tt : first.SyuruiSyukei) {
         const QString& syurui = tt->ServiceSyurui;
         std::vector<THknRepKohiBetuMeisai*> areaLines;
         for (const auto& line : first.Lines) {
             if (QStringView(line->ServiceCode).left(2) == syurui
-                && master.IsYoguTokubetuTiiki(line->SigenCD, line->ServiceCode))
+                && classOf(*line).area)
                 areaLines.push_back(line.get());
         }
         if (areaLines.size() <= 1 && serviceYM_ < 201204)
             continue;
-        std::stable_sort(areaLines.begin(), areaLines.end(), [&](const auto* x, const auto* y) {
-            return fCompareRitsuMeisai(master, *x, *y) < 0;
-        });
+        std::stable_sort(areaLines.begin(), areaLines.end(),
+                         [&](const auto* x, const auto* y) { return compareRateLines(*x, *y) < 0; });
         for (THknRepKohiBetuMeisai* x : areaLines) {
-            const bool xRate = master.IsYobi51Flag(x->SigenCD, x->ServiceCode);
+            const bool xRate = classOf(*x).rate;
             qint64 n = 0, pn = 0, a = 0, pa = 0, o = 0, po = 0;
             for (const auto& y : first.Lines) {
-                if (y.get() == x || QStringView(y->ServiceCode).left(2) != syurui
-                    || master.IsYobi51Flag(y->SigenCD, y->ServiceCode))
+                if (y.get() == x || QStringView(y->ServiceCode).left(2) != syurui)
+                    continue;
+                const LineClass& yClass = classOf(*y);
+                if (yClass.rate)
                     continue;
                 const qint64 units = readInt(y->ServiceTensu);
                 const qint64 kohiUnits = readInt(y->KohiServiceTensu);
@@ -169,17 +168,16 @@ void TStatementCalculator::visitAdditions(THknRepKyotaku& statement)
                     n += units;
                     pn += kohiUnits;
                 }
-                if (!master.IsTiikiKasanTaisyo(y->SigenCD, y->ServiceCode)) {
+                if (!yClass.taisyo) {
                     a += units;
                     pa += kohiUnits;
                 }
-                if (master.IsTokubetuTiikiKasan(y->SigenCD, y->ServiceCode)
-                    || master.IsYoguTokubetuTiiki(y->SigenCD, y->ServiceCode)) {
+                if (yClass.outside || yClass.area) {
                     o += units;
                     po += kohiUnits;
                 }
             }
-            const TKaigoService* service = master.GetKaigoService(x->SigenCD, x->ServiceCode, firstDay_);
+            const TKaigoService* service = classOf(*x).service;
             if (service != nullptr && service->Yobi51 == u"2") {
                 const qint64 rate = service->Tanisu;
                 const qint64 planned = readIntOr(tt->KeikakuTensu, -1);
@@ -191,7 +189,7 @@ void TStatementCalculator::visitAdditions(THknRepKyotaku& statement)
                     *service);
                 writePercentageLine(*x, units, kohiUnits, false);
             } else {
-                const qint64 rate = master.GetServiceTanisu(x->SigenCD, x->ServiceCode);
+                const qint64 rate = classOf(*x).tanisu;
                 const bool keepTensu = serviceYM_ >= 201804
                                        && (TMasterInfo::IsDouitsuTatemono(x->ServiceName)
                                            || TMasterInfo::IsKyouseigata(x->ServiceName));

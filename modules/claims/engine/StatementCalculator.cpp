@@ -108,11 +108,53 @@ void TStatementCalculator::begin(const TMasterInfo& master, int serviceYM)
     master_ = &master;
     serviceYM_ = serviceYM;
     firstDay_ = rtl::encodeDate(serviceYM / 100, serviceYM % 100, 1);
+    classes_.clear();
     if (cacheMaster_ != &master || cacheYM_ != serviceYM) {
         naiyoKbnCache_.clear();
         cacheMaster_ = &master;
         cacheYM_ = serviceYM;
     }
+}
+
+const TStatementCalculator::LineClass& TStatementCalculator::classOf(const THknRepKohiBetuMeisai& line)
+{
+    for (const LineClass& known : classes_) {
+        if (known.sigenCD == line.SigenCD && known.serviceCode == line.ServiceCode)
+            return known;
+    }
+    LineClass c;
+    c.sigenCD = line.SigenCD;
+    c.serviceCode = line.ServiceCode;
+    c.service = master_->GetKaigoService(line.SigenCD, line.ServiceCode, firstDay_);
+    c.area = master_->IsYoguTokubetuTiiki(line.SigenCD, line.ServiceCode);
+    c.rate = master_->IsYobi51Flag(line.SigenCD, line.ServiceCode);
+    c.taisyo = master_->IsTiikiKasanTaisyo(line.SigenCD, line.ServiceCode);
+    c.outside = master_->IsTokubetuTiikiKasan(line.SigenCD, line.ServiceCode);
+    c.kojo = isKojoTaisyo(line.ServiceCode);
+    c.tanisu = master_->GetServiceTanisu(line.SigenCD, line.ServiceCode);
+    classes_.push_back(std::move(c));
+    return classes_.back();
+}
+
+int TStatementCalculator::compareLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y)
+{
+    if (const int c = QStringView(x.ServiceCode).left(2).compare(QStringView(y.ServiceCode).left(2)); c != 0)
+        return c < 0 ? -1 : 1;
+    const bool xArea = classOf(x).area;
+    const bool yArea = classOf(y).area;
+    if (xArea != yArea)
+        return xArea ? 1 : -1;
+    return compareRateLines(x, y);
+}
+
+int TStatementCalculator::compareRateLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y)
+{
+    const bool xRate = classOf(x).rate;
+    const bool yRate = classOf(y).rate;
+    if (xRate != yRate)
+        return xRate ? 1 : -1;
+    const int c = x.ServiceCode.compare(y.ServiceCode);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
 bool TStatementCalculator::isKojoTaisyo(const QString& serviceCode)
@@ -159,7 +201,7 @@ void TStatementCalculator::pKojoMaeSyori(int yosikiCD, THknRepKyotaku& statement
             plans.emplace_back(totals.get(), totals->KeikakuTensu);
     }
     DeductionLineFilter filter(statement, [this](const THknRepKohiBetuMeisai& line) {
-        return isKojoTaisyo(line.ServiceCode);
+        return classOf(line).kojo;
     });
     pYosikiBetuKeisan(yosikiCD, statement);
     for (auto& [totals, plan] : plans)
@@ -194,11 +236,11 @@ void TStatementCalculator::capWelfareKohi(THknRepKyotaku& statement)
         THknRepKohiBetuSyukei& totals = payer->Syukei;
         const qint64 x = readInt(totals.KohiFutan) + readInt(totals.KohiFutanChoka);
         if (x > kWelfareCeiling) {
-            totals.KohiFutanChoka = numText(x - kWelfareCeiling);
-            totals.KohiFutan = numText(kWelfareCeiling);
-            payer->KohiFutan = numText(kWelfareCeiling);
+            setNum(totals.KohiFutanChoka, x - kWelfareCeiling);
+            setNum(totals.KohiFutan, kWelfareCeiling);
+            setNum(payer->KohiFutan, kWelfareCeiling);
         } else if (readInt(totals.KohiSeikyu) + x == 0) {
-            totals.KohiFutanChoka = numText(x);
+            setNum(totals.KohiFutanChoka, x);
             totals.KohiSeikyu = QStringLiteral("0");
             totals.KohiFutan = QStringLiteral("0");
             totals.RiyosyaFutan = QStringLiteral("0");
@@ -212,9 +254,12 @@ void TStatementCalculator::clearTypeArrays()
 {
     costByType_.fill(0);
     claimedByType_.fill(0);
-    kojoSyurui_.fill(QString());
-    kojoCost_.fill(0);
-    kojoClaimed_.fill(0);
+    for (int s = 0; s < kojoUsed_; ++s) {
+        kojoSyurui_[std::size_t(s)].clear();
+        kojoCost_[std::size_t(s)] = 0;
+        kojoClaimed_[std::size_t(s)] = 0;
+    }
+    kojoUsed_ = 0;
     kohiSyokujiNissu_ = 0;
 }
 
@@ -357,7 +402,7 @@ void TStatementCalculator::sortAreaLines(FormFamily family, THknRepKyotaku& stat
         return;
     const THknRepKohiBetu& first = *statement.KohiBetu.front();
     const auto isArea = [&](const THknRepKohiBetuMeisai& line) {
-        return master_->IsYoguTokubetuTiiki(line.SigenCD, line.ServiceCode);
+        return classOf(line).area;
     };
     bool found = false;
     if (family == FormFamily::E) {
@@ -375,9 +420,7 @@ void TStatementCalculator::sortAreaLines(FormFamily family, THknRepKyotaku& stat
         return;
     for (const auto& payer : statement.KohiBetu) {
         std::stable_sort(payer->Lines.begin(), payer->Lines.end(),
-                         [this](const auto& x, const auto& y) {
-                             return fCompareMeisai(*master_, *x, *y) < 0;
-                         });
+                         [this](const auto& x, const auto& y) { return compareLines(*x, *y) < 0; });
     }
 }
 
@@ -403,7 +446,7 @@ void TStatementCalculator::copyToEmergencyRow(const THknRepKohiBetuMeisai& line,
 {
     if (payer.KinkyuRyoyo.empty())
         return;
-    const TKaigoService* service = master_->GetKaigoService(line.SigenCD, line.ServiceCode, firstDay_);
+    const TKaigoService* service = classOf(line).service;
     if (service == nullptr)
         return;
     THknRepKinkyuRyoyo& row = *payer.KinkyuRyoyo.front();

@@ -15,9 +15,11 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <vector>
 
+class TKaigoService;
 class TMasterInfo;
 
 namespace claims {
@@ -123,10 +125,29 @@ private:
     qint64 hokenRitu_ = 0;
     qint64 kohiRitu_ = 0;
     std::array<WorkSlot, TypeCount> slots_;
+    int slotsUsed_ = 0;    // slots from this index on are unused and clean
+    int kojoUsed_ = 0;     // deduction types from this index on are unused and clean
     qint64 kohiSyokujiNissu_ = 0;
     bool secondPass_ = false;
     bool homeVisit_ = false;
     bool rateWarned_ = false;
+
+    // What the master says of a line's service, asked once per code in a calculation.
+    struct LineClass {
+        int sigenCD = 0;
+        QString serviceCode;
+        const TKaigoService* service = nullptr;  // valid on the service month's first day
+        bool area = false;       // an area-addition line
+        bool rate = false;       // a percentage line
+        bool taisyo = false;     // an area-addition target
+        bool outside = false;    // an addition outside the benefit limit
+        bool kojo = false;       // counts for the medical-expense deduction
+        int tanisu = 15;         // the service's units at the master's month
+    };
+    std::deque<LineClass> classes_;  // a deque: references stay valid as it grows
+    const LineClass& classOf(const THknRepKohiBetuMeisai& line);
+    int compareLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y);
+    int compareRateLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y);
 
     KohiExclusionTest exclusion_;
     WarningSink warning_;

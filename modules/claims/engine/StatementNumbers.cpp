@@ -1,14 +1,68 @@
 #include "modules/claims/engine/StatementNumbers.h"
 
+#include "calc/DecimalText.h"
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace claims {
 
+namespace {
+
+bool isSpace(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// A whole decimal number with an optional sign, blanks around it allowed; nothing else.
+bool parseWhole(QStringView text, qint64& value)
+{
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && isSpace(text[i].unicode()))
+        ++i;
+    while (end > i && isSpace(text[end - 1].unicode()))
+        --end;
+    bool negative = false;
+    if (i < end && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    if (i == end)
+        return false;
+    quint64 magnitude = 0;
+    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
+                                   : quint64(std::numeric_limits<qint64>::max());
+    for (; i < end; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        const quint64 digit = quint64(c - u'0');
+        if (magnitude > (limit - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    value = negative ? qint64(0 - magnitude) : qint64(magnitude);
+    return true;
+}
+
+} // namespace
+
 qint64 readIntOr(const QString& text, qint64 fallback)
 {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? value : fallback;
+    qint64 value = 0;
+    return parseWhole(text, value) ? value : fallback;
+}
+
+void setNum(QString& target, qint64 value)
+{
+    const carecalc::DecimalText digits(value);
+    const QStringView view = digits.view();
+    if (target == view)
+        return;
+    target.resize(view.size());
+    std::copy(view.begin(), view.end(), target.data());
 }
 
 qint64 readInt(const QString& text)
@@ -18,9 +72,8 @@ qint64 readInt(const QString& text)
 
 qint64 readStrictInt(const QString& text)
 {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    if (!ok)
+    qint64 value = 0;
+    if (!parseWhole(text, value))
         throw StatementNumberError("'" + text.toStdString() + "' is not a valid integer value");
     return value;
 }

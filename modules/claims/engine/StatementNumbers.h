@@ -30,6 +30,9 @@ qint64 readStrictInt(const QString& text);
 bool isBlank(const QString& text);
 // The decimal text of a value.
 inline QString numText(qint64 value) { return QString::number(value); }
+// Writes the decimal text of a value into a text, reusing the text's own storage when it
+// has room: a statement's fields are written again by every pass of a calculation.
+void setNum(QString& target, qint64 value);
 // The value's decimal text, or the empty text for 0.
 inline QString numTextOrEmpty(qint64 value) { return value == 0 ? QString() : QString::number(value); }
 

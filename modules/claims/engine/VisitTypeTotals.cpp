@@ -82,7 +82,7 @@ void TStatementCalculator::WorkSlot::reset(qint64 rate)
 
 int TStatementCalculator::findSlot(const QString& syurui) const
 {
-    for (int s = 0; s < TypeCount; ++s) {
+    for (int s = 0; s < slotsUsed_; ++s) {
         if (QStringView(slots_[std::size_t(s)].serviceCode).left(2) == syurui)
             return s;
     }
@@ -94,8 +94,9 @@ void TStatementCalculator::pSyuruiBetuSyukei(int index, THknRepKyotaku& statemen
     THknRepKohiBetu& payer = *statement.KohiBetu[std::size_t(index)];
     reduceKyouseigata(payer);
     takeRates(index, payer);
-    for (WorkSlot& slot : slots_)
-        slot.reset(hokenRitu_);
+    for (int s = 0; s < slotsUsed_; ++s)
+        slots_[std::size_t(s)].reset(hokenRitu_);
+    slotsUsed_ = 0;
 
     for (const auto& line : payer.Lines) {
         const QString& code = line->ServiceCode;
@@ -107,14 +108,17 @@ void TStatementCalculator::pSyuruiBetuSyukei(int index, THknRepKyotaku& statemen
         if (s == TypeCount)
             continue;  // more service types than the work table holds
         WorkSlot& slot = slots_[std::size_t(s)];
-        if (slot.serviceCode.isEmpty())
+        if (slot.serviceCode.isEmpty()) {
             slot.serviceCode = code;
+            slotsUsed_ = s + 1;
+        }
 
-        const bool area = master_->IsYoguTokubetuTiiki(line->SigenCD, code);
+        const LineClass& lineClass = classOf(*line);
+        const bool area = lineClass.area;
         const bool firstPassArea = area && !secondPass_;
         if (firstPassArea) {
             slot.areaPresent = true;
-            slot.areaRate = master_->GetServiceTanisu(line->SigenCD, code);
+            slot.areaRate = lineClass.tanisu;
             line->Tensu.clear();
             line->Nissu.clear();
             line->KohiNissu.clear();
@@ -123,28 +127,29 @@ void TStatementCalculator::pSyuruiBetuSyukei(int index, THknRepKyotaku& statemen
         }
         const qint64 units = readInt(line->ServiceTensu);
         const qint64 kohiUnits = readInt(line->KohiServiceTensu);
-        if (master_->IsTokubetuTiikiKasan(line->SigenCD, code) || (secondPass_ && area))
+        if (lineClass.outside || (secondPass_ && area))
             slot.gendogai += units;
         slot.kohi += kohiUnits;
         if (line->GendoFlag == 0)
             slot.gendo += units;
         else if (firstPassArea)
             ++slot.areaLines;
-        const bool kojo = isKojoTaisyo(code);
+        const bool kojo = lineClass.kojo;
         if (kojo) {
             slot.kojo += units;
             slot.kojoKohi += kohiUnits;
             if (firstPassArea)
                 ++slot.kojoAreaLines;
         }
-        if (line->GendoFlag == 0 && !master_->IsTiikiKasanTaisyo(line->SigenCD, code)) {
+        if (line->GendoFlag == 0 && !lineClass.taisyo) {
             addToSegments(slot.segments, slot.kohiSegments, slot.areaLines, units, kohiUnits);
             if (kojo)
                 addToSegments(slot.kojoSegments, slot.kojoKohiSegments, slot.kojoAreaLines, units,
                               kohiUnits);
         }
     }
-    for (WorkSlot& slot : slots_) {
+    for (int s = 0; s < slotsUsed_; ++s) {
+        WorkSlot& slot = slots_[std::size_t(s)];
         fixLeadingSegment(slot.segments, slot.kohiSegments, slot.areaLines);
         fixLeadingSegment(slot.kojoSegments, slot.kojoKohiSegments, slot.kojoAreaLines);
     }
@@ -164,7 +169,7 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
         const qint64 tanka = readInt(tt.Tanka);
 
         // 1. Unit fields.
-        tt.GendoTensu = numText(slot.gendo);
+        setNum(tt.GendoTensu, slot.gendo);
         if (isBlank(tt.KeikakuTensu))
             tt.KeikakuTensu = tt.GendoTensu;
         const qint64 planned = readInt(tt.KeikakuTensu);
@@ -177,7 +182,7 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
             c = areaAddition(slot.kojoKohiSegments, slot.kojoAreaLines, planned, slot.areaRate);
         }
         const qint64 gendogai = slot.gendogai + a;
-        tt.GendogaiTensu = numText(gendogai);
+        setNum(tt.GendogaiTensu, gendogai);
         slot.kojo += b;
         slot.kojoKohi += c;
 
@@ -186,7 +191,7 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
             std::size_t j = 0;
             for (const auto& line : payer.Lines) {
                 if (QStringView(line->ServiceCode).left(2) != tt.ServiceSyurui
-                    || !master_->IsYoguTokubetuTiiki(line->SigenCD, line->ServiceCode))
+                    || !classOf(*line).area)
                     continue;
                 if (j >= slot.segments.size()) {
                     line->ServiceTensu = QStringLiteral("0");
@@ -214,8 +219,8 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
             total = std::min(planned, slot.gendo) + gendogai;
         }
         const qint64 kohiTotal = std::min(slot.kohi, total);
-        tt.TensuGokei = numText(total);
-        tt.KohiTensuGokei = numText(kohiTotal);
+        setNum(tt.TensuGokei, total);
+        setNum(tt.KohiTensuGokei, kohiTotal);
 
         // 6. The municipality's own services claim at the lines' own benefit rate.
         qint64 rate = hokenRitu_;
@@ -232,7 +237,7 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
             if (typed)
                 costByType_[k] = cost;
         }
-        tt.Seikyu = numText(claim);
+        setNum(tt.Seikyu, claim);
         qint64 claimed = typed ? claimedByType_[k] + claim : claim;
         const qint64 kohiFutan = readInt(tt.KohiFutan);
         const qint64 sa = fKohiSaRitsu(tt.ServiceSyurui, payer.Order, statement);
@@ -241,12 +246,12 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
             kohiClaim = cost - claimed - kohiFutan;
         else
             kohiClaim = percentOf(costOf(kohiTotal, tanka), sa) - kohiFutan;
-        tt.KohiSeikyu = numText(kohiClaim);
+        setNum(tt.KohiSeikyu, kohiClaim);
         claimed += kohiClaim + kohiFutan;
         if (typed)
             claimedByType_[k] = claimed;
         const qint64 futan = index == 0 ? cost - claim - kohiClaim - kohiFutan : 0;
-        tt.RiyosyaFutan = numText(futan);
+        setNum(tt.RiyosyaFutan, futan);
 
         // 10.-12. The deduction-eligible units, capped by the plan.
         slot.kohiRitu = kohiRitu_;
@@ -259,6 +264,7 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
         }
         if (s >= 0) {
             kojoSyurui_[std::size_t(s)] = tt.ServiceSyurui;
+            kojoUsed_ = std::max(kojoUsed_, s + 1);
             if (index == 0) {
                 const qint64 kojoCost = costOf(slot.kojo, tanka);
                 kojoCost_[std::size_t(s)] += kojoCost;
@@ -283,10 +289,10 @@ void TStatementCalculator::pSyuruiBetuKingaku(int index, THknRepKyotaku& stateme
         sumKohiClaim += kohiClaim;
         sumKohiFutan += kohiFutan;
     }
-    payer.HokenSeikyu = numText(sumClaim);
-    payer.HokenFutan = numText(sumFutan);
-    payer.KohiSeikyu = numText(sumKohiClaim);
-    payer.KohiFutan = numText(sumKohiFutan);
+    setNum(payer.HokenSeikyu, sumClaim);
+    setNum(payer.HokenFutan, sumFutan);
+    setNum(payer.KohiSeikyu, sumKohiClaim);
+    setNum(payer.KohiFutan, sumKohiFutan);
 }
 
 } // namespace claims
