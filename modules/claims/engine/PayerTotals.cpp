@@ -19,10 +19,10 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-bool startsWithAny(const QString& text, std::initializer_list<const char16_t*> prefixes)
+bool startsWithAny(const QString& text, std::initializer_list<QLatin1String> prefixes)
 {
-    for (const char16_t* prefix : prefixes) {
-        if (text.startsWith(QStringView(prefix)))
+    for (const QLatin1String prefix : prefixes) {
+        if (text.startsWith(prefix))
             return true;
     }
     return false;
@@ -31,10 +31,11 @@ bool startsWithAny(const QString& text, std::initializer_list<const char16_t*> p
 // Service types whose units do not count for the medical-expense deduction of a payer.
 bool isKojoExcludedSyurui(QStringView syurui)
 {
-    static constexpr const char16_t* kTypes[] = {u"27", u"28", u"32", u"33", u"35",
-                                                 u"36", u"37", u"38", u"39"};
+    static constexpr QLatin1String kTypes[] = {
+        QLatin1String("27"), QLatin1String("28"), QLatin1String("32"), QLatin1String("33"), QLatin1String("35"),
+        QLatin1String("36"), QLatin1String("37"), QLatin1String("38"), QLatin1String("39")};
     return std::any_of(std::begin(kTypes), std::end(kTypes),
-                       [&](const char16_t* type) { return syurui == QStringView(type); });
+                       [&](QLatin1String type) { return syurui == type; });
 }
 
 bool hasPlannedFields(const THknRepKohiBetuSyukei& totals)
@@ -81,7 +82,7 @@ void TStatementCalculator::reduceKyouseigata(THknRepKohiBetu& payer)
             continue;
         }
         const TKaigoService* service = classOf(*line).service;
-        if (service == nullptr || service->GoseiSikibetuKbn != u"3") {
+        if (service == nullptr || service->GoseiSikibetuKbn != QLatin1String("3")) {
             units += readInt(line->ServiceTensu);
             kohiUnits += readInt(line->KohiServiceTensu);
         }
@@ -121,9 +122,10 @@ void TStatementCalculator::pKohiBetuTensuSyukei(int index, THknRepKyotaku& state
                 || (isOneOf(yosikiCD, {63, 64}) && hasPlannedFields(payer.Syukei))));
     for (const auto& line : payer.Lines) {
         const QString& code = line->ServiceCode;
-        if (code.startsWith(u"50"))
+        if (code.startsWith(QLatin1String("50")))
             continue;
-        if (!startsWithAny(code, {u"3513", u"3517", u"3518", u"3519", u"3320"}))
+        if (!startsWithAny(code, {QLatin1String("3513"), QLatin1String("3517"), QLatin1String("3518"),
+                                  QLatin1String("3519"), QLatin1String("3320")}))
             setNum(line->ServiceTensu, readInt(line->Tensu) * readInt(line->Nissu));
         const qint64 units = readInt(line->ServiceTensu);
         const qint64 kohiUnits = readInt(line->KohiServiceTensu);

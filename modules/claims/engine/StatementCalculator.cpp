@@ -109,6 +109,7 @@ void TStatementCalculator::begin(const TMasterInfo& master, int serviceYM)
     serviceYM_ = serviceYM;
     firstDay_ = rtl::encodeDate(serviceYM / 100, serviceYM % 100, 1);
     classes_.clear();
+    lastClass_ = nullptr;
     if (cacheMaster_ != &master || cacheYM_ != serviceYM) {
         naiyoKbnCache_.clear();
         cacheMaster_ = &master;
@@ -116,13 +117,39 @@ void TStatementCalculator::begin(const TMasterInfo& master, int serviceYM)
     }
 }
 
+namespace {
+
+// A resource code and a six-character ASCII service code in one number; 0 when they do not
+// fit.
+quint64 packLineKey(int sigenCD, const QString& code)
+{
+    if (code.size() != 6 || sigenCD < 0 || sigenCD >= (1 << 20))
+        return 0;
+    quint64 key = quint64(sigenCD) + 1;
+    for (const QChar c : code) {
+        if (c.unicode() >= 128)
+            return 0;
+        key = (key << 7) | c.unicode();
+    }
+    return key;
+}
+
+} // namespace
+
 const TStatementCalculator::LineClass& TStatementCalculator::classOf(const THknRepKohiBetuMeisai& line)
 {
+    const quint64 key = packLineKey(line.SigenCD, line.ServiceCode);
+    if (key != 0 && lastClass_ != nullptr && lastClass_->key == key)
+        return *lastClass_;
     for (const LineClass& known : classes_) {
-        if (known.sigenCD == line.SigenCD && known.serviceCode == line.ServiceCode)
+        if (key != 0 ? known.key == key
+                     : known.key == 0 && known.sigenCD == line.SigenCD && known.serviceCode == line.ServiceCode) {
+            lastClass_ = &known;
             return known;
+        }
     }
     LineClass c;
+    c.key = key;
     c.sigenCD = line.SigenCD;
     c.serviceCode = line.ServiceCode;
     c.service = master_->GetKaigoService(line.SigenCD, line.ServiceCode, firstDay_);
@@ -133,18 +160,8 @@ const TStatementCalculator::LineClass& TStatementCalculator::classOf(const THknR
     c.kojo = isKojoTaisyo(line.ServiceCode);
     c.tanisu = master_->GetServiceTanisu(line.SigenCD, line.ServiceCode);
     classes_.push_back(std::move(c));
+    lastClass_ = &classes_.back();
     return classes_.back();
-}
-
-int TStatementCalculator::compareLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y)
-{
-    if (const int c = QStringView(x.ServiceCode).left(2).compare(QStringView(y.ServiceCode).left(2)); c != 0)
-        return c < 0 ? -1 : 1;
-    const bool xArea = classOf(x).area;
-    const bool yArea = classOf(y).area;
-    if (xArea != yArea)
-        return xArea ? 1 : -1;
-    return compareRateLines(x, y);
 }
 
 int TStatementCalculator::compareRateLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y)
@@ -160,7 +177,7 @@ int TStatementCalculator::compareRateLines(const THknRepKohiBetuMeisai& x, const
 bool TStatementCalculator::isKojoTaisyo(const QString& serviceCode)
 {
     const QStringView syurui = QStringView(serviceCode).left(2);
-    if (syurui != u"11")
+    if (syurui != QLatin1String("11"))
         return fIsIryohiKojoTaisyo(*master_, serviceYM_, serviceCode);
     // Visit care asks the master's care contents; a statement asks them for the same few
     // codes many times.
@@ -186,7 +203,7 @@ void TStatementCalculator::pKojoMaeSyori(int yosikiCD, THknRepKyotaku& statement
     homeVisit_ = false;
     for (const auto& payer : statement.KohiBetu) {
         for (const auto& totals : payer->SyuruiSyukei) {
-            if (totals->ServiceSyurui == u"11")
+            if (totals->ServiceSyurui == QLatin1String("11"))
                 homeVisit_ = true;
         }
     }
@@ -418,9 +435,32 @@ void TStatementCalculator::sortAreaLines(FormFamily family, THknRepKyotaku& stat
     }
     if (!found)
         return;
+    // Each line's classes are looked up once, not at every comparison.
+    struct Keyed {
+        bool area;
+        bool rate;
+        std::unique_ptr<THknRepKohiBetuMeisai> line;
+    };
+    std::vector<Keyed> keyed;
     for (const auto& payer : statement.KohiBetu) {
-        std::stable_sort(payer->Lines.begin(), payer->Lines.end(),
-                         [this](const auto& x, const auto& y) { return compareLines(*x, *y) < 0; });
+        keyed.clear();
+        for (auto& line : payer->Lines) {
+            const LineClass& c = classOf(*line);
+            keyed.push_back({c.area, c.rate, std::move(line)});
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+            const QStringView xType = QStringView(x.line->ServiceCode).left(2);
+            const QStringView yType = QStringView(y.line->ServiceCode).left(2);
+            if (xType != yType)
+                return xType < yType;
+            if (x.area != y.area)
+                return y.area;
+            if (x.rate != y.rate)
+                return y.rate;
+            return x.line->ServiceCode < y.line->ServiceCode;
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            payer->Lines[i] = std::move(keyed[i].line);
     }
 }
 

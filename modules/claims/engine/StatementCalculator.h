@@ -134,6 +134,7 @@ private:
 
     // What the master says of a line's service, asked once per code in a calculation.
     struct LineClass {
+        quint64 key = 0;         // the packed resource and code; 0 for a code that does not pack
         int sigenCD = 0;
         QString serviceCode;
         const TKaigoService* service = nullptr;  // valid on the service month's first day
@@ -144,9 +145,9 @@ private:
         bool kojo = false;       // counts for the medical-expense deduction
         int tanisu = 15;         // the service's units at the master's month
     };
-    std::deque<LineClass> classes_;  // a deque: references stay valid as it grows
+    std::deque<LineClass> classes_;
+    const LineClass* lastClass_ = nullptr;  // a deque: references stay valid as it grows
     const LineClass& classOf(const THknRepKohiBetuMeisai& line);
-    int compareLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y);
     int compareRateLines(const THknRepKohiBetuMeisai& x, const THknRepKohiBetuMeisai& y);
 
     KohiExclusionTest exclusion_;

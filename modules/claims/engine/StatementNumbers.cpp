@@ -51,6 +51,24 @@ bool parseWhole(QStringView text, qint64& value)
 
 qint64 readIntOr(const QString& text, qint64 fallback)
 {
+    // The common texts: empty, or a few digits with an optional minus.
+    const qsizetype size = text.size();
+    if (size == 0)
+        return fallback;
+    if (size <= 18) {
+        const QChar* data = text.constData();
+        const bool negative = data[0] == u'-';
+        qsizetype i = negative ? 1 : 0;
+        qint64 digits = 0;
+        for (; i < size; ++i) {
+            const char16_t c = data[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            digits = digits * 10 + (c - u'0');
+        }
+        if (i == size && size > (negative ? 1 : 0))
+            return negative ? -digits : digits;
+    }
     qint64 value = 0;
     return parseWhole(text, value) ? value : fallback;
 }

@@ -62,7 +62,7 @@ qint64 areaAddition(const std::vector<qint64>& segments, int areaLines, qint64 p
 
 bool isPlainSumSyurui(const QString& syurui)
 {
-    return syurui == u"31" || syurui == u"34";
+    return syurui == QLatin1String("31") || syurui == QLatin1String("34");
 }
 
 } // namespace
