@@ -68,7 +68,7 @@ void TStatementCalculator::PayerSums::resetMedical()
     iryo = kohiIryo = kinkyuIryo = kohiKinkyuIryo = tokuteiIryo = kohiTokuteiIryo = 0;
 }
 
-void TStatementCalculator::reduceKyouseigata(THknRepKohiBetu& payer)
+THknRepKohiBetuMeisai* TStatementCalculator::reduceKyouseigata(THknRepKohiBetu& payer)
 {
     // A combined-type reduction line is a percentage of the payer's other lines; lines of a
     // composite code are left out. A line whose care service the master lacks counts as an
@@ -88,15 +88,16 @@ void TStatementCalculator::reduceKyouseigata(THknRepKohiBetu& payer)
         }
     }
     if (reduction == nullptr)
-        return;
+        return nullptr;
     const TKaigoService* service = classOf(*reduction).service;
     if (service == nullptr)
-        return;
+        return nullptr;
     reduction->Tensu.clear();
     reduction->Nissu = QStringLiteral("1");
     setNum(reduction->ServiceTensu, roundDiv(qint64(service->Tanisu) * units, 100));
     if (kohiUnits != 0)
         setNum(reduction->KohiServiceTensu, roundDiv(qint64(service->Tanisu) * kohiUnits, 100));
+    return reduction;
 }
 
 void TStatementCalculator::takeRates(int index, THknRepKohiBetu& payer)
@@ -110,7 +111,9 @@ void TStatementCalculator::takeRates(int index, THknRepKohiBetu& payer)
 void TStatementCalculator::pKohiBetuTensuSyukei(int index, THknRepKyotaku& statement, int yosikiCD)
 {
     THknRepKohiBetu& payer = *statement.KohiBetu[std::size_t(index)];
-    reduceKyouseigata(payer);
+    // The reduction line's units were just computed from the other lines: its cleared unit
+    // value times its one day would undo them.
+    const THknRepKohiBetuMeisai* reduction = reduceKyouseigata(payer);
     takeRates(index, payer);
     sums_.resetUnits();
     sums_.kinkyuIryo = sums_.kohiKinkyuIryo = 0;
@@ -124,7 +127,8 @@ void TStatementCalculator::pKohiBetuTensuSyukei(int index, THknRepKyotaku& state
         const QString& code = line->ServiceCode;
         if (code.startsWith(QLatin1String("50")))
             continue;
-        if (!startsWithAny(code, {QLatin1String("3513"), QLatin1String("3517"), QLatin1String("3518"),
+        if (line.get() != reduction
+            && !startsWithAny(code, {QLatin1String("3513"), QLatin1String("3517"), QLatin1String("3518"),
                                   QLatin1String("3519"), QLatin1String("3320")}))
             setNum(line->ServiceTensu, readInt(line->Tensu) * readInt(line->Nissu));
         const qint64 units = readInt(line->ServiceTensu);

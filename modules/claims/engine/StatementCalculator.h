@@ -176,7 +176,8 @@ private:
     bool isKojoTaisyo(const QString& serviceCode);
 
     // ---- Payer unit sums and totals (PayerTotals.cpp)
-    void reduceKyouseigata(THknRepKohiBetu& payer);
+    // Computes the payer's combined-type reduction line; the line, or nullptr when none.
+    THknRepKohiBetuMeisai* reduceKyouseigata(THknRepKohiBetu& payer);
     void takeRates(int index, THknRepKohiBetu& payer);
     void pKohiBetuTensuSyukei(int index, THknRepKyotaku& statement, int yosikiCD);
     void pKingakuKeisan(int index, THknRepKyotaku& statement, int yosikiCD);

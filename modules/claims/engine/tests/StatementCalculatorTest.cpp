@@ -491,6 +491,127 @@ TEST(HealthFacilityTest, aNonNumericSpecialTreatmentTotalIsAnError)
     EXPECT_THROW(claims::pMeisaiKeisan(m.master, 4, statement, 202404), claims::StatementNumberError);
 }
 
+// ---- Medical-care facilities: special treatment at 10 yen a unit -------------------------
+
+struct MedicalCase {
+    const char* name;
+    int yosikiCD;
+    qint64 total, claim, futan, kojo;
+};
+
+class MedicalFacilityTest : public ::testing::TestWithParam<MedicalCase> {};
+
+TEST_P(MedicalFacilityTest, specialTreatmentAndThePlan)
+{
+    // 24000 units inside the limit, 50 outside, plan 20000; special treatment 300 units.
+    // Form 4 takes the plan: 20000 + 50 = 20050 (cost 200500, claim 180450, charge 20050);
+    // form 9 does not: 24050 (cost 240500, claim 216450, charge 24050). The special
+    // treatment's 3000 yen: claim 2700, charge 300. The deduction counts the charge on every
+    // unit, the plan aside (24050 units: 240500 − 216450 = 24050), and the 300: 24350.
+    const MedicalCase& c = GetParam();
+    TestMaster m;
+    THknRepKyotaku statement;
+    THknRepKohiBetu& payer = addPayer(statement, 1, QStringLiteral("90"));
+    payer.Syukei.Tanka = QStringLiteral("1000");
+    payer.Syukei.KeikakuTensu = QStringLiteral("20000");
+    addLine(payer, 520, QStringLiteral("521111"), QStringLiteral("800"), QStringLiteral("30"));
+    addLine(payer, 520, QStringLiteral("216100"), QStringLiteral("50"), QStringLiteral("1"), 1);
+    auto record = std::make_unique<THknRepTokuteiSinryo>();
+    record->HokenGokei = QStringLiteral("300");
+    struct Item {
+        const char *illness, *number;
+    };
+    for (const Item& i : {Item{"B", "2"}, Item{"", "5"}, Item{"A", "10"}, Item{"A", "9"}}) {
+        auto item = std::make_unique<TTokuteiMeisai>();
+        item->Syobyo = QString::fromLatin1(i.illness);
+        item->SikibetuNo = QString::fromLatin1(i.number);
+        record->Items.push_back(std::move(item));
+    }
+    THknRepTokuteiSinryo& treatment = *record;
+    payer.TokuteiSinryo.push_back(std::move(record));
+
+    claims::pMeisaiKeisan(m.master, c.yosikiCD, statement, 202404);
+
+    EXPECT_EQ(payer.Syukei.TensuGokei, text(c.total));
+    EXPECT_EQ(payer.HokenSeikyu, text(c.claim));
+    EXPECT_EQ(payer.HokenFutan, text(c.futan));
+    const auto& blocks = payer.Syukei.Iryohi;
+    EXPECT_EQ(blocks[0].Tensu, QStringLiteral("300"));
+    EXPECT_EQ(blocks[0].Seikyu, QStringLiteral("2700"));
+    EXPECT_EQ(blocks[0].Futan, QStringLiteral("300"));
+    EXPECT_EQ(blocks[1].Tensu, QStringLiteral("0"));  // no emergency care in these forms
+    EXPECT_EQ(blocks[2].Tensu, QStringLiteral("300"));
+    EXPECT_EQ(treatment.KohiGokei, QStringLiteral("0"));
+    EXPECT_EQ(payer.Syukei.IryohiKojo, c.kojo);
+    QStringList order;
+    for (const auto& item : treatment.Items)
+        order << item->Syobyo + u'/' + item->SikibetuNo;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("/5"), QStringLiteral("A/9"), QStringLiteral("A/10"),
+                                  QStringLiteral("B/2")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MedicalFacilityTest,
+                         ::testing::Values(MedicalCase{"medicalFacility", 4, 20050, 180450, 20050, 24350},
+                                           MedicalCase{"medicalCareFacility", 9, 24050, 216450, 24050, 24350}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Combined-type reduction -------------------------------------------------------------
+
+TEST(CombinedTypeTest, theReductionIsAPercentageOfTheOtherLines)
+{
+    // 4000 units of ordinary lines; a reduction of 8 % (short stay) gives round(-320) = -320
+    // and 3680 units; cost trunc(3680 × 10.72 = 39449.6) = 39449, claim trunc(35504.1) = 35504.
+    // Visit care at 10 %: -400, 3600 units at 10.90: cost 39240, claim 35316.
+    struct Case {
+        int yosikiCD;
+        int sigenCD;
+        const char *code, *reductionCode, *tanka;
+        const char *reduction, *total, *claim;
+    };
+    for (const Case& c : {Case{2, 320, "211111", "219000", "1072", "-320", "3680", "35504"},
+                          Case{1, 110, "111111", "119000", "1090", "-400", "3600", "35316"}}) {
+        TestMaster m;
+        THknRepKyotaku statement;
+        THknRepKohiBetu& payer = addPayer(statement, 1, QStringLiteral("90"));
+        THknRepKohiBetuSyukei& totals =
+            c.yosikiCD == 1 ? addTypeTotals(payer, QStringLiteral("11"), QString::fromLatin1(c.tanka)) : payer.Syukei;
+        totals.Tanka = QString::fromLatin1(c.tanka);
+        addLine(payer, c.sigenCD, QString::fromLatin1(c.code), QStringLiteral("800"), QStringLiteral("5"));
+        THknRepKohiBetuMeisai& reduction =
+            addLine(payer, c.sigenCD, QString::fromLatin1(c.reductionCode), QStringLiteral("1"), QStringLiteral("1"));
+        reduction.ServiceName = QStringLiteral("共生型減算");
+        claims::pMeisaiKeisan(m.master, c.yosikiCD, statement, 202404);
+        EXPECT_EQ(reduction.ServiceTensu, QString::fromLatin1(c.reduction)) << c.yosikiCD;
+        EXPECT_TRUE(reduction.Tensu.isEmpty());
+        EXPECT_EQ(reduction.Nissu, QStringLiteral("1"));
+        EXPECT_EQ(totals.TensuGokei, QString::fromLatin1(c.total)) << c.yosikiCD;
+        EXPECT_EQ(totals.Seikyu, QString::fromLatin1(c.claim)) << c.yosikiCD;
+    }
+}
+
+// ---- Two payers of a visit statement ------------------------------------------------------
+
+TEST(VisitTwoPayersTest, theFirstPayerKeepsWhatNoPayerCovers)
+{
+    // 1000 units at 10.00: cost 10000, insurance 9000; the public payer at 95 % pays its 5 %
+    // beyond the insurance: 500; the recipient's charge for the type is 500.
+    TestMaster m;
+    THknRepKyotaku statement;
+    THknRepKohiBetu& insurance = addPayer(statement, 1, QStringLiteral("90"));
+    THknRepKohiBetuSyukei& first = addTypeTotals(insurance, QStringLiteral("13"), QStringLiteral("1000"));
+    addLine(insurance, 130, QStringLiteral("131111"), QStringLiteral("500"), QStringLiteral("2"));
+    THknRepKohiBetu& kohi = addPayer(statement, 2, {}, QStringLiteral("95"), QStringLiteral("54123456"));
+    THknRepKohiBetuSyukei& second = addTypeTotals(kohi, QStringLiteral("13"), QStringLiteral("1000"));
+    addLine(kohi, 130, QStringLiteral("131111"), QStringLiteral("500"), QStringLiteral("2"), 0, QStringLiteral("1000"));
+    claims::pMeisaiKeisan(m.master, 1, statement, 202404);
+    EXPECT_EQ(first.Seikyu, QStringLiteral("9000"));
+    EXPECT_EQ(second.KohiSeikyu, QStringLiteral("500"));
+    EXPECT_EQ(second.RiyosyaFutan, QStringLiteral("0"));
+    EXPECT_EQ(first.RiyosyaFutan, QStringLiteral("500"));
+    EXPECT_EQ(insurance.HokenFutan, QStringLiteral("500"));
+    EXPECT_EQ(kohi.KohiSeikyu, QStringLiteral("500"));
+}
+
 // ---- Meals (before October 2005) ----------------------------------------------------------
 
 struct MealCase {

@@ -55,6 +55,8 @@ TestMaster::TestMaster(int serviceYM)
     addService(master, 320, "216100", 12, "短期生活サービス提供体制加算", "");
     addService(master, 320, "216200", 1370, "短期生活処遇改善加算", "").Yobi51 = QStringLiteral("2");
     addService(master, 320, "216300", 1, "短期生活小加算", "").Yobi51 = QStringLiteral("2");
+    addService(master, 320, "219000", -8, "共生型短期生活減算");
+    addService(master, 110, "119000", -10, "共生型訪問介護減算");
     addService(master, 510, "511111", 700, "介護福祉施設");
     addService(master, 520, "521111", 800, "保健施設");
     addService(master, 520, "526000", 511, "保健施設緊急時治療管理", "");

@@ -20,6 +20,7 @@ namespace claimtest {
 //   resource 130 (type 13, visit nursing): 131111
 //   resource 320 (type 21, short stay, unit price 1072):
 //     211111 short stay; 216100 service-system addition (outside the limit);
+//     219000 combined-type reduction, -8 % (visit care: 119000, -10 %);
 //     216200 treatment-improvement addition, 13.70 %; 216300 a 0.01 % addition
 //   resource 510 (type 51, welfare facility): 511111
 //   resource 520 (type 52, health facility): 521111; 526000 "緊急時治療管理"; 501111 meals
