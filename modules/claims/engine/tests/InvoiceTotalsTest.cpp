@@ -10,6 +10,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -304,6 +306,103 @@ TEST_P(InvoiceTotalsTest, anOfficeWithoutConfirmedStatementsEndsWithEmptyInvoice
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書情報")), 0);
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書サ種")), 0);
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書別紙")), 0);
+}
+
+TEST_P(InvoiceTotalsTest, mealsBeforeOctober2005AndCarePlanFees)
+{
+    // Hand-made stored rows: an insured recipient with meals (30 days, 64200 yen, standard
+    // charge 23400, claim 40800) and a welfare payer paying 3000 of them; care-plan fees of an
+    // insured recipient (1000 units, 10700 yen) and of a welfare-only one (1200, 12840).
+    const auto keys = [](const char* id, const char* hihoken, int yosiki) {
+        return std::map<QString, QVariant>{
+            {QStringLiteral("請求年月"), 200404}, {QStringLiteral("サービス提供年月"), 200403},
+            {QStringLiteral("事業所ＣＤ"), kOffice}, {QStringLiteral("ＩＤ番号"), QString::fromLatin1(id)},
+            {QStringLiteral("様式ＣＤ"), yosiki}, {QStringLiteral("市町村ＣＤ"), 131016},
+            {QStringLiteral("被保険者番号"), QString::fromLatin1(hihoken)}};
+    };
+    const auto header = [&](const char* id, const char* hihoken, int yosiki) {
+        auto row = keys(id, hihoken, yosiki);
+        row[QStringLiteral("請求状況")] = 1;
+        row[QStringLiteral("確定日付")] = double(rtl::encodeDate(2004, 4, 8));
+        insert(QStringLiteral("利用者請求情報"), row);
+        insert(QStringLiteral("利用者情報"), keys(id, hihoken, yosiki));
+    };
+    header("1", "0000000001", 8);
+    for (const auto& [order, name, days, cost, standard, claim, kohi] :
+         {std::tuple{1, "(公費適用なし)", 30, 64200, 23400, 40800, 0}, std::tuple{2, "12生活保護", 30, 0, 0, 0, 3000}}) {
+        auto payer = keys("1", "0000000001", 8);
+        payer[QStringLiteral("適用順位")] = order;
+        auto kihon = payer;
+        kihon[QStringLiteral("公費名称")] = QString::fromUtf8(name);
+        insert(QStringLiteral("基本情報"), kihon);
+        payer[QStringLiteral("食事延べ日数")] = days;
+        payer[QStringLiteral("食事提供費合計")] = cost;
+        payer[QStringLiteral("標準負担額月額")] = standard;
+        payer[QStringLiteral("食事請求額")] = claim;
+        payer[QStringLiteral("公費食事請求分")] = kohi;
+        insert(QStringLiteral("食事費用情報"), payer);
+    }
+    header("2", "0000000002", 6);
+    header("3", "H000000003", 6);
+    for (const auto& [id, hihoken, units, amount] :
+         {std::tuple{"2", "0000000002", 1000, 10700}, std::tuple{"3", "H000000003", 1200, 12840}}) {
+        auto plan = keys(id, hihoken, 6);
+        plan[QStringLiteral("点数")] = units;
+        plan[QStringLiteral("請求金額")] = amount;
+        insert(QStringLiteral("居宅SVC計画費情報"), plan);
+    }
+    TestMaster m(200403);
+    db::Query q(database());
+    claims::pSeikyusyoSyukei(q, m.master, 200404, 200403, kOffice, false);
+
+    db::Query read(database());
+    read.setSql(QStringLiteral("select * from RECEIPT.介護給付費請求書情報 where サービス提供年月 = 200403"));
+    read.open();
+    std::map<std::pair<int, int>, InvoiceLine> rows;
+    for (; !read.eof(); read.next()) {
+        InvoiceLine line{};
+        const char* names[] = {"サービス件数", "サービス点数", "サービス合計", "サービス保険請求額", "サービス公費請求額",
+                               "サービス利用者負担", "食費件数", "食費金額", "食費標準負担額", "食費公費請求額",
+                               "食費保険請求額"};
+        for (std::size_t i = 0; i < line.size(); ++i)
+            line[i] = read.field(QString::fromUtf8(names[i])).asInteger();
+        rows[{int(read.field(QStringLiteral("法別番号")).asInteger()),
+              int(read.field(QStringLiteral("請求情報区分")).asInteger())}] = line;
+    }
+    ASSERT_EQ(rows.size(), 20u);
+    // Meals: the insured recipient's first payer, plus the welfare payer's public part.
+    EXPECT_EQ(rows.at({0, 1}), (InvoiceLine{0, 0, 0, 0, 0, 0, 1, 64200, 23400, 3000, 40800}));
+    EXPECT_EQ(rows.at({12, 1}), (InvoiceLine{0, 0, 0, 0, 0, 0, 1, 0, 0, 3000, 0}));
+    // Care-plan fees: insurance claim for the insured, public claim for the welfare-only.
+    EXPECT_EQ(rows.at({0, 2}), (InvoiceLine{1, 1000, 10700, 10700, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rows.at({12, 2}), (InvoiceLine{1, 1200, 12840, 0, 12840, 0, 0, 0, 0, 0, 0}));
+    // The type list holds the care-plan type although no statement summary has it.
+    db::Query types(database());
+    types.setSql(QStringLiteral("select count(*) as n from RECEIPT.介護給付費請求書サ種 where サービス種類コード = '43'"));
+    types.open();
+    EXPECT_EQ(types.field(QStringLiteral("n")).asInteger(), 20);
+}
+
+TEST_P(InvoiceTotalsTest, aFailedDeleteIsShownAndTheWorkGoesOn)
+{
+    TestMaster m;
+    THknRepKyotaku visit;
+    THknRepKohiBetu& payer = addPayer(visit, 1, QStringLiteral("90"));
+    addTypeTotals(payer, QStringLiteral("11"), QStringLiteral("1090"));
+    addLine(payer, 110, QStringLiteral("111111"), QStringLiteral("400"), QStringLiteral("10"));
+    claims::pMeisaiKeisan(m.master, 1, visit, kTeikyoYM);
+    store(visit, 1, QStringLiteral("000000000000001"), QStringLiteral("0000000001"));
+    {
+        // Three sums, then the first delete.
+        db::testing::FaultInjector fault(database(), 4);
+        claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false);
+        EXPECT_TRUE(fault.fired());
+    }
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages().front().caption, QStringLiteral("介護給付費点数計算"));
+    EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("介護給付費請求書情報")));
+    EXPECT_EQ(count(QStringLiteral("介護給付費請求書情報")), 20);
+    EXPECT_EQ(count(QStringLiteral("介護給付費請求書サ種")), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InvoiceTotalsTest, db::testing::testEngines(), db::testing::engineTestName);
