@@ -154,6 +154,7 @@ struct CeilingCase {
     const char* futan;      // the public payer's charge afterwards
     const char* kohiClaim;  // its public claim after the recalculation
 };
+void PrintTo(const CeilingCase& c, std::ostream* out) { *out << c.name; }
 
 class SelfPayCeilingTest : public ::testing::TestWithParam<CeilingCase> {};
 

@@ -55,6 +55,7 @@ struct NameCase {
     int serviceYM;
     const char* name;
 };
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.syurui << " " << c.serviceYM; }
 
 class ReductionNamingTest : public ::testing::TestWithParam<NameCase> {};
 

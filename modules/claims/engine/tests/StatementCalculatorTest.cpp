@@ -27,6 +27,7 @@ struct VisitCase {
     qint64 total, cost, claim, futan, area, kojo;
     qint64 keigen;          // reduction of the user charge; -1 when no row
 };
+void PrintTo(const VisitCase& c, std::ostream* out) { *out << c.name; }
 
 class VisitStatementTest : public ::testing::TestWithParam<VisitCase> {};
 
@@ -209,6 +210,7 @@ struct PayerCase {
     bool partialKohi2;    // the third payer's public units cover only 3000 of the 4000 units
     qint64 kohiClaim1, kohiClaim2, firstFutan;
 };
+void PrintTo(const PayerCase& c, std::ostream* out) { *out << c.name; }
 
 class ShortStayPayersTest : public ::testing::TestWithParam<PayerCase> {};
 
@@ -317,6 +319,7 @@ struct RateCase {
     const char* rateUnits;     // its computed units ("" when cleared)
     qint64 total, claim, futan, kojo;
 };
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.name; }
 
 class PercentageAdditionTest : public ::testing::TestWithParam<RateCase> {};
 
@@ -372,6 +375,7 @@ struct CapCase {
     const char* expectChoka;
     const char* expectPayerFutan;
 };
+void PrintTo(const CapCase& c, std::ostream* out) { *out << c.name; }
 
 class WelfareCapTest : public ::testing::TestWithParam<CapCase> {};
 
@@ -498,6 +502,7 @@ struct MedicalCase {
     int yosikiCD;
     qint64 total, claim, futan, kojo;
 };
+void PrintTo(const MedicalCase& c, std::ostream* out) { *out << c.name; }
 
 class MedicalFacilityTest : public ::testing::TestWithParam<MedicalCase> {};
 
@@ -621,6 +626,7 @@ struct MealCase {
     bool welfarePayer;
     qint64 days, cost, monthly, claim, kohiClaim, kojo;
 };
+void PrintTo(const MealCase& c, std::ostream* out) { *out << c.name; }
 
 class MealCostTest : public ::testing::TestWithParam<MealCase> {};
 
