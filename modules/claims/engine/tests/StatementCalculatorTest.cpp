@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace claimtest;
@@ -807,6 +810,39 @@ TEST(KohiSaRitsuTest, ratesBeyondThePayersBefore)
     EXPECT_EQ(calculator.fKohiSaRitsu(QStringLiteral("21"), 3, statement), 10);
     // Order 4: below the payer before it: 0, never negative.
     EXPECT_EQ(calculator.fKohiSaRitsu(QStringLiteral("21"), 4, statement), 0);
+}
+
+TEST(FormFamilyTest, theFormsOfEachFamily)
+{
+    using claims::FormFamily;
+    const std::pair<FormFamily, std::vector<int>> families[] = {
+        {FormFamily::E, {1, 22, 23}},          {FormFamily::B, {2, 32, 65, 66, 67}},
+        {FormFamily::F, {3, 42, 43, 44}},      {FormFamily::D, {4, 52}},
+        {FormFamily::A, {5, 62, 63, 64}},      {FormFamily::G, {7}},
+        {FormFamily::C, {8, 92}},              {FormFamily::H, {9}},
+        {FormFamily::None, {0, 6, 10, 21, 24, 31, 33, 41, 45, 51, 53, 61, 68, 72, 91, 93, 100}},
+    };
+    for (const auto& [family, forms] : families) {
+        for (const int form : forms)
+            EXPECT_EQ(claims::formFamily(form), family) << form;
+    }
+}
+
+TEST(LineOrderTest, typeThenAreaThenPercentageThenCode)
+{
+    TestMaster m;
+    THknRepKohiBetu payer;
+    THknRepKohiBetuMeisai& area = addLine(payer, 110, QStringLiteral("118000"), {}, {});
+    THknRepKohiBetuMeisai& body = addLine(payer, 110, QStringLiteral("111111"), {}, {});
+    THknRepKohiBetuMeisai& rate = addLine(payer, 320, QStringLiteral("216200"), {}, {});
+    THknRepKohiBetuMeisai& shortStay = addLine(payer, 320, QStringLiteral("216100"), {}, {});
+    EXPECT_LT(claims::fCompareMeisai(m.master, body, area), 0);
+    EXPECT_GT(claims::fCompareMeisai(m.master, area, body), 0);
+    EXPECT_LT(claims::fCompareMeisai(m.master, area, shortStay), 0);  // type 11 before 21
+    EXPECT_GT(claims::fCompareMeisai(m.master, rate, shortStay), 0);  // a percentage line last
+    EXPECT_EQ(claims::fCompareMeisai(m.master, body, body), 0);
+    EXPECT_GT(claims::fCompareRitsuMeisai(m.master, rate, body), 0);
+    EXPECT_LT(claims::fCompareRitsuMeisai(m.master, body, area), 0);  // by code
 }
 
 } // namespace
