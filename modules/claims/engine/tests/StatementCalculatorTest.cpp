@@ -199,6 +199,35 @@ TEST(VisitStatementTypesTest, differingRatesOfAMunicipalityTypeWarnOncePerCalcul
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("【利用者名】介護　花子")));
     EXPECT_TRUE(warnings.front().contains(QStringLiteral("【サービス種類】訪問看護 略称")));
+
+    // With visit care the deduction pass calculates the statement once more, and warns again.
+    addTypeTotals(payer, QStringLiteral("11"), QStringLiteral("1090"));
+    addLine(payer, 110, QStringLiteral("111111"), QStringLiteral("400"), QStringLiteral("1")).KyufuRitu =
+        QStringLiteral("70");
+    warnings.clear();
+    calculator.pMeisaiKeisan(m.master, 1, statement, 202404);
+    EXPECT_EQ(warnings.size(), 2);
+}
+
+TEST(VisitStatementTypesTest, aTypeBeyondTheHundredthIsNotCounted)
+{
+    // 101 service types of 10 units each: the first hundred are summed, the last is not.
+    TestMaster m;
+    THknRepKyotaku statement;
+    THknRepKohiBetu& payer = addPayer(statement, 1, QStringLiteral("90"));
+    QStringList types;
+    for (int i = 0; i < 101; ++i)
+        types << QStringLiteral("%1%2").arg(QChar(u'B' + i / 26)).arg(QChar(u'A' + i % 26));
+    for (const QString& type : types) {
+        addTypeTotals(payer, type, QStringLiteral("1000"));
+        addLine(payer, 900, type + QStringLiteral("0001"), QStringLiteral("10"), QStringLiteral("1"));
+    }
+    claims::pMeisaiKeisan(m.master, 1, statement, 202404);
+    EXPECT_EQ(payer.SyuruiSyukei[0]->TensuGokei, QStringLiteral("10"));
+    EXPECT_EQ(payer.SyuruiSyukei[99]->TensuGokei, QStringLiteral("10"));
+    EXPECT_EQ(payer.SyuruiSyukei[100]->TensuGokei, QStringLiteral("0"));
+    // 100 types at 100 yen: claim 90 each.
+    EXPECT_EQ(payer.HokenSeikyu, QStringLiteral("9000"));
 }
 
 // ---- Short stay: payer totals, one and two public expenses ---------------------------------
