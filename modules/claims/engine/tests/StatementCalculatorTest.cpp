@@ -516,6 +516,43 @@ TEST(HealthFacilityTest, medicalBlocksAndTheEmergencyCopy)
     EXPECT_EQ(payer.Syukei.IryohiKojo, 26905);
 }
 
+TEST(HealthFacilityTest, aLineOutsideThePublicExpenseLeavesItsShareToTheRecipient)
+{
+    // A welfare-only recipient: the first payer is the welfare expense (insurance 0 %, public
+    // 100 %), and the emergency line is outside it. First pass: 24000 + 2555 units. The 10 %
+    // line: round(26555 × 0.1 = 2655.5) = 2656 units, public round(24000 × 0.1) = 2400 (the
+    // excluded line counts no public units). Again: 24000 + 2555 + 2656 = 29211 units, public
+    // 24000 + 2400 = 26400; cost 292110, public claim 264000, the recipient's 28110.
+    TestMaster m;
+    THknRepKyotaku statement;
+    statement.Riyosya.HihokenNo = QStringLiteral("H000000001");
+    statement.Riyosya.SichosonCD = 131016;
+    THknRepKohiBetu& payer = addPayer(statement, 1, QStringLiteral("0"), QStringLiteral("100"),
+                                      QStringLiteral("12123456"), QStringLiteral("12生活保護"));
+    payer.Syukei.Tanka = QStringLiteral("1000");
+    addLine(payer, 520, QStringLiteral("521111"), QStringLiteral("800"), QStringLiteral("30"), 0, QStringLiteral("24000"));
+    THknRepKohiBetuMeisai& emergency =
+        addLine(payer, 520, QStringLiteral("526000"), QStringLiteral("511"), QStringLiteral("5"), 1, QStringLiteral("2555"));
+    THknRepKohiBetuMeisai& rate = addLine(payer, 520, QStringLiteral("526200"), {}, QStringLiteral("1"), 1);
+    QStringList asked;
+    claims::KohiExclusionTest exclusion = [&](const QString& law, const QString& code, int sichoson,
+                                               rtl::TDateTime date) {
+        asked << law + u'/' + code + u'/' + QString::number(sichoson);
+        EXPECT_EQ(date, rtl::encodeDate(2024, 4, 1));
+        return law == QStringLiteral("12") && code == QStringLiteral("526000");
+    };
+    claims::pMeisaiKeisan(m.master, 3, statement, 202404, exclusion);
+    EXPECT_TRUE(asked.contains(QStringLiteral("12/526000/131016")));
+    EXPECT_TRUE(emergency.KohiServiceTensu.isEmpty());
+    EXPECT_TRUE(emergency.KohiNissu.isEmpty());
+    EXPECT_EQ(rate.ServiceTensu, QStringLiteral("2656"));
+    EXPECT_EQ(rate.KohiServiceTensu, QStringLiteral("2400"));
+    EXPECT_EQ(payer.Syukei.TensuGokei, QStringLiteral("29211"));
+    EXPECT_EQ(payer.Syukei.KohiTensuGokei, QStringLiteral("26400"));
+    EXPECT_EQ(payer.KohiSeikyu, QStringLiteral("264000"));
+    EXPECT_EQ(payer.HokenFutan, QStringLiteral("28110"));
+}
+
 TEST(HealthFacilityTest, aNonNumericSpecialTreatmentTotalIsAnError)
 {
     TestMaster m;

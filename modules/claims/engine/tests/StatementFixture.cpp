@@ -60,6 +60,7 @@ TestMaster::TestMaster(int serviceYM)
     addService(master, 510, "511111", 700, "介護福祉施設");
     addService(master, 520, "521111", 800, "保健施設");
     addService(master, 520, "526000", 511, "保健施設緊急時治療管理", "");
+    addService(master, 520, "526200", 1000, "保健施設処遇改善加算", "").Yobi51 = QStringLiteral("2");
     addService(master, 520, "501111", 0, "食事", "");
     std::sort(master.KaigoServiceList.begin(), master.KaigoServiceList.end(),
               [](const auto& a, const auto& b) {

@@ -23,7 +23,8 @@ namespace claimtest {
 //     219000 combined-type reduction, -8 % (visit care: 119000, -10 %);
 //     216200 treatment-improvement addition, 13.70 %; 216300 a 0.01 % addition
 //   resource 510 (type 51, welfare facility): 511111
-//   resource 520 (type 52, health facility): 521111; 526000 "緊急時治療管理"; 501111 meals
+//   resource 520 (type 52, health facility): 521111; 526000 "緊急時治療管理"; 526200 a 10 %
+//     addition; 501111 meals
 // Ordinary services carry a limit class ("1"); additions outside the limit carry none.
 class TestMaster {
 public:
