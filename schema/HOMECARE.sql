@@ -152,3 +152,13 @@ CREATE TABLE HOMECARE.割振優先順位実績 (
   CONSTRAINT HOMECARE_割振優先順位実績_PK PRIMARY KEY (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位)
 )
 /
+-- Monthly plan charges: the office's own charge items booked on a recipient's day, read and written with the day-service and home-care months
+CREATE TABLE HOMECARE.月間利用計画料金 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  日付 DATE NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  数量 NUMBER(5),
+  金額 NUMBER(12)
+)
+/

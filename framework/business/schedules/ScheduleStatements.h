@@ -1,0 +1,38 @@
+#pragma once
+
+// Statement helpers the schedule objects share: every statement runs on the unit's shared
+// query inside the caller's transaction; a database error is shown once (message code, "ORA-"
+// and the native code, the table) and the step reports false.
+
+#include <QString>
+
+#include <functional>
+
+class TZXTime;
+class TZXTimeRange;
+
+namespace db {
+class Query;
+}
+
+namespace schedules {
+
+// Message codes of a failed read, write and delete.
+inline const QString kReadFailed = QStringLiteral("M3006");
+inline const QString kWriteFailed = QStringLiteral("M3008");
+inline const QString kDeleteFailed = QStringLiteral("M3014");
+
+// Runs the step; an engine error is shown with the code and the table and gives false.
+bool guarded(const QString& Code, const QString& Table, const std::function<void()>& Step);
+
+// A time column read as hhmm into the time (left as it is for null).
+void readTime(const db::Query& Query, const QString& Column, TZXTime& Time);
+// The from and to columns into the range, each only when not null.
+void readRange(const db::Query& Query, const QString& FromColumn, const QString& ToColumn, TZXTimeRange& Range);
+// Binds the range's from and to times as integers hhmm: both null when the range is empty,
+// else each time's digits (0 when none).
+void bindRange(db::Query& Query, const QString& FromName, const QString& ToName, const TZXTimeRange& Range);
+// A text read as a number; the fallback when it is none.
+int textNumber(const QString& Text, int Fallback);
+
+} // namespace schedules
