@@ -49,4 +49,14 @@ int textNumber(const QString& Text, int Fallback)
     return ok ? value : Fallback;
 }
 
+void StatementText::applyTo(db::Query& Query) const
+{
+    Query.close();
+    Query.clearSql();
+    for (const QString& line : FLines)
+        Query.addSql(line);
+    for (const Binding& bind : FBindings)
+        bind(Query);
+}
+
 } // namespace schedules

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <vector>
 
 class TZXTime;
 class TZXTimeRange;
@@ -34,5 +37,21 @@ void readRange(const db::Query& Query, const QString& FromColumn, const QString&
 void bindRange(db::Query& Query, const QString& FromName, const QString& ToName, const TZXTimeRange& Range);
 // A text read as a number; the fallback when it is none.
 int textNumber(const QString& Text, int Fallback);
+
+// A statement put together in parts: its lines, and the bindings of its parameters, which
+// are applied once the whole text is on the query.
+class StatementText {
+public:
+    using Binding = std::function<void(db::Query&)>;
+
+    void add(const QString& Line) { FLines.append(Line); }
+    void bind(Binding Bind) { FBindings.push_back(std::move(Bind)); }
+    // Closes the query, gives it the text and binds the parameters.
+    void applyTo(db::Query& Query) const;
+
+private:
+    QStringList FLines;
+    std::vector<Binding> FBindings;
+};
 
 } // namespace schedules
