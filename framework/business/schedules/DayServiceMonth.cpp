@@ -492,7 +492,8 @@ bool TZDGekkanView::SaveToDB()
         }
         if (!IsSearchView() && entry->DataStatus() == dsNewData)
             entry->ZXTimeSEQ()->SetNumber(next++);
-        if (!entry->SaveToDB())
+        // The recipient view has just deleted its period: its entries are only written.
+        if (!(IsSearchView() ? entry->SaveToDB() : entry->SaveAfterDelete()))
             return false;
     }
     FGekkanTimeList->DataStatusClear();

@@ -430,6 +430,19 @@ bool TZDGekkanTime::SaveToDB()
     return InsertRows();
 }
 
+bool TZDGekkanTime::SaveAfterDelete()
+{
+    if (ZXTimeSEQ()->IsNull()) {
+        int next = 0;
+        if (!ReadNewSEQ(next))
+            return false;
+        ZXTimeSEQ()->SetNumber(next);
+    }
+    AutoNumberRun(atSaving);
+    JissekiAdjust();
+    return InsertRows();
+}
+
 bool TZDGekkanTime::InsertRows()
 {
     TCarecalcUnit* unit = CalcUnit();

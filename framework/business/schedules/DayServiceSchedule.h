@@ -88,6 +88,9 @@ public:
     // Numbers an empty SEQ, deletes the entry's rows, aligns the actual side and writes
     // the visit, its items, the stamp of its case-record main row and its contents.
     bool SaveToDB() override;
+    // The save of an entry whose rows the caller has just deleted (a month replaced whole):
+    // numbering, aligning and writing, without the entry's own deletes.
+    bool SaveAfterDelete();
     // Deletes the entry's rows from the three tables.
     bool DeleteDB() override;
 
