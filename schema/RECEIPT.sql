@@ -13,3 +13,12 @@ CREATE TABLE RECEIPT.集計情報 (
   公費本人負担額 NUMBER(10)
 )
 /
+-- Base-service reductions: per date and service organisation the reduction rate and the calculation item that represents it, read while a month's claims are made
+CREATE TABLE RECEIPT.基本サービス減算実績 (
+  日付 DATE NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  減算率 NUMBER(5),
+  算定項目ＣＤ NUMBER(5),
+  CONSTRAINT RECEIPT_基本サービス減算実績_PK PRIMARY KEY (日付, サービス機関ＣＤ)
+)
+/
