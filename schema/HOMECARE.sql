@@ -152,7 +152,7 @@ CREATE TABLE HOMECARE.割振優先順位実績 (
   CONSTRAINT HOMECARE_割振優先順位実績_PK PRIMARY KEY (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位)
 )
 /
--- Monthly plan charges: the office's own charge items booked on a recipient's day, read and written with the day-service and home-care months
+-- Home-care months: the office's own charge items booked on a recipient's day, the unplanned actuals with their calculation items, and the months kept outside benefit management
 CREATE TABLE HOMECARE.月間利用計画料金 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   サービス機関ＣＤ NUMBER(10) NOT NULL,
@@ -160,5 +160,35 @@ CREATE TABLE HOMECARE.月間利用計画料金 (
   算定項目ＣＤ NUMBER(5) NOT NULL,
   数量 NUMBER(5),
   金額 NUMBER(12)
+)
+/
+CREATE TABLE HOMECARE.計画外実績 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  実施日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  実施開始時間 NUMBER(4),
+  実施終了時間 NUMBER(4),
+  実施しきい値 NUMBER(5),
+  実施開始時間枝番 NUMBER(3),
+  保険給付区分 VARCHAR2(1 CHAR)
+)
+/
+CREATE TABLE HOMECARE.計画外実績算定項目 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  実施日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  実施開始時間枝番 NUMBER(3),
+  実施開始時間 NUMBER(4),
+  実施算定項目ＣＤ NUMBER(5) NOT NULL
+)
+/
+CREATE TABLE HOMECARE.月間給付管理外 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  年月 NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  CONSTRAINT HOMECARE_月間給付管理外_PK PRIMARY KEY (サービス機関ＣＤ, 年月, ＩＤ番号)
 )
 /

@@ -7,6 +7,7 @@
 #include "platform/rtl/DateTime.h"
 
 using schedules::guarded;
+using schedules::integerOf;
 using schedules::kDeleteFailed;
 using schedules::kReadFailed;
 using schedules::kWriteFailed;
@@ -45,12 +46,6 @@ QString trimmedText(const db::Query& query, const QString& column)
 {
     const db::Field field = query.field(column);
     return field.isNull() ? QString() : field.asText().trimmed();
-}
-
-int integerOf(const db::Query& query, const QString& column, int nullValue)
-{
-    const db::Field field = query.field(column);
-    return field.isNull() ? nullValue : static_cast<int>(field.asInteger());
 }
 
 } // namespace

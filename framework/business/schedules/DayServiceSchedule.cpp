@@ -4,7 +4,15 @@
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
 
+using schedules::bindDate;
+using schedules::bindFloat;
+using schedules::bindNumber;
 using schedules::guarded;
+using schedules::numberText;
+using schedules::readDate;
+using schedules::readFloat;
+using schedules::readNumber;
+using schedules::textOf;
 using schedules::kDeleteFailed;
 using schedules::kReadFailed;
 using schedules::kWriteFailed;
@@ -18,70 +26,6 @@ const QString kVisitTable = QStringLiteral("DAY.G月間スケジュール");
 const QString kItemTable = QStringLiteral("DAY.G月間ＳＣＨ算定項目");
 const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
 const QString kMainTable = QStringLiteral("DAY.Cケース記録メイン");
-
-void bindNumber(db::Query& query, const QString& name, const TZXNumber* number)
-{
-    if (number->IsNull())
-        query.parameter(name).setNull();
-    else
-        query.parameter(name).setInteger(number->Number());
-}
-
-void bindFloat(db::Query& query, const QString& name, const TZXFloat* value)
-{
-    if (value->IsNull())
-        query.parameter(name).setNull();
-    else
-        query.parameter(name).setFloat(value->Value());
-}
-
-void bindDate(db::Query& query, const QString& name, const TZXDate* date)
-{
-    if (date->IsNull())
-        query.parameter(name).setNull();
-    else
-        query.parameter(name).setDateTime(date->Date());
-}
-
-void readNumber(const db::Query& query, const QString& column, TZXNumber* number)
-{
-    const db::Field field = query.field(column);
-    if (field.isNull())
-        number->Clear();
-    else
-        number->SetNumber(static_cast<qint32>(field.asInteger()));
-}
-
-void readFloat(const db::Query& query, const QString& column, TZXFloat* value)
-{
-    const db::Field field = query.field(column);
-    if (field.isNull())
-        value->Clear();
-    else
-        value->SetValue(field.asFloat());
-}
-
-QString textOf(const db::Query& query, const QString& column)
-{
-    const db::Field field = query.field(column);
-    return field.isNull() ? QString() : field.asText();
-}
-
-// A number column read back as text; empty for null.
-QString numberText(const db::Query& query, const QString& column)
-{
-    const db::Field field = query.field(column);
-    return field.isNull() ? QString() : QString::number(field.asInteger());
-}
-
-void readDate(const db::Query& query, const QString& column, TZXDate* date)
-{
-    const db::Field field = query.field(column);
-    if (field.isNull())
-        date->Clear();
-    else
-        date->SetDate(field.asDateTime());
-}
 
 } // namespace
 

@@ -11,6 +11,9 @@
 #include <functional>
 #include <vector>
 
+class TZXDate;
+class TZXFloat;
+class TZXNumber;
 class TZXTime;
 class TZXTimeRange;
 
@@ -35,6 +38,20 @@ void readRange(const db::Query& Query, const QString& FromColumn, const QString&
 // Binds the range's from and to times as integers hhmm: both null when the range is empty,
 // else each time's digits (0 when none).
 void bindRange(db::Query& Query, const QString& FromName, const QString& ToName, const TZXTimeRange& Range);
+// Values bound as null when they are null.
+void bindNumber(db::Query& Query, const QString& Name, const TZXNumber* Number);
+void bindFloat(db::Query& Query, const QString& Name, const TZXFloat* Value);
+void bindDate(db::Query& Query, const QString& Name, const TZXDate* Date);
+// Columns of the current row read into values; a null column clears the value.
+void readNumber(const db::Query& Query, const QString& Column, TZXNumber* Number);
+void readFloat(const db::Query& Query, const QString& Column, TZXFloat* Value);
+void readDate(const db::Query& Query, const QString& Column, TZXDate* Date);
+// A column as text, and a number column as its decimal text; empty for null.
+QString textOf(const db::Query& Query, const QString& Column);
+QString numberText(const db::Query& Query, const QString& Column);
+// An integer column; the value given for null.
+int integerOf(const db::Query& Query, const QString& Column, int NullValue);
+
 // A text read as a number; the fallback when it is none.
 int textNumber(const QString& Text, int Fallback);
 
