@@ -1,0 +1,288 @@
+#include "calc/MasterCache.h"
+#include "framework/business/schedules/HomeCareMonth.h"
+#include "framework/business/schedules/tests/DayServiceDatabase.h"
+#include "framework/business/schedules/tests/ScheduleFixture.h"
+#include "framework/core/ZXOpenKey.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
+// Home-care and visit-nursing months on both engines: entries stored in their table sets,
+// a month with its allocation priorities loaded and saved in bulk (every statement of the
+// save tried failing), an entry saved alone beside the others of its day.
+
+namespace {
+
+using namespace schedtest;
+
+const QString kRecipient = QStringLiteral("0000001");
+
+class HomeCare : public StoredSchedules {
+protected:
+    void SetUp() override
+    {
+        StoredSchedules::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // A welfare-equipment rental organisation (resource 150) of office 1.
+        db::Query insert(database());
+        insert.setSql(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 市町村ＣＤ) "
+                                     "values (104, 'デモ福祉用具', 150, 1, 1)"));
+        insert.execute();
+        ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    }
+
+    std::unique_ptr<TZKGekkanViewR> month()
+    {
+        auto view = std::make_unique<TZKGekkanViewR>();
+        view->SetCalcUnit(unit.get());
+        setKey(*view->ZXOpenKey(), 101, 110);
+        return view;
+    }
+
+    void setKey(TZXOpenKey& key, int kikan, int sigen)
+    {
+        key.ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+        key.ZXKikanID()->SetKikanID(kikan);
+        key.ZXKikanID()->SetSigenCD(sigen);
+        key.ZXKikanID()->SetJigyosyoCD(1);
+        key.ZXMonthDate()->SetDate(june(1));
+    }
+
+    // A visit of physical care (kind 10) at 101 on a June day, with its status.
+    TZKGekkanTime* addVisit(TZKGekkanViewR& view, int dayOfMonth, const QString& from, const QString& to,
+                            const QString& status = QStringLiteral("1"))
+    {
+        auto* entry = zx::zx_cast<TZKGekkanTime>(view.GekkanTimeList()->ZXAdd());
+        setKey(*entry->ZXOpenKey(), 101, 110);
+        entry->ZXTimePattern()->PatternKbn = 2;
+        entry->ZXTimePattern()->BaseDate()->SetDate(june(dayOfMonth));
+        entry->ZXTimeRange()->FrTime()->SetTime(from);
+        entry->ZXTimeRange()->ToTime()->SetTime(to);
+        entry->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+        entry->StartTimeEdaNO()->SetNumber(1);
+        entry->HokenKbn()->SetText(QStringLiteral("1"));
+        entry->ServiceStatus()->SetText(status);
+        if (status == QLatin1String("2"))
+            entry->YoteiToJisseki();
+        return entry;
+    }
+
+    // A month of visit care: three done visits (one with the first-visit item on both sides),
+    // a cancelled one, a planned one, an unplanned actual with an item and a rental.
+    void buildMonth(TZKGekkanViewR& view)
+    {
+        TZKGekkanTime* first = addVisit(view, 3, QStringLiteral("0900"), QStringLiteral("0945"), QStringLiteral("2"));
+        TCarecalcHknTime::AddSelected(*first->SanteiKomokuSelList(), QStringLiteral("10"));
+        TCarecalcHknTime::AddSelected(*first->SanteiKomokuSelListJ(), QStringLiteral("10"));
+        addVisit(view, 5, QStringLiteral("0900"), QStringLiteral("0945"), QStringLiteral("2"));
+        addVisit(view, 7, QStringLiteral("0900"), QStringLiteral("0945"), QStringLiteral("2"));
+        TZKGekkanTime* cancelled = addVisit(view, 10, QStringLiteral("0900"), QStringLiteral("0945"), QStringLiteral("3"));
+        cancelled->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+        addVisit(view, 12, QStringLiteral("0900"), QStringLiteral("0945"));
+        TZKGekkanTime* unplanned = addVisit(view, 14, QString(), QString(), QStringLiteral("4"));
+        unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(14));
+        unplanned->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("1400"));
+        unplanned->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1445"));
+        unplanned->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+        TCarecalcHknTime::AddSelected(*unplanned->SanteiKomokuSelListJ(), QStringLiteral("10"));
+
+        auto* rental = zx::zx_cast<TZKGekkanTime>(view.GekkanTimeList()->ZXAdd());
+        setKey(*rental->ZXOpenKey(), 104, 150);
+        rental->ZXTimePattern()->BaseDate()->SetDate(june(1));
+        rental->KaigoNaiyoKbn()->SetText(QStringLiteral("1001"));
+        rental->StartTimeEdaNO()->SetNumber(1);
+        rental->Kingaku()->SetNumber(1200);
+        rental->Suryo()->SetNumber(30);
+        rental->FukusiYogu_Tekiyo()->SetText(QStringLiteral("車いす"));
+        rental->FukusiYogu_TaiyoSEQ()->SetNumber(1);
+        rental->TekiyoKikan()->FrDate()->SetDate(june(1));
+        rental->TekiyoKikan()->ToDate()->SetDate(june(30));
+
+        TZKGekkanViewR::AddYusen(*view.WarifuriYusenList(), 101);
+        TZKGekkanViewR::AddYusen(*view.WarifuriYusenList(), 301);
+        TZKGekkanViewR::AddYusen(*view.WarifuriYusenJissekiList(), 301);
+        view.KyufuKanriGai()->SetValue(true);
+    }
+
+    // The statuses of the loaded entries, in list order.
+    static QString statuses(const TZKGekkanViewR& view)
+    {
+        QString text;
+        for (int i = 0; i < view.GekkanTimeList()->Count(); ++i)
+            text += view.Entry(i)->ServiceStatus()->Text();
+        return text;
+    }
+
+    static QList<int> yusen(const TZXList& list)
+    {
+        QList<int> codes;
+        for (int i = 0; i < list.Count(); ++i)
+            codes << zx::zx_cast<TZKWarifuriYusen>(list.Items(i))->ZXOpenKey()->ZXKikanID()->KikanID();
+        return codes;
+    }
+};
+
+TEST_P(HomeCare, AMonthWithItsAllocationIsSavedInBulkAndLoadsBack)
+{
+    auto plan = month();
+    buildMonth(*plan);
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return plan->SaveToDB(); }); });
+    EXPECT_GT(failures, 10);
+
+    const struct {
+        const char* table;
+        int rows;
+    } stored[] = {
+        {"HOMECARE.月間利用計画", 5},
+        {"HOMECARE.月間利用計画算定項目", 2},
+        {"HOMECARE.計画外実績", 1},
+        {"HOMECARE.計画外実績算定項目", 1},
+        {"HOMECARE.月間利用計画福祉用具", 1},
+        {"HOMECARE.割振優先順位", 2},
+        {"HOMECARE.割振優先順位実績", 1},
+        {"HOMECARE.月間給付管理外", 1},
+        {"KANGO.月間利用計画", 0},
+    };
+    for (const auto& s : stored)
+        EXPECT_EQ(count(QString::fromUtf8(s.table)), s.rows) << s.table;
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績 where 実施開始時間 = 1400 and 社会資源種類ＣＤ = 10 and 保険給付区分 = '1'")), 1);
+
+    messages.clear();
+    auto loaded = month();
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+    EXPECT_TRUE(messages.messages().empty());
+    // Plan lines by date, then the unplanned actual, then the rental.
+    EXPECT_EQ(statuses(*loaded), QStringLiteral("2223142"));
+    const TZKGekkanTime* first = loaded->Entry(0);
+    EXPECT_EQ(first->SanteiKomokuSelList()->Strings(), QStringList{"10"});
+    EXPECT_EQ(first->SanteiKomokuSelListJ()->Strings(), QStringList{"10"});
+    EXPECT_EQ(first->ZXTimeRangeJ()->GetValueText(), QStringLiteral("0900,0945"));
+    const TZKGekkanTime* unplanned = loaded->Entry(5);
+    EXPECT_EQ(unplanned->SanteiKomokuSelListJ()->Strings(), QStringList{"10"});
+    EXPECT_EQ(unplanned->ZXTimeRangeJ()->GetValueText(), QStringLiteral("1400,1445"));
+    // The unplanned actual's plan mirrors its actual side once aligned.
+    EXPECT_EQ(unplanned->ZXTimeRange()->GetValueText(), QStringLiteral("1400,1445"));
+    const TZKGekkanTime* rental = loaded->Entry(6);
+    EXPECT_EQ(rental->GetSigenCD(), 150);
+    EXPECT_EQ(rental->Kingaku()->Number(), 1200);
+    EXPECT_EQ(rental->FukusiYogu_Tekiyo()->Text(), QStringLiteral("車いす"));
+    EXPECT_EQ(rental->SanteiKomokuSelList()->Strings(), QStringList{"1001"});
+    EXPECT_EQ(yusen(*loaded->WarifuriYusenList()), (QList<int>{101, 301}));
+    EXPECT_EQ(yusen(*loaded->WarifuriYusenJissekiList()), QList<int>{301});
+    EXPECT_TRUE(loaded->KyufuKanriGai()->Value());
+
+    // Saved again as loaded: the same rows, and every statement of the save tried failing.
+    const int resaveFailures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return loaded->SaveToDB(); }); });
+    EXPECT_GT(resaveFailures, 10);
+    for (const auto& s : stored)
+        EXPECT_EQ(count(QString::fromUtf8(s.table)), s.rows) << s.table;
+}
+
+TEST_P(HomeCare, UnplannedActualsLoadAsDoneVisitsWhenAsked)
+{
+    auto plan = month();
+    buildMonth(*plan);
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    auto loaded = month();
+    loaded->CYoteiGaiJisseki()->SetValue(true);
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+    EXPECT_EQ(statuses(*loaded), QStringLiteral("2223122"));
+    const TZKGekkanTime* unplanned = loaded->Entry(5);
+    EXPECT_EQ(unplanned->EntryDate(), june(14));
+    EXPECT_EQ(unplanned->SanteiKomokuSelList()->Strings(), QStringList{"10"});
+    EXPECT_EQ(unplanned->SanteiKomokuSelListJ()->Strings(), QStringList{"10"});
+}
+
+TEST_P(HomeCare, AVisitNursingMonthLivesInItsOwnSchema)
+{
+    auto nursing = month();
+    nursing->SchemaName = QStringLiteral("KANGO");
+    buildMonth(*nursing);
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return nursing->SaveToDB(); }); });
+    EXPECT_GT(failures, 10);
+    EXPECT_EQ(count(QStringLiteral("KANGO.月間利用計画")), 5);
+    EXPECT_EQ(count(QStringLiteral("KANGO.計画外実績")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 0);
+    // Rentals and priorities belong to the home-care schema whatever the month.
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.割振優先順位")), 2);
+
+    auto homeCare = month();
+    ASSERT_TRUE(inTransaction([&] { return homeCare->LoadFromDB(); }));
+    EXPECT_EQ(statuses(*homeCare), QStringLiteral("2"));  // the rental only
+
+    auto loaded = month();
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromKango(); }));
+    EXPECT_EQ(loaded->SchemaName, QStringLiteral("HOMECARE"));
+    // The nursing lines and the unplanned actual; no rental from the nursing schema.
+    EXPECT_EQ(statuses(*loaded), QStringLiteral("222314"));
+    EXPECT_EQ(yusen(*loaded->WarifuriYusenList()), (QList<int>{101, 301}));
+}
+
+TEST_P(HomeCare, AnEntrySavedAloneLeavesTheOtherEntriesOfItsDay)
+{
+    auto plan = month();
+    TZKGekkanTime* morning = addVisit(*plan, 3, QStringLiteral("0900"), QStringLiteral("0945"));
+    TZKGekkanTime* evening = addVisit(*plan, 3, QStringLiteral("1800"), QStringLiteral("1845"));
+    TCarecalcHknTime::AddSelected(*evening->SanteiKomokuSelList(), QStringLiteral("10"));
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    ASSERT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2);
+
+    morning->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("1000"));
+    morning->SetCalcUnit(unit.get());
+    ASSERT_TRUE(inTransaction([&] { return morning->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 2);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 開始時間 = 900 and 終了時間 = 1000")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目 where 開始時間 = 1800")), 1);
+
+    ASSERT_TRUE(inTransaction([&] { return evening->DeleteDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目")), 0);
+}
+
+TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
+{
+    auto plan = month();
+    // An unplanned actual at the rental resource is a rental.
+    auto* rental = zx::zx_cast<TZKGekkanTime>(plan->GekkanTimeList()->ZXAdd());
+    setKey(*rental->ZXOpenKey(), 104, 150);
+    rental->ZXTimePattern()->BaseDate()->SetDate(june(1));
+    rental->KaigoNaiyoKbn()->SetText(QStringLiteral("1002"));
+    rental->ServiceStatus()->SetText(QStringLiteral("4"));
+    // A kind that is no number is stored as kind 10.
+    TZKGekkanTime* odd = addVisit(*plan, 4, QStringLiteral("0900"), QStringLiteral("0945"));
+    odd->KaigoNaiyoKbn()->SetText(QStringLiteral("x"));
+    // An unplanned actual without items is one row.
+    TZKGekkanTime* unplanned = addVisit(*plan, 5, QString(), QString(), QStringLiteral("4"));
+    unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(5));
+    unplanned->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("1000"));
+    unplanned->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1030"));
+    for (TZKGekkanTime* entry : {rental, odd, unplanned}) {
+        entry->SetCalcUnit(unit.get());
+        ASSERT_TRUE(inTransaction([&] { return entry->InsertRows(QStringLiteral("HOMECARE")); }));
+    }
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画福祉用具 where 算定項目ＣＤ = 1002 and 年月 = '202406'")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 社会資源種類ＣＤ = 10")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績 where 実施開始時間 = 1000")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HomeCare, db::testing::testEngines(), db::testing::engineTestName);
+
+TEST(HomeCareBenefitClass, ComesFromTheMastersResourceList)
+{
+    TMasterInfo master;
+    for (const auto& [sigen, kbn] : {std::pair{110, "1"}, std::pair{150, ""}, std::pair{600, "3"}}) {
+        auto row = std::make_unique<TSigen>();
+        row->SigenCD = sigen;
+        row->HokenKyufuKbn = QString::fromLatin1(kbn);
+        master.SigenList.push_back(std::move(row));
+    }
+    EXPECT_EQ(pGetHokenKyufuKbn(master, 110), QStringLiteral("1"));
+    EXPECT_EQ(pGetHokenKyufuKbn(master, 150), QStringLiteral("9"));  // empty in the master
+    EXPECT_EQ(pGetHokenKyufuKbn(master, 600), QStringLiteral("3"));
+    EXPECT_EQ(pGetHokenKyufuKbn(master, 999), QStringLiteral("1"));  // not in the master
+}
+
+} // namespace
