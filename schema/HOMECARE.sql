@@ -152,7 +152,7 @@ CREATE TABLE HOMECARE.割振優先順位実績 (
   CONSTRAINT HOMECARE_割振優先順位実績_PK PRIMARY KEY (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位)
 )
 /
--- Home-care months: the office's own charge items booked on a recipient's day, the unplanned actuals with their calculation items, the months kept outside benefit management, and the special-treatment and emergency-care records of facility months
+-- Home-care months: the office's own charge items booked on a recipient's day, the unplanned actuals with their calculation items, the months kept outside benefit management, the special-treatment and emergency-care records of facility months, and each recipient's standard services
 CREATE TABLE HOMECARE.月間利用計画料金 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   サービス機関ＣＤ NUMBER(10) NOT NULL,
@@ -254,5 +254,14 @@ CREATE TABLE HOMECARE.緊急時施設療養摘要 (
   放射線治療点数 NUMBER(8),
   順位 NUMBER(5),
   CONSTRAINT HOMECARE_緊急時施設療養摘要_PK PRIMARY KEY (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, SEQNO)
+)
+/
+CREATE TABLE HOMECARE.要介護者標準サービス (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  デフォルト VARCHAR2(1 CHAR),
+  備考 VARCHAR2(200 CHAR),
+  CONSTRAINT HOMECARE_要介護者標準サービス_PK PRIMARY KEY (ＩＤ番号, 社会資源ＣＤ, サービス機関ＣＤ)
 )
 /
