@@ -1,4 +1,5 @@
 #include "calc/MasterCache.h"
+#include "framework/business/schedules/HomeCareManagement.h"
 #include "framework/business/schedules/HomeCareMonth.h"
 #include "framework/business/schedules/tests/DayServiceDatabase.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
@@ -266,6 +267,63 @@ TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 社会資源種類ＣＤ = 10")), 1);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績 where 実施開始時間 = 1000")), 1);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 0);
+}
+
+TEST_P(HomeCare, TheMonthsManagementLineCountsItsVisits)
+{
+    auto plan = month();
+    buildMonth(*plan);
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    db::Query insert(database());
+    insert.setSql(QStringLiteral("insert into basic.計画単位数 values ('0000001********', 202406, 1, 110, 1234)"));
+    insert.execute();
+    // Visit care is a service of classification "010"; "090" services are not visits.
+    insert.setSql(QStringLiteral("update basic.社会資源マスタ set サービス分類区分 = '010' where 社会資源ＣＤ = 110"));
+    insert.execute();
+
+    const auto load = [&](TZKGekkanKanri& line, const QString& recipient) {
+        line.SetCalcUnit(unit.get());
+        setKey(*line.ZXOpenKey(), 101, 110);
+        line.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(recipient);
+        return inTransaction([&] { return line.LoadFromDB(); });
+    };
+    TZKGekkanKanri line;
+    ASSERT_TRUE(load(line, kRecipient));
+    // Five visit lines; done: three visits, the rental and (every month being a switch month
+    // here) the unplanned actual.
+    EXPECT_EQ(line.YoteiCnt()->Number(), 5);
+    EXPECT_EQ(line.JissekiCnt()->Number(), 5);
+    EXPECT_EQ(line.CancelCnt()->Number(), 1);
+    EXPECT_EQ(line.YoteiGaiCnt()->Number(), 0);
+    EXPECT_EQ(line.TukiTeigakuCnt()->Number(), 0);
+    EXPECT_EQ(line.FukusiCnt()->Number(), 1);
+    EXPECT_EQ(line.FukusiRyokin()->Number(), 1200);
+    EXPECT_EQ(line.CyokaUmu()->Text(), QStringLiteral("*"));
+    EXPECT_TRUE(line.KyufuKanriGai()->Value());
+    EXPECT_EQ(line.YokaigoKubunCD()->Text(), QStringLiteral("4"));
+    EXPECT_TRUE(line.YokaigoKubunCD_P()->IsNull());
+    EXPECT_TRUE(line.KeikakuTanni()->IsNull());  // no organisation filter
+
+    // Before the switch month the unplanned actual is counted apart; the organisation filter
+    // leaves out the rental of organisation 104 and reads the planned units.
+    master.TaisyoSwitch = true;
+    master.TaisyoEnable = true;
+    master.TaisyoStartYM = 202407;
+    TZKGekkanKanri filtered;
+    filtered.FilterKikanCD = QStringLiteral("101");
+    ASSERT_TRUE(load(filtered, kRecipient));
+    EXPECT_EQ(filtered.JissekiCnt()->Number(), 3);
+    EXPECT_EQ(filtered.FukusiCnt()->Number(), 0);
+    EXPECT_EQ(filtered.YoteiGaiCnt()->Number(), 1);
+    EXPECT_EQ(filtered.KeikakuTanni()->Number(), 1234);
+
+    // A level that changed on the 15th: the newer level, and the older one of the month's start.
+    TZKGekkanKanri changed;
+    ASSERT_TRUE(load(changed, QStringLiteral("0000002")));
+    EXPECT_EQ(changed.YokaigoKubunCD()->Text(), QStringLiteral("5"));
+    EXPECT_EQ(changed.YokaigoKubunCD_P()->Text(), QStringLiteral("3"));
+    EXPECT_EQ(changed.NinteiYukoKikan()->FrDate()->Date(), june(15));
+    EXPECT_EQ(changed.YoteiCnt()->Number(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCare, db::testing::testEngines(), db::testing::engineTestName);
