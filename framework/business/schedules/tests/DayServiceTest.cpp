@@ -1,3 +1,4 @@
+#include "calc/MasterCache.h"
 #include "framework/business/schedules/DayServiceMonth.h"
 #include "framework/business/schedules/tests/DayServiceDatabase.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
@@ -318,6 +319,75 @@ TEST_P(DayService, AnOfficesMonthLoadsEveryRecipientAndSavesInBulk)
     EXPECT_GT(failures, 20);
     EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 特記事項 = '送迎あり'")), 6);
     EXPECT_EQ(count(QStringLiteral("DAY.G月間ＳＣＨ算定項目")), 0);
+}
+
+TEST_P(DayService, APeriodLineIsSpreadOverItsDaysAndWrittenOnce)
+{
+    // A content kind calculated per period (unit "3") of the day service.
+    db::Query insert(database());
+    insert.setSql(QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, システム区分) "
+                                 "values (300, 60, to_date('2000-04-01', 'YYYY-MM-DD'), '期間利用', '3', '1')"));
+    insert.execute();
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+
+    auto month = recipientView(kRecipient1);
+    TZDGekkanTime* period = addVisit(*month, kRecipient1, 28, QStringLiteral("0900"), QStringLiteral("1630"));
+    period->KaigoNaiyoKbn()->SetText(QStringLiteral("60"));
+    period->TekiyoKikan()->FrDate()->SetDate(june(28));
+    period->TekiyoKikan()->ToDate()->SetDate(june(30));
+    addVisit(*month, kRecipient1, 29, QStringLiteral("0900"), QStringLiteral("1630"));
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 社会資源種類ＣＤ = 60")), 1);
+
+    auto loaded = recipientView(kRecipient1);
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+    QList<int> periodDays;
+    for (int i = 0; i < loaded->GekkanTimeList()->Count(); ++i) {
+        const TZDGekkanTime* entry = loaded->Entry(i);
+        if (entry->KaigoNaiyoKbn()->Text() == QLatin1String("60"))
+            periodDays << static_cast<int>(entry->EntryDate() - june(1)) + 1;
+    }
+    std::sort(periodDays.begin(), periodDays.end());
+    EXPECT_EQ(periodDays, (QList<int>{28, 29, 30}));
+
+    // Saved again: still one row for the period, beside the visit of the 29th.
+    ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 社会資源種類ＣＤ = 60")), 1);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール")), 2);
+}
+
+TEST_P(DayService, TheCalculationRecipientTakesTheExceptionalPerDiemDaysOfItsSchema)
+{
+    db::Query insert(database());
+    insert.setSql(QStringLiteral("insert into DAY.月間例外日割日 values (102, '0000001********', '202406', '2', '0010000000000000000000000000000')"));
+    insert.execute();
+    struct Case {
+        const char* name;
+        int kikan;
+        rtl::TDateTime month;
+        QString schema;
+        QString kbn;
+        QString third;  // the flag of the 3rd
+    } cases[] = {
+        {"OwnRow", 102, june(1), QStringLiteral("DAY"), QStringLiteral("2"), QStringLiteral("1")},
+        // No row of this organisation: every flag "0".
+        {"OtherOrganisation", 101, june(1), QStringLiteral("DAY"), QString(), QStringLiteral("0")},
+        // Before April 2012 the rows are not read.
+        {"March2012", 102, day(2012, 3, 1), QStringLiteral("DAY"), QString(), QString()},
+        {"NoSchema", 102, june(1), QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        TZXOpenKey key;
+        key.ZXRiyosyaID()->SetRiyosyaID(kRecipient1);
+        key.ZXKikanID()->SetKikanID(c.kikan);
+        key.ZXMonthDate()->SetDate(c.month);
+        inTransaction([&] { return unit->LoadRiyosyaInfo(key, c.schema); });
+        const TRiyosyaInfo& old = unit->Riyosya().Old();
+        EXPECT_EQ(old.ReigaiHiwariKbn, c.kbn) << c.name;
+        EXPECT_EQ(old.ReigaiHiwari[3], c.third) << c.name;
+        EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1940, 5, 10)) << c.name;
+        EXPECT_EQ(rtl::toMonthKey(master.TukiDate), rtl::toMonthKey(c.month)) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DayService, db::testing::testEngines(), db::testing::engineTestName);
