@@ -749,6 +749,30 @@ TCarecalcHknTimeList::TCarecalcHknTimeList(TZXObject* AOwner, TZXDataClass AZXDa
       FSyukeiList(std::make_unique<TZXList>(nullptr, TZXDataClass::Of<TCarecalcHokenSanteiSyukei>())),
       FSyukeiKbn(std::make_unique<TZXText>())
 {
+    // Lines of types 1, 2 and 4 are keyed by the entry's date.
+    OnLineKey = [](const TZXTimeData* Entry, int LineType) {
+        if (LineType == 3)
+            return QString();
+        const TDateTime date = Entry->EntryDate();
+        if (date == 0)
+            return QString();
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        rtl::decodeDate(date, year, month, day);
+        return QString::number(year * 10000 + month * 100 + day);
+    };
+}
+
+bool TCarecalcHknTimeList::LineFilterByType(const TCarecalcHknTime* Entry, int LineType) const
+{
+    if (Entry->KaigoNaiyoKbn()->Text() == QLatin1String("999"))
+        return false;
+    if (LineType == 3 || LineType == 4)
+        return true;
+    if (FCalcUnit == nullptr || (LineType != 1 && LineType != 2))
+        return false;
+    return FCalcUnit->NaiyoKbnM().GetNaiyoSyubetu(Entry->KaigoNaiyoKbn()->Text()) == QString::number(LineType);
 }
 
 TCarecalcHknTimeList::~TCarecalcHknTimeList()

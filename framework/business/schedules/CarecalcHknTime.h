@@ -382,6 +382,10 @@ public:
     void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
 
     void RecalcAll();
+    // Whether an entry is drawn on the lines of a type: 1 kinds of care-content class "1", 2
+    // those of class "2" (by the unit's content master), 3 and 4 every entry; an entry of
+    // kind "999" never is.
+    bool LineFilterByType(const TCarecalcHknTime* Entry, int LineType) const;
     // Rebuilds the summaries and totals from the plan items, or the actual items.
     void CalcSyukei(bool Actual);
     int CountSyukeiRiyoRyokin(const QString& RiyoRyokinCD) const;

@@ -176,6 +176,37 @@ TEST_F(TimeObjects, KindsNotCalculatedPerVisitNeverOverlap)
     EXPECT_FALSE(second->IsOverlap(first));
 }
 
+TEST_F(TimeObjects, LinesOfATypeAreFilteredByTheContentClassAndKeyedByDate)
+{
+    // Kind 50 is a content of class "2".
+    for (auto& kind : fixture.master().SigenSyuList) {
+        if (kind->SyuruiCD == 50)
+            kind->KaigoNaiyoSyubetu = QStringLiteral("2");
+    }
+    setOrganisation(*unit.NaiyoKbnM().ZXOpenKey());
+    unit.NaiyoKbnM().CKijyunDate()->SetDate(june(1));
+    ASSERT_TRUE(unit.NaiyoKbnM().LoadFromMaster({&fixture.master(), nullptr}));
+    TCarecalcHknTimeJ* visit10 = visit(3, QStringLiteral("0900"), QStringLiteral("1200"));
+    TCarecalcHknTimeJ* visit50 = visit(4, QStringLiteral("0900"), QStringLiteral("1200"));
+    visit50->KaigoNaiyoKbn()->SetText(QStringLiteral("50"));
+    TCarecalcHknTimeJ* charge = visit(5, QStringLiteral("0000"), QStringLiteral("2400"));
+    charge->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
+    const struct {
+        const TCarecalcHknTime* entry;
+        bool types[4];
+    } cases[] = {
+        {visit10, {true, false, true, true}},
+        {visit50, {false, true, true, true}},
+        {charge, {false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        for (int type = 1; type <= 4; ++type)
+            EXPECT_EQ(list.LineFilterByType(c.entry, type), c.types[type - 1]) << type;
+    }
+    EXPECT_EQ(list.LineKey(visit50, 1), QStringLiteral("20240604"));
+    EXPECT_EQ(list.LineKey(visit50, 3), QString());
+}
+
 TEST_F(TimeObjects, DefaultItemsComeFromTheItemMaster)
 {
     unit.SanteiKomokuM().ZXOpenKey()->ZXKikanID()->SetKikanID(102);
