@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class TFuncParam;
 class TMasterInfo;
 class TRiyosyaInfo;
 class TTimeData;
@@ -204,6 +205,10 @@ public:
     TZXSanteiKomokuM& SanteiKomokuM() const { return *FSanteiKomokuM; }
     TCarecalcMasterSource MasterSource() const { return {&FMaster, &FQuery}; }
 
+    // The host context, for the office settings some loads consult; none outside a host.
+    TFuncParam* HostContext() const { return FHostContext; }
+    void SetHostContext(TFuncParam* Value) { FHostContext = Value; }
+
     // The office's own charges; none when the office has no charge settings.
     const TCarecalcCharges* Charges() const { return FCharges; }
     void SetCharges(const TCarecalcCharges* Value) { FCharges = Value; }
@@ -226,6 +231,7 @@ private:
     std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
     const TCarecalcCharges* FCharges = nullptr;
+    TFuncParam* FHostContext = nullptr;
 };
 
 // ---- Schedule entries -----------------------------------------------------------------------

@@ -1,6 +1,11 @@
 #include "framework/business/schedules/HomeCareMonth.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "calc/RecipientLoader.h"
+#include "framework/business/MasterLookups.h"
+#include "framework/business/schedules/FacilityAdditions.h"
+#include "framework/host/FuncParam.h"
+#include "platform/db/DatabaseError.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
@@ -202,8 +207,157 @@ bool TZKGekkanViewR::LoadFromDB()
         return false;
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Entry(i)->JissekiAdjust();
-    return LoadYusen(query, kYusenTable, *FWarifuriYusenList)
-           && LoadYusen(query, kYusenJissekiTable, *FWarifuriYusenJissekiList) && LoadKyufuKanriGai(query);
+    if (!LoadYusen(query, kYusenTable, *FWarifuriYusenList)
+        || !LoadYusen(query, kYusenJissekiTable, *FWarifuriYusenJissekiList) || !LoadKyufuKanriGai(query))
+        return false;
+    if (TMasterInfo::IsSigenCD410Group(ZXOpenKey()->ZXKikanID()->SigenCD()))
+        FillShortStayDays(query);
+    return true;
+}
+
+void TZKGekkanViewR::FillShortStayDays(db::Query& Query)
+{
+    const TMasterInfo& master = CalcUnit()->Master();
+    const TZXKikanID& kikan = *ZXOpenKey()->ZXKikanID();
+    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    const TDateTime month = dateOf(ZXOpenKey()->ZXMonthDate());
+    const TDateTime first = rtl::firstDayOfMonth(month);
+    const TDateTime last = rtl::lastDayOfMonth(month);
+    const auto entryOn = [&](TDateTime day) -> int {
+        for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
+            if (Entry(i)->GetKikanCD() == kikan.KikanID() && Entry(i)->EntryDate() == day)
+                return i;
+        }
+        return -1;
+    };
+    // A database error shows the step and ends the fill; the load itself stands.
+    const auto step = [](const QString& subject, const std::function<void()>& work) {
+        try {
+            work();
+            return true;
+        } catch (const db::EngineError& error) {
+            ShowCalcDatabaseError(QStringLiteral("M3025"), QStringLiteral("介護給付費点数計算"), error, subject);
+            return false;
+        }
+    };
+
+    const bool usage = step(QStringLiteral("利用履歴"), [&] {
+        Query.close();
+        Query.setSql(QStringLiteral("select サービス機関ＣＤ, 開始年月日, 終了年月日 from BASIC.利用履歴 where ＩＤ番号 = :ID "
+                                    "and サービス機関ＣＤ = :KikanCd and (終了年月日 >= :FrDate or 終了年月日 is null) "
+                                    "and 開始年月日 <= :ToDate order by 開始年月日"));
+        Query.parameter(QStringLiteral("ID")).setText(recipient);
+        Query.parameter(QStringLiteral("KikanCd")).setInteger(kikan.KikanID());
+        Query.parameter(QStringLiteral("FrDate")).setDateTime(first);
+        Query.parameter(QStringLiteral("ToDate")).setDateTime(last);
+        Query.open();
+        std::vector<std::pair<TDateTime, TDateTime>> periods;
+        for (; !Query.eof(); Query.next()) {
+            const db::Field end = Query.field(QStringLiteral("終了年月日"));
+            periods.emplace_back(std::max(Query.field(QStringLiteral("開始年月日")).asDateTime(), first),
+                                 end.isNull() ? last : std::min(end.asDateTime(), last));
+        }
+        Query.close();
+        for (const auto& [from, to] : periods) {
+            for (TDateTime day = from; day <= to; day += 1) {
+                if (entryOn(day) >= 0)
+                    continue;
+                TZKGekkanTime* entry = NewEntry();
+                entry->ZXOpenKey()->ZXKikanID()->Assign(&kikan);
+                entry->ZXTimePattern()->PatternKbn = 2;
+                entry->ZXTimePattern()->BaseDate()->SetDate(day);
+                entry->ZXTimePatternJ()->BaseDate()->SetDate(day);
+                entry->ServiceStatus()->SetText(QStringLiteral("2"));
+                for (TZXTimeRange* range : {entry->ZXTimeRange(), entry->ZXTimeRangeJ()}) {
+                    range->FrTime()->SetTime(QStringLiteral("0000"));
+                    range->ToTime()->SetTime(QStringLiteral("2400"));
+                }
+                entry->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+                entry->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+                entry->KyufuKbn()->SetText(QStringLiteral("0"));
+            }
+        }
+    });
+    if (!usage)
+        return;
+
+    QString source;
+    if (TFuncParam* context = CalcUnit()->HostContext())
+        context->GetSisetuMeisaiSyutoku(&Query, master.GetJigyosyoCD(kikan.KikanID()), source, rtl::toMonthKey(month),
+                                        kikan.SigenCD());
+    if (source == QLatin1String("1")) {
+        const bool away = step(QStringLiteral("入退院・外泊"), [&] {
+            Query.close();
+            Query.setSql(QStringLiteral(
+                "select 入院日 as 開始年月日, 退院日 as 終了年月日, 入院日算定区分 as 開始算定区分, 退院日算定区分 as 終了算定区分 "
+                "from BASIC.R利用者入退院履歴 where ＩＤ番号 = :ID and (退院日 >= :FrDate or 退院日 is null) and 入院日 <= :ToDate "
+                "union all "
+                "select a.外泊外出日 as 開始年月日, a.帰所日 as 終了年月日, a.外泊外出日算定区分 as 開始算定区分, "
+                "a.帰所日算定区分 as 終了算定区分 from BASIC.R利用者外泊外出履歴 a, BASIC.サービス機関 b "
+                "where a.ＩＤ番号 = :ID and a.サービス機関ＣＤ = b.サービス機関ＣＤ and b.サービス機関ＣＤ = :KikanCD "
+                "and a.外泊外出区分 = '1' and (a.帰所日 >= :FrDate or a.帰所日 is null) and a.外泊外出日 <= :ToDate "
+                "order by 1"));
+            Query.parameter(QStringLiteral("ID")).setText(recipient);
+            Query.parameter(QStringLiteral("KikanCD")).setInteger(kikan.KikanID());
+            Query.parameter(QStringLiteral("FrDate")).setDateTime(first);
+            Query.parameter(QStringLiteral("ToDate")).setDateTime(last);
+            Query.open();
+            std::vector<std::pair<TDateTime, TDateTime>> spans;
+            for (; !Query.eof(); Query.next()) {
+                const TDateTime start = Query.field(QStringLiteral("開始年月日")).asDateTime();
+                const db::Field end = Query.field(QStringLiteral("終了年月日"));
+                const TDateTime from =
+                    std::max(textOf(Query, QStringLiteral("開始算定区分")) == QLatin1String("1") ? start : start + 1, first);
+                const TDateTime to =
+                    end.isNull() ? last
+                                 : std::min(textOf(Query, QStringLiteral("終了算定区分")) == QLatin1String("1")
+                                                ? end.asDateTime()
+                                                : end.asDateTime() - 1,
+                                            last);
+                spans.emplace_back(from, to);
+            }
+            Query.close();
+            for (const auto& [from, to] : spans) {
+                for (TDateTime day = from; day <= to; day += 1) {
+                    const int index = entryOn(day);
+                    if (index >= 0)
+                        FGekkanTimeList->Delete(index);
+                }
+            }
+        });
+        if (!away)
+            return;
+    }
+
+    std::vector<TCarecalcHknTimeJ*> entries;
+    for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
+        if (Entry(i)->GetKikanCD() == kikan.KikanID())
+            entries.push_back(Entry(i));
+    }
+    const bool items = step(QStringLiteral("月間居宅介護支援費"), [&] {
+        Query.close();
+        Query.setSql(QStringLiteral("select 算定項目ＣＤ from HOMECARE.月間居宅介護支援費 where ＩＤ番号 = :ID "
+                                    "and サービス機関ＣＤ = :KikanCd and 年月 = :yyyymm order by 算定項目ＣＤ"));
+        Query.parameter(QStringLiteral("ID")).setText(recipient);
+        Query.parameter(QStringLiteral("KikanCd")).setInteger(kikan.KikanID());
+        Query.parameter(QStringLiteral("yyyymm")).setInteger(rtl::toMonthKey(month));
+        Query.open();
+        for (; !Query.eof(); Query.next()) {
+            const QString code = numberText(Query, QStringLiteral("算定項目ＣＤ"));
+            for (TCarecalcHknTimeJ* entry : entries) {
+                TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), code);
+                TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelListJ(), code);
+            }
+        }
+        Query.close();
+    });
+    if (!items)
+        return;
+
+    TRiyosyaInfo riyosya;
+    riyosya.NinteiSeqNo = -1;
+    fGetRiyosyaInfo(Query, recipient, riyosya, month, 0, kikan.SigenCD());
+    pSetSanteiKomokuEntries(master, riyosya, entries);
 }
 
 bool TZKGekkanViewR::LoadPlanLines(db::Query& Query)

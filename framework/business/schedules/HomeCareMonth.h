@@ -69,6 +69,9 @@ private:
     bool LoadRentals(db::Query& Query);
     bool LoadYusen(db::Query& Query, const QString& Table, TZXList& List);
     bool LoadKyufuKanriGai(db::Query& Query);
+    // The short-stay days of the month from the usage history, less the days away in
+    // hospital or overnight, with the month's care-plan items and the facility additions.
+    void FillShortStayDays(db::Query& Query);
     bool SaveYusen(db::Query& Query, const QString& Table, const TZXList& List);
     bool SaveKyufuKanriGai(db::Query& Query);
     bool DeleteMonthRows(db::Query& Query, const QString& Table, const QString& Condition,

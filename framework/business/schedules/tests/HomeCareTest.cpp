@@ -4,6 +4,7 @@
 #include "framework/business/schedules/tests/DayServiceDatabase.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/FuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -267,6 +268,52 @@ TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where 社会資源種類ＣＤ = 10")), 1);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績 where 実施開始時間 = 1000")), 1);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 0);
+}
+
+TEST_P(HomeCare, ShortStayDaysComeFromTheUsageHistoryLessTheDaysAway)
+{
+    for (const char* sql : {
+             "insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 市町村ＣＤ) values (105, 'デモ療養型短期', 410, 2, 1)",
+             "insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (105, '1')",
+             "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 105, to_date('2024-06-10', 'YYYY-MM-DD'))",
+             // In hospital from the 20th (counted) to the 25th (not counted): the 20th to the 24th go.
+             "insert into BASIC.R利用者入退院履歴 values ('0000002********', to_date('2024-06-20', 'YYYY-MM-DD'), '1', to_date('2024-06-25', 'YYYY-MM-DD'), '2')",
+             // Away overnight from the 27th (not counted) to the 28th (counted): the 28th goes.
+             "insert into BASIC.R利用者外泊外出履歴 values ('0000002********', 105, to_date('2024-06-27', 'YYYY-MM-DD'), '2', to_date('2024-06-28', 'YYYY-MM-DD'), '1', '1')",
+             // An outing (not an overnight stay) takes no day.
+             "insert into BASIC.R利用者外泊外出履歴 values ('0000002********', 105, to_date('2024-06-12', 'YYYY-MM-DD'), '1', to_date('2024-06-12', 'YYYY-MM-DD'), '1', '2')",
+             "insert into HOMECARE.月間居宅介護支援費 values ('0000002********', 105, 202406, 4001)",
+         }) {
+        db::Query insert(database());
+        insert.setSql(QString::fromUtf8(sql));
+        insert.execute();
+    }
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    unit->SetHostContext(&context);
+
+    TZKGekkanViewR view;
+    view.SetCalcUnit(unit.get());
+    setKey(*view.ZXOpenKey(), 105, 410);
+    view.ZXOpenKey()->ZXKikanID()->SetJigyosyoCD(2);
+    view.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+    ASSERT_TRUE(inTransaction([&] { return view.LoadFromDB(); }));
+    EXPECT_TRUE(messages.messages().empty());
+    QList<int> days;
+    for (int i = 0; i < view.GekkanTimeList()->Count(); ++i) {
+        const TZKGekkanTime* entry = view.Entry(i);
+        days << static_cast<int>(entry->EntryDate() - june(1)) + 1;
+        EXPECT_EQ(entry->ServiceStatus()->Text(), QStringLiteral("2"));
+        // The care-plan item of the month and the short-stay facility addition, on both sides.
+        EXPECT_EQ(entry->SanteiKomokuSelList()->Strings(), (QStringList{"340", "4001"}));
+        EXPECT_EQ(entry->SanteiKomokuSelListJ()->Strings(), (QStringList{"340", "4001"}));
+    }
+    EXPECT_EQ(days, (QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 25, 26, 27, 29, 30}));
+
+    // The generated days are not written back.
+    ASSERT_TRUE(inTransaction([&] { return view.SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画")), 0);
 }
 
 TEST_P(HomeCare, TheMonthsManagementLineCountsItsVisits)
