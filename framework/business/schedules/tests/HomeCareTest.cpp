@@ -252,6 +252,22 @@ TEST_P(HomeCare, AnEntrySavedAloneLeavesTheOtherEntriesOfItsDay)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目")), 0);
 }
 
+TEST_P(HomeCare, AnUnplannedActualWithoutTimesKeepsItsItemsOnceThroughSaves)
+{
+    auto plan = month();
+    TZKGekkanTime* unplanned = addVisit(*plan, 5, QString(), QString(), QStringLiteral("4"));
+    unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(5));
+    unplanned->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+    TCarecalcHknTime::AddSelected(*unplanned->SanteiKomokuSelListJ(), QStringLiteral("10"));
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    // Stored without times, its item under start time 0; a second save replaces both.
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績 where 実施開始時間 is null")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目 where 実施開始時間 = 0")), 1);
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績")), 1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.計画外実績算定項目")), 1);
+}
+
 TEST_P(HomeCare, EntriesAreStoredInTheTableSetOfWhatTheyAre)
 {
     auto plan = month();
