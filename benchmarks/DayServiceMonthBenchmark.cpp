@@ -45,17 +45,16 @@ QString storedId(int number)
     return QString::number(number).rightJustified(7, QLatin1Char('0')).leftJustified(15, QLatin1Char('*'));
 }
 
-void execute(db::Database &database, const QString &sql)
+void execute(db::Database& database, const QString& sql)
 {
     db::Query query(database);
     query.setSql(sql);
     query.execute();
 }
 
-class OfficeMonth
-{
+class OfficeMonth {
 public:
-    OfficeMonth(db::EngineKind engine, const ui::ScriptedMessageService &messages)
+    OfficeMonth(db::EngineKind engine, const ui::ScriptedMessageService& messages)
         : m_messages(messages), m_demonstration(engine)
     {
         if (!m_demonstration.creationError().isEmpty())
@@ -75,7 +74,7 @@ public:
             throw std::runtime_error("a message was shown: " + m_messages.lastMessage().text.toStdString());
     }
 
-    db::Database &database() { return m_demonstration.database(); }
+    db::Database& database() { return m_demonstration.database(); }
 
     // Loads, prices and saves one recipient's month; the units of its actual side.
     int run(int index)
@@ -95,9 +94,9 @@ public:
     }
 
 private:
-    void setKey(TZXBasic &object, int index) const
+    void setKey(TZXBasic& object, int index) const
     {
-        TZXOpenKey &key = *object.ZXOpenKey();
+        TZXOpenKey& key = *object.ZXOpenKey();
         key.ZXRiyosyaID()->SetRiyosyaID(storedId(1000000 + index));
         key.ZXKikanID()->SetKikanID(102);
         key.ZXKikanID()->SetSigenCD(300);
@@ -110,27 +109,26 @@ private:
     {
         QStringList copies;
         db::Query columns(database());
-        for (const QString &table : database().tableNames()) {
+        for (const QString& table : database().tableNames()) {
             columns.setSql(QStringLiteral("select * from %1 where 1 = 0").arg(table));
             columns.open();
             const QStringList names = columns.fieldNames();
             columns.close();
-            const QString key = names.contains(QStringLiteral("ＩＤ番号"))   ? QStringLiteral("ＩＤ番号")
+            const QString key = names.contains(QStringLiteral("ＩＤ番号")) ? QStringLiteral("ＩＤ番号")
                                 : names.contains(QStringLiteral("利用者ID")) ? QStringLiteral("利用者ID")
-                                                                             : QString();
+                                                                              : QString();
             if (key.isEmpty())
                 continue;
             QStringList selected;
-            for (const QString &name : names)
+            for (const QString& name : names)
                 selected << (name == key ? QStringLiteral(":NewID") : name);
             copies << QStringLiteral("insert into %1 (%2) select %3 from %1 where %4 = :TemplateID")
-                          .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")),
-                               key);
+                          .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
         }
         database().startTransaction();
         db::Query insert(database());
         for (int index = 0; index < kRecipients; ++index) {
-            for (const QString &copy : copies) {
+            for (const QString& copy : copies) {
                 insert.setSql(copy);
                 insert.parameter(QStringLiteral("NewID")).setText(storedId(1000000 + index));
                 insert.parameter(QStringLiteral("TemplateID")).setText(storedId(1));
@@ -143,22 +141,14 @@ private:
     void addRecordItems()
     {
         database().startTransaction();
-        execute(database(),
-                QStringLiteral(
-                    "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
-                    "記録分類ＣＤ, 入力モード, 順位) values (1, 300, 1, '体温', 'B', '2', 1)"));
-        execute(database(),
-                QStringLiteral(
-                    "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
-                    "記録分類ＣＤ, 入力モード, 順位) values (1, 300, 2, '食事量', 'B', '3', 2)"));
-        execute(database(),
-                QStringLiteral(
-                    "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
-                    "記録分類ＣＤ, 入力モード, 順位) values (1, 300, 3, '様子', 'A', '4', 3)"));
-        execute(database(),
-                QStringLiteral(
-                    "insert into DAY.M各種コード (事業所ＣＤ, 社会資源ＣＤ, コード種別, コード, 名称, 順位) "
-                    "values (1, 300, '0060', 'A', '様子', 1)"));
+        execute(database(), QStringLiteral("insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
+                                           "記録分類ＣＤ, 入力モード, 順位) values (1, 300, 1, '体温', 'B', '2', 1)"));
+        execute(database(), QStringLiteral("insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
+                                           "記録分類ＣＤ, 入力モード, 順位) values (1, 300, 2, '食事量', 'B', '3', 2)"));
+        execute(database(), QStringLiteral("insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
+                                           "記録分類ＣＤ, 入力モード, 順位) values (1, 300, 3, '様子', 'A', '4', 3)"));
+        execute(database(), QStringLiteral("insert into DAY.M各種コード (事業所ＣＤ, 社会資源ＣＤ, コード種別, コード, 名称, 順位) "
+                                           "values (1, 300, '0060', 'A', '様子', 1)"));
         database().commit();
     }
 
@@ -171,10 +161,10 @@ private:
         int written = 0;
         for (int day = 3; written < kVisitsPerMonth; ++day) {
             const rtl::TDateTime date = kMonth + day - 1;
-            const int weekday = rtl::dayOfWeek(date); // 1 Sunday ... 7 Saturday
+            const int weekday = rtl::dayOfWeek(date);  // 1 Sunday ... 7 Saturday
             if (weekday == 1 || weekday == 7)
                 continue;
-            auto *entry = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
+            auto* entry = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
             setKey(*entry, index);
             entry->ZXTimePattern()->PatternKbn = 2;
             entry->ZXTimePattern()->BaseDate()->SetDate(date);
@@ -184,8 +174,8 @@ private:
             entry->ServiceStatus()->SetText(QStringLiteral("2"));
             entry->YoteiToJisseki();
             entry->SetDataStatus(dsNewData);
-            for (const auto &[item, mode] : {std::pair{1, "2"}, std::pair{2, "3"}, std::pair{3, "4"}}) {
-                auto *content = zx::zx_cast<TZDKirokuNaiyo>(entry->RiyosyaCaseKirokuList()->ZXAdd());
+            for (const auto& [item, mode] : {std::pair{1, "2"}, std::pair{2, "3"}, std::pair{3, "4"}}) {
+                auto* content = zx::zx_cast<TZDKirokuNaiyo>(entry->RiyosyaCaseKirokuList()->ZXAdd());
                 content->OpenKeyAssign(entry->ZXOpenKey());
                 content->KirokuKomokuCD()->SetNumber(item);
                 content->MNyuryokuMode()->SetText(QString::fromLatin1(mode));
@@ -196,7 +186,7 @@ private:
             }
             ++written;
         }
-        auto *charge = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
+        auto* charge = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
         setKey(*charge, index);
         charge->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
         charge->ZXTimePattern()->BaseDate()->SetDate(kMonth);
@@ -206,48 +196,47 @@ private:
             throw std::runtime_error("a month could not be written");
     }
 
-    const ui::ScriptedMessageService &m_messages;
+    const ui::ScriptedMessageService& m_messages;
     calctest::DemonstrationDatabase m_demonstration;
     std::unique_ptr<db::Query> m_query;
     TMasterInfo m_master;
     std::unique_ptr<TCarecalcUnit> m_unit;
 };
 
-std::map<db::EngineKind, std::unique_ptr<OfficeMonth>> &offices()
+std::map<db::EngineKind, std::unique_ptr<OfficeMonth>>& offices()
 {
     static std::map<db::EngineKind, std::unique_ptr<OfficeMonth>> made;
     return made;
 }
 
 // One recipient per iteration, the office's 300 recipients in turn.
-void DayServiceMonth(benchmark::State &state, OfficeMonth *office)
+void DayServiceMonth(benchmark::State& state, OfficeMonth* office)
 {
     const qint64 before = office->database().executedStatements();
     int next = 0;
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(office->run(next));
-        } catch (const std::exception &error) {
+        } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
         }
         next = (next + 1) % kRecipients;
     }
     const double recipients = double(state.iterations());
-    state.counters["queries"] =
-        benchmark::Counter(double(office->database().executedStatements() - before) / recipients);
+    state.counters["queries"] = benchmark::Counter(double(office->database().executedStatements() - before) / recipients);
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
 // The whole office's month in one iteration: every recipient once.
-void WholeOfficeMonth(benchmark::State &state, OfficeMonth *office)
+void WholeOfficeMonth(benchmark::State& state, OfficeMonth* office)
 {
     const qint64 before = office->database().executedStatements();
     for (auto _ : state) {
         try {
             for (int index = 0; index < kRecipients; ++index)
                 benchmark::DoNotOptimize(office->run(index));
-        } catch (const std::exception &error) {
+        } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;
         }
@@ -262,7 +251,7 @@ void WholeOfficeMonth(benchmark::State &state, OfficeMonth *office)
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QTemporaryDir runtime;
@@ -278,22 +267,20 @@ int main(int argc, char **argv)
     try {
         for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
             if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
-                std::fprintf(stderr,
-                             "day_service_month_benchmark: %s is not set: the server's runs are left out\n",
+                std::fprintf(stderr, "day_service_month_benchmark: %s is not set: the server's runs are left out\n",
                              db::testing::postgresVariable);
                 continue;
             }
-            auto &office = offices()[engine];
+            auto& office = offices()[engine];
             office = std::make_unique<OfficeMonth>(engine, messages);
             const std::string name = engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL";
-            benchmark::RegisterBenchmark(("DayServiceMonthPerRecipient/" + name).c_str(), DayServiceMonth,
-                                         office.get())
+            benchmark::RegisterBenchmark(("DayServiceMonthPerRecipient/" + name).c_str(), DayServiceMonth, office.get())
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(("WholeOfficeMonth/" + name).c_str(), WholeOfficeMonth, office.get())
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
         }
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         std::fprintf(stderr, "day_service_month_benchmark: %s\n", error.what());
         return 1;
     }

@@ -30,12 +30,12 @@ namespace {
 const QString kOverThirty = QStringLiteral("30日超");
 const QString kSameBuilding = QStringLiteral("同一建物");
 
-TDateTime dateOf(const TZXDate *date)
+TDateTime dateOf(const TZXDate* date)
 {
     return date == nullptr || date->IsNull() ? TDateTime(0) : date->Date();
 }
 
-void setDate(TZXDate *date, TDateTime value)
+void setDate(TZXDate* date, TDateTime value)
 {
     if (value == 0)
         date->Clear();
@@ -51,7 +51,7 @@ qint64 divideHalfAway(qint64 numerator, qint64 denominator)
 }
 
 // A charge amount in yen from hundredths of a yen by the charge's rounding class.
-qint64 roundCharge(qint64 hundredths, const QString &hasusyoriKbn)
+qint64 roundCharge(qint64 hundredths, const QString& hasusyoriKbn)
 {
     if (hasusyoriKbn == QLatin1String("1"))
         return hundredths / 100;
@@ -60,25 +60,25 @@ qint64 roundCharge(qint64 hundredths, const QString &hasusyoriKbn)
     return divideHalfAway(hundredths, 100);
 }
 
-QString hokenOrOne(const QString &kbn)
+QString hokenOrOne(const QString& kbn)
 {
     return kbn.isEmpty() ? QStringLiteral("1") : kbn;
 }
 
-void addNumber(TZXNumber *number, qint32 value)
+void addNumber(TZXNumber* number, qint32 value)
 {
     number->SetNumber((number->IsNull() ? 0 : number->Number()) + value);
 }
 
-bool sameRange(const TZXDateRange *a, const TZXDateRange *b)
+bool sameRange(const TZXDateRange* a, const TZXDateRange* b)
 {
     return dateOf(a->FrDate()) == dateOf(b->FrDate()) && dateOf(a->ToDate()) == dateOf(b->ToDate());
 }
 
-QString itemCodesBelow9000(const TStringList &list)
+QString itemCodesBelow9000(const TStringList& list)
 {
     QString text;
-    for (const QString &code : list.Strings()) {
+    for (const QString& code : list.Strings()) {
         if (textNumber(code, 0) < 9000)
             text += code;
     }
@@ -89,7 +89,7 @@ QString itemCodesBelow9000(const TStringList &list)
 
 // ---- Items ----------------------------------------------------------------------------------
 
-TCarecalcHokenSantei::TCarecalcHokenSantei(TObject *AOwner) : TZXBasic(AOwner)
+TCarecalcHokenSantei::TCarecalcHokenSantei(TObject* AOwner) : TZXBasic(AOwner)
 {
     FSigenCD = MemberInsert(std::make_unique<TZXNumber>());
     FRiyoRyokinCD = MemberInsert(std::make_unique<TZXNumber>());
@@ -109,10 +109,10 @@ void TCarecalcHokenSantei::Clear()
     TZXBasic::Clear();
 }
 
-void TCarecalcHokenSantei::Assign(const TZXObject *Source)
+void TCarecalcHokenSantei::Assign(const TZXObject* Source)
 {
     TZXBasic::Assign(Source);
-    if (const auto *source = zx::zx_cast<TCarecalcHokenSantei>(Source)) {
+    if (const auto* source = zx::zx_cast<TCarecalcHokenSantei>(Source)) {
         ServiceCode = source->ServiceCode;
         ServiceName = source->ServiceName;
         Tanni = source->Tanni;
@@ -133,27 +133,27 @@ bool TCarecalcHokenSantei::IsCodeError() const
     return ServiceCode.isEmpty() || ServiceCode.mid(2, 4) == QLatin1String("9998");
 }
 
-TCarecalcHokenSanteiList::TCarecalcHokenSanteiList(TZXObject *AOwner)
+TCarecalcHokenSanteiList::TCarecalcHokenSanteiList(TZXObject* AOwner)
     : TZXList(AOwner, TZXDataClass::Of<TCarecalcHokenSantei>())
 {
 }
 
-TCarecalcHokenSantei *TCarecalcHokenSanteiList::Item(int Index) const
+TCarecalcHokenSantei* TCarecalcHokenSanteiList::Item(int Index) const
 {
     return zx::zx_cast<TCarecalcHokenSantei>(Items(Index));
 }
 
-TCarecalcHokenSantei *TCarecalcHokenSanteiList::GetFirst() const
+TCarecalcHokenSantei* TCarecalcHokenSanteiList::GetFirst() const
 {
     return Count() == 0 ? nullptr : Item(0);
 }
 
-TCarecalcHokenSantei *TCarecalcHokenSanteiList::AddItem()
+TCarecalcHokenSantei* TCarecalcHokenSanteiList::AddItem()
 {
     return zx::zx_cast<TCarecalcHokenSantei>(ZXAdd());
 }
 
-int TCarecalcHokenSanteiList::CountRiyoRyokin(const QString &RiyoRyokinCD) const
+int TCarecalcHokenSanteiList::CountRiyoRyokin(const QString& RiyoRyokinCD) const
 {
     int count = 0;
     for (int i = 0; i < Count(); ++i) {
@@ -163,7 +163,7 @@ int TCarecalcHokenSanteiList::CountRiyoRyokin(const QString &RiyoRyokinCD) const
     return count;
 }
 
-TCarecalcHokenSanteiSyukei::TCarecalcHokenSanteiSyukei(TObject *AOwner) : TZXBasic(AOwner)
+TCarecalcHokenSanteiSyukei::TCarecalcHokenSanteiSyukei(TObject* AOwner) : TZXBasic(AOwner)
 {
     FSigenCD = MemberInsert(std::make_unique<TZXNumber>());
     FSyuruiCode = MemberInsert(std::make_unique<TZXText>());
@@ -196,16 +196,16 @@ bool coversDate(TDateTime start, TDateTime end, TDateTime date)
 }
 } // namespace
 
-const TCarecalcChargeItem *TCarecalcCharges::FindSanteiKoumoku(int SanteiKomokuCD, TDateTime Date) const
+const TCarecalcChargeItem* TCarecalcCharges::FindSanteiKoumoku(int SanteiKomokuCD, TDateTime Date) const
 {
-    for (const TCarecalcChargeItem &item : Items) {
+    for (const TCarecalcChargeItem& item : Items) {
         if (item.SanteiKomokuCD == SanteiKomokuCD && coversDate(item.TekiyoStart, item.TekiyoEnd, Date))
             return &item;
     }
     return nullptr;
 }
 
-const TCarecalcCharge *TCarecalcCharges::FindRiyoRyokinAt(int CD, TDateTime Date, int *Position) const
+const TCarecalcCharge* TCarecalcCharges::FindRiyoRyokinAt(int CD, TDateTime Date, int* Position) const
 {
     for (std::size_t i = 0; i < Charges.size(); ++i) {
         if (Charges[i].CD == CD && coversDate(Charges[i].TekiyoStart, Charges[i].TekiyoEnd, Date)) {
@@ -217,9 +217,9 @@ const TCarecalcCharge *TCarecalcCharges::FindRiyoRyokinAt(int CD, TDateTime Date
     return nullptr;
 }
 
-const TCarecalcCharge *TCarecalcCharges::FindRiyoRyokin(int CD) const
+const TCarecalcCharge* TCarecalcCharges::FindRiyoRyokin(int CD) const
 {
-    for (const TCarecalcCharge &charge : Charges) {
+    for (const TCarecalcCharge& charge : Charges) {
         if (charge.CD == CD)
             return &charge;
     }
@@ -228,7 +228,7 @@ const TCarecalcCharge *TCarecalcCharges::FindRiyoRyokin(int CD) const
 
 // ---- Recipient and unit ---------------------------------------------------------------------
 
-TZXRiyosya::TZXRiyosya(TObject *AOwner) : TZXPerson(AOwner), FOld(std::make_unique<TRiyosyaInfo>()) {}
+TZXRiyosya::TZXRiyosya(TObject* AOwner) : TZXPerson(AOwner), FOld(std::make_unique<TRiyosyaInfo>()) {}
 
 TZXRiyosya::~TZXRiyosya() = default;
 
@@ -238,9 +238,13 @@ void TZXRiyosya::ResetOld()
     FOld->NinteiSeqNo = -1;
 }
 
-TCarecalcUnit::TCarecalcUnit(db::Query &Query, TMasterInfo &Master, int SigenCD, int LoginID)
-    : FQuery(Query), FMaster(Master), FSigenCD(SigenCD), FLoginID(LoginID),
-      FRiyosya(std::make_unique<TZXRiyosya>()), FNaiyoKbnM(std::make_unique<TCarecalcNaiyoKbnM>()),
+TCarecalcUnit::TCarecalcUnit(db::Query& Query, TMasterInfo& Master, int SigenCD, int LoginID)
+    : FQuery(Query),
+      FMaster(Master),
+      FSigenCD(SigenCD),
+      FLoginID(LoginID),
+      FRiyosya(std::make_unique<TZXRiyosya>()),
+      FNaiyoKbnM(std::make_unique<TCarecalcNaiyoKbnM>()),
       FSanteiKomokuM(std::make_unique<TZXSanteiKomokuM>())
 {
 }
@@ -252,11 +256,11 @@ bool TCarecalcUnit::NarrowMaster(TDateTime Date)
     return fGetSigenTukiSanteiList(FQuery, FMaster, Date);
 }
 
-bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey &Key, const QString &Schema)
+bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema)
 {
     FRiyosya->OpenKeyAssign(&Key);
     FRiyosya->ResetOld();
-    TRiyosyaInfo &old = FRiyosya->Old();
+    TRiyosyaInfo& old = FRiyosya->Old();
     const TDateTime month = dateOf(Key.ZXMonthDate());
     const QString recipient = Key.ZXRiyosyaID()->RiyosyaID();
     bool ok = fGetRiyosyaInfo(FQuery, recipient, old, month, 0, FSigenCD);
@@ -264,33 +268,29 @@ bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey &Key, const QString &Schema
     const int yyyymm = rtl::toMonthKey(month);
     if (!Schema.isEmpty() && fChkSinTeikyo201204(yyyymm)) {
         const QString table = Schema + QStringLiteral(".月間例外日割日");
-        const bool byOrganisation = Schema.compare(QLatin1String("DAY"), Qt::CaseInsensitive) == 0 ||
-                                    Schema.compare(QLatin1String("HELPER"), Qt::CaseInsensitive) == 0;
-        ok = schedules::guarded(
-                 schedules::kReadFailed, table,
-                 [&] {
-                     FQuery.close();
-                     FQuery.clearSql();
-                     FQuery.addSql(QStringLiteral("select 自動手動区分, 例外日割日 from ") + table);
-                     FQuery.addSql(QStringLiteral("where 利用者ID = :利用者ID and 年月 = :年月"));
-                     if (byOrganisation)
-                         FQuery.addSql(QStringLiteral("and サービス機関ID = :サービス機関ID"));
-                     FQuery.parameter(QStringLiteral("利用者ID")).setText(recipient);
-                     FQuery.parameter(QStringLiteral("年月")).setText(QString::number(yyyymm));
-                     if (byOrganisation)
-                         FQuery.parameter(QStringLiteral("サービス機関ID"))
-                             .setInteger(Key.ZXKikanID()->KikanID());
-                     FQuery.open();
-                     if (FQuery.eof()) {
-                         old.ReigaiHiwariKbn.clear();
-                         old.SetReigaiHiwari(QString(31, QLatin1Char('0')));
-                     } else {
-                         old.ReigaiHiwariKbn = FQuery.field(QStringLiteral("自動手動区分")).asText();
-                         old.SetReigaiHiwari(FQuery.field(QStringLiteral("例外日割日")).asText());
-                     }
-                     FQuery.close();
-                 }) &&
-             ok;
+        const bool byOrganisation = Schema.compare(QLatin1String("DAY"), Qt::CaseInsensitive) == 0
+                                    || Schema.compare(QLatin1String("HELPER"), Qt::CaseInsensitive) == 0;
+        ok = schedules::guarded(schedules::kReadFailed, table, [&] {
+                 FQuery.close();
+                 FQuery.clearSql();
+                 FQuery.addSql(QStringLiteral("select 自動手動区分, 例外日割日 from ") + table);
+                 FQuery.addSql(QStringLiteral("where 利用者ID = :利用者ID and 年月 = :年月"));
+                 if (byOrganisation)
+                     FQuery.addSql(QStringLiteral("and サービス機関ID = :サービス機関ID"));
+                 FQuery.parameter(QStringLiteral("利用者ID")).setText(recipient);
+                 FQuery.parameter(QStringLiteral("年月")).setText(QString::number(yyyymm));
+                 if (byOrganisation)
+                     FQuery.parameter(QStringLiteral("サービス機関ID")).setInteger(Key.ZXKikanID()->KikanID());
+                 FQuery.open();
+                 if (FQuery.eof()) {
+                     old.ReigaiHiwariKbn.clear();
+                     old.SetReigaiHiwari(QString(31, QLatin1Char('0')));
+                 } else {
+                     old.ReigaiHiwariKbn = FQuery.field(QStringLiteral("自動手動区分")).asText();
+                     old.SetReigaiHiwari(FQuery.field(QStringLiteral("例外日割日")).asText());
+                 }
+                 FQuery.close();
+             }) && ok;
     }
     setDate(FRiyosya->BirthDay(), old.BirthDate);
     return NarrowMaster(month) && ok;
@@ -298,7 +298,7 @@ bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey &Key, const QString &Schema
 
 // ---- Plan entry -----------------------------------------------------------------------------
 
-TCarecalcHknTime::TCarecalcHknTime(TObject *AOwner) : TZXTimeData(AOwner)
+TCarecalcHknTime::TCarecalcHknTime(TObject* AOwner) : TZXTimeData(AOwner)
 {
     FRiyosyaID = MemberInsert(std::make_unique<TZXRiyosyaID>());
     FKaigoHokenSanteiList = MemberInsert(std::make_unique<TCarecalcHokenSanteiList>(this));
@@ -319,11 +319,11 @@ TCarecalcHknTime::TCarecalcHknTime(TObject *AOwner) : TZXTimeData(AOwner)
 
 TCarecalcHknTime::~TCarecalcHknTime() = default;
 
-TCarecalcUnit *TCarecalcHknTime::CalcUnit() const
+TCarecalcUnit* TCarecalcHknTime::CalcUnit() const
 {
     if (FCalcUnit != nullptr)
         return FCalcUnit;
-    if (const auto *list = zx::zx_cast<TCarecalcHknTimeList>(Owner()))
+    if (const auto* list = zx::zx_cast<TCarecalcHknTimeList>(Owner()))
         return list->CalcUnit();
     return nullptr;
 }
@@ -338,12 +338,12 @@ int TCarecalcHknTime::GetKikanCD() const
     return ZXOpenKey()->ZXKikanID()->KikanID();
 }
 
-int TCarecalcHknTime::KindNumber(const TZXText *Kind)
+int TCarecalcHknTime::KindNumber(const TZXText* Kind)
 {
     return textNumber(Kind->Text(), -1);
 }
 
-void TCarecalcHknTime::AddSelected(TStringList &List, const QString &Code)
+void TCarecalcHknTime::AddSelected(TStringList& List, const QString& Code)
 {
     QStringList strings = List.Strings();
     if (strings.contains(Code))
@@ -353,24 +353,24 @@ void TCarecalcHknTime::AddSelected(TStringList &List, const QString &Code)
     List.SetStrings(strings);
 }
 
-void TCarecalcHknTime::Assign(const TZXObject *Source)
+void TCarecalcHknTime::Assign(const TZXObject* Source)
 {
     TZXTimeData::Assign(Source);
     CalcTensu();
 }
 
-bool TCarecalcHknTime::IsOverlap(const TZXTimeData *Other) const
+bool TCarecalcHknTime::IsOverlap(const TZXTimeData* Other) const
 {
-    const TCarecalcUnit *unit = CalcUnit();
+    const TCarecalcUnit* unit = CalcUnit();
     if (unit != nullptr) {
-        const TMasterInfo &master = unit->Master();
-        const auto perVisitOnly = [&master](const TCarecalcHknTime *entry) {
-            return master.IsSanteiTani1(entry->GetSigenCD(), KindNumber(entry->FKaigoNaiyoKbn)) ||
-                   TMasterInfo::IsSigenCD150Group(entry->GetSigenCD());
+        const TMasterInfo& master = unit->Master();
+        const auto perVisitOnly = [&master](const TCarecalcHknTime* entry) {
+            return master.IsSanteiTani1(entry->GetSigenCD(), KindNumber(entry->FKaigoNaiyoKbn))
+                   || TMasterInfo::IsSigenCD150Group(entry->GetSigenCD());
         };
         if (perVisitOnly(this))
             return false;
-        if (const auto *other = zx::zx_cast<TCarecalcHknTime>(const_cast<TZXTimeData *>(Other))) {
+        if (const auto* other = zx::zx_cast<TCarecalcHknTime>(const_cast<TZXTimeData*>(Other))) {
             if (perVisitOnly(other))
                 return false;
         }
@@ -378,12 +378,12 @@ bool TCarecalcHknTime::IsOverlap(const TZXTimeData *Other) const
     return TZXTimeData::IsOverlap(Other);
 }
 
-void TCarecalcHknTime::FillTimeData(TTimeData &Line, const TZXTimePattern &Pattern, const TZXTimeRange &Range,
-                                    const TZXText &Kind, const TStringList &Items, const TZXTime &Seikatu,
-                                    const TZXText &Hoken) const
+void TCarecalcHknTime::FillTimeData(TTimeData& Line, const TZXTimePattern& Pattern, const TZXTimeRange& Range,
+                                    const TZXText& Kind, const TStringList& Items, const TZXTime& Seikatu,
+                                    const TZXText& Hoken) const
 {
     static const int kPatternKinds[] = {4, 6, 7, 8, 9};
-    const TZXTimePattern &plan = *ZXTimePattern();
+    const TZXTimePattern& plan = *ZXTimePattern();
     for (int i = 0; i < 5; ++i) {
         if (plan.PatternKbn == kPatternKinds[i])
             Line.Pattern.PatternKbn = i + 1;
@@ -403,7 +403,7 @@ void TCarecalcHknTime::FillTimeData(TTimeData &Line, const TZXTimePattern &Patte
     Line.SyuruiCD = textNumber(Kind.Text(), 0);
     Line.KikanCD = GetKikanCD();
     Line.SanteiKomokuList.clear();
-    for (const QString &code : Items.Strings())
+    for (const QString& code : Items.Strings())
         Line.SanteiKomokuList.add(code);
     Line.StartTimeEdaNo = FStartTimeEdaNO->IsNull() ? 0 : FStartTimeEdaNO->Number();
     Line.Siikiti = Seikatu.IsNull() ? 0 : Seikatu.ValueMin();
@@ -413,27 +413,27 @@ void TCarecalcHknTime::FillTimeData(TTimeData &Line, const TZXTimePattern &Patte
     Line.HokenTaisyo = Hoken.Text() == QLatin1String("2") ? 2 : 1;
 }
 
-void TCarecalcHknTime::MakeYoteiTimeData(TTimeData &Line) const
+void TCarecalcHknTime::MakeYoteiTimeData(TTimeData& Line) const
 {
-    FillTimeData(Line, *ZXTimePattern(), *ZXTimeRange(), *FKaigoNaiyoKbn, *FSanteiKomokuSelList,
-                 *FSeikatuTime, *FHokenKbn);
+    FillTimeData(Line, *ZXTimePattern(), *ZXTimeRange(), *FKaigoNaiyoKbn, *FSanteiKomokuSelList, *FSeikatuTime,
+                 *FHokenKbn);
     Line.JisiJyokyo = 1;
 }
 
-void TCarecalcHknTime::PriceLine(TTimeData &Line, TCarecalcHokenSanteiList &Items,
-                                 const QString &OverThirtyKbn, TDateTime ChargeDate, bool ActualSide)
+void TCarecalcHknTime::PriceLine(TTimeData& Line, TCarecalcHokenSanteiList& Items, const QString& OverThirtyKbn,
+                                 TDateTime ChargeDate, bool ActualSide)
 {
     Q_UNUSED(ActualSide);
-    TCarecalcUnit *unit = CalcUnit();
-    const TMasterInfo &master = unit->Master();
+    TCarecalcUnit* unit = CalcUnit();
+    const TMasterInfo& master = unit->Master();
     const QString planHoken = FHokenKbn->Text();
     const bool overThirty = OverThirtyKbn == QLatin1String("2");
 
     if (planHoken != QLatin1String("3")) {
         TOwnedList<TTokuchiService> work;
         fCalcTensu(unit->Riyosya().Old(), master, Line, work);
-        for (const auto &service : Line.ServiceList) {
-            TCarecalcHokenSantei *item = Items.AddItem();
+        for (const auto& service : Line.ServiceList) {
+            TCarecalcHokenSantei* item = Items.AddItem();
             item->ServiceCode = service->ServiceCode;
             item->ServiceName = overThirty ? kOverThirty + service->ServiceName : service->ServiceName;
             item->Tanni = service->Tanni;
@@ -453,33 +453,32 @@ void TCarecalcHknTime::PriceLine(TTimeData &Line, TCarecalcHokenSanteiList &Item
         }
     }
 
-    if (Line.ServiceList.empty() && Line.SigenCD != 600 && Line.SigenCD != 1600 && Line.SigenCD != 2600 &&
-        Line.SyuruiCD != 999) {
-        TCarecalcHokenSantei *item = Items.AddItem();
+    if (Line.ServiceList.empty() && Line.SigenCD != 600 && Line.SigenCD != 1600 && Line.SigenCD != 2600
+        && Line.SyuruiCD != 999) {
+        TCarecalcHokenSantei* item = Items.AddItem();
         item->ServiceName = master.GetSigenSyuruiName(Line.SigenCD, Line.SyuruiCD);
         item->SigenCD()->SetNumber(Line.SigenCD);
         item->HokenKbn()->SetText(planHoken);
     }
 
-    const TCarecalcCharges *charges = unit->Charges();
+    const TCarecalcCharges* charges = unit->Charges();
     if (charges == nullptr || charges->Items.empty())
         return;
     for (int i = 0; i < Line.SanteiKomokuList.count(); ++i) {
         const int code = textNumber(Line.SanteiKomokuList[i], 0);
         if (code < 9000)
             continue;
-        const TCarecalcChargeItem *setting = charges->FindSanteiKoumoku(code, Line.Date);
+        const TCarecalcChargeItem* setting = charges->FindSanteiKoumoku(code, Line.Date);
         if (setting == nullptr)
             continue;
         int position = 0;
-        const TCarecalcCharge *charge =
-            charges->FindRiyoRyokinAt(setting->RiyoRyokinCD, ChargeDate, &position);
+        const TCarecalcCharge* charge = charges->FindRiyoRyokinAt(setting->RiyoRyokinCD, ChargeDate, &position);
         if (charge == nullptr)
             continue;
-        if ((charge->SanteiTani == QLatin1String("2") || charge->SanteiTani == QLatin1String("3")) &&
-            Items.CountRiyoRyokin(QString::number(charge->CD)) >= 1)
+        if ((charge->SanteiTani == QLatin1String("2") || charge->SanteiTani == QLatin1String("3"))
+            && Items.CountRiyoRyokin(QString::number(charge->CD)) >= 1)
             continue;
-        TCarecalcHokenSantei *item = Items.AddItem();
+        TCarecalcHokenSantei* item = Items.AddItem();
         item->ServiceCode = master.GetServiceSyuruiCode(Line.SigenCD) + QStringLiteral("9998");
         item->ServiceName = charge->Name;
         item->Tanni = static_cast<int>(charge->Tanka);
@@ -503,20 +502,20 @@ void TCarecalcHknTime::CalcTensu()
     PriceLine(line, *FKaigoHokenSanteiList, FHokenKbn->Text(), dateOf(ZXTimePattern()->GetDate()), false);
 }
 
-void TCarecalcHknTime::DefaultItems(TStringList &List, const TZXText &Kind, TDateTime Date) const
+void TCarecalcHknTime::DefaultItems(TStringList& List, const TZXText& Kind, TDateTime Date) const
 {
     List.Clear();
-    const TCarecalcUnit *unit = CalcUnit();
+    const TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)
         return;
     const QString office = QString::number(unit->Master().GetJigyosyoCD(GetKikanCD()));
     const QString stage = unit->Riyosya().Old().GetFutanDankai(Date);
-    const TZXSanteiKomokuM &items = unit->SanteiKomokuM();
+    const TZXSanteiKomokuM& items = unit->SanteiKomokuM();
     for (int i = 0; i < items.Count(); ++i) {
-        const TZXSanteiKomoku *item = items.Item(i);
-        if ((item->KindText()->IsNull() || item->KindText()->Text() == Kind.Text()) &&
-            (item->OfficeText()->IsNull() || item->OfficeText()->Text() == office) &&
-            item->SyokaiCheck()->Text() == QLatin1String("2") && item->MatchFutanDankai(stage))
+        const TZXSanteiKomoku* item = items.Item(i);
+        if ((item->KindText()->IsNull() || item->KindText()->Text() == Kind.Text())
+            && (item->OfficeText()->IsNull() || item->OfficeText()->Text() == office)
+            && item->SyokaiCheck()->Text() == QLatin1String("2") && item->MatchFutanDankai(stage))
             AddSelected(List, item->Code()->Text());
     }
 }
@@ -528,7 +527,7 @@ void TCarecalcHknTime::SetDefaultSanteiKomoku()
 
 // ---- Entry with actuals ---------------------------------------------------------------------
 
-TCarecalcHknTimeJ::TCarecalcHknTimeJ(TObject *AOwner) : TCarecalcHknTime(AOwner)
+TCarecalcHknTimeJ::TCarecalcHknTimeJ(TObject* AOwner) : TCarecalcHknTime(AOwner)
 {
     FTimePatternJ = MemberInsert(std::make_unique<TZXTimePattern>());
     FTimeRangeJ = MemberInsert(std::make_unique<TZXTimeRange>());
@@ -559,7 +558,7 @@ void TCarecalcHknTimeJ::CalcTensu()
     PriceLine(line, *FKaigoHokenSanteiListJ, JisiHokenKbn()->Text(), dateOf(FTimePatternJ->GetDate()), true);
 }
 
-void TCarecalcHknTimeJ::MakeJissekiTimeData(TTimeData &Line) const
+void TCarecalcHknTimeJ::MakeJissekiTimeData(TTimeData& Line) const
 {
     FillTimeData(Line, *FTimePatternJ, *FTimeRangeJ, *FKaigoNaiyoKbnJ, *FSanteiKomokuSelListJ, *FSeikatuTimeJ,
                  *JisiHokenKbn());
@@ -578,7 +577,7 @@ std::unique_ptr<TTimeData> TCarecalcHknTimeJ::MakeTimeData() const
         line->JisiEndMin = FTimeRangeJ->ToTime()->Min();
         line->JisiSyuruiCD = textNumber(FKaigoNaiyoKbnJ->Text(), 0);
         line->JisiKomokuList.clear();
-        for (const QString &code : FSanteiKomokuSelListJ->Strings())
+        for (const QString& code : FSanteiKomokuSelListJ->Strings())
             line->JisiKomokuList.add(code);
         line->JisiJyokyo = 2;
         line->JisiSiikiti = FSeikatuTimeJ->IsNull() ? 0 : FSeikatuTimeJ->ValueMin();
@@ -699,12 +698,12 @@ bool TCarecalcHknTimeJ::IsNoChange()
 {
     if (StatusText() != QLatin1String("2"))
         return false;
-    return dateOf(ZXTimePattern()->GetDate()) == dateOf(FTimePatternJ->GetDate()) &&
-           ZXTimeRange()->GetValueText() == FTimeRangeJ->GetValueText() &&
-           KaigoNaiyoKbn()->Text() == FKaigoNaiyoKbnJ->Text() &&
-           itemCodesBelow9000(*SanteiKomokuSelList()) == itemCodesBelow9000(*FSanteiKomokuSelListJ) &&
-           HokenKbn()->Text() == JisiHokenKbn()->Text() &&
-           SeikatuTime()->ValueMin() == FSeikatuTimeJ->ValueMin();
+    return dateOf(ZXTimePattern()->GetDate()) == dateOf(FTimePatternJ->GetDate())
+           && ZXTimeRange()->GetValueText() == FTimeRangeJ->GetValueText()
+           && KaigoNaiyoKbn()->Text() == FKaigoNaiyoKbnJ->Text()
+           && itemCodesBelow9000(*SanteiKomokuSelList()) == itemCodesBelow9000(*FSanteiKomokuSelListJ)
+           && HokenKbn()->Text() == JisiHokenKbn()->Text()
+           && SeikatuTime()->ValueMin() == FSeikatuTimeJ->ValueMin();
 }
 
 QString TCarecalcHknTimeJ::GetChangeText()
@@ -742,14 +741,16 @@ QString TCarecalcHknTimeJ::GetStatusMark()
 
 // ---- List and monthly totals ----------------------------------------------------------------
 
-TCarecalcHknTimeList::TCarecalcHknTimeList(TZXObject *AOwner, TZXDataClass AZXDataClass)
-    : TZXTimeList(AOwner, AZXDataClass), FTanniTotal(std::make_unique<TZXNumber>()),
-      FErrorTanniTotal(std::make_unique<TZXNumber>()), FTimeTotal(std::make_unique<TZXNumber>()),
+TCarecalcHknTimeList::TCarecalcHknTimeList(TZXObject* AOwner, TZXDataClass AZXDataClass)
+    : TZXTimeList(AOwner, AZXDataClass),
+      FTanniTotal(std::make_unique<TZXNumber>()),
+      FErrorTanniTotal(std::make_unique<TZXNumber>()),
+      FTimeTotal(std::make_unique<TZXNumber>()),
       FSyukeiList(std::make_unique<TZXList>(nullptr, TZXDataClass::Of<TCarecalcHokenSanteiSyukei>())),
       FSyukeiKbn(std::make_unique<TZXText>())
 {
     // Lines of types 1, 2 and 4 are keyed by the entry's date.
-    OnLineKey = [](const TZXTimeData *Entry, int LineType) {
+    OnLineKey = [](const TZXTimeData* Entry, int LineType) {
         if (LineType == 3)
             return QString();
         const TDateTime date = Entry->EntryDate();
@@ -763,7 +764,7 @@ TCarecalcHknTimeList::TCarecalcHknTimeList(TZXObject *AOwner, TZXDataClass AZXDa
     };
 }
 
-bool TCarecalcHknTimeList::LineFilterByType(const TCarecalcHknTime *Entry, int LineType) const
+bool TCarecalcHknTimeList::LineFilterByType(const TCarecalcHknTime* Entry, int LineType) const
 {
     if (Entry->KaigoNaiyoKbn()->Text() == QLatin1String("999"))
         return false;
@@ -771,8 +772,7 @@ bool TCarecalcHknTimeList::LineFilterByType(const TCarecalcHknTime *Entry, int L
         return true;
     if (FCalcUnit == nullptr || (LineType != 1 && LineType != 2))
         return false;
-    return FCalcUnit->NaiyoKbnM().GetNaiyoSyubetu(Entry->KaigoNaiyoKbn()->Text()) ==
-           QString::number(LineType);
+    return FCalcUnit->NaiyoKbnM().GetNaiyoSyubetu(Entry->KaigoNaiyoKbn()->Text()) == QString::number(LineType);
 }
 
 TCarecalcHknTimeList::~TCarecalcHknTimeList()
@@ -780,12 +780,12 @@ TCarecalcHknTimeList::~TCarecalcHknTimeList()
     Clear();
 }
 
-TCarecalcHknTime *TCarecalcHknTimeList::Entry(int Index) const
+TCarecalcHknTime* TCarecalcHknTimeList::Entry(int Index) const
 {
     return zx::zx_cast<TCarecalcHknTime>(Items(Index));
 }
 
-TCarecalcHokenSanteiSyukei *TCarecalcHknTimeList::Syukei(int Index) const
+TCarecalcHokenSanteiSyukei* TCarecalcHknTimeList::Syukei(int Index) const
 {
     return zx::zx_cast<TCarecalcHokenSanteiSyukei>(FSyukeiList->Items(Index));
 }
@@ -796,7 +796,7 @@ void TCarecalcHknTimeList::RecalcAll()
         Entry(i)->CalcTensu();
 }
 
-int TCarecalcHknTimeList::CountSyukeiRiyoRyokin(const QString &RiyoRyokinCD) const
+int TCarecalcHknTimeList::CountSyukeiRiyoRyokin(const QString& RiyoRyokinCD) const
 {
     int count = 0;
     for (int i = 0; i < FSyukeiList->Count(); ++i) {
@@ -809,9 +809,9 @@ int TCarecalcHknTimeList::CountSyukeiRiyoRyokin(const QString &RiyoRyokinCD) con
 namespace {
 
 // The sort of the month's items before they are summarised.
-bool itemBefore(const TCarecalcHokenSantei *a, const TCarecalcHokenSantei *b)
+bool itemBefore(const TCarecalcHokenSantei* a, const TCarecalcHokenSantei* b)
 {
-    const auto charge = [](const TCarecalcHokenSantei *item) {
+    const auto charge = [](const TCarecalcHokenSantei* item) {
         return item->RiyoRyokinCD()->IsNull() ? -1 : item->RiyoRyokinCD()->Number();
     };
     if (charge(a) != charge(b))
@@ -835,7 +835,7 @@ bool itemBefore(const TCarecalcHokenSantei *a, const TCarecalcHokenSantei *b)
 }
 
 // The unit value a summary shows: units, or yen for a charge (whose price is in hundredths).
-double summaryTanni(const TCarecalcHokenSantei *item)
+double summaryTanni(const TCarecalcHokenSantei* item)
 {
     return item->RiyoRyokinCD()->IsNull() ? item->Tanni2 : item->Tanni2 / 100.0;
 }
@@ -849,26 +849,25 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
     FTanniTotal->SetNumber(0);
     FErrorTanniTotal->SetNumber(0);
     FTimeTotal->SetNumber(0);
-    const TCarecalcUnit *unit = FCalcUnit;
+    const TCarecalcUnit* unit = FCalcUnit;
     if (unit == nullptr)
         return;
-    const TMasterInfo &master = unit->Master();
-    const TRiyosyaInfo &riyosya = unit->Riyosya().Old();
+    const TMasterInfo& master = unit->Master();
+    const TRiyosyaInfo& riyosya = unit->Riyosya().Old();
 
-    std::vector<TCarecalcHokenSantei *> work;
-    std::vector<const TCarecalcHknTime *> owners;
+    std::vector<TCarecalcHokenSantei*> work;
+    std::vector<const TCarecalcHknTime*> owners;
     TDateTime monthDate = 0;
     for (int i = 0; i < Count(); ++i) {
-        TCarecalcHknTime *entry = Entry(i);
-        auto *entryJ = zx::zx_cast<TCarecalcHknTimeJ>(entry);
+        TCarecalcHknTime* entry = Entry(i);
+        auto* entryJ = zx::zx_cast<TCarecalcHknTimeJ>(entry);
         if (Actual && entryJ == nullptr)
             continue;
-        TCarecalcHokenSanteiList *items =
-            Actual ? entryJ->KaigoHokenSanteiListJ() : entry->KaigoHokenSanteiList();
-        const TZXText *kind = Actual ? entryJ->KaigoNaiyoKbnJ() : entry->KaigoNaiyoKbn();
-        const TZXTimeRange *range = Actual ? entryJ->ZXTimeRangeJ() : entry->ZXTimeRange();
+        TCarecalcHokenSanteiList* items = Actual ? entryJ->KaigoHokenSanteiListJ() : entry->KaigoHokenSanteiList();
+        const TZXText* kind = Actual ? entryJ->KaigoNaiyoKbnJ() : entry->KaigoNaiyoKbn();
+        const TZXTimeRange* range = Actual ? entryJ->ZXTimeRangeJ() : entry->ZXTimeRange();
         for (int j = 0; j < items->Count(); ++j) {
-            TCarecalcHokenSantei *item = items->Item(j);
+            TCarecalcHokenSantei* item = items->Item(j);
             if (FSyukeiKbn->Text() == QLatin1String("2") && item->GendoKanriGai == 1)
                 continue;
             if (!master.IsSanteiTani1(entry->GetSigenCD(), TCarecalcHknTime::KindNumber(kind)))
@@ -884,15 +883,15 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
     const int yyyymm = rtl::toMonthKey(monthDate);
     rtl::StringList monthlyCodes;
     bool sameBuilding = false;
-    for (TCarecalcHokenSantei *item : work) {
+    for (TCarecalcHokenSantei* item : work) {
         const QString chargeText = item->RiyoRyokinCD()->Text();
         if (item->SanteiTanni()->Text() == QLatin1String("3") && CountSyukeiRiyoRyokin(chargeText) >= 1)
             continue;
         const int sigen = item->SigenCD()->IsNull() ? 0 : item->SigenCD()->Number();
         if (fChkSinTeikyo201204(yyyymm)) {
-            const auto *entry = zx::zx_cast<TCarecalcHknTime>(item->Parent());
+            const auto* entry = zx::zx_cast<TCarecalcHknTime>(item->Parent());
             if (!(entry != nullptr && TMasterInfo::IsSigenCD150Group(entry->GetSigenCD()))) {
-                const TKaigoService *service = master.GetKaigoService(sigen, item->ServiceCode, monthDate);
+                const TKaigoService* service = master.GetKaigoService(sigen, item->ServiceCode, monthDate);
                 if (service != nullptr && service->SanteiTani == QLatin1String("03")) {
                     if (monthlyCodes.contains(item->ServiceCode))
                         continue;
@@ -901,15 +900,15 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
             }
         }
 
-        TCarecalcHokenSanteiSyukei *summary = nullptr;
+        TCarecalcHokenSanteiSyukei* summary = nullptr;
         for (int s = 0; s < FSyukeiList->Count() && summary == nullptr; ++s) {
-            TCarecalcHokenSanteiSyukei *candidate = Syukei(s);
-            if (candidate->GetServiceCode() == item->ServiceCode &&
-                candidate->ServiceName()->Text() == item->ServiceName &&
-                candidate->Tanni()->Value() == summaryTanni(item) &&
-                hokenOrOne(candidate->HokenKbn()->Text()) == hokenOrOne(item->HokenKbn()->Text()) &&
-                sameRange(candidate->HiwariKikan(), item->HiwariKikan()) &&
-                candidate->RiyoRyokinCD()->Text() == chargeText)
+            TCarecalcHokenSanteiSyukei* candidate = Syukei(s);
+            if (candidate->GetServiceCode() == item->ServiceCode
+                && candidate->ServiceName()->Text() == item->ServiceName
+                && candidate->Tanni()->Value() == summaryTanni(item)
+                && hokenOrOne(candidate->HokenKbn()->Text()) == hokenOrOne(item->HokenKbn()->Text())
+                && sameRange(candidate->HiwariKikan(), item->HiwariKikan())
+                && candidate->RiyoRyokinCD()->Text() == chargeText)
                 summary = candidate;
         }
         if (summary == nullptr) {
@@ -936,8 +935,8 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
             addNumber(summary->TanniGokei(), kingaku);
         } else {
             if (master.IsYobi18Flag(sigen, summary->GetServiceCode(), monthDate)) {
-                summary->Kaisu()->SetNumber(riyosya.GetHiwariDayCount(
-                    dateOf(summary->HiwariKikan()->FrDate()), dateOf(summary->HiwariKikan()->ToDate())));
+                summary->Kaisu()->SetNumber(riyosya.GetHiwariDayCount(dateOf(summary->HiwariKikan()->FrDate()),
+                                                                      dateOf(summary->HiwariKikan()->ToDate())));
             } else {
                 addNumber(summary->Kaisu(), item->Kaisu()->IsNull() ? 0 : item->Kaisu()->Number());
             }
@@ -946,13 +945,12 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
                 summary->TanniGokei()->SetNumber(static_cast<qint32>(count * item->Tanni2));
             } else {
                 // Charge summaries: the unit price is in hundredths of a yen.
-                const TCarecalcCharges *charges = unit->Charges();
-                const TCarecalcCharge *charge =
+                const TCarecalcCharges* charges = unit->Charges();
+                const TCarecalcCharge* charge =
                     charges == nullptr ? nullptr : charges->FindRiyoRyokin(summary->RiyoRyokinCD()->Number());
                 const qint64 hundredths = count * item->Tanni2;
                 if (charge != nullptr) {
-                    summary->TanniGokei()->SetNumber(
-                        static_cast<qint32>(roundCharge(hundredths, charge->HasusyoriKbn)));
+                    summary->TanniGokei()->SetNumber(static_cast<qint32>(roundCharge(hundredths, charge->HasusyoriKbn)));
                     summary->Tanni()->SetPrecision(charge->TankaHyojiketaKbn);
                 } else {
                     summary->TanniGokei()->SetNumber(static_cast<qint32>(hundredths / 100));
@@ -966,21 +964,20 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
     }
 
     if (sameBuilding) {
-        TCarecalcHokenSanteiSyukei *reduction = nullptr;
+        TCarecalcHokenSanteiSyukei* reduction = nullptr;
         for (int s = 0; s < FSyukeiList->Count(); ++s) {
-            TCarecalcHokenSanteiSyukei *summary = Syukei(s);
+            TCarecalcHokenSanteiSyukei* summary = Syukei(s);
             if (summary->RiyoRyokinCD()->IsNull() && summary->ServiceName()->Text().contains(kSameBuilding))
                 reduction = summary;
         }
         qint64 sum = 0;
         for (int s = 0; s < FSyukeiList->Count(); ++s) {
-            TCarecalcHokenSanteiSyukei *summary = Syukei(s);
+            TCarecalcHokenSanteiSyukei* summary = Syukei(s);
             if (summary != reduction && summary->RiyoRyokinCD()->IsNull() && !summary->KasanUmu()->Value())
                 sum += summary->TanniGokei()->Number();
         }
         const int sigen = reduction->SigenCD()->IsNull() ? 0 : reduction->SigenCD()->Number();
-        if (const TKaigoService *service =
-                master.GetKaigoService(sigen, reduction->GetServiceCode(), monthDate)) {
+        if (const TKaigoService* service = master.GetKaigoService(sigen, reduction->GetServiceCode(), monthDate)) {
             const qint64 units = divideHalfAway(static_cast<qint64>(service->Tanisu) * sum, 100);
             reduction->Tanni()->SetValue(static_cast<double>(units));
             reduction->TanniGokei()->SetNumber(static_cast<qint32>(units));
@@ -988,9 +985,8 @@ void TCarecalcHknTimeList::CalcSyukei(bool Actual)
     }
 
     for (int s = 0; s < FSyukeiList->Count(); ++s) {
-        const TCarecalcHokenSanteiSyukei *summary = Syukei(s);
-        addNumber(summary->GetIsCodeError() ? FErrorTanniTotal.get() : FTanniTotal.get(),
-                  summary->TanniGokei()->Number());
+        const TCarecalcHokenSanteiSyukei* summary = Syukei(s);
+        addNumber(summary->GetIsCodeError() ? FErrorTanniTotal.get() : FTanniTotal.get(), summary->TanniGokei()->Number());
         if (!summary->KasanUmu()->Value())
             addNumber(FTimeTotal.get(), summary->TimeGokei()->Number());
     }

@@ -11,13 +11,13 @@ ZX_REGISTER_CLASS(TZXSanteiKomokuM, TZXCodeMaster)
 
 namespace {
 
-TDateTime referenceDate(const TZXDate *date)
+TDateTime referenceDate(const TZXDate* date)
 {
     return date->IsNull() ? rtl::today() : date->Date();
 }
 
 // Narrows the calculation master to the month of the date.
-bool narrowMaster(const TCarecalcMasterSource &Source, TDateTime date)
+bool narrowMaster(const TCarecalcMasterSource& Source, TDateTime date)
 {
     if (Source.Master == nullptr)
         return false;
@@ -39,7 +39,7 @@ QString shortEraDate(TDateTime value)
     return date.WarekiShortString();
 }
 
-void copyStrings(const rtl::StringList &from, TStringList &to)
+void copyStrings(const rtl::StringList& from, TStringList& to)
 {
     to.Clear();
     for (int i = 0; i < from.count(); ++i)
@@ -50,7 +50,7 @@ void copyStrings(const rtl::StringList &from, TStringList &to)
 
 // ---- Content kinds ------------------------------------------------------------------------
 
-TCarecalcNaiyoKbnM::TCarecalcNaiyoKbnM(TObject *AOwner) : TZXCodeMasterA(AOwner)
+TCarecalcNaiyoKbnM::TCarecalcNaiyoKbnM(TObject* AOwner) : TZXCodeMasterA(AOwner)
 {
     FKijyunDate = MemberInsert(std::make_unique<TZXDate>());
     FIsTukiSantei = MemberInsert(std::make_unique<TZXBoolean>());
@@ -68,14 +68,14 @@ TDateTime TCarecalcNaiyoKbnM::ReferenceDate() const
     return referenceDate(FKijyunDate);
 }
 
-bool TCarecalcNaiyoKbnM::LoadFromMaster(const TCarecalcMasterSource &Source)
+bool TCarecalcNaiyoKbnM::LoadFromMaster(const TCarecalcMasterSource& Source)
 {
     CodeList()->Clear();
     if (!narrowMaster(Source, ReferenceDate()))
         return false;
-    const TMasterInfo &master = *Source.Master;
+    const TMasterInfo& master = *Source.Master;
 
-    const TKikan *kikan = nullptr;
+    const TKikan* kikan = nullptr;
     if (!FKikanCD->IsNull()) {
         kikan = master.FindKikan(FKikanCD->Number());
         if (kikan == nullptr)
@@ -83,14 +83,14 @@ bool TCarecalcNaiyoKbnM::LoadFromMaster(const TCarecalcMasterSource &Source)
     }
     const int keySigen = ZXOpenKey()->ZXKikanID()->SigenCD();
 
-    for (const auto &kind : master.SigenSyuList) {
+    for (const auto& kind : master.SigenSyuList) {
         if (FIsTukiSantei->Value() && kind->SanteiTani == QLatin1String("1"))
             continue;
         if (!FSanteiTanni->IsNull() && FSanteiTanni->Text() != kind->SanteiTani)
             continue;
         if (FKijyunDate->IsNull()) {
-            const TZXDate *from = FKijyunDateRange->FrDate();
-            const TZXDate *to = FKijyunDateRange->ToDate();
+            const TZXDate* from = FKijyunDateRange->FrDate();
+            const TZXDate* to = FKijyunDateRange->ToDate();
             if (!to->IsNull() && kind->TekiyoStart > to->Date())
                 continue;
             if (!from->IsNull() && kind->TekiyoEnd != 0 && kind->TekiyoEnd < from->Date())
@@ -102,11 +102,11 @@ bool TCarecalcNaiyoKbnM::LoadFromMaster(const TCarecalcMasterSource &Source)
         }
         if (kind->SigenCD != keySigen)
             continue;
-        if (kikan != nullptr && !kind->SisetuKbnJoken.isEmpty() &&
-            !kind->SisetuKbnJoken.contains(QString::number(kikan->SisetuKbn)))
+        if (kikan != nullptr && !kind->SisetuKbnJoken.isEmpty()
+            && !kind->SisetuKbnJoken.contains(QString::number(kikan->SisetuKbn)))
             continue;
 
-        auto *entry = zx::zx_cast<TZXCodeName>(CodeList()->ZXAdd());
+        auto* entry = zx::zx_cast<TZXCodeName>(CodeList()->ZXAdd());
         QString name = kind->SyuruiName;
         if (FAddEndUmu->Value())
             name = (kind->TekiyoEnd != 0 ? QStringLiteral("■") : QStringLiteral("□")) + name;
@@ -122,7 +122,7 @@ bool TCarecalcNaiyoKbnM::LoadFromMaster(const TCarecalcMasterSource &Source)
     return true;
 }
 
-QString TCarecalcNaiyoKbnM::GetNaiyoSyubetu(const QString &KindCode) const
+QString TCarecalcNaiyoKbnM::GetNaiyoSyubetu(const QString& KindCode) const
 {
     const int index = IndexOfCode(KindCode);
     if (index < 0)
@@ -132,7 +132,7 @@ QString TCarecalcNaiyoKbnM::GetNaiyoSyubetu(const QString &KindCode) const
 
 // ---- Calculation items --------------------------------------------------------------------
 
-TZXSanteiKomoku::TZXSanteiKomoku(TObject *AOwner) : TZXCodeName(AOwner)
+TZXSanteiKomoku::TZXSanteiKomoku(TObject* AOwner) : TZXCodeName(AOwner)
 {
     FTekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
     FSyokaiCheck = MemberInsert(std::make_unique<TZXText>());
@@ -149,12 +149,12 @@ TZXSanteiKomoku::TZXSanteiKomoku(TObject *AOwner) : TZXCodeName(AOwner)
     FSigenSanteiKbn = MemberInsert(std::make_unique<TZXNumber>());
 }
 
-bool TZXSanteiKomoku::MatchFutanDankai(const QString &Stage) const
+bool TZXSanteiKomoku::MatchFutanDankai(const QString& Stage) const
 {
     return FFutanDankaiList->Count() == 0 || FFutanDankaiList->Strings().contains(Stage);
 }
 
-TZXSanteiKomokuM::TZXSanteiKomokuM(TObject *AOwner) : TZXCodeMaster(AOwner)
+TZXSanteiKomokuM::TZXSanteiKomokuM(TObject* AOwner) : TZXCodeMaster(AOwner)
 {
     SetCodeList(TZXList::CreateZXList(this, TZXDataClass::Of<TZXSanteiKomoku>()));
     FKijyunDate = MemberInsert(std::make_unique<TZXDate>());
@@ -174,7 +174,7 @@ int TZXSanteiKomokuM::Count() const
     return CodeList()->Count();
 }
 
-TZXSanteiKomoku *TZXSanteiKomokuM::Item(int Index) const
+TZXSanteiKomoku* TZXSanteiKomokuM::Item(int Index) const
 {
     return zx::zx_cast<TZXSanteiKomoku>(CodeList()->Items(Index));
 }
@@ -184,12 +184,12 @@ TDateTime TZXSanteiKomokuM::ReferenceDate() const
     return referenceDate(FKijyunDate);
 }
 
-TZXCodeName *TZXSanteiKomokuM::FindByCode(const QString &ACode)
+TZXCodeName* TZXSanteiKomokuM::FindByCode(const QString& ACode)
 {
     return FindItem(ACode);
 }
 
-TZXSanteiKomoku *TZXSanteiKomokuM::FindItem(const QString &ACode) const
+TZXSanteiKomoku* TZXSanteiKomokuM::FindItem(const QString& ACode) const
 {
     for (int i = 0; i < Count(); ++i) {
         if (Item(i)->Code()->Text() == ACode)
@@ -198,20 +198,20 @@ TZXSanteiKomoku *TZXSanteiKomokuM::FindItem(const QString &ACode) const
     return nullptr;
 }
 
-bool TZXSanteiKomokuM::HasTaisei(const std::vector<TTaiseiData *> &Rows, int TaiseiKbnCD, int TaiseiCD) const
+bool TZXSanteiKomokuM::HasTaisei(const std::vector<TTaiseiData*>& Rows, int TaiseiKbnCD, int TaiseiCD) const
 {
     const TDateTime date = ReferenceDate();
     const TDateTime first = rtl::firstDayOfMonth(date);
     const TDateTime last = rtl::lastDayOfMonth(date);
-    for (const TTaiseiData *row : Rows) {
-        if (row->TaiseiKbnCD == TaiseiKbnCD && row->TaiseiCD == TaiseiCD && row->TekiyoStart <= last &&
-            (row->TekiyoEnd == 0 || row->TekiyoEnd >= first))
+    for (const TTaiseiData* row : Rows) {
+        if (row->TaiseiKbnCD == TaiseiKbnCD && row->TaiseiCD == TaiseiCD && row->TekiyoStart <= last
+            && (row->TekiyoEnd == 0 || row->TekiyoEnd >= first))
             return true;
     }
     return false;
 }
 
-bool TZXSanteiKomokuM::LoadFromMaster(const TCarecalcMasterSource &Source)
+bool TZXSanteiKomokuM::LoadFromMaster(const TCarecalcMasterSource& Source)
 {
     CodeList()->Clear();
     const TDateTime date = ReferenceDate();
@@ -219,22 +219,22 @@ bool TZXSanteiKomokuM::LoadFromMaster(const TCarecalcMasterSource &Source)
         return false;
     if (!FAllLoad->Value() && !narrowMaster(Source, date))
         return false;
-    const TMasterInfo &master = *Source.Master;
+    const TMasterInfo& master = *Source.Master;
 
     const bool byOrganisation = FJigyosyoID->IsNull() || FSigenID->IsNull();
-    const TKikan *kikan = byOrganisation ? master.FindKikan(ZXOpenKey()->ZXKikanID()->KikanID()) : nullptr;
+    const TKikan* kikan = byOrganisation ? master.FindKikan(ZXOpenKey()->ZXKikanID()->KikanID()) : nullptr;
     if (byOrganisation && kikan == nullptr)
-        return true; // an unknown organisation offers no items
+        return true;  // an unknown organisation offers no items
 
-    std::vector<const TKasan *> source;
+    std::vector<const TKasan*> source;
     if (FAllLoad->Value()) {
-        for (const auto &item : master.KasanList)
+        for (const auto& item : master.KasanList)
             source.push_back(item.get());
     } else {
         source.assign(master.TukiKasanList.begin(), master.TukiKasanList.end());
     }
 
-    for (const TKasan *item : source) {
+    for (const TKasan* item : source) {
         if (byOrganisation ? kikan->SigenCD != item->SigenCD : FSigenID->Number() != item->SigenCD)
             continue;
         if (!FAllLoad->Value() && !validAt(item->TekiyoKaisi, item->TekiyoSyuryo, date))
@@ -244,11 +244,10 @@ bool TZXSanteiKomokuM::LoadFromMaster(const TCarecalcMasterSource &Source)
         const int office = byOrganisation ? kikan->JigyosyoCD : FJigyosyoID->Number();
         if (item->JigyosyoCD != -1 && item->JigyosyoCD != office)
             continue;
-        if (byOrganisation &&
-            (kikan->JininKbn == -1 || (item->JininKbn != -1 && item->JininKbn != kikan->JininKbn)))
+        if (byOrganisation && (kikan->JininKbn == -1 || (item->JininKbn != -1 && item->JininKbn != kikan->JininKbn)))
             continue;
-        if (byOrganisation && item->TaiseiKbn != -1 && item->Taisei != -1 &&
-            !HasTaisei(kikan->TukiTaiseiList, item->TaiseiKbn, item->Taisei))
+        if (byOrganisation && item->TaiseiKbn != -1 && item->Taisei != -1
+            && !HasTaisei(kikan->TukiTaiseiList, item->TaiseiKbn, item->Taisei))
             continue;
         if (!FSigenSyuCD->IsNull() && item->SyuruiCD != -1 && item->SyuruiCD != FSigenSyuCD->Number())
             continue;
@@ -260,7 +259,7 @@ bool TZXSanteiKomokuM::LoadFromMaster(const TCarecalcMasterSource &Source)
         if (item->HenkoFuka || (FOmmitCyusankanKasan->Value() && item->SanteiKomokuCD == 1040))
             continue;
 
-        auto *entry = zx::zx_cast<TZXSanteiKomoku>(CodeList()->ZXAdd());
+        auto* entry = zx::zx_cast<TZXSanteiKomoku>(CodeList()->ZXAdd());
         entry->Code()->SetText(code);
         entry->Name()->SetText(item->SanteiName);
         entry->KindText()->SetText(item->SyuruiCD == -1 ? QString() : QString::number(item->SyuruiCD));

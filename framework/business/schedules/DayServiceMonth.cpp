@@ -25,24 +25,24 @@ const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
 const QString kChargeTable = QStringLiteral("homecare.月間利用計画料金");
 const QString kChargeKind = QStringLiteral("999");
 
-bool isCharge(const TCarecalcHknTime *entry)
+bool isCharge(const TCarecalcHknTime* entry)
 {
     return entry->KaigoNaiyoKbn()->Text() == kChargeKind;
 }
 
-std::unique_ptr<TCarecalcHknTimeList> newList(TZXObject *owner, bool owning)
+std::unique_ptr<TCarecalcHknTimeList> newList(TZXObject* owner, bool owning)
 {
     auto list = std::make_unique<TCarecalcHknTimeList>(owner, TZXDataClass::Of<TZDGekkanTime>());
     list->SetItemLinked(owning);
     return list;
 }
 
-TDateTime dateOf(const TZXDate *date)
+TDateTime dateOf(const TZXDate* date)
 {
     return date->IsNull() ? TDateTime(0) : date->Date();
 }
 
-QString trimmedText(const db::Query &query, const QString &column)
+QString trimmedText(const db::Query& query, const QString& column)
 {
     const db::Field field = query.field(column);
     return field.isNull() ? QString() : field.asText().trimmed();
@@ -52,7 +52,7 @@ QString trimmedText(const db::Query &query, const QString &column)
 
 // ---- Base view ------------------------------------------------------------------------------
 
-TZDGekkanView::TZDGekkanView(TObject *AOwner) : TZXBasic(AOwner)
+TZDGekkanView::TZDGekkanView(TObject* AOwner) : TZXBasic(AOwner)
 {
     FRyokinJogai = KeyInsert(std::make_unique<TZXBoolean>());
     FYoteigaiJisseki = KeyInsert(std::make_unique<TZXBoolean>());
@@ -68,21 +68,20 @@ TZDGekkanView::TZDGekkanView(TObject *AOwner) : TZXBasic(AOwner)
 
 TZDGekkanView::~TZDGekkanView()
 {
-    for (TCarecalcHknTimeList *list :
-         {FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
+    for (TCarecalcHknTimeList* list : {FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
         list->Clear();
     FGekkanTimeList->Clear();
 }
 
-void TZDGekkanView::SetCalcUnit(TCarecalcUnit *Value)
+void TZDGekkanView::SetCalcUnit(TCarecalcUnit* Value)
 {
     FCalcUnit = Value;
-    for (TCarecalcHknTimeList *list : {FGekkanTimeList.get(), FYoteiList.get(), FJissekiList.get(),
-                                       FYoteigaiList.get(), FRyokinList.get()})
+    for (TCarecalcHknTimeList* list :
+         {FGekkanTimeList.get(), FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
         list->SetCalcUnit(Value);
 }
 
-TZDGekkanTime *TZDGekkanView::Entry(int Index) const
+TZDGekkanTime* TZDGekkanView::Entry(int Index) const
 {
     return zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->Items(Index));
 }
@@ -101,43 +100,40 @@ TDateTime TZDGekkanView::PeriodTo() const
     return rtl::lastDayOfMonth(dateOf(ZXOpenKey()->ZXMonthDate()));
 }
 
-void TZDGekkanView::SetWhereKikan(StatementText &Statement)
+void TZDGekkanView::SetWhereKikan(StatementText& Statement)
 {
     if (!HasFilter()) {
         Statement.add(QStringLiteral(" A.サービス機関ＣＤ = :KikanCD "));
         const int kikan = ZXOpenKey()->ZXKikanID()->KikanID();
-        Statement.bind([kikan](db::Query &q) { q.parameter(QStringLiteral("KikanCD")).setInteger(kikan); });
+        Statement.bind([kikan](db::Query& q) { q.parameter(QStringLiteral("KikanCD")).setInteger(kikan); });
     } else {
         Statement.add(QStringLiteral("     A.サービス機関ＣＤ = C.サービス機関ＣＤ "));
         if (!FJigyosyoCD->IsNull()) {
             Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
             const int office = FJigyosyoCD->Number();
-            Statement.bind(
-                [office](db::Query &q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
+            Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
         }
         if (!FSigenCD->IsNull()) {
             Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ "));
             const int sigen = FSigenCD->Number();
-            Statement.bind(
-                [sigen](db::Query &q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
+            Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
         }
     }
     Statement.add(QStringLiteral(" and A.日付 between :FrDate and :ToDate "));
     const TDateTime from = PeriodFrom();
     const TDateTime to = PeriodTo();
-    Statement.bind([from, to](db::Query &q) {
+    Statement.bind([from, to](db::Query& q) {
         q.parameter(QStringLiteral("FrDate")).setDateTime(from);
         q.parameter(QStringLiteral("ToDate")).setDateTime(to);
     });
 }
 
-QString TZDGekkanView::EntryKey(const QString &RiyosyaID, int Seq, TDateTime Date)
+QString TZDGekkanView::EntryKey(const QString& RiyosyaID, int Seq, TDateTime Date)
 {
-    return RiyosyaID + QLatin1Char('|') + QString::number(Seq) + QLatin1Char('|') +
-           QString::number(Date, 'f', 0);
+    return RiyosyaID + QLatin1Char('|') + QString::number(Seq) + QLatin1Char('|') + QString::number(Date, 'f', 0);
 }
 
-void TZDGekkanView::IndexEntry(TZDGekkanTime *Entry)
+void TZDGekkanView::IndexEntry(TZDGekkanTime* Entry)
 {
     const QString key = EntryKey(Entry->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), Entry->ZXTimeSEQ()->Number(),
                                  Entry->EntryDate());
@@ -145,14 +141,14 @@ void TZDGekkanView::IndexEntry(TZDGekkanTime *Entry)
         FIndex.insert(key, Entry);
 }
 
-TZDGekkanTime *TZDGekkanView::FindGekkanTime(const QString &RiyosyaID, int Seq, TDateTime Date) const
+TZDGekkanTime* TZDGekkanView::FindGekkanTime(const QString& RiyosyaID, int Seq, TDateTime Date) const
 {
     if (!FIndex.isEmpty())
         return FIndex.value(EntryKey(RiyosyaID, Seq, Date), nullptr);
     for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
-        TZDGekkanTime *entry = Entry(i);
-        if (entry->ZXTimeSEQ()->Number() == Seq &&
-            entry->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == RiyosyaID && entry->EntryDate() == Date)
+        TZDGekkanTime* entry = Entry(i);
+        if (entry->ZXTimeSEQ()->Number() == Seq && entry->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == RiyosyaID
+            && entry->EntryDate() == Date)
             return entry;
     }
     return nullptr;
@@ -161,24 +157,22 @@ TZDGekkanTime *TZDGekkanView::FindGekkanTime(const QString &RiyosyaID, int Seq, 
 bool TZDGekkanView::LoadFromDB()
 {
     FIndex.clear();
-    for (TCarecalcHknTimeList *list :
-         {FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
+    for (TCarecalcHknTimeList* list : {FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
         list->Clear();
     FGekkanTimeList->Clear();
     if (!TZXBasic::LoadFromDB() || FCalcUnit == nullptr)
         return false;
     if (!FSigenCD->IsNull())
         ZXOpenKey()->ZXKikanID()->SetSigenCD(FSigenCD->Number());
-    const TDateTime month =
-        ZXOpenKey()->ZXMonthDate()->IsNull() ? PeriodFrom() : ZXOpenKey()->ZXMonthDate()->Date();
+    const TDateTime month = ZXOpenKey()->ZXMonthDate()->IsNull() ? PeriodFrom() : ZXOpenKey()->ZXMonthDate()->Date();
     if (!FCalcUnit->NarrowMaster(month))
         return false;
 
-    db::Query &query = FCalcUnit->Query();
+    db::Query& query = FCalcUnit->Query();
     StatementText select;
     if (!SetSelectSQL(select))
         return false;
-    const TMasterInfo &master = FCalcUnit->Master();
+    const TMasterInfo& master = FCalcUnit->Master();
     const bool loaded = guarded(kReadFailed, kVisitTable, [&] {
         select.applyTo(query);
         query.open();
@@ -186,22 +180,20 @@ bool TZDGekkanView::LoadFromDB()
             const QString status = trimmedText(query, QStringLiteral("実施状況"));
             if (FJissiNomi->Value() && status != QLatin1String("2") && status != QLatin1String("4"))
                 continue;
-            auto *entry = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
+            auto* entry = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
             entry->OpenKeyAssign(ZXOpenKey());
-            TZXKikanID *kikan = entry->ZXOpenKey()->ZXKikanID();
+            TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
             kikan->SetKikanID(integerOf(query, QStringLiteral("サービス機関ＣＤ"), 0));
             kikan->SetSigenCD(integerOf(query, QStringLiteral("社会資源ＣＤ"), 0));
             kikan->SetJigyosyoCD(integerOf(query, QStringLiteral("事業所ＣＤ"), 0));
-            TZXRiyosyaID *recipient = entry->ZXOpenKey()->ZXRiyosyaID();
+            TZXRiyosyaID* recipient = entry->ZXOpenKey()->ZXRiyosyaID();
             recipient->SetRiyosyaID(trimmedText(query, QStringLiteral("ＩＤ番号")));
-            recipient->SetRiyosyaName(trimmedText(query, QStringLiteral("氏名姓")) + QLatin1Char(' ') +
-                                      trimmedText(query, QStringLiteral("氏名名")));
+            recipient->SetRiyosyaName(trimmedText(query, QStringLiteral("氏名姓")) + QLatin1Char(' ')
+                                      + trimmedText(query, QStringLiteral("氏名名")));
             entry->RiyosyaID()->Assign(recipient);
             entry->ReadVisitRow(query);
             entry->ZXTimePattern()->PatternKbn =
-                master.IsSanteiTani1(kikan->SigenCD(), TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn()))
-                    ? 1
-                    : 2;
+                master.IsSanteiTani1(kikan->SigenCD(), TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn())) ? 1 : 2;
             if (FYoteigaiJisseki->Value() && status == QLatin1String("4")) {
                 entry->ZXTimePatternJ()->BaseDate()->SetDate(entry->EntryDate());
                 entry->ServiceStatus()->SetText(QStringLiteral("2"));
@@ -225,7 +217,7 @@ bool TZDGekkanView::LoadFromDB()
     return true;
 }
 
-bool TZDGekkanView::LoadItems(db::Query &Query)
+bool TZDGekkanView::LoadItems(db::Query& Query)
 {
     StatementText items;
     items.add(QStringLiteral("select A.* from DAY.G月間ＳＣＨ算定項目 A "));
@@ -238,15 +230,14 @@ bool TZDGekkanView::LoadItems(db::Query &Query)
         items.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
-            TZDGekkanTime *entry = FindGekkanTime(trimmedText(Query, QStringLiteral("ＩＤ番号")),
-                                                  integerOf(Query, QStringLiteral("SEQ"), 0),
-                                                  Query.field(QStringLiteral("日付")).asDateTime());
+            TZDGekkanTime* entry =
+                FindGekkanTime(trimmedText(Query, QStringLiteral("ＩＤ番号")), integerOf(Query, QStringLiteral("SEQ"), 0),
+                               Query.field(QStringLiteral("日付")).asDateTime());
             if (entry == nullptr)
                 continue;
             const QString code = QString::number(integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0));
             const bool plan = trimmedText(Query, QStringLiteral("データ区分")) == QLatin1String("1");
-            TCarecalcHknTime::AddSelected(
-                plan ? *entry->SanteiKomokuSelList() : *entry->SanteiKomokuSelListJ(), code);
+            TCarecalcHknTime::AddSelected(plan ? *entry->SanteiKomokuSelList() : *entry->SanteiKomokuSelListJ(), code);
         }
         Query.close();
     });
@@ -254,16 +245,16 @@ bool TZDGekkanView::LoadItems(db::Query &Query)
 
 void TZDGekkanView::SpreadPeriodLines()
 {
-    const TMasterInfo &master = FCalcUnit->Master();
+    const TMasterInfo& master = FCalcUnit->Master();
     for (int i = FGekkanTimeList->Count() - 1; i >= 0; --i) {
-        TZDGekkanTime *entry = Entry(i);
+        TZDGekkanTime* entry = Entry(i);
         if (!master.IsSanteiTani3(entry->GetSigenCD(), TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn())))
             continue;
         TDateTime day = dateOf(entry->TekiyoKikan()->FrDate());
         const TDateTime last = dateOf(entry->TekiyoKikan()->ToDate());
         entry->ZXTimePattern()->BaseDate()->SetDate(day);
         while (day < last) {
-            auto *copy = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
+            auto* copy = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
             copy->OpenKeyAssign(entry->ZXOpenKey());
             copy->Assign(entry);
             copy->ZXTimePattern()->PatternKbn = 1;
@@ -277,7 +268,7 @@ void TZDGekkanView::SpreadPeriodLines()
     }
 }
 
-bool TZDGekkanView::LoadContents(db::Query &Query)
+bool TZDGekkanView::LoadContents(db::Query& Query)
 {
     StatementText contents;
     contents.add(QStringLiteral("select A.*, B.入力モード from "));
@@ -286,23 +277,22 @@ bool TZDGekkanView::LoadContents(db::Query &Query)
         contents.add(QStringLiteral(",BASIC.サービス機関 C "));
     contents.add(QStringLiteral("where A.事業所ＣＤ = :Jigyosyo and "));
     const int office = ZXOpenKey()->ZXKikanID()->JigyosyoCD();
-    contents.bind([office](db::Query &q) { q.parameter(QStringLiteral("Jigyosyo")).setInteger(office); });
+    contents.bind([office](db::Query& q) { q.parameter(QStringLiteral("Jigyosyo")).setInteger(office); });
     SetWhereKikan(contents);
     contents.add(QStringLiteral("and A.事業所ＣＤ = B.事業所ＣＤ and B.社会資源ＣＤ = :SigenCD "));
     const int sigen = FCalcUnit->SigenCD();
-    contents.bind([sigen](db::Query &q) { q.parameter(QStringLiteral("SigenCD")).setInteger(sigen); });
+    contents.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("SigenCD")).setInteger(sigen); });
     contents.add(QStringLiteral("and A.記録項目ＣＤ = B.記録項目ＣＤ "));
-    contents.add(
-        QStringLiteral("and B.事業所ＣＤ = D.事業所ＣＤ(+) and B.社会資源ＣＤ = D.社会資源ＣＤ(+) "));
+    contents.add(QStringLiteral("and B.事業所ＣＤ = D.事業所ＣＤ(+) and B.社会資源ＣＤ = D.社会資源ＣＤ(+) "));
     contents.add(QStringLiteral("and B.記録分類ＣＤ = D.コード(+) and D.コード種別(+) = '0060' "));
     contents.add(QStringLiteral("order by A.ＩＤ番号, A.日付, A.SEQ, NVL(D.順位, 999), B.順位 "));
     return guarded(kReadFailed, kContentTable, [&] {
         contents.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
-            TZDGekkanTime *entry = FindGekkanTime(trimmedText(Query, QStringLiteral("ＩＤ番号")),
-                                                  integerOf(Query, QStringLiteral("SEQ"), 0),
-                                                  Query.field(QStringLiteral("日付")).asDateTime());
+            TZDGekkanTime* entry =
+                FindGekkanTime(trimmedText(Query, QStringLiteral("ＩＤ番号")), integerOf(Query, QStringLiteral("SEQ"), 0),
+                               Query.field(QStringLiteral("日付")).asDateTime());
             if (entry != nullptr)
                 entry->AddKirokuRow(Query);
         }
@@ -314,12 +304,11 @@ namespace {
 
 // The charge rows of the view's recipient and organisation (or office and resource) in the
 // period: the table and conditions the load and the delete share.
-void chargeConditions(StatementText &statement, const TZDGekkanView &view, bool filter, int office, int sigen)
+void chargeConditions(StatementText& statement, const TZDGekkanView& view, bool filter, int office, int sigen)
 {
     if (filter)
-        statement.add(
-            QStringLiteral(", BASIC.サービス機関 b where a.サービス機関ＣＤ = b.サービス機関ＣＤ "
-                           "and b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ and "));
+        statement.add(QStringLiteral(", BASIC.サービス機関 b where a.サービス機関ＣＤ = b.サービス機関ＣＤ "
+                                     "and b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ and "));
     else
         statement.add(QStringLiteral("where a.サービス機関ＣＤ = :サービス機関ＣＤ and "));
     statement.add(QStringLiteral("a.ＩＤ番号 = :ＩＤ番号 and a.日付 between :FrDate and :ToDate"));
@@ -327,7 +316,7 @@ void chargeConditions(StatementText &statement, const TZDGekkanView &view, bool 
     const int kikan = view.ZXOpenKey()->ZXKikanID()->KikanID();
     const TDateTime from = view.PeriodFrom();
     const TDateTime to = view.PeriodTo();
-    statement.bind([=](db::Query &q) {
+    statement.bind([=](db::Query& q) {
         if (filter) {
             q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office);
             q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
@@ -342,7 +331,7 @@ void chargeConditions(StatementText &statement, const TZDGekkanView &view, bool 
 
 } // namespace
 
-bool TZDGekkanView::LoadCharges(db::Query &Query)
+bool TZDGekkanView::LoadCharges(db::Query& Query)
 {
     StatementText charges;
     charges.add(QStringLiteral("select a.* from homecare.月間利用計画料金 a "));
@@ -352,16 +341,14 @@ bool TZDGekkanView::LoadCharges(db::Query &Query)
         charges.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
-            auto *line = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
+            auto* line = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
             line->OpenKeyAssign(ZXOpenKey());
-            line->ZXOpenKey()->ZXKikanID()->SetKikanID(
-                integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
+            line->ZXOpenKey()->ZXKikanID()->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
             line->ZXTimePattern()->PatternKbn = 2;
             line->KaigoNaiyoKbn()->SetText(kChargeKind);
             line->ZXTimePattern()->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
-            TCarecalcHknTime::AddSelected(
-                *line->SanteiKomokuSelList(),
-                QString::number(integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0)));
+            TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(),
+                                          QString::number(integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0)));
             if (!Query.field(QStringLiteral("数量")).isNull())
                 line->Suryo()->SetNumber(integerOf(Query, QStringLiteral("数量"), 0));
             if (!Query.field(QStringLiteral("金額")).isNull())
@@ -384,17 +371,16 @@ bool TZDGekkanView::DeleteCharges()
     if (HasFilter()) {
         // A delete names one table: the organisation condition becomes a subquery.
         charges = StatementText();
-        charges.add(
-            QStringLiteral("delete from homecare.月間利用計画料金 a where a.サービス機関ＣＤ in "
-                           "(select b.サービス機関ＣＤ from BASIC.サービス機関 b "
-                           "where b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ) and "));
+        charges.add(QStringLiteral("delete from homecare.月間利用計画料金 a where a.サービス機関ＣＤ in "
+                                   "(select b.サービス機関ＣＤ from BASIC.サービス機関 b "
+                                   "where b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ) and "));
         charges.add(QStringLiteral("a.ＩＤ番号 = :ＩＤ番号 and a.日付 between :FrDate and :ToDate"));
         const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
         const int office = FJigyosyoCD->Number();
         const int sigen = FSigenCD->Number();
         const TDateTime from = PeriodFrom();
         const TDateTime to = PeriodTo();
-        charges.bind([=](db::Query &q) {
+        charges.bind([=](db::Query& q) {
             q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office);
             q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
             q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
@@ -410,21 +396,18 @@ bool TZDGekkanView::DeleteCharges()
 
 bool TZDGekkanView::SaveCharges()
 {
-    db::Query &query = FCalcUnit->Query();
+    db::Query& query = FCalcUnit->Query();
     for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
-        const TZDGekkanTime *line = Entry(i);
+        const TZDGekkanTime* line = Entry(i);
         if (!isCharge(line) || line->SanteiKomokuSelList()->Count() == 0)
             continue;
         const bool ok = guarded(kWriteFailed, kChargeTable, [&] {
             query.close();
             query.clearSql();
-            query.addSql(QStringLiteral("insert into homecare.月間利用計画料金 (ＩＤ番号, サービス機関ＣＤ, "
-                                        "日付, 算定項目ＣＤ, 数量, 金額)"));
-            query.addSql(
-                QStringLiteral("values (:ＩＤ番号, :サービス機関ＣＤ, :日付, :算定項目ＣＤ, :数量, :金額)"));
+            query.addSql(QStringLiteral("insert into homecare.月間利用計画料金 (ＩＤ番号, サービス機関ＣＤ, 日付, 算定項目ＣＤ, 数量, 金額)"));
+            query.addSql(QStringLiteral("values (:ＩＤ番号, :サービス機関ＣＤ, :日付, :算定項目ＣＤ, :数量, :金額)"));
             query.parameter(QStringLiteral("ＩＤ番号")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-            query.parameter(QStringLiteral("サービス機関ＣＤ"))
-                .setInteger(ZXOpenKey()->ZXKikanID()->KikanID());
+            query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(ZXOpenKey()->ZXKikanID()->KikanID());
             query.parameter(QStringLiteral("日付")).setDateTime(line->EntryDate());
             query.parameter(QStringLiteral("算定項目ＣＤ"))
                 .setInteger(schedules::textNumber((*line->SanteiKomokuSelList())[0], 0));
@@ -450,7 +433,7 @@ int TZDGekkanView::GetMaxSEQ()
     return ReadMaxSEQ(max) ? max : 1;
 }
 
-bool TZDGekkanView::ReadMaxSEQ(int &Seq)
+bool TZDGekkanView::ReadMaxSEQ(int& Seq)
 {
     if (FCalcUnit == nullptr)
         return false;
@@ -462,8 +445,8 @@ bool TZDGekkanView::ReadMaxSEQ(int &Seq)
     SetWhereKikan(max);
     max.add(QStringLiteral("and A.ＩＤ番号 = :ID "));
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    max.bind([recipient](db::Query &q) { q.parameter(QStringLiteral("ID")).setText(recipient); });
-    db::Query &query = FCalcUnit->Query();
+    max.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("ID")).setText(recipient); });
+    db::Query& query = FCalcUnit->Query();
     return guarded(kReadFailed, kVisitTable, [&] {
         max.applyTo(query);
         query.open();
@@ -484,19 +467,19 @@ bool TZDGekkanView::SaveToDB()
     ++next;
     if (!TZXBasic::SaveToDB())
         return false;
-    const TMasterInfo &master = FCalcUnit->Master();
-    std::vector<const TZDGekkanTime *> periodLines;
+    const TMasterInfo& master = FCalcUnit->Master();
+    std::vector<const TZDGekkanTime*> periodLines;
     for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
-        TZDGekkanTime *entry = Entry(i);
+        TZDGekkanTime* entry = Entry(i);
         if (isCharge(entry))
             continue;
         if (master.IsSanteiTani1(entry->GetSigenCD(), TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn()))) {
-            const auto same = [entry](const TZDGekkanTime *written) {
-                return written->TekiyoKikan()->GetValueText() == entry->TekiyoKikan()->GetValueText() &&
-                       written->GetSigenCD() == entry->GetSigenCD() &&
-                       written->KaigoNaiyoKbn()->Text() == entry->KaigoNaiyoKbn()->Text() &&
-                       written->GetKikanCD() == entry->GetKikanCD() &&
-                       written->StartTimeEdaNO()->Number() == entry->StartTimeEdaNO()->Number();
+            const auto same = [entry](const TZDGekkanTime* written) {
+                return written->TekiyoKikan()->GetValueText() == entry->TekiyoKikan()->GetValueText()
+                       && written->GetSigenCD() == entry->GetSigenCD()
+                       && written->KaigoNaiyoKbn()->Text() == entry->KaigoNaiyoKbn()->Text()
+                       && written->GetKikanCD() == entry->GetKikanCD()
+                       && written->StartTimeEdaNO()->Number() == entry->StartTimeEdaNO()->Number();
             };
             if (std::any_of(periodLines.begin(), periodLines.end(), same))
                 continue;
@@ -519,32 +502,29 @@ void TZDGekkanView::MakeSyukeiList()
     const QString kind = FGekkanTimeList->SyukeiKbn()->Text();
     const bool switchMonth =
         FCalcUnit != nullptr && FCalcUnit->Master().IsTaisyoMonth(dateOf(ZXOpenKey()->ZXMonthDate()));
-    struct Sub
-    {
-        TCarecalcHknTimeList *list;
-        std::function<bool(const TZDGekkanTime *)> takes;
+    struct Sub {
+        TCarecalcHknTimeList* list;
+        std::function<bool(const TZDGekkanTime*)> takes;
         bool actual;
     };
-    const auto status = [](const TZDGekkanTime *entry) { return entry->ServiceStatus()->Text(); };
+    const auto status = [](const TZDGekkanTime* entry) { return entry->ServiceStatus()->Text(); };
     const Sub subs[] = {
-        {FYoteiList.get(),
-         [&](const TZDGekkanTime *e) { return !isCharge(e) && status(e) != QLatin1String("4"); }, false},
-        {FYoteigaiList.get(),
-         [&](const TZDGekkanTime *e) { return !isCharge(e) && status(e) == QLatin1String("4"); }, true},
+        {FYoteiList.get(), [&](const TZDGekkanTime* e) { return !isCharge(e) && status(e) != QLatin1String("4"); }, false},
+        {FYoteigaiList.get(), [&](const TZDGekkanTime* e) { return !isCharge(e) && status(e) == QLatin1String("4"); }, true},
         {FJissekiList.get(),
-         [&](const TZDGekkanTime *e) {
+         [&](const TZDGekkanTime* e) {
              const QString s = status(e);
-             return !isCharge(e) && (s == QLatin1String("2") || s == QLatin1String("3") ||
-                                     (switchMonth && s == QLatin1String("4")));
+             return !isCharge(e)
+                    && (s == QLatin1String("2") || s == QLatin1String("3") || (switchMonth && s == QLatin1String("4")));
          },
          true},
-        {FRyokinList.get(), [&](const TZDGekkanTime *e) { return isCharge(e); }, false},
+        {FRyokinList.get(), [&](const TZDGekkanTime* e) { return isCharge(e); }, false},
     };
-    for (const Sub &sub : subs) {
+    for (const Sub& sub : subs) {
         sub.list->SyukeiKbn()->SetText(kind);
         sub.list->Clear();
         for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
-            TZDGekkanTime *entry = Entry(i);
+            TZDGekkanTime* entry = Entry(i);
             if (sub.takes(entry))
                 sub.list->AddRef(entry);
         }
@@ -554,21 +534,19 @@ void TZDGekkanView::MakeSyukeiList()
 
 // ---- Recipient view -------------------------------------------------------------------------
 
-TZDGekkanViewR::TZDGekkanViewR(TObject *AOwner) : TZDGekkanView(AOwner) {}
+TZDGekkanViewR::TZDGekkanViewR(TObject* AOwner) : TZDGekkanView(AOwner) {}
 
-bool TZDGekkanViewR::SetSelectSQL(StatementText &Statement)
+bool TZDGekkanViewR::SetSelectSQL(StatementText& Statement)
 {
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     if (recipient.isEmpty())
         return false;
-    Statement.add(QStringLiteral(
-        "select A.*, B.氏名姓, B.氏名名 from DAY.G月間スケジュール A, BASIC.要介護者マスタ B "));
+    Statement.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from DAY.G月間スケジュール A, BASIC.要介護者マスタ B "));
     if (HasFilter())
         Statement.add(QStringLiteral(",BASIC.サービス機関 C "));
     Statement.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
     Statement.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and "));
-    Statement.bind(
-        [recipient](db::Query &q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
+    Statement.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
     SetWhereKikan(Statement);
     Statement.add(QStringLiteral("order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間, A.SEQ "));
     return true;
@@ -588,34 +566,31 @@ bool TZDGekkanViewR::DeleteDB()
 {
     if (!TZDGekkanView::DeleteDB() || CalcUnit() == nullptr)
         return false;
-    db::Query &query = CalcUnit()->Query();
+    db::Query& query = CalcUnit()->Query();
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    for (const QString &table : {kVisitTable, kItemTable, kContentTable}) {
+    for (const QString& table : {kVisitTable, kItemTable, kContentTable}) {
         StatementText del;
         del.add(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" A"));
         del.add(QStringLiteral("WHERE"));
         del.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and"));
-        del.bind([recipient](db::Query &q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
+        del.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
         if (HasFilter()) {
             // A delete names one table: the office and resource become a subquery.
-            del.add(QStringLiteral(
-                " A.サービス機関ＣＤ in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
+            del.add(QStringLiteral(" A.サービス機関ＣＤ in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
             if (!CJigyosyoCD()->IsNull()) {
                 del.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ"));
                 const int office = CJigyosyoCD()->Number();
-                del.bind(
-                    [office](db::Query &q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
+                del.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
             }
             if (!CSigenCD()->IsNull()) {
                 del.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ"));
                 const int sigen = CSigenCD()->Number();
-                del.bind(
-                    [sigen](db::Query &q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
+                del.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
             }
             del.add(QStringLiteral(") and A.日付 between :FrDate and :ToDate"));
             const TDateTime from = PeriodFrom();
             const TDateTime to = PeriodTo();
-            del.bind([from, to](db::Query &q) {
+            del.bind([from, to](db::Query& q) {
                 q.parameter(QStringLiteral("FrDate")).setDateTime(from);
                 q.parameter(QStringLiteral("ToDate")).setDateTime(to);
             });
@@ -635,7 +610,7 @@ bool TZDGekkanViewR::DeleteDB()
 
 // ---- Search view ----------------------------------------------------------------------------
 
-TZDGekkanViewT::TZDGekkanViewT(TObject *AOwner) : TZDGekkanView(AOwner)
+TZDGekkanViewT::TZDGekkanViewT(TObject* AOwner) : TZDGekkanView(AOwner)
 {
     FJissiJokyo = KeyInsert(std::make_unique<TZXText>());
     FRiyosyaID = KeyInsert(std::make_unique<TZXRiyosyaID>());
@@ -646,7 +621,7 @@ TZDGekkanViewT::TZDGekkanViewT(TObject *AOwner) : TZDGekkanView(AOwner)
 
 TZDGekkanViewT::~TZDGekkanViewT() = default;
 
-bool TZDGekkanViewT::SetSelectSQL(StatementText &Statement)
+bool TZDGekkanViewT::SetSelectSQL(StatementText& Statement)
 {
     // The reading the rows are ordered by is selected too: a distinct select orders only by
     // what it selects.
@@ -662,26 +637,21 @@ bool TZDGekkanViewT::SetSelectSQL(StatementText &Statement)
         Statement.add(QStringLiteral("and ((A.実施状況 = '2') or (A.実施状況 = '4')) "));
     } else if (!status.isEmpty()) {
         Statement.add(QStringLiteral("and A.実施状況 = :CJissiJokyo "));
-        Statement.bind(
-            [status](db::Query &q) { q.parameter(QStringLiteral("CJissiJokyo")).setText(status); });
+        Statement.bind([status](db::Query& q) { q.parameter(QStringLiteral("CJissiJokyo")).setText(status); });
     }
     if (!FTeikyoDate->IsNull()) {
         Statement.add(QStringLiteral("and A.日付 = :CTeikyoDate "));
         const TDateTime date = FTeikyoDate->Date();
-        Statement.bind(
-            [date](db::Query &q) { q.parameter(QStringLiteral("CTeikyoDate")).setDateTime(date); });
+        Statement.bind([date](db::Query& q) { q.parameter(QStringLiteral("CTeikyoDate")).setDateTime(date); });
     }
     const QString recipient = FRiyosyaID->RiyosyaID();
     if (!recipient.isEmpty()) {
         Statement.add(QStringLiteral("and A.ＩＤ番号 = :RiyosyaID "));
-        Statement.bind(
-            [recipient](db::Query &q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
+        Statement.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
     }
-    const bool byActual = CJissiNomi()->Value() || status == QLatin1String("2") ||
-                          status == QLatin1String("4") || status == QLatin1String("9");
-    Statement.add(
-        byActual
-            ? QStringLiteral("order by A.日付, 氏名カナ, A.ＩＤ番号, A.実施開始時間, A.実施終了時間, A.SEQ ")
-            : QStringLiteral("order by A.日付, 氏名カナ, A.ＩＤ番号, A.開始時間, A.終了時間, A.SEQ "));
+    const bool byActual = CJissiNomi()->Value() || status == QLatin1String("2") || status == QLatin1String("4")
+                          || status == QLatin1String("9");
+    Statement.add(byActual ? QStringLiteral("order by A.日付, 氏名カナ, A.ＩＤ番号, A.実施開始時間, A.実施終了時間, A.SEQ ")
+                           : QStringLiteral("order by A.日付, 氏名カナ, A.ＩＤ番号, A.開始時間, A.終了時間, A.SEQ "));
     return true;
 }

@@ -19,40 +19,39 @@ namespace schedules {
 class StatementText;
 }
 
-class TZDGekkanView : public TZXBasic
-{
+class TZDGekkanView : public TZXBasic {
     ZX_CLASS(TZDGekkanView)
 public:
-    explicit TZDGekkanView(TObject *AOwner = nullptr);
+    explicit TZDGekkanView(TObject* AOwner = nullptr);
     ~TZDGekkanView() override;
 
-    TZXBoolean *CRyokinJogai() const { return FRyokinJogai; }         // charges neither loaded nor saved
-    TZXNumber *CJigyosyoCD() const { return FJigyosyoCD; }            // office filter
-    TZXNumber *CSigenCD() const { return FSigenCD; }                  // resource filter
-    TZXBoolean *CJissiNomi() const { return FJissiNomi; }             // only done and unplanned actuals
-    TZXBoolean *CYoteigaiJisseki() const { return FYoteigaiJisseki; } // unplanned actuals as done visits
-    int KikanKbn = 1; // 1 the month of the key's month date, 2 the key's date range
+    TZXBoolean* CRyokinJogai() const { return FRyokinJogai; }        // charges neither loaded nor saved
+    TZXNumber* CJigyosyoCD() const { return FJigyosyoCD; }           // office filter
+    TZXNumber* CSigenCD() const { return FSigenCD; }                 // resource filter
+    TZXBoolean* CJissiNomi() const { return FJissiNomi; }            // only done and unplanned actuals
+    TZXBoolean* CYoteigaiJisseki() const { return FYoteigaiJisseki; }  // unplanned actuals as done visits
+    int KikanKbn = 1;  // 1 the month of the key's month date, 2 the key's date range
 
-    TCarecalcHknTimeList *GekkanTimeList() const { return FGekkanTimeList.get(); }
-    TCarecalcHknTimeList *YoteiList() const { return FYoteiList.get(); }
-    TCarecalcHknTimeList *JissekiList() const { return FJissekiList.get(); }
-    TCarecalcHknTimeList *YoteigaiList() const { return FYoteigaiList.get(); }
-    TCarecalcHknTimeList *RyokinList() const { return FRyokinList.get(); }
-    TZDGekkanTime *Entry(int Index) const;
+    TCarecalcHknTimeList* GekkanTimeList() const { return FGekkanTimeList.get(); }
+    TCarecalcHknTimeList* YoteiList() const { return FYoteiList.get(); }
+    TCarecalcHknTimeList* JissekiList() const { return FJissekiList.get(); }
+    TCarecalcHknTimeList* YoteigaiList() const { return FYoteigaiList.get(); }
+    TCarecalcHknTimeList* RyokinList() const { return FRyokinList.get(); }
+    TZDGekkanTime* Entry(int Index) const;
 
-    TCarecalcUnit *CalcUnit() const { return FCalcUnit; }
-    void SetCalcUnit(TCarecalcUnit *Value);
+    TCarecalcUnit* CalcUnit() const { return FCalcUnit; }
+    void SetCalcUnit(TCarecalcUnit* Value);
 
     bool LoadFromDB() override;
     bool SaveToDB() override;
 
     // The first entry of the recipient (stored form), SEQ and plan date; none when none.
-    TZDGekkanTime *FindGekkanTime(const QString &RiyosyaID, int Seq, TDateTime Date) const;
+    TZDGekkanTime* FindGekkanTime(const QString& RiyosyaID, int Seq, TDateTime Date) const;
     // The largest stored SEQ of the recipient in the view's period; 0 when none, 1 when it
     // cannot be read.
     int GetMaxSEQ();
     // The same, false (after the message) when it cannot be read.
-    bool ReadMaxSEQ(int &Seq);
+    bool ReadMaxSEQ(int& Seq);
     // Builds the plan, unplanned, actual and charge lists and their totals.
     void MakeSyukeiList();
 
@@ -62,44 +61,43 @@ public:
 
 protected:
     // The select of the visit rows; false when there is nothing to load.
-    virtual bool SetSelectSQL(schedules::StatementText &Statement) = 0;
+    virtual bool SetSelectSQL(schedules::StatementText& Statement) = 0;
     // The organisation (or office and resource) and period conditions, bound.
-    virtual void SetWhereKikan(schedules::StatementText &Statement);
+    virtual void SetWhereKikan(schedules::StatementText& Statement);
     bool HasFilter() const { return !FJigyosyoCD->IsNull() || !FSigenCD->IsNull(); }
     virtual bool IsSearchView() const { return false; }
     // Deletes the recipient's monthly plan charges of the period.
     bool DeleteCharges();
 
 private:
-    bool LoadItems(db::Query &Query);
+    bool LoadItems(db::Query& Query);
     void SpreadPeriodLines();
-    bool LoadContents(db::Query &Query);
-    bool LoadCharges(db::Query &Query);
+    bool LoadContents(db::Query& Query);
+    bool LoadCharges(db::Query& Query);
     bool SaveCharges();
-    void IndexEntry(TZDGekkanTime *Entry);
-    static QString EntryKey(const QString &RiyosyaID, int Seq, TDateTime Date);
+    void IndexEntry(TZDGekkanTime* Entry);
+    static QString EntryKey(const QString& RiyosyaID, int Seq, TDateTime Date);
 
-    TZXBoolean *FRyokinJogai;
-    TZXBoolean *FYoteigaiJisseki;
-    TZXBoolean *FJissiNomi;
-    TZXNumber *FJigyosyoCD;
-    TZXNumber *FSigenCD;
+    TZXBoolean* FRyokinJogai;
+    TZXBoolean* FYoteigaiJisseki;
+    TZXBoolean* FJissiNomi;
+    TZXNumber* FJigyosyoCD;
+    TZXNumber* FSigenCD;
     std::unique_ptr<TCarecalcHknTimeList> FGekkanTimeList;
     std::unique_ptr<TCarecalcHknTimeList> FYoteiList;
     std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
     std::unique_ptr<TCarecalcHknTimeList> FYoteigaiList;
     std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
-    TCarecalcUnit *FCalcUnit = nullptr;
+    TCarecalcUnit* FCalcUnit = nullptr;
     // The entries by recipient, SEQ and date while a load matches rows to them.
-    QHash<QString, TZDGekkanTime *> FIndex;
+    QHash<QString, TZDGekkanTime*> FIndex;
 };
 
 // One recipient's month (or date range) at one organisation.
-class TZDGekkanViewR : public TZDGekkanView
-{
+class TZDGekkanViewR : public TZDGekkanView {
     ZX_CLASS(TZDGekkanViewR)
 public:
-    explicit TZDGekkanViewR(TObject *AOwner = nullptr);
+    explicit TZDGekkanViewR(TObject* AOwner = nullptr);
 
     // The base load, then the calculation recipient reloaded for the key and the totals.
     bool LoadFromDB() override;
@@ -107,28 +105,27 @@ public:
     bool DeleteDB() override;
 
 protected:
-    bool SetSelectSQL(schedules::StatementText &Statement) override;
+    bool SetSelectSQL(schedules::StatementText& Statement) override;
 };
 
 // Every recipient's visits matching the conditions; saved without deleting first.
-class TZDGekkanViewT : public TZDGekkanView
-{
+class TZDGekkanViewT : public TZDGekkanView {
     ZX_CLASS(TZDGekkanViewT)
 public:
-    explicit TZDGekkanViewT(TObject *AOwner = nullptr);
+    explicit TZDGekkanViewT(TObject* AOwner = nullptr);
     ~TZDGekkanViewT() override;
 
     // Empty any; "9" done or unplanned actuals; otherwise that exact status.
-    TZXText *CJissiJokyo() const { return FJissiJokyo; }
-    TZXRiyosyaID *CRiyosyaID() const { return FRiyosyaID; } // one recipient; empty all
-    TZXDate *CTeikyoDate() const { return FTeikyoDate; }    // one provision date; null any
+    TZXText* CJissiJokyo() const { return FJissiJokyo; }
+    TZXRiyosyaID* CRiyosyaID() const { return FRiyosyaID; }  // one recipient; empty all
+    TZXDate* CTeikyoDate() const { return FTeikyoDate; }     // one provision date; null any
 
 protected:
-    bool SetSelectSQL(schedules::StatementText &Statement) override;
+    bool SetSelectSQL(schedules::StatementText& Statement) override;
     bool IsSearchView() const override { return true; }
 
 private:
-    TZXText *FJissiJokyo;
-    TZXRiyosyaID *FRiyosyaID;
-    TZXDate *FTeikyoDate;
+    TZXText* FJissiJokyo;
+    TZXRiyosyaID* FRiyosyaID;
+    TZXDate* FTeikyoDate;
 };

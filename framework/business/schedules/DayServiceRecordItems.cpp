@@ -23,14 +23,14 @@ namespace {
 const QString kItemTable = QStringLiteral("DAY.M記録項目マスタ");
 const QString kChoiceTable = QStringLiteral("DAY.Mリスト項目マスタ");
 
-QString flag(const TZXBoolean *value)
+QString flag(const TZXBoolean* value)
 {
     return value->Value() ? QStringLiteral("2") : QStringLiteral("1");
 }
 
 } // namespace
 
-TZDListKomoku::TZDListKomoku(TObject *AOwner) : TZXData(AOwner)
+TZDListKomoku::TZDListKomoku(TObject* AOwner) : TZXData(AOwner)
 {
     FListCD = MemberInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FListCD, atSaving);
@@ -40,7 +40,7 @@ TZDListKomoku::TZDListKomoku(TObject *AOwner) : TZXData(AOwner)
     FListName = MemberInsert(std::make_unique<TZXText>());
 }
 
-TZDKirokuKomoku::TZDKirokuKomoku(TObject *AOwner) : TZXData(AOwner)
+TZDKirokuKomoku::TZDKirokuKomoku(TObject* AOwner) : TZXData(AOwner)
 {
     FKirokuKomokuCD = MemberInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FKirokuKomokuCD, atSaving);
@@ -56,18 +56,18 @@ TZDKirokuKomoku::TZDKirokuKomoku(TObject *AOwner) : TZXData(AOwner)
     FListKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZDListKomoku>()));
 }
 
-TZDListKomoku *TZDKirokuKomoku::ListKomoku(int Index) const
+TZDListKomoku* TZDKirokuKomoku::ListKomoku(int Index) const
 {
     return zx::zx_cast<TZDListKomoku>(FListKomokuList->Items(Index));
 }
 
-TZDKirokuKomokuListView::TZDKirokuKomokuListView(TObject *AOwner) : TZXBasic(AOwner)
+TZDKirokuKomokuListView::TZDKirokuKomokuListView(TObject* AOwner) : TZXBasic(AOwner)
 {
     FKirokuKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZDKirokuKomoku>()));
     FBunruiCD = KeyInsert(std::make_unique<TZXText>());
 }
 
-TZDKirokuKomoku *TZDKirokuKomokuListView::Item(int Index) const
+TZDKirokuKomoku* TZDKirokuKomokuListView::Item(int Index) const
 {
     return zx::zx_cast<TZDKirokuKomoku>(FKirokuKomokuList->Items(Index));
 }
@@ -77,7 +77,7 @@ int TZDKirokuKomokuListView::JigyosyoCD() const
     return ZXOpenKey()->ZXKikanID()->JigyosyoCD();
 }
 
-TZDKirokuKomoku *TZDKirokuKomokuListView::FindKirokuKomoku(int Code) const
+TZDKirokuKomoku* TZDKirokuKomokuListView::FindKirokuKomoku(int Code) const
 {
     for (int i = 0; i < FKirokuKomokuList->Count(); ++i) {
         if (!Item(i)->KirokuKomokuCD()->IsNull() && Item(i)->KirokuKomokuCD()->Number() == Code)
@@ -90,29 +90,28 @@ bool TZDKirokuKomokuListView::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB() || FCalcUnit == nullptr)
         return false;
-    db::Query &query = FCalcUnit->Query();
+    db::Query& query = FCalcUnit->Query();
     schedules::StatementText items;
     items.add(QStringLiteral("select A.* from DAY.M記録項目マスタ A, DAY.M各種コード C "
                              "where A.事業所ＣＤ = :JigyosyoCD and A.社会資源ＣＤ = :SigenCD "));
     const int office = JigyosyoCD();
     const int sigen = FCalcUnit->SigenCD();
-    items.bind([office, sigen](db::Query &q) {
+    items.bind([office, sigen](db::Query& q) {
         q.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
         q.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
     });
     if (!FBunruiCD->IsNull()) {
         items.add(QStringLiteral("and RTrim(A.記録分類ＣＤ) = :BunruiCD "));
         const QString bunrui = FBunruiCD->Text();
-        items.bind([bunrui](db::Query &q) { q.parameter(QStringLiteral("BunruiCD")).setText(bunrui); });
+        items.bind([bunrui](db::Query& q) { q.parameter(QStringLiteral("BunruiCD")).setText(bunrui); });
     }
-    items.add(QStringLiteral(
-        "and A.事業所ＣＤ = C.事業所ＣＤ(+) and A.社会資源ＣＤ = C.社会資源ＣＤ(+) "
-        "and A.記録分類ＣＤ = C.コード(+) and C.コード種別(+) = '0060' order by NVL(C.順位, 999), A.順位 "));
+    items.add(QStringLiteral("and A.事業所ＣＤ = C.事業所ＣＤ(+) and A.社会資源ＣＤ = C.社会資源ＣＤ(+) "
+                             "and A.記録分類ＣＤ = C.コード(+) and C.コード種別(+) = '0060' order by NVL(C.順位, 999), A.順位 "));
     if (!guarded(kReadFailed, kItemTable, [&] {
             items.applyTo(query);
             query.open();
             for (; !query.eof(); query.next()) {
-                auto *item = zx::zx_cast<TZDKirokuKomoku>(FKirokuKomokuList->ZXAdd());
+                auto* item = zx::zx_cast<TZDKirokuKomoku>(FKirokuKomokuList->ZXAdd());
                 item->KirokuKomokuCD()->SetNumber(integerOf(query, QStringLiteral("記録項目ＣＤ"), 0));
                 item->KirokuKomokuName()->SetText(textOf(query, QStringLiteral("記録項目名")));
                 item->KirokuBunruiCD()->SetText(textOf(query, QStringLiteral("記録分類ＣＤ")));
@@ -135,23 +134,20 @@ bool TZDKirokuKomokuListView::LoadFromDB()
         }))
         return false;
     return guarded(kReadFailed, kChoiceTable, [&] {
-        query.setSql(QStringLiteral(
-            "select * from DAY.Mリスト項目マスタ where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD "
-            "order by 記録項目ＣＤ, 順位 "));
+        query.setSql(QStringLiteral("select * from DAY.Mリスト項目マスタ where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD "
+                                    "order by 記録項目ＣＤ, 順位 "));
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
         query.parameter(QStringLiteral("SigenCD")).setInteger(sigen);
         query.open();
         for (; !query.eof(); query.next()) {
-            TZDKirokuKomoku *item = FindKirokuKomoku(integerOf(query, QStringLiteral("記録項目ＣＤ"), 0));
+            TZDKirokuKomoku* item = FindKirokuKomoku(integerOf(query, QStringLiteral("記録項目ＣＤ"), 0));
             if (item == nullptr)
                 continue;
-            auto *choice = zx::zx_cast<TZDListKomoku>(item->ListKomokuList()->ZXAdd());
+            auto* choice = zx::zx_cast<TZDListKomoku>(item->ListKomokuList()->ZXAdd());
             choice->ListCD()->SetNumber(integerOf(query, QStringLiteral("リストＣＤ"), 0));
-            choice->SyokichiSitei()->SetValue(textOf(query, QStringLiteral("初期値指定")) ==
-                                              QLatin1String("2"));
+            choice->SyokichiSitei()->SetValue(textOf(query, QStringLiteral("初期値指定")) == QLatin1String("2"));
             choice->RendoUmu()->SetValue(textOf(query, QStringLiteral("連動有無")) == QLatin1String("2"));
-            choice->RendoSanteiKomokuCD()->SetText(
-                schedules::numberText(query, QStringLiteral("連動算定項目ＣＤ")));
+            choice->RendoSanteiKomokuCD()->SetText(schedules::numberText(query, QStringLiteral("連動算定項目ＣＤ")));
             choice->ListName()->SetText(textOf(query, QStringLiteral("リスト名")));
         }
         query.close();
@@ -162,12 +158,11 @@ bool TZDKirokuKomokuListView::DeleteDB()
 {
     if (!TZXBasic::DeleteDB() || FCalcUnit == nullptr)
         return false;
-    db::Query &query = FCalcUnit->Query();
-    for (const QString &table : {kItemTable, kChoiceTable}) {
+    db::Query& query = FCalcUnit->Query();
+    for (const QString& table : {kItemTable, kChoiceTable}) {
         if (!guarded(kDeleteFailed, table, [&] {
                 query.close();
-                query.setSql(QStringLiteral("delete from ") + table +
-                             QStringLiteral(" where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD"));
+                query.setSql(QStringLiteral("delete from ") + table + QStringLiteral(" where 事業所ＣＤ = :JigyosyoCD and 社会資源ＣＤ = :SigenCD"));
                 query.parameter(QStringLiteral("JigyosyoCD")).setInteger(JigyosyoCD());
                 query.parameter(QStringLiteral("SigenCD")).setInteger(FCalcUnit->SigenCD());
                 query.execute();
@@ -181,19 +176,17 @@ bool TZDKirokuKomokuListView::SaveToDB()
 {
     if (!TZXBasic::SaveToDB())
         return false;
-    db::Query &query = FCalcUnit->Query();
+    db::Query& query = FCalcUnit->Query();
     for (int p = 0; p < FKirokuKomokuList->Count(); ++p) {
-        TZDKirokuKomoku *item = Item(p);
+        TZDKirokuKomoku* item = Item(p);
         item->KirokuKomokuCD()->ZXGetAndSetNewNumber();
         const QString mode = item->NyuryokuMode()->Text();
         if (!guarded(kWriteFailed, kItemTable, [&] {
                 query.close();
-                query.setSql(QStringLiteral(
-                    "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, "
-                    "記録分類ＣＤ, "
-                    "単位ＣＤ, 入力モード, 数値初期値, 文字列初期値, 順位, 表示位置, 記録種別) values "
-                    "(:JigyosyoCD, :SigenCD, :Code, :Name, :Bunrui, :Tani, :Mode, :Suchi, :Moji, :Rank, "
-                    ":Iti, :Syubetu)"));
+                query.setSql(QStringLiteral("insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, 記録分類ＣＤ, "
+                                            "単位ＣＤ, 入力モード, 数値初期値, 文字列初期値, 順位, 表示位置, 記録種別) values "
+                                            "(:JigyosyoCD, :SigenCD, :Code, :Name, :Bunrui, :Tani, :Mode, :Suchi, :Moji, :Rank, "
+                                            ":Iti, :Syubetu)"));
                 query.parameter(QStringLiteral("JigyosyoCD")).setInteger(JigyosyoCD());
                 query.parameter(QStringLiteral("SigenCD")).setInteger(FCalcUnit->SigenCD());
                 bindNumber(query, QStringLiteral("Code"), item->KirokuKomokuCD());
@@ -202,8 +195,7 @@ bool TZDKirokuKomokuListView::SaveToDB()
                 query.parameter(QStringLiteral("Tani")).setText(item->TaniCD()->Text());
                 query.parameter(QStringLiteral("Mode")).setText(mode);
                 query.parameter(QStringLiteral("Suchi")).setNull();
-                if (mode == QLatin1String("1") && !item->SuchiSyokichi()->IsNull() &&
-                    item->SuchiSyokichi()->Number() != -1)
+                if (mode == QLatin1String("1") && !item->SuchiSyokichi()->IsNull() && item->SuchiSyokichi()->Number() != -1)
                     bindNumber(query, QStringLiteral("Suchi"), item->SuchiSyokichi());
                 else if (mode == QLatin1String("2"))
                     bindFloat(query, QStringLiteral("Suchi"), item->SyosuSyokichi());
@@ -219,19 +211,17 @@ bool TZDKirokuKomokuListView::SaveToDB()
             return false;
     }
     for (int p = 0; p < FKirokuKomokuList->Count(); ++p) {
-        TZDKirokuKomoku *item = Item(p);
+        TZDKirokuKomoku* item = Item(p);
         if (item->NyuryokuMode()->Text() != QLatin1String("3"))
             continue;
         for (int q = 0; q < item->ListKomokuList()->Count(); ++q) {
-            TZDListKomoku *choice = item->ListKomoku(q);
+            TZDListKomoku* choice = item->ListKomoku(q);
             choice->ListCD()->ZXGetAndSetNewNumber();
             if (!guarded(kWriteFailed, kChoiceTable, [&] {
                     query.close();
-                    query.setSql(QStringLiteral(
-                        "insert into DAY.Mリスト項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, "
-                        "リストＣＤ, 初期値指定, "
-                        "連動有無, 連動算定項目ＣＤ, リスト名, 順位) values (:JigyosyoCD, :SigenCD, :Code, "
-                        ":ListCD, :Syokichi, :Rendo, :RendoCD, :Name, :Rank)"));
+                    query.setSql(QStringLiteral("insert into DAY.Mリスト項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, リストＣＤ, 初期値指定, "
+                                                "連動有無, 連動算定項目ＣＤ, リスト名, 順位) values (:JigyosyoCD, :SigenCD, :Code, "
+                                                ":ListCD, :Syokichi, :Rendo, :RendoCD, :Name, :Rank)"));
                     query.parameter(QStringLiteral("JigyosyoCD")).setInteger(JigyosyoCD());
                     query.parameter(QStringLiteral("SigenCD")).setInteger(FCalcUnit->SigenCD());
                     bindNumber(query, QStringLiteral("Code"), item->KirokuKomokuCD());
@@ -239,8 +229,7 @@ bool TZDKirokuKomokuListView::SaveToDB()
                     query.parameter(QStringLiteral("Syokichi")).setText(flag(choice->SyokichiSitei()));
                     query.parameter(QStringLiteral("Rendo")).setText(flag(choice->RendoUmu()));
                     if (choice->RendoUmu()->Value())
-                        query.parameter(QStringLiteral("RendoCD"))
-                            .setInteger(schedules::textNumber(choice->RendoSanteiKomokuCD()->Text(), 0));
+                        query.parameter(QStringLiteral("RendoCD")).setInteger(schedules::textNumber(choice->RendoSanteiKomokuCD()->Text(), 0));
                     else
                         query.parameter(QStringLiteral("RendoCD")).setNull();
                     query.parameter(QStringLiteral("Name")).setText(choice->ListName()->Text());

@@ -8,14 +8,14 @@ using schedules::bindDate;
 using schedules::bindFloat;
 using schedules::bindNumber;
 using schedules::guarded;
-using schedules::kDeleteFailed;
-using schedules::kReadFailed;
-using schedules::kWriteFailed;
 using schedules::numberText;
 using schedules::readDate;
 using schedules::readFloat;
 using schedules::readNumber;
 using schedules::textOf;
+using schedules::kDeleteFailed;
+using schedules::kReadFailed;
+using schedules::kWriteFailed;
 
 ZX_REGISTER_CLASS(TZDKirokuNaiyo, TZXBasic)
 ZX_REGISTER_CLASS(TZDGekkanTime, TCarecalcHknTimeJ)
@@ -31,7 +31,7 @@ const QString kMainTable = QStringLiteral("DAY.Cケース記録メイン");
 
 // ---- Record contents ------------------------------------------------------------------------
 
-TZDKirokuNaiyo::TZDKirokuNaiyo(TObject *AOwner) : TZXBasic(AOwner)
+TZDKirokuNaiyo::TZDKirokuNaiyo(TObject* AOwner) : TZXBasic(AOwner)
 {
     FKirokuKomokuCD = MemberInsert(std::make_unique<TZXNumber>());
     FKirokuNaiyoListCD = MemberInsert(std::make_unique<TZXNumber>());
@@ -51,7 +51,7 @@ TZDKirokuNaiyo::TZDKirokuNaiyo(TObject *AOwner) : TZXBasic(AOwner)
     FSvDate = MemberInsert(std::make_unique<TZXDate>());
 }
 
-void TZDKirokuNaiyo::ReadRow(const db::Query &Query)
+void TZDKirokuNaiyo::ReadRow(const db::Query& Query)
 {
     FMNyuryokuMode->SetText(textOf(Query, QStringLiteral("入力モード")));
     readNumber(Query, QStringLiteral("記録項目ＣＤ"), FKirokuKomokuCD);
@@ -74,18 +74,16 @@ void TZDKirokuNaiyo::ReadRow(const db::Query &Query)
     }
 }
 
-void TZDKirokuNaiyo::Insert(db::Query &Query, int JigyosyoCD, int KikanCD, const QString &RiyosyaID,
-                            TDateTime Date, int Seq) const
+void TZDKirokuNaiyo::Insert(db::Query& Query, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
+                            int Seq) const
 {
     Query.close();
     Query.clearSql();
-    Query.addSql(
-        QStringLiteral("insert into DAY.Cケース記録内容 (事業所ＣＤ, サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "
-                       "記録項目ＣＤ, 記録状況, 記録内容数値予定, 記録内容数値実績, 記録内容リストCD予定, "
-                       "記録内容リストCD実績, 記録内容文字予定, 記録内容文字実績, 備考)"));
-    Query.addSql(QStringLiteral(
-        "values (:事業所ＣＤ, :サービス機関ＣＤ, :ＩＤ番号, :日付, :SEQ, :記録項目ＣＤ, :記録状況, "
-        ":数値予定, :数値実績, :リスト予定, :リスト実績, :文字予定, :文字実績, :備考)"));
+    Query.addSql(QStringLiteral("insert into DAY.Cケース記録内容 (事業所ＣＤ, サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "
+                                "記録項目ＣＤ, 記録状況, 記録内容数値予定, 記録内容数値実績, 記録内容リストCD予定, "
+                                "記録内容リストCD実績, 記録内容文字予定, 記録内容文字実績, 備考)"));
+    Query.addSql(QStringLiteral("values (:事業所ＣＤ, :サービス機関ＣＤ, :ＩＤ番号, :日付, :SEQ, :記録項目ＣＤ, :記録状況, "
+                                ":数値予定, :数値実績, :リスト予定, :リスト実績, :文字予定, :文字実績, :備考)"));
     Query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD);
     Query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(KikanCD);
     Query.parameter(QStringLiteral("ＩＤ番号")).setText(RiyosyaID);
@@ -93,7 +91,7 @@ void TZDKirokuNaiyo::Insert(db::Query &Query, int JigyosyoCD, int KikanCD, const
     Query.parameter(QStringLiteral("SEQ")).setInteger(Seq);
     bindNumber(Query, QStringLiteral("記録項目ＣＤ"), FKirokuKomokuCD);
     Query.parameter(QStringLiteral("記録状況")).setText(FKirokuJyokyo->Text());
-    for (const char *name : {"数値予定", "数値実績", "リスト予定", "リスト実績", "文字予定", "文字実績"})
+    for (const char* name : {"数値予定", "数値実績", "リスト予定", "リスト実績", "文字予定", "文字実績"})
         Query.parameter(QString::fromUtf8(name)).setNull();
     const QString mode = FMNyuryokuMode->Text();
     if (mode == QLatin1String("1")) {
@@ -117,15 +115,13 @@ bool TZDKirokuNaiyo::DeleteDB()
 {
     if (!TZXBasic::DeleteDB() || FCalcUnit == nullptr)
         return false;
-    db::Query &query = FCalcUnit->Query();
-    const TZXKikanID *kikan = ZXOpenKey()->ZXKikanID();
+    db::Query& query = FCalcUnit->Query();
+    const TZXKikanID* kikan = ZXOpenKey()->ZXKikanID();
     return guarded(kDeleteFailed, kContentTable, [&] {
         query.close();
         query.clearSql();
-        query.addSql(QStringLiteral(
-            "delete from DAY.Cケース記録内容 where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2"));
-        query.addSql(
-            QStringLiteral("and ＩＤ番号 = :P3 and 日付 = :P4 and SEQ = :P5 and 記録項目ＣＤ = :P6"));
+        query.addSql(QStringLiteral("delete from DAY.Cケース記録内容 where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2"));
+        query.addSql(QStringLiteral("and ＩＤ番号 = :P3 and 日付 = :P4 and SEQ = :P5 and 記録項目ＣＤ = :P6"));
         query.parameter(QStringLiteral("P1")).setInteger(kikan->JigyosyoCD());
         query.parameter(QStringLiteral("P2")).setInteger(kikan->KikanID());
         query.parameter(QStringLiteral("P3")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
@@ -142,16 +138,16 @@ bool TZDKirokuNaiyo::SaveToDB()
         return false;
     if (!FDispKirokuTaisyo->Value())
         return true;
-    const TZXKikanID *kikan = ZXOpenKey()->ZXKikanID();
+    const TZXKikanID* kikan = ZXOpenKey()->ZXKikanID();
     return guarded(kWriteFailed, kContentTable, [&] {
-        Insert(FCalcUnit->Query(), kikan->JigyosyoCD(), kikan->KikanID(),
-               ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), FSvDate->Date(), FSEQ->Number());
+        Insert(FCalcUnit->Query(), kikan->JigyosyoCD(), kikan->KikanID(), ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+               FSvDate->Date(), FSEQ->Number());
     });
 }
 
 // ---- Visit entries --------------------------------------------------------------------------
 
-TZDGekkanTime::TZDGekkanTime(TObject *AOwner) : TCarecalcHknTimeJ(AOwner)
+TZDGekkanTime::TZDGekkanTime(TObject* AOwner) : TCarecalcHknTimeJ(AOwner)
 {
     FTokkiJiko = MemberInsert(std::make_unique<TZXText>());
     FRiyosyaCaseKirokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZDKirokuNaiyo>()));
@@ -164,7 +160,7 @@ TZDGekkanTime::TZDGekkanTime(TObject *AOwner) : TCarecalcHknTimeJ(AOwner)
 
 TZDGekkanTime::~TZDGekkanTime() = default;
 
-TZDKirokuNaiyo *TZDGekkanTime::KirokuNaiyo(int Index) const
+TZDKirokuNaiyo* TZDGekkanTime::KirokuNaiyo(int Index) const
 {
     return zx::zx_cast<TZDKirokuNaiyo>(FRiyosyaCaseKirokuList->Items(Index));
 }
@@ -181,14 +177,14 @@ TDateTime TZDGekkanTime::PlanDate() const
 
 void TZDGekkanTime::AlignActualDate()
 {
-    const TZXDate *plan = ZXTimePattern()->GetDate();
+    const TZXDate* plan = ZXTimePattern()->GetDate();
     if (plan == nullptr || plan->IsNull())
         ZXTimePatternJ()->BaseDate()->Clear();
     else
         ZXTimePatternJ()->BaseDate()->SetDate(plan->Date());
 }
 
-void TZDGekkanTime::SetKeyParams(db::Query &Query) const
+void TZDGekkanTime::SetKeyParams(db::Query& Query) const
 {
     Query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
     Query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
@@ -196,7 +192,7 @@ void TZDGekkanTime::SetKeyParams(db::Query &Query) const
     bindNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
 }
 
-void TZDGekkanTime::ReadVisitRow(const db::Query &Query)
+void TZDGekkanTime::ReadVisitRow(const db::Query& Query)
 {
     readNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
     KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
@@ -208,8 +204,7 @@ void TZDGekkanTime::ReadVisitRow(const db::Query &Query)
         ZXTimePatternJ()->BaseDate()->SetDate(date.asDateTime());
     }
     schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
-    schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
-                         *ZXTimeRangeJ());
+    schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
     ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")));
     FUpdateInfo->SetSakuseiDateTime(Query.field(QStringLiteral("作成日時")).isNull()
                                         ? 0
@@ -225,9 +220,9 @@ void TZDGekkanTime::ReadVisitRow(const db::Query &Query)
     readDate(Query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
 }
 
-void TZDGekkanTime::AddKirokuRow(const db::Query &Query)
+void TZDGekkanTime::AddKirokuRow(const db::Query& Query)
 {
-    auto *content = zx::zx_cast<TZDKirokuNaiyo>(FRiyosyaCaseKirokuList->ZXAdd());
+    auto* content = zx::zx_cast<TZDKirokuNaiyo>(FRiyosyaCaseKirokuList->ZXAdd());
     content->OpenKeyAssign(ZXOpenKey());
     content->SetCalcUnit(CalcUnit());
     content->ReadRow(Query);
@@ -247,12 +242,11 @@ bool TZDGekkanTime::LoadFromDB()
     if (date != 0)
         ZXTimePattern()->BaseDate()->SetDate(date);
     ZXTimeSEQ()->Assign(&seq);
-    TCarecalcUnit *unit = CalcUnit();
+    TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)
         return false;
-    db::Query &query = unit->Query();
-    const QString keyLines =
-        QStringLiteral("サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ");
+    db::Query& query = unit->Query();
+    const QString keyLines = QStringLiteral("サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ");
 
     if (!guarded(kReadFailed, kVisitTable, [&] {
             query.close();
@@ -276,9 +270,8 @@ bool TZDGekkanTime::LoadFromDB()
             query.open();
             for (; !query.eof(); query.next()) {
                 const QString code = numberText(query, QStringLiteral("算定項目ＣＤ"));
-                AddSelected(textOf(query, QStringLiteral("データ区分")) == QLatin1String("1")
-                                ? *SanteiKomokuSelList()
-                                : *SanteiKomokuSelListJ(),
+                AddSelected(textOf(query, QStringLiteral("データ区分")) == QLatin1String("1") ? *SanteiKomokuSelList()
+                                                                                            : *SanteiKomokuSelListJ(),
                             code);
             }
             query.close();
@@ -289,13 +282,11 @@ bool TZDGekkanTime::LoadFromDB()
         query.clearSql();
         query.addSql(QStringLiteral("select A.*, B.入力モード from "));
         query.addSql(QStringLiteral("DAY.Cケース記録内容 A, DAY.M記録項目マスタ B, DAY.M各種コード C "));
-        query.addSql(QStringLiteral(
-            "where A.事業所ＣＤ = :Jigyosyo and A.日付 = :SvTeikyoDate and A.ＩＤ番号 = :ID "));
+        query.addSql(QStringLiteral("where A.事業所ＣＤ = :Jigyosyo and A.日付 = :SvTeikyoDate and A.ＩＤ番号 = :ID "));
         query.addSql(QStringLiteral("and A.サービス機関ＣＤ = :KikanID and A.SEQ = :SEQ "));
         query.addSql(QStringLiteral("and A.事業所ＣＤ = B.事業所ＣＤ and A.記録項目ＣＤ = B.記録項目ＣＤ "));
         query.addSql(QStringLiteral("and B.社会資源ＣＤ = :SigenCD "));
-        query.addSql(
-            QStringLiteral("and B.事業所ＣＤ = C.事業所ＣＤ(+) and B.社会資源ＣＤ = C.社会資源ＣＤ(+) "));
+        query.addSql(QStringLiteral("and B.事業所ＣＤ = C.事業所ＣＤ(+) and B.社会資源ＣＤ = C.社会資源ＣＤ(+) "));
         query.addSql(QStringLiteral("and B.記録分類ＣＤ = C.コード(+) and C.コード種別(+) = '0060' "));
         query.addSql(QStringLiteral("order by NVL(C.順位, 999), B.順位 "));
         query.parameter(QStringLiteral("Jigyosyo")).setInteger(JigyosyoCD());
@@ -315,17 +306,16 @@ bool TZDGekkanTime::DeleteDB()
 {
     if (!TZXBasic::DeleteDB())
         return false;
-    TCarecalcUnit *unit = CalcUnit();
+    TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)
         return false;
-    db::Query &query = unit->Query();
-    for (const QString &table : {kVisitTable, kItemTable, kContentTable}) {
+    db::Query& query = unit->Query();
+    for (const QString& table : {kVisitTable, kItemTable, kContentTable}) {
         const bool ok = guarded(kDeleteFailed, table, [&] {
             query.close();
             query.clearSql();
             query.addSql(QStringLiteral("delete from ") + table);
-            query.addSql(QStringLiteral("where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2 and ＩＤ番号 = "
-                                        ":P3 and 日付 = :P4 and SEQ = :P5"));
+            query.addSql(QStringLiteral("where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2 and ＩＤ番号 = :P3 and 日付 = :P4 and SEQ = :P5"));
             query.parameter(QStringLiteral("P1")).setInteger(JigyosyoCD());
             query.parameter(QStringLiteral("P2")).setInteger(GetKikanCD());
             query.parameter(QStringLiteral("P3")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
@@ -345,12 +335,12 @@ int TZDGekkanTime::GetNewSEQ()
     return ReadNewSEQ(next) ? next : 1;
 }
 
-bool TZDGekkanTime::ReadNewSEQ(int &Seq)
+bool TZDGekkanTime::ReadNewSEQ(int& Seq)
 {
-    TCarecalcUnit *unit = CalcUnit();
+    TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)
         return false;
-    db::Query &query = unit->Query();
+    db::Query& query = unit->Query();
     return guarded(kReadFailed, kVisitTable, [&] {
         query.close();
         query.clearSql();
@@ -399,8 +389,8 @@ bool TZDGekkanTime::SaveAfterDelete()
 
 bool TZDGekkanTime::InsertRows()
 {
-    TCarecalcUnit *unit = CalcUnit();
-    db::Query &query = unit->Query();
+    TCarecalcUnit* unit = CalcUnit();
+    db::Query& query = unit->Query();
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     const auto bindKey = [&] {
         query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD());
@@ -414,16 +404,14 @@ bool TZDGekkanTime::InsertRows()
     if (!guarded(kWriteFailed, kVisitTable, [&] {
             query.close();
             query.clearSql();
-            query.addSql(QStringLiteral(
-                "insert into DAY.G月間スケジュール (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, "
-                "社会資源ＣＤ, 社会資源種類ＣＤ, 実施社会資源種類ＣＤ, 開始時間, 終了時間, 実施開始時間, "
-                "実施終了時間, 実施状況, 開始時間枝番, 特記事項, 適用開始日, 適用終了日, 作成日時, "
-                "作成者ＣＤ, 更新日時, 更新者ＣＤ)"));
-            query.addSql(QStringLiteral(
-                "values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :社会資源ＣＤ, "
-                ":社会資源種類ＣＤ, :実施社会資源種類ＣＤ, :開始時間, :終了時間, :実施開始時間, "
-                ":実施終了時間, :実施状況, :開始時間枝番, :特記事項, :適用開始日, :適用終了日, "
-                ":作成日時, :作成者ＣＤ, :更新日時, :更新者ＣＤ)"));
+            query.addSql(QStringLiteral("insert into DAY.G月間スケジュール (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, "
+                                        "社会資源ＣＤ, 社会資源種類ＣＤ, 実施社会資源種類ＣＤ, 開始時間, 終了時間, 実施開始時間, "
+                                        "実施終了時間, 実施状況, 開始時間枝番, 特記事項, 適用開始日, 適用終了日, 作成日時, "
+                                        "作成者ＣＤ, 更新日時, 更新者ＣＤ)"));
+            query.addSql(QStringLiteral("values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :社会資源ＣＤ, "
+                                        ":社会資源種類ＣＤ, :実施社会資源種類ＣＤ, :開始時間, :終了時間, :実施開始時間, "
+                                        ":実施終了時間, :実施状況, :開始時間枝番, :特記事項, :適用開始日, :適用終了日, "
+                                        ":作成日時, :作成者ＣＤ, :更新日時, :更新者ＣＤ)"));
             bindKey();
             query.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(GetSigenCD());
             const QString kind = ServiceStatus()->Text() == QLatin1String("4") ? KaigoNaiyoKbnJ()->Text()
@@ -431,10 +419,8 @@ bool TZDGekkanTime::InsertRows()
             query.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(schedules::textNumber(kind, 10));
             query.parameter(QStringLiteral("実施社会資源種類ＣＤ"))
                 .setInteger(schedules::textNumber(KaigoNaiyoKbnJ()->Text(), 10));
-            schedules::bindRange(query, QStringLiteral("開始時間"), QStringLiteral("終了時間"),
-                                 *ZXTimeRange());
-            schedules::bindRange(query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
-                                 *ZXTimeRangeJ());
+            schedules::bindRange(query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
+            schedules::bindRange(query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
             query.parameter(QStringLiteral("実施状況")).setText(ServiceStatus()->Text());
             bindNumber(query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
             query.parameter(QStringLiteral("特記事項")).setText(FTokkiJiko->Text());
@@ -448,23 +434,20 @@ bool TZDGekkanTime::InsertRows()
         }))
         return false;
 
-    const std::pair<const TStringList *, const char *> sides[] = {{SanteiKomokuSelList(), "1"},
-                                                                  {SanteiKomokuSelListJ(), "2"}};
-    for (const auto &[codes, dataKbn] : sides) {
-        for (const QString &code : codes->Strings()) {
+    const std::pair<const TStringList*, const char*> sides[] = {{SanteiKomokuSelList(), "1"},
+                                                               {SanteiKomokuSelListJ(), "2"}};
+    for (const auto& [codes, dataKbn] : sides) {
+        for (const QString& code : codes->Strings()) {
             if (!guarded(kWriteFailed, kItemTable, [&] {
                     query.close();
                     query.clearSql();
-                    query.addSql(QStringLiteral(
-                        "insert into DAY.G月間ＳＣＨ算定項目 (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, "
-                        "SEQ, 日付, データ区分, 算定項目ＣＤ)"));
-                    query.addSql(QStringLiteral(
-                        "values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :データ区分, "
-                        ":算定項目ＣＤ)"));
+                    query.addSql(QStringLiteral("insert into DAY.G月間ＳＣＨ算定項目 (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, "
+                                                "SEQ, 日付, データ区分, 算定項目ＣＤ)"));
+                    query.addSql(QStringLiteral("values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :データ区分, "
+                                                ":算定項目ＣＤ)"));
                     bindKey();
                     query.parameter(QStringLiteral("データ区分")).setText(QString::fromLatin1(dataKbn));
-                    query.parameter(QStringLiteral("算定項目ＣＤ"))
-                        .setInteger(schedules::textNumber(code, 0));
+                    query.parameter(QStringLiteral("算定項目ＣＤ")).setInteger(schedules::textNumber(code, 0));
                     query.execute();
                 }))
                 return false;
@@ -475,12 +458,10 @@ bool TZDGekkanTime::InsertRows()
     if (!guarded(kWriteFailed, kMainTable, [&] {
             query.close();
             query.clearSql();
-            query.addSql(QStringLiteral(
-                "update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "
-                "更新日時 = :KosinDate, 更新者ＣＤ = :KosinsyaCD"));
-            query.addSql(
-                QStringLiteral("where 事業所ＣＤ = :事業所ＣＤ and サービス機関ＣＤ = :サービス機関ＣＤ "
-                               "and ＩＤ番号 = :ＩＤ番号 and 日付 = :日付 and SEQ = :SEQ"));
+            query.addSql(QStringLiteral("update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "
+                                        "更新日時 = :KosinDate, 更新者ＣＤ = :KosinsyaCD"));
+            query.addSql(QStringLiteral("where 事業所ＣＤ = :事業所ＣＤ and サービス機関ＣＤ = :サービス機関ＣＤ "
+                                        "and ＩＤ番号 = :ＩＤ番号 and 日付 = :日付 and SEQ = :SEQ"));
             query.parameter(QStringLiteral("SakuseiDate")).setDateTime(FUpdateInfo->SakuseiDateTime());
             query.parameter(QStringLiteral("SakuseisyaCD")).setInteger(FUpdateInfo->SakuseisyaCD());
             query.parameter(QStringLiteral("KosinDate")).setDateTime(FUpdateInfo->KosinDateTime());
@@ -491,12 +472,11 @@ bool TZDGekkanTime::InsertRows()
         return false;
 
     for (int i = 0; i < FRiyosyaCaseKirokuList->Count(); ++i) {
-        const TZDKirokuNaiyo *content = KirokuNaiyo(i);
+        const TZDKirokuNaiyo* content = KirokuNaiyo(i);
         if (!content->DispKirokuTaisyo()->Value())
             continue;
         if (!guarded(kWriteFailed, kContentTable, [&] {
-                content->Insert(query, JigyosyoCD(), GetKikanCD(), recipient, PlanDate(),
-                                ZXTimeSEQ()->Number());
+                content->Insert(query, JigyosyoCD(), GetKikanCD(), recipient, PlanDate(), ZXTimeSEQ()->Number());
             }))
             return false;
     }

@@ -16,31 +16,30 @@
 
 // One value of one record item for one visit, planned and actual; which value members are
 // used depends on the item's input mode: "1" integer, "2" decimal, "3" list, "4" text.
-class TZDKirokuNaiyo : public TZXBasic
-{
+class TZDKirokuNaiyo : public TZXBasic {
     ZX_CLASS(TZDKirokuNaiyo)
 public:
-    explicit TZDKirokuNaiyo(TObject *AOwner = nullptr);
+    explicit TZDKirokuNaiyo(TObject* AOwner = nullptr);
 
-    TZXNumber *KirokuKomokuCD() const { return FKirokuKomokuCD; }
-    TZXNumber *KirokuNaiyoListCD() const { return FKirokuNaiyoListCD; }
-    TZXNumber *KirokuNaiyoListCDJ() const { return FKirokuNaiyoListCDJ; }
-    TZXNumber *KirokuNaiyoSeisu() const { return FKirokuNaiyoSeisu; }
-    TZXNumber *KirokuNaiyoSeisuJ() const { return FKirokuNaiyoSeisuJ; }
-    TZXFloat *KirokuNaiyoSyosu() const { return FKirokuNaiyoSyosu; }
-    TZXFloat *KirokuNaiyoSyosuJ() const { return FKirokuNaiyoSyosuJ; }
-    TZXText *KirokuNaiyoMoji() const { return FKirokuNaiyoMoji; }
-    TZXText *KirokuNaiyoMojiJ() const { return FKirokuNaiyoMojiJ; }
-    TZXText *KirokuJyokyo() const { return FKirokuJyokyo; }
-    TZXText *Biko() const { return FBiko; }
-    TZXText *DispTokkiJiko() const { return FDispTokkiJiko; }
-    TZXBoolean *DispKirokuTaisyo() const { return FDispKirokuTaisyo; } // only these are written
-    TZXText *MNyuryokuMode() const { return FMNyuryokuMode; }
-    TZXNumber *SEQ() const { return FSEQ; }
-    TZXDate *SvDate() const { return FSvDate; }
+    TZXNumber* KirokuKomokuCD() const { return FKirokuKomokuCD; }
+    TZXNumber* KirokuNaiyoListCD() const { return FKirokuNaiyoListCD; }
+    TZXNumber* KirokuNaiyoListCDJ() const { return FKirokuNaiyoListCDJ; }
+    TZXNumber* KirokuNaiyoSeisu() const { return FKirokuNaiyoSeisu; }
+    TZXNumber* KirokuNaiyoSeisuJ() const { return FKirokuNaiyoSeisuJ; }
+    TZXFloat* KirokuNaiyoSyosu() const { return FKirokuNaiyoSyosu; }
+    TZXFloat* KirokuNaiyoSyosuJ() const { return FKirokuNaiyoSyosuJ; }
+    TZXText* KirokuNaiyoMoji() const { return FKirokuNaiyoMoji; }
+    TZXText* KirokuNaiyoMojiJ() const { return FKirokuNaiyoMojiJ; }
+    TZXText* KirokuJyokyo() const { return FKirokuJyokyo; }
+    TZXText* Biko() const { return FBiko; }
+    TZXText* DispTokkiJiko() const { return FDispTokkiJiko; }
+    TZXBoolean* DispKirokuTaisyo() const { return FDispKirokuTaisyo; }  // only these are written
+    TZXText* MNyuryokuMode() const { return FMNyuryokuMode; }
+    TZXNumber* SEQ() const { return FSEQ; }
+    TZXDate* SvDate() const { return FSvDate; }
 
     // The calculation unit whose query the content's own save and delete use.
-    void SetCalcUnit(TCarecalcUnit *Value) { FCalcUnit = Value; }
+    void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
 
     // Deletes the content's row (office and organisation of the open key, SvDate, SEQ).
     bool DeleteDB() override;
@@ -48,42 +47,41 @@ public:
     bool SaveToDB() override;
 
     // Reads 入力モード and the value columns of the current row of a content query.
-    void ReadRow(const db::Query &Query);
+    void ReadRow(const db::Query& Query);
     // Inserts the row for the visit key (office, organisation, recipient, date, SEQ).
-    void Insert(db::Query &Query, int JigyosyoCD, int KikanCD, const QString &RiyosyaID, TDateTime Date,
+    void Insert(db::Query& Query, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
                 int Seq) const;
 
 private:
-    TZXNumber *FKirokuKomokuCD;
-    TZXNumber *FKirokuNaiyoListCD;
-    TZXNumber *FKirokuNaiyoListCDJ;
-    TZXNumber *FKirokuNaiyoSeisu;
-    TZXNumber *FKirokuNaiyoSeisuJ;
-    TZXFloat *FKirokuNaiyoSyosu;
-    TZXFloat *FKirokuNaiyoSyosuJ;
-    TZXText *FKirokuNaiyoMoji;
-    TZXText *FKirokuNaiyoMojiJ;
-    TZXText *FKirokuJyokyo;
-    TZXText *FBiko;
-    TZXText *FDispTokkiJiko;
-    TZXBoolean *FDispKirokuTaisyo;
-    TZXText *FMNyuryokuMode;
-    TZXNumber *FSEQ;
-    TZXDate *FSvDate;
-    TCarecalcUnit *FCalcUnit = nullptr;
+    TZXNumber* FKirokuKomokuCD;
+    TZXNumber* FKirokuNaiyoListCD;
+    TZXNumber* FKirokuNaiyoListCDJ;
+    TZXNumber* FKirokuNaiyoSeisu;
+    TZXNumber* FKirokuNaiyoSeisuJ;
+    TZXFloat* FKirokuNaiyoSyosu;
+    TZXFloat* FKirokuNaiyoSyosuJ;
+    TZXText* FKirokuNaiyoMoji;
+    TZXText* FKirokuNaiyoMojiJ;
+    TZXText* FKirokuJyokyo;
+    TZXText* FBiko;
+    TZXText* FDispTokkiJiko;
+    TZXBoolean* FDispKirokuTaisyo;
+    TZXText* FMNyuryokuMode;
+    TZXNumber* FSEQ;
+    TZXDate* FSvDate;
+    TCarecalcUnit* FCalcUnit = nullptr;
 };
 
-class TZDGekkanTime : public TCarecalcHknTimeJ
-{
+class TZDGekkanTime : public TCarecalcHknTimeJ {
     ZX_CLASS(TZDGekkanTime)
 public:
-    explicit TZDGekkanTime(TObject *AOwner = nullptr);
+    explicit TZDGekkanTime(TObject* AOwner = nullptr);
     ~TZDGekkanTime() override;
 
-    TZXText *TokkiJiko() const { return FTokkiJiko; }
-    TZXList *RiyosyaCaseKirokuList() const { return FRiyosyaCaseKirokuList; }
-    TZDKirokuNaiyo *KirokuNaiyo(int Index) const;
-    TZXUpdateInfo *UpdateInfo() const { return FUpdateInfo; }
+    TZXText* TokkiJiko() const { return FTokkiJiko; }
+    TZXList* RiyosyaCaseKirokuList() const { return FRiyosyaCaseKirokuList; }
+    TZDKirokuNaiyo* KirokuNaiyo(int Index) const;
+    TZXUpdateInfo* UpdateInfo() const { return FUpdateInfo; }
 
     // Loads the visit, its items and its case-record contents by the entry's key.
     bool LoadFromDB() override;
@@ -108,23 +106,23 @@ public:
     // The next free SEQ of the organisation, plan date and recipient; 1 when none can be read.
     int GetNewSEQ();
     // The same, false (after the message) when it cannot be read.
-    bool ReadNewSEQ(int &Seq);
+    bool ReadNewSEQ(int& Seq);
 
     // Reads the visit columns of the current row of a schedule query into the entry.
-    void ReadVisitRow(const db::Query &Query);
+    void ReadVisitRow(const db::Query& Query);
     // Appends a content read from the current row of a content query.
-    void AddKirokuRow(const db::Query &Query);
+    void AddKirokuRow(const db::Query& Query);
     // The office code of the entry's organisation.
     int JigyosyoCD() const;
 
 private:
     // Binds the entry's key to the four parameters KikanCD, Date, IDNum and SEQ.
-    void SetKeyParams(db::Query &Query) const;
+    void SetKeyParams(db::Query& Query) const;
     bool InsertRows();
     TDateTime PlanDate() const;
     void AlignActualDate();
 
-    TZXText *FTokkiJiko;
-    TZXList *FRiyosyaCaseKirokuList;
-    TZXUpdateInfo *FUpdateInfo;
+    TZXText* FTokkiJiko;
+    TZXList* FRiyosyaCaseKirokuList;
+    TZXUpdateInfo* FUpdateInfo;
 };

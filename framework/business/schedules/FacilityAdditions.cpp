@@ -9,14 +9,13 @@
 
 #include <algorithm>
 
-bool fLoadGenzan(TGenzanList &List, db::Query &Query, int Yyyymm)
+bool fLoadGenzan(TGenzanList& List, db::Query& Query, int Yyyymm)
 {
     List.List.clear();
     Query.close();
     Query.clearSql();
-    Query.addSql(QStringLiteral(
-        "select 日付, サービス機関ＣＤ, 減算率, 算定項目ＣＤ from RECEIPT.基本サービス減算実績 "
-        "where :FrDate <= 日付 and 日付 <= :ToDate"));
+    Query.addSql(QStringLiteral("select 日付, サービス機関ＣＤ, 減算率, 算定項目ＣＤ from RECEIPT.基本サービス減算実績 "
+                                "where :FrDate <= 日付 and 日付 <= :ToDate"));
     const rtl::TDateTime first = rtl::encodeDate(Yyyymm / 100, Yyyymm % 100, 1);
     Query.parameter(QStringLiteral("FrDate")).setDateTime(first);
     Query.parameter(QStringLiteral("ToDate")).setDateTime(rtl::lastDayOfMonth(first));
@@ -37,8 +36,8 @@ bool fLoadGenzan(TGenzanList &List, db::Query &Query, int Yyyymm)
     return true;
 }
 
-qint64 fGenzanKeisan(const TGenzanList &List, int KikanCD, qint64 Amount, const QString &ServiceCode,
-                     int Spare, rtl::TDateTime Date)
+qint64 fGenzanKeisan(const TGenzanList& List, int KikanCD, qint64 Amount, const QString& ServiceCode, int Spare,
+                     rtl::TDateTime Date)
 {
     Q_UNUSED(List);
     Q_UNUSED(KikanCD);
@@ -50,7 +49,7 @@ qint64 fGenzanKeisan(const TGenzanList &List, int KikanCD, qint64 Amount, const 
 
 namespace {
 
-void addMissing(const rtl::StringList &codes, rtl::StringList &target)
+void addMissing(const rtl::StringList& codes, rtl::StringList& target)
 {
     for (int i = 0; i < codes.count(); ++i) {
         if (!target.contains(codes.at(i)))
@@ -60,10 +59,10 @@ void addMissing(const rtl::StringList &codes, rtl::StringList &target)
 
 } // namespace
 
-void pSetGenzanSanteiKomoku(TOwnedList<TTimeData> &Lines, const TGenzanList *Genzan)
+void pSetGenzanSanteiKomoku(TOwnedList<TTimeData>& Lines, const TGenzanList* Genzan)
 {
-    for (auto &line : Lines) {
-        rtl::StringList &working = line->JisiKomokuList;
+    for (auto& line : Lines) {
+        rtl::StringList& working = line->JisiKomokuList;
         working.setDuplicates(rtl::Duplicates::Ignore);
         working.setSorted(true);
         if (Genzan != nullptr && Genzan->IsGenzan(line->KikanCD, line->Date)) {
@@ -77,9 +76,9 @@ void pSetGenzanSanteiKomoku(TOwnedList<TTimeData> &Lines, const TGenzanList *Gen
     Lines.erase(std::remove(Lines.begin(), Lines.end(), nullptr), Lines.end());
 }
 
-int fGetGaihakuNissu(TFuncParam &Context, db::Query &Query, const TMasterInfo &Master, int Yyyymm,
-                     int KikanCD, const QString &RiyosyaID, rtl::TDateTime From1, rtl::TDateTime To1,
-                     rtl::TDateTime From2, rtl::TDateTime To2)
+int fGetGaihakuNissu(TFuncParam& Context, db::Query& Query, const TMasterInfo& Master, int Yyyymm, int KikanCD,
+                     const QString& RiyosyaID, rtl::TDateTime From1, rtl::TDateTime To1, rtl::TDateTime From2,
+                     rtl::TDateTime To2)
 {
     const rtl::TDateTime start = std::max(From2, From1);
     const rtl::TDateTime end = (To1 > 0 && To1 < To2) ? To1 : To2;
@@ -94,15 +93,13 @@ int fGetGaihakuNissu(TFuncParam &Context, db::Query &Query, const TMasterInfo &M
     const bool carePlan = Context.IsSystemUse(&Query, 30, 1) && Context.inSystemKind != 0;
     Query.close();
     Query.clearSql();
-    Query.addSql(
-        QStringLiteral("select count(*) as 外泊日数 from ") +
-        (carePlan ? QStringLiteral("CAREPLAN.月間利用計画") : QStringLiteral("homecare.月間利用計画")) +
-        QStringLiteral(" A, basic.サービス機関 B, basic.社会資源種類マスタ C"));
-    Query.addSql(
-        QStringLiteral("where A.ＩＤ番号 = :ＩＤ番号 and A.社会資源ＣＤ = :社会資源ＣＤ "
-                       "and A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :事業所ＣＤ "
-                       "and A.社会資源ＣＤ = C.社会資源ＣＤ and A.社会資源種類ＣＤ = C.社会資源種類ＣＤ "
-                       "and C.介護内容種別 = '2' and A.日付 between :開始日付 and :終了日付"));
+    Query.addSql(QStringLiteral("select count(*) as 外泊日数 from ")
+                 + (carePlan ? QStringLiteral("CAREPLAN.月間利用計画") : QStringLiteral("homecare.月間利用計画"))
+                 + QStringLiteral(" A, basic.サービス機関 B, basic.社会資源種類マスタ C"));
+    Query.addSql(QStringLiteral("where A.ＩＤ番号 = :ＩＤ番号 and A.社会資源ＣＤ = :社会資源ＣＤ "
+                                "and A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :事業所ＣＤ "
+                                "and A.社会資源ＣＤ = C.社会資源ＣＤ and A.社会資源種類ＣＤ = C.社会資源種類ＣＤ "
+                                "and C.介護内容種別 = '2' and A.日付 between :開始日付 and :終了日付"));
     Query.parameter(QStringLiteral("ＩＤ番号")).setText(RiyosyaID);
     Query.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigenCD);
     Query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(jigyosyoCD);
@@ -114,31 +111,31 @@ int fGetGaihakuNissu(TFuncParam &Context, db::Query &Query, const TMasterInfo &M
     return days;
 }
 
-void pSetSanteiKomokuEntries(const TMasterInfo &Master, const TRiyosyaInfo &Riyosya,
-                             const std::vector<TCarecalcHknTimeJ *> &Entries)
+void pSetSanteiKomokuEntries(const TMasterInfo& Master, const TRiyosyaInfo& Riyosya,
+                             const std::vector<TCarecalcHknTimeJ*>& Entries)
 {
     // The rules work on calculation lines: each entry lends its date, organisation and items
     // to a line, and takes the completed items back.
     TOwnedList<TTimeData> lines;
-    for (const TCarecalcHknTimeJ *entry : Entries) {
+    for (const TCarecalcHknTimeJ* entry : Entries) {
         auto line = std::make_unique<TTimeData>();
         line->Date = entry->EntryDate();
         line->SigenCD = entry->GetSigenCD();
         line->KikanCD = entry->GetKikanCD();
         QStringList actual = entry->SanteiKomokuSelListJ()->Strings();
         std::sort(actual.begin(), actual.end());
-        for (const QString &code : actual)
+        for (const QString& code : actual)
             line->JisiKomokuList.add(code);
-        for (const QString &code : entry->SanteiKomokuSelList()->Strings())
+        for (const QString& code : entry->SanteiKomokuSelList()->Strings())
             line->SanteiKomokuList.add(code);
         lines.push_back(std::move(line));
     }
     pSetSanteiKomokuList(Master, Riyosya, lines, -1, nullptr, nullptr);
     for (std::size_t i = 0; i < Entries.size(); ++i) {
-        TCarecalcHknTimeJ *entry = Entries[i];
+        TCarecalcHknTimeJ* entry = Entries[i];
         for (int c = 0; c < lines[i]->JisiKomokuList.count(); ++c)
             TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelListJ(), lines[i]->JisiKomokuList[c]);
-        for (const QString &code : entry->SanteiKomokuSelListJ()->Strings())
+        for (const QString& code : entry->SanteiKomokuSelListJ()->Strings())
             TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), code);
     }
 }

@@ -15,29 +15,27 @@
 class TMasterInfo;
 
 // The care-insurance entry with the values of a welfare-equipment rental.
-class TZKKaigoHknTime : public TCarecalcHknTimeJ
-{
+class TZKKaigoHknTime : public TCarecalcHknTimeJ {
     ZX_CLASS(TZKKaigoHknTime)
 public:
-    explicit TZKKaigoHknTime(TObject *AOwner = nullptr);
+    explicit TZKKaigoHknTime(TObject* AOwner = nullptr);
 
-    TZXNumber *FukusiYogu_TaiyoSEQ() const { return FTaiyoSEQ; } // 福祉用具貸与SEQ
-    TZXText *FukusiYogu_Tekiyo() const { return FTekiyo; }       // 摘要記載内容
-    TZXText *FukusiYogu_Biko() const { return FBiko; }           // 備考
+    TZXNumber* FukusiYogu_TaiyoSEQ() const { return FTaiyoSEQ; }  // 福祉用具貸与SEQ
+    TZXText* FukusiYogu_Tekiyo() const { return FTekiyo; }         // 摘要記載内容
+    TZXText* FukusiYogu_Biko() const { return FBiko; }             // 備考
 
 private:
-    TZXNumber *FTaiyoSEQ;
-    TZXText *FTekiyo;
-    TZXText *FBiko;
+    TZXNumber* FTaiyoSEQ;
+    TZXText* FTekiyo;
+    TZXText* FBiko;
 };
 
-class TZKGekkanTime : public TZKKaigoHknTime
-{
+class TZKGekkanTime : public TZKKaigoHknTime {
     ZX_CLASS(TZKGekkanTime)
 public:
-    explicit TZKGekkanTime(TObject *AOwner = nullptr);
+    explicit TZKGekkanTime(TObject* AOwner = nullptr);
 
-    TZXNumber *V_SikakuYusenJuni() const { return FSikakuYusenJuni; } // a priority rank kept with the entry
+    TZXNumber* V_SikakuYusenJuni() const { return FSikakuYusenJuni; }  // a priority rank kept with the entry
     QString SchemaName = QStringLiteral("HOMECARE");
 
     // The base load only: entries are filled by the monthly plan view.
@@ -47,15 +45,15 @@ public:
     // Deletes the entry's own rows of its table set (and no other entry's).
     bool DeleteDB() override;
     // Writes the entry's rows into the tables of the schema without deleting first.
-    bool InsertRows(const QString &Schema);
+    bool InsertRows(const QString& Schema);
 
     bool IsRental() const;
     bool IsUnplanned() const { return ServiceStatus()->Text() == QLatin1String("4"); }
 
 private:
-    TZXNumber *FSikakuYusenJuni;
+    TZXNumber* FSikakuYusenJuni;
 };
 
 // The benefit class (保険給付区分) of a resource in the master's resource list: "9" when its
 // text is empty, "1" when the resource is not listed.
-QString pGetHokenKyufuKbn(const TMasterInfo &Master, int SigenCD);
+QString pGetHokenKyufuKbn(const TMasterInfo& Master, int SigenCD);

@@ -40,12 +40,12 @@ const QString kApplicationTable = QStringLiteral("HOMECARE.緊急時施設療養
 const QString kOpenEnd = QStringLiteral("99999999");
 
 // An identification number as stored: four digits, a null number "0000".
-QString paddedNo(const TZXNumber *number)
+QString paddedNo(const TZXNumber* number)
 {
     return QString::number(number->IsNull() ? 0 : number->Number()).rightJustified(4, QLatin1Char('0'));
 }
 
-QString padded(const QString &text)
+QString padded(const QString& text)
 {
     return text.rightJustified(4, QLatin1Char('0'));
 }
@@ -56,20 +56,16 @@ QString yyyymmdd(TDateTime date)
     int month = 0;
     int day = 0;
     rtl::decodeDate(date, year, month, day);
-    return QStringLiteral("%1%2%3")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0'));
 }
 
 // The month key of an object's open key and its two other key columns, bound.
-struct MonthKey
-{
+struct MonthKey {
     int kikan = 0;
     QString recipient;
     int yyyymm = 0;
 
-    explicit MonthKey(const TZXBasic &object)
+    explicit MonthKey(const TZXBasic& object)
         : kikan(object.ZXOpenKey()->ZXKikanID()->KikanID()),
           recipient(object.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID()),
           yyyymm(rtl::toMonthKey(object.ZXOpenKey()->ZXMonthDate()->Date()))
@@ -81,7 +77,7 @@ struct MonthKey
         return QStringLiteral("サービス機関ＣＤ = :KikanCD and ＩＤ番号 = :ID and サービス提供年月 = :YM");
     }
 
-    void bind(db::Query &query) const
+    void bind(db::Query& query) const
     {
         query.parameter(QStringLiteral("KikanCD")).setInteger(kikan);
         query.parameter(QStringLiteral("ID")).setText(recipient);
@@ -90,15 +86,14 @@ struct MonthKey
 };
 
 // Deletes the month's rows of each table.
-bool deleteMonth(db::Query *query, const MonthKey &key, std::initializer_list<QString> tables)
+bool deleteMonth(db::Query* query, const MonthKey& key, std::initializer_list<QString> tables)
 {
     if (query == nullptr)
         return false;
-    for (const QString &table : tables) {
+    for (const QString& table : tables) {
         if (!guarded(kDeleteFailed, table, [&] {
                 query->close();
-                query->setSql(QStringLiteral("delete from ") + table + QStringLiteral(" where ") +
-                              MonthKey::condition());
+                query->setSql(QStringLiteral("delete from ") + table + QStringLiteral(" where ") + MonthKey::condition());
                 key.bind(*query);
                 query->execute();
             }))
@@ -107,7 +102,7 @@ bool deleteMonth(db::Query *query, const MonthKey &key, std::initializer_list<QS
     return true;
 }
 
-QString fullWidthDigits(const QString &text)
+QString fullWidthDigits(const QString& text)
 {
     return rtl::toFullWidth(text, rtl::WidthKinds::Digits);
 }
@@ -116,7 +111,7 @@ QString fullWidthDigits(const QString &text)
 
 // ---- Master -----------------------------------------------------------------------------------
 
-TCarecalcTokuteiSinryoM::TCarecalcTokuteiSinryoM(TObject *AOwner) : TZXBasic(AOwner)
+TCarecalcTokuteiSinryoM::TCarecalcTokuteiSinryoM(TObject* AOwner) : TZXBasic(AOwner)
 {
     FServiceSyuruiCD = KeyInsert(std::make_unique<TZXText>());
     FSikibetuNo = KeyInsert(std::make_unique<TZXNumber>());
@@ -139,7 +134,7 @@ TCarecalcTokuteiSinryoM::TCarecalcTokuteiSinryoM(TObject *AOwner) : TZXBasic(AOw
     FFavorites = MemberInsert(std::make_unique<TZXBoolean>());
 }
 
-QString TCarecalcTokuteiSinryoM::TableOf(const QString &TokuteiType)
+QString TCarecalcTokuteiSinryoM::TableOf(const QString& TokuteiType)
 {
     if (TokuteiType == QLatin1String("2"))
         return QStringLiteral("BASIC.介護特別診療マスタ");
@@ -148,7 +143,7 @@ QString TCarecalcTokuteiSinryoM::TableOf(const QString &TokuteiType)
     return QStringLiteral("BASIC.介護特定診療マスタ");
 }
 
-void TCarecalcTokuteiSinryoM::ReadRow(const db::Query &Query, const QString &TokuteiType)
+void TCarecalcTokuteiSinryoM::ReadRow(const db::Query& Query, const QString& TokuteiType)
 {
     FServiceSyuruiCD->SetText(textOf(Query, QStringLiteral("０１サービス種類CD")));
     FSikibetuNo->SetNumber(textNumber(textOf(Query, QStringLiteral("０２識別番号")), 0));
@@ -177,9 +172,8 @@ bool TCarecalcTokuteiSinryoM::DeleteDB()
     const QString table = TableOf(FTokuteiType->Text());
     return guarded(kDeleteFailed, table, [&] {
         FQuery->close();
-        FQuery->setSql(
-            QStringLiteral("delete from ") + table +
-            QStringLiteral(" where ０１サービス種類CD = :P1 and ０２識別番号 = :P2 and ０３履歴番号 = :P3"));
+        FQuery->setSql(QStringLiteral("delete from ") + table
+                       + QStringLiteral(" where ０１サービス種類CD = :P1 and ０２識別番号 = :P2 and ０３履歴番号 = :P3"));
         FQuery->parameter(QStringLiteral("P1")).setText(FServiceSyuruiCD->Text());
         FQuery->parameter(QStringLiteral("P2")).setText(paddedNo(FSikibetuNo));
         FQuery->parameter(QStringLiteral("P3")).setText(FRirekiNum->Text());
@@ -194,14 +188,12 @@ bool TCarecalcTokuteiSinryoM::SaveToDB()
     const QString table = TableOf(FTokuteiType->Text());
     return guarded(kWriteFailed, table, [&] {
         FQuery->close();
-        FQuery->setSql(
-            QStringLiteral("insert into ") + table +
-            QStringLiteral(
-                " (０１サービス種類CD, ０２識別番号, ０３履歴番号, ０４適用開始年月日, ０５適用終了年月日, "
-                "０６介護特定診療名称, ０７単位数, ０８単位数識別, ０９算定単位, １０合成識別区分, "
-                "１１介護特定診療区分, １２介護特定診療項目, １３算定期間時期, １４回数日数, "
-                "１５摘要入力区分, １６初回入力方法) values ('60', :No, :Rireki, :Start, :End, :Name, "
-                ":Tanni, :Sikibetu, :SanteiTanni, :Gosei, :Kbn, :Komoku, :Jiki, :Kaisu, :Tekiyo, :Initial)"));
+        FQuery->setSql(QStringLiteral("insert into ") + table
+                       + QStringLiteral(" (０１サービス種類CD, ０２識別番号, ０３履歴番号, ０４適用開始年月日, ０５適用終了年月日, "
+                                        "０６介護特定診療名称, ０７単位数, ０８単位数識別, ０９算定単位, １０合成識別区分, "
+                                        "１１介護特定診療区分, １２介護特定診療項目, １３算定期間時期, １４回数日数, "
+                                        "１５摘要入力区分, １６初回入力方法) values ('60', :No, :Rireki, :Start, :End, :Name, "
+                                        ":Tanni, :Sikibetu, :SanteiTanni, :Gosei, :Kbn, :Komoku, :Jiki, :Kaisu, :Tekiyo, :Initial)"));
         FQuery->parameter(QStringLiteral("No")).setText(paddedNo(FSikibetuNo));
         FQuery->parameter(QStringLiteral("Rireki")).setText(FRirekiNum->Text());
         FQuery->parameter(QStringLiteral("Start")).setText(TekiyoDateToStr(*FTekiyoKikan->FrDate()));
@@ -221,7 +213,7 @@ bool TCarecalcTokuteiSinryoM::SaveToDB()
     });
 }
 
-void StrToTekiyoDate(const QString &Text, TZXDate &Date)
+void StrToTekiyoDate(const QString& Text, TZXDate& Date)
 {
     Date.Clear();
     if (Text == kOpenEnd)
@@ -229,12 +221,12 @@ void StrToTekiyoDate(const QString &Text, TZXDate &Date)
     Date.SetDate(rtl::encodeDate(Text.left(4).toInt(), Text.mid(4, 2).toInt(), Text.mid(6, 2).toInt()));
 }
 
-QString TekiyoDateToStr(const TZXDate &Date)
+QString TekiyoDateToStr(const TZXDate& Date)
 {
     return Date.IsNull() ? kOpenEnd : yyyymmdd(Date.Date());
 }
 
-TCarecalcTokuteiSinryoListM::TCarecalcTokuteiSinryoListM(TObject *AOwner) : TZXBasic(AOwner)
+TCarecalcTokuteiSinryoListM::TCarecalcTokuteiSinryoListM(TObject* AOwner) : TZXBasic(AOwner)
 {
     FServiceSyuruiCD = KeyInsert(std::make_unique<TZXText>());
     FSiteiTukiChk = KeyInsert(std::make_unique<TZXBoolean>());
@@ -246,7 +238,7 @@ TCarecalcTokuteiSinryoListM::TCarecalcTokuteiSinryoListM(TObject *AOwner) : TZXB
 
 TCarecalcTokuteiSinryoListM::~TCarecalcTokuteiSinryoListM() = default;
 
-TCarecalcTokuteiSinryoM *TCarecalcTokuteiSinryoListM::Item(int Index) const
+TCarecalcTokuteiSinryoM* TCarecalcTokuteiSinryoListM::Item(int Index) const
 {
     return zx::zx_cast<TCarecalcTokuteiSinryoM>(FKaigoSinryoList->Items(Index));
 }
@@ -259,9 +251,9 @@ bool TCarecalcTokuteiSinryoListM::LoadFromDB()
     schedules::StatementText select;
     const QString type = FTokuteiType->Text();
     const bool favourites = FKikanBetu->Value();
-    select.add(QStringLiteral("select a.*") + (favourites ? QStringLiteral(", b.よく使う項目") : QString()) +
-               QStringLiteral(" from ") + TCarecalcTokuteiSinryoM::TableOf(type) + QStringLiteral(" a") +
-               (favourites ? QStringLiteral(", BASIC.サービス機関特定診療 b") : QString()));
+    select.add(QStringLiteral("select a.*") + (favourites ? QStringLiteral(", b.よく使う項目") : QString())
+               + QStringLiteral(" from ") + TCarecalcTokuteiSinryoM::TableOf(type) + QStringLiteral(" a")
+               + (favourites ? QStringLiteral(", BASIC.サービス機関特定診療 b") : QString()));
     select.add(QStringLiteral("where 1 = 1"));
     QStringList order;
     if (!FServiceSyuruiCD->IsNull()) {
@@ -273,10 +265,9 @@ bool TCarecalcTokuteiSinryoListM::LoadFromDB()
         const QString first = yyyymmdd(rtl::firstDayOfMonth(month));
         const QString last = yyyymmdd(rtl::lastDayOfMonth(month));
         FSiteiTuki->SetDate(rtl::lastDayOfMonth(month));
-        select.add(
-            QStringLiteral("and (a.０５適用終了年月日 >= :FirstDay or a.０５適用終了年月日 = '99999999') "
-                           "and a.０４適用開始年月日 <= :LastDay"));
-        select.bind([first, last](db::Query &q) {
+        select.add(QStringLiteral("and (a.０５適用終了年月日 >= :FirstDay or a.０５適用終了年月日 = '99999999') "
+                                  "and a.０４適用開始年月日 <= :LastDay"));
+        select.bind([first, last](db::Query& q) {
             q.parameter(QStringLiteral("FirstDay")).setText(first);
             q.parameter(QStringLiteral("LastDay")).setText(last);
         });
@@ -284,34 +275,32 @@ bool TCarecalcTokuteiSinryoListM::LoadFromDB()
     if (favourites) {
         select.add(QStringLiteral("and b.サービス機関ＣＤ(+) = :KikanCD and a.０２識別番号 = b.識別番号(+)"));
         const int kikan = ZXOpenKey()->ZXKikanID()->KikanID();
-        select.bind([kikan](db::Query &q) { q.parameter(QStringLiteral("KikanCD")).setInteger(kikan); });
+        select.bind([kikan](db::Query& q) { q.parameter(QStringLiteral("KikanCD")).setInteger(kikan); });
         order << QStringLiteral("b.順位");
     }
-    order << QStringLiteral("a.０２識別番号") << QStringLiteral("a.０３履歴番号")
-          << QStringLiteral("a.０４適用開始年月日");
+    order << QStringLiteral("a.０２識別番号") << QStringLiteral("a.０３履歴番号") << QStringLiteral("a.０４適用開始年月日");
     select.add(QStringLiteral("order by ") + order.join(QStringLiteral(", ")));
     return guarded(kReadFailed, TCarecalcTokuteiSinryoM::TableOf(type), [&] {
         select.applyTo(*FQuery);
         FQuery->open();
         for (; !FQuery->eof(); FQuery->next()) {
-            auto *entry = zx::zx_cast<TCarecalcTokuteiSinryoM>(FKaigoSinryoList->ZXAdd());
+            auto* entry = zx::zx_cast<TCarecalcTokuteiSinryoM>(FKaigoSinryoList->ZXAdd());
             entry->ReadRow(*FQuery, type);
             if (favourites)
-                entry->V_Favorites()->SetValue(textOf(*FQuery, QStringLiteral("よく使う項目")) ==
-                                               QLatin1String("2"));
+                entry->V_Favorites()->SetValue(textOf(*FQuery, QStringLiteral("よく使う項目")) == QLatin1String("2"));
             entry->SetQuery(FQuery);
         }
         FQuery->close();
     });
 }
 
-TCarecalcTokuteiSinryoM *FindTokuteiSinryo(const TCarecalcTokuteiSinryoListM &List, const QString &Kind,
-                                           const QString &SikibetuNo, TDateTime Date)
+TCarecalcTokuteiSinryoM* FindTokuteiSinryo(const TCarecalcTokuteiSinryoListM& List, const QString& Kind,
+                                           const QString& SikibetuNo, TDateTime Date)
 {
     for (int i = 0; i < List.KaigoSinryoList()->Count(); ++i) {
-        TCarecalcTokuteiSinryoM *entry = List.Item(i);
-        if (entry->ServiceSyuruiCD()->Text() == Kind && entry->SikibetuNo()->Text() == SikibetuNo &&
-            entry->TekiyoKikan()->IsDuplicateDateA(Date))
+        TCarecalcTokuteiSinryoM* entry = List.Item(i);
+        if (entry->ServiceSyuruiCD()->Text() == Kind && entry->SikibetuNo()->Text() == SikibetuNo
+            && entry->TekiyoKikan()->IsDuplicateDateA(Date))
             return entry;
     }
     return nullptr;
@@ -319,7 +308,7 @@ TCarecalcTokuteiSinryoM *FindTokuteiSinryo(const TCarecalcTokuteiSinryoListM &Li
 
 // ---- Lines and totals -------------------------------------------------------------------------
 
-TZOTokuteiSinryoGekkanMeisai::TZOTokuteiSinryoGekkanMeisai(TObject *AOwner) : TZXTimeData(AOwner)
+TZOTokuteiSinryoGekkanMeisai::TZOTokuteiSinryoGekkanMeisai(TObject* AOwner) : TZXTimeData(AOwner)
 {
     FServiceSyuruiCD = MemberInsert(std::make_unique<TZXText>());
     FSikibetuNo = MemberInsert(std::make_unique<TZXNumber>());
@@ -328,7 +317,7 @@ TZOTokuteiSinryoGekkanMeisai::TZOTokuteiSinryoGekkanMeisai(TObject *AOwner) : TZ
     FSyobyoName = MemberInsert(std::make_unique<TZXText>());
 }
 
-TZOTokuteiSinryoGekkanGoukei::TZOTokuteiSinryoGekkanGoukei(TObject *AOwner) : TZXTimeData(AOwner)
+TZOTokuteiSinryoGekkanGoukei::TZOTokuteiSinryoGekkanGoukei(TObject* AOwner) : TZXTimeData(AOwner)
 {
     FSanteiNum = MemberInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FSanteiNum, atSaving);
@@ -342,48 +331,45 @@ TZOTokuteiSinryoGekkanGoukei::TZOTokuteiSinryoGekkanGoukei(TObject *AOwner) : TZ
     FSyobyoName = MemberInsert(std::make_unique<TZXText>());
 }
 
-TZOTokuteiSinryoGekkan::TZOTokuteiSinryoGekkan(TObject *AOwner) : TZXBasic(AOwner)
+TZOTokuteiSinryoGekkan::TZOTokuteiSinryoGekkan(TObject* AOwner) : TZXBasic(AOwner)
 {
     FIsDiffSyusyobyo = MemberInsert(std::make_unique<TZXBoolean>());
     FSyobyoNameMain = MemberInsert(std::make_unique<TZXText>());
-    FMeisaiList =
-        MemberInsert(std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZOTokuteiSinryoGekkanMeisai>()));
-    FGoukeiList =
-        MemberInsert(std::make_unique<TZXList>(this, TZXDataClass::Of<TZOTokuteiSinryoGekkanGoukei>()));
+    FMeisaiList = MemberInsert(std::make_unique<TZXTimeList>(this, TZXDataClass::Of<TZOTokuteiSinryoGekkanMeisai>()));
+    FGoukeiList = MemberInsert(std::make_unique<TZXList>(this, TZXDataClass::Of<TZOTokuteiSinryoGekkanGoukei>()));
 }
 
 TZOTokuteiSinryoGekkan::~TZOTokuteiSinryoGekkan() = default;
 
-TZOTokuteiSinryoGekkanMeisai *TZOTokuteiSinryoGekkan::Meisai(int Index) const
+TZOTokuteiSinryoGekkanMeisai* TZOTokuteiSinryoGekkan::Meisai(int Index) const
 {
     return zx::zx_cast<TZOTokuteiSinryoGekkanMeisai>(FMeisaiList->Items(Index));
 }
 
-TZOTokuteiSinryoGekkanGoukei *TZOTokuteiSinryoGekkan::Goukei(int Index) const
+TZOTokuteiSinryoGekkanGoukei* TZOTokuteiSinryoGekkan::Goukei(int Index) const
 {
     return zx::zx_cast<TZOTokuteiSinryoGekkanGoukei>(FGoukeiList->Items(Index));
 }
 
-TZOTokuteiSinryoGekkanGoukei *TZOTokuteiSinryoGekkan::FindGoukei(const QString &Kind,
-                                                                 const QString &SikibetuNo,
-                                                                 const QString &Rireki) const
+TZOTokuteiSinryoGekkanGoukei* TZOTokuteiSinryoGekkan::FindGoukei(const QString& Kind, const QString& SikibetuNo,
+                                                                 const QString& Rireki) const
 {
     for (int i = 0; i < FGoukeiList->Count(); ++i) {
-        TZOTokuteiSinryoGekkanGoukei *total = Goukei(i);
-        if (total->ServiceSyuruiCD()->Text() == Kind && paddedNo(total->SikibetuNo()) == padded(SikibetuNo) &&
-            total->RirekiNum()->Text() == Rireki)
+        TZOTokuteiSinryoGekkanGoukei* total = Goukei(i);
+        if (total->ServiceSyuruiCD()->Text() == Kind && paddedNo(total->SikibetuNo()) == padded(SikibetuNo)
+            && total->RirekiNum()->Text() == Rireki)
             return total;
     }
     return nullptr;
 }
 
-TZOTokuteiSinryoGekkanMeisai *FindMeisai(const TZOTokuteiSinryoGekkan &Gekkan, const QString &Kind,
-                                         const QString &SikibetuNo, const QString &Rireki)
+TZOTokuteiSinryoGekkanMeisai* FindMeisai(const TZOTokuteiSinryoGekkan& Gekkan, const QString& Kind,
+                                          const QString& SikibetuNo, const QString& Rireki)
 {
     for (int i = 0; i < Gekkan.TokuteiSinryoGekkanMeisaiList()->Count(); ++i) {
-        TZOTokuteiSinryoGekkanMeisai *line = Gekkan.Meisai(i);
-        if (line->ServiceSyuruiCD()->Text() == Kind && paddedNo(line->SikibetuNo()) == padded(SikibetuNo) &&
-            line->RirekiNum()->Text() == Rireki)
+        TZOTokuteiSinryoGekkanMeisai* line = Gekkan.Meisai(i);
+        if (line->ServiceSyuruiCD()->Text() == Kind && paddedNo(line->SikibetuNo()) == padded(SikibetuNo)
+            && line->RirekiNum()->Text() == Rireki)
             return line;
     }
     return nullptr;
@@ -396,8 +382,7 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
     const MonthKey key(*this);
     if (!guarded(kReadFailed, kManagementTable, [&] {
             FQuery->close();
-            FQuery->setSql(QStringLiteral("select 傷病名 from HOMECARE.T特定診療管理 where ") +
-                           MonthKey::condition());
+            FQuery->setSql(QStringLiteral("select 傷病名 from HOMECARE.T特定診療管理 where ") + MonthKey::condition());
             key.bind(*FQuery);
             FQuery->open();
             if (!FQuery->eof()) {
@@ -409,13 +394,12 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
         return false;
     return guarded(kReadFailed, kDetailTable, [&] {
         FQuery->close();
-        FQuery->setSql(
-            QStringLiteral("select * from HOMECARE.T特定診療月間明細 where ") + MonthKey::condition() +
-            QStringLiteral(" order by サービス種類ＣＤ, To_Number(識別番号), To_Number(履歴番号), 日付"));
+        FQuery->setSql(QStringLiteral("select * from HOMECARE.T特定診療月間明細 where ") + MonthKey::condition()
+                       + QStringLiteral(" order by サービス種類ＣＤ, To_Number(識別番号), To_Number(履歴番号), 日付"));
         key.bind(*FQuery);
         FQuery->open();
         for (; !FQuery->eof(); FQuery->next()) {
-            auto *line = zx::zx_cast<TZOTokuteiSinryoGekkanMeisai>(FMeisaiList->ZXAdd());
+            auto* line = zx::zx_cast<TZOTokuteiSinryoGekkanMeisai>(FMeisaiList->ZXAdd());
             line->OpenKeyAssign(ZXOpenKey());
             line->ServiceSyuruiCD()->SetText(textOf(*FQuery, QStringLiteral("サービス種類ＣＤ")));
             line->SikibetuNo()->SetNumber(textNumber(textOf(*FQuery, QStringLiteral("識別番号")), 0));
@@ -440,28 +424,27 @@ bool TZOTokuteiSinryoGekkan::SaveToDB()
     if (!TZXBasic::SaveToDB())
         return false;
     const MonthKey key(*this);
-    if (FIsDiffSyusyobyo->Value() && !guarded(kWriteFailed, kManagementTable, [&] {
-            FQuery->close();
-            FQuery->setSql(QStringLiteral(
-                "insert into HOMECARE.T特定診療管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, 傷病名) "
-                "values (:KikanCD, :ID, :YM, :Name)"));
-            key.bind(*FQuery);
-            FQuery->parameter(QStringLiteral("Name")).setText(FSyobyoNameMain->Text());
-            FQuery->execute();
-        }))
+    if (FIsDiffSyusyobyo->Value()
+        && !guarded(kWriteFailed, kManagementTable, [&] {
+               FQuery->close();
+               FQuery->setSql(QStringLiteral("insert into HOMECARE.T特定診療管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, 傷病名) "
+                                             "values (:KikanCD, :ID, :YM, :Name)"));
+               key.bind(*FQuery);
+               FQuery->parameter(QStringLiteral("Name")).setText(FSyobyoNameMain->Text());
+               FQuery->execute();
+           }))
         return false;
     for (int i = 0; i < FMeisaiList->Count(); ++i) {
-        const TZOTokuteiSinryoGekkanMeisai *line = Meisai(i);
+        const TZOTokuteiSinryoGekkanMeisai* line = Meisai(i);
         if (line->Kaisu()->IsNull() || line->Kaisu()->Number() <= 0)
             continue;
-        const TZOTokuteiSinryoGekkanGoukei *total = FindGoukei(
-            line->ServiceSyuruiCD()->Text(), line->SikibetuNo()->Text(), line->RirekiNum()->Text());
+        const TZOTokuteiSinryoGekkanGoukei* total =
+            FindGoukei(line->ServiceSyuruiCD()->Text(), line->SikibetuNo()->Text(), line->RirekiNum()->Text());
         if (!guarded(kWriteFailed, kDetailTable, [&] {
                 FQuery->close();
-                FQuery->setSql(QStringLiteral(
-                    "insert into HOMECARE.T特定診療月間明細 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, "
-                    "サービス種類ＣＤ, 識別番号, 履歴番号, 日付, 回数, 傷病名) values (:KikanCD, :ID, :YM, "
-                    ":Kind, :No, :Rireki, :Date, :Kaisu, :Names)"));
+                FQuery->setSql(QStringLiteral("insert into HOMECARE.T特定診療月間明細 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, "
+                                              "サービス種類ＣＤ, 識別番号, 履歴番号, 日付, 回数, 傷病名) values (:KikanCD, :ID, :YM, "
+                                              ":Kind, :No, :Rireki, :Date, :Kaisu, :Names)"));
                 key.bind(*FQuery);
                 FQuery->parameter(QStringLiteral("Kind")).setText(line->ServiceSyuruiCD()->Text());
                 FQuery->parameter(QStringLiteral("No")).setText(paddedNo(line->SikibetuNo()));
@@ -480,30 +463,30 @@ bool TZOTokuteiSinryoGekkan::SaveToDB()
     return true;
 }
 
-void TZOTokuteiSinryoGekkan::MakeGoukei(int Yyyymm, bool Fill, TDateTime NyuinDate, const QString &JyudoCode,
-                                        const TCarecalcTokuteiSinryoListM &Master)
+void TZOTokuteiSinryoGekkan::MakeGoukei(int Yyyymm, bool Fill, TDateTime NyuinDate, const QString& JyudoCode,
+                                        const TCarecalcTokuteiSinryoListM& Master)
 {
     for (int i = 0; i < FGoukeiList->Count(); ++i) {
         Goukei(i)->Kaisu()->Clear();
         Goukei(i)->GokeiTanisu()->Clear();
     }
     const TDateTime first = rtl::encodeDate(Yyyymm / 100, Yyyymm % 100, 1);
-    const auto keyOf = [](const TZOTokuteiSinryoGekkanMeisai *line) {
-        return line->ServiceSyuruiCD()->Text() + QLatin1Char(',') + line->SikibetuNo()->Text() +
-               QLatin1Char(',') + line->RirekiNum()->Text();
+    const auto keyOf = [](const TZOTokuteiSinryoGekkanMeisai* line) {
+        return line->ServiceSyuruiCD()->Text() + QLatin1Char(',') + line->SikibetuNo()->Text() + QLatin1Char(',')
+               + line->RirekiNum()->Text();
     };
 
     QStringList keys;
     for (int i = 0; i < FMeisaiList->Count(); ++i) {
-        const TZOTokuteiSinryoGekkanMeisai *line = Meisai(i);
+        const TZOTokuteiSinryoGekkanMeisai* line = Meisai(i);
         const QString key = keyOf(line);
         if (keys.contains(key))
             continue;
         keys << key;
-        const TCarecalcTokuteiSinryoM *master =
+        const TCarecalcTokuteiSinryoM* master =
             FindTokuteiSinryo(Master, line->ServiceSyuruiCD()->Text(), line->SikibetuNo()->Text(), first);
-        TZOTokuteiSinryoGekkanGoukei *total = FindGoukei(
-            line->ServiceSyuruiCD()->Text(), line->SikibetuNo()->Text(), line->RirekiNum()->Text());
+        TZOTokuteiSinryoGekkanGoukei* total =
+            FindGoukei(line->ServiceSyuruiCD()->Text(), line->SikibetuNo()->Text(), line->RirekiNum()->Text());
         if (total == nullptr) {
             total = zx::zx_cast<TZOTokuteiSinryoGekkanGoukei>(FGoukeiList->ZXAdd());
             total->SyobyoName_EDIT()->Assign(line->SyobyoName_DB());
@@ -516,18 +499,18 @@ void TZOTokuteiSinryoGekkan::MakeGoukei(int Yyyymm, bool Fill, TDateTime NyuinDa
         total->Kaisu()->SetNumber(0);
     }
 
-    for (const QString &key : keys) {
+    for (const QString& key : keys) {
         int sum = 0;
-        const TZOTokuteiSinryoGekkanMeisai *sample = nullptr;
+        const TZOTokuteiSinryoGekkanMeisai* sample = nullptr;
         for (int i = 0; i < FMeisaiList->Count(); ++i) {
-            const TZOTokuteiSinryoGekkanMeisai *line = Meisai(i);
+            const TZOTokuteiSinryoGekkanMeisai* line = Meisai(i);
             if (keyOf(line) != key)
                 continue;
             sample = sample == nullptr ? line : sample;
             sum += line->Kaisu()->IsNull() ? 0 : line->Kaisu()->Number();
         }
-        TZOTokuteiSinryoGekkanGoukei *total = FindGoukei(
-            sample->ServiceSyuruiCD()->Text(), sample->SikibetuNo()->Text(), sample->RirekiNum()->Text());
+        TZOTokuteiSinryoGekkanGoukei* total =
+            FindGoukei(sample->ServiceSyuruiCD()->Text(), sample->SikibetuNo()->Text(), sample->RirekiNum()->Text());
         total->Kaisu()->SetNumber(sum);
         total->GokeiTanisu()->SetNumber((total->Tanisu()->IsNull() ? 0 : total->Tanisu()->Number()) * sum);
     }
@@ -535,23 +518,22 @@ void TZOTokuteiSinryoGekkan::MakeGoukei(int Yyyymm, bool Fill, TDateTime NyuinDa
     static const QString kSeverity[] = {QStringLiteral("イ"), QStringLiteral("ロ"), QStringLiteral("ハ"),
                                         QStringLiteral("二"), QStringLiteral("ホ"), QStringLiteral("ヘ")};
     for (int i = 0; i < FGoukeiList->Count(); ++i) {
-        TZOTokuteiSinryoGekkanGoukei *total = Goukei(i);
-        const TCarecalcTokuteiSinryoM *master =
+        TZOTokuteiSinryoGekkanGoukei* total = Goukei(i);
+        const TCarecalcTokuteiSinryoM* master =
             FindTokuteiSinryo(Master, total->ServiceSyuruiCD()->Text(), total->SikibetuNo()->Text(), first);
         if (master == nullptr)
             continue;
         switch (textNumber(master->TekiyoNyuryoku()->Text(), 0)) {
         case 1:
-            total->Tekiyo()->SetText(
-                Fill ? fullWidthDigits(yyyymmdd(NyuinDate))
-                     : QStringLiteral("（介護報酬請求時に当該施設に入院した日付が設定されます）"));
+            total->Tekiyo()->SetText(Fill ? fullWidthDigits(yyyymmdd(NyuinDate))
+                                          : QStringLiteral("（介護報酬請求時に当該施設に入院した日付が設定されます）"));
             break;
         case 2: {
             QList<int> days;
             for (int l = 0; l < FMeisaiList->Count(); ++l) {
-                const TZOTokuteiSinryoGekkanMeisai *line = Meisai(l);
-                if (!line->Kaisu()->IsNull() && line->Kaisu()->Number() > 0 &&
-                    line->SikibetuNo()->Number() == master->SikibetuNo()->Number()) {
+                const TZOTokuteiSinryoGekkanMeisai* line = Meisai(l);
+                if (!line->Kaisu()->IsNull() && line->Kaisu()->Number() > 0
+                    && line->SikibetuNo()->Number() == master->SikibetuNo()->Number()) {
                     int year = 0;
                     int month = 0;
                     int day = 0;
@@ -583,29 +565,28 @@ void TZOTokuteiSinryoGekkan::MakeGoukei(int Yyyymm, bool Fill, TDateTime NyuinDa
 
 // ---- Emergency care ---------------------------------------------------------------------------
 
-TZOKinkyujiRyoyoTekiyo::TZOKinkyujiRyoyoTekiyo(TObject *AOwner) : TZXBasic(AOwner)
+TZOKinkyujiRyoyoTekiyo::TZOKinkyujiRyoyoTekiyo(TObject* AOwner) : TZXBasic(AOwner)
 {
     FSEQNO = MemberInsert(std::make_unique<TZXAutoNumber>());
     AutoNumberInsert(FSEQNO, atManual);
     FTekiyo = MemberInsert(std::make_unique<TZXText>());
-    for (TZXNumber *&ten : FTen)
+    for (TZXNumber*& ten : FTen)
         ten = MemberInsert(std::make_unique<TZXNumber>());
 }
 
 namespace {
 
-const char *const kPointColumns[] = {"リハビリ点数", "処理点数", "手術点数", "麻酔点数", "放射線治療点数"};
+const char* const kPointColumns[] = {"リハビリ点数", "処理点数", "手術点数", "麻酔点数", "放射線治療点数"};
 
 } // namespace
 
-TZOKinkyujiRyoyoKanri::TZOKinkyujiRyoyoKanri(TObject *AOwner) : TZXBasic(AOwner)
+TZOKinkyujiRyoyoKanri::TZOKinkyujiRyoyoKanri(TObject* AOwner) : TZXBasic(AOwner)
 {
     FIsKinkyuRyoyoSeikyu = MemberInsert(std::make_unique<TZXBoolean>());
-    const auto add = [this](const QString &column, std::unique_ptr<TZXFieldType> value) {
+    const auto add = [this](const QString& column, std::unique_ptr<TZXFieldType> value) {
         FValues.emplace_back(column, MemberInsert(std::move(value)));
     };
-    for (const char *prefix :
-         {"所定疾患傷病名", "所定疾患開始年月日", "緊急時傷病名", "緊急治療開始年月日"}) {
+    for (const char* prefix : {"所定疾患傷病名", "所定疾患開始年月日", "緊急時傷病名", "緊急治療開始年月日"}) {
         const QString name = QString::fromUtf8(prefix);
         for (int no = 1; no <= 3; ++no) {
             if (name.endsWith(QStringLiteral("年月日")))
@@ -618,7 +599,7 @@ TZOKinkyujiRyoyoKanri::TZOKinkyujiRyoyoKanri(TObject *AOwner) : TZXBasic(AOwner)
     add(QStringLiteral("往診日数"), std::make_unique<TZXNumber>());
     add(QStringLiteral("通院医療機関名"), std::make_unique<TZXText>());
     add(QStringLiteral("通院日数"), std::make_unique<TZXNumber>());
-    for (const char *column : kPointColumns)
+    for (const char* column : kPointColumns)
         add(QString::fromUtf8(column), std::make_unique<TZXNumber>());
     add(QStringLiteral("緊急時施設療養費合点"), std::make_unique<TZXNumber>());
     FTekiyoList = MemberInsert(std::make_unique<TZXList>(this, TZXDataClass::Of<TZOKinkyujiRyoyoTekiyo>()));
@@ -631,31 +612,31 @@ QString TZOKinkyujiRyoyoKanri::zenkaku(int No)
     return fullWidthDigits(QString::number(No));
 }
 
-TZXFieldType *TZOKinkyujiRyoyoKanri::value(QStringView Column) const
+TZXFieldType* TZOKinkyujiRyoyoKanri::value(QStringView Column) const
 {
-    for (const auto &[column, value] : FValues) {
+    for (const auto& [column, value] : FValues) {
         if (column == Column)
             return value;
     }
     return nullptr;
 }
 
-TZXNumber *TZOKinkyujiRyoyoKanri::number(QStringView Column) const
+TZXNumber* TZOKinkyujiRyoyoKanri::number(QStringView Column) const
 {
     return zx::zx_cast<TZXNumber>(value(Column));
 }
 
-TZXText *TZOKinkyujiRyoyoKanri::text(QStringView Column) const
+TZXText* TZOKinkyujiRyoyoKanri::text(QStringView Column) const
 {
     return zx::zx_cast<TZXText>(value(Column));
 }
 
-TZXDate *TZOKinkyujiRyoyoKanri::date(QStringView Column) const
+TZXDate* TZOKinkyujiRyoyoKanri::date(QStringView Column) const
 {
     return zx::zx_cast<TZXDate>(value(Column));
 }
 
-TZOKinkyujiRyoyoTekiyo *TZOKinkyujiRyoyoKanri::Tekiyo(int Index) const
+TZOKinkyujiRyoyoTekiyo* TZOKinkyujiRyoyoKanri::Tekiyo(int Index) const
 {
     return zx::zx_cast<TZOKinkyujiRyoyoTekiyo>(FTekiyoList->Items(Index));
 }
@@ -667,16 +648,15 @@ bool TZOKinkyujiRyoyoKanri::LoadFromDB()
     const MonthKey key(*this);
     if (!guarded(kReadFailed, kEmergencyTable, [&] {
             FQuery->close();
-            FQuery->setSql(QStringLiteral("select * from HOMECARE.緊急時施設療養管理 where ") +
-                           MonthKey::condition());
+            FQuery->setSql(QStringLiteral("select * from HOMECARE.緊急時施設療養管理 where ") + MonthKey::condition());
             key.bind(*FQuery);
             FQuery->open();
             if (!FQuery->eof()) {
                 FIsKinkyuRyoyoSeikyu->SetValue(true);
-                for (const auto &[column, member] : FValues) {
-                    if (auto *n = zx::zx_cast<TZXNumber>(member))
+                for (const auto& [column, member] : FValues) {
+                    if (auto* n = zx::zx_cast<TZXNumber>(member))
                         readNumber(*FQuery, column, n);
-                    else if (auto *d = zx::zx_cast<TZXDate>(member))
+                    else if (auto* d = zx::zx_cast<TZXDate>(member))
                         readDate(*FQuery, column, d);
                     else
                         member->SetValueText(textOf(*FQuery, column));
@@ -686,12 +666,12 @@ bool TZOKinkyujiRyoyoKanri::LoadFromDB()
         }))
         return false;
     if (!guarded(kReadFailed, kApplicationTable, [&] {
-            FQuery->setSql(QStringLiteral("select * from HOMECARE.緊急時施設療養摘要 where ") +
-                           MonthKey::condition() + QStringLiteral(" order by 順位"));
+            FQuery->setSql(QStringLiteral("select * from HOMECARE.緊急時施設療養摘要 where ") + MonthKey::condition()
+                           + QStringLiteral(" order by 順位"));
             key.bind(*FQuery);
             FQuery->open();
             for (; !FQuery->eof(); FQuery->next()) {
-                auto *line = zx::zx_cast<TZOKinkyujiRyoyoTekiyo>(FTekiyoList->ZXAdd());
+                auto* line = zx::zx_cast<TZOKinkyujiRyoyoTekiyo>(FTekiyoList->ZXAdd());
                 line->OpenKeyAssign(ZXOpenKey());
                 readNumber(*FQuery, QStringLiteral("SEQNO"), line->SEQNO());
                 line->Tekiyo()->SetText(textOf(*FQuery, QStringLiteral("摘要")));
@@ -726,18 +706,16 @@ bool TZOKinkyujiRyoyoKanri::SaveToDB()
     }
     if (!guarded(kWriteFailed, kEmergencyTable, [&] {
             FQuery->close();
-            FQuery->setSql(QStringLiteral("insert into HOMECARE.緊急時施設療養管理 (サービス機関ＣＤ, "
-                                          "ＩＤ番号, サービス提供年月, ") +
-                           columns.join(QStringLiteral(", ")) +
-                           QStringLiteral(") values (:KikanCD, :ID, :YM, ") +
-                           values.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            FQuery->setSql(QStringLiteral("insert into HOMECARE.緊急時施設療養管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, ")
+                           + columns.join(QStringLiteral(", ")) + QStringLiteral(") values (:KikanCD, :ID, :YM, ")
+                           + values.join(QStringLiteral(", ")) + QLatin1Char(')'));
             key.bind(*FQuery);
             for (int i = 0; i < static_cast<int>(FValues.size()); ++i) {
                 const QString name = QStringLiteral("V%1").arg(i);
-                const TZXFieldType *member = FValues[i].second;
-                if (const auto *n = zx::zx_cast<TZXNumber>(const_cast<TZXFieldType *>(member)))
+                const TZXFieldType* member = FValues[i].second;
+                if (const auto* n = zx::zx_cast<TZXNumber>(const_cast<TZXFieldType*>(member)))
                     bindNumber(*FQuery, name, n);
-                else if (const auto *d = zx::zx_cast<TZXDate>(const_cast<TZXFieldType *>(member)))
+                else if (const auto* d = zx::zx_cast<TZXDate>(const_cast<TZXFieldType*>(member)))
                     bindDate(*FQuery, name, d);
                 else
                     FQuery->parameter(name).setText(member->GetValueText());
@@ -746,15 +724,13 @@ bool TZOKinkyujiRyoyoKanri::SaveToDB()
         }))
         return false;
     for (int i = 0; i < FTekiyoList->Count(); ++i) {
-        TZOKinkyujiRyoyoTekiyo *line = Tekiyo(i);
+        TZOKinkyujiRyoyoTekiyo* line = Tekiyo(i);
         if (line->SEQNO()->IsNull())
             line->SEQNO()->ZXGetAndSetNewNumber();
         if (!guarded(kWriteFailed, kApplicationTable, [&] {
                 FQuery->close();
-                FQuery->setSql(QStringLiteral("insert into HOMECARE.緊急時施設療養摘要 (サービス機関ＣＤ, "
-                                              "ＩＤ番号, サービス提供年月, SEQNO, "
-                                              "摘要, リハビリ点数, 処理点数, 手術点数, 麻酔点数, "
-                                              "放射線治療点数, 順位) values (:KikanCD, "
+                FQuery->setSql(QStringLiteral("insert into HOMECARE.緊急時施設療養摘要 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, SEQNO, "
+                                              "摘要, リハビリ点数, 処理点数, 手術点数, 麻酔点数, 放射線治療点数, 順位) values (:KikanCD, "
                                               ":ID, :YM, :SEQNO, :Tekiyo, :P0, :P1, :P2, :P3, :P4, :Rank)"));
                 key.bind(*FQuery);
                 bindNumber(*FQuery, QStringLiteral("SEQNO"), line->SEQNO());

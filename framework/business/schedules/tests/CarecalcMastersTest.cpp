@@ -10,8 +10,7 @@ namespace {
 
 using namespace schedtest;
 
-class Masters : public ::testing::Test
-{
+class Masters : public ::testing::Test {
 protected:
     Masters()
     {
@@ -21,7 +20,7 @@ protected:
         items.CKijyunDate()->SetDate(june(1));
     }
 
-    QStringList codes(const TZXCodeMaster &master) const
+    QStringList codes(const TZXCodeMaster& master) const
     {
         QStringList list;
         for (int i = 0; i < master.CodeList()->Count(); ++i)
@@ -29,7 +28,7 @@ protected:
         return list;
     }
 
-    TKasan &addItem(int code, const QString &name)
+    TKasan& addItem(int code, const QString& name)
     {
         auto item = std::make_unique<TKasan>();
         item->SigenCD = 300;
@@ -60,7 +59,7 @@ TEST_F(Masters, ContentKindsOfTheOrganisationsResource)
     EXPECT_EQ(kinds.GetNaiyoSyubetu(QStringLiteral("10")), QStringLiteral("1"));
     EXPECT_EQ(kinds.GetNaiyoSyubetu(QStringLiteral("77")), QStringLiteral("1"));
 
-    kinds.CIsTukiSantei()->SetValue(true); // per-month kinds only
+    kinds.CIsTukiSantei()->SetValue(true);  // per-month kinds only
     ASSERT_TRUE(kinds.LoadFromMaster(source()));
     EXPECT_EQ(codes(kinds), QStringList{"50"});
 }
@@ -86,12 +85,10 @@ TEST_F(Masters, AKindWithAnEndIsMarkedAndShowsItsEnd)
     end.SetDate(day(2015, 3, 31));
     TZXDate start;
     start.SetDate(day(2000, 4, 1));
-    const auto *ending = zx::zx_cast<TZXCodeName>(kinds.CodeList()->Items(0));
-    EXPECT_EQ(ending->Name()->Text(),
-              QStringLiteral("■通所介護 （～") + end.WarekiShortString() + QStringLiteral("）"));
-    const auto *open = zx::zx_cast<TZXCodeName>(kinds.CodeList()->Items(1));
-    EXPECT_EQ(open->Name()->Text(),
-              QStringLiteral("□月額利用 （") + start.WarekiShortString() + QStringLiteral("～）"));
+    const auto* ending = zx::zx_cast<TZXCodeName>(kinds.CodeList()->Items(0));
+    EXPECT_EQ(ending->Name()->Text(), QStringLiteral("■通所介護 （～") + end.WarekiShortString() + QStringLiteral("）"));
+    const auto* open = zx::zx_cast<TZXCodeName>(kinds.CodeList()->Items(1));
+    EXPECT_EQ(open->Name()->Text(), QStringLiteral("□月額利用 （") + start.WarekiShortString() + QStringLiteral("～）"));
 
     // A kind that ended before the period's start is not offered.
     kinds.CKijyunDateRange()->FrDate()->SetDate(day(2015, 4, 1));
@@ -131,19 +128,19 @@ TEST_F(Masters, AnOrganisationWithoutStaffingClassGetsNoItems)
 
 TEST_F(Masters, AnItemBoundToAFacilitySystemNeedsTheOrganisationsRowInTheMonth)
 {
-    TKasan &item = addItem(80, QStringLiteral("体制加算"));
+    TKasan& item = addItem(80, QStringLiteral("体制加算"));
     item.TaiseiKbn = 30;
     item.Taisei = 2;
     fixture.narrow();
     ASSERT_TRUE(items.LoadFromMaster(source()));
     EXPECT_FALSE(codes(items).contains(QStringLiteral("80")));
 
-    TKikan &kikan = *fixture.master().KikanList[0];
+    TKikan& kikan = *fixture.master().KikanList[0];
     auto row = std::make_unique<TTaiseiData>();
     row->KikanCD = 102;
     row->TaiseiKbnCD = 30;
     row->TaiseiCD = 2;
-    row->TekiyoStart = day(2024, 6, 15); // from the middle of the month: in force in June
+    row->TekiyoStart = day(2024, 6, 15);  // from the middle of the month: in force in June
     kikan.TaiseiList.push_back(std::move(row));
     fixture.narrow();
     ASSERT_TRUE(items.LoadFromMaster(source()));

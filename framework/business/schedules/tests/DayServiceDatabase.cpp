@@ -26,7 +26,7 @@ void StoredSchedules::TearDown()
     demo.reset();
 }
 
-QString StoredSchedules::value(const QString &sql)
+QString StoredSchedules::value(const QString& sql)
 {
     db::Query select(database());
     select.setSql(sql);
@@ -34,12 +34,12 @@ QString StoredSchedules::value(const QString &sql)
     return select.eof() || select.field(0).isNull() ? QString() : select.field(0).asText();
 }
 
-int StoredSchedules::count(const QString &tableAndCondition)
+int StoredSchedules::count(const QString& tableAndCondition)
 {
     return value(QStringLiteral("select count(*) from ") + tableAndCondition).toInt();
 }
 
-bool StoredSchedules::inTransaction(const std::function<bool()> &work)
+bool StoredSchedules::inTransaction(const std::function<bool()>& work)
 {
     database().startTransaction();
     bool ok = false;

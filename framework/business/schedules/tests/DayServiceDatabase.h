@@ -16,18 +16,17 @@
 
 namespace schedtest {
 
-class StoredSchedules : public ::testing::TestWithParam<db::EngineKind>
-{
+class StoredSchedules : public ::testing::TestWithParam<db::EngineKind> {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    db::Database &database() { return demo->database(); }
+    db::Database& database() { return demo->database(); }
     // The first column of the first row of a select, as text ("" for null).
-    QString value(const QString &sql);
-    int count(const QString &tableAndCondition);
+    QString value(const QString& sql);
+    int count(const QString& tableAndCondition);
     // Runs the work in a transaction of its own: committed when it reports success.
-    bool inTransaction(const std::function<bool()> &work);
+    bool inTransaction(const std::function<bool()>& work);
 
     std::unique_ptr<calctest::DemonstrationDatabase> demo;
     ui::ScriptedMessageService messages;

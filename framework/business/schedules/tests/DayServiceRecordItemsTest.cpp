@@ -11,8 +11,7 @@ namespace {
 
 using namespace schedtest;
 
-class RecordItems : public StoredSchedules
-{
+class RecordItems : public StoredSchedules {
 protected:
     std::unique_ptr<TZDKirokuKomokuListView> view()
     {
@@ -23,17 +22,17 @@ protected:
         return items;
     }
 
-    TZDKirokuKomoku *addItem(TZDKirokuKomokuListView &items, const QString &name, const QString &bunrui,
-                             const QString &mode)
+    TZDKirokuKomoku* addItem(TZDKirokuKomokuListView& items, const QString& name, const QString& bunrui,
+                             const QString& mode)
     {
-        auto *item = zx::zx_cast<TZDKirokuKomoku>(items.KirokuKomokuList()->ZXAdd());
+        auto* item = zx::zx_cast<TZDKirokuKomoku>(items.KirokuKomokuList()->ZXAdd());
         item->KirokuKomokuName()->SetText(name);
         item->KirokuBunruiCD()->SetText(bunrui);
         item->NyuryokuMode()->SetText(mode);
         return item;
     }
 
-    void execute(const QString &sql)
+    void execute(const QString& sql)
     {
         db::Query statement(database());
         statement.setSql(sql);
@@ -43,42 +42,31 @@ protected:
 
 TEST_P(RecordItems, AreSavedAsAWholeAndLoadByClassAndRank)
 {
-    execute(QStringLiteral(
-        "insert into DAY.M各種コード (事業所ＣＤ, 社会資源ＣＤ, コード種別, コード, 名称, 順位) "
-        "values (1, 300, '0060', 'B', '食事', 1)"));
+    execute(QStringLiteral("insert into DAY.M各種コード (事業所ＣＤ, 社会資源ＣＤ, コード種別, コード, 名称, 順位) "
+                           "values (1, 300, '0060', 'B', '食事', 1)"));
     auto items = view();
-    TZDKirokuKomoku *times =
-        addItem(*items, QStringLiteral("回数"), QStringLiteral("A"), QStringLiteral("1"));
-    times->SuchiSyokichi()->SetNumber(-1); // -1 stands for no initial value
-    TZDKirokuKomoku *meal =
-        addItem(*items, QStringLiteral("食事量"), QStringLiteral("B"), QStringLiteral("3"));
-    for (const char *name : {"全量", "半量", "なし"}) {
-        auto *choice = zx::zx_cast<TZDListKomoku>(meal->ListKomokuList()->ZXAdd());
+    TZDKirokuKomoku* times = addItem(*items, QStringLiteral("回数"), QStringLiteral("A"), QStringLiteral("1"));
+    times->SuchiSyokichi()->SetNumber(-1);  // -1 stands for no initial value
+    TZDKirokuKomoku* meal = addItem(*items, QStringLiteral("食事量"), QStringLiteral("B"), QStringLiteral("3"));
+    for (const char* name : {"全量", "半量", "なし"}) {
+        auto* choice = zx::zx_cast<TZDListKomoku>(meal->ListKomokuList()->ZXAdd());
         choice->ListName()->SetText(QString::fromUtf8(name));
     }
     meal->ListKomoku(0)->SyokichiSitei()->SetValue(true);
     meal->ListKomoku(1)->RendoUmu()->SetValue(true);
     meal->ListKomoku(1)->RendoSanteiKomokuCD()->SetText(QStringLiteral("20"));
-    TZDKirokuKomoku *temperature =
-        addItem(*items, QStringLiteral("体温"), QStringLiteral("B"), QStringLiteral("2"));
+    TZDKirokuKomoku* temperature = addItem(*items, QStringLiteral("体温"), QStringLiteral("B"), QStringLiteral("2"));
     temperature->SyosuSyokichi()->SetValue(36.5);
     // Choices of an item of another mode are not written.
-    auto *stray = zx::zx_cast<TZDListKomoku>(temperature->ListKomokuList()->ZXAdd());
+    auto* stray = zx::zx_cast<TZDListKomoku>(temperature->ListKomokuList()->ZXAdd());
     stray->ListName()->SetText(QStringLiteral("迷子"));
 
-    const int failures = db::testing::expectAtomic(
-        database(), [&] { return inTransaction([&] { return items->SaveToDB(); }); });
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return items->SaveToDB(); }); });
     EXPECT_GT(failures, 5);
-    EXPECT_EQ(count(QStringLiteral(
-                  "DAY.M記録項目マスタ where 記録項目名 = '回数' and 数値初期値 is null and 順位 = 1")),
-              1);
+    EXPECT_EQ(count(QStringLiteral("DAY.M記録項目マスタ where 記録項目名 = '回数' and 数値初期値 is null and 順位 = 1")), 1);
     EXPECT_EQ(count(QStringLiteral("DAY.Mリスト項目マスタ")), 3);
-    EXPECT_EQ(count(QStringLiteral(
-                  "DAY.Mリスト項目マスタ where リスト名 = '半量' and 順位 = 2 and 連動算定項目ＣＤ = 20")),
-              1);
-    EXPECT_EQ(count(QStringLiteral(
-                  "DAY.Mリスト項目マスタ where リスト名 = 'なし' and 順位 = 3 and 連動算定項目ＣＤ is null")),
-              1);
+    EXPECT_EQ(count(QStringLiteral("DAY.Mリスト項目マスタ where リスト名 = '半量' and 順位 = 2 and 連動算定項目ＣＤ = 20")), 1);
+    EXPECT_EQ(count(QStringLiteral("DAY.Mリスト項目マスタ where リスト名 = 'なし' and 順位 = 3 and 連動算定項目ＣＤ is null")), 1);
     execute(QStringLiteral("update DAY.Mリスト項目マスタ set 初期値指定 = '9' where リスト名 = '全量'"));
 
     auto loaded = view();
@@ -90,10 +78,10 @@ TEST_P(RecordItems, AreSavedAsAWholeAndLoadByClassAndRank)
     EXPECT_EQ(loaded->Item(1)->SyosuSyokichi()->Value(), 36.5);
     EXPECT_EQ(loaded->Item(2)->KirokuKomokuName()->Text(), QStringLiteral("回数"));
     EXPECT_TRUE(loaded->Item(2)->SuchiSyokichi()->IsNull());
-    const TZDKirokuKomoku *loadedMeal = loaded->Item(0);
+    const TZDKirokuKomoku* loadedMeal = loaded->Item(0);
     ASSERT_EQ(loadedMeal->ListKomokuList()->Count(), 3);
     EXPECT_EQ(loadedMeal->ListKomoku(0)->ListName()->Text(), QStringLiteral("全量"));
-    EXPECT_FALSE(loadedMeal->ListKomoku(0)->SyokichiSitei()->Value()); // neither "1" nor "2"
+    EXPECT_FALSE(loadedMeal->ListKomoku(0)->SyokichiSitei()->Value());  // neither "1" nor "2"
     EXPECT_EQ(loadedMeal->ListKomoku(1)->ListName()->Text(), QStringLiteral("半量"));
     EXPECT_EQ(loadedMeal->ListKomoku(1)->RendoSanteiKomokuCD()->Text(), QStringLiteral("20"));
     EXPECT_EQ(loadedMeal->ListKomoku(2)->ListName()->Text(), QStringLiteral("なし"));

@@ -13,16 +13,10 @@ rtl::TDateTime day(int year, int month, int dayOfMonth)
 
 ScheduleMaster::ScheduleMaster()
 {
-    const struct
-    {
-        int sigen;
-        const char *kindText;
-        const char *name;
-    } sigens[] = {
-        {300, "15", "通所介護"},
-        {2100, "A6", "日割月額サービス"},
+    const struct { int sigen; const char* kindText; const char* name; } sigens[] = {
+        {300, "15", "通所介護"}, {2100, "A6", "日割月額サービス"},
     };
-    for (const auto &s : sigens) {
+    for (const auto& s : sigens) {
         auto sigen = std::make_unique<TSigen>();
         sigen->SigenCD = s.sigen;
         sigen->TekiyoStart = day(2000, 4, 1);
@@ -31,18 +25,12 @@ ScheduleMaster::ScheduleMaster()
         master_.SigenList.push_back(std::move(sigen));
     }
 
-    const struct
-    {
-        int sigen;
-        int kind;
-        const char *name;
-        const char *unit;
-    } kinds[] = {
+    const struct { int sigen; int kind; const char* name; const char* unit; } kinds[] = {
         {300, 10, "通所介護", "1"},
         {300, 50, "月額利用", "2"},
         {2100, 5, "日割月額", "1"},
     };
-    for (const auto &k : kinds) {
+    for (const auto& k : kinds) {
         auto kind = std::make_unique<TSigenSyu>();
         kind->SigenCD = k.sigen;
         kind->SyuruiCD = k.kind;
@@ -70,17 +58,12 @@ ScheduleMaster::ScheduleMaster()
 
     // Digits: normal size, length, care level, 1; the additions by their items.
     addKomoku(1, QStringLiteral("1000")).SisetuKbn = 1;
-    const struct
-    {
-        const char *code;
-        int min;
-        int max;
-    } hours[] = {
+    const struct { const char* code; int min; int max; } hours[] = {
         {"0100", 180, 240}, {"0200", 240, 300}, {"0300", 300, 360},
         {"0400", 360, 420}, {"0500", 420, 480}, {"0600", 480, 540},
     };
-    for (const auto &hour : hours) {
-        TSabisuKomoku &item = addKomoku(2, QString::fromLatin1(hour.code));
+    for (const auto& hour : hours) {
+        TSabisuKomoku& item = addKomoku(2, QString::fromLatin1(hour.code));
         item.JikanMin = hour.min;
         item.JikanMax = hour.max;
     }
@@ -94,25 +77,16 @@ ScheduleMaster::ScheduleMaster()
     addService(QStringLiteral("151521"), k7to8HoursLevel2, QStringLiteral("通所介護Ⅰ５２"));
     addService(QStringLiteral("151121"), k3to4HoursLevel2, QStringLiteral("通所介護Ⅰ１２"));
     addService(QStringLiteral("155301"), kBathing, QStringLiteral("通所介護入浴介助加算Ⅰ"));
-    addService(QStringLiteral("156100"), kMonthly, QStringLiteral("通所介護月加算")).SanteiTani =
-        QStringLiteral("03");
+    addService(QStringLiteral("156100"), kMonthly, QStringLiteral("通所介護月加算")).SanteiTani = QStringLiteral("03");
     addKomoku(5, QStringLiteral("1111"), 2100);
-    addService(QStringLiteral("A61111"), kProrated, QStringLiteral("日割月額"), 2100).Yobi18 =
-        QStringLiteral("2");
+    addService(QStringLiteral("A61111"), kProrated, QStringLiteral("日割月額"), 2100).Yobi18 = QStringLiteral("2");
     addService(QStringLiteral("158001"), kSameBuildingRate, QStringLiteral("通所介護同一建物減算"));
 
     // Calculation items of the organisation's resource.
-    const struct
-    {
-        int code;
-        const char *name;
-        const char *syokai;
-    } items[] = {
-        {20, "入浴介助加算", "2"},
-        {30, "月加算", "1"},
-        {50, "同一建物減算", "1"},
+    const struct { int code; const char* name; const char* syokai; } items[] = {
+        {20, "入浴介助加算", "2"}, {30, "月加算", "1"}, {50, "同一建物減算", "1"},
     };
-    for (const auto &i : items) {
+    for (const auto& i : items) {
         auto item = std::make_unique<TKasan>();
         item->SigenCD = 300;
         item->SyuruiCD = 10;
@@ -135,7 +109,7 @@ void ScheduleMaster::narrow(rtl::TDateTime date)
     master_.SetTaisyoMonth(date);
 }
 
-TSabisuKomoku &ScheduleMaster::addKomoku(int ketaNo, const QString &bubunCD, int sigenCD)
+TSabisuKomoku& ScheduleMaster::addKomoku(int ketaNo, const QString& bubunCD, int sigenCD)
 {
     auto item = std::make_unique<TSabisuKomoku>();
     item->SigenCD = sigenCD;
@@ -146,7 +120,7 @@ TSabisuKomoku &ScheduleMaster::addKomoku(int ketaNo, const QString &bubunCD, int
     return *master_.ServiceKomokuList.back();
 }
 
-TKaigoService &ScheduleMaster::addService(const QString &code, int tanisu, const QString &name, int sigenCD)
+TKaigoService& ScheduleMaster::addService(const QString& code, int tanisu, const QString& name, int sigenCD)
 {
     auto service = std::make_unique<TKaigoService>();
     service->SigenCD = sigenCD;
@@ -158,15 +132,15 @@ TKaigoService &ScheduleMaster::addService(const QString &code, int tanisu, const
     service->TanisuSikibetu = QStringLiteral("01");
     for (int i = 0; i < 10; ++i)
         service->TyuKagenList.add(QString());
-    auto &list = master_.KaigoServiceList;
+    auto& list = master_.KaigoServiceList;
     const QString key = KaigoServiceKey(sigenCD, code);
-    auto at = std::find_if(list.begin(), list.end(), [&key](const auto &other) {
+    auto at = std::find_if(list.begin(), list.end(), [&key](const auto& other) {
         return KaigoServiceKey(other->SigenCD, other->ServiceCode()) > key;
     });
     return **list.insert(at, std::move(service));
 }
 
-void fillRecipient(TRiyosyaInfo &riyosya, rtl::TDateTime month)
+void fillRecipient(TRiyosyaInfo& riyosya, rtl::TDateTime month)
 {
     riyosya.KyufuRitu = 90;
     riyosya.YokaigoKbnCD = 4;
@@ -179,24 +153,24 @@ void fillRecipient(TRiyosyaInfo &riyosya, rtl::TDateTime month)
     riyosya.YokaigoList.push_back(std::move(card));
 }
 
-void setOrganisation(TZXOpenKey &key)
+void setOrganisation(TZXOpenKey& key)
 {
     key.ZXKikanID()->SetKikanID(102);
     key.ZXKikanID()->SetSigenCD(300);
     key.ZXKikanID()->SetJigyosyoCD(1);
 }
 
-TCarecalcHknTimeJ *addVisit(TCarecalcHknTimeList &list, int dayOfMonth, const QString &from,
-                            const QString &to, const QStringList &items)
+TCarecalcHknTimeJ* addVisit(TCarecalcHknTimeList& list, int dayOfMonth, const QString& from, const QString& to,
+                            const QStringList& items)
 {
-    auto *entry = zx::zx_cast<TCarecalcHknTimeJ>(list.ZXAdd());
+    auto* entry = zx::zx_cast<TCarecalcHknTimeJ>(list.ZXAdd());
     setOrganisation(*entry->ZXOpenKey());
     entry->ZXTimePattern()->PatternKbn = 2;
     entry->ZXTimePattern()->BaseDate()->SetDate(june(dayOfMonth));
     entry->ZXTimeRange()->FrTime()->SetTime(from);
     entry->ZXTimeRange()->ToTime()->SetTime(to);
     entry->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
-    for (const QString &item : items)
+    for (const QString& item : items)
         TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), item);
     entry->CalcTensu();
     return entry;

@@ -23,33 +23,32 @@ inline constexpr int k3to4HoursLevel2 = 335;  // 151121
 inline constexpr int kBathing = 40;           // 155301
 inline constexpr int kMonthly = 150;          // 156100, per month
 inline constexpr int kProrated = 100;         // A61111, per day of the proration period
-inline constexpr int kSameBuildingRate = -10; // 158001, percent
+inline constexpr int kSameBuildingRate = -10;  // 158001, percent
 
-class ScheduleMaster
-{
+class ScheduleMaster {
 public:
     ScheduleMaster();
 
-    TMasterInfo &master() { return master_; }
+    TMasterInfo& master() { return master_; }
     // Rebuilds the month view for the month of the date.
     void narrow(rtl::TDateTime date = day(2024, 6, 1));
 
 private:
-    TSabisuKomoku &addKomoku(int ketaNo, const QString &bubunCD, int sigenCD = 300);
-    TKaigoService &addService(const QString &code, int tanisu, const QString &name, int sigenCD = 300);
+    TSabisuKomoku& addKomoku(int ketaNo, const QString& bubunCD, int sigenCD = 300);
+    TKaigoService& addService(const QString& code, int tanisu, const QString& name, int sigenCD = 300);
 
     TMasterInfo master_;
 };
 
 // A recipient of 要介護２ for the whole month of the date (June 2024 unless stated) at a
 // benefit rate of 90, limit 19705.
-void fillRecipient(TRiyosyaInfo &riyosya, rtl::TDateTime month = day(2024, 6, 1));
+void fillRecipient(TRiyosyaInfo& riyosya, rtl::TDateTime month = day(2024, 6, 1));
 
 // The organisation 102 (resource 300, office 1) in a key.
-void setOrganisation(TZXOpenKey &key);
+void setOrganisation(TZXOpenKey& key);
 
 // A day-service entry of the list on a June day from..to ("hhmm"), kind 10, with items.
-TCarecalcHknTimeJ *addVisit(TCarecalcHknTimeList &list, int dayOfMonth, const QString &from,
-                            const QString &to, const QStringList &items = {});
+TCarecalcHknTimeJ* addVisit(TCarecalcHknTimeList& list, int dayOfMonth, const QString& from, const QString& to,
+                            const QStringList& items = {});
 
 } // namespace schedtest

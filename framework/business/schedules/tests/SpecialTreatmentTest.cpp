@@ -12,20 +12,18 @@ namespace {
 
 using namespace schedtest;
 
-struct MasterRow
-{
-    const char *kind;
+struct MasterRow {
+    const char* kind;
     int no;
-    const char *rireki;
+    const char* rireki;
     rtl::TDateTime from;
-    rtl::TDateTime to; // 0 open
-    const char *name;
+    rtl::TDateTime to;  // 0 open
+    const char* name;
     int units;
-    const char *tekiyo; // how the claim note is made
+    const char* tekiyo;  // how the claim note is made
 };
 
-class SpecialTreatment : public StoredSchedules
-{
+class SpecialTreatment : public StoredSchedules {
 protected:
     void SetUp() override
     {
@@ -39,7 +37,7 @@ protected:
             {"60", 40, "1", day(2021, 4, 1), day(2024, 5, 31), "廃止項目", 50, "2"},
             {"61", 13, "1", day(2021, 4, 1), 0, "他種類", 9, "1"},
         };
-        for (const MasterRow &row : rows) {
+        for (const MasterRow& row : rows) {
             TCarecalcTokuteiSinryoM entry;
             entry.SetQuery(query.get());
             entry.TokuteiType()->SetText(QStringLiteral("1"));
@@ -57,19 +55,18 @@ protected:
         // Every row is stored under kind 60, whatever the entry held; make one another kind
         // to see the kind filter.
         db::Query update(database());
-        update.setSql(QStringLiteral("update BASIC.介護特定診療マスタ set ０１サービス種類CD = '61' where "
-                                     "０６介護特定診療名称 = '他種類'"));
+        update.setSql(QStringLiteral("update BASIC.介護特定診療マスタ set ０１サービス種類CD = '61' where ０６介護特定診療名称 = '他種類'"));
         update.execute();
     }
 
-    void monthKey(TZXBasic &object)
+    void monthKey(TZXBasic& object)
     {
         object.ZXOpenKey()->ZXKikanID()->SetKikanID(201);
         object.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000003"));
         object.ZXOpenKey()->ZXMonthDate()->SetDate(june(1));
     }
 
-    void loadMaster(TCarecalcTokuteiSinryoListM &list)
+    void loadMaster(TCarecalcTokuteiSinryoListM& list)
     {
         list.SetQuery(query.get());
         list.CSiteiTukiChk()->SetValue(true);
@@ -79,11 +76,10 @@ protected:
         ASSERT_TRUE(inTransaction([&] { return list.LoadFromDB(); }));
     }
 
-    TZOTokuteiSinryoGekkanMeisai *addLine(TZOTokuteiSinryoGekkan &month, int no, int dayOfMonth, int kaisu,
-                                          const QString &names = QString())
+    TZOTokuteiSinryoGekkanMeisai* addLine(TZOTokuteiSinryoGekkan& month, int no, int dayOfMonth, int kaisu,
+                                          const QString& names = QString())
     {
-        auto *line =
-            zx::zx_cast<TZOTokuteiSinryoGekkanMeisai>(month.TokuteiSinryoGekkanMeisaiList()->ZXAdd());
+        auto* line = zx::zx_cast<TZOTokuteiSinryoGekkanMeisai>(month.TokuteiSinryoGekkanMeisaiList()->ZXAdd());
         line->ServiceSyuruiCD()->SetText(QStringLiteral("60"));
         line->SikibetuNo()->SetNumber(no);
         line->RirekiNum()->SetText(QStringLiteral("1"));
@@ -96,9 +92,7 @@ protected:
 
 TEST_P(SpecialTreatment, TheMasterOfAMonthIsReadFromItsTable)
 {
-    EXPECT_EQ(count(QStringLiteral(
-                  "BASIC.介護特定診療マスタ where ０２識別番号 = '0012' and ０１サービス種類CD = '60'")),
-              1);
+    EXPECT_EQ(count(QStringLiteral("BASIC.介護特定診療マスタ where ０２識別番号 = '0012' and ０１サービス種類CD = '60'")), 1);
     EXPECT_EQ(count(QStringLiteral("BASIC.介護特定診療マスタ where ０５適用終了年月日 = '99999999'")), 4);
 
     TCarecalcTokuteiSinryoListM june2024;
@@ -125,11 +119,9 @@ TEST_P(SpecialTreatment, TheMasterOfAMonthIsReadFromItsTable)
 
     // Favourites of the organisation first, each entry once.
     db::Query insert(database());
-    insert.setSql(QStringLiteral("insert into BASIC.サービス機関特定診療 (サービス機関ＣＤ, 識別番号, 順位, "
-                                 "よく使う項目) values (201, '0030', 1, '2')"));
+    insert.setSql(QStringLiteral("insert into BASIC.サービス機関特定診療 (サービス機関ＣＤ, 識別番号, 順位, よく使う項目) values (201, '0030', 1, '2')"));
     insert.execute();
-    insert.setSql(QStringLiteral("insert into BASIC.サービス機関特定診療 (サービス機関ＣＤ, 識別番号, 順位, "
-                                 "よく使う項目) values (202, '0021', 1, '2')"));
+    insert.setSql(QStringLiteral("insert into BASIC.サービス機関特定診療 (サービス機関ＣＤ, 識別番号, 順位, よく使う項目) values (202, '0021', 1, '2')"));
     insert.execute();
     TCarecalcTokuteiSinryoListM favourites;
     favourites.ZXOpenKey()->ZXKikanID()->SetKikanID(201);
@@ -155,22 +147,21 @@ TEST_P(SpecialTreatment, AMonthsTreatmentsAreTotalledWithTheirClaimNotes)
     addLine(month, 30, 3, 1, QStringLiteral("肺炎"));
     addLine(month, 30, 15, 2);
     addLine(month, 30, 3, 1);  // the 3rd again: one day of the note
-    addLine(month, 30, 20, 0); // given no time: no day of the note
+    addLine(month, 30, 20, 0);  // given no time: no day of the note
     addLine(month, 12, 5, 1);
     addLine(month, 21, 6, 2);
-    addLine(month, 40, 7, 1); // its master entry ended in May
+    addLine(month, 40, 7, 1);  // its master entry ended in May
 
-    struct Expected
-    {
+    struct Expected {
         int no;
         int kaisu;
         int gokei;
-        const char *tekiyo;
+        const char* tekiyo;
     };
-    const auto check = [&](const std::vector<Expected> &expected) {
+    const auto check = [&](const std::vector<Expected>& expected) {
         ASSERT_EQ(month.TokuteiSinryoGekkanGoukeiList()->Count(), static_cast<int>(expected.size()));
         for (std::size_t i = 0; i < expected.size(); ++i) {
-            const TZOTokuteiSinryoGekkanGoukei *total = month.Goukei(static_cast<int>(i));
+            const TZOTokuteiSinryoGekkanGoukei* total = month.Goukei(static_cast<int>(i));
             EXPECT_EQ(total->SikibetuNo()->Number(), expected[i].no) << i;
             EXPECT_EQ(total->Kaisu()->Number(), expected[i].kaisu) << i;
             EXPECT_EQ(total->GokeiTanisu()->Number(), expected[i].gokei) << i;
@@ -196,14 +187,10 @@ TEST_P(SpecialTreatment, AMonthsTreatmentsAreTotalledWithTheirClaimNotes)
     month.Goukei(0)->SyobyoName_EDIT()->SetText(QStringLiteral("肺炎\n脳梗塞 後遺症"));
     month.IsDiffSyusyobyo()->SetValue(true);
     month.SyobyoName_main()->SetText(QStringLiteral("慢性心不全"));
-    const int failures = db::testing::expectAtomic(
-        database(), [&] { return inTransaction([&] { return month.SaveToDB(); }); });
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return month.SaveToDB(); }); });
     EXPECT_GT(failures, 5);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.T特定診療月間明細")), 6);
-    EXPECT_EQ(
-        count(QStringLiteral(
-            "HOMECARE.T特定診療月間明細 where 識別番号 = '0030' and 傷病名 = '肺炎,\"脳梗塞 後遺症\"'")),
-        3);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.T特定診療月間明細 where 識別番号 = '0030' and 傷病名 = '肺炎,\"脳梗塞 後遺症\"'")), 3);
 
     TZOTokuteiSinryoGekkan loaded;
     loaded.SetQuery(query.get());
@@ -214,16 +201,12 @@ TEST_P(SpecialTreatment, AMonthsTreatmentsAreTotalledWithTheirClaimNotes)
     ASSERT_EQ(loaded.TokuteiSinryoGekkanMeisaiList()->Count(), 6);
     // By kind, number, history and date: 感染対策 first.
     EXPECT_EQ(loaded.Meisai(0)->SikibetuNo()->Number(), 12);
-    const TZOTokuteiSinryoGekkanMeisai *first =
-        FindMeisai(loaded, QStringLiteral("60"), QStringLiteral("30"), QStringLiteral("1"));
+    const TZOTokuteiSinryoGekkanMeisai* first = FindMeisai(loaded, QStringLiteral("60"), QStringLiteral("30"), QStringLiteral("1"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->EntryDate(), june(3));
     EXPECT_EQ(first->SyobyoName_DB()->Text(), QStringLiteral("肺炎\n脳梗塞 後遺症"));
     loaded.MakeGoukei(202406, true, day(2024, 6, 2), QStringLiteral("4"), master);
-    EXPECT_EQ(loaded.FindGoukei(QStringLiteral("60"), QStringLiteral("0030"), QStringLiteral("1"))
-                  ->GokeiTanisu()
-                  ->Number(),
-              492);
+    EXPECT_EQ(loaded.FindGoukei(QStringLiteral("60"), QStringLiteral("0030"), QStringLiteral("1"))->GokeiTanisu()->Number(), 492);
 }
 
 TEST_P(SpecialTreatment, EmergencyCareIsStoredOnlyWhenThereIsCareToClaim)
@@ -239,17 +222,14 @@ TEST_P(SpecialTreatment, EmergencyCareIsStoredOnlyWhenThereIsCareToClaim)
     care.IryokikanDay_OU()->SetNumber(2);
     care.RihaTen()->SetNumber(100);
     care.TokuteiTiryoGokeiTen()->SetNumber(350);
-    for (const char *text : {"点滴", "検査"}) {
-        auto *line = zx::zx_cast<TZOKinkyujiRyoyoTekiyo>(care.TekiyoList()->ZXAdd());
+    for (const char* text : {"点滴", "検査"}) {
+        auto* line = zx::zx_cast<TZOKinkyujiRyoyoTekiyo>(care.TekiyoList()->ZXAdd());
         line->Tekiyo()->SetText(QString::fromUtf8(text));
         line->Ten(1)->SetNumber(125);
     }
-    const int failures =
-        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return care.SaveToDB(); }); });
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return care.SaveToDB(); }); });
     EXPECT_GT(failures, 3);
-    EXPECT_EQ(
-        count(QStringLiteral("HOMECARE.緊急時施設療養摘要 where SEQNO = 2 and 順位 = 2 and 摘要 = '検査'")),
-        1);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.緊急時施設療養摘要 where SEQNO = 2 and 順位 = 2 and 摘要 = '検査'")), 1);
 
     TZOKinkyujiRyoyoKanri loaded;
     loaded.SetQuery(query.get());
