@@ -232,6 +232,13 @@ TZXRiyosya::TZXRiyosya(TObject* AOwner) : TZXPerson(AOwner), FOld(std::make_uniq
 
 TZXRiyosya::~TZXRiyosya() = default;
 
+void TZXRiyosya::Assign(const TZXObject* Source)
+{
+    TZXPerson::Assign(Source);
+    if (FCalcUnit != nullptr)
+        FCalcUnit->LoadRiyosyaInfo(*ZXOpenKey(), QString());
+}
+
 void TZXRiyosya::ResetOld()
 {
     FOld = std::make_unique<TRiyosyaInfo>();
@@ -247,6 +254,7 @@ TCarecalcUnit::TCarecalcUnit(db::Query& Query, TMasterInfo& Master, int SigenCD,
       FNaiyoKbnM(std::make_unique<TCarecalcNaiyoKbnM>()),
       FSanteiKomokuM(std::make_unique<TZXSanteiKomokuM>())
 {
+    FRiyosya->SetCalcUnit(this);
 }
 
 TCarecalcUnit::~TCarecalcUnit() = default;

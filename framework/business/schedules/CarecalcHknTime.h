@@ -179,8 +179,16 @@ public:
     // Replaces the record by a fresh one.
     void ResetOld();
 
+    // The unit whose recipient this is: a copy into it reloads the record for the copied key.
+    void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
+    // Copies the members and the key, then reloads the record (no schema's per-diem days).
+    void Assign(const TZXObject* Source) override;
+    // Loads nothing: the record comes with a copy or a reload.
+    bool LoadFromDB() override { return true; }
+
 private:
     std::unique_ptr<TRiyosyaInfo> FOld;
+    TCarecalcUnit* FCalcUnit = nullptr;
 };
 
 // ---- The calculation unit of a module -------------------------------------------------------

@@ -388,6 +388,18 @@ TEST_P(DayService, TheCalculationRecipientTakesTheExceptionalPerDiemDaysOfItsSch
         EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1940, 5, 10)) << c.name;
         EXPECT_EQ(rtl::toMonthKey(master.TukiDate), rtl::toMonthKey(c.month)) << c.name;
     }
+
+    // A copy of another calculation recipient reloads the record for the copied key.
+    TZXRiyosya other;
+    other.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+    other.ZXOpenKey()->ZXKikanID()->SetKikanID(101);
+    other.ZXOpenKey()->ZXMonthDate()->SetDate(june(1));
+    inTransaction([&] {
+        unit->Riyosya().Assign(&other);
+        return true;
+    });
+    EXPECT_EQ(unit->Riyosya().Old().SimeiSei, QStringLiteral("佐藤"));
+    EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1935, 11, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DayService, db::testing::testEngines(), db::testing::engineTestName);
