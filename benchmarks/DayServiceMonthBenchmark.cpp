@@ -245,7 +245,7 @@ void WholeOfficeMonth(benchmark::State& state, OfficeMonth* office)
     state.counters["recipients"] = benchmark::Counter(double(kRecipients));
     state.counters["queries_per_recipient"] =
         benchmark::Counter(double(office->database().executedStatements() - before) / recipients);
-    state.counters["ms_per_recipient"] = benchmark::Counter(
+    state.counters["seconds_per_recipient"] = benchmark::Counter(
         double(state.iterations()) * kRecipients, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 

@@ -321,6 +321,31 @@ TEST_P(DayService, AnOfficesMonthLoadsEveryRecipientAndSavesInBulk)
     EXPECT_EQ(count(QStringLiteral("DAY.G月間ＳＣＨ算定項目")), 0);
 }
 
+TEST_P(DayService, TheSearchViewOrdersPerformedVisitsByTheirActualTimes)
+{
+    auto month = recipientView(kRecipient1);
+    TZDGekkanTime* early = addVisit(*month, kRecipient1, 3, QStringLiteral("0900"), QStringLiteral("1200"), QStringLiteral("2"));
+    early->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("1300"));
+    early->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1600"));
+    addVisit(*month, kRecipient1, 3, QStringLiteral("1000"), QStringLiteral("1200"), QStringLiteral("2"));
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+
+    const struct {
+        const char* status;
+        const char* firstPlanStart;
+    } cases[] = {{"", "0900"}, {"9", "1000"}, {"2", "1000"}};
+    for (const auto& c : cases) {
+        TZDGekkanViewT search;
+        search.SetCalcUnit(unit.get());
+        setKey(search, QString());
+        search.CTeikyoDate()->SetDate(june(3));
+        search.CJissiJokyo()->SetText(QString::fromLatin1(c.status));
+        ASSERT_TRUE(inTransaction([&] { return search.LoadFromDB(); }));
+        ASSERT_EQ(search.GekkanTimeList()->Count(), 2) << c.status;
+        EXPECT_EQ(search.Entry(0)->ZXTimeRange()->FrTime()->Time(), QString::fromLatin1(c.firstPlanStart)) << c.status;
+    }
+}
+
 TEST_P(DayService, APeriodLineIsSpreadOverItsDaysAndWrittenOnce)
 {
     // A content kind calculated per period (unit "3") of the day service.
