@@ -1,5 +1,5 @@
 #include "framework/business/schedules/DayServiceRecordItems.h"
-#include "framework/business/schedules/tests/DayServiceDatabase.h"
+#include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"

@@ -1,6 +1,6 @@
 #include "calc/MasterCache.h"
 #include "framework/business/schedules/DayServiceMonth.h"
-#include "framework/business/schedules/tests/DayServiceDatabase.h"
+#include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/EngineDatabases.h"

@@ -1,7 +1,7 @@
 #include "calc/MasterCache.h"
 #include "framework/business/schedules/HomeCareManagement.h"
 #include "framework/business/schedules/HomeCareMonth.h"
-#include "framework/business/schedules/tests/DayServiceDatabase.h"
+#include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/FuncParam.h"

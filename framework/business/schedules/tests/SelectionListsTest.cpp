@@ -1,5 +1,5 @@
 #include "framework/business/schedules/SelectionLists.h"
-#include "framework/business/schedules/tests/DayServiceDatabase.h"
+#include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/EngineDatabases.h"

@@ -1,4 +1,4 @@
-#include "framework/business/schedules/tests/DayServiceDatabase.h"
+#include "framework/business/schedules/tests/StoredSchedules.h"
 
 #include "calc/MasterCache.h"
 
