@@ -1005,4 +1005,73 @@ CREATE TABLE BASIC.郵便番号マスタ (
 CREATE INDEX BASIC_郵便番号マスタ_IX1 ON BASIC.郵便番号マスタ (郵便番号)
 /
 CREATE INDEX BASIC_郵便番号マスタ_IX2 ON BASIC.郵便番号マスタ (都道府県名)
+
+-- Special and specific medical treatments of care facilities: the national code tables and each organisation's frequently used entries
+CREATE TABLE BASIC.介護特定診療マスタ (
+  ０１サービス種類CD VARCHAR2(2 CHAR) NOT NULL,
+  ０２識別番号 VARCHAR2(4 CHAR) NOT NULL,
+  ０３履歴番号 VARCHAR2(2 CHAR) NOT NULL,
+  ０４適用開始年月日 VARCHAR2(8 CHAR),
+  ０５適用終了年月日 VARCHAR2(8 CHAR),
+  ０６介護特定診療名称 VARCHAR2(100 CHAR),
+  ０７単位数 NUMBER(6),
+  ０８単位数識別 VARCHAR2(2 CHAR),
+  ０９算定単位 VARCHAR2(2 CHAR),
+  １０合成識別区分 VARCHAR2(1 CHAR),
+  １１介護特定診療区分 NUMBER(3),
+  １２介護特定診療項目 NUMBER(3),
+  １３算定期間時期 VARCHAR2(2 CHAR),
+  １４回数日数 NUMBER(3),
+  １５摘要入力区分 VARCHAR2(1 CHAR),
+  １６初回入力方法 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護特定診療マスタ_PK PRIMARY KEY (０１サービス種類CD, ０２識別番号, ０３履歴番号)
+)
+/
+CREATE TABLE BASIC.介護特別診療マスタ (
+  ０１サービス種類CD VARCHAR2(2 CHAR) NOT NULL,
+  ０２識別番号 VARCHAR2(4 CHAR) NOT NULL,
+  ０３履歴番号 VARCHAR2(2 CHAR) NOT NULL,
+  ０４適用開始年月日 VARCHAR2(8 CHAR),
+  ０５適用終了年月日 VARCHAR2(8 CHAR),
+  ０６介護特定診療名称 VARCHAR2(100 CHAR),
+  ０７単位数 NUMBER(6),
+  ０８単位数識別 VARCHAR2(2 CHAR),
+  ０９算定単位 VARCHAR2(2 CHAR),
+  １０合成識別区分 VARCHAR2(1 CHAR),
+  １１介護特定診療区分 NUMBER(3),
+  １２介護特定診療項目 NUMBER(3),
+  １３算定期間時期 VARCHAR2(2 CHAR),
+  １４回数日数 NUMBER(3),
+  １５摘要入力区分 VARCHAR2(1 CHAR),
+  １６初回入力方法 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護特別診療マスタ_PK PRIMARY KEY (０１サービス種類CD, ０２識別番号, ０３履歴番号)
+)
+/
+CREATE TABLE BASIC.介護特別診療マスタ2 (
+  ０１サービス種類CD VARCHAR2(2 CHAR) NOT NULL,
+  ０２識別番号 VARCHAR2(4 CHAR) NOT NULL,
+  ０３履歴番号 VARCHAR2(2 CHAR) NOT NULL,
+  ０４適用開始年月日 VARCHAR2(8 CHAR),
+  ０５適用終了年月日 VARCHAR2(8 CHAR),
+  ０６介護特定診療名称 VARCHAR2(100 CHAR),
+  ０７単位数 NUMBER(6),
+  ０８単位数識別 VARCHAR2(2 CHAR),
+  ０９算定単位 VARCHAR2(2 CHAR),
+  １０合成識別区分 VARCHAR2(1 CHAR),
+  １１介護特定診療区分 NUMBER(3),
+  １２介護特定診療項目 NUMBER(3),
+  １３算定期間時期 VARCHAR2(2 CHAR),
+  １４回数日数 NUMBER(3),
+  １５摘要入力区分 VARCHAR2(1 CHAR),
+  １６初回入力方法 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護特別診療マスタ2_PK PRIMARY KEY (０１サービス種類CD, ０２識別番号, ０３履歴番号)
+)
+/
+CREATE TABLE BASIC.サービス機関特定診療 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  識別番号 VARCHAR2(4 CHAR) NOT NULL,
+  順位 NUMBER(5),
+  よく使う項目 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_サービス機関特定診療_PK PRIMARY KEY (サービス機関ＣＤ, 識別番号)
+)
 /

@@ -41,3 +41,27 @@ CREATE TABLE KANGO.月間利用計画算定項目 (
   CONSTRAINT KANGO_月間利用計画算定項目_PK PRIMARY KEY (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, データ区分, 算定項目ＣＤ)
 )
 /
+-- Visit-nursing unplanned actuals: performed visits without a plan line, with their calculation items
+CREATE TABLE KANGO.計画外実績 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  実施日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  実施開始時間 NUMBER(4),
+  実施終了時間 NUMBER(4),
+  実施しきい値 NUMBER(5),
+  実施開始時間枝番 NUMBER(3),
+  保険給付区分 VARCHAR2(1 CHAR)
+)
+/
+CREATE TABLE KANGO.計画外実績算定項目 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  実施日付 DATE NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  社会資源種類ＣＤ NUMBER(5) NOT NULL,
+  実施開始時間枝番 NUMBER(3),
+  実施開始時間 NUMBER(4),
+  実施算定項目ＣＤ NUMBER(5) NOT NULL
+)
+/

@@ -1,0 +1,529 @@
+#include "framework/business/schedules/DayServiceSchedule.h"
+
+#include "framework/business/schedules/ScheduleStatements.h"
+#include "framework/core/ZXOpenKey.h"
+#include "platform/db/Query.h"
+
+using schedules::bindDate;
+using schedules::bindFloat;
+using schedules::bindNumber;
+using schedules::guarded;
+using schedules::numberText;
+using schedules::readDate;
+using schedules::readFloat;
+using schedules::readNumber;
+using schedules::textOf;
+using schedules::kDeleteFailed;
+using schedules::kReadFailed;
+using schedules::kWriteFailed;
+
+ZX_REGISTER_CLASS(TZDKirokuNaiyo, TZXBasic)
+ZX_REGISTER_CLASS(TZDGekkanTime, TCarecalcHknTimeJ)
+
+namespace {
+
+const QString kVisitTable = QStringLiteral("DAY.G月間スケジュール");
+const QString kItemTable = QStringLiteral("DAY.G月間ＳＣＨ算定項目");
+const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
+const QString kMainTable = QStringLiteral("DAY.Cケース記録メイン");
+
+} // namespace
+
+// ---- Record contents ------------------------------------------------------------------------
+
+TZDKirokuNaiyo::TZDKirokuNaiyo(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FKirokuKomokuCD = MemberInsert(std::make_unique<TZXNumber>());
+    FKirokuNaiyoListCD = MemberInsert(std::make_unique<TZXNumber>());
+    FKirokuNaiyoListCDJ = MemberInsert(std::make_unique<TZXNumber>());
+    FKirokuNaiyoSeisu = MemberInsert(std::make_unique<TZXNumber>());
+    FKirokuNaiyoSeisuJ = MemberInsert(std::make_unique<TZXNumber>());
+    FKirokuNaiyoSyosu = MemberInsert(std::make_unique<TZXFloat>());
+    FKirokuNaiyoSyosuJ = MemberInsert(std::make_unique<TZXFloat>());
+    FKirokuNaiyoMoji = MemberInsert(std::make_unique<TZXText>());
+    FKirokuNaiyoMojiJ = MemberInsert(std::make_unique<TZXText>());
+    FKirokuJyokyo = MemberInsert(std::make_unique<TZXText>());
+    FBiko = MemberInsert(std::make_unique<TZXText>());
+    FDispTokkiJiko = MemberInsert(std::make_unique<TZXText>());
+    FDispKirokuTaisyo = MemberInsert(std::make_unique<TZXBoolean>());
+    FMNyuryokuMode = MemberInsert(std::make_unique<TZXText>());
+    FSEQ = MemberInsert(std::make_unique<TZXNumber>());
+    FSvDate = MemberInsert(std::make_unique<TZXDate>());
+}
+
+void TZDKirokuNaiyo::ReadRow(const db::Query& Query)
+{
+    FMNyuryokuMode->SetText(textOf(Query, QStringLiteral("入力モード")));
+    readNumber(Query, QStringLiteral("記録項目ＣＤ"), FKirokuKomokuCD);
+    FKirokuJyokyo->SetText(textOf(Query, QStringLiteral("記録状況")));
+    FBiko->SetText(textOf(Query, QStringLiteral("備考")));
+    FDispKirokuTaisyo->SetValue(true);
+    const QString mode = FMNyuryokuMode->Text();
+    if (mode == QLatin1String("1")) {
+        readNumber(Query, QStringLiteral("記録内容数値予定"), FKirokuNaiyoSeisu);
+        readNumber(Query, QStringLiteral("記録内容数値実績"), FKirokuNaiyoSeisuJ);
+    } else if (mode == QLatin1String("2")) {
+        readFloat(Query, QStringLiteral("記録内容数値予定"), FKirokuNaiyoSyosu);
+        readFloat(Query, QStringLiteral("記録内容数値実績"), FKirokuNaiyoSyosuJ);
+    } else if (mode == QLatin1String("3")) {
+        readNumber(Query, QStringLiteral("記録内容リストCD予定"), FKirokuNaiyoListCD);
+        readNumber(Query, QStringLiteral("記録内容リストCD実績"), FKirokuNaiyoListCDJ);
+    } else if (mode == QLatin1String("4")) {
+        FKirokuNaiyoMoji->SetText(textOf(Query, QStringLiteral("記録内容文字予定")));
+        FKirokuNaiyoMojiJ->SetText(textOf(Query, QStringLiteral("記録内容文字実績")));
+    }
+}
+
+void TZDKirokuNaiyo::Insert(db::Query& Query, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
+                            int Seq) const
+{
+    Query.close();
+    Query.clearSql();
+    Query.addSql(QStringLiteral("insert into DAY.Cケース記録内容 (事業所ＣＤ, サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "
+                                "記録項目ＣＤ, 記録状況, 記録内容数値予定, 記録内容数値実績, 記録内容リストCD予定, "
+                                "記録内容リストCD実績, 記録内容文字予定, 記録内容文字実績, 備考)"));
+    Query.addSql(QStringLiteral("values (:事業所ＣＤ, :サービス機関ＣＤ, :ＩＤ番号, :日付, :SEQ, :記録項目ＣＤ, :記録状況, "
+                                ":数値予定, :数値実績, :リスト予定, :リスト実績, :文字予定, :文字実績, :備考)"));
+    Query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD);
+    Query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(KikanCD);
+    Query.parameter(QStringLiteral("ＩＤ番号")).setText(RiyosyaID);
+    Query.parameter(QStringLiteral("日付")).setDateTime(Date);
+    Query.parameter(QStringLiteral("SEQ")).setInteger(Seq);
+    bindNumber(Query, QStringLiteral("記録項目ＣＤ"), FKirokuKomokuCD);
+    Query.parameter(QStringLiteral("記録状況")).setText(FKirokuJyokyo->Text());
+    for (const char* name : {"数値予定", "数値実績", "リスト予定", "リスト実績", "文字予定", "文字実績"})
+        Query.parameter(QString::fromUtf8(name)).setNull();
+    const QString mode = FMNyuryokuMode->Text();
+    if (mode == QLatin1String("1")) {
+        bindNumber(Query, QStringLiteral("数値予定"), FKirokuNaiyoSeisu);
+        bindNumber(Query, QStringLiteral("数値実績"), FKirokuNaiyoSeisuJ);
+    } else if (mode == QLatin1String("2")) {
+        bindFloat(Query, QStringLiteral("数値予定"), FKirokuNaiyoSyosu);
+        bindFloat(Query, QStringLiteral("数値実績"), FKirokuNaiyoSyosuJ);
+    } else if (mode == QLatin1String("3")) {
+        bindNumber(Query, QStringLiteral("リスト予定"), FKirokuNaiyoListCD);
+        bindNumber(Query, QStringLiteral("リスト実績"), FKirokuNaiyoListCDJ);
+    } else if (mode == QLatin1String("4")) {
+        Query.parameter(QStringLiteral("文字予定")).setText(FKirokuNaiyoMoji->Text());
+        Query.parameter(QStringLiteral("文字実績")).setText(FKirokuNaiyoMojiJ->Text());
+    }
+    Query.parameter(QStringLiteral("備考")).setText(FBiko->Text());
+    Query.execute();
+}
+
+bool TZDKirokuNaiyo::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB() || FCalcUnit == nullptr)
+        return false;
+    db::Query& query = FCalcUnit->Query();
+    const TZXKikanID* kikan = ZXOpenKey()->ZXKikanID();
+    return guarded(kDeleteFailed, kContentTable, [&] {
+        query.close();
+        query.clearSql();
+        query.addSql(QStringLiteral("delete from DAY.Cケース記録内容 where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2"));
+        query.addSql(QStringLiteral("and ＩＤ番号 = :P3 and 日付 = :P4 and SEQ = :P5 and 記録項目ＣＤ = :P6"));
+        query.parameter(QStringLiteral("P1")).setInteger(kikan->JigyosyoCD());
+        query.parameter(QStringLiteral("P2")).setInteger(kikan->KikanID());
+        query.parameter(QStringLiteral("P3")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        bindDate(query, QStringLiteral("P4"), FSvDate);
+        bindNumber(query, QStringLiteral("P5"), FSEQ);
+        bindNumber(query, QStringLiteral("P6"), FKirokuKomokuCD);
+        query.execute();
+    });
+}
+
+bool TZDKirokuNaiyo::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    if (!FDispKirokuTaisyo->Value())
+        return true;
+    const TZXKikanID* kikan = ZXOpenKey()->ZXKikanID();
+    return guarded(kWriteFailed, kContentTable, [&] {
+        Insert(FCalcUnit->Query(), kikan->JigyosyoCD(), kikan->KikanID(), ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
+               FSvDate->Date(), FSEQ->Number());
+    });
+}
+
+// ---- Visit entries --------------------------------------------------------------------------
+
+TZDGekkanTime::TZDGekkanTime(TObject* AOwner) : TCarecalcHknTimeJ(AOwner)
+{
+    FTokkiJiko = MemberInsert(std::make_unique<TZXText>());
+    FRiyosyaCaseKirokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZDKirokuNaiyo>()));
+    FUpdateInfo = MemberInsert(std::make_unique<TZXUpdateInfo>());
+    // Numbered when first saved, from the stored rows, not when created.
+    ZXTimeSEQ()->Clear();
+    ZXTimeSEQ()->SetZXAutoTiming(atSaving);
+    ZXTimeSEQ()->OnGetNewNumber = [this] { return GetNewSEQ(); };
+}
+
+TZDGekkanTime::~TZDGekkanTime() = default;
+
+TZDKirokuNaiyo* TZDGekkanTime::KirokuNaiyo(int Index) const
+{
+    return zx::zx_cast<TZDKirokuNaiyo>(FRiyosyaCaseKirokuList->Items(Index));
+}
+
+int TZDGekkanTime::JigyosyoCD() const
+{
+    return ZXOpenKey()->ZXKikanID()->JigyosyoCD();
+}
+
+TDateTime TZDGekkanTime::PlanDate() const
+{
+    return EntryDate();
+}
+
+void TZDGekkanTime::AlignActualDate()
+{
+    const TZXDate* plan = ZXTimePattern()->GetDate();
+    if (plan == nullptr || plan->IsNull())
+        ZXTimePatternJ()->BaseDate()->Clear();
+    else
+        ZXTimePatternJ()->BaseDate()->SetDate(plan->Date());
+}
+
+void TZDGekkanTime::SetKeyParams(db::Query& Query) const
+{
+    Query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
+    Query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
+    Query.parameter(QStringLiteral("IDNum")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+    bindNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
+}
+
+void TZDGekkanTime::ReadVisitRow(const db::Query& Query)
+{
+    readNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
+    KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
+    KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("実施社会資源種類ＣＤ")));
+    ZXTimePattern()->PatternKbn = 2;
+    const db::Field date = Query.field(QStringLiteral("日付"));
+    if (!date.isNull()) {
+        ZXTimePattern()->BaseDate()->SetDate(date.asDateTime());
+        ZXTimePatternJ()->BaseDate()->SetDate(date.asDateTime());
+    }
+    schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
+    schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
+    ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")));
+    FUpdateInfo->SetSakuseiDateTime(Query.field(QStringLiteral("作成日時")).isNull()
+                                        ? 0
+                                        : Query.field(QStringLiteral("作成日時")).asDateTime());
+    FUpdateInfo->SetKosinDateTime(Query.field(QStringLiteral("更新日時")).isNull()
+                                      ? 0
+                                      : Query.field(QStringLiteral("更新日時")).asDateTime());
+    FUpdateInfo->SetSakuseisyaCD(schedules::textNumber(numberText(Query, QStringLiteral("作成者ＣＤ")), -1));
+    FUpdateInfo->SetKosinsyaCD(schedules::textNumber(numberText(Query, QStringLiteral("更新者ＣＤ")), -1));
+    readNumber(Query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
+    FTokkiJiko->SetText(textOf(Query, QStringLiteral("特記事項")));
+    readDate(Query, QStringLiteral("適用開始日"), TekiyoKikan()->FrDate());
+    readDate(Query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
+}
+
+void TZDGekkanTime::AddKirokuRow(const db::Query& Query)
+{
+    auto* content = zx::zx_cast<TZDKirokuNaiyo>(FRiyosyaCaseKirokuList->ZXAdd());
+    content->OpenKeyAssign(ZXOpenKey());
+    content->SetCalcUnit(CalcUnit());
+    content->ReadRow(Query);
+    content->SvDate()->SetDate(PlanDate());
+    content->SEQ()->Assign(ZXTimeSEQ());
+    content->DataStatusClear();
+}
+
+bool TZDGekkanTime::LoadFromDB()
+{
+    // The base load clears every member; the entry's date and SEQ are its key here.
+    const TDateTime date = PlanDate();
+    TZXNumber seq;
+    seq.Assign(ZXTimeSEQ());
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    if (date != 0)
+        ZXTimePattern()->BaseDate()->SetDate(date);
+    ZXTimeSEQ()->Assign(&seq);
+    TCarecalcUnit* unit = CalcUnit();
+    if (unit == nullptr)
+        return false;
+    db::Query& query = unit->Query();
+    const QString keyLines = QStringLiteral("サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ");
+
+    if (!guarded(kReadFailed, kVisitTable, [&] {
+            query.close();
+            query.clearSql();
+            query.addSql(QStringLiteral("select * from DAY.G月間スケジュール where "));
+            query.addSql(keyLines);
+            SetKeyParams(query);
+            query.open();
+            if (!query.eof())
+                ReadVisitRow(query);
+            query.close();
+        }))
+        return false;
+
+    if (!guarded(kReadFailed, kItemTable, [&] {
+            query.clearSql();
+            query.addSql(QStringLiteral("select * from DAY.G月間ＳＣＨ算定項目 where"));
+            query.addSql(keyLines);
+            query.addSql(QStringLiteral("order by 算定項目ＣＤ "));
+            SetKeyParams(query);
+            query.open();
+            for (; !query.eof(); query.next()) {
+                const QString code = numberText(query, QStringLiteral("算定項目ＣＤ"));
+                AddSelected(textOf(query, QStringLiteral("データ区分")) == QLatin1String("1") ? *SanteiKomokuSelList()
+                                                                                            : *SanteiKomokuSelListJ(),
+                            code);
+            }
+            query.close();
+        }))
+        return false;
+
+    return guarded(kReadFailed, kContentTable, [&] {
+        query.clearSql();
+        query.addSql(QStringLiteral("select A.*, B.入力モード from "));
+        query.addSql(QStringLiteral("DAY.Cケース記録内容 A, DAY.M記録項目マスタ B, DAY.M各種コード C "));
+        query.addSql(QStringLiteral("where A.事業所ＣＤ = :Jigyosyo and A.日付 = :SvTeikyoDate and A.ＩＤ番号 = :ID "));
+        query.addSql(QStringLiteral("and A.サービス機関ＣＤ = :KikanID and A.SEQ = :SEQ "));
+        query.addSql(QStringLiteral("and A.事業所ＣＤ = B.事業所ＣＤ and A.記録項目ＣＤ = B.記録項目ＣＤ "));
+        query.addSql(QStringLiteral("and B.社会資源ＣＤ = :SigenCD "));
+        query.addSql(QStringLiteral("and B.事業所ＣＤ = C.事業所ＣＤ(+) and B.社会資源ＣＤ = C.社会資源ＣＤ(+) "));
+        query.addSql(QStringLiteral("and B.記録分類ＣＤ = C.コード(+) and C.コード種別(+) = '0060' "));
+        query.addSql(QStringLiteral("order by NVL(C.順位, 999), B.順位 "));
+        query.parameter(QStringLiteral("Jigyosyo")).setInteger(JigyosyoCD());
+        query.parameter(QStringLiteral("SvTeikyoDate")).setDateTime(PlanDate());
+        query.parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        query.parameter(QStringLiteral("KikanID")).setInteger(GetKikanCD());
+        bindNumber(query, QStringLiteral("SEQ"), ZXTimeSEQ());
+        query.parameter(QStringLiteral("SigenCD")).setInteger(unit->SigenCD());
+        query.open();
+        for (; !query.eof(); query.next())
+            AddKirokuRow(query);
+        query.close();
+    });
+}
+
+bool TZDGekkanTime::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    TCarecalcUnit* unit = CalcUnit();
+    if (unit == nullptr)
+        return false;
+    db::Query& query = unit->Query();
+    for (const QString& table : {kVisitTable, kItemTable, kContentTable}) {
+        const bool ok = guarded(kDeleteFailed, table, [&] {
+            query.close();
+            query.clearSql();
+            query.addSql(QStringLiteral("delete from ") + table);
+            query.addSql(QStringLiteral("where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2 and ＩＤ番号 = :P3 and 日付 = :P4 and SEQ = :P5"));
+            query.parameter(QStringLiteral("P1")).setInteger(JigyosyoCD());
+            query.parameter(QStringLiteral("P2")).setInteger(GetKikanCD());
+            query.parameter(QStringLiteral("P3")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+            query.parameter(QStringLiteral("P4")).setDateTime(PlanDate());
+            bindNumber(query, QStringLiteral("P5"), ZXTimeSEQ());
+            query.execute();
+        });
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+int TZDGekkanTime::GetNewSEQ()
+{
+    int next = 1;
+    return ReadNewSEQ(next) ? next : 1;
+}
+
+bool TZDGekkanTime::ReadNewSEQ(int& Seq)
+{
+    TCarecalcUnit* unit = CalcUnit();
+    if (unit == nullptr)
+        return false;
+    db::Query& query = unit->Query();
+    return guarded(kReadFailed, kVisitTable, [&] {
+        query.close();
+        query.clearSql();
+        query.addSql(QStringLiteral("select max(SEQ) as 最大値 from DAY.G月間スケジュール where "));
+        query.addSql(QStringLiteral("サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum "));
+        query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
+        query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
+        query.parameter(QStringLiteral("IDNum")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        query.open();
+        Seq = 1;
+        if (!query.eof()) {
+            const db::Field max = query.field(QStringLiteral("最大値"));
+            Seq = (max.isNull() ? 0 : static_cast<int>(max.asInteger())) + 1;
+        }
+        query.close();
+    });
+}
+
+bool TZDGekkanTime::SaveToDB()
+{
+    // A SEQ that cannot be read must not fall back to a number that may be taken.
+    if (ZXTimeSEQ()->IsNull()) {
+        int next = 0;
+        if (!ReadNewSEQ(next))
+            return false;
+        ZXTimeSEQ()->SetNumber(next);
+    }
+    if (!TZXBasic::SaveToDB())
+        return false;
+    JissekiAdjust();
+    return InsertRows();
+}
+
+bool TZDGekkanTime::SaveAfterDelete()
+{
+    if (ZXTimeSEQ()->IsNull()) {
+        int next = 0;
+        if (!ReadNewSEQ(next))
+            return false;
+        ZXTimeSEQ()->SetNumber(next);
+    }
+    AutoNumberRun(atSaving);
+    JissekiAdjust();
+    return InsertRows();
+}
+
+bool TZDGekkanTime::InsertRows()
+{
+    TCarecalcUnit* unit = CalcUnit();
+    db::Query& query = unit->Query();
+    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    const auto bindKey = [&] {
+        query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD());
+        query.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
+        query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(GetKikanCD());
+        bindNumber(query, QStringLiteral("SEQ"), ZXTimeSEQ());
+        query.parameter(QStringLiteral("日付")).setDateTime(PlanDate());
+    };
+
+    FUpdateInfo->Updated(this, unit->LoginID());
+    if (!guarded(kWriteFailed, kVisitTable, [&] {
+            query.close();
+            query.clearSql();
+            query.addSql(QStringLiteral("insert into DAY.G月間スケジュール (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, "
+                                        "社会資源ＣＤ, 社会資源種類ＣＤ, 実施社会資源種類ＣＤ, 開始時間, 終了時間, 実施開始時間, "
+                                        "実施終了時間, 実施状況, 開始時間枝番, 特記事項, 適用開始日, 適用終了日, 作成日時, "
+                                        "作成者ＣＤ, 更新日時, 更新者ＣＤ)"));
+            query.addSql(QStringLiteral("values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :社会資源ＣＤ, "
+                                        ":社会資源種類ＣＤ, :実施社会資源種類ＣＤ, :開始時間, :終了時間, :実施開始時間, "
+                                        ":実施終了時間, :実施状況, :開始時間枝番, :特記事項, :適用開始日, :適用終了日, "
+                                        ":作成日時, :作成者ＣＤ, :更新日時, :更新者ＣＤ)"));
+            bindKey();
+            query.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(GetSigenCD());
+            const QString kind = ServiceStatus()->Text() == QLatin1String("4") ? KaigoNaiyoKbnJ()->Text()
+                                                                               : KaigoNaiyoKbn()->Text();
+            query.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(schedules::textNumber(kind, 10));
+            query.parameter(QStringLiteral("実施社会資源種類ＣＤ"))
+                .setInteger(schedules::textNumber(KaigoNaiyoKbnJ()->Text(), 10));
+            schedules::bindRange(query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
+            schedules::bindRange(query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
+            query.parameter(QStringLiteral("実施状況")).setText(ServiceStatus()->Text());
+            bindNumber(query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
+            query.parameter(QStringLiteral("特記事項")).setText(FTokkiJiko->Text());
+            bindDate(query, QStringLiteral("適用開始日"), TekiyoKikan()->FrDate());
+            bindDate(query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
+            query.parameter(QStringLiteral("作成日時")).setDateTime(FUpdateInfo->SakuseiDateTime());
+            query.parameter(QStringLiteral("作成者ＣＤ")).setInteger(FUpdateInfo->SakuseisyaCD());
+            query.parameter(QStringLiteral("更新日時")).setDateTime(FUpdateInfo->KosinDateTime());
+            query.parameter(QStringLiteral("更新者ＣＤ")).setInteger(FUpdateInfo->KosinsyaCD());
+            query.execute();
+        }))
+        return false;
+
+    const std::pair<const TStringList*, const char*> sides[] = {{SanteiKomokuSelList(), "1"},
+                                                               {SanteiKomokuSelListJ(), "2"}};
+    for (const auto& [codes, dataKbn] : sides) {
+        for (const QString& code : codes->Strings()) {
+            if (!guarded(kWriteFailed, kItemTable, [&] {
+                    query.close();
+                    query.clearSql();
+                    query.addSql(QStringLiteral("insert into DAY.G月間ＳＣＨ算定項目 (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, "
+                                                "SEQ, 日付, データ区分, 算定項目ＣＤ)"));
+                    query.addSql(QStringLiteral("values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :データ区分, "
+                                                ":算定項目ＣＤ)"));
+                    bindKey();
+                    query.parameter(QStringLiteral("データ区分")).setText(QString::fromLatin1(dataKbn));
+                    query.parameter(QStringLiteral("算定項目ＣＤ")).setInteger(schedules::textNumber(code, 0));
+                    query.execute();
+                }))
+                return false;
+        }
+    }
+
+    // The stamp of the visit's case-record main row, found by the visit's key.
+    if (!guarded(kWriteFailed, kMainTable, [&] {
+            query.close();
+            query.clearSql();
+            query.addSql(QStringLiteral("update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "
+                                        "更新日時 = :KosinDate, 更新者ＣＤ = :KosinsyaCD"));
+            query.addSql(QStringLiteral("where 事業所ＣＤ = :事業所ＣＤ and サービス機関ＣＤ = :サービス機関ＣＤ "
+                                        "and ＩＤ番号 = :ＩＤ番号 and 日付 = :日付 and SEQ = :SEQ"));
+            query.parameter(QStringLiteral("SakuseiDate")).setDateTime(FUpdateInfo->SakuseiDateTime());
+            query.parameter(QStringLiteral("SakuseisyaCD")).setInteger(FUpdateInfo->SakuseisyaCD());
+            query.parameter(QStringLiteral("KosinDate")).setDateTime(FUpdateInfo->KosinDateTime());
+            query.parameter(QStringLiteral("KosinsyaCD")).setInteger(FUpdateInfo->KosinsyaCD());
+            bindKey();
+            query.execute();
+        }))
+        return false;
+
+    for (int i = 0; i < FRiyosyaCaseKirokuList->Count(); ++i) {
+        const TZDKirokuNaiyo* content = KirokuNaiyo(i);
+        if (!content->DispKirokuTaisyo()->Value())
+            continue;
+        if (!guarded(kWriteFailed, kContentTable, [&] {
+                content->Insert(query, JigyosyoCD(), GetKikanCD(), recipient, PlanDate(), ZXTimeSEQ()->Number());
+            }))
+            return false;
+    }
+    return true;
+}
+
+void TZDGekkanTime::CalcTensu()
+{
+    AlignActualDate();
+    TCarecalcHknTimeJ::CalcTensu();
+}
+
+void TZDGekkanTime::JissekiAdjust()
+{
+    const TDateTime planDate = PlanDate();
+    const QString status = ServiceStatus()->Text();
+    if (status != QLatin1String("3"))
+        TCarecalcHknTimeJ::JissekiAdjust();
+    if (status == QLatin1String("4") && planDate != 0)
+        ZXTimePattern()->BaseDate()->SetDate(planDate);
+}
+
+QString TZDGekkanTime::GetChangeText()
+{
+    AlignActualDate();
+    return TCarecalcHknTimeJ::GetChangeText();
+}
+
+bool TZDGekkanTime::IsNoChange()
+{
+    AlignActualDate();
+    return TCarecalcHknTimeJ::IsNoChange() && ServiceStatus()->Text() == QLatin1String("2");
+}
+
+void TZDGekkanTime::YoteiToJisseki()
+{
+    const QString status = ServiceStatus()->Text();
+    if (status == QLatin1String("2")) {
+        TCarecalcHknTimeJ::YoteiToJisseki();
+    } else if (status == QLatin1String("3")) {
+        KaigoNaiyoKbnJ()->Assign(KaigoNaiyoKbn());
+        JisiHokenKbn()->Assign(HokenKbn());
+    }
+}
+
+void TZDGekkanTime::JissekiToYotei()
+{
+    if (ServiceStatus()->Text() == QLatin1String("2"))
+        TCarecalcHknTimeJ::JissekiToYotei();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+// One line of a recipient's day-service month at one organisation on one day: the planned
+// visit and its performed side (or an unplanned actual), with a remark, the row's created
+// and updated stamps and the case-record contents written for the visit. Stored in
+// DAY.G月間スケジュール (the visit), DAY.G月間ＳＣＨ算定項目 (its items, データ区分 "1" plan and
+// "2" actual) and DAY.Cケース記録内容 (its contents); keyed by office, organisation,
+// recipient, date and SEQ.
+//
+// Every statement runs on the calculation unit's shared query inside the caller's
+// transaction; a failed statement is shown and the operation gives false, leaving the
+// transaction to the caller.
+
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/ZXUpdateInfo.h"
+
+// One value of one record item for one visit, planned and actual; which value members are
+// used depends on the item's input mode: "1" integer, "2" decimal, "3" list, "4" text.
+class TZDKirokuNaiyo : public TZXBasic {
+    ZX_CLASS(TZDKirokuNaiyo)
+public:
+    explicit TZDKirokuNaiyo(TObject* AOwner = nullptr);
+
+    TZXNumber* KirokuKomokuCD() const { return FKirokuKomokuCD; }
+    TZXNumber* KirokuNaiyoListCD() const { return FKirokuNaiyoListCD; }
+    TZXNumber* KirokuNaiyoListCDJ() const { return FKirokuNaiyoListCDJ; }
+    TZXNumber* KirokuNaiyoSeisu() const { return FKirokuNaiyoSeisu; }
+    TZXNumber* KirokuNaiyoSeisuJ() const { return FKirokuNaiyoSeisuJ; }
+    TZXFloat* KirokuNaiyoSyosu() const { return FKirokuNaiyoSyosu; }
+    TZXFloat* KirokuNaiyoSyosuJ() const { return FKirokuNaiyoSyosuJ; }
+    TZXText* KirokuNaiyoMoji() const { return FKirokuNaiyoMoji; }
+    TZXText* KirokuNaiyoMojiJ() const { return FKirokuNaiyoMojiJ; }
+    TZXText* KirokuJyokyo() const { return FKirokuJyokyo; }
+    TZXText* Biko() const { return FBiko; }
+    TZXText* DispTokkiJiko() const { return FDispTokkiJiko; }
+    TZXBoolean* DispKirokuTaisyo() const { return FDispKirokuTaisyo; }  // only these are written
+    TZXText* MNyuryokuMode() const { return FMNyuryokuMode; }
+    TZXNumber* SEQ() const { return FSEQ; }
+    TZXDate* SvDate() const { return FSvDate; }
+
+    // The calculation unit whose query the content's own save and delete use.
+    void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
+
+    // Deletes the content's row (office and organisation of the open key, SvDate, SEQ).
+    bool DeleteDB() override;
+    // Deletes the row and, when the content is to be recorded, writes it again.
+    bool SaveToDB() override;
+
+    // Reads 入力モード and the value columns of the current row of a content query.
+    void ReadRow(const db::Query& Query);
+    // Inserts the row for the visit key (office, organisation, recipient, date, SEQ).
+    void Insert(db::Query& Query, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
+                int Seq) const;
+
+private:
+    TZXNumber* FKirokuKomokuCD;
+    TZXNumber* FKirokuNaiyoListCD;
+    TZXNumber* FKirokuNaiyoListCDJ;
+    TZXNumber* FKirokuNaiyoSeisu;
+    TZXNumber* FKirokuNaiyoSeisuJ;
+    TZXFloat* FKirokuNaiyoSyosu;
+    TZXFloat* FKirokuNaiyoSyosuJ;
+    TZXText* FKirokuNaiyoMoji;
+    TZXText* FKirokuNaiyoMojiJ;
+    TZXText* FKirokuJyokyo;
+    TZXText* FBiko;
+    TZXText* FDispTokkiJiko;
+    TZXBoolean* FDispKirokuTaisyo;
+    TZXText* FMNyuryokuMode;
+    TZXNumber* FSEQ;
+    TZXDate* FSvDate;
+    TCarecalcUnit* FCalcUnit = nullptr;
+};
+
+class TZDGekkanTime : public TCarecalcHknTimeJ {
+    ZX_CLASS(TZDGekkanTime)
+public:
+    explicit TZDGekkanTime(TObject* AOwner = nullptr);
+    ~TZDGekkanTime() override;
+
+    TZXText* TokkiJiko() const { return FTokkiJiko; }
+    TZXList* RiyosyaCaseKirokuList() const { return FRiyosyaCaseKirokuList; }
+    TZDKirokuNaiyo* KirokuNaiyo(int Index) const;
+    TZXUpdateInfo* UpdateInfo() const { return FUpdateInfo; }
+
+    // Loads the visit, its items and its case-record contents by the entry's key.
+    bool LoadFromDB() override;
+    // Numbers an empty SEQ, deletes the entry's rows, aligns the actual side and writes
+    // the visit, its items, the stamp of its case-record main row and its contents.
+    bool SaveToDB() override;
+    // The save of an entry whose rows the caller has just deleted (a month replaced whole):
+    // numbering, aligning and writing, without the entry's own deletes.
+    bool SaveAfterDelete();
+    // Deletes the entry's rows from the three tables.
+    bool DeleteDB() override;
+
+    // The actual date takes the plan date, then the entry is priced.
+    void CalcTensu() override;
+    // A cancelled visit keeps its actual side; an unplanned actual keeps its own plan date.
+    void JissekiAdjust() override;
+    QString GetChangeText() override;
+    bool IsNoChange() override;
+    void YoteiToJisseki() override;
+    void JissekiToYotei() override;
+
+    // The next free SEQ of the organisation, plan date and recipient; 1 when none can be read.
+    int GetNewSEQ();
+    // The same, false (after the message) when it cannot be read.
+    bool ReadNewSEQ(int& Seq);
+
+    // Reads the visit columns of the current row of a schedule query into the entry.
+    void ReadVisitRow(const db::Query& Query);
+    // Appends a content read from the current row of a content query.
+    void AddKirokuRow(const db::Query& Query);
+    // The office code of the entry's organisation.
+    int JigyosyoCD() const;
+
+private:
+    // Binds the entry's key to the four parameters KikanCD, Date, IDNum and SEQ.
+    void SetKeyParams(db::Query& Query) const;
+    bool InsertRows();
+    TDateTime PlanDate() const;
+    void AlignActualDate();
+
+    TZXText* FTokkiJiko;
+    TZXList* FRiyosyaCaseKirokuList;
+    TZXUpdateInfo* FUpdateInfo;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// What completes a month's schedule lines before they are calculated, beyond the addition
+// rules themselves (SanteiKomokuList.h): the month's base-service reductions read from the
+// claim tables, the reduction item alone added to lines, the overnight-stay days of a period,
+// and the addition rules applied to schedule entries.
+
+#include "framework/business/SanteiKomokuList.h"
+
+class TCarecalcHknTimeJ;
+class TFuncParam;
+class TMasterInfo;
+
+namespace db {
+class Query;
+}
+
+// Replaces the list's reductions by those of the month (yyyymm) of RECEIPT.基本サービス減算実績:
+// from April 2003 on every rate is 100; an empty item code is -1. A database error reaches
+// the caller; the reductions read before it stay in the list.
+bool fLoadGenzan(TGenzanList& List, db::Query& Query, int Yyyymm);
+
+// The reduction step of a line amount: the amount unchanged.
+qint64 fGenzanKeisan(const TGenzanList& List, int KikanCD, qint64 Amount, const QString& ServiceCode, int Spare,
+                     rtl::TDateTime Date);
+
+// Adds only the reduction item of each line's organisation and date (when it has one) to
+// the line's actual items (kept sorted, without duplicates) and from them to its plan items.
+void pSetGenzanSanteiKomoku(TOwnedList<TTimeData>& Lines, const TGenzanList* Genzan);
+
+// The overnight-stay days (care-content class "2" lines of the recipient at the office) in
+// the overlap of the two periods (a first period ending at 0 is open); 0 when they do not
+// overlap or the office does not take its facility details from the schedules (source
+// "3"). Database errors reach the caller.
+int fGetGaihakuNissu(TFuncParam& Context, db::Query& Query, const TMasterInfo& Master, int Yyyymm, int KikanCD,
+                     const QString& RiyosyaID, rtl::TDateTime From1, rtl::TDateTime To1, rtl::TDateTime From2,
+                     rtl::TDateTime To2);
+
+// The addition rules applied to schedule entries (kind 0 every day, no start date, no
+// reductions): the codes go into each entry's actual items, and all of those into its plan
+// items, both kept sorted without duplicates.
+void pSetSanteiKomokuEntries(const TMasterInfo& Master, const TRiyosyaInfo& Riyosya,
+                             const std::vector<TCarecalcHknTimeJ*>& Entries);

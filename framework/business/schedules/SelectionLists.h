@@ -1,0 +1,140 @@
+#pragma once
+
+// Lists that screens offer for choosing: the service organisations (with pseudo entries for
+// all, own and other providers and, on request, a recipient's family members), a recipient's
+// standard services and the provision times a recipient has used before. Each loads on the
+// query it is given.
+
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/ZXCodeMaster.h"
+
+// One organisation (or pseudo entry, or family member) of the list: code and name, then the
+// texts resource code, business class, service classification, own/other class and service
+// type code.
+class TZBServiceKikan : public TZXCodeName {
+    ZX_CLASS(TZBServiceKikan)
+public:
+    explicit TZBServiceKikan(TObject* AOwner = nullptr);
+
+    TZXText* SigenCD() const { return FSigenCD; }
+    TZXText* JigyosyaKbn() const { return FJigyosyaKbn; }
+    TZXText* ServiceBunruiKbn() const { return FServiceBunruiKbn; }
+    TZXText* JitaKbn() const { return FJitaKbn; }
+    TZXText* ServiceSyuruiCode() const { return FServiceSyuruiCode; }
+    TZXNumber* JigyosyoCD() const { return FJigyosyoCD; }
+
+private:
+    TZXText* FSigenCD;
+    TZXText* FJigyosyaKbn;
+    TZXText* FServiceBunruiKbn;
+    TZXText* FJitaKbn;
+    TZXText* FServiceSyuruiCode;
+    TZXNumber* FJigyosyoCD;
+};
+
+class TZBServiceKikanM : public TZXCodeMaster {
+    ZX_CLASS(TZBServiceKikanM)
+public:
+    explicit TZBServiceKikanM(TObject* AOwner = nullptr);
+
+    TZXText* CKubun() const { return FKubun; }                      // business class; "4" class 2 above 5000
+    TZXText* CSigenCD() const { return FSigenCD; }                  // resource codes, comma separated
+    TZXBoolean* CJiTaAdd() const { return FJiTaAdd; }               // pseudo entries own and other
+    TZXBoolean* CNameAddCD() const { return FNameAddCD; }           // names after the service type code
+    TZXText* CServiceBunruiKbn() const { return FServiceBunruiKbn; }  // classifications, comma separated
+    TZXBoolean* CSyozokuSvKikanUmu() const { return FSyozokuSvKikanUmu; }
+    TStringList* CSyozokuSvKikanList() const { return FSyozokuSvKikanList; }
+    TZXText* CHokenKyufuKbn() const { return FHokenKyufuKbn; }
+    TZXText* CJitaKbn() const { return FJitaKbn; }
+    TZXRiyosyaID* CRiyosyaID_ForKazoku() const { return FRiyosyaIDForKazoku; }
+    TZXBoolean* CAddAll() const { return FAddAll; }                 // pseudo entry all
+    TZXBoolean* CAddUserSigenCD() const { return FAddUserSigenCD; }  // with CSigenCD, also above 5000
+
+    int Count() const { return CodeList()->Count(); }
+    TZBServiceKikan* Item(int Index) const;
+    TZBServiceKikan* FindKikan(const QString& Code) const;
+
+    void SetQuery(db::Query* Value) { FQuery = Value; }
+    bool LoadFromDB() override;
+
+private:
+    TZBServiceKikan* AddItem(const QString& Code, const QString& Name);
+
+    TZXText* FKubun;
+    TZXText* FSigenCD;
+    TZXBoolean* FJiTaAdd;
+    TZXBoolean* FNameAddCD;
+    TZXText* FServiceBunruiKbn;
+    TZXBoolean* FSyozokuSvKikanUmu;
+    TStringList* FSyozokuSvKikanList;
+    TZXText* FHokenKyufuKbn;
+    TZXText* FJitaKbn;
+    TZXRiyosyaID* FRiyosyaIDForKazoku;
+    TZXBoolean* FAddAll;
+    TZXBoolean* FAddUserSigenCD;
+    db::Query* FQuery = nullptr;
+};
+
+// One standard service of a recipient.
+class TZKServiceSel : public TZXData {
+    ZX_CLASS(TZKServiceSel)
+public:
+    explicit TZKServiceSel(TObject* AOwner = nullptr);
+
+    TZXNumber* SigenCD() const { return FSigenCD; }
+    TZXNumber* KikanCD() const { return FKikanCD; }
+    TZXBoolean* Default() const { return FDefault; }
+    TZXText* Biko() const { return FBiko; }
+
+private:
+    TZXNumber* FSigenCD;
+    TZXNumber* FKikanCD;
+    TZXBoolean* FDefault;
+    TZXText* FBiko;
+};
+
+// The open key's recipient's standard services, of one resource when the filter is set.
+class TZKServiceSelListView : public TZXBasic {
+    ZX_CLASS(TZKServiceSelListView)
+public:
+    explicit TZKServiceSelListView(TObject* AOwner = nullptr);
+
+    TZXNumber* CSigenCD() const { return FSigenCD; }
+    TZXList* ServiceSelList() const { return FServiceSelList; }
+    TZKServiceSel* Item(int Index) const;
+
+    void SetQuery(db::Query* Value) { FQuery = Value; }
+    bool LoadFromDB() override;
+
+private:
+    TZXNumber* FSigenCD;
+    TZXList* FServiceSelList;
+    db::Query* FQuery = nullptr;
+};
+
+// The provision times of per-visit kinds a recipient used before, newest first, at most
+// CGetCnt + 1, then in schedule order.
+class TZKTeikyoTimeSelListView : public TZXBasic {
+    ZX_CLASS(TZKTeikyoTimeSelListView)
+public:
+    explicit TZKTeikyoTimeSelListView(TObject* AOwner = nullptr);
+    ~TZKTeikyoTimeSelListView() override;
+
+    TZXRiyosyaID* CRiyosyaID() const { return FRiyosyaID; }
+    TZXNumber* CKikanCD() const { return FKikanCD; }
+    TZXNumber* CSigenCD() const { return FSigenCD; }
+    TZXNumber* CGetCnt() const { return FGetCnt; }
+    TCarecalcHknTimeList* TeikyoTimeSelList() const { return FTeikyoTimeSelList.get(); }
+    bool KeepList = false;  // a load adds to the entries instead of replacing them
+
+    void SetQuery(db::Query* Value) { FQuery = Value; }
+    bool LoadFromDB() override;
+
+private:
+    TZXRiyosyaID* FRiyosyaID;
+    TZXNumber* FKikanCD;
+    TZXNumber* FSigenCD;
+    TZXNumber* FGetCnt;
+    std::unique_ptr<TCarecalcHknTimeList> FTeikyoTimeSelList;
+    db::Query* FQuery = nullptr;
+};

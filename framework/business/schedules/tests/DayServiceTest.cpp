@@ -1,0 +1,432 @@
+#include "calc/MasterCache.h"
+#include "framework/business/schedules/DayServiceMonth.h"
+#include "framework/business/schedules/tests/StoredSchedules.h"
+#include "framework/business/schedules/tests/ScheduleFixture.h"
+#include "framework/core/ZXOpenKey.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
+// Day-service entries and months stored on both engines: the stored forms of an entry, a
+// recipient's month and an office's month loaded with their sub-lists and totals and saved
+// in bulk, each save tried with every one of its statements failing.
+
+namespace {
+
+using namespace schedtest;
+
+const QString kRecipient1 = QStringLiteral("0000001");
+const QString kRecipient2 = QStringLiteral("0000002");
+const QString kStored1 = QStringLiteral("0000001********");
+
+class DayService : public StoredSchedules {
+protected:
+    void SetUp() override
+    {
+        StoredSchedules::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // Record items of office 1: a decimal (体温), a list (食事量) and a text (様子); the
+        // text item's class ranks first.
+        db::Query insert(database());
+        for (const char* row : {
+                 "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, 記録分類ＣＤ, 入力モード, 順位) "
+                 "values (1, 300, 1, '体温', 'B', '2', 1)",
+                 "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, 記録分類ＣＤ, 入力モード, 順位) "
+                 "values (1, 300, 2, '食事量', 'B', '3', 2)",
+                 "insert into DAY.M記録項目マスタ (事業所ＣＤ, 社会資源ＣＤ, 記録項目ＣＤ, 記録項目名, 記録分類ＣＤ, 入力モード, 順位) "
+                 "values (1, 300, 3, '様子', 'A', '4', 3)",
+                 "insert into DAY.M各種コード (事業所ＣＤ, 社会資源ＣＤ, コード種別, コード, 名称, 順位) "
+                 "values (1, 300, '0060', 'A', '様子', 1)",
+                 "insert into DAY.M各種コード (事業所ＣＤ, 社会資源ＣＤ, コード種別, コード, 名称, 順位) "
+                 "values (1, 300, '0060', 'B', '体調', 2)",
+             }) {
+            insert.setSql(QString::fromUtf8(row));
+            insert.execute();
+        }
+    }
+
+    void setKey(TZXBasic& object, const QString& recipient)
+    {
+        setOrganisation(*object.ZXOpenKey());
+        object.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(recipient);
+        object.ZXOpenKey()->ZXMonthDate()->SetDate(june(1));
+    }
+
+    std::unique_ptr<TZDGekkanViewR> recipientView(const QString& recipient)
+    {
+        auto view = std::make_unique<TZDGekkanViewR>();
+        view->SetCalcUnit(unit.get());
+        setKey(*view, recipient);
+        return view;
+    }
+
+    // A new visit of the view on a June day, kind 10, planned from..to, with its status.
+    TZDGekkanTime* addVisit(TZDGekkanView& view, const QString& recipient, int dayOfMonth, const QString& from,
+                            const QString& to, const QString& status = QStringLiteral("1"))
+    {
+        auto* entry = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
+        setKey(*entry, recipient);
+        entry->ZXTimePattern()->PatternKbn = 2;
+        entry->ZXTimePattern()->BaseDate()->SetDate(june(dayOfMonth));
+        entry->ZXTimeRange()->FrTime()->SetTime(from);
+        entry->ZXTimeRange()->ToTime()->SetTime(to);
+        entry->KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+        entry->ServiceStatus()->SetText(status);
+        if (status == QLatin1String("2"))
+            entry->YoteiToJisseki();
+        entry->SetDataStatus(dsNewData);
+        return entry;
+    }
+
+    TZDKirokuNaiyo* addContent(TZDGekkanTime& entry, int item, const QString& mode)
+    {
+        auto* content = zx::zx_cast<TZDKirokuNaiyo>(entry.RiyosyaCaseKirokuList()->ZXAdd());
+        content->OpenKeyAssign(entry.ZXOpenKey());
+        content->KirokuKomokuCD()->SetNumber(item);
+        content->MNyuryokuMode()->SetText(mode);
+        content->DispKirokuTaisyo()->SetValue(true);
+        return content;
+    }
+
+    // A June month of recipient 1: six 7-8 hour visits, four of them done (one of those cut to
+    // 3-4 hours), one cancelled, one unplanned actual, and a charge line; with contents.
+    void buildMonth(TZDGekkanViewR& view)
+    {
+        for (int d : {3, 4, 5, 6})
+            addVisit(view, kRecipient1, d, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("2"));
+        TZDGekkanTime* shortened = view.Entry(3);
+        shortened->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1230"));
+        addVisit(view, kRecipient1, 7, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("3"));
+        addVisit(view, kRecipient1, 10, QStringLiteral("0900"), QStringLiteral("1630"));
+        TZDGekkanTime* unplanned = addVisit(view, kRecipient1, 11, QString(), QString(), QStringLiteral("4"));
+        unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(11));
+        unplanned->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("0900"));
+        unplanned->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1630"));
+        unplanned->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+
+        TZDGekkanTime* first = view.Entry(0);
+        addContent(*first, 1, QStringLiteral("2"))->KirokuNaiyoSyosuJ()->SetValue(36.5);
+        addContent(*first, 2, QStringLiteral("3"))->KirokuNaiyoListCDJ()->SetNumber(3);
+        addContent(*first, 3, QStringLiteral("4"))->KirokuNaiyoMojiJ()->SetText(QStringLiteral("元気"));
+
+        auto* charge = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
+        setKey(*charge, kRecipient1);
+        charge->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
+        charge->ZXTimePattern()->PatternKbn = 2;
+        charge->ZXTimePattern()->BaseDate()->SetDate(june(3));
+        TCarecalcHknTime::AddSelected(*charge->SanteiKomokuSelList(), QStringLiteral("9001"));
+        charge->Suryo()->SetNumber(2);
+        charge->Kingaku()->SetNumber(1300);
+    }
+};
+
+TEST_P(DayService, AnEntryIsStoredInItsStoredForms)
+{
+    auto view = recipientView(kRecipient1);
+    TZDGekkanTime* noTimes = addVisit(*view, kRecipient1, 3, QString(), QString());
+    TZDGekkanTime* fromOnly = addVisit(*view, kRecipient1, 4, QStringLiteral("0930"), QString());
+    TZDGekkanTime* unplanned = addVisit(*view, kRecipient1, 5, QString(), QString(), QStringLiteral("4"));
+    unplanned->KaigoNaiyoKbn()->Clear();
+    unplanned->ZXTimePatternJ()->BaseDate()->SetDate(june(6));
+    unplanned->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("1000"));
+    unplanned->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1500"));
+    unplanned->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+    TZDGekkanTime* cancelled = addVisit(*view, kRecipient1, 7, QStringLiteral("0900"), QStringLiteral("1630"),
+                                        QStringLiteral("3"));
+    cancelled->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("0900"));
+    cancelled->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1100"));
+    cancelled->KaigoNaiyoKbnJ()->SetText(QStringLiteral("10"));
+    TZDGekkanTime* first = addVisit(*view, kRecipient1, 8, QStringLiteral("0900"), QStringLiteral("1200"));
+    TZDGekkanTime* second = addVisit(*view, kRecipient1, 8, QStringLiteral("1300"), QStringLiteral("1600"));
+    addContent(*second, 1, QStringLiteral("2"))->KirokuNaiyoSyosu()->SetValue(36.8);
+    addContent(*second, 3, QStringLiteral("4"))->DispKirokuTaisyo()->SetValue(false);
+
+    // Saved one by one, without numbers: each takes the next free SEQ of its day.
+    for (TZDGekkanTime* entry : {noTimes, fromOnly, unplanned, cancelled, first, second})
+        ASSERT_TRUE(inTransaction([&] { return entry->SaveToDB(); }));
+    EXPECT_TRUE(messages.messages().empty());
+
+    const QString visits = QStringLiteral("DAY.G月間スケジュール where ＩＤ番号 = '0000001********' and ");
+    struct Row {
+        const char* condition;
+        int rows;
+    } rows[] = {
+        {"日付 = to_date('2024-06-03', 'YYYY-MM-DD') and 開始時間 is null and 終了時間 is null and SEQ = 1", 1},
+        {"日付 = to_date('2024-06-04', 'YYYY-MM-DD') and 開始時間 = 930 and 終了時間 = 0", 1},
+        // The unplanned actual stores its actual kind and keeps its own plan date.
+        {"日付 = to_date('2024-06-05', 'YYYY-MM-DD') and 社会資源種類ＣＤ = 10 and 実施状況 = '4' and 開始時間 = 1000 and 実施終了時間 = 1500", 1},
+        // The cancelled visit keeps its actual side.
+        {"日付 = to_date('2024-06-07', 'YYYY-MM-DD') and 実施状況 = '3' and 実施開始時間 = 900 and 実施終了時間 = 1100 and 実施社会資源種類ＣＤ = 10", 1},
+        {"日付 = to_date('2024-06-08', 'YYYY-MM-DD') and 開始時間 = 900 and SEQ = 1", 1},
+        {"日付 = to_date('2024-06-08', 'YYYY-MM-DD') and 開始時間 = 1300 and SEQ = 2", 1},
+        {"更新者ＣＤ = 1 and 作成者ＣＤ = 1", 6},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(count(visits + QString::fromUtf8(row.condition)), row.rows) << row.condition;
+    EXPECT_EQ(unplanned->EntryDate(), june(5));
+    EXPECT_EQ(unplanned->ZXTimeRange()->GetValueText(), QStringLiteral("1000,1500"));
+    // Only the content to be recorded is written.
+    EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録内容")), 1);
+    EXPECT_EQ(value(QStringLiteral("select 記録内容数値予定 from DAY.Cケース記録内容 where SEQ = 2")).toDouble(), 36.8);
+
+    // The entry loads back by its key; saving the content alone deletes its row when it is
+    // no longer to be recorded.
+    TZDGekkanTime loaded;
+    loaded.SetCalcUnit(unit.get());
+    setKey(loaded, kRecipient1);
+    loaded.ZXTimePattern()->BaseDate()->SetDate(june(8));
+    loaded.ZXTimeSEQ()->SetNumber(2);
+    ASSERT_TRUE(inTransaction([&] { return loaded.LoadFromDB(); }));
+    EXPECT_EQ(loaded.ZXTimeRange()->GetValueText(), QStringLiteral("1300,1600"));
+    ASSERT_EQ(loaded.RiyosyaCaseKirokuList()->Count(), 1);
+    TZDKirokuNaiyo* content = loaded.KirokuNaiyo(0);
+    content->SetCalcUnit(unit.get());
+    EXPECT_EQ(content->KirokuNaiyoSyosu()->Value(), 36.8);
+    content->DispKirokuTaisyo()->SetValue(false);
+    ASSERT_TRUE(inTransaction([&] { return content->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録内容")), 0);
+}
+
+TEST_P(DayService, ARecipientsMonthLoadsWithItsSubListsAndTotalsAndSavesInBulk)
+{
+    auto month = recipientView(kRecipient1);
+    buildMonth(*month);
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return month->SaveToDB(); }); });
+    EXPECT_GT(failures, 10);
+    messages.clear();
+
+    auto view = recipientView(kRecipient1);
+    ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+    EXPECT_TRUE(messages.messages().empty());
+    ASSERT_EQ(view->GekkanTimeList()->Count(), 8);  // seven visits and the charge line
+    // New visits were numbered 1 to 7 in the order they were saved.
+    EXPECT_EQ(value(QStringLiteral("select max(SEQ) from DAY.G月間スケジュール")).toInt(), 7);
+    EXPECT_EQ(value(QStringLiteral("select SEQ from DAY.G月間スケジュール where 日付 = to_date('2024-06-11', 'YYYY-MM-DD')")).toInt(), 7);
+
+    // Plan side: every visit but the unplanned one, 7-8 hours for 要介護２ (777 units) with
+    // the recipient's bathing addition (40): 6 × 817 = 4902 units.
+    EXPECT_EQ(view->YoteiList()->Count(), 6);
+    EXPECT_EQ(view->YoteiList()->TanniTotal()->Number(), 4902);
+    // Actual side: three full visits (3 × 817 = 2451), one cut to 3-4 hours (423 + 40 = 463)
+    // and the cancelled visit, which counts nothing: 2914 units; with no switch month set
+    // every month takes the unplanned actual too: 2914 + 817 = 3731.
+    ASSERT_FALSE(master.TaisyoSwitch);
+    EXPECT_EQ(view->JissekiList()->Count(), 6);
+    EXPECT_EQ(view->JissekiList()->TanniTotal()->Number(), 3731);
+    // Before the switch month the unplanned actual stays out of the actual side.
+    master.TaisyoSwitch = true;
+    master.TaisyoEnable = true;
+    master.TaisyoStartYM = 202407;
+    view->MakeSyukeiList();
+    EXPECT_EQ(view->JissekiList()->Count(), 5);
+    EXPECT_EQ(view->JissekiList()->TanniTotal()->Number(), 2914);
+    // The unplanned actual: 817.
+    EXPECT_EQ(view->YoteigaiList()->Count(), 1);
+    EXPECT_EQ(view->YoteigaiList()->TanniTotal()->Number(), 817);
+    // The charge line comes back with its quantity and amount.
+    ASSERT_EQ(view->RyokinList()->Count(), 1);
+    const TCarecalcHknTime* charge = view->RyokinList()->Entry(0);
+    EXPECT_EQ(charge->Suryo()->Number(), 2);
+    EXPECT_EQ(charge->Kingaku()->Number(), 1300);
+
+    // The contents of the first visit, in the order of their classes and ranks.
+    const TZDGekkanTime* first = view->Entry(0);
+    ASSERT_EQ(first->RiyosyaCaseKirokuList()->Count(), 3);
+    EXPECT_EQ(first->KirokuNaiyo(0)->KirokuNaiyoMojiJ()->Text(), QStringLiteral("元気"));
+    EXPECT_EQ(first->KirokuNaiyo(1)->KirokuNaiyoSyosuJ()->Value(), 36.5);
+    EXPECT_EQ(first->KirokuNaiyo(2)->KirokuNaiyoListCDJ()->Number(), 3);
+
+    // A second save replaces the month: a visit added without a number takes the next SEQ
+    // after the largest stored one, not 1.
+    addVisit(*view, kRecipient1, 12, QStringLiteral("0900"), QStringLiteral("1630"));
+    EXPECT_EQ(view->GetMaxSEQ(), 7);
+    const int resaveFailures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return view->SaveToDB(); }); });
+    EXPECT_GT(resaveFailures, 10);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 日付 = to_date('2024-06-12', 'YYYY-MM-DD') and SEQ = 8")), 1);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール")), 8);
+    EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録内容")), 3);
+    EXPECT_EQ(count(QStringLiteral("homecare.月間利用計画料金")), 1);
+}
+
+TEST_P(DayService, UnplannedActualsAsDoneVisitsAndOnlyPerformedRows)
+{
+    auto month = recipientView(kRecipient1);
+    buildMonth(*month);
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+
+    struct Case {
+        bool yoteigaiJisseki;
+        bool jissiNomi;
+        int visits;    // entries other than the charge line
+        int unplanned; // in YoteigaiList
+    } cases[] = {
+        {false, false, 7, 1},
+        // The unplanned actual loads as a done visit whose plan is its actual side.
+        {true, false, 7, 0},
+        // Only done visits and unplanned actuals: the planned visit of the 10th and the
+        // cancelled one of the 7th are skipped.
+        {false, true, 5, 1},
+    };
+    for (const Case& c : cases) {
+        auto view = recipientView(kRecipient1);
+        view->CYoteigaiJisseki()->SetValue(c.yoteigaiJisseki);
+        view->CJissiNomi()->SetValue(c.jissiNomi);
+        view->CRyokinJogai()->SetValue(true);
+        ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+        EXPECT_EQ(view->GekkanTimeList()->Count(), c.visits) << c.yoteigaiJisseki << c.jissiNomi;
+        EXPECT_EQ(view->YoteigaiList()->Count(), c.unplanned) << c.yoteigaiJisseki << c.jissiNomi;
+        EXPECT_EQ(view->RyokinList()->Count(), 0);
+    }
+}
+
+TEST_P(DayService, AnOfficesMonthLoadsEveryRecipientAndSavesInBulk)
+{
+    for (const QString& recipient : {kRecipient1, kRecipient2}) {
+        auto month = recipientView(recipient);
+        for (int d : {3, 5, 7})
+            addVisit(*month, recipient, d, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("2"));
+        ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    }
+
+    TZDGekkanViewT office;
+    office.SetCalcUnit(unit.get());
+    setKey(office, QString());
+    office.CJigyosyoCD()->SetNumber(1);
+    office.CSigenCD()->SetNumber(300);
+    office.CJissiJokyo()->SetText(QStringLiteral("9"));
+    ASSERT_TRUE(inTransaction([&] { return office.LoadFromDB(); }));
+    ASSERT_EQ(office.GekkanTimeList()->Count(), 6);
+    // By day, then by the recipients' readings: 山田 (ヤマダ) after 佐藤 (サトウ).
+    EXPECT_EQ(office.Entry(0)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D(), kRecipient2);
+    EXPECT_EQ(office.Entry(1)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D(), kRecipient1);
+    EXPECT_EQ(office.Entry(1)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("山田 花子"));
+
+    // Totals priced for recipient 1 (要介護２, with bathing): 6 × 817.
+    TZXOpenKey key;
+    key.Assign(office.ZXOpenKey());
+    key.ZXRiyosyaID()->SetRiyosyaID(kRecipient1);
+    ASSERT_TRUE(inTransaction([&] { return unit->LoadRiyosyaInfo(key, QStringLiteral("DAY")); }));
+    office.MakeSyukeiList();
+    EXPECT_EQ(office.JissekiList()->Count(), 6);
+    EXPECT_EQ(office.JissekiList()->TanniTotal()->Number(), 6 * 817);
+
+    // The day's remark changed on every visit; the office's month is saved in one go.
+    for (int i = 0; i < office.GekkanTimeList()->Count(); ++i)
+        office.Entry(i)->TokkiJiko()->SetText(QStringLiteral("送迎あり"));
+    messages.clear();
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return office.SaveToDB(); }); });
+    EXPECT_GT(failures, 20);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 特記事項 = '送迎あり'")), 6);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間ＳＣＨ算定項目")), 0);
+}
+
+TEST_P(DayService, TheSearchViewOrdersPerformedVisitsByTheirActualTimes)
+{
+    auto month = recipientView(kRecipient1);
+    TZDGekkanTime* early = addVisit(*month, kRecipient1, 3, QStringLiteral("0900"), QStringLiteral("1200"), QStringLiteral("2"));
+    early->ZXTimeRangeJ()->FrTime()->SetTime(QStringLiteral("1300"));
+    early->ZXTimeRangeJ()->ToTime()->SetTime(QStringLiteral("1600"));
+    addVisit(*month, kRecipient1, 3, QStringLiteral("1000"), QStringLiteral("1200"), QStringLiteral("2"));
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+
+    const struct {
+        const char* status;
+        const char* firstPlanStart;
+    } cases[] = {{"", "0900"}, {"9", "1000"}, {"2", "1000"}};
+    for (const auto& c : cases) {
+        TZDGekkanViewT search;
+        search.SetCalcUnit(unit.get());
+        setKey(search, QString());
+        search.CTeikyoDate()->SetDate(june(3));
+        search.CJissiJokyo()->SetText(QString::fromLatin1(c.status));
+        ASSERT_TRUE(inTransaction([&] { return search.LoadFromDB(); }));
+        ASSERT_EQ(search.GekkanTimeList()->Count(), 2) << c.status;
+        EXPECT_EQ(search.Entry(0)->ZXTimeRange()->FrTime()->Time(), QString::fromLatin1(c.firstPlanStart)) << c.status;
+    }
+}
+
+TEST_P(DayService, APeriodLineIsSpreadOverItsDaysAndWrittenOnce)
+{
+    // A content kind calculated per period (unit "3") of the day service.
+    db::Query insert(database());
+    insert.setSql(QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, システム区分) "
+                                 "values (300, 60, to_date('2000-04-01', 'YYYY-MM-DD'), '期間利用', '3', '1')"));
+    insert.execute();
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+
+    auto month = recipientView(kRecipient1);
+    TZDGekkanTime* period = addVisit(*month, kRecipient1, 28, QStringLiteral("0900"), QStringLiteral("1630"));
+    period->KaigoNaiyoKbn()->SetText(QStringLiteral("60"));
+    period->TekiyoKikan()->FrDate()->SetDate(june(28));
+    period->TekiyoKikan()->ToDate()->SetDate(june(30));
+    addVisit(*month, kRecipient1, 29, QStringLiteral("0900"), QStringLiteral("1630"));
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 社会資源種類ＣＤ = 60")), 1);
+
+    auto loaded = recipientView(kRecipient1);
+    ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
+    QList<int> periodDays;
+    for (int i = 0; i < loaded->GekkanTimeList()->Count(); ++i) {
+        const TZDGekkanTime* entry = loaded->Entry(i);
+        if (entry->KaigoNaiyoKbn()->Text() == QLatin1String("60"))
+            periodDays << static_cast<int>(entry->EntryDate() - june(1)) + 1;
+    }
+    std::sort(periodDays.begin(), periodDays.end());
+    EXPECT_EQ(periodDays, (QList<int>{28, 29, 30}));
+
+    // Saved again: still one row for the period, beside the visit of the 29th.
+    ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 社会資源種類ＣＤ = 60")), 1);
+    EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール")), 2);
+}
+
+TEST_P(DayService, TheCalculationRecipientTakesTheExceptionalPerDiemDaysOfItsSchema)
+{
+    db::Query insert(database());
+    insert.setSql(QStringLiteral("insert into DAY.月間例外日割日 values (102, '0000001********', '202406', '2', '0010000000000000000000000000000')"));
+    insert.execute();
+    struct Case {
+        const char* name;
+        int kikan;
+        rtl::TDateTime month;
+        QString schema;
+        QString kbn;
+        QString third;  // the flag of the 3rd
+    } cases[] = {
+        {"OwnRow", 102, june(1), QStringLiteral("DAY"), QStringLiteral("2"), QStringLiteral("1")},
+        // No row of this organisation: every flag "0".
+        {"OtherOrganisation", 101, june(1), QStringLiteral("DAY"), QString(), QStringLiteral("0")},
+        // Before April 2012 the rows are not read.
+        {"March2012", 102, day(2012, 3, 1), QStringLiteral("DAY"), QString(), QString()},
+        {"NoSchema", 102, june(1), QString(), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        TZXOpenKey key;
+        key.ZXRiyosyaID()->SetRiyosyaID(kRecipient1);
+        key.ZXKikanID()->SetKikanID(c.kikan);
+        key.ZXMonthDate()->SetDate(c.month);
+        inTransaction([&] { return unit->LoadRiyosyaInfo(key, c.schema); });
+        const TRiyosyaInfo& old = unit->Riyosya().Old();
+        EXPECT_EQ(old.ReigaiHiwariKbn, c.kbn) << c.name;
+        EXPECT_EQ(old.ReigaiHiwari[3], c.third) << c.name;
+        EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1940, 5, 10)) << c.name;
+        EXPECT_EQ(rtl::toMonthKey(master.TukiDate), rtl::toMonthKey(c.month)) << c.name;
+    }
+
+    // A copy of another calculation recipient reloads the record for the copied key.
+    TZXRiyosya other;
+    other.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+    other.ZXOpenKey()->ZXKikanID()->SetKikanID(101);
+    other.ZXOpenKey()->ZXMonthDate()->SetDate(june(1));
+    inTransaction([&] {
+        unit->Riyosya().Assign(&other);
+        return true;
+    });
+    EXPECT_EQ(unit->Riyosya().Old().SimeiSei, QStringLiteral("佐藤"));
+    EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1935, 11, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DayService, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "framework/business/schedules/tests/StoredSchedules.h"
+
+#include "calc/MasterCache.h"
+
+namespace schedtest {
+
+void StoredSchedules::SetUp()
+{
+    demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+    if (!demo->unavailableReason().isEmpty())
+        GTEST_SKIP() << qPrintable(demo->unavailableReason());
+    ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+    messageGuard = std::make_unique<ui::ScopedMessageService>(messages);
+    query = std::make_unique<db::Query>(database());
+    query2 = std::make_unique<db::Query>(database());
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    unit = std::make_unique<TCarecalcUnit>(*query, master, 300, 1);
+}
+
+void StoredSchedules::TearDown()
+{
+    unit.reset();
+    query.reset();
+    query2.reset();
+    messageGuard.reset();
+    demo.reset();
+}
+
+QString StoredSchedules::value(const QString& sql)
+{
+    db::Query select(database());
+    select.setSql(sql);
+    select.open();
+    return select.eof() || select.field(0).isNull() ? QString() : select.field(0).asText();
+}
+
+int StoredSchedules::count(const QString& tableAndCondition)
+{
+    return value(QStringLiteral("select count(*) from ") + tableAndCondition).toInt();
+}
+
+bool StoredSchedules::inTransaction(const std::function<bool()>& work)
+{
+    database().startTransaction();
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (...) {
+        database().rollback();
+        throw;
+    }
+    if (ok)
+        database().commit();
+    else
+        database().rollback();
+    return ok;
+}
+
+} // namespace schedtest
