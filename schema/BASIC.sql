@@ -1005,6 +1005,7 @@ CREATE TABLE BASIC.郵便番号マスタ (
 CREATE INDEX BASIC_郵便番号マスタ_IX1 ON BASIC.郵便番号マスタ (郵便番号)
 /
 CREATE INDEX BASIC_郵便番号マスタ_IX2 ON BASIC.郵便番号マスタ (都道府県名)
+/
 
 -- Special and specific medical treatments of care facilities: the national code tables and each organisation's frequently used entries
 CREATE TABLE BASIC.介護特定診療マスタ (

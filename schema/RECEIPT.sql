@@ -447,6 +447,8 @@ CREATE TABLE RECEIPT.短＿事業所情報 (
   連絡先 VARCHAR2(20 CHAR),
   点数単価 NUMBER(6),
   CONSTRAINT RECEIPT_短＿事業所情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ)
+)
+/
 
 -- Base-service reductions: per date and service organisation the reduction rate and the calculation item that represents it, read while a month's claims are made
 CREATE TABLE RECEIPT.基本サービス減算実績 (
