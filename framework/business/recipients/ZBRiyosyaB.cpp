@@ -1,0 +1,326 @@
+#include "framework/business/recipients/ZBRiyosyaB.h"
+
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <vector>
+
+ZX_REGISTER_CLASS(TZBRiyosyaB, TZBRiyosyaA)
+
+namespace {
+
+const QString kMasterTable = QStringLiteral("BASIC.要介護者マスタ");
+const QString kAssessmentMethod = QStringLiteral("11");
+
+// A period with null ends open on that side.
+bool startsBy(const TZXDate& from, TDateTime date)
+{
+    return from.IsNull() || from.Date() <= date;
+}
+
+bool endsFrom(const TZXDate& to, TDateTime date)
+{
+    return to.IsNull() || to.Date() >= date;
+}
+
+bool covers(const TZXDateRange& range, TDateTime date)
+{
+    return startsBy(*range.FrDate(), date) && endsFrom(*range.ToDate(), date);
+}
+
+bool overlaps(const TZXDateRange& range, TDateTime from, TDateTime to)
+{
+    return startsBy(*range.FrDate(), to) && endsFrom(*range.ToDate(), from);
+}
+
+template <class Item, class Test>
+Item* findFirst(const TZXList& list, Test test)
+{
+    for (int index = 0; index < list.Count(); ++index) {
+        auto* item = zx::zx_cast<Item>(list.Items(index));
+        if (item != nullptr && test(*item))
+            return item;
+    }
+    return nullptr;
+}
+
+// The stored form of a code kept as an integer: -1 for an empty text.
+qint64 codeOrUnset(const QString& text)
+{
+    return text.isEmpty() ? -1 : recipients::integerOf(text);
+}
+
+QString joinedTel(const TZXTel& tel)
+{
+    return tel.IsNull() ? QString() : tel.GetTelText();
+}
+
+} // namespace
+
+TZBRiyosyaB::TZBRiyosyaB(TObject* AOwner) : TZBRiyosyaA(AOwner), FFaceImage(std::make_unique<TZBRiyosyaFaceImage>())
+{
+    LinkCD->OnGetNewNumber = [this] { return GetNewLinkCD(); };
+    AutoNumberInsert(LinkCD, atSaving);
+}
+
+TZBRiyosyaB::~TZBRiyosyaB() = default;
+
+bool TZBRiyosyaB::LoadFromDB()
+{
+    // The person record's own columns come with the recipient's row below.
+    if (!TZXPerson::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    const QString id = recipients::storedId(*this);
+
+    recipients::Statement select(QStringLiteral("select * from BASIC.要介護者マスタ where ＩＤ番号 = :IDNum"));
+    if (!select.text(QStringLiteral("IDNum"), id).open(*query))
+        return false;
+    if (!query->eof()) {
+        using namespace recipients;
+        const db::Query& row = *query;
+        readPersonRow(row, *this);
+        DispRiyosyaID->SetText(ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(1));
+        readText(row, QStringLiteral("地域ＣＤ"), *TikiCD);
+        readNumber(row, QStringLiteral("自己負担上限額"), *JikoJyogen);
+        if (!JikoJyogen->IsNull() && JikoJyogen->Number() == -1)
+            JikoJyogen->Clear();
+        readText(row, QStringLiteral("引落銀行ＣＤ"), *GinkoCD);
+        readText(row, QStringLiteral("引落支店ＣＤ"), *SitenCD);
+        Syumoku->SetText(integerText(row, QStringLiteral("預金種目")));
+        readText(row, QStringLiteral("口座番号"), *KozaNum);
+        readText(row, QStringLiteral("預金者名"), *KozaMeigi);
+        readText(row, QStringLiteral("顧客番号"), *KokyakuNum);
+        SinkiCD->SetText(integerText(row, QStringLiteral("新規コード")));
+        SiharaiHoho->SetText(integerText(row, QStringLiteral("支払方法")));
+        readText(row, QStringLiteral("郵貯通帳記号"), *YucyoKigo);
+        readText(row, QStringLiteral("郵貯口座番号"), *YucyoKozaNum);
+        readText(row, QStringLiteral("郵貯口座名義人"), *YucyoKozaMeigi);
+        readNumber(row, QStringLiteral("標準負担額"), *HyojunFutan);
+        TihoSenmontoKasan->SetText(row.field(QStringLiteral("痴呆専門棟加算有無")).isNull() ? QStringLiteral("1")
+                                                                                           : QStringLiteral("2"));
+        readText(row, QStringLiteral("保険料段階"), *HokenryoDankai);
+        readText(row, QStringLiteral("旧措置対象"), *KyuSotiTaisyo);
+        readNumber(row, QStringLiteral("旧措置給付率"), *KyuSotiKyufuRitu);
+        readText(row, QStringLiteral("認知症専門ケア加算"), *NintiSenmonKasan);
+        readText(row, QStringLiteral("備考"), *Biko);
+        readText(row, QStringLiteral("メモ"), *Memo);
+        readText(row, QStringLiteral("主傷病名"), *SyusyoByoMei);
+        readText(row, QStringLiteral("自立度障害"), *JiritudoSyougai);
+        readText(row, QStringLiteral("自立度認知"), *JiritudoNinchi);
+        readText(row, QStringLiteral("移動手段"), *IdoSyudan);
+        readTel(row, QStringLiteral("本籍ＴＥＬ"), *HonsekiTel);
+        readText(row, QStringLiteral("整理番号"), *SeiriNo);
+        readText(row, QStringLiteral("介護予防区分"), *KaigoYobouKubun);
+        readText(row, QStringLiteral("アセスメント方式ＣＤ"), *AssessmentHosikiCD);
+        IsMitoriKasanSantei->SetValue(row.field(QStringLiteral("看取り加算算定有無")).asText() == QStringLiteral("2"));
+        readDate(row, QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate);
+        readNumber(row, QStringLiteral("連携CD"), *LinkCD);
+        readText(row, QStringLiteral("経度"), *Longitude);
+        readText(row, QStringLiteral("緯度"), *Latitude);
+    }
+    query->close();
+
+    FFaceImage->OpenKeyAssign(ZXOpenKey());
+    FFaceImage->LoadFromDB();
+
+    using namespace recipients;
+    const UsageLists usage{SienRiyoList, KyotakuRiyoList, SisetuRiyoList, HokengaiRiyoList};
+    return loadFamily(*query, id, *KazokuList) &&
+           loadCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) &&
+           loadBenefitRates(*query, id, *KyufurituList) && loadPublicExpense(*query, id, *KohiList) &&
+           loadHighCost(*query, id, *KogakuList) && loadWelfareReductions(*query, id, *HojinGenmenList) &&
+           loadUsage(*query, id, CRiyoJyokyoSort->Text() == QStringLiteral("2"), usage) &&
+           loadBurdenReductions(*query, id, *HojinKeigenList) &&
+           loadSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
+           loadIllnesses(*query, id, *SippeiJyoukyouList) && loadAccounts(*query, id, *RiyosyaKozaList);
+}
+
+bool TZBRiyosyaB::SaveToDB()
+{
+    // Numbers the link code when it has none, then deletes every row of the recipient.
+    if (!TZBRiyosyaA::SaveToDB())
+        return false;
+    // A link code that could not be numbered must not be saved as none.
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr || LinkCD->IsNull())
+        return false;
+    const QString id = recipients::storedId(*this);
+
+    using recipients::RowInsert;
+    RowInsert master(kMasterTable);
+    const TZXPersonName& name = *PersonName();
+    master.text(QStringLiteral("ＩＤ番号"), id)
+        .text(QStringLiteral("氏名姓"), name.Sei())
+        .text(QStringLiteral("氏名名"), name.Mei())
+        .text(QStringLiteral("氏名姓カナ"), name.SeiKana())
+        .text(QStringLiteral("氏名名カナ"), name.MeiKana())
+        .text(QStringLiteral("性別"), SeibetuCD()->Text())
+        .date(QStringLiteral("生年月日"), *BirthDay())
+        .text(QStringLiteral("郵便番号"),
+              Yubin()->Yubin1().isEmpty() && Yubin()->Yubin2().isEmpty() ? QString() : Yubin()->GetYubinText())
+        .text(QStringLiteral("住所１"), Address()->Address1())
+        .text(QStringLiteral("住所２"), Address()->Address2())
+        .text(QStringLiteral("住所ＵＲＬ"), Address()->AddressURL())
+        .text(QStringLiteral("ＴＥＬ"), joinedTel(*Tel()))
+        .text(QStringLiteral("携帯番号"), joinedTel(*Keitai()))
+        .text(QStringLiteral("ＦＡＸ１"), Fax()->Tel1())
+        .text(QStringLiteral("ＦＡＸ２"), Fax()->Tel2())
+        .text(QStringLiteral("ＦＡＸ３"), Fax()->Tel3())
+        .text(QStringLiteral("地域ＣＤ"), TikiCD->Text())
+        .integer(QStringLiteral("自己負担上限額"), JikoJyogen->IsNull() ? -1 : JikoJyogen->Number())
+        .text(QStringLiteral("引落銀行ＣＤ"), GinkoCD->Text())
+        .text(QStringLiteral("引落支店ＣＤ"), SitenCD->Text())
+        .integer(QStringLiteral("預金種目"), codeOrUnset(Syumoku->Text()))
+        .text(QStringLiteral("口座番号"), KozaNum->Text())
+        .text(QStringLiteral("預金者名"), KozaMeigi->Text())
+        .text(QStringLiteral("顧客番号"), KokyakuNum->Text())
+        .integer(QStringLiteral("新規コード"), codeOrUnset(SinkiCD->Text()))
+        .integer(QStringLiteral("支払方法"), codeOrUnset(SiharaiHoho->Text()))
+        .text(QStringLiteral("郵貯通帳記号"), YucyoKigo->Text())
+        .text(QStringLiteral("郵貯口座番号"), YucyoKozaNum->Text())
+        .text(QStringLiteral("郵貯口座名義人"), YucyoKozaMeigi->Text())
+        .text(QStringLiteral("標準負担額"), HyojunFutan->IsNull() ? QString() : HyojunFutan->Text())
+        .text(QStringLiteral("痴呆専門棟加算有無"),
+              TihoSenmontoKasan->Text() == QStringLiteral("1") || TihoSenmontoKasan->IsNull() ? QString()
+                                                                                           : QStringLiteral("1"))
+        .text(QStringLiteral("保険料段階"), HokenryoDankai->Text())
+        .text(QStringLiteral("旧措置対象"), KyuSotiTaisyo->Text())
+        .number(QStringLiteral("旧措置給付率"), *KyuSotiKyufuRitu)
+        .text(QStringLiteral("認知症専門ケア加算"), NintiSenmonKasan->Text())
+        .text(QStringLiteral("備考"), Biko->Text())
+        .text(QStringLiteral("メモ"), Memo->Text())
+        .text(QStringLiteral("主傷病名"), SyusyoByoMei->Text())
+        .text(QStringLiteral("自立度障害"), JiritudoSyougai->Text())
+        .text(QStringLiteral("自立度認知"), JiritudoNinchi->Text())
+        .text(QStringLiteral("移動手段"), IdoSyudan->Text())
+        .text(QStringLiteral("本籍ＴＥＬ"), joinedTel(*HonsekiTel))
+        .text(QStringLiteral("整理番号"), SeiriNo->Text())
+        .text(QStringLiteral("介護予防区分"), KaigoYobouKubun->Text())
+        .text(QStringLiteral("アセスメント方式ＣＤ"), kAssessmentMethod)
+        .text(QStringLiteral("看取り加算算定有無"), recipients::yesNo(IsMitoriKasanSantei->Value()))
+        .date(QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate)
+        .number(QStringLiteral("連携CD"), *LinkCD)
+        .text(QStringLiteral("経度"), Longitude->Text())
+        .text(QStringLiteral("緯度"), Latitude->Text());
+    if (!master.execute(*query))
+        return false;
+
+    FFaceImage->OpenKeyAssign(ZXOpenKey());
+    if (!FFaceImage->SaveToDB())
+        return false;
+
+    using namespace recipients;
+    const UsageLists usage{SienRiyoList, KyotakuRiyoList, SisetuRiyoList, HokengaiRiyoList};
+    return saveFamily(*query, id, *KazokuList) &&
+           saveCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) &&
+           saveBenefitRates(*query, id, *KyufurituList) && savePublicExpense(*query, id, *KohiList) &&
+           saveHighCost(*query, id, *KogakuList) && saveWelfareReductions(*query, id, *HojinGenmenList) &&
+           saveUsage(*query, id, usage) && saveBurdenReductions(*query, id, *HojinKeigenList) &&
+           saveSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
+           saveIllnesses(*query, id, *SippeiJyoukyouList) && saveAccounts(*query, id, *RiyosyaKozaList);
+}
+
+bool TZBRiyosyaB::DeleteDB()
+{
+    if (!TZBRiyosyaA::DeleteDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    const QString id = recipients::storedId(*this);
+    static const QString tables[] = {
+        QStringLiteral("BASIC.利用者疾病状況"),     QStringLiteral("BASIC.審査会指定SVC種類"),
+        QStringLiteral("BASIC.家族状況"),           QStringLiteral("BASIC.介護保険証"),
+        QStringLiteral("BASIC.要介護認定情報履歴"), QStringLiteral("BASIC.利用者減免給付"),
+        QStringLiteral("BASIC.利用者公費負担医療等"), QStringLiteral("BASIC.高額サービス費"),
+        QStringLiteral("BASIC.利用者社会福祉減免"), QStringLiteral("BASIC.利用履歴"),
+        QStringLiteral("BASIC.特入介護サービス費等"), QStringLiteral("BASIC.社会福祉利用負担軽減"),
+        kMasterTable,                               QStringLiteral("BASIC.R利用者口座情報"),
+    };
+    for (const QString& table : tables) {
+        if (!recipients::deleteRows(*query, table, QStringLiteral("ＩＤ番号"), id))
+            return false;
+    }
+    FFaceImage->OpenKeyAssign(ZXOpenKey());
+    return FFaceImage->DeleteDB();
+}
+
+TZBKaigoJyoho* TZBRiyosyaB::FindKaigoJyoho(int ASeqNO) const
+{
+    return findFirst<TZBKaigoJyoho>(*KaigoJyohoList, [ASeqNO](const TZBKaigoJyoho& item) {
+        return !item.SeqNO->IsNull() && item.SeqNO->Number() == ASeqNO;
+    });
+}
+
+TZBKaigoJyoho* TZBRiyosyaB::GetKaigoJyohoByDate(int ARelation, TDateTime ADate) const
+{
+    std::vector<TZBKaigoJyoho*> ascending;
+    const int count = KaigoJyohoList->Count();
+    for (int step = 0; step < count; ++step) {
+        const int index = CIsListKojun->Value() ? count - 1 - step : step;
+        auto* item = zx::zx_cast<TZBKaigoJyoho>(KaigoJyohoList->Items(index));
+        if (item->SinseiSyubetuCD->Text() != QStringLiteral("6"))
+            ascending.push_back(item);
+    }
+    for (int index = static_cast<int>(ascending.size()) - 1; index >= 0; --index) {
+        const TZBKaigoJyoho* item = ascending[index];
+        if (item->GetStartDate() > ADate || !endsFrom(*item->YukoKikan->ToDate(), ADate))
+            continue;
+        const int chosen = index + (ARelation == 1 ? -1 : ARelation == 2 ? 1 : 0);
+        if (chosen < 0 || chosen >= static_cast<int>(ascending.size()))
+            return nullptr;
+        return ascending[chosen];
+    }
+    return nullptr;
+}
+
+TZBKyufuritu* TZBRiyosyaB::FindKyufurituByDate(TDateTime ADate) const
+{
+    return findFirst<TZBKyufuritu>(*KyufurituList,
+                                   [ADate](const TZBKyufuritu& item) { return covers(*item.TekiyoKikan, ADate); });
+}
+
+TZBKogaku* TZBRiyosyaB::FindKogakuByDate(TDateTime ADate) const
+{
+    return findFirst<TZBKogaku>(*KogakuList,
+                                [ADate](const TZBKogaku& item) { return covers(*item.TekiyoKikan, ADate); });
+}
+
+TZBHojinKeigen* TZBRiyosyaB::FindHojinKeigenByDate(TDateTime ADate) const
+{
+    return findFirst<TZBHojinKeigen>(*HojinKeigenList,
+                                     [ADate](const TZBHojinKeigen& item) { return covers(*item.TekiyoKikan, ADate); });
+}
+
+TZBTokuteiNyusyo* TZBRiyosyaB::FindTokuteiNyusyoByPeriod(TDateTime AFrom, TDateTime ATo) const
+{
+    return findFirst<TZBTokuteiNyusyo>(*TokuteiNyusyoList, [AFrom, ATo](const TZBTokuteiNyusyo& item) {
+        return overlaps(*item.TekiyoKikan, AFrom, ATo);
+    });
+}
+
+TZBHojinKeigen* TZBRiyosyaB::FindHojinKeigenByPeriod(TDateTime AFrom, TDateTime ATo) const
+{
+    return findFirst<TZBHojinKeigen>(*HojinKeigenList, [AFrom, ATo](const TZBHojinKeigen& item) {
+        return overlaps(*item.TekiyoKikan, AFrom, ATo);
+    });
+}
+
+int TZBRiyosyaB::GetNewLinkCD() const
+{
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return -1;
+    recipients::Statement select(QStringLiteral("select max(連携CD) as max連携CD from BASIC.要介護者マスタ"));
+    if (!select.open(*query))
+        return -1;
+    const int next = query->eof() ? 1 : static_cast<int>(query->field(QStringLiteral("max連携CD")).asInteger()) + 1;
+    query->close();
+    return next;
+}

@@ -1,0 +1,125 @@
+// A complete recipient with every child record is saved, reloaded equal, replaced
+// atomically and deleted without a trace, on both engines.
+
+#include "framework/business/recipients/tests/RecipientFixture.h"
+
+#include "framework/core/ZXBinaryTypes.h"
+
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace recipientstest;
+
+class RecipientRecordTest : public zxtest::OnEngines<RecipientHost> {};
+
+TEST_P(RecipientRecordTest, CompleteRecipientSavesLoadsEqualAndDeletesWithoutTrace)
+{
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    auto person = recipient(QStringLiteral("A'1%_"));
+    fillComplete(*person);
+    ASSERT_TRUE(save(*person));
+    EXPECT_EQ(person->LinkCD->Number(), 1) << "the first recipient ever saved gets link code 1";
+
+    auto again = loaded(QStringLiteral("A'1%_"));
+    EXPECT_EQ(describe(again.get()), describe(person.get()));
+    EXPECT_EQ(again->FaceImage()->Picture()->SaveToBytes(), person->FaceImage()->Picture()->SaveToBytes());
+    EXPECT_EQ(again->FaceImage()->Picture()->GetPictureType(), 2);
+
+    // Every child table holds the recipient's rows before the delete.
+    for (const char* table : {"家族状況", "介護保険証", "要介護認定情報履歴", "審査会指定SVC種類", "利用者減免給付",
+                              "利用者公費負担医療等", "高額サービス費", "利用者社会福祉減免", "利用履歴",
+                              "社会福祉利用負担軽減", "特入介護サービス費等", "利用者疾病状況", "R利用者口座情報",
+                              "要介護者写真"}) {
+        EXPECT_NE(host.scalar(QStringLiteral("select count(*) from BASIC.%1").arg(QString::fromUtf8(table))),
+                  QStringLiteral("0"))
+            << table;
+    }
+    ASSERT_TRUE(remove(*again));
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+}
+
+TEST_P(RecipientRecordTest, StoredFormsOfCodesFlagsAndOrder)
+{
+    auto person = recipient(QStringLiteral("42"));
+    fillComplete(*person);
+    person->JikoJyogen->Clear();
+    person->Syumoku->SetText(QString());
+    person->TihoSenmontoKasan->SetText(QStringLiteral("1"));
+    person->AssessmentHosikiCD->SetText(QStringLiteral("99"));
+    // The family list's own order numbers do not count: the list position does.
+    zx::zx_cast<TZBKazoku>(person->KazokuList->Items(0))->Juni->SetNumber(9);
+    ASSERT_TRUE(save(*person));
+
+    EXPECT_EQ(host.scalar(QStringLiteral("select 自己負担上限額 from BASIC.要介護者マスタ")), QStringLiteral("-1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 預金種目 from BASIC.要介護者マスタ")), QStringLiteral("-1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.要介護者マスタ where 痴呆専門棟加算有無 is null")),
+              QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select アセスメント方式ＣＤ from BASIC.要介護者マスタ")), QStringLiteral("11"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 同居別 from BASIC.家族状況 where 家族ＣＤ = 1")), QStringLiteral("同"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 同居別 from BASIC.家族状況 where 家族ＣＤ = 2")), QStringLiteral("別"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 順位 from BASIC.家族状況 where 家族ＣＤ = 1")), QStringLiteral("1"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select max(順位) from BASIC.R利用者口座情報")), QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select max(利用者口座ＣＤ) from BASIC.R利用者口座情報")), QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.介護保険証")), QStringLiteral("1"))
+        << "two certifications with one issue date share one certificate row";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.利用履歴 where 職員ＣＤ is null")), QStringLiteral("3"));
+
+    auto again = loaded(QStringLiteral("42"));
+    EXPECT_TRUE(again->JikoJyogen->IsNull());
+    EXPECT_EQ(again->Syumoku->Text(), QStringLiteral("-1"));
+    EXPECT_EQ(again->TihoSenmontoKasan->Text(), QStringLiteral("1"));
+    EXPECT_EQ(again->DispRiyosyaID->Text(), QStringLiteral("42"));
+    auto* home = zx::zx_cast<TZBRiyoJyokyo>(again->KyotakuRiyoList->Items(0));
+    EXPECT_EQ(home->TantosyaCD->SyokuinID(), -1);
+    auto* support = zx::zx_cast<TZBRiyoJyokyo>(again->SienRiyoList->Items(0));
+    EXPECT_EQ(support->TantosyaCD->SyokuinName(), QStringLiteral("山田 太郎"));
+}
+
+TEST_P(RecipientRecordTest, LinkCodeIsNumberedOnceAndKept)
+{
+    auto first = recipient(QStringLiteral("1"));
+    fillComplete(*first);
+    ASSERT_TRUE(save(*first));
+    auto second = recipient(QStringLiteral("2"));
+    fillComplete(*second, 1);
+    ASSERT_TRUE(save(*second));
+    EXPECT_EQ(second->LinkCD->Number(), 2);
+    auto reloaded = loaded(QStringLiteral("1"));
+    ASSERT_TRUE(save(*reloaded));
+    EXPECT_EQ(loaded(QStringLiteral("1"))->LinkCD->Number(), 1);
+}
+
+TEST_P(RecipientRecordTest, UnknownIdLoadsEmpty)
+{
+    auto person = loaded(QStringLiteral("nobody"));
+    EXPECT_TRUE(person->PersonName()->IsNull());
+    EXPECT_EQ(person->KaigoJyohoList->Count(), 0);
+    EXPECT_TRUE(person->FaceImage()->Picture()->IsNull());
+}
+
+TEST_P(RecipientRecordTest, AFailureAtAnyStatementOfTheSaveLeavesTheStoredRecipient)
+{
+    auto stored = recipient(QStringLiteral("7"));
+    fillComplete(*stored);
+    ASSERT_TRUE(save(*stored));
+
+    auto changed = loaded(QStringLiteral("7"));
+    changed->PersonName()->SetSei(QStringLiteral("変更"));
+    changed->KazokuList->Delete(0);
+    changed->LinkCD->Clear();
+    host.messages().clear();
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        return inTransaction([&] { return changed->SaveToDB(); });
+    });
+    EXPECT_GT(failures, 20) << "every statement of the save was made to fail once";
+    EXPECT_EQ(static_cast<int>(host.messages().messages().size()), failures)
+        << "each failure was shown to the user once";
+    EXPECT_EQ(loaded(QStringLiteral("7"))->PersonName()->Sei(), QStringLiteral("変更"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientRecordTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
