@@ -5,6 +5,8 @@
 
 #include "framework/core/ZXBinaryTypes.h"
 
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,50 @@ TEST_P(RecipientRecordTest, AFailureAtAnyStatementOfTheSaveLeavesTheStoredRecipi
         << "each failure was shown to the user once";
     EXPECT_EQ(loaded(QStringLiteral("7"))->PersonName()->Sei(), QStringLiteral("変更"));
 }
+
+struct PairCase {
+    const char* name;
+    std::vector<const char*> kinds;  // application kinds in ascending sequence
+    bool newestFirst;
+    QString pairs;                   // the stored pair numbers in sequence order
+};
+
+class PairNumberTest : public zxtest::OnEngines<RecipientHost, std::tuple<db::EngineKind, PairCase>> {};
+
+// A certification followed by a category change (kind 3 or 4) opens a pair number,
+// and each following change carries it; the list's order does not change them.
+TEST_P(PairNumberTest, CategoryChangesShareThePairNumberOfTheCertificationBefore)
+{
+    const PairCase& c = std::get<1>(GetParam());
+    auto person = recipient(QStringLiteral("P"));
+    person->CIsListKojun->SetValue(c.newestFirst);
+    const int count = static_cast<int>(c.kinds.size());
+    for (int step = 0; step < count; ++step) {
+        const int index = c.newestFirst ? count - 1 - step : step;
+        auto* item = zx::zx_cast<TZBKaigoJyoho>(person->KaigoJyohoList->ZXAdd());
+        item->SeqNO->SetNumber(index + 1);
+        item->SinseiSyubetuCD->SetText(QString::fromLatin1(c.kinds[index]));
+        item->KofuDate->SetDate(ymd(2024, 1, 1 + index));
+        item->YukoKikan->FrDate()->SetDate(ymd(2024, 1, 1 + index));
+    }
+    ASSERT_TRUE(save(*person));
+    QStringList stored;
+    db::Query select(host.database());
+    select.setSql(QStringLiteral("select nvl(ペアフラグ, 0) as p from BASIC.要介護認定情報履歴 order by ＳＥＱＮＯ"));
+    for (select.open(); !select.eof(); select.next())
+        stored << select.field(0).asText();
+    EXPECT_EQ(stored.join(QLatin1Char(',')), c.pairs);
+}
+
+const PairCase pairCases[] = {
+    {"TwoPairs", {"1", "3", "1", "4", "4"}, false, QStringLiteral("1,1,2,2,2")},
+    {"TwoPairsNewestFirst", {"1", "3", "1", "4", "4"}, true, QStringLiteral("1,1,2,2,2")},
+    {"NoChange", {"1", "1", "1"}, false, QStringLiteral("0,0,0")},
+    {"SingleChange", {"3"}, false, QStringLiteral("0")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PairNumberTest, db::testing::casesOnEngines(::testing::ValuesIn(pairCases)),
+                         db::testing::engineAndCaseName<PairCase>([](const auto& info) { return info.param.name; }));
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientRecordTest, db::testing::testEngines(), db::testing::engineTestName);
 
