@@ -1169,3 +1169,29 @@ CREATE TABLE BASIC.M職員別選択利用者 (
   CONSTRAINT BASIC_M職員別選択利用者_PK PRIMARY KEY (サービス機関ＣＤ, 職員ＣＤ, ＩＤ番号)
 )
 /
+CREATE TABLE BASIC.RI公費負担上限管理 (
+  提供年月 NUMBER(6) NOT NULL,
+  サービス機関ID NUMBER(10) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  公費負担医療等ID NUMBER(5) NOT NULL,
+  自己負担上限額 NUMBER(10),
+  他自己負担合計額 NUMBER(10),
+  明細管理有無 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RI公費負担上限管理_PK PRIMARY KEY (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID)
+)
+/
+CREATE TABLE BASIC.RI公費負担上限明細 (
+  提供年月 NUMBER(6) NOT NULL,
+  サービス機関ID NUMBER(10) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  公費負担医療等ID NUMBER(5) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  日付 DATE,
+  機関名 VARCHAR2(100 CHAR),
+  費用額 NUMBER(10),
+  自己負担額 NUMBER(10),
+  順位 NUMBER(5),
+  自他区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RI公費負担上限明細_PK PRIMARY KEY (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, SEQNO)
+)
+/

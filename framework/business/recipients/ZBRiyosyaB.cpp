@@ -298,6 +298,17 @@ TZBHojinKeigen* TZBRiyosyaB::FindHojinKeigenByDate(TDateTime ADate) const
                                      [ADate](const TZBHojinKeigen& item) { return covers(*item.TekiyoKikan, ADate); });
 }
 
+std::vector<TZBKohi*> TZBRiyosyaB::FindKohiByDate(TDateTime ADate) const
+{
+    std::vector<TZBKohi*> found;
+    for (int index = 0; index < KohiList->Count(); ++index) {
+        auto* item = zx::zx_cast<TZBKohi>(KohiList->Items(index));
+        if (covers(*item->TekiyoKikan, ADate))
+            found.push_back(item);
+    }
+    return found;
+}
+
 TZBTokuteiNyusyo* TZBRiyosyaB::FindTokuteiNyusyoByPeriod(TDateTime AFrom, TDateTime ATo) const
 {
     return findFirst<TZBTokuteiNyusyo>(*TokuteiNyusyoList, [AFrom, ATo](const TZBTokuteiNyusyo& item) {

@@ -24,6 +24,7 @@
 #include "framework/core/ZXFieldType.h"
 
 #include <memory>
+#include <vector>
 
 
 class TZBRiyosyaB : public TZBRiyosyaA {
@@ -47,6 +48,8 @@ public:
     TZBKyufuritu* FindKyufurituByDate(TDateTime ADate) const;
     TZBKogaku* FindKogakuByDate(TDateTime ADate) const;
     TZBHojinKeigen* FindHojinKeigenByDate(TDateTime ADate) const;
+    // Every public-expense scheme whose period contains the date, in list order.
+    std::vector<TZBKohi*> FindKohiByDate(TDateTime ADate) const;
     // The first record whose period overlaps the given one.
     TZBTokuteiNyusyo* FindTokuteiNyusyoByPeriod(TDateTime AFrom, TDateTime ATo) const;
     TZBHojinKeigen* FindHojinKeigenByPeriod(TDateTime AFrom, TDateTime ATo) const;

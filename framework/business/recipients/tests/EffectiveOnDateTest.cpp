@@ -110,6 +110,7 @@ struct PeriodCase {
     int rate;      // 0: none
     int highCost;  // 0: none
     bool reduced;
+    QString schemes;  // the public-expense scheme codes covering the day
 };
 
 class PeriodOnDateTest : public ::testing::TestWithParam<PeriodCase> {
@@ -126,6 +127,18 @@ protected:
         auto* keigen = zx::zx_cast<TZBHojinKeigen>(person.HojinKeigenList->ZXAdd());
         keigen->TekiyoKikan->FrDate()->SetDate(ymd(2024, 9, 1));
         keigen->KeigenWariai->SetValue(25);
+        // Two schemes, one ending on 31 August, the other starting on the 1st: back to back.
+        addScheme(QStringLiteral("12"), ymd(2024, 4, 1), ymd(2024, 8, 31));
+        addScheme(QStringLiteral("21"), ymd(2024, 9, 1), 0);
+        addScheme(QStringLiteral("81"), ymd(2024, 8, 15), ymd(2024, 9, 14));
+    }
+    void addScheme(const QString& code, TDateTime from, TDateTime to)
+    {
+        auto* item = zx::zx_cast<TZBKohi>(person.KohiList->ZXAdd());
+        item->KohiFutanCD->SetText(code);
+        item->TekiyoKikan->FrDate()->SetDate(from);
+        if (to != 0)
+            item->TekiyoKikan->ToDate()->SetDate(to);
     }
     void addRate(TDateTime from, TDateTime to, int rate)
     {
@@ -146,17 +159,23 @@ TEST_P(PeriodOnDateTest, RecordCoveringTheDay)
     const TZBKogaku* kogaku = person.FindKogakuByDate(c.day);
     EXPECT_EQ(kogaku == nullptr ? 0 : kogaku->Jyogengaku->Number(), c.highCost);
     EXPECT_EQ(person.FindHojinKeigenByDate(c.day) != nullptr, c.reduced);
+    QStringList schemes;
+    for (const TZBKohi* scheme : person.FindKohiByDate(c.day))
+        schemes << scheme->KohiFutanCD->Text();
+    EXPECT_EQ(schemes.join(QLatin1Char(',')), c.schemes);
 }
 
 const PeriodCase periodCases[] = {
-    {"BeforeAll", ymd(2024, 3, 31), 0, 0, false},
-    {"FirstDay", ymd(2024, 4, 1), 90, 0, false},
-    {"LastDayOfTheFirstRate", ymd(2024, 7, 31), 90, 0, false},
-    {"FirstDayOfTheNextRate", ymd(2024, 8, 1), 80, 0, false},
-    {"HighCostFromMidMonth", ymd(2024, 8, 15), 80, 24600, false},
-    {"HighCostLastDay", ymd(2024, 9, 14), 80, 24600, true},
-    {"HighCostOver", ymd(2024, 9, 15), 80, 0, true},
-    {"OpenEndsReachFarAhead", ymd(2099, 12, 31), 80, 0, true},
+    {"BeforeAll", ymd(2024, 3, 31), 0, 0, false, QString()},
+    {"FirstDay", ymd(2024, 4, 1), 90, 0, false, QStringLiteral("12")},
+    {"LastDayOfTheFirstRate", ymd(2024, 7, 31), 90, 0, false, QStringLiteral("12")},
+    {"FirstDayOfTheNextRate", ymd(2024, 8, 1), 80, 0, false, QStringLiteral("12")},
+    {"HighCostFromMidMonth", ymd(2024, 8, 15), 80, 24600, false, QStringLiteral("12,81")},
+    {"LastDayOfTheFirstScheme", ymd(2024, 8, 31), 80, 24600, false, QStringLiteral("12,81")},
+    {"FirstDayOfTheNextScheme", ymd(2024, 9, 1), 80, 24600, true, QStringLiteral("21,81")},
+    {"HighCostLastDay", ymd(2024, 9, 14), 80, 24600, true, QStringLiteral("21,81")},
+    {"HighCostOver", ymd(2024, 9, 15), 80, 0, true, QStringLiteral("21")},
+    {"OpenEndsReachFarAhead", ymd(2099, 12, 31), 80, 0, true, QStringLiteral("21")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Days, PeriodOnDateTest, ::testing::ValuesIn(periodCases),
