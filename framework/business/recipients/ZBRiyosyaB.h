@@ -103,6 +103,15 @@ public:
     TZXList* const SippeiJyoukyouList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBShippeiJyoukyou>()));
     TZXText* const IdoSyudan = MemberInsert(std::make_unique<TZXText>());
     TZXList* const RiyosyaKozaList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyosyaKoza>()));
+    // The certification of a list's reference period (filled by the recipient list):
+    // its care level, the earlier care level of that month when it changed within
+    // it, its validity, insured number, municipality and decision date.
+    TZXNumber* const VYokaigoKubunCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const VYokaigoKubunCD_P = MemberInsert(std::make_unique<TZXNumber>());
+    TZXDateRange* const VNinteiYukoKikan = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXText* const VHihokensyaNum = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const VHokensyaCD = MemberInsert(std::make_unique<TZXText>());
+    TZXDate* const VNinteiDate = MemberInsert(std::make_unique<TZXDate>());
     TZXBoolean* const IsMitoriKasanSantei = MemberInsert(std::make_unique<TZXBoolean>());
     TZXDate* const MitoriKaisiDate = MemberInsert(std::make_unique<TZXDate>());
     // Numbered at the first save (GetNewLinkCD) and kept afterwards.

@@ -1,0 +1,278 @@
+#include "framework/business/recipients/ZBRiyosyaBListView.h"
+
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/host/FuncParam.h"
+
+#include "platform/db/Binding.h"
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QDate>
+#include <QHash>
+
+#include <algorithm>
+
+ZX_REGISTER_CLASS(TZBRiyosyaBListView, TZXBasic)
+
+namespace recipients {
+
+QString literalLikeText(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return escaped;
+}
+
+} // namespace recipients
+
+namespace {
+
+const QString kReading = QStringLiteral("RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ)");
+
+// A statement put together from pieces, each with the parameters it binds.
+class ListStatement {
+public:
+    void add(const QString& piece) { m_pieces << piece; }
+    recipients::Statement build() const
+    {
+        recipients::Statement statement(m_pieces.join(QLatin1Char(' ')));
+        for (const auto& [name, binder] : m_parameters)
+            statement.add(name, binder);
+        return statement;
+    }
+    void text(const QString& name, const QString& value)
+    {
+        m_parameters.emplace_back(name, [value](db::Binding b) { b.setText(value); });
+    }
+    void integer(const QString& name, qint64 value)
+    {
+        m_parameters.emplace_back(name, [value](db::Binding b) { b.setInteger(value); });
+    }
+    void date(const QString& name, TDateTime value)
+    {
+        m_parameters.emplace_back(name, [value](db::Binding b) { b.setDateTime(value); });
+    }
+
+private:
+    QStringList m_pieces;
+    std::vector<std::pair<QString, recipients::Statement::Binder>> m_parameters;
+};
+
+// The organisation condition on the column: one bound parameter per code.
+void addOrganisations(ListStatement& s, const QString& column, const TStringList& codes, const TZXText& code)
+{
+    if (codes.Count() > 0) {
+        QStringList names;
+        for (int index = 0; index < codes.Count(); ++index) {
+            const QString name = QStringLiteral("Kikan%1").arg(index);
+            names << QLatin1Char(':') + name;
+            s.integer(name, recipients::integerOf(codes[index]));
+        }
+        s.add(QStringLiteral("and %1 in (%2)").arg(column, names.join(QStringLiteral(", "))));
+    } else if (!code.IsNull()) {
+        s.add(QStringLiteral("and %1 = :KikanCD").arg(column));
+        s.integer(QStringLiteral("KikanCD"), recipients::integerOf(code.Text()));
+    }
+}
+
+QDate monthStart(TDateTime day)
+{
+    const QDate date = rtl::toQDate(day);
+    return QDate(date.year(), date.month(), 1);
+}
+
+QDate monthEnd(TDateTime day)
+{
+    const QDate start = monthStart(day);
+    return QDate(start.year(), start.month(), start.daysInMonth());
+}
+
+} // namespace
+
+TZBRiyosyaBListView::TZBRiyosyaBListView(TObject* AOwner) : TZXBasic(AOwner) {}
+
+TZBRiyosyaB* TZBRiyosyaBListView::Riyosya(int Index) const
+{
+    return zx::zx_cast<TZBRiyosyaB>(RiyosyaList->Items(Index));
+}
+
+TZBRiyosyaB* TZBRiyosyaBListView::FindByRiyosyaID(const QString& AStoredID) const
+{
+    for (int index = 0; index < RiyosyaList->Count(); ++index) {
+        if (recipients::storedId(*Riyosya(index)) == AStoredID)
+            return Riyosya(index);
+    }
+    return nullptr;
+}
+
+bool TZBRiyosyaBListView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    const QString status = CRiyoJyokyo->Text();
+    const bool everybody = status.isEmpty() || status == QStringLiteral("4");
+    const bool chosen = status == QStringLiteral("9");
+    const TDateTime day = CKijyunbi->Date();
+
+    ListStatement s;
+    s.add(QStringLiteral("select a.ＩＤ番号, a.氏名姓, a.氏名名, a.氏名姓カナ, a.氏名名カナ, a.性別, a.生年月日, a.郵便番号, "
+                         "a.住所１, a.住所２, a.住所ＵＲＬ, a.地域ＣＤ, a.ＴＥＬ, a.携帯番号, a.ＦＡＸ１, a.ＦＡＸ２, a.ＦＡＸ３, "
+                         "a.旧措置対象, a.自立度障害, a.自立度認知 from BASIC.要介護者マスタ a"));
+    if (everybody) {
+        s.add(QStringLiteral("where a.ＩＤ番号 is not null"));
+    } else if (chosen) {
+        s.add(QStringLiteral(", BASIC.M職員別選択利用者 rs where a.ＩＤ番号 = rs.ＩＤ番号 "
+                             "and rs.サービス機関ＣＤ = :KikanCD and rs.職員ＣＤ = :SyokuinCD"));
+        s.integer(QStringLiteral("KikanCD"), gFuncParam != nullptr ? gFuncParam->inKikanCD : -1);
+        s.integer(QStringLiteral("SyokuinCD"), gFuncParam != nullptr ? gFuncParam->inSyokuinCD : -1);
+    } else {
+        s.add(QStringLiteral(", BASIC.利用履歴 b where a.ＩＤ番号 = b.ＩＤ番号"));
+        addOrganisations(s, QStringLiteral("b.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
+        if (!CRiyoKbnCD->IsNull()) {
+            s.add(QStringLiteral("and b.利用区分ＣＤ = :RiyoKbnCD"));
+            s.integer(QStringLiteral("RiyoKbnCD"), recipients::integerOf(CRiyoKbnCD->Text()));
+        }
+        if (!CKensakuKbnCD->IsNull()) {
+            s.add(QStringLiteral("and b.検索区分ＣＤ = :KensakuKbnCD"));
+            s.integer(QStringLiteral("KensakuKbnCD"), recipients::integerOf(CKensakuKbnCD->Text()));
+        }
+        if (status == QStringLiteral("5")) {
+            s.add(QStringLiteral("and b.開始年月日 <= :KijyunDateLast "
+                                 "and (b.終了年月日 >= :KijyunDateFirst or b.終了年月日 is null)"));
+            s.date(QStringLiteral("KijyunDateLast"), rtl::fromQDate(monthEnd(day)));
+            s.date(QStringLiteral("KijyunDateFirst"), rtl::fromQDate(monthStart(day)));
+        } else {
+            s.add(QStringLiteral("and b.開始年月日 <= :KijyunDate and (b.終了年月日 >= :KijyunDate or b.終了年月日 is null)"));
+            s.date(QStringLiteral("KijyunDate"), day);
+        }
+        if (!CTantosya->IsNull()) {
+            s.add(QStringLiteral("and b.職員ＣＤ = :Tantosya"));
+            s.integer(QStringLiteral("Tantosya"), recipients::integerOf(CTantosya->Text()));
+        }
+    }
+    if (!CTikiCD->IsNull()) {
+        s.add(QStringLiteral("and a.地域ＣＤ = :TikiCD"));
+        s.text(QStringLiteral("TikiCD"), CTikiCD->Text());
+    }
+    if (!CRiyosyaID->IsNull()) {
+        s.add(QStringLiteral("and a.ＩＤ番号 like :ID escape '!'"));
+        s.text(QStringLiteral("ID"), recipients::literalLikeText(CRiyosyaID->Text()) + QLatin1Char('%'));
+    }
+    if (!CRiyosyaKana->IsNull()) {
+        s.add(QStringLiteral("and %1 like :RiyosyaKana escape '!'").arg(kReading));
+        s.text(QStringLiteral("RiyosyaKana"), recipients::literalLikeText(CRiyosyaKana->Text()) + QLatin1Char('%'));
+    }
+    if (!CSeibetuCD->IsNull()) {
+        s.add(QStringLiteral("and a.性別 = :SeibetuCD"));
+        s.text(QStringLiteral("SeibetuCD"), CSeibetuCD->Text());
+    }
+    if (!CTel->IsNull()) {
+        s.add(QStringLiteral("and replace(RTrim(a.ＴＥＬ), '-', '') like :Tel escape '!'"));
+        s.text(QStringLiteral("Tel"), QLatin1Char('%') + recipients::literalLikeText(CTel->Text()) + QLatin1Char('%'));
+    }
+    if (chosen) {
+        s.add(QStringLiteral("order by rs.最終選択日時 desc"));
+    } else {
+        const bool byReading = CHyojiJyun->Text() == QStringLiteral("1") || CHyojiJyun->Text() == QStringLiteral("3");
+        s.add(byReading ? QStringLiteral("order by %1, a.ＩＤ番号").arg(kReading) : QStringLiteral("order by a.ＩＤ番号"));
+    }
+
+    if (!s.build().open(*query))
+        return false;
+    const bool bornInMonth = CJyoukenSonota->Text() == QStringLiteral("4");
+    const int month = rtl::toQDate(day).month();
+    QString lastId;
+    for (; !query->eof(); query->next()) {
+        const QString id = query->field(QStringLiteral("ＩＤ番号")).asText();
+        if (id == lastId)
+            continue;
+        if (bornInMonth) {
+            const db::Field born = query->field(QStringLiteral("生年月日"));
+            if (born.isNull() || rtl::toQDate(born.asDateTime()).month() != month)
+                continue;
+        }
+        lastId = id;
+        auto* item = zx::zx_cast<TZBRiyosyaB>(RiyosyaList->ZXAdd());
+        item->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(id);
+        item->DispRiyosyaID->SetText(item->ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(1));
+        recipients::readPersonRow(*query, *item);
+        recipients::readText(*query, QStringLiteral("地域ＣＤ"), *item->TikiCD);
+        recipients::readText(*query, QStringLiteral("旧措置対象"), *item->KyuSotiTaisyo);
+        recipients::readText(*query, QStringLiteral("自立度障害"), *item->JiritudoSyougai);
+        recipients::readText(*query, QStringLiteral("自立度認知"), *item->JiritudoNinchi);
+    }
+    query->close();
+
+    if (status == QStringLiteral("4") && !RemoveUsersOfOrganisations(*query))
+        return false;
+    return LoadCertifications(*query);
+}
+
+bool TZBRiyosyaBListView::RemoveUsersOfOrganisations(db::Query& query)
+{
+    ListStatement s;
+    s.add(QStringLiteral("select distinct b.ＩＤ番号 from BASIC.利用履歴 b where b.ＩＤ番号 is not null"));
+    addOrganisations(s, QStringLiteral("b.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
+    if (!s.build().open(query))
+        return false;
+    for (; !query.eof(); query.next()) {
+        if (TZBRiyosyaB* user = FindByRiyosyaID(query.field(0).asText()))
+            RiyosyaList->Delete(RiyosyaList->IndexOf(user));
+    }
+    query.close();
+    return true;
+}
+
+bool TZBRiyosyaBListView::LoadCertifications(db::Query& query)
+{
+    if (RiyosyaList->Count() == 0)
+        return true;
+    const bool wholeMonth = CRiyoJyokyo->Text() == QStringLiteral("5");
+    const TDateTime day = CKijyunbi->Date();
+    const TDateTime from = wholeMonth ? rtl::fromQDate(monthStart(day)) : day;
+    const TDateTime to = wholeMonth ? rtl::fromQDate(monthEnd(day)) : day;
+    recipients::Statement select(QStringLiteral(
+        "select a.ＩＤ番号, a.認定状況, a.二次要介護区分ＣＤ, a.有効期間開始, a.有効期間終了, a.認定決定日, "
+        "b.被保険者番号, b.市町村ＣＤ from BASIC.要介護認定情報履歴 a, BASIC.介護保険証 b "
+        "where a.有効期間開始 <= :ToDate and a.有効期間終了 >= :FrDate and a.ＩＤ番号 = b.ＩＤ番号 (+) "
+        "and a.交付年月日 = b.交付年月日 (+) "
+        "order by a.ＩＤ番号, a.交付年月日 desc, a.有効期間開始 desc, a.申請種別ＣＤ desc"));
+    select.dateTime(QStringLiteral("ToDate"), to).dateTime(QStringLiteral("FrDate"), from);
+    if (!select.open(query))
+        return false;
+    QHash<QString, TZBRiyosyaB*> listed;
+    for (int index = RiyosyaList->Count() - 1; index >= 0; --index)
+        listed.insert(recipients::storedId(*Riyosya(index)), Riyosya(index));
+    const TDateTime firstDay = rtl::fromQDate(monthStart(day));
+    for (; !query.eof(); query.next()) {
+        TZBRiyosyaB* item = listed.value(query.field(QStringLiteral("ＩＤ番号")).asText());
+        if (item == nullptr)
+            continue;
+        const auto level = static_cast<qint32>(query.field(QStringLiteral("二次要介護区分ＣＤ")).asInteger());
+        if (item->VYokaigoKubunCD->IsNull()) {
+            item->VYokaigoKubunCD->SetNumber(level);
+            recipients::readRange(query, QStringLiteral("有効期間開始"), QStringLiteral("有効期間終了"),
+                                  *item->VNinteiYukoKikan);
+            recipients::readText(query, QStringLiteral("被保険者番号"), *item->VHihokensyaNum);
+            item->VHokensyaCD->SetText(recipients::integerText(query, QStringLiteral("市町村ＣＤ")));
+            recipients::readDate(query, QStringLiteral("認定決定日"), *item->VNinteiDate);
+        } else if (wholeMonth && item->VNinteiYukoKikan->FrDate()->Date() > firstDay &&
+                   item->VYokaigoKubunCD_P->IsNull()) {
+            // The level changed within the month: keep the earlier one.
+            if (level != item->VYokaigoKubunCD->Number())
+                item->VYokaigoKubunCD_P->SetNumber(level);
+        }
+    }
+    query.close();
+    return true;
+}
