@@ -122,6 +122,52 @@ TEST_P(RecipientRecordTest, AFailureAtAnyStatementOfTheSaveLeavesTheStoredRecipi
     EXPECT_EQ(loaded(QStringLiteral("7"))->PersonName()->Sei(), QStringLiteral("変更"));
 }
 
+// Everything written to Qt's log while the handler is installed.
+QStringList* gLogLines = nullptr;
+void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (gLogLines != nullptr)
+        gLogLines->append(message);
+}
+
+TEST_P(RecipientRecordTest, AccountsAndTelephonesNeverReachALogOrAMessage)
+{
+    const QStringList secrets = {QStringLiteral("9876543"), QStringLiteral("5550123"), QStringLiteral("0311112222"),
+                                 QStringLiteral("1112222"), QStringLiteral("ﾋﾐﾂ ﾒｲｷﾞ")};
+    auto person = recipient(QStringLiteral("S"));
+    fillComplete(*person);
+    person->KozaNum->SetText(secrets[0]);
+    person->YucyoKozaNum->SetText(secrets[1]);
+    person->Tel()->SetTelText(QStringLiteral("0311112222"));
+    person->Keitai()->SetTelText(QStringLiteral("090-1112222-0"));
+    person->KozaMeigi->SetText(secrets[4]);
+    auto* account = zx::zx_cast<TZBRiyosyaKoza>(person->RiyosyaKozaList->Items(1));
+    account->KozaNum->SetText(secrets[0]);
+    // Two accounts with one code: the save fails on the table's key.
+    zx::zx_cast<TZBRiyosyaKoza>(person->RiyosyaKozaList->Items(0))->RiyosyaKozaCD->SetNumber(1);
+    account->RiyosyaKozaCD->SetNumber(1);
+
+    QStringList logLines;
+    gLogLines = &logLines;
+    const QtMessageHandler previous = qInstallMessageHandler(collectLog);
+    EXPECT_FALSE(save(*person));
+    account->RiyosyaKozaCD->SetNumber(2);
+    db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return person->SaveToDB(); }); });
+    auto again = loaded(QStringLiteral("S"));
+    qInstallMessageHandler(previous);
+    gLogLines = nullptr;
+
+    EXPECT_EQ(again->KozaNum->Text(), secrets[0]);
+    QStringList written = logLines;
+    for (const ui::Message& message : host.messages().messages())
+        written << message.caption + QLatin1Char('\n') + message.text;
+    ASSERT_GT(written.size(), 20) << "the failures were reported";
+    for (const QString& line : written) {
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(line.contains(secret)) << line.toStdString();
+    }
+}
+
 struct PairCase {
     const char* name;
     std::vector<const char*> kinds;  // application kinds in ascending sequence
