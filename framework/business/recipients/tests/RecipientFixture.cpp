@@ -22,6 +22,11 @@ void RecipientHost::SetUp()
     if (IsSkipped())
         return;
     host.loadSchema(QStringLiteral("BASIC"));
+    seedOrganisations(host);
+}
+
+void seedOrganisations(testhost::TestHost& host)
+{
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (501, '山田', '太郎')"));
     // Care management, home service, facility and a service outside the insurance.
     host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (430, '1')"));

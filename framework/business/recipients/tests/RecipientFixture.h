@@ -31,6 +31,10 @@ protected:
     std::unique_ptr<TZBRiyosyaB> loaded(const QString& id);
 };
 
+// The staff member, social resources and service organisations the recipients of
+// the tests use, on the host's database with the BASIC schema.
+void seedOrganisations(testhost::TestHost& host);
+
 // Fills the recipient with values in every member and at least one record in every
 // child list, in the order a load gives them back.
 void fillComplete(TZBRiyosyaB& person, int variant = 0);
