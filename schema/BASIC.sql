@@ -1195,3 +1195,48 @@ CREATE TABLE BASIC.RI公費負担上限明細 (
   CONSTRAINT BASIC_RI公費負担上限明細_PK PRIMARY KEY (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, SEQNO)
 )
 /
+CREATE TABLE BASIC.AS素材 (
+  識別ＩＤ VARCHAR2(4 CHAR) NOT NULL,
+  素材ＳＥＱ NUMBER(10) NOT NULL,
+  名称 VARCHAR2(100 CHAR),
+  オブジェクトタイプ VARCHAR2(1 CHAR),
+  素材分類リスト VARCHAR2(400 CHAR),
+  コンポーネント情報 VARCHAR2(4000 CHAR),
+  リサイズタイプ NUMBER(3),
+  表示区分 VARCHAR2(2 CHAR),
+  構成ID NUMBER(10),
+  順位 NUMBER(10),
+  CONSTRAINT BASIC_AS素材_PK PRIMARY KEY (識別ＩＤ, 素材ＳＥＱ)
+)
+/
+CREATE TABLE BASIC.AS素材イメージ (
+  識別ＩＤ VARCHAR2(4 CHAR) NOT NULL,
+  素材ＳＥＱ NUMBER(10) NOT NULL,
+  イメージ BLOB,
+  CONSTRAINT BASIC_AS素材イメージ_PK PRIMARY KEY (識別ＩＤ, 素材ＳＥＱ)
+)
+/
+CREATE TABLE BASIC.R家族構成図 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  画像 BLOB,
+  伸縮有無 VARCHAR2(1 CHAR),
+  家族関係状況 VARCHAR2(2000 CHAR),
+  CONSTRAINT BASIC_R家族構成図_PK PRIMARY KEY (ＩＤ番号)
+)
+/
+CREATE TABLE BASIC.R家族構成図素材 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱ NUMBER(10) NOT NULL,
+  オブジェクトタイプ VARCHAR2(1 CHAR),
+  素材ＳＥＱ NUMBER(10),
+  コンポーネント情報 VARCHAR2(4000 CHAR),
+  順位 NUMBER(10),
+  CONSTRAINT BASIC_R家族構成図素材_PK PRIMARY KEY (ＩＤ番号, ＳＥＱ)
+)
+/
+CREATE TABLE BASIC.R家族構成合成IMG (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  合成イメージ BLOB,
+  CONSTRAINT BASIC_R家族構成合成IMG_PK PRIMARY KEY (ＩＤ番号)
+)
+/

@@ -60,7 +60,9 @@ QString joinedTel(const TZXTel& tel)
 
 } // namespace
 
-TZBRiyosyaB::TZBRiyosyaB(TObject* AOwner) : TZBRiyosyaA(AOwner), FFaceImage(std::make_unique<TZBRiyosyaFaceImage>())
+TZBRiyosyaB::TZBRiyosyaB(TObject* AOwner)
+    : TZBRiyosyaA(AOwner), FFaceImage(std::make_unique<TZBRiyosyaFaceImage>()),
+      FKazokuKousei(std::make_unique<TZBKazokuKousei>())
 {
     LinkCD->OnGetNewNumber = [this] { return GetNewLinkCD(); };
     AutoNumberInsert(LinkCD, atSaving);
@@ -128,6 +130,9 @@ bool TZBRiyosyaB::LoadFromDB()
 
     FFaceImage->OpenKeyAssign(ZXOpenKey());
     FFaceImage->LoadFromDB();
+    FKazokuKousei->OpenKeyAssign(ZXOpenKey());
+    if (!FKazokuKousei->LoadFromDB())
+        return false;
 
     using namespace recipients;
     const UsageLists usage{SienRiyoList, KyotakuRiyoList, SisetuRiyoList, HokengaiRiyoList};
@@ -213,6 +218,9 @@ bool TZBRiyosyaB::SaveToDB()
 
     FFaceImage->OpenKeyAssign(ZXOpenKey());
     if (!FFaceImage->SaveToDB())
+        return false;
+    FKazokuKousei->OpenKeyAssign(ZXOpenKey());
+    if (!FKazokuKousei->SaveToDB())
         return false;
 
     using namespace recipients;

@@ -6,13 +6,14 @@
 // records: family, certifications with their per-kind limits, benefit rates, public
 // expense, high-cost limits, social-welfare reductions, usage history at four kinds
 // of organisation, burden reductions, special admission, illnesses and bank
-// accounts, plus the face photo.
+// accounts, plus the face photo and the family-structure diagram.
 //
 // LoadFromDB, SaveToDB and DeleteDB handle the recipient with all its children in
 // one call. They never start or end a transaction: the caller wraps a save or a
 // delete in one and rolls it back when the call answers false.
 
 #include "framework/business/recipients/ZBKaigoJyoho.h"
+#include "framework/business/recipients/ZBKazokuKousei.h"
 #include "framework/business/recipients/ZBKazoku.h"
 #include "framework/business/recipients/ZBKohi.h"
 #include "framework/business/recipients/ZBRiyoJyokyo.h"
@@ -128,7 +129,11 @@ public:
     TZXText* const CRiyoJyokyoSort = KeyInsert(std::make_unique<TZXText>());
 
     TZBRiyosyaFaceImage* FaceImage() const { return FFaceImage.get(); }
+    // Loaded and saved with the recipient; its own DeleteDB removes it (the
+    // recipient's delete leaves it).
+    TZBKazokuKousei* KazokuKousei() const { return FKazokuKousei.get(); }
 
 private:
     std::unique_ptr<TZBRiyosyaFaceImage> FFaceImage;
+    std::unique_ptr<TZBKazokuKousei> FKazokuKousei;
 };

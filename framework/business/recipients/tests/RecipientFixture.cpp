@@ -98,6 +98,48 @@ void setRange(TZXDateRange& range, TDateTime from, TDateTime to)
 
 } // namespace
 
+QByteArray bitmapBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+void setMaterial(TZXSozaiControl& material, const char* type, int seqNo, QRect place)
+{
+    material.SikibetuID->SetText(QStringLiteral("0010"));
+    material.SozaiSeqNo->SetNumber(seqNo);
+    material.ObjectType->SetText(QString::fromLatin1(type));
+    material.SozaiName->SetText(QStringLiteral("素材") + QString::number(seqNo));
+    MaterialControl* control = material.GetDrawControl();
+    control->setGeometry(place.left(), place.top(), place.width(), place.height());
+    if (auto* shape = qobject_cast<MaterialShape*>(control))
+        shape->setShape(5, 2, Qt::darkBlue, QColor(255, 230, 200));
+    if (auto* label = qobject_cast<MaterialLabel*>(control)) {
+        label->setCaption(QStringLiteral("本人（８５）"));
+        label->setLook(QColor(230, 255, 230), false, 2, 1);
+    }
+    material.StoreComponentInfo();
+}
+
+void fillDiagram(TZBKazokuKousei& diagram)
+{
+    QImage background(60, 40, QImage::Format_RGB32);
+    background.fill(QColor(240, 240, 255));
+    diagram.BG_Picture->LoadFromBytes(bitmapBytes(background));
+    diagram.BG_Stretch->SetValue(true);
+    diagram.Biko->SetText(QStringLiteral("長男夫婦と同居"));
+    for (const auto& [type, place] : {std::pair{"1", QRect(20, 30, 40, 40)}, std::pair{"2", QRect(70, 35, 90, 24)}}) {
+        auto* placed = zx::zx_cast<TZXAuthoringSozai>(diagram.SozaiList->ZXAdd());
+        setMaterial(*placed, type, diagram.SozaiList->Count(), place);
+        // A placed material keeps only what the diagram stores of it.
+        placed->SozaiName->Clear();
+    }
+    diagram.AS_Picture->LoadFromBytes(bitmapBytes(diagram.Render()));
+}
+
 void fillComplete(TZBRiyosyaB& p, int variant)
 {
     const QString v = QString::number(variant);
@@ -149,6 +191,7 @@ void fillComplete(TZBRiyosyaB& p, int variant)
     p.HonsekiTel->SetTelText(QStringLiteral("06-0000-1111"));
     p.AssessmentHosikiCD->SetText(QStringLiteral("11"));
     p.FaceImage()->Picture()->LoadFromBytes(pngPicture());
+    fillDiagram(*p.KazokuKousei());
 
     for (int index = 0; index < 2; ++index) {
         auto* member = add<TZBKazoku>(p.KazokuList);

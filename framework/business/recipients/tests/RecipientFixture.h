@@ -8,6 +8,7 @@
 #include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/tests/HostEngineTest.h"
 
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -38,6 +39,15 @@ void seedOrganisations(testhost::TestHost& host);
 // Fills the recipient with values in every member and at least one record in every
 // child list, in the order a load gives them back.
 void fillComplete(TZBRiyosyaB& person, int variant = 0);
+
+// A material of the kind, type ("1" shape, "2" label, "3" image) and number, its
+// drawing control placed at (left, top) with the given size.
+void setMaterial(TZXSozaiControl& material, const char* type, int seqNo, QRect place);
+// Places a shape and a label on the diagram, gives it a background and stores the
+// composed picture of the whole (lossless).
+void fillDiagram(TZBKazokuKousei& diagram);
+// The picture as lossless bitmap bytes.
+QByteArray bitmapBytes(const QImage& image);
 
 // Every member of the object, its lists' items and their members, one line each:
 // path and value text.

@@ -26,20 +26,30 @@ TEST_P(RecipientRecordTest, CompleteRecipientSavesLoadsEqualAndDeletesWithoutTra
     EXPECT_EQ(person->LinkCD->Number(), 1) << "the first recipient ever saved gets link code 1";
 
     auto again = loaded(QStringLiteral("A'1%_"));
-    EXPECT_EQ(describe(again.get()), describe(person.get()));
+    const QStringList loadedLines = describe(again.get());
+    const QStringList savedLines = describe(person.get());
+    EXPECT_EQ(loadedLines, savedLines);
+    for (int line = 0; line < std::min(loadedLines.size(), savedLines.size()); ++line) {
+        if (loadedLines[line] != savedLines[line])
+            ADD_FAILURE() << loadedLines[line].left(200).toStdString() << " <> " << savedLines[line].left(200).toStdString();
+    }
     EXPECT_EQ(again->FaceImage()->Picture()->SaveToBytes(), person->FaceImage()->Picture()->SaveToBytes());
     EXPECT_EQ(again->FaceImage()->Picture()->GetPictureType(), 2);
+    EXPECT_EQ(describe(again->KazokuKousei()), describe(person->KazokuKousei()));
 
     // Every child table holds the recipient's rows before the delete.
     for (const char* table : {"家族状況", "介護保険証", "要介護認定情報履歴", "審査会指定SVC種類", "利用者減免給付",
                               "利用者公費負担医療等", "高額サービス費", "利用者社会福祉減免", "利用履歴",
                               "社会福祉利用負担軽減", "特入介護サービス費等", "利用者疾病状況", "R利用者口座情報",
-                              "要介護者写真"}) {
+                              "要介護者写真", "R家族構成図", "R家族構成図素材", "R家族構成合成IMG"}) {
         EXPECT_NE(host.scalar(QStringLiteral("select count(*) from BASIC.%1").arg(QString::fromUtf8(table))),
                   QStringLiteral("0"))
             << table;
     }
     ASSERT_TRUE(remove(*again));
+    // The family-structure diagram is removed by its own delete.
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.R家族構成図")), QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return again->KazokuKousei()->DeleteDB(); }));
     EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
 }
 
