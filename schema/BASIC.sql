@@ -1240,3 +1240,12 @@ CREATE TABLE BASIC.R家族構成合成IMG (
   CONSTRAINT BASIC_R家族構成合成IMG_PK PRIMARY KEY (ＩＤ番号)
 )
 /
+ALTER TABLE BASIC.RK利用者算定情報 ADD (
+  算定区分 NUMBER(3),
+  使用区分 VARCHAR2(2 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10)
+)
+/

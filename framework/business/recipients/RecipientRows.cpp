@@ -253,6 +253,40 @@ bool RowInsert::execute(db::Query& query) const
     return insert.execute(query);
 }
 
+void StatementBuilder::text(const QString& name, const QString& value)
+{
+    m_parameters.emplace_back(name, [value](db::Binding b) { b.setText(value); });
+}
+
+void StatementBuilder::integer(const QString& name, qint64 value)
+{
+    m_parameters.emplace_back(name, [value](db::Binding b) { b.setInteger(value); });
+}
+
+void StatementBuilder::dateTime(const QString& name, rtl::TDateTime value)
+{
+    m_parameters.emplace_back(name, [value](db::Binding b) { b.setDateTime(value); });
+}
+
+void StatementBuilder::integerIn(const QString& column, const QString& name, const QStringList& values)
+{
+    QStringList names;
+    for (int index = 0; index < values.size(); ++index) {
+        const QString parameter = name + QString::number(index);
+        names << QLatin1Char(':') + parameter;
+        integer(parameter, integerOf(values[index]));
+    }
+    add(QStringLiteral("and %1 in (%2)").arg(column, names.join(QStringLiteral(", "))));
+}
+
+Statement StatementBuilder::build() const
+{
+    Statement statement(m_pieces.join(QLatin1Char(' ')));
+    for (const auto& [name, binder] : m_parameters)
+        statement.add(name, binder);
+    return statement;
+}
+
 bool deleteRows(db::Query& query, const QString& table, const QString& idColumn, const QString& storedId)
 {
     return Statement(QStringLiteral("delete from %1 where %2 = :ID").arg(table, idColumn))

@@ -117,6 +117,22 @@ private:
     std::vector<std::pair<QString, Statement::Binder>> m_columns;
 };
 
+// A statement put together from pieces, each adding the parameters it binds.
+class StatementBuilder {
+public:
+    void add(const QString& piece) { m_pieces << piece; }
+    void text(const QString& name, const QString& value);
+    void integer(const QString& name, qint64 value);
+    void dateTime(const QString& name, rtl::TDateTime value);
+    // "and column in (:name0, :name1 ...)" with one integer parameter per entry.
+    void integerIn(const QString& column, const QString& name, const QStringList& values);
+    Statement build() const;
+
+private:
+    QStringList m_pieces;
+    std::vector<std::pair<QString, Statement::Binder>> m_parameters;
+};
+
 // Deletes the recipient's rows of the table keyed by the column; false on a failure.
 bool deleteRows(db::Query& query, const QString& table, const QString& idColumn, const QString& storedId);
 

@@ -62,7 +62,7 @@ QString joinedTel(const TZXTel& tel)
 
 TZBRiyosyaB::TZBRiyosyaB(TObject* AOwner)
     : TZBRiyosyaA(AOwner), FFaceImage(std::make_unique<TZBRiyosyaFaceImage>()),
-      FKazokuKousei(std::make_unique<TZBKazokuKousei>())
+      FKazokuKousei(std::make_unique<TZBKazokuKousei>()), FSanteiView(std::make_unique<TZBRiyosyaSanteiView>(this))
 {
     LinkCD->OnGetNewNumber = [this] { return GetNewLinkCD(); };
     AutoNumberInsert(LinkCD, atSaving);
@@ -143,7 +143,25 @@ bool TZBRiyosyaB::LoadFromDB()
            loadUsage(*query, id, CRiyoJyokyoSort->Text() == QStringLiteral("2"), usage) &&
            loadBurdenReductions(*query, id, *HojinKeigenList) &&
            loadSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
-           loadIllnesses(*query, id, *SippeiJyoukyouList) && loadAccounts(*query, id, *RiyosyaKozaList);
+           loadIllnesses(*query, id, *SippeiJyoukyouList) && loadAccounts(*query, id, *RiyosyaKozaList) &&
+           loadSettings();
+}
+
+bool TZBRiyosyaB::loadSettings()
+{
+    FSanteiView->OpenKeyAssign(ZXOpenKey());
+    return FSanteiView->LoadFromDB();
+}
+
+bool TZBRiyosyaB::saveSettings()
+{
+    for (int index = 0; index < FSanteiView->RiyosyaSanteiList->Count(); ++index) {
+        TZBRiyosyaSantei* setting = FSanteiView->Santei(index);
+        setting->OpenKeyAssign(ZXOpenKey());
+        if (!setting->SaveToDB())
+            return false;
+    }
+    return true;
 }
 
 bool TZBRiyosyaB::SaveToDB()
@@ -231,7 +249,8 @@ bool TZBRiyosyaB::SaveToDB()
            saveHighCost(*query, id, *KogakuList) && saveWelfareReductions(*query, id, *HojinGenmenList) &&
            saveUsage(*query, id, usage) && saveBurdenReductions(*query, id, *HojinKeigenList) &&
            saveSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
-           saveIllnesses(*query, id, *SippeiJyoukyouList) && saveAccounts(*query, id, *RiyosyaKozaList);
+           saveIllnesses(*query, id, *SippeiJyoukyouList) && saveAccounts(*query, id, *RiyosyaKozaList) &&
+           saveSettings();
 }
 
 bool TZBRiyosyaB::DeleteDB()
@@ -256,7 +275,8 @@ bool TZBRiyosyaB::DeleteDB()
             return false;
     }
     FFaceImage->OpenKeyAssign(ZXOpenKey());
-    return FFaceImage->DeleteDB();
+    return FFaceImage->DeleteDB() &&
+           recipients::deleteRows(*query, QStringLiteral("BASIC.RK利用者算定情報"), QStringLiteral("利用者ID"), id);
 }
 
 TZBKaigoJyoho* TZBRiyosyaB::FindKaigoJyoho(int ASeqNO) const

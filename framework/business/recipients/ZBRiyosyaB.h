@@ -6,7 +6,8 @@
 // records: family, certifications with their per-kind limits, benefit rates, public
 // expense, high-cost limits, social-welfare reductions, usage history at four kinds
 // of organisation, burden reductions, special admission, illnesses and bank
-// accounts, plus the face photo and the family-structure diagram.
+// accounts, plus the face photo, the family-structure diagram and the calculation
+// settings.
 //
 // LoadFromDB, SaveToDB and DeleteDB handle the recipient with all its children in
 // one call. They never start or end a transaction: the caller wraps a save or a
@@ -19,6 +20,7 @@
 #include "framework/business/recipients/ZBRiyoJyokyo.h"
 #include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/business/recipients/ZBRiyosyaImage.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
@@ -132,8 +134,14 @@ public:
     // Loaded and saved with the recipient; its own DeleteDB removes it (the
     // recipient's delete leaves it).
     TZBKazokuKousei* KazokuKousei() const { return FKazokuKousei.get(); }
+    // The recipient's calculation settings, loaded, saved and deleted with it.
+    TZBRiyosyaSanteiView* ZBRiyosyaSanteiView() const { return FSanteiView.get(); }
 
 private:
+    bool loadSettings();
+    bool saveSettings();
+
     std::unique_ptr<TZBRiyosyaFaceImage> FFaceImage;
     std::unique_ptr<TZBKazokuKousei> FKazokuKousei;
+    std::unique_ptr<TZBRiyosyaSanteiView> FSanteiView;
 };

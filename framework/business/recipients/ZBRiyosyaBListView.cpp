@@ -4,7 +4,6 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/FuncParam.h"
 
-#include "platform/db/Binding.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -36,46 +35,13 @@ namespace {
 
 const QString kReading = QStringLiteral("RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ)");
 
-// A statement put together from pieces, each with the parameters it binds.
-class ListStatement {
-public:
-    void add(const QString& piece) { m_pieces << piece; }
-    recipients::Statement build() const
-    {
-        recipients::Statement statement(m_pieces.join(QLatin1Char(' ')));
-        for (const auto& [name, binder] : m_parameters)
-            statement.add(name, binder);
-        return statement;
-    }
-    void text(const QString& name, const QString& value)
-    {
-        m_parameters.emplace_back(name, [value](db::Binding b) { b.setText(value); });
-    }
-    void integer(const QString& name, qint64 value)
-    {
-        m_parameters.emplace_back(name, [value](db::Binding b) { b.setInteger(value); });
-    }
-    void date(const QString& name, TDateTime value)
-    {
-        m_parameters.emplace_back(name, [value](db::Binding b) { b.setDateTime(value); });
-    }
-
-private:
-    QStringList m_pieces;
-    std::vector<std::pair<QString, recipients::Statement::Binder>> m_parameters;
-};
+using ListStatement = recipients::StatementBuilder;
 
 // The organisation condition on the column: one bound parameter per code.
 void addOrganisations(ListStatement& s, const QString& column, const TStringList& codes, const TZXText& code)
 {
     if (codes.Count() > 0) {
-        QStringList names;
-        for (int index = 0; index < codes.Count(); ++index) {
-            const QString name = QStringLiteral("Kikan%1").arg(index);
-            names << QLatin1Char(':') + name;
-            s.integer(name, recipients::integerOf(codes[index]));
-        }
-        s.add(QStringLiteral("and %1 in (%2)").arg(column, names.join(QStringLiteral(", "))));
+        s.integerIn(column, QStringLiteral("Kikan"), codes.Strings());
     } else if (!code.IsNull()) {
         s.add(QStringLiteral("and %1 = :KikanCD").arg(column));
         s.integer(QStringLiteral("KikanCD"), recipients::integerOf(code.Text()));
@@ -149,11 +115,11 @@ bool TZBRiyosyaBListView::LoadFromDB()
         if (status == QStringLiteral("5")) {
             s.add(QStringLiteral("and b.開始年月日 <= :KijyunDateLast "
                                  "and (b.終了年月日 >= :KijyunDateFirst or b.終了年月日 is null)"));
-            s.date(QStringLiteral("KijyunDateLast"), rtl::fromQDate(monthEnd(day)));
-            s.date(QStringLiteral("KijyunDateFirst"), rtl::fromQDate(monthStart(day)));
+            s.dateTime(QStringLiteral("KijyunDateLast"), rtl::fromQDate(monthEnd(day)));
+            s.dateTime(QStringLiteral("KijyunDateFirst"), rtl::fromQDate(monthStart(day)));
         } else {
             s.add(QStringLiteral("and b.開始年月日 <= :KijyunDate and (b.終了年月日 >= :KijyunDate or b.終了年月日 is null)"));
-            s.date(QStringLiteral("KijyunDate"), day);
+            s.dateTime(QStringLiteral("KijyunDate"), day);
         }
         if (!CTantosya->IsNull()) {
             s.add(QStringLiteral("and b.職員ＣＤ = :Tantosya"));

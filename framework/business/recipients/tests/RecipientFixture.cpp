@@ -33,6 +33,9 @@ void seedOrganisations(testhost::TestHost& host)
     host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (110, '2')"));
     host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (510, '3')"));
     host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 事業者区分) values (6001, '2')"));
+    host.run(QStringLiteral("insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, "
+                            "算定項目ＣＤ, 適用開始日, 算定区分, 社会資源種類リスト, 日割判断有無, 基本サービス減算区分) "
+                            "values (110, 2, 0, 0, 5, to_date('2000/01/01', 'yyyy/mm/dd'), 1, '1,2', '2', '1')"));
     host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ) values (1, 430)"));
     host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ) values (2, 110)"));
     host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ) values (3, 510)"));
@@ -329,6 +332,25 @@ void fillComplete(TZBRiyosyaB& p, int variant)
     cured->TiyuDateKubun->SetText(QStringLiteral("1"));
     cured->TiyuDate->SetDate(ymd(2020, 6, 30));
     cured->Jyuni->SetNumber(2);
+
+    // Two calculation settings at the home service: one joined with its item's attributes.
+    for (int index = 0; index < 2; ++index) {
+        auto* setting = zx::zx_cast<TZBRiyosyaSantei>(p.ZBRiyosyaSanteiView()->RiyosyaSanteiList->ZXAdd());
+        setting->SigenID->SetNumber(110);
+        setting->SvcKikanID->SetNumber(2);
+        setting->SanteiID->SetNumber(index == 0 ? 5 : 7);
+        setRange(*setting->TekiyoDateRange, ymd(2024, 4 + index, 1), index == 0 ? 0 : ymd(2024, 12, 31));
+        setting->SanteiKbn->SetNumber(1);
+        setting->SystemKbn->SetNumber(0);
+        setting->SiyoKbn->SetText(QStringLiteral("1"));
+        setting->NotSanteiTukiKasan->SetValue(index == 1);
+        setting->V_TekiyoFrDate->Assign(setting->TekiyoDateRange->FrDate());
+        if (index == 0) {
+            setting->V_HiwariHandanUmu->SetValue(true);
+            setting->V_SigenSyuruiList->SetStrings({QStringLiteral("1"), QStringLiteral("2")});
+            setting->V_GenzanKbn->SetText(QStringLiteral("1"));
+        }
+    }
 
     for (int index = 0; index < 2; ++index) {
         auto* account = add<TZBRiyosyaKoza>(p.RiyosyaKozaList);

@@ -36,12 +36,14 @@ TEST_P(RecipientRecordTest, CompleteRecipientSavesLoadsEqualAndDeletesWithoutTra
     EXPECT_EQ(again->FaceImage()->Picture()->SaveToBytes(), person->FaceImage()->Picture()->SaveToBytes());
     EXPECT_EQ(again->FaceImage()->Picture()->GetPictureType(), 2);
     EXPECT_EQ(describe(again->KazokuKousei()), describe(person->KazokuKousei()));
+    EXPECT_EQ(describe(again->ZBRiyosyaSanteiView()), describe(person->ZBRiyosyaSanteiView()));
 
     // Every child table holds the recipient's rows before the delete.
     for (const char* table : {"家族状況", "介護保険証", "要介護認定情報履歴", "審査会指定SVC種類", "利用者減免給付",
                               "利用者公費負担医療等", "高額サービス費", "利用者社会福祉減免", "利用履歴",
                               "社会福祉利用負担軽減", "特入介護サービス費等", "利用者疾病状況", "R利用者口座情報",
-                              "要介護者写真", "R家族構成図", "R家族構成図素材", "R家族構成合成IMG"}) {
+                              "要介護者写真", "R家族構成図", "R家族構成図素材", "R家族構成合成IMG",
+                              "RK利用者算定情報"}) {
         EXPECT_NE(host.scalar(QStringLiteral("select count(*) from BASIC.%1").arg(QString::fromUtf8(table))),
                   QStringLiteral("0"))
             << table;
