@@ -75,6 +75,7 @@ bool TZBRiyosyaB::LoadFromDB()
     // The person record's own columns come with the recipient's row below.
     if (!TZXPerson::LoadFromDB())
         return false;
+    ShareOpenKey();
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
@@ -136,7 +137,7 @@ bool TZBRiyosyaB::LoadFromDB()
 
     using namespace recipients;
     const UsageLists usage{SienRiyoList, KyotakuRiyoList, SisetuRiyoList, HokengaiRiyoList};
-    return loadFamily(*query, id, *KazokuList) &&
+    return loadRelatedImages(*query, id, *KanrenImageList) && loadFamily(*query, id, *KazokuList) &&
            loadCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) &&
            loadBenefitRates(*query, id, *KyufurituList) && loadPublicExpense(*query, id, *KohiList) &&
            loadHighCost(*query, id, *KogakuList) && loadWelfareReductions(*query, id, *HojinGenmenList) &&
@@ -145,6 +146,14 @@ bool TZBRiyosyaB::LoadFromDB()
            loadSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
            loadIllnesses(*query, id, *SippeiJyoukyouList) && loadAccounts(*query, id, *RiyosyaKozaList) &&
            loadSettings();
+}
+
+void TZBRiyosyaB::ShareOpenKey()
+{
+    for (int index = 0; index < MemberCount(); ++index) {
+        if (auto* list = zx::zx_cast<TZXList>(Member(index)))
+            list->OpenKeyAssign(ZXOpenKey());
+    }
 }
 
 bool TZBRiyosyaB::loadSettings()
@@ -169,6 +178,7 @@ bool TZBRiyosyaB::SaveToDB()
     // Numbers the link code when it has none, then deletes every row of the recipient.
     if (!TZBRiyosyaA::SaveToDB())
         return false;
+    ShareOpenKey();
     // A link code that could not be numbered must not be saved as none.
     db::Query* query = recipients::hostQuery();
     if (query == nullptr || LinkCD->IsNull())

@@ -104,6 +104,9 @@ public:
     TZXList* const TokuteiNyusyoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBTokuteiNyusyo>()));
     TZXList* const HojinKeigenList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBHojinKeigen>()));
     TZXList* const SippeiJyoukyouList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBShippeiJyoukyou>()));
+    // Listed without their pictures; each image loads, saves and deletes itself.
+    TZXList* const KanrenImageList =
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyosyaKanrenImage>()));
     TZXText* const IdoSyudan = MemberInsert(std::make_unique<TZXText>());
     TZXList* const RiyosyaKozaList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyosyaKoza>()));
     // The certification of a list's reference period (filled by the recipient list):
@@ -138,6 +141,8 @@ public:
     TZBRiyosyaSanteiView* ZBRiyosyaSanteiView() const { return FSanteiView.get(); }
 
 private:
+    // The child lists take the recipient's open key, which their new items get.
+    void ShareOpenKey();
     bool loadSettings();
     bool saveSettings();
 

@@ -4,10 +4,13 @@
 #include "framework/business/recipients/tests/RecipientFixture.h"
 
 #include "framework/core/ZXBinaryTypes.h"
+#include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +135,42 @@ TEST_P(RecipientRecordTest, AFailureAtAnyStatementOfTheSaveLeavesTheStoredRecipi
     EXPECT_EQ(static_cast<int>(host.messages().messages().size()), failures)
         << "each failure was shown to the user once";
     EXPECT_EQ(loaded(QStringLiteral("7"))->PersonName()->Sei(), QStringLiteral("変更"));
+}
+
+TEST_P(RecipientRecordTest, RelatedImagesAreNumberedListedWithoutPicturesAndOutliveTheRecipient)
+{
+    auto person = recipient(QStringLiteral("I1"));
+    fillComplete(*person);
+    ASSERT_TRUE(save(*person));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    // Images 1 and 3 exist; two new ones saved in list order get 4 and 5.
+    for (const int seq : {1, 3, 0, 0}) {
+        auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(person->KanrenImageList->ZXAdd());
+        image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("I1"));
+        if (seq != 0)
+            image->ZXOpenKey()->ZXRirekiNO()->SetNumber(seq);
+        image->ImageSyuruiCD->SetText(QStringLiteral("01"));
+        image->Title->SetText(QStringLiteral("褥瘡 %1").arg(seq));
+        image->Flag()->SetValue(seq == 3);
+        image->Picture()->LoadFromBytes(bitmapBytes(picture));
+        ASSERT_TRUE(inTransaction([&] { return image->SaveToDB(); }));
+    }
+    EXPECT_EQ(host.scalar(QStringLiteral("select max(SEQ) from BASIC.要介護者関連画像")), QStringLiteral("5"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select min(画像形式) from BASIC.要介護者関連画像")), QStringLiteral("1"));
+
+    auto again = loaded(QStringLiteral("I1"));
+    ASSERT_EQ(again->KanrenImageList->Count(), 4);
+    auto* second = zx::zx_cast<TZBRiyosyaKanrenImage>(again->KanrenImageList->Items(1));
+    EXPECT_EQ(second->ZXOpenKey()->ZXRirekiNO()->Number(), 3);
+    EXPECT_EQ(second->Title->Text(), QStringLiteral("褥瘡 3"));
+    EXPECT_TRUE(second->Picture()->IsNull()) << "the list does not read pictures";
+    ASSERT_TRUE(second->LoadFromDB());
+    EXPECT_TRUE(second->Flag()->Value());
+    EXPECT_EQ(second->Picture()->SaveToBytes(), bitmapBytes(picture));
+
+    ASSERT_TRUE(remove(*again));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.要介護者関連画像")), QStringLiteral("4"));
 }
 
 // Everything written to Qt's log while the handler is installed.
