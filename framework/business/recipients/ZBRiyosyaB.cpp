@@ -129,6 +129,15 @@ bool TZBRiyosyaB::LoadFromDB()
     }
     query->close();
 
+    recipients::Statement assessment(QStringLiteral("select a.*, c.職員姓, c.職員名 from BASIC.R介護予防者マスタ a, "
+                                                    "BASIC.職員マスタ c where a.ＩＤ番号 = :IDNum "
+                                                    "and a.作成担当者ＣＤ = c.職員ＣＤ(+)"));
+    if (!assessment.text(QStringLiteral("IDNum"), id).open(*query))
+        return false;
+    if (!query->eof())
+        Yobo.Read(*query);
+    query->close();
+
     FFaceImage->OpenKeyAssign(ZXOpenKey());
     FFaceImage->LoadFromDB();
     FKazokuKousei->OpenKeyAssign(ZXOpenKey());
@@ -145,7 +154,7 @@ bool TZBRiyosyaB::LoadFromDB()
            loadBurdenReductions(*query, id, *HojinKeigenList) &&
            loadSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
            loadIllnesses(*query, id, *SippeiJyoukyouList) && loadAccounts(*query, id, *RiyosyaKozaList) &&
-           loadSettings();
+           loadYoboHeaders(*query, id, CIsListKojun->Value(), *YoboInfoList) && loadSettings();
 }
 
 void TZBRiyosyaB::ShareOpenKey()
@@ -243,6 +252,11 @@ bool TZBRiyosyaB::SaveToDB()
         .text(QStringLiteral("緯度"), Latitude->Text());
     if (!master.execute(*query))
         return false;
+    RowInsert assessment(QStringLiteral("BASIC.R介護予防者マスタ"));
+    assessment.text(QStringLiteral("ＩＤ番号"), id);
+    Yobo.Write(assessment);
+    if (!assessment.execute(*query))
+        return false;
 
     FFaceImage->OpenKeyAssign(ZXOpenKey());
     if (!FFaceImage->SaveToDB())
@@ -278,7 +292,8 @@ bool TZBRiyosyaB::DeleteDB()
         QStringLiteral("BASIC.利用者公費負担医療等"), QStringLiteral("BASIC.高額サービス費"),
         QStringLiteral("BASIC.利用者社会福祉減免"), QStringLiteral("BASIC.利用履歴"),
         QStringLiteral("BASIC.特入介護サービス費等"), QStringLiteral("BASIC.社会福祉利用負担軽減"),
-        kMasterTable,                               QStringLiteral("BASIC.R利用者口座情報"),
+        kMasterTable,                               QStringLiteral("BASIC.R介護予防者マスタ"),
+        QStringLiteral("BASIC.R利用者口座情報"),
     };
     for (const QString& table : tables) {
         if (!recipients::deleteRows(*query, table, QStringLiteral("ＩＤ番号"), id))

@@ -21,6 +21,7 @@
 #include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/business/recipients/ZBRiyosyaImage.h"
 #include "framework/business/recipients/ZBRiyosyaSantei.h"
+#include "framework/business/recipients/ZBYoboInfo.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
@@ -91,6 +92,8 @@ public:
     TZXText* const JiritudoNinchi = MemberInsert(std::make_unique<TZXText>());
     TZXText* const SeiriNo = MemberInsert(std::make_unique<TZXText>());
     TZXText* const KaigoYobouKubun = MemberInsert(std::make_unique<TZXText>());
+    // The current preventive-care assessment (its own row, saved with the recipient).
+    const TZBYoboAssessment Yobo{*this};
     TZXList* const KazokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKazoku>()));
     TZXList* const KaigoJyohoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKaigoJyoho>()));
     TZXList* const KyufurituList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBKyufuritu>()));
@@ -118,6 +121,9 @@ public:
     TZXText* const VHihokensyaNum = MemberInsert(std::make_unique<TZXText>());
     TZXText* const VHokensyaCD = MemberInsert(std::make_unique<TZXText>());
     TZXDate* const VNinteiDate = MemberInsert(std::make_unique<TZXDate>());
+    // The assessment history headers (number, date, category); each entry loads,
+    // saves and deletes itself.
+    TZXList* const YoboInfoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBYoboInfo>()));
     TZXBoolean* const IsMitoriKasanSantei = MemberInsert(std::make_unique<TZXBoolean>());
     TZXDate* const MitoriKaisiDate = MemberInsert(std::make_unique<TZXDate>());
     // Numbered at the first save (GetNewLinkCD) and kept afterwards.

@@ -101,6 +101,29 @@ void setRange(TZXDateRange& range, TDateTime from, TDateTime to)
 
 } // namespace
 
+void fillAssessment(const TZBYoboAssessment& a)
+{
+    a.SakuseiTantousyaCD->SetSyokuinID(501);
+    a.SakuseiTantousyaCD->SetSyokuinName(QStringLiteral("山田 太郎"));
+    a.SyougaiNintei->SetText(QStringLiteral("身体障害者手帳２級"));
+    a.JitakuUmu->SetValue(true);
+    a.KodateUmu->SetValue(true);
+    a.JisituUmu->SetText(QStringLiteral("2"));
+    a.JisituKaisu->SetNumber(2);
+    a.KeizaiJyokyo->SetText(QStringLiteral("年金"));
+    a.CurrentSeikatu->SetText(QStringLiteral("農業"));
+    a.Syumi->SetText(QStringLiteral("囲碁"));
+    a.SchHonnin->SetText(QStringLiteral("朝 散歩"));
+    a.DouiDate->SetDate(ymd(2024, 4, 2));
+    a.DouiUmu->SetText(QStringLiteral("2"));
+    a.SoudanDate->SetDate(ymd(2024, 3, 28));
+    a.SoudanHouhouCD->SetText(QStringLiteral("1"));
+    a.RaisyosyaName->SetText(QStringLiteral("介護 一郎"));
+    a.RaisyosyaAddress->SetAddress1(QStringLiteral("横浜市"));
+    a.RaisyosyaTel->SetTelText(QStringLiteral("045-111-2220"));
+    a.GenkyoCD->SetText(QStringLiteral("1"));
+}
+
 QByteArray bitmapBytes(const QImage& image)
 {
     QByteArray bytes;
@@ -194,6 +217,7 @@ void fillComplete(TZBRiyosyaB& p, int variant)
     p.HonsekiTel->SetTelText(QStringLiteral("06-0000-1111"));
     p.AssessmentHosikiCD->SetText(QStringLiteral("11"));
     p.FaceImage()->Picture()->LoadFromBytes(pngPicture());
+    fillAssessment(p.Yobo);
     fillDiagram(*p.KazokuKousei());
 
     for (int index = 0; index < 2; ++index) {

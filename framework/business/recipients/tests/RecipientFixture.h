@@ -40,6 +40,9 @@ void seedOrganisations(testhost::TestHost& host);
 // child list, in the order a load gives them back.
 void fillComplete(TZBRiyosyaB& person, int variant = 0);
 
+// Fills every kind of assessment member.
+void fillAssessment(const TZBYoboAssessment& assessment);
+
 // A material of the kind, type ("1" shape, "2" label, "3" image) and number, its
 // drawing control placed at (left, top) with the given size.
 void setMaterial(TZXSozaiControl& material, const char* type, int seqNo, QRect place);

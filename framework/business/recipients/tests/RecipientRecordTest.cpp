@@ -46,7 +46,7 @@ TEST_P(RecipientRecordTest, CompleteRecipientSavesLoadsEqualAndDeletesWithoutTra
                               "利用者公費負担医療等", "高額サービス費", "利用者社会福祉減免", "利用履歴",
                               "社会福祉利用負担軽減", "特入介護サービス費等", "利用者疾病状況", "R利用者口座情報",
                               "要介護者写真", "R家族構成図", "R家族構成図素材", "R家族構成合成IMG",
-                              "RK利用者算定情報"}) {
+                              "RK利用者算定情報", "R介護予防者マスタ"}) {
         EXPECT_NE(host.scalar(QStringLiteral("select count(*) from BASIC.%1").arg(QString::fromUtf8(table))),
                   QStringLiteral("0"))
             << table;
@@ -171,6 +171,38 @@ TEST_P(RecipientRecordTest, RelatedImagesAreNumberedListedWithoutPicturesAndOutl
 
     ASSERT_TRUE(remove(*again));
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.要介護者関連画像")), QStringLiteral("4"));
+}
+
+TEST_P(RecipientRecordTest, AssessmentHistoryEntriesAreNumberedListedAndOutliveTheRecipient)
+{
+    auto person = recipient(QStringLiteral("Y1"));
+    fillComplete(*person);
+    ASSERT_TRUE(save(*person));
+    for (const int number : {1, 2, 0}) {
+        auto* entry = zx::zx_cast<TZBYoboInfo>(person->YoboInfoList->ZXAdd());
+        entry->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("Y1"));
+        if (number != 0)
+            entry->ZXOpenKey()->ZXRirekiNO()->SetNumber(number);
+        entry->SakuseiDate->SetDate(ymd(2024, 1 + person->YoboInfoList->Count(), 1));
+        entry->KaigoYobouKubun->SetText(QString::number(person->YoboInfoList->Count()));
+        fillAssessment(entry->Assessment);
+        ASSERT_TRUE(inTransaction([&] { return entry->SaveToDB(); }));
+    }
+    const auto* newest = zx::zx_cast<TZBYoboInfo>(person->YoboInfoList->Items(2));
+    EXPECT_EQ(newest->ZXOpenKey()->ZXRirekiNO()->Number(), 3) << "a new entry after 1 and 2";
+
+    auto again = recipient(QStringLiteral("Y1"));
+    again->CIsListKojun->SetValue(true);
+    ASSERT_TRUE(again->LoadFromDB());
+    ASSERT_EQ(again->YoboInfoList->Count(), 3);
+    auto* header = zx::zx_cast<TZBYoboInfo>(again->YoboInfoList->Items(0));
+    EXPECT_EQ(header->ZXOpenKey()->ZXRirekiNO()->Number(), 3) << "newest first";
+    EXPECT_TRUE(header->Assessment.Syumi->IsNull()) << "the list holds headers only";
+    ASSERT_TRUE(header->LoadFromDB());
+    EXPECT_EQ(describe(header), describe(newest));
+
+    ASSERT_TRUE(remove(*again));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.R介護予防者Ｍ履歴")), QStringLiteral("3"));
 }
 
 // Everything written to Qt's log while the handler is installed.
