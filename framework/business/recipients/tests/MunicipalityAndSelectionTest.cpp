@@ -174,8 +174,36 @@ TEST_P(SelectionHistoryTest, CareLevelOfTheMonthAndTheLevelBeforeAMidMonthChange
         item->YokaigoKubunCD->SetText(index == 0 ? QStringLiteral("2") : QStringLiteral("3"));
         item->YukoKikan->FrDate()->SetDate(index == 0 ? ymd(2024, 1, 1) : ymd(2024, 5, 15));
         item->YukoKikan->ToDate()->SetDate(index == 0 ? ymd(2024, 5, 14) : ymd(2025, 5, 31));
+        item->NinteiJyokyo->SetText(QStringLiteral("1"));
+        item->HihokensyaNum->SetText(QStringLiteral("0000012345"));
+        item->HokensyaCD->SetText(QStringLiteral("7"));
     }
     ASSERT_TRUE(save(*person));
+    host.run(QStringLiteral("insert into BASIC.市町村マスタ (市町村ＣＤ, 保険者番号, 市町村名) values (7, 131011, '千代田区')"));
+
+    // The certification conditions and the insured number, on the list of everybody.
+    for (const auto& [other, day, expected] :
+         {std::tuple{"1", ymd(2024, 5, 20), "S1"}, std::tuple{"2", ymd(2024, 5, 20), "S1"},
+          std::tuple{"3", ymd(2024, 5, 20), ""}, std::tuple{"2", ymd(2024, 6, 20), ""}}) {
+        TZBRiyosyaBListView view;
+        view.CJyoukenSonota->SetText(QString::fromLatin1(other));
+        view.CKijyunbi->SetDate(day);
+        ASSERT_TRUE(view.LoadFromDB());
+        QStringList ids;
+        for (int index = 0; index < view.RiyosyaList->Count(); ++index)
+            ids << view.Riyosya(index)->DispRiyosyaID->Text();
+        EXPECT_EQ(ids.join(QLatin1Char(',')), QString::fromLatin1(expected)) << other;
+    }
+    TZBRiyosyaBListView everybody;
+    ASSERT_TRUE(everybody.LoadFromDB());
+    const TZBRiyosyaB* insured = everybody.FindByHihokensya(QStringLiteral("131011"), ymd(2024, 5, 1),
+                                                             QStringLiteral("0000012345"));
+    ASSERT_NE(insured, nullptr);
+    EXPECT_EQ(insured->DispRiyosyaID->Text(), QStringLiteral("S1"));
+    EXPECT_EQ(everybody.FindByHihokensya(QStringLiteral("131011"), ymd(2023, 12, 1), QStringLiteral("0000012345")),
+              nullptr);
+    EXPECT_EQ(everybody.FindByHihokensya(QStringLiteral("999999"), ymd(2024, 5, 1), QStringLiteral("0000012345")),
+              nullptr);
 
     for (const auto& [status, day, level, before] :
          {std::tuple{"", ymd(2024, 5, 14), 2, -1}, std::tuple{"", ymd(2024, 5, 15), 3, -1},

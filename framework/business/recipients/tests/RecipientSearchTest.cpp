@@ -41,6 +41,10 @@ protected:
         add("B5", "佐藤", "ｻﾄｳ", "", "", "1", ymd(1934, 8, 3), {});
         add("AB6", "山田", "ﾔﾏﾀﾞ", "ﾀﾛｳ", "", "1", ymd(1935, 9, 3),
             {{2, ymd(2024, 1, 1), 0}, {2, ymd(2024, 3, 1), 0}});
+        // Ended once, in use again; and one who begins in June.
+        add("C7", "近藤", "ｺﾝﾄﾞｳ", "", "", "1", ymd(1936, 1, 3),
+            {{2, ymd(2022, 1, 1), ymd(2022, 12, 31)}, {2, ymd(2024, 1, 1), 0}});
+        add("D8", "田", "ﾃﾞﾝ", "", "", "1", ymd(1937, 2, 3), {{2, ymd(2024, 6, 1), 0}});
     }
 
     struct Usage {
@@ -108,7 +112,7 @@ TEST_P(RecipientSearchTest, ListsTheRecipientsMatchingTheCriteria)
 const TDateTime may20 = ymd(2024, 5, 20);
 
 const SearchCase searchCases[] = {
-    {"Everybody", "", "", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2,A'1,AB6,A_3,B5,Ａ４")},
+    {"Everybody", "", "", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2,A'1,AB6,A_3,B5,C7,D8,Ａ４")},
     {"IdWithPercentIsLiteral", "", "", {}, "A%", "", "", "", "", "", may20, QStringLiteral("A%2")},
     {"IdWithUnderscoreIsLiteral", "", "", {}, "A_", "", "", "", "", "", may20, QStringLiteral("A_3")},
     {"IdWithQuote", "", "", {}, "A'", "", "", "", "", "", may20, QStringLiteral("A'1")},
@@ -118,15 +122,17 @@ const SearchCase searchCases[] = {
     {"TelephoneWithoutHyphens", "", "", {}, "", "", "12345", "", "", "", may20, QStringLiteral("A'1")},
     {"TelephonePercentIsLiteral", "", "", {}, "", "", "%", "", "", "", may20, QString()},
     {"Sex", "", "", {}, "", "", "", "2", "", "", may20, QStringLiteral("A%2")},
-    {"InUseOnTheDayListedOnce", "1", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A'1,AB6")},
-    {"InUseWithinTheMonth", "5", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2,A'1,AB6")},
+    {"InUseOnTheDayListedOnce", "1", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A'1,AB6,C7")},
+    {"InUseWithinTheMonth", "5", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2,A'1,AB6,C7")},
     {"InUseOnTheLastDayOfUse", "1", "2", {}, "", "", "", "", "", "", ymd(2024, 5, 14),
-     QStringLiteral("A%2,A'1,AB6")},
+     QStringLiteral("A%2,A'1,AB6,C7")},
     {"InUseAtSeveralOrganisations", "1", "", {"2", "3"}, "", "", "", "", "", "", may20,
-     QStringLiteral("A'1,AB6,Ａ４")},
+     QStringLiteral("A'1,AB6,C7,Ａ４")},
     {"WithoutUsage", "4", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A_3,B5,Ａ４")},
+    {"UsageEndedNotInUseAgain", "2", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2")},
+    {"UsageNotYetBegun", "3", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("D8")},
     {"BornInTheMonth", "", "", {}, "", "", "", "", "4", "", ymd(2024, 5, 10), QStringLiteral("A'1,Ａ４")},
-    {"ByReading", "", "", {}, "", "", "", "", "", "1", may20, QStringLiteral("A'1,B5,Ａ４,A_3,A%2,AB6")},
+    {"ByReading", "", "", {}, "", "", "", "", "", "1", may20, QStringLiteral("A'1,C7,B5,Ａ４,A_3,D8,A%2,AB6")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Criteria, RecipientSearchTest, db::testing::casesOnEngines(::testing::ValuesIn(searchCases)),
