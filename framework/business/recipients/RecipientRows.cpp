@@ -31,6 +31,18 @@ qint64 integerOf(const QString& text)
     return ok ? value : 0;
 }
 
+QString literalLikeText(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('!');
+        escaped += c;
+    }
+    return escaped;
+}
+
 QString integerText(const db::Query& query, const QString& column)
 {
     const db::Field field = query.field(column);

@@ -43,6 +43,8 @@ QString storedId(const TZXBasic& object);
 qint64 integerOf(const QString& text);
 // The decimal text of a stored integer, "0" for NULL.
 QString integerText(const db::Query& query, const QString& column);
+// The text as a LIKE pattern that matches it literally, with "!" as the escape.
+QString literalLikeText(const QString& text);
 // Texts kept by "2"/"1" columns.
 inline QString yesNo(bool value)
 {

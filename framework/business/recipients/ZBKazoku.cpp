@@ -2,14 +2,19 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/host/FuncParam.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QDate>
 
 ZX_REGISTER_CLASS(TZBKazoku, TZXPerson)
 ZX_REGISTER_CLASS(TZBRiyosyaKoza, TZXBasic)
+ZX_REGISTER_CLASS(TZBRiyosyaBKozaListView, TZXBasic)
 
 namespace {
 
@@ -44,6 +49,26 @@ int countAccountRows(db::Query& query, const QString& table, const QString& stor
     const int rows = static_cast<int>(query.field(QStringLiteral("件数")).asInteger());
     query.close();
     return rows;
+}
+
+// The account columns of the current row.
+void readAccountRow(const db::Query& query, TZBRiyosyaKoza& item)
+{
+    using namespace recipients;
+    readNumber(query, QStringLiteral("利用者口座ＣＤ"), *item.RiyosyaKozaCD);
+    readText(query, QStringLiteral("口座区分"), *item.KozaKbn);
+    readText(query, QStringLiteral("銀行コード"), *item.GinkoCD);
+    readText(query, QStringLiteral("支店コード"), *item.SitenCD);
+    readText(query, QStringLiteral("預金種目"), *item.YokinSyumoku);
+    readText(query, QStringLiteral("口座番号"), *item.KozaNum);
+    readText(query, QStringLiteral("通帳記号"), *item.YucyoKigo);
+    readText(query, QStringLiteral("郵貯口座番号"), *item.YucyoKozaNum);
+    readText(query, QStringLiteral("口座名義人"), *item.KozaMeigi);
+    readText(query, QStringLiteral("顧客番号"), *item.KokyakuNum);
+    readText(query, QStringLiteral("使用区分"), *item.SiyoKbn);
+    readText(query, QStringLiteral("通帳記号_口振"), *item.YucyoKigo_Kofuri);
+    readText(query, QStringLiteral("郵貯口座番号_口振"), *item.YucyoKozaNum_Kofuri);
+    item.KofuriSiyoUmu->SetValue(query.field(QStringLiteral("口振使用区分")).asText() == QStringLiteral("2"));
 }
 
 } // namespace
@@ -174,21 +199,7 @@ bool loadAccounts(db::Query& query, const QString& storedId, TZXList& list)
     if (!select.text(QStringLiteral("P1"), storedId).open(query))
         return false;
     for (; !query.eof(); query.next()) {
-        auto* item = zx::zx_cast<TZBRiyosyaKoza>(list.ZXAdd());
-        readNumber(query, QStringLiteral("利用者口座ＣＤ"), *item->RiyosyaKozaCD);
-        readText(query, QStringLiteral("口座区分"), *item->KozaKbn);
-        readText(query, QStringLiteral("銀行コード"), *item->GinkoCD);
-        readText(query, QStringLiteral("支店コード"), *item->SitenCD);
-        readText(query, QStringLiteral("預金種目"), *item->YokinSyumoku);
-        readText(query, QStringLiteral("口座番号"), *item->KozaNum);
-        readText(query, QStringLiteral("通帳記号"), *item->YucyoKigo);
-        readText(query, QStringLiteral("郵貯口座番号"), *item->YucyoKozaNum);
-        readText(query, QStringLiteral("口座名義人"), *item->KozaMeigi);
-        readText(query, QStringLiteral("顧客番号"), *item->KokyakuNum);
-        readText(query, QStringLiteral("使用区分"), *item->SiyoKbn);
-        readText(query, QStringLiteral("通帳記号_口振"), *item->YucyoKigo_Kofuri);
-        readText(query, QStringLiteral("郵貯口座番号_口振"), *item->YucyoKozaNum_Kofuri);
-        item->KofuriSiyoUmu->SetValue(query.field(QStringLiteral("口振使用区分")).asText() == QStringLiteral("2"));
+        readAccountRow(query, *zx::zx_cast<TZBRiyosyaKoza>(list.ZXAdd()));
     }
     query.close();
     return true;
@@ -223,3 +234,77 @@ bool saveAccounts(db::Query& query, const QString& storedId, const TZXList& list
 }
 
 } // namespace recipients
+
+TZBRiyosyaBKozaListView::TZBRiyosyaBKozaListView(TObject* AOwner) : TZXBasic(AOwner) {}
+
+TZBRiyosyaKoza* TZBRiyosyaBKozaListView::Koza(int Index) const
+{
+    return zx::zx_cast<TZBRiyosyaKoza>(RiyosyaKozaList->Items(Index));
+}
+
+bool TZBRiyosyaBKozaListView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    const QString reading = QStringLiteral("RTrim(b.氏名姓カナ) || RTrim(b.氏名名カナ)");
+    recipients::StatementBuilder s;
+    // Distinct: the usage join would list an account once per usage row.
+    s.add(QStringLiteral("select distinct a.*, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ "
+                         "from BASIC.R利用者口座情報 a, BASIC.要介護者マスタ b"));
+    const bool byUsage = !CRiyoJyokyo->IsNull() && !CKikanCD->IsNull();
+    if (byUsage)
+        s.add(QStringLiteral(", BASIC.利用履歴 c"));
+    s.add(QStringLiteral("where a.ＩＤ番号 = b.ＩＤ番号 and a.口振使用区分 = '2'"));
+    if (byUsage) {
+        s.add(QStringLiteral("and a.ＩＤ番号 = c.ＩＤ番号 and c.サービス機関ＣＤ = :KikanCD"));
+        s.integer(QStringLiteral("KikanCD"), recipients::integerOf(CKikanCD->Text()));
+        const QDate day = rtl::toQDate(CKijyunbi->Date());
+        if (CRiyoJyokyo->Text() == QStringLiteral("1")) {
+            s.add(QStringLiteral("and c.開始年月日 <= :Day and (c.終了年月日 is null or c.終了年月日 >= :Day)"));
+            s.dateTime(QStringLiteral("Day"), CKijyunbi->Date());
+        } else if (CRiyoJyokyo->Text() == QStringLiteral("5")) {
+            s.add(QStringLiteral("and c.開始年月日 <= :LastDay and (c.終了年月日 is null or c.終了年月日 >= :FirstDay)"));
+            s.dateTime(QStringLiteral("LastDay"), rtl::fromQDate(QDate(day.year(), day.month(), day.daysInMonth())));
+            s.dateTime(QStringLiteral("FirstDay"), rtl::fromQDate(QDate(day.year(), day.month(), 1)));
+        }
+    }
+    if (!CRiyosyaID->IsNull()) {
+        s.add(QStringLiteral("and a.ＩＤ番号 like :ID escape '!'"));
+        s.text(QStringLiteral("ID"), recipients::literalLikeText(CRiyosyaID->Text()) + QLatin1Char('%'));
+    }
+    if (!CRiyosyaKana->IsNull()) {
+        s.add(QStringLiteral("and %1 like :Kana escape '!'").arg(reading));
+        s.text(QStringLiteral("Kana"), recipients::literalLikeText(CRiyosyaKana->Text()) + QLatin1Char('%'));
+    }
+    const std::pair<const TZXText*, const char*> accountCriteria[] = {
+        {CKozaKbn, "口座区分"}, {CGinkoCD, "銀行コード"}, {CSitenCD, "支店コード"}, {CSiyoKbn, "使用区分"}};
+    for (const auto& [criterion, column] : accountCriteria) {
+        if (criterion->IsNull())
+            continue;
+        s.add(QStringLiteral("and a.%1 = :%2").arg(QString::fromUtf8(column), QString::fromUtf8(column)));
+        s.text(QString::fromUtf8(column), criterion->Text());
+    }
+    const QString account = QStringLiteral("a.口座区分, a.銀行コード, a.支店コード");
+    const QString order = CHyojiJyun->Text();
+    if (order == QStringLiteral("2"))
+        s.add(QStringLiteral("order by a.ＩＤ番号, %1, %2").arg(reading, account));
+    else if (order == QStringLiteral("3"))
+        s.add(QStringLiteral("order by %1, %2, a.ＩＤ番号").arg(account, reading));
+    else
+        s.add(QStringLiteral("order by %1, a.ＩＤ番号, %2").arg(reading, account));
+    if (!s.build().open(*query))
+        return false;
+    for (; !query->eof(); query->next()) {
+        auto* item = zx::zx_cast<TZBRiyosyaKoza>(RiyosyaKozaList->ZXAdd());
+        TZXRiyosyaID& id = *item->ZXOpenKey()->ZXRiyosyaID();
+        id.SetRiyosyaID(query->field(QStringLiteral("ＩＤ番号")).asText());
+        id.SetRiyosyaName(query->field(QStringLiteral("氏名姓")).asText() + QLatin1Char(' ') +
+                          query->field(QStringLiteral("氏名名")).asText());
+        readAccountRow(*query, *item);
+    }
+    query->close();
+    return true;
+}

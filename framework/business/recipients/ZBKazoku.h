@@ -7,6 +7,7 @@
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXComposites.h"
+#include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXPerson.h"
@@ -63,6 +64,32 @@ public:
     TZXText* const YucyoKigo_Kofuri = MemberInsert(std::make_unique<TZXText>());
     TZXText* const YucyoKozaNum_Kofuri = MemberInsert(std::make_unique<TZXText>());
     TZXBoolean* const KofuriSiyoUmu = MemberInsert(std::make_unique<TZXBoolean>());
+};
+
+// The transfer accounts over all recipients (only those used for the automatic
+// transfer), narrowed by the usage of an organisation, id, reading and account
+// criteria; used by the automatic account transfer.
+class TZBRiyosyaBKozaListView : public TZXBasic {
+    ZX_CLASS(TZBRiyosyaBKozaListView)
+public:
+    explicit TZBRiyosyaBKozaListView(TObject* AOwner = nullptr);
+
+    bool LoadFromDB() override;
+    TZBRiyosyaKoza* Koza(int Index) const;
+
+    TZXList* const RiyosyaKozaList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyosyaKoza>()));
+    TZXText* const CKikanCD = KeyInsert(std::make_unique<TZXText>());
+    // "1" in use on the reference date, "5" in use within its month.
+    TZXText* const CRiyoJyokyo = KeyInsert(std::make_unique<TZXText>());
+    TZXText* const CRiyosyaID = KeyInsert(std::make_unique<TZXText>());
+    TZXText* const CRiyosyaKana = KeyInsert(std::make_unique<TZXText>());
+    TZXDate* const CKijyunbi = KeyInsert(std::make_unique<TZXDate>());
+    TZXText* const CKozaKbn = KeyInsert(std::make_unique<TZXText>());
+    TZXText* const CGinkoCD = KeyInsert(std::make_unique<TZXText>());
+    TZXText* const CSitenCD = KeyInsert(std::make_unique<TZXText>());
+    TZXText* const CSiyoKbn = KeyInsert(std::make_unique<TZXText>());
+    // "1" by reading, "2" by id, "3" by account.
+    TZXText* const CHyojiJyun = KeyInsert(std::make_unique<TZXText>());
 };
 
 namespace recipients {

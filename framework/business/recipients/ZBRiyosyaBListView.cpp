@@ -16,21 +16,6 @@
 
 ZX_REGISTER_CLASS(TZBRiyosyaBListView, TZXBasic)
 
-namespace recipients {
-
-QString literalLikeText(const QString& text)
-{
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('!') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('!');
-        escaped += c;
-    }
-    return escaped;
-}
-
-} // namespace recipients
 
 namespace {
 

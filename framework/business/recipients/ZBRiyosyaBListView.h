@@ -72,8 +72,3 @@ private:
     bool LoadCertifications(db::Query& query);
     bool RemoveUsersOfOrganisations(db::Query& query);
 };
-
-namespace recipients {
-// The text as a LIKE pattern that matches it literally, with "!" as the escape.
-QString literalLikeText(const QString& text);
-} // namespace recipients

@@ -205,6 +205,51 @@ TEST_P(RecipientRecordTest, AssessmentHistoryEntriesAreNumberedListedAndOutliveT
     EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.R介護予防者Ｍ履歴")), QStringLiteral("3"));
 }
 
+TEST_P(RecipientRecordTest, TransferAccountsOfAllRecipientsByUsageAndAccountCriteria)
+{
+    for (const char* id : {"K1", "K2"}) {
+        auto person = recipient(QString::fromLatin1(id));
+        fillComplete(*person, id[1] - '0');
+        person->PersonName()->SetSeiKana(id[1] == '1' ? QStringLiteral("ﾔﾏ") : QStringLiteral("ｱｵ"));
+        auto* home = zx::zx_cast<TZBRiyoJyokyo>(person->KyotakuRiyoList->Items(0));
+        if (id[1] == '2')
+            home->RiyoKikan->ToDate()->SetDate(ymd(2024, 3, 31));
+        ASSERT_TRUE(save(*person));
+    }
+    const auto listed = [](TZBRiyosyaBKozaListView& view) {
+        EXPECT_TRUE(view.LoadFromDB());
+        QStringList accounts;
+        for (int index = 0; index < view.RiyosyaKozaList->Count(); ++index) {
+            const TZBRiyosyaKoza* koza = view.Koza(index);
+            accounts << koza->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D() + QLatin1Char('/') + koza->KozaNum->Text();
+        }
+        return accounts.join(QLatin1Char(','));
+    };
+    TZBRiyosyaBKozaListView all;
+    EXPECT_EQ(listed(all), QStringLiteral("K2/1122330,K1/1122330")) << "transfer accounts only, by reading";
+    EXPECT_EQ(all.Koza(0)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("介護2 花子"));
+    TZBRiyosyaBKozaListView byId;
+    byId.CHyojiJyun->SetText(QStringLiteral("2"));
+    EXPECT_EQ(listed(byId), QStringLiteral("K1/1122330,K2/1122330"));
+    TZBRiyosyaBKozaListView inUse;
+    inUse.CRiyoJyokyo->SetText(QStringLiteral("1"));
+    inUse.CKikanCD->SetText(QStringLiteral("2"));
+    inUse.CKijyunbi->SetDate(ymd(2024, 6, 1));
+    EXPECT_EQ(listed(inUse), QStringLiteral("K1/1122330"));
+    TZBRiyosyaBKozaListView inMonth;
+    inMonth.CRiyoJyokyo->SetText(QStringLiteral("5"));
+    inMonth.CKikanCD->SetText(QStringLiteral("2"));
+    inMonth.CKijyunbi->SetDate(ymd(2024, 3, 20));
+    EXPECT_EQ(listed(inMonth), QStringLiteral("K2/1122330,K1/1122330"));
+    TZBRiyosyaBKozaListView byBranch;
+    byBranch.CSitenCD->SetText(QStringLiteral("002"));
+    EXPECT_EQ(listed(byBranch), QString()) << "the branch 002 accounts are not used for the transfer";
+
+    // Without the account-transfer system an account may always be deleted.
+    EXPECT_EQ(all.Koza(0)->GetUseState(), QStringLiteral("1"));
+    EXPECT_TRUE(all.Koza(0)->DeleteCheck());
+}
+
 // Everything written to Qt's log while the handler is installed.
 QStringList* gLogLines = nullptr;
 void collectLog(QtMsgType, const QMessageLogContext&, const QString& message)
