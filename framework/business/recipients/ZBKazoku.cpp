@@ -251,9 +251,11 @@ bool TZBRiyosyaBKozaListView::LoadFromDB()
         return false;
     const QString reading = QStringLiteral("RTrim(b.氏名姓カナ) || RTrim(b.氏名名カナ)");
     recipients::StatementBuilder s;
-    // Distinct: the usage join would list an account once per usage row.
-    s.add(QStringLiteral("select distinct a.*, b.氏名姓, b.氏名名, b.氏名姓カナ, b.氏名名カナ "
-                         "from BASIC.R利用者口座情報 a, BASIC.要介護者マスタ b"));
+    // Distinct: the usage join would list an account once per usage row. The reading
+    // is selected because a distinct select orders by selected columns only.
+    s.add(QStringLiteral("select distinct a.*, b.氏名姓, b.氏名名, %1 as 読み "
+                         "from BASIC.R利用者口座情報 a, BASIC.要介護者マスタ b")
+              .arg(reading));
     const bool byUsage = !CRiyoJyokyo->IsNull() && !CKikanCD->IsNull();
     if (byUsage)
         s.add(QStringLiteral(", BASIC.利用履歴 c"));
@@ -290,11 +292,11 @@ bool TZBRiyosyaBKozaListView::LoadFromDB()
     const QString account = QStringLiteral("a.口座区分, a.銀行コード, a.支店コード");
     const QString order = CHyojiJyun->Text();
     if (order == QStringLiteral("2"))
-        s.add(QStringLiteral("order by a.ＩＤ番号, %1, %2").arg(reading, account));
+        s.add(QStringLiteral("order by a.ＩＤ番号, 読み, %1").arg(account));
     else if (order == QStringLiteral("3"))
-        s.add(QStringLiteral("order by %1, %2, a.ＩＤ番号").arg(account, reading));
+        s.add(QStringLiteral("order by %1, 読み, a.ＩＤ番号").arg(account));
     else
-        s.add(QStringLiteral("order by %1, a.ＩＤ番号, %2").arg(reading, account));
+        s.add(QStringLiteral("order by 読み, a.ＩＤ番号, %1").arg(account));
     if (!s.build().open(*query))
         return false;
     for (; !query->eof(); query->next()) {

@@ -68,7 +68,8 @@ namespace {
 
 const QString kListColumns = QStringLiteral(
     "a.ＩＤ番号, a.氏名姓, a.氏名名, a.氏名姓カナ, a.氏名名カナ, a.性別, a.生年月日, a.郵便番号, a.住所１, a.住所２, "
-    "a.住所ＵＲＬ, a.地域ＣＤ, a.ＴＥＬ, a.携帯番号, a.ＦＡＸ１, a.ＦＡＸ２, a.ＦＡＸ３, a.旧措置対象, a.自立度障害, a.自立度認知");
+    "a.住所ＵＲＬ, a.地域ＣＤ, a.ＴＥＬ, a.携帯番号, a.ＦＡＸ１, a.ＦＡＸ２, a.ＦＡＸ３, a.旧措置対象, a.自立度障害, a.自立度認知, "
+    "RTrim(a.氏名姓カナ) || RTrim(a.氏名名カナ) as 読み");
 
 } // namespace
 
@@ -131,7 +132,8 @@ QString TZBRiyosyaBListView::OrderBy(bool chosen) const
     if (chosen)
         return QStringLiteral("order by rs.最終選択日時 desc");
     const bool byReading = CHyojiJyun->Text() == QStringLiteral("1") || CHyojiJyun->Text() == QStringLiteral("3");
-    return byReading ? QStringLiteral("order by %1, a.ＩＤ番号").arg(kReading) : QStringLiteral("order by a.ＩＤ番号");
+    // By the selected reading: a distinct select orders by selected columns only.
+    return byReading ? QStringLiteral("order by 読み, a.ＩＤ番号") : QStringLiteral("order by a.ＩＤ番号");
 }
 
 bool TZBRiyosyaBListView::LoadFromDB()

@@ -131,6 +131,7 @@ const SearchCase searchCases[] = {
     {"WithoutUsage", "4", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A_3,B5,Ａ４")},
     {"UsageEndedNotInUseAgain", "2", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2")},
     {"UsageNotYetBegun", "3", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("D8")},
+    {"UsageEndedByReading", "2", "2", {}, "", "", "", "", "", "1", ymd(2024, 7, 1), QStringLiteral("A%2")},
     {"BornInTheMonth", "", "", {}, "", "", "", "", "4", "", ymd(2024, 5, 10), QStringLiteral("A'1,Ａ４")},
     {"ByReading", "", "", {}, "", "", "", "", "", "1", may20, QStringLiteral("A'1,C7,B5,Ａ４,A_3,D8,A%2,AB6")},
 };
