@@ -1349,3 +1349,45 @@ CREATE TABLE BASIC.R介護予防者Ｍ履歴 (
   CONSTRAINT BASIC_R介護予防者Ｍ履歴_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
 )
 /
+CREATE TABLE BASIC.M特入負担限度額 (
+  利用者負担段階ＣＤ VARCHAR2(1 CHAR) NOT NULL,
+  利用者負担段階名称 VARCHAR2(40 CHAR),
+  食費負担限度額 NUMBER(10),
+  ユニット型個室 NUMBER(10),
+  ユ個室201204 NUMBER(10),
+  ユニット型準個室 NUMBER(10),
+  従来型個室福祉 NUMBER(10),
+  従来型個室医療 NUMBER(10),
+  多床室 NUMBER(10),
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_M特入負担限度額_PK PRIMARY KEY (利用者負担段階ＣＤ, 適用開始日)
+)
+/
+ALTER TABLE BASIC.要介護者マスタ ADD (
+  独居高齢者加算 VARCHAR2(2 CHAR),
+  認知症加算 VARCHAR2(2 CHAR),
+  中山間地域提供加算 VARCHAR2(2 CHAR),
+  看取り加算死亡日 DATE,
+  看取り加算死亡場所 VARCHAR2(2 CHAR),
+  看取り加算死亡時間 VARCHAR2(4 CHAR),
+  生命保険番号 VARCHAR2(20 CHAR),
+  老人手帳番号 VARCHAR2(20 CHAR),
+  身障手帳番号 VARCHAR2(20 CHAR),
+  保険種類ＣＤ VARCHAR2(2 CHAR),
+  医療保険者記号番号 VARCHAR2(40 CHAR),
+  老人保健市町村番号 NUMBER(8),
+  老人保健受給者番号 NUMBER(8),
+  被爆者手帳番号 VARCHAR2(20 CHAR),
+  介保対象区分 VARCHAR2(2 CHAR),
+  措置機関ＣＤ NUMBER(10),
+  特記事項 VARCHAR2(2000 CHAR),
+  職業 VARCHAR2(100 CHAR),
+  配偶者区分 VARCHAR2(2 CHAR),
+  生計 VARCHAR2(2 CHAR),
+  アセス方式ＣＤ保存 VARCHAR2(2 CHAR),
+  本籍郵便番号 VARCHAR2(8 CHAR),
+  本籍住所１ VARCHAR2(100 CHAR),
+  本籍住所２ VARCHAR2(100 CHAR)
+)
+/

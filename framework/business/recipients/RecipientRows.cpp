@@ -49,6 +49,16 @@ QString integerText(const db::Query& query, const QString& column)
     return field.isNull() ? QStringLiteral("0") : QString::number(field.asInteger());
 }
 
+QString joinedTel(const TZXTel& tel)
+{
+    return tel.IsNull() ? QString() : tel.GetTelText();
+}
+
+QString joinedYubin(const TZXYubin& yubin)
+{
+    return yubin.Yubin1().isEmpty() && yubin.Yubin2().isEmpty() ? QString() : yubin.GetYubinText();
+}
+
 void readText(const db::Query& query, const QString& column, TZXText& value)
 {
     value.SetText(query.field(column).asText());

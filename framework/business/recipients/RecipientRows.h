@@ -51,6 +51,10 @@ inline QString yesNo(bool value)
     return value ? QStringLiteral("2") : QStringLiteral("1");
 }
 
+// A telephone or postal code as stored: its parts joined by hyphens, empty when unset.
+QString joinedTel(const TZXTel& tel);
+QString joinedYubin(const TZXYubin& yubin);
+
 // Readers of the current row into field values; a NULL column leaves the value null.
 void readText(const db::Query& query, const QString& column, TZXText& value);
 void readDate(const db::Query& query, const QString& column, TZXDate& value);

@@ -24,15 +24,6 @@ QString flagText(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString joinedTel(const TZXTel& tel)
-{
-    return tel.IsNull() ? QString() : tel.GetTelText();
-}
-
-QString joinedYubin(const TZXYubin& yubin)
-{
-    return yubin.Yubin1().isEmpty() && yubin.Yubin2().isEmpty() ? QString() : yubin.GetYubinText();
-}
 
 // The automatic account transfer of the installation (system 600, entry 10).
 constexpr int kTransferSystem = 600;
@@ -172,19 +163,19 @@ bool saveFamily(db::Query& query, const QString& storedId, const TZXList& list)
             .text(QStringLiteral("続柄"), item->Zokugara->Text())
             .text(QStringLiteral("同居別"), item->DokyoBetu->Text() == QStringLiteral("1") ? QStringLiteral("同")
                                                                                           : QStringLiteral("別"))
-            .text(QStringLiteral("郵便番号"), joinedYubin(*item->Yubin()))
+            .text(QStringLiteral("郵便番号"), recipients::joinedYubin(*item->Yubin()))
             .text(QStringLiteral("住所１"), item->Address()->Address1())
             .text(QStringLiteral("住所２"), item->Address()->Address2())
-            .text(QStringLiteral("ＴＥＬ"), joinedTel(*item->Tel()))
-            .text(QStringLiteral("携帯番号"), joinedTel(*item->Keitai()))
+            .text(QStringLiteral("ＴＥＬ"), recipients::joinedTel(*item->Tel()))
+            .text(QStringLiteral("携帯番号"), recipients::joinedTel(*item->Keitai()))
             .text(QStringLiteral("身元引受人区分"), flagText(item->MimotoHikiukeKubun->Value()))
             .text(QStringLiteral("緊急連絡先区分"), flagText(item->KinkyuRenrakuKubun->Value()))
             .text(QStringLiteral("備考"), item->Biko->Text())
             .text(QStringLiteral("勤務先"), item->Kinmusaki->Text())
-            .text(QStringLiteral("勤務郵便番号"), joinedYubin(*item->KinmuYubin))
+            .text(QStringLiteral("勤務郵便番号"), recipients::joinedYubin(*item->KinmuYubin))
             .text(QStringLiteral("勤務住所１"), item->KinmuAddress->Address1())
             .text(QStringLiteral("勤務住所２"), item->KinmuAddress->Address2())
-            .text(QStringLiteral("勤務ＴＥＬ"), joinedTel(*item->KinmuTel))
+            .text(QStringLiteral("勤務ＴＥＬ"), recipients::joinedTel(*item->KinmuTel))
             .text(QStringLiteral("請求先区分"), flagText(item->SeikyusakiKubun->Value()))
             .integer(QStringLiteral("順位"), index + 1);
         if (!insert.execute(query))

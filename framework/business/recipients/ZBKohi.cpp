@@ -10,6 +10,8 @@ ZX_REGISTER_CLASS(TZBKogaku, TZXBasic)
 ZX_REGISTER_CLASS(TZBHojinGenmen, TZXBasic)
 ZX_REGISTER_CLASS(TZBHojinKeigen, TZXData)
 ZX_REGISTER_CLASS(TZBTokuteiNyusyo, TZXData)
+ZX_REGISTER_CLASS(TZBFutanDankaiGendo, TZXCodeName)
+ZX_REGISTER_CLASS(TZBFutanDankaiGendoM, TZXCodeMaster)
 
 TZBKohi::TZBKohi(TObject* AOwner) : TZXTimeData(AOwner)
 {
@@ -21,6 +23,57 @@ TZBKogaku::TZBKogaku(TObject* AOwner) : TZXBasic(AOwner) {}
 TZBHojinGenmen::TZBHojinGenmen(TObject* AOwner) : TZXBasic(AOwner) {}
 TZBHojinKeigen::TZBHojinKeigen(TObject* AOwner) : TZXData(AOwner) {}
 TZBTokuteiNyusyo::TZBTokuteiNyusyo(TObject* AOwner) : TZXData(AOwner) {}
+TZBFutanDankaiGendo::TZBFutanDankaiGendo(TObject* AOwner) : TZXCodeName(AOwner) {}
+
+TZBFutanDankaiGendoM::TZBFutanDankaiGendoM(TObject* AOwner) : TZXCodeMaster(AOwner)
+{
+    SetCodeList(TZXList::CreateZXList(this, TZXDataClass::Of<TZBFutanDankaiGendo>()));
+}
+
+TZXCodeName* TZBFutanDankaiGendoM::FindByCode(const QString& ACode)
+{
+    const int index = IndexOfCode(ACode);
+    return index < 0 ? nullptr : zx::zx_cast<TZXCodeName>(CodeList()->Items(index));
+}
+
+namespace {
+
+// The stage and its seven limits of the current row.
+void readStage(const db::Query& query, TZBFutanDankaiGendo& stage)
+{
+    using recipients::readNumber;
+    recipients::readText(query, QStringLiteral("利用者負担段階ＣＤ"), *stage.Code());
+    readNumber(query, QStringLiteral("食費負担限度額"), *stage.SyokuhiGendoGaku);
+    readNumber(query, QStringLiteral("ユ個室201204"), *stage.UKosituGendoGaku201204);
+    readNumber(query, QStringLiteral("ユニット型個室"), *stage.UnitKosituGendoGaku);
+    readNumber(query, QStringLiteral("ユニット型準個室"), *stage.UnitJyunKosituGendoGaku);
+    readNumber(query, QStringLiteral("従来型個室福祉"), *stage.JyuraiKosituFukusiGendoGaku);
+    readNumber(query, QStringLiteral("従来型個室医療"), *stage.JyuraiKosituIryoGendoGaku);
+    readNumber(query, QStringLiteral("多床室"), *stage.TasyosituGendoGaku);
+}
+
+} // namespace
+
+bool TZBFutanDankaiGendoM::LoadFromDB()
+{
+    if (!TZXCodeMaster::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    recipients::Statement select(QStringLiteral("select * from BASIC.M特入負担限度額 where 適用開始日 <= :基準日 "
+                                                "and ((:基準日 <= 適用終了日) or (適用終了日 is null)) "
+                                                "order by 利用者負担段階ＣＤ"));
+    if (!select.date(QStringLiteral("基準日"), *CKijyunDate).open(*query))
+        return false;
+    for (; !query->eof(); query->next()) {
+        auto* stage = zx::zx_cast<TZBFutanDankaiGendo>(CodeList()->ZXAdd());
+        readStage(*query, *stage);
+        recipients::readText(*query, QStringLiteral("利用者負担段階名称"), *stage->Name());
+    }
+    query->close();
+    return true;
+}
 
 namespace recipients {
 
@@ -183,14 +236,7 @@ bool loadSpecialAdmissions(db::Query& query, const QString& storedId, TZXList& l
         query, QStringLiteral("BASIC.特入介護サービス費等"), QStringLiteral("適用年月日"), storedId, list,
         [&](TZBTokuteiNyusyo& item) {
             readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"), *item.TekiyoKikan);
-            readText(query, QStringLiteral("利用者負担段階ＣＤ"), *item.FutanDankaiCD);
-            readNumber(query, QStringLiteral("食費負担限度額"), *item.SyokuhiGendoGaku);
-            readNumber(query, QStringLiteral("ユニット型個室"), *item.UnitKosituGendoGaku);
-            readNumber(query, QStringLiteral("ユ個室201204"), *item.UKosituGendoGaku201204);
-            readNumber(query, QStringLiteral("ユニット型準個室"), *item.UnitJyunKosituGendoGaku);
-            readNumber(query, QStringLiteral("従来型個室福祉"), *item.JyuraiKosituFukusiGendoGaku);
-            readNumber(query, QStringLiteral("従来型個室医療"), *item.JyuraiKosituIryoGendoGaku);
-            readNumber(query, QStringLiteral("多床室"), *item.TasyosituGendoGaku);
+            readStage(query, *item.FutanDankaiGendo);
             readText(query, QStringLiteral("備考"), *item.Biko);
         });
 }
@@ -200,15 +246,16 @@ bool saveSpecialAdmissions(db::Query& query, const QString& storedId, const TZXL
     return saveRows<TZBTokuteiNyusyo>(
         query, QStringLiteral("BASIC.特入介護サービス費等"), storedId, list,
         [](RowInsert& insert, const TZBTokuteiNyusyo& item) {
+            const TZBFutanDankaiGendo& stage = *item.FutanDankaiGendo;
             insert.range(QStringLiteral("適用年月日"), QStringLiteral("有効期限"), *item.TekiyoKikan)
-                .text(QStringLiteral("利用者負担段階ＣＤ"), item.FutanDankaiCD->Text())
-                .number(QStringLiteral("食費負担限度額"), *item.SyokuhiGendoGaku)
-                .number(QStringLiteral("ユニット型個室"), *item.UnitKosituGendoGaku)
-                .number(QStringLiteral("ユ個室201204"), *item.UKosituGendoGaku201204)
-                .number(QStringLiteral("ユニット型準個室"), *item.UnitJyunKosituGendoGaku)
-                .number(QStringLiteral("従来型個室福祉"), *item.JyuraiKosituFukusiGendoGaku)
-                .number(QStringLiteral("従来型個室医療"), *item.JyuraiKosituIryoGendoGaku)
-                .number(QStringLiteral("多床室"), *item.TasyosituGendoGaku)
+                .text(QStringLiteral("利用者負担段階ＣＤ"), stage.Code()->Text())
+                .number(QStringLiteral("食費負担限度額"), *stage.SyokuhiGendoGaku)
+                .number(QStringLiteral("ユニット型個室"), *stage.UnitKosituGendoGaku)
+                .number(QStringLiteral("ユ個室201204"), *stage.UKosituGendoGaku201204)
+                .number(QStringLiteral("ユニット型準個室"), *stage.UnitJyunKosituGendoGaku)
+                .number(QStringLiteral("従来型個室福祉"), *stage.JyuraiKosituFukusiGendoGaku)
+                .number(QStringLiteral("従来型個室医療"), *stage.JyuraiKosituIryoGendoGaku)
+                .number(QStringLiteral("多床室"), *stage.TasyosituGendoGaku)
                 .text(QStringLiteral("備考"), item.Biko->Text());
         });
 }

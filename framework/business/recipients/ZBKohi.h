@@ -7,6 +7,7 @@
 // with the recipient; fee and claim calculations read them.
 
 #include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 
@@ -68,21 +69,41 @@ public:
     TZXFloat* const SonotaKeigenWariai = MemberInsert(std::make_unique<TZXFloat>());
 };
 
-// The burden stage of special admission with its limit amounts.
+// A burden stage of special admission (its code the stage) with its limit amounts.
+class TZBFutanDankaiGendo : public TZXCodeName {
+    ZX_CLASS(TZBFutanDankaiGendo)
+public:
+    explicit TZBFutanDankaiGendo(TObject* AOwner = nullptr);
+
+    TZXNumber* const SyokuhiGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const UKosituGendoGaku201204 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const UnitKosituGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const UnitJyunKosituGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const JyuraiKosituFukusiGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const JyuraiKosituIryoGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const TasyosituGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+};
+
+// The burden stages valid on the reference date.
+class TZBFutanDankaiGendoM : public TZXCodeMaster {
+    ZX_CLASS(TZBFutanDankaiGendoM)
+public:
+    explicit TZBFutanDankaiGendoM(TObject* AOwner = nullptr);
+
+    bool LoadFromDB() override;
+    TZXCodeName* FindByCode(const QString& ACode) override;
+
+    TZXDate* const CKijyunDate = MemberInsert(std::make_unique<TZXDate>());
+};
+
+// The food and room burden limits of special admission over a period.
 class TZBTokuteiNyusyo : public TZXData {
     ZX_CLASS(TZBTokuteiNyusyo)
 public:
     explicit TZBTokuteiNyusyo(TObject* AOwner = nullptr);
 
     TZXDateRange* const TekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
-    TZXText* const FutanDankaiCD = MemberInsert(std::make_unique<TZXText>());
-    TZXNumber* const SyokuhiGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
-    TZXNumber* const UnitKosituGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
-    TZXNumber* const UKosituGendoGaku201204 = MemberInsert(std::make_unique<TZXNumber>());
-    TZXNumber* const UnitJyunKosituGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
-    TZXNumber* const JyuraiKosituFukusiGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
-    TZXNumber* const JyuraiKosituIryoGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
-    TZXNumber* const TasyosituGendoGaku = MemberInsert(std::make_unique<TZXNumber>());
+    TZBFutanDankaiGendo* const FutanDankaiGendo = MemberInsert(std::make_unique<TZBFutanDankaiGendo>(this));
     TZXText* const Biko = MemberInsert(std::make_unique<TZXText>());
 };
 

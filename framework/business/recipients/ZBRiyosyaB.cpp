@@ -36,6 +36,77 @@ bool overlaps(const TZXDateRange& range, TDateTime from, TDateTime to)
     return startsBy(*range.FrDate(), to) && endsFrom(*range.ToDate(), from);
 }
 
+// The recipient-level texts stored as they are, with their columns.
+const std::pair<TZXText* const TZBRiyosyaB::*, const char*> kTextColumns[] = {
+    {&TZBRiyosyaB::TikiCD, "地域ＣＤ"},
+    {&TZBRiyosyaB::GinkoCD, "引落銀行ＣＤ"},
+    {&TZBRiyosyaB::SitenCD, "引落支店ＣＤ"},
+    {&TZBRiyosyaB::KozaNum, "口座番号"},
+    {&TZBRiyosyaB::KozaMeigi, "預金者名"},
+    {&TZBRiyosyaB::KokyakuNum, "顧客番号"},
+    {&TZBRiyosyaB::YucyoKigo, "郵貯通帳記号"},
+    {&TZBRiyosyaB::YucyoKozaNum, "郵貯口座番号"},
+    {&TZBRiyosyaB::YucyoKozaMeigi, "郵貯口座名義人"},
+    {&TZBRiyosyaB::HokenryoDankai, "保険料段階"},
+    {&TZBRiyosyaB::KyuSotiTaisyo, "旧措置対象"},
+    {&TZBRiyosyaB::NintiSenmonKasan, "認知症専門ケア加算"},
+    {&TZBRiyosyaB::Biko, "備考"},
+    {&TZBRiyosyaB::Memo, "メモ"},
+    {&TZBRiyosyaB::SyusyoByoMei, "主傷病名"},
+    {&TZBRiyosyaB::JiritudoSyougai, "自立度障害"},
+    {&TZBRiyosyaB::JiritudoNinchi, "自立度認知"},
+    {&TZBRiyosyaB::IdoSyudan, "移動手段"},
+    {&TZBRiyosyaB::SeiriNo, "整理番号"},
+    {&TZBRiyosyaB::KaigoYobouKubun, "介護予防区分"},
+    {&TZBRiyosyaB::Longitude, "経度"},
+    {&TZBRiyosyaB::Latitude, "緯度"},
+    {&TZBRiyosyaB::SeisinKasan, "精神科医療養指導加算"},
+    {&TZBRiyosyaB::TokubetusyokuKasan, "特別食加算"},
+    {&TZBRiyosyaB::HomonRihaTekiyo, "訪個別リハ摘要"},
+    {&TZBRiyosyaB::TusyoRihaTekiyo, "通個別リハ摘要"},
+    {&TZBRiyosyaB::KokuIjiKasan, "口腔機能維持管理加算"},
+    {&TZBRiyosyaB::NintiSenmonKasanGH, "認知症専門加算GH"},
+    {&TZBRiyosyaB::DokkyoKasan43, "独居高齢者加算"},
+    {&TZBRiyosyaB::NintiKasan43, "認知症加算"},
+    {&TZBRiyosyaB::Cyusankan43, "中山間地域提供加算"},
+    {&TZBRiyosyaB::CyusankanF, "中山間地域提供加算F"},
+    {&TZBRiyosyaB::KokuIjiTaiseiKasan, "口腔機能維持体制加算"},
+    {&TZBRiyosyaB::IryoKikanRenkei, "医療機関連携加算有無"},
+    {&TZBRiyosyaB::TusyoRihaJyudoRyoyoTekiyo, "通リ重度療養管理摘要"},
+    {&TZBRiyosyaB::TankiJyudoRyoyoTekiyo, "短老重度療養管理摘要"},
+    {&TZBRiyosyaB::TokuteiJyudo, "特定診療重度"},
+    {&TZBRiyosyaB::TokubetuJyudo, "特別診療重度"},
+    {&TZBRiyosyaB::KyojyuKankyoKbn, "居住環境区分"},
+    {&TZBRiyosyaB::EiyoManagementKasan, "栄養マネジ加算有無"},
+    {&TZBRiyosyaB::KeikoIkoKasan, "経口移行加算有無"},
+    {&TZBRiyosyaB::TankiTasyoRiyu, "短期多床理由"},
+    {&TZBRiyosyaB::SisetuTasyoRiyu, "施設多床理由"},
+    {&TZBRiyosyaB::KeikoIjiKasan, "経口維持加算"},
+    {&TZBRiyosyaB::ZaitakuNyusyoKasan, "在宅入所相互利用加算"},
+    {&TZBRiyosyaB::RihaMgntKasan, "リハマネジメント加算"},
+    {&TZBRiyosyaB::TankiSyutyuRihaKasan, "短期集中リハ実施加算"},
+    {&TZBRiyosyaB::KobetuKinoKunren, "福祉施設個別機能訓練"},
+    {&TZBRiyosyaB::TankiIryoRenkei, "短生医療連携強化"},
+    {&TZBRiyosyaB::RyoyoKyoka, "療養機能強化型摘要"},
+    {&TZBRiyosyaB::RyoyoKyokaDPC, "療養機能強化型DCP"},
+    {&TZBRiyosyaB::RiyosyaDPCCode, "DPCコード"},
+    {&TZBRiyosyaB::RiyosyaJyotaiCode, "利用者状態等コード"},
+    {&TZBRiyosyaB::MitoriSiboBasyo, "看取り加算死亡場所"},
+    {&TZBRiyosyaB::MitoriSiboTime, "看取り加算死亡時間"},
+    {&TZBRiyosyaB::SeimeiHokenNum, "生命保険番号"},
+    {&TZBRiyosyaB::RojinTetyoNum, "老人手帳番号"},
+    {&TZBRiyosyaB::SinsyoTetyoNum, "身障手帳番号"},
+    {&TZBRiyosyaB::HokenSyuruiCD, "保険種類ＣＤ"},
+    {&TZBRiyosyaB::IryoHokensyaKigoNum, "医療保険者記号番号"},
+    {&TZBRiyosyaB::HibakusyaTetyoNum, "被爆者手帳番号"},
+    {&TZBRiyosyaB::KaihoTaisyoKubun, "介保対象区分"},
+    {&TZBRiyosyaB::TokkiJiko, "特記事項"},
+    {&TZBRiyosyaB::Syokugyo, "職業"},
+    {&TZBRiyosyaB::HaigusyaKubun, "配偶者区分"},
+    {&TZBRiyosyaB::Seikei, "生計"},
+    {&TZBRiyosyaB::AssessHosikiCDHozon, "アセス方式ＣＤ保存"},
+};
+
 template <class Item, class Test>
 Item* findFirst(const TZXList& list, Test test)
 {
@@ -53,10 +124,6 @@ qint64 codeOrUnset(const QString& text)
     return text.isEmpty() ? -1 : recipients::integerOf(text);
 }
 
-QString joinedTel(const TZXTel& tel)
-{
-    return tel.IsNull() ? QString() : tel.GetTelText();
-}
 
 } // namespace
 
@@ -89,43 +156,31 @@ bool TZBRiyosyaB::LoadFromDB()
         const db::Query& row = *query;
         readPersonRow(row, *this);
         DispRiyosyaID->SetText(ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(1));
-        readText(row, QStringLiteral("地域ＣＤ"), *TikiCD);
+        for (const auto& [member, column] : kTextColumns)
+            readText(row, QString::fromUtf8(column), *(this->*member));
         readNumber(row, QStringLiteral("自己負担上限額"), *JikoJyogen);
         if (!JikoJyogen->IsNull() && JikoJyogen->Number() == -1)
             JikoJyogen->Clear();
-        readText(row, QStringLiteral("引落銀行ＣＤ"), *GinkoCD);
-        readText(row, QStringLiteral("引落支店ＣＤ"), *SitenCD);
         Syumoku->SetText(integerText(row, QStringLiteral("預金種目")));
-        readText(row, QStringLiteral("口座番号"), *KozaNum);
-        readText(row, QStringLiteral("預金者名"), *KozaMeigi);
-        readText(row, QStringLiteral("顧客番号"), *KokyakuNum);
         SinkiCD->SetText(integerText(row, QStringLiteral("新規コード")));
         SiharaiHoho->SetText(integerText(row, QStringLiteral("支払方法")));
-        readText(row, QStringLiteral("郵貯通帳記号"), *YucyoKigo);
-        readText(row, QStringLiteral("郵貯口座番号"), *YucyoKozaNum);
-        readText(row, QStringLiteral("郵貯口座名義人"), *YucyoKozaMeigi);
         readNumber(row, QStringLiteral("標準負担額"), *HyojunFutan);
         TihoSenmontoKasan->SetText(row.field(QStringLiteral("痴呆専門棟加算有無")).isNull() ? QStringLiteral("1")
                                                                                            : QStringLiteral("2"));
-        readText(row, QStringLiteral("保険料段階"), *HokenryoDankai);
-        readText(row, QStringLiteral("旧措置対象"), *KyuSotiTaisyo);
         readNumber(row, QStringLiteral("旧措置給付率"), *KyuSotiKyufuRitu);
-        readText(row, QStringLiteral("認知症専門ケア加算"), *NintiSenmonKasan);
-        readText(row, QStringLiteral("備考"), *Biko);
-        readText(row, QStringLiteral("メモ"), *Memo);
-        readText(row, QStringLiteral("主傷病名"), *SyusyoByoMei);
-        readText(row, QStringLiteral("自立度障害"), *JiritudoSyougai);
-        readText(row, QStringLiteral("自立度認知"), *JiritudoNinchi);
-        readText(row, QStringLiteral("移動手段"), *IdoSyudan);
         readTel(row, QStringLiteral("本籍ＴＥＬ"), *HonsekiTel);
-        readText(row, QStringLiteral("整理番号"), *SeiriNo);
-        readText(row, QStringLiteral("介護予防区分"), *KaigoYobouKubun);
+        readYubin(row, QStringLiteral("本籍郵便番号"), *HonsekiYubin);
+        HonsekiAddress->SetAddress1(row.field(QStringLiteral("本籍住所１")).asText());
+        HonsekiAddress->SetAddress2(row.field(QStringLiteral("本籍住所２")).asText());
+        readDate(row, QStringLiteral("看取り加算死亡日"), *MitoriSiboDate);
+        for (const auto& [number, column] : {std::pair{RojinHokenSityosonNum, "老人保健市町村番号"},
+                                             std::pair{RojinHokenJyukyusyaNum, "老人保健受給者番号"},
+                                             std::pair{SotiKikanCD, "措置機関ＣＤ"}})
+            number->SetNumber(integerText(row, QString::fromUtf8(column)).toInt());
         readText(row, QStringLiteral("アセスメント方式ＣＤ"), *AssessmentHosikiCD);
         IsMitoriKasanSantei->SetValue(row.field(QStringLiteral("看取り加算算定有無")).asText() == QStringLiteral("2"));
         readDate(row, QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate);
         readNumber(row, QStringLiteral("連携CD"), *LinkCD);
-        readText(row, QStringLiteral("経度"), *Longitude);
-        readText(row, QStringLiteral("緯度"), *Latitude);
     }
     query->close();
 
@@ -204,52 +259,38 @@ bool TZBRiyosyaB::SaveToDB()
         .text(QStringLiteral("氏名名カナ"), name.MeiKana())
         .text(QStringLiteral("性別"), SeibetuCD()->Text())
         .date(QStringLiteral("生年月日"), *BirthDay())
-        .text(QStringLiteral("郵便番号"),
-              Yubin()->Yubin1().isEmpty() && Yubin()->Yubin2().isEmpty() ? QString() : Yubin()->GetYubinText())
+        .text(QStringLiteral("郵便番号"), recipients::joinedYubin(*Yubin()))
         .text(QStringLiteral("住所１"), Address()->Address1())
         .text(QStringLiteral("住所２"), Address()->Address2())
         .text(QStringLiteral("住所ＵＲＬ"), Address()->AddressURL())
-        .text(QStringLiteral("ＴＥＬ"), joinedTel(*Tel()))
-        .text(QStringLiteral("携帯番号"), joinedTel(*Keitai()))
+        .text(QStringLiteral("ＴＥＬ"), recipients::joinedTel(*Tel()))
+        .text(QStringLiteral("携帯番号"), recipients::joinedTel(*Keitai()))
         .text(QStringLiteral("ＦＡＸ１"), Fax()->Tel1())
         .text(QStringLiteral("ＦＡＸ２"), Fax()->Tel2())
         .text(QStringLiteral("ＦＡＸ３"), Fax()->Tel3())
-        .text(QStringLiteral("地域ＣＤ"), TikiCD->Text())
         .integer(QStringLiteral("自己負担上限額"), JikoJyogen->IsNull() ? -1 : JikoJyogen->Number())
-        .text(QStringLiteral("引落銀行ＣＤ"), GinkoCD->Text())
-        .text(QStringLiteral("引落支店ＣＤ"), SitenCD->Text())
         .integer(QStringLiteral("預金種目"), codeOrUnset(Syumoku->Text()))
-        .text(QStringLiteral("口座番号"), KozaNum->Text())
-        .text(QStringLiteral("預金者名"), KozaMeigi->Text())
-        .text(QStringLiteral("顧客番号"), KokyakuNum->Text())
         .integer(QStringLiteral("新規コード"), codeOrUnset(SinkiCD->Text()))
         .integer(QStringLiteral("支払方法"), codeOrUnset(SiharaiHoho->Text()))
-        .text(QStringLiteral("郵貯通帳記号"), YucyoKigo->Text())
-        .text(QStringLiteral("郵貯口座番号"), YucyoKozaNum->Text())
-        .text(QStringLiteral("郵貯口座名義人"), YucyoKozaMeigi->Text())
         .text(QStringLiteral("標準負担額"), HyojunFutan->IsNull() ? QString() : HyojunFutan->Text())
         .text(QStringLiteral("痴呆専門棟加算有無"),
               TihoSenmontoKasan->Text() == QStringLiteral("1") || TihoSenmontoKasan->IsNull() ? QString()
                                                                                            : QStringLiteral("1"))
-        .text(QStringLiteral("保険料段階"), HokenryoDankai->Text())
-        .text(QStringLiteral("旧措置対象"), KyuSotiTaisyo->Text())
         .number(QStringLiteral("旧措置給付率"), *KyuSotiKyufuRitu)
-        .text(QStringLiteral("認知症専門ケア加算"), NintiSenmonKasan->Text())
-        .text(QStringLiteral("備考"), Biko->Text())
-        .text(QStringLiteral("メモ"), Memo->Text())
-        .text(QStringLiteral("主傷病名"), SyusyoByoMei->Text())
-        .text(QStringLiteral("自立度障害"), JiritudoSyougai->Text())
-        .text(QStringLiteral("自立度認知"), JiritudoNinchi->Text())
-        .text(QStringLiteral("移動手段"), IdoSyudan->Text())
-        .text(QStringLiteral("本籍ＴＥＬ"), joinedTel(*HonsekiTel))
-        .text(QStringLiteral("整理番号"), SeiriNo->Text())
-        .text(QStringLiteral("介護予防区分"), KaigoYobouKubun->Text())
+        .text(QStringLiteral("本籍ＴＥＬ"), recipients::joinedTel(*HonsekiTel))
+        .text(QStringLiteral("本籍郵便番号"), recipients::joinedYubin(*HonsekiYubin))
+        .text(QStringLiteral("本籍住所１"), HonsekiAddress->Address1())
+        .text(QStringLiteral("本籍住所２"), HonsekiAddress->Address2())
+        .date(QStringLiteral("看取り加算死亡日"), *MitoriSiboDate)
+        .number(QStringLiteral("老人保健市町村番号"), *RojinHokenSityosonNum)
+        .number(QStringLiteral("老人保健受給者番号"), *RojinHokenJyukyusyaNum)
+        .number(QStringLiteral("措置機関ＣＤ"), *SotiKikanCD)
         .text(QStringLiteral("アセスメント方式ＣＤ"), kAssessmentMethod)
         .text(QStringLiteral("看取り加算算定有無"), recipients::yesNo(IsMitoriKasanSantei->Value()))
         .date(QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate)
-        .number(QStringLiteral("連携CD"), *LinkCD)
-        .text(QStringLiteral("経度"), Longitude->Text())
-        .text(QStringLiteral("緯度"), Latitude->Text());
+        .number(QStringLiteral("連携CD"), *LinkCD);
+    for (const auto& [member, column] : kTextColumns)
+        master.text(QString::fromUtf8(column), (this->*member)->Text());
     if (!master.execute(*query))
         return false;
     RowInsert assessment(QStringLiteral("BASIC.R介護予防者マスタ"));

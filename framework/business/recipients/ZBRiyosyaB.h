@@ -131,6 +131,60 @@ public:
     TZXText* const Longitude = MemberInsert(std::make_unique<TZXText>());
     TZXText* const Latitude = MemberInsert(std::make_unique<TZXText>());
     TZXTel* const HonsekiTel = MemberInsert(std::make_unique<TZXTel>());
+    // Further addition marks, notes and codes of the recipient, stored as they are.
+    TZXText* const SeisinKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TokubetusyokuKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HomonRihaTekiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TusyoRihaTekiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KokuIjiKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const NintiSenmonKasanGH = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const DokkyoKasan43 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const NintiKasan43 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Cyusankan43 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const CyusankanF = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KokuIjiTaiseiKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const IryoKikanRenkei = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TusyoRihaJyudoRyoyoTekiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TankiJyudoRyoyoTekiyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TokuteiJyudo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TokubetuJyudo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KyojyuKankyoKbn = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const EiyoManagementKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KeikoIkoKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TankiTasyoRiyu = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SisetuTasyoRiyu = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KeikoIjiKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const ZaitakuNyusyoKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RihaMgntKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TankiSyutyuRihaKasan = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KobetuKinoKunren = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TankiIryoRenkei = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RyoyoKyoka = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RyoyoKyokaDPC = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RiyosyaDPCCode = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RiyosyaJyotaiCode = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const MitoriSiboBasyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const MitoriSiboTime = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SeimeiHokenNum = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const RojinTetyoNum = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const SinsyoTetyoNum = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HokenSyuruiCD = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const IryoHokensyaKigoNum = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HibakusyaTetyoNum = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const KaihoTaisyoKubun = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const TokkiJiko = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Syokugyo = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const HaigusyaKubun = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Seikei = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const AssessHosikiCDHozon = MemberInsert(std::make_unique<TZXText>());
+    TZXDate* const MitoriSiboDate = MemberInsert(std::make_unique<TZXDate>());
+    // The registered domicile.
+    TZXYubin* const HonsekiYubin = MemberInsert(std::make_unique<TZXYubin>());
+    TZXAddress* const HonsekiAddress = MemberInsert(std::make_unique<TZXAddress>());
+    // Stored as integers; NULL reads as 0.
+    TZXNumber* const RojinHokenSityosonNum = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const RojinHokenJyukyusyaNum = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const SotiKikanCD = MemberInsert(std::make_unique<TZXNumber>());
     // Always stored as "11".
     TZXText* const AssessmentHosikiCD = MemberInsert(std::make_unique<TZXText>());
 

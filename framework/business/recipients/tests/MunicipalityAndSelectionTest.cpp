@@ -3,6 +3,7 @@
 // staff member chose last; the care level of a list's month.
 
 #include "framework/business/recipients/ZBRiyosyaBListView.h"
+#include "framework/business/recipients/ZBKohi.h"
 #include "framework/business/recipients/ZBSityouson.h"
 #include "framework/business/recipients/tests/RecipientFixture.h"
 #include "framework/core/ZXOpenKey.h"
@@ -88,6 +89,35 @@ TEST_P(MunicipalityTest, AFailedSaveLeavesTheMasterAsItWas)
     EXPECT_EQ(db::testing::expectAtomic(host.database(),
                                         [&] { return inTransaction([&] { return item->SaveToDB(); }); }),
               5);
+}
+
+TEST_P(MunicipalityTest, BurdenStagesValidOnTheReferenceDate)
+{
+    const auto stageRow = [&](const char* code, const char* from, const char* to, int food) {
+        host.run(QStringLiteral("insert into BASIC.M特入負担限度額 (利用者負担段階ＣＤ, 利用者負担段階名称, 食費負担限度額, "
+                                "多床室, 適用開始日, 適用終了日) values ('%1', '第%1段階', %2, 0, to_date('%3', 'yyyy/mm/dd'), %4)")
+                     .arg(QString::fromLatin1(code))
+                     .arg(food)
+                     .arg(QString::fromLatin1(from),
+                          *to ? QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QString::fromLatin1(to))
+                              : QStringLiteral("null")));
+    };
+    stageRow("2", "2021/08/01", "2024/07/31", 390);
+    stageRow("2", "2024/08/01", "", 390);
+    stageRow("3", "2021/08/01", "2024/07/31", 650);
+    stageRow("3", "2024/08/01", "", 1000);
+
+    for (const auto& [day, food] : {std::pair{ymd(2024, 7, 31), 650}, std::pair{ymd(2024, 8, 1), 1000}}) {
+        TZBFutanDankaiGendoM master;
+        master.CKijyunDate->SetDate(day);
+        ASSERT_TRUE(master.LoadFromDB());
+        EXPECT_EQ(master.CodeList()->Count(), 2);
+        auto* third = dynamic_cast<TZBFutanDankaiGendo*>(master.FindByCode(QStringLiteral("3")));
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(third->SyokuhiGendoGaku->Number(), food);
+        EXPECT_EQ(third->Name()->Text(), QStringLiteral("第3段階"));
+        EXPECT_EQ(master.FindByCode(QStringLiteral("4")), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MunicipalityTest, db::testing::testEngines(), db::testing::engineTestName);

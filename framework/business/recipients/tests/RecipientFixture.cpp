@@ -216,6 +216,16 @@ void fillComplete(TZBRiyosyaB& p, int variant)
     p.Latitude->SetText(QStringLiteral("35.6"));
     p.HonsekiTel->SetTelText(QStringLiteral("06-0000-1111"));
     p.AssessmentHosikiCD->SetText(QStringLiteral("11"));
+    for (TZXText* mark : {p.SeisinKasan, p.DokkyoKasan43, p.Cyusankan43, p.TokuteiJyudo, p.RiyosyaDPCCode,
+                          p.MitoriSiboBasyo, p.HibakusyaTetyoNum, p.TokkiJiko, p.AssessHosikiCDHozon})
+        mark->SetText(QStringLiteral("2"));
+    p.Syokugyo->SetText(QStringLiteral("元教員"));
+    p.MitoriSiboDate->SetDate(ymd(2024, 9, 30));
+    p.HonsekiYubin->SetYubinText(QStringLiteral("100-0001"));
+    p.HonsekiAddress->SetAddress1(QStringLiteral("東京都千代田区千代田１"));
+    p.RojinHokenSityosonNum->SetNumber(27131015);
+    p.RojinHokenJyukyusyaNum->SetNumber(1234567);
+    p.SotiKikanCD->SetNumber(0);
     p.FaceImage()->Picture()->LoadFromBytes(pngPicture());
     fillAssessment(p.Yobo);
     fillDiagram(*p.KazokuKousei());
@@ -333,10 +343,10 @@ void fillComplete(TZBRiyosyaB& p, int variant)
 
     auto* tokutei = add<TZBTokuteiNyusyo>(p.TokuteiNyusyoList);
     setRange(*tokutei->TekiyoKikan, ymd(2024, 8, 1), ymd(2025, 7, 31));
-    tokutei->FutanDankaiCD->SetText(QStringLiteral("2"));
-    tokutei->SyokuhiGendoGaku->SetNumber(390);
-    tokutei->UnitKosituGendoGaku->SetNumber(880);
-    tokutei->TasyosituGendoGaku->SetNumber(430);
+    tokutei->FutanDankaiGendo->Code()->SetText(QStringLiteral("2"));
+    tokutei->FutanDankaiGendo->SyokuhiGendoGaku->SetNumber(390);
+    tokutei->FutanDankaiGendo->UnitKosituGendoGaku->SetNumber(880);
+    tokutei->FutanDankaiGendo->TasyosituGendoGaku->SetNumber(430);
     tokutei->Biko->SetText(QStringLiteral("第２段階"));
 
     auto* illness = add<TZBShippeiJyoukyou>(p.SippeiJyoukyouList);
