@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QTransform>
 
@@ -289,13 +290,34 @@ bool TZXSozaiListView::LoadFromDB()
         recipients::readMaterialRow(*query, *material);
     }
     query->close();
+    QHash<qint32, TZXSozaiM*> images;
     for (int index = 0; index < SozaiList->Count(); ++index) {
         auto* material = zx::zx_cast<TZXSozaiM>(SozaiList->Items(index));
         material->GetDrawControl();
-        if (!CImageAnyTimeLoad->Value() && kindOf(*material->ObjectType) == kImage)
-            material->LoadImage();
+        if (kindOf(*material->ObjectType) == kImage && !material->SozaiSeqNo->IsNull())
+            images.insert(material->SozaiSeqNo->Number(), material);
         material->ApplyComponentInfo();
     }
+    if (CImageAnyTimeLoad->Value() || images.isEmpty())
+        return true;
+    // The images of the kind in one read rather than one read per material.
+    recipients::Statement imageSelect(
+        QStringLiteral("select 素材ＳＥＱ, イメージ from BASIC.AS素材イメージ where 識別ＩＤ = :P1"));
+    if (!imageSelect.text(QStringLiteral("P1"), CSikibetuID->Text()).open(*query))
+        return true;
+    for (; !query->eof(); query->next()) {
+        TZXSozaiM* material = images.value(static_cast<qint32>(query->field(0).asInteger()));
+        if (material == nullptr)
+            continue;
+        try {
+            material->SozaiImage->LoadFromBytes(query->field(1).asBytes());
+        } catch (const zx::ImageError&) {
+            material->SozaiImage->Clear();
+        }
+    }
+    query->close();
+    for (TZXSozaiM* material : std::as_const(images))
+        material->ImageLoaded->SetValue(true);
     return true;
 }
 
