@@ -140,7 +140,7 @@ bool TZBSityouson::DeleteDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    for (const QString table : {QStringLiteral("BASIC.市町村マスタ"), QStringLiteral("BASIC.M市町村介護サービス")}) {
+    for (const QString& table : {QStringLiteral("BASIC.市町村マスタ"), QStringLiteral("BASIC.M市町村介護サービス")}) {
         const bool done = recipients::Statement(QStringLiteral("delete from %1 where 市町村ＣＤ = :Code").arg(table))
                               .number(QStringLiteral("Code"), *SityousonCD)
                               .execute(*query);
