@@ -1076,3 +1076,415 @@ CREATE TABLE BASIC.サービス機関特定診療 (
   CONSTRAINT BASIC_サービス機関特定診療_PK PRIMARY KEY (サービス機関ＣＤ, 識別番号)
 )
 /
+
+-- Recipient business masters: the recipient's personal, account and addition columns, its child records (family, certifications, public expense, reductions, usage, illness, accounts, pictures), the staff members' recipient selection history and the municipalities' reduction rounding
+ALTER TABLE BASIC.要介護者マスタ ADD (
+  郵便番号 VARCHAR2(8 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  住所ＵＲＬ VARCHAR2(400 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  携帯番号 VARCHAR2(20 CHAR),
+  ＦＡＸ１ VARCHAR2(6 CHAR),
+  ＦＡＸ２ VARCHAR2(6 CHAR),
+  ＦＡＸ３ VARCHAR2(6 CHAR),
+  地域ＣＤ VARCHAR2(10 CHAR),
+  引落銀行ＣＤ VARCHAR2(4 CHAR),
+  引落支店ＣＤ VARCHAR2(3 CHAR),
+  預金種目 NUMBER(3),
+  口座番号 VARCHAR2(20 CHAR),
+  預金者名 VARCHAR2(60 CHAR),
+  顧客番号 VARCHAR2(20 CHAR),
+  新規コード NUMBER(3),
+  支払方法 NUMBER(3),
+  郵貯通帳記号 VARCHAR2(10 CHAR),
+  郵貯口座番号 VARCHAR2(10 CHAR),
+  郵貯口座名義人 VARCHAR2(60 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  メモ VARCHAR2(2000 CHAR),
+  自立度障害 VARCHAR2(4 CHAR),
+  自立度認知 VARCHAR2(4 CHAR),
+  移動手段 VARCHAR2(100 CHAR),
+  本籍ＴＥＬ VARCHAR2(20 CHAR),
+  整理番号 VARCHAR2(20 CHAR),
+  介護予防区分 VARCHAR2(2 CHAR),
+  アセスメント方式ＣＤ VARCHAR2(2 CHAR),
+  看取り加算算定有無 VARCHAR2(1 CHAR),
+  看取り加算算定開始日 DATE,
+  連携CD NUMBER(10),
+  経度 VARCHAR2(20 CHAR),
+  緯度 VARCHAR2(20 CHAR),
+  更新者ID NUMBER(10)
+)
+/
+ALTER TABLE BASIC.要介護認定情報履歴 ADD (
+  申請年月日 DATE,
+  審査会意見等 VARCHAR2(400 CHAR),
+  認定回数 NUMBER(5),
+  保険給付区分 VARCHAR2(1 CHAR)
+)
+/
+ALTER TABLE BASIC.介護保険証 ADD (
+  表示用交付年月日 DATE,
+  有効期限 DATE
+)
+/
+ALTER TABLE BASIC.利用者減免給付 ADD (
+  内容 VARCHAR2(100 CHAR)
+)
+/
+ALTER TABLE BASIC.利用者公費負担医療等 ADD (
+  備考 VARCHAR2(200 CHAR),
+  自己負担上限額 NUMBER(10)
+)
+/
+ALTER TABLE BASIC.社会福祉利用負担軽減 ADD (
+  食費等減額割合 NUMBER(5,2),
+  居住費減額割合 NUMBER(5,2),
+  その他減額割合 NUMBER(5,2),
+  備考 VARCHAR2(200 CHAR)
+)
+/
+ALTER TABLE BASIC.特入介護サービス費等 ADD (
+  備考 VARCHAR2(200 CHAR)
+)
+/
+ALTER TABLE BASIC.利用履歴 ADD (
+  入所前状況ＣＤ NUMBER(3),
+  中止理由ＣＤ NUMBER(3),
+  利用前状況 VARCHAR2(200 CHAR),
+  利用後状況 VARCHAR2(200 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  検索区分ＣＤ NUMBER(3),
+  利用区分ＣＤ NUMBER(3)
+)
+/
+ALTER TABLE BASIC.家族状況 ADD (
+  氏名姓カナ VARCHAR2(40 CHAR),
+  氏名名カナ VARCHAR2(40 CHAR),
+  性別 VARCHAR2(1 CHAR),
+  生年月日 DATE,
+  同居別 VARCHAR2(2 CHAR),
+  郵便番号 VARCHAR2(8 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  携帯番号 VARCHAR2(20 CHAR),
+  身元引受人区分 VARCHAR2(1 CHAR),
+  緊急連絡先区分 VARCHAR2(1 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  勤務先 VARCHAR2(100 CHAR),
+  勤務郵便番号 VARCHAR2(8 CHAR),
+  勤務住所１ VARCHAR2(100 CHAR),
+  勤務住所２ VARCHAR2(100 CHAR),
+  勤務ＴＥＬ VARCHAR2(20 CHAR),
+  請求先区分 VARCHAR2(1 CHAR),
+  順位 NUMBER(5)
+)
+/
+ALTER TABLE BASIC.市町村マスタ ADD (
+  法人減免端数処理区分 VARCHAR2(2 CHAR)
+)
+/
+CREATE TABLE BASIC.高額サービス費 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  開始年月日 DATE NOT NULL,
+  終了年月日 DATE,
+  高額サービス区分 VARCHAR2(1 CHAR),
+  所得区分ＣＤ NUMBER(3),
+  上限額 NUMBER(10),
+  代理受領有無 VARCHAR2(1 CHAR),
+  内容 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_高額サービス費_PK PRIMARY KEY (ＩＤ番号, 開始年月日)
+)
+/
+CREATE TABLE BASIC.利用者社会福祉減免 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  適用年月日 DATE NOT NULL,
+  有効期限 DATE,
+  減免率 NUMBER(3),
+  内容 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_利用者社会福祉減免_PK PRIMARY KEY (ＩＤ番号, 適用年月日)
+)
+/
+CREATE TABLE BASIC.利用者疾病状況 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱＮＯ NUMBER(5) NOT NULL,
+  傷病名 VARCHAR2(100 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  発病年月日区分 VARCHAR2(1 CHAR),
+  発病年月日日付 DATE,
+  発病年月日文字 VARCHAR2(40 CHAR),
+  治癒年月日区分 VARCHAR2(1 CHAR),
+  治癒年月日日付 DATE,
+  治癒年月日文字 VARCHAR2(40 CHAR),
+  治癒有無 VARCHAR2(1 CHAR),
+  医療機関名 VARCHAR2(100 CHAR),
+  医師名 VARCHAR2(40 CHAR),
+  主治医有無 VARCHAR2(1 CHAR),
+  ＴＥＬ１ VARCHAR2(6 CHAR),
+  ＴＥＬ２ VARCHAR2(6 CHAR),
+  ＴＥＬ３ VARCHAR2(6 CHAR),
+  経過区分 VARCHAR2(2 CHAR),
+  治療内容 VARCHAR2(400 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_利用者疾病状況_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ)
+)
+/
+CREATE TABLE BASIC.R利用者口座情報 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  利用者口座ＣＤ NUMBER(5) NOT NULL,
+  口座区分 VARCHAR2(2 CHAR),
+  銀行コード VARCHAR2(4 CHAR),
+  支店コード VARCHAR2(3 CHAR),
+  預金種目 VARCHAR2(2 CHAR),
+  口座番号 VARCHAR2(20 CHAR),
+  通帳記号 VARCHAR2(10 CHAR),
+  郵貯口座番号 VARCHAR2(10 CHAR),
+  口座名義人 VARCHAR2(60 CHAR),
+  顧客番号 VARCHAR2(20 CHAR),
+  使用区分 VARCHAR2(2 CHAR),
+  通帳記号_口振 VARCHAR2(10 CHAR),
+  郵貯口座番号_口振 VARCHAR2(10 CHAR),
+  口振使用区分 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_R利用者口座情報_PK PRIMARY KEY (ＩＤ番号, 利用者口座ＣＤ)
+)
+/
+CREATE TABLE BASIC.要介護者写真 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  顔写真 BLOB,
+  画像形式 NUMBER(1),
+  CONSTRAINT BASIC_要介護者写真_PK PRIMARY KEY (ＩＤ番号)
+)
+/
+CREATE TABLE BASIC.M職員別選択利用者 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  職員ＣＤ NUMBER(10) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  最終選択日時 DATE,
+  CONSTRAINT BASIC_M職員別選択利用者_PK PRIMARY KEY (サービス機関ＣＤ, 職員ＣＤ, ＩＤ番号)
+)
+/
+CREATE TABLE BASIC.RI公費負担上限管理 (
+  提供年月 NUMBER(6) NOT NULL,
+  サービス機関ID NUMBER(10) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  公費負担医療等ID NUMBER(5) NOT NULL,
+  自己負担上限額 NUMBER(10),
+  他自己負担合計額 NUMBER(10),
+  明細管理有無 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RI公費負担上限管理_PK PRIMARY KEY (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID)
+)
+/
+CREATE TABLE BASIC.RI公費負担上限明細 (
+  提供年月 NUMBER(6) NOT NULL,
+  サービス機関ID NUMBER(10) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  公費負担医療等ID NUMBER(5) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  日付 DATE,
+  機関名 VARCHAR2(100 CHAR),
+  費用額 NUMBER(10),
+  自己負担額 NUMBER(10),
+  順位 NUMBER(5),
+  自他区分 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RI公費負担上限明細_PK PRIMARY KEY (提供年月, サービス機関ID, 利用者ID, 公費負担医療等ID, SEQNO)
+)
+/
+CREATE TABLE BASIC.AS素材 (
+  識別ＩＤ VARCHAR2(4 CHAR) NOT NULL,
+  素材ＳＥＱ NUMBER(10) NOT NULL,
+  名称 VARCHAR2(100 CHAR),
+  オブジェクトタイプ VARCHAR2(1 CHAR),
+  素材分類リスト VARCHAR2(400 CHAR),
+  コンポーネント情報 VARCHAR2(4000 CHAR),
+  リサイズタイプ NUMBER(3),
+  表示区分 VARCHAR2(2 CHAR),
+  構成ID NUMBER(10),
+  順位 NUMBER(10),
+  CONSTRAINT BASIC_AS素材_PK PRIMARY KEY (識別ＩＤ, 素材ＳＥＱ)
+)
+/
+CREATE TABLE BASIC.AS素材イメージ (
+  識別ＩＤ VARCHAR2(4 CHAR) NOT NULL,
+  素材ＳＥＱ NUMBER(10) NOT NULL,
+  イメージ BLOB,
+  CONSTRAINT BASIC_AS素材イメージ_PK PRIMARY KEY (識別ＩＤ, 素材ＳＥＱ)
+)
+/
+CREATE TABLE BASIC.R家族構成図 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  画像 BLOB,
+  伸縮有無 VARCHAR2(1 CHAR),
+  家族関係状況 VARCHAR2(2000 CHAR),
+  CONSTRAINT BASIC_R家族構成図_PK PRIMARY KEY (ＩＤ番号)
+)
+/
+CREATE TABLE BASIC.R家族構成図素材 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  ＳＥＱ NUMBER(10) NOT NULL,
+  オブジェクトタイプ VARCHAR2(1 CHAR),
+  素材ＳＥＱ NUMBER(10),
+  コンポーネント情報 VARCHAR2(4000 CHAR),
+  順位 NUMBER(10),
+  CONSTRAINT BASIC_R家族構成図素材_PK PRIMARY KEY (ＩＤ番号, ＳＥＱ)
+)
+/
+CREATE TABLE BASIC.R家族構成合成IMG (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  合成イメージ BLOB,
+  CONSTRAINT BASIC_R家族構成合成IMG_PK PRIMARY KEY (ＩＤ番号)
+)
+/
+ALTER TABLE BASIC.RK利用者算定情報 ADD (
+  算定区分 NUMBER(3),
+  使用区分 VARCHAR2(2 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10)
+)
+/
+CREATE TABLE BASIC.要介護者関連画像 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  SEQ NUMBER(5) NOT NULL,
+  画像形式 NUMBER(1),
+  画像種類ＣＤ VARCHAR2(4 CHAR),
+  伸縮有無 VARCHAR2(1 CHAR),
+  タイトル VARCHAR2(100 CHAR),
+  画像 BLOB,
+  メモ VARCHAR2(2000 CHAR),
+  CONSTRAINT BASIC_要介護者関連画像_PK PRIMARY KEY (ＩＤ番号, SEQ)
+)
+/
+CREATE TABLE BASIC.R介護予防者マスタ (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  作成担当者ＣＤ NUMBER(10),
+  障害等認定 VARCHAR2(100 CHAR),
+  自宅有無 VARCHAR2(1 CHAR),
+  借家有無 VARCHAR2(1 CHAR),
+  一戸建て有無 VARCHAR2(1 CHAR),
+  集合住宅有無 VARCHAR2(1 CHAR),
+  自室有無 VARCHAR2(1 CHAR),
+  自室回数 NUMBER(3),
+  住宅改修有無 VARCHAR2(1 CHAR),
+  経済状況 VARCHAR2(2000 CHAR),
+  今までの生活 VARCHAR2(2000 CHAR),
+  一日の生活 VARCHAR2(2000 CHAR),
+  趣味 VARCHAR2(2000 CHAR),
+  友人関係 VARCHAR2(2000 CHAR),
+  スケジュール時間 VARCHAR2(2000 CHAR),
+  スケジュール本人 VARCHAR2(2000 CHAR),
+  スケジュール介護者 VARCHAR2(2000 CHAR),
+  公的サービス VARCHAR2(2000 CHAR),
+  非公的サービス VARCHAR2(2000 CHAR),
+  同意年月日 DATE,
+  同意有無 VARCHAR2(1 CHAR),
+  相談日 DATE,
+  相談方法ＣＤ VARCHAR2(2 CHAR),
+  相談方法その他 VARCHAR2(100 CHAR),
+  相談回数区分 VARCHAR2(2 CHAR),
+  前回相談日 DATE,
+  来所者名 VARCHAR2(40 CHAR),
+  来所者住所１ VARCHAR2(100 CHAR),
+  来所者住所２ VARCHAR2(100 CHAR),
+  来所者ＴＥＬ１ VARCHAR2(6 CHAR),
+  来所者ＴＥＬ２ VARCHAR2(6 CHAR),
+  来所者ＴＥＬ３ VARCHAR2(6 CHAR),
+  来所者続柄ＣＤ VARCHAR2(2 CHAR),
+  本人現況ＣＤ VARCHAR2(2 CHAR),
+  入院施設名 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_R介護予防者マスタ_PK PRIMARY KEY (ＩＤ番号)
+)
+/
+CREATE TABLE BASIC.R介護予防者Ｍ履歴 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  履歴ＮＯ NUMBER(5) NOT NULL,
+  整理番号 VARCHAR2(20 CHAR),
+  介護予防区分 VARCHAR2(2 CHAR),
+  作成担当者ＣＤ NUMBER(10),
+  障害等認定 VARCHAR2(100 CHAR),
+  自宅有無 VARCHAR2(1 CHAR),
+  借家有無 VARCHAR2(1 CHAR),
+  一戸建て有無 VARCHAR2(1 CHAR),
+  集合住宅有無 VARCHAR2(1 CHAR),
+  自室有無 VARCHAR2(1 CHAR),
+  自室回数 NUMBER(3),
+  住宅改修有無 VARCHAR2(1 CHAR),
+  経済状況 VARCHAR2(2000 CHAR),
+  今までの生活 VARCHAR2(2000 CHAR),
+  一日の生活 VARCHAR2(2000 CHAR),
+  趣味 VARCHAR2(2000 CHAR),
+  友人関係 VARCHAR2(2000 CHAR),
+  スケジュール時間 VARCHAR2(2000 CHAR),
+  スケジュール本人 VARCHAR2(2000 CHAR),
+  スケジュール介護者 VARCHAR2(2000 CHAR),
+  公的サービス VARCHAR2(2000 CHAR),
+  非公的サービス VARCHAR2(2000 CHAR),
+  同意年月日 DATE,
+  同意有無 VARCHAR2(1 CHAR),
+  相談日 DATE,
+  相談方法ＣＤ VARCHAR2(2 CHAR),
+  相談方法その他 VARCHAR2(100 CHAR),
+  相談回数区分 VARCHAR2(2 CHAR),
+  前回相談日 DATE,
+  来所者名 VARCHAR2(40 CHAR),
+  来所者住所１ VARCHAR2(100 CHAR),
+  来所者住所２ VARCHAR2(100 CHAR),
+  来所者ＴＥＬ１ VARCHAR2(6 CHAR),
+  来所者ＴＥＬ２ VARCHAR2(6 CHAR),
+  来所者ＴＥＬ３ VARCHAR2(6 CHAR),
+  来所者続柄ＣＤ VARCHAR2(2 CHAR),
+  本人現況ＣＤ VARCHAR2(2 CHAR),
+  入院施設名 VARCHAR2(100 CHAR),
+  作成年月日 DATE,
+  基本チェック履歴ＮＯ NUMBER(5),
+  要介護認定ＮＯ VARCHAR2(20 CHAR),
+  事業対象者有無 VARCHAR2(1 CHAR),
+  基本CHKサービス機関ID NUMBER(10),
+  CONSTRAINT BASIC_R介護予防者Ｍ履歴_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
+)
+/
+CREATE TABLE BASIC.M特入負担限度額 (
+  利用者負担段階ＣＤ VARCHAR2(1 CHAR) NOT NULL,
+  利用者負担段階名称 VARCHAR2(40 CHAR),
+  食費負担限度額 NUMBER(10),
+  ユニット型個室 NUMBER(10),
+  ユ個室201204 NUMBER(10),
+  ユニット型準個室 NUMBER(10),
+  従来型個室福祉 NUMBER(10),
+  従来型個室医療 NUMBER(10),
+  多床室 NUMBER(10),
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_M特入負担限度額_PK PRIMARY KEY (利用者負担段階ＣＤ, 適用開始日)
+)
+/
+ALTER TABLE BASIC.要介護者マスタ ADD (
+  独居高齢者加算 VARCHAR2(2 CHAR),
+  認知症加算 VARCHAR2(2 CHAR),
+  中山間地域提供加算 VARCHAR2(2 CHAR),
+  看取り加算死亡日 DATE,
+  看取り加算死亡場所 VARCHAR2(2 CHAR),
+  看取り加算死亡時間 VARCHAR2(4 CHAR),
+  生命保険番号 VARCHAR2(20 CHAR),
+  老人手帳番号 VARCHAR2(20 CHAR),
+  身障手帳番号 VARCHAR2(20 CHAR),
+  保険種類ＣＤ VARCHAR2(2 CHAR),
+  医療保険者記号番号 VARCHAR2(40 CHAR),
+  老人保健市町村番号 NUMBER(8),
+  老人保健受給者番号 NUMBER(8),
+  被爆者手帳番号 VARCHAR2(20 CHAR),
+  介保対象区分 VARCHAR2(2 CHAR),
+  措置機関ＣＤ NUMBER(10),
+  特記事項 VARCHAR2(2000 CHAR),
+  職業 VARCHAR2(100 CHAR),
+  配偶者区分 VARCHAR2(2 CHAR),
+  生計 VARCHAR2(2 CHAR),
+  アセス方式ＣＤ保存 VARCHAR2(2 CHAR),
+  本籍郵便番号 VARCHAR2(8 CHAR),
+  本籍住所１ VARCHAR2(100 CHAR),
+  本籍住所２ VARCHAR2(100 CHAR)
+)
+/

@@ -1,0 +1,145 @@
+#pragma once
+
+// The row helpers the recipient objects share: the host's first query, binding
+// field values as statement parameters (a null value binds NULL) and reading the
+// current row's columns back into field values.
+//
+// Every value travels as a bound parameter; only table and column names written
+// here go into the statement text.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace db {
+class Binding;
+class Query;
+} // namespace db
+
+class TZXBasic;
+class TZXBoolean;
+class TZXDate;
+class TZXDateRange;
+class TZXFloat;
+class TZXNumber;
+class TZXTel;
+class TZXText;
+class TZXYubin;
+
+namespace recipients {
+
+// The host context's first shared query; none outside a module call.
+db::Query* hostQuery();
+// The object's recipient as stored: the id padded with "*" to 15 characters.
+QString storedId(const TZXBasic& object);
+
+// The integer of a text, 0 when it is not a number.
+qint64 integerOf(const QString& text);
+// The decimal text of a stored integer, "0" for NULL.
+QString integerText(const db::Query& query, const QString& column);
+// The text as a LIKE pattern that matches it literally, with "!" as the escape.
+QString literalLikeText(const QString& text);
+// Texts kept by "2"/"1" columns.
+inline QString yesNo(bool value)
+{
+    return value ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+// A telephone or postal code as stored: its parts joined by hyphens, empty when unset.
+QString joinedTel(const TZXTel& tel);
+QString joinedYubin(const TZXYubin& yubin);
+
+// Readers of the current row into field values; a NULL column leaves the value null.
+void readText(const db::Query& query, const QString& column, TZXText& value);
+void readDate(const db::Query& query, const QString& column, TZXDate& value);
+void readNumber(const db::Query& query, const QString& column, TZXNumber& value);
+void readFloat(const db::Query& query, const QString& column, TZXFloat& value);
+void readRange(const db::Query& query, const QString& fromColumn, const QString& toColumn, TZXDateRange& value);
+// A telephone or postal code stored as its parts joined by hyphens.
+void readTel(const db::Query& query, const QString& column, TZXTel& value);
+void readYubin(const db::Query& query, const QString& column, TZXYubin& value);
+
+// One statement with named parameters: the text and, in order, each parameter's
+// binder. Runs through the routine object, which shows a database failure.
+class Statement {
+public:
+    using Binder = std::function<void(db::Binding)>;
+
+    explicit Statement(QString sql) : m_sql(std::move(sql)) {}
+
+    Statement& text(const QString& name, const QString& value);
+    Statement& integer(const QString& name, qint64 value);
+    // Empty text binds NULL, any other its integer (0 when not a number).
+    Statement& integerOfText(const QString& name, const QString& value);
+    Statement& number(const QString& name, const TZXNumber& value);
+    Statement& decimal(const QString& name, const TZXFloat& value);
+    Statement& date(const QString& name, const TZXDate& value);
+    Statement& dateTime(const QString& name, rtl::TDateTime value);
+    Statement& blob(const QString& name, const QByteArray& value);
+    Statement& null(const QString& name);
+
+    // Opens a select on the query (left on its first row); false on a failure.
+    bool open(db::Query& query) const;
+    // Executes it; false on a failure.
+    bool execute(db::Query& query) const;
+
+    Statement& add(const QString& name, Binder binder);
+
+private:
+    void prepare(db::Query& query) const;
+
+    QString m_sql;
+    std::vector<std::pair<QString, Binder>> m_binders;
+};
+
+// An insert of one row: columns and their values, each bound as a parameter.
+class RowInsert {
+public:
+    explicit RowInsert(QString table) : m_table(std::move(table)) {}
+
+    RowInsert& text(const QString& column, const QString& value);
+    RowInsert& integer(const QString& column, qint64 value);
+    RowInsert& integerOfText(const QString& column, const QString& value);
+    RowInsert& number(const QString& column, const TZXNumber& value);
+    RowInsert& decimal(const QString& column, const TZXFloat& value);
+    RowInsert& date(const QString& column, const TZXDate& value);
+    RowInsert& range(const QString& fromColumn, const QString& toColumn, const TZXDateRange& value);
+    RowInsert& dateTime(const QString& column, rtl::TDateTime value);
+    RowInsert& blob(const QString& column, const QByteArray& value);
+    RowInsert& null(const QString& column);
+
+    bool execute(db::Query& query) const;
+
+private:
+    RowInsert& add(const QString& column, Statement::Binder binder);
+
+    QString m_table;
+    std::vector<std::pair<QString, Statement::Binder>> m_columns;
+};
+
+// A statement put together from pieces, each adding the parameters it binds.
+class StatementBuilder {
+public:
+    void add(const QString& piece) { m_pieces << piece; }
+    void text(const QString& name, const QString& value);
+    void integer(const QString& name, qint64 value);
+    void dateTime(const QString& name, rtl::TDateTime value);
+    // "and column in (:name0, :name1 ...)" with one integer parameter per entry.
+    void integerIn(const QString& column, const QString& name, const QStringList& values);
+    Statement build() const;
+
+private:
+    QStringList m_pieces;
+    std::vector<std::pair<QString, Statement::Binder>> m_parameters;
+};
+
+// Deletes the recipient's rows of the table keyed by the column; false on a failure.
+bool deleteRows(db::Query& query, const QString& table, const QString& idColumn, const QString& storedId);
+
+} // namespace recipients

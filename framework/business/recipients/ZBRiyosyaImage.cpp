@@ -1,0 +1,156 @@
+#include "framework/business/recipients/ZBRiyosyaImage.h"
+
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXBinaryTypes.h"
+#include "framework/core/ZXErrors.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+ZX_REGISTER_CLASS(TZBRiyosyaFaceImage, TZXImageData)
+ZX_REGISTER_CLASS(TZBRiyosyaKanrenImage, TZXImageData)
+
+namespace {
+
+const QString kPhotoTable = QStringLiteral("BASIC.要介護者写真");
+const QString kRelatedTable = QStringLiteral("BASIC.要介護者関連画像");
+
+void readPicture(const db::Query& query, const QString& column, TZXPicture& picture)
+{
+    try {
+        picture.LoadFromBytes(query.field(column).asBytes());
+    } catch (const zx::ImageError&) {
+        picture.Clear();
+    }
+}
+
+} // namespace
+
+TZBRiyosyaFaceImage::TZBRiyosyaFaceImage(TObject* AOwner) : TZXImageData(AOwner) {}
+
+bool TZBRiyosyaFaceImage::LoadFromDB()
+{
+    if (!TZXImageData::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return true;
+    recipients::Statement select(QStringLiteral("select 顔写真 from BASIC.要介護者写真 where ＩＤ番号 = :P1"));
+    if (!select.text(QStringLiteral("P1"), recipients::storedId(*this)).open(*query))
+        return true;
+    if (!query->eof())
+        readPicture(*query, QStringLiteral("顔写真"), *Picture());
+    query->close();
+    return true;
+}
+
+bool TZBRiyosyaFaceImage::SaveToDB()
+{
+    if (!TZXImageData::SaveToDB())
+        return false;
+    if (Picture()->IsNull())
+        return true;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    return recipients::RowInsert(kPhotoTable)
+        .text(QStringLiteral("ＩＤ番号"), recipients::storedId(*this))
+        .blob(QStringLiteral("顔写真"), Picture()->SaveToBytes())
+        .integer(QStringLiteral("画像形式"), Picture()->GetPictureType())
+        .execute(*query);
+}
+
+bool TZBRiyosyaFaceImage::DeleteDB()
+{
+    if (!TZXImageData::DeleteDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    return recipients::deleteRows(*query, kPhotoTable, QStringLiteral("ＩＤ番号"), recipients::storedId(*this));
+}
+
+TZBRiyosyaKanrenImage::TZBRiyosyaKanrenImage(TObject* AOwner) : TZXImageData(AOwner)
+{
+    AutoNumberInsert(ZXOpenKey()->ZXRirekiNO(), atManual);
+}
+
+bool TZBRiyosyaKanrenImage::LoadFromDB()
+{
+    if (!TZXImageData::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    recipients::Statement select(QStringLiteral("select * from BASIC.要介護者関連画像 where ＩＤ番号 = :P1 and SEQ = :P2"));
+    if (!select.text(QStringLiteral("P1"), recipients::storedId(*this))
+             .number(QStringLiteral("P2"), *ZXOpenKey()->ZXRirekiNO())
+             .open(*query))
+        return false;
+    if (!query->eof()) {
+        recipients::readText(*query, QStringLiteral("画像種類ＣＤ"), *ImageSyuruiCD);
+        recipients::readText(*query, QStringLiteral("タイトル"), *Title);
+        readPicture(*query, QStringLiteral("画像"), *Picture());
+        Flag()->SetValue(query->field(QStringLiteral("伸縮有無")).asText() == QStringLiteral("2"));
+        recipients::readText(*query, QStringLiteral("メモ"), *Memo);
+    }
+    query->close();
+    return true;
+}
+
+bool TZBRiyosyaKanrenImage::SaveToDB()
+{
+    if (!TZXImageData::SaveToDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    TZXAutoNumber& seq = *ZXOpenKey()->ZXRirekiNO();
+    seq.ZXGetAndSetNewNumber();
+    if (query == nullptr || seq.IsNull())
+        return false;
+    return recipients::RowInsert(kRelatedTable)
+        .text(QStringLiteral("ＩＤ番号"), recipients::storedId(*this))
+        .number(QStringLiteral("SEQ"), seq)
+        .integer(QStringLiteral("画像形式"), Picture()->GetPictureType())
+        .text(QStringLiteral("画像種類ＣＤ"), ImageSyuruiCD->Text())
+        .text(QStringLiteral("伸縮有無"), recipients::yesNo(Flag()->Value()))
+        .text(QStringLiteral("タイトル"), Title->Text())
+        .blob(QStringLiteral("画像"), Picture()->SaveToBytes())
+        .text(QStringLiteral("メモ"), Memo->Text())
+        .execute(*query);
+}
+
+bool TZBRiyosyaKanrenImage::DeleteDB()
+{
+    if (!TZXImageData::DeleteDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    return recipients::Statement(QStringLiteral("delete from BASIC.要介護者関連画像 where ＩＤ番号 = :P1 and SEQ = :P2"))
+        .text(QStringLiteral("P1"), recipients::storedId(*this))
+        .number(QStringLiteral("P2"), *ZXOpenKey()->ZXRirekiNO())
+        .execute(*query);
+}
+
+namespace recipients {
+
+bool loadRelatedImages(db::Query& query, const QString& storedId, TZXList& list)
+{
+    Statement select(QStringLiteral("select ＩＤ番号, SEQ, 画像種類ＣＤ, タイトル, メモ from BASIC.要介護者関連画像 "
+                                    "where ＩＤ番号 = :IDNum order by SEQ"));
+    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
+        return false;
+    for (; !query.eof(); query.next()) {
+        auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(list.ZXAdd());
+        image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
+        readNumber(query, QStringLiteral("SEQ"), *image->ZXOpenKey()->ZXRirekiNO());
+        readText(query, QStringLiteral("画像種類ＣＤ"), *image->ImageSyuruiCD);
+        readText(query, QStringLiteral("タイトル"), *image->Title);
+        readText(query, QStringLiteral("メモ"), *image->Memo);
+    }
+    query.close();
+    return true;
+}
+
+} // namespace recipients

@@ -1,0 +1,47 @@
+#pragma once
+
+// The recipient's face photo (one bitmap or JPEG picture kept in a blob row of its
+// own, replaced as a whole with the recipient) and related images (each with a kind,
+// a title, a memo and a stretch mark, saved by themselves; the recipient lists them
+// without their pictures).
+
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXPerson.h"
+
+namespace db {
+class Query;
+}
+
+class TZBRiyosyaFaceImage : public TZXImageData {
+    ZX_CLASS(TZBRiyosyaFaceImage)
+public:
+    explicit TZBRiyosyaFaceImage(TObject* AOwner = nullptr);
+
+    // The photo of the open key's recipient; a missing row leaves no picture. A stored
+    // picture that cannot be read leaves no picture either.
+    bool LoadFromDB() override;
+    // Replaces the stored photo; an empty picture only removes it.
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+};
+
+// Keyed by the open key's recipient and history number (the image's number).
+class TZBRiyosyaKanrenImage : public TZXImageData {
+    ZX_CLASS(TZBRiyosyaKanrenImage)
+public:
+    explicit TZBRiyosyaKanrenImage(TObject* AOwner = nullptr);
+
+    bool LoadFromDB() override;
+    // Numbers a new image (one more than the greatest of its list), then replaces its row.
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+
+    TZXText* const ImageSyuruiCD = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Title = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Memo = MemberInsert(std::make_unique<TZXText>());
+};
+
+namespace recipients {
+// The recipient's related images in number order, without their pictures.
+bool loadRelatedImages(db::Query& query, const QString& storedId, TZXList& list);
+} // namespace recipients

@@ -1,0 +1,142 @@
+// The recipient list: by usage at organisations on a day or in a month, without
+// usage, by id, reading, telephone, sex and birth month, sorted by id or reading;
+// outside text is bound and matched literally, never pasted into the statement.
+
+#include "framework/business/recipients/ZBRiyosyaBListView.h"
+#include "framework/business/recipients/tests/RecipientFixture.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace recipientstest;
+
+struct SearchCase {
+    const char* name;
+    const char* status;
+    const char* kikan;        // organisation code
+    std::vector<const char*> kikanList;
+    const char* id;
+    const char* kana;
+    const char* tel;
+    const char* sex;
+    const char* other;
+    const char* order;
+    TDateTime day;
+    QString expected;  // shown ids in list order
+};
+
+class RecipientSearchTest : public zxtest::OnEngines<RecipientHost, std::tuple<db::EngineKind, SearchCase>> {
+protected:
+    void SetUp() override
+    {
+        RecipientHost::SetUp();
+        if (IsSkipped())
+            return;
+        add("A'1", "O'Brien", "ｵﾌﾞﾗｲｴﾝ", "", "03-1234-5678", "1", ymd(1930, 5, 3), {{2, ymd(2024, 1, 1), 0}});
+        add("A%2", "山田", "ﾔﾏﾀﾞ%", "", "06-1111-2222", "2", ymd(1931, 6, 3), {{2, ymd(2024, 1, 1), ymd(2024, 5, 14)}});
+        add("A_3", "田中", "ﾀﾅｶ", "", "", "1", ymd(1932, 7, 3), {});
+        add("Ａ４", "鈴木", "ｽｽﾞｷ", "", "045-000-0000", "1", ymd(1933, 5, 31), {{3, ymd(2024, 4, 1), 0}});
+        add("B5", "佐藤", "ｻﾄｳ", "", "", "1", ymd(1934, 8, 3), {});
+        add("AB6", "山田", "ﾔﾏﾀﾞ", "ﾀﾛｳ", "", "1", ymd(1935, 9, 3),
+            {{2, ymd(2024, 1, 1), 0}, {2, ymd(2024, 3, 1), 0}});
+        // Ended once, in use again; and one who begins in June.
+        add("C7", "近藤", "ｺﾝﾄﾞｳ", "", "", "1", ymd(1936, 1, 3),
+            {{2, ymd(2022, 1, 1), ymd(2022, 12, 31)}, {2, ymd(2024, 1, 1), 0}});
+        add("D8", "田", "ﾃﾞﾝ", "", "", "1", ymd(1937, 2, 3), {{2, ymd(2024, 6, 1), 0}});
+    }
+
+    struct Usage {
+        int kikan;
+        TDateTime from;
+        TDateTime to;
+    };
+
+    void add(const char* id, const char* sei, const char* seiKana, const char* meiKana, const char* tel, const char* sex,
+             TDateTime born, const std::vector<Usage>& usage)
+    {
+        auto person = recipient(QString::fromUtf8(id));
+        person->PersonName()->SetSei(QString::fromUtf8(sei));
+        person->PersonName()->SetSeiKana(QString::fromUtf8(seiKana));
+        person->PersonName()->SetMeiKana(QString::fromUtf8(meiKana));
+        person->Tel()->SetTelText(QString::fromUtf8(tel));
+        person->SeibetuCD()->SetText(QString::fromUtf8(sex));
+        person->BirthDay()->SetDate(born);
+        for (const Usage& u : usage) {
+            auto* item = zx::zx_cast<TZBRiyoJyokyo>(
+                (u.kikan == 2 ? person->KyotakuRiyoList : person->SisetuRiyoList)->ZXAdd());
+            item->KikanCD->SetText(QString::number(u.kikan));
+            item->RiyoKikan->FrDate()->SetDate(u.from);
+            if (u.to != 0)
+                item->RiyoKikan->ToDate()->SetDate(u.to);
+        }
+        ASSERT_TRUE(save(*person));
+    }
+};
+
+TEST_P(RecipientSearchTest, ListsTheRecipientsMatchingTheCriteria)
+{
+    const SearchCase& c = std::get<1>(GetParam());
+    TZBRiyosyaBListView view;
+    view.CRiyoJyokyo->SetText(QString::fromLatin1(c.status));
+    view.CKikanCD->SetText(QString::fromLatin1(c.kikan));
+    for (const char* code : c.kikanList)
+        view.CKikanIDS->Add(QString::fromLatin1(code));
+    view.CRiyosyaID->SetText(QString::fromUtf8(c.id));
+    view.CRiyosyaKana->SetText(QString::fromUtf8(c.kana));
+    view.CTel->SetText(QString::fromUtf8(c.tel));
+    view.CSeibetuCD->SetText(QString::fromLatin1(c.sex));
+    view.CJyoukenSonota->SetText(QString::fromLatin1(c.other));
+    view.CHyojiJyun->SetText(QString::fromLatin1(c.order));
+    view.CKijyunbi->SetDate(c.day);
+
+    QStringList statements;
+    host.database().setStatementHook([&](const QString& sql) { statements << sql; });
+    ASSERT_TRUE(view.LoadFromDB());
+    host.database().setStatementHook({});
+
+    QStringList shown;
+    for (int index = 0; index < view.RiyosyaList->Count(); ++index)
+        shown << view.Riyosya(index)->DispRiyosyaID->Text();
+    EXPECT_EQ(shown.join(QLatin1Char(',')), c.expected);
+    for (const QString& text : {QString::fromUtf8(c.id), QString::fromUtf8(c.kana), QString::fromUtf8(c.tel)}) {
+        // A single character may be part of a column name.
+        if (text.size() < 2)
+            continue;
+        for (const QString& sql : statements)
+            EXPECT_FALSE(sql.contains(text)) << "outside text pasted into: " << sql.toStdString();
+    }
+}
+
+const TDateTime may20 = ymd(2024, 5, 20);
+
+const SearchCase searchCases[] = {
+    {"Everybody", "", "", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2,A'1,AB6,A_3,B5,C7,D8,Ａ４")},
+    {"IdWithPercentIsLiteral", "", "", {}, "A%", "", "", "", "", "", may20, QStringLiteral("A%2")},
+    {"IdWithUnderscoreIsLiteral", "", "", {}, "A_", "", "", "", "", "", may20, QStringLiteral("A_3")},
+    {"IdWithQuote", "", "", {}, "A'", "", "", "", "", "", may20, QStringLiteral("A'1")},
+    {"FullWidthId", "", "", {}, "Ａ", "", "", "", "", "", may20, QStringLiteral("Ａ４")},
+    {"ReadingPrefix", "", "", {}, "", "ﾔﾏﾀﾞ", "", "", "", "", may20, QStringLiteral("A%2,AB6")},
+    {"ReadingWithPercentIsLiteral", "", "", {}, "", "ﾔﾏﾀﾞ%", "", "", "", "", may20, QStringLiteral("A%2")},
+    {"TelephoneWithoutHyphens", "", "", {}, "", "", "12345", "", "", "", may20, QStringLiteral("A'1")},
+    {"TelephonePercentIsLiteral", "", "", {}, "", "", "%", "", "", "", may20, QString()},
+    {"Sex", "", "", {}, "", "", "", "2", "", "", may20, QStringLiteral("A%2")},
+    {"InUseOnTheDayListedOnce", "1", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A'1,AB6,C7")},
+    {"InUseWithinTheMonth", "5", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2,A'1,AB6,C7")},
+    {"InUseOnTheLastDayOfUse", "1", "2", {}, "", "", "", "", "", "", ymd(2024, 5, 14),
+     QStringLiteral("A%2,A'1,AB6,C7")},
+    {"InUseAtSeveralOrganisations", "1", "", {"2", "3"}, "", "", "", "", "", "", may20,
+     QStringLiteral("A'1,AB6,C7,Ａ４")},
+    {"WithoutUsage", "4", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A_3,B5,Ａ４")},
+    {"UsageEndedNotInUseAgain", "2", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("A%2")},
+    {"UsageNotYetBegun", "3", "2", {}, "", "", "", "", "", "", may20, QStringLiteral("D8")},
+    {"UsageEndedByReading", "2", "2", {}, "", "", "", "", "", "1", ymd(2024, 7, 1), QStringLiteral("A%2")},
+    {"BornInTheMonth", "", "", {}, "", "", "", "", "4", "", ymd(2024, 5, 10), QStringLiteral("A'1,Ａ４")},
+    {"ByReading", "", "", {}, "", "", "", "", "", "1", may20, QStringLiteral("A'1,C7,B5,Ａ４,A_3,D8,A%2,AB6")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Criteria, RecipientSearchTest, db::testing::casesOnEngines(::testing::ValuesIn(searchCases)),
+                         db::testing::engineAndCaseName<SearchCase>([](const auto& info) { return info.param.name; }));
+
+} // namespace
