@@ -39,11 +39,11 @@ std::optional<double> numberOf(const QString& text)
 
 // Column width in character widths, as wide as its widest line (double-byte
 // characters count two), at least the default and at most 50.
-double fittedWidth(const TZXStringGridModel& grid, int col)
+double fittedWidth(const QList<QStringList>& rows, int col)
 {
     qsizetype widest = 0;
-    for (int row = 0; row < grid.RowCount(); ++row)
-        for (const QString& line : grid.Cell(col, row).split(u'\n'))
+    for (const QStringList& row : rows)
+        for (const QString& line : row.value(col).split(u'\n'))
             widest = std::max(widest, rtl::byteLength(line));
     return std::clamp(double(widest) + 2.0, 8.43, 50.0);
 }
@@ -68,14 +68,36 @@ QByteArray DelimitedFileBytes(const TZXStringGridModel& grid, QChar separator)
 
 bool WriteWorkbook(const TZXStringGridModel& grid, const QString& path, bool formatted, QString& error)
 {
+    QList<QStringList> rows;
+    rows.reserve(grid.RowCount());
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        cells.reserve(grid.ColCount());
+        for (int col = 0; col < grid.ColCount(); ++col)
+            cells << grid.Cell(col, row);
+        rows << cells;
+    }
+    std::vector<bool> numericColumns;
+    numericColumns.reserve(std::size_t(grid.ColCount()));
+    for (int col = 0; col < grid.ColCount(); ++col)
+        numericColumns.push_back(grid.GetAlignCol(col) == alRight);
+    return WriteRowsWorkbook(rows, numericColumns, path, formatted, error);
+}
+
+bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<bool>& numericColumns, const QString& path,
+                       bool formatted, QString& error)
+{
+    qsizetype columns = 0;
+    for (const QStringList& row : rows)
+        columns = std::max(columns, row.size());
     office::Workbook book(path);
     office::Sheet& sheet = book.addSheet();
     const office::BorderLine border = formatted ? office::BorderLine::Hair : office::BorderLine::None;
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        const bool numeric = grid.GetAlignCol(col) == alRight;
+    for (int col = 0; col < int(columns); ++col) {
+        const bool numeric = std::size_t(col) < numericColumns.size() && numericColumns[std::size_t(col)];
         office::CellFormat columnFormat;
         columnFormat.numberFormat = numeric ? QStringLiteral("#,##0_ ") : QStringLiteral("@");
-        sheet.setColumns(col, col, formatted ? fittedWidth(grid, col) : 8.43, columnFormat);
+        sheet.setColumns(col, col, formatted ? fittedWidth(rows, col) : 8.43, columnFormat);
 
         office::CellFormat cellFormat = columnFormat;
         cellFormat.border = border;
@@ -83,9 +105,9 @@ bool WriteWorkbook(const TZXStringGridModel& grid, const QString& path, bool for
         office::CellFormat titleFormat = cellFormat;
         if (formatted)
             titleFormat.fill = QColor(0xCC, 0xFF, 0xCC);
-        for (int row = 0; row < grid.RowCount(); ++row) {
+        for (int row = 0; row < rows.size(); ++row) {
             const office::CellFormat& format = row == 0 ? titleFormat : cellFormat;
-            const QString text = QString(grid.Cell(col, row)).remove(QStringLiteral("\r\n"));
+            const QString text = rows[row].value(col).remove(QStringLiteral("\r\n"));
             const std::optional<double> number = numeric && row > 0 ? numberOf(text) : std::nullopt;
             if (number)
                 sheet.writeNumber(row, col, *number, format);

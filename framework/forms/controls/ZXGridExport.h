@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class TZXStringGridModel;
 
@@ -28,5 +32,11 @@ QByteArray DelimitedFileBytes(const TZXStringGridModel& grid, QChar separator);
 // contents (at most 50) and a landscape page with narrow margins. False with
 // the reason in error when the file could not be written.
 bool WriteWorkbook(const TZXStringGridModel& grid, const QString& path, bool formatted, QString& error);
+
+// The same workbook from rows of cell texts, the first row the title row: the
+// columns flagged numeric hold numbers where a cell reads as one. What the
+// report set's spreadsheet output and the grid's export share.
+bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<bool>& numericColumns, const QString& path,
+                       bool formatted, QString& error);
 
 } // namespace ZXGridExport

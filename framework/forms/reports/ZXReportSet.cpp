@@ -1,6 +1,7 @@
 #include "framework/forms/reports/ZXReportSet.h"
 
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/controls/ZXGridExport.h"
 #include "framework/forms/reports/ZXRepBase.h"
 #include "platform/os/Shell.h"
 #include "platform/report/Output.h"
@@ -139,8 +140,12 @@ bool TZXReportSet::ZXWriteCsv(const QString& AFileName, const QList<QStringList>
     return false;
 }
 
-bool TZXReportSet::ZXWriteWorkbook(const QString& AFileName, const QList<QStringList>&, bool) const
+bool TZXReportSet::ZXWriteWorkbook(const QString& AFileName, const QList<QStringList>& ARows, bool ARuled,
+                                   const std::vector<bool>& ANumericColumns) const
 {
-    ZXR().MWarning(QStringLiteral("Excelブックへの出力はこの環境では使用できません。\n%1").arg(AFileName));
+    QString error;
+    if (ZXGridExport::WriteRowsWorkbook(ARows, ANumericColumns, AFileName, ARuled, error))
+        return true;
+    ZXR().MError(QStringLiteral("Excelブックを保存できませんでした。\n%1\n%2").arg(AFileName, error));
     return false;
 }

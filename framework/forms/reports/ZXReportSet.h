@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <set>
+#include <vector>
 
 class TfrmZXRepBase;
 
@@ -94,10 +95,13 @@ public:
     // For OnSaveToFile handlers: the rows as a CSV file. False (after a
     // message) when it cannot be written.
     bool ZXWriteCsv(const QString& AFileName, const QList<QStringList>& ARows) const;
-    // For OnSaveToFile handlers: the rows as a workbook, ruled or not. The
-    // workbook writer is not part of this build yet: the call says so in a
-    // message and answers false, leaving no file.
-    bool ZXWriteWorkbook(const QString& AFileName, const QList<QStringList>& ARows, bool ARuled) const;
+    // For OnSaveToFile handlers: the rows as a workbook, the first row the
+    // title row; ruled adds the lines, the filled and frozen title row and the
+    // fitted columns. Columns flagged numeric hold numbers where a cell reads
+    // as one; all others stay text (codes keep their leading zeros). False
+    // (after a message) when it cannot be written.
+    bool ZXWriteWorkbook(const QString& AFileName, const QList<QStringList>& ARows, bool ARuled,
+                         const std::vector<bool>& ANumericColumns = {}) const;
 
 private:
     TZXItemEnableds FItemEnableds;

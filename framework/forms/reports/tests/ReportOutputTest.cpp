@@ -6,6 +6,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/PrinterSelection.h"
+#include "platform/office/tests/LibreOffice.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/testing/QtPrinters.h"
@@ -255,16 +256,19 @@ TEST_F(ReportOutputTest, FileButtonSavesTheReportSetsFormats)
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n')).mid(0, 2),
               (QStringList{QStringLiteral("4"), zx::zx_cast<TRptRow>(m_form->PrintList()[2])->Name + QStringLiteral(", 様")}));
 
-    // Excel: the workbook output is not available yet and says so; nothing is left.
+    // Excel: a workbook, read back by LibreOffice cell for cell; the codes stay text.
     m_dialogs.Save = [this](TZXSaveRequest& ARequest) {
         ARequest.FileName = path("list.xls");
         ARequest.FilterIndex = 0;
         return true;
     };
-    EXPECT_FALSE(window().writeTextOutput());
+    EXPECT_TRUE(window().writeTextOutput());
     EXPECT_EQ(asked, (std::vector<TZXFileFormat>{TZXFileFormat::ffCSV, TZXFileFormat::ffExcel}));
-    EXPECT_EQ(m_messages.Messages.lastMessage().kind, ui::MessageKind::Warning);
-    EXPECT_FALSE(QFile::exists(path("list.xls")));
+    const QList<QStringList> sheet = office::testing::sheetAsRead(path("list.xls"));
+    ASSERT_EQ(sheet.size(), 4);
+    EXPECT_EQ(sheet[0], (QStringList{QStringLiteral("コード"), QStringLiteral("氏名")}));
+    EXPECT_EQ(sheet[3], (QStringList{zx::zx_cast<TRptRow>(m_form->PrintList()[2])->Code,
+                                     zx::zx_cast<TRptRow>(m_form->PrintList()[2])->Name + QStringLiteral(", 様")}));
 
     // A text name writes the report's text whatever the chosen format.
     m_dialogs.Save = [this](TZXSaveRequest& ARequest) {
