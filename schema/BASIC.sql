@@ -1488,3 +1488,36 @@ ALTER TABLE BASIC.要介護者マスタ ADD (
   本籍住所２ VARCHAR2(100 CHAR)
 )
 /
+
+-- Care-need certifications entered as events: the event that carries each certification, and the application, survey and decision details of the certification history
+CREATE TABLE BASIC.RK要介護認定情報 (
+  運用ID NUMBER(10) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  ＳＥＱＮＯ NUMBER(5),
+  交付年月日 DATE,
+  CONSTRAINT BASIC_RK要介護認定情報_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+ALTER TABLE BASIC.要介護認定情報履歴 ADD (
+  申請者区分 VARCHAR2(2 CHAR),
+  家族ＣＤ NUMBER(10),
+  サービス機関ＣＤ NUMBER(10),
+  労務士氏名 VARCHAR2(60 CHAR),
+  労務士郵便番号 VARCHAR2(8 CHAR),
+  労務士住所１ VARCHAR2(100 CHAR),
+  労務士住所２ VARCHAR2(100 CHAR),
+  労務士電話番号 VARCHAR2(20 CHAR),
+  認定調査日 DATE,
+  特記事項調査日 DATE,
+  主治医意見書記入日 DATE,
+  一次判定年月日 DATE,
+  一次要介護区分ＣＤ NUMBER(3),
+  認定結果更新日付 DATE,
+  判定結果理由 VARCHAR2(400 CHAR),
+  利用同意有無 VARCHAR2(1 CHAR),
+  新認定調査日 DATE,
+  新特記事項調査日 DATE,
+  新利用同意有無 VARCHAR2(1 CHAR)
+)
+/
