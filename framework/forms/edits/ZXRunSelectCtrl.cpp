@@ -54,7 +54,10 @@ private:
 } // namespace
 
 TZXRunSelectCtrl::TZXRunSelectCtrl(QWidget* AParent)
-    : QToolButton(AParent), FCommands(std::make_unique<TZXList>()), FMenu(std::make_unique<QMenu>())
+    : QToolButton(AParent)
+    , FCommands(std::make_unique<TZXList>())
+    , FMenu(std::make_unique<QMenu>())
+    , FProgressDialog(std::make_unique<TZXProgressDialog>())
 {
     setObjectName(QStringLiteral("rscMenu"));
     setText(QStringLiteral("処理メニュー"));
@@ -200,21 +203,36 @@ void TZXRunSelectCtrl::RunCommand(QObject* ASender, TZXRunSelectCodeName* AComma
 
 bool TZXRunSelectCtrl::RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand)
 {
-    const QList<TObject*> rows = ZXOwnerMultiGrid->GetCheckList(ZXGridCheckNO);
-    ZXR().PWaitOn();
-    struct WaitOff {
-        ~WaitOff() { ZXR().PWaitOff(); }
-    } waitOff;
-    for (int position = 0; position < rows.size(); ++position) {
+    TZXRunList rows;
+    for (TObject* row : ZXOwnerMultiGrid->GetCheckList(ZXGridCheckNO))
+        rows.append(zx::zx_cast<TZXObject>(row));
+    TZXProgressDialog& dialog = *FProgressDialog;
+    dialog.Title = QStringLiteral("[データ処理] ") + ACommand->Name()->Text();
+    dialog.SetRunList(&rows);
+    // A row's failure must not leave through the dialog's event loop: it stops the
+    // walk, and is raised again once the dialog has closed.
+    std::exception_ptr failure;
+    dialog.OnZXRunning = [&](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* object, int position,
+                             const TZXRunList*&, QLabel*& label, TZXRunningStatus& status) {
         CommandTransaction transaction(ACommand->TransactionKind == 2);
-        TZXRunningStatus status = rsAdvance;
-        QString message;
-        if (OnZXRunning)
-            OnZXRunning(ASender, ACommand, rows[position], position, message, status);
+        try {
+            QString message;
+            if (OnZXRunning)
+                OnZXRunning(ASender, ACommand, object, position, message, status);
+            if (!message.isEmpty() && label != nullptr)
+                label->setText(message);
+        } catch (...) {
+            failure = std::current_exception();
+            status = rsStop;
+            return; // the transaction rolls back
+        }
         transaction.Finish(status != rsStop);
-        ZXOwnerMultiGrid->RefreshRow(rows[position]);
-        if (status == rsStop)
-            return false;
-    }
-    return true;
+        ZXOwnerMultiGrid->RefreshRow(object);
+    };
+    const bool ok = dialog.Execute();
+    dialog.OnZXRunning = nullptr;
+    dialog.SetRunList(nullptr);
+    if (failure)
+        std::rethrow_exception(failure);
+    return ok;
 }

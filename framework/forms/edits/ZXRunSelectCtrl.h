@@ -79,14 +79,19 @@ public:
     // Builds the menu afresh; false when OnZXClickBefore cancelled.
     bool BuildMenu();
     QMenu* Menu() const { return FMenu.get(); }
+    // The dialog that walks the checked rows of a command with the progress flag;
+    // screens may set its look before a run.
+    TZXProgressDialog* ProgressDialog() const { return FProgressDialog.get(); }
 
 private:
     void ShowMenu();
     void RunCommand(QObject* ASender, TZXRunSelectCodeName* ACommand);
-    // Runs the command over the grid's checked rows; true when it ran to the end.
+    // Runs the command over the grid's checked rows in the progress dialog; true
+    // when the dialog closed with OK (not cancelled).
     bool RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand);
     bool HasCheckedRow() const;
 
     std::unique_ptr<TZXList> FCommands;
     std::unique_ptr<QMenu> FMenu;
+    std::unique_ptr<TZXProgressDialog> FProgressDialog;
 };

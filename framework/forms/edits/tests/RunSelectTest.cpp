@@ -4,7 +4,12 @@
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedModalService.h"
+
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -101,6 +106,18 @@ protected:
         for (std::size_t i = 0; i < grid.checked.size(); ++i)
             grid.checked[i] = true;
     }
+
+    // The progress dialog is shown and watched until it closes itself, as a person
+    // would leave it; its title is kept.
+    void watchTheDialog()
+    {
+        forms.queueAction([this](ui::Form& form) {
+            dialogTitle = form.windowTitle();
+            const QDeadlineTimer deadline(10000);
+            while (form.modalResult() == ui::mrNone && !deadline.hasExpired())
+                ui::Application::processMessages();
+        });
+    }
     // Writes one line for the row; stops at the row whose code is given.
     void writeRowsStoppingAt(const QString& AStopCode)
     {
@@ -115,6 +132,9 @@ protected:
     QString done() { return host.scalar(QStringLiteral("select count(*) from DONE")); }
 
     testhost::TestHost host;
+    ui::ScriptedModalService forms;
+    ui::ScopedModalService scopedForms{forms};
+    QString dialogTitle;
     TCheckedRows grid;
     TZXRunSelectCtrl control;
 };
@@ -123,21 +143,36 @@ TEST_F(RunSelectTransactionTest, OneTransactionPerRowKeepsTheRowsBeforeTheStop)
 {
     control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 2, 2);
     writeRowsStoppingAt(QStringLiteral("3"));
+    watchTheDialog();
     control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(dialogTitle, QStringLiteral("[データ処理] 一括処理"));
     EXPECT_EQ(done(), QStringLiteral("2"));
-    EXPECT_EQ(grid.refreshed.size(), 3u);
+    EXPECT_EQ(grid.refreshed.size(), 3u) << "the stopped row is drawn afresh too";
     EXPECT_FALSE(host.database().inTransaction());
 }
 
-TEST_F(RunSelectTransactionTest, OneTransactionAroundTheCommandKeepsNothingOfAStoppedRun)
+TEST_F(RunSelectTransactionTest, OneTransactionAroundTheCommandFollowsTheDialogsResult)
 {
     control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 2, 1);
+    // A stop ends the walk; the dialog still closes with OK, so what was written stays.
     writeRowsStoppingAt(QStringLiteral("3"));
+    watchTheDialog();
     control.ZXRunByCode(QStringLiteral("R"));
-    EXPECT_EQ(done(), QStringLiteral("0"));
-    writeRowsStoppingAt(QString());
+    EXPECT_EQ(done(), QStringLiteral("3"));
+
+    // Cancelled by the person half way: nothing of the run stays.
+    control.OnZXRunning = [this](QObject*, TZXRunSelectCodeName*, TObject* row, int position, QString& message,
+                                 TZXRunningStatus&) {
+        host.run(QStringLiteral("insert into DONE (CODE) values ('%1')").arg(static_cast<TZXCodeName*>(row)->Code()->Text()));
+        message = QStringLiteral("%1 件目").arg(position);
+        if (position == 2)
+            QMetaObject::invokeMethod(
+                &control, [this] { control.ProgressDialog()->CancelClick(); }, Qt::QueuedConnection);
+    };
+    watchTheDialog();
     control.ZXRunByCode(QStringLiteral("R"));
-    EXPECT_EQ(done(), QStringLiteral("5"));
+    EXPECT_EQ(done(), QStringLiteral("3"));
+    EXPECT_FALSE(host.database().inTransaction());
 }
 
 TEST_F(RunSelectTransactionTest, ARowThatThrowsLeavesNothingOfItsTransaction)
@@ -148,6 +183,7 @@ TEST_F(RunSelectTransactionTest, ARowThatThrowsLeavesNothingOfItsTransaction)
         if (static_cast<TZXCodeName*>(row)->Code()->Text() == QLatin1String("2"))
             throw std::runtime_error("row failed");
     };
+    watchTheDialog();
     EXPECT_THROW(control.ZXRunByCode(QStringLiteral("R")), std::runtime_error);
     EXPECT_EQ(done(), QStringLiteral("1"));
     EXPECT_FALSE(host.database().inTransaction());
