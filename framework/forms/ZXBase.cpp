@@ -7,6 +7,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXCompoPropertyApply.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXMultiEdit.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/core/ZXKankyoSetA.h"
@@ -408,9 +409,9 @@ void TfrmZXBase::ZXLoadDB()
 
 void TfrmZXBase::LoadClass()
 {
-    for (QTabWidget* pages : findChildren<QTabWidget*>())
-        if (pages->property("ZXAutoIniSave").toBool())
-            QMetaObject::invokeMethod(pages, "LoadFromIni", Q_ARG(QString, QString()), Q_ARG(QString, QString()));
+    for (TZXPageControl* pages : findChildren<TZXPageControl*>())
+        if (pages->ZXAutoIniSave)
+            pages->LoadFromIni(QString(), QString(), pages->currentIndex());
     if (ZXFormSet->OnLoadClassBefore)
         ZXFormSet->OnLoadClassBefore(this);
     for (TZXCustomEdit* edit : ZXEditList()) {

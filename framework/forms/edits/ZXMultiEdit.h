@@ -184,7 +184,8 @@ public:
     // The value text as an integer, -1 when it is none.
     int GetDataInt() const;
 
-    virtual void ZXLoadFromClass() = 0;
+    // Invokable: the page control reloads the edits of a page it brings to the front.
+    Q_INVOKABLE virtual void ZXLoadFromClass() = 0;
     virtual void ZXSaveToClass() = 0;
     // Clears the value and shows it.
     virtual void ClearData();

@@ -10,6 +10,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
@@ -577,24 +578,42 @@ TEST_F(EditFormSequenceTest, EditWithAControlOwnerIsLeftToItsOwner)
     EXPECT_EQ(ownerChanges, 1);
 }
 
-// A page control that remembers its page.
-class TRememberingPages : public QTabWidget {
-    Q_OBJECT
-    Q_PROPERTY(bool ZXAutoIniSave MEMBER autoIniSave)
-public:
-    using QTabWidget::QTabWidget;
-    bool autoIniSave = true;
-    Q_INVOKABLE void LoadFromIni(const QString&, const QString&) { setCurrentIndex(1); }
-};
-
 TEST_F(EditFormSequenceTest, PagesRestoreTheirRememberedPageWhenTheFormLoads)
 {
+    const auto addPages = [](QWidget& AForm) {
+        auto* pages = new TZXPageControl(&AForm);
+        pages->setObjectName(QStringLiteral("pgcRecord"));
+        pages->addTab(new QWidget, QStringLiteral("1"));
+        pages->addTab(new QWidget, QStringLiteral("2"));
+        pages->ZXAutoIniSave = true; // set once the screen is built, as its settings are
+        return pages;
+    };
+    {
+        TfrmCareRecord form(record);
+        addPages(form)->setCurrentIndex(1); // remembered at once
+    }
     TfrmCareRecord form(record);
-    auto* pages = new TRememberingPages(&form);
-    pages->addTab(new QWidget, QStringLiteral("1"));
-    pages->addTab(new QWidget, QStringLiteral("2"));
+    TZXPageControl* pages = addPages(form);
+    ASSERT_EQ(pages->currentIndex(), 0);
     form.LoadClass();
     EXPECT_EQ(pages->currentIndex(), 1);
+}
+
+TEST_F(EditFormSequenceTest, APageBroughtToTheFrontShowsItsEditsValuesAfresh)
+{
+    TZXText value;
+    value.SetText(QStringLiteral("前"));
+    TZXPageControl pages;
+    pages.ZXLoadTabChange = true;
+    pages.addTab(new QWidget, QStringLiteral("1"));
+    auto* second = new QWidget;
+    pages.addTab(second, QStringLiteral("2"));
+    auto* edit = new TZXTextEdit(second);
+    edit->SetZXObject(&value);
+    edit->ZXLoadFromClass();
+    value.SetText(QStringLiteral("後"));
+    pages.setCurrentIndex(1);
+    EXPECT_EQ(edit->Edit()->text(), QStringLiteral("後"));
 }
 
 TEST_F(EditFormSequenceTest, ControlLockKeepsDisabledEditsDisabled)
