@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -75,6 +76,11 @@ PreviewWindow::~PreviewWindow() = default;
 
 void PreviewWindow::buildControls()
 {
+    auto* listing = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    connect(listing, &QShortcut::activated, this, [this] {
+        if (supportListing)
+            supportListing();
+    });
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("qrpPreview"));
     m_scroll->setAlignment(Qt::AlignCenter);
@@ -243,6 +249,8 @@ bool PreviewWindow::printDocument()
     const bool collate = m_printer.collateCopies();
     bool printed = true;
     setEnabled(false);
+    if (printingChanged)
+        printingChanged(true);
     const Document printedDocument = printPass ? printPass() : Document();
     const Document& document = printPass ? printedDocument : m_document;
     m_printer.setCopyCount(1);
@@ -253,6 +261,8 @@ bool PreviewWindow::printDocument()
         }
     }
     m_printer.setCopyCount(copies);
+    if (printingChanged)
+        printingChanged(false);
     setEnabled(true);
     if (!printed)
         ui::messageService().error(m_document.title, QStringLiteral("印刷できませんでした。"));

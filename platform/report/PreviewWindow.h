@@ -76,6 +76,11 @@ public:
     std::function<void(const QString& path)> textWritten;
     // Called when the window closes.
     std::function<void()> closing;
+    // Called with true before the print jobs and false after them (the caller
+    // shows its busy indicator).
+    std::function<void(bool printing)> printingChanged;
+    // Called when the person presses F8 (the support listing of the report).
+    std::function<void()> supportListing;
 
 protected:
     // A fitted page follows the size of the view.

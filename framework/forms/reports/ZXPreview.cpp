@@ -3,9 +3,13 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXRepBase.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "framework/host/FuncParam.h"
 #include "platform/os/Shell.h"
 #include "platform/report/PreviewWindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QWidget>
 
 TZXPreview::TZXPreview(TZXReportDialogs& ADialogs)
     : FDialogs(ADialogs)
@@ -48,6 +52,22 @@ void TZXPreview::SetReport(TfrmZXRepBase& AForm)
         }
         if (OnPrinterChosen && !name.isEmpty())
             OnPrinterChosen(name);
+    };
+    window.printingChanged = [](bool APrinting) {
+        if (APrinting)
+            ZXR().PWaitOn();
+        else
+            ZXR().PWaitOff();
+    };
+    // The listing is of the form that owns the report, when a form does.
+    window.supportListing = [&AForm] {
+        const auto* owner = qobject_cast<const QWidget*>(AForm.parent());
+        if (gFuncParam == nullptr || owner == nullptr)
+            return;
+        const QString listing = gFuncParam->GetComponentInfo(ZXR().OSGetModuleName(), owner);
+        if (!listing.isEmpty()
+            && ZXR().MQuestion(QStringLiteral("サポート内のコンポーネント情報を\r\nクリップボードにコピーしてよろしいですか？")))
+            QGuiApplication::clipboard()->setText(listing.trimmed());
     };
     window.closing = [settings] {
         if (settings == nullptr)

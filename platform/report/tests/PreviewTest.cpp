@@ -154,7 +154,14 @@ TEST_F(PreviewTest, PrintButtonPrintsTheRangeSetUpThroughThePrinterPath)
     };
     control("btnPrinterSetup").click();
     EXPECT_EQ(m_dialogs.printerSetups, 1);
+    // The busy indicator is on while the jobs print, with the window disabled.
+    QStringList busy;
+    m_window->printingChanged = [this, &busy](bool printing) {
+        busy << QStringLiteral("%1:%2").arg(printing).arg(m_window->isEnabled());
+    };
     control("btnPrint").click();
+    EXPECT_EQ(busy, (QStringList{QStringLiteral("1:0"), QStringLiteral("0:0")}));
+    EXPECT_TRUE(m_window->isEnabled());
 
     EXPECT_EQ(report::testing::pdfPageCount(path), 2);
     const QString text = report::testing::pdfText(path, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/host/FuncParam.h"
 #include "framework/host/ZXPrinter.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewWindow.h"
@@ -12,9 +13,12 @@
 #include "platform/testing/QtPrinters.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
+#include <QShortcut>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -285,6 +289,39 @@ TEST_F(ReportOutputTest, FileButtonSavesTheReportSetsFormats)
     m_dialogs.Save = [](TZXSaveRequest&) { return false; };
     EXPECT_TRUE(window().writeTextOutput());
     EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(ReportOutputTest, F8CopiesTheSupportListingOfTheFormThatOwnsTheReport)
+{
+    TFuncParam context;
+    TFuncParam* const previous = gFuncParam;
+    gFuncParam = &context;
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("frmList"));
+    auto* label = new QLabel(QStringLiteral("利用者一覧"), &owner);
+    label->setObjectName(QStringLiteral("lblTitle"));
+    TSampleAutoList& form = makeForm(3);
+    form.setParent(&owner);
+    ASSERT_TRUE(m_runner.RepPreview(std::move(m_pending), nullptr));
+    const auto shortcuts = window().findChildren<QShortcut*>();
+    EXPECT_TRUE(std::any_of(shortcuts.begin(), shortcuts.end(),
+                            [](const QShortcut* shortcut) { return shortcut->key() == QKeySequence(Qt::Key_F8); }));
+
+    QGuiApplication::clipboard()->clear();
+    m_messages.Messages.queueAnswer(ui::MessageAnswer::No);
+    window().supportListing();
+    EXPECT_EQ(m_messages.Messages.lastMessage().text,
+              QStringLiteral("サポート内のコンポーネント情報を\r\nクリップボードにコピーしてよろしいですか？"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    m_messages.Messages.queueAnswer(ui::MessageAnswer::Yes);
+    window().supportListing();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("モジュール名\t"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\tfrmList\tQLabel\tlblTitle\t\"利用者一覧\"\t")));
+    EXPECT_FALSE(copied.endsWith(QStringLiteral("\r\n"))) << "trimmed";
+
+    form.setParent(nullptr); // the runner owns the report form
+    gFuncParam = previous;
 }
 
 TEST_F(ReportOutputTest, PreviewPrintButtonPrintsThroughThePrinterPath)
