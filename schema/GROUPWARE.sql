@@ -731,3 +731,38 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
+-- System users: responsibility ranges, roles, group memberships and confirmation stamps
+CREATE TABLE GROUPWARE.SU担当範囲 (
+  ユーザーID NUMBER(7) NOT NULL,
+  担当範囲ID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  居室グループID NUMBER(7),
+  居室グループIDS VARCHAR2(1000 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SU担当範囲_PK PRIMARY KEY (ユーザーID, 担当範囲ID)
+)
+/
+CREATE TABLE GROUPWARE.SU役割 (
+  ユーザーID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  役割ID NUMBER(7),
+  順番 NUMBER(5) NOT NULL,
+  CONSTRAINT GROUPWARE_SU役割_PK PRIMARY KEY (ユーザーID, 順番)
+)
+/
+CREATE TABLE GROUPWARE.SU所属グループ (
+  グループID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SU所属グループ_PK PRIMARY KEY (グループID, ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー確認印 (
+  ユーザーID NUMBER(7) NOT NULL,
+  確認印画像 BLOB,
+  画像形式 NUMBER(1),
+  CONSTRAINT GROUPWARE_SUユーザー確認印_PK PRIMARY KEY (ユーザーID)
+)
+/
