@@ -1,14 +1,18 @@
 #include "framework/system/TessivaneAppEx.h"
 
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+
+#include "platform/ui/Form.h"
 
 ZX_REGISTER_CLASS(TTessivaneAppEx, TObject)
 
@@ -58,7 +62,18 @@ TTessivaneAppEx::TStartupControllers loadOnOwnConnection(TTessivaneAppEx::TStart
 
 } // namespace
 
+TTessivaneAppEx::TTessivaneAppEx()
+    : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FHandedOver(true)
+    , FLoadSucceeded(true)
+{
+    FControllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
+    FControllers.UnyoGroupCtrl = std::make_unique<TZXUnyoGroupCtrl>();
+    FControllers.UserCtrl = std::make_unique<TZXUserCtrl>();
+}
+
 TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
+    : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
 {
     TStartupControllers controllers;
     controllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
@@ -92,6 +107,16 @@ TTessivaneAppEx::TConnectionOpener TTessivaneAppEx::SameDatabaseAs(const db::Dat
 void TTessivaneAppEx::SetUser(std::unique_ptr<TZXUser> AUser)
 {
     FUser = std::move(AUser);
+}
+
+void TTessivaneAppEx::CloseQuickView()
+{
+    QWidget* quickView = FQuickViewForm.data();
+    if (quickView == nullptr || !quickView->isVisible())
+        return;
+    if (ZXR().IsClassType(ui::activeForm(), u"TfrmRiyosyaQuickView2"))
+        return;
+    quickView->close();
 }
 
 void TTessivaneAppEx::TakeOver()

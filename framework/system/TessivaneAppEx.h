@@ -12,8 +12,15 @@
 // between the two threads before that. The first caller of an accessor or of
 // WaitStartupLoad waits for the hand-over. All members are for the user-interface
 // thread.
+//
+// A menu object made without a connection opener has no start-up thread: its
+// controllers start empty and whoever holds it loads what it needs on the user-interface
+// thread (a module's own copy of the host context does so).
 
 #include "framework/core/ZXClass.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <QString>
 
@@ -27,6 +34,7 @@ namespace db {
 class Database;
 } // namespace db
 
+class TZXSystemCtrl;
 class TZXUnyoGroupCtrl;
 class TZXUnyoTypeCtrl;
 class TZXUser;
@@ -39,6 +47,8 @@ public:
     using TConnectionOpener = std::function<std::unique_ptr<db::Database>()>;
 
     explicit TTessivaneAppEx(TConnectionOpener AOpenConnection);
+    // Without start-up thread: the controllers are there at once, empty.
+    TTessivaneAppEx();
     // Waits for the start-up thread.
     ~TTessivaneAppEx() override;
 
@@ -48,6 +58,16 @@ public:
 
     TZXUser* User() const { return FUser.get(); }
     void SetUser(std::unique_ptr<TZXUser> AUser);
+    // The exclusive-control object: server information, recipient locks, numbering.
+    TZXSystemCtrl* SystemCtrl() const { return FSystemCtrl.get(); }
+
+    // The recipient quick view the host has open, or none (also once it was closed
+    // or destroyed elsewhere). The host owns it.
+    QWidget* QuickViewForm() const { return FQuickViewForm.data(); }
+    void SetQuickViewForm(QWidget* AForm) { FQuickViewForm = AForm; }
+    // Closes the quick view before something is shown modally, unless the quick view
+    // itself is the active form.
+    void CloseQuickView();
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
     bool WaitStartupLoad(QString* AErrorMsg = nullptr);
@@ -76,6 +96,8 @@ private:
     void TakeOver();
 
     std::unique_ptr<TZXUser> FUser;
+    std::unique_ptr<TZXSystemCtrl> FSystemCtrl;
+    QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;
     bool FHandedOver = false;
