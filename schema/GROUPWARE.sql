@@ -731,7 +731,7 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
--- System users: responsibility ranges, roles, group memberships and confirmation stamps
+-- System users (responsibility ranges, roles, group memberships, confirmation stamps) and the update times of master data
 CREATE TABLE GROUPWARE.SU担当範囲 (
   ユーザーID NUMBER(7) NOT NULL,
   担当範囲ID NUMBER(7) NOT NULL,
@@ -764,5 +764,13 @@ CREATE TABLE GROUPWARE.SUユーザー確認印 (
   確認印画像 BLOB,
   画像形式 NUMBER(1),
   CONSTRAINT GROUPWARE_SUユーザー確認印_PK PRIMARY KEY (ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SC更新日時管理 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  業務種類ID NUMBER(5) NOT NULL,
+  更新日時 DATE,
+  CONSTRAINT GROUPWARE_SC更新日時管理_PK PRIMARY KEY (運用グループID, 運用事業ID, 業務種類ID)
 )
 /

@@ -7,6 +7,7 @@
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUpdateCtrl.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
@@ -64,6 +65,7 @@ TTessivaneAppEx::TStartupControllers loadOnOwnConnection(TTessivaneAppEx::TStart
 
 TTessivaneAppEx::TTessivaneAppEx()
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
     , FHandedOver(true)
     , FLoadSucceeded(true)
 {
@@ -74,6 +76,7 @@ TTessivaneAppEx::TTessivaneAppEx()
 
 TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
 {
     TStartupControllers controllers;
     controllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();

@@ -35,6 +35,7 @@ class Database;
 } // namespace db
 
 class TZXSystemCtrl;
+class TZXUpdateCtrl;
 class TZXUnyoGroupCtrl;
 class TZXUnyoTypeCtrl;
 class TZXUser;
@@ -60,6 +61,9 @@ public:
     void SetUser(std::unique_ptr<TZXUser> AUser);
     // The exclusive-control object: server information, recipient locks, numbering.
     TZXSystemCtrl* SystemCtrl() const { return FSystemCtrl.get(); }
+    // When this object last took over a change of the calculation masters: a program
+    // start checks it first (TZXUpdateCtrl::CheckMasterUpdate).
+    TZXUpdateCtrl* UpdateCtrl() const { return FUpdateCtrl.get(); }
 
     // The recipient quick view the host has open, or none (also once it was closed
     // or destroyed elsewhere). The host owns it.
@@ -97,6 +101,7 @@ private:
 
     std::unique_ptr<TZXUser> FUser;
     std::unique_ptr<TZXSystemCtrl> FSystemCtrl;
+    std::unique_ptr<TZXUpdateCtrl> FUpdateCtrl;
     QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;
