@@ -731,7 +731,7 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
--- System users (responsibility ranges, roles, group memberships, confirmation stamps) and the update times of master data
+-- System users (responsibility ranges, roles, group memberships, confirmation stamps, menus) and the update times of master data
 CREATE TABLE GROUPWARE.SU担当範囲 (
   ユーザーID NUMBER(7) NOT NULL,
   担当範囲ID NUMBER(7) NOT NULL,
@@ -772,5 +772,79 @@ CREATE TABLE GROUPWARE.SC更新日時管理 (
   業務種類ID NUMBER(5) NOT NULL,
   更新日時 DATE,
   CONSTRAINT GROUPWARE_SC更新日時管理_PK PRIMARY KEY (運用グループID, 運用事業ID, 業務種類ID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニューID NUMBER(7) NOT NULL,
+  メニュー名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUメニュー_PK PRIMARY KEY (ユーザーID, メニュー分類ID, メニューID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー項目 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニューID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  メニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  業務メニュー非表示 VARCHAR2(1 CHAR),
+  プロフィール非表示 VARCHAR2(1 CHAR),
+  順番 NUMBER(5),
+  メニュー種別 NUMBER(1),
+  CONSTRAINT GROUPWARE_SUメニュー項目_PK PRIMARY KEY (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー項目S (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニューID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  サブメニュー項目ID NUMBER(7) NOT NULL,
+  サブメニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUメニュー項目S_PK PRIMARY KEY (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, サブメニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUヘッダ項目 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  メニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  業務メニュー非表示 VARCHAR2(1 CHAR),
+  プロフィール非表示 VARCHAR2(1 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUヘッダ項目_PK PRIMARY KEY (ユーザーID, メニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUマイトップ項目 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  メニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  列番号 NUMBER(1),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUマイトップ項目_PK PRIMARY KEY (ユーザーID, メニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー分類 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニュー分類名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUメニュー分類_PK PRIMARY KEY (ユーザーID, メニュー分類ID)
 )
 /

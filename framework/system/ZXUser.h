@@ -18,6 +18,9 @@
 
 class TZXAccessGroup;
 class TZXTantoRange;
+class TZXUserMenu;
+class TZXUserMenuCategoryCtrl;
+class TZXUserMenuItem;
 class TZXUserStamp;
 
 class TZXUser : public TZXBasic {
@@ -47,10 +50,15 @@ public:
     TZXNumber* MyTopColCnt() const { return FMyTopColCnt; }
     // TZXUserGroup entries: the groups the user belongs to.
     TZXList* UserGroupList() const { return FUserGroupList; }
-    // The task of the sudden-change entry.
-    TZXNumber* SuddenChangeUnyoGroupID() const { return FSuddenChangeUnyoGroupID; }
-    TZXNumber* SuddenChangeUnyoProjectID() const { return FSuddenChangeUnyoProjectID; }
-    TZXNumber* SuddenChangeUnyoGyomuID() const { return FSuddenChangeUnyoGyomuID; }
+    // TZXUserMenu entries: the business menus.
+    TZXList* MenuList() const { return FMenuList; }
+    // TZXUserMenuItem entries of the header bar.
+    TZXList* HeaderMenuItemList() const { return FHeaderMenuItemList; }
+    // TZXUserMyTopMenuItem entries of the start page.
+    TZXList* MyTopMenuItemList() const { return FMyTopMenuItemList; }
+    // The task started for a sudden change ("急変対応").
+    TZXUserMenuItem* SuddenChangeMenuItem() const { return FSuddenChangeMenuItem; }
+    TZXUserMenuCategoryCtrl* UserMenuCategoryCtrl() const { return FUserMenuCategoryCtrl; }
     // TZXTantoRange entries.
     TZXList* TantoRangeList() const { return FTantoRangeList; }
     // TZXUserRole entries as stored; rebuilt from the ranges' role lists on every save.
@@ -83,6 +91,22 @@ public:
 
     // True when the password and its confirmation are the same text.
     bool IsPasswordConfirmed() const;
+    // The first menu with that category and ID, or none.
+    TZXUserMenu* FindMenu(int AMenuCategoryID, int AMenuID) const;
+    // The item with that ID in that menu (not in its folders), or none.
+    TZXUserMenuItem* FindMenuItem(int AMenuCategoryID, int AMenuID, int AMenuItemID) const;
+    // The first item of the task: the menus' items in menu order (not in folders),
+    // then the header items, then the MyTop items; none when no item has it.
+    TZXUserMenuItem* FindMenuItemByTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
+
+    // Menu-set files: the menus with their categories, the header items and the
+    // sudden-change item, as an XML document of a user. Loading replaces those parts
+    // of this user with the file's (an empty or missing file changes nothing); a file
+    // that is not a user's document or cannot be read is refused with a message and
+    // changes nothing. AOtherCategoryCtrl, when given, takes the file's categories too.
+    bool LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl = nullptr);
+    void SaveMenuSetToFile(const QString& AFileName) const;
+
     // The first range of the group and project, or none.
     TZXTantoRange* GetTantoRange(int AUnyoGroupID, int AUnyoProjectID) const;
 
@@ -99,10 +123,15 @@ private:
     void LoadRoles();
     void LoadStamp();
     void LoadRangeOrganisations();
+    void LoadMenus();
+    void LoadMenuItems();
+    void LoadHeaderAndMyTop();
     bool SaveUserRow();
     bool SaveGroups();
     bool SaveRangesAndRoles();
     bool SaveStamp();
+    bool SaveMenus();
+    bool SaveHeaderAndMyTop();
 
     TZXAutoNumber* FUserID;
     TZXText* FUserName;
@@ -115,9 +144,11 @@ private:
     TZXAccessGroup* FAccessGroup;
     TZXNumber* FMyTopColCnt;
     TZXList* FUserGroupList;
-    TZXNumber* FSuddenChangeUnyoGroupID;
-    TZXNumber* FSuddenChangeUnyoProjectID;
-    TZXNumber* FSuddenChangeUnyoGyomuID;
+    TZXList* FMenuList;
+    TZXList* FHeaderMenuItemList;
+    TZXList* FMyTopMenuItemList;
+    TZXUserMenuItem* FSuddenChangeMenuItem;
+    TZXUserMenuCategoryCtrl* FUserMenuCategoryCtrl;
     TZXList* FTantoRangeList;
     TZXList* FUserRoleList;
     TZXUserStamp* FUserStamp;

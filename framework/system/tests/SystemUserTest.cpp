@@ -8,6 +8,7 @@
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
 #include "framework/system/ZXUserRange.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -69,9 +70,9 @@ protected:
         user->Seibetu()->SetText(QStringLiteral("2"));
         user->AccessGroup()->AccessGroupID()->SetNumber(110);
         user->MyTopColCnt()->SetNumber(2);
-        user->SuddenChangeUnyoGroupID()->SetNumber(1);
-        user->SuddenChangeUnyoProjectID()->SetNumber(2);
-        user->SuddenChangeUnyoGyomuID()->SetNumber(3);
+        user->SuddenChangeMenuItem()->UnyoGroupID()->SetNumber(1);
+        user->SuddenChangeMenuItem()->UnyoProjectID()->SetNumber(2);
+        user->SuddenChangeMenuItem()->UnyoGyomuID()->SetNumber(3);
         user->SeibetuDispKbn()->SetText(QStringLiteral("2"));
         user->ColorMode()->SetNumber(16);
         user->TantoHaniTabNotVisible()->SetValue(false);
@@ -124,7 +125,8 @@ TEST_P(SystemUserTest, AUserSavesAndLoadsWithEveryPart)
     EXPECT_EQ(user->Seibetu()->Text(), QStringLiteral("2"));
     EXPECT_EQ(user->AccessGroup()->AccessGroupID()->Number(), 110);
     EXPECT_EQ(user->MyTopColCnt()->Number(), 2);
-    EXPECT_EQ(user->SuddenChangeUnyoGyomuID()->Number(), 3);
+    EXPECT_TRUE(user->SuddenChangeMenuItem()->IsTask(1, 2, 3));
+    EXPECT_EQ(user->SuddenChangeMenuItem()->MenuItemName()->Text(), QStringLiteral("急変対応"));
     EXPECT_EQ(user->UserGUID()->Text(), saved->UserGUID()->Text());
     EXPECT_EQ(user->SeibetuDispKbn()->Text(), QStringLiteral("2"));
     EXPECT_EQ(user->ColorMode()->Number(), 16);
