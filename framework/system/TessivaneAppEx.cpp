@@ -15,6 +15,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QHash>
+
 ZX_REGISTER_CLASS(TTessivaneAppEx, TObject)
 
 TTessivaneAppEx::TStartupControllers::TStartupControllers() = default;
@@ -65,6 +67,7 @@ TTessivaneAppEx::TStartupControllers loadOnOwnConnection(TTessivaneAppEx::TStart
 
 TTessivaneAppEx::TTessivaneAppEx()
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
     , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
     , FHandedOver(true)
     , FLoadSucceeded(true)
@@ -76,6 +79,7 @@ TTessivaneAppEx::TTessivaneAppEx()
 
 TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
     , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
 {
     TStartupControllers controllers;
@@ -110,6 +114,27 @@ TTessivaneAppEx::TConnectionOpener TTessivaneAppEx::SameDatabaseAs(const db::Dat
 void TTessivaneAppEx::SetUser(std::unique_ptr<TZXUser> AUser)
 {
     FUser = std::move(AUser);
+}
+
+bool TTessivaneAppEx::CheckAccessRight(int AOperationKind, int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID)
+{
+    if (FUser != nullptr && FUser->AccessGroup()->IsAccessRight(AOperationKind, AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID))
+        return true;
+    static const QHash<int, QString> rightNames{
+        {okAccess, QStringLiteral("アクセス")}, {okAdd, QStringLiteral("新規追加")},
+        {okChange, QStringLiteral("変更")},     {okDelete, QStringLiteral("削除")},
+        {okPrint, QStringLiteral("印刷")},      {okPreview, QStringLiteral("印刷プレビュー")},
+    };
+    QString path;
+    try {
+        if (const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl())
+            path = groups->GetUnyoPathName(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, QStringLiteral("->"));
+    } catch (const zx::Error&) {
+        path.clear(); // the operation groups did not load: the warning goes without the path
+    }
+    ZXR().MWarning(QStringLiteral("下記業務への「") + rightNames.value(AOperationKind)
+                   + QStringLiteral("」は許可されていません\r\n\r\n") + path);
+    return false;
 }
 
 void TTessivaneAppEx::CloseQuickView()

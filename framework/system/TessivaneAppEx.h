@@ -34,6 +34,7 @@ namespace db {
 class Database;
 } // namespace db
 
+class TZXSecurityCtrl;
 class TZXSystemCtrl;
 class TZXUpdateCtrl;
 class TZXUnyoGroupCtrl;
@@ -59,6 +60,13 @@ public:
 
     TZXUser* User() const { return FUser.get(); }
     void SetUser(std::unique_ptr<TZXUser> AUser);
+    // The access rights' log writer.
+    TZXSecurityCtrl* SecurityCtrl() const { return FSecurityCtrl.get(); }
+    // Whether the current user may do the operation kind (5 access, 6 add, 7 change,
+    // 8 delete, 9 print, 10 preview) on the task; a refusal warns with the right's name
+    // and the task's menu path. Without a current user nothing is allowed.
+    bool CheckAccessRight(int AOperationKind, int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID);
+
     // The exclusive-control object: server information, recipient locks, numbering.
     TZXSystemCtrl* SystemCtrl() const { return FSystemCtrl.get(); }
     // When this object last took over a change of the calculation masters: a program
@@ -101,6 +109,7 @@ private:
 
     std::unique_ptr<TZXUser> FUser;
     std::unique_ptr<TZXSystemCtrl> FSystemCtrl;
+    std::unique_ptr<TZXSecurityCtrl> FSecurityCtrl;
     std::unique_ptr<TZXUpdateCtrl> FUpdateCtrl;
     QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
