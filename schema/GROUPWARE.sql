@@ -848,3 +848,31 @@ CREATE TABLE GROUPWARE.SUメニュー分類 (
   CONSTRAINT GROUPWARE_SUメニュー分類_PK PRIMARY KEY (ユーザーID, メニュー分類ID)
 )
 /
+CREATE TABLE GROUPWARE.SUユーザー設定XML (
+  ユーザーID NUMBER(7) NOT NULL,
+  XMLデータ CLOB,
+  最終ログアウト日時 DATE,
+  CONSTRAINT GROUPWARE_SUユーザー設定XML_PK PRIMARY KEY (ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー設定 (
+  ユーザーID NUMBER(7) NOT NULL,
+  最終メニュー分類ID NUMBER(7),
+  最終運用グループID NUMBER(7),
+  最終運用事業ID NUMBER(7),
+  最終居室グループID NUMBER(7),
+  最終役割ID NUMBER(7),
+  最終グラフ項目IDS VARCHAR2(1000 CHAR),
+  最終グラフ表示範囲 NUMBER(3),
+  固定年月 DATE,
+  マイトップ配置情報 CLOB,
+  付箋表示区分 NUMBER(3),
+  確認日時BBS DATE,
+  確認日時電子回覧 DATE,
+  最終職員所属運用ID NUMBER(7),
+  最終職員所属ID NUMBER(7),
+  ZKアセス方式選択 NUMBER(3),
+  ZK月間新旧選択 NUMBER(3),
+  CONSTRAINT GROUPWARE_SUユーザー設定_PK PRIMARY KEY (ユーザーID)
+)
+/

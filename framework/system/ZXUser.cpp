@@ -5,6 +5,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserMenu.h"
 #include "framework/system/ZXUserRange.h"
 
@@ -27,6 +28,7 @@ ZX_REGISTER_CLASS(TZXUser, TZXBasic, publish(QStringLiteral("_UserID"), &TZXUser
                   publish(QStringLiteral("_Seibetu"), &TZXUser::Seibetu),
                   publish(QStringLiteral("_AccessGroup"), &TZXUser::AccessGroup),
                   publish(QStringLiteral("_MyTopColCnt"), &TZXUser::MyTopColCnt),
+                  publish(QStringLiteral("_UserConfig"), &TZXUser::UserConfig),
                   publish(QStringLiteral("_UserGroupList"), &TZXUser::UserGroupList),
                   publish(QStringLiteral("_MenuList"), &TZXUser::MenuList),
                   publish(QStringLiteral("_HeaderMenuItemList"), &TZXUser::HeaderMenuItemList),
@@ -146,6 +148,7 @@ TZXUser::TZXUser(TObject* AOwner) : TZXBasic(AOwner)
     FAccessGroup = MemberInsert(std::make_unique<TZXAccessGroup>(this));
     FMyTopColCnt = MemberInsert(std::make_unique<TZXNumber>());
     FMyTopColCnt->SetNumber(0);
+    FUserConfig = MemberInsert(std::make_unique<TZXUserConfig>(this));
     FUserGroupList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUserGroup>()));
     FMenuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUserMenu>()));
     FHeaderMenuItemList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUserMenuItem>()));
@@ -217,6 +220,7 @@ bool TZXUser::LoadFromDB()
     FUserMenuCategoryCtrl->LoadFromDB();
     if (!FSyokuinID->IsNull())
         FSyokuinID->LoadFromDB();
+    FUserConfig->LoadFromDB();
     if (!FAccessGroup->AccessGroupID()->IsNull())
         FAccessGroup->LoadFromDB();
     return true;
@@ -555,6 +559,13 @@ bool TZXUser::SaveToDB()
     bool saved = SaveUserRow();
     saved = SaveGroups() && saved;
     saved = SaveMenus() && saved;
+    // A last menu category the user no longer has is forgotten.
+    const TZXNumber* lastCategory = FUserConfig->LastMenuCategoryID();
+    if (!lastCategory->IsNull() && FUserMenuCategoryCtrl->FindCategory(lastCategory->Number()) == nullptr) {
+        FUserConfig->LastMenuCategoryID()->Clear();
+        if (!FUserConfig->SaveToDB())
+            return false;
+    }
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);
     saved = FUserMenuCategoryCtrl->SaveToDB() && saved;
     saved = SaveHeaderAndMyTop() && saved;

@@ -21,6 +21,7 @@ class TZXTantoRange;
 class TZXUserMenu;
 class TZXUserMenuCategoryCtrl;
 class TZXUserMenuItem;
+class TZXUserConfig;
 class TZXUserStamp;
 
 class TZXUser : public TZXBasic {
@@ -48,6 +49,8 @@ public:
     TZXAccessGroup* AccessGroup() const { return FAccessGroup; }
     // 0 (not set) to 3.
     TZXNumber* MyTopColCnt() const { return FMyTopColCnt; }
+    // The settings the screens remember for the user.
+    TZXUserConfig* UserConfig() const { return FUserConfig; }
     // TZXUserGroup entries: the groups the user belongs to.
     TZXList* UserGroupList() const { return FUserGroupList; }
     // TZXUserMenu entries: the business menus.
@@ -143,6 +146,7 @@ private:
     TZXText* FSeibetu;
     TZXAccessGroup* FAccessGroup;
     TZXNumber* FMyTopColCnt;
+    TZXUserConfig* FUserConfig;
     TZXList* FUserGroupList;
     TZXList* FMenuList;
     TZXList* FHeaderMenuItemList;
