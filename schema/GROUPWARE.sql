@@ -731,3 +731,148 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
+-- System users (responsibility ranges, roles, group memberships, confirmation stamps, menus) and the update times of master data
+CREATE TABLE GROUPWARE.SU担当範囲 (
+  ユーザーID NUMBER(7) NOT NULL,
+  担当範囲ID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  居室グループID NUMBER(7),
+  居室グループIDS VARCHAR2(1000 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SU担当範囲_PK PRIMARY KEY (ユーザーID, 担当範囲ID)
+)
+/
+CREATE TABLE GROUPWARE.SU役割 (
+  ユーザーID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  役割ID NUMBER(7),
+  順番 NUMBER(5) NOT NULL,
+  CONSTRAINT GROUPWARE_SU役割_PK PRIMARY KEY (ユーザーID, 順番)
+)
+/
+CREATE TABLE GROUPWARE.SU所属グループ (
+  グループID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SU所属グループ_PK PRIMARY KEY (グループID, ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー確認印 (
+  ユーザーID NUMBER(7) NOT NULL,
+  確認印画像 BLOB,
+  画像形式 NUMBER(1),
+  CONSTRAINT GROUPWARE_SUユーザー確認印_PK PRIMARY KEY (ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SC更新日時管理 (
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  業務種類ID NUMBER(5) NOT NULL,
+  更新日時 DATE,
+  CONSTRAINT GROUPWARE_SC更新日時管理_PK PRIMARY KEY (運用グループID, 運用事業ID, 業務種類ID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニューID NUMBER(7) NOT NULL,
+  メニュー名 VARCHAR2(60 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUメニュー_PK PRIMARY KEY (ユーザーID, メニュー分類ID, メニューID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー項目 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニューID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  メニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  業務メニュー非表示 VARCHAR2(1 CHAR),
+  プロフィール非表示 VARCHAR2(1 CHAR),
+  順番 NUMBER(5),
+  メニュー種別 NUMBER(1),
+  CONSTRAINT GROUPWARE_SUメニュー項目_PK PRIMARY KEY (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー項目S (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニューID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  サブメニュー項目ID NUMBER(7) NOT NULL,
+  サブメニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUメニュー項目S_PK PRIMARY KEY (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, サブメニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUヘッダ項目 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  メニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  業務メニュー非表示 VARCHAR2(1 CHAR),
+  プロフィール非表示 VARCHAR2(1 CHAR),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUヘッダ項目_PK PRIMARY KEY (ユーザーID, メニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUマイトップ項目 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー項目ID NUMBER(7) NOT NULL,
+  メニュー項目名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  運用業務ID NUMBER(7),
+  列番号 NUMBER(1),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUマイトップ項目_PK PRIMARY KEY (ユーザーID, メニュー項目ID)
+)
+/
+CREATE TABLE GROUPWARE.SUメニュー分類 (
+  ユーザーID NUMBER(7) NOT NULL,
+  メニュー分類ID NUMBER(7) NOT NULL,
+  メニュー分類名 VARCHAR2(60 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  順番 NUMBER(5),
+  CONSTRAINT GROUPWARE_SUメニュー分類_PK PRIMARY KEY (ユーザーID, メニュー分類ID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー設定XML (
+  ユーザーID NUMBER(7) NOT NULL,
+  XMLデータ CLOB,
+  最終ログアウト日時 DATE,
+  CONSTRAINT GROUPWARE_SUユーザー設定XML_PK PRIMARY KEY (ユーザーID)
+)
+/
+CREATE TABLE GROUPWARE.SUユーザー設定 (
+  ユーザーID NUMBER(7) NOT NULL,
+  最終メニュー分類ID NUMBER(7),
+  最終運用グループID NUMBER(7),
+  最終運用事業ID NUMBER(7),
+  最終居室グループID NUMBER(7),
+  最終役割ID NUMBER(7),
+  最終グラフ項目IDS VARCHAR2(1000 CHAR),
+  最終グラフ表示範囲 NUMBER(3),
+  固定年月 DATE,
+  マイトップ配置情報 CLOB,
+  付箋表示区分 NUMBER(3),
+  確認日時BBS DATE,
+  確認日時電子回覧 DATE,
+  最終職員所属運用ID NUMBER(7),
+  最終職員所属ID NUMBER(7),
+  ZKアセス方式選択 NUMBER(3),
+  ZK月間新旧選択 NUMBER(3),
+  CONSTRAINT GROUPWARE_SUユーザー設定_PK PRIMARY KEY (ユーザーID)
+)
+/

@@ -73,6 +73,7 @@ void TZXApplication::Run()
 
     std::unique_ptr<ui::Form> form = FRuntime.CreateForm(FFormClass);
     if (form != nullptr) {
+        FRuntime.CloseQuickView();
         auto showParam = std::make_unique<TZXShowParam>();
         showParam->ShowMode = smClearLoad;
         showParam->ParamValue = 0;
@@ -91,6 +92,7 @@ int TZXApplication::ShowForm(const QMetaObject* AFormClass, TZXObject* ATarget, 
     if (form == nullptr)
         return ui::mrCancel;
     Bind(*form, ATarget, AShowParam);
+    FRuntime.CloseQuickView();
     return form->showModal();
 }
 

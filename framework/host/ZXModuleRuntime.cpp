@@ -11,7 +11,11 @@
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleLoad.h"
 #include "framework/host/ZXPrinter.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXUser.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/Form.h"
@@ -115,6 +119,8 @@ TZXModuleRuntime::~TZXModuleRuntime()
     FModule.reset();
     if (FOwnCopy != nullptr && gFuncParam == FOwnCopy.get())
         gFuncParam = nullptr;
+    FOwnCopy.reset();
+    FOwnCopyMenu.reset();
 }
 
 // ---- the module's objects ------------------------------------------------------------
@@ -223,6 +229,8 @@ void TZXModuleRuntime::MakeOwnCopy(TFuncParam& AHost)
     copy->clQuery4 = AHost.clQuery4;
     copy->clQuery5 = AHost.clQuery5;
     copy->clQuery6 = AHost.clQuery6;
+    copy->clQuery7 = AHost.clQuery7;
+    copy->clClassQuery = AHost.clClassQuery;
     copy->inSystemKind = AHost.inSystemKind;
     copy->inContextFlags = AHost.inContextFlags;
     copy->stRiyosyaID = AHost.stRiyosyaID;
@@ -235,10 +243,28 @@ void TZXModuleRuntime::MakeOwnCopy(TFuncParam& AHost)
     copy->stProgramDir = AHost.stProgramDir;
     copy->stContextText = AHost.stContextText;
     copy->clClassTypes = AHost.clClassTypes;
-    copy->reDBConnectInfo.stBDE_DATABASENAME = AHost.reDBConnectInfo.stBDE_DATABASENAME;
+    copy->reDBConnectInfo.stBDE_DATABASENAME = AHost.clQuery1 != nullptr && AHost.clQuery1->database() != nullptr
+                                                   ? AHost.clQuery1->database()->name()
+                                                   : AHost.reDBConnectInfo.stBDE_DATABASENAME;
     AHost.boOwnCopy = false;
+
+    // The copy's own menu object, so that group, state and user lookups of the module
+    // are scoped as the host's are: the system control and the host's current user
+    // loaded on the host's connection.
+    auto menu = std::make_unique<TTessivaneAppEx>();
+    copy->clMenu = menu.get();
     FOwnCopy = std::move(copy);
+    FOwnCopyMenu = std::move(menu);
     SetFuncParam(FOwnCopy.get());
+    MakeCurrent();
+    FOwnCopyMenu->SystemCtrl()->ServerInfo()->LoadFromDB();
+    const TZXUser* hostUser = AHost.clMenu != nullptr ? AHost.clMenu->User() : nullptr;
+    if (hostUser != nullptr && !hostUser->UserID()->IsNull()) {
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->Assign(hostUser->UserID());
+        user->LoadFromDB();
+        FOwnCopyMenu->SetUser(std::move(user));
+    }
 }
 
 void TZXModuleRuntime::FreeOwnCopy()
@@ -247,7 +273,14 @@ void TZXModuleRuntime::FreeOwnCopy()
     if (gFuncParam == FOwnCopy.get())
         gFuncParam = nullptr;
     FOwnCopy.reset();
+    FOwnCopyMenu.reset();
     FFuncParam = nullptr;
+}
+
+void TZXModuleRuntime::CloseQuickView()
+{
+    if (FFuncParam != nullptr && FFuncParam->clMenu != nullptr)
+        FFuncParam->clMenu->CloseQuickView();
 }
 
 // ---- the exports -----------------------------------------------------------------------
@@ -274,6 +307,7 @@ int TZXModuleRuntime::ZXFormShow(TZXShowParam* AShowParam)
         return ui::mrCancel;
     AdoptContext(AShowParam->FuncParam, false);
     const HostWindowRelease release(*this);
+    CloseQuickView();
 
     std::unique_ptr<ui::Form> form = CreateForm(AShowParam->FormClass);
     if (form == nullptr)

@@ -22,6 +22,7 @@
 class QMetaObject;
 class QWidget;
 class TFuncParam;
+class TTessivaneAppEx;
 class TZXApplication;
 class TZXInstallCtrl;
 class TZXModule;
@@ -122,6 +123,10 @@ public:
     // to it than to any other module's form.
     bool Holds(const QObject* AObject) const;
 
+    // Closes the host's recipient quick view before the module shows something
+    // modally (the quick view stays when it is the active form itself).
+    void CloseQuickView();
+
 private:
     class EventRouter;
     friend class TZXModuleEntry;
@@ -137,6 +142,8 @@ private:
     std::vector<TZXFormEntry> FForms;
     TFuncParam* FFuncParam = nullptr;
     std::unique_ptr<TFuncParam> FOwnCopy;
+    // The own copy's menu object: the copy points to it, the module owns it.
+    std::unique_ptr<TTessivaneAppEx> FOwnCopyMenu;
     ui::Application FApp;
     std::unique_ptr<TZXInstallCtrl> FInstallCtrl;
     TZXClassTypes FClassTypes;

@@ -1,14 +1,21 @@
 #include "framework/system/TessivaneAppEx.h"
 
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUpdateCtrl.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+
+#include "platform/ui/Form.h"
+
+#include <QHash>
 
 ZX_REGISTER_CLASS(TTessivaneAppEx, TObject)
 
@@ -58,7 +65,22 @@ TTessivaneAppEx::TStartupControllers loadOnOwnConnection(TTessivaneAppEx::TStart
 
 } // namespace
 
+TTessivaneAppEx::TTessivaneAppEx()
+    : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
+    , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
+    , FHandedOver(true)
+    , FLoadSucceeded(true)
+{
+    FControllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
+    FControllers.UnyoGroupCtrl = std::make_unique<TZXUnyoGroupCtrl>();
+    FControllers.UserCtrl = std::make_unique<TZXUserCtrl>();
+}
+
 TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
+    : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
+    , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
+    , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
 {
     TStartupControllers controllers;
     controllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
@@ -92,6 +114,37 @@ TTessivaneAppEx::TConnectionOpener TTessivaneAppEx::SameDatabaseAs(const db::Dat
 void TTessivaneAppEx::SetUser(std::unique_ptr<TZXUser> AUser)
 {
     FUser = std::move(AUser);
+}
+
+bool TTessivaneAppEx::CheckAccessRight(int AOperationKind, int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID)
+{
+    if (FUser != nullptr && FUser->AccessGroup()->IsAccessRight(AOperationKind, AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID))
+        return true;
+    static const QHash<int, QString> rightNames{
+        {okAccess, QStringLiteral("アクセス")}, {okAdd, QStringLiteral("新規追加")},
+        {okChange, QStringLiteral("変更")},     {okDelete, QStringLiteral("削除")},
+        {okPrint, QStringLiteral("印刷")},      {okPreview, QStringLiteral("印刷プレビュー")},
+    };
+    QString path;
+    try {
+        if (const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl())
+            path = groups->GetUnyoPathName(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, QStringLiteral("->"));
+    } catch (const zx::Error&) {
+        path.clear(); // the operation groups did not load: the warning goes without the path
+    }
+    ZXR().MWarning(QStringLiteral("下記業務への「") + rightNames.value(AOperationKind)
+                   + QStringLiteral("」は許可されていません\r\n\r\n") + path);
+    return false;
+}
+
+void TTessivaneAppEx::CloseQuickView()
+{
+    QWidget* quickView = FQuickViewForm.data();
+    if (quickView == nullptr || !quickView->isVisible())
+        return;
+    if (ZXR().IsClassType(ui::activeForm(), u"TfrmRiyosyaQuickView2"))
+        return;
+    quickView->close();
 }
 
 void TTessivaneAppEx::TakeOver()

@@ -12,8 +12,15 @@
 // between the two threads before that. The first caller of an accessor or of
 // WaitStartupLoad waits for the hand-over. All members are for the user-interface
 // thread.
+//
+// A menu object made without a connection opener has no start-up thread: its
+// controllers start empty and whoever holds it loads what it needs on the user-interface
+// thread (a module's own copy of the host context does so).
 
 #include "framework/core/ZXClass.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <QString>
 
@@ -27,6 +34,9 @@ namespace db {
 class Database;
 } // namespace db
 
+class TZXSecurityCtrl;
+class TZXSystemCtrl;
+class TZXUpdateCtrl;
 class TZXUnyoGroupCtrl;
 class TZXUnyoTypeCtrl;
 class TZXUser;
@@ -39,6 +49,8 @@ public:
     using TConnectionOpener = std::function<std::unique_ptr<db::Database>()>;
 
     explicit TTessivaneAppEx(TConnectionOpener AOpenConnection);
+    // Without start-up thread: the controllers are there at once, empty.
+    TTessivaneAppEx();
     // Waits for the start-up thread.
     ~TTessivaneAppEx() override;
 
@@ -48,6 +60,26 @@ public:
 
     TZXUser* User() const { return FUser.get(); }
     void SetUser(std::unique_ptr<TZXUser> AUser);
+    // The access rights' log writer.
+    TZXSecurityCtrl* SecurityCtrl() const { return FSecurityCtrl.get(); }
+    // Whether the current user may do the operation kind (5 access, 6 add, 7 change,
+    // 8 delete, 9 print, 10 preview) on the task; a refusal warns with the right's name
+    // and the task's menu path. Without a current user nothing is allowed.
+    bool CheckAccessRight(int AOperationKind, int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID);
+
+    // The exclusive-control object: server information, recipient locks, numbering.
+    TZXSystemCtrl* SystemCtrl() const { return FSystemCtrl.get(); }
+    // When this object last took over a change of the calculation masters: a program
+    // start checks it first (TZXUpdateCtrl::CheckMasterUpdate).
+    TZXUpdateCtrl* UpdateCtrl() const { return FUpdateCtrl.get(); }
+
+    // The recipient quick view the host has open, or none (also once it was closed
+    // or destroyed elsewhere). The host owns it.
+    QWidget* QuickViewForm() const { return FQuickViewForm.data(); }
+    void SetQuickViewForm(QWidget* AForm) { FQuickViewForm = AForm; }
+    // Closes the quick view before something is shown modally, unless the quick view
+    // itself is the active form.
+    void CloseQuickView();
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
     bool WaitStartupLoad(QString* AErrorMsg = nullptr);
@@ -76,6 +108,10 @@ private:
     void TakeOver();
 
     std::unique_ptr<TZXUser> FUser;
+    std::unique_ptr<TZXSystemCtrl> FSystemCtrl;
+    std::unique_ptr<TZXSecurityCtrl> FSecurityCtrl;
+    std::unique_ptr<TZXUpdateCtrl> FUpdateCtrl;
+    QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;
     bool FHandedOver = false;

@@ -15,6 +15,8 @@ ZX_REGISTER_CLASS(TZXUserCtrl, TZXBasic)
 namespace {
 
 const QString kTrue = QStringLiteral("2");
+const QString kGroupIDColumn = QStringLiteral("グループID");
+const QString kMembershipTable = QStringLiteral("GROUPWARE.SU所属グループ");
 
 QString orderOf(const TZXNumber& sortOrder)
 {
@@ -59,6 +61,71 @@ TZXUserGroup::TZXUserGroup(TObject* AOwner) : TZXBasic(AOwner)
     FUserGroupName = MemberInsert(std::make_unique<TZXText>());
     FUserGroupName->SetListAutoSetType(laName);
     FUserList = MemberInsert(std::make_unique<TStringList>());
+}
+
+bool TZXUserGroup::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    const TZXUnyoSource source = TZXUnyoSource::Host();
+    TZXSQL& sql = *source.Sql;
+    sql.Ini(source.Query, rmSelect);
+    sql.AddTable(QStringLiteral("GROUPWARE.SUグループ"));
+    sql.AddWhereEqual(kGroupIDColumn, FUserGroupID);
+    sql.Run();
+    if (!sql.Error() && !sql.GetEOF())
+        sql.LoadClass(QStringLiteral("グループ名"), FUserGroupName);
+    sql.Fin();
+
+    sql.Ini(source.Query, rmSelect);
+    sql.AddTable(kMembershipTable);
+    sql.AddWhereEqual(kGroupIDColumn, FUserGroupID);
+    sql.AddOrderBy(QStringLiteral("順番"));
+    sql.Run();
+    for (; !sql.Error() && !sql.GetEOF(); sql.Next())
+        FUserList->Add(QString::number(sql.LoadInteger(QStringLiteral("ユーザーID"))));
+    sql.Fin();
+    return true;
+}
+
+bool TZXUserGroup::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    const TZXUnyoSource source = TZXUnyoSource::Host();
+    TZXSQL& sql = *source.Sql;
+    sql.Ini(source.Query, rmInsert);
+    sql.AddTable(QStringLiteral("GROUPWARE.SUグループ"));
+    sql.SaveClass(kGroupIDColumn, FUserGroupID);
+    sql.SaveClass(QStringLiteral("グループ名"), FUserGroupName);
+    sql.Run();
+    bool saved = !sql.Error();
+    for (int index = 0; index < FUserList->Count(); ++index) {
+        sql.Ini(source.Query, rmInsert);
+        sql.AddTable(kMembershipTable);
+        sql.SaveClass(kGroupIDColumn, FUserGroupID);
+        TZXNumber member;
+        member.SetNumberText((*FUserList)[index]);
+        sql.SaveClass(QStringLiteral("ユーザーID"), &member);
+        sql.SaveInteger(QStringLiteral("順番"), index + 1);
+        sql.Run();
+        saved = !sql.Error() && saved;
+    }
+    return saved;
+}
+
+bool TZXUserGroup::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    const TZXUnyoSource source = TZXUnyoSource::Host();
+    TZXSQL& sql = *source.Sql;
+    sql.Ini(source.Query, rmDelete);
+    sql.AddTable(QStringLiteral("GROUPWARE.SUグループ"));
+    sql.AddTable(kMembershipTable);
+    sql.AddWhereEqual(kGroupIDColumn, FUserGroupID);
+    sql.Run();
+    return !sql.Error();
 }
 
 // TZXUserCtrl

@@ -27,6 +27,12 @@ public:
     // The member user IDs as decimal text, in order.
     TStringList* UserList() const { return FUserList; }
 
+    // The name and the members in their order.
+    bool LoadFromDB() override;
+    // The group row and one membership row per member, numbered in the list's order.
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+
 private:
     TZXAutoNumber* FUserGroupID;
     TZXText* FUserGroupName;

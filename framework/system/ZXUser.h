@@ -1,13 +1,28 @@
 #pragma once
 
 // A system user: a login account with the person's name, an optional link to a staff
-// member and the switches the user list shows. The user with ID 10 is the system
-// administrator; IDs below 100 belong to the installation's own users.
+// member, display and print preferences, administrator switches, the access group, the
+// group memberships, the responsibility ranges with their roles and the confirmation
+// stamp. The user with ID 10 is the system administrator; IDs below 100 belong to the
+// installation's own users and cannot be deleted.
+//
+// A user's rows are always rewritten as a whole: the save deletes every row of the
+// user and inserts them again with fresh order numbers. The caller holds the
+// transaction (TransSaveToDB holds one of its own).
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXStringList.h"
+
+class TZXAccessGroup;
+class TZXTantoRange;
+class TZXUserMenu;
+class TZXUserMenuCategoryCtrl;
+class TZXUserMenuItem;
+class TZXUserConfig;
+class TZXUserStamp;
 
 class TZXUser : public TZXBasic {
     ZX_CLASS(TZXUser)
@@ -21,7 +36,8 @@ public:
     // The login name.
     TZXText* UserName() const { return FUserName; }
     TZXText* Password() const { return FPassword; }
-    // The editor's confirmation of the password; loaded with the stored password.
+    // The editor's confirmation of the password; loaded with the stored password,
+    // never stored itself.
     TZXText* PasswordCheck() const { return FPasswordCheck; }
     // The person's name.
     TZXText* DisplayName() const { return FDisplayName; }
@@ -29,14 +45,97 @@ public:
     TZXSyokuinID* SyokuinID() const { return FSyokuinID; }
     // "1" male, "2" female.
     TZXText* Seibetu() const { return FSeibetu; }
-    // Identifies the user across installations; not published.
+    // Only its ID is stored with the user.
+    TZXAccessGroup* AccessGroup() const { return FAccessGroup; }
+    // 0 (not set) to 3.
+    TZXNumber* MyTopColCnt() const { return FMyTopColCnt; }
+    // The settings the screens remember for the user.
+    TZXUserConfig* UserConfig() const { return FUserConfig; }
+    // TZXUserGroup entries: the groups the user belongs to.
+    TZXList* UserGroupList() const { return FUserGroupList; }
+    // TZXUserMenu entries: the business menus.
+    TZXList* MenuList() const { return FMenuList; }
+    // TZXUserMenuItem entries of the header bar.
+    TZXList* HeaderMenuItemList() const { return FHeaderMenuItemList; }
+    // TZXUserMyTopMenuItem entries of the start page.
+    TZXList* MyTopMenuItemList() const { return FMyTopMenuItemList; }
+    // The task started for a sudden change ("急変対応").
+    TZXUserMenuItem* SuddenChangeMenuItem() const { return FSuddenChangeMenuItem; }
+    TZXUserMenuCategoryCtrl* UserMenuCategoryCtrl() const { return FUserMenuCategoryCtrl; }
+    // TZXTantoRange entries.
+    TZXList* TantoRangeList() const { return FTantoRangeList; }
+    // TZXUserRole entries as stored; rebuilt from the ranges' role lists on every save.
+    TZXList* UserRoleList() const { return FUserRoleList; }
+    TZXUserStamp* UserStamp() const { return FUserStamp; }
+    // Identifies the user across installations; a save gives an empty one a new GUID.
     TZXGUID* UserGUID() const { return FUserGUID; }
+    // "1" as an icon, "2" as text.
+    TZXText* SeibetuDispKbn() const { return FSeibetuDispKbn; }
+    // Print colour: null follows the system information, 1 colour, else grey levels.
+    TZXNumber* ColorMode() const { return FColorMode; }
+    // Initially true.
+    TZXBoolean* TantoHaniTabNotVisible() const { return FTantoHaniTabNotVisible; }
+    TZXBoolean* UserMenuTabNotVisible() const { return FUserMenuTabNotVisible; }
     // The login is refused.
     TZXBoolean* AccountUnEnabled() const { return FAccountUnEnabled; }
+    // 1 run backups and change their settings, 2 run backups only, 3 nothing.
+    TZXNumber* BackUpCtrlKbn() const { return FBackUpCtrlKbn; }
+    TZXBoolean* KozaInfoNotVisible() const { return FKozaInfoNotVisible; }
+    // Service-organisation IDs covered by the ranges, no duplicates; not published.
+    TStringList* RangeKikanList() const { return FRangeKikanList; }
+    // The distinct office codes of those organisations, ascending; not published.
+    TStringList* RangeJigyosyoList() const { return FRangeJigyosyoList; }
     // Null none, 1 nursing staff.
     TZXNumber* IconID() const { return FIconID; }
+    // Era printed in consent fields.
+    TZXText* PrintDouiGengo() const { return FPrintDouiGengo; }
+    // Empty follows the billing group, "1" disables payment management.
+    TZXText* EnableNyukin() const { return FEnableNyukin; }
+
+    // True when the password and its confirmation are the same text.
+    bool IsPasswordConfirmed() const;
+    // The first menu with that category and ID, or none.
+    TZXUserMenu* FindMenu(int AMenuCategoryID, int AMenuID) const;
+    // The item with that ID in that menu (not in its folders), or none.
+    TZXUserMenuItem* FindMenuItem(int AMenuCategoryID, int AMenuID, int AMenuItemID) const;
+    // The first item of the task: the menus' items in menu order (not in folders),
+    // then the header items, then the MyTop items; none when no item has it.
+    TZXUserMenuItem* FindMenuItemByTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
+
+    // Menu-set files: the menus with their categories, the header items and the
+    // sudden-change item, as an XML document of a user. Loading replaces those parts
+    // of this user with the file's (an empty or missing file changes nothing); a file
+    // that is not a user's document or cannot be read is refused with a message and
+    // changes nothing. AOtherCategoryCtrl, when given, takes the file's categories too.
+    bool LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl = nullptr);
+    void SaveMenuSetToFile(const QString& AFileName) const;
+
+    // The first range of the group and project, or none.
+    TZXTantoRange* GetTantoRange(int AUnyoGroupID, int AUnyoProjectID) const;
+
+    // A user below ID 100 is refused with a warning.
+    bool DeleteCheck() override;
+    bool LoadFromDB() override;
+    bool SaveToDB() override;
+    bool DeleteDB() override;
 
 private:
+    void LoadUserRow();
+    void LoadGroups();
+    void LoadRanges();
+    void LoadRoles();
+    void LoadStamp();
+    void LoadRangeOrganisations();
+    void LoadMenus();
+    void LoadMenuItems();
+    void LoadHeaderAndMyTop();
+    bool SaveUserRow();
+    bool SaveGroups();
+    bool SaveRangesAndRoles();
+    bool SaveStamp();
+    bool SaveMenus();
+    bool SaveHeaderAndMyTop();
+
     TZXAutoNumber* FUserID;
     TZXText* FUserName;
     TZXText* FPassword;
@@ -45,7 +144,33 @@ private:
     TZXText* FNickName;
     TZXSyokuinID* FSyokuinID;
     TZXText* FSeibetu;
+    TZXAccessGroup* FAccessGroup;
+    TZXNumber* FMyTopColCnt;
+    TZXUserConfig* FUserConfig;
+    TZXList* FUserGroupList;
+    TZXList* FMenuList;
+    TZXList* FHeaderMenuItemList;
+    TZXList* FMyTopMenuItemList;
+    TZXUserMenuItem* FSuddenChangeMenuItem;
+    TZXUserMenuCategoryCtrl* FUserMenuCategoryCtrl;
+    TZXList* FTantoRangeList;
+    TZXList* FUserRoleList;
+    TZXUserStamp* FUserStamp;
     TZXGUID* FUserGUID;
+    TZXText* FSeibetuDispKbn;
+    TZXNumber* FColorMode;
+    TZXBoolean* FTantoHaniTabNotVisible;
+    TZXBoolean* FUserMenuTabNotVisible;
     TZXBoolean* FAccountUnEnabled;
+    TZXNumber* FBackUpCtrlKbn;
+    TZXBoolean* FKozaInfoNotVisible;
+    TStringList* FRangeKikanList;
+    TStringList* FRangeJigyosyoList;
     TZXNumber* FIconID;
+    TZXText* FPrintDouiGengo;
+    TZXText* FEnableNyukin;
 };
+
+// Saves the object inside a transaction of its own on the host's database: committed
+// when no statement failed, rolled back otherwise. True when nothing failed.
+bool fTransSaveToDB(TZXBasic* AObject);

@@ -1,0 +1,319 @@
+// A system user saves and loads with its row, access group, group memberships,
+// responsibility ranges with their roles and its confirmation stamp on both engines;
+// a save rewrites every row of the user in one transaction; a delete removes them and
+// is refused for the installation's own users; user groups save and load their members.
+
+#include "SystemTestSupport.h"
+
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
+#include "framework/system/ZXUserRange.h"
+
+#include "platform/testing/FaultInjector.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray imageBytes(const char* format)
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+class SystemUserTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        host = systemtest::makeHost(GetParam());
+        if (!host->available())
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+        // Projects 1-1 and 1-2 exist; their organisations' offices are 30, 10, 30.
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS) values (1, 1, 11, '5,7')");
+        run("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS) values (1, 2, 12, '7, 9')");
+        run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ) values (5, 30)");
+        run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ) values (7, 10)");
+        run("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ) values (9, 30)");
+        run("insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '日勤')");
+        run("insert into GROUPWARE.SUグループ (グループID, グループ名) values (2, '夜勤')");
+    }
+
+    void run(const char* sql) { host->run(QString::fromUtf8(sql)); }
+    int count(const QString& sql) { return host->scalar(sql).toInt(); }
+    int rowsOfUser(const char* table, int userID)
+    {
+        return count(QStringLiteral("select count(*) from GROUPWARE.%1 where ユーザーID = %2")
+                         .arg(QString::fromUtf8(table))
+                         .arg(userID));
+    }
+
+    // User 120 with every part filled.
+    std::unique_ptr<TZXUser> fullUser()
+    {
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(120);
+        user->UserName()->SetText(QStringLiteral("yamada"));
+        user->Password()->SetText(QStringLiteral("秘密1"));
+        user->PasswordCheck()->SetText(QStringLiteral("秘密1"));
+        user->DisplayName()->SetText(QStringLiteral("山田花子"));
+        user->NickName()->SetText(QStringLiteral("はなこ"));
+        user->Seibetu()->SetText(QStringLiteral("2"));
+        user->AccessGroup()->AccessGroupID()->SetNumber(110);
+        user->MyTopColCnt()->SetNumber(2);
+        user->SuddenChangeMenuItem()->UnyoGroupID()->SetNumber(1);
+        user->SuddenChangeMenuItem()->UnyoProjectID()->SetNumber(2);
+        user->SuddenChangeMenuItem()->UnyoGyomuID()->SetNumber(3);
+        user->SeibetuDispKbn()->SetText(QStringLiteral("2"));
+        user->ColorMode()->SetNumber(16);
+        user->TantoHaniTabNotVisible()->SetValue(false);
+        user->UserMenuTabNotVisible()->SetValue(true);
+        user->AccountUnEnabled()->SetValue(true);
+        user->BackUpCtrlKbn()->SetNumber(2);
+        user->KozaInfoNotVisible()->SetValue(true);
+        user->IconID()->SetNumber(1);
+        user->PrintDouiGengo()->SetText(QStringLiteral("令和"));
+        user->EnableNyukin()->SetText(QStringLiteral("1"));
+        for (int groupID : {2, 1})
+            static_cast<TZXUserGroup*>(user->UserGroupList()->ZXAdd())->UserGroupID()->SetNumber(groupID);
+        auto* first = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
+        first->UnyoGroupID()->SetNumber(1);
+        first->UnyoProjectID()->SetNumber(2);
+        first->RoomGroupIDS()->SetCommaText(u"4,6");
+        first->AddRole(3);
+        first->AddRole(5);
+        auto* second = static_cast<TZXTantoRange*>(user->TantoRangeList()->ZXAdd());
+        second->UnyoGroupID()->SetNumber(1);
+        second->UnyoProjectID()->SetNumber(1);
+        second->AddRole(7);
+        user->UserStamp()->Picture()->LoadFromBytes(imageBytes("JPG"));
+        return user;
+    }
+
+    std::unique_ptr<TZXUser> loadUser(int userID)
+    {
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(userID);
+        EXPECT_TRUE(user->LoadFromDB());
+        return user;
+    }
+
+    std::unique_ptr<testhost::TestHost> host;
+};
+
+TEST_P(SystemUserTest, AUserSavesAndLoadsWithEveryPart)
+{
+    const auto saved = fullUser();
+    ASSERT_TRUE(fTransSaveToDB(saved.get()));
+    EXPECT_FALSE(saved->UserGUID()->Text().isEmpty()) << "a save gives the user a GUID";
+
+    const auto user = loadUser(120);
+    EXPECT_EQ(user->UserName()->Text(), QStringLiteral("yamada"));
+    EXPECT_EQ(user->Password()->Text(), QStringLiteral("秘密1"));
+    EXPECT_TRUE(user->IsPasswordConfirmed()) << "the check loads with the stored password";
+    EXPECT_EQ(user->DisplayName()->Text(), QStringLiteral("山田花子"));
+    EXPECT_EQ(user->NickName()->Text(), QStringLiteral("はなこ"));
+    EXPECT_EQ(user->Seibetu()->Text(), QStringLiteral("2"));
+    EXPECT_EQ(user->AccessGroup()->AccessGroupID()->Number(), 110);
+    EXPECT_EQ(user->MyTopColCnt()->Number(), 2);
+    EXPECT_TRUE(user->SuddenChangeMenuItem()->IsTask(1, 2, 3));
+    EXPECT_EQ(user->SuddenChangeMenuItem()->MenuItemName()->Text(), QStringLiteral("急変対応"));
+    EXPECT_EQ(user->UserGUID()->Text(), saved->UserGUID()->Text());
+    EXPECT_EQ(user->SeibetuDispKbn()->Text(), QStringLiteral("2"));
+    EXPECT_EQ(user->ColorMode()->Number(), 16);
+    EXPECT_FALSE(user->TantoHaniTabNotVisible()->Value());
+    EXPECT_TRUE(user->UserMenuTabNotVisible()->Value());
+    EXPECT_TRUE(user->AccountUnEnabled()->Value());
+    EXPECT_EQ(user->BackUpCtrlKbn()->Number(), 2);
+    EXPECT_TRUE(user->KozaInfoNotVisible()->Value());
+    EXPECT_EQ(user->IconID()->Number(), 1);
+    EXPECT_EQ(user->PrintDouiGengo()->Text(), QStringLiteral("令和"));
+    EXPECT_EQ(user->EnableNyukin()->Text(), QStringLiteral("1"));
+
+    ASSERT_EQ(user->UserGroupList()->Count(), 2);
+    const auto* group = static_cast<TZXUserGroup*>(user->UserGroupList()->Items(0));
+    EXPECT_EQ(group->UserGroupID()->Number(), 2) << "groups in the user's order";
+    EXPECT_EQ(group->UserGroupName()->Text(), QStringLiteral("夜勤"));
+
+    ASSERT_EQ(user->TantoRangeList()->Count(), 2);
+    const TZXTantoRange* range = user->GetTantoRange(1, 2);
+    ASSERT_EQ(range, user->TantoRangeList()->Items(0)) << "ranges in the user's order";
+    EXPECT_EQ(range->RoomGroupIDS()->Strings(), QStringList({"4", "6"}));
+    EXPECT_EQ(range->V_UnyoTypeID()->Number(), 12);
+    EXPECT_EQ(range->RoleList()->Strings(), QStringList({"3", "5"}));
+    EXPECT_EQ(user->GetTantoRange(1, 1)->RoleList()->Strings(), QStringList({"7"}));
+    EXPECT_EQ(user->UserRoleList()->Count(), 3);
+
+    QStringList organisations = user->RangeKikanList()->Strings();
+    organisations.sort();
+    EXPECT_EQ(organisations, QStringList({"5", "7", "9"})) << "each organisation once";
+    EXPECT_EQ(user->RangeJigyosyoList()->Strings(), QStringList({"10", "30"}));
+
+    EXPECT_EQ(user->UserStamp()->Picture()->SaveToBytes(), imageBytes("JPG"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 画像形式 from GROUPWARE.SUユーザー確認印 where ユーザーID = 120")),
+              QStringLiteral("2"));
+
+    // Saving what was loaded rewrites the same rows.
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    EXPECT_EQ(rowsOfUser("SUユーザー", 120), 1);
+    EXPECT_EQ(rowsOfUser("SUユーザー権限", 120), 1);
+    EXPECT_EQ(rowsOfUser("SU所属グループ", 120), 2);
+    EXPECT_EQ(rowsOfUser("SU担当範囲", 120), 2);
+    EXPECT_EQ(rowsOfUser("SU役割", 120), 3);
+    EXPECT_EQ(rowsOfUser("SUユーザー確認印", 120), 1);
+}
+
+TEST_P(SystemUserTest, ASaveIsOneUnitOfWork)
+{
+    ASSERT_TRUE(fTransSaveToDB(fullUser().get()));
+    const auto user = loadUser(120);
+    user->DisplayName()->SetText(QStringLiteral("山田次郎"));
+    const int failures = db::testing::expectAtomic(host->database(), [&] { return fTransSaveToDB(user.get()); });
+    EXPECT_GE(failures, 10) << "every delete and insert of the save was tried";
+    EXPECT_EQ(host->scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("山田次郎"));
+}
+
+struct FlagCase {
+    const char* stored;
+    bool expected;
+};
+
+class SystemUserFlagTest : public SystemUserTest {};
+
+TEST_P(SystemUserFlagTest, OnlyTwoIsTrueAndSavesWriteOneOrTwo)
+{
+    const FlagCase cases[] = {{"'2'", true}, {"'1'", false}, {"null", false}, {"'X'", false}, {"'t'", false}};
+    int userID = 200;
+    for (const FlagCase& c : cases) {
+        ++userID;
+        host->run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, 担当範囲非表示, メニュー非表示, "
+                                 "ログイン拒否, 口座情報非表示) values (%1, %2, %2, %2, %2)")
+                      .arg(userID)
+                      .arg(QString::fromUtf8(c.stored)));
+        const auto user = loadUser(userID);
+        for (const TZXBoolean* flag : {user->TantoHaniTabNotVisible(), user->UserMenuTabNotVisible(),
+                                       user->AccountUnEnabled(), user->KozaInfoNotVisible()})
+            EXPECT_EQ(flag->Value(), c.expected) << c.stored;
+        ASSERT_TRUE(fTransSaveToDB(user.get()));
+        EXPECT_EQ(host->scalar(QStringLiteral("select ログイン拒否 || 担当範囲非表示 from GROUPWARE.SUユーザー "
+                                              "where ユーザーID = %1")
+                                   .arg(userID)),
+                  c.expected ? QStringLiteral("22") : QStringLiteral("11"))
+            << c.stored;
+    }
+}
+
+TEST_P(SystemUserTest, RolesFollowTheRangesAndDuplicatesCollapse)
+{
+    run("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名) values (130, 'x')");
+    run("insert into GROUPWARE.SU担当範囲 (ユーザーID, 担当範囲ID, 運用グループID, 運用事業ID, 順番) values (130, 1, 1, 1, 1)");
+    // The project 1-9 is gone: its range is not loaded and not saved again.
+    run("insert into GROUPWARE.SU担当範囲 (ユーザーID, 担当範囲ID, 運用グループID, 運用事業ID, 順番) values (130, 2, 1, 9, 2)");
+    run("insert into GROUPWARE.SU役割 (ユーザーID, 運用グループID, 運用事業ID, 役割ID, 順番) values (130, 1, 1, 3, 1)");
+    run("insert into GROUPWARE.SU役割 (ユーザーID, 運用グループID, 運用事業ID, 役割ID, 順番) values (130, 1, 1, 3, 2)");
+    run("insert into GROUPWARE.SU役割 (ユーザーID, 運用グループID, 運用事業ID, 役割ID, 順番) values (130, 1, 9, 4, 3)");
+
+    const auto user = loadUser(130);
+    ASSERT_EQ(user->TantoRangeList()->Count(), 1);
+    EXPECT_EQ(user->GetTantoRange(1, 1)->RoleList()->Strings(), QStringList({"3"}));
+    EXPECT_EQ(user->UserRoleList()->Count(), 3) << "the stored roles are kept as they were read";
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    EXPECT_EQ(rowsOfUser("SU担当範囲", 130), 1);
+    EXPECT_EQ(rowsOfUser("SU役割", 130), 1);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 役割ID from GROUPWARE.SU役割 where ユーザーID = 130")),
+              QStringLiteral("3"));
+
+    user->TantoRangeList()->Clear();
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    EXPECT_EQ(rowsOfUser("SU役割", 130), 0) << "no range, no role";
+}
+
+TEST_P(SystemUserTest, TheStampKindFollowsThePicture)
+{
+    struct StampCase {
+        const char* format;
+        const char* stored; // none: no row
+    };
+    const StampCase cases[] = {{"BMP", "1"}, {"JPG", "2"}, {nullptr, nullptr}};
+    for (const StampCase& c : cases) {
+        auto user = fullUser();
+        user->UserStamp()->Picture()->Clear();
+        if (c.format != nullptr)
+            user->UserStamp()->Picture()->LoadFromBytes(imageBytes(c.format));
+        ASSERT_TRUE(fTransSaveToDB(user.get()));
+        const QString kind =
+            host->scalar(QStringLiteral("select 画像形式 from GROUPWARE.SUユーザー確認印 where ユーザーID = 120"));
+        EXPECT_EQ(kind, c.stored != nullptr ? QString::fromUtf8(c.stored) : QString())
+            << (c.format != nullptr ? c.format : "no picture");
+        EXPECT_EQ(rowsOfUser("SUユーザー確認印", 120), c.stored != nullptr ? 1 : 0);
+    }
+}
+
+TEST_P(SystemUserTest, ADeleteRemovesEveryRowOfTheUserOnly)
+{
+    ASSERT_TRUE(fTransSaveToDB(fullUser().get()));
+    auto other = fullUser();
+    other->UserID()->SetNumber(121);
+    other->UserGUID()->Clear();
+    ASSERT_TRUE(fTransSaveToDB(other.get()));
+
+    auto user = loadUser(120);
+    host->database().startTransaction();
+    ASSERT_TRUE(user->DeleteCheck());
+    ASSERT_TRUE(user->DeleteDB());
+    host->database().commit();
+    for (const char* table : {"SUユーザー", "SUユーザー権限", "SU所属グループ", "SU担当範囲", "SU役割", "SUユーザー確認印"}) {
+        EXPECT_EQ(rowsOfUser(table, 120), 0) << table;
+        EXPECT_GT(rowsOfUser(table, 121), 0) << table;
+    }
+}
+
+TEST_P(SystemUserTest, TheInstallationsOwnUsersCannotBeDeleted)
+{
+    const std::pair<int, bool> cases[] = {{10, false}, {99, false}, {100, true}, {250, true}};
+    for (const auto& [userID, allowed] : cases) {
+        host->messages().clear();
+        TZXUser user;
+        user.UserID()->SetNumber(userID);
+        EXPECT_EQ(user.DeleteCheck(), allowed) << userID;
+        EXPECT_EQ(host->messages().messages().empty(), allowed) << userID;
+        if (!allowed)
+            EXPECT_EQ(host->messages().lastMessage().text, QStringLiteral("選択されたユーザーは削除できません"));
+    }
+}
+
+TEST_P(SystemUserTest, AGroupSavesAndLoadsItsMembersInOrder)
+{
+    TZXUserGroup group;
+    group.UserGroupID()->SetNumber(5);
+    group.UserGroupName()->SetText(QStringLiteral("看護"));
+    group.UserList()->SetCommaText(u"130,101,120");
+    ASSERT_TRUE(fTransSaveToDB(&group));
+
+    TZXUserGroup loaded;
+    loaded.UserGroupID()->SetNumber(5);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(loaded.UserGroupName()->Text(), QStringLiteral("看護"));
+    EXPECT_EQ(loaded.UserList()->Strings(), QStringList({"130", "101", "120"}));
+
+    host->database().startTransaction();
+    ASSERT_TRUE(loaded.DeleteDB());
+    host->database().commit();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where グループID = 5")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUグループ where グループID = 5")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SystemUserTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, SystemUserFlagTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
