@@ -244,52 +244,58 @@ bool TZBIdoInfo::LoadFromDB()
 {
     if (!TZXEventRec::LoadFromDB())
         return false;
+    // A missing row leaves its fields cleared; a failed statement fails the load, so
+    // that nothing is saved or deleted on the strength of half a movement.
     const KeyColumns eventKey = ZBOpenEventKey(*this);
-    movements::selectRow(kMovementTable, eventKey, RowColumns());
+    if (!movements::selectRow(kMovementTable, eventKey, RowColumns()))
+        return false;
     const int kind = Kind();
     if (kind == ikUseStart) {
         TZXText kikan;
         kikan.SetText(numberText(*FStEdServiceKikanID));
-        movements::selectRow(kUsageTable,
-                             {{QStringLiteral("ＩＤ番号"), ZXOpenKey()->ZXRiyosyaID()},
-                              {QStringLiteral("サービス機関ＣＤ"), &kikan},
-                              {QStringLiteral("開始年月日"), FStEdDate}},
-                             {{QStringLiteral("終了年月日"), FVRiyoKikanToDate},
-                              {QStringLiteral("職員ＣＤ"), FOldTantosyaCD},
-                              {QStringLiteral("利用区分ＣＤ"), FOldRiyoKbnCD},
-                              {QStringLiteral("検索区分ＣＤ"), FOldKensakuKbnCD}});
+        if (!movements::selectRow(kUsageTable,
+                                  {{QStringLiteral("ＩＤ番号"), ZXOpenKey()->ZXRiyosyaID()},
+                                   {QStringLiteral("サービス機関ＣＤ"), &kikan},
+                                   {QStringLiteral("開始年月日"), FStEdDate}},
+                                  {{QStringLiteral("終了年月日"), FVRiyoKikanToDate},
+                                   {QStringLiteral("職員ＣＤ"), FOldTantosyaCD},
+                                   {QStringLiteral("利用区分ＣＤ"), FOldRiyoKbnCD},
+                                   {QStringLiteral("検索区分ＣＤ"), FOldKensakuKbnCD}}))
+            return false;
     }
     keyDetail(*FIdoSyukanRireki, *this);
-    FIdoSyukanRireki->LoadFromDB();
+    if (!FIdoSyukanRireki->LoadFromDB())
+        return false;
     if (kind == ikUseStart || kind == ikUseEnd || kind == ikRoomTransfer) {
         keyDetail(*FIdoKyositu, *this);
         FIdoKyositu->UnyoID()->Assign(ZXOpenKey()->ZXUnyoGroupID());
-        FIdoKyositu->LoadFromDB();
+        if (!FIdoKyositu->LoadFromDB())
+            return false;
     }
+    bool loaded = true;
     switch (kind) {
     case ikUseStart:
     case ikBillingChange:
         FSeikyuJyoho->Clear();
         FSeikyuJyoho->OpenKeyAssign(ZXOpenKey());
-        FSeikyuJyoho->LoadFromDB();
+        loaded = FSeikyuJyoho->LoadFromDB();
         break;
     case ikTrialUse:
         keyDetail(*FTaikenRiyo, *this);
-        FTaikenRiyo->LoadFromDB();
+        loaded = FTaikenRiyo->LoadFromDB();
         break;
     case ikSuspensionStart:
     case ikSuspensionEnd:
         FIdoIntervalCancel->OpenKeyAssign(ZXOpenKey());
-        FIdoIntervalCancel->LoadFromDB();
+        loaded = FIdoIntervalCancel->LoadFromDB();
         break;
     default:
         keyDetail(*FIdoRiyobiRireki, *this);
-        FIdoRiyobiRireki->LoadFromDB();
+        loaded = FIdoRiyobiRireki->LoadFromDB();
         break;
     }
     keyDetail(*FCareManage, *this);
-    FCareManage->LoadFromDB();
-    return true;
+    return loaded && FCareManage->LoadFromDB();
 }
 
 // ---------------------------------------------------------------- saving
@@ -380,15 +386,17 @@ bool TZBIdoInfo::SaveUsageHistory()
     TZBRiyoJyokyo old;
     old.OpenKeyAssign(ZXOpenKey());
     if (!start) {
-        // A use end closes the row of the use start it belongs to.
-        TZBIdoInfo useStart;
-        useStart.OpenKeyAssign(ZXOpenKey());
-        useStart.GetEventDate()->Assign(ParentEventDate());
-        useStart.GetEventID()->Assign(ParentEventID());
-        if (!useStart.LoadFromDB())
+        // A use end closes the row of the use start it belongs to: the one that start
+        // remembers.
+        FStEdServiceKikanID->Clear();
+        FStEdDate->SetIsNull(true);
+        if (!movements::selectRow(kMovementTable,
+                                  {{QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID()},
+                                   {QStringLiteral("イベント日"), ParentEventDate()},
+                                   {QStringLiteral("イベントID"), ParentEventID()}},
+                                  {{QStringLiteral("開終サービス機関ID"), FStEdServiceKikanID},
+                                   {QStringLiteral("開終開始年月日"), FStEdDate}}))
             return false;
-        FStEdServiceKikanID->Assign(useStart.StEdServiceKikanID());
-        FStEdDate->Assign(useStart.StEdDate());
     }
     if (!takeUsageRow(old, numberText(*FStEdServiceKikanID), FStEdDate))
         return false;
@@ -577,21 +585,61 @@ bool TZBIdoInfo::SaveDetails()
 
 bool TZBIdoInfo::CloseUseEndDetails(const TZXDate* ADate)
 {
-    return CloseOnPrevious(QStringLiteral("1, 12"), &TZBIdoInfo::ClosePrevCaremanage, ADate) &&
+    TZXDate* date = const_cast<TZXDate*>(ADate);
+    return CloseOnPrevious(QStringLiteral("1, 12"), kCareManagerTable, {{QStringLiteral("終了日"), date}}) &&
            (!IsWeeklyOperation() ||
-            CloseOnPrevious(QStringLiteral("1, 10"), &TZBIdoInfo::ClosePrevSyukanRireki, ADate)) &&
-           CloseOnPrevious(QStringLiteral("1, 16"), &TZBIdoInfo::ClosePrevSeikyuJyoho, ADate);
+            CloseOnPrevious(QStringLiteral("1, 10"), kWeeklyTable, {{QStringLiteral("適用終了日"), date}})) &&
+           CloseOnPrevious(QStringLiteral("1, 16"), kBillingTable, {{QStringLiteral("適用終了日"), date}});
 }
 
-bool TZBIdoInfo::CloseOnPrevious(const QString& AKinds, bool (TZBIdoInfo::*AClose)(const TZXDate*),
-                                 const TZXDate* ADate)
+bool TZBIdoInfo::CloseOnPrevious(const QString& AKinds, const QString& ATable, const Columns& ASets)
 {
-    TZBIdoInfo copy;
-    copy.SetHost(Host());
-    copy.OpenKeyAssign(ZXOpenKey());
-    copy.GyomuKbnID()->Assign(GyomuKbnID());
-    copy.LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), AKinds);
-    return (copy.*AClose)(ADate);
+    TZXDate eventDate;
+    TZXNumber eventID;
+    bool found = false;
+    if (!FindPrevious(AKinds, eventDate, eventID, found))
+        return false;
+    return !found || movements::updateRows(ATable, ASets,
+                                           {{QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID()},
+                                            {QStringLiteral("イベント日"), &eventDate},
+                                            {QStringLiteral("イベントID"), &eventID}});
+}
+
+bool TZBIdoInfo::FindPrevious(const QString& AKinds, TZXDate& AEventDate, TZXNumber& AEventID, bool& AFound) const
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
+    sql.AddField(QStringLiteral("イベント日, イベントID"));
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"));
+    sql.AddWhereEqual(QStringLiteral("運用グループID"), key.ZXUnyoGroupID());
+    sql.AddWhereEqual(QStringLiteral("運用事業ID"), key.ZXUnyoProjectID());
+    sql.AddWhereEqual(QStringLiteral("運用業務ID"), key.ZXUnyoGyomuID());
+    sql.AddWhereEqual(QStringLiteral("利用者ID"), key.ZXRiyosyaID());
+    sql.AddWhere(QStringLiteral("対象日 <= :対象日"), QStringLiteral("対象日"), FIdoDate);
+    sql.AddWhereParam(QStringLiteral("A"), key.ZXEventDate());
+    sql.AddWhereParam(QStringLiteral("B"), key.ZXEventID());
+    sql.AddWhereString(QStringLiteral("((イベント日 = :A) and (イベントID < :B) or (イベント日 < :A))"));
+    QStringList placeholders;
+    const QStringList kinds = AKinds.split(QLatin1Char(','));
+    for (int index = 0; index < kinds.size(); ++index) {
+        const QString name = QStringLiteral("K%1").arg(index);
+        sql.AddWhereParam(name, values.Number(kinds[index].trimmed().toInt()));
+        placeholders << QLatin1Char(':') + name;
+    }
+    sql.AddWhereString(QStringLiteral("業務区分ID in (") + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    sql.AddOrderBy(QStringLiteral("対象日 desc, イベント日 desc, イベントID desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    AFound = !sql.GetEOF();
+    if (AFound) {
+        sql.LoadClass(QStringLiteral("イベント日"), &AEventDate);
+        sql.LoadClass(QStringLiteral("イベントID"), &AEventID);
+    }
+    sql.Fin();
+    return true;
 }
 
 // ---------------------------------------------------------------- closing earlier rows

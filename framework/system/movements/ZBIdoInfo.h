@@ -155,9 +155,14 @@ private:
     bool SaveTrialUsageHistory();
     bool SaveDetails();
     bool UndoHistories();
-    // Looks up the latest earlier movement of the kinds on a copy of this one and
-    // closes (or with an empty date re-opens) its row.
-    bool CloseOnPrevious(const QString& AKinds, bool (TZBIdoInfo::*AClose)(const TZXDate*), const TZXDate* ADate);
+    // Sets the columns of the row of the latest earlier movement of the kinds (a comma
+    // list) in the table: closes it, or with an empty date re-opens it. True when
+    // there is none.
+    bool CloseOnPrevious(const QString& AKinds, const QString& ATable, const movements::Columns& ASets);
+    // The event key of the latest earlier movement of the recipient's task of the kinds
+    // on or before the movement date; AFound false when there is none. False when the
+    // statement failed.
+    bool FindPrevious(const QString& AKinds, TZXDate& AEventDate, TZXNumber& AEventID, bool& AFound) const;
     // Closes what a use end closes (care manager, weekly validity, billing) on the date.
     bool CloseUseEndDetails(const TZXDate* ADate);
     bool IsWeeklyOperation() const;

@@ -13,6 +13,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,14 @@ protected:
         return record;
     }
 
-    // The stored movement under the key of the given one.
+    // The stored movement under the key of the given one; none when the load failed.
     std::unique_ptr<TZBIdoInfo> reload(const TZBIdoInfo& stored)
     {
         auto record = std::make_unique<TZBIdoInfo>();
         record->SetHost(&program);
         record->OpenKeyAssign(stored.ZXOpenKey());
-        EXPECT_TRUE(record->LoadFromDB());
+        if (!record->LoadFromDB())
+            return nullptr;
         return record;
     }
 
@@ -114,9 +116,11 @@ protected:
     // previous movement of the kinds when given.
     bool remove(const TZBIdoInfo& stored, const QString& previousKinds = QString())
     {
+        // A screen that cannot load what it deletes, or its previous movement, stops.
         auto record = reload(stored);
-        if (!previousKinds.isEmpty())
-            record->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), previousKinds);
+        if (record == nullptr ||
+            (!previousKinds.isEmpty() && !record->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), previousKinds)))
+            return false;
         return inTransaction([&] { return record->DeleteDB(); });
     }
 
@@ -334,5 +338,369 @@ INSTANTIATE_TEST_SUITE_P(Engines, MovementSequence,
                              return db::testing::engineName(std::get<0>(info.param)) + "_" +
                                     std::get<1>(info.param).name;
                          });
+
+
+// ---------------------------------------------------------------- single movements
+
+class MovementTest : public MovementTestBase, public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        if (!open(GetParam()))
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+    }
+
+    // A use start on 1 April at the facility: room 11 from 09:30, care manager 77,
+    // billing item K1, weekly validity (operation type 90).
+    std::unique_ptr<TZBIdoInfo> saveUseStart(TDateTime date = day(4, 1))
+    {
+        auto start = movement(ikUseStart, date);
+        start->StServiceKikanID()->SetNumber(kFacility);
+        start->StKyosituID()->SetNumber(11);
+        start->StNyusituJikan()->SetTime(QStringLiteral("0930"));
+        start->SyukanServiceKikanID()->SetNumber(kFacility);
+        start->SeikyuServiceKikanID()->SetNumber(kFacility);
+        start->CareManage()->CaremanID()->SetNumber(77);
+        TZBSeikyuJyohoValue& value = *start->SeikyuJyoho()->AddValue();
+        value.ItemID()->SetText(QStringLiteral("K1"));
+        value.ValueText()->SetText(QStringLiteral("あり"));
+        start->SeikyuJyoho()->AddValue()->ItemID()->SetText(QStringLiteral("EMPTY"));
+        EXPECT_TRUE(save(*start));
+        return start;
+    }
+
+    QString column(const QString& sql) { return rows(sql); }
+};
+
+// Each kind: what it is given, and what its reload shows of it.
+struct KindCase {
+    int kind;
+    const char* name;
+    // The kinds the caller's previous-movement lookup admits before the save.
+    const char* previousKinds;
+    std::function<void(TZBIdoInfo&)> fill;
+    std::function<QString(const TZBIdoInfo&)> details;
+    QString expected;
+};
+
+QString dateText(const TZXDate* date)
+{
+    return date->IsNull() ? QString() : QDate(rtl::dateTimeEpoch()).addDays(qint64(date->Date())).toString(QStringLiteral("MMdd"));
+}
+
+void addDays(TZBIdoInfo& record)
+{
+    TZBIdoRiyobiRireki& days = *record.IdoRiyobiRireki();
+    days.ServiceKikanID()->SetNumber(kFacility);
+    for (const int date : {12, 3, 7}) {
+        TZBIdoRiyobi& entry = *days.AddRiyobi();
+        entry.Riyobi()->SetDate(day(5, date));
+        entry.SyukketuKbn()->SetNumber(1);
+        entry.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("1000"));
+        entry.SanteiKomokuSelList()->Add(QString::number(date * 100));
+    }
+    days.Riyobi(0)->KaigoNaiyoKbn()->SetText(QStringLiteral("21"));
+}
+
+QString daysText(const TZBIdoInfo& record)
+{
+    const TZBIdoRiyobiRireki& days = *record.IdoRiyobiRireki();
+    QStringList parts{dateText(days.TekiyoDate()->FrDate()) + QLatin1Char('-') + dateText(days.TekiyoDate()->ToDate())};
+    for (int index = 0; index < days.IdoRiyobiList()->Count(); ++index) {
+        const TZBIdoRiyobi& entry = *days.Riyobi(index);
+        parts << QStringLiteral("%1:%2:%3:%4:%5")
+                     .arg(entry.RiyobiID()->Number())
+                     .arg(dateText(entry.Riyobi()), entry.KaigoNaiyoKbn()->Text(), entry.ZXTimeRange()->FrTime()->Time(),
+                          entry.SanteiKomokuSelList()->CommaText());
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+const QString kDaysExpected = QStringLiteral("0503-0512 1:0503:10:1000:300 2:0507:10:1000:700 3:0512:21:1000:1200");
+
+QString roomText(const TZBIdoInfo& record)
+{
+    const TZBIdoKyositu& room = *record.IdoKyositu();
+    return QStringLiteral("room %1 %2-%3 %4 %5")
+        .arg(room.KyosituID()->IsNull() ? QString() : QString::number(room.KyosituID()->Number()),
+             dateText(room.StDate()), dateText(room.EdDate()), room.StTime()->Time(),
+             room.ServiceKikanID()->IsNull() ? QString() : QString::number(room.ServiceKikanID()->Number()));
+}
+
+QString careManagerText(const TZBIdoInfo& record)
+{
+    const TZBCaremanage& manager = *record.CareManage();
+    return QStringLiteral("cm %1 %2 %3-%4 %5")
+        .arg(manager.CaremanID()->IsNull() ? QString() : QString::number(manager.CaremanID()->Number()),
+             manager.CaremanID()->SyokuinName(), dateText(manager.TekiyoDate()->FrDate()),
+             dateText(manager.TekiyoDate()->ToDate()), manager.ItakuSaki_Umu()->Value() ? QStringLiteral("consigned") : QString());
+}
+
+QString billingText(const TZBIdoInfo& record)
+{
+    QStringList parts;
+    for (int index = 0; index < record.SeikyuJyoho()->SeikyuJyohoValueList()->Count(); ++index) {
+        const TZBSeikyuJyohoValue& value = *record.SeikyuJyoho()->Value(index);
+        parts << value.ItemID()->Text() + QLatin1Char('=') + value.ValueText()->Text() +
+                     (value.ValueNum()->IsNull() ? QString() : QString::number(value.ValueNum()->Number())) +
+                     QLatin1Char(' ') + dateText(value.TekiyoKikan()->FrDate());
+    }
+    return parts.join(QLatin1Char(','));
+}
+
+const KindCase kindCases[] = {
+    {ikUseStart, "UseStart", "",
+     [](TZBIdoInfo& r) {
+         r.StServiceKikanID()->SetNumber(kOtherFacility);
+         r.StKyosituID()->SetNumber(21);
+         r.StNyusituJikan()->SetTime(QStringLiteral("1400"));
+         r.SyukanServiceKikanID()->SetNumber(kOtherFacility);
+         r.SeikyuServiceKikanID()->SetNumber(kOtherFacility);
+         r.CareManage()->CaremanID()->SetNumber(77);
+         r.CareManage()->ItakuSaki_Umu()->SetValue(true);
+         r.SogeiKasanKbnFr()->SetValue(true);
+         TZBSeikyuJyohoValue& value = *r.SeikyuJyoho()->AddValue();
+         value.ItemID()->SetText(QStringLiteral("K2"));
+         value.ValueNum()->SetNumber(3);
+     },
+     [](const TZBIdoInfo& r) {
+         return roomText(r) + QLatin1Char(' ') + careManagerText(r) + QLatin1Char(' ') + billingText(r) +
+                QStringLiteral(" weekly ") + dateText(r.IdoSyukanRireki()->TekiyoDate()->FrDate()) +
+                QStringLiteral(" usage ") + dateText(r.StEdDate()) + (r.SogeiKasanKbnFr()->Value() ? " transport" : "");
+     },
+     QStringLiteral("room 21 0501- 1400 502 cm 77 山田 太郎 0501- consigned K2=3 0501 weekly 0501 usage 0501 transport")},
+    {ikUseEnd, "UseEnd", "1, 9",
+     [](TZBIdoInfo& r) {
+         r.EdTaisituJikan()->SetTime(QStringLiteral("1000"));
+         r.EndStatus()->SetNumber(4);
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QStringLiteral(" usage ") + dateText(r.StEdDate()); },
+     kDaysExpected + QStringLiteral(" usage 0401")},
+    {ikHospitalAdmission, "HospitalAdmission", "",
+     [](TZBIdoInfo& r) {
+         r.NyuinTime()->SetTime(QStringLiteral("1130"));
+         r.NyuinIryouKikanCD()->SetNumber(900);
+         r.NyuinSanteiKbn()->SetText(QStringLiteral("2"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) {
+         return daysText(r) + QStringLiteral(" stay %1 %2 %3").arg(r.NyuTaiinSeqNo()->Number()).arg(r.NyuinTime()->Time()).arg(r.NyuinIryouKikanCD()->Number());
+     },
+     kDaysExpected + QStringLiteral(" stay 1 1130 900")},
+    {ikHospitalDischarge, "HospitalDischarge", "",
+     [](TZBIdoInfo& r) {
+         r.TaiinTime()->SetTime(QStringLiteral("1500"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QStringLiteral(" time ") + r.TaiinTime()->Time(); },
+     kDaysExpected + QStringLiteral(" time 1500")},
+    {ikStayOutLeave, "StayOutLeave", "",
+     [](TZBIdoInfo& r) {
+         r.GaihakuFrServiceKikanID()->SetNumber(kFacility);
+         r.GaihakuFrGaihakuSaki()->SetText(QStringLiteral("長女宅"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) {
+         return daysText(r) + QStringLiteral(" stay-out %1/%2 %3").arg(r.GaihakuServiceKikanID()->Number()).arg(r.GaihakuSeqNo()->Number()).arg(r.GaihakuFrGaihakuSaki()->Text());
+     },
+     kDaysExpected + QStringLiteral(" stay-out 501/1 長女宅")},
+    {ikStayOutReturn, "StayOutReturn", "",
+     [](TZBIdoInfo& r) {
+         r.GaihakuToServiceKikanID()->SetNumber(kFacility);
+         r.GaihakuToTime()->SetTime(QStringLiteral("1700"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QStringLiteral(" back ") + r.GaihakuToTime()->Time(); },
+     kDaysExpected + QStringLiteral(" back 1700")},
+    {7, "Outing", "",
+     [](TZBIdoInfo& r) {
+         r.GaisyutuFrTime()->SetTime(QStringLiteral("1300"));
+         r.GaisyutuToTime()->SetTime(QStringLiteral("1500"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QLatin1Char(' ') + r.GaisyutuFrTime()->Time() + QLatin1Char('-') + r.GaisyutuToTime()->Time(); },
+     kDaysExpected + QStringLiteral(" 1300-1500")},
+    {8, "Visit", "",
+     [](TZBIdoInfo& r) {
+         r.Menkaisya()->SetText(QStringLiteral("長男"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QLatin1Char(' ') + r.Menkaisya()->Text(); },
+     kDaysExpected + QStringLiteral(" 長男")},
+    {ikRoomTransfer, "RoomTransfer", "1, 9",
+     [](TZBIdoInfo& r) {
+         r.TensituKyosituID()->SetNumber(12);
+         r.TensituTime()->SetTime(QStringLiteral("1100"));
+         r.TensituServiceKikanID()->SetNumber(kFacility);
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QLatin1Char(' ') + roomText(r); },
+     kDaysExpected + QStringLiteral(" room 12 0501- 1100 501")},
+    {ikWeeklyChange, "WeeklyChange", "1, 10",
+     [](TZBIdoInfo& r) {
+         r.SyukanServiceKikanID()->SetNumber(kOtherFacility);
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) {
+         return daysText(r) + QStringLiteral(" weekly %1 %2-%3").arg(r.IdoSyukanRireki()->ServiceKikanID()->Number())
+                                  .arg(dateText(r.IdoSyukanRireki()->TekiyoDate()->FrDate()), dateText(r.IdoSyukanRireki()->TekiyoDate()->ToDate()));
+     },
+     kDaysExpected + QStringLiteral(" weekly 502 0501-")},
+    {11, "OtherKind", "",
+     [](TZBIdoInfo& r) {
+         r.StartJiyu()->SetText(QStringLiteral("その他"));
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QLatin1Char(' ') + r.StartJiyu()->Text(); },
+     kDaysExpected + QStringLiteral(" その他")},
+    {ikCareManagerChange, "CareManagerChange", "1, 12",
+     [](TZBIdoInfo& r) {
+         r.CareManage()->CaremanID()->SetNumber(78);
+         addDays(r);
+     },
+     [](const TZBIdoInfo& r) { return daysText(r) + QLatin1Char(' ') + careManagerText(r); },
+     kDaysExpected + QStringLiteral(" cm 78  0501- ")},
+    {ikTrialUse, "TrialUse", "",
+     [](TZBIdoInfo& r) {
+         r.TaikenRiyo()->ServiceKikanID()->SetNumber(kOtherFacility);
+         r.TaikenRiyo()->KaigoNaiyoKbn()->SetText(QStringLiteral("22"));
+         r.TaikenRiyo()->SanteiKomokuSelList()->Add(QStringLiteral("5"));
+     },
+     [](const TZBIdoInfo& r) {
+         const TZBTaikenRiyo& trial = *r.TaikenRiyo();
+         return QStringLiteral("trial %1 %2 %3-%4 day %5 %6 %7 kind %8 usage %9")
+             .arg(trial.ServiceKikanID()->Number())
+             .arg(trial.RiyobiID()->Number())
+             .arg(dateText(trial.TekiyoDate()->FrDate()), dateText(trial.TekiyoDate()->ToDate()), dateText(trial.Riyobi()),
+                  trial.KaigoNaiyoKbn()->Text(), trial.SanteiKomokuSelList()->CommaText())
+             .arg(r.RiyoKbnID()->Number())
+             .arg(dateText(r.StEdDate()));
+     },
+     QStringLiteral("trial 502 1 0501-0501 day 0501 22 5 kind 3 usage 0501")},
+    {ikSuspensionStart, "SuspensionStart", "",
+     [](TZBIdoInfo& r) { r.IdoIntervalCancel()->ServiceKikanID()->SetNumber(kFacility); },
+     [](const TZBIdoInfo& r) {
+         return QStringLiteral("suspended %1 %2-%3").arg(r.IdoIntervalCancel()->ServiceKikanID()->Number())
+             .arg(dateText(r.IdoIntervalCancel()->TekiyoDate()->FrDate()), dateText(r.IdoIntervalCancel()->TekiyoDate()->ToDate()));
+     },
+     QStringLiteral("suspended 501 0501-")},
+    {ikSuspensionEnd, "SuspensionEnd", "14",
+     [](TZBIdoInfo& r) { r.EndJiyu()->SetText(QStringLiteral("再開")); },
+     [](const TZBIdoInfo& r) { return r.EndJiyu()->Text() + QStringLiteral(" suspension row of its own: ") + (r.IdoIntervalCancel()->ServiceKikanID()->IsNull() ? "none" : "some"); },
+     QStringLiteral("再開 suspension row of its own: none")},
+    {ikBillingChange, "BillingChange", "1, 16",
+     [](TZBIdoInfo& r) {
+         r.SeikyuServiceKikanID()->SetNumber(kFacility);
+         TZBSeikyuJyohoValue& value = *r.SeikyuJyoho()->AddValue();
+         value.ItemID()->SetText(QStringLiteral("K1"));
+         value.ValueText()->SetText(QStringLiteral("なし"));
+     },
+     [](const TZBIdoInfo& r) { return billingText(r); }, QStringLiteral("K1=なし 0501")},
+};
+
+class MovementKinds : public MovementTest {};
+
+// What a kind needs before it: the use start, and the movement it closes or continues.
+struct Prepared {
+    std::vector<std::unique_ptr<TZBIdoInfo>> earlier;
+};
+
+TEST_P(MovementKinds, EachKindIsSavedReloadedAndDeletedWithItsDetails)
+{
+    std::vector<int> seen;
+    for (const KindCase& kindCase : kindCases) {
+        SCOPED_TRACE(kindCase.name);
+        seen.push_back(kindCase.kind);
+        // A fresh history for each kind.
+        host->run(QStringLiteral("delete from BASIC.利用履歴"));
+        std::vector<std::unique_ptr<TZBIdoInfo>> earlier;
+        if (kindCase.kind != ikUseStart)
+            earlier.push_back(saveUseStart());
+        auto prepare = [&](int kind) {
+            auto first = movement(kind, day(4, 20));
+            if (kind == ikStayOutLeave)
+                first->GaihakuFrServiceKikanID()->SetNumber(kFacility);
+            if (kind == ikSuspensionStart)
+                first->IdoIntervalCancel()->ServiceKikanID()->SetNumber(kFacility);
+            ASSERT_TRUE(save(*first));
+            earlier.push_back(std::move(first));
+        };
+        if (kindCase.kind == ikHospitalDischarge)
+            prepare(ikHospitalAdmission);
+        if (kindCase.kind == ikStayOutReturn)
+            prepare(ikStayOutLeave);
+        if (kindCase.kind == ikSuspensionEnd)
+            prepare(ikSuspensionStart);
+        const int eventID = lastEventID + 1;
+
+        // The movement as the screen fills it; every attempt of the save starts from it
+        // again, with the previous movement looked up once.
+        auto build = [&] {
+            auto record = movement(kindCase.kind, day(5, 1));
+            record->GetEventID()->SetNumber(eventID);
+            record->Biko()->SetText(QStringLiteral("備考") + QString::fromLatin1(kindCase.name));
+            if (kindCase.kind == ikUseEnd) {
+                record->ParentEventDate()->Assign(earlier.front()->GetEventDate());
+                record->ParentEventID()->Assign(earlier.front()->GetEventID());
+            }
+            if (kindCase.kind == ikHospitalDischarge)
+                record->NyuTaiinSeqNo()->Assign(earlier.back()->NyuTaiinSeqNo());
+            if (kindCase.kind == ikStayOutReturn) {
+                record->GaihakuServiceKikanID()->Assign(earlier.back()->GaihakuServiceKikanID());
+                record->GaihakuSeqNo()->Assign(earlier.back()->GaihakuSeqNo());
+            }
+            kindCase.fill(*record);
+            return record;
+        };
+        const auto filled = build();
+        const auto record = build();
+        if (*kindCase.previousKinds != '\0')
+            ASSERT_TRUE(record->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), QString::fromLatin1(kindCase.previousKinds)));
+        const int failures = db::testing::expectAtomic(host->database(), [&] {
+            record->Assign(filled.get());
+            record->SeikyuJyoho()->SeikyuJyohoValueList()->AssignList(filled->SeikyuJyoho()->SeikyuJyohoValueList());
+            return save(*record);
+        });
+        EXPECT_GT(failures, 3);
+
+        const auto loaded = reload(*record);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Kind(), kindCase.kind);
+        EXPECT_EQ(dateText(loaded->IdoDate()), QStringLiteral("0501"));
+        EXPECT_EQ(loaded->Biko()->Text(), QStringLiteral("備考") + QString::fromLatin1(kindCase.name));
+        EXPECT_EQ(kindCase.details(*loaded), kindCase.expected);
+        EXPECT_EQ(count(QStringLiteral("BASIC.RI異動"), *record), 1);
+
+        const auto stored = reload(*record);
+        ASSERT_NE(stored, nullptr);
+        if (*kindCase.previousKinds != '\0')
+            ASSERT_TRUE(stored->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), QString::fromLatin1(kindCase.previousKinds)));
+        const int deleteFailures = db::testing::expectAtomic(host->database(), [&] {
+            return inTransaction([&] { return stored->DeleteDB(); });
+        });
+        EXPECT_GT(deleteFailures, 2);
+        for (const QString table : {QStringLiteral("BASIC.RI異動"), QStringLiteral("BASIC.RI異動居室"),
+                                    QStringLiteral("BASIC.RI異動利用日履歴"), QStringLiteral("BASIC.RI異動利用日"),
+                                    QStringLiteral("BASIC.RI異動利用日算定"), QStringLiteral("BASIC.RI異動一時中止"),
+                                    QStringLiteral("BASIC.RK請求情報")})
+            EXPECT_EQ(count(table, *record), 0) << table.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.REイベント記録 where イベントID = %1")
+                           .arg(record->GetEventID()->Number())),
+                  QStringLiteral("0"));
+        for (const auto& movement : earlier)
+            ASSERT_TRUE(remove(*movement));
+        host->run(QStringLiteral("delete from BASIC.RI異動ケアマネ"));
+        host->run(QStringLiteral("delete from BASIC.RI異動週間履歴"));
+        host->run(QStringLiteral("delete from BASIC.R利用者入退院履歴"));
+        host->run(QStringLiteral("delete from BASIC.R利用者外泊外出履歴"));
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen.size(), 16u);
+    EXPECT_EQ(seen.front(), 1);
+    EXPECT_EQ(seen.back(), 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MovementKinds, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
