@@ -386,16 +386,7 @@ bool TZBIdoInfo::SaveUsageHistory()
     TZBRiyoJyokyo old;
     old.OpenKeyAssign(ZXOpenKey());
     if (!start) {
-        // A use end closes the row of the use start it belongs to: the one that start
-        // remembers.
-        FStEdServiceKikanID->Clear();
-        FStEdDate->SetIsNull(true);
-        if (!movements::selectRow(kMovementTable,
-                                  {{QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID()},
-                                   {QStringLiteral("イベント日"), ParentEventDate()},
-                                   {QStringLiteral("イベントID"), ParentEventID()}},
-                                  {{QStringLiteral("開終サービス機関ID"), FStEdServiceKikanID},
-                                   {QStringLiteral("開終開始年月日"), FStEdDate}}))
+        if (!TakeUseStartKey())
             return false;
     }
     if (!takeUsageRow(old, numberText(*FStEdServiceKikanID), FStEdDate))
@@ -438,6 +429,18 @@ bool TZBIdoInfo::SaveUsageHistory()
     FSeikyuJyoho->OpenKeyAssign(ZXOpenKey());
     FSeikyuJyoho->SetMovement(FIdoDate, FSeikyuServiceKikanID);
     return FSeikyuJyoho->SaveToDB();
+}
+
+bool TZBIdoInfo::TakeUseStartKey()
+{
+    FStEdServiceKikanID->Clear();
+    FStEdDate->SetIsNull(true);
+    return movements::selectRow(kMovementTable,
+                                {{QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID()},
+                                 {QStringLiteral("イベント日"), ParentEventDate()},
+                                 {QStringLiteral("イベントID"), ParentEventID()}},
+                                {{QStringLiteral("開終サービス機関ID"), FStEdServiceKikanID},
+                                 {QStringLiteral("開終開始年月日"), FStEdDate}});
 }
 
 bool TZBIdoInfo::SaveHospitalStay()
@@ -723,6 +726,13 @@ bool TZBIdoInfo::UndoHistories()
                 {QStringLiteral("ＩＤ番号"), key.ZXRiyosyaID()},
                 {QStringLiteral("SEQNO"), FGaihakuSeqNo}};
     };
+    // A use end re-opens the row of its use start as that start stands now, which a
+    // later save of the start may have moved.
+    if (Kind() == ikUseEnd && !ParentEventID()->IsNull()) {
+        if (!TakeUseStartKey())
+            return false;
+        usageKikan.SetText(numberText(*FStEdServiceKikanID));
+    }
     switch (Kind()) {
     case ikUseStart:
         // The use start's weekly validity goes with it, as its care manager does.

@@ -150,6 +150,9 @@ private:
     movements::Columns RowColumns() const;
     bool SaveHistories();
     bool SaveUsageHistory();
+    // The usage-history key (organisation, start date) that the use start named as
+    // parent remembers, into this movement's.
+    bool TakeUseStartKey();
     bool SaveHospitalStay();
     bool SaveStayOut();
     bool SaveTrialUsageHistory();

@@ -61,6 +61,8 @@ protected:
         host->loadSchema(QStringLiteral("GROUPWARE"));
         host->run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別)"
                                  " values ('0000000042', '佐藤', '花子', 'サトウ', 'ハナコ', '2')"));
+        host->run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 2, 90)"));
+        host->run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名) values (1, 2, 3, '異動')"));
         host->run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (77, '山田 ', '太郎')"));
         return true;
     }
@@ -702,5 +704,172 @@ TEST_P(MovementKinds, EachKindIsSavedReloadedAndDeletedWithItsDetails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MovementKinds, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// ---------------------------------------------------------------- closing earlier rows
+
+struct ClosingCase {
+    const char* name;
+    int closingKind;
+    const char* previousKinds;
+    // Whether the closed row is that of a suspension start of 20 April rather than the
+    // use start's.
+    bool ofSuspension;
+    const char* table;
+    const char* columns;
+    QString closed;
+    QString reopened;
+};
+
+const ClosingCase closingCases[] = {
+    {"RoomTransferClosesTheRoomTheDayBefore", ikRoomTransfer, "1, 9", false, "BASIC.RI異動居室",
+     "to_char(終了日, 'MMDD'), 終了時間", QStringLiteral("0509|"), QStringLiteral("|")},
+    {"UseEndClosesTheRoomOnItsDayAtTheLeavingTime", ikUseEnd, "1, 9", false, "BASIC.RI異動居室",
+     "to_char(終了日, 'MMDD'), 終了時間", QStringLiteral("0510|1000"), QStringLiteral("|")},
+    {"UseEndClosesTheCareManager", ikUseEnd, "1, 9", false, "BASIC.RI異動ケアマネ", "to_char(終了日, 'MMDD')",
+     QStringLiteral("0510"), QString()},
+    {"UseEndClosesTheWeeklyValidity", ikUseEnd, "1, 9", false, "BASIC.RI異動週間履歴",
+     "to_char(適用終了日, 'MMDD')", QStringLiteral("0510"), QString()},
+    {"UseEndClosesTheBilling", ikUseEnd, "1, 9", false, "BASIC.RK請求情報", "to_char(適用終了日, 'MMDD')",
+     QStringLiteral("0510"), QString()},
+    {"WeeklyChangeClosesTheDayBefore", ikWeeklyChange, "1, 10", false, "BASIC.RI異動週間履歴",
+     "to_char(適用終了日, 'MMDD')", QStringLiteral("0509"), QString()},
+    {"CareManagerChangeClosesTheDayBefore", ikCareManagerChange, "1, 12", false, "BASIC.RI異動ケアマネ",
+     "to_char(終了日, 'MMDD')", QStringLiteral("0509"), QString()},
+    {"BillingChangeClosesTheDayBefore", ikBillingChange, "1, 16", false, "BASIC.RK請求情報",
+     "to_char(適用終了日, 'MMDD')", QStringLiteral("0509"), QString()},
+    {"SuspensionEndClosesOnItsDay", ikSuspensionEnd, "14", true, "BASIC.RI異動一時中止", "to_char(終了日, 'MMDD')",
+     QStringLiteral("0510"), QString()},
+};
+
+class MovementClosing : public MovementTestBase,
+                        public ::testing::TestWithParam<std::tuple<db::EngineKind, ClosingCase>> {
+protected:
+    void SetUp() override
+    {
+        if (!open(std::get<0>(GetParam())))
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+    }
+};
+
+TEST_P(MovementClosing, ClosesThePreviousRowAndItsDeleteReopensIt)
+{
+    const ClosingCase& closing = std::get<1>(GetParam());
+    auto start = movement(ikUseStart, day(4, 1));
+    start->StServiceKikanID()->SetNumber(kFacility);
+    start->StKyosituID()->SetNumber(11);
+    start->SyukanServiceKikanID()->SetNumber(kFacility);
+    start->CareManage()->CaremanID()->SetNumber(77);
+    start->SeikyuJyoho()->AddValue()->ItemID()->SetText(QStringLiteral("K1"));
+    start->SeikyuJyoho()->Value(0)->ValueText()->SetText(QStringLiteral("あり"));
+    ASSERT_TRUE(save(*start));
+    const TZBIdoInfo* closed = start.get();
+    auto suspension = movement(ikSuspensionStart, day(4, 20));
+    suspension->IdoIntervalCancel()->ServiceKikanID()->SetNumber(kFacility);
+    ASSERT_TRUE(save(*suspension));
+    if (closing.ofSuspension)
+        closed = suspension.get();
+    // A later movement of an unrelated kind is never closed.
+    auto outing = movement(7, day(5, 2));
+    ASSERT_TRUE(save(*outing));
+
+    auto record = movement(closing.closingKind, day(5, 10));
+    record->EdTaisituJikan()->SetTime(QStringLiteral("1000"));
+    record->ParentEventDate()->Assign(start->GetEventDate());
+    record->ParentEventID()->Assign(start->GetEventID());
+    record->SeikyuJyoho()->AddValue()->ItemID()->SetText(QStringLiteral("K1"));
+    record->SeikyuJyoho()->Value(0)->ValueText()->SetText(QStringLiteral("なし"));
+    ASSERT_TRUE(record->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), QString::fromLatin1(closing.previousKinds)));
+    ASSERT_TRUE(save(*record));
+
+    const QString sql = QStringLiteral("select %1 from %2 where イベントID = %3")
+                            .arg(QString::fromUtf8(closing.columns), QString::fromUtf8(closing.table))
+                            .arg(closed->GetEventID()->Number());
+    EXPECT_EQ(rows(sql), closing.closed);
+    ASSERT_TRUE(remove(*record, QString::fromLatin1(closing.previousKinds)));
+    EXPECT_EQ(rows(sql), closing.reopened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MovementClosing,
+                         ::testing::Combine(db::testing::testEngines(), ::testing::ValuesIn(closingCases)),
+                         [](const auto& info) {
+                             return db::testing::engineName(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+// ---------------------------------------------------------------- moving a stay
+
+TEST_P(MovementTest, ASecondSaveOfAUseStartMovesItsUsageRowAndKeepsItsEnd)
+{
+    auto start = saveUseStart(day(4, 1));
+    auto end = movement(ikUseEnd, day(5, 31));
+    end->ParentEventDate()->Assign(start->GetEventDate());
+    end->ParentEventID()->Assign(start->GetEventID());
+    end->EndStatus()->SetNumber(4);
+    end->EndStatusT()->SetText(QStringLiteral("自宅へ"));
+    ASSERT_TRUE(save(*end));
+    EXPECT_EQ(usageHistory(), QStringLiteral("501|0401|0531|"));
+
+    auto moved = reload(*start);
+    ASSERT_NE(moved, nullptr);
+    moved->IdoDate()->SetDate(day(4, 3));
+    ASSERT_TRUE(save(*moved));
+    EXPECT_EQ(usageHistory(), QStringLiteral("501|0403|0531|"));
+    EXPECT_EQ(rows(QStringLiteral("select 中止理由ＣＤ, 利用後状況 from BASIC.利用履歴")), QStringLiteral("4|自宅へ"));
+    // The use end now names the moved row.
+    ASSERT_TRUE(remove(*end, QStringLiteral("1, 9")));
+    EXPECT_EQ(usageHistory(), QStringLiteral("501|0403||"));
+}
+
+TEST_P(MovementTest, AStayOutSavedAgainUnderAnotherOrganisationKeepsItsNumber)
+{
+    auto first = movement(ikStayOutLeave, day(5, 1));
+    first->GaihakuFrServiceKikanID()->SetNumber(kFacility);
+    ASSERT_TRUE(save(*first));
+    auto leave = movement(ikStayOutLeave, day(5, 8));
+    leave->GaihakuFrServiceKikanID()->SetNumber(kFacility);
+    ASSERT_TRUE(save(*leave));
+    EXPECT_EQ(stayOutHistory(), QStringLiteral("501|1|0501|;501|2|0508|"));
+
+    leave->GaihakuFrServiceKikanID()->SetNumber(kOtherFacility);
+    ASSERT_TRUE(save(*leave));
+    EXPECT_EQ(stayOutHistory(), QStringLiteral("501|1|0501|;502|2|0508|"));
+    EXPECT_EQ(ZBIsAwayOnDay(kRecipient, day(5, 9)), std::optional<bool>(true));
+}
+
+TEST_P(MovementTest, HospitalStaysAreNumberedAfterTheHighestStoredOne)
+{
+    std::vector<std::unique_ptr<TZBIdoInfo>> stays;
+    for (const int date : {1, 10, 20}) {
+        stays.push_back(movement(ikHospitalAdmission, day(6, date)));
+        ASSERT_TRUE(save(*stays.back()));
+    }
+    EXPECT_EQ(hospitalHistory(), QStringLiteral("1|0601|;2|0610|;3|0620|"));
+    // A gap below the highest is not filled; the highest is given again once deleted.
+    ASSERT_TRUE(remove(*stays[1]));
+    ASSERT_TRUE(remove(*stays[2]));
+    auto next = movement(ikHospitalAdmission, day(6, 25));
+    ASSERT_TRUE(save(*next));
+    EXPECT_EQ(hospitalHistory(), QStringLiteral("1|0601|;2|0625|"));
+}
+
+TEST_P(MovementTest, UsageDaysKeepTheirNumbersAndNewOnesFollowTheHighest)
+{
+    auto outing = movement(7, day(5, 1));
+    addDays(*outing);
+    ASSERT_TRUE(save(*outing));
+    auto loaded = reload(*outing);
+    ASSERT_NE(loaded, nullptr);
+    // Day 2 goes, a new day comes before all others.
+    loaded->IdoRiyobiRireki()->IdoRiyobiList()->Delete(1);
+    TZBIdoRiyobi& early = *loaded->IdoRiyobiRireki()->AddRiyobi();
+    early.Riyobi()->SetDate(day(5, 1));
+    ASSERT_TRUE(save(*loaded));
+    auto again = reload(*outing);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(daysText(*again), QStringLiteral("0501-0512 4:0501:10:0000: 1:0503:10:1000:300 3:0512:21:1000:1200"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MovementTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
