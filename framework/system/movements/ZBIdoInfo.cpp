@@ -679,6 +679,11 @@ bool TZBIdoInfo::ClosePrevSeikyuJyoho(const TZXDate* ADate)
     return ClosePrevRow(kBillingTable, {{QStringLiteral("適用終了日"), const_cast<TZXDate*>(ADate)}});
 }
 
+void TZBIdoInfo::ReadMovementColumns(TZXLockingSQL& ASql)
+{
+    movements::readColumns(ASql, RowColumns());
+}
+
 bool TZBIdoInfo::UpdateRiyosyaKosinDate()
 {
     TZXLockingSQL sql;

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+class TZXLockingSQL;
+
 // The movement kinds (business-kind IDs of the event record).
 enum TZBIdoKind : int {
     ikUseStart = 1,
@@ -143,6 +145,9 @@ public:
     bool ClosePrevCaremanage(const TZXDate* ADate);
     bool ClosePrevIntervalCancel(const TZXDate* ADate);
     bool ClosePrevSeikyuJyoho(const TZXDate* ADate);
+    // Reads the movement's columns (and its event key) from the current row of a select
+    // over BASIC.RI異動.
+    void ReadMovementColumns(TZXLockingSQL& ASql);
     // Stamps the recipient master's update time.
     bool UpdateRiyosyaKosinDate();
 

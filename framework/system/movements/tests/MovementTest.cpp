@@ -8,6 +8,7 @@
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/movements/ZBIdoHistories.h"
 #include "framework/system/movements/ZBIdoInfo.h"
+#include "framework/system/movements/ZBIdoInfoView.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -871,5 +872,214 @@ TEST_P(MovementTest, UsageDaysKeepTheirNumbersAndNewOnesFollowTheHighest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MovementTest, db::testing::testEngines(), db::testing::engineTestName);
+
+
+// ---------------------------------------------------------------- the movement list
+
+struct ListCase {
+    const char* name;
+    std::function<void(TZBIdoInfoView&, const std::vector<std::unique_ptr<TZBIdoInfo>>&)> conditions;
+    bool loaded;
+    QString expected;
+};
+
+// Each item as kind@movement date, with the recipient's kana name when it is not the
+// open key's recipient.
+QString listText(const TZBIdoInfoView& view)
+{
+    QStringList items;
+    for (int index = 0; index < view.IdoInfoList()->Count(); ++index) {
+        const TZBIdoInfo& item = *view.IdoInfo(index);
+        QString text = QStringLiteral("%1@%2").arg(item.Kind()).arg(dateText(item.IdoDate()));
+        if (item.ZXOpenKey()->ZXRiyosyaID()->Text() != kRecipient)
+            text += QLatin1Char(' ') + item.ZXOpenKey()->ZXRiyosyaID()->RiyosyaKanaName();
+        items << text;
+    }
+    return items.join(QLatin1Char(','));
+}
+
+void setPeriod(TZXDateRange& range, TDateTime from, TDateTime to)
+{
+    range.FrDate()->SetDate(from);
+    range.ToDate()->SetDate(to);
+}
+
+// The stay of the recipient: use start 1 April (0) in room 11, admission 10 April (1),
+// use end 31 May (2), use start 1 June (3) with billing values, stay-out 5 June (4);
+// and another recipient's use start on 15 April (5).
+const ListCase listCases[] = {
+    {"NewestEventFirst", [](auto&, const auto&) {}, true, QStringLiteral("5@0605,1@0601,2@0531,3@0410,1@0401")},
+    {"MovementPeriod",
+     [](TZBIdoInfoView& v, const auto&) { setPeriod(*v.CIdoKikan(), day(4, 1), day(4, 30)); },
+     true, QStringLiteral("3@0410,1@0401")},
+    {"MovementsFromADate", [](TZBIdoInfoView& v, const auto&) { v.CIdoKikan()->FrDate()->SetDate(day(5, 31)); }, true,
+     QStringLiteral("5@0605,1@0601,2@0531")},
+    {"OnlyAnEndDateIsNoCondition", [](TZBIdoInfoView& v, const auto&) { v.CIdoKikan()->ToDate()->SetDate(day(4, 30)); },
+     true, QStringLiteral("5@0605,1@0601,2@0531,3@0410,1@0401")},
+    {"Kinds",
+     [](TZBIdoInfoView& v, const auto&) {
+         v.CIdoKbn()->Add(QStringLiteral("3"));
+         v.CIdoKbn()->Add(QStringLiteral("5"));
+     },
+     true, QStringLiteral("5@0605,3@0410")},
+    {"GroupedUnderTheirUseStart", [](TZBIdoInfoView& v, const auto&) { v.CSortOrder()->SetText(QStringLiteral("5")); },
+     true, QStringLiteral("5@0605,1@0601,2@0531,3@0410,1@0401")},
+    {"GroupedWithinAPeriod",
+     [](TZBIdoInfoView& v, const auto&) {
+         v.CSortOrder()->SetText(QStringLiteral("5"));
+         v.CIdoKbn()->Add(QStringLiteral("1"));
+         v.CIdoKbn()->Add(QStringLiteral("2"));
+     },
+     true, QStringLiteral("1@0601,2@0531,1@0401")},
+    {"AllRecipientsByKana",
+     [](TZBIdoInfoView& v, const auto&) {
+         v.CIsUseRiyosyaOpenKey()->SetValue(false);
+         v.CSortOrder()->SetText(QStringLiteral("3"));
+         v.CIdoKbn()->Add(QStringLiteral("1"));
+     },
+     true, QStringLiteral("1@0401,1@0601,1@0415 スズキ イチロウ")},
+    {"ByDateAndKind",
+     [](TZBIdoInfoView& v, const auto&) {
+         v.CIsUseRiyosyaOpenKey()->SetValue(false);
+         v.CSortOrder()->SetText(QStringLiteral("1"));
+         setPeriod(*v.CIdoKikan(), day(4, 1), day(4, 30));
+     },
+     true, QStringLiteral("1@0401,3@0410,1@0415 スズキ イチロウ")},
+    {"UseStartsWhoseUseCoversTheDay", [](TZBIdoInfoView& v, const auto&) { setPeriod(*v.CRiyoKikan(), day(5, 15), day(5, 15)); },
+     true, QStringLiteral("1@0401")},
+    {"UseStartsEndingInThePeriod",
+     [](TZBIdoInfoView& v, const auto&) {
+         setPeriod(*v.CTaisyoKikan(), day(5, 1), day(5, 31));
+         v.CIdoKbn()->Add(QStringLiteral("1"));
+         v.CIdoKbn()->Add(QStringLiteral("2"));
+     },
+     true, QStringLiteral("1@0401")},
+    {"UseStartsPlannedToEndInThePeriod", [](TZBIdoInfoView& v, const auto&) { setPeriod(*v.CTaisyoKikan(), day(8, 1), day(8, 31)); },
+     true, QStringLiteral("1@0601")},
+    {"RoomsInThePeriod", [](TZBIdoInfoView& v, const auto&) { setPeriod(*v.CRoomRiyoKikan(), day(6, 10), day(6, 10)); },
+     true, QStringLiteral("1@0601")},
+    {"CareManagersInThePeriod",
+     [](TZBIdoInfoView& v, const auto&) {
+         setPeriod(*v.CCaremanageRiyoKikan(), day(5, 1), day(5, 1));
+         v.CCaremanageID()->SetNumber(77);
+     },
+     true, QStringLiteral("1@0401")},
+    {"ParentAndChildren",
+     [](TZBIdoInfoView& v, const auto& saved) {
+         v.CParentEventDate()->Assign(saved[0]->GetEventDate());
+         v.CParentEventID()->Assign(saved[0]->GetEventID());
+     },
+     true, QStringLiteral("2@0531,3@0410,1@0401")},
+    {"NothingWithoutAParent", [](TZBIdoInfoView& v, const auto&) { v.CIsNotLoadParentEventIDIsNull()->SetValue(true); },
+     false, QString()},
+};
+
+class MovementList : public MovementTestBase,
+                     public ::testing::TestWithParam<std::tuple<db::EngineKind, ListCase>> {
+protected:
+    void SetUp() override
+    {
+        if (!open(std::get<0>(GetParam())))
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+        host->run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ)"
+                                 " values ('0000000043', '鈴木', '一郎', 'スズキ', 'イチロウ')"));
+        auto first = movement(ikUseStart, day(4, 1));
+        first->StServiceKikanID()->SetNumber(kFacility);
+        first->StKyosituID()->SetNumber(11);
+        first->CareManage()->CaremanID()->SetNumber(77);
+        ASSERT_TRUE(save(*first));
+        saved.push_back(std::move(first));
+        auto admission = child(ikHospitalAdmission, day(4, 10), *saved[0]);
+        ASSERT_TRUE(save(*admission));
+        saved.push_back(std::move(admission));
+        auto end = child(ikUseEnd, day(5, 31), *saved[0]);
+        ASSERT_TRUE(end->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), QStringLiteral("1, 9")));
+        ASSERT_TRUE(save(*end));
+        saved.push_back(std::move(end));
+        auto second = movement(ikUseStart, day(6, 1));
+        second->StServiceKikanID()->SetNumber(kFacility);
+        second->StKyosituID()->SetNumber(12);
+        second->TaisyoYoteiDate()->SetDate(day(8, 20));
+        for (const auto& [item, text] : {std::pair{"K1", "あり"}, std::pair{"K2", "2"}}) {
+            TZBSeikyuJyohoValue& value = *second->SeikyuJyoho()->AddValue();
+            value.ItemID()->SetText(QString::fromUtf8(item));
+            value.ValueText()->SetText(QString::fromUtf8(text));
+        }
+        ASSERT_TRUE(save(*second));
+        saved.push_back(std::move(second));
+        auto leave = child(ikStayOutLeave, day(6, 5), *saved[3]);
+        leave->GaihakuFrServiceKikanID()->SetNumber(kFacility);
+        ASSERT_TRUE(save(*leave));
+        saved.push_back(std::move(leave));
+        auto other = movement(ikUseStart, day(4, 15));
+        other->ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000000043"));
+        other->StServiceKikanID()->SetNumber(kFacility);
+        ASSERT_TRUE(save(*other));
+        saved.push_back(std::move(other));
+    }
+
+    std::unique_ptr<TZBIdoInfo> child(int kind, TDateTime date, const TZBIdoInfo& parent)
+    {
+        auto record = movement(kind, date);
+        record->ParentEventDate()->Assign(parent.GetEventDate());
+        record->ParentEventID()->Assign(parent.GetEventID());
+        return record;
+    }
+
+    std::unique_ptr<TZBIdoInfoView> view()
+    {
+        auto list = std::make_unique<TZBIdoInfoView>();
+        TZXOpenKey& key = *list->ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(kGroup);
+        key.ZXUnyoProjectID()->SetNumber(kProject);
+        key.ZXUnyoGyomuID()->SetNumber(kTask);
+        key.ZXRiyosyaID()->SetText(kRecipient);
+        return list;
+    }
+
+    std::vector<std::unique_ptr<TZBIdoInfo>> saved;
+};
+
+TEST_P(MovementList, ListsTheMovementsOfTheConditions)
+{
+    const ListCase& listCase = std::get<1>(GetParam());
+    auto list = view();
+    listCase.conditions(*list, saved);
+    EXPECT_EQ(list->LoadFromDB(), listCase.loaded);
+    EXPECT_EQ(listText(*list), listCase.expected);
+    // A second load with the same conditions gives the same list, not a longer one.
+    if (listCase.loaded) {
+        ASSERT_TRUE(list->LoadFromDB());
+        EXPECT_EQ(listText(*list), listCase.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MovementList,
+                         ::testing::Combine(db::testing::testEngines(), ::testing::ValuesIn(listCases)),
+                         [](const auto& info) {
+                             return db::testing::engineName(std::get<0>(info.param)) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_P(MovementList, ItemsCarryTheirPeriodsRoomsNamesAndBillingValues)
+{
+    auto list = view();
+    setPeriod(*list->CRiyoKikan(), day(4, 1), day(12, 31));
+    setPeriod(*list->CSeikyuTekiyoKikan(), day(6, 1), day(6, 30));
+    setPeriod(*list->CRiyobiTekiyoKikan(), day(1, 1), day(12, 31));
+    list->CIsSeikyuJyohoLoad()->SetValue(true);
+    ASSERT_TRUE(list->LoadFromDB());
+    ASSERT_EQ(listText(*list), QStringLiteral("1@0601"));
+    const TZBIdoInfo& item = *list->IdoInfo(0);
+    EXPECT_EQ(item.ZXOpenKey()->ZXRiyosyaID()->RiyosyaName(), QStringLiteral("佐藤 花子"));
+    EXPECT_EQ(dateText(item.V_RiyoKikan()->FrDate()), QStringLiteral("0601"));
+    EXPECT_TRUE(item.V_RiyoKikan()->ToDate()->IsNull());
+    EXPECT_EQ(roomText(item), QStringLiteral("room 12 0601-  501"));
+    EXPECT_EQ(dateText(item.V_SeikyuTekiyoKikan()->FrDate()), QStringLiteral("0601"));
+    EXPECT_EQ(billingText(item), QStringLiteral("K1=あり 0601,K2=2 0601"));
+    EXPECT_EQ(item.IdoRiyobiRireki()->TekiyoDate()->FrDate()->IsNull(), true);
+    EXPECT_EQ(list->FindIdoInfo(saved[3]->GetEventDate()->Date(), saved[3]->GetEventID()->Number()), &item);
+    EXPECT_EQ(list->FindIdoInfo(saved[0]->GetEventDate()->Date(), saved[0]->GetEventID()->Number()), nullptr);
+}
 
 } // namespace
