@@ -1204,3 +1204,40 @@ CREATE TABLE BASIC.RK請求情報 (
   CONSTRAINT BASIC_RK請求情報_PK PRIMARY KEY (運用ID, イベント日, イベントID, 算定項目ＣＤ)
 )
 /
+CREATE TABLE BASIC.RI異動週間 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  社会資源ID NUMBER(10) NOT NULL,
+  社会資源種類ID NUMBER(5) NOT NULL,
+  パターンID NUMBER(3),
+  曜日ID NUMBER(3) NOT NULL,
+  指定週 NUMBER(3) NOT NULL,
+  間隔 NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  サービス機関ID NUMBER(10),
+  保険給付区分 VARCHAR2(2 CHAR),
+  開始日 DATE,
+  終了時間 NUMBER(4),
+  CONSTRAINT BASIC_RI異動週間_PK PRIMARY KEY (運用ID, イベント日, イベントID, 社会資源ID, 社会資源種類ID, 曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番)
+)
+/
+CREATE TABLE BASIC.RI異動週間算定 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  社会資源ID NUMBER(10) NOT NULL,
+  社会資源種類ID NUMBER(5) NOT NULL,
+  パターンID NUMBER(3),
+  曜日ID NUMBER(3) NOT NULL,
+  指定週 NUMBER(3) NOT NULL,
+  間隔 NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  算定項目ID NUMBER(10) NOT NULL,
+  開始日 DATE,
+  金額 NUMBER(10),
+  CONSTRAINT BASIC_RI異動週間算定_PK PRIMARY KEY (運用ID, イベント日, イベントID, 社会資源ID, 社会資源種類ID, 曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番, 算定項目ID)
+)
+/

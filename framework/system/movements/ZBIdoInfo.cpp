@@ -25,6 +25,8 @@ const QString kBillingTable = QStringLiteral("BASIC.RK請求情報");
 // that opens a save.
 const QString kOwnTables[] = {
     kMovementTable,
+    QStringLiteral("BASIC.RI異動週間"),
+    QStringLiteral("BASIC.RI異動週間算定"),
     kRoomTable,
     QStringLiteral("BASIC.RI異動利用日履歴"),
     QStringLiteral("BASIC.RI異動利用日"),
@@ -147,7 +149,8 @@ TZBIdoInfo::TZBIdoInfo(TObject* AOwner) : TZXEventRec(AOwner)
     FOldKensakuKbnCD = MemberInsert(std::make_unique<TZXText>());
     FOldRiyoKbnCD = MemberInsert(std::make_unique<TZXText>());
     FUpdateFlg = MemberInsert(std::make_unique<TZXBoolean>());
-    FVParentIdoDate = MemberInsert(std::make_unique<TZXDate>());    FIdoKyositu = MemberInsert(std::make_unique<TZBIdoKyositu>(this));
+    FVParentIdoDate = MemberInsert(std::make_unique<TZXDate>());    FIdoSyukanList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBIdoSyukan>()));
+    FIdoKyositu = MemberInsert(std::make_unique<TZBIdoKyositu>(this));
     FIdoSyukanRireki = MemberInsert(std::make_unique<TZBIdoSyukanRireki>(this));
     FIdoRiyobiRireki = MemberInsert(std::make_unique<TZBIdoRiyobiRireki>(this));
     FTaikenRiyo = MemberInsert(std::make_unique<TZBTaikenRiyo>(this));
@@ -158,6 +161,11 @@ TZBIdoInfo::TZBIdoInfo(TObject* AOwner) : TZXEventRec(AOwner)
 }
 
 TZBIdoInfo::~TZBIdoInfo() = default;
+
+TZBIdoSyukan* TZBIdoInfo::AddIdoSyukan()
+{
+    return static_cast<TZBIdoSyukan*>(FIdoSyukanList->ZXAdd());
+}
 
 int TZBIdoInfo::Kind() const
 {
@@ -266,6 +274,8 @@ bool TZBIdoInfo::LoadFromDB()
     keyDetail(*FIdoSyukanRireki, *this);
     if (!FIdoSyukanRireki->LoadFromDB())
         return false;
+    if (!movements::loadWeeklyEntries(eventKey, FSyukanServiceKikanID, *FIdoSyukanList))
+        return false;
     if (kind == ikUseStart || kind == ikUseEnd || kind == ikRoomTransfer) {
         keyDetail(*FIdoKyositu, *this);
         FIdoKyositu->UnyoID()->Assign(ZXOpenKey()->ZXUnyoGroupID());
@@ -314,7 +324,8 @@ bool TZBIdoInfo::SaveToDB()
         return false;
     if (!SaveHistories() || !SaveDetails())
         return false;
-    if (!movements::insertRow(kMovementTable, RowColumns()))
+    if (!movements::insertRow(kMovementTable, RowColumns()) ||
+        !movements::saveWeeklyEntries(ZBOpenEventKey(*this), FSyukanServiceKikanID, *FIdoSyukanList))
         return false;
     if (Kind() == ikTrialUse) {
         FTaikenRiyo->ZXOpenKey()->ZXUnyoGroupID()->Assign(key.ZXUnyoGroupID());

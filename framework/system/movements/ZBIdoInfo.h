@@ -17,6 +17,7 @@
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/movements/ZBIdoDetails.h"
 #include "framework/system/movements/ZBIdoRiyobi.h"
+#include "framework/system/movements/ZBIdoSyukan.h"
 
 #include <memory>
 
@@ -118,6 +119,9 @@ public:
     TZXText* OldRiyoKbnCD() const { return FOldRiyoKbnCD; }
     TZXBoolean* UpdateFlg() const { return FUpdateFlg; }
     TZXDate* V_ParentIdoDate() const { return FVParentIdoDate; }
+    // The weekly service entries, stored under SyukanServiceKikanID.
+    TZXList* IdoSyukanList() const { return FIdoSyukanList; }
+    TZBIdoSyukan* AddIdoSyukan();
     TZBIdoKyositu* IdoKyositu() const { return FIdoKyositu; }
     TZBIdoSyukanRireki* IdoSyukanRireki() const { return FIdoSyukanRireki; }
     TZBIdoRiyobiRireki* IdoRiyobiRireki() const { return FIdoRiyobiRireki; }
@@ -247,7 +251,8 @@ private:
     TZXText* FOldKensakuKbnCD;
     TZXText* FOldRiyoKbnCD;
     TZXBoolean* FUpdateFlg;
-    TZXDate* FVParentIdoDate;    TZBIdoKyositu* FIdoKyositu;
+    TZXDate* FVParentIdoDate;    TZXList* FIdoSyukanList;
+    TZBIdoKyositu* FIdoKyositu;
     TZBIdoSyukanRireki* FIdoSyukanRireki;
     TZBIdoRiyobiRireki* FIdoRiyobiRireki;
     TZBTaikenRiyo* FTaikenRiyo;

@@ -405,6 +405,54 @@ void addDays(TZBIdoInfo& record)
     days.Riyobi(0)->KaigoNaiyoKbn()->SetText(QStringLiteral("21"));
 }
 
+// Weekly entries: every Tuesday 09:30 to 12:00 at resource 31 of kind 21 with two
+// items, every 3 days from 1 May without kind or times, and on several weekdays (a
+// pattern kind stored without its ID).
+void addWeeklyEntries(TZBIdoInfo& record)
+{
+    TZBIdoSyukan& weekly = *record.AddIdoSyukan();
+    weekly.ZXTimePattern()->PatternKbn = 4;
+    weekly.ZXTimePattern()->WeekDay = 1;
+    weekly.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("930"));
+    weekly.ZXTimeRange()->ToTime()->SetTime(QStringLiteral("1200"));
+    weekly.SyakaiSigenID()->SetNumber(31);
+    weekly.KaigoNaiyoKbn()->SetText(QStringLiteral("21"));
+    weekly.HokenKyufuKbn()->SetText(QStringLiteral("1"));
+    weekly.StartTimeEdaNO()->SetNumber(1);
+    weekly.Kingaku()->SetNumber(500);
+    weekly.SanteiKomokuSelList()->Add(QStringLiteral("101"));
+    weekly.SanteiKomokuSelList()->Add(QStringLiteral("102"));
+    TZBIdoSyukan& everyThreeDays = *record.AddIdoSyukan();
+    everyThreeDays.ZXTimePattern()->PatternKbn = 8;
+    everyThreeDays.ZXTimePattern()->Interval = 3;
+    everyThreeDays.ZXTimePattern()->StartDate = day(5, 1);
+    everyThreeDays.SyakaiSigenID()->SetNumber(32);
+    TZBIdoSyukan& several = *record.AddIdoSyukan();
+    several.ZXTimePattern()->PatternKbn = 5;
+    several.ZXTimePattern()->WeekDay = 4;
+    several.SyakaiSigenID()->SetNumber(33);
+    several.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("1400"));
+}
+
+QString weeklyText(const TZBIdoInfo& record)
+{
+    QStringList parts;
+    for (int index = 0; index < record.IdoSyukanList()->Count(); ++index) {
+        const auto& entry = *static_cast<const TZBIdoSyukan*>(record.IdoSyukanList()->Items(index));
+        const TZXTimePattern& pattern = *entry.ZXTimePattern();
+        parts << QStringLiteral("%1/%2 p%3 w%4 i%5 %6 %7-%8 [%9]")
+                     .arg(entry.SyakaiSigenID()->Number())
+                     .arg(entry.KaigoNaiyoKbn()->Text())
+                     .arg(pattern.PatternKbn)
+                     .arg(pattern.WeekDay)
+                     .arg(pattern.Interval)
+                     .arg(pattern.StartDate == 0 ? QString() : QDate(rtl::dateTimeEpoch()).addDays(qint64(pattern.StartDate)).toString(QStringLiteral("MMdd")),
+                          entry.ZXTimeRange()->FrTime()->Time(), entry.ZXTimeRange()->ToTime()->Time(),
+                          entry.SanteiKomokuSelList()->CommaText());
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
 QString daysText(const TZBIdoInfo& record)
 {
     const TZBIdoRiyobiRireki& days = *record.IdoRiyobiRireki();
@@ -544,12 +592,14 @@ const KindCase kindCases[] = {
      [](TZBIdoInfo& r) {
          r.SyukanServiceKikanID()->SetNumber(kOtherFacility);
          addDays(r);
+         addWeeklyEntries(r);
      },
      [](const TZBIdoInfo& r) {
-         return daysText(r) + QStringLiteral(" weekly %1 %2-%3").arg(r.IdoSyukanRireki()->ServiceKikanID()->Number())
+         return weeklyText(r) + QLatin1Char(' ') + daysText(r) + QStringLiteral(" weekly %1 %2-%3").arg(r.IdoSyukanRireki()->ServiceKikanID()->Number())
                                   .arg(dateText(r.IdoSyukanRireki()->TekiyoDate()->FrDate()), dateText(r.IdoSyukanRireki()->TekiyoDate()->ToDate()));
      },
-     kDaysExpected + QStringLiteral(" weekly 502 0501-")},
+     QStringLiteral("31/21 p4 w1 i0  0930-1200 [101,102]; 32/10 p8 w0 i3 0501 0000-0000 []; 33/10 p0 w4 i0  1400-0000 [] ") +
+         kDaysExpected + QStringLiteral(" weekly 502 0501-")},
     {11, "OtherKind", "",
      [](TZBIdoInfo& r) {
          r.StartJiyu()->SetText(QStringLiteral("その他"));
@@ -869,6 +919,42 @@ TEST_P(MovementTest, UsageDaysKeepTheirNumbersAndNewOnesFollowTheHighest)
     auto again = reload(*outing);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(daysText(*again), QStringLiteral("0501-0512 4:0501:10:0000: 1:0503:10:1000:300 3:0512:21:1000:1200"));
+}
+
+TEST_P(MovementTest, WeeklyItemRowsWithoutTheirEntryAreIgnored)
+{
+    auto weekly = movement(ikWeeklyChange, day(5, 1));
+    weekly->SyukanServiceKikanID()->SetNumber(kFacility);
+    addWeeklyEntries(*weekly);
+    ASSERT_TRUE(save(*weekly));
+    // An item row of a start time no entry has, and one of another branch.
+    for (const auto& [start, branch] : {std::pair{931, 1}, std::pair{930, 2}})
+        host->run(QStringLiteral("insert into BASIC.RI異動週間算定 (運用ID, イベント日, イベントID, 社会資源ID, 社会資源種類ID,"
+                                 " パターンID, 曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番, 算定項目ID)"
+                                 " values (1, to_date('2026/12/01'), %1, 31, 21, 1, 2, 0, 0, %2, %3, 999)")
+                      .arg(weekly->GetEventID()->Number())
+                      .arg(start)
+                      .arg(branch));
+    auto loaded = reload(*weekly);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(weeklyText(*loaded), QStringLiteral("31/21 p4 w1 i0  0930-1200 [101,102]; 32/10 p8 w0 i3 0501 0000-0000 [];"
+                                                  " 33/10 p0 w4 i0  1400-0000 []"));
+    // Entries of another organisation than the movement's weekly one are not its own.
+    loaded->SyukanServiceKikanID()->SetNumber(kOtherFacility);
+    loaded->IdoSyukanList()->Clear();
+    ASSERT_TRUE(movements::loadWeeklyEntries(ZBOpenEventKey(*loaded), loaded->SyukanServiceKikanID(), *loaded->IdoSyukanList()));
+    EXPECT_EQ(loaded->IdoSyukanList()->Count(), 0);
+}
+
+TEST_P(MovementTest, AMovementMarkedForItStampsTheRecipient)
+{
+    auto outing = movement(7, day(5, 1));
+    ASSERT_TRUE(save(*outing));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from BASIC.要介護者マスタ where 更新日時 is not null")), QStringLiteral("0"));
+    auto visit = movement(8, day(5, 2));
+    visit->UpdateFlg()->SetValue(true);
+    ASSERT_TRUE(save(*visit));
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号 from BASIC.要介護者マスタ where 更新日時 is not null")), kRecipient);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MovementTest, db::testing::testEngines(), db::testing::engineTestName);
