@@ -1241,3 +1241,22 @@ CREATE TABLE BASIC.RI異動週間算定 (
   CONSTRAINT BASIC_RI異動週間算定_PK PRIMARY KEY (運用ID, イベント日, イベントID, 社会資源ID, 社会資源種類ID, 曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番, 算定項目ID)
 )
 /
+CREATE TABLE BASIC.RI異動基本算定変更 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  利用日 DATE,
+  社会資源種類ID NUMBER(5),
+  CONSTRAINT BASIC_RI異動基本算定変更_PK PRIMARY KEY (運用ID, イベント日, イベントID, SEQNO)
+)
+/
+CREATE TABLE BASIC.RI異動基本変更利用料 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  算定項目ID NUMBER(10) NOT NULL,
+  CONSTRAINT BASIC_RI異動基本変更利用料_PK PRIMARY KEY (運用ID, イベント日, イベントID, SEQNO, 算定項目ID)
+)
+/

@@ -4,6 +4,8 @@
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemSql.h"
 
+#include <algorithm>
+
 ZX_REGISTER_CLASS(TZBIdoDetail, TZXBasic)
 ZX_REGISTER_CLASS(TZBIdoKyositu, TZBIdoDetail)
 ZX_REGISTER_CLASS(TZBIdoSyukanRireki, TZBIdoDetail)
@@ -11,6 +13,8 @@ ZX_REGISTER_CLASS(TZBCaremanage, TZBIdoDetail)
 ZX_REGISTER_CLASS(TZBIdoIntervalCancel, TZBIdoDetail)
 ZX_REGISTER_CLASS(TZBSeikyuJyohoValue, TZXBasic)
 ZX_REGISTER_CLASS(TZBSeikyuJyoho, TZXBasic)
+ZX_REGISTER_CLASS(TZBIdoBasicSvcChangeInfo, TZXBasic)
+ZX_REGISTER_CLASS(TZBIdoBasicSvcChange, TZXBasic)
 
 using movements::Columns;
 using movements::KeyColumns;
@@ -273,4 +277,122 @@ bool TZBSeikyuJyoho::SaveToDB()
 bool TZBSeikyuJyoho::DeleteDB()
 {
     return TZXBasic::DeleteDB() && movements::deleteRows(kBillingTable, ZBOpenEventKey(*this));
+}
+
+// ---------------------------------------------------------------- basic-calculation changes
+
+namespace {
+
+const QString kChangeTable = QStringLiteral("BASIC.RI異動基本算定変更");
+const QString kChangeFeeTable = QStringLiteral("BASIC.RI異動基本変更利用料");
+constexpr int kDefaultResourceKind = 10;
+
+} // namespace
+
+TZBIdoBasicSvcChangeInfo::TZBIdoBasicSvcChangeInfo(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FSEQNo = member<TZXNumber>(*this);
+    FRiyoDate = member<TZXDate>(*this);
+    FKaigoNaiyoKbn = member<TZXText>(*this);
+    FSanteiKomokuSelList = member<TStringList>(*this);
+}
+
+TZBIdoBasicSvcChange::TZBIdoBasicSvcChange(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FInfoList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBIdoBasicSvcChangeInfo>()));
+}
+
+TZBIdoBasicSvcChangeInfo* TZBIdoBasicSvcChange::Info(int AIndex) const
+{
+    return static_cast<TZBIdoBasicSvcChangeInfo*>(FInfoList->Items(AIndex));
+}
+
+TZBIdoBasicSvcChangeInfo* TZBIdoBasicSvcChange::AddInfo()
+{
+    return static_cast<TZBIdoBasicSvcChangeInfo*>(FInfoList->ZXAdd());
+}
+
+TZBIdoBasicSvcChangeInfo* TZBIdoBasicSvcChange::FindSvcChangeInfo(int ASEQNo) const
+{
+    for (int index = 0; index < FInfoList->Count(); ++index) {
+        if (!Info(index)->SEQNo()->IsNull() && Info(index)->SEQNo()->Number() == ASEQNo)
+            return Info(index);
+    }
+    return nullptr;
+}
+
+bool TZBIdoBasicSvcChange::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    const KeyColumns key = ZBOpenEventKey(*this);
+    TZXLockingSQL sql;
+    movements::openRows(sql, kChangeTable, key, QStringLiteral("利用日"));
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        TZBIdoBasicSvcChangeInfo& info = *AddInfo();
+        info.OpenKeyAssign(ZXOpenKey());
+        sql.LoadClass(QStringLiteral("SEQNO"), info.SEQNo());
+        sql.LoadClass(QStringLiteral("利用日"), info.RiyoDate());
+        info.KaigoNaiyoKbn()->SetText(sql.LoadString(QStringLiteral("社会資源種類ID")));
+    }
+    sql.Fin();
+    movements::openRows(sql, kChangeFeeTable, key, QStringLiteral("SEQNO"));
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        if (TZBIdoBasicSvcChangeInfo* info = FindSvcChangeInfo(sql.LoadInteger(QStringLiteral("SEQNO"))))
+            info->SanteiKomokuSelList()->Add(sql.LoadString(QStringLiteral("算定項目ID")));
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZBIdoBasicSvcChange::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    const KeyColumns key = ZBOpenEventKey(*this);
+    int highest = 0;
+    for (int index = 0; index < FInfoList->Count(); ++index) {
+        if (!Info(index)->SEQNo()->IsNull())
+            highest = std::max(highest, Info(index)->SEQNo()->Number());
+    }
+    for (int index = 0; index < FInfoList->Count(); ++index) {
+        TZBIdoBasicSvcChangeInfo& info = *Info(index);
+        if (info.SEQNo()->IsNull())
+            info.SEQNo()->SetNumber(++highest);
+        // An entry without a kind is stored without one; a kind that is no number as
+        // the default kind.
+        TZXNumber kind;
+        const QString kindText = info.KaigoNaiyoKbn()->Text().trimmed();
+        bool numeric = false;
+        const int kindNumber = kindText.toInt(&numeric);
+        if (kindText.isEmpty())
+            kind.SetIsNull(true);
+        else
+            kind.SetNumber(numeric ? kindNumber : kDefaultResourceKind);
+        if (!movements::insertRow(kChangeTable, key + Columns{{QStringLiteral("SEQNO"), info.SEQNo()},
+                                                              {QStringLiteral("利用日"), info.RiyoDate()},
+                                                              {QStringLiteral("社会資源種類ID"), &kind}}))
+            return false;
+        const TStringList& items = *info.SanteiKomokuSelList();
+        for (int item = 0; item < items.Count(); ++item) {
+            TZXNumber itemID;
+            bool itemNumeric = false;
+            const int value = items[item].trimmed().toInt(&itemNumeric);
+            itemID.SetNumber(itemNumeric ? value : 0);
+            if (!movements::insertRow(kChangeFeeTable, key + Columns{{QStringLiteral("SEQNO"), info.SEQNo()},
+                                                                     {QStringLiteral("算定項目ID"), &itemID}}))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TZBIdoBasicSvcChange::DeleteDB()
+{
+    const KeyColumns key = ZBOpenEventKey(*this);
+    return TZXBasic::DeleteDB() && movements::deleteRows(kChangeTable, key) && movements::deleteRows(kChangeFeeTable, key);
 }

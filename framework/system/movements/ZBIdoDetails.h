@@ -11,6 +11,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXStringList.h"
 #include "framework/system/movements/MovementRows.h"
 
 // A detail of one row per movement: the subclass names its table, key and columns.
@@ -194,6 +195,47 @@ private:
     TZXList* FValueList;
     const TZXDate* FIdoDate = nullptr;
     const TZXKikanID* FServiceKikanID = nullptr;
+};
+
+// One day-by-day change of the basic calculation: on the day, the resource kind (a
+// number as text) and the selected fee items.
+class TZBIdoBasicSvcChangeInfo : public TZXBasic {
+    ZX_CLASS(TZBIdoBasicSvcChangeInfo)
+public:
+    explicit TZBIdoBasicSvcChangeInfo(TObject* AOwner = nullptr);
+
+    // Numbered at save after the highest number in the list, from 1.
+    TZXNumber* SEQNo() const { return FSEQNo; }
+    TZXDate* RiyoDate() const { return FRiyoDate; }
+    TZXText* KaigoNaiyoKbn() const { return FKaigoNaiyoKbn; }
+    TStringList* SanteiKomokuSelList() const { return FSanteiKomokuSelList; }
+
+private:
+    TZXNumber* FSEQNo;
+    TZXDate* FRiyoDate;
+    TZXText* FKaigoNaiyoKbn;
+    TStringList* FSanteiKomokuSelList;
+};
+
+// The basic-calculation changes of a use start (BASIC.RI異動基本算定変更 and, per
+// selected item, BASIC.RI異動基本変更利用料), keyed by the open key's event key.
+class TZBIdoBasicSvcChange : public TZXBasic {
+    ZX_CLASS(TZBIdoBasicSvcChange)
+public:
+    explicit TZBIdoBasicSvcChange(TObject* AOwner = nullptr);
+
+    TZXList* IdoBasicSvcChangeInfoList() const { return FInfoList; }
+    TZBIdoBasicSvcChangeInfo* Info(int AIndex) const;
+    TZBIdoBasicSvcChangeInfo* AddInfo();
+    TZBIdoBasicSvcChangeInfo* FindSvcChangeInfo(int ASEQNo) const;
+
+    // The changes by day, with their items; the entries take the open key.
+    bool LoadFromDB() override;
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+
+private:
+    TZXList* FInfoList;
 };
 
 // The event key of the open key: operation group, event date and event ID.

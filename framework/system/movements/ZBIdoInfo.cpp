@@ -32,6 +32,8 @@ const QString kOwnTables[] = {
     QStringLiteral("BASIC.RI異動利用日"),
     QStringLiteral("BASIC.RI異動利用日算定"),
     kSuspensionTable,
+    QStringLiteral("BASIC.RI異動基本算定変更"),
+    QStringLiteral("BASIC.RI異動基本変更利用料"),
     kBillingTable,
 };
 constexpr int kTrialUseKind = 3;
@@ -157,6 +159,7 @@ TZBIdoInfo::TZBIdoInfo(TObject* AOwner) : TZXEventRec(AOwner)
     FCareManage = MemberInsert(std::make_unique<TZBCaremanage>(this));
     FIdoIntervalCancel = MemberInsert(std::make_unique<TZBIdoIntervalCancel>(this));
     FSeikyuJyoho = std::make_unique<TZBSeikyuJyoho>(this);
+    FIdoBasicSvcChange = std::make_unique<TZBIdoBasicSvcChange>(this);
     SameDay()->SetText(QStringLiteral("1"));
 }
 
@@ -280,6 +283,12 @@ bool TZBIdoInfo::LoadFromDB()
         keyDetail(*FIdoKyositu, *this);
         FIdoKyositu->UnyoID()->Assign(ZXOpenKey()->ZXUnyoGroupID());
         if (!FIdoKyositu->LoadFromDB())
+            return false;
+    }
+    if (kind == ikUseStart) {
+        FIdoBasicSvcChange->Clear();
+        FIdoBasicSvcChange->OpenKeyAssign(ZXOpenKey());
+        if (!FIdoBasicSvcChange->LoadFromDB())
             return false;
     }
     bool loaded = true;
@@ -436,6 +445,9 @@ bool TZBIdoInfo::SaveUsageHistory()
     keyDetail(*FCareManage, *this);
     FCareManage->TekiyoDate()->FrDate()->Assign(FIdoDate);
     if (!FCareManage->SaveToDB())
+        return false;
+    FIdoBasicSvcChange->OpenKeyAssign(ZXOpenKey());
+    if (!FIdoBasicSvcChange->SaveToDB())
         return false;
     FSeikyuJyoho->OpenKeyAssign(ZXOpenKey());
     FSeikyuJyoho->SetMovement(FIdoDate, FSeikyuServiceKikanID);

@@ -129,6 +129,7 @@ public:
     TZBCaremanage* CareManage() const { return FCareManage; }
     TZBIdoIntervalCancel* IdoIntervalCancel() const { return FIdoIntervalCancel; }
     TZBSeikyuJyoho* SeikyuJyoho() const { return FSeikyuJyoho.get(); }
+    TZBIdoBasicSvcChange* IdoBasicSvcChange() const { return FIdoBasicSvcChange.get(); }
 
     // The movement kind; 0 when not set.
     int Kind() const;
@@ -259,4 +260,5 @@ private:
     TZBCaremanage* FCareManage;
     TZBIdoIntervalCancel* FIdoIntervalCancel;
     std::unique_ptr<TZBSeikyuJyoho> FSeikyuJyoho;
+    std::unique_ptr<TZBIdoBasicSvcChange> FIdoBasicSvcChange;
 };

@@ -487,6 +487,19 @@ QString careManagerText(const TZBIdoInfo& record)
              dateText(manager.TekiyoDate()->ToDate()), manager.ItakuSaki_Umu()->Value() ? QStringLiteral("consigned") : QString());
 }
 
+QString basicChangesText(const TZBIdoInfo& record)
+{
+    QString text;
+    const TZBIdoBasicSvcChange& changes = *record.IdoBasicSvcChange();
+    for (int index = 0; index < changes.IdoBasicSvcChangeInfoList()->Count(); ++index) {
+        const TZBIdoBasicSvcChangeInfo& info = *changes.Info(index);
+        text += QStringLiteral(" %1@%2:%3:%4")
+                    .arg(info.SEQNo()->Number())
+                    .arg(dateText(info.RiyoDate()), info.KaigoNaiyoKbn()->Text(), info.SanteiKomokuSelList()->CommaText());
+    }
+    return text;
+}
+
 QString billingText(const TZBIdoInfo& record)
 {
     QStringList parts;
@@ -513,13 +526,21 @@ const KindCase kindCases[] = {
          TZBSeikyuJyohoValue& value = *r.SeikyuJyoho()->AddValue();
          value.ItemID()->SetText(QStringLiteral("K2"));
          value.ValueNum()->SetNumber(3);
+         TZBIdoBasicSvcChangeInfo& later = *r.IdoBasicSvcChange()->AddInfo();
+         later.RiyoDate()->SetDate(day(5, 9));
+         later.KaigoNaiyoKbn()->SetText(QStringLiteral("x"));
+         later.SanteiKomokuSelList()->Add(QStringLiteral("7"));
+         later.SanteiKomokuSelList()->Add(QStringLiteral("8"));
+         r.IdoBasicSvcChange()->AddInfo()->RiyoDate()->SetDate(day(5, 2));
      },
      [](const TZBIdoInfo& r) {
          return roomText(r) + QLatin1Char(' ') + careManagerText(r) + QLatin1Char(' ') + billingText(r) +
                 QStringLiteral(" weekly ") + dateText(r.IdoSyukanRireki()->TekiyoDate()->FrDate()) +
-                QStringLiteral(" usage ") + dateText(r.StEdDate()) + (r.SogeiKasanKbnFr()->Value() ? " transport" : "");
+                QStringLiteral(" usage ") + dateText(r.StEdDate()) + (r.SogeiKasanKbnFr()->Value() ? " transport" : "") +
+                basicChangesText(r);
      },
-     QStringLiteral("room 21 0501- 1400 502 cm 77 山田 太郎 0501- consigned K2=3 0501 weekly 0501 usage 0501 transport")},
+     QStringLiteral("room 21 0501- 1400 502 cm 77 山田 太郎 0501- consigned K2=3 0501 weekly 0501 usage 0501 transport"
+                    " 2@0502:: 1@0509:10:7,8")},
     {ikUseEnd, "UseEnd", "1, 9",
      [](TZBIdoInfo& r) {
          r.EdTaisituJikan()->SetTime(QStringLiteral("1000"));
@@ -713,6 +734,8 @@ TEST_P(MovementKinds, EachKindIsSavedReloadedAndDeletedWithItsDetails)
         const int failures = db::testing::expectAtomic(host->database(), [&] {
             record->Assign(filled.get());
             record->SeikyuJyoho()->SeikyuJyohoValueList()->AssignList(filled->SeikyuJyoho()->SeikyuJyohoValueList());
+            record->IdoBasicSvcChange()->IdoBasicSvcChangeInfoList()->AssignList(
+                filled->IdoBasicSvcChange()->IdoBasicSvcChangeInfoList());
             return save(*record);
         });
         EXPECT_GT(failures, 3);
@@ -736,7 +759,9 @@ TEST_P(MovementKinds, EachKindIsSavedReloadedAndDeletedWithItsDetails)
         for (const QString table : {QStringLiteral("BASIC.RI異動"), QStringLiteral("BASIC.RI異動居室"),
                                     QStringLiteral("BASIC.RI異動利用日履歴"), QStringLiteral("BASIC.RI異動利用日"),
                                     QStringLiteral("BASIC.RI異動利用日算定"), QStringLiteral("BASIC.RI異動一時中止"),
-                                    QStringLiteral("BASIC.RK請求情報")})
+                                    QStringLiteral("BASIC.RK請求情報"), QStringLiteral("BASIC.RI異動週間"),
+                                    QStringLiteral("BASIC.RI異動週間算定"), QStringLiteral("BASIC.RI異動基本算定変更"),
+                                    QStringLiteral("BASIC.RI異動基本変更利用料")})
             EXPECT_EQ(count(table, *record), 0) << table.toStdString();
         EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.REイベント記録 where イベントID = %1")
                            .arg(record->GetEventID()->Number())),
