@@ -314,7 +314,35 @@ bool TZBIdoInfo::LoadFromDB()
         break;
     }
     keyDetail(*FCareManage, *this);
-    return loaded && FCareManage->LoadFromDB();
+    return loaded && FCareManage->LoadFromDB() && LoadLinkInfo();
+}
+
+bool TZBIdoInfo::LoadLinkInfo()
+{
+    if (FLinkEventID->IsNull())
+        return true;
+    TZXLockingSQL sql;
+    sql.IniOn(TZXSystemConnection{}.Resolved(), rmSelect);
+    sql.AddField(QStringLiteral("a.業務区分ID, b.異動日, b.食事ID, b.居室ID"));
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("BASIC.SO食事"), QStringLiteral("b"));
+    sql.AddWhere(QStringLiteral("a.運用グループID = :G"), QStringLiteral("G"), FLinkUnyoGroupID);
+    sql.AddWhere(QStringLiteral("a.イベント日 = :D"), QStringLiteral("D"), FLinkEventDate);
+    sql.AddWhere(QStringLiteral("a.イベントID = :I"), QStringLiteral("I"), FLinkEventID);
+    sql.AddWhereString(QStringLiteral("a.運用グループID = b.運用ID"));
+    sql.AddWhereString(QStringLiteral("a.イベント日 = b.イベント日"));
+    sql.AddWhereString(QStringLiteral("a.イベントID = b.イベントID"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF()) {
+        sql.LoadClass(QStringLiteral("業務区分ID"), FVLinkGyomuKbnID);
+        sql.LoadClass(QStringLiteral("異動日"), FVLinkIdoDate);
+        sql.LoadClass(QStringLiteral("食事ID"), FVLinkSyokujiID);
+        sql.LoadClass(QStringLiteral("居室ID"), FVLinkRoomID);
+    }
+    sql.Fin();
+    return true;
 }
 
 // ---------------------------------------------------------------- saving

@@ -150,6 +150,9 @@ public:
     bool ClosePrevCaremanage(const TZXDate* ADate);
     bool ClosePrevIntervalCancel(const TZXDate* ADate);
     bool ClosePrevSeikyuJyoho(const TZXDate* ADate);
+    // The linked meal movement's kind, date, meal and room, when a link is set. False
+    // when the statement failed.
+    bool LoadLinkInfo();
     // Reads the movement's columns (and its event key) from the current row of a select
     // over BASIC.RI異動.
     void ReadMovementColumns(TZXLockingSQL& ASql);

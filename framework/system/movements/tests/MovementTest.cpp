@@ -982,6 +982,32 @@ TEST_P(MovementTest, AMovementMarkedForItStampsTheRecipient)
     EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号 from BASIC.要介護者マスタ where 更新日時 is not null")), kRecipient);
 }
 
+TEST_P(MovementTest, ALinkedMealMovementIsReadWithTheMovement)
+{
+    host->run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 業務区分ID)"
+                             " values (1, to_date('2026/11/30'), 5, 41)"));
+    host->run(QStringLiteral("insert into BASIC.SO食事 (運用ID, イベント日, イベントID, 食事ID, 異動日, 居室ID)"
+                             " values (1, to_date('2026/11/30'), 5, 3, to_date('2026/05/01'), 11)"));
+    auto linked = movement(7, day(5, 1));
+    linked->LinkUnyoGroupID()->SetNumber(kGroup);
+    linked->LinkEventDate()->SetDate(rtl::encodeDate(2026, 11, 30));
+    linked->LinkEventID()->SetNumber(5);
+    auto unlinked = movement(8, day(5, 1));
+    ASSERT_TRUE(save(*linked));
+    ASSERT_TRUE(save(*unlinked));
+    const auto loaded = reload(*linked);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4")
+                  .arg(loaded->V_LinkGyomuKbnID()->Number())
+                  .arg(dateText(loaded->V_LinkIdoDate()))
+                  .arg(loaded->V_LinkSyokujiID()->Number())
+                  .arg(loaded->V_LinkRoomID()->Number()),
+              QStringLiteral("41 0501 3 11"));
+    const auto plain = reload(*unlinked);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->V_LinkGyomuKbnID()->IsNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MovementTest, db::testing::testEngines(), db::testing::engineTestName);
 
 
