@@ -731,3 +731,13 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
+-- Care-record categories of an operation business
+CREATE TABLE GROUPWARE.RCケア記録分類 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ケア記録分類ID NUMBER(7) NOT NULL,
+  ケア記録分類名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録分類_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録分類ID)
+)
+/

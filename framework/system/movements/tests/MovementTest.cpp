@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/tests/TestHost.h"
+#include "framework/system/movements/ZBCareKirokuBunrui.h"
 #include "framework/system/movements/ZBIdoHistories.h"
 #include "framework/system/movements/ZBIdoInfo.h"
 #include "framework/system/movements/ZBIdoInfoView.h"
@@ -1006,6 +1007,50 @@ TEST_P(MovementTest, ALinkedMealMovementIsReadWithTheMovement)
     const auto plain = reload(*unlinked);
     ASSERT_NE(plain, nullptr);
     EXPECT_TRUE(plain->V_LinkGyomuKbnID()->IsNull());
+}
+
+// ---------------------------------------------------------------- care-record categories
+
+TEST_P(MovementTest, CareRecordCategoriesAreSavedWholeInTheirOrder)
+{
+    auto categories = [](int project) {
+        auto view = std::make_unique<TZBCareKirokuBunruiView>();
+        view->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(kGroup);
+        view->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project);
+        return view;
+    };
+    auto other = categories(9);
+    other->AddBunrui()->CareKirokuBunruiName()->SetText(QStringLiteral("他事業"));
+    ASSERT_TRUE(inTransaction([&] { return other->SaveToDB(); }));
+
+    auto view = categories(kProject);
+    for (const char* name : {"バイタル", "食事", "排泄"})
+        view->AddBunrui()->CareKirokuBunruiName()->SetText(QString::fromUtf8(name));
+    view->Bunrui(1)->CareKirokuBunruiID()->SetNumber(5);
+    const int failures = db::testing::expectAtomic(host->database(), [&] {
+        return inTransaction([&] { return view->SaveToDB(); });
+    });
+    EXPECT_EQ(failures, 4);
+
+    auto loaded = categories(kProject);
+    ASSERT_TRUE(loaded->LoadFromDB());
+    QStringList items;
+    for (int index = 0; index < loaded->CareKirokuBunruiList()->Count(); ++index)
+        items << QStringLiteral("%1:%2").arg(loaded->Bunrui(index)->CareKirokuBunruiID()->Number()).arg(loaded->Bunrui(index)->CareKirokuBunruiName()->Text());
+    EXPECT_EQ(items.join(QLatin1Char(',')), QStringLiteral("6:バイタル,5:食事,7:排泄"));
+    ASSERT_NE(loaded->FindBunrui(7), nullptr);
+    EXPECT_EQ(loaded->FindBunrui(7)->CareKirokuBunruiName()->Text(), QStringLiteral("排泄"));
+    EXPECT_EQ(loaded->FindBunrui(8), nullptr);
+
+    // Moved and shortened: the stored list follows; the other business keeps its own.
+    loaded->CareKirokuBunruiList()->Move(2, 0);
+    loaded->CareKirokuBunruiList()->Delete(2);
+    ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
+    EXPECT_EQ(rows(QStringLiteral("select ケア記録分類ID, 順位 from GROUPWARE.RCケア記録分類 where 運用事業ID = 2 order by 順位")),
+              QStringLiteral("7|1;6|2"));
+    EXPECT_EQ(rows(QStringLiteral("select ケア記録分類名 from GROUPWARE.RCケア記録分類 where 運用事業ID = 9")), QStringLiteral("他事業"));
+    ASSERT_TRUE(inTransaction([&] { return loaded->DeleteDB(); }));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録分類")), QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MovementTest, db::testing::testEngines(), db::testing::engineTestName);
