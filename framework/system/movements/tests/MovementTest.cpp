@@ -1009,6 +1009,18 @@ TEST_P(MovementTest, ALinkedMealMovementIsReadWithTheMovement)
     EXPECT_TRUE(plain->V_LinkGyomuKbnID()->IsNull());
 }
 
+TEST_P(MovementTest, AFailedStatementFailsTheLoadOfAMovement)
+{
+    auto suspension = movement(ikSuspensionStart, day(5, 1));
+    suspension->IdoIntervalCancel()->ServiceKikanID()->SetNumber(kFacility);
+    ASSERT_TRUE(save(*suspension));
+    ASSERT_NE(reload(*suspension), nullptr);
+    // Without its detail table the movement cannot be read whole: nothing may be saved
+    // or deleted on the strength of it.
+    host->run(QStringLiteral("drop table BASIC.RI異動一時中止"));
+    EXPECT_EQ(reload(*suspension), nullptr);
+}
+
 // ---------------------------------------------------------------- care-record categories
 
 TEST_P(MovementTest, CareRecordCategoriesAreSavedWholeInTheirOrder)
