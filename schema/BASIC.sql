@@ -993,7 +993,6 @@ CREATE TABLE BASIC.RDS_LOGONINFO (
   CONSTRAINT BASIC_RDS_LOGONINFO_PK PRIMARY KEY (OSUSER)
 )
 /
-
 -- Postal codes: the address lookup of the postal-code edit and the postal code found from an address
 CREATE TABLE BASIC.郵便番号マスタ (
   郵便番号 VARCHAR2(7 CHAR) NOT NULL,
@@ -1006,7 +1005,6 @@ CREATE INDEX BASIC_郵便番号マスタ_IX1 ON BASIC.郵便番号マスタ (郵
 /
 CREATE INDEX BASIC_郵便番号マスタ_IX2 ON BASIC.郵便番号マスタ (都道府県名)
 /
-
 -- Special and specific medical treatments of care facilities: the national code tables and each organisation's frequently used entries
 CREATE TABLE BASIC.介護特定診療マスタ (
   ０１サービス種類CD VARCHAR2(2 CHAR) NOT NULL,
@@ -1076,7 +1074,6 @@ CREATE TABLE BASIC.サービス機関特定診療 (
   CONSTRAINT BASIC_サービス機関特定診療_PK PRIMARY KEY (サービス機関ＣＤ, 識別番号)
 )
 /
-
 -- Recipient business masters: the recipient's personal, account and addition columns, its child records (family, certifications, public expense, reductions, usage, illness, accounts, pictures), the staff members' recipient selection history and the municipalities' reduction rounding
 ALTER TABLE BASIC.要介護者マスタ ADD (
   郵便番号 VARCHAR2(8 CHAR),
@@ -1152,8 +1149,8 @@ ALTER TABLE BASIC.特入介護サービス費等 ADD (
 ALTER TABLE BASIC.利用履歴 ADD (
   入所前状況ＣＤ NUMBER(3),
   中止理由ＣＤ NUMBER(3),
-  利用前状況 VARCHAR2(200 CHAR),
-  利用後状況 VARCHAR2(200 CHAR),
+  利用前状況 VARCHAR2(400 CHAR),
+  利用後状況 VARCHAR2(400 CHAR),
   備考 VARCHAR2(400 CHAR),
   検索区分ＣＤ NUMBER(3),
   利用区分ＣＤ NUMBER(3)
@@ -1488,7 +1485,6 @@ ALTER TABLE BASIC.要介護者マスタ ADD (
   本籍住所２ VARCHAR2(100 CHAR)
 )
 /
-
 -- Care-need certifications entered as events: the event that carries each certification, and the application, survey and decision details of the certification history
 CREATE TABLE BASIC.RK要介護認定情報 (
   運用ID NUMBER(10) NOT NULL,
@@ -1520,4 +1516,261 @@ ALTER TABLE BASIC.要介護認定情報履歴 ADD (
   新特記事項調査日 DATE,
   新利用同意有無 VARCHAR2(1 CHAR)
 )
+/
+
+ALTER TABLE BASIC.利用履歴 ADD (利用区分ID NUMBER(5))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (SEQNO NUMBER(7))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (入院時間 NUMBER(4))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (退院時間 NUMBER(4))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (医療機関ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (診療科目ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (主治医ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (備考 VARCHAR2(400 CHAR))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (作成日時 DATE)
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (作成者ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (更新日時 DATE)
+/
+ALTER TABLE BASIC.R利用者入退院履歴 ADD (更新者ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (SEQNO NUMBER(7))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (外泊外出時間 NUMBER(4))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (帰所時間 NUMBER(4))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (外泊外出先 VARCHAR2(100 CHAR))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (備考 VARCHAR2(400 CHAR))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (作成日時 DATE)
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (作成者ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (更新日時 DATE)
+/
+ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (更新者ＣＤ NUMBER(10))
+/
+ALTER TABLE BASIC.RI異動居室 ADD (開始時間 NUMBER(4))
+/
+ALTER TABLE BASIC.RI異動居室 ADD (終了時間 NUMBER(4))
+/
+ALTER TABLE BASIC.RI異動居室 ADD (転室算定区分 NUMBER(3))
+/
+ALTER TABLE BASIC.RI異動ケアマネ ADD (委託先有無 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.RI異動ケアマネ ADD (委託先サービス機関ID NUMBER(10))
+/
+ALTER TABLE BASIC.RI異動ケアマネ ADD (委託先ケアマネID NUMBER(10))
+/
+ALTER TABLE BASIC.RI異動ケアマネ ADD (委託元有無 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.RI異動ケアマネ ADD (委託元サービス機関ID NUMBER(10))
+/
+ALTER TABLE BASIC.RI異動ケアマネ ADD (委託元ケアマネID NUMBER(10))
+/
+CREATE TABLE BASIC.RI異動 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  異動日 DATE,
+  備考 VARCHAR2(400 CHAR),
+  開始サービス機関ID NUMBER(10),
+  開始居室ID NUMBER(7),
+  開始多床室理由 NUMBER(3),
+  終了サービス機関ID NUMBER(10),
+  開終サービス機関ID NUMBER(10),
+  開終開始年月日 DATE,
+  利用区分ID NUMBER(5),
+  入院時間 NUMBER(4),
+  入院算定区分 VARCHAR2(2 CHAR),
+  入院医療機関ID NUMBER(10),
+  入院診療科目ID NUMBER(10),
+  入院主治医ID NUMBER(10),
+  退院時間 NUMBER(4),
+  退院算定区分 VARCHAR2(2 CHAR),
+  入退院SEQNO NUMBER(7),
+  外泊行時間 NUMBER(4),
+  外泊行サービス機関ID NUMBER(10),
+  外泊行算定区分 VARCHAR2(2 CHAR),
+  外泊行外泊先 VARCHAR2(100 CHAR),
+  外泊戻時間 NUMBER(4),
+  外泊戻サービス機関ID NUMBER(10),
+  外泊戻算定区分 VARCHAR2(2 CHAR),
+  外泊サービス機関ID NUMBER(10),
+  外泊SEQNO NUMBER(7),
+  外出開始時間 NUMBER(4),
+  外出終了時間 NUMBER(4),
+  面会開始時間 NUMBER(4),
+  面会終了時間 NUMBER(4),
+  面会者 VARCHAR2(100 CHAR),
+  転室時間 NUMBER(4),
+  転室居室ID NUMBER(7),
+  転室多床室理由 NUMBER(3),
+  週間サービス機関ID NUMBER(10),
+  開始入室時間 NUMBER(4),
+  終了退室時間 NUMBER(4),
+  初期加算日数 NUMBER(5),
+  転室サービス機関ID NUMBER(10),
+  開始状況ID NUMBER(5),
+  終了状況ID NUMBER(5),
+  利用前状況 VARCHAR2(400 CHAR),
+  利用後状況 VARCHAR2(400 CHAR),
+  開始送迎加算区分 VARCHAR2(1 CHAR),
+  終了送迎加算区分 VARCHAR2(1 CHAR),
+  退所予定日 DATE,
+  連携運用グループID NUMBER(7),
+  連携運用事業ID NUMBER(7),
+  連携プログラムID NUMBER(7),
+  連携イベント日 DATE,
+  連携イベントID NUMBER(7),
+  届出年月日 DATE,
+  請求サービス機関ID NUMBER(10),
+  開始事由 VARCHAR2(400 CHAR),
+  開始状況 VARCHAR2(400 CHAR),
+  終了事由 VARCHAR2(400 CHAR),
+  終了状況 VARCHAR2(400 CHAR),
+  開始算定区分 VARCHAR2(2 CHAR),
+  終了算定区分 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_RI異動_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI異動週間履歴 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  サービス機関ID NUMBER(10),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_RI異動週間履歴_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI異動利用日履歴 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  サービス機関ID NUMBER(10),
+  利用日開始日 DATE,
+  利用日終了日 DATE,
+  CONSTRAINT BASIC_RI異動利用日履歴_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI異動利用日 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  利用日ID NUMBER(5) NOT NULL,
+  利用日 DATE,
+  出欠区分 NUMBER(3),
+  社会資源ID NUMBER(10),
+  社会資源種類ID NUMBER(5),
+  開始時間 NUMBER(4),
+  開始時間枝番 NUMBER(3),
+  終了時間 NUMBER(4),
+  キャンセル理由 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_RI異動利用日_PK PRIMARY KEY (運用ID, イベント日, イベントID, 利用日ID)
+)
+/
+CREATE TABLE BASIC.RI異動利用日算定 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  利用日ID NUMBER(5) NOT NULL,
+  算定項目ID NUMBER(10) NOT NULL,
+  CONSTRAINT BASIC_RI異動利用日算定_PK PRIMARY KEY (運用ID, イベント日, イベントID, 利用日ID, 算定項目ID)
+)
+/
+CREATE TABLE BASIC.RI異動一時中止 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  サービス機関ID NUMBER(10),
+  開始日 DATE,
+  終了日 DATE,
+  CONSTRAINT BASIC_RI異動一時中止_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RK請求情報 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  算定項目ＣＤ VARCHAR2(20 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  記録値TEXT VARCHAR2(400 CHAR),
+  記録値NUM NUMBER(12,2),
+  起算日 DATE,
+  算定終了日 DATE,
+  CONSTRAINT BASIC_RK請求情報_PK PRIMARY KEY (運用ID, イベント日, イベントID, 算定項目ＣＤ)
+)
+/
+CREATE TABLE BASIC.RI異動週間 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  社会資源ID NUMBER(10) NOT NULL,
+  社会資源種類ID NUMBER(5) NOT NULL,
+  パターンID NUMBER(3),
+  曜日ID NUMBER(3) NOT NULL,
+  指定週 NUMBER(3) NOT NULL,
+  間隔 NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  サービス機関ID NUMBER(10),
+  保険給付区分 VARCHAR2(2 CHAR),
+  開始日 DATE,
+  終了時間 NUMBER(4),
+  CONSTRAINT BASIC_RI異動週間_PK PRIMARY KEY (運用ID, イベント日, イベントID, 社会資源ID, 社会資源種類ID, 曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番)
+)
+/
+CREATE TABLE BASIC.RI異動週間算定 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  社会資源ID NUMBER(10) NOT NULL,
+  社会資源種類ID NUMBER(5) NOT NULL,
+  パターンID NUMBER(3),
+  曜日ID NUMBER(3) NOT NULL,
+  指定週 NUMBER(3) NOT NULL,
+  間隔 NUMBER(5) NOT NULL,
+  開始時間 NUMBER(4) NOT NULL,
+  開始時間枝番 NUMBER(3) NOT NULL,
+  算定項目ID NUMBER(10) NOT NULL,
+  開始日 DATE,
+  金額 NUMBER(10),
+  CONSTRAINT BASIC_RI異動週間算定_PK PRIMARY KEY (運用ID, イベント日, イベントID, 社会資源ID, 社会資源種類ID, 曜日ID, 指定週, 間隔, 開始時間, 開始時間枝番, 算定項目ID)
+)
+/
+CREATE TABLE BASIC.RI異動基本算定変更 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  利用日 DATE,
+  社会資源種類ID NUMBER(5),
+  CONSTRAINT BASIC_RI異動基本算定変更_PK PRIMARY KEY (運用ID, イベント日, イベントID, SEQNO)
+)
+/
+CREATE TABLE BASIC.RI異動基本変更利用料 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  算定項目ID NUMBER(10) NOT NULL,
+  CONSTRAINT BASIC_RI異動基本変更利用料_PK PRIMARY KEY (運用ID, イベント日, イベントID, SEQNO, 算定項目ID)
+)
+/
+ALTER TABLE BASIC.SO食事 ADD (異動日 DATE)
+/
+ALTER TABLE BASIC.SO食事 ADD (居室ID NUMBER(7))
 /

@@ -876,3 +876,14 @@ CREATE TABLE GROUPWARE.SUユーザー設定 (
   CONSTRAINT GROUPWARE_SUユーザー設定_PK PRIMARY KEY (ユーザーID)
 )
 /
+
+-- Care-record categories of an operation business
+CREATE TABLE GROUPWARE.RCケア記録分類 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ケア記録分類ID NUMBER(7) NOT NULL,
+  ケア記録分類名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCケア記録分類_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録分類ID)
+)
+/
