@@ -731,3 +731,33 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
+-- General-purpose item definitions of the care records
+CREATE TABLE GROUPWARE.MK汎用項目 (
+  汎用項目ID NUMBER(7) NOT NULL,
+  基本分類ID NUMBER(5),
+  記録数区分 NUMBER(1),
+  記録項目名1 VARCHAR2(100 CHAR),
+  記録項目名2 VARCHAR2(100 CHAR),
+  区切り文字区分 NUMBER(1),
+  区切り任意文字 VARCHAR2(20 CHAR),
+  汎用項目名 VARCHAR2(100 CHAR),
+  チェック項目名 VARCHAR2(100 CHAR),
+  コンポーネントID NUMBER(3),
+  単位ID VARCHAR2(20 CHAR),
+  最大文字数 NUMBER(5),
+  小数点桁数 NUMBER(2),
+  整数最大桁数 NUMBER(2),
+  グラフ範囲指定区分 VARCHAR2(1 CHAR),
+  グラフ範囲上 NUMBER(15,5),
+  グラフ範囲下 NUMBER(15,5),
+  グラフ色 NUMBER(10),
+  グラフ刻み区分 VARCHAR2(1 CHAR),
+  グラフ刻み値 NUMBER(15,5),
+  集計区分 NUMBER(2),
+  説明 VARCHAR2(1000 CHAR),
+  順位 NUMBER(5),
+  検索区分 NUMBER(2),
+  集計範囲 NUMBER(2),
+  CONSTRAINT GROUPWARE_MK汎用項目_PK PRIMARY KEY (汎用項目ID)
+)
+/
