@@ -761,3 +761,43 @@ CREATE TABLE GROUPWARE.MK汎用項目 (
   CONSTRAINT GROUPWARE_MK汎用項目_PK PRIMARY KEY (汎用項目ID)
 )
 /
+-- Record forwarding: the transfer conditions' IDs and kinds, their target businesses and each record's destinations
+ALTER TABLE GROUPWARE.RCM転送基本条件 ADD (
+  転送条件ID NUMBER(7),
+  該当条件区分 VARCHAR2(1 CHAR)
+)
+/
+CREATE TABLE GROUPWARE.RCM転送業務 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  転送条件ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  転送運用ID NUMBER(7),
+  転送運用事業ID NUMBER(7),
+  転送運用業務ID NUMBER(7),
+  転送業務区分ID NUMBER(7),
+  CONSTRAINT GROUPWARE_RCM転送業務_PK PRIMARY KEY (運用ID, 運用事業ID, 転送条件ID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.RC転送先 (
+  転送元記録区分 NUMBER(3) NOT NULL,
+  転送元運用ID NUMBER(7) NOT NULL,
+  転送元運用事業ID NUMBER(7) NOT NULL,
+  転送元ユーザーID NUMBER(7) NOT NULL,
+  転送元記録日 DATE NOT NULL,
+  転送元記録ID NUMBER(10) NOT NULL,
+  転送先キー NUMBER(5) NOT NULL,
+  転送先運用ID NUMBER(7),
+  転送先運用事業ID NUMBER(7),
+  転送先運用業務ID NUMBER(7),
+  転送先業務区分ID NUMBER(7),
+  転送先主体ID NUMBER(10),
+  転送先居室グループID NUMBER(7),
+  転送先利用者ID VARCHAR2(15 CHAR),
+  転送先イベント日 DATE,
+  転送先イベントID NUMBER(10),
+  転送先SEQ NUMBER(7),
+  転送元更新日時 DATE,
+  CONSTRAINT GROUPWARE_RC転送先_PK PRIMARY KEY (転送元記録区分, 転送元運用ID, 転送元運用事業ID, 転送元ユーザーID, 転送元記録日, 転送元記録ID, 転送先キー)
+)
+/
