@@ -4,6 +4,8 @@
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/textgrid/UnyoProjectStamp.h"
 #include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
 #include "framework/host/FuncParam.h"
 #include "platform/db/Query.h"
@@ -480,6 +482,35 @@ bool TZXHanyoKomokuView::SaveToDB()
         TZXHanyoKomoku* item = HanyoKomoku(i);
         item->HanyoKomokuID()->ZXGetAndSetNewNumber();
         if (!item->InsertRows(i + 1))
+            return false;
+        if (item->UpdateFlg()->Value() && !AnnounceToProjects(item->HanyoKomokuID()->Number()))
+            return false;
+    }
+    return true;
+}
+
+bool TZXHanyoKomokuView::AnnounceToProjects(int AHanyoKomokuID) const
+{
+    TZXNumber id;
+    id.SetNumber(AHanyoKomokuID);
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(QStringLiteral("GROUPWARE.RCケア記録項目"));
+    sql.AddField(QStringLiteral("運用ID, 運用事業ID"));
+    sql.AddWhere(QStringLiteral("汎用項目ID = :HanyoKomokuID"), QStringLiteral("HanyoKomokuID"), &id);
+    sql.AddGroupBy(QStringLiteral("運用ID, 運用事業ID"));
+    sql.AddOrderBy(QStringLiteral("運用ID, 運用事業ID"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    std::vector<std::pair<int, int>> projects;
+    for (; !sql.GetEOF(); sql.Next())
+        projects.emplace_back(sql.LoadInteger(QStringLiteral("運用ID")), sql.LoadInteger(QStringLiteral("運用事業ID")));
+    sql.Fin();
+    const TDateTime now = rtl::now();
+    for (const auto& [group, project] : projects) {
+        if (!textgrid::stampUnyoProject(group, project,
+                                        [](const TZXUnyoProject& held) { return held.KosinDateTime_KirokuKomoku(); }, now))
             return false;
     }
     return true;

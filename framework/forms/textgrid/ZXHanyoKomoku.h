@@ -148,11 +148,16 @@ public:
 
     // The whole master; the list order carries the ranks, which stay null.
     bool LoadFromDB() override;
-    // Replaces the whole master, ranks numbered 1, 2, 3 ... in list order.
+    // Replaces the whole master, ranks numbered 1, 2, 3 ... in list order; a definition
+    // marked with UpdateFlg is announced to the projects whose records use it.
     bool SaveToDB() override;
     bool DeleteDB() override;
 
 private:
+    // Stamps the record-item update time of every operation project whose care
+    // records use the item.
+    bool AnnounceToProjects(int AHanyoKomokuID) const;
+
     TZXList* FHanyoKomokuList;
 };
 

@@ -4,6 +4,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,42 @@ TEST_P(HanyoKomokuDatabaseTest, ViewReplacesTheMasterAndRenumbersRanks)
     ASSERT_TRUE(loaded.SaveToDB());
     EXPECT_EQ(count(QStringLiteral("GROUPWARE.MK汎用項目")), 3);
     EXPECT_EQ(count(QStringLiteral("GROUPWARE.MK汎用項目リスト内容")), 9);
+}
+
+// A definition changed with the announcement flag stamps the record-item update time
+// of the projects whose care records use it, and of no other project.
+TEST_P(HanyoKomokuDatabaseTest, MarkedChangeIsAnnouncedToTheProjectsUsingTheItem)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
+    for (int project : {1, 2, 3})
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 順番) values (1, %1, %1)").arg(project));
+    TZXHanyoKomokuView view;
+    for (const char* name : {"血圧", "体温"}) {
+        auto* item = static_cast<TZXHanyoKomoku*>(view.HanyoKomokuList()->ZXAdd());
+        fill(*item, QString::fromUtf8(name), 3);
+    }
+    ASSERT_TRUE(view.SaveToDB());
+    const int used = view.HanyoKomoku(0)->HanyoKomokuID()->Number();
+    const int other = view.HanyoKomoku(1)->HanyoKomokuID()->Number();
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 1, 1, %1, 1)").arg(used));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 1, 2, %1, 1)").arg(used));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 3, 1, %1, 1)").arg(used));
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 2, 1, %1, 1)").arg(other));
+
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    menu.SetUser(std::make_unique<TZXUser>());
+    QString error;
+    ASSERT_TRUE(menu.WaitStartupLoad(&error)) << error.toStdString();
+    host.context().clMenu = &menu;
+    view.HanyoKomoku(0)->UpdateFlg()->SetValue(true);
+    const bool saved = view.SaveToDB();
+    host.context().clMenu = nullptr;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.UG運用事業 where 更新日時_記録項目 is not null")),
+              QStringLiteral("2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 更新日時_記録項目 from GROUPWARE.UG運用事業 where 運用事業ID = 2")),
+              QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HanyoKomokuDatabaseTest, db::testing::testEngines(), db::testing::engineTestName);
