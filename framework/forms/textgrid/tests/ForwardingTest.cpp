@@ -4,6 +4,8 @@
 #include "framework/core/DateFormatting.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,32 @@ TEST_P(ForwardingDatabaseTest, DestinationsAreNumberedReplacedAndDeleted)
     EXPECT_EQ(count(QStringLiteral("GROUPWARE.RC転送先")), 3);
     ASSERT_TRUE(loaded.DeleteDB());
     EXPECT_EQ(count(QStringLiteral("GROUPWARE.RC転送先")), 1);
+}
+
+TEST_P(ForwardingDatabaseTest, MarkedSaveStampsTheProjectsConditionTime)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    menu.SetUser(std::make_unique<TZXUser>());
+    QString error;
+    ASSERT_TRUE(menu.WaitStartupLoad(&error)) << error.toStdString();
+
+    TZXStateRelationView view;
+    view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(30);
+    view.CUnyoProjectID()->SetNumber(30);
+    addCondition(view, 1, 30, "2", {"3"}, {{1, 20, 1, 1}});
+    host.context().clMenu = &menu;
+    ASSERT_TRUE(view.SaveToDB());
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),
+              QStringLiteral("0"));
+    view.UpdateFlg()->SetValue(true);
+    const bool saved = view.SaveToDB();
+    host.context().clMenu = nullptr;
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 運用事業ID from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),
+              QStringLiteral("30"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ForwardingDatabaseTest, db::testing::testEngines(), db::testing::engineTestName);
