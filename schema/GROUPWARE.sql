@@ -801,3 +801,14 @@ CREATE TABLE GROUPWARE.RC転送先 (
   CONSTRAINT GROUPWARE_RC転送先_PK PRIMARY KEY (転送元記録区分, 転送元運用ID, 転送元運用事業ID, 転送元ユーザーID, 転送元記録日, 転送元記録ID, 転送先キー)
 )
 /
+-- The affiliation tree of each operation group: organisation units (attribute 1) and the staff members placed in them (attribute 2)
+CREATE TABLE GROUPWARE.UG職員所属 (
+  運用グループID NUMBER(7) NOT NULL,
+  所属ID NUMBER(7) NOT NULL,
+  親所属ID NUMBER(7),
+  所属名 VARCHAR2(60 CHAR),
+  属性 NUMBER(1),
+  職員ID NUMBER(10),
+  CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
+)
+/
