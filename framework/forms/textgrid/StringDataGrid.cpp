@@ -1,7 +1,15 @@
 #include "framework/forms/textgrid/StringDataGrid.h"
 
+#include "platform/rtl/ShiftJis.h"
+
 #include <QAbstractTableModel>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QSaveFile>
 
 using textgrid::FormProperties;
 using textgrid::RawReader;
@@ -1036,4 +1044,326 @@ void TStringDataGrid::Loaded()
     }
     loadedCells_.reset();
     model_->reset();
+}
+
+// ---- editing and navigation ---------------------------------------------------------------
+
+bool TStringDataGrid::TabStops(int col) const
+{
+    const bool* stop = tabStops_.get(col);
+    return stop == nullptr || *stop;
+}
+
+void TStringDataGrid::SetTabStops(int col, bool value)
+{
+    tabStops_.set(col, value);
+}
+
+int TStringDataGrid::Col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+int TStringDataGrid::Row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void TStringDataGrid::SetCurrentCell(int col, int row)
+{
+    setCurrentIndex(model_->index(row, col));
+}
+
+void TStringDataGrid::StartEdit()
+{
+    if (currentIndex().isValid() && edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr))
+        inEdit_ = true;
+}
+
+void TStringDataGrid::StopEdit(bool cancel)
+{
+    inEdit_ = false;
+    QWidget* editor = editingCol_ >= 0 ? indexWidget(model_->index(editingRow_, editingCol_)) : nullptr;
+    if (editor == nullptr)
+        return;
+    if (!cancel)
+        commitData(editor);
+    closeEditor(editor, cancel ? QAbstractItemDelegate::RevertModelCache : QAbstractItemDelegate::NoHint);
+}
+
+bool TStringDataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!index.isValid() || !IsCellEditable(index.column(), index.row()) || IsFixedCell(index.column(), index.row()))
+        return false;
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    editingCol_ = index.column();
+    editingRow_ = index.row();
+    editStartText_ = Cells(editingCol_, editingRow_);
+    if (OnBeforeEdit)
+        OnBeforeEdit(this, editingCol_, editingRow_);
+    inEdit_ = true;
+    return true;
+}
+
+void TStringDataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::EditNextItem ||
+                                            hint == QAbstractItemDelegate::EditPreviousItem
+                                        ? QAbstractItemDelegate::NoHint
+                                        : hint);
+    finishEdit(hint == QAbstractItemDelegate::RevertModelCache, hint == QAbstractItemDelegate::SubmitModelCache);
+}
+
+void TStringDataGrid::finishEdit(bool cancelled, bool byEnter)
+{
+    const int col = editingCol_;
+    const int row = editingRow_;
+    editingCol_ = editingRow_ = -1;
+    inEdit_ = false;
+    if (col < 0 || row < 0)
+        return;
+    if (cancelled) {
+        SetCells(col, row, editStartText_);
+        if (OnCancelEdit)
+            OnCancelEdit(this, col, row);
+        return;
+    }
+    if (OnAfterEdit)
+        OnAfterEdit(this, col, row);
+    if (!byEnter || !autoEditNextCell_)
+        return;
+    int nextCol = Col();
+    int nextRow = Row();
+    NextEditableCell(nextCol, nextRow);
+    if (nextCol >= 0 && nextRow >= 0 && (nextCol != col || nextRow != row)) {
+        SetCurrentCell(nextCol, nextRow);
+        StartEdit();
+    }
+}
+
+void TStringDataGrid::NextCell(T_nextcell direction, t_lastcell afterLast, int& col, int& row)
+{
+    const int lastCol = colCount_ - 1;
+    const int lastRow = rowCount_ - 1;
+    bool ended = false;
+    switch (direction) {
+    case nc_rightdown:
+        if (++col > lastCol) {
+            col = fixedCols_;
+            ended = ++row > lastRow;
+        }
+        break;
+    case nc_downright:
+        if (++row > lastRow) {
+            row = fixedRows_;
+            ended = ++col > lastCol;
+        }
+        break;
+    case nc_leftdown:
+        if (--col < fixedCols_) {
+            col = lastCol;
+            ended = ++row > lastRow;
+        }
+        break;
+    case nc_downleft:
+        if (++row > lastRow) {
+            row = fixedRows_;
+            ended = --col < fixedCols_;
+        }
+        break;
+    case nc_leftup:
+        if (--col < fixedCols_) {
+            col = lastCol;
+            ended = --row < fixedRows_;
+        }
+        break;
+    case nc_upleft:
+        if (--row < fixedRows_) {
+            row = lastRow;
+            ended = --col < fixedCols_;
+        }
+        break;
+    case nc_rightup:
+        if (++col > lastCol) {
+            col = fixedCols_;
+            ended = --row < fixedRows_;
+        }
+        break;
+    case nc_upright:
+        if (--row < fixedRows_) {
+            row = lastRow;
+            ended = ++col > lastCol;
+        }
+        break;
+    }
+    if (!ended)
+        return;
+    col = row = -1;
+    if (afterLast == lc_stop)
+        return;
+    if (afterLast == lc_first) {
+        switch (direction) {
+        case nc_rightdown:
+        case nc_downright:
+            col = fixedCols_, row = fixedRows_;
+            break;
+        case nc_leftdown:
+        case nc_downleft:
+            col = lastCol, row = fixedRows_;
+            break;
+        case nc_leftup:
+        case nc_upleft:
+            col = lastCol, row = lastRow;
+            break;
+        case nc_rightup:
+        case nc_upright:
+            col = fixedCols_, row = lastRow;
+            break;
+        }
+        return;
+    }
+    switch (direction) {
+    case nc_rightdown:
+        InsertRow(rowCount_);
+        col = fixedCols_, row = rowCount_ - 1;
+        break;
+    case nc_downright:
+        InsertColumn(colCount_);
+        col = colCount_ - 1, row = fixedRows_;
+        break;
+    case nc_leftdown:
+        InsertRow(rowCount_);
+        col = colCount_ - 1, row = rowCount_ - 1;
+        break;
+    case nc_downleft:
+        InsertColumn(fixedCols_);
+        col = fixedCols_, row = fixedRows_;
+        break;
+    case nc_leftup:
+        InsertRow(fixedRows_);
+        col = colCount_ - 1, row = fixedRows_;
+        break;
+    case nc_upleft:
+        InsertColumn(fixedCols_);
+        col = fixedCols_, row = rowCount_ - 1;
+        break;
+    case nc_rightup:
+        InsertRow(fixedRows_);
+        col = fixedCols_, row = fixedRows_;
+        break;
+    case nc_upright:
+        InsertColumn(colCount_);
+        col = colCount_ - 1, row = rowCount_ - 1;
+        break;
+    }
+}
+
+void TStringDataGrid::NextEditableCell(int& col, int& row)
+{
+    const int startCol = col;
+    const int startRow = row;
+    do {
+        NextCell(nextCellEdit_, afterLastCellEdit_, col, row);
+    } while (!(col == startCol && row == startRow) && !(col == -1 && row == -1) && !IsCellEditable(col, row));
+}
+
+namespace {
+
+T_nextcell reversed(T_nextcell direction)
+{
+    switch (direction) {
+    case nc_rightdown:
+        return nc_leftup;
+    case nc_leftup:
+        return nc_rightdown;
+    case nc_downright:
+        return nc_upleft;
+    case nc_upleft:
+        return nc_downright;
+    case nc_leftdown:
+        return nc_rightup;
+    case nc_rightup:
+        return nc_leftdown;
+    case nc_downleft:
+        return nc_upright;
+    case nc_upright:
+        return nc_downleft;
+    }
+    return direction;
+}
+
+} // namespace
+
+void TStringDataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Tab && event->key() != Qt::Key_Backtab) {
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+    const T_nextcell direction = back ? reversed(nextCellTab_) : nextCellTab_;
+    const int startCol = Col();
+    const int startRow = Row();
+    int col = startCol;
+    int row = startRow;
+    do {
+        NextCell(direction, afterLastCellTab_, col, row);
+    } while (!(col == startCol && row == startRow) && !(col == -1 && row == -1) && !TabStops(col));
+    if (col >= 0 && row >= 0)
+        SetCurrentCell(col, row);
+    event->accept();
+}
+
+// ---- delimited export ----------------------------------------------------------------------
+
+QByteArray TStringDataGrid::DelimitedBytes(const QString& separator, TRange range) const
+{
+    if (range.Right < range.Left || range.Right < 0)
+        range.Right = colCount_ - 1;
+    range.Left = std::max(range.Left, 0);
+    if (range.Bottom < range.Top || range.Bottom < 0)
+        range.Bottom = rowCount_ - 1;
+    range.Top = std::max(range.Top, 0);
+    QByteArray bytes;
+    for (int row = range.Top; row <= range.Bottom; ++row) {
+        QString line;
+        for (int col = range.Left; col <= range.Right; ++col) {
+            QString text = Cells(col, row);
+            QString cellSeparator = separator;
+            QString extra;
+            if (OnExportCell)
+                OnExportCell(col, row, text, cellSeparator, extra);
+            text.remove(QStringLiteral("\r\n"));
+            if (!cellSeparator.isEmpty() && text.contains(cellSeparator))
+                text = QLatin1Char('"') + text + QLatin1Char('"');
+            line += text + cellSeparator;
+        }
+        bytes += rtl::toCp932(line + QStringLiteral("\r\n")).bytes;
+    }
+    return bytes;
+}
+
+void TStringDataGrid::WriteDelimitedText(QIODevice& stream, const QString& separator, TRange range) const
+{
+    stream.write(DelimitedBytes(separator, range));
+}
+
+bool TStringDataGrid::SaveToDelimitedFile(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    WriteDelimitedText(file, QString(exportSeparator_), {});
+    return file.commit();
+}
+
+void TStringDataGrid::CopyRangeToClipboard(const QString& separator, TRange range) const
+{
+    QGuiApplication::clipboard()->setText(rtl::fromCp932(DelimitedBytes(separator, range)));
+}
+
+void TStringDataGrid::CopyToClipboard() const
+{
+    CopyRangeToClipboard(QString(exportSeparator_), {});
 }

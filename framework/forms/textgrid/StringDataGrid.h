@@ -13,13 +13,20 @@
 #include "framework/forms/textgrid/SparseLists.h"
 
 #include <QFont>
+#include <QAbstractItemDelegate>
 #include <QTableView>
 
 #include <functional>
 #include <memory>
 
+class QIODevice;
 class TObject;
 class TStringDataGridModel;
+
+// Directions of the move to the next cell: the first step, then the wrap.
+enum T_nextcell : quint8 { nc_rightdown, nc_downright, nc_leftdown, nc_downleft, nc_leftup, nc_upleft, nc_rightup, nc_upright };
+// What follows the last cell of a direction: a new column or row, a stop, the first cell.
+enum t_lastcell : quint8 { lc_newcolrow, lc_stop, lc_first };
 
 // A font with the mark that it was changed after it was made.
 class TMyFont {
@@ -183,6 +190,62 @@ public:
     void MoveRow(int from, int to);
     void MoveColumn(int from, int to);
 
+    // ---- editing and navigation ---------------------------------------------------------
+    // Called with the grid, the column and the row of the cell edited.
+    using TCellEvent = std::function<void(TStringDataGrid* Sender, int ACol, int ARow)>;
+    TCellEvent OnBeforeEdit;
+    TCellEvent OnAfterEdit;
+    TCellEvent OnCancelEdit;
+    // Called for each exported cell: the column, the row, the text and the separator
+    // (both may be changed) and an extra text that starts empty.
+    using TExportCellEvent = std::function<void(int ACol, int ARow, QString& AText, QString& ASeparator, QString& AExtra)>;
+    TExportCellEvent OnExportCell;
+
+    bool AutoEditNextCell() const { return autoEditNextCell_; }
+    void SetAutoEditNextCell(bool value) { autoEditNextCell_ = value; }
+    bool DrawSelection() const { return drawSelection_; }
+    void SetDrawSelection(bool value) { drawSelection_ = value; }
+    T_nextcell NextCellEdit() const { return nextCellEdit_; }
+    void SetNextCellEdit(T_nextcell value) { nextCellEdit_ = value; }
+    T_nextcell NextCellTab() const { return nextCellTab_; }
+    void SetNextCellTab(T_nextcell value) { nextCellTab_ = value; }
+    t_lastcell AfterLastCellEdit() const { return afterLastCellEdit_; }
+    void SetAfterLastCellEdit(t_lastcell value) { afterLastCellEdit_ = value; }
+    t_lastcell AfterLastCellTab() const { return afterLastCellTab_; }
+    void SetAfterLastCellTab(t_lastcell value) { afterLastCellTab_ = value; }
+    // Whether Tab stops in the column (every column by default).
+    bool TabStops(int col) const;
+    void SetTabStops(int col, bool value);
+
+    // The current cell; (-1, -1) when none.
+    int Col() const;
+    int Row() const;
+    void SetCurrentCell(int col, int row);
+    bool InEdit() const { return inEdit_; }
+    // Opens the editor on the current cell (when it is editable).
+    void StartEdit();
+    // Closes the editor: with cancel the cell's text at the edit's start comes back.
+    void StopEdit(bool cancel);
+    // One step in the direction from the cell; at the end the rule decides, and the
+    // cell is (-1, -1) when it stops. lc_newcolrow adds a row or column.
+    void NextCell(T_nextcell direction, t_lastcell afterLast, int& col, int& row);
+    // Steps with NextCellEdit and AfterLastCellEdit until an editable cell, the start
+    // cell again, or (-1, -1).
+    void NextEditableCell(int& col, int& row);
+
+    // ---- delimited export ----------------------------------------------------------------
+    // The range left, top, right, bottom; -1 (or a reversed end) stands for the grid's edge.
+    struct TRange {
+        int Left = -1, Top = -1, Right = -1, Bottom = -1;
+    };
+    // Each cell followed by the separator, each line ended by CR LF, in Shift-JIS bytes.
+    QByteArray DelimitedBytes(const QString& separator, TRange range) const;
+    void WriteDelimitedText(QIODevice& stream, const QString& separator, TRange range) const;
+    // The whole grid with the export separator; false when the file cannot be written.
+    bool SaveToDelimitedFile(const QString& fileName) const;
+    void CopyRangeToClipboard(const QString& separator, TRange range) const;
+    void CopyToClipboard() const;
+
     // ---- the form's settings ----------------------------------------------------------------
     // Writes the extra properties whose stored mark is set.
     void WriteProperties(textgrid::FormProperties& properties) const;
@@ -191,7 +254,13 @@ public:
     // After reading: every cell takes its buffered text (or none).
     void Loaded();
 
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void finishEdit(bool cancelled, bool byEnter);
     using FontPtr = std::unique_ptr<TMyFont>;
     using BrushPtr = std::unique_ptr<TMyBrush>;
     struct Marks {
@@ -230,6 +299,17 @@ private:
     TColor selectedCellColor_ = clActiveCaption;
     TColor selectedFontColor_ = clWhite;
     bool showCellHints_ = true;
+    bool autoEditNextCell_ = false;
+    bool drawSelection_ = true;
+    T_nextcell nextCellEdit_ = nc_rightdown;
+    T_nextcell nextCellTab_ = nc_rightdown;
+    t_lastcell afterLastCellEdit_ = lc_newcolrow;
+    t_lastcell afterLastCellTab_ = lc_first;
+    textgrid::SparseList<bool> tabStops_;
+    bool inEdit_ = false;
+    int editingCol_ = -1;  // the cell the editor is bound to
+    int editingRow_ = -1;
+    QString editStartText_;
     Marks marks_;
 
     textgrid::SparseList<TMyAlign> alignCol_, alignRow_, fixedAlignCol_, fixedAlignRow_;
