@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QSaveFile>
+#include <QStyledItemDelegate>
 
 using textgrid::FormProperties;
 using textgrid::RawReader;
@@ -86,6 +88,87 @@ void TMyBrush::changed()
     if (OnChange)
         OnChange();
 }
+
+// ---- drawing ---------------------------------------------------------------------------------
+
+namespace textgrid {
+
+QStringList cellTextLines(const QString& text)
+{
+    QStringList lines = (text + QLatin1Char('\r')).split(QLatin1Char('\r'));
+    lines.removeLast();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1Char('\n')))
+            lines[i].remove(0, 1);
+    }
+    return lines;
+}
+
+int lineLeft(TMyAlign align, const QRect& cell, int lineWidth)
+{
+    switch (align) {
+    case alRight:
+        return cell.left() + cell.width() - lineWidth - 2;
+    case alCenter:
+        return cell.left() + (cell.width() - lineWidth) / 2;
+    case alLeft:
+    default:
+        return cell.left() + 2;
+    }
+}
+
+} // namespace textgrid
+
+namespace {
+
+QColor qColorOf(TColor color)
+{
+    const TColor rgb = GraphUtil::ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// Draws a cell as the grid's attributes say: its brush (or the selection colours),
+// its font, and each line of its text aligned by its own width.
+class TStringDataGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TStringDataGridDelegate(TStringDataGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        const int row = index.row();
+        const TMyFont& font = grid_.GetCellFont(col, row);
+        QColor background = qColorOf(grid_.GetCellColor(col, row));
+        QColor foreground = qColorOf(font.Color());
+        const bool selected = option.state & QStyle::State_Selected;
+        const bool focused = option.state & QStyle::State_HasFocus;
+        if (grid_.DrawSelection() && selected &&
+            (!focused || grid_.selectionBehavior() == QAbstractItemView::SelectRows)) {
+            background = qColorOf(grid_.GetSelectedColorAt(col, row));
+            foreground = qColorOf(grid_.GetSelectedFontColorAt(col, row));
+        }
+        painter->save();
+        painter->fillRect(option.rect, background);
+        painter->setFont(font.Font());
+        painter->setPen(foreground);
+        painter->setClipRect(option.rect);
+        const QFontMetrics metrics(font.Font());
+        int top = option.rect.top() + 2;
+        for (const QString& line : textgrid::cellTextLines(grid_.Cells(col, row))) {
+            const int width = metrics.horizontalAdvance(line);
+            painter->drawText(QPoint(textgrid::lineLeft(grid_.GetCellAlignment(col, row), option.rect, width),
+                                     top + metrics.ascent()),
+                              line);
+            top += metrics.height();
+        }
+        painter->restore();
+    }
+
+private:
+    TStringDataGrid& grid_;
+};
+
+} // namespace
 
 // ---- the view's model ---------------------------------------------------------------------
 
@@ -167,6 +250,7 @@ TStringDataGrid::TStringDataGrid(QWidget* parent) : QTableView(parent), model_(n
     fixedBrush_.OnChange = [this] { repaintGrid(); };
     font_.OnChange = [this] { repaintGrid(); };
     setModel(model_);
+    setItemDelegate(new TStringDataGridDelegate(*this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setFrameShape(QFrame::NoFrame);

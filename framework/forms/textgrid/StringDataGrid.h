@@ -74,6 +74,15 @@ private:
     bool modified_ = false;
 };
 
+namespace textgrid {
+// The lines a cell's text is drawn in: split at each carriage return, a line feed right
+// after one dropped (a lone line feed stays in its line).
+QStringList cellTextLines(const QString& text);
+// The left edge of a line drawn in the cell: 2 pixels in from the left, 2 in from the
+// right (after the line), or centred.
+int lineLeft(TMyAlign align, const QRect& cell, int lineWidth);
+} // namespace textgrid
+
 class TStringDataGrid : public QTableView {
     Q_OBJECT
 public:

@@ -250,3 +250,45 @@ TEST(StringDataGridHints, HintsShowOnlyWhenSwitchedOn)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StringDataGridDrawing, TextLinesAndTheirPlaces)
+{
+    const struct {
+        const char* text;
+        QStringList lines;
+    } cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a\r\nbb", {"a", "bb"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb", {"a\nb"}},
+        {"a\r\n", {"a", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textgrid::cellTextLines(QString::fromUtf8(c.text)), c.lines) << c.text;
+    const QRect cell(10, 0, 100, 20);
+    EXPECT_EQ(textgrid::lineLeft(alLeft, cell, 30), 12);
+    EXPECT_EQ(textgrid::lineLeft(alRight, cell, 30), 78);
+    EXPECT_EQ(textgrid::lineLeft(alCenter, cell, 31), 44);
+}
+
+TEST(StringDataGridDrawing, CellsArePaintedWithTheirBrushOrTheSelectionColour)
+{
+    auto grid = gridOf();
+    grid->SetColorRow(2, 0x0000FF);             // red
+    grid->SetSelectedColorCell(2, 1, 0x00FF00); // green
+    grid->show();
+    grid->SetCurrentCell(2, 1);
+    grid->clearFocus();
+    const QImage image = grid->grab().toImage();
+    const auto centre = [&grid](int col, int row) { return grid->visualRect(grid->model()->index(row, col)).center(); };
+    EXPECT_EQ(image.pixelColor(centre(3, 2) + QPoint(0, 6)), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(centre(2, 1) + QPoint(0, 6)), QColor(0, 255, 0));
+    grid->SetDrawSelection(false);
+    const QImage plain = grid->grab().toImage();
+    EXPECT_NE(plain.pixelColor(centre(2, 1) + QPoint(0, 6)), QColor(0, 255, 0));
+}
+
+} // namespace
