@@ -1517,7 +1517,6 @@ ALTER TABLE BASIC.要介護認定情報履歴 ADD (
   新利用同意有無 VARCHAR2(1 CHAR)
 )
 /
-
 ALTER TABLE BASIC.利用履歴 ADD (利用区分ID NUMBER(5))
 /
 ALTER TABLE BASIC.R利用者入退院履歴 ADD (SEQNO NUMBER(7))
@@ -1773,4 +1772,14 @@ CREATE TABLE BASIC.RI異動基本変更利用料 (
 ALTER TABLE BASIC.SO食事 ADD (異動日 DATE)
 /
 ALTER TABLE BASIC.SO食事 ADD (居室ID NUMBER(7))
+/
+
+-- The staff master's columns the care-record modules' staff view reads and writes, and the staff members' service-organisation affiliations
+ALTER TABLE BASIC.職員マスタ ADD (生年月日 DATE, 郵便番号 VARCHAR2(8 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), ＴＥＬ１ VARCHAR2(20 CHAR), ＴＥＬ２ VARCHAR2(20 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 職員区分ＣＤ VARCHAR2(3 CHAR), 採用日付 DATE, 退職有無 VARCHAR2(2 CHAR), 退職日付 DATE, 備考 VARCHAR2(400 CHAR), 地域ＣＤ VARCHAR2(5 CHAR), 管理区分 VARCHAR2(2 CHAR), パスワード VARCHAR2(40 CHAR), 策定責任者 NUMBER(10), 介護調査員 NUMBER(10), バックアップ担当 VARCHAR2(1 CHAR), 前回サービス機関ＣＤ NUMBER(10), 口座情報表示有無 VARCHAR2(1 CHAR), 介護支援専門員区分 VARCHAR2(1 CHAR), 設定年月 NUMBER(6), 旧利用者請求表示 VARCHAR2(1 CHAR), 委託管理登録 VARCHAR2(1 CHAR), 自他区分 VARCHAR2(1 CHAR), MY_MENU_ONLY VARCHAR2(1 CHAR), 職員番号 VARCHAR2(20 CHAR), 職責区分 VARCHAR2(3 CHAR), 緊急１氏名 VARCHAR2(40 CHAR), 緊急１郵便番号 VARCHAR2(8 CHAR), 緊急１住所１ VARCHAR2(100 CHAR), 緊急１住所２ VARCHAR2(100 CHAR), 緊急１ＴＥＬ１ VARCHAR2(20 CHAR), 緊急１ＴＥＬ２ VARCHAR2(20 CHAR), 緊急１備考 VARCHAR2(200 CHAR), 緊急２氏名 VARCHAR2(40 CHAR), 緊急２郵便番号 VARCHAR2(8 CHAR), 緊急２住所１ VARCHAR2(100 CHAR), 緊急２住所２ VARCHAR2(100 CHAR), 緊急２ＴＥＬ１ VARCHAR2(20 CHAR), 緊急２ＴＥＬ２ VARCHAR2(20 CHAR), 緊急２備考 VARCHAR2(200 CHAR), 雇用形態 NUMBER(3))
+/
+CREATE TABLE BASIC.職員所属 (
+  職員所属ＣＤ NUMBER(10) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  CONSTRAINT BASIC_職員所属_PK PRIMARY KEY (職員所属ＣＤ, サービス機関ＣＤ)
+)
 /

@@ -876,7 +876,6 @@ CREATE TABLE GROUPWARE.SUユーザー設定 (
   CONSTRAINT GROUPWARE_SUユーザー設定_PK PRIMARY KEY (ユーザーID)
 )
 /
-
 -- Care-record categories of an operation business
 CREATE TABLE GROUPWARE.RCケア記録分類 (
   運用ID NUMBER(7) NOT NULL,
@@ -885,5 +884,84 @@ CREATE TABLE GROUPWARE.RCケア記録分類 (
   ケア記録分類名 VARCHAR2(60 CHAR),
   順位 NUMBER(5),
   CONSTRAINT GROUPWARE_RCケア記録分類_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録分類ID)
+)
+/
+
+-- General-purpose item definitions of the care records
+CREATE TABLE GROUPWARE.MK汎用項目 (
+  汎用項目ID NUMBER(7) NOT NULL,
+  基本分類ID NUMBER(5),
+  記録数区分 NUMBER(1),
+  記録項目名1 VARCHAR2(100 CHAR),
+  記録項目名2 VARCHAR2(100 CHAR),
+  区切り文字区分 NUMBER(1),
+  区切り任意文字 VARCHAR2(20 CHAR),
+  汎用項目名 VARCHAR2(100 CHAR),
+  チェック項目名 VARCHAR2(100 CHAR),
+  コンポーネントID NUMBER(3),
+  単位ID VARCHAR2(20 CHAR),
+  最大文字数 NUMBER(5),
+  小数点桁数 NUMBER(2),
+  整数最大桁数 NUMBER(2),
+  グラフ範囲指定区分 VARCHAR2(1 CHAR),
+  グラフ範囲上 NUMBER(15,5),
+  グラフ範囲下 NUMBER(15,5),
+  グラフ色 NUMBER(10),
+  グラフ刻み区分 VARCHAR2(1 CHAR),
+  グラフ刻み値 NUMBER(15,5),
+  集計区分 NUMBER(2),
+  説明 VARCHAR2(1000 CHAR),
+  順位 NUMBER(5),
+  検索区分 NUMBER(2),
+  集計範囲 NUMBER(2),
+  CONSTRAINT GROUPWARE_MK汎用項目_PK PRIMARY KEY (汎用項目ID)
+)
+/
+-- Record forwarding: the transfer conditions' IDs and kinds, their target businesses and each record's destinations
+ALTER TABLE GROUPWARE.RCM転送基本条件 ADD (転送条件ID NUMBER(7), 該当条件区分 VARCHAR2(1 CHAR))
+/
+CREATE TABLE GROUPWARE.RCM転送業務 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  転送条件ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(7) NOT NULL,
+  転送運用ID NUMBER(7),
+  転送運用事業ID NUMBER(7),
+  転送運用業務ID NUMBER(7),
+  転送業務区分ID NUMBER(7),
+  CONSTRAINT GROUPWARE_RCM転送業務_PK PRIMARY KEY (運用ID, 運用事業ID, 転送条件ID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.RC転送先 (
+  転送元記録区分 NUMBER(3) NOT NULL,
+  転送元運用ID NUMBER(7) NOT NULL,
+  転送元運用事業ID NUMBER(7) NOT NULL,
+  転送元ユーザーID NUMBER(7) NOT NULL,
+  転送元記録日 DATE NOT NULL,
+  転送元記録ID NUMBER(10) NOT NULL,
+  転送先キー NUMBER(5) NOT NULL,
+  転送先運用ID NUMBER(7),
+  転送先運用事業ID NUMBER(7),
+  転送先運用業務ID NUMBER(7),
+  転送先業務区分ID NUMBER(7),
+  転送先主体ID NUMBER(10),
+  転送先居室グループID NUMBER(7),
+  転送先利用者ID VARCHAR2(15 CHAR),
+  転送先イベント日 DATE,
+  転送先イベントID NUMBER(10),
+  転送先SEQ NUMBER(7),
+  転送元更新日時 DATE,
+  CONSTRAINT GROUPWARE_RC転送先_PK PRIMARY KEY (転送元記録区分, 転送元運用ID, 転送元運用事業ID, 転送元ユーザーID, 転送元記録日, 転送元記録ID, 転送先キー)
+)
+/
+-- The affiliation tree of each operation group: organisation units (attribute 1) and the staff members placed in them (attribute 2)
+CREATE TABLE GROUPWARE.UG職員所属 (
+  運用グループID NUMBER(7) NOT NULL,
+  所属ID NUMBER(7) NOT NULL,
+  親所属ID NUMBER(7),
+  所属名 VARCHAR2(60 CHAR),
+  属性 NUMBER(1),
+  職員ID NUMBER(10),
+  CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
 )
 /

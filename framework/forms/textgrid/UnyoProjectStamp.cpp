@@ -1,0 +1,37 @@
+#include "framework/forms/textgrid/UnyoProjectStamp.h"
+
+#include "framework/core/ZXErrors.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "platform/db/Query.h"
+
+namespace textgrid {
+
+bool stampUnyoProject(int AUnyoGroupID, int AUnyoProjectID, ProjectStampMember AMember, rtl::TDateTime ATime)
+{
+    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
+        return true;
+    TZXUnyoGroupCtrl* controller = nullptr;
+    try {
+        controller = gFuncParam->clMenu->UnyoGroupCtrl();
+    } catch (const zx::Error& error) {
+        ZXR().MError(error.message());
+        return false;
+    }
+    TZXUnyoProject* project = controller != nullptr ? controller->FindUnyoProject(AUnyoGroupID, AUnyoProjectID) : nullptr;
+    if (project == nullptr)
+        return true;
+    AMember(*project)->SetDateTime(ATime);
+    return project->SaveUpdateDateTimes();
+}
+
+rtl::TDateTime serverTimeOrNow()
+{
+    const rtl::TDateTime server =
+        gFuncParam != nullptr && gFuncParam->clQuery2 != nullptr ? ZXR().ORAGetSystemDate(*gFuncParam->clQuery2) : -1;
+    return server > 0 ? server : rtl::now();
+}
+
+} // namespace textgrid

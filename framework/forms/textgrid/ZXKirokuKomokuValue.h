@@ -1,0 +1,106 @@
+#pragma once
+
+// The value one care record holds for one general-purpose item. It carries every value
+// kind at once as typed working members, a stored form of two texts and two numbers,
+// and the name of the value class in use, chosen from the item's input component.
+// Record classes that own the table columns fill the stored form from a row and call
+// DBValueToValue, and call ValueToDBValue before they write; editors work on the typed
+// members; grids and exports exchange the value as text.
+
+#include "framework/core/ZXComposites.h"
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXStringList.h"
+
+class TZXKirokuKomokuValue : public TZXBasic {
+    ZX_CLASS(TZXKirokuKomokuValue)
+public:
+    explicit TZXKirokuKomokuValue(TObject* AOwner = nullptr);
+
+    // Stored form.
+    TZXText* ValueDBText() const { return FValueDBText; }
+    TZXFloat* ValueDBNum() const { return FValueDBNum; }  // 5 decimals
+    TZXText* ValueDBText2() const { return FValueDBText2; }
+    TZXFloat* ValueDBNum2() const { return FValueDBNum2; }
+    // Typed working members.
+    TZXText* ValueText() const { return FValueText; }
+    TZXNumber* ValueNumber() const { return FValueNumber; }
+    TZXText* ValueText2() const { return FValueText2; }
+    TZXNumber* ValueNumber2() const { return FValueNumber2; }
+    TZXFloat* ValueFloat() const { return FValueFloat; }
+    TZXBoolean* ValueBoolean() const { return FValueBoolean; }
+    TZXDate* ValueDate() const { return FValueDate; }
+    TZXTime* ValueTime() const { return FValueTime; }
+    TZXDateTime* ValueDateTime() const { return FValueDateTime; }
+    TZXDateRange* ValueDateRange() const { return FValueDateRange; }
+    TZXTimeRange* ValueTimeRange() const { return FValueTimeRange; }
+    TStringList* ValueStrings() const { return FValueStrings; }  // ticked list entry IDs
+    TZXSyokuinID* ValueSyokuinID() const { return FValueSyokuinID; }
+    // 2 when the item records two values.
+    TZXNumber* KirokusuKbn() const { return FKirokusuKbn; }
+    TZXNumber* KomokuID() const { return FKomokuID; }
+    TZXNumber* KirokuKomokuCD() const { return FKirokuKomokuCD; }
+    TZXText* BunruiCD() const { return FBunruiCD; }
+    TZXNumber* ZokuseiID() const { return FZokuseiID; }
+    TZXText* ClassTypeName() const { return FClassTypeName; }
+
+    // The value class of an input component kind; empty for kinds that record none here.
+    static QString ClassTypeNameOf(int AComponentID);
+    void SetClassTypeName(int AComponentID);
+
+    // The value as text. For two-value texts and numbers selector 1 gives both joined by
+    // ",", 2 the first and 3 the second (another selector leaves the text as it was);
+    // every other kind ignores the selector. An unknown value class leaves the text.
+    void GetValueText(int ASelector, QString& AText) const;
+    QString ValueTextOf(int ASelector) const;
+    // Sets the typed member(s) of the class in use. A text that is no value of its kind
+    // (a date that does not exist, a decimal that is no number) leaves the member null.
+    void SetValueText(const QString& AText);
+    // Stored form to typed members and back.
+    void DBValueToValue();
+    void ValueToDBValue();
+    bool IsValueNull() const;
+    // Clears (copies) every typed member; the stored form, keys and class name stay.
+    void ValueClear();
+    void ValueAssign(const TZXKirokuKomokuValue* ASource);
+
+private:
+    bool IsTwoValues() const;
+    // The typed members from a text of the one-text kinds (date, time, date-time, both
+    // ranges, string list, staff); false for the other kinds.
+    bool SetTextKindFromText(const QString& AText);
+    // The text of the one-text kinds; false for the other kinds.
+    bool TextKindText(QString& AText) const;
+
+    TZXText* FValueDBText;
+    TZXFloat* FValueDBNum;
+    TZXText* FValueDBText2;
+    TZXFloat* FValueDBNum2;
+    TZXText* FValueText;
+    TZXNumber* FValueNumber;
+    TZXText* FValueText2;
+    TZXNumber* FValueNumber2;
+    TZXFloat* FValueFloat;
+    TZXBoolean* FValueBoolean;
+    TZXDate* FValueDate;
+    TZXTime* FValueTime;
+    TZXDateTime* FValueDateTime;
+    TZXDateRange* FValueDateRange;
+    TZXTimeRange* FValueTimeRange;
+    TStringList* FValueStrings;
+    TZXSyokuinID* FValueSyokuinID;
+    TZXNumber* FKirokusuKbn;
+    TZXNumber* FKomokuID;
+    TZXNumber* FKirokuKomokuCD;
+    TZXText* FBunruiCD;
+    TZXNumber* FZokuseiID;
+    TZXText* FClassTypeName;
+};
+
+class TZXKirokuKomokuValueList : public TZXList {
+    ZX_CLASS(TZXKirokuKomokuValueList)
+public:
+    explicit TZXKirokuKomokuValueList(TZXObject* AOwner = nullptr,
+                                      TZXDataClass AZXDataClass = TZXDataClass::Of<TZXKirokuKomokuValue>());
+};
