@@ -711,3 +711,78 @@ CREATE TABLE RECEIPT.給付管理票情報 (
   CONSTRAINT RECEIPT_給付管理票情報_PK PRIMARY KEY (提出年月, 対象年月, 居宅介護支援事業所CD, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 種別区分コード, 明細行番号)
 )
 /
+CREATE TABLE RECEIPT.短＿緊急時施設療養情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  緊急時傷病名１ VARCHAR2(100 CHAR),
+  緊急時傷病名２ VARCHAR2(100 CHAR),
+  緊急時傷病名３ VARCHAR2(100 CHAR),
+  緊急治療開始年月日１ DATE,
+  緊急治療開始年月日２ DATE,
+  緊急治療開始年月日３ DATE,
+  往診日数 NUMBER(5),
+  往診医療機関名 VARCHAR2(100 CHAR),
+  通院日数 NUMBER(5),
+  通院医療機関名 VARCHAR2(100 CHAR),
+  緊急時治療管理点数 NUMBER(10),
+  緊急時治療管理日数 NUMBER(5),
+  緊急時治療管理小計 NUMBER(10),
+  リハビリテーション点数 NUMBER(10),
+  処理点数 NUMBER(10),
+  手術点数 NUMBER(10),
+  麻酔点数 NUMBER(10),
+  放射線治療点数 NUMBER(10),
+  緊急時施設療養費合計点数 NUMBER(10),
+  CONSTRAINT RECEIPT_短＿緊急時施設療養情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/
+CREATE TABLE RECEIPT.短＿摘要情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  摘要番号 NUMBER(3) NOT NULL,
+  摘要 VARCHAR2(200 CHAR),
+  CONSTRAINT RECEIPT_短＿摘要情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 摘要番号)
+)
+/
+CREATE TABLE RECEIPT.短＿特定診療費情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  傷病名 VARCHAR2(100 CHAR),
+  指導管理料点数 NUMBER(10),
+  リハビリテーション点数 NUMBER(10),
+  精神科専門療法点数 NUMBER(10),
+  画像診断点数 NUMBER(10),
+  処置点数 NUMBER(10),
+  手術点数 NUMBER(10),
+  合計点数 NUMBER(10),
+  公費指導管理料点数 NUMBER(10),
+  公費リハビリテーション点数 NUMBER(10),
+  公費精神科専門療法点数 NUMBER(10),
+  公費画像診断点数 NUMBER(10),
+  公費処置点数 NUMBER(10),
+  公費手術点数 NUMBER(10),
+  公費合計点数 NUMBER(10),
+  CONSTRAINT RECEIPT_短＿特定診療費情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/

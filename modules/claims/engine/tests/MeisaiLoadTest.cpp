@@ -254,7 +254,29 @@ protected:
                  .arg(tbl(QStringLiteral("集計情報")), keys, vals));
         storeMainOnlyParts();
         if (shortStay)
+            storeShortStayTreatment();
+        if (shortStay)
             storeShortStayClaims();
+    }
+
+    // Emergency care, remarks and the older special-treatment form as the short-stay system
+    // stores them, under its own column names.
+    void storeShortStayTreatment()
+    {
+        const QString keys = keyColumns();
+        const QString vals = keyValues();
+        exec(QStringLiteral("insert into RECEIPT.短＿緊急時施設療養情報 (%1, 適用順位, 順次番号, 緊急時傷病名１,"
+                            " 緊急治療開始年月日１, リハビリテーション点数, 処理点数, 緊急時施設療養費合計点数)"
+                            " values (%2, 1, 1, '肺炎', to_date('2024/04/05', 'yyyy/mm/dd'), 7, 8, 500)")
+                 .arg(keys, vals));
+        for (const char* row : {"2, 'second'", "1, 'first'"})
+            exec(QStringLiteral("insert into RECEIPT.短＿摘要情報 (%1, 適用順位, 順次番号, 摘要番号, 摘要)"
+                                " values (%2, 1, 1, %3)")
+                     .arg(keys, vals, QString::fromUtf8(row)));
+        exec(QStringLiteral("insert into RECEIPT.短＿特定診療費情報 (%1, 適用順位, 順次番号, 傷病名, 指導管理料点数,"
+                            " リハビリテーション点数, 手術点数, 合計点数, 公費手術点数, 公費合計点数) values (%2, 1, 1,"
+                            " '肺炎', 30, 20, 10, 60, 10, 10)")
+                 .arg(keys, vals));
     }
 
     void storeMainOnlyParts()
@@ -507,7 +529,8 @@ THknRepKyotaku expectedStatement(const FormCase& c)
                 care->Syobyo[0] = QStringLiteral("肺炎");
                 care->TiryoStart[0] = QStringLiteral("2024/04/05");
                 care->TiryoStartDate[0] = rtl::encodeDate(2024, 4, 5);
-                care->SyoteiTensu = QStringLiteral("100");
+                if (!ss)  // the short-stay system keeps no prescribed-illness columns
+                    care->SyoteiTensu = QStringLiteral("100");
                 care->RehabiriTensu = QStringLiteral("7");
                 care->SyotiTensu = QStringLiteral("8");
                 care->GoukeiTensu = QStringLiteral("500");
@@ -544,14 +567,16 @@ THknRepKyotaku expectedStatement(const FormCase& c)
                 t->HokenGokei = QStringLiteral("60");
                 t->KohiTensu[5] = QStringLiteral("10");
                 t->KohiGokei = QStringLiteral("10");
-                auto item = std::make_unique<TTokuteiMeisai>();
-                item->Kubun = QStringLiteral("3");
-                item->SikibetuNo = QStringLiteral("0001");
-                item->Name = QStringLiteral("指導");
-                item->Tanisu = QStringLiteral("30");
-                item->HokenKaisu = QStringLiteral("2");
-                t->Items.push_back(std::move(item));
-                t->Items.push_back(std::make_unique<TTokuteiMeisai>());
+                if (!ss) {  // the short-stay system's remarks name no items
+                    auto item = std::make_unique<TTokuteiMeisai>();
+                    item->Kubun = QStringLiteral("3");
+                    item->SikibetuNo = QStringLiteral("0001");
+                    item->Name = QStringLiteral("指導");
+                    item->Tanisu = QStringLiteral("30");
+                    item->HokenKaisu = QStringLiteral("2");
+                    t->Items.push_back(std::move(item));
+                    t->Items.push_back(std::make_unique<TTokuteiMeisai>());
+                }
                 t->Tekiyo.add(QStringLiteral("first"));
                 t->Tekiyo.add(QStringLiteral("second"));
                 k.TokuteiSinryo.push_back(std::move(t));
@@ -634,6 +659,8 @@ TEST_P(MeisaiLoad, EachFormLoadsWhatWasStored)
         {"short-stay health facility", 4, 3, 202404, false},
         {"short-stay clinic", 5, 4, 202404, false},
         {"short-stay clinic before the detailed treatment form", 5, 4, 200303, false},
+        {"short-stay health facility from the short-stay system", 4, 3, 202404, true},
+        {"short-stay clinic from the short-stay system before the detailed form", 5, 4, 200303, true},
         {"group living", 6, 5, 202404, false},
         {"welfare facility", 8, 7, 202404, false},
         {"welfare facility before special-resident costs", 8, 7, 200509, false},
@@ -648,6 +675,7 @@ TEST_P(MeisaiLoad, EachFormLoadsWhatWasStored)
         for (const char* table :
              {"利用状況", "事業所情報", "利用者情報", "基本情報", "明細情報", "集計情報", "短＿利用状況", "短＿事業所情報",
               "短＿利用者情報", "短＿基本情報", "短＿明細情報", "短＿集計情報", "短＿利用者請求情報", "緊急時施設療養情報",
+              "短＿緊急時施設療養情報", "短＿摘要情報", "短＿特定診療費情報",
               "摘要情報", "特定診療費明細情報", "特定診療費情報", "特定入所介護SVC費等", "食事費用情報",
               "社福利用者負担軽減", "給付管理票情報"})
             exec(QStringLiteral("delete from RECEIPT.") + QString::fromUtf8(table));
