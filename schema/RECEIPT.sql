@@ -786,3 +786,26 @@ CREATE TABLE RECEIPT.短＿特定診療費情報 (
   CONSTRAINT RECEIPT_短＿特定診療費情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
 )
 /
+ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
+  事業所区分コード VARCHAR2(2 CHAR),
+  地域区分 VARCHAR2(2 CHAR),
+  特別地域加算有無 VARCHAR2(1 CHAR),
+  緊急訪問看護加算有無 VARCHAR2(1 CHAR),
+  特別管理体制 VARCHAR2(1 CHAR),
+  機能訓練体制有無 VARCHAR2(1 CHAR),
+  食事提供体制有無 VARCHAR2(1 CHAR),
+  入浴介助加算有無 VARCHAR2(1 CHAR),
+  特別入浴介助加算有無 VARCHAR2(1 CHAR),
+  送迎体制 VARCHAR2(1 CHAR),
+  夜間勤務条件 VARCHAR2(1 CHAR),
+  リハビリ体制有無 VARCHAR2(1 CHAR),
+  痴呆専門棟有無 VARCHAR2(1 CHAR),
+  基準省令附則 VARCHAR2(1 CHAR),
+  医師配置 VARCHAR2(1 CHAR),
+  平成１０年省令 VARCHAR2(1 CHAR),
+  看護職員勤務条件基準 VARCHAR2(1 CHAR),
+  常勤専従医師配置有無 VARCHAR2(1 CHAR),
+  精神科医師定診有無 VARCHAR2(1 CHAR),
+  食事管理状況 VARCHAR2(1 CHAR)
+)
+/

@@ -3,7 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
-#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/ClaimSteps.h"
 #include "modules/claims/engine/StoredColumns.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -34,19 +34,12 @@ QString paddedNumber(const QString& stored, int width)
     return text.rightJustified(width, QLatin1Char('0'));
 }
 
-// A step stopped by a database failure, already shown.
-struct LoadStopped {};
+using claims::ClaimStepStopped;
 
-// Runs one table step; a database failure is shown as M3025 with the table and stops.
 template <class Step>
 void tableStep(const QString& table, Step&& step)
 {
-    try {
-        step();
-    } catch (const db::EngineError& error) {
-        claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error, table);
-        throw LoadStopped{};
-    }
+    claims::claimStep(table, std::forward<Step>(step));
 }
 
 void yieldToScreen()
@@ -183,7 +176,7 @@ public:
             if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM))
                 fLoadSyafukuKeigen(m_q1, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
                                    m_keys.sichosonCD, m_keys.riyosyaKey, m_keys.hhknsBng, m_statement);
-        } catch (const LoadStopped&) {
+        } catch (const ClaimStepStopped&) {
             return false;
         }
         return true;
@@ -861,7 +854,7 @@ void fLoadTokuteiNyusyosya(db::Query& query, int yosikiCD, int snen, int service
             }
             query.close();
         });
-    } catch (const LoadStopped&) {
+    } catch (const ClaimStepStopped&) {
     }
 }
 
@@ -890,7 +883,7 @@ void fLoadSyafukuKeigen(db::Query& query, int yosikiCD, int snen, int serviceYM,
             }
             query.close();
         });
-    } catch (const LoadStopped&) {
+    } catch (const ClaimStepStopped&) {
     }
 }
 
@@ -930,6 +923,6 @@ void fLoadTanKyufuKanri(db::Query& query, const QString& riyosyaID, int jigyosyo
                 query.close();
             });
         }
-    } catch (const LoadStopped&) {
+    } catch (const ClaimStepStopped&) {
     }
 }
