@@ -622,3 +622,225 @@ bool fLoadKyufuKanriT(const THokenInfo& hoken, db::Query& query, db::Query& quer
     SlipLoader loader(hoken, query, query2, riyosyaID, jigyosyoCD, snen, serviceYM, 11, 2, tankiFlag != 0, true);
     return loader.load<TTKyufuRep, TTKyufuItem>(slip.Header, slip.Rep);
 }
+
+namespace {
+
+// The care-plan support statement of one office and month.
+class CarePlanStatementLoader {
+public:
+    CarePlanStatementLoader(db::Query& query, db::Query& query2, int yosikiCD, int jigyosyoCD, int snen,
+                            int serviceYM, const QString& hhknsBng, bool confirmedOnly, const QString& riyosyaID)
+        : m_q(query), m_q2(query2), m_yosikiCD(yosikiCD), m_jigyosyoCD(jigyosyoCD), m_snen(snen),
+          m_serviceYM(serviceYM), m_hhknsBng(hhknsBng), m_confirmedOnly(confirmedOnly),
+          m_riyosyaKey(zxcommon::fChrKeyGet(riyosyaID, 15))
+    {
+    }
+
+    void readOfficePart(THknRepKaigoSienJigyosya& part, bool shortStay)
+    {
+        claimStep(kOfficeTable, [&] {
+            const OfficeRow office = readOffice(m_q, m_jigyosyoCD, m_snen, m_serviceYM, shortStay);
+            if (!office.found)
+                return;
+            part.JigyosyoNo = office.number;
+            part.Name = office.name;
+            part.PostalCode = office.postalCode;
+            part.Address1 = office.address1;
+            part.Address2 = office.address2;
+            part.Telephone = office.telephone;
+            part.Tanka = office.tanka;
+        });
+    }
+
+    // The groups in their order: the insurers of the ordinary recipients, then the insurer and
+    // payer pairs of the recipients without benefit (insured number "H...").
+    struct Group {
+        QString insurer;      // as stored
+        QString payer;        // as stored; empty for an insurer group
+    };
+
+    std::vector<Group> readGroups()
+    {
+        std::vector<Group> groups;
+        claimStep(QStringLiteral("利用者情報"), [&] {
+            openJoined(QStringLiteral("select distinct r.保険者番号"), QStringLiteral(" and r.被保険者番号 not like :sHknsbng"
+                                                                                 " and r.保険者番号 is not null"),
+                       QStringLiteral(" order by r.保険者番号"), [](db::Query&) {});
+            for (; !m_q.eof(); m_q.next()) {
+                const QString insurer = text(m_q, u"保険者番号").trimmed();
+                if (!insurer.isEmpty())
+                    groups.push_back({insurer, {}});
+            }
+            m_q.close();
+            openJoined(QStringLiteral("select r.保険者番号, k.公費負担者番号"),
+                       QStringLiteral(" and r.被保険者番号 like :sHknsbng"),
+                       QStringLiteral(" group by r.保険者番号, k.公費負担者番号 order by r.保険者番号, k.公費負担者番号"),
+                       [](db::Query&) {});
+            for (; !m_q.eof(); m_q.next()) {
+                const QString payer = text(m_q, u"公費負担者番号").trimmed();
+                if (!payer.isEmpty() && payer != QLatin1String("-1"))
+                    groups.push_back({text(m_q, u"保険者番号").trimmed(), payer});
+            }
+            m_q.close();
+        });
+        return groups;
+    }
+
+    std::unique_ptr<THknRepHokenKohiBetuSien> readGroup(const Group& group)
+    {
+        auto part = std::make_unique<THknRepHokenKohiBetuSien>();
+        part->HokensyaNo = zxcommon::fZeroPadding(group.insurer.toLongLong(), 6);
+        const bool payerGroup = !group.payer.isEmpty();
+        if (payerGroup)
+            part->KohiFutansyaNo = zxcommon::fZeroPadding(group.payer.toLongLong(), 8);
+        const QString firstDayText = fGetWarekiDateText(firstDayOf(m_serviceYM));
+        claimStep(QStringLiteral("居宅SVC計画費情報"), [&] {
+            openJoined(QStringLiteral("select r.ＩＤ番号, r.被保険者番号, r.市町村ＣＤ, r.氏名, r.フリガナ, r.生年月日,"
+                                      " r.性別, r.要介護状態区分コード, r.認定有効期間開始, r.認定有効期間終了,"
+                                      " k.公費受給者番号, k.届出年月日, k.サービスコード, k.点数, k.請求金額,"
+                                      " k.担当支援専門員番号, k.摘要, k.担当職員ＣＤ"),
+                       QStringLiteral(" and r.保険者番号 = :HokensyaNO")
+                           + (payerGroup ? QStringLiteral(" and k.公費負担者番号 = :KohiHutanNO"
+                                                          " and r.被保険者番号 like :sHknsbng")
+                                         : QStringLiteral(" and r.被保険者番号 not like :sHknsbng")),
+                       QStringLiteral(" order by r.被保険者番号"), [&](db::Query& q) {
+                           q.parameter(QStringLiteral("HokensyaNO")).setInteger(group.insurer.toLongLong());
+                           if (payerGroup)
+                               q.parameter(QStringLiteral("KohiHutanNO")).setText(group.payer);
+                       });
+            int lineNo = 0;
+            for (; !m_q.eof(); m_q.next()) {
+                auto r = std::make_unique<THknRepRiyosyaSien>();
+                r->LineNo = ++lineNo;
+                r->ServiceMonthText = firstDayText;
+                r->ServiceYM = m_serviceYM;
+                r->RiyosyaID = text(m_q, u"ＩＤ番号");
+                r->HihokenNo = text(m_q, u"被保険者番号");
+                const QString jukyusya = text(m_q, u"公費受給者番号").trimmed();
+                r->KohiJukyusyaNo = jukyusya.isEmpty() || jukyusya == QLatin1String("-1")
+                                        ? QString()
+                                        : zxcommon::fZeroPadding(jukyusya.toLongLong(), 7);
+                r->Name = text(m_q, u"氏名");
+                r->Kana = text(m_q, u"フリガナ");
+                r->BirthDateText = eraDateOrEmpty(m_q, u"生年月日");
+                r->Sex = text(m_q, u"性別").trimmed().toInt();
+                r->YokaigoKbn = static_cast<int>(integer(m_q, u"要介護状態区分コード"));
+                r->NinteiStartText = eraDateOrEmpty(m_q, u"認定有効期間開始");
+                r->NinteiEndText = eraDateOrEmpty(m_q, u"認定有効期間終了");
+                r->TodokedeDateText = eraDateOrEmpty(m_q, u"届出年月日");
+                r->ServiceCode = text(m_q, u"サービスコード");
+                r->Tensu = text(m_q, u"点数");
+                r->Seikyu = text(m_q, u"請求金額");
+                r->SienSenmoninNo = text(m_q, u"担当支援専門員番号");
+                r->Tekiyo = text(m_q, u"摘要");
+                r->SyokuinCD = static_cast<int>(integer(m_q, u"担当職員ＣＤ"));
+                readLines(*r, static_cast<int>(integer(m_q, u"市町村ＣＤ")), payerGroup);
+                part->Riyosya.push_back(std::move(r));
+            }
+            m_q.close();
+        });
+        return part;
+    }
+
+private:
+    // The statement's recipients: their stored recipient row, care-plan fee claim and claim
+    // header of the form, with the claim filter applied.
+    template <class Bind>
+    void openJoined(const QString& select, const QString& condition, const QString& tail, Bind&& bind)
+    {
+        m_q.close();
+        m_q.setSql(select
+                   + QStringLiteral(" from RECEIPT.利用者情報 r, RECEIPT.居宅SVC計画費情報 k, RECEIPT.利用者請求情報 d"
+                                    " where k.請求年月 = r.請求年月 and k.サービス提供年月 = r.サービス提供年月"
+                                    " and k.事業所ＣＤ = r.事業所ＣＤ and k.市町村ＣＤ = r.市町村ＣＤ"
+                                    " and k.被保険者番号 = r.被保険者番号 and k.ＩＤ番号 = r.ＩＤ番号"
+                                    " and k.請求年月 = d.請求年月 and k.サービス提供年月 = d.サービス提供年月"
+                                    " and k.事業所ＣＤ = d.事業所ＣＤ and k.市町村ＣＤ = d.市町村ＣＤ"
+                                    " and k.被保険者番号 = d.被保険者番号 and k.ＩＤ番号 = d.ＩＤ番号"
+                                    " and k.請求年月 = :snen and k.サービス提供年月 = :ServiceYM"
+                                    " and k.事業所ＣＤ = :JigyosyoCD and r.様式ＣＤ = :YosikiCD and d.様式ＣＤ = :YosikiCD")
+                   + (m_confirmedOnly ? QStringLiteral(" and nvl(d.請求状況, '0') <> '2' and d.確定日付 > :hzk")
+                                      : QStringLiteral(" and r.被保険者番号 = :HHknsBng and r.ＩＤ番号 = :RiyosyaID"))
+                   + condition + tail);
+        m_q.parameter(QStringLiteral("snen")).setInteger(m_snen);
+        m_q.parameter(QStringLiteral("ServiceYM")).setInteger(m_serviceYM);
+        m_q.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
+        m_q.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);
+        m_q.parameter(QStringLiteral("sHknsbng")).setText(QStringLiteral("H%"));
+        if (m_confirmedOnly) {
+            m_q.parameter(QStringLiteral("hzk")).setDateTime(0);
+        } else {
+            m_q.parameter(QStringLiteral("HHknsBng")).setText(m_hhknsBng);
+            m_q.parameter(QStringLiteral("RiyosyaID")).setText(m_riyosyaKey);
+        }
+        bind(m_q);
+        m_q.open();
+    }
+
+    void readLines(THknRepRiyosyaSien& recipient, int sichosonCD, bool payerGroup)
+    {
+        claimStep(QStringLiteral("居宅SVC計画費情報明細"), [&] {
+            m_q2.close();
+            m_q2.setSql(QStringLiteral("select サービス種類コード, サービス項目コード, 日数回数, サービス単位数, 単位数, 摘要,"
+                                       " サービス名称, 順位, 保険者番号 from RECEIPT.居宅SVC計画費情報明細"
+                                       " where 請求年月 = :snen and サービス提供年月 = :ServiceYM and 事業所ＣＤ = :JigyosyoCD"
+                                       " and ＩＤ番号 = :RiyosyaID and 被保険者番号 = :HHknsBng and 市町村ＣＤ = :SichosonCD"
+                                       " order by 順位, サービス種類コード,"
+                                       " DECODE(サービス項目コード, '8000', '9999', サービス項目コード)"));
+            m_q2.parameter(QStringLiteral("snen")).setInteger(m_snen);
+            m_q2.parameter(QStringLiteral("ServiceYM")).setInteger(m_serviceYM);
+            m_q2.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
+            m_q2.parameter(QStringLiteral("RiyosyaID")).setText(recipient.RiyosyaID);
+            m_q2.parameter(QStringLiteral("HHknsBng")).setText(recipient.HihokenNo);
+            m_q2.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
+            m_q2.open();
+            for (; !m_q2.eof(); m_q2.next()) {
+                ui::Application::processMessages();
+                auto line = std::make_unique<THknRepKohiBetuMeisai>();
+                line->ServiceCode = text(m_q2, u"サービス種類コード") + text(m_q2, u"サービス項目コード");
+                line->Tensu = text(m_q2, u"単位数");
+                line->Nissu = text(m_q2, u"日数回数");
+                line->ServiceTensu = text(m_q2, u"サービス単位数");
+                line->Tekiyo = text(m_q2, u"摘要");
+                line->ServiceName = text(m_q2, u"サービス名称");
+                line->PrintOrder = static_cast<int>(integer(m_q2, u"順位"));
+                line->HokensyaNo = text(m_q2, u"保険者番号");
+                if (payerGroup) {
+                    line->KohiNissu = line->Nissu;
+                    line->KohiServiceTensu = line->Tensu;
+                }
+                recipient.Lines.push_back(std::move(line));
+            }
+            m_q2.close();
+        });
+    }
+
+    db::Query& m_q;
+    db::Query& m_q2;
+    const int m_yosikiCD;
+    const int m_jigyosyoCD;
+    const int m_snen;
+    const int m_serviceYM;
+    const QString m_hhknsBng;
+    const bool m_confirmedOnly;
+    const QString m_riyosyaKey;
+};
+
+} // namespace
+
+bool fLoadMeisaiYosiki7(db::Query& query, db::Query& query2, int yosikiCD, int jigyosyoCD, int snen, int serviceYM,
+                        const QString& hhknsBng, int /*sichosonCD*/, int tankiFlag, THknRepKaigoSien& statement,
+                        bool confirmedOnly, const QString& riyosyaID)
+{
+    statement.Groups.clear();
+    CarePlanStatementLoader loader(query, query2, yosikiCD, jigyosyoCD, snen, serviceYM, hhknsBng, confirmedOnly,
+                                   riyosyaID);
+    return runLoader([&] {
+        loader.readOfficePart(statement.Jigyosya, tankiFlag != 0);
+        for (const auto& group : loader.readGroups()) {
+            auto part = loader.readGroup(group);
+            if (!part->Riyosya.empty())
+                statement.Groups.push_back(std::move(part));
+        }
+    });
+}

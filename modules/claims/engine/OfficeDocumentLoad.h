@@ -28,6 +28,15 @@ bool fLoadSeikyusyo(db::Query& query, int jigyosyoCD, int snen, int serviceYM, i
 bool fLoadSeikyusyoBessi(db::Query& query, int jigyosyoCD, int snen, int serviceYM,
                          THknRepKaigoKyuhuhiSeikyuBessi& annex);
 
+// The care-plan support statement of the office, its recipients grouped by insurer and by
+// public-expense payer (recipients whose insured number begins with H). With confirmedOnly
+// every confirmed claim not skipped by the insurer is listed; otherwise only the recipient
+// riyosyaID with the insured number hhknsBng. Each listed recipient's detail lines are read
+// with that recipient's own keys, so a statement of several recipients shows each one's lines.
+bool fLoadMeisaiYosiki7(db::Query& query, db::Query& query2, int yosikiCD, int jigyosyoCD, int snen, int serviceYM,
+                        const QString& hhknsBng, int sichosonCD, int tankiFlag, THknRepKaigoSien& statement,
+                        bool confirmedOnly, const QString& riyosyaID);
+
 // The benefit-management slip of visit and day services (form code 10, 11 or 12 selects the
 // slip kind 1, 2 or 3).
 bool fLoadKyufuKanriH(const THokenInfo& hoken, db::Query& query, db::Query& query2, const QString& riyosyaID,

@@ -347,7 +347,133 @@ TEST_P(Slips, AFailedNameLookUpIsShownAndTheSlipStillLoads)
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("介護保険名称")));
 }
 
+// Care-plan fee claims of form 6 for several recipients, confirmed or not.
+class CarePlanStatement : public OfficeDocuments {
+protected:
+    struct Recipient {
+        const char* id;
+        const char* insured;
+        int insurer;
+        const char* payer;
+        const char* jukyusya;
+        const char* status;     // 請求状況
+        bool confirmed;
+    };
+
+    void SetUp() override
+    {
+        OfficeDocuments::SetUp();
+        if (IsSkipped())
+            return;
+        const Recipient recipients[] = {
+            {"1", "0000000001", 131016, "-1", "-1", "1", true},
+            {"2", "0000000002", 131016, "-1", "-1", "1", true},
+            {"3", "0000000003", 131024, "-1", "-1", "1", true},
+            {"4", "H000000004", 131016, "12345", "765", "1", true},
+            {"5", "0000000005", 131016, "-1", "-1", "1", false},
+            {"6", "0000000006", 131016, "-1", "-1", "2", true},
+            {"7", "0000000007", 131032, "-1", "-1", "1", false},
+        };
+        for (const Recipient& r : recipients) {
+            const QString key = QStringLiteral("202405, 202404, 7, '%1', 6, '%2', 131016")
+                                    .arg(zxcommon::fChrKeyGet(QLatin1String(r.id), 15), QLatin1String(r.insured));
+            const QString keys = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号, 市町村ＣＤ");
+            exec(QStringLiteral("insert into RECEIPT.利用者情報 (%1, 氏名, フリガナ, 保険者番号, 生年月日, 性別,"
+                                " 要介護状態区分コード, 認定有効期間開始) values (%2, '利用者%3', 'ﾘﾖｳｼｬ', %4,"
+                                " to_date('1940/05/06', 'yyyy/mm/dd'), '1', 2, null)")
+                     .arg(keys, key, QLatin1String(r.id))
+                     .arg(r.insurer));
+            exec(QStringLiteral("insert into RECEIPT.居宅SVC計画費情報 (%1, 公費負担者番号, 公費受給者番号, 届出年月日,"
+                                " サービスコード, 点数, 請求金額, 担当支援専門員番号, 摘要, 担当職員ＣＤ) values (%2, '%3',"
+                                " '%4', to_date('2024/03/01', 'yyyy/mm/dd'), '431111', 1086, 11598, '13000001', 'a', 5)")
+                     .arg(keys, key, QLatin1String(r.payer), QLatin1String(r.jukyusya)));
+            exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (%1, 請求状況, 確定日付) values (%2, '%3', %4)")
+                     .arg(keys, key, QLatin1String(r.status),
+                          r.confirmed ? QStringLiteral("to_date('2024/05/10', 'yyyy/mm/dd')") : QStringLiteral("null")));
+        }
+        const QString detail = QStringLiteral("insert into RECEIPT.居宅SVC計画費情報明細 (請求年月, サービス提供年月, 事業所ＣＤ,"
+                                              " ＩＤ番号, 被保険者番号, 市町村ＣＤ, SEQNO, サービス種類コード,"
+                                              " サービス項目コード, 単位数, 日数回数, サービス単位数, 摘要, サービス名称, 順位,"
+                                              " 保険者番号) values (202405, 202404, 7, '%1', '%2', 131016, %3)");
+        exec(detail.arg(zxcommon::fChrKeyGet(QStringLiteral("1"), 15), QStringLiteral("0000000001"),
+                        QStringLiteral("1, '43', '8000', '100', '1', '100', null, '加算', 1, '131016'")));
+        exec(detail.arg(zxcommon::fChrKeyGet(QStringLiteral("1"), 15), QStringLiteral("0000000001"),
+                        QStringLiteral("2, '43', '1111', '1086', '1', '1086', null, '居宅介護支援', 1, '131016'")));
+        exec(detail.arg(zxcommon::fChrKeyGet(QStringLiteral("4"), 15), QStringLiteral("H000000004"),
+                        QStringLiteral("1, '43', '1111', '1086', '1', '1086', 'x', '居宅介護支援', 1, '131016'")));
+    }
+
+    static std::string dump(const THknRepKaigoSien& statement)
+    {
+        QStringList out;
+        for (const auto& group : statement.Groups) {
+            out << QStringLiteral("group=") + group->HokensyaNo + u'|' + group->KohiFutansyaNo;
+            for (const auto& r : group->Riyosya) {
+                out << QStringLiteral("recipient=")
+                           + QStringList{QString::number(r->LineNo), r->RiyosyaID.left(1), r->HihokenNo,
+                                         r->KohiJukyusyaNo, r->Name, r->NinteiStartText, r->TodokedeDateText,
+                                         r->ServiceCode, r->Tensu, r->Seikyu, r->SienSenmoninNo, r->Tekiyo,
+                                         QString::number(r->SyokuinCD)}
+                                 .join(u'|');
+                for (const auto& l : r->Lines)
+                    out << QStringLiteral("line=")
+                               + QStringList{l->ServiceCode, l->Tensu, l->Nissu, l->ServiceTensu, l->KohiNissu,
+                                             l->KohiServiceTensu, l->Tekiyo, l->ServiceName,
+                                             QString::number(l->PrintOrder), l->HokensyaNo}
+                                     .join(u'|');
+            }
+        }
+        return out.join(u'\n').toStdString();
+    }
+
+    QString todokede = fGetWarekiDateText(rtl::encodeDate(2024, 3, 1));
+};
+
+TEST_P(CarePlanStatement, TheConfirmedClaimsAreGroupedByInsurerAndPayer)
+{
+    THknRepKaigoSien statement;
+    statement.Groups.push_back(std::make_unique<THknRepHokenKohiBetuSien>());  // emptied by the load
+    ASSERT_TRUE(fLoadMeisaiYosiki7(query, query2, 6, 7, 202405, 202404, QString(), 0, 0, statement, true, QString()));
+    const QString tail = QStringLiteral("|") + todokede + QStringLiteral("|431111|1086|11598|13000001|a|5");
+    EXPECT_EQ(dump(statement),
+              (QStringList{QStringLiteral("group=131016|"),
+                           QStringLiteral("recipient=1|1|0000000001||利用者1|") + tail,
+                           // The item 8000 comes after the other items of its order.
+                           QStringLiteral("line=431111|1086|1|1086||||居宅介護支援|1|131016"),
+                           QStringLiteral("line=438000|100|1|100||||加算|1|131016"),
+                           QStringLiteral("recipient=2|2|0000000002||利用者2|") + tail,
+                           QStringLiteral("group=131024|"),
+                           QStringLiteral("recipient=1|3|0000000003||利用者3|") + tail,
+                           QStringLiteral("group=131016|00012345"),
+                           QStringLiteral("recipient=1|4|H000000004|0000765|利用者4|") + tail,
+                           QStringLiteral("line=431111|1086|1|1086|1|1086|x|居宅介護支援|1|131016")})
+                  .join(u'\n')
+                  .toStdString());
+    EXPECT_EQ(statement.Jigyosya.Tanka, QStringLiteral("1090"));
+    EXPECT_EQ(statement.Jigyosya.Name, QStringLiteral("本店"));
+}
+
+TEST_P(CarePlanStatement, WithoutTheConfirmedFilterOnlyTheGivenRecipientIsListed)
+{
+    THknRepKaigoSien statement;
+    ASSERT_TRUE(fLoadMeisaiYosiki7(query, query2, 6, 7, 202405, 202404, QStringLiteral("0000000005"), 131016, 0,
+                                   statement, false, QStringLiteral("5")));
+    EXPECT_EQ(dump(statement), (QStringList{QStringLiteral("group=131016|"),
+                                            QStringLiteral("recipient=1|5|0000000005||利用者5||") + todokede
+                                                + QStringLiteral("|431111|1086|11598|13000001|a|5")})
+                                   .join(u'\n')
+                                   .toStdString());
+}
+
+TEST_P(CarePlanStatement, AGroupWithoutRecipientsOfTheFormIsLeftOut)
+{
+    THknRepKaigoSien statement;
+    ASSERT_TRUE(fLoadMeisaiYosiki7(query, query2, 72, 7, 202405, 202404, QString(), 0, 0, statement, true, QString()));
+    EXPECT_TRUE(statement.Groups.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OfficeDocuments, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, CarePlanStatement, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, Slips, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
