@@ -472,6 +472,16 @@ TEST_P(CarePlanStatement, AGroupWithoutRecipientsOfTheFormIsLeftOut)
     EXPECT_TRUE(statement.Groups.empty());
 }
 
+TEST(ClearObjList, FreesTheItemsAndToleratesNoList)
+{
+    TOwnedList<THKyufuItem> items;
+    items.push_back(std::make_unique<THKyufuItem>());
+    items.push_back(std::make_unique<THKyufuItem>());
+    pClearObjList(&items);
+    EXPECT_TRUE(items.empty());
+    pClearObjList<TOwnedList<THKyufuItem>>(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OfficeDocuments, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanStatement, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, Slips, db::testing::testEngines(), db::testing::engineTestName);
