@@ -460,7 +460,7 @@ CREATE TABLE RECEIPT.基本サービス減算実績 (
 )
 /
 
--- Stored statements read back for printing and editing: the totals, meal and special-resident columns of each payer, emergency facility care with its remarks, special treatment, social-welfare reductions and the benefit-management slip rows
+-- Stored claim data read back for printing and editing: the totals, meal and special-resident columns of each payer, emergency facility care with its remarks, special treatment, social-welfare reductions, benefit-management slip rows, the care-plan fee claim with its detail lines and the applicable systems of the invoice annex (with the short-stay twins)
 ALTER TABLE RECEIPT.集計情報 ADD (
   公費本人負担額超 NUMBER(10),
   医療費点数合計1 NUMBER(10),
