@@ -459,3 +459,353 @@ CREATE TABLE RECEIPT.基本サービス減算実績 (
   CONSTRAINT RECEIPT_基本サービス減算実績_PK PRIMARY KEY (日付, サービス機関ＣＤ)
 )
 /
+
+-- Stored claim data read back for printing and editing: the totals, meal and special-resident columns of each payer, emergency facility care with its remarks, special treatment, social-welfare reductions, benefit-management slip rows, the care-plan fee claim with its detail lines and the applicable systems of the invoice annex (with the short-stay twins)
+ALTER TABLE RECEIPT.集計情報 ADD (
+  公費本人負担額超 NUMBER(10),
+  医療費点数合計1 NUMBER(10),
+  医療費請求額1 NUMBER(10),
+  医療費利用者負担額1 NUMBER(10),
+  公費医療点数合計1 NUMBER(10),
+  公費医療請求額1 NUMBER(10),
+  公費医療利用者負担1 NUMBER(10),
+  医療費点数合計2 NUMBER(10),
+  医療費請求額2 NUMBER(10),
+  医療費利用者負担額2 NUMBER(10),
+  公費医療点数合計2 NUMBER(10),
+  公費医療請求額2 NUMBER(10),
+  公費医療利用者負担2 NUMBER(10),
+  医療費控除額 NUMBER(10),
+  計画点数 NUMBER(10),
+  限度額管理対象点数 NUMBER(10),
+  限度額管理対象外点数 NUMBER(10),
+  サービス実日数 VARCHAR2(3 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  短期入所計画日数 NUMBER(3),
+  短期入所実日数 NUMBER(3),
+  サービス提供日 VARCHAR2(31 CHAR)
+)
+/
+ALTER TABLE RECEIPT.短＿集計情報 ADD (
+  計画点数 NUMBER(10),
+  限度額管理対象点数 NUMBER(10),
+  限度額管理対象外点数 NUMBER(10),
+  サービス実日数 VARCHAR2(3 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  短期入所計画日数 NUMBER(3),
+  短期入所実日数 NUMBER(3),
+  サービス提供日 VARCHAR2(31 CHAR)
+)
+/
+ALTER TABLE RECEIPT.食事費用情報 ADD (
+  基本食日数 NUMBER(5),
+  基本食単価 NUMBER(10),
+  基本食金額 NUMBER(10),
+  特別食日数 NUMBER(5),
+  特別食単価 NUMBER(10),
+  特別食金額 NUMBER(10),
+  標準負担額日額 NUMBER(10)
+)
+/
+ALTER TABLE RECEIPT.特定入所介護SVC費等 ADD (
+  サービス種類コード VARCHAR2(2 CHAR),
+  サービス項目コード VARCHAR2(4 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  費用単価 NUMBER(10),
+  負担限度額 NUMBER(10),
+  日数 NUMBER(5),
+  公費日数 NUMBER(5),
+  費用額 NUMBER(10),
+  保険分請求額 NUMBER(10),
+  公費負担額 NUMBER(10),
+  利用者負担額 NUMBER(10)
+)
+/
+CREATE TABLE RECEIPT.緊急時施設療養情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  緊急時傷病名１ VARCHAR2(100 CHAR),
+  緊急時傷病名２ VARCHAR2(100 CHAR),
+  緊急時傷病名３ VARCHAR2(100 CHAR),
+  緊急治療開始年月日１ DATE,
+  緊急治療開始年月日２ DATE,
+  緊急治療開始年月日３ DATE,
+  所定疾患傷病名１ VARCHAR2(100 CHAR),
+  所定疾患傷病名２ VARCHAR2(100 CHAR),
+  所定疾患傷病名３ VARCHAR2(100 CHAR),
+  所定疾患開始年月日１ DATE,
+  所定疾患開始年月日２ DATE,
+  所定疾患開始年月日３ DATE,
+  所定疾患点数 NUMBER(10),
+  所定疾患日数 NUMBER(5),
+  所定疾患小計 NUMBER(10),
+  往診日数 NUMBER(5),
+  往診医療機関名 VARCHAR2(100 CHAR),
+  通院日数 NUMBER(5),
+  通院医療機関名 VARCHAR2(100 CHAR),
+  緊急時治療管理点数 NUMBER(10),
+  緊急時治療管理日数 NUMBER(5),
+  緊急時治療管理小計 NUMBER(10),
+  リハビリ点数 NUMBER(10),
+  処理点数 NUMBER(10),
+  手術点数 NUMBER(10),
+  麻酔点数 NUMBER(10),
+  放射線治療点数 NUMBER(10),
+  緊急時施設療養費合点 NUMBER(10),
+  CONSTRAINT RECEIPT_緊急時施設療養情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/
+CREATE TABLE RECEIPT.摘要情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  摘要番号 NUMBER(3) NOT NULL,
+  摘要 VARCHAR2(200 CHAR),
+  識別番号 VARCHAR2(4 CHAR),
+  点数 NUMBER(10),
+  日数回数 NUMBER(5),
+  サービス点数 NUMBER(10),
+  公費対象日数回数 NUMBER(5),
+  公費対象SVC単位数 NUMBER(10),
+  CONSTRAINT RECEIPT_摘要情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 摘要番号)
+)
+/
+CREATE TABLE RECEIPT.特定診療費明細情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 VARCHAR2(2 CHAR) NOT NULL,
+  傷病名 VARCHAR2(100 CHAR),
+  識別番号 VARCHAR2(4 CHAR),
+  介護特定診療名称 VARCHAR2(100 CHAR),
+  単位数 NUMBER(10),
+  保険回数 NUMBER(5),
+  保険サービス単位数 NUMBER(10),
+  公費回数 NUMBER(5),
+  公費サービス単位数 NUMBER(10),
+  介護特定診療費区分CD VARCHAR2(2 CHAR),
+  摘要 VARCHAR2(200 CHAR),
+  保険合計単位数 NUMBER(10),
+  公費合計単位数 NUMBER(10),
+  CONSTRAINT RECEIPT_特定診療費明細情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/
+CREATE TABLE RECEIPT.社福利用者負担軽減 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  サービス種類コード VARCHAR2(2 CHAR) NOT NULL,
+  受領利用者負担総額 NUMBER(10),
+  軽減額 NUMBER(10),
+  軽減後利用者負担額 NUMBER(10),
+  備考 VARCHAR2(200 CHAR),
+  CONSTRAINT RECEIPT_社福利用者負担軽減_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, サービス種類コード)
+)
+/
+CREATE TABLE RECEIPT.居宅SVC計画費情報明細 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  サービス種類コード VARCHAR2(2 CHAR),
+  サービス項目コード VARCHAR2(4 CHAR),
+  単位数 VARCHAR2(10 CHAR),
+  日数回数 VARCHAR2(10 CHAR),
+  サービス単位数 VARCHAR2(10 CHAR),
+  摘要 VARCHAR2(200 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  順位 NUMBER(5),
+  保険者番号 VARCHAR2(8 CHAR)
+)
+/
+ALTER TABLE RECEIPT.居宅SVC計画費情報 ADD (
+  公費受給者番号 VARCHAR2(7 CHAR),
+  届出年月日 DATE,
+  担当支援専門員番号 VARCHAR2(8 CHAR),
+  摘要 VARCHAR2(200 CHAR),
+  担当職員ＣＤ NUMBER(10)
+)
+/
+CREATE TABLE RECEIPT.特定診療費情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  傷病名 VARCHAR2(100 CHAR),
+  指導管理料点数 NUMBER(10),
+  リハビリ点数 NUMBER(10),
+  精神科専門療法点数 NUMBER(10),
+  画像診断点数 NUMBER(10),
+  処置点数 NUMBER(10),
+  手術点数 NUMBER(10),
+  合計点数 NUMBER(10),
+  公費指導管理料点数 NUMBER(10),
+  公費リハビリ点数 NUMBER(10),
+  公費精神専門療法点数 NUMBER(10),
+  公費画像診断点数 NUMBER(10),
+  公費処置点数 NUMBER(10),
+  公費手術点数 NUMBER(10),
+  公費合計点数 NUMBER(10),
+  CONSTRAINT RECEIPT_特定診療費情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/
+CREATE TABLE RECEIPT.給付管理票情報 (
+  提出年月 NUMBER(6) NOT NULL,
+  対象年月 NUMBER(6) NOT NULL,
+  居宅介護支援事業所CD NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  種別区分コード NUMBER(1) NOT NULL,
+  明細行番号 NUMBER(3) NOT NULL,
+  支給限度額 NUMBER(10),
+  限度額適用期間開始 DATE,
+  限度額適用期間終了 DATE,
+  作成区分コード NUMBER(1),
+  計画作成区分コード NUMBER(1),
+  委託有無 VARCHAR2(1 CHAR),
+  委託先事業所ＣＤ NUMBER(10),
+  委託先事業所番号 VARCHAR2(10 CHAR),
+  委託先支援専門員番号 VARCHAR2(8 CHAR),
+  委託先職員ＣＤ NUMBER(10),
+  担当職員ＣＤ NUMBER(10),
+  担当支援専門員番号 VARCHAR2(8 CHAR),
+  サービス事業所ＣＤ NUMBER(10),
+  サービス種類コード VARCHAR2(2 CHAR),
+  事業所区分コード NUMBER(1),
+  給付計画点数日数 NUMBER(10),
+  指定サービス分小計 NUMBER(10),
+  基準該当サービス小計 NUMBER(10),
+  合計点数日数 NUMBER(10),
+  前月給付計画日数 NUMBER(10),
+  CONSTRAINT RECEIPT_給付管理票情報_PK PRIMARY KEY (提出年月, 対象年月, 居宅介護支援事業所CD, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 種別区分コード, 明細行番号)
+)
+/
+CREATE TABLE RECEIPT.短＿緊急時施設療養情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  緊急時傷病名１ VARCHAR2(100 CHAR),
+  緊急時傷病名２ VARCHAR2(100 CHAR),
+  緊急時傷病名３ VARCHAR2(100 CHAR),
+  緊急治療開始年月日１ DATE,
+  緊急治療開始年月日２ DATE,
+  緊急治療開始年月日３ DATE,
+  往診日数 NUMBER(5),
+  往診医療機関名 VARCHAR2(100 CHAR),
+  通院日数 NUMBER(5),
+  通院医療機関名 VARCHAR2(100 CHAR),
+  緊急時治療管理点数 NUMBER(10),
+  緊急時治療管理日数 NUMBER(5),
+  緊急時治療管理小計 NUMBER(10),
+  リハビリテーション点数 NUMBER(10),
+  処理点数 NUMBER(10),
+  手術点数 NUMBER(10),
+  麻酔点数 NUMBER(10),
+  放射線治療点数 NUMBER(10),
+  緊急時施設療養費合計点数 NUMBER(10),
+  CONSTRAINT RECEIPT_短＿緊急時施設療養情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/
+CREATE TABLE RECEIPT.短＿摘要情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  摘要番号 NUMBER(3) NOT NULL,
+  摘要 VARCHAR2(200 CHAR),
+  CONSTRAINT RECEIPT_短＿摘要情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 摘要番号)
+)
+/
+CREATE TABLE RECEIPT.短＿特定診療費情報 (
+  請求年月 NUMBER(6) NOT NULL,
+  サービス提供年月 NUMBER(6) NOT NULL,
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  市町村ＣＤ NUMBER(6) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  被保険者番号 VARCHAR2(10 CHAR) NOT NULL,
+  様式ＣＤ NUMBER(5) NOT NULL,
+  適用順位 NUMBER(3) NOT NULL,
+  順次番号 NUMBER(3) NOT NULL,
+  傷病名 VARCHAR2(100 CHAR),
+  指導管理料点数 NUMBER(10),
+  リハビリテーション点数 NUMBER(10),
+  精神科専門療法点数 NUMBER(10),
+  画像診断点数 NUMBER(10),
+  処置点数 NUMBER(10),
+  手術点数 NUMBER(10),
+  合計点数 NUMBER(10),
+  公費指導管理料点数 NUMBER(10),
+  公費リハビリテーション点数 NUMBER(10),
+  公費精神科専門療法点数 NUMBER(10),
+  公費画像診断点数 NUMBER(10),
+  公費処置点数 NUMBER(10),
+  公費手術点数 NUMBER(10),
+  公費合計点数 NUMBER(10),
+  CONSTRAINT RECEIPT_短＿特定診療費情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
+)
+/
+ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
+  事業所区分コード VARCHAR2(2 CHAR),
+  地域区分 VARCHAR2(2 CHAR),
+  特別地域加算有無 VARCHAR2(1 CHAR),
+  緊急訪問看護加算有無 VARCHAR2(1 CHAR),
+  特別管理体制 VARCHAR2(1 CHAR),
+  機能訓練体制有無 VARCHAR2(1 CHAR),
+  食事提供体制有無 VARCHAR2(1 CHAR),
+  入浴介助加算有無 VARCHAR2(1 CHAR),
+  特別入浴介助加算有無 VARCHAR2(1 CHAR),
+  送迎体制 VARCHAR2(1 CHAR),
+  夜間勤務条件 VARCHAR2(1 CHAR),
+  リハビリ体制有無 VARCHAR2(1 CHAR),
+  痴呆専門棟有無 VARCHAR2(1 CHAR),
+  基準省令附則 VARCHAR2(1 CHAR),
+  医師配置 VARCHAR2(1 CHAR),
+  平成１０年省令 VARCHAR2(1 CHAR),
+  看護職員勤務条件基準 VARCHAR2(1 CHAR),
+  常勤専従医師配置有無 VARCHAR2(1 CHAR),
+  精神科医師定診有無 VARCHAR2(1 CHAR),
+  食事管理状況 VARCHAR2(1 CHAR)
+)
+/

@@ -1,0 +1,169 @@
+#include "modules/claims/engine/KyotakuKikkCalc.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "framework/business/CalcRecords.h"
+#include "framework/business/MasterInfo.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/KyotakuKikkInfo.h"
+#include "modules/claims/engine/OfficeDocumentLoad.h"
+#include "modules/claims/engine/SRiyosyaInfo.h"
+#include "modules/claims/engine/StoredColumns.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace claims::stored;
+
+namespace {
+
+rtl::TDateTime firstDayOf(int serviceYM)
+{
+    return rtl::encodeDate(serviceYM / 100, serviceYM % 100, 1);
+}
+
+template <class Work>
+bool readStep(const QString& table, Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, table);
+        return false;
+    }
+}
+
+bool isWithoutBenefit(const THokenInfo& hoken)
+{
+    return hoken.HiHokensyaNo.startsWith(QLatin1Char('H'));
+}
+
+// The units of a care-plan service code in the month; 0 when the master has none.
+int unitsOf(const TMasterInfo& master, const QString& code, int serviceYM)
+{
+    const TKaigoService* service = master.GetKaigoService(600, code, firstDayOf(serviceYM));
+    return service ? service->Tanisu : 0;
+}
+
+// The 2000 service code by the care level before April 2003; empty for another level.
+QString codeByLevel(int level, bool facility)
+{
+    const QString prefix = facility ? QStringLiteral("4381") : QStringLiteral("4311");
+    if (level == 2)
+        return prefix + QStringLiteral("11");
+    if (level == 3 || level == 4)
+        return prefix + QStringLiteral("12");
+    if (level >= 5 && level <= 7)
+        return prefix + QStringLiteral("13");
+    return {};
+}
+
+} // namespace
+
+bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka)
+{
+    tanka = 0;
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    return readStep(QStringLiteral("MSVC機関体制設備・社会資源別単価マスタ"), [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select S.単価分子 from BASIC.サービス機関 K, BASIC.MSVC機関体制設備VIEW V, BASIC.社会資源別単価マスタ S"
+            " where K.事業所ＣＤ = :JigyosyoCD and V.サービス機関ＣＤ = K.サービス機関ＣＤ"
+            " and V.適用開始日 <= :LastDay and (V.適用終了日 >= :FirstDay or V.適用終了日 is null)"
+            " and S.体制設備区分ＣＤ = V.体制設備区分ＣＤ and S.体制設備ＣＤ = V.体制設備ＣＤ and S.社会資源ＣＤ = :SigenCD"
+            " and S.適用開始日 <= :FirstDay and (S.適用終了日 >= :LastDay or S.適用終了日 is null)"
+            " order by V.適用開始日 desc, S.適用開始日 desc"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+        query.open();
+        if (!query.eof())
+            tanka = integer(query, u"単価分子");
+        query.close();
+    });
+}
+
+int fKyotakuKikkKingaku(int tensu, qint64 tanka)
+{
+    // Whole-number arithmetic: the price is in hundredths of a yen.
+    return static_cast<int>(static_cast<qint64>(tensu) * tanka / 100);
+}
+
+void pKyotakuKikkKohi(const THokenInfo& hoken, const TSRiyosyaInfo& recipient, std::initializer_list<int> laws,
+                      QString& futansyaNo, QString& jukyusyaNo)
+{
+    futansyaNo = QStringLiteral("-1");
+    jukyusyaNo = QStringLiteral("-1");
+    if (!isWithoutBenefit(hoken))
+        return;
+    for (std::size_t slot = 0; slot < recipient.KohiHobetuNo.size(); ++slot) {
+        if (std::find(laws.begin(), laws.end(), recipient.KohiHobetuNo[slot]) != laws.end()) {
+            futansyaNo = recipient.KohiFutansyaNo[slot];
+            jukyusyaNo = recipient.KohiJukyusyaNo[slot];
+            return;
+        }
+    }
+}
+
+bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QString& riyosyaID, int jigyosyoCD,
+                          int sigenCD, int serviceYM, rtl::TDateTime& todokede)
+{
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    return readStep(QStringLiteral("利用履歴・サービス機関"), [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select K.事業所ＣＤ, R.届出年月日 from BASIC.利用履歴 R, BASIC.サービス機関 K"
+            " where K.サービス機関ＣＤ = R.サービス機関ＣＤ and K.社会資源ＣＤ = :SigenCD and R.ＩＤ番号 = :RiyosyaID"
+            " and R.開始年月日 <= :LastDay and (R.終了年月日 >= :FirstDay or R.終了年月日 is null)"
+            " order by R.開始年月日 desc"));
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("RiyosyaID")).setText(riyosyaID);
+        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+        query.open();
+        if (!query.eof() && integer(query, u"事業所ＣＤ") == jigyosyoCD)
+            todokede = dateOrZero(query, u"届出年月日");
+        query.close();
+        if (isWithoutBenefit(hoken))
+            todokede = 0;
+    });
+}
+
+bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
+                          TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
+                          TKyotakuKikkInfo& claim)
+{
+    const bool from2003 = fChkSinTeikyo2003(serviceYM);
+    claim.ServiceCode = from2003 ? (facility ? QStringLiteral("438211") : QStringLiteral("431211"))
+                                 : codeByLevel(recipient.Riyosya().YokaigoKbnCD, facility);
+    claim.Tensu = claim.ServiceCode.isEmpty() ? 0 : unitsOf(master, claim.ServiceCode, serviceYM);
+    qint64 tanka = 0;
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, 600, serviceYM, tanka))
+        return false;
+    claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
+    pKyotakuKikkKohi(hoken, recipient, {12}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
+    claim.TodokedeDate = 0;
+    if (!fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, 600, serviceYM, claim.TodokedeDate))
+        return false;
+    if (!from2003)
+        return true;
+    // Four or more service types on the recipient's benefit slip take the higher fee.
+    THKyufuKanri slip;
+    if (!fLoadKyufuKanriH(hoken, query, query2, hoken.RiyosyaID, jigyosyoCD, snen, serviceYM, 12, slip))
+        return false;
+    std::set<QString> types;
+    for (const auto& item : slip.Rep.Items)
+        types.insert(item->ServiceSyurui == QLatin1String("23") ? QStringLiteral("22") : item->ServiceSyurui);
+    if (types.size() >= 4) {
+        claim.ServiceCode = facility ? QStringLiteral("438212") : QStringLiteral("431212");
+        claim.Tensu = unitsOf(master, claim.ServiceCode, serviceYM);
+        claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
+    }
+    return true;
+}
