@@ -5,7 +5,11 @@
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemSql.h"
 
+using movements::TZBRiyoJyokyo;
+
+namespace movements {
 ZX_REGISTER_CLASS(TZBRiyoJyokyo, TZXBasic)
+} // namespace movements
 ZX_REGISTER_CLASS(TZBRiyosyaStay, TZXTimeData)
 ZX_REGISTER_CLASS(TZBRiyosyaNyuin, TZBRiyosyaStay)
 ZX_REGISTER_CLASS(TZBRiyosyaGaihaku, TZBRiyosyaStay)
@@ -26,7 +30,7 @@ T* member(TZXData& AOwner)
 
 // ---------------------------------------------------------------- usage history
 
-TZBRiyoJyokyo::TZBRiyoJyokyo(TObject* AOwner) : TZXBasic(AOwner)
+movements::TZBRiyoJyokyo::TZBRiyoJyokyo(TObject* AOwner) : TZXBasic(AOwner)
 {
     FOldRiyoKikan = KeyInsert(std::make_unique<TZXDateRange>());
     FOldTodokedeDate = member<TZXDate>(*this);
@@ -42,7 +46,7 @@ TZBRiyoJyokyo::TZBRiyoJyokyo(TObject* AOwner) : TZXBasic(AOwner)
     FOldRiyoKbnID = member<TZXNumber>(*this);
 }
 
-void TZBRiyoJyokyo::SetKey(const QString& AKikanCD, const TZXDate* AStartDate)
+void movements::TZBRiyoJyokyo::SetKey(const QString& AKikanCD, const TZXDate* AStartDate)
 {
     FOldKikanCD->SetText(AKikanCD);
     FOldRiyoKikan->FrDate()->Assign(AStartDate);
@@ -74,7 +78,7 @@ Columns usageColumns(const TZBRiyoJyokyo& ARow)
 
 } // namespace
 
-bool TZBRiyoJyokyo::LoadFromDB()
+bool movements::TZBRiyoJyokyo::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
         return false;
@@ -83,12 +87,12 @@ bool TZBRiyoJyokyo::LoadFromDB()
     return movements::selectRow(kUsageTable, usageKey(*this), usageColumns(*this));
 }
 
-bool TZBRiyoJyokyo::SaveToDB()
+bool movements::TZBRiyoJyokyo::SaveToDB()
 {
     return TZXBasic::SaveToDB() && movements::insertRow(kUsageTable, usageKey(*this) + usageColumns(*this));
 }
 
-bool TZBRiyoJyokyo::DeleteDB()
+bool movements::TZBRiyoJyokyo::DeleteDB()
 {
     return TZXBasic::DeleteDB() && movements::deleteRows(kUsageTable, usageKey(*this));
 }

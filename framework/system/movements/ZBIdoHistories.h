@@ -18,6 +18,10 @@
 
 #include <optional>
 
+// The recipient module's records have a usage-history class of the same name with a
+// different shape (subsystems once built apart); this one lives in its own namespace.
+namespace movements {
+
 // One usage-history row, keyed by the open key's recipient, the organisation (as the
 // text of its number) and the start of the period. A changed key is a new row: moving
 // a row means deleting the old one and saving a new one.
@@ -60,6 +64,8 @@ private:
     TZXText* FOldRiyoKbnCD;
     TZXNumber* FOldRiyoKbnID;
 };
+
+} // namespace movements
 
 // What the two stay records share: the period and times of a stay away, its number
 // (open key ZXRirekiNO, given at the first save as the highest stored number of the

@@ -5,6 +5,8 @@
 #include "framework/system/ZXSystemSql.h"
 #include "framework/system/movements/ZBIdoHistories.h"
 
+using movements::TZBRiyoJyokyo;
+
 ZX_REGISTER_CLASS(TZBIdoInfo, TZXEventRec)
 
 using movements::Columns;

@@ -293,11 +293,11 @@ TEST_P(HomeCare, ShortStayDaysComeFromTheUsageHistoryLessTheDaysAway)
              "insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (105, '1')",
              "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 105, to_date('2024-06-10', 'YYYY-MM-DD'))",
              // In hospital from the 20th (counted) to the 25th (not counted): the 20th to the 24th go.
-             "insert into BASIC.R利用者入退院履歴 values ('0000002********', to_date('2024-06-20', 'YYYY-MM-DD'), '1', to_date('2024-06-25', 'YYYY-MM-DD'), '2')",
+             "insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分) values ('0000002********', to_date('2024-06-20', 'YYYY-MM-DD'), '1', to_date('2024-06-25', 'YYYY-MM-DD'), '2')",
              // Away overnight from the 27th (not counted) to the 28th (counted): the 28th goes.
-             "insert into BASIC.R利用者外泊外出履歴 values ('0000002********', 105, to_date('2024-06-27', 'YYYY-MM-DD'), '2', to_date('2024-06-28', 'YYYY-MM-DD'), '1', '1')",
+             "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-27', 'YYYY-MM-DD'), '2', to_date('2024-06-28', 'YYYY-MM-DD'), '1', '1')",
              // An outing (not an overnight stay) takes no day.
-             "insert into BASIC.R利用者外泊外出履歴 values ('0000002********', 105, to_date('2024-06-12', 'YYYY-MM-DD'), '1', to_date('2024-06-12', 'YYYY-MM-DD'), '1', '2')",
+             "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-12', 'YYYY-MM-DD'), '1', to_date('2024-06-12', 'YYYY-MM-DD'), '1', '2')",
              "insert into HOMECARE.月間居宅介護支援費 values ('0000002********', 105, 202406, 4001)",
          }) {
         db::Query insert(database());

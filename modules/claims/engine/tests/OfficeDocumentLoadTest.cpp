@@ -204,7 +204,7 @@ protected:
         OfficeDocuments::SetUp();
         if (IsSkipped())
             return;
-        exec(QStringLiteral("insert into BASIC.市町村マスタ values (131016, 13101, '千代田区')"));
+        exec(QStringLiteral("insert into BASIC.市町村マスタ (市町村ＣＤ, 保険者番号, 市町村名) values (131016, 13101, '千代田区')"));
         for (const char* row : {"30, 1, to_date('2000/04/01', 'yyyy/mm/dd'), to_date('2006/03/31', 'yyyy/mm/dd'), '旧訪問介護', '11'",
                                 "30, 2, to_date('2006/04/01', 'yyyy/mm/dd'), null, '訪問介護', '11'",
                                 "31, 3, to_date('2006/04/01', 'yyyy/mm/dd'), null, '別の項目', '13'",
