@@ -219,8 +219,11 @@ QWidget* TZXMultiGridDelegate::createEditor(QWidget* AParent, const QStyleOption
 
 void TZXMultiGridDelegate::setEditorData(QWidget* AEditor, const QModelIndex& AIndex) const
 {
+    auto* edit = qobject_cast<TInplaceEditList*>(AEditor);
+    // The editor also hears of every change of its own cell; only a new cell is a new edit.
+    const bool newCell = edit != nullptr && (edit->Col() != AIndex.column() || edit->Row() != AIndex.row() + 1);
     FEditing->setEditorData(AEditor, AIndex);
-    if (auto* edit = qobject_cast<QLineEdit*>(AEditor)) {
+    if (newCell) {
         const QString offered = FOwner.GetEditText(AIndex.column(), AIndex.row() + 1);
         if (offered != edit->text())
             edit->setText(offered);

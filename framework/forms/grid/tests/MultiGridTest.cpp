@@ -329,7 +329,7 @@ TEST_F(ShownGrid, MouseAndKeysSelectRowsInNormalMode)
     EXPECT_EQ(assigned.back(), t.list.Items(2));
     QTest::keyClick(&inner, Qt::Key_Down);
     EXPECT_EQ(assigned.back(), t.list.Items(3));
-    QTest::keyClick(&inner, Qt::Key_Home);
+    QTest::keyClick(&inner, Qt::Key_PageUp);
     EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0));
     EXPECT_EQ(assigned.back(), t.list.Items(0));
 }
