@@ -47,12 +47,14 @@ private:
 } // namespace
 
 TZXMultiGrid::TZXMultiGrid(QWidget* AParent)
-    : TZXCustomEdit(AParent), FGrid(new TZXStringDataGrid(this)),
+    : TZXCustomEdit(AParent), FGrid(new TZXStringDataGrid(this)), FCalenderSet(std::make_unique<TZXCalenderSet>(*this)),
       FZXMultiButtons{mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown}
 {
     resize(500, 250);
     FGrid->setObjectName(QStringLiteral("ZXStringDataGrid"));
     FGrid->SetZXUpDownSkipZero(true);
+    // Calendar columns are narrower than a header would make them on its own.
+    FGrid->horizontalHeader()->setMinimumSectionSize(1);
     FGrid->setFocusPolicy(Qt::StrongFocus);
     FDelegate = new TZXMultiGridDelegate(*this, FGrid->itemDelegate());
     FGrid->setItemDelegate(FDelegate);
@@ -284,15 +286,21 @@ void TZXMultiGrid::ZXLoadFromClass()
             OnLoadClassBefore(*this);
         const std::vector<TObject*> shown = CollectShown();
         BuildRows(shown);
+        const bool calendar = FCalenderSet->Visible && FCalenderSet->StartCol >= 0;
         if (!FFiltering) {
-            FGrid->SetColCount(FZXColCount);
+            FGrid->SetColCount(calendar ? FCalenderSet->GetCalenderEndCol(FCalenderSet->TotalDisp ? 1 : 0) + 1
+                                        : FZXColCount);
             while (int(FColSets.size()) < FGrid->ColCount())
                 FColSets.push_back(std::make_unique<TZXColSet>());
             FColSets.resize(size_t(FGrid->ColCount()));
             for (int col = 0; col < FGrid->ColCount(); ++col)
                 InitColSet(col);
+            if (calendar)
+                FCalenderSet->BuildHeader();
         }
         FillRows();
+        if (calendar && RowObjectCount() > 0)
+            FCalenderSet->BuildDayCells();
         if (OnNestSet) {
             for (int row = 1; row <= RowObjectCount(); ++row) {
                 const TZXRowSet& set = FRowSets[size_t(row - 1)];
@@ -478,6 +486,8 @@ void TZXMultiGrid::RefreshRow(TObject* AObject)
 QString TZXMultiGrid::GetDisplayText(int ACol, int ARow) const
 {
     const QString text = FGrid->Cells(ACol, ARow);
+    if (const TZXDayCellSet* cell = FCalenderSet->DayCell(ACol, ARow))
+        return FCalenderSet->BarText(*cell);
     const TZXColSet* set = ColSet(ACol);
     if (set == nullptr)
         return text;
@@ -733,7 +743,8 @@ QString TZXMultiGrid::SetEditText(int ACol, int ARow, const QString& AText)
             return limited;
         }
         for (int col = 0; col < FGrid->ColCount(); ++col)
-            if (col != ACol && !FColSets[size_t(col)]->IsCheck())
+            if (col != ACol && !FColSets[size_t(col)]->IsCheck() && !FCalenderSet->IsCalendarCol(col) &&
+                !FCalenderSet->IsTotalCol(col))
                 RefreshCell(col, ARow, object);
     }
     if (OwnerForm() != nullptr && ZXFormLinks().testFlag(flChange))

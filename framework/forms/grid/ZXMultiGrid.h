@@ -12,6 +12,7 @@
 // widget per cell.
 
 #include "framework/forms/edits/ZXMultiEdit.h"
+#include "framework/forms/grid/ZXCalenderSet.h"
 #include "framework/forms/grid/ZXColSet.h"
 
 #include <QFlags>
@@ -104,6 +105,8 @@ public:
     TColor ZXPercentBGColor = 0x00FF6666;
     TColor ZXPercentFontColor = 0x00FFFFFF;
     TColor ZXPercentColor = 0x00EC00EC;
+
+    TZXCalenderSet& ZXCalenderSet() const { return *FCalenderSet; }
 
     // ---- events ----
     TSetVisibleEvent OnZXSetVisible;
@@ -229,6 +232,7 @@ private:
 
     TZXStringDataGrid* FGrid;
     TZXMultiGridDelegate* FDelegate;
+    std::unique_ptr<TZXCalenderSet> FCalenderSet;
     std::array<QPushButton*, 6> FButtons{};
     std::vector<std::unique_ptr<TZXColSet>> FColSets;
     std::vector<TObject*> FRowList;

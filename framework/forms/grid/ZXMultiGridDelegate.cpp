@@ -89,7 +89,18 @@ void TZXMultiGridDelegate::paint(QPainter* APainter, const QStyleOptionViewItem&
         background = AOption.palette.color(QPalette::Highlight);
     else if (set->Editable && FOwner.ZXEditColor != 0x1FFFFFFF)
         background = ZXQColor(FOwner.ZXEditColor);
+    else if (const TColor day = FOwner.ZXCalenderSet().DataColor(col); day != -1)
+        background = ZXQColor(day);
     APainter->fillRect(rect, background);
+    if (const TZXDayCellSet* cell = FOwner.ZXCalenderSet().DayCell(col, row); cell && cell->BarMode == 1) {
+        // The bar of a period, darker where it starts or ends.
+        QColor bar = ZXQColor(cell->BarColor);
+        if (FOwner.GetDisplayText(col, row) == QStringLiteral("■"))
+            bar = bar.darker(130);
+        const int height = FOwner.Grid().DefaultRowHeight() - 4;
+        APainter->fillRect(QRect(rect.left() - 1, rect.top() + (rect.height() - height) / 2, rect.width() + 1, height),
+                           bar);
+    }
     switch (set->ColKind) {
     case ckCheck: {
         const QRect box(rect.left() + (rect.width() - 10) / 2, rect.top() + (rect.height() - 10) / 2, 10, 10);
