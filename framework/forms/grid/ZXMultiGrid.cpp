@@ -801,8 +801,11 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
         if (const TZXRowSet* rowSet = GetRowSet(ARow); rowSet != nullptr && rowSet->NestState != 0)
             return;
     }
-    if (ARow == 0)
+    if (ARow == 0) {
+        if (!OnNestSet && ZXExtractCol && FList != nullptr && FList->Count() >= 2 && !set->IsCheck())
+            ShowExtractDialog(ACol);
         return;
+    }
     if (ACol >= ZXFixedCols && ARow <= RowObjectCount() && !set->Editable)
         BtnClick(mbUpd);
 }

@@ -191,6 +191,8 @@ public:
     // The filter dialog's OK: the chosen values filter the column (narrowing the
     // shown rows); an empty choice removes every filter.
     void ApplyExtract(int ACol, const QStringList& AValues);
+    // The filter dialog of a column (a double-click on its title opens it).
+    void ShowExtractDialog(int ACol);
     void CollapseRow(int ARow);
     void ExpandRow(int ARow);
     bool RowHidden(int ARow) const;

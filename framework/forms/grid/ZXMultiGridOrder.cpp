@@ -3,6 +3,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include "framework/core/ZXData.h"
+#include "framework/forms/grid/ZXExtractDialog.h"
 
 #include <map>
 
@@ -56,6 +57,19 @@ void TZXMultiGrid::ApplyExtract(int ACol, const QStringList& AValues)
     }
     if (GetZXSelClass(0) == nullptr && RowObjectCount() > 0)
         SetZXSelClass(0, GetRowObject(1));
+}
+
+void TZXMultiGrid::ShowExtractDialog(int ACol)
+{
+    TZXColSet* set = ColSet(ACol);
+    if (set == nullptr)
+        return;
+    TZXExtractDialog dialog(set->Title, ExtractValues(ACol), set->ExtractList);
+    if (dialog.showModal() != ui::mrOk)
+        return;
+    const QString hint = dialog.CheckedHint();
+    ApplyExtract(ACol, dialog.CheckedValues());
+    FGrid->Grid().SetHintCell(ACol, 0, hint);
 }
 
 bool TZXMultiGrid::RowHidden(int ARow) const

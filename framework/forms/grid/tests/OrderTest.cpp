@@ -2,7 +2,10 @@
 
 #include "framework/forms/grid/tests/MultiGridFixture.h"
 
+#include "framework/forms/grid/ZXExtractDialog.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
+
+#include <QListWidget>
 
 #include <QPushButton>
 
@@ -100,6 +103,57 @@ TEST_F(Ordering, AColumnFilterNarrowsTheRowsAndClearingItShowsAllAgain)
     grid.ApplyExtract(2, {QString()});
     EXPECT_EQ(grid.RowObjectCount(), kRows / 4);
     EXPECT_TRUE(grid.Grid().Cells(2, 1).isEmpty());
+}
+
+TEST_F(Ordering, DoubleClickingATitleOpensTheFilterDialogOfItsColumn)
+{
+    grid.ZXLoadFromClass();
+    QStringList items;
+    t.modal.queueAction([&](ui::Form& form) {
+        auto& dialog = dynamic_cast<TZXExtractDialog&>(form);
+        EXPECT_EQ(dialog.caption(), QStringLiteral("列内容の抽出条件を選択"));
+        for (int i = 0; i < dialog.clbSearchList->count(); ++i)
+            items << dialog.clbSearchList->item(i)->text();
+        dialog.InvertChecks();                                       // all checked
+        dialog.clbSearchList->item(0)->setCheckState(Qt::Unchecked); // not the blank
+        dialog.clbSearchList->item(2)->setCheckState(Qt::Unchecked); // nor 訪問
+        dialog.btnOK->click();
+    });
+    grid.CellDblClick(2, 0);
+    // Sorted by their text, the blank first.
+    EXPECT_EQ(items, QStringList({QStringLiteral("（ 空 白 ）  （750件）"), QStringLiteral("施設  （750件）"),
+                                  QStringLiteral("訪問  （750件）"), QStringLiteral("通所  （750件）")}));
+    EXPECT_EQ(grid.RowObjectCount(), kRows / 2);
+    EXPECT_EQ(grid.ColSet(2)->ExtractList, QStringList({QStringLiteral("施設"), QStringLiteral("通所")}));
+    EXPECT_EQ(grid.Grid().Grid().GetHintCell(2, 0), QStringLiteral("施設  （750件）\r\n通所  （750件）"));
+
+    // The dialog opens with the column's choice checked; cancelling changes nothing.
+    t.modal.queueAction([&](ui::Form& form) {
+        auto& dialog = dynamic_cast<TZXExtractDialog&>(form);
+        EXPECT_EQ(dialog.CheckedValues(), QStringList({QStringLiteral("施設"), QStringLiteral("通所")}));
+        dialog.CheckAll(false);
+        dialog.btnCancel->click();
+    });
+    grid.CellDblClick(2, 0);
+    EXPECT_EQ(grid.RowObjectCount(), kRows / 2);
+
+    // A check column's title opens nothing (an unexpected form would throw).
+    grid.CellDblClick(4, 0);
+    EXPECT_EQ(t.modal.shownForms().size(), 2u);
+}
+
+TEST_F(Ordering, WithoutCellTextsTheFilterOffersOneBlankItem)
+{
+    grid.OnZXCellSet = nullptr;
+    grid.ZXLoadFromClass();
+    t.modal.queueAction([](ui::Form& form) {
+        auto& dialog = dynamic_cast<TZXExtractDialog&>(form);
+        ASSERT_EQ(dialog.clbSearchList->count(), 1);
+        EXPECT_EQ(dialog.clbSearchList->item(0)->text(), QStringLiteral("（ 空 白 ）  （3000件）"));
+        dialog.btnCancel->click();
+    });
+    grid.CellDblClick(1, 0);
+    EXPECT_EQ(t.modal.shownForms().size(), 1u);
 }
 
 TEST_F(Ordering, GroupingShowsTheFirstObjectOfEachKey)
