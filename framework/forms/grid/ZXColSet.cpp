@@ -19,6 +19,7 @@ void TZXColSet::Reset(int ADefaultWidth)
     ShowText = true;
     InputType = itAny;
     ColKind = ckText;
+    EditFormClass = {};
 }
 
 bool TZXColSet::AcceptsChar(QChar AChar) const

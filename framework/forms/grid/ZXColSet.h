@@ -9,6 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class TfrmZXBase;
+
+// A form class as the grid uses it: each call makes a new form.
+using TZXEditFormClass = std::function<std::unique_ptr<TfrmZXBase>()>;
+
 // What a column's data cells hold and how they are drawn.
 enum TZXColKind : quint8 {
     ckText = 0,    // the text the screen gives
@@ -54,6 +62,8 @@ public:
     quint8 InputType = itAny;
     int DispLength = 0;       // kept over loads; bytes shown before "..."
     quint8 ColKind = ckText;
+    // The form that pops up next to a clicked data cell of the column; none when empty.
+    TZXEditFormClass EditFormClass;
 
     bool IsCheck() const { return ColKind == ckCheck; }
     void SetIsCheck(bool Value) { ColKind = Value ? ckCheck : ckText; }

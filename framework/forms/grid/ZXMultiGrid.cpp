@@ -2,14 +2,17 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -102,7 +105,10 @@ TZXMultiGrid::TZXMultiGrid(QWidget* AParent)
     };
 }
 
-TZXMultiGrid::~TZXMultiGrid() = default;
+TZXMultiGrid::~TZXMultiGrid()
+{
+    ClosePopupEditForm();
+}
 
 void TZXMultiGrid::SetZXMultiButtons(TZXMultiButtons Value)
 {
@@ -779,6 +785,82 @@ void TZXMultiGrid::CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton)
     }
     if (set->IsCheck() && (ARow == 0 || ARow <= RowObjectCount()))
         ToggleCheck(ACol, ARow, AButton);
+    ShowPopupEditForm(ACol, ARow);
+}
+
+void TZXMultiGrid::ClosePopupEditForm()
+{
+    if (FPopupForm) {
+        FPopupForm->removeEventFilter(this);
+        FPopupForm->hide();
+    }
+    FPopupForm.reset();
+    FPopupParam.reset();
+}
+
+void TZXMultiGrid::ShowPopupEditForm(int ACol, int ARow)
+{
+    TZXColSet* set = ColSet(ACol);
+    TObject* object = GetRowObject(ARow);
+    if (set == nullptr || object == nullptr) {
+        ClosePopupEditForm();
+        return;
+    }
+    TZXEditFormClass formClass = set->EditFormClass;
+    bool cancel = false;
+    if (OnZXEditFormShowBefore)
+        OnZXEditFormShowBefore(*this, ACol, ARow, *set, GetZXSelClass(0), formClass, cancel);
+    if (cancel)
+        return;
+    if (!formClass) {
+        ClosePopupEditForm();
+        return;
+    }
+    if (!ZXNotEditFormClickHide) {
+        const bool same = ACol == FPopupCol && ARow == FPopupRow;
+        FPopupCol = ACol;
+        FPopupRow = ARow;
+        if (FPopupToggle && same) {
+            FPopupToggle = false;
+            ClosePopupEditForm();
+            return;
+        }
+        if (!FPopupToggle) {
+            if (!same)
+                return;
+            FPopupToggle = true;
+        }
+    }
+    ClosePopupEditForm();
+    // The form shows the selected object as it is, and neither saves nor asks when it closes.
+    FPopupParam = std::make_unique<TZXShowParam>();
+    FPopupParam->ShowMode = smExisting;
+    FPopupForm = formClass();
+    FPopupForm->ZXFormSet->SetZXFormTypes({});
+    FPopupForm->ZXTarget = zx::zx_cast<TZXObject>(GetZXSelClass(0));
+    FPopupForm->ZXShowParam = FPopupParam.get();
+    FPopupForm->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A change in the form shows in every row and marks the selected row as being edited.
+    FPopupForm->OnOnZXChanged = [this](QObject*, bool&) {
+        for (int row = 1; row <= RowObjectCount(); ++row)
+            RefreshRow(GetRowObject(row));
+        RefreshFromData();
+    };
+    // Next to the cell: left at its right edge, top at its bottom; kept on the screen.
+    const QRect cell = FGrid->visualRect(FGrid->model()->index(ARow - 1, ACol));
+    QPoint at = FGrid->viewport()->mapToGlobal(QPoint(cell.right(), cell.bottom()));
+    FPopupForm->adjustSize();
+    if (const QScreen* screen = FGrid->screen()) {
+        const QRect work = screen->availableGeometry();
+        if (at.x() + FPopupForm->width() > work.right())
+            at.rx() -= FPopupForm->width();
+        if (at.y() + FPopupForm->height() > work.bottom())
+            at.ry() -= FPopupForm->height();
+        at.ry() = std::max(at.y(), work.top());
+    }
+    FPopupForm->move(at);
+    FPopupForm->installEventFilter(this);
+    FPopupForm->show();
 }
 
 void TZXMultiGrid::CellDblClick(int ACol, int ARow)
@@ -812,6 +894,11 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
 
 bool TZXMultiGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (FPopupForm && AWatched == FPopupForm.get() && AEvent->type() == QEvent::WindowDeactivate) {
+        // The pop-up form closes itself when another window is activated.
+        QMetaObject::invokeMethod(this, [this] { ClosePopupEditForm(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
         if (key->key() == Qt::Key_Delete && FZXMultiButtons.testFlag(mbDel) && ZXEnabled() &&

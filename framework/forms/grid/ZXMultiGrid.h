@@ -46,9 +46,6 @@ enum TZXInsertPos : quint8 { ipLast, ipFirst };
 enum TNestDefAction : quint8 { naClose, naOpen };
 enum TZXSelectRowMode : quint8 { srmNormal, srmDblClick, srmDblClickFull };
 
-// The edit form of the record buttons: a new form for each click.
-using TZXEditFormClass = std::function<std::unique_ptr<TfrmZXBase>()>;
-
 class TZXMultiGrid : public TZXCustomEdit {
     Q_OBJECT
 public:
@@ -123,6 +120,12 @@ public:
     TCellEditAfterEvent OnZXCellEditAfter;
     TSelectAssignEvent OnZXSelectAssign;
     TCellCheckAfterEvent OnZXCellCheckAfter;
+    using TEditFormShowBeforeEvent = std::function<void(TZXMultiGrid& Sender, int ACol, int ARow, TZXColSet& AColSet,
+                                                        TObject* AObject, TZXEditFormClass& AEditFormClass,
+                                                        bool& ACancel)>;
+    TEditFormShowBeforeEvent OnZXEditFormShowBefore;
+    // A click on the cell of the open pop-up form does not close it.
+    bool ZXNotEditFormClickHide = false;
     // Replaces remembering the widths when the user sizes a column.
     TNotifyEvent ZXColSizeChange;
 
@@ -179,6 +182,9 @@ public:
     // A press on a cell (what the inner grid's mouse-down does).
     void CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton);
     void CellDblClick(int ACol, int ARow);
+    // The pop-up edit form open next to a cell; none when closed.
+    TfrmZXBase* PopupEditForm() const { return FPopupForm.get(); }
+    void ClosePopupEditForm();
 
     // ---- record buttons ----
     void BtnClick(TZXMultiButton AKind);
@@ -231,6 +237,7 @@ private:
     void BtnDel(TZXShowParam& AParam, bool& AChanged);
     void BtnMove(TZXMultiButton AKind, TZXShowParam& AParam, bool& AChanged);
     int ShowEditForm(TObject* AObject, TZXShowParam& AParam);
+    void ShowPopupEditForm(int ACol, int ARow);
 
     TZXStringDataGrid* FGrid;
     TZXMultiGridDelegate* FDelegate;
@@ -249,6 +256,12 @@ private:
     bool FLoaded = true;
     bool FFiltering = false;
     bool FResizing = false;
+    std::unique_ptr<TfrmZXBase> FPopupForm;
+    std::unique_ptr<TZXShowParam> FPopupParam;
+    // A click on the remembered cell closes an open pop-up form, the next one opens it again.
+    bool FPopupToggle = true;
+    int FPopupCol = -1;
+    int FPopupRow = -1;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZXMultiButtons)

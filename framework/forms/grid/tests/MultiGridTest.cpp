@@ -430,3 +430,68 @@ TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
 }
 
 } // namespace
+
+namespace {
+
+class TfrmStaffMemo : public TfrmZXBase {
+public:
+    TfrmStaffMemo() { setObjectName(QStringLiteral("frmStaffMemo")); }
+};
+
+TEST_F(ShownGrid, ThePopupEditFormOpensAndClosesByClicksOnItsCell)
+{
+    int made = 0;
+    grid.OnZXColSet = [&made](TZXStringDataGrid&, int col, TZXColSet& set) {
+        if (col == 2)
+            set.EditFormClass = [&made] {
+                ++made;
+                return std::make_unique<TfrmStaffMemo>();
+            };
+    };
+    grid.ZXLoadFromClass();
+    const auto click = [this](int col, int row) {
+        QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(col, row));
+        return grid.PopupEditForm() != nullptr;
+    };
+    EXPECT_TRUE(click(2, 2));  // opens
+    EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(1));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(1))->Name), QStringLiteral("職員2")); // not cleared
+    EXPECT_FALSE(click(2, 2)); // closes
+    EXPECT_TRUE(click(2, 2));  // opens again
+    EXPECT_FALSE(click(2, 2)); // closes
+    EXPECT_FALSE(click(2, 3)); // another cell opens nothing now
+    EXPECT_TRUE(click(2, 3));  // but a second click on it does
+    EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(2));
+    EXPECT_FALSE(click(1, 3)); // a column without a form closes it
+    EXPECT_EQ(made, 3);
+
+    // A screen may cancel the form for a cell.
+    grid.OnZXEditFormShowBefore = [](TZXMultiGrid&, int, int row, TZXColSet&, TObject*, TZXEditFormClass&,
+                                     bool& cancel) { cancel = row == 4; };
+    EXPECT_FALSE(click(2, 4));
+    EXPECT_FALSE(click(2, 4));
+    EXPECT_EQ(made, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiGrid, ReloadKeepRowStaysOnTheSameRowOrTheLastThatRemains)
+{
+    for (int i = 1; i <= 4; ++i)
+        t.add(QStringLiteral("S%1").arg(i), QStringLiteral("職員%1").arg(i));
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    inner.SetRow(3);
+    grid.ReloadKeepRow();
+    EXPECT_EQ(inner.Row(), 3);
+    t.list.Delete(3);
+    t.list.Delete(2);
+    inner.SetRow(4);
+    grid.ReloadKeepRow();
+    EXPECT_EQ(grid.RowObjectCount(), 2);
+    EXPECT_EQ(inner.Row(), 2);
+}
+
+} // namespace
