@@ -783,8 +783,19 @@ void TZXMultiGrid::CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton)
         }
         return;
     }
-    if (set->IsCheck() && (ARow == 0 || ARow <= RowObjectCount()))
+    if (set->IsCheck() && (ARow == 0 || ARow <= RowObjectCount())) {
         ToggleCheck(ACol, ARow, AButton);
+    } else if (TObject* object = GetRowObject(ARow); object != nullptr && OnZXCellMouseDown) {
+        bool changed = false;
+        OnZXCellMouseDown(AButton, ACol, ARow, object, changed);
+        if (changed) {
+            if (OnZXSaveToClass)
+                OnZXSaveToClass(object, ACol, FGrid->Cells(ACol, ARow));
+            RefreshCell(ACol, ARow, object);
+            if (!ZXNotSelfChange)
+                MarkChangedByClick();
+        }
+    }
     ShowPopupEditForm(ACol, ARow);
 }
 
@@ -888,8 +899,15 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
             ShowExtractDialog(ACol);
         return;
     }
-    if (ACol >= ZXFixedCols && ARow <= RowObjectCount() && !set->Editable)
-        BtnClick(mbUpd);
+    if (ACol < ZXFixedCols || ARow > RowObjectCount() || set->Editable)
+        return;
+    if (OnZXCellDblClick) {
+        bool changed = false;
+        OnZXCellDblClick(ACol, ARow, GetZXSelClass(0), changed);
+        if (!changed)
+            return;
+    }
+    BtnClick(mbUpd);
 }
 
 bool TZXMultiGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
@@ -901,6 +919,12 @@ bool TZXMultiGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
     }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(AEvent);
+        if (OnZXKeyDown) {
+            int code = key->key();
+            OnZXKeyDown(*this, code, key->modifiers());
+            if (code == 0)
+                return true; // the screen took the key
+        }
         if (key->key() == Qt::Key_Delete && FZXMultiButtons.testFlag(mbDel) && ZXEnabled() &&
             GetRowObject(FGrid->Row()) != nullptr) {
             BtnClick(mbDel);

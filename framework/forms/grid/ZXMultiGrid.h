@@ -120,6 +120,15 @@ public:
     TCellEditAfterEvent OnZXCellEditAfter;
     TSelectAssignEvent OnZXSelectAssign;
     TCellCheckAfterEvent OnZXCellCheckAfter;
+    using TCellMouseEvent = std::function<void(Qt::MouseButton Button, int ACol, int ARow, TObject* AObject,
+                                               bool& Changed)>;
+    using TCellDblClickEvent = std::function<void(int ACol, int ARow, TObject* AObject, bool& Changed)>;
+    using TKeyEvent = std::function<void(TZXMultiGrid& Sender, int& Key, Qt::KeyboardModifiers Shift)>;
+    // A press on a data cell that is no check cell; Changed stores the cell into its object.
+    TCellMouseEvent OnZXCellMouseDown;
+    // A double-click on a data cell; the edit button runs only when Changed comes back true.
+    TCellDblClickEvent OnZXCellDblClick;
+    TKeyEvent OnZXKeyDown;
     using TEditFormShowBeforeEvent = std::function<void(TZXMultiGrid& Sender, int ACol, int ARow, TZXColSet& AColSet,
                                                         TObject* AObject, TZXEditFormClass& AEditFormClass,
                                                         bool& ACancel)>;

@@ -495,3 +495,55 @@ TEST_F(MultiGrid, ReloadKeepRowStaysOnTheSameRowOrTheLastThatRemains)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShownGrid, TheScreenHearsClicksDoubleClicksAndKeys)
+{
+    grid.OnZXSaveToClass = [](TObject* object, int col, const QString& cell) {
+        if (col == 2)
+            static_cast<TZTStaff*>(object)->Group->SetText(cell);
+    };
+    // A click on the group cell moves the staff member to group B.
+    grid.OnZXCellMouseDown = [this](Qt::MouseButton, int col, int row, TObject*, bool& changed) {
+        changed = col == 2;
+        if (changed)
+            inner.SetCells(col, row, QStringLiteral("B"));
+    };
+    grid.ZXLoadFromClass();
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(1))->Group), QStringLiteral("B"));
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(2))->Group), QStringLiteral("A"));
+
+    // A double-click runs the edit button only when the screen says so.
+    int edits = 0;
+    grid.OnZXBtnClickBefore = [&](TZXMultiGrid&, TZXMultiButton button, TObject*, TZXShowParam&, bool& cancel) {
+        edits += button == mbUpd;
+        cancel = true;
+    };
+    bool goOn = false;
+    TObject* doubleClicked = nullptr;
+    grid.OnZXCellDblClick = [&](int, int, TObject* object, bool& changed) {
+        doubleClicked = object;
+        changed = goOn;
+    };
+    QTest::mouseDClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(doubleClicked, t.list.Items(2));
+    EXPECT_EQ(edits, 0);
+    goOn = true;
+    QTest::mouseDClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(edits, 1);
+
+    // A key the screen takes does nothing more: Delete deletes nothing then.
+    grid.OnZXKeyDown = [](TZXMultiGrid&, int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Delete)
+            key = 0;
+    };
+    inner.setFocus();
+    QTest::keyClick(&inner, Qt::Key_Delete);
+    EXPECT_EQ(t.list.Count(), 4);
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+} // namespace
