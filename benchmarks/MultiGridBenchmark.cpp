@@ -16,47 +16,53 @@ namespace {
 
 constexpr int kObjects = 10000;
 
-class TZBListRow : public TZXData {
+class TZBListRow : public TZXData
+{
     ZX_CLASS(TZBListRow)
 public:
-    explicit TZBListRow(TObject* AOwner = nullptr) : TZXData(AOwner)
+    explicit TZBListRow(TObject *AOwner = nullptr) : TZXData(AOwner)
     {
         Code = MemberInsert(std::make_unique<TZXText>());
         Name = MemberInsert(std::make_unique<TZXText>());
         Group = MemberInsert(std::make_unique<TZXText>());
         Amount = MemberInsert(std::make_unique<TZXText>());
     }
-    TZXText* Code;
-    TZXText* Name;
-    TZXText* Group;
-    TZXText* Amount;
+    TZXText *Code;
+    TZXText *Name;
+    TZXText *Group;
+    TZXText *Amount;
 };
 
-const TZBListRow& row(const TObject* AObject) { return *static_cast<const TZBListRow*>(AObject); }
+const TZBListRow &row(const TObject *AObject)
+{
+    return *static_cast<const TZBListRow *>(AObject);
+}
 
 // A list of ten thousand rows in five columns, shown by a grid on screen.
-class Fixture {
+class Fixture
+{
 public:
     Fixture()
     {
-        const QString groups[] = {QStringLiteral("訪問介護"), QStringLiteral("通所介護"), QStringLiteral("短期入所"),
-                                  QStringLiteral("居宅介護支援"), QStringLiteral("福祉用具")};
+        const QString groups[] = {QStringLiteral("訪問介護"), QStringLiteral("通所介護"),
+                                  QStringLiteral("短期入所"), QStringLiteral("居宅介護支援"),
+                                  QStringLiteral("福祉用具")};
         for (int i = 0; i < kObjects; ++i) {
-            auto* item = static_cast<TZBListRow*>(list.ZXAdd());
+            auto *item = static_cast<TZBListRow *>(list.ZXAdd());
             item->Code->SetText(QStringLiteral("%1").arg((i * 7919) % kObjects, 6, 10, QChar(u'0')));
             item->Name->SetText(QStringLiteral("利用者 %1").arg(i));
             item->Group->SetText(groups[i % 5]);
             item->Amount->SetText(QString::number((i * 37) % 5000 - 1000));
         }
         grid.SetZXColCount(5);
-        grid.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
-            const char* titles[] = {"No.", "コード", "氏名", "サービス", "金額"};
+        grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+            const char *titles[] = {"No.", "コード", "氏名", "サービス", "金額"};
             set.Title = QString::fromUtf8(titles[col]);
             if (col == 0)
                 set.ColKind = ckNo;
         };
-        grid.OnZXCellSet = [](TZXStringDataGrid&, int col, int, TObject* object, QString& text, bool&) {
-            const TZBListRow& item = row(object);
+        grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &text, bool &) {
+            const TZBListRow &item = row(object);
             switch (col) {
             case 1:
                 text = item.Code->GetValueText();
@@ -80,7 +86,7 @@ public:
     TZXMultiGrid grid;
 };
 
-void BM_Bind(benchmark::State& state)
+void BM_Bind(benchmark::State &state)
 {
     Fixture f;
     for (auto _ : state) {
@@ -91,13 +97,13 @@ void BM_Bind(benchmark::State& state)
 }
 
 // Sorting the list by code, then by name, each followed by showing it again.
-void BM_SortAndShow(benchmark::State& state)
+void BM_SortAndShow(benchmark::State &state)
 {
     Fixture f;
     f.grid.ZXLoadFromClass();
     bool byCode = true;
     for (auto _ : state) {
-        f.grid.OnZXSortCompare = [byCode](TZXMultiGrid&, TObject* a, TObject* b, int& compare) {
+        f.grid.OnZXSortCompare = [byCode](TZXMultiGrid &, TObject *a, TObject *b, int &compare) {
             compare = byCode ? QString::compare(row(a).Code->GetValueText(), row(b).Code->GetValueText())
                              : QString::compare(row(a).Name->GetValueText(), row(b).Name->GetValueText());
         };
@@ -107,13 +113,13 @@ void BM_SortAndShow(benchmark::State& state)
 }
 
 // The sort alone, without showing the rows again.
-void BM_SortList(benchmark::State& state)
+void BM_SortList(benchmark::State &state)
 {
     Fixture f;
     f.grid.ZXLoadFromClass();
     bool byCode = true;
     for (auto _ : state) {
-        f.grid.OnZXSortCompare = [byCode](TZXMultiGrid&, TObject* a, TObject* b, int& compare) {
+        f.grid.OnZXSortCompare = [byCode](TZXMultiGrid &, TObject *a, TObject *b, int &compare) {
             compare = byCode ? QString::compare(row(a).Code->GetValueText(), row(b).Code->GetValueText())
                              : QString::compare(row(a).Name->GetValueText(), row(b).Name->GetValueText());
         };
@@ -123,7 +129,7 @@ void BM_SortList(benchmark::State& state)
 }
 
 // The column filter narrowing ten thousand rows to one service.
-void BM_Filter(benchmark::State& state)
+void BM_Filter(benchmark::State &state)
 {
     Fixture f;
     for (auto _ : state) {
@@ -137,11 +143,13 @@ void BM_Filter(benchmark::State& state)
 }
 
 // One row per service and sign of the amount.
-void BM_Group(benchmark::State& state)
+void BM_Group(benchmark::State &state)
 {
     Fixture f;
-    f.grid.OnGroupKeySet = [](TZXStringDataGrid&, TObject* object, QStringList& key) {
-        key << row(object).Group->GetValueText() << (row(object).Amount->GetValueText().startsWith(u'-') ? QStringLiteral("-") : QStringLiteral("+"));
+    f.grid.OnGroupKeySet = [](TZXStringDataGrid &, TObject *object, QStringList &key) {
+        key << row(object).Group->GetValueText()
+            << (row(object).Amount->GetValueText().startsWith(u'-') ? QStringLiteral("-")
+                                                                    : QStringLiteral("+"));
     };
     for (auto _ : state) {
         f.grid.ZXLoadFromClass();
@@ -160,7 +168,7 @@ BENCHMARK(BM_SortList)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Filter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Group)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);

@@ -12,9 +12,18 @@ namespace {
 
 using rtl::TDateTime;
 
-QDate qdate(TDateTime value) { return rtl::toQDate(value); }
-TDateTime tdate(const QDate& date) { return rtl::fromQDate(date); }
-QDate firstOfMonth(const QDate& date) { return QDate(date.year(), date.month(), 1); }
+QDate qdate(TDateTime value)
+{
+    return rtl::toQDate(value);
+}
+TDateTime tdate(const QDate &date)
+{
+    return rtl::fromQDate(date);
+}
+QDate firstOfMonth(const QDate &date)
+{
+    return QDate(date.year(), date.month(), 1);
+}
 
 constexpr TColor kSaturdayTitle = 0x00FFC993;
 constexpr TColor kSaturdayData = 0x00FFE8D0;
@@ -24,12 +33,12 @@ constexpr TColor kSelectedTitle = 0x00C9C992;
 constexpr TColor kSelectedData = 0x00E4E4CB;
 
 // The dates a time object stands for: its period, or its one date.
-bool DatesOf(const TZXTimeData& AData, TDateTime& AFrom, TDateTime& ATo, bool& APeriod)
+bool DatesOf(const TZXTimeData &AData, TDateTime &AFrom, TDateTime &ATo, bool &APeriod)
 {
-    const TZXTimePattern* pattern = AData.ZXTimePattern();
+    const TZXTimePattern *pattern = AData.ZXTimePattern();
     APeriod = pattern->PatternKbn == TZXCalenderSet::kPeriodPattern;
     if (APeriod) {
-        const TZXDateRange* range = pattern->GetDateRange();
+        const TZXDateRange *range = pattern->GetDateRange();
         const bool hasFrom = range != nullptr && !range->FrDate()->IsNull();
         const bool hasTo = range != nullptr && !range->ToDate()->IsNull();
         if (!hasFrom && !hasTo)
@@ -44,7 +53,7 @@ bool DatesOf(const TZXTimeData& AData, TDateTime& AFrom, TDateTime& ATo, bool& A
 
 } // namespace
 
-TZXCalenderSet::TZXCalenderSet(TZXMultiGrid& AOwner) : FOwner(AOwner)
+TZXCalenderSet::TZXCalenderSet(TZXMultiGrid &AOwner) : FOwner(AOwner)
 {
     MonthDate = tdate(QDate::currentDate());
 }
@@ -91,7 +100,7 @@ bool TZXCalenderSet::IsTotalCol(int ACol) const
     return Visible && TotalDisp && ACol == GetCalenderEndCol(1);
 }
 
-void TZXCalenderSet::InitDates(TZXDayCellSet& ACell, int AOffset) const
+void TZXCalenderSet::InitDates(TZXDayCellSet &ACell, int AOffset) const
 {
     const QDate first = qdate(FirstDate());
     QDate from;
@@ -123,8 +132,8 @@ void TZXCalenderSet::InitDates(TZXDayCellSet& ACell, int AOffset) const
 
 void TZXCalenderSet::BuildHeader()
 {
-    TZXStringDataGrid& grid = FOwner.Grid();
-    TZXStringGridModel& cells = grid.Grid();
+    TZXStringDataGrid &grid = FOwner.Grid();
+    TZXStringGridModel &cells = grid.Grid();
     const QDate today = QDate::currentDate();
     const QDate month = qdate(MonthDate);
     FDataColors.assign(size_t(ColumnCount()), -1);
@@ -152,9 +161,9 @@ void TZXCalenderSet::BuildHeader()
                 data = kSundayData;
             }
         } else {
-            text = CalenderType == ctMonthType
-                       ? zx::formatDateTime(u"ge", dates.FrDate) + u'\n' + zx::formatDateTime(u"m", dates.FrDate)
-                       : zx::formatDateTime(u"ge", dates.FrDate);
+            text = CalenderType == ctMonthType ? zx::formatDateTime(u"ge", dates.FrDate) + u'\n' +
+                                                     zx::formatDateTime(u"m", dates.FrDate)
+                                               : zx::formatDateTime(u"ge", dates.FrDate);
             const QDate from = qdate(dates.FrDate);
             const QDate to = qdate(dates.ToDate);
             if (month >= from && month <= to) {
@@ -168,7 +177,7 @@ void TZXCalenderSet::BuildHeader()
         }
         grid.SetCells(col, 0, text);
         cells.SetFixColorCol(col, title == -1 ? cells.FixedColor() : ZXQColor(title));
-        if (TZXColSet* set = FOwner.ColSet(col)) {
+        if (TZXColSet *set = FOwner.ColSet(col)) {
             set->Align = alCenter;
             set->TitleAlign = alCenter;
         }
@@ -180,7 +189,7 @@ void TZXCalenderSet::BuildHeader()
         const int col = GetCalenderEndCol(1);
         grid.SetCells(col, 0, QStringLiteral("計"));
         cells.SetAlignCol(col, alRight);
-        if (TZXColSet* set = FOwner.ColSet(col)) {
+        if (TZXColSet *set = FOwner.ColSet(col)) {
             set->Align = alRight;
             set->TitleAlign = alCenter;
         }
@@ -194,20 +203,20 @@ void TZXCalenderSet::BuildDayCells()
     const int rows = FOwner.RowObjectCount();
     FCells.resize(size_t(rows));
     for (int row = 1; row <= rows; ++row) {
-        auto& line = FCells[size_t(row - 1)];
+        auto &line = FCells[size_t(row - 1)];
         line.resize(size_t(ColumnCount()));
         for (int offset = 0; offset < ColumnCount(); ++offset) {
             line[size_t(offset)].Col = StartCol + offset;
             line[size_t(offset)].Row = row;
             InitDates(line[size_t(offset)], offset);
         }
-        if (auto* data = zx::zx_cast<TZXTimeData>(FOwner.GetRowObject(row)))
+        if (auto *data = zx::zx_cast<TZXTimeData>(FOwner.GetRowObject(row)))
             PlaceTimeData(*data, row);
     }
     RecalcTotals();
 }
 
-void TZXCalenderSet::PlaceTimeData(TZXTimeData& AData, int ARow)
+void TZXCalenderSet::PlaceTimeData(TZXTimeData &AData, int ARow)
 {
     TDateTime from = 0;
     TDateTime to = 0;
@@ -215,7 +224,7 @@ void TZXCalenderSet::PlaceTimeData(TZXTimeData& AData, int ARow)
     if (!DatesOf(AData, from, to, period))
         return;
     // An open end runs to the calendar's edge.
-    for (TZXDayCellSet& cell : FCells[size_t(ARow - 1)]) {
+    for (TZXDayCellSet &cell : FCells[size_t(ARow - 1)]) {
         if (!cell.HasDates())
             continue;
         const bool startsBefore = from == 0 || from <= cell.ToDate;
@@ -225,12 +234,12 @@ void TZXCalenderSet::PlaceTimeData(TZXTimeData& AData, int ARow)
     }
 }
 
-void TZXCalenderSet::RefreshDayCell(TZXDayCellSet& ACell)
+void TZXCalenderSet::RefreshDayCell(TZXDayCellSet &ACell)
 {
     ACell.Text.clear();
     ACell.Hint.clear();
     ACell.BarMode = 0;
-    TZXTimeData* first = ACell.TimeList.empty() ? nullptr : ACell.TimeList.front();
+    TZXTimeData *first = ACell.TimeList.empty() ? nullptr : ACell.TimeList.front();
     if (first != nullptr)
         ACell.BarMode = first->ZXTimePattern()->PatternKbn == kPeriodPattern ? 1 : 0;
     if ((first != nullptr || AlwaysDaySet) && OnCalenderDaySet)
@@ -242,7 +251,7 @@ void TZXCalenderSet::RefreshDayCell(TZXDayCellSet& ACell)
 int TZXCalenderSet::RowTotal(int ARow) const
 {
     int total = 0;
-    for (const TZXDayCellSet& cell : FCells[size_t(ARow - 1)]) {
+    for (const TZXDayCellSet &cell : FCells[size_t(ARow - 1)]) {
         if (cell.TimeList.empty())
             continue;
         switch (TotalMethod) {
@@ -262,8 +271,8 @@ int TZXCalenderSet::RowTotal(int ARow) const
 
 void TZXCalenderSet::RecalcTotals()
 {
-    for (auto& line : FCells)
-        for (TZXDayCellSet& cell : line)
+    for (auto &line : FCells)
+        for (TZXDayCellSet &cell : line)
             RefreshDayCell(cell);
     if (!TotalDisp)
         return;
@@ -271,16 +280,16 @@ void TZXCalenderSet::RecalcTotals()
         FOwner.Grid().SetCells(GetCalenderEndCol(1), row, QString::number(RowTotal(row)));
 }
 
-const TZXDayCellSet* TZXCalenderSet::DayCell(int ACol, int ARow) const
+const TZXDayCellSet *TZXCalenderSet::DayCell(int ACol, int ARow) const
 {
     if (!IsCalendarCol(ACol) || ARow < 1 || ARow > int(FCells.size()))
         return nullptr;
-    const auto& line = FCells[size_t(ARow - 1)];
+    const auto &line = FCells[size_t(ARow - 1)];
     const int offset = ACol - StartCol;
     return offset < int(line.size()) ? &line[size_t(offset)] : nullptr;
 }
 
-QString TZXCalenderSet::BarText(const TZXDayCellSet& ACell) const
+QString TZXCalenderSet::BarText(const TZXDayCellSet &ACell) const
 {
     if (ACell.TimeList.empty() || ACell.BarMode != 1)
         return ACell.Text;

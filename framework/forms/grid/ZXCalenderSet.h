@@ -25,7 +25,8 @@ enum TColorPattern : quint8 { cpNone, cpType1 };
 
 // One calendar cell of one data row: the dates it stands for and the time
 // objects placed in it (not owned).
-struct TZXDayCellSet {
+struct TZXDayCellSet
+{
     quint8 BarMode = 0; // 1: the first object has a period; the cell draws a bar
     int Col = 0;
     int Row = 0;
@@ -35,20 +36,22 @@ struct TZXDayCellSet {
     rtl::TDateTime ToDate = 0;
     QString Text;
     QString Hint;
-    std::vector<TZXTimeData*> TimeList;
+    std::vector<TZXTimeData *> TimeList;
     TColor BarColor = 0x00FFD0A2;
 
     bool HasDates() const { return FrDate != 0; }
 };
 
-class TZXCalenderSet {
+class TZXCalenderSet
+{
 public:
-    using TDaySetEvent = std::function<void(TObject* ARowObject, TZXTimeData* ATimeData, TZXDayCellSet& ACell)>;
+    using TDaySetEvent =
+        std::function<void(TObject *ARowObject, TZXTimeData *ATimeData, TZXDayCellSet &ACell)>;
 
     // The pattern kind of a time object that runs over a period of dates.
     static constexpr quint8 kPeriodPattern = 3;
 
-    explicit TZXCalenderSet(TZXMultiGrid& AOwner);
+    explicit TZXCalenderSet(TZXMultiGrid &AOwner);
     ~TZXCalenderSet();
 
     bool Visible = false;
@@ -83,19 +86,19 @@ public:
     // New day cells for every row, the rows' time objects placed, then the totals.
     void BuildDayCells();
     void RecalcTotals();
-    const TZXDayCellSet* DayCell(int ACol, int ARow) const;
+    const TZXDayCellSet *DayCell(int ACol, int ARow) const;
     // The background of a calendar column's data cells; -1 for the grid's own.
     TColor DataColor(int ACol) const;
     // "■" where the cell's first object starts or ends, "□" inside a bar.
-    QString BarText(const TZXDayCellSet& ACell) const;
+    QString BarText(const TZXDayCellSet &ACell) const;
 
 private:
-    void PlaceTimeData(TZXTimeData& AData, int ARow);
-    void RefreshDayCell(TZXDayCellSet& ACell);
+    void PlaceTimeData(TZXTimeData &AData, int ARow);
+    void RefreshDayCell(TZXDayCellSet &ACell);
     int RowTotal(int ARow) const;
-    void InitDates(TZXDayCellSet& ACell, int AOffset) const;
+    void InitDates(TZXDayCellSet &ACell, int AOffset) const;
 
-    TZXMultiGrid& FOwner;
+    TZXMultiGrid &FOwner;
     std::vector<std::vector<TZXDayCellSet>> FCells; // [row - 1][column - StartCol]
     std::vector<TColor> FDataColors;
 };

@@ -35,7 +35,7 @@ bool TZXColSet::AcceptsChar(QChar AChar) const
     return false;
 }
 
-QString TZXColSet::LimitText(const QString& AText) const
+QString TZXColSet::LimitText(const QString &AText) const
 {
     if (MaxLength < 1)
         return AText;
@@ -49,12 +49,12 @@ QString TZXColSet::LimitText(const QString& AText) const
     return rtl::leftBytes(AText, limit);
 }
 
-TZXPercentCell TZXPercentCell::Parse(const QString& ACellText)
+TZXPercentCell TZXPercentCell::Parse(const QString &ACellText)
 {
     TZXPercentCell cell;
     const QStringList items = ACellText.split(u',');
     // Currency values: four decimals.
-    const auto number = [](const QString& text) {
+    const auto number = [](const QString &text) {
         bool ok = false;
         const double value = text.trimmed().toDouble(&ok);
         return ok ? std::round(value * 10000.0) / 10000.0 : 0.0;
@@ -96,7 +96,7 @@ QString TZXPercentCell::Label() const
     return label + QStringLiteral("％");
 }
 
-bool IsNegativeAmount(const QString& AText)
+bool IsNegativeAmount(const QString &AText)
 {
     QString text = AText.trimmed();
     text.remove(u',');

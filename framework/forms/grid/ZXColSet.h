@@ -44,7 +44,8 @@ enum TZXInputType : quint8 {
     itDigitsMinusPoint = 4,
 };
 
-class TZXColSet {
+class TZXColSet
+{
 public:
     TMyAlign Align = alLeft;
     bool Editable = false;
@@ -57,10 +58,10 @@ public:
     bool AutoRowHeight = true;
     bool AutoColWidth = false;
     bool ShowText = true;
-    bool KeepCheck = false;   // kept over loads
-    QStringList ExtractList;  // the column filter's chosen values; empty: no filter
+    bool KeepCheck = false;  // kept over loads
+    QStringList ExtractList; // the column filter's chosen values; empty: no filter
     quint8 InputType = itAny;
-    int DispLength = 0;       // kept over loads; bytes shown before "..."
+    int DispLength = 0; // kept over loads; bytes shown before "..."
     quint8 ColKind = ckText;
     // The form that pops up next to a clicked data cell of the column; none when empty.
     TZXEditFormClass EditFormClass;
@@ -77,21 +78,23 @@ public:
     // The editor's text cut to the column's byte limit: MaxLength bytes, one more
     // for a leading minus (types 2 and 4) and one more for a decimal point (types
     // 3 and 4); a double-byte character is never split.
-    QString LimitText(const QString& AText) const;
+    QString LimitText(const QString &AText) const;
 };
 
 // Nesting state of one shown row.
-struct TZXRowSet {
-    int Level = 1;          // 1 top level; n + 1 under a level-n row
-    quint8 NestState = 0;   // 0 no children, 1 children hidden, 2 children shown
+struct TZXRowSet
+{
+    int Level = 1;        // 1 top level; n + 1 under a level-n row
+    quint8 NestState = 0; // 0 no children, 1 children hidden, 2 children shown
 };
 
 // A parsed percentage cell ("total,part,...", numbers as currency values).
-struct TZXPercentCell {
+struct TZXPercentCell
+{
     double Total = 0;
     std::vector<double> Parts;
 
-    static TZXPercentCell Parse(const QString& ACellText);
+    static TZXPercentCell Parse(const QString &ACellText);
     // The end of every segment as a fraction of the bar (empty when the total is 0).
     std::vector<double> SegmentEnds() const;
     // "0％" for a zero total, the sum itself for a total of 100, else the share
@@ -100,4 +103,4 @@ struct TZXPercentCell {
 };
 
 // A trimmed text without commas that reads as a negative whole number.
-bool IsNegativeAmount(const QString& AText);
+bool IsNegativeAmount(const QString &AText);

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TZXExtractDialog::TZXExtractDialog(const QString& AColumnTitle, const std::vector<std::pair<QString, int>>& AValues,
-                                   const QStringList& AChosen, QWidget* AParent)
+TZXExtractDialog::TZXExtractDialog(const QString &AColumnTitle,
+                                   const std::vector<std::pair<QString, int>> &AValues,
+                                   const QStringList &AChosen, QWidget *AParent)
     : ui::Form(AParent)
 {
     setObjectName(QStringLiteral("frmExtract"));
@@ -16,7 +17,7 @@ TZXExtractDialog::TZXExtractDialog(const QString& AColumnTitle, const std::vecto
     QFont bigger = font();
     bigger.setPointSize(11);
     setFont(bigger);
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     QString title = AColumnTitle;
     title.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ');
     layout->addWidget(new QLabel(QStringLiteral("列名: ") + title, this));
@@ -24,31 +25,34 @@ TZXExtractDialog::TZXExtractDialog(const QString& AColumnTitle, const std::vecto
     clbSearchList = new QListWidget(this);
     clbSearchList->setObjectName(QStringLiteral("clbSearchList"));
     clbSearchList->setMinimumSize(360, 200);
-    for (const auto& [value, count] : AValues) {
+    for (const auto &[value, count] : AValues) {
         QString text = value.isEmpty() ? kBlankItem : value;
         if (count >= 2)
             text += QStringLiteral("  （%1件）").arg(count);
-        auto* item = new QListWidgetItem(text, clbSearchList);
+        auto *item = new QListWidgetItem(text, clbSearchList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(AChosen.contains(value) ? Qt::Checked : Qt::Unchecked);
         FValues << value;
     }
-    auto* menu = new QMenu(clbSearchList);
-    connect(menu->addAction(QStringLiteral("すべて選択")), &QAction::triggered, this, [this] { CheckAll(true); });
-    connect(menu->addAction(QStringLiteral("選択の解除")), &QAction::triggered, this, [this] { CheckAll(false); });
+    auto *menu = new QMenu(clbSearchList);
+    connect(menu->addAction(QStringLiteral("すべて選択")), &QAction::triggered, this,
+            [this] { CheckAll(true); });
+    connect(menu->addAction(QStringLiteral("選択の解除")), &QAction::triggered, this,
+            [this] { CheckAll(false); });
     menu->addSeparator();
-    connect(menu->addAction(QStringLiteral("選択の切り替え")), &QAction::triggered, this, [this] { InvertChecks(); });
+    connect(menu->addAction(QStringLiteral("選択の切り替え")), &QAction::triggered, this,
+            [this] { InvertChecks(); });
     clbSearchList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(clbSearchList, &QWidget::customContextMenuRequested, menu,
-            [this, menu](const QPoint& at) { menu->popup(clbSearchList->viewport()->mapToGlobal(at)); });
+            [this, menu](const QPoint &at) { menu->popup(clbSearchList->viewport()->mapToGlobal(at)); });
     layout->addWidget(clbSearchList);
     layout->addWidget(new QLabel(QStringLiteral("※右クリックでメニュー表示"), this));
 
-    auto* buttons = new QHBoxLayout;
+    auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    for (QPushButton* button : {btnOK, btnCancel}) {
+    for (QPushButton *button : {btnOK, btnCancel}) {
         button->setFixedSize(68, 30);
         buttons->addWidget(button);
     }
@@ -84,7 +88,7 @@ void TZXExtractDialog::CheckAll(bool AChecked)
 void TZXExtractDialog::InvertChecks()
 {
     for (int i = 0; i < clbSearchList->count(); ++i) {
-        QListWidgetItem* item = clbSearchList->item(i);
+        QListWidgetItem *item = clbSearchList->item(i);
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
 }

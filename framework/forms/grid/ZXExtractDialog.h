@@ -14,7 +14,8 @@
 class QListWidget;
 class QPushButton;
 
-class TZXExtractDialog : public ui::Form {
+class TZXExtractDialog : public ui::Form
+{
     Q_OBJECT
 public:
     // The item that stands for the empty value.
@@ -22,12 +23,12 @@ public:
 
     // AValues: the distinct texts, sorted, with their counts; AChosen: the
     // values checked at the start.
-    TZXExtractDialog(const QString& AColumnTitle, const std::vector<std::pair<QString, int>>& AValues,
-                     const QStringList& AChosen, QWidget* AParent = nullptr);
+    TZXExtractDialog(const QString &AColumnTitle, const std::vector<std::pair<QString, int>> &AValues,
+                     const QStringList &AChosen, QWidget *AParent = nullptr);
 
-    QListWidget* clbSearchList = nullptr;
-    QPushButton* btnOK = nullptr;
-    QPushButton* btnCancel = nullptr;
+    QListWidget *clbSearchList = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
 
     // The values of the checked items, in list order.
     QStringList CheckedValues() const;

@@ -1,8 +1,8 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include "framework/core/ZXData.h"
-#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
@@ -23,9 +23,10 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 
 // Stops the grid's own reactions (drawing, width remembering) while a load runs.
-class LoadScope {
+class LoadScope
+{
 public:
-    LoadScope(bool& ALoaded, bool& AResizing, TZXStringDataGrid& AGrid)
+    LoadScope(bool &ALoaded, bool &AResizing, TZXStringDataGrid &AGrid)
         : FLoaded(ALoaded), FResizing(AResizing), FGrid(AGrid)
     {
         FLoaded = false;
@@ -38,20 +39,21 @@ public:
         FResizing = false;
         FLoaded = true;
     }
-    LoadScope(const LoadScope&) = delete;
-    LoadScope& operator=(const LoadScope&) = delete;
+    LoadScope(const LoadScope &) = delete;
+    LoadScope &operator=(const LoadScope &) = delete;
 
 private:
-    bool& FLoaded;
-    bool& FResizing;
-    TZXStringDataGrid& FGrid;
+    bool &FLoaded;
+    bool &FResizing;
+    TZXStringDataGrid &FGrid;
 };
 
 } // namespace
 
-TZXMultiGrid::TZXMultiGrid(QWidget* AParent)
-    : TZXCustomEdit(AParent), FGrid(new TZXStringDataGrid(this)), FCalenderSet(std::make_unique<TZXCalenderSet>(*this)),
-      FZXMultiButtons{mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown}
+TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
+    : TZXCustomEdit(AParent), FGrid(new TZXStringDataGrid(this)),
+      FCalenderSet(std::make_unique<TZXCalenderSet>(*this)), FZXMultiButtons{mbNew, mbUpd, mbCopy,
+                                                                             mbDel, mbUp,  mbDown}
 {
     resize(500, 250);
     FGrid->setObjectName(QStringLiteral("ZXStringDataGrid"));
@@ -63,14 +65,14 @@ TZXMultiGrid::TZXMultiGrid(QWidget* AParent)
     FGrid->setItemDelegate(FDelegate);
     AddInner(FGrid);
 
-    auto* buttons = new QWidget(this);
-    auto* column = new QVBoxLayout(buttons);
+    auto *buttons = new QWidget(this);
+    auto *column = new QVBoxLayout(buttons);
     column->setContentsMargins(4, 0, 0, 0);
     column->setSpacing(4);
     const QString captions[] = {QStringLiteral("新規"), QStringLiteral("編集"), QStringLiteral("複写"),
                                 QStringLiteral("削除"), QStringLiteral("上へ"), QStringLiteral("下へ")};
     for (int kind = mbNew; kind <= mbDown; ++kind) {
-        auto* button = new QPushButton(captions[kind], buttons);
+        auto *button = new QPushButton(captions[kind], buttons);
         button->setFixedSize(kButtonWidth, kButtonHeight);
         button->setProperty("Tag", kind);
         connect(button, &QPushButton::clicked, this, [this, kind] { BtnClick(TZXMultiButton(kind)); });
@@ -86,11 +88,11 @@ TZXMultiGrid::TZXMultiGrid(QWidget* AParent)
     FGrid->ClearRows();
     FGrid->viewport()->installEventFilter(this);
     FGrid->installEventFilter(this);
-    connect(FGrid, &QAbstractItemView::pressed, this, [this](const QModelIndex& index) {
+    connect(FGrid, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
         CellMouseDown(index.column(), index.row() + 1, Qt::LeftButton);
     });
     connect(FGrid, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { CellDblClick(index.column(), index.row() + 1); });
+            [this](const QModelIndex &index) { CellDblClick(index.column(), index.row() + 1); });
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionPressed, this,
             [this](int col) { CellMouseDown(col, 0, Qt::LeftButton); });
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -99,7 +101,7 @@ TZXMultiGrid::TZXMultiGrid(QWidget* AParent)
         if (!FResizing)
             ColumnResized();
     });
-    FGrid->OnSetDefaultColWidth = [this](TZXStringDataGrid&) {
+    FGrid->OnSetDefaultColWidth = [this](TZXStringDataGrid &) {
         ZXCompoWriteString(ZXR().OSGetModuleName(), this, {}, {}, QString());
         ZXLoadFromClass();
     };
@@ -138,7 +140,7 @@ void TZXMultiGrid::SetZXColSizing(bool Value)
 
 // ---------------------------------------------------------------- linking
 
-void TZXMultiGrid::LinkList(TZXList* AList, TZXEditFormClass AEditFormClass)
+void TZXMultiGrid::LinkList(TZXList *AList, TZXEditFormClass AEditFormClass)
 {
     FList = AList;
     FEditFormClass = std::move(AEditFormClass);
@@ -157,9 +159,9 @@ void TZXMultiGrid::UnlinkData()
 
 // ---------------------------------------------------------------- loading
 
-std::vector<TObject*> TZXMultiGrid::CollectShown()
+std::vector<TObject *> TZXMultiGrid::CollectShown()
 {
-    std::vector<TObject*> shown;
+    std::vector<TObject *> shown;
     if (FFiltering) {
         // A filter narrows the rows already shown; nested rows come back with
         // their top-level row.
@@ -168,7 +170,7 @@ std::vector<TObject*> TZXMultiGrid::CollectShown()
                 continue;
             bool passes = true;
             for (int col = 0; col < int(FColSets.size()) && passes; ++col) {
-                const QStringList& values = FColSets[size_t(col)]->ExtractList;
+                const QStringList &values = FColSets[size_t(col)]->ExtractList;
                 if (!values.isEmpty() && !values.contains(GetDisplayText(col, row)))
                     passes = false;
             }
@@ -185,7 +187,7 @@ std::vector<TObject*> TZXMultiGrid::CollectShown()
     QSet<QString> keys;
     QStringList groupKey;
     for (int index = 0; index < FList->Count(); ++index) {
-        TObject* object = FList->Items(index);
+        TObject *object = FList->Items(index);
         bool visible = true;
         if (OnZXSetVisible)
             OnZXSetVisible(*FGrid, object, visible);
@@ -198,7 +200,7 @@ std::vector<TObject*> TZXMultiGrid::CollectShown()
             if (keys.contains(key))
                 continue;
             keys.insert(key);
-            auto* source = zx::zx_cast<TZXData>(object);
+            auto *source = zx::zx_cast<TZXData>(object);
             if (ZXGroupKeyCloning && source != nullptr && FList->ZXDataClass()) {
                 std::unique_ptr<TZXData> copy = FList->ZXDataClass().Create(nullptr);
                 copy->Assign(source);
@@ -211,23 +213,23 @@ std::vector<TObject*> TZXMultiGrid::CollectShown()
     return shown;
 }
 
-void TZXMultiGrid::AddNestedRows(TObject* AObject, int ADepth)
+void TZXMultiGrid::AddNestedRows(TObject *AObject, int ADepth)
 {
     FRowList.push_back(AObject);
     FRowSets.push_back(TZXRowSet{ADepth + 1, 0});
     if (!OnNestSet)
         return;
     const size_t own = FRowSets.size() - 1;
-    std::vector<TObject*> children;
+    std::vector<TObject *> children;
     OnNestSet(ADepth + 1, AObject, children);
     if (children.empty())
         return;
     FRowSets[own].NestState = ZXNestDefAction == naOpen ? 2 : 1;
-    for (TObject* child : children)
+    for (TObject *child : children)
         AddNestedRows(child, ADepth + 1);
 }
 
-void TZXMultiGrid::BuildRows(const std::vector<TObject*>& AShown)
+void TZXMultiGrid::BuildRows(const std::vector<TObject *> &AShown)
 {
     // Dropping the rows first makes the emptying cheap however many there were.
     FGrid->SetRowCount(1);
@@ -237,13 +239,13 @@ void TZXMultiGrid::BuildRows(const std::vector<TObject*>& AShown)
         FGrid->ClearGrid();
     FRowList.clear();
     FRowSets.clear();
-    for (TObject* object : AShown)
+    for (TObject *object : AShown)
         AddNestedRows(object, 0);
 }
 
 void TZXMultiGrid::InitColSet(int ACol)
 {
-    TZXColSet& set = *FColSets[size_t(ACol)];
+    TZXColSet &set = *FColSets[size_t(ACol)];
     set.Reset(FGrid->horizontalHeader()->defaultSectionSize());
     set.ExtractList.clear();
     if (OnZXColSet)
@@ -271,7 +273,7 @@ void TZXMultiGrid::FillRows()
     if (count == 0)
         return;
     FGrid->SetRowHeights(1, FGrid->DefaultRowHeight());
-    TZXStringGridModel& model = FGrid->Grid();
+    TZXStringGridModel &model = FGrid->Grid();
     {
         // One change notice for the whole fill instead of one per cell.
         const QSignalBlocker quiet(&model);
@@ -290,7 +292,7 @@ void TZXMultiGrid::ZXLoadFromClass()
         LoadScope scope(FLoaded, FResizing, *FGrid);
         if (!FFiltering && OnLoadClassBefore)
             OnLoadClassBefore(*this);
-        const std::vector<TObject*> shown = CollectShown();
+        const std::vector<TObject *> shown = CollectShown();
         BuildRows(shown);
         const bool calendar = FCalenderSet->Visible && FCalenderSet->StartCol >= 0;
         if (!FFiltering) {
@@ -309,7 +311,7 @@ void TZXMultiGrid::ZXLoadFromClass()
             FCalenderSet->BuildDayCells();
         if (OnNestSet) {
             for (int row = 1; row <= RowObjectCount(); ++row) {
-                const TZXRowSet& set = FRowSets[size_t(row - 1)];
+                const TZXRowSet &set = FRowSets[size_t(row - 1)];
                 if (set.Level != 1)
                     continue;
                 if (set.NestState == 1)
@@ -404,35 +406,35 @@ bool TZXMultiGrid::ZXSaveDB()
         return false;
     if (!(ZXGridTypes & (gtDBSave | gtDBSaveRow)))
         return true;
-    auto* basic = zx::zx_cast<TZXBasic>(GetZXSelClass(0));
+    auto *basic = zx::zx_cast<TZXBasic>(GetZXSelClass(0));
     return basic == nullptr || basic->SaveToDB();
 }
 
 // ---------------------------------------------------------------- rows and cells
 
-TObject* TZXMultiGrid::GetRowObject(int ARow) const
+TObject *TZXMultiGrid::GetRowObject(int ARow) const
 {
     return ARow >= 1 && ARow <= RowObjectCount() ? FRowList[size_t(ARow - 1)] : nullptr;
 }
 
-int TZXMultiGrid::RowOf(const TObject* AObject) const
+int TZXMultiGrid::RowOf(const TObject *AObject) const
 {
     const auto found = std::find(FRowList.begin(), FRowList.end(), AObject);
     return found == FRowList.end() || AObject == nullptr ? 0 : int(found - FRowList.begin()) + 1;
 }
 
-const TZXRowSet* TZXMultiGrid::GetRowSet(int ARow) const
+const TZXRowSet *TZXMultiGrid::GetRowSet(int ARow) const
 {
     return ARow >= 1 && ARow <= int(FRowSets.size()) ? &FRowSets[size_t(ARow - 1)] : nullptr;
 }
 
 int TZXMultiGrid::GetRowLevel(int ARow) const
 {
-    const TZXRowSet* set = GetRowSet(ARow);
+    const TZXRowSet *set = GetRowSet(ARow);
     return set != nullptr ? set->Level : 1;
 }
 
-TObject* TZXMultiGrid::GetParentRowObject(int ARow) const
+TObject *TZXMultiGrid::GetParentRowObject(int ARow) const
 {
     const int level = GetRowLevel(ARow);
     for (int row = ARow - 1; row >= 1; --row)
@@ -441,7 +443,7 @@ TObject* TZXMultiGrid::GetParentRowObject(int ARow) const
     return nullptr;
 }
 
-TObject* TZXMultiGrid::GetParentTopRowObject(int ARow) const
+TObject *TZXMultiGrid::GetParentTopRowObject(int ARow) const
 {
     for (int row = std::min(ARow, RowObjectCount()); row >= 1; --row)
         if (GetRowLevel(row) == 1)
@@ -449,20 +451,20 @@ TObject* TZXMultiGrid::GetParentTopRowObject(int ARow) const
     return nullptr;
 }
 
-bool TZXMultiGrid::GetColSet(int ACol, TZXColSet*& AColSet) const
+bool TZXMultiGrid::GetColSet(int ACol, TZXColSet *&AColSet) const
 {
     AColSet = ColSet(ACol);
     return AColSet != nullptr;
 }
 
-TZXColSet* TZXMultiGrid::ColSet(int ACol) const
+TZXColSet *TZXMultiGrid::ColSet(int ACol) const
 {
     return ACol >= 0 && ACol < int(FColSets.size()) ? FColSets[size_t(ACol)].get() : nullptr;
 }
 
-void TZXMultiGrid::RefreshCell(int ACol, int ARow, TObject* AObject)
+void TZXMultiGrid::RefreshCell(int ACol, int ARow, TObject *AObject)
 {
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     QString text = set != nullptr && set->ColKind == ckSelMark ? FGrid->Cells(ACol, ARow) : QString();
     bool checked = false;
     if (OnZXCellSet)
@@ -480,7 +482,7 @@ void TZXMultiGrid::RefreshCell(int ACol, int ARow, TObject* AObject)
     }
 }
 
-void TZXMultiGrid::RefreshRow(TObject* AObject)
+void TZXMultiGrid::RefreshRow(TObject *AObject)
 {
     const int row = RowOf(AObject);
     if (row == 0)
@@ -492,9 +494,9 @@ void TZXMultiGrid::RefreshRow(TObject* AObject)
 QString TZXMultiGrid::GetDisplayText(int ACol, int ARow) const
 {
     const QString text = FGrid->Cells(ACol, ARow);
-    if (const TZXDayCellSet* cell = FCalenderSet->DayCell(ACol, ARow))
+    if (const TZXDayCellSet *cell = FCalenderSet->DayCell(ACol, ARow))
         return FCalenderSet->BarText(*cell);
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     if (set == nullptr)
         return text;
     switch (set->ColKind) {
@@ -541,7 +543,7 @@ int TZXMultiGrid::GetCheckCount(int ACheckCol) const
     return count;
 }
 
-const std::vector<TObject*>& TZXMultiGrid::GetCheckList(int ACheckCol)
+const std::vector<TObject *> &TZXMultiGrid::GetCheckList(int ACheckCol)
 {
     FCheckList.clear();
     const int col = GetCheckCol(ACheckCol);
@@ -591,7 +593,7 @@ int TZXMultiGrid::FirstSelMarkCol() const
     return -1;
 }
 
-TObject* TZXMultiGrid::GetZXSelClass(int) const
+TObject *TZXMultiGrid::GetZXSelClass(int) const
 {
     if (RowObjectCount() == 0)
         return nullptr;
@@ -606,7 +608,7 @@ TObject* TZXMultiGrid::GetZXSelClass(int) const
     return nullptr;
 }
 
-void TZXMultiGrid::SetZXSelClass(int, TObject* AObject)
+void TZXMultiGrid::SetZXSelClass(int, TObject *AObject)
 {
     if (AObject == nullptr)
         return;
@@ -626,17 +628,17 @@ void TZXMultiGrid::SelectRow(int ARow, bool ALoad)
     if (!OnZXSelectAssign)
         return;
     ChildLinkClear();
-    TfrmZXBase* form = OwnerForm();
+    TfrmZXBase *form = OwnerForm();
     if (form != nullptr)
         form->SetZXChanged(false);
     const int markCol = FirstSelMarkCol();
     if (markCol >= 0)
         for (int row = 1; row <= RowObjectCount(); ++row)
             FGrid->SetCells(markCol, row, row == ARow ? kSelectedMark : QString());
-    if (TObject* selected = GetZXSelClass(0)) {
+    if (TObject *selected = GetZXSelClass(0)) {
         OnZXSelectAssign(*this, ARow, selected);
         if (ALoad && ZXGridTypes.testFlag(gtDBLoad))
-            if (auto* basic = zx::zx_cast<TZXBasic>(selected))
+            if (auto *basic = zx::zx_cast<TZXBasic>(selected))
                 basic->LoadFromDB();
         ChildEnabledSet(true);
         ChildLoadFromClass();
@@ -666,7 +668,7 @@ int TZXMultiGrid::GetEditState() const
     return state;
 }
 
-void TZXMultiGrid::SetSelMark(const QString& AMark)
+void TZXMultiGrid::SetSelMark(const QString &AMark)
 {
     const int col = FirstSelMarkCol();
     if (col < 0)
@@ -694,7 +696,7 @@ void TZXMultiGrid::ZXChangeReset()
 
 bool TZXMultiGrid::EditingGuard()
 {
-    TfrmZXBase* form = OwnerForm();
+    TfrmZXBase *form = OwnerForm();
     if (GetEditState() != 2 || form == nullptr)
         return true;
     if (ZXR().MWarningQuestionDefNO(QStringLiteral("編集中のため、この操作を行うことができません。\r\n"
@@ -705,7 +707,7 @@ bool TZXMultiGrid::EditingGuard()
 
 bool TZXMultiGrid::CheckOwnerSave()
 {
-    TfrmZXBase* form = OwnerForm();
+    TfrmZXBase *form = OwnerForm();
     if (!ZXBtnSaveCheck || form == nullptr)
         return true;
     if (!form->ZXSaveCheck())
@@ -718,7 +720,7 @@ bool TZXMultiGrid::CheckOwnerSave()
 
 bool TZXMultiGrid::AcceptsEditChar(int ACol, QChar AChar) const
 {
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     return set == nullptr || !set->Editable || set->AcceptsChar(AChar);
 }
 
@@ -730,16 +732,16 @@ QString TZXMultiGrid::GetEditText(int ACol, int ARow)
     return value;
 }
 
-QString TZXMultiGrid::SetEditText(int ACol, int ARow, const QString& AText)
+QString TZXMultiGrid::SetEditText(int ACol, int ARow, const QString &AText)
 {
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     if (set == nullptr || !set->Editable) {
         FGrid->SetCells(ACol, ARow, AText);
         return AText;
     }
     const QString limited = set->LimitText(AText);
     FGrid->SetCells(ACol, ARow, limited);
-    TObject* object = GetRowObject(ARow);
+    TObject *object = GetRowObject(ARow);
     if (OnZXCellEditAfter && set->EditStyle == esSimple) {
         QString text = limited;
         bool changed = true;
@@ -769,11 +771,11 @@ void TZXMultiGrid::CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton)
             return;
         SelectRow(FGrid->Row(), true);
     }
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     if (set == nullptr)
         return;
     if (OnNestSet && ACol == ZXNestCol && ARow >= 1) {
-        if (const TZXRowSet* rowSet = GetRowSet(ARow); rowSet != nullptr && rowSet->NestState != 0) {
+        if (const TZXRowSet *rowSet = GetRowSet(ARow); rowSet != nullptr && rowSet->NestState != 0) {
             FGrid->SetPaintLocked(true);
             if (rowSet->NestState == 1)
                 ExpandRow(ARow);
@@ -785,7 +787,7 @@ void TZXMultiGrid::CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton)
     }
     if (set->IsCheck() && (ARow == 0 || ARow <= RowObjectCount())) {
         ToggleCheck(ACol, ARow, AButton);
-    } else if (TObject* object = GetRowObject(ARow); object != nullptr && OnZXCellMouseDown) {
+    } else if (TObject *object = GetRowObject(ARow); object != nullptr && OnZXCellMouseDown) {
         bool changed = false;
         OnZXCellMouseDown(AButton, ACol, ARow, object, changed);
         if (changed) {
@@ -811,8 +813,8 @@ void TZXMultiGrid::ClosePopupEditForm()
 
 void TZXMultiGrid::ShowPopupEditForm(int ACol, int ARow)
 {
-    TZXColSet* set = ColSet(ACol);
-    TObject* object = GetRowObject(ARow);
+    TZXColSet *set = ColSet(ACol);
+    TObject *object = GetRowObject(ARow);
     if (set == nullptr || object == nullptr) {
         ClosePopupEditForm();
         return;
@@ -852,7 +854,7 @@ void TZXMultiGrid::ShowPopupEditForm(int ACol, int ARow)
     FPopupForm->ZXShowParam = FPopupParam.get();
     FPopupForm->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     // A change in the form shows in every row and marks the selected row as being edited.
-    FPopupForm->OnOnZXChanged = [this](QObject*, bool&) {
+    FPopupForm->OnOnZXChanged = [this](QObject *, bool &) {
         for (int row = 1; row <= RowObjectCount(); ++row)
             RefreshRow(GetRowObject(row));
         RefreshFromData();
@@ -861,7 +863,7 @@ void TZXMultiGrid::ShowPopupEditForm(int ACol, int ARow)
     const QRect cell = FGrid->visualRect(FGrid->model()->index(ARow - 1, ACol));
     QPoint at = FGrid->viewport()->mapToGlobal(QPoint(cell.right(), cell.bottom()));
     FPopupForm->adjustSize();
-    if (const QScreen* screen = FGrid->screen()) {
+    if (const QScreen *screen = FGrid->screen()) {
         const QRect work = screen->availableGeometry();
         if (at.x() + FPopupForm->width() > work.right())
             at.rx() -= FPopupForm->width();
@@ -887,11 +889,11 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
         if (ZXSelectRowMode == srmDblClick)
             return;
     }
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     if (set == nullptr)
         return;
     if (OnNestSet && ACol == ZXNestCol && ARow >= 1) {
-        if (const TZXRowSet* rowSet = GetRowSet(ARow); rowSet != nullptr && rowSet->NestState != 0)
+        if (const TZXRowSet *rowSet = GetRowSet(ARow); rowSet != nullptr && rowSet->NestState != 0)
             return;
     }
     if (ARow == 0) {
@@ -910,15 +912,16 @@ void TZXMultiGrid::CellDblClick(int ACol, int ARow)
     BtnClick(mbUpd);
 }
 
-bool TZXMultiGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
+bool TZXMultiGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
 {
     if (FPopupForm && AWatched == FPopupForm.get() && AEvent->type() == QEvent::WindowDeactivate) {
         // The pop-up form closes itself when another window is activated.
-        QMetaObject::invokeMethod(this, [this] { ClosePopupEditForm(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ClosePopupEditForm(); }, Qt::QueuedConnection);
         return false;
     }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(AEvent);
+        const auto *key = static_cast<QKeyEvent *>(AEvent);
         if (OnZXKeyDown) {
             int code = key->key();
             OnZXKeyDown(*this, code, key->modifiers());
@@ -932,7 +935,7 @@ bool TZXMultiGrid::eventFilter(QObject* AWatched, QEvent* AEvent)
             return true;
         }
     } else if (AWatched == FGrid && AEvent->type() == QEvent::KeyRelease && ZXSelectRowMode == srmNormal) {
-        switch (static_cast<QKeyEvent*>(AEvent)->key()) {
+        switch (static_cast<QKeyEvent *>(AEvent)->key()) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_End:

@@ -14,7 +14,7 @@
 namespace {
 
 // The list as the edit form sees it: the same objects, not owned.
-std::unique_ptr<TZXList> ListCopy(const TZXList& AList)
+std::unique_ptr<TZXList> ListCopy(const TZXList &AList)
 {
     auto copy = std::make_unique<TZXList>(AList.Owner(), AList.ZXDataClass());
     copy->SetItemLinked(false);
@@ -23,7 +23,7 @@ std::unique_ptr<TZXList> ListCopy(const TZXList& AList)
     return copy;
 }
 
-void RemoveRef(TZXList& AList, const TObject* AObject)
+void RemoveRef(TZXList &AList, const TObject *AObject)
 {
     const int index = AList.IndexOf(AObject);
     if (index >= 0)
@@ -31,7 +31,7 @@ void RemoveRef(TZXList& AList, const TObject* AObject)
 }
 
 // New numbers and the new-data status for an object about to be inserted.
-void MarkNew(TZXData& AData, bool AAutoNumber)
+void MarkNew(TZXData &AData, bool AAutoNumber)
 {
     AData.SetDataStatus(dsNewData);
     if (AAutoNumber) {
@@ -47,9 +47,9 @@ bool TZXMultiGrid::UsesReload() const
     return static_cast<bool>(OnNestSet) || static_cast<bool>(OnGroupKeySet);
 }
 
-bool TZXMultiGrid::RunInTransaction(const std::function<bool()>& AWork)
+bool TZXMultiGrid::RunInTransaction(const std::function<bool()> &AWork)
 {
-    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    db::Database *database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
     const auto rollback = [database] {
         if (database != nullptr && database->inTransaction())
             database->rollback();
@@ -64,14 +64,14 @@ bool TZXMultiGrid::RunInTransaction(const std::function<bool()>& AWork)
         if (database != nullptr)
             database->commit();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const std::exception &error) {
         rollback();
         ZXR().MError(QString::fromUtf8(error.what()));
         return false;
     }
 }
 
-int TZXMultiGrid::ShowEditForm(TObject* AObject, TZXShowParam& AParam)
+int TZXMultiGrid::ShowEditForm(TObject *AObject, TZXShowParam &AParam)
 {
     if (!FEditFormClass)
         return ui::mrOk;
@@ -119,7 +119,7 @@ void TZXMultiGrid::BtnClick(TZXMultiButton AKind)
     }
     if (changed && !ZXNotSelfChange)
         MarkChangedByClick();
-    QPushButton* button = FButtons[AKind];
+    QPushButton *button = FButtons[AKind];
     if (button->isVisible() && button->isEnabled())
         button->setFocus();
 }
@@ -128,11 +128,10 @@ bool TZXMultiGrid::AddNewObject(std::unique_ptr<TZXData> AWorking)
 {
     // Saved before it joins the list: a failed save leaves list and rows as they were.
     if (ZXGridTypes.testFlag(gtDBSave))
-        if (auto* basic = zx::zx_cast<TZXBasic>(AWorking.get()); basic != nullptr && !RunInTransaction([basic] {
-                return basic->SaveToDB();
-            }))
+        if (auto *basic = zx::zx_cast<TZXBasic>(AWorking.get());
+            basic != nullptr && !RunInTransaction([basic] { return basic->SaveToDB(); }))
             return false;
-    TZXData* object = AWorking.get();
+    TZXData *object = AWorking.get();
     if (ZXInsertPos == ipFirst)
         FList->Insert(0, std::move(AWorking));
     else
@@ -162,7 +161,7 @@ bool TZXMultiGrid::AddNewObject(std::unique_ptr<TZXData> AWorking)
     return true;
 }
 
-void TZXMultiGrid::BtnNew(TZXShowParam& AParam, bool& AChanged)
+void TZXMultiGrid::BtnNew(TZXShowParam &AParam, bool &AChanged)
 {
     AParam.ShowMode = 1;
     std::unique_ptr<TZXData> working = FList->ZXCreateObject();
@@ -180,7 +179,7 @@ void TZXMultiGrid::BtnNew(TZXShowParam& AParam, bool& AChanged)
             OnZXBtnClickAfter(*this, mbNew, working.get(), AParam, changed);
         return;
     }
-    TZXData* object = working.get();
+    TZXData *object = working.get();
     if (!AddNewObject(std::move(working)))
         return;
     AChanged = true;
@@ -190,18 +189,18 @@ void TZXMultiGrid::BtnNew(TZXShowParam& AParam, bool& AChanged)
         OnZXBtnClickAfter(*this, mbNew, object, AParam, AChanged);
 }
 
-void TZXMultiGrid::BtnUpd(TZXShowParam& AParam, bool& AChanged)
+void TZXMultiGrid::BtnUpd(TZXShowParam &AParam, bool &AChanged)
 {
     AParam.ShowMode = 2;
     const int row = FGrid->Row();
-    auto* target = zx::zx_cast<TZXData>(GetRowObject(row));
+    auto *target = zx::zx_cast<TZXData>(GetRowObject(row));
     if (target == nullptr)
         return;
     RemoveRef(*AParam.RecordList, target);
     std::unique_ptr<TZXData> working = FList->ZXCreateObject();
     working->Assign(target);
     if (ZXGridTypes.testFlag(gtDBLoad))
-        if (auto* basic = zx::zx_cast<TZXBasic>(working.get()))
+        if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
             basic->LoadFromDB();
     bool cancel = false;
     if (OnZXBtnClickBefore)
@@ -212,9 +211,8 @@ void TZXMultiGrid::BtnUpd(TZXShowParam& AParam, bool& AChanged)
     if (!cancelled) {
         // The edited copy is saved first: a failed save leaves the target and its row as they were.
         if (ZXGridTypes.testFlag(gtDBSave))
-            if (auto* basic = zx::zx_cast<TZXBasic>(working.get()); basic != nullptr && !RunInTransaction([basic] {
-                    return basic->SaveToDB();
-                }))
+            if (auto *basic = zx::zx_cast<TZXBasic>(working.get());
+                basic != nullptr && !RunInTransaction([basic] { return basic->SaveToDB(); }))
                 return;
         target->Assign(working.get());
         if (UsesReload()) {
@@ -232,16 +230,16 @@ void TZXMultiGrid::BtnUpd(TZXShowParam& AParam, bool& AChanged)
         OnZXBtnClickAfter(*this, mbUpd, target, AParam, AChanged);
 }
 
-void TZXMultiGrid::BtnCopy(TZXShowParam& AParam, bool& AChanged)
+void TZXMultiGrid::BtnCopy(TZXShowParam &AParam, bool &AChanged)
 {
     AParam.ShowMode = 3;
-    auto* target = zx::zx_cast<TZXData>(GetRowObject(FGrid->Row()));
+    auto *target = zx::zx_cast<TZXData>(GetRowObject(FGrid->Row()));
     if (target == nullptr)
         return;
     std::unique_ptr<TZXData> working = FList->ZXCreateObject();
     working->Assign(target);
     if (ZXGridTypes.testFlag(gtDBLoad))
-        if (auto* basic = zx::zx_cast<TZXBasic>(working.get()))
+        if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
             basic->LoadFromDB();
     MarkNew(*working, ZXAutoNumber);
     bool cancel = false;
@@ -255,7 +253,7 @@ void TZXMultiGrid::BtnCopy(TZXShowParam& AParam, bool& AChanged)
             OnZXBtnClickAfter(*this, mbCopy, working.get(), AParam, changed);
         return;
     }
-    TZXData* object = working.get();
+    TZXData *object = working.get();
     if (!AddNewObject(std::move(working)))
         return;
     AChanged = true;
@@ -265,11 +263,11 @@ void TZXMultiGrid::BtnCopy(TZXShowParam& AParam, bool& AChanged)
         OnZXBtnClickAfter(*this, mbCopy, object, AParam, AChanged);
 }
 
-void TZXMultiGrid::BtnDel(TZXShowParam& AParam, bool& AChanged)
+void TZXMultiGrid::BtnDel(TZXShowParam &AParam, bool &AChanged)
 {
     AParam.ShowMode = 4;
     const int row = FGrid->Row();
-    TObject* target = GetRowObject(row);
+    TObject *target = GetRowObject(row);
     RemoveRef(*AParam.RecordList, target);
     bool cancel = false;
     if (OnZXBtnClickBefore)
@@ -279,10 +277,10 @@ void TZXMultiGrid::BtnDel(TZXShowParam& AParam, bool& AChanged)
             OnZXBtnClickAfter(*this, mbDel, target, AParam, AChanged);
         return;
     }
-    auto* data = zx::zx_cast<TZXData>(target);
+    auto *data = zx::zx_cast<TZXData>(target);
     if (ZXGridTypes.testFlag(gtDeleteCheck) && data != nullptr && !data->DeleteCheck())
         return;
-    auto* basic = zx::zx_cast<TZXBasic>(target);
+    auto *basic = zx::zx_cast<TZXBasic>(target);
     if (ZXGridTypes.testFlag(gtDBDelete) && basic != nullptr) {
         if (!ZXR().MDelCheckDefNO())
             return;
@@ -314,7 +312,7 @@ void TZXMultiGrid::BtnDel(TZXShowParam& AParam, bool& AChanged)
         OnZXBtnClickAfter(*this, mbDel, target, AParam, AChanged);
 }
 
-void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam& AParam, bool& AChanged)
+void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &AChanged)
 {
     const bool up = AKind == mbUp;
     const int row = FGrid->Row();
@@ -322,7 +320,7 @@ void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam& AParam, bool& ACh
     if (other < 1 || other > RowObjectCount())
         return;
     AParam.ShowMode = up ? 5 : 6;
-    TObject* target = GetRowObject(row);
+    TObject *target = GetRowObject(row);
     RemoveRef(*AParam.RecordList, target);
     bool cancel = false;
     if (OnZXBtnClickBefore)

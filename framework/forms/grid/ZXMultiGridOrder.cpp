@@ -11,9 +11,9 @@ void TZXMultiGrid::ZXListSort(bool AReload)
 {
     if (FList == nullptr || !OnZXSortCompare)
         return;
-    FList->SortItems([this](const TObject* AItem1, const TObject* AItem2) {
+    FList->SortItems([this](const TObject *AItem1, const TObject *AItem2) {
         int compare = 0;
-        OnZXSortCompare(*this, const_cast<TObject*>(AItem1), const_cast<TObject*>(AItem2), compare);
+        OnZXSortCompare(*this, const_cast<TObject *>(AItem1), const_cast<TObject *>(AItem2), compare);
         return compare < 0;
     });
     if (AReload)
@@ -23,7 +23,7 @@ void TZXMultiGrid::ZXListSort(bool AReload)
 std::vector<std::pair<QString, int>> TZXMultiGrid::ExtractValues(int ACol) const
 {
     std::map<QString, int> counts;
-    const TZXColSet* set = ColSet(ACol);
+    const TZXColSet *set = ColSet(ACol);
     for (int row = 1; row <= RowObjectCount(); ++row) {
         QString text;
         bool checked = false;
@@ -39,9 +39,9 @@ std::vector<std::pair<QString, int>> TZXMultiGrid::ExtractValues(int ACol) const
     return {counts.begin(), counts.end()};
 }
 
-void TZXMultiGrid::ApplyExtract(int ACol, const QStringList& AValues)
+void TZXMultiGrid::ApplyExtract(int ACol, const QStringList &AValues)
 {
-    TZXColSet* set = ColSet(ACol);
+    TZXColSet *set = ColSet(ACol);
     if (set == nullptr)
         return;
     set->ExtractList = AValues;
@@ -49,8 +49,9 @@ void TZXMultiGrid::ApplyExtract(int ACol, const QStringList& AValues)
         ZXLoadFromClass();
     } else {
         FFiltering = true;
-        struct Done {
-            bool& flag;
+        struct Done
+        {
+            bool &flag;
             ~Done() { flag = false; }
         } done{FFiltering};
         ZXLoadFromClass();
@@ -61,7 +62,7 @@ void TZXMultiGrid::ApplyExtract(int ACol, const QStringList& AValues)
 
 void TZXMultiGrid::ShowExtractDialog(int ACol)
 {
-    TZXColSet* set = ColSet(ACol);
+    TZXColSet *set = ColSet(ACol);
     if (set == nullptr)
         return;
     TZXExtractDialog dialog(set->Title, ExtractValues(ACol), set->ExtractList);
@@ -81,7 +82,7 @@ void TZXMultiGrid::CollapseRow(int ARow)
 {
     if (ARow < 1 || ARow > RowObjectCount() || FRowSets[size_t(ARow - 1)].NestState == 0)
         return;
-    TZXRowSet& own = FRowSets[size_t(ARow - 1)];
+    TZXRowSet &own = FRowSets[size_t(ARow - 1)];
     own.NestState = 1;
     for (int row = ARow + 1; row <= RowObjectCount() && FRowSets[size_t(row - 1)].Level > own.Level; ++row)
         FGrid->SetRowHeights(row, -1);
@@ -91,11 +92,11 @@ void TZXMultiGrid::ExpandRow(int ARow)
 {
     if (ARow < 1 || ARow > RowObjectCount() || FRowSets[size_t(ARow - 1)].NestState == 0)
         return;
-    TZXRowSet& own = FRowSets[size_t(ARow - 1)];
+    TZXRowSet &own = FRowSets[size_t(ARow - 1)];
     own.NestState = 2;
     int row = ARow + 1;
     while (row <= RowObjectCount() && FRowSets[size_t(row - 1)].Level > own.Level) {
-        const TZXRowSet& set = FRowSets[size_t(row - 1)];
+        const TZXRowSet &set = FRowSets[size_t(row - 1)];
         FGrid->SetRowHeights(row, FGrid->DefaultRowHeight());
         ++row;
         if (set.NestState == 1) {

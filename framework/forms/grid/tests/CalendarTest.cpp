@@ -16,22 +16,26 @@ namespace {
 
 using rtl::TDateTime;
 
-TDateTime day(int year, int month, int d) { return rtl::fromQDate(QDate(year, month, d)); }
+TDateTime day(int year, int month, int d)
+{
+    return rtl::fromQDate(QDate(year, month, d));
+}
 
-class Calendar : public ::testing::Test {
+class Calendar : public ::testing::Test
+{
 protected:
     Calendar()
     {
         grid.SetZXColCount(1);
-        grid.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
+        grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
             if (col == 0)
                 set.Title = QStringLiteral("予定");
         };
-        grid.OnZXCellSet = [](TZXStringDataGrid&, int col, int row, TObject*, QString& text, bool&) {
+        grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int row, TObject *, QString &text, bool &) {
             if (col == 0)
                 text = QStringLiteral("行%1").arg(row);
         };
-        TZXCalenderSet& calendar = grid.ZXCalenderSet();
+        TZXCalenderSet &calendar = grid.ZXCalenderSet();
         calendar.Visible = true;
         calendar.StartCol = 1;
         calendar.TotalDisp = true;
@@ -39,17 +43,17 @@ protected:
         grid.LinkList(&list);
     }
     // A time object on one date.
-    TZXTimeData* onDate(TDateTime date)
+    TZXTimeData *onDate(TDateTime date)
     {
-        auto* data = static_cast<TZXTimeData*>(list.ZXAdd());
+        auto *data = static_cast<TZXTimeData *>(list.ZXAdd());
         data->ZXTimePattern()->PatternKbn = 2;
         data->ZXTimePattern()->BaseDate()->SetDate(date);
         return data;
     }
     // A time object over a period (either end may be open).
-    TZXTimeData* over(TDateTime from, TDateTime to)
+    TZXTimeData *over(TDateTime from, TDateTime to)
     {
-        auto* data = static_cast<TZXTimeData*>(list.ZXAdd());
+        auto *data = static_cast<TZXTimeData *>(list.ZXAdd());
         data->ZXTimePattern()->PatternKbn = TZXCalenderSet::kPeriodPattern;
         if (from != 0)
             data->ZXTimePattern()->Period()->FrDate()->SetDate(from);
@@ -74,7 +78,7 @@ TEST_F(Calendar, ADayCalendarHasThirtyOneColumnsAndMarksTheDaysBeyondTheMonth)
 {
     onDate(day(2026, 4, 10));
     grid.ZXLoadFromClass();
-    TZXStringDataGrid& inner = grid.Grid();
+    TZXStringDataGrid &inner = grid.Grid();
     ASSERT_EQ(inner.ColCount(), 1 + 31 + 1);
     EXPECT_EQ(grid.ZXCalenderSet().GetCalenderEndCol(0), 31);
     EXPECT_TRUE(grid.ZXCalenderSet().IsTotalCol(32));
@@ -82,8 +86,8 @@ TEST_F(Calendar, ADayCalendarHasThirtyOneColumnsAndMarksTheDaysBeyondTheMonth)
     EXPECT_EQ(inner.Cells(0, 0), QStringLiteral("予定"));
     EXPECT_EQ(inner.Cells(1, 0), QStringLiteral("1\n水"));
     EXPECT_EQ(inner.Cells(4, 0), QStringLiteral("4\n土"));
-    EXPECT_EQ(inner.Grid().GetFixColorCol(4), ZXQColor(0x00FFC993));  // Saturday
-    EXPECT_EQ(inner.Grid().GetFixColorCol(5), ZXQColor(0x00E1C4FF));  // Sunday
+    EXPECT_EQ(inner.Grid().GetFixColorCol(4), ZXQColor(0x00FFC993)); // Saturday
+    EXPECT_EQ(inner.Grid().GetFixColorCol(5), ZXQColor(0x00E1C4FF)); // Sunday
     EXPECT_EQ(inner.Grid().GetFixColorCol(6), inner.Grid().FixedColor());
     EXPECT_EQ(inner.Cells(31, 0), QStringLiteral("*"));
     EXPECT_FALSE(grid.ZXCalenderSet().DayCell(31, 1)->HasDates());
@@ -98,21 +102,21 @@ TEST_F(Calendar, TimeObjectsArePlacedIntoTheCellsOfTheirDatesAndCounted)
     over(day(2026, 4, 10), day(2026, 4, 12));
     over(day(2026, 4, 28), 0); // open end: to the calendar's edge
     over(0, 0);                // neither end: placed nowhere
-    std::vector<TZXTimeData*> dayset;
-    grid.ZXCalenderSet().OnCalenderDaySet = [&](TObject* row, TZXTimeData* data, TZXDayCellSet& cell) {
+    std::vector<TZXTimeData *> dayset;
+    grid.ZXCalenderSet().OnCalenderDaySet = [&](TObject *row, TZXTimeData *data, TZXDayCellSet &cell) {
         EXPECT_EQ(row, data);
         dayset.push_back(data);
         cell.Text = QStringLiteral("○");
         cell.Hint = QStringLiteral("予定あり");
     };
     grid.ZXLoadFromClass();
-    TZXStringDataGrid& inner = grid.Grid();
+    TZXStringDataGrid &inner = grid.Grid();
     EXPECT_EQ(rowTexts(1, 9, 11), QStringList({QString(), QStringLiteral("○"), QString()}));
     EXPECT_EQ(inner.Grid().GetHintCell(10, 1), QStringLiteral("予定あり"));
     EXPECT_EQ(inner.Cells(32, 1), QStringLiteral("1"));
     // The period draws a bar: marked where it starts and ends.
-    EXPECT_EQ(rowTexts(2, 9, 13),
-              QStringList({QString(), QStringLiteral("■"), QStringLiteral("□"), QStringLiteral("■"), QString()}));
+    EXPECT_EQ(rowTexts(2, 9, 13), QStringList({QString(), QStringLiteral("■"), QStringLiteral("□"),
+                                               QStringLiteral("■"), QString()}));
     EXPECT_EQ(grid.ZXCalenderSet().DayCell(11, 2)->BarMode, 1);
     EXPECT_EQ(inner.Cells(32, 2), QStringLiteral("3"));
     EXPECT_EQ(inner.Cells(32, 3), QStringLiteral("3")); // 28th to 30th, not the 31st column
@@ -123,12 +127,13 @@ TEST_F(Calendar, TimeObjectsArePlacedIntoTheCellsOfTheirDatesAndCounted)
 
 TEST_F(Calendar, TotalsCountCellsObjectsOrCellValues)
 {
-    auto* first = onDate(day(2026, 4, 3));
-    grid.ZXCalenderSet().OnCalenderDaySet = [&](TObject*, TZXTimeData* data, TZXDayCellSet& cell) {
+    auto *first = onDate(day(2026, 4, 3));
+    grid.ZXCalenderSet().OnCalenderDaySet = [&](TObject *, TZXTimeData *data, TZXDayCellSet &cell) {
         cell.Text = data == first ? QStringLiteral("5") : QStringLiteral("休");
     };
     over(day(2026, 4, 1), day(2026, 4, 4));
-    const struct {
+    const struct
+    {
         TTotalMethod method;
         QString first;
         QString second;
@@ -137,7 +142,7 @@ TEST_F(Calendar, TotalsCountCellsObjectsOrCellValues)
         {tmValueCnt, QStringLiteral("1"), QStringLiteral("4")},
         {tmCellValueCnt, QStringLiteral("5"), QStringLiteral("0")}, // "休" is no number
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         grid.ZXCalenderSet().TotalMethod = c.method;
         grid.ZXLoadFromClass();
         EXPECT_EQ(grid.Grid().Cells(32, 1), c.first) << int(c.method);
@@ -147,14 +152,15 @@ TEST_F(Calendar, TotalsCountCellsObjectsOrCellValues)
 
 TEST_F(Calendar, MonthAndYearColumnsAroundTheShownMonth)
 {
-    TZXCalenderSet& calendar = grid.ZXCalenderSet();
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
     calendar.CalenderType = ctMonthType;
     calendar.FrMonth = -1;
     calendar.ToMonth = 1;
     calendar.MonthDate = rtl::fromQDate(QDate::currentDate().addMonths(-1));
-    over(rtl::fromQDate(QDate::currentDate().addMonths(-2)), rtl::fromQDate(QDate::currentDate().addMonths(-1)));
+    over(rtl::fromQDate(QDate::currentDate().addMonths(-2)),
+         rtl::fromQDate(QDate::currentDate().addMonths(-1)));
     grid.ZXLoadFromClass();
-    TZXStringDataGrid& inner = grid.Grid();
+    TZXStringDataGrid &inner = grid.Grid();
     ASSERT_EQ(inner.ColCount(), 1 + 3 + 1);
     EXPECT_EQ(inner.Grid().GetFixColorCol(2), ZXQColor(0x00C9C992)); // the shown month
     EXPECT_EQ(inner.Grid().GetFixColorCol(3), ZXQColor(0x00E1C4FF)); // the month of today
@@ -168,7 +174,7 @@ TEST_F(Calendar, MonthAndYearColumnsAroundTheShownMonth)
     calendar.ToMonth = 2;
     grid.ZXLoadFromClass();
     ASSERT_EQ(inner.ColCount(), 1 + 3 + 1);
-    const TZXDayCellSet* year = calendar.DayCell(2, 1);
+    const TZXDayCellSet *year = calendar.DayCell(2, 1);
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(rtl::toQDate(year->FrDate), QDate(shown.year() + 1, 1, 1));
     EXPECT_EQ(rtl::toQDate(year->ToDate), QDate(shown.year() + 1, 12, 31));
@@ -176,9 +182,9 @@ TEST_F(Calendar, MonthAndYearColumnsAroundTheShownMonth)
 
 TEST_F(Calendar, AWeekCalendarStartsOnItsFirstWeekday)
 {
-    TZXCalenderSet& calendar = grid.ZXCalenderSet();
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
     calendar.CalenderType = ctOneWeekType;
-    calendar.StartWeekDay = 0;        // Monday
+    calendar.StartWeekDay = 0;             // Monday
     calendar.MonthDate = day(2026, 4, 15); // a Wednesday
     onDate(day(2026, 4, 19));
     grid.ZXLoadFromClass();

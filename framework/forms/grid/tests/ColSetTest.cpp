@@ -9,7 +9,8 @@
 
 namespace {
 
-struct CharCase {
+struct CharCase
+{
     quint8 inputType;
     QChar typed;
     bool accepted;
@@ -18,21 +19,32 @@ struct CharCase {
 TEST(ColSetInput, EachInputTypeAcceptsItsCharacters)
 {
     const CharCase cases[] = {
-        {itAny, u'a', true},           {itAny, u'あ', true},          {itDigits, u'7', true},
-        {itDigits, u'a', false},       {itDigits, u'-', false},       {itDigits, u'.', false},
-        {itDigits, u'\b', true},       {itDigitsMinus, u'-', true},   {itDigitsMinus, u'.', false},
-        {itDigitsPoint, u'.', true},   {itDigitsPoint, u'-', false},  {itDigitsMinusPoint, u'-', true},
-        {itDigitsMinusPoint, u'.', true}, {itDigitsMinusPoint, u'x', false}, {itDigitsPoint, u'０', false},
+        {itAny, u'a', true},
+        {itAny, u'あ', true},
+        {itDigits, u'7', true},
+        {itDigits, u'a', false},
+        {itDigits, u'-', false},
+        {itDigits, u'.', false},
+        {itDigits, u'\b', true},
+        {itDigitsMinus, u'-', true},
+        {itDigitsMinus, u'.', false},
+        {itDigitsPoint, u'.', true},
+        {itDigitsPoint, u'-', false},
+        {itDigitsMinusPoint, u'-', true},
+        {itDigitsMinusPoint, u'.', true},
+        {itDigitsMinusPoint, u'x', false},
+        {itDigitsPoint, u'０', false},
     };
-    for (const CharCase& c : cases) {
+    for (const CharCase &c : cases) {
         TZXColSet set;
         set.InputType = c.inputType;
-        EXPECT_EQ(set.AcceptsChar(c.typed), c.accepted) << "type " << int(c.inputType) << " char "
-                                                        << QString(c.typed).toStdString();
+        EXPECT_EQ(set.AcceptsChar(c.typed), c.accepted)
+            << "type " << int(c.inputType) << " char " << QString(c.typed).toStdString();
     }
 }
 
-struct LimitCase {
+struct LimitCase
+{
     int maxLength;
     quint8 inputType;
     QString typed;
@@ -42,18 +54,18 @@ struct LimitCase {
 TEST(ColSetInput, TheEditorIsLimitedToBytesWithoutSplittingACharacter)
 {
     const LimitCase cases[] = {
-        {5, itAny, QStringLiteral("あいう"), QStringLiteral("あい")},          // 6 bytes: the third would be split
-        {5, itAny, QStringLiteral("aあいう"), QStringLiteral("aあい")},        // exactly 5 bytes
-        {5, itAny, QStringLiteral("ｱｲｳｴｵｶ"), QStringLiteral("ｱｲｳｴｵ")},        // half-width kana: one byte each
-        {3, itAny, QStringLiteral("①髙x"), QStringLiteral("①")},              // CP932 extensions are double-byte
+        {5, itAny, QStringLiteral("あいう"), QStringLiteral("あい")},   // 6 bytes: the third would be split
+        {5, itAny, QStringLiteral("aあいう"), QStringLiteral("aあい")}, // exactly 5 bytes
+        {5, itAny, QStringLiteral("ｱｲｳｴｵｶ"), QStringLiteral("ｱｲｳｴｵ")},  // half-width kana: one byte each
+        {3, itAny, QStringLiteral("①髙x"), QStringLiteral("①")},        // CP932 extensions are double-byte
         {0, itAny, QStringLiteral("どこまでも長い文"), QStringLiteral("どこまでも長い文")},
         {5, itDigitsMinusPoint, QStringLiteral("-12.3456"), QStringLiteral("-12.345")}, // 7 characters
         {5, itDigitsMinus, QStringLiteral("-123456"), QStringLiteral("-12345")},
         {5, itDigitsMinus, QStringLiteral("12.3456"), QStringLiteral("12.34")}, // no room for the point
-        {5, itDigits, QStringLiteral("-123456"), QStringLiteral("-1234")},     // minus counts as a byte
+        {5, itDigits, QStringLiteral("-123456"), QStringLiteral("-1234")},      // minus counts as a byte
         {5, itDigitsPoint, QStringLiteral("1234.56"), QStringLiteral("1234.5")},
     };
-    for (const LimitCase& c : cases) {
+    for (const LimitCase &c : cases) {
         TZXColSet set;
         set.MaxLength = c.maxLength;
         set.InputType = c.inputType;
@@ -80,7 +92,8 @@ TEST(ColSetLoad, ResetKeepsTheSettingsThatOutliveALoad)
     EXPECT_EQ(set.DispLength, 12);
 }
 
-struct PercentCase {
+struct PercentCase
+{
     QString cell;
     QString label;
     std::vector<double> ends;
@@ -96,7 +109,7 @@ TEST(PercentCell, LabelsAndSegments)
         {QStringLiteral("200,199"), QStringLiteral("99％"), {0.995}}, // rounds up to 100 but is not full
         {QStringLiteral("8,2"), QStringLiteral("25％"), {0.25}},
     };
-    for (const PercentCase& c : cases) {
+    for (const PercentCase &c : cases) {
         const TZXPercentCell cell = TZXPercentCell::Parse(c.cell);
         EXPECT_EQ(cell.Label(), c.label) << c.cell.toStdString();
         const std::vector<double> ends = cell.SegmentEnds();

@@ -17,14 +17,14 @@ namespace {
 
 using gridtest::GridTest;
 
-void keep(const QImage& picture, const QString& name)
+void keep(const QImage &picture, const QString &name)
 {
     if (qEnvironmentVariableIsSet("TESSIVANE_SCREENSHOT_DIR"))
         picture.save(QDir(qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR")).filePath(name));
 }
 
 // How many pixels of the area are near the colour.
-int pixelsOf(const QImage& picture, const QRect& area, const QColor& colour, int tolerance = 40)
+int pixelsOf(const QImage &picture, const QRect &area, const QColor &colour, int tolerance = 40)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -38,26 +38,33 @@ int pixelsOf(const QImage& picture, const QRect& area, const QColor& colour, int
     return count;
 }
 
-class Drawing : public ::testing::Test {
+class Drawing : public ::testing::Test
+{
 protected:
     // Columns: 0 group, 1 name, 2 amount, 3 colour, 4 percent, 5 check, 6 sex.
     void bindKinds()
     {
         grid.SetZXColCount(7);
-        grid.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
-            const char* titles[] = {"班", "氏名", "金額", "色", "達成率", "", ""};
+        grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+            const char *titles[] = {"班", "氏名", "金額", "色", "達成率", "", ""};
             set.Title = QString::fromUtf8(titles[col]);
             set.Width = col == 1 ? 110 : 70;
             if (col == 1)
                 set.DispLength = 12;
             if (col == 2)
                 set.Align = alRight;
-            set.ColKind = col == 3 ? ckColor : col == 4 ? ckPercent : col == 5 ? ckCheck : col == 6 ? ckSex : ckText;
+            set.ColKind = col == 3   ? ckColor
+                          : col == 4 ? ckPercent
+                          : col == 5 ? ckCheck
+                          : col == 6 ? ckSex
+                                     : ckText;
         };
-        grid.OnZXCellSet = [this](TZXStringDataGrid&, int col, int row, TObject* object, QString& text, bool& checked) {
-            auto* staff = static_cast<TZTStaff*>(object);
-            const QString texts[] = {staff->Group->GetValueText(), staff->Name->GetValueText(), amounts.value(row - 1),
-                                     colours.value(row - 1), percents.value(row - 1), QString(),
+        grid.OnZXCellSet = [this](TZXStringDataGrid &, int col, int row, TObject *object, QString &text,
+                                  bool &checked) {
+            auto *staff = static_cast<TZTStaff *>(object);
+            const QString texts[] = {staff->Group->GetValueText(), staff->Name->GetValueText(),
+                                     amounts.value(row - 1),       colours.value(row - 1),
+                                     percents.value(row - 1),      QString(),
                                      staff->Sex->GetValueText()};
             text = texts[col];
             checked = col == 5 && row == 1;
@@ -72,8 +79,8 @@ protected:
 
     testhost::TestHost host;
     GridTest t{host};
-    TZXMultiGrid& grid = t.grid;
-    TZXStringDataGrid& inner = t.grid.Grid();
+    TZXMultiGrid &grid = t.grid;
+    TZXStringDataGrid &inner = t.grid.Grid();
     QStringList amounts{QStringLiteral("-1,200"), QStringLiteral("3,400"), QStringLiteral("0")};
     QStringList colours{QStringLiteral("clRed"), QStringLiteral("茶色"), QStringLiteral("$00FF0000")};
     QStringList percents{QStringLiteral("3,1,1"), QStringLiteral("0,10"), QStringLiteral("100,100")};
@@ -81,7 +88,8 @@ protected:
 
 TEST_F(Drawing, AListDrawsEachKindOfCell)
 {
-    t.add(QStringLiteral("S1"), QStringLiteral("介護　太郎とても長い名前"), QStringLiteral("訪問"), QStringLiteral("1"));
+    t.add(QStringLiteral("S1"), QStringLiteral("介護　太郎とても長い名前"), QStringLiteral("訪問"),
+          QStringLiteral("1"));
     t.add(QStringLiteral("S2"), QStringLiteral("介護　花子"), QStringLiteral("訪問"), QStringLiteral("2"));
     t.add(QStringLiteral("S3"), QStringLiteral("看護　次郎"), QStringLiteral("通所"), QStringLiteral("1"));
     bindKinds();
@@ -110,7 +118,8 @@ TEST_F(Drawing, AListDrawsEachKindOfCell)
 TEST_F(Drawing, AFilteringColumnIsDrawnInBlue)
 {
     for (int i = 0; i < 4; ++i)
-        t.add(QStringLiteral("S%1").arg(i), QStringLiteral("名%1").arg(i), i % 2 ? QStringLiteral("訪問") : QStringLiteral("通所"));
+        t.add(QStringLiteral("S%1").arg(i), QStringLiteral("名%1").arg(i),
+              i % 2 ? QStringLiteral("訪問") : QStringLiteral("通所"));
     bindKinds();
     amounts = QStringList(4, QStringLiteral("1"));
     grid.resize(720, 200);
@@ -129,7 +138,7 @@ TEST_F(Drawing, RepeatedValuesOfTheBreakColumnsAreBlanked)
     bindKinds();
     grid.ZXBreakCols = 2;
     grid.ZXLoadFromClass();
-    auto* delegate = dynamic_cast<TZXMultiGridDelegate*>(inner.itemDelegate());
+    auto *delegate = dynamic_cast<TZXMultiGridDelegate *>(inner.itemDelegate());
     ASSERT_NE(delegate, nullptr);
     EXPECT_FALSE(delegate->IsBlanked(0, 1, 1));
     EXPECT_TRUE(delegate->IsBlanked(0, 2, 1));
@@ -144,12 +153,12 @@ TEST_F(Drawing, RepeatedValuesOfTheBreakColumnsAreBlanked)
 
 TEST_F(Drawing, AGroupedListShowsOneRowPerKey)
 {
-    const char* groups[] = {"訪問", "通所", "訪問", "施設", "通所", "訪問"};
+    const char *groups[] = {"訪問", "通所", "訪問", "施設", "通所", "訪問"};
     for (int i = 0; i < 6; ++i)
         t.add(QStringLiteral("S%1").arg(i), QStringLiteral("職員%1").arg(i), QString::fromUtf8(groups[i]));
     bindKinds();
-    grid.OnGroupKeySet = [](TZXStringDataGrid&, TObject* object, QStringList& key) {
-        key << static_cast<TZTStaff*>(object)->Group->GetValueText();
+    grid.OnGroupKeySet = [](TZXStringDataGrid &, TObject *object, QStringList &key) {
+        key << static_cast<TZTStaff *>(object)->Group->GetValueText();
     };
     grid.resize(720, 200);
     grid.ZXLoadFromClass();
@@ -160,22 +169,22 @@ TEST_F(Drawing, AGroupedListShowsOneRowPerKey)
 TEST_F(Drawing, TheCalendarDrawsItsBars)
 {
     TZXList times{nullptr, TZXDataClass::Of<TZXTimeData>()};
-    auto* stay = static_cast<TZXTimeData*>(times.ZXAdd());
+    auto *stay = static_cast<TZXTimeData *>(times.ZXAdd());
     stay->ZXTimePattern()->PatternKbn = TZXCalenderSet::kPeriodPattern;
     stay->ZXTimePattern()->Period()->FrDate()->SetDate(rtl::fromQDate(QDate(2026, 4, 6)));
     stay->ZXTimePattern()->Period()->ToDate()->SetDate(rtl::fromQDate(QDate(2026, 4, 9)));
-    auto* visit = static_cast<TZXTimeData*>(times.ZXAdd());
+    auto *visit = static_cast<TZXTimeData *>(times.ZXAdd());
     visit->ZXTimePattern()->PatternKbn = 2;
     visit->ZXTimePattern()->BaseDate()->SetDate(rtl::fromQDate(QDate(2026, 4, 15)));
     grid.SetZXColCount(1);
-    grid.OnZXColSet = [](TZXStringDataGrid&, int, TZXColSet& set) { set.Title = QStringLiteral("予定"); };
-    TZXCalenderSet& calendar = grid.ZXCalenderSet();
+    grid.OnZXColSet = [](TZXStringDataGrid &, int, TZXColSet &set) { set.Title = QStringLiteral("予定"); };
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
     calendar.Visible = true;
     calendar.StartCol = 1;
     calendar.TotalDisp = true;
     calendar.ColorPattern = cpType1;
     calendar.MonthDate = rtl::fromQDate(QDate(2026, 4, 1));
-    calendar.OnCalenderDaySet = [](TObject*, TZXTimeData* data, TZXDayCellSet& cell) {
+    calendar.OnCalenderDaySet = [](TObject *, TZXTimeData *data, TZXDayCellSet &cell) {
         if (data->ZXTimePattern()->PatternKbn != TZXCalenderSet::kPeriodPattern)
             cell.Text = QStringLiteral("訪");
     };

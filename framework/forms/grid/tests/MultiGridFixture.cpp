@@ -1,6 +1,6 @@
 #include "framework/forms/grid/tests/MultiGridFixture.h"
 
-TZTStaff::TZTStaff(TObject* AOwner) : TZXBasic(AOwner)
+TZTStaff::TZTStaff(TObject *AOwner) : TZXBasic(AOwner)
 {
     Code = KeyInsert(std::make_unique<TZXText>());
     Name = MemberInsert(std::make_unique<TZXText>());
@@ -42,15 +42,15 @@ ZX_REGISTER_CLASS(TZTStaff, TZXBasic)
 
 namespace gridtest {
 
-QStringList shownNames(const TZXMultiGrid& AGrid)
+QStringList shownNames(const TZXMultiGrid &AGrid)
 {
     QStringList names;
     for (int row = 1; row <= AGrid.RowObjectCount(); ++row)
-        names << static_cast<TZTStaff*>(AGrid.GetRowObject(row))->Name->GetValueText();
+        names << static_cast<TZTStaff *>(AGrid.GetRowObject(row))->Name->GetValueText();
     return names;
 }
 
-GridTest::GridTest(testhost::TestHost& AHost, bool ACreateTables) : host(AHost)
+GridTest::GridTest(testhost::TestHost &AHost, bool ACreateTables) : host(AHost)
 {
     if (ACreateTables && host.available()) {
         host.run(QStringLiteral("create table GRID_STAFF (CODE varchar(10) primary key, NAME varchar(40), "
@@ -63,9 +63,10 @@ GridTest::GridTest(testhost::TestHost& AHost, bool ACreateTables) : host(AHost)
 
 GridTest::~GridTest() = default;
 
-TZTStaff* GridTest::add(const QString& ACode, const QString& AName, const QString& AGroup, const QString& ASex)
+TZTStaff *GridTest::add(const QString &ACode, const QString &AName, const QString &AGroup,
+                        const QString &ASex)
 {
-    auto* staff = static_cast<TZTStaff*>(list.ZXAdd());
+    auto *staff = static_cast<TZTStaff *>(list.ZXAdd());
     staff->Code->SetText(ACode);
     staff->Name->SetText(AName);
     staff->Group->SetText(AGroup);
@@ -76,7 +77,7 @@ TZTStaff* GridTest::add(const QString& ACode, const QString& AName, const QStrin
 void GridTest::bindStandard()
 {
     grid.SetZXColCount(5);
-    grid.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
         switch (col) {
         case 0:
             set.ColKind = ckNo;
@@ -98,8 +99,8 @@ void GridTest::bindStandard()
             break;
         }
     };
-    grid.OnZXCellSet = [](TZXStringDataGrid&, int col, int, TObject* object, QString& cell, bool&) {
-        auto* staff = static_cast<TZTStaff*>(object);
+    grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+        auto *staff = static_cast<TZTStaff *>(object);
         if (col == 1)
             cell = staff->Name->GetValueText();
         else if (col == 2)
@@ -113,7 +114,7 @@ void GridTest::bindStandard()
 void GridTest::storeAll()
 {
     for (int i = 0; i < list.Count(); ++i)
-        static_cast<TZTStaff*>(list.Items(i))->SaveToDB();
+        static_cast<TZTStaff *>(list.Items(i))->SaveToDB();
 }
 
 int GridTest::storedCount()

@@ -14,40 +14,45 @@
 
 #include <gtest/gtest.h>
 
-class TZTStaff : public TZXBasic {
+class TZTStaff : public TZXBasic
+{
     ZX_CLASS(TZTStaff)
 public:
-    explicit TZTStaff(TObject* AOwner = nullptr);
-    TZXText* Code;
-    TZXText* Name;
-    TZXText* Group;
-    TZXText* Sex;
+    explicit TZTStaff(TObject *AOwner = nullptr);
+    TZXText *Code;
+    TZXText *Name;
+    TZXText *Group;
+    TZXText *Sex;
     bool SaveToDB() override;
     bool DeleteDB() override;
 };
 
 namespace gridtest {
 
-inline QString text(const TZXText* AText) { return AText->GetValueText(); }
+inline QString text(const TZXText *AText)
+{
+    return AText->GetValueText();
+}
 
 // The shown rows' names, top to bottom.
-QStringList shownNames(const TZXMultiGrid& AGrid);
+QStringList shownNames(const TZXMultiGrid &AGrid);
 
-class GridTest {
+class GridTest
+{
 public:
     // ACreateTables: make the staff tables (once per database).
-    explicit GridTest(testhost::TestHost& AHost, bool ACreateTables = true);
+    explicit GridTest(testhost::TestHost &AHost, bool ACreateTables = true);
     ~GridTest();
 
-    TZTStaff* add(const QString& ACode, const QString& AName, const QString& AGroup = {},
-                  const QString& ASex = QStringLiteral("1"));
+    TZTStaff *add(const QString &ACode, const QString &AName, const QString &AGroup = {},
+                  const QString &ASex = QStringLiteral("1"));
     // Columns: 0 row number, 1 name, 2 group, 3 sex, 4 check.
     void bindStandard();
     // The rows of the list written to the database.
     void storeAll();
     int storedCount();
 
-    testhost::TestHost& host;
+    testhost::TestHost &host;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
     TZXList list{nullptr, TZXDataClass::Of<TZTStaff>()};

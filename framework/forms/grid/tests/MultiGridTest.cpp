@@ -7,16 +7,16 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
-#include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
+#include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -25,12 +25,13 @@ namespace {
 
 using gridtest::GridTest;
 
-class MultiGrid : public ::testing::Test {
+class MultiGrid : public ::testing::Test
+{
 protected:
     testhost::TestHost host;
     GridTest t{host};
-    TZXMultiGrid& grid = t.grid;
-    TZXStringDataGrid& inner = t.grid.Grid();
+    TZXMultiGrid &grid = t.grid;
+    TZXStringDataGrid &inner = t.grid.Grid();
 };
 
 TEST_F(MultiGrid, BindsTheListWithItsColumnSets)
@@ -40,8 +41,12 @@ TEST_F(MultiGrid, BindsTheListWithItsColumnSets)
     t.add(QStringLiteral("S3"), QStringLiteral("上田"), QStringLiteral("A"), QStringLiteral("1"));
     t.bindStandard();
     QStringList events;
-    grid.OnLoadClassBefore = [&](TZXMultiGrid&) { events << QStringLiteral("before:") + QString::number(grid.RowObjectCount()); };
-    grid.OnLoadClassAfter = [&](TZXMultiGrid&) { events << QStringLiteral("after:") + QString::number(grid.RowObjectCount()); };
+    grid.OnLoadClassBefore = [&](TZXMultiGrid &) {
+        events << QStringLiteral("before:") + QString::number(grid.RowObjectCount());
+    };
+    grid.OnLoadClassAfter = [&](TZXMultiGrid &) {
+        events << QStringLiteral("after:") + QString::number(grid.RowObjectCount());
+    };
     grid.ZXLoadFromClass();
 
     EXPECT_EQ(events, QStringList({QStringLiteral("before:0"), QStringLiteral("after:3")}));
@@ -70,7 +75,7 @@ TEST_F(MultiGrid, BindsTheListWithItsColumnSets)
 
 TEST_F(MultiGrid, InsertAtTheTopNumbersTheRowsFromTheEnd)
 {
-    for (const char* name : {"一", "二", "三"})
+    for (const char *name : {"一", "二", "三"})
         t.add(QString::fromUtf8(name), QString::fromUtf8(name));
     t.bindStandard();
     grid.ZXInsertPos = ipFirst;
@@ -107,30 +112,30 @@ TEST_F(MultiGrid, TheScreenHidesObjectsAndStoresEveryCell)
     t.add(QStringLiteral("S2"), QStringLiteral("退職者"));
     t.add(QStringLiteral("S3"), QStringLiteral("上田"));
     t.bindStandard();
-    grid.OnZXSetVisible = [](TZXStringDataGrid&, TObject* object, bool& visible) {
-        visible = static_cast<TZTStaff*>(object)->Name->GetValueText() != QStringLiteral("退職者");
+    grid.OnZXSetVisible = [](TZXStringDataGrid &, TObject *object, bool &visible) {
+        visible = static_cast<TZTStaff *>(object)->Name->GetValueText() != QStringLiteral("退職者");
     };
     grid.ZXLoadFromClass();
     EXPECT_EQ(gridtest::shownNames(grid), QStringList({QStringLiteral("青木"), QStringLiteral("上田")}));
 
     QStringList saved;
     QStringList order;
-    grid.OnSaveClassBefore = [&](TZXMultiGrid&) { order << QStringLiteral("before"); };
-    grid.OnSaveClassAfter = [&](TZXMultiGrid&) { order << QStringLiteral("after"); };
-    grid.OnZXSaveToClass = [&](TObject* object, int col, const QString& cell) {
+    grid.OnSaveClassBefore = [&](TZXMultiGrid &) { order << QStringLiteral("before"); };
+    grid.OnSaveClassAfter = [&](TZXMultiGrid &) { order << QStringLiteral("after"); };
+    grid.OnZXSaveToClass = [&](TObject *object, int col, const QString &cell) {
         if (col == 1)
-            static_cast<TZTStaff*>(object)->Name->SetText(cell);
+            static_cast<TZTStaff *>(object)->Name->SetText(cell);
         saved << QString::number(col);
     };
     inner.SetCells(1, 2, QStringLiteral("上田（旧姓）"));
     grid.ZXSaveToClass();
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(2))->Name), QStringLiteral("上田（旧姓）"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(2))->Name), QStringLiteral("上田（旧姓）"));
     EXPECT_EQ(saved.size(), 2 * 5);
     EXPECT_EQ(order, QStringList({QStringLiteral("before"), QStringLiteral("after")}));
 
     // Without rows nothing is stored and the after-event stays silent.
     order.clear();
-    grid.OnZXSetVisible = [](TZXStringDataGrid&, TObject*, bool& visible) { visible = false; };
+    grid.OnZXSetVisible = [](TZXStringDataGrid &, TObject *, bool &visible) { visible = false; };
     grid.ZXLoadFromClass();
     grid.ZXSaveToClass();
     EXPECT_EQ(order, QStringList({QStringLiteral("before")}));
@@ -179,25 +184,25 @@ TEST_F(MultiGrid, CheckColumnsCountListAndToggleFromTheTitle)
     t.add(QStringLiteral("S2"), QStringLiteral("井上"));
     t.add(QStringLiteral("S3"), QStringLiteral("上田"));
     grid.SetZXColCount(2);
-    grid.OnZXColSet = [](TZXStringDataGrid&, int, TZXColSet&) {};
+    grid.OnZXColSet = [](TZXStringDataGrid &, int, TZXColSet &) {};
     grid.LinkList(&t.list);
     grid.ZXLoadFromClass();
     EXPECT_EQ(grid.GetCheckCol(-2), -2);
     EXPECT_EQ(grid.GetCheckCount(-2), 0);
 
     t.bindStandard();
-    grid.OnZXCellSet = [](TZXStringDataGrid&, int col, int, TObject* object, QString&, bool& checked) {
-        checked = col == 4 && static_cast<TZTStaff*>(object)->Code->GetValueText() == QStringLiteral("S2");
+    grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &, bool &checked) {
+        checked = col == 4 && static_cast<TZTStaff *>(object)->Code->GetValueText() == QStringLiteral("S2");
     };
     grid.ZXLoadFromClass();
     EXPECT_EQ(grid.GetCheckCol(-2), 4);
     EXPECT_EQ(grid.GetCheckCol(-1), 4);
     EXPECT_EQ(grid.GetCheckCount(-2), 1);
-    EXPECT_EQ(grid.GetCheckList(-2), std::vector<TObject*>({t.list.Items(1)}));
+    EXPECT_EQ(grid.GetCheckList(-2), std::vector<TObject *>({t.list.Items(1)}));
 
     int fired = 0;
-    TObject* firedWith = t.list.Items(0);
-    grid.OnZXCellCheckAfter = [&](Qt::MouseButton, int, int, TObject* object, bool) {
+    TObject *firedWith = t.list.Items(0);
+    grid.OnZXCellCheckAfter = [&](Qt::MouseButton, int, int, TObject *object, bool) {
         ++fired;
         firedWith = object;
     };
@@ -206,14 +211,15 @@ TEST_F(MultiGrid, CheckColumnsCountListAndToggleFromTheTitle)
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(firedWith, nullptr);
     grid.CellMouseDown(4, 3, Qt::LeftButton);
-    EXPECT_EQ(grid.GetCheckList(4), std::vector<TObject*>({t.list.Items(0), t.list.Items(1)}));
+    EXPECT_EQ(grid.GetCheckList(4), std::vector<TObject *>({t.list.Items(0), t.list.Items(1)}));
     grid.UncheckAll(4);
     EXPECT_EQ(grid.GetCheckCount(4), 0);
     EXPECT_TRUE(inner.Cells(4, 0).isEmpty());
 }
 
 // A grid on a shown screen, so that real key and mouse events reach it.
-class ShownGrid : public MultiGrid {
+class ShownGrid : public MultiGrid
+{
 protected:
     void SetUp() override
     {
@@ -229,12 +235,12 @@ protected:
         return inner.visualRect(inner.model()->index(row - 1, col)).center();
     }
     // Starts the in-place editor on a cell and types into it.
-    TInplaceEditList* typeInto(int col, int row, const QString& keys)
+    TInplaceEditList *typeInto(int col, int row, const QString &keys)
     {
         inner.setFocus();
         inner.setCurrentIndex(inner.model()->index(row - 1, col));
         QTest::keyClick(&inner, Qt::Key_F2);
-        TInplaceEditList* editor = inner.InplaceEditor();
+        TInplaceEditList *editor = inner.InplaceEditor();
         if (editor == nullptr)
             return nullptr;
         editor->selectAll();
@@ -250,7 +256,8 @@ protected:
     }
 };
 
-struct TypingCase {
+struct TypingCase
+{
     quint8 inputType;
     int maxLength;
     QString typed;
@@ -267,8 +274,8 @@ TEST_F(ShownGrid, TypedTextFollowsTheColumnsInputTypeAndByteLimit)
         {itAny, 5, QStringLiteral("ｱｲｳｴｵｶ"), QStringLiteral("ｱｲｳｴｵ")},
         {itDigitsMinusPoint, 5, QStringLiteral("-12.3456"), QStringLiteral("-12.345")},
     };
-    for (const TypingCase& c : cases) {
-        grid.OnZXColSet = [&c](TZXStringDataGrid&, int col, TZXColSet& set) {
+    for (const TypingCase &c : cases) {
+        grid.OnZXColSet = [&c](TZXStringDataGrid &, int col, TZXColSet &set) {
             if (col == 2) {
                 set.Editable = true;
                 set.InputType = c.inputType;
@@ -276,7 +283,7 @@ TEST_F(ShownGrid, TypedTextFollowsTheColumnsInputTypeAndByteLimit)
             }
         };
         grid.ZXLoadFromClass();
-        TInplaceEditList* editor = typeInto(2, 2, c.typed);
+        TInplaceEditList *editor = typeInto(2, 2, c.typed);
         ASSERT_NE(editor, nullptr) << c.typed.toStdString();
         EXPECT_EQ(editor->text(), c.kept) << c.typed.toStdString();
         QTest::keyClick(editor, Qt::Key_Return);
@@ -286,44 +293,44 @@ TEST_F(ShownGrid, TypedTextFollowsTheColumnsInputTypeAndByteLimit)
 
 TEST_F(ShownGrid, TheScreenSeesEveryEditAndTheRowIsRefilledFromItsObject)
 {
-    grid.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
         if (col == 1) {
             set.Editable = true;
             set.Title = QStringLiteral("氏名");
         }
     };
-    grid.OnZXCellSet = [](TZXStringDataGrid&, int col, int, TObject* object, QString& cell, bool&) {
-        auto* staff = static_cast<TZTStaff*>(object);
+    grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+        auto *staff = static_cast<TZTStaff *>(object);
         if (col == 1)
             cell = staff->Name->GetValueText();
         else if (col == 2)
             cell = QString::number(staff->Name->GetValueText().size());
     };
     QString offered;
-    grid.OnZXCellEditBefore = [&](TZXMultiGrid&, int, int, TObject*, QString& value) {
+    grid.OnZXCellEditBefore = [&](TZXMultiGrid &, int, int, TObject *, QString &value) {
         offered = value;
         value = value.trimmed();
     };
-    grid.OnZXCellEditAfter = [](TZXMultiGrid&, int, int, TObject* object, QString& cell, bool&) {
-        static_cast<TZTStaff*>(object)->Name->SetText(cell);
+    grid.OnZXCellEditAfter = [](TZXMultiGrid &, int, int, TObject *object, QString &cell, bool &) {
+        static_cast<TZTStaff *>(object)->Name->SetText(cell);
     };
     t.list.Data(2)->Clear();
-    static_cast<TZTStaff*>(t.list.Items(2))->Name->SetText(QStringLiteral("  空白  "));
+    static_cast<TZTStaff *>(t.list.Items(2))->Name->SetText(QStringLiteral("  空白  "));
     grid.ZXLoadFromClass();
-    TInplaceEditList* editor = typeInto(1, 3, QStringLiteral("ab"));
+    TInplaceEditList *editor = typeInto(1, 3, QStringLiteral("ab"));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(offered, QStringLiteral("  空白  "));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(2))->Name), QStringLiteral("ab"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(2))->Name), QStringLiteral("ab"));
     EXPECT_EQ(inner.Cells(2, 3), QStringLiteral("2")); // the other column followed the object
 }
 
 TEST_F(ShownGrid, MouseAndKeysSelectRowsInNormalMode)
 {
-    std::vector<TObject*> assigned;
-    grid.OnZXSelectAssign = [&](TZXMultiGrid&, int, TObject* object) { assigned.push_back(object); };
+    std::vector<TObject *> assigned;
+    grid.OnZXSelectAssign = [&](TZXMultiGrid &, int, TObject *object) { assigned.push_back(object); };
     grid.ZXLoadFromClass();
-    ASSERT_EQ(assigned, std::vector<TObject*>({t.list.Items(0)}));
+    ASSERT_EQ(assigned, std::vector<TObject *>({t.list.Items(0)}));
     QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
     EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(2));
     EXPECT_EQ(assigned.back(), t.list.Items(2));
@@ -337,20 +344,20 @@ TEST_F(ShownGrid, MouseAndKeysSelectRowsInNormalMode)
 TEST_F(ShownGrid, InDoubleClickModeOnlyADoubleClickSelects)
 {
     grid.ZXSelectRowMode = srmDblClick;
-    grid.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
         if (col == 0)
             set.ColKind = ckSelMark;
         if (col == 1)
             set.Title = QStringLiteral("氏名");
     };
-    std::vector<TObject*> assigned;
-    grid.OnZXSelectAssign = [&](TZXMultiGrid&, int, TObject* object) { assigned.push_back(object); };
+    std::vector<TObject *> assigned;
+    grid.OnZXSelectAssign = [&](TZXMultiGrid &, int, TObject *object) { assigned.push_back(object); };
     grid.ZXLoadFromClass();
     EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0));
     const size_t before = assigned.size();
     QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
-    EXPECT_EQ(inner.Row(), 3);                         // the current row moved
-    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0));  // the selection did not
+    EXPECT_EQ(inner.Row(), 3);                        // the current row moved
+    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0)); // the selection did not
     EXPECT_EQ(assigned.size(), before);
     QTest::mouseDClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
     EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(2));
@@ -380,15 +387,16 @@ TEST_F(ShownGrid, TheDeleteKeyDeletesOnlyWithTheDeleteButton)
 
 // The grid on a screen: being edited, it keeps the record buttons from running
 // until the edit is given up.
-class TfrmStaffList : public TfrmZXBase {
+class TfrmStaffList : public TfrmZXBase
+{
 public:
     TfrmStaffList()
     {
         grid = new TZXMultiGrid(this);
-        auto* layout = new QVBoxLayout(this);
+        auto *layout = new QVBoxLayout(this);
         layout->addWidget(grid);
     }
-    TZXMultiGrid* grid;
+    TZXMultiGrid *grid;
 };
 
 TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
@@ -396,13 +404,13 @@ TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
     TfrmStaffList form;
     t.add(QStringLiteral("S1"), QStringLiteral("青木"));
     t.add(QStringLiteral("S2"), QStringLiteral("井上"));
-    TZXMultiGrid& g = *form.grid;
+    TZXMultiGrid &g = *form.grid;
     g.SetZXColCount(2);
-    g.OnZXColSet = [](TZXStringDataGrid&, int col, TZXColSet& set) {
+    g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
         if (col == 0)
             set.ColKind = ckSelMark;
     };
-    g.OnZXSelectAssign = [](TZXMultiGrid&, int, TObject*) {};
+    g.OnZXSelectAssign = [](TZXMultiGrid &, int, TObject *) {};
     g.LinkList(&t.list);
     g.ZXLoadFromClass();
     EXPECT_EQ(g.GetEditState(), 1);
@@ -415,8 +423,10 @@ TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
     host.messages().queueAnswer(ui::MessageAnswer::No);
     g.Button(mbNew)->click();
     ASSERT_EQ(host.messages().messages().size(), 1u);
-    EXPECT_EQ(host.messages().lastMessage().text,
-              QStringLiteral("編集中のため、この操作を行うことができません。\r\n編集中の状態を取り消してよろしいですか？"));
+    EXPECT_EQ(
+        host.messages().lastMessage().text,
+        QStringLiteral(
+            "編集中のため、この操作を行うことができません。\r\n編集中の状態を取り消してよろしいですか？"));
     EXPECT_EQ(host.messages().lastMessage().defaultAnswer, ui::MessageAnswer::No);
     EXPECT_EQ(t.list.Count(), 2); // nothing ran
     EXPECT_EQ(g.GetEditState(), 2);
@@ -433,7 +443,8 @@ TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
 
 namespace {
 
-class TfrmStaffMemo : public TfrmZXBase {
+class TfrmStaffMemo : public TfrmZXBase
+{
 public:
     TfrmStaffMemo() { setObjectName(QStringLiteral("frmStaffMemo")); }
 };
@@ -441,7 +452,7 @@ public:
 TEST_F(ShownGrid, ThePopupEditFormOpensAndClosesByClicksOnItsCell)
 {
     int made = 0;
-    grid.OnZXColSet = [&made](TZXStringDataGrid&, int col, TZXColSet& set) {
+    grid.OnZXColSet = [&made](TZXStringDataGrid &, int col, TZXColSet &set) {
         if (col == 2)
             set.EditFormClass = [&made] {
                 ++made;
@@ -453,21 +464,22 @@ TEST_F(ShownGrid, ThePopupEditFormOpensAndClosesByClicksOnItsCell)
         QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(col, row));
         return grid.PopupEditForm() != nullptr;
     };
-    EXPECT_TRUE(click(2, 2));  // opens
+    EXPECT_TRUE(click(2, 2)); // opens
     EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(1));
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(1))->Name), QStringLiteral("職員2")); // not cleared
-    EXPECT_FALSE(click(2, 2)); // closes
-    EXPECT_TRUE(click(2, 2));  // opens again
-    EXPECT_FALSE(click(2, 2)); // closes
-    EXPECT_FALSE(click(2, 3)); // another cell opens nothing now
-    EXPECT_TRUE(click(2, 3));  // but a second click on it does
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(1))->Name),
+              QStringLiteral("職員2")); // not cleared
+    EXPECT_FALSE(click(2, 2));          // closes
+    EXPECT_TRUE(click(2, 2));           // opens again
+    EXPECT_FALSE(click(2, 2));          // closes
+    EXPECT_FALSE(click(2, 3));          // another cell opens nothing now
+    EXPECT_TRUE(click(2, 3));           // but a second click on it does
     EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(2));
     EXPECT_FALSE(click(1, 3)); // a column without a form closes it
     EXPECT_EQ(made, 3);
 
     // A screen may cancel the form for a cell.
-    grid.OnZXEditFormShowBefore = [](TZXMultiGrid&, int, int row, TZXColSet&, TObject*, TZXEditFormClass&,
-                                     bool& cancel) { cancel = row == 4; };
+    grid.OnZXEditFormShowBefore = [](TZXMultiGrid &, int, int row, TZXColSet &, TObject *, TZXEditFormClass &,
+                                     bool &cancel) { cancel = row == 4; };
     EXPECT_FALSE(click(2, 4));
     EXPECT_FALSE(click(2, 4));
     EXPECT_EQ(made, 3);
@@ -500,31 +512,32 @@ namespace {
 
 TEST_F(ShownGrid, TheScreenHearsClicksDoubleClicksAndKeys)
 {
-    grid.OnZXSaveToClass = [](TObject* object, int col, const QString& cell) {
+    grid.OnZXSaveToClass = [](TObject *object, int col, const QString &cell) {
         if (col == 2)
-            static_cast<TZTStaff*>(object)->Group->SetText(cell);
+            static_cast<TZTStaff *>(object)->Group->SetText(cell);
     };
     // A click on the group cell moves the staff member to group B.
-    grid.OnZXCellMouseDown = [this](Qt::MouseButton, int col, int row, TObject*, bool& changed) {
+    grid.OnZXCellMouseDown = [this](Qt::MouseButton, int col, int row, TObject *, bool &changed) {
         changed = col == 2;
         if (changed)
             inner.SetCells(col, row, QStringLiteral("B"));
     };
     grid.ZXLoadFromClass();
     QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(1))->Group), QStringLiteral("B"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(1))->Group), QStringLiteral("B"));
     QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t.list.Items(2))->Group), QStringLiteral("A"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(2))->Group), QStringLiteral("A"));
 
     // A double-click runs the edit button only when the screen says so.
     int edits = 0;
-    grid.OnZXBtnClickBefore = [&](TZXMultiGrid&, TZXMultiButton button, TObject*, TZXShowParam&, bool& cancel) {
+    grid.OnZXBtnClickBefore = [&](TZXMultiGrid &, TZXMultiButton button, TObject *, TZXShowParam &,
+                                  bool &cancel) {
         edits += button == mbUpd;
         cancel = true;
     };
     bool goOn = false;
-    TObject* doubleClicked = nullptr;
-    grid.OnZXCellDblClick = [&](int, int, TObject* object, bool& changed) {
+    TObject *doubleClicked = nullptr;
+    grid.OnZXCellDblClick = [&](int, int, TObject *object, bool &changed) {
         doubleClicked = object;
         changed = goOn;
     };
@@ -536,7 +549,7 @@ TEST_F(ShownGrid, TheScreenHearsClicksDoubleClicksAndKeys)
     EXPECT_EQ(edits, 1);
 
     // A key the screen takes does nothing more: Delete deletes nothing then.
-    grid.OnZXKeyDown = [](TZXMultiGrid&, int& key, Qt::KeyboardModifiers) {
+    grid.OnZXKeyDown = [](TZXMultiGrid &, int &key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Delete)
             key = 0;
     };

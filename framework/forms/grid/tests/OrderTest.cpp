@@ -17,7 +17,8 @@ using gridtest::shownNames;
 constexpr int kRows = 3000;
 const QStringList kGroups{QStringLiteral("訪問"), QStringLiteral("通所"), QStringLiteral("施設"), QString()};
 
-class Ordering : public ::testing::Test {
+class Ordering : public ::testing::Test
+{
 protected:
     Ordering()
     {
@@ -27,11 +28,14 @@ protected:
                   kGroups[i % kGroups.size()], i % 3 == 0 ? QStringLiteral("2") : QStringLiteral("1"));
         t.bindStandard();
     }
-    static QString code(const TObject* object) { return static_cast<const TZTStaff*>(object)->Code->GetValueText(); }
+    static QString code(const TObject *object)
+    {
+        return static_cast<const TZTStaff *>(object)->Code->GetValueText();
+    }
 
     testhost::TestHost host;
     GridTest t{host};
-    TZXMultiGrid& grid = t.grid;
+    TZXMultiGrid &grid = t.grid;
 };
 
 TEST_F(Ordering, SortingOrdersTheListAndTheRows)
@@ -41,7 +45,7 @@ TEST_F(Ordering, SortingOrdersTheListAndTheRows)
     EXPECT_EQ(code(grid.GetRowObject(1)), QStringLiteral("C03000"));
 
     int compared = 0;
-    grid.OnZXSortCompare = [&](TZXMultiGrid& sender, TObject* a, TObject* b, int& compare) {
+    grid.OnZXSortCompare = [&](TZXMultiGrid &sender, TObject *a, TObject *b, int &compare) {
         EXPECT_EQ(&sender, &grid);
         ++compared;
         compare = QString::compare(code(a), code(b));
@@ -56,7 +60,7 @@ TEST_F(Ordering, SortingOrdersTheListAndTheRows)
     EXPECT_EQ(grid.Grid().Cells(0, kRows), QString::number(kRows));
 
     // With automatic sorting every load sorts first.
-    grid.OnZXSortCompare = [&](TZXMultiGrid&, TObject* a, TObject* b, int& compare) {
+    grid.OnZXSortCompare = [&](TZXMultiGrid &, TObject *a, TObject *b, int &compare) {
         compare = QString::compare(code(b), code(a));
     };
     grid.ZXAutoSort = true;
@@ -84,7 +88,7 @@ TEST_F(Ordering, AColumnFilterNarrowsTheRowsAndClearingItShowsAllAgain)
     // The next column's values come from the remaining rows only.
     const auto remaining = grid.ExtractValues(3);
     int total = 0;
-    for (const auto& value : remaining)
+    for (const auto &value : remaining)
         total += value.second;
     EXPECT_EQ(total, kRows / 4);
     grid.ApplyExtract(3, {QStringLiteral("男")});
@@ -109,8 +113,8 @@ TEST_F(Ordering, DoubleClickingATitleOpensTheFilterDialogOfItsColumn)
 {
     grid.ZXLoadFromClass();
     QStringList items;
-    t.modal.queueAction([&](ui::Form& form) {
-        auto& dialog = dynamic_cast<TZXExtractDialog&>(form);
+    t.modal.queueAction([&](ui::Form &form) {
+        auto &dialog = dynamic_cast<TZXExtractDialog &>(form);
         EXPECT_EQ(dialog.caption(), QStringLiteral("列内容の抽出条件を選択"));
         for (int i = 0; i < dialog.clbSearchList->count(); ++i)
             items << dialog.clbSearchList->item(i)->text();
@@ -128,8 +132,8 @@ TEST_F(Ordering, DoubleClickingATitleOpensTheFilterDialogOfItsColumn)
     EXPECT_EQ(grid.Grid().Grid().GetHintCell(2, 0), QStringLiteral("施設  （750件）\r\n通所  （750件）"));
 
     // The dialog opens with the column's choice checked; cancelling changes nothing.
-    t.modal.queueAction([&](ui::Form& form) {
-        auto& dialog = dynamic_cast<TZXExtractDialog&>(form);
+    t.modal.queueAction([&](ui::Form &form) {
+        auto &dialog = dynamic_cast<TZXExtractDialog &>(form);
         EXPECT_EQ(dialog.CheckedValues(), QStringList({QStringLiteral("施設"), QStringLiteral("通所")}));
         dialog.CheckAll(false);
         dialog.btnCancel->click();
@@ -146,8 +150,8 @@ TEST_F(Ordering, WithoutCellTextsTheFilterOffersOneBlankItem)
 {
     grid.OnZXCellSet = nullptr;
     grid.ZXLoadFromClass();
-    t.modal.queueAction([](ui::Form& form) {
-        auto& dialog = dynamic_cast<TZXExtractDialog&>(form);
+    t.modal.queueAction([](ui::Form &form) {
+        auto &dialog = dynamic_cast<TZXExtractDialog &>(form);
         ASSERT_EQ(dialog.clbSearchList->count(), 1);
         EXPECT_EQ(dialog.clbSearchList->item(0)->text(), QStringLiteral("（ 空 白 ）  （3000件）"));
         dialog.btnCancel->click();
@@ -158,8 +162,8 @@ TEST_F(Ordering, WithoutCellTextsTheFilterOffersOneBlankItem)
 
 TEST_F(Ordering, GroupingShowsTheFirstObjectOfEachKey)
 {
-    grid.OnGroupKeySet = [](TZXStringDataGrid&, TObject* object, QStringList& key) {
-        auto* staff = static_cast<TZTStaff*>(object);
+    grid.OnGroupKeySet = [](TZXStringDataGrid &, TObject *object, QStringList &key) {
+        auto *staff = static_cast<TZTStaff *>(object);
         key << staff->Group->GetValueText() << staff->Sex->GetValueText();
     };
     grid.ZXLoadFromClass();
@@ -183,15 +187,16 @@ TEST_F(Ordering, GroupingWithKeysABAShowsTwoRows)
     small.add(QStringLiteral("2"), QStringLiteral("二"), QStringLiteral("B"));
     small.add(QStringLiteral("3"), QStringLiteral("三"), QStringLiteral("A"));
     small.bindStandard();
-    small.grid.OnGroupKeySet = [](TZXStringDataGrid&, TObject* object, QStringList& key) {
-        key << static_cast<TZTStaff*>(object)->Group->GetValueText();
+    small.grid.OnGroupKeySet = [](TZXStringDataGrid &, TObject *object, QStringList &key) {
+        key << static_cast<TZTStaff *>(object)->Group->GetValueText();
     };
     small.grid.ZXLoadFromClass();
     EXPECT_EQ(shownNames(small.grid), QStringList({QStringLiteral("一"), QStringLiteral("二")}));
 }
 
 // Each top-level staff member has two children, and the first child one grandchild.
-class Nesting : public ::testing::Test {
+class Nesting : public ::testing::Test
+{
 protected:
     Nesting()
     {
@@ -199,18 +204,18 @@ protected:
             t.add(QStringLiteral("P%1").arg(i), QStringLiteral("親%1").arg(i));
         children.AssignList(&t.list);
         for (int i = 0; i < 3; ++i) {
-            auto* first = static_cast<TZTStaff*>(children.Items(i));
+            auto *first = static_cast<TZTStaff *>(children.Items(i));
             first->Name->SetText(QStringLiteral("子%1a").arg(i));
         }
         for (int i = 0; i < 3; ++i) {
-            auto* second = static_cast<TZTStaff*>(children.ZXAdd());
+            auto *second = static_cast<TZTStaff *>(children.ZXAdd());
             second->Name->SetText(QStringLiteral("子%1b").arg(i));
-            auto* grand = static_cast<TZTStaff*>(children.ZXAdd());
+            auto *grand = static_cast<TZTStaff *>(children.ZXAdd());
             grand->Name->SetText(QStringLiteral("孫%1").arg(i));
         }
         t.bindStandard();
         grid.ZXNestCol = 1;
-        grid.OnNestSet = [this](int level, TObject* object, std::vector<TObject*>& next) {
+        grid.OnNestSet = [this](int level, TObject *object, std::vector<TObject *> &next) {
             const int parent = t.list.IndexOf(object);
             if (level == 1 && parent >= 0) {
                 next.push_back(children.Items(parent));
@@ -232,7 +237,7 @@ protected:
 
     testhost::TestHost host;
     GridTest t{host};
-    TZXMultiGrid& grid = t.grid;
+    TZXMultiGrid &grid = t.grid;
     TZXList children{nullptr, TZXDataClass::Of<TZTStaff>()};
 };
 
@@ -241,24 +246,27 @@ TEST_F(Nesting, ChildrenFollowTheirParentsCollapsedByDefault)
     grid.ZXLoadFromClass();
     // 親0 子0a 孫0 子0b, then the same for 1 and 2.
     ASSERT_EQ(grid.RowObjectCount(), 12);
-    EXPECT_EQ(shownNames(grid).mid(0, 4),
-              QStringList({QStringLiteral("親0"), QStringLiteral("子0a"), QStringLiteral("孫0"), QStringLiteral("子0b")}));
+    EXPECT_EQ(shownNames(grid).mid(0, 4), QStringList({QStringLiteral("親0"), QStringLiteral("子0a"),
+                                                       QStringLiteral("孫0"), QStringLiteral("子0b")}));
     EXPECT_EQ(grid.GetRowLevel(1), 1);
     EXPECT_EQ(grid.GetRowLevel(3), 3);
     EXPECT_EQ(grid.GetParentRowObject(3), grid.GetRowObject(2));
     EXPECT_EQ(grid.GetParentTopRowObject(3), grid.GetRowObject(1));
     EXPECT_EQ(grid.GetParentTopRowObject(1), grid.GetRowObject(1));
     EXPECT_EQ(grid.GetParentRowObject(1), nullptr);
-    EXPECT_EQ(hidden(), std::vector<bool>({false, true, true, true, false, true, true, true, false, true, true, true}));
+    EXPECT_EQ(hidden(),
+              std::vector<bool>({false, true, true, true, false, true, true, true, false, true, true, true}));
 
     // One click on the nest cell shows the children; the collapsed grandchild stays hidden.
     grid.CellMouseDown(1, 1, Qt::LeftButton);
     EXPECT_EQ(grid.GetRowSet(1)->NestState, 2);
-    EXPECT_EQ(hidden(), std::vector<bool>({false, false, true, false, false, true, true, true, false, true, true, true}));
+    EXPECT_EQ(hidden(), std::vector<bool>(
+                            {false, false, true, false, false, true, true, true, false, true, true, true}));
     grid.ExpandRow(2);
     EXPECT_FALSE(grid.RowHidden(3));
     grid.CollapseRow(1);
-    EXPECT_EQ(hidden(), std::vector<bool>({false, true, true, true, false, true, true, true, false, true, true, true}));
+    EXPECT_EQ(hidden(),
+              std::vector<bool>({false, true, true, true, false, true, true, true, false, true, true, true}));
     grid.ExpandRow(1); // the grandchild's parent is open now
     EXPECT_FALSE(grid.RowHidden(3));
 }

@@ -17,12 +17,14 @@ namespace {
 using gridtest::GridTest;
 using gridtest::shownNames;
 
-class TfrmStaffEdit : public TfrmZXBase {
+class TfrmStaffEdit : public TfrmZXBase
+{
 public:
     TfrmStaffEdit() { setObjectName(QStringLiteral("frmStaffEdit")); }
 };
 
-class RecordButtons : public ::testing::TestWithParam<db::EngineKind> {
+class RecordButtons : public ::testing::TestWithParam<db::EngineKind>
+{
 protected:
     void SetUp() override
     {
@@ -37,22 +39,21 @@ protected:
         t->grid.LinkList(&t->list, [] { return std::make_unique<TfrmStaffEdit>(); });
         t->grid.ZXGridTypes = TZXGridTypes{gtDBSave, gtDBDelete};
         // The edit form's work: the object gets the next code and name.
-        t->grid.OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton button, TObject* object, TZXShowParam& param,
-                                            bool&) {
+        t->grid.OnZXBtnClickBefore = [this](TZXMultiGrid &, TZXMultiButton button, TObject *object,
+                                            TZXShowParam &param, bool &) {
             shownModes.push_back(param.ShowMode);
             listSizes.push_back(param.RecordList->Count());
-            auto* staff = static_cast<TZTStaff*>(object);
+            auto *staff = static_cast<TZTStaff *>(object);
             if (button == mbNew || button == mbCopy)
                 staff->Code->SetText(nextCode);
             if (button != mbDel && button != mbUp && button != mbDown)
                 staff->Name->SetText(nextName);
         };
-        t->grid.OnZXBtnClickAfter = [this](TZXMultiGrid&, TZXMultiButton button, TObject*, TZXShowParam&, bool&) {
-            afterEvents.push_back(button);
-        };
+        t->grid.OnZXBtnClickAfter = [this](TZXMultiGrid &, TZXMultiButton button, TObject *, TZXShowParam &,
+                                           bool &) { afterEvents.push_back(button); };
         t->grid.ZXLoadFromClass();
     }
-    QString stored(const QString& code)
+    QString stored(const QString &code)
     {
         return host.scalar(QStringLiteral("select NAME from GRID_STAFF where CODE = '%1'").arg(code));
     }
@@ -106,12 +107,12 @@ TEST_P(RecordButtons, EditCancelledByTheFormStillFiresTheAfterEventAndChangesNot
     EXPECT_EQ(shownModes, std::vector<quint8>({2}));
     EXPECT_EQ(listSizes, std::vector<int>({2})); // the target is not in the form's list
     EXPECT_EQ(afterEvents, std::vector<TZXMultiButton>({mbUpd}));
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t->list.Items(1))->Name), QStringLiteral("井上"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t->list.Items(1))->Name), QStringLiteral("井上"));
     EXPECT_EQ(stored(QStringLiteral("S2")), QStringLiteral("井上"));
 
     t->modal.queueResult(ui::mrOk);
     click(mbUpd);
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t->list.Items(1))->Name), QStringLiteral("新人"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t->list.Items(1))->Name), QStringLiteral("新人"));
     EXPECT_EQ(t->grid.Grid().Cells(1, 2), QStringLiteral("新人"));
     EXPECT_EQ(stored(QStringLiteral("S2")), QStringLiteral("新人"));
 }
@@ -124,7 +125,7 @@ TEST_P(RecordButtons, CopyInsertsANewObjectAndKeepsTheOriginal)
     EXPECT_EQ(shownModes, std::vector<quint8>({3}));
     EXPECT_EQ(listSizes, std::vector<int>({3}));
     ASSERT_EQ(t->list.Count(), 4);
-    EXPECT_EQ(gridtest::text(static_cast<TZTStaff*>(t->list.Items(0))->Name), QStringLiteral("青木"));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t->list.Items(0))->Name), QStringLiteral("青木"));
     EXPECT_EQ(t->list.Data(3)->DataStatus(), dsNewData);
     EXPECT_EQ(stored(QStringLiteral("S9")), QStringLiteral("新人"));
     EXPECT_EQ(t->storedCount(), 4);
@@ -155,18 +156,21 @@ TEST_P(RecordButtons, UpAndDownReorderListAndRowsButNotPastTheEnds)
 {
     t->grid.Grid().SetRow(1);
     click(mbUp);
-    EXPECT_EQ(shownNames(t->grid), QStringList({QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")}));
+    EXPECT_EQ(shownNames(t->grid),
+              QStringList({QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")}));
     click(mbDown);
-    EXPECT_EQ(shownNames(t->grid), QStringList({QStringLiteral("井上"), QStringLiteral("青木"), QStringLiteral("上田")}));
-    EXPECT_EQ(static_cast<TZTStaff*>(t->list.Items(0))->Name->GetValueText(), QStringLiteral("井上"));
+    EXPECT_EQ(shownNames(t->grid),
+              QStringList({QStringLiteral("井上"), QStringLiteral("青木"), QStringLiteral("上田")}));
+    EXPECT_EQ(static_cast<TZTStaff *>(t->list.Items(0))->Name->GetValueText(), QStringLiteral("井上"));
     EXPECT_EQ(t->grid.Grid().Row(), 2);
     EXPECT_EQ(t->grid.Grid().Cells(1, 2), QStringLiteral("青木"));
     EXPECT_EQ(t->grid.Grid().Cells(0, 2), QStringLiteral("2"));
     t->grid.Grid().SetRow(3);
     click(mbDown);
-    EXPECT_EQ(static_cast<TZTStaff*>(t->list.Items(2))->Name->GetValueText(), QStringLiteral("上田"));
+    EXPECT_EQ(static_cast<TZTStaff *>(t->list.Items(2))->Name->GetValueText(), QStringLiteral("上田"));
     click(mbUp);
-    EXPECT_EQ(shownNames(t->grid), QStringList({QStringLiteral("井上"), QStringLiteral("上田"), QStringLiteral("青木")}));
+    EXPECT_EQ(shownNames(t->grid),
+              QStringList({QStringLiteral("井上"), QStringLiteral("上田"), QStringLiteral("青木")}));
     EXPECT_EQ(shownModes, std::vector<quint8>({6, 5}));
 }
 
@@ -197,7 +201,7 @@ TEST_P(RecordButtons, AnEditWhoseSaveFailsLeavesTheObjectAndItsRow)
     t->grid.Grid().SetRow(3);
     int attempt = 0;
     const int failures = db::testing::expectAtomic(host.database(), [&] {
-        auto* target = static_cast<TZTStaff*>(t->list.Items(2));
+        auto *target = static_cast<TZTStaff *>(t->list.Items(2));
         const QString before = target->Name->GetValueText();
         nextName = QStringLiteral("改名%1").arg(++attempt);
         t->modal.queueResult(ui::mrOk);
