@@ -16,7 +16,6 @@
 #include "framework/forms/grid/ZXColSet.h"
 
 #include <QFlags>
-#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -218,7 +217,7 @@ public:
     void ExpandRow(int ARow);
     bool RowHidden(int ARow) const;
 
-    // The row's cells are loaded (false while a load runs; nothing is drawn then).
+    // False while a load runs: nothing is drawn then.
     bool Loaded() const { return FLoaded; }
 
 protected:
