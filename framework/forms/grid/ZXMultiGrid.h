@@ -1,0 +1,282 @@
+#pragma once
+
+// The framework's list control: an edit-family panel holding a text grid and six
+// record buttons. The grid shows a list of data objects, one per data row (grid
+// row r shows the object at index r - 1 of the shown rows); the screen fills the
+// cells through OnZXCellSet and stores what was typed through OnZXSaveToClass.
+// Each column has its column set (rebuilt on every load through OnZXColSet). The
+// shown rows are the data list's objects after the screen's visibility choice,
+// grouping, nesting and the column filters. The record buttons add, change,
+// copy, delete and reorder objects through an edit form, saving each in its own
+// transaction when asked to. Cells are drawn on demand by a delegate, never one
+// widget per cell.
+
+#include "framework/forms/edits/ZXMultiEdit.h"
+#include "framework/forms/grid/ZXCalenderSet.h"
+#include "framework/forms/grid/ZXColSet.h"
+
+#include <QFlags>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPushButton;
+class TZXData;
+class TZXList;
+class TZXShowParam;
+class TfrmZXBase;
+class TZXMultiGridDelegate;
+
+enum TZXMultiButton : quint8 { mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown };
+Q_DECLARE_FLAGS(TZXMultiButtons, TZXMultiButton)
+
+enum TZXGridType : quint8 {
+    gtDBLoad = 0x1,      // edit and copy reload the object first; selection reloads it
+    gtDBSave = 0x2,      // new, edited and copied objects are saved
+    gtDBDelete = 0x4,    // delete removes the object from the database
+    gtDeleteCheck = 0x8, // delete asks the object's DeleteCheck first
+    gtDBSaveRow = 0x10,  // a new, edited or copied object marks the form changed
+};
+Q_DECLARE_FLAGS(TZXGridTypes, TZXGridType)
+
+enum TZXInsertPos : quint8 { ipLast, ipFirst };
+enum TNestDefAction : quint8 { naClose, naOpen };
+enum TZXSelectRowMode : quint8 { srmNormal, srmDblClick, srmDblClickFull };
+
+class TZXMultiGrid : public TZXCustomEdit
+{
+    Q_OBJECT
+public:
+    using TCellSetEvent = std::function<void(TZXStringDataGrid &Grid, int ACol, int ARow, TObject *AObject,
+                                             QString &CellText, bool &Checked)>;
+    using TColSetEvent = std::function<void(TZXStringDataGrid &Grid, int ACol, TZXColSet &AColSet)>;
+    using TSaveToClassEvent = std::function<void(TObject *AObject, int ACol, const QString &CellText)>;
+    using TSetVisibleEvent = std::function<void(TZXStringDataGrid &Grid, TObject *AObject, bool &Visible)>;
+    using TGroupKeySetEvent =
+        std::function<void(TZXStringDataGrid &Grid, TObject *AObject, QStringList &GroupKey)>;
+    using TNestSetEvent =
+        std::function<void(int ALevel, TObject *AObject, std::vector<TObject *> &ANextList)>;
+    using TSortCompareEvent =
+        std::function<void(TZXMultiGrid &Sender, TObject *AItem1, TObject *AItem2, int &ACompare)>;
+    using TNotifyEvent = std::function<void(TZXMultiGrid &Sender)>;
+    using TBtnClickBeforeEvent =
+        std::function<void(TZXMultiGrid &Sender, TZXMultiButton AButton, TObject *AObject,
+                           TZXShowParam &AShowParam, bool &ACancel)>;
+    using TBtnClickAfterEvent =
+        std::function<void(TZXMultiGrid &Sender, TZXMultiButton AButton, TObject *AObject,
+                           TZXShowParam &AShowParam, bool &AChanged)>;
+    using TCellEditBeforeEvent =
+        std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TObject *AObject, QString &AValue)>;
+    using TCellEditAfterEvent = std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TObject *AObject,
+                                                   QString &ACellText, bool &Changed)>;
+    using TSelectAssignEvent = std::function<void(TZXMultiGrid &Sender, int ARow, TObject *AObject)>;
+    using TCellCheckAfterEvent =
+        std::function<void(Qt::MouseButton Button, int ACol, int ARow, TObject *AObject, bool Checked)>;
+
+    explicit TZXMultiGrid(QWidget *AParent = nullptr);
+    ~TZXMultiGrid() override;
+
+    TZXStringDataGrid &Grid() const { return *FGrid; }
+    QPushButton *Button(TZXMultiButton AKind) const { return FButtons[AKind]; }
+
+    // ---- settings ----
+    TZXMultiButtons ZXMultiButtons() const { return FZXMultiButtons; }
+    void SetZXMultiButtons(TZXMultiButtons Value);
+    int ZXColCount() const { return FZXColCount; }
+    void SetZXColCount(int Value);
+    int ZXFixedCols = 0;
+    bool ZXBtnSaveCheck = false;
+    bool ZXNotSelfChange = false;
+    bool ZXColSizing() const { return FZXColSizing; }
+    void SetZXColSizing(bool Value);
+    int ZXBreakCols = 0;
+    TZXGridTypes ZXGridTypes;
+    bool ZXLastRowSel = false;
+    bool ZXExtractCol = true;
+    bool ZXIniForceUnselect = false;
+    bool ZXGroupKeyCloning = false;
+    bool ZXAutoSort = false;
+    bool ZXAutoNumber = true;
+    TNestDefAction ZXNestDefAction = naClose;
+    TZXInsertPos ZXInsertPos = ipLast;
+    TZXSelectRowMode ZXSelectRowMode = srmNormal;
+    int ZXNestCol = 0;
+    TColor ZXEditColor = 0x00FAF4FF;
+    TColor ZXPercentBGColor = 0x00FF6666;
+    TColor ZXPercentFontColor = 0x00FFFFFF;
+    TColor ZXPercentColor = 0x00EC00EC;
+
+    TZXCalenderSet &ZXCalenderSet() const { return *FCalenderSet; }
+
+    // ---- events ----
+    TSetVisibleEvent OnZXSetVisible;
+    TColSetEvent OnZXColSet;
+    TCellSetEvent OnZXCellSet;
+    TSaveToClassEvent OnZXSaveToClass;
+    TNotifyEvent OnLoadClassBefore, OnLoadClassAfter, OnSaveClassBefore, OnSaveClassAfter;
+    TGroupKeySetEvent OnGroupKeySet;
+    TNestSetEvent OnNestSet;
+    TSortCompareEvent OnZXSortCompare;
+    TBtnClickBeforeEvent OnZXBtnClickBefore;
+    TBtnClickAfterEvent OnZXBtnClickAfter;
+    TCellEditBeforeEvent OnZXCellEditBefore;
+    TCellEditAfterEvent OnZXCellEditAfter;
+    TSelectAssignEvent OnZXSelectAssign;
+    TCellCheckAfterEvent OnZXCellCheckAfter;
+    using TCellMouseEvent =
+        std::function<void(Qt::MouseButton Button, int ACol, int ARow, TObject *AObject, bool &Changed)>;
+    using TCellDblClickEvent = std::function<void(int ACol, int ARow, TObject *AObject, bool &Changed)>;
+    using TKeyEvent = std::function<void(TZXMultiGrid &Sender, int &Key, Qt::KeyboardModifiers Shift)>;
+    // A press on a data cell that is no check cell; Changed stores the cell into its object.
+    TCellMouseEvent OnZXCellMouseDown;
+    // A double-click on a data cell; the edit button runs only when Changed comes back true.
+    TCellDblClickEvent OnZXCellDblClick;
+    TKeyEvent OnZXKeyDown;
+    using TEditFormShowBeforeEvent =
+        std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TZXColSet &AColSet, TObject *AObject,
+                           TZXEditFormClass &AEditFormClass, bool &ACancel)>;
+    TEditFormShowBeforeEvent OnZXEditFormShowBefore;
+    // A click on the cell of the open pop-up form does not close it.
+    bool ZXNotEditFormClickHide = false;
+    // Replaces remembering the widths when the user sizes a column.
+    TNotifyEvent ZXColSizeChange;
+
+    // ---- linking and loading ----
+    void LinkList(TZXList *AList, TZXEditFormClass AEditFormClass = {});
+    TZXList *LinkedList() const { return FList; }
+    void ZXLoadFromClass() override;
+    void ZXSaveToClass() override;
+    void UnlinkData() override;
+    bool CheckNull(bool ASilent) override;
+    bool ZXSaveDB() override;
+    void RefreshFromData() override;
+    void ZXChangeReset() override;
+
+    // ---- rows and cells (grid rows; row 0 is the title) ----
+    int RowObjectCount() const { return static_cast<int>(FRowList.size()); }
+    TObject *GetRowObject(int ARow) const;
+    int RowOf(const TObject *AObject) const;
+    const TZXRowSet *GetRowSet(int ARow) const;
+    int GetRowLevel(int ARow) const;
+    TObject *GetParentRowObject(int ARow) const;
+    TObject *GetParentTopRowObject(int ARow) const;
+    bool GetColSet(int ACol, TZXColSet *&AColSet) const;
+    TZXColSet *ColSet(int ACol) const;
+    void RefreshCell(int ACol, int ARow, TObject *AObject);
+    void RefreshRow(TObject *AObject);
+    void ReloadKeepRow();
+
+    // ---- check columns ----
+    int GetCheckCol(int AIndex) const;
+    int GetCheckCount(int ACheckCol) const;
+    const std::vector<TObject *> &GetCheckList(int ACheckCol);
+    void CheckAll(int ACheckCol) { SetAllChecks(ACheckCol, true); }
+    void UncheckAll(int ACheckCol) { SetAllChecks(ACheckCol, false); }
+
+    // ---- display text (what a person reads: marks, numbers, sexes) ----
+    QString GetDisplayText(int ACol, int ARow) const;
+
+    // ---- selection ----
+    TObject *GetZXSelClass(int AMode = 0) const;
+    void SetZXSelClass(int AMode, TObject *AObject);
+    void SelectRow(int ARow, bool ALoad);
+    // 2: the selected row is being edited, 1: selected, 0: none.
+    int GetEditState() const;
+
+    // ---- editing (the in-place editor's hooks) ----
+    bool AcceptsEditChar(int ACol, QChar AChar) const;
+    // The editor's text changed: limited to the column's bytes, handed to the
+    // screen, the row refilled. Answers the text the editor keeps.
+    QString SetEditText(int ACol, int ARow, const QString &AText);
+    QString GetEditText(int ACol, int ARow);
+
+    // ---- mouse ----
+    // A press on a cell (what the inner grid's mouse-down does).
+    void CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton);
+    void CellDblClick(int ACol, int ARow);
+    // The pop-up edit form open next to a cell; none when closed.
+    TfrmZXBase *PopupEditForm() const { return FPopupForm.get(); }
+    void ClosePopupEditForm();
+
+    // ---- record buttons ----
+    void BtnClick(TZXMultiButton AKind);
+
+    // ---- sorting, filtering, grouping, nesting ----
+    void ZXListSort(bool AReload);
+    // The distinct display texts of a column over the shown rows, sorted, with
+    // their counts: what the filter dialog offers.
+    std::vector<std::pair<QString, int>> ExtractValues(int ACol) const;
+    // The filter dialog's OK: the chosen values filter the column (narrowing the
+    // shown rows); an empty choice removes every filter.
+    void ApplyExtract(int ACol, const QStringList &AValues);
+    // The filter dialog of a column (a double-click on its title opens it).
+    void ShowExtractDialog(int ACol);
+    void CollapseRow(int ARow);
+    void ExpandRow(int ARow);
+    bool RowHidden(int ARow) const;
+
+    // False while a load runs: nothing is drawn then.
+    bool Loaded() const { return FLoaded; }
+
+protected:
+    bool eventFilter(QObject *AWatched, QEvent *AEvent) override;
+
+private:
+    friend class TZXMultiGridDelegate;
+    void InitColSet(int ACol);
+    void BuildRows(const std::vector<TObject *> &AShown);
+    void AddNestedRows(TObject *AObject, int ADepth);
+    void FillRows();
+    std::vector<TObject *> CollectShown();
+    void ApplyRememberedWidths();
+    void ColumnResized();
+    void SetAllChecks(int ACheckCol, bool AValue);
+    void ToggleCheck(int ACol, int ARow, Qt::MouseButton AButton);
+    int FirstSelMarkCol() const;
+    void SetSelMark(const QString &AMark);
+    bool EditingGuard();
+    bool CheckOwnerSave();
+    bool RunInTransaction(const std::function<bool()> &AWork);
+    bool UsesReload() const;
+    void LayoutButtons();
+    void MarkChangedByClick();
+    void BtnNew(TZXShowParam &AParam, bool &AChanged);
+    void BtnUpd(TZXShowParam &AParam, bool &AChanged);
+    void BtnCopy(TZXShowParam &AParam, bool &AChanged);
+    // Saves (when asked to) and inserts a new or copied object; false when the
+    // save failed and nothing was inserted.
+    bool AddNewObject(std::unique_ptr<TZXData> AWorking);
+    void BtnDel(TZXShowParam &AParam, bool &AChanged);
+    void BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &AChanged);
+    int ShowEditForm(TObject *AObject, TZXShowParam &AParam);
+    void ShowPopupEditForm(int ACol, int ARow);
+
+    TZXStringDataGrid *FGrid;
+    TZXMultiGridDelegate *FDelegate;
+    std::unique_ptr<TZXCalenderSet> FCalenderSet;
+    std::array<QPushButton *, 6> FButtons{};
+    std::vector<std::unique_ptr<TZXColSet>> FColSets;
+    std::vector<TObject *> FRowList;
+    std::vector<TZXRowSet> FRowSets;
+    std::vector<TObject *> FCheckList;
+    std::vector<std::unique_ptr<TObject>> FCloneList;
+    TZXList *FList = nullptr;
+    TZXEditFormClass FEditFormClass;
+    TZXMultiButtons FZXMultiButtons;
+    int FZXColCount = 5;
+    bool FZXColSizing = false;
+    bool FLoaded = true;
+    bool FFiltering = false;
+    bool FResizing = false;
+    std::unique_ptr<TfrmZXBase> FPopupForm;
+    std::unique_ptr<TZXShowParam> FPopupParam;
+    // A click on the remembered cell closes an open pop-up form, the next one opens it again.
+    bool FPopupToggle = true;
+    int FPopupCol = -1;
+    int FPopupRow = -1;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TZXMultiButtons)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TZXGridTypes)

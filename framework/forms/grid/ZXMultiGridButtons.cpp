@@ -1,0 +1,355 @@
+// The record buttons: new, edit, copy, delete, up and down.
+
+#include "framework/forms/grid/ZXMultiGrid.h"
+
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/host/FuncParam.h"
+#include "platform/db/Database.h"
+
+#include <QPushButton>
+
+namespace {
+
+// The list as the edit form sees it: the same objects, not owned.
+std::unique_ptr<TZXList> ListCopy(const TZXList &AList)
+{
+    auto copy = std::make_unique<TZXList>(AList.Owner(), AList.ZXDataClass());
+    copy->SetItemLinked(false);
+    for (int index = 0; index < AList.Count(); ++index)
+        copy->AddRef(AList.Items(index));
+    return copy;
+}
+
+void RemoveRef(TZXList &AList, const TObject *AObject)
+{
+    const int index = AList.IndexOf(AObject);
+    if (index >= 0)
+        AList.Delete(index);
+}
+
+// New numbers and the new-data status for an object about to be inserted.
+void MarkNew(TZXData &AData, bool AAutoNumber)
+{
+    AData.SetDataStatus(dsNewData);
+    if (AAutoNumber) {
+        AData.AutoNumberReset();
+        AData.AutoNumberRun(atCreating);
+    }
+}
+
+} // namespace
+
+bool TZXMultiGrid::UsesReload() const
+{
+    return static_cast<bool>(OnNestSet) || static_cast<bool>(OnGroupKeySet);
+}
+
+bool TZXMultiGrid::RunInTransaction(const std::function<bool()> &AWork)
+{
+    db::Database *database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    const auto rollback = [database] {
+        if (database != nullptr && database->inTransaction())
+            database->rollback();
+    };
+    try {
+        if (database != nullptr)
+            database->startTransaction();
+        if (!AWork()) {
+            rollback();
+            return false;
+        }
+        if (database != nullptr)
+            database->commit();
+        return true;
+    } catch (const std::exception &error) {
+        rollback();
+        ZXR().MError(QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+int TZXMultiGrid::ShowEditForm(TObject *AObject, TZXShowParam &AParam)
+{
+    if (!FEditFormClass)
+        return ui::mrOk;
+    std::unique_ptr<TfrmZXBase> form = FEditFormClass();
+    form->ZXTarget = zx::zx_cast<TZXObject>(AObject);
+    form->ZXShowParam = &AParam;
+    return form->showModal();
+}
+
+void TZXMultiGrid::BtnClick(TZXMultiButton AKind)
+{
+    if (!EditingGuard())
+        return;
+    if (AKind != mbDel && !CheckOwnerSave())
+        return;
+    ZXSaveToClass();
+    if (FList == nullptr)
+        return;
+    TZXShowParam param;
+    const std::unique_ptr<TZXList> copy = ListCopy(*FList);
+    param.RecordList = copy.get();
+    bool changed = false;
+    const bool hasRow = GetRowObject(FGrid->Row()) != nullptr;
+    switch (AKind) {
+    case mbNew:
+        BtnNew(param, changed);
+        break;
+    case mbUpd:
+        if (hasRow)
+            BtnUpd(param, changed);
+        break;
+    case mbCopy:
+        if (hasRow)
+            BtnCopy(param, changed);
+        break;
+    case mbDel:
+        if (hasRow)
+            BtnDel(param, changed);
+        break;
+    case mbUp:
+    case mbDown:
+        if (hasRow)
+            BtnMove(AKind, param, changed);
+        break;
+    }
+    if (changed && !ZXNotSelfChange)
+        MarkChangedByClick();
+    QPushButton *button = FButtons[AKind];
+    if (button->isVisible() && button->isEnabled())
+        button->setFocus();
+}
+
+bool TZXMultiGrid::AddNewObject(std::unique_ptr<TZXData> AWorking)
+{
+    // Saved before it joins the list: a failed save leaves list and rows as they were.
+    if (ZXGridTypes.testFlag(gtDBSave))
+        if (auto *basic = zx::zx_cast<TZXBasic>(AWorking.get());
+            basic != nullptr && !RunInTransaction([basic] { return basic->SaveToDB(); }))
+            return false;
+    TZXData *object = AWorking.get();
+    if (ZXInsertPos == ipFirst)
+        FList->Insert(0, std::move(AWorking));
+    else
+        FList->Add(std::move(AWorking));
+    if (UsesReload()) {
+        ZXLoadFromClass();
+        SetZXSelClass(0, object);
+        return true;
+    }
+    const int row = ZXInsertPos == ipFirst ? 1 : RowObjectCount() + 1;
+    FRowList.insert(FRowList.begin() + (row - 1), object);
+    FRowSets.insert(FRowSets.begin() + (row - 1), TZXRowSet{1, 0});
+    {
+        FGrid->SetPaintLocked(true);
+        if (ZXInsertPos == ipFirst) {
+            FillRows();
+        } else {
+            FGrid->SetRowCount(1 + RowObjectCount());
+            FGrid->SetRowHeights(row, FGrid->DefaultRowHeight());
+            for (int col = 0; col < FGrid->ColCount(); ++col)
+                RefreshCell(col, row, object);
+        }
+        FGrid->SetPaintLocked(false);
+    }
+    FGrid->SetRow(row);
+    SelectRow(row, false);
+    return true;
+}
+
+void TZXMultiGrid::BtnNew(TZXShowParam &AParam, bool &AChanged)
+{
+    AParam.ShowMode = 1;
+    std::unique_ptr<TZXData> working = FList->ZXCreateObject();
+    if (!working)
+        return;
+    MarkNew(*working, ZXAutoNumber);
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*this, mbNew, working.get(), AParam, cancel);
+    if (cancel)
+        return;
+    if (ShowEditForm(working.get(), AParam) == ui::mrCancel) {
+        bool changed = false;
+        if (OnZXBtnClickAfter)
+            OnZXBtnClickAfter(*this, mbNew, working.get(), AParam, changed);
+        return;
+    }
+    TZXData *object = working.get();
+    if (!AddNewObject(std::move(working)))
+        return;
+    AChanged = true;
+    if (ZXGridTypes.testFlag(gtDBSaveRow))
+        MarkChangedByClick();
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*this, mbNew, object, AParam, AChanged);
+}
+
+void TZXMultiGrid::BtnUpd(TZXShowParam &AParam, bool &AChanged)
+{
+    AParam.ShowMode = 2;
+    const int row = FGrid->Row();
+    auto *target = zx::zx_cast<TZXData>(GetRowObject(row));
+    if (target == nullptr)
+        return;
+    RemoveRef(*AParam.RecordList, target);
+    std::unique_ptr<TZXData> working = FList->ZXCreateObject();
+    working->Assign(target);
+    if (ZXGridTypes.testFlag(gtDBLoad))
+        if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
+            basic->LoadFromDB();
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*this, mbUpd, working.get(), AParam, cancel);
+    if (cancel)
+        return;
+    const bool cancelled = ShowEditForm(working.get(), AParam) == ui::mrCancel;
+    if (!cancelled) {
+        // The edited copy is saved first: a failed save leaves the target and its row as they were.
+        if (ZXGridTypes.testFlag(gtDBSave))
+            if (auto *basic = zx::zx_cast<TZXBasic>(working.get());
+                basic != nullptr && !RunInTransaction([basic] { return basic->SaveToDB(); }))
+                return;
+        target->Assign(working.get());
+        if (UsesReload()) {
+            ZXLoadFromClass();
+            SetZXSelClass(0, target);
+        } else {
+            RefreshRow(target);
+            FGrid->SetRowHeights(row, FGrid->DefaultRowHeight());
+        }
+        AChanged = true;
+        if (ZXGridTypes.testFlag(gtDBSaveRow))
+            MarkChangedByClick();
+    }
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*this, mbUpd, target, AParam, AChanged);
+}
+
+void TZXMultiGrid::BtnCopy(TZXShowParam &AParam, bool &AChanged)
+{
+    AParam.ShowMode = 3;
+    auto *target = zx::zx_cast<TZXData>(GetRowObject(FGrid->Row()));
+    if (target == nullptr)
+        return;
+    std::unique_ptr<TZXData> working = FList->ZXCreateObject();
+    working->Assign(target);
+    if (ZXGridTypes.testFlag(gtDBLoad))
+        if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
+            basic->LoadFromDB();
+    MarkNew(*working, ZXAutoNumber);
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*this, mbCopy, working.get(), AParam, cancel);
+    if (cancel)
+        return;
+    if (ShowEditForm(working.get(), AParam) == ui::mrCancel) {
+        bool changed = false;
+        if (OnZXBtnClickAfter)
+            OnZXBtnClickAfter(*this, mbCopy, working.get(), AParam, changed);
+        return;
+    }
+    TZXData *object = working.get();
+    if (!AddNewObject(std::move(working)))
+        return;
+    AChanged = true;
+    if (ZXGridTypes.testFlag(gtDBSaveRow))
+        MarkChangedByClick();
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*this, mbCopy, object, AParam, AChanged);
+}
+
+void TZXMultiGrid::BtnDel(TZXShowParam &AParam, bool &AChanged)
+{
+    AParam.ShowMode = 4;
+    const int row = FGrid->Row();
+    TObject *target = GetRowObject(row);
+    RemoveRef(*AParam.RecordList, target);
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*this, mbDel, target, AParam, cancel);
+    if (cancel) {
+        if (OnZXBtnClickAfter)
+            OnZXBtnClickAfter(*this, mbDel, target, AParam, AChanged);
+        return;
+    }
+    auto *data = zx::zx_cast<TZXData>(target);
+    if (ZXGridTypes.testFlag(gtDeleteCheck) && data != nullptr && !data->DeleteCheck())
+        return;
+    auto *basic = zx::zx_cast<TZXBasic>(target);
+    if (ZXGridTypes.testFlag(gtDBDelete) && basic != nullptr) {
+        if (!ZXR().MDelCheckDefNO())
+            return;
+        if (!RunInTransaction([basic] { return basic->DeleteDB(); }))
+            return;
+    } else if (!ZXR().MDelCheck()) {
+        return;
+    }
+    const int index = FList->IndexOf(target);
+    std::unique_ptr<TObject> removed = index >= 0 ? FList->Extract(index) : nullptr;
+    if (index >= 0 && !removed)
+        FList->Delete(index);
+    if (UsesReload()) {
+        ZXLoadFromClass();
+    } else {
+        FRowList.erase(FRowList.begin() + (row - 1));
+        FRowSets.erase(FRowSets.begin() + (row - 1));
+        FGrid->SetPaintLocked(true);
+        FGrid->SetRowCount(1);
+        FGrid->ClearRows();
+        FillRows();
+        FGrid->SetPaintLocked(false);
+        if (RowObjectCount() > 0)
+            FGrid->SetRow(std::min(row, RowObjectCount()));
+        SelectRow(FGrid->Row(), true);
+    }
+    AChanged = !ZXGridTypes.testFlag(gtDBDelete);
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*this, mbDel, target, AParam, AChanged);
+}
+
+void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &AChanged)
+{
+    const bool up = AKind == mbUp;
+    const int row = FGrid->Row();
+    const int other = up ? row - 1 : row + 1;
+    if (other < 1 || other > RowObjectCount())
+        return;
+    AParam.ShowMode = up ? 5 : 6;
+    TObject *target = GetRowObject(row);
+    RemoveRef(*AParam.RecordList, target);
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*this, AKind, target, AParam, cancel);
+    if (!cancel && up && UsesReload()) {
+        // A row passes its upper neighbour only when a row of a lower level stands
+        // above that neighbour: a child never passes its parent.
+        int lowest = std::numeric_limits<int>::max();
+        for (int above = 1; above < other; ++above)
+            lowest = std::min(lowest, GetRowLevel(above));
+        if (lowest >= GetRowLevel(row))
+            cancel = true;
+    }
+    if (!cancel) {
+        std::swap(FRowList[size_t(row - 1)], FRowList[size_t(other - 1)]);
+        std::swap(FRowSets[size_t(row - 1)], FRowSets[size_t(other - 1)]);
+        if (!UsesReload()) {
+            const int index1 = FList->IndexOf(FRowList[size_t(row - 1)]);
+            const int index2 = FList->IndexOf(FRowList[size_t(other - 1)]);
+            if (index1 >= 0 && index2 >= 0)
+                FList->Exchange(index1, index2);
+        }
+        for (int r : {row, other})
+            for (int col = 0; col < FGrid->ColCount(); ++col)
+                RefreshCell(col, r, GetRowObject(r));
+        FGrid->SetRow(other);
+        SelectRow(other, false);
+        AChanged = true;
+    }
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*this, AKind, target, AParam, AChanged);
+}

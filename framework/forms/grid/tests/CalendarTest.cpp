@@ -1,0 +1,198 @@
+// The calendar mode: day, week, month and year columns with their titles and
+// colours, time objects placed into the day cells of their rows, and totals.
+
+#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimePattern.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/grid/ZXMultiGridDelegate.h"
+#include "framework/host/tests/TestHost.h"
+#include "platform/testing/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+namespace {
+
+using rtl::TDateTime;
+
+TDateTime day(int year, int month, int d)
+{
+    return rtl::fromQDate(QDate(year, month, d));
+}
+
+class Calendar : public ::testing::Test
+{
+protected:
+    Calendar()
+    {
+        grid.SetZXColCount(1);
+        grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+            if (col == 0)
+                set.Title = QStringLiteral("予定");
+        };
+        grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int row, TObject *, QString &text, bool &) {
+            if (col == 0)
+                text = QStringLiteral("行%1").arg(row);
+        };
+        TZXCalenderSet &calendar = grid.ZXCalenderSet();
+        calendar.Visible = true;
+        calendar.StartCol = 1;
+        calendar.TotalDisp = true;
+        calendar.MonthDate = day(2026, 4, 15); // April 2026: 30 days, the 1st a Wednesday
+        grid.LinkList(&list);
+    }
+    // A time object on one date.
+    TZXTimeData *onDate(TDateTime date)
+    {
+        auto *data = static_cast<TZXTimeData *>(list.ZXAdd());
+        data->ZXTimePattern()->PatternKbn = 2;
+        data->ZXTimePattern()->BaseDate()->SetDate(date);
+        return data;
+    }
+    // A time object over a period (either end may be open).
+    TZXTimeData *over(TDateTime from, TDateTime to)
+    {
+        auto *data = static_cast<TZXTimeData *>(list.ZXAdd());
+        data->ZXTimePattern()->PatternKbn = TZXCalenderSet::kPeriodPattern;
+        if (from != 0)
+            data->ZXTimePattern()->Period()->FrDate()->SetDate(from);
+        if (to != 0)
+            data->ZXTimePattern()->Period()->ToDate()->SetDate(to);
+        return data;
+    }
+    QStringList rowTexts(int row, int firstCol, int lastCol)
+    {
+        QStringList texts;
+        for (int col = firstCol; col <= lastCol; ++col)
+            texts << grid.GetDisplayText(col, row);
+        return texts;
+    }
+
+    testhost::TestHost host;
+    TZXList list{nullptr, TZXDataClass::Of<TZXTimeData>()};
+    TZXMultiGrid grid;
+};
+
+TEST_F(Calendar, ADayCalendarHasThirtyOneColumnsAndMarksTheDaysBeyondTheMonth)
+{
+    onDate(day(2026, 4, 10));
+    grid.ZXLoadFromClass();
+    TZXStringDataGrid &inner = grid.Grid();
+    ASSERT_EQ(inner.ColCount(), 1 + 31 + 1);
+    EXPECT_EQ(grid.ZXCalenderSet().GetCalenderEndCol(0), 31);
+    EXPECT_TRUE(grid.ZXCalenderSet().IsTotalCol(32));
+    EXPECT_FALSE(grid.ZXCalenderSet().IsCalendarCol(0));
+    EXPECT_EQ(inner.Cells(0, 0), QStringLiteral("予定"));
+    EXPECT_EQ(inner.Cells(1, 0), QStringLiteral("1\n水"));
+    EXPECT_EQ(inner.Cells(4, 0), QStringLiteral("4\n土"));
+    EXPECT_EQ(inner.Grid().GetFixColorCol(4), ZXQColor(0x00FFC993)); // Saturday
+    EXPECT_EQ(inner.Grid().GetFixColorCol(5), ZXQColor(0x00E1C4FF)); // Sunday
+    EXPECT_EQ(inner.Grid().GetFixColorCol(6), inner.Grid().FixedColor());
+    EXPECT_EQ(inner.Cells(31, 0), QStringLiteral("*"));
+    EXPECT_FALSE(grid.ZXCalenderSet().DayCell(31, 1)->HasDates());
+    EXPECT_EQ(inner.Cells(32, 0), QStringLiteral("計"));
+    EXPECT_EQ(inner.columnWidth(2), 20);
+    EXPECT_EQ(inner.columnWidth(32), 25);
+}
+
+TEST_F(Calendar, TimeObjectsArePlacedIntoTheCellsOfTheirDatesAndCounted)
+{
+    onDate(day(2026, 4, 10));
+    over(day(2026, 4, 10), day(2026, 4, 12));
+    over(day(2026, 4, 28), 0); // open end: to the calendar's edge
+    over(0, 0);                // neither end: placed nowhere
+    std::vector<TZXTimeData *> dayset;
+    grid.ZXCalenderSet().OnCalenderDaySet = [&](TObject *row, TZXTimeData *data, TZXDayCellSet &cell) {
+        EXPECT_EQ(row, data);
+        dayset.push_back(data);
+        cell.Text = QStringLiteral("○");
+        cell.Hint = QStringLiteral("予定あり");
+    };
+    grid.ZXLoadFromClass();
+    TZXStringDataGrid &inner = grid.Grid();
+    EXPECT_EQ(rowTexts(1, 9, 11), QStringList({QString(), QStringLiteral("○"), QString()}));
+    EXPECT_EQ(inner.Grid().GetHintCell(10, 1), QStringLiteral("予定あり"));
+    EXPECT_EQ(inner.Cells(32, 1), QStringLiteral("1"));
+    // The period draws a bar: marked where it starts and ends.
+    EXPECT_EQ(rowTexts(2, 9, 13), QStringList({QString(), QStringLiteral("■"), QStringLiteral("□"),
+                                               QStringLiteral("■"), QString()}));
+    EXPECT_EQ(grid.ZXCalenderSet().DayCell(11, 2)->BarMode, 1);
+    EXPECT_EQ(inner.Cells(32, 2), QStringLiteral("3"));
+    EXPECT_EQ(inner.Cells(32, 3), QStringLiteral("3")); // 28th to 30th, not the 31st column
+    EXPECT_TRUE(grid.ZXCalenderSet().DayCell(31, 3)->TimeList.empty());
+    EXPECT_EQ(inner.Cells(32, 4), QStringLiteral("0"));
+    EXPECT_EQ(dayset.size(), 1u + 3u + 3u);
+}
+
+TEST_F(Calendar, TotalsCountCellsObjectsOrCellValues)
+{
+    auto *first = onDate(day(2026, 4, 3));
+    grid.ZXCalenderSet().OnCalenderDaySet = [&](TObject *, TZXTimeData *data, TZXDayCellSet &cell) {
+        cell.Text = data == first ? QStringLiteral("5") : QStringLiteral("休");
+    };
+    over(day(2026, 4, 1), day(2026, 4, 4));
+    const struct
+    {
+        TTotalMethod method;
+        QString first;
+        QString second;
+    } cases[] = {
+        {tmCnt, QStringLiteral("1"), QStringLiteral("4")},
+        {tmValueCnt, QStringLiteral("1"), QStringLiteral("4")},
+        {tmCellValueCnt, QStringLiteral("5"), QStringLiteral("0")}, // "休" is no number
+    };
+    for (const auto &c : cases) {
+        grid.ZXCalenderSet().TotalMethod = c.method;
+        grid.ZXLoadFromClass();
+        EXPECT_EQ(grid.Grid().Cells(32, 1), c.first) << int(c.method);
+        EXPECT_EQ(grid.Grid().Cells(32, 2), c.second) << int(c.method);
+    }
+}
+
+TEST_F(Calendar, MonthAndYearColumnsAroundTheShownMonth)
+{
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.CalenderType = ctMonthType;
+    calendar.FrMonth = -1;
+    calendar.ToMonth = 1;
+    calendar.MonthDate = rtl::fromQDate(QDate::currentDate().addMonths(-1));
+    over(rtl::fromQDate(QDate::currentDate().addMonths(-2)),
+         rtl::fromQDate(QDate::currentDate().addMonths(-1)));
+    grid.ZXLoadFromClass();
+    TZXStringDataGrid &inner = grid.Grid();
+    ASSERT_EQ(inner.ColCount(), 1 + 3 + 1);
+    EXPECT_EQ(inner.Grid().GetFixColorCol(2), ZXQColor(0x00C9C992)); // the shown month
+    EXPECT_EQ(inner.Grid().GetFixColorCol(3), ZXQColor(0x00E1C4FF)); // the month of today
+    EXPECT_EQ(inner.Grid().GetFixColorCol(1), inner.Grid().FixedColor());
+    const QDate shown = QDate::currentDate().addMonths(-1);
+    EXPECT_TRUE(inner.Cells(2, 0).endsWith(u'\n' + QString::number(shown.month())));
+    EXPECT_EQ(inner.Cells(4, 1), QStringLiteral("2"));
+
+    calendar.CalenderType = ctYearType;
+    calendar.FrMonth = 0;
+    calendar.ToMonth = 2;
+    grid.ZXLoadFromClass();
+    ASSERT_EQ(inner.ColCount(), 1 + 3 + 1);
+    const TZXDayCellSet *year = calendar.DayCell(2, 1);
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(rtl::toQDate(year->FrDate), QDate(shown.year() + 1, 1, 1));
+    EXPECT_EQ(rtl::toQDate(year->ToDate), QDate(shown.year() + 1, 12, 31));
+}
+
+TEST_F(Calendar, AWeekCalendarStartsOnItsFirstWeekday)
+{
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.CalenderType = ctOneWeekType;
+    calendar.StartWeekDay = 0;             // Monday
+    calendar.MonthDate = day(2026, 4, 15); // a Wednesday
+    onDate(day(2026, 4, 19));
+    grid.ZXLoadFromClass();
+    ASSERT_EQ(grid.Grid().ColCount(), 1 + 7 + 1);
+    EXPECT_EQ(rtl::toQDate(calendar.FirstDate()), QDate(2026, 4, 13));
+    EXPECT_TRUE(grid.Grid().Cells(1, 0).endsWith(QStringLiteral("\n(月)")));
+    EXPECT_FALSE(calendar.DayCell(7, 1)->TimeList.empty()); // Sunday the 19th
+    EXPECT_EQ(grid.Grid().Cells(8, 1), QStringLiteral("1"));
+}
+
+} // namespace

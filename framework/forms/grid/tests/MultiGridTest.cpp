@@ -1,0 +1,562 @@
+// The multi grid bound to a list: column sets, rows, display texts, remembered
+// widths, load and save through the events, check columns, editing with the
+// column's input rules, and selection by mouse and keyboard.
+
+#include "framework/forms/grid/tests/MultiGridFixture.h"
+
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXComponentSetting.h"
+#include "framework/forms/controls/ZXInplaceEdit.h"
+#include "framework/forms/grid/ZXMultiGridDelegate.h"
+#include "platform/os/SystemSettings.h"
+#include "platform/testing/QtPrinters.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+using gridtest::GridTest;
+
+class MultiGrid : public ::testing::Test
+{
+protected:
+    testhost::TestHost host;
+    GridTest t{host};
+    TZXMultiGrid &grid = t.grid;
+    TZXStringDataGrid &inner = t.grid.Grid();
+};
+
+TEST_F(MultiGrid, BindsTheListWithItsColumnSets)
+{
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"), QStringLiteral("A"), QStringLiteral("1"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"), QStringLiteral("B"), QStringLiteral("2"));
+    t.add(QStringLiteral("S3"), QStringLiteral("上田"), QStringLiteral("A"), QStringLiteral("1"));
+    t.bindStandard();
+    QStringList events;
+    grid.OnLoadClassBefore = [&](TZXMultiGrid &) {
+        events << QStringLiteral("before:") + QString::number(grid.RowObjectCount());
+    };
+    grid.OnLoadClassAfter = [&](TZXMultiGrid &) {
+        events << QStringLiteral("after:") + QString::number(grid.RowObjectCount());
+    };
+    grid.ZXLoadFromClass();
+
+    EXPECT_EQ(events, QStringList({QStringLiteral("before:0"), QStringLiteral("after:3")}));
+    ASSERT_EQ(grid.RowObjectCount(), 3);
+    EXPECT_EQ(inner.RowCount(), 4);
+    EXPECT_EQ(grid.GetRowObject(2), t.list.Items(1));
+    EXPECT_EQ(grid.GetRowObject(0), nullptr);
+    EXPECT_EQ(grid.GetRowObject(4), nullptr);
+    // Titles: the row-number and sex columns take their own, a check column none.
+    EXPECT_EQ(inner.Cells(0, 0), QStringLiteral("No."));
+    EXPECT_EQ(inner.Cells(1, 0), QStringLiteral("氏名"));
+    EXPECT_EQ(inner.Cells(3, 0), QStringLiteral("性別"));
+    EXPECT_EQ(inner.Cells(4, 0), QString());
+    EXPECT_EQ(grid.ColSet(0)->Align, alCenter);
+    EXPECT_EQ(inner.columnWidth(1), 120);
+    // Cells and what a person reads in them.
+    EXPECT_EQ(inner.Cells(1, 2), QStringLiteral("井上"));
+    EXPECT_EQ(grid.GetDisplayText(0, 3), QStringLiteral("3"));
+    EXPECT_EQ(grid.GetDisplayText(3, 1), QStringLiteral("男"));
+    EXPECT_EQ(grid.GetDisplayText(3, 2), QStringLiteral("女"));
+    EXPECT_EQ(grid.GetDisplayText(3, 0), QStringLiteral("性別"));
+    EXPECT_EQ(grid.GetDisplayText(4, 1), QString());
+    grid.CheckAll(-2);
+    EXPECT_EQ(grid.GetDisplayText(4, 1), QStringLiteral("ﾚ"));
+}
+
+TEST_F(MultiGrid, InsertAtTheTopNumbersTheRowsFromTheEnd)
+{
+    for (const char *name : {"一", "二", "三"})
+        t.add(QString::fromUtf8(name), QString::fromUtf8(name));
+    t.bindStandard();
+    grid.ZXInsertPos = ipFirst;
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(inner.Cells(0, 1), QStringLiteral("3"));
+    EXPECT_EQ(inner.Cells(0, 2), QStringLiteral("2"));
+    EXPECT_EQ(inner.Cells(0, 3), QStringLiteral("1"));
+}
+
+TEST_F(MultiGrid, AnEmptyListLeavesOneHiddenRowAndFailsTheRequiredCheck)
+{
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.RowObjectCount(), 0);
+    EXPECT_EQ(inner.RowCount(), 2);
+    EXPECT_EQ(inner.RowHeights(1), -1);
+    EXPECT_EQ(grid.GetZXSelClass(), nullptr);
+
+    EXPECT_FALSE(grid.CheckNull(true));
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_FALSE(grid.CheckNull(false));
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'職員' の選択は必須です。"));
+
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    grid.ZXLoadFromClass();
+    EXPECT_TRUE(grid.CheckNull(false));
+    EXPECT_EQ(inner.RowHeights(1), inner.DefaultRowHeight()); // the hidden row is reused
+}
+
+TEST_F(MultiGrid, TheScreenHidesObjectsAndStoresEveryCell)
+{
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    t.add(QStringLiteral("S2"), QStringLiteral("退職者"));
+    t.add(QStringLiteral("S3"), QStringLiteral("上田"));
+    t.bindStandard();
+    grid.OnZXSetVisible = [](TZXStringDataGrid &, TObject *object, bool &visible) {
+        visible = static_cast<TZTStaff *>(object)->Name->GetValueText() != QStringLiteral("退職者");
+    };
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(gridtest::shownNames(grid), QStringList({QStringLiteral("青木"), QStringLiteral("上田")}));
+
+    QStringList saved;
+    QStringList order;
+    grid.OnSaveClassBefore = [&](TZXMultiGrid &) { order << QStringLiteral("before"); };
+    grid.OnSaveClassAfter = [&](TZXMultiGrid &) { order << QStringLiteral("after"); };
+    grid.OnZXSaveToClass = [&](TObject *object, int col, const QString &cell) {
+        if (col == 1)
+            static_cast<TZTStaff *>(object)->Name->SetText(cell);
+        saved << QString::number(col);
+    };
+    inner.SetCells(1, 2, QStringLiteral("上田（旧姓）"));
+    grid.ZXSaveToClass();
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(2))->Name), QStringLiteral("上田（旧姓）"));
+    EXPECT_EQ(saved.size(), 2 * 5);
+    EXPECT_EQ(order, QStringList({QStringLiteral("before"), QStringLiteral("after")}));
+
+    // Without rows nothing is stored and the after-event stays silent.
+    order.clear();
+    grid.OnZXSetVisible = [](TZXStringDataGrid &, TObject *, bool &visible) { visible = false; };
+    grid.ZXLoadFromClass();
+    grid.ZXSaveToClass();
+    EXPECT_EQ(order, QStringList({QStringLiteral("before")}));
+}
+
+TEST_F(MultiGrid, ColumnWidthsSizedByTheUserAreRemembered)
+{
+    QFile::remove(os::systemSettingsPath());
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    t.bindStandard();
+    grid.ZXFixedCols = 1;
+    grid.SetZXColSizing(true);
+    grid.ZXLoadFromClass();
+    inner.horizontalHeader()->resizeSection(2, 97);
+    const QString stored = ZXCompoReadString(ZXR().OSGetModuleName(), &grid, {}, {});
+    EXPECT_EQ(stored.split(u',').value(2), QStringLiteral("97"));
+
+    // Another grid of the same name: the widths come back, not for fixed columns,
+    // and an entry that is no number leaves its column as the screen set it.
+    ZXCompoWriteString(ZXR().OSGetModuleName(), &grid, {}, {}, QStringLiteral("33,44,abc,55"));
+    GridTest other(host, false);
+    other.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    other.bindStandard();
+    other.grid.ZXFixedCols = 1;
+    other.grid.SetZXColSizing(true);
+    other.grid.ZXLoadFromClass();
+    const int defaultWidth = other.grid.Grid().horizontalHeader()->defaultSectionSize();
+    EXPECT_EQ(other.grid.Grid().columnWidth(0), defaultWidth);
+    EXPECT_EQ(other.grid.Grid().columnWidth(1), 44);
+    EXPECT_EQ(other.grid.Grid().columnWidth(2), defaultWidth);
+    EXPECT_EQ(other.grid.Grid().columnWidth(3), 55);
+    EXPECT_EQ(other.grid.Grid().columnWidth(4), defaultWidth); // the list was shorter
+
+    // Without sizing nothing is read.
+    GridTest plain(host, false);
+    plain.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    plain.bindStandard();
+    plain.grid.ZXLoadFromClass();
+    EXPECT_EQ(plain.grid.Grid().columnWidth(1), 120);
+    QFile::remove(os::systemSettingsPath());
+}
+
+TEST_F(MultiGrid, CheckColumnsCountListAndToggleFromTheTitle)
+{
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"));
+    t.add(QStringLiteral("S3"), QStringLiteral("上田"));
+    grid.SetZXColCount(2);
+    grid.OnZXColSet = [](TZXStringDataGrid &, int, TZXColSet &) {};
+    grid.LinkList(&t.list);
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.GetCheckCol(-2), -2);
+    EXPECT_EQ(grid.GetCheckCount(-2), 0);
+
+    t.bindStandard();
+    grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &, bool &checked) {
+        checked = col == 4 && static_cast<TZTStaff *>(object)->Code->GetValueText() == QStringLiteral("S2");
+    };
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.GetCheckCol(-2), 4);
+    EXPECT_EQ(grid.GetCheckCol(-1), 4);
+    EXPECT_EQ(grid.GetCheckCount(-2), 1);
+    EXPECT_EQ(grid.GetCheckList(-2), std::vector<TObject *>({t.list.Items(1)}));
+
+    int fired = 0;
+    TObject *firedWith = t.list.Items(0);
+    grid.OnZXCellCheckAfter = [&](Qt::MouseButton, int, int, TObject *object, bool) {
+        ++fired;
+        firedWith = object;
+    };
+    grid.CellMouseDown(4, 0, Qt::LeftButton); // the title checks every row at once
+    EXPECT_EQ(grid.GetCheckCount(4), 3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(firedWith, nullptr);
+    grid.CellMouseDown(4, 3, Qt::LeftButton);
+    EXPECT_EQ(grid.GetCheckList(4), std::vector<TObject *>({t.list.Items(0), t.list.Items(1)}));
+    grid.UncheckAll(4);
+    EXPECT_EQ(grid.GetCheckCount(4), 0);
+    EXPECT_TRUE(inner.Cells(4, 0).isEmpty());
+}
+
+// A grid on a shown screen, so that real key and mouse events reach it.
+class ShownGrid : public MultiGrid
+{
+protected:
+    void SetUp() override
+    {
+        for (int i = 1; i <= 4; ++i)
+            t.add(QStringLiteral("S%1").arg(i), QStringLiteral("職員%1").arg(i), QStringLiteral("A"));
+        t.bindStandard();
+        grid.resize(600, 300);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    }
+    QPoint cellCentre(int col, int row) const
+    {
+        return inner.visualRect(inner.model()->index(row - 1, col)).center();
+    }
+    // Starts the in-place editor on a cell and types into it.
+    TInplaceEditList *typeInto(int col, int row, const QString &keys)
+    {
+        inner.setFocus();
+        inner.setCurrentIndex(inner.model()->index(row - 1, col));
+        QTest::keyClick(&inner, Qt::Key_F2);
+        TInplaceEditList *editor = inner.InplaceEditor();
+        if (editor == nullptr)
+            return nullptr;
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        // Typed one character at a time as a keyboard (or an input method) delivers them.
+        for (QChar c : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(editor, &release);
+        }
+        return editor;
+    }
+};
+
+struct TypingCase
+{
+    quint8 inputType;
+    int maxLength;
+    QString typed;
+    QString kept;
+};
+
+TEST_F(ShownGrid, TypedTextFollowsTheColumnsInputTypeAndByteLimit)
+{
+    const TypingCase cases[] = {
+        {itDigits, 4, QStringLiteral("12a345"), QStringLiteral("1234")},
+        {itDigitsMinus, 3, QStringLiteral("-1x234"), QStringLiteral("-123")},
+        {itDigits, 0, QStringLiteral("9-9.9"), QStringLiteral("999")},
+        {itAny, 5, QStringLiteral("あいう"), QStringLiteral("あい")},
+        {itAny, 5, QStringLiteral("ｱｲｳｴｵｶ"), QStringLiteral("ｱｲｳｴｵ")},
+        {itDigitsMinusPoint, 5, QStringLiteral("-12.3456"), QStringLiteral("-12.345")},
+    };
+    for (const TypingCase &c : cases) {
+        grid.OnZXColSet = [&c](TZXStringDataGrid &, int col, TZXColSet &set) {
+            if (col == 2) {
+                set.Editable = true;
+                set.InputType = c.inputType;
+                set.MaxLength = c.maxLength;
+            }
+        };
+        grid.ZXLoadFromClass();
+        TInplaceEditList *editor = typeInto(2, 2, c.typed);
+        ASSERT_NE(editor, nullptr) << c.typed.toStdString();
+        EXPECT_EQ(editor->text(), c.kept) << c.typed.toStdString();
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_EQ(inner.Cells(2, 2), c.kept) << c.typed.toStdString();
+    }
+}
+
+TEST_F(ShownGrid, TheScreenSeesEveryEditAndTheRowIsRefilledFromItsObject)
+{
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 1) {
+            set.Editable = true;
+            set.Title = QStringLiteral("氏名");
+        }
+    };
+    grid.OnZXCellSet = [](TZXStringDataGrid &, int col, int, TObject *object, QString &cell, bool &) {
+        auto *staff = static_cast<TZTStaff *>(object);
+        if (col == 1)
+            cell = staff->Name->GetValueText();
+        else if (col == 2)
+            cell = QString::number(staff->Name->GetValueText().size());
+    };
+    QString offered;
+    grid.OnZXCellEditBefore = [&](TZXMultiGrid &, int, int, TObject *, QString &value) {
+        offered = value;
+        value = value.trimmed();
+    };
+    grid.OnZXCellEditAfter = [](TZXMultiGrid &, int, int, TObject *object, QString &cell, bool &) {
+        static_cast<TZTStaff *>(object)->Name->SetText(cell);
+    };
+    t.list.Data(2)->Clear();
+    static_cast<TZTStaff *>(t.list.Items(2))->Name->SetText(QStringLiteral("  空白  "));
+    grid.ZXLoadFromClass();
+    TInplaceEditList *editor = typeInto(1, 3, QStringLiteral("ab"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(offered, QStringLiteral("  空白  "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(2))->Name), QStringLiteral("ab"));
+    EXPECT_EQ(inner.Cells(2, 3), QStringLiteral("2")); // the other column followed the object
+}
+
+TEST_F(ShownGrid, MouseAndKeysSelectRowsInNormalMode)
+{
+    std::vector<TObject *> assigned;
+    grid.OnZXSelectAssign = [&](TZXMultiGrid &, int, TObject *object) { assigned.push_back(object); };
+    grid.ZXLoadFromClass();
+    ASSERT_EQ(assigned, std::vector<TObject *>({t.list.Items(0)}));
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(2));
+    EXPECT_EQ(assigned.back(), t.list.Items(2));
+    QTest::keyClick(&inner, Qt::Key_Down);
+    EXPECT_EQ(assigned.back(), t.list.Items(3));
+    QTest::keyClick(&inner, Qt::Key_PageUp);
+    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0));
+    EXPECT_EQ(assigned.back(), t.list.Items(0));
+}
+
+TEST_F(ShownGrid, InDoubleClickModeOnlyADoubleClickSelects)
+{
+    grid.ZXSelectRowMode = srmDblClick;
+    grid.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 0)
+            set.ColKind = ckSelMark;
+        if (col == 1)
+            set.Title = QStringLiteral("氏名");
+    };
+    std::vector<TObject *> assigned;
+    grid.OnZXSelectAssign = [&](TZXMultiGrid &, int, TObject *object) { assigned.push_back(object); };
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0));
+    const size_t before = assigned.size();
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(inner.Row(), 3);                        // the current row moved
+    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(0)); // the selection did not
+    EXPECT_EQ(assigned.size(), before);
+    QTest::mouseDClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(grid.GetZXSelClass(), t.list.Items(2));
+    EXPECT_EQ(inner.Cells(0, 3), kSelectedMark);
+    EXPECT_EQ(inner.Cells(0, 1), QString());
+    EXPECT_EQ(grid.GetEditState(), 1);
+}
+
+TEST_F(ShownGrid, TheDeleteKeyDeletesOnlyWithTheDeleteButton)
+{
+    grid.ZXLoadFromClass();
+    inner.setFocus();
+    inner.SetRow(2);
+    grid.SetZXMultiButtons(TZXMultiButtons{mbNew, mbUpd});
+    QTest::keyClick(&inner, Qt::Key_Delete);
+    EXPECT_EQ(t.list.Count(), 4);
+    EXPECT_TRUE(host.messages().messages().empty());
+
+    grid.SetZXMultiButtons(TZXMultiButtons{mbNew, mbUpd, mbDel});
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    QTest::keyClick(&inner, Qt::Key_Delete);
+    EXPECT_EQ(t.list.Count(), 3);
+    EXPECT_EQ(gridtest::shownNames(grid),
+              QStringList({QStringLiteral("職員1"), QStringLiteral("職員3"), QStringLiteral("職員4")}));
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+}
+
+// The grid on a screen: being edited, it keeps the record buttons from running
+// until the edit is given up.
+class TfrmStaffList : public TfrmZXBase
+{
+public:
+    TfrmStaffList()
+    {
+        grid = new TZXMultiGrid(this);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(grid);
+    }
+    TZXMultiGrid *grid;
+};
+
+TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
+{
+    TfrmStaffList form;
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    t.add(QStringLiteral("S2"), QStringLiteral("井上"));
+    TZXMultiGrid &g = *form.grid;
+    g.SetZXColCount(2);
+    g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 0)
+            set.ColKind = ckSelMark;
+    };
+    g.OnZXSelectAssign = [](TZXMultiGrid &, int, TObject *) {};
+    g.LinkList(&t.list);
+    g.ZXLoadFromClass();
+    EXPECT_EQ(g.GetEditState(), 1);
+
+    g.RefreshFromData(); // a dependent edit changed
+    EXPECT_EQ(g.GetEditState(), 2);
+    EXPECT_EQ(g.Grid().Cells(0, 1), kEditingMark);
+    EXPECT_TRUE(form.ZXChanged());
+
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    g.Button(mbNew)->click();
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(
+        host.messages().lastMessage().text,
+        QStringLiteral(
+            "編集中のため、この操作を行うことができません。\r\n編集中の状態を取り消してよろしいですか？"));
+    EXPECT_EQ(host.messages().lastMessage().defaultAnswer, ui::MessageAnswer::No);
+    EXPECT_EQ(t.list.Count(), 2); // nothing ran
+    EXPECT_EQ(g.GetEditState(), 2);
+    EXPECT_TRUE(t.modal.shownForms().empty());
+
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    g.Button(mbDel)->click();
+    EXPECT_EQ(t.list.Count(), 2); // still nothing ran: the form was opened again
+    EXPECT_EQ(g.GetEditState(), 1);
+    EXPECT_FALSE(form.ZXChanged());
+}
+
+} // namespace
+
+namespace {
+
+class TfrmStaffMemo : public TfrmZXBase
+{
+public:
+    TfrmStaffMemo() { setObjectName(QStringLiteral("frmStaffMemo")); }
+};
+
+TEST_F(ShownGrid, ThePopupEditFormOpensAndClosesByClicksOnItsCell)
+{
+    int made = 0;
+    grid.OnZXColSet = [&made](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 2)
+            set.EditFormClass = [&made] {
+                ++made;
+                return std::make_unique<TfrmStaffMemo>();
+            };
+    };
+    grid.ZXLoadFromClass();
+    const auto click = [this](int col, int row) {
+        QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(col, row));
+        return grid.PopupEditForm() != nullptr;
+    };
+    EXPECT_TRUE(click(2, 2)); // opens
+    EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(1));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(1))->Name),
+              QStringLiteral("職員2")); // not cleared
+    EXPECT_FALSE(click(2, 2));          // closes
+    EXPECT_TRUE(click(2, 2));           // opens again
+    EXPECT_FALSE(click(2, 2));          // closes
+    EXPECT_FALSE(click(2, 3));          // another cell opens nothing now
+    EXPECT_TRUE(click(2, 3));           // but a second click on it does
+    EXPECT_EQ(grid.PopupEditForm()->ZXTarget, t.list.Items(2));
+    EXPECT_FALSE(click(1, 3)); // a column without a form closes it
+    EXPECT_EQ(made, 3);
+
+    // A screen may cancel the form for a cell.
+    grid.OnZXEditFormShowBefore = [](TZXMultiGrid &, int, int row, TZXColSet &, TObject *, TZXEditFormClass &,
+                                     bool &cancel) { cancel = row == 4; };
+    EXPECT_FALSE(click(2, 4));
+    EXPECT_FALSE(click(2, 4));
+    EXPECT_EQ(made, 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MultiGrid, ReloadKeepRowStaysOnTheSameRowOrTheLastThatRemains)
+{
+    for (int i = 1; i <= 4; ++i)
+        t.add(QStringLiteral("S%1").arg(i), QStringLiteral("職員%1").arg(i));
+    t.bindStandard();
+    grid.ZXLoadFromClass();
+    inner.SetRow(3);
+    grid.ReloadKeepRow();
+    EXPECT_EQ(inner.Row(), 3);
+    t.list.Delete(3);
+    t.list.Delete(2);
+    inner.SetRow(4);
+    grid.ReloadKeepRow();
+    EXPECT_EQ(grid.RowObjectCount(), 2);
+    EXPECT_EQ(inner.Row(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ShownGrid, TheScreenHearsClicksDoubleClicksAndKeys)
+{
+    grid.OnZXSaveToClass = [](TObject *object, int col, const QString &cell) {
+        if (col == 2)
+            static_cast<TZTStaff *>(object)->Group->SetText(cell);
+    };
+    // A click on the group cell moves the staff member to group B.
+    grid.OnZXCellMouseDown = [this](Qt::MouseButton, int col, int row, TObject *, bool &changed) {
+        changed = col == 2;
+        if (changed)
+            inner.SetCells(col, row, QStringLiteral("B"));
+    };
+    grid.ZXLoadFromClass();
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(2, 2));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(1))->Group), QStringLiteral("B"));
+    QTest::mouseClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(gridtest::text(static_cast<TZTStaff *>(t.list.Items(2))->Group), QStringLiteral("A"));
+
+    // A double-click runs the edit button only when the screen says so.
+    int edits = 0;
+    grid.OnZXBtnClickBefore = [&](TZXMultiGrid &, TZXMultiButton button, TObject *, TZXShowParam &,
+                                  bool &cancel) {
+        edits += button == mbUpd;
+        cancel = true;
+    };
+    bool goOn = false;
+    TObject *doubleClicked = nullptr;
+    grid.OnZXCellDblClick = [&](int, int, TObject *object, bool &changed) {
+        doubleClicked = object;
+        changed = goOn;
+    };
+    QTest::mouseDClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(doubleClicked, t.list.Items(2));
+    EXPECT_EQ(edits, 0);
+    goOn = true;
+    QTest::mouseDClick(inner.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(edits, 1);
+
+    // A key the screen takes does nothing more: Delete deletes nothing then.
+    grid.OnZXKeyDown = [](TZXMultiGrid &, int &key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Delete)
+            key = 0;
+    };
+    inner.setFocus();
+    QTest::keyClick(&inner, Qt::Key_Delete);
+    EXPECT_EQ(t.list.Count(), 4);
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+} // namespace
