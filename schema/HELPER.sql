@@ -228,3 +228,12 @@ CREATE INDEX HELPER_G月間ＳＣＨ担当者_IX ON HELPER.G月間ＳＣＨ担�
 /
 CREATE INDEX HELPER_G月間ＳＣＨ算定項目_IX ON HELPER.G月間ＳＣＨ算定項目 (居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ)
 /
+CREATE TABLE HELPER.月間例外日割日 (
+  サービス機関ID NUMBER(10) NOT NULL,
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  年月 VARCHAR2(6 CHAR) NOT NULL,
+  自動手動区分 VARCHAR2(1 CHAR),
+  例外日割日 VARCHAR2(31 CHAR),
+  CONSTRAINT HELPER_月間例外日割日_PK PRIMARY KEY (サービス機関ID, 利用者ID, 年月)
+)
+/
