@@ -725,7 +725,10 @@ bool TZPGekkanViewT::AddSelectSQL(StatementText& Statement)
 {
     const bool byHelper = !FHelperCD->Text().isEmpty();
     const bool inUse = CRiyoJokyo()->Text() == QLatin1String("1");
-    Statement.add(QStringLiteral("select distinct A.*, B.氏名姓, B.氏名名, B.氏名姓カナ, B.氏名名カナ "
+    // The reading the rows are ordered by is selected too: a distinct select orders only by
+    // what it selects.
+    Statement.add(QStringLiteral("select distinct A.*, B.氏名姓, B.氏名名, B.氏名姓カナ, B.氏名名カナ, "
+                                 "B.氏名姓カナ || B.氏名名カナ as 氏名カナ "
                                  "from helper.G月間スケジュール A, BASIC.要介護者マスタ B "));
     if (byHelper)
         Statement.add(QStringLiteral(", helper.G月間ＳＣＨ担当者 c "));
