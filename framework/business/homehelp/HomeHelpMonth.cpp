@@ -244,7 +244,7 @@ bool TZPGekkanView::LoadFromDB()
     if (!loaded || !LoadItems(query))
         return false;
     SpreadPeriodLines();
-    if (!LoadHelpers(query))
+    if (!AddMonthlyLines(query) || !LoadHelpers(query))
         return false;
     FIndex.clear();
     if (!FNoRyokin->Value() && !LoadCharges(query))
@@ -299,6 +299,101 @@ void TZPGekkanView::SpreadPeriodLines()
             copy->DataStatusClear();
         }
     }
+}
+
+bool TZPGekkanView::GroupOrganisations(db::Query& Query, QList<int>& Codes)
+{
+    if (!IsHelperView() || FUnyoGroupCD->IsNull())
+        return true;
+    const int group = FUnyoGroupCD->Number();
+    return guarded(kReadFailed, QStringLiteral("HELPER.S所属サービス事業"), [&] {
+        Query.close();
+        Query.clearSql();
+        Query.addSql(QStringLiteral("select 居宅サービス機関ＣＤ from HELPER.S所属サービス事業 where 運用グループＣＤ = :P1"));
+        Query.parameter(QStringLiteral("P1")).setInteger(group);
+        Query.open();
+        for (; !Query.eof(); Query.next())
+            Codes.append(integerOf(Query, QStringLiteral("居宅サービス機関ＣＤ"), 0));
+        Query.close();
+    });
+}
+
+TZPGekkanTime* TZPGekkanView::AddMonthlyLine(const TSeikyuInfo& Setting, TDateTime Date, const QString& Kind)
+{
+    auto* line = zx::zx_cast<TZPGekkanTime>(FGekkanList->ZXAdd());
+    line->ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    line->ZXOpenKey()->ZXMonthDate()->Assign(ZXOpenKey()->ZXMonthDate());
+    line->ZXOpenKey()->ZXKikanID()->SetKikanID(Setting.KikanCD);
+    line->ZXOpenKey()->ZXKikanID()->SetSigenCD(Setting.SigenCD);
+    line->RiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+    line->HiwariKikan()->FrDate()->SetDate(0);
+    line->HiwariKikan()->ToDate()->SetDate(0);
+    line->ZXTimePattern()->PatternKbn = 2;
+    line->ZXTimePattern()->BaseDate()->SetDate(Date);
+    line->KaigoNaiyoKbn()->SetText(Kind);
+    line->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0000"));
+    line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
+    TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(), QString::number(Setting.SanteiKomokuCD));
+    line->ServiceStatus()->SetText(QStringLiteral("2"));
+    return line;
+}
+
+bool TZPGekkanView::AddMonthlyLines(db::Query& Query)
+{
+    if (!fChkSinTeikyo201204(monthKey(dateOf(ZXOpenKey()->ZXMonthDate()))))
+        return true;
+    const TDateTime periodFrom = PeriodFrom();
+    const TDateTime periodTo = PeriodTo();
+    QList<int> groupKikan;
+    if (!GroupOrganisations(Query, groupKikan))
+        return false;
+    const TMasterInfo& master = FCalcUnit->Master();
+    const TRiyosyaInfo& recipient = FCalcUnit->Riyosya().Old();
+    const TZXKikanID* keyKikan = ZXOpenKey()->ZXKikanID();
+    for (const auto& setting : recipient.SeikyuInfoList) {
+        if (setting->SanteiKbn != 2 || setting->TekiyoStart > periodTo
+            || (!setting->TekiyoOpen && setting->TekiyoEnd < periodFrom) || setting->KikanCD <= 0)
+            continue;
+        const TKikan* kikan = master.FindKikan(setting->KikanCD);
+        if (kikan == nullptr)
+            continue;
+        if ((!FJigyosyoCD->IsNull() && FJigyosyoCD->Number() != kikan->JigyosyoCD)
+            || (!FSigenCD->IsNull() && FSigenCD->Number() != kikan->SigenCD))
+            continue;
+        if (!keyKikan->IsNull() && keyKikan->KikanID() != 0 && keyKikan->KikanID() != setting->KikanCD)
+            continue;
+        if (FKikanList->Count() > 0 && !FKikanList->Strings().contains(QString::number(kikan->KikanCD)))
+            continue;
+        if (!groupKikan.isEmpty() && !groupKikan.contains(kikan->KikanCD))
+            continue;
+        const TKasan* item = master.FindSanteiKomoku(kikan->JigyosyoCD, setting->SigenCD, setting->SanteiKomokuCD);
+        if (item == nullptr)
+            continue;
+        const TDateTime from = std::max(setting->TekiyoStart, periodFrom);
+        const TDateTime to = setting->TekiyoOpen ? periodTo : std::min(setting->TekiyoEnd, periodTo);
+        if (item->SigenSanteiHoho == 3) {
+            TZPGekkanTime* line = AddMonthlyLine(*setting, from, QStringLiteral("5"));
+            if (item->HiwariUmu) {
+                TStringList& codes = *line->SanteiKomokuSelList();
+                if (recipient.IsHiwari(setting->SigenCD, setting->KikanCD, from, setting->SanteiKomokuCD)) {
+                    TCarecalcHknTime::AddSelected(codes, QStringLiteral("3140"));
+                    line->HiwariKikan()->FrDate()->SetDate(from);
+                    line->HiwariKikan()->ToDate()->SetDate(to);
+                } else {
+                    TCarecalcHknTime::AddSelected(codes, QStringLiteral("3145"));
+                }
+            }
+            line->YoteiToJisseki();
+        } else if (item->SigenSanteiHoho == 4) {
+            const int code = setting->SanteiKomokuCD;
+            const QString kind = code == 3370                ? QStringLiteral("200")
+                                 : (code == 1835 || code == 82) ? QStringLiteral("40")
+                                                                : QStringLiteral("30");
+            for (TDateTime day = from; day <= to; day += 1)
+                AddMonthlyLine(*setting, day, kind)->YoteiToJisseki();
+        }
+    }
+    return true;
 }
 
 bool TZPGekkanView::LoadHelpers(db::Query& Query)

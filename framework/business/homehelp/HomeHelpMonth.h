@@ -20,6 +20,8 @@ namespace schedules {
 class StatementText;
 }
 
+class TSeikyuInfo;
+
 class TZPGekkanView : public TZXBasic {
     ZX_CLASS(TZPGekkanView)
 public:
@@ -75,6 +77,12 @@ protected:
 private:
     bool LoadItems(db::Query& Query);
     void SpreadPeriodLines();
+    // The monthly additions the recipient is registered for (from April 2012): one line per
+    // month or per day by the item's calculation method.
+    bool AddMonthlyLines(db::Query& Query);
+    // The organisations of the operation group (helper view only); empty: any.
+    bool GroupOrganisations(db::Query& Query, QList<int>& Codes);
+    TZPGekkanTime* AddMonthlyLine(const TSeikyuInfo& Setting, TDateTime Date, const QString& Kind);
     bool LoadHelpers(db::Query& Query);
     bool LoadCharges(db::Query& Query);
     bool SaveCharges();

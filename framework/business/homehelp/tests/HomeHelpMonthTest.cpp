@@ -1,3 +1,5 @@
+#include "calc/MasterCache.h"
+#include "framework/business/CalcRecords.h"
 #include "framework/business/homehelp/HomeHelpMonth.h"
 #include "framework/business/homehelp/tests/HomeHelpFixture.h"
 #include "framework/core/ZXOpenKey.h"
@@ -273,6 +275,87 @@ TEST_P(HomeHelpMonths, OperationGroupProvisionListFilteredAndSaved)
     EXPECT_GT(failures, 20);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間スケジュール where キャンセル理由 = '確認済'")), 9);
     EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者")), 4 * 2 + 1 + 1 + 1 + 2 + 1);
+}
+
+TEST_P(HomeHelpMonths, MonthlyAdditionsTheRecipientIsRegisteredFor)
+{
+    // Item 50 once a month (judged for proration), item 3370 every day, item 60 by another
+    // method; all of resource 110.
+    exec({"insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 算定項目名, 算定区分, 算定方法, 算定単位, 支給限度額有無, 重複チェック) "
+          "values (50, to_date('2000/04/01'), '月加算', '1', '1', '3', '2', 0)",
+          "insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 算定項目名, 算定区分, 算定方法, 算定単位, 支給限度額有無, 重複チェック) "
+          "values (3370, to_date('2000/04/01'), '日加算', '1', '1', '3', '2', 0)",
+          "insert into BASIC.算定項目マスタ (算定項目ＣＤ, 適用開始日, 算定項目名, 算定区分, 算定方法, 算定単位, 支給限度額有無, 重複チェック) "
+          "values (60, to_date('2000/04/01'), '他加算', '1', '1', '3', '2', 0)",
+          "insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日, 算定区分, "
+          "基本サービス減算区分, 社会資源種類リスト, 社会資源算定区分, 社会資源算定方法, 日割判断有無, 算定区分変更不可) "
+          "values (110, -1, -1, -1, 50, to_date('2000/04/01'), 2, '1', '10', 1, 3, '2', '1')",
+          "insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日, 算定区分, "
+          "基本サービス減算区分, 社会資源種類リスト, 社会資源算定区分, 社会資源算定方法, 日割判断有無, 算定区分変更不可) "
+          "values (110, -1, -1, -1, 3370, to_date('2000/04/01'), 2, '1', '10', 1, 4, '1', '1')",
+          "insert into BASIC.社会資源算定項目Ｍ (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日, 算定区分, "
+          "基本サービス減算区分, 社会資源種類リスト, 社会資源算定区分, 社会資源算定方法, 日割判断有無, 算定区分変更不可) "
+          "values (110, -1, -1, -1, 60, to_date('2000/04/01'), 2, '1', '10', 1, 1, '1', '1')"});
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
+    struct Setting {
+        int item;
+        int kikan;
+        rtl::TDateTime from;
+        rtl::TDateTime to;  // 0 open-ended
+        int santeiKbn;
+    };
+    const Setting settings[] = {
+        {50, kKikan, day(2024, 6, 15), 0, 2},
+        {3370, kKikan, day(2024, 5, 1), day(2024, 6, 10), 2},
+        {60, kKikan, day(2024, 6, 1), 0, 2},               // another method: no line
+        {50, kKikan, day(2024, 7, 1), 0, 2},               // starts after the month
+        {50, kKikan, day(2024, 5, 1), day(2024, 5, 31), 2},  // ended before it
+        {50, 102, day(2024, 6, 1), 0, 2},                  // another organisation than the key's
+        {50, kKikan, day(2024, 6, 1), 0, 1},               // not per service line
+    };
+    auto& list = unit->Riyosya().Old().SeikyuInfoList;
+    for (const Setting& s : settings) {
+        auto setting = std::make_unique<TSeikyuInfo>();
+        setting->SigenCD = kSigen;
+        setting->KikanCD = s.kikan;
+        setting->SanteiKomokuCD = s.item;
+        setting->TekiyoStart = s.from;
+        setting->TekiyoOpen = s.to == 0;
+        setting->TekiyoEnd = s.to;
+        setting->SanteiKbn = s.santeiKbn;
+        list.push_back(std::move(setting));
+    }
+    // Whether the recipient's month counts as prorated for the item decides between 3140 with
+    // the proration period and 3145.
+    const bool prorated = unit->Riyosya().Old().IsHiwari(kSigen, kKikan, day(2024, 6, 15), 50);
+    auto view = newView<TZPGekkanViewR>(kRecipient1);
+    view->CNoRyokin()->SetValue(true);
+    ASSERT_TRUE(view->LoadFromDB());
+    int daily = 0;
+    int monthly = 0;
+    for (int i = 0; i < view->GekkanList()->Count(); ++i) {
+        const TZPGekkanTime* line = view->Entry(i);
+        EXPECT_EQ(line->ServiceStatus()->Text(), QStringLiteral("2"));
+        EXPECT_EQ(line->GetKikanCD(), kKikan);
+        const QStringList codes = line->SanteiKomokuSelList()->Strings();
+        if (codes.contains(QStringLiteral("3370"))) {
+            ++daily;
+            EXPECT_EQ(line->KaigoNaiyoKbn()->Text(), QStringLiteral("200"));
+            EXPECT_LE(line->EntryDate(), day(2024, 6, 10));
+        } else {
+            ++monthly;
+            EXPECT_EQ(line->EntryDate(), day(2024, 6, 15));
+            EXPECT_EQ(line->KaigoNaiyoKbn()->Text(), QStringLiteral("5"));
+            EXPECT_EQ(line->ZXTimeRange()->GetValueText(), QStringLiteral("0000,2400"));
+            EXPECT_EQ(codes, (QStringList{prorated ? QStringLiteral("3140") : QStringLiteral("3145"), QStringLiteral("50")}));
+            EXPECT_EQ(line->HiwariKikan()->FrDate()->Date(), prorated ? day(2024, 6, 15) : 0.0);
+            EXPECT_EQ(line->HiwariKikan()->ToDate()->Date(), prorated ? day(2024, 6, 30) : 0.0);
+            EXPECT_FALSE(line->HiwariKikan()->FrDate()->IsNull());
+            EXPECT_EQ(line->SanteiKomokuSelListJ()->Strings(), codes);
+        }
+    }
+    EXPECT_EQ(daily, 10);  // June 1 to 10
+    EXPECT_EQ(monthly, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeHelpMonths, db::testing::testEngines(), db::testing::engineTestName);
