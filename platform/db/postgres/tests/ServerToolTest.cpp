@@ -92,7 +92,9 @@ TEST_F(ServerToolTest, CreatesTheInstallationsSchemasOnTheServerAndNeverOverwrit
     const Outcome report = runTool({QStringLiteral("report"), url()});
     ASSERT_EQ(report.exitCode, 0) << qPrintable(report.err);
     EXPECT_TRUE(report.out.contains(QStringLiteral("(PostgreSQL)"))) << qPrintable(report.out);
-    EXPECT_TRUE(report.out.contains(QStringLiteral("tables in 7 schemas"))) << qPrintable(report.out);
+    // One schema per DDL file of the folder.
+    const qsizetype schemas = QDir(schema).entryList({QStringLiteral("*.sql")}, QDir::Files).size();
+    EXPECT_TRUE(report.out.contains(QStringLiteral("tables in %1 schemas").arg(schemas))) << qPrintable(report.out);
     EXPECT_TRUE(report.out.contains(QStringLiteral("\nGROUPWARE: "))) << qPrintable(report.out);
     EXPECT_TRUE(report.out.contains(QStringLiteral("  ＺＸ汎用排他制御  2\n"))) << qPrintable(report.out);
 

@@ -1,0 +1,172 @@
+#pragma once
+
+// A home-help month (or period) loaded in one pass: the visit rows with their items and
+// helpers in charge (one statement each, matched to their entries in memory), completed by
+// the daily lines of period contents and the recipient's monthly plan charges (content kind
+// "999"), then divided into plan, actual, unplanned and charge lists with their totals.
+// Three kinds share the work: the recipient view (one recipient at an organisation), the
+// helper view (the visits of one helper of an operation group) and the provision-list view
+// (an operation group's visits filtered by area, use, helper, status, date and recipient).
+//
+// The caller sets the calculation unit, the open key (recipient, organisation with its
+// resource and office codes, month or date range) and the conditions, then loads; the
+// transactions belong to the caller.
+
+#include "framework/business/homehelp/HomeHelpSchedule.h"
+
+#include <QHash>
+
+namespace schedules {
+class StatementText;
+}
+
+class TSeikyuInfo;
+
+class TZPGekkanView : public TZXBasic {
+    ZX_CLASS(TZPGekkanView)
+public:
+    explicit TZPGekkanView(TObject* AOwner = nullptr);
+    ~TZPGekkanView() override;
+
+    TZXBoolean* COption() const { return FOption; }
+    TZXNumber* CJigyosyoCD() const { return FJigyosyoCD; }
+    TZXNumber* CSigenCD() const { return FSigenCD; }
+    TZXBoolean* CJissekiOnly() const { return FJissekiOnly; }
+    TZXText* CRiyoJokyo() const { return FRiyoJokyo; }  // provision-list view only; else none
+    TZXBoolean* CHelperBetu() const { return FHelperBetu; }
+    TZXNumber* CUnyoGroupCD() const { return FUnyoGroupCD; }
+    TStringList* CKikanList() const { return FKikanList; }
+    TZXBoolean* CNoRyokin() const { return FNoRyokin; }
+    TZXBoolean* CYoteigaiToJisseki() const { return FYoteigaiToJisseki; }
+    int KikanMode = 1;  // 1 the month of the key's month date, 2 the key's date range
+
+    TCarecalcHknTimeList* GekkanList() const { return FGekkanList.get(); }
+    TCarecalcHknTimeList* YoteiList() const { return FYoteiList.get(); }
+    TCarecalcHknTimeList* JissekiList() const { return FJissekiList.get(); }
+    TCarecalcHknTimeList* YoteigaiList() const { return FYoteigaiList.get(); }
+    TCarecalcHknTimeList* RyokinList() const { return FRyokinList.get(); }
+    TZPGekkanTime* Entry(int Index) const;
+
+    TCarecalcUnit* CalcUnit() const { return FCalcUnit; }
+    void SetCalcUnit(TCarecalcUnit* Value);
+
+    bool LoadFromDB() override;
+    // Numbers the new lines after the largest stored SEQ and saves every line.
+    bool SaveToDB() override;
+
+    // The plan, unplanned, actual and charge lists and their totals.
+    void SetSyukeiLists();
+    // The largest stored SEQ of the recipient in the view's scope; 1 when it cannot be read.
+    int GetMaxSEQ();
+    bool ReadMaxSEQ(int& Seq);
+
+    TDateTime PeriodFrom() const;
+    TDateTime PeriodTo() const;
+
+protected:
+    // The select of the visit rows; false when the view cannot load.
+    virtual bool AddSelectSQL(schedules::StatementText& Statement) = 0;
+    // The period and organisation conditions every statement shares, bound.
+    void AddCommonWhere(bool LeadingAnd, schedules::StatementText& Statement) const;
+    bool HasFilter() const { return !FJigyosyoCD->IsNull() || !FSigenCD->IsNull(); }
+    virtual bool IsHelperView() const { return false; }
+    virtual bool IsProvisionList() const { return false; }
+    void CreateRiyoJokyo();
+    bool DeleteCharges();
+
+private:
+    bool LoadItems(db::Query& Query);
+    void SpreadPeriodLines();
+    // The monthly additions the recipient is registered for (from April 2012): one line per
+    // month or per day by the item's calculation method.
+    bool AddMonthlyLines(db::Query& Query);
+    // The organisations of the operation group (helper view only); empty: any.
+    bool GroupOrganisations(db::Query& Query, QList<int>& Codes);
+    TZPGekkanTime* AddMonthlyLine(const TSeikyuInfo& Setting, TDateTime Date, const QString& Kind);
+    bool LoadHelpers(db::Query& Query);
+    bool LoadCharges(db::Query& Query);
+    bool SaveCharges();
+    void IndexEntry(TZPGekkanTime* Entry, int EdaNo);
+    TZPGekkanTime* FindEntry(const db::Query& Row, bool ByBranch) const;
+    static QString EntryKey(int Kikan, const QString& RiyosyaID, int Seq, TDateTime Date, int EdaNo);
+    void ClearLists();
+
+    TZXBoolean* FOption;
+    TZXNumber* FJigyosyoCD;
+    TZXNumber* FSigenCD;
+    TZXBoolean* FJissekiOnly;
+    TZXText* FRiyoJokyo = nullptr;
+    TZXBoolean* FHelperBetu;
+    TZXNumber* FUnyoGroupCD;
+    TStringList* FKikanList;
+    TZXBoolean* FNoRyokin;
+    TZXBoolean* FYoteigaiToJisseki;
+    std::unique_ptr<TCarecalcHknTimeList> FGekkanList;
+    std::unique_ptr<TCarecalcHknTimeList> FYoteiList;
+    std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
+    std::unique_ptr<TCarecalcHknTimeList> FYoteigaiList;
+    std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
+    TCarecalcUnit* FCalcUnit = nullptr;
+    QHash<QString, TZPGekkanTime*> FIndex;
+};
+
+// One recipient's month at one organisation (or the organisations of an office or resource).
+class TZPGekkanViewR : public TZPGekkanView {
+    ZX_CLASS(TZPGekkanViewR)
+public:
+    explicit TZPGekkanViewR(TObject* AOwner = nullptr);
+    // The base load, then the calculation recipient reloaded for the key and the totals.
+    bool LoadFromDB() override;
+    // Deletes the recipient's rows of the period (and its charges unless left out).
+    bool DeleteDB() override;
+
+protected:
+    bool AddSelectSQL(schedules::StatementText& Statement) override;
+};
+
+// The visits of one helper of an operation group, one entry per visit or per helper line;
+// every entry priced with the recipient record of the first entry at care level code 7.
+class TZPGekkanViewH : public TZPGekkanView {
+    ZX_CLASS(TZPGekkanViewH)
+public:
+    explicit TZPGekkanViewH(TObject* AOwner = nullptr);
+    TZXText* CHelperCD() const { return FHelperCD; }
+    TZXText* CDataKbn() const { return FDataKbn; }  // "1" plan lines, "2" actual lines, empty both
+    TZPGekkanTimeH* EntryH(int Index) const;
+    bool LoadFromDB() override;
+
+protected:
+    bool AddSelectSQL(schedules::StatementText& Statement) override;
+    bool IsHelperView() const override { return true; }
+
+private:
+    TZXText* FHelperCD;
+    TZXText* FDataKbn;
+};
+
+// An operation group's visits matching the conditions; saved without deleting first.
+class TZPGekkanViewT : public TZPGekkanView {
+    ZX_CLASS(TZPGekkanViewT)
+public:
+    explicit TZPGekkanViewT(TObject* AOwner = nullptr);
+    TZXText* CTikiCD() const { return FTikiCD; }
+    TZXText* CRiyoKbnCD() const { return FRiyoKbnCD; }
+    TZXText* CKensakuKbnCD() const { return FKensakuKbnCD; }
+    TZXText* CJissiJokyo() const { return FJissiJokyo; }  // "1".."4", "9" done or unplanned; empty any
+    TZXRiyosyaID* CRiyosyaID() const { return FRiyosyaID; }
+    TZXText* CHelperCD() const { return FHelperCD; }
+    TZXDate* CTeikyoDate() const { return FTeikyoDate; }
+
+protected:
+    bool AddSelectSQL(schedules::StatementText& Statement) override;
+    bool IsProvisionList() const override { return true; }
+
+private:
+    TZXText* FTikiCD;
+    TZXText* FRiyoKbnCD;
+    TZXText* FKensakuKbnCD;
+    TZXText* FJissiJokyo;
+    TZXRiyosyaID* FRiyosyaID;
+    TZXText* FHelperCD;
+    TZXDate* FTeikyoDate;
+};

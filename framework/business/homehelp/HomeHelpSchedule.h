@@ -1,0 +1,88 @@
+#pragma once
+
+// One home-help visit line of a recipient's month at one organisation: the planned visit and
+// its performed side (or an unplanned actual), with the helpers in charge of each side, the
+// row's created and updated stamps and a cancellation reason. Stored in
+// HELPER.G月間スケジュール (the visit), HELPER.G月間ＳＣＨ算定項目 (its items) and
+// HELPER.G月間ＳＣＨ担当者 (its helpers), データ区分 "1" for the plan and "2" for the actual
+// side; keyed by organisation, recipient, date and SEQ.
+//
+// Every statement runs on the calculation unit's shared query inside the caller's
+// transaction; a failed statement is shown and the operation gives false.
+
+#include "framework/business/homehelp/Helper.h"
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/core/ZXUpdateInfo.h"
+
+class TZPGekkanTime : public TCarecalcHknTimeJ {
+    ZX_CLASS(TZPGekkanTime)
+public:
+    explicit TZPGekkanTime(TObject* AOwner = nullptr);
+    ~TZPGekkanTime() override;
+
+    TZXList* HelperList() const { return FHelperList; }    // plan helpers, rank 1 first
+    TZXList* HelperListJ() const { return FHelperListJ; }  // helpers who performed the visit
+    TZPHelperAssign* Helper(int Index) const;
+    TZPHelperAssign* HelperJ(int Index) const;
+    TZXUpdateInfo* UpdateInfo() const { return FUpdateInfo; }
+    TZXText* CancelRiyu() const { return FCancelRiyu; }
+
+    // A new helper line at the end of the side's list, with the entry's key.
+    TZPHelperAssign* AddHelper(bool Actual);
+
+    // Loads the visit, its items and its helpers (with their master data) by the key.
+    bool LoadFromDB() override;
+    // Numbers an empty SEQ, deletes the entry's rows, aligns the actual side and writes the
+    // visit, its items and its helpers.
+    bool SaveToDB() override;
+    // The save of an entry whose rows the caller has just deleted: numbering, aligning and
+    // writing, without the entry's own deletes.
+    bool SaveAfterDelete();
+    bool DeleteDB() override;
+
+    void CalcTensu() override;
+    // A planned or cancelled visit has no actual helpers; an unplanned actual has no plan
+    // helpers and keeps its own plan date.
+    void JissekiAdjust() override;
+    // The base notice, and "★担当ヘルパーが変更されています。" when a done visit's helpers
+    // differ from the plan's.
+    QString GetChangeText() override;
+    bool IsNoChange() override;
+    void YoteiToJisseki() override;
+    void JissekiToYotei() override;
+
+    // The next free SEQ of the organisation, date and recipient; 1 when none can be read.
+    int GetNewSEQ();
+    bool ReadNewSEQ(int& Seq);
+
+    // The visit columns of the current row of a schedule query.
+    void ReadVisitRow(const db::Query& Query);
+    // A helper line from the current row of a helper query, on the side of its データ区分.
+    TZPHelperAssign* AddHelperRow(const db::Query& Query);
+    TDateTime PlanDate() const;
+
+private:
+    void SetKeyParams(db::Query& Query) const;
+    bool InsertRows();
+    void AlignActualDate();
+    bool HelpersDiffer() const;
+
+    TZXList* FHelperList;
+    TZXList* FHelperListJ;
+    TZXUpdateInfo* FUpdateInfo;
+    TZXText* FCancelRiyu;
+};
+
+// The entry as seen from one of its helper lines.
+class TZPGekkanTimeH : public TZPGekkanTime {
+    ZX_CLASS(TZPGekkanTimeH)
+public:
+    explicit TZPGekkanTimeH(TObject* AOwner = nullptr);
+    TZXNumber* V_HelperEdaNO() const { return FHelperEdaNO; }
+
+private:
+    TZXNumber* FHelperEdaNO;
+};
+
+// Applies a bulk helper assignment to one entry (the caller saves it afterwards).
+void pApplyHelperAssign(TZPGekkanTime& Entry, const TZPHelperAssignInfo& Info);
