@@ -1488,3 +1488,103 @@ ALTER TABLE BASIC.要介護者マスタ ADD (
   本籍住所２ VARCHAR2(100 CHAR)
 )
 /
+
+-- Fee-schedule and charge masters: the care-service masters and the code file, the addition/reduction notes' history, and the social resources' registration columns
+CREATE TABLE BASIC.介護サービスマスタ (
+  "０１サービス種類CD" VARCHAR2(2 CHAR) NOT NULL,
+  "０２サービス項目CD" VARCHAR2(4 CHAR) NOT NULL,
+  "０３履歴番号" VARCHAR2(3 CHAR) NOT NULL,
+  "０４適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０５適用終了年月日" VARCHAR2(8 CHAR),
+  "０６サービス略称" VARCHAR2(100 CHAR),
+  "０７単位数" NUMBER(6),
+  "０８単位数識別" VARCHAR2(2 CHAR),
+  "０９算定単位" VARCHAR2(2 CHAR),
+  "１０きざみ値下限" NUMBER(5),
+  "１１きざみ値上限" NUMBER(5),
+  "１２きざみ幅" NUMBER(5),
+  "１４きざみ単位数" NUMBER(6),
+  "１５合成識別区分" VARCHAR2(1 CHAR),
+  "１６定超人欠識別区分" VARCHAR2(2 CHAR),
+  "１８予備" VARCHAR2(2 CHAR),
+  "３６介護内容区分" VARCHAR2(2 CHAR),
+  "４１注加減算コード１" VARCHAR2(6 CHAR),
+  "４２注加減算コード２" VARCHAR2(6 CHAR),
+  "４３注加減算コード３" VARCHAR2(6 CHAR),
+  "４４注加減算コード４" VARCHAR2(6 CHAR),
+  "４５注加減算コード５" VARCHAR2(6 CHAR),
+  "４６注加減算コード６" VARCHAR2(6 CHAR),
+  "４７注加減算コード７" VARCHAR2(6 CHAR),
+  "４８注加減算コード８" VARCHAR2(6 CHAR),
+  "４９注加減算コード９" VARCHAR2(6 CHAR),
+  "５０注加減算コード10" VARCHAR2(6 CHAR),
+  "５１予備" VARCHAR2(2 CHAR),
+  "５２予備" VARCHAR2(2 CHAR),
+  "８２支給限度額対区分" VARCHAR2(2 CHAR),
+  "８３算定期間時期" VARCHAR2(2 CHAR),
+  "８４回数日数" NUMBER(3),
+  "８５特別地域加算" VARCHAR2(1 CHAR),
+  "１０３送迎体制" VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護サービスマスタ_PK PRIMARY KEY ("０１サービス種類CD", "０２サービス項目CD", "０３履歴番号")
+)
+/
+CREATE TABLE BASIC.介護サービスマスタ2 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  給付率 NUMBER(3),
+  データ区分 VARCHAR2(2 CHAR),
+  "０１サービス種類CD" VARCHAR2(2 CHAR) NOT NULL,
+  "０２サービス項目CD" VARCHAR2(4 CHAR) NOT NULL,
+  "０３履歴番号" VARCHAR2(3 CHAR) NOT NULL,
+  "０４適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０５適用終了年月日" VARCHAR2(8 CHAR),
+  "０６サービス略称" VARCHAR2(100 CHAR),
+  "０７単位数" NUMBER(6),
+  "０８単位数識別" VARCHAR2(2 CHAR),
+  "０９算定単位" VARCHAR2(2 CHAR),
+  "１０きざみ値下限" NUMBER(5),
+  "１１きざみ値上限" NUMBER(5),
+  "１２きざみ幅" NUMBER(5),
+  "１４きざみ単位数" NUMBER(6),
+  "１５合成識別区分" VARCHAR2(1 CHAR),
+  "１６定超人欠識別区分" VARCHAR2(2 CHAR),
+  "１８予備" VARCHAR2(2 CHAR),
+  "３６介護内容区分" VARCHAR2(2 CHAR),
+  "４１注加減算コード１" VARCHAR2(6 CHAR),
+  "４２注加減算コード２" VARCHAR2(6 CHAR),
+  "４３注加減算コード３" VARCHAR2(6 CHAR),
+  "４４注加減算コード４" VARCHAR2(6 CHAR),
+  "４５注加減算コード５" VARCHAR2(6 CHAR),
+  "４６注加減算コード６" VARCHAR2(6 CHAR),
+  "４７注加減算コード７" VARCHAR2(6 CHAR),
+  "４８注加減算コード８" VARCHAR2(6 CHAR),
+  "４９注加減算コード９" VARCHAR2(6 CHAR),
+  "５０注加減算コード10" VARCHAR2(6 CHAR),
+  "５１予備" VARCHAR2(2 CHAR),
+  "５２予備" VARCHAR2(2 CHAR),
+  "８２支給限度額対区分" VARCHAR2(2 CHAR),
+  "８３算定期間時期" VARCHAR2(2 CHAR),
+  "８４回数日数" NUMBER(3),
+  "８５特別地域加算" VARCHAR2(1 CHAR),
+  "１０３送迎体制" VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護サービスマスタ2_PK PRIMARY KEY (社会資源ＣＤ, "０１サービス種類CD", "０２サービス項目CD", "０３履歴番号")
+)
+/
+ALTER TABLE BASIC.介護マスタVIEW ADD (
+  "１６定超人欠識別区分" VARCHAR2(2 CHAR)
+)
+/
+ALTER TABLE BASIC.注加減算マスタ ADD (
+  "０３履歴番号" VARCHAR2(3 CHAR)
+)
+/
+CREATE TABLE BASIC.各種コードファイル (
+  "０１コード種別番号" VARCHAR2(4 CHAR) NOT NULL,
+  "０２コード種別名称" VARCHAR2(60 CHAR),
+  "０３分類コード種別NO" VARCHAR2(4 CHAR),
+  "０４分類コード" VARCHAR2(10 CHAR),
+  "０５コード" VARCHAR2(10 CHAR) NOT NULL,
+  "０６コード略称" VARCHAR2(60 CHAR),
+  "０７適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０８適用終了年月日" VARCHAR2(8 CHAR)
+)
+/
