@@ -1588,3 +1588,58 @@ CREATE TABLE BASIC.各種コードファイル (
   "０８適用終了年月日" VARCHAR2(8 CHAR)
 )
 /
+ALTER TABLE BASIC.社会資源マスタ ADD (
+  サービス種類Gコード VARCHAR2(4 CHAR),
+  社会資源グループ名 VARCHAR2(60 CHAR),
+  グループ略称１ VARCHAR2(20 CHAR),
+  グループ略称２ VARCHAR2(20 CHAR),
+  業種名 VARCHAR2(40 CHAR),
+  優先度 NUMBER(5),
+  家族代替フラグ VARCHAR2(1 CHAR),
+  進捗状況 VARCHAR2(1 CHAR),
+  医療系サービス VARCHAR2(1 CHAR),
+  医療費控除対象区分 VARCHAR2(1 CHAR),
+  WAMNET種類コード VARCHAR2(4 CHAR),
+  全額超過確認有無 VARCHAR2(1 CHAR)
+)
+/
+ALTER TABLE BASIC.社会資源算定項目Ｍ ADD (
+  重複チェック NUMBER(3),
+  説明 VARCHAR2(200 CHAR)
+)
+/
+ALTER TABLE BASIC.算定項目マスタ ADD (
+  体制設備区分ＣＤ NUMBER(5),
+  体制設備ＣＤ NUMBER(5),
+  算定種別 NUMBER(3),
+  食事区分 VARCHAR2(2 CHAR)
+)
+/
+CREATE TABLE BASIC.M社会資源料金種別 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  利用料金種別 VARCHAR2(4 CHAR) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  医療費控除対象 VARCHAR2(1 CHAR),
+  利用料金名 VARCHAR2(60 CHAR),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M社会資源料金種別_PK PRIMARY KEY (社会資源ＣＤ, 利用料金種別, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M利用料金種別 (
+  利用料金種別 VARCHAR2(4 CHAR) NOT NULL,
+  利用料金名 VARCHAR2(60 CHAR),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  算定単位 VARCHAR2(2 CHAR),
+  表示区分 VARCHAR2(1 CHAR),
+  基本分類ＣＤ NUMBER(5),
+  控除区分 VARCHAR2(1 CHAR),
+  単価種別 VARCHAR2(1 CHAR),
+  枝番使用区分 NUMBER(3),
+  グループ化区分 NUMBER(3),
+  CONSTRAINT BASIC_M利用料金種別_PK PRIMARY KEY (利用料金種別)
+)
+/
