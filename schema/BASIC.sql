@@ -1643,3 +1643,29 @@ CREATE TABLE BASIC.M利用料金種別 (
   CONSTRAINT BASIC_M利用料金種別_PK PRIMARY KEY (利用料金種別)
 )
 /
+ALTER TABLE BASIC.M事業所利用料金 ADD (
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  利用料金名変更可否 VARCHAR2(1 CHAR),
+  利用料金種別 VARCHAR2(4 CHAR),
+  算定単位 VARCHAR2(2 CHAR),
+  単価表示桁区分 VARCHAR2(1 CHAR),
+  端数処理区分 VARCHAR2(1 CHAR),
+  単価種別 VARCHAR2(1 CHAR),
+  単位ＣＤ VARCHAR2(2 CHAR),
+  法人軽減対象 VARCHAR2(1 CHAR),
+  医療費控除対象 VARCHAR2(1 CHAR),
+  消費税対象 VARCHAR2(1 CHAR),
+  内消費税額 NUMBER(12,3),
+  集計期間区分 VARCHAR2(1 CHAR),
+  集計期間加減月数 NUMBER(3),
+  集計期間集計月数 NUMBER(3),
+  連携ＣＤ VARCHAR2(20 CHAR),
+  退去時最低支払非適用 VARCHAR2(1 CHAR),
+  他請求先請求方法 NUMBER(3),
+  入院時最低支払非適用 VARCHAR2(1 CHAR),
+  最低支払入院日数 NUMBER(3),
+  利用料金種別枝番 NUMBER(3),
+  グループ化区分 NUMBER(3)
+)
+/
