@@ -1669,3 +1669,8 @@ ALTER TABLE BASIC.M事業所利用料金 ADD (
   グループ化区分 NUMBER(3)
 )
 /
+ALTER TABLE BASIC.介護保険名称マスタ ADD (
+  区分名称 VARCHAR2(60 CHAR),
+  桁数 NUMBER(3)
+)
+/
