@@ -1674,3 +1674,41 @@ ALTER TABLE BASIC.介護保険名称マスタ ADD (
   桁数 NUMBER(3)
 )
 /
+CREATE TABLE BASIC.Mカテゴリ (
+  カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  事業所ＣＤ NUMBER(10),
+  社会資源ＣＤ NUMBER(5),
+  カテゴリ名 VARCHAR2(60 CHAR),
+  データ識別 VARCHAR2(20 CHAR),
+  管理区分 VARCHAR2(1 CHAR),
+  標準グループＣＤ NUMBER(5),
+  順位 NUMBER(5),
+  カテゴリ区分 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_Mカテゴリ_PK PRIMARY KEY (カテゴリ種別, カテゴリＣＤ)
+)
+/
+CREATE TABLE BASIC.Mカテゴリグループ (
+  カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  グループＣＤ NUMBER(5) NOT NULL,
+  グループ名 VARCHAR2(60 CHAR),
+  データ識別 VARCHAR2(20 CHAR),
+  ゼロ除外 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_Mカテゴリグループ_PK PRIMARY KEY (カテゴリ種別, カテゴリＣＤ, グループＣＤ)
+)
+/
+CREATE TABLE BASIC.Mカテゴリ料金種別 (
+  カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  グループＣＤ NUMBER(5) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  利用料金種別 VARCHAR2(4 CHAR),
+  符号区分 VARCHAR2(1 CHAR),
+  保険対象区分 VARCHAR2(1 CHAR),
+  対象公費ＣＤ VARCHAR2(10 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_Mカテゴリ料金種別_PK PRIMARY KEY (カテゴリ種別, カテゴリＣＤ, グループＣＤ, SEQNO)
+)
+/

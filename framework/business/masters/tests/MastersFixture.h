@@ -42,7 +42,7 @@ protected:
     }
 };
 
-inline TDateTime ymd(int year, int month, int day)
+inline rtl::TDateTime ymd(int year, int month, int day)
 {
     return rtl::fromQDate(QDate(year, month, day));
 }
