@@ -1734,3 +1734,29 @@ CREATE TABLE BASIC.各種名称区分 (
   CONSTRAINT BASIC_各種名称区分_PK PRIMARY KEY (区分)
 )
 /
+CREATE TABLE BASIC.体制設備マスタ (
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  区分名称 VARCHAR2(60 CHAR),
+  区分説明 VARCHAR2(200 CHAR),
+  名称 VARCHAR2(60 CHAR),
+  説明 VARCHAR2(200 CHAR),
+  種別 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_体制設備マスタ_PK PRIMARY KEY (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M都道府県 (
+  都道府県コード VARCHAR2(2 CHAR) NOT NULL,
+  都道府県名 VARCHAR2(10 CHAR),
+  後期高齢広域連合番号 VARCHAR2(8 CHAR),
+  CONSTRAINT BASIC_M都道府県_PK PRIMARY KEY (都道府県コード)
+)
+/
+ALTER TABLE BASIC.M市町村別地域区分 ADD (
+  都道府県名 VARCHAR2(10 CHAR),
+  市町村名 VARCHAR2(40 CHAR),
+  旧地域区分ＣＤ NUMBER(3)
+)
+/
