@@ -92,7 +92,7 @@ TEST_F(ServerToolTest, CreatesTheInstallationsSchemasOnTheServerAndNeverOverwrit
     const Outcome report = runTool({QStringLiteral("report"), url()});
     ASSERT_EQ(report.exitCode, 0) << qPrintable(report.err);
     EXPECT_TRUE(report.out.contains(QStringLiteral("(PostgreSQL)"))) << qPrintable(report.out);
-    EXPECT_TRUE(report.out.contains(QStringLiteral("tables in 7 schemas"))) << qPrintable(report.out);
+    EXPECT_TRUE(report.out.contains(QStringLiteral("tables in 8 schemas"))) << qPrintable(report.out);
     EXPECT_TRUE(report.out.contains(QStringLiteral("\nGROUPWARE: "))) << qPrintable(report.out);
     EXPECT_TRUE(report.out.contains(QStringLiteral("  ＺＸ汎用排他制御  2\n"))) << qPrintable(report.out);
 
