@@ -1773,7 +1773,6 @@ ALTER TABLE BASIC.SO食事 ADD (異動日 DATE)
 /
 ALTER TABLE BASIC.SO食事 ADD (居室ID NUMBER(7))
 /
-
 -- The staff master's columns the care-record modules' staff view reads and writes, and the staff members' service-organisation affiliations
 ALTER TABLE BASIC.職員マスタ ADD (生年月日 DATE, 郵便番号 VARCHAR2(8 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), ＴＥＬ１ VARCHAR2(20 CHAR), ＴＥＬ２ VARCHAR2(20 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 職員区分ＣＤ VARCHAR2(3 CHAR), 採用日付 DATE, 退職有無 VARCHAR2(2 CHAR), 退職日付 DATE, 備考 VARCHAR2(400 CHAR), 地域ＣＤ VARCHAR2(5 CHAR), 管理区分 VARCHAR2(2 CHAR), パスワード VARCHAR2(40 CHAR), 策定責任者 NUMBER(10), 介護調査員 NUMBER(10), バックアップ担当 VARCHAR2(1 CHAR), 前回サービス機関ＣＤ NUMBER(10), 口座情報表示有無 VARCHAR2(1 CHAR), 介護支援専門員区分 VARCHAR2(1 CHAR), 設定年月 NUMBER(6), 旧利用者請求表示 VARCHAR2(1 CHAR), 委託管理登録 VARCHAR2(1 CHAR), 自他区分 VARCHAR2(1 CHAR), MY_MENU_ONLY VARCHAR2(1 CHAR), 職員番号 VARCHAR2(20 CHAR), 職責区分 VARCHAR2(3 CHAR), 緊急１氏名 VARCHAR2(40 CHAR), 緊急１郵便番号 VARCHAR2(8 CHAR), 緊急１住所１ VARCHAR2(100 CHAR), 緊急１住所２ VARCHAR2(100 CHAR), 緊急１ＴＥＬ１ VARCHAR2(20 CHAR), 緊急１ＴＥＬ２ VARCHAR2(20 CHAR), 緊急１備考 VARCHAR2(200 CHAR), 緊急２氏名 VARCHAR2(40 CHAR), 緊急２郵便番号 VARCHAR2(8 CHAR), 緊急２住所１ VARCHAR2(100 CHAR), 緊急２住所２ VARCHAR2(100 CHAR), 緊急２ＴＥＬ１ VARCHAR2(20 CHAR), 緊急２ＴＥＬ２ VARCHAR2(20 CHAR), 緊急２備考 VARCHAR2(200 CHAR), 雇用形態 NUMBER(3))
 /
@@ -1782,4 +1781,220 @@ CREATE TABLE BASIC.職員所属 (
   サービス機関ＣＤ NUMBER(10) NOT NULL,
   CONSTRAINT BASIC_職員所属_PK PRIMARY KEY (職員所属ＣＤ, サービス機関ＣＤ)
 )
+/
+
+-- Fee-schedule and charge masters: the care-service masters and the code file, the addition/reduction notes' history, and the social resources' registration columns
+CREATE TABLE BASIC.介護サービスマスタ (
+  "０１サービス種類CD" VARCHAR2(2 CHAR) NOT NULL,
+  "０２サービス項目CD" VARCHAR2(4 CHAR) NOT NULL,
+  "０３履歴番号" VARCHAR2(3 CHAR) NOT NULL,
+  "０４適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０５適用終了年月日" VARCHAR2(8 CHAR),
+  "０６サービス略称" VARCHAR2(100 CHAR),
+  "０７単位数" NUMBER(6),
+  "０８単位数識別" VARCHAR2(2 CHAR),
+  "０９算定単位" VARCHAR2(2 CHAR),
+  "１０きざみ値下限" NUMBER(5),
+  "１１きざみ値上限" NUMBER(5),
+  "１２きざみ幅" NUMBER(5),
+  "１４きざみ単位数" NUMBER(6),
+  "１５合成識別区分" VARCHAR2(1 CHAR),
+  "１６定超人欠識別区分" VARCHAR2(2 CHAR),
+  "１８予備" VARCHAR2(2 CHAR),
+  "３６介護内容区分" VARCHAR2(2 CHAR),
+  "４１注加減算コード１" VARCHAR2(6 CHAR),
+  "４２注加減算コード２" VARCHAR2(6 CHAR),
+  "４３注加減算コード３" VARCHAR2(6 CHAR),
+  "４４注加減算コード４" VARCHAR2(6 CHAR),
+  "４５注加減算コード５" VARCHAR2(6 CHAR),
+  "４６注加減算コード６" VARCHAR2(6 CHAR),
+  "４７注加減算コード７" VARCHAR2(6 CHAR),
+  "４８注加減算コード８" VARCHAR2(6 CHAR),
+  "４９注加減算コード９" VARCHAR2(6 CHAR),
+  "５０注加減算コード10" VARCHAR2(6 CHAR),
+  "５１予備" VARCHAR2(2 CHAR),
+  "５２予備" VARCHAR2(2 CHAR),
+  "８２支給限度額対区分" VARCHAR2(2 CHAR),
+  "８３算定期間時期" VARCHAR2(2 CHAR),
+  "８４回数日数" NUMBER(3),
+  "８５特別地域加算" VARCHAR2(1 CHAR),
+  "１０３送迎体制" VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護サービスマスタ_PK PRIMARY KEY ("０１サービス種類CD", "０２サービス項目CD", "０３履歴番号")
+)
+/
+CREATE TABLE BASIC.介護サービスマスタ2 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  給付率 NUMBER(3),
+  データ区分 VARCHAR2(2 CHAR),
+  "０１サービス種類CD" VARCHAR2(2 CHAR) NOT NULL,
+  "０２サービス項目CD" VARCHAR2(4 CHAR) NOT NULL,
+  "０３履歴番号" VARCHAR2(3 CHAR) NOT NULL,
+  "０４適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０５適用終了年月日" VARCHAR2(8 CHAR),
+  "０６サービス略称" VARCHAR2(100 CHAR),
+  "０７単位数" NUMBER(6),
+  "０８単位数識別" VARCHAR2(2 CHAR),
+  "０９算定単位" VARCHAR2(2 CHAR),
+  "１０きざみ値下限" NUMBER(5),
+  "１１きざみ値上限" NUMBER(5),
+  "１２きざみ幅" NUMBER(5),
+  "１４きざみ単位数" NUMBER(6),
+  "１５合成識別区分" VARCHAR2(1 CHAR),
+  "１６定超人欠識別区分" VARCHAR2(2 CHAR),
+  "１８予備" VARCHAR2(2 CHAR),
+  "３６介護内容区分" VARCHAR2(2 CHAR),
+  "４１注加減算コード１" VARCHAR2(6 CHAR),
+  "４２注加減算コード２" VARCHAR2(6 CHAR),
+  "４３注加減算コード３" VARCHAR2(6 CHAR),
+  "４４注加減算コード４" VARCHAR2(6 CHAR),
+  "４５注加減算コード５" VARCHAR2(6 CHAR),
+  "４６注加減算コード６" VARCHAR2(6 CHAR),
+  "４７注加減算コード７" VARCHAR2(6 CHAR),
+  "４８注加減算コード８" VARCHAR2(6 CHAR),
+  "４９注加減算コード９" VARCHAR2(6 CHAR),
+  "５０注加減算コード10" VARCHAR2(6 CHAR),
+  "５１予備" VARCHAR2(2 CHAR),
+  "５２予備" VARCHAR2(2 CHAR),
+  "８２支給限度額対区分" VARCHAR2(2 CHAR),
+  "８３算定期間時期" VARCHAR2(2 CHAR),
+  "８４回数日数" NUMBER(3),
+  "８５特別地域加算" VARCHAR2(1 CHAR),
+  "１０３送迎体制" VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_介護サービスマスタ2_PK PRIMARY KEY (社会資源ＣＤ, "０１サービス種類CD", "０２サービス項目CD", "０３履歴番号")
+)
+/
+ALTER TABLE BASIC.介護マスタVIEW ADD ("１６定超人欠識別区分" VARCHAR2(2 CHAR))
+/
+ALTER TABLE BASIC.注加減算マスタ ADD ("０３履歴番号" VARCHAR2(3 CHAR))
+/
+CREATE TABLE BASIC.各種コードファイル (
+  "０１コード種別番号" VARCHAR2(4 CHAR) NOT NULL,
+  "０２コード種別名称" VARCHAR2(60 CHAR),
+  "０３分類コード種別NO" VARCHAR2(4 CHAR),
+  "０４分類コード" VARCHAR2(10 CHAR),
+  "０５コード" VARCHAR2(10 CHAR) NOT NULL,
+  "０６コード略称" VARCHAR2(60 CHAR),
+  "０７適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
+  "０８適用終了年月日" VARCHAR2(8 CHAR)
+)
+/
+ALTER TABLE BASIC.社会資源マスタ ADD (サービス種類Gコード VARCHAR2(4 CHAR), 社会資源グループ名 VARCHAR2(60 CHAR), グループ略称１ VARCHAR2(20 CHAR), グループ略称２ VARCHAR2(20 CHAR), 業種名 VARCHAR2(40 CHAR), 優先度 NUMBER(5), 家族代替フラグ VARCHAR2(1 CHAR), 進捗状況 VARCHAR2(1 CHAR), 医療系サービス VARCHAR2(1 CHAR), 医療費控除対象区分 VARCHAR2(1 CHAR), WAMNET種類コード VARCHAR2(4 CHAR), 全額超過確認有無 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.社会資源算定項目Ｍ ADD (重複チェック NUMBER(3), 説明 VARCHAR2(200 CHAR))
+/
+ALTER TABLE BASIC.算定項目マスタ ADD (体制設備区分ＣＤ NUMBER(5), 体制設備ＣＤ NUMBER(5), 算定種別 NUMBER(3), 食事区分 VARCHAR2(2 CHAR))
+/
+CREATE TABLE BASIC.M社会資源料金種別 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  利用料金種別 VARCHAR2(4 CHAR) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  医療費控除対象 VARCHAR2(1 CHAR),
+  利用料金名 VARCHAR2(60 CHAR),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M社会資源料金種別_PK PRIMARY KEY (社会資源ＣＤ, 利用料金種別, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M利用料金種別 (
+  利用料金種別 VARCHAR2(4 CHAR) NOT NULL,
+  利用料金名 VARCHAR2(60 CHAR),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  算定単位 VARCHAR2(2 CHAR),
+  表示区分 VARCHAR2(1 CHAR),
+  基本分類ＣＤ NUMBER(5),
+  控除区分 VARCHAR2(1 CHAR),
+  単価種別 VARCHAR2(1 CHAR),
+  枝番使用区分 NUMBER(3),
+  グループ化区分 NUMBER(3),
+  CONSTRAINT BASIC_M利用料金種別_PK PRIMARY KEY (利用料金種別)
+)
+/
+ALTER TABLE BASIC.M事業所利用料金 ADD (略称１ VARCHAR2(20 CHAR), 略称２ VARCHAR2(20 CHAR), 利用料金名変更可否 VARCHAR2(1 CHAR), 利用料金種別 VARCHAR2(4 CHAR), 算定単位 VARCHAR2(2 CHAR), 単価表示桁区分 VARCHAR2(1 CHAR), 端数処理区分 VARCHAR2(1 CHAR), 単価種別 VARCHAR2(1 CHAR), 単位ＣＤ VARCHAR2(2 CHAR), 法人軽減対象 VARCHAR2(1 CHAR), 医療費控除対象 VARCHAR2(1 CHAR), 消費税対象 VARCHAR2(1 CHAR), 内消費税額 NUMBER(12,3), 集計期間区分 VARCHAR2(1 CHAR), 集計期間加減月数 NUMBER(3), 集計期間集計月数 NUMBER(3), 連携ＣＤ VARCHAR2(20 CHAR), 退去時最低支払非適用 VARCHAR2(1 CHAR), 他請求先請求方法 NUMBER(3), 入院時最低支払非適用 VARCHAR2(1 CHAR), 最低支払入院日数 NUMBER(3), 利用料金種別枝番 NUMBER(3), グループ化区分 NUMBER(3))
+/
+ALTER TABLE BASIC.介護保険名称マスタ ADD (区分名称 VARCHAR2(60 CHAR), 桁数 NUMBER(3))
+/
+CREATE TABLE BASIC.Mカテゴリ (
+  カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  事業所ＣＤ NUMBER(10),
+  社会資源ＣＤ NUMBER(5),
+  カテゴリ名 VARCHAR2(60 CHAR),
+  データ識別 VARCHAR2(20 CHAR),
+  管理区分 VARCHAR2(1 CHAR),
+  標準グループＣＤ NUMBER(5),
+  順位 NUMBER(5),
+  カテゴリ区分 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_Mカテゴリ_PK PRIMARY KEY (カテゴリ種別, カテゴリＣＤ)
+)
+/
+CREATE TABLE BASIC.Mカテゴリグループ (
+  カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  グループＣＤ NUMBER(5) NOT NULL,
+  グループ名 VARCHAR2(60 CHAR),
+  データ識別 VARCHAR2(20 CHAR),
+  ゼロ除外 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_Mカテゴリグループ_PK PRIMARY KEY (カテゴリ種別, カテゴリＣＤ, グループＣＤ)
+)
+/
+CREATE TABLE BASIC.Mカテゴリ料金種別 (
+  カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  グループＣＤ NUMBER(5) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  利用料金種別 VARCHAR2(4 CHAR),
+  符号区分 VARCHAR2(1 CHAR),
+  保険対象区分 VARCHAR2(1 CHAR),
+  対象公費ＣＤ VARCHAR2(10 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_Mカテゴリ料金種別_PK PRIMARY KEY (カテゴリ種別, カテゴリＣＤ, グループＣＤ, SEQNO)
+)
+/
+CREATE TABLE BASIC.各種名称マスタ (
+  区分 VARCHAR2(20 CHAR) NOT NULL,
+  ＣＤ VARCHAR2(20 CHAR) NOT NULL,
+  名称 VARCHAR2(100 CHAR),
+  削除不可FLG VARCHAR2(1 CHAR),
+  開始値 NUMBER(10),
+  終了値 NUMBER(10),
+  開始単位 VARCHAR2(10 CHAR),
+  終了単位 VARCHAR2(10 CHAR),
+  開始帰属 VARCHAR2(1 CHAR),
+  終了帰属 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_各種名称マスタ_PK PRIMARY KEY (区分, ＣＤ)
+)
+/
+CREATE TABLE BASIC.各種名称区分 (
+  区分 VARCHAR2(20 CHAR) NOT NULL,
+  集計タイプ VARCHAR2(10 CHAR),
+  集計対象キー VARCHAR2(20 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_各種名称区分_PK PRIMARY KEY (区分)
+)
+/
+CREATE TABLE BASIC.体制設備マスタ (
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  区分名称 VARCHAR2(60 CHAR),
+  区分説明 VARCHAR2(200 CHAR),
+  名称 VARCHAR2(60 CHAR),
+  説明 VARCHAR2(200 CHAR),
+  種別 VARCHAR2(2 CHAR),
+  CONSTRAINT BASIC_体制設備マスタ_PK PRIMARY KEY (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.M都道府県 (
+  都道府県コード VARCHAR2(2 CHAR) NOT NULL,
+  都道府県名 VARCHAR2(10 CHAR),
+  後期高齢広域連合番号 VARCHAR2(8 CHAR),
+  CONSTRAINT BASIC_M都道府県_PK PRIMARY KEY (都道府県コード)
+)
+/
+ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
 /

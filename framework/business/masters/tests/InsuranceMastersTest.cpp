@@ -1,0 +1,155 @@
+// The care-insurance name categories, the calculation items and the charge kinds:
+// grouping rows into categories, saving and reloading, and keys that find nothing.
+
+#include "framework/business/masters/ZBKaigoHknMeisyo.h"
+#include "framework/business/masters/tests/MastersFixture.h"
+
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace masterstest;
+
+class InsuranceMastersTest : public zxtest::OnEngines<MastersHost> {
+protected:
+    void nameRow(int category, const char* categoryName, int code, TDateTime from, const char* content)
+    {
+        host.run(QStringLiteral("insert into BASIC.介護保険名称マスタ (項番, 区分名称, ＣＤ, 適用開始日, 内容) "
+                                "values (%1, '%2', %3, to_date('%4', 'yyyy/mm/dd'), '%5')")
+                     .arg(category)
+                     .arg(QString::fromUtf8(categoryName))
+                     .arg(code)
+                     .arg(rtl::toQDate(from).toString(QStringLiteral("yyyy/MM/dd")), QString::fromUtf8(content)));
+    }
+};
+
+TEST_P(InsuranceMastersTest, RowsGroupIntoCategoriesNamedByTheirFirstRow)
+{
+    TZBKaigoHknMeisyoKbnListM empty;
+    EXPECT_TRUE(empty.LoadFromDB());
+    EXPECT_EQ(empty.KaigoHknMeisyoKbnList->Count(), 0);
+
+    nameRow(1, "旧名", 2, ymd(2020, 4, 1), "要支援");
+    nameRow(1, "新名", 1, ymd(2021, 4, 1), "要介護新");
+    nameRow(1, "旧名", 1, ymd(2018, 4, 1), "要介護旧");
+    nameRow(2, "性別", 1, ymd(2000, 1, 1), "男");
+    TZBKaigoHknMeisyoKbnListM list;
+    ASSERT_TRUE(list.LoadFromDB());
+    ASSERT_EQ(list.KaigoHknMeisyoKbnList->Count(), 2);
+    const TZBKaigoHknMeisyoKbnM& first = *list.Kbn(0);
+    EXPECT_EQ(first.KbnName->Text(), QStringLiteral("新名")) << "smallest code, newest version first";
+    ASSERT_EQ(first.KaigoHknMeisyoList->Count(), 3);
+    QStringList contents;
+    for (int index = 0; index < 3; ++index)
+        contents << first.Meisyo(index)->Naiyo->Text();
+    EXPECT_EQ(contents.join(QLatin1Char(',')), QStringLiteral("要介護新,要介護旧,要支援"));
+    EXPECT_EQ(list.Kbn(1)->KaigoHknMeisyoList->Count(), 1);
+    EXPECT_EQ(list.Kbn(1)->AutoSetName(), QStringLiteral("性別"));
+}
+
+TEST_P(InsuranceMastersTest, ACategorySavesItsEntriesAndAnEmptyOneOnlyDeletes)
+{
+    nameRow(5, "区分", 1, ymd(2020, 4, 1), "残らない");
+    TZBKaigoHknMeisyoKbnM category;
+    category.KbnCD->SetNumber(5);
+    category.KbnName->SetText(QStringLiteral("サービス区分"));
+    for (const auto& [content, digits] : {std::pair{"訪問", 2}, std::pair{"通所", 3}}) {
+        auto* entry = zx::zx_cast<TZBKaigoHknMeisyoM>(category.KaigoHknMeisyoList->ZXAdd());
+        entry->Naiyo->SetText(QString::fromUtf8(content));
+        entry->Ketasu->SetNumber(digits);
+        entry->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    }
+    EXPECT_EQ(category.Meisyo(0)->MeisyoCD->Number(), 1) << "numbered when created in the list";
+    EXPECT_EQ(category.Meisyo(1)->MeisyoCD->Number(), 2);
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        return inTransaction([&] { return category.SaveToDB(); });
+    });
+    EXPECT_EQ(failures, 3) << "the deletion and two entries";
+
+    TZBKaigoHknMeisyoKbnM loaded;
+    loaded.KbnCD->SetNumber(5);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(loaded.KbnName->Text(), QStringLiteral("サービス区分"));
+    ASSERT_EQ(loaded.KaigoHknMeisyoList->Count(), 2);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 桁数 from BASIC.介護保険名称マスタ where 項番 = 5 and ＣＤ = 2")),
+              QStringLiteral("3"));
+
+    loaded.KaigoHknMeisyoList->Clear();
+    ASSERT_TRUE(inTransaction([&] { return loaded.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.介護保険名称マスタ")), QStringLiteral("0"));
+}
+
+TEST_P(InsuranceMastersTest, ACalculationItemVersionIsFoundByCodeAndStartOnly)
+{
+    TZBSanteiKomokuM item;
+    item.SanteiKomokuCD->SetNumber(40);
+    item.TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    item.SanteiKomokuName->SetText(QStringLiteral("初回加算"));
+    item.SanteiGendo->SetText(QStringLiteral("1"));
+    item.TaiseiSetubiKbnCD->SetNumber(50);
+    item.SanteiSyubetu->SetNumber(2);
+    item.MealKbn->SetText(QStringLiteral("3"));
+    ASSERT_TRUE(inTransaction([&] { return item.SaveToDB(); }));
+
+    const struct {
+        const char* name;
+        TDateTime start; // 0: none
+        bool found;
+    } cases[] = {{"its start", ymd(2024, 4, 1), true}, {"another start", ymd(2024, 4, 2), false}, {"no start", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZBSanteiKomokuM loaded;
+        loaded.SanteiKomokuCD->SetNumber(40);
+        if (c.start != 0)
+            loaded.TekiyoKikan->FrDate()->SetDate(c.start);
+        EXPECT_TRUE(loaded.LoadFromDB());
+        EXPECT_EQ(loaded.SanteiKomokuName->Text(), c.found ? QStringLiteral("初回加算") : QString());
+        EXPECT_EQ(loaded.SanteiSyubetu->IsNull(), !c.found);
+    }
+    TZBSanteiKomokuListM list;
+    ASSERT_TRUE(list.LoadFromDB());
+    ASSERT_EQ(list.SanteiKomokuListList->Count(), 1);
+    EXPECT_EQ(list.SanteiKomoku(0)->SanteiGendo->Text(), QStringLiteral("1"));
+    EXPECT_EQ(list.SanteiKomoku(0)->MealKbn->Text(), QStringLiteral("3"));
+}
+
+TEST_P(InsuranceMastersTest, ChargeKindsListByClassificationAndAMissingKindStaysEmpty)
+{
+    for (const auto& [kind, name, classification] :
+         {std::tuple{"0301", "理美容", 3}, std::tuple{"0101", "食費", 1}, std::tuple{"0102", "おやつ", 1}}) {
+        TZBRyokinSyubetuM charge;
+        charge.Syubetu->SetText(QLatin1String(kind));
+        charge.Name->SetText(QString::fromUtf8(name));
+        charge.KihonBunruiCD->SetNumber(classification);
+        charge.GroupingKbn->SetNumber(1);
+        ASSERT_TRUE(inTransaction([&] { return charge.SaveToDB(); }));
+    }
+    TZBRyokinSyubetuListM list;
+    ASSERT_TRUE(list.LoadFromDB());
+    QStringList kinds;
+    for (int index = 0; index < list.RyokinSyubetuList->Count(); ++index)
+        kinds << list.RyokinSyubetu(index)->AutoSetCode();
+    EXPECT_EQ(kinds.join(QLatin1Char(',')), QStringLiteral("0101,0102,0301"));
+
+    TZBRyokinSyubetuM missing;
+    missing.Syubetu->SetText(QStringLiteral("0999"));
+    missing.Name->SetText(QStringLiteral("前の値"));
+    EXPECT_TRUE(missing.LoadFromDB());
+    EXPECT_EQ(missing.Syubetu->Text(), QStringLiteral("0999"));
+    EXPECT_TRUE(missing.Name->IsNull());
+    EXPECT_TRUE(missing.GroupingKbn->IsNull());
+
+    TZBRyokinSyubetuM found;
+    found.Syubetu->SetText(QStringLiteral("0102"));
+    ASSERT_TRUE(found.LoadFromDB());
+    EXPECT_EQ(found.Name->Text(), QStringLiteral("おやつ"));
+    ASSERT_TRUE(inTransaction([&] { return found.DeleteDB(); }));
+    ASSERT_TRUE(list.LoadFromDB());
+    EXPECT_EQ(list.RyokinSyubetuList->Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, InsuranceMastersTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
