@@ -300,42 +300,11 @@ bool TZDGekkanView::LoadContents(db::Query& Query)
     });
 }
 
-namespace {
-
-// The charge rows of the view's recipient and organisation (or office and resource) in the
-// period: the table and conditions the load and the delete share.
-void chargeConditions(StatementText& statement, const TZDGekkanView& view, bool filter, int office, int sigen)
-{
-    if (filter)
-        statement.add(QStringLiteral(", BASIC.サービス機関 b where a.サービス機関ＣＤ = b.サービス機関ＣＤ "
-                                     "and b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ and "));
-    else
-        statement.add(QStringLiteral("where a.サービス機関ＣＤ = :サービス機関ＣＤ and "));
-    statement.add(QStringLiteral("a.ＩＤ番号 = :ＩＤ番号 and a.日付 between :FrDate and :ToDate"));
-    const QString recipient = view.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    const int kikan = view.ZXOpenKey()->ZXKikanID()->KikanID();
-    const TDateTime from = view.PeriodFrom();
-    const TDateTime to = view.PeriodTo();
-    statement.bind([=](db::Query& q) {
-        if (filter) {
-            q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office);
-            q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
-        } else {
-            q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(kikan);
-        }
-        q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-        q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-        q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-    });
-}
-
-} // namespace
-
 bool TZDGekkanView::LoadCharges(db::Query& Query)
 {
     StatementText charges;
     charges.add(QStringLiteral("select a.* from homecare.月間利用計画料金 a "));
-    chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
+    schedules::chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
     charges.add(QStringLiteral("order by a.日付, a.算定項目ＣＤ"));
     return guarded(kReadFailed, kChargeTable, [&] {
         charges.applyTo(Query);
@@ -367,7 +336,7 @@ bool TZDGekkanView::DeleteCharges()
 {
     StatementText charges;
     charges.add(QStringLiteral("delete from homecare.月間利用計画料金 a "));
-    chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
+    schedules::chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
     if (HasFilter()) {
         // A delete names one table: the organisation condition becomes a subquery.
         charges = StatementText();
