@@ -731,3 +731,13 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
    AND A.運用グループID = E.運用グループID (+) AND A.運用事業ID = E.運用事業ID (+) AND A.運用業務ID = E.運用業務ID (+)
    AND A.運用グループID = K.運用グループID (+) AND A.運用事業ID = K.運用事業ID (+) AND A.居室グループID = K.居室グループID (+)
 /
+-- The latest recipients each user selected, per operation group and business
+CREATE TABLE GROUPWARE.SU選択利用者 (
+  ユーザーID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  最終選択日時 DATE,
+  CONSTRAINT GROUPWARE_SU選択利用者_PK PRIMARY KEY (ユーザーID, 運用グループID, 運用事業ID, ＩＤ番号)
+)
+/

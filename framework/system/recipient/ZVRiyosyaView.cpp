@@ -1,0 +1,321 @@
+#include "framework/system/recipient/ZVRiyosyaView.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXSystemSql.h"
+#include "framework/system/recipient/ZVRiyosya.h"
+
+ZX_REGISTER_CLASS(TZVRiyosyaView, TZXBasic)
+
+namespace {
+
+const QString kSelections = QStringLiteral("GROUPWARE.SU選択利用者");
+
+template <class T>
+T* condition(TZXBasic& owner)
+{
+    return owner.KeyInsert(std::make_unique<T>());
+}
+
+TZXSystemConnection host()
+{
+    return TZXSystemConnection{}.Resolved();
+}
+
+// The text with trailing blanks removed, in the statement.
+QString rtrimmed(const QString& AColumn)
+{
+    return QStringLiteral("rtrim(%1)").arg(AColumn);
+}
+
+// Whole years from the birth date to the day.
+int ageOn(TDateTime ABirth, TDateTime ADay)
+{
+    int birthYear = 0, birthMonth = 0, birthDay = 0, year = 0, month = 0, day = 0;
+    rtl::decodeDate(ABirth, birthYear, birthMonth, birthDay);
+    rtl::decodeDate(ADay, year, month, day);
+    int age = year - birthYear;
+    if (month < birthMonth || (month == birthMonth && day < birthDay))
+        --age;
+    return age;
+}
+
+const QString kSelectedColumns = QStringLiteral(
+    "a.ＩＤ番号,a.氏名姓,a.氏名名,a.氏名姓カナ,a.氏名名カナ,a.性別,a.地域ＣＤ,a.生年月日,a.郵便番号,a.住所１,a.住所２,"
+    "a.ＴＥＬ,a.携帯番号,a.自立度障害,a.自立度認知,a.ＦＡＸ１,a.ＦＡＸ２,a.ＦＡＸ３");
+
+} // namespace
+
+TZVRiyosyaView::TZVRiyosyaView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FRiyosyaList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZVRiyosya>()));
+    FCRiyosyaID = condition<TZXText>(*this);
+    FCRiyosyaKana = condition<TZXText>(*this);
+    FCSeibetuCD = condition<TZXText>(*this);
+    FCHyojiJyun = condition<TZXText>(*this);
+    FCUnyoGroupID = condition<TZXNumber>(*this);
+    FCUnyoProjectID = condition<TZXNumber>(*this);
+    FCRiyoJyokyo = condition<TZXText>(*this);
+    FCKijyunbi = condition<TZXDate>(*this);
+    FCCyusiTaisyoST = condition<TZXDate>(*this);
+    FCTikiCD = condition<TZXText>(*this);
+    FCTel = condition<TZXText>(*this);
+    FCAddress = condition<TZXText>(*this);
+    FCKazokuKana = condition<TZXText>(*this);
+    FCFrAge = condition<TZXNumber>(*this);
+    FCToAge = condition<TZXNumber>(*this);
+    FCBirthMonthDate = condition<TZXDate>(*this);
+    FCSearchKeyWord = condition<TZXText>(*this);
+    FCHiHokensyaNum = condition<TZXText>(*this);
+    FCSvcKikanID = condition<TZXNumber>(*this);
+    FCForceNotLoad = condition<TZXBoolean>(*this);
+    FCRiyoJyokyo->SetText(QStringLiteral("1"));
+    FCKijyunbi->SetDate(rtl::today());
+}
+
+QStringList TZVRiyosyaView::ServiceOrganisations() const
+{
+    if (!FCSvcKikanID->IsNull())
+        return {FCSvcKikanID->Text()};
+    if (FCUnyoGroupID->IsNull() || FUnyoGroupCtrl == nullptr)
+        return {};
+    const TZXUnyoProject* project = FCUnyoProjectID->IsNull()
+                                        ? nullptr
+                                        : FUnyoGroupCtrl->FindUnyoProject(FCUnyoGroupID->Number(), FCUnyoProjectID->Number());
+    if (project != nullptr)
+        return project->KikanList()->Strings();
+    QStringList codes;
+    if (const TZXUnyoGroup* group = FUnyoGroupCtrl->FindUnyoGroup(FCUnyoGroupID->Number())) {
+        for (int i = 0; i < group->UnyoProjectList()->Count(); ++i)
+            codes << static_cast<const TZXUnyoProject*>(group->UnyoProjectList()->Items(i))->KikanList()->Strings();
+    }
+    return codes;
+}
+
+bool TZVRiyosyaView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    if (FCForceNotLoad->Value())
+        return true;
+
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(host(), rmSelect);
+    sql.AddTable(QStringLiteral("BASIC.要介護者マスタ"), QStringLiteral("a"));
+    sql.AddField(kSelectedColumns);
+    sql.AddGroupBy(kSelectedColumns);
+    int parameterNumber = 0;
+    // A condition with its text parameters: each "?" of the text becomes one
+    // parameter bound to the next value.
+    const auto addCondition = [&](QString AText, const QStringList& AValues) {
+        for (const QString& value : AValues) {
+            const QString name = QStringLiteral("P%1").arg(++parameterNumber);
+            AText.replace(AText.indexOf(u'?'), 1, u':' + name);
+            sql.AddWhereParam(name, values.Text(value));
+        }
+        sql.AddWhereString(AText);
+    };
+
+    if (!FCRiyosyaID->IsNull())
+        addCondition(QStringLiteral("instr(a.ＩＤ番号, ?) = 1"), {FCRiyosyaID->Text()});
+    if (!FCRiyosyaKana->IsNull())
+        addCondition(QStringLiteral("instr(%1 || %2, ?) = 1").arg(rtrimmed(QStringLiteral("a.氏名姓カナ")),
+                                                                  rtrimmed(QStringLiteral("a.氏名名カナ"))),
+                     {FCRiyosyaKana->Text()});
+    if (!FCSeibetuCD->IsNull())
+        addCondition(QStringLiteral("a.性別 = ?"), {FCSeibetuCD->Text()});
+    if (!FCBirthMonthDate->IsNull()) {
+        int year = 0, month = 0, dayOfMonth = 0;
+        rtl::decodeDate(FCBirthMonthDate->Date(), year, month, dayOfMonth);
+        addCondition(QStringLiteral("to_char(a.生年月日, 'MM') = ?"), {QStringLiteral("%1").arg(month, 2, 10, QChar(u'0'))});
+    }
+    if (!FCTikiCD->IsNull())
+        addCondition(QStringLiteral("a.地域ＣＤ = ?"), {FCTikiCD->Text()});
+    if (!FCTel->IsNull())
+        addCondition(QStringLiteral("instr(replace(rtrim(a.ＴＥＬ), '-') || '-' || replace(rtrim(a.携帯番号), '-'), ?) > 0"),
+                     {FCTel->Text()});
+    if (!FCAddress->IsNull())
+        addCondition(QStringLiteral("instr(rtrim(a.住所１ || a.住所２), ?) > 0"), {FCAddress->Text()});
+    if (!FCKazokuKana->IsNull())
+        addCondition(QStringLiteral("exists (select f.ＩＤ番号 from BASIC.家族状況 f where f.ＩＤ番号 = a.ＩＤ番号 "
+                                    "and instr(%1 || %2, ?) = 1)")
+                         .arg(rtrimmed(QStringLiteral("f.氏名姓カナ")), rtrimmed(QStringLiteral("f.氏名名カナ"))),
+                     {FCKazokuKana->Text()});
+
+    const QString state = FCRiyoJyokyo->Text();
+    const bool recentlySelected = state == QStringLiteral("9");
+    if (recentlySelected) {
+        sql.AddTable(kSelections, QStringLiteral("rs"));
+        sql.AddField(QStringLiteral("rs.最終選択日時"));
+        sql.AddGroupBy(QStringLiteral("rs.最終選択日時"));
+        sql.AddWhereString(QStringLiteral("rs.ＩＤ番号 = a.ＩＤ番号"));
+        sql.AddWhere(QStringLiteral("rs.ユーザーID = :選択ユーザー"), QStringLiteral("選択ユーザー"), values.Number(FLoginUserID));
+        if (!FCUnyoGroupID->IsNull())
+            sql.AddWhere(QStringLiteral("rs.運用グループID = :選択グループ"), QStringLiteral("選択グループ"), FCUnyoGroupID);
+        if (!FCUnyoProjectID->IsNull())
+            sql.AddWhere(QStringLiteral("rs.運用事業ID = :選択事業"), QStringLiteral("選択事業"), FCUnyoProjectID);
+    } else if (state == QStringLiteral("1") || state == QStringLiteral("2")) {
+        const QStringList codes = ServiceOrganisations();
+        if (!codes.isEmpty()) {
+            QStringList placeholders;
+            for (const QString& code : codes) {
+                const QString name = QStringLiteral("機関%1").arg(placeholders.size() + 1);
+                placeholders << u':' + name;
+                sql.AddWhereParam(name, values.Number(code.toInt()));
+            }
+            sql.AddTable(QStringLiteral("(select ＩＤ番号, max(decode(終了年月日, null, 1, 0)) 終了日無, "
+                                        "max(終了年月日) 最終日 from BASIC.利用履歴 where サービス機関ＣＤ in (%1) "
+                                        "group by ＩＤ番号)")
+                             .arg(placeholders.join(u',')),
+                         QStringLiteral("b"));
+            sql.AddWhereString(QStringLiteral("b.ＩＤ番号 = a.ＩＤ番号"));
+            if (state == QStringLiteral("1")) {
+                sql.AddWhere(QStringLiteral("(b.終了日無 = 1 or b.最終日 >= :基準日)"), QStringLiteral("基準日"), FCKijyunbi);
+            } else {
+                sql.AddWhere(QStringLiteral("(b.終了日無 = 0 and b.最終日 < :基準日)"), QStringLiteral("基準日"), FCKijyunbi);
+                if (!FCCyusiTaisyoST->IsNull())
+                    sql.AddWhere(QStringLiteral("b.最終日 >= :中止対象開始"), QStringLiteral("中止対象開始"), FCCyusiTaisyoST);
+            }
+        }
+    }
+
+    QString keywords = FCSearchKeyWord->Text();
+    keywords.replace(QChar(0x3000), u' ');
+    const QStringList keywordList = keywords.split(u' ', Qt::SkipEmptyParts);
+    const bool insured = !keywordList.isEmpty() || !FCHiHokensyaNum->IsNull();
+    if (insured) {
+        sql.AddTable(QStringLiteral("(select k.ＩＤ番号, k.被保険者番号 from BASIC.介護保険証 k where k.交付年月日 = "
+                                    "(select max(k2.交付年月日) from BASIC.介護保険証 k2 where k2.ＩＤ番号 = k.ＩＤ番号))"),
+                     QStringLiteral("h"));
+        sql.AddWhereString(QStringLiteral("a.ＩＤ番号 = h.ＩＤ番号(+)"));
+    }
+    for (const QString& keyword : keywordList)
+        addCondition(QStringLiteral("instr(upper(' ' || replace(a.ＩＤ番号, '*') || a.氏名姓 || a.氏名名 || a.氏名姓カナ || "
+                                    "a.氏名名カナ || decode(a.性別, '2', '女', '男') || a.住所１ || a.住所２ || "
+                                    "replace(a.ＴＥＬ, '-') || replace(a.携帯番号, '-') || h.被保険者番号), upper(?)) > 0"),
+                     {keyword});
+    if (!FCHiHokensyaNum->IsNull())
+        addCondition(QStringLiteral("instr(h.被保険者番号, ?) > 0"), {FCHiHokensyaNum->Text()});
+
+    if (recentlySelected)
+        sql.AddOrderBy(QStringLiteral("rs.最終選択日時 desc"));
+    if (FCHyojiJyun->Text() == QStringLiteral("1"))
+        sql.AddOrderBy(QStringLiteral("a.氏名姓カナ,a.氏名名カナ,a.ＩＤ番号"));
+    else
+        sql.AddOrderBy(QStringLiteral("a.ＩＤ番号"));
+
+    sql.Run();
+    if (sql.Error())
+        return false;
+    const bool ageFilter = !FCFrAge->IsNull() || !FCToAge->IsNull();
+    const TDateTime today = rtl::today();
+    for (; !sql.GetEOF(); sql.Next()) {
+        if (ageFilter) {
+            const TDateTime birth = sql.LoadDateTime(QStringLiteral("生年月日"));
+            const int age = birth == 0 ? 0 : ageOn(birth, today);
+            if ((!FCFrAge->IsNull() && age < FCFrAge->Number()) || (!FCToAge->IsNull() && age > FCToAge->Number()))
+                continue;
+        }
+        auto* item = static_cast<TZVRiyosya*>(FRiyosyaList->ZXAdd());
+        item->OpenKeyAssign(ZXOpenKey());
+        TZXRiyosyaID* id = item->ZXOpenKey()->ZXRiyosyaID();
+        id->SetText(sql.LoadString(QStringLiteral("ＩＤ番号")));
+        item->DispRiyosyaID()->SetText(id->RiyosyaID_D());
+        TZXPersonName& name = *item->PersonName();
+        name.SetSei(sql.LoadString(QStringLiteral("氏名姓")));
+        name.SetMei(sql.LoadString(QStringLiteral("氏名名")));
+        name.SetSeiKana(sql.LoadString(QStringLiteral("氏名姓カナ")));
+        name.SetMeiKana(sql.LoadString(QStringLiteral("氏名名カナ")));
+        id->SetRiyosyaName(name.GetFullName(0));
+        sql.LoadClass(QStringLiteral("性別"), item->SeibetuCD());
+        sql.LoadClass(QStringLiteral("地域ＣＤ"), item->TikiCD());
+        sql.LoadClass(QStringLiteral("生年月日"), item->BirthDay());
+        item->Yubin()->SetYubinText(sql.LoadString(QStringLiteral("郵便番号")));
+        item->Address()->SetAddress1(sql.LoadString(QStringLiteral("住所１")));
+        item->Address()->SetAddress2(sql.LoadString(QStringLiteral("住所２")));
+        item->Tel()->SetTelText(sql.LoadString(QStringLiteral("ＴＥＬ")));
+        item->Keitai()->SetTelText(sql.LoadString(QStringLiteral("携帯番号")));
+        item->Fax()->SetTel1(sql.LoadString(QStringLiteral("ＦＡＸ１")));
+        item->Fax()->SetTel2(sql.LoadString(QStringLiteral("ＦＡＸ２")));
+        item->Fax()->SetTel3(sql.LoadString(QStringLiteral("ＦＡＸ３")));
+        sql.LoadClass(QStringLiteral("自立度障害"), item->JiritudoSyougai());
+        sql.LoadClass(QStringLiteral("自立度認知"), item->JiritudoNinchi());
+    }
+    sql.Fin();
+    return true;
+}
+
+bool fSetSelRiyosya(const TZVRiyosya& ARecord, int AUserID, const QString& AUnyoGroupID,
+                    const QString& AUnyoProjectID, int AKeepCount, TDateTime ANow)
+{
+    TZXBoundValues values;
+    const TZXNumber* user = values.Number(AUserID);
+    const TZXNumber* group = values.Number(AUnyoGroupID.isEmpty() ? -1 : AUnyoGroupID.toInt());
+    const TZXNumber* project = values.Number(AUnyoProjectID.isEmpty() ? -1 : AUnyoProjectID.toInt());
+    const TZXRiyosyaID* recipient = ARecord.ZXOpenKey()->ZXRiyosyaID();
+    TZXDateTime now;
+    now.SetDateTime(ANow);
+    const auto restrict = [&](TZXSQL& ASql) {
+        ASql.AddWhereEqual(QStringLiteral("ユーザーID"), user);
+        ASql.AddWhereEqual(QStringLiteral("運用グループID"), group);
+        ASql.AddWhereEqual(QStringLiteral("運用事業ID"), project);
+    };
+
+    bool found = false;
+    TZXDateTime oldestKept;
+    {
+        TZXLockingSQL sql;
+        sql.IniOn(host(), rmSelect);
+        sql.AddTable(kSelections);
+        sql.AddField(QStringLiteral("ＩＤ番号,最終選択日時"));
+        restrict(sql);
+        sql.AddOrderBy(QStringLiteral("最終選択日時 desc"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        int counted = 0;
+        for (; !sql.GetEOF(); sql.Next()) {
+            if (sql.LoadString(QStringLiteral("ＩＤ番号")) == recipient->Text()) {
+                found = true;
+                break;
+            }
+            if (++counted >= AKeepCount) {
+                sql.LoadClass(QStringLiteral("最終選択日時"), &oldestKept);
+                break;
+            }
+        }
+        sql.Fin();
+    }
+
+    TZXLockingSQL sql;
+    if (found) {
+        sql.IniOn(host(), rmUpdate);
+        sql.AddTable(kSelections);
+        sql.SaveClass(QStringLiteral("最終選択日時"), &now);
+        restrict(sql);
+        sql.AddWhere(QStringLiteral("ＩＤ番号 = :選択ＩＤ"), QStringLiteral("選択ＩＤ"), recipient);
+        sql.Run();
+        return !sql.Error();
+    }
+    if (!oldestKept.IsNull()) {
+        sql.IniOn(host(), rmDelete);
+        sql.AddTable(kSelections);
+        restrict(sql);
+        sql.AddWhere(QStringLiteral("最終選択日時 <= :最古"), QStringLiteral("最古"), &oldestKept);
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    sql.IniOn(host(), rmInsert);
+    sql.AddTable(kSelections);
+    sql.SaveClass(QStringLiteral("ユーザーID"), user);
+    sql.SaveClass(QStringLiteral("運用グループID"), group);
+    sql.SaveClass(QStringLiteral("運用事業ID"), project);
+    sql.SaveClass(QStringLiteral("ＩＤ番号"), recipient);
+    sql.SaveClass(QStringLiteral("最終選択日時"), &now);
+    sql.Run();
+    return !sql.Error();
+}

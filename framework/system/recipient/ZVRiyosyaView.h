@@ -1,0 +1,105 @@
+#pragma once
+
+// The recipient search of the selection screens: the conditions are key members (the
+// Clear that opens every load empties the result but keeps them), one statement over
+// BASIC.要介護者マスタ with the joins the given conditions need fills a list of
+// TZVRiyosya items with the recipients' basic data. Every typed text is bound as a
+// parameter and compared as plain text: quotes, "%" and "_" in it match themselves.
+//
+// fSetSelRiyosya keeps each user's latest choices per operation group and business,
+// which the usage state "9" lists newest first.
+
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+class TZXUnyoGroupCtrl;
+class TZVRiyosya;
+
+class TZVRiyosyaView : public TZXBasic {
+    ZX_CLASS(TZVRiyosyaView)
+public:
+    // Usage state "1" (in service) and today as reference date.
+    explicit TZVRiyosyaView(TObject* AOwner = nullptr);
+
+    // TZVRiyosya items in query order.
+    TZXList* RiyosyaList() const { return FRiyosyaList; }
+    // The ID begins with the text.
+    TZXText* CRiyosyaID() const { return FCRiyosyaID; }
+    // Family kana and given kana (trailing blanks removed) begin with the text.
+    TZXText* CRiyosyaKana() const { return FCRiyosyaKana; }
+    TZXText* CSeibetuCD() const { return FCSeibetuCD; }
+    // "1" kana order; anything else ID order.
+    TZXText* CHyojiJyun() const { return FCHyojiJyun; }
+    TZXNumber* CUnyoGroupID() const { return FCUnyoGroupID; }
+    TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
+    // "1" in service, "2" ended, "9" recently selected, empty: no condition.
+    TZXText* CRiyoJyokyo() const { return FCRiyoJyokyo; }
+    TZXDate* CKijyunbi() const { return FCKijyunbi; }
+    // State "2": the last usage ended on or after this date.
+    TZXDate* CCyusiTaisyoST() const { return FCCyusiTaisyoST; }
+    TZXText* CTikiCD() const { return FCTikiCD; }
+    // Occurs in the telephone or mobile number, hyphens ignored.
+    TZXText* CTel() const { return FCTel; }
+    TZXText* CAddress() const { return FCAddress; }
+    // A family member's kana name begins with the text.
+    TZXText* CKazokuKana() const { return FCKazokuKana; }
+    TZXNumber* CFrAge() const { return FCFrAge; }
+    TZXNumber* CToAge() const { return FCToAge; }
+    // Born in the calendar month of the date.
+    TZXDate* CBirthMonthDate() const { return FCBirthMonthDate; }
+    // Blank-separated keywords (full-width blanks too), each required.
+    TZXText* CSearchKeyWord() const { return FCSearchKeyWord; }
+    // The latest insured number contains the text.
+    TZXText* CHiHokensyaNum() const { return FCHiHokensyaNum; }
+    // States "1" and "2": this service organisation instead of the group's.
+    TZXNumber* CSvcKikanID() const { return FCSvcKikanID; }
+    TZXBoolean* CForceNotLoad() const { return FCForceNotLoad; }
+
+    // The user whose selections state "9" lists.
+    void SetLoginUserID(int AUserID) { FLoginUserID = AUserID; }
+    // The operation groups, for the service organisations of a group's business.
+    void SetUnyoGroupCtrl(const TZXUnyoGroupCtrl* ACtrl) { FUnyoGroupCtrl = ACtrl; }
+
+    bool LoadFromDB() override;
+
+private:
+    // The service organisation codes of states "1" and "2"; empty: no condition.
+    QStringList ServiceOrganisations() const;
+
+    TZXList* FRiyosyaList;
+    TZXText* FCRiyosyaID;
+    TZXText* FCRiyosyaKana;
+    TZXText* FCSeibetuCD;
+    TZXText* FCHyojiJyun;
+    TZXNumber* FCUnyoGroupID;
+    TZXNumber* FCUnyoProjectID;
+    TZXText* FCRiyoJyokyo;
+    TZXDate* FCKijyunbi;
+    TZXDate* FCCyusiTaisyoST;
+    TZXText* FCTikiCD;
+    TZXText* FCTel;
+    TZXText* FCAddress;
+    TZXText* FCKazokuKana;
+    TZXNumber* FCFrAge;
+    TZXNumber* FCToAge;
+    TZXDate* FCBirthMonthDate;
+    TZXText* FCSearchKeyWord;
+    TZXText* FCHiHokensyaNum;
+    TZXNumber* FCSvcKikanID;
+    TZXBoolean* FCForceNotLoad;
+    int FLoginUserID = 0;
+    const TZXUnyoGroupCtrl* FUnyoGroupCtrl = nullptr;
+};
+
+// Records the recipient of the record's open key as the user's latest choice in the
+// group and business (empty texts: -1), keeping at most AKeepCount choices: a
+// recipient already among them moves to the top, otherwise the oldest beyond the
+// count go. ANow is the selection time. False when a statement failed; a failed read
+// or pruning writes nothing.
+bool fSetSelRiyosya(const TZVRiyosya& ARecord, int AUserID, const QString& AUnyoGroupID,
+                    const QString& AUnyoProjectID, int AKeepCount, TDateTime ANow = rtl::now());

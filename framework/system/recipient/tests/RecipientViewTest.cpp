@@ -1,0 +1,256 @@
+// The recipient search: every condition of the selection screens finds exactly the
+// recipients it should, with typed texts holding quotes, "%", "_" and full-width
+// characters matched as plain text; the usage states; the age range; and each user's
+// latest selections, capped and newest first.
+
+#include "RecipientTestSupport.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/recipient/ZVRiyosya.h"
+#include "framework/system/recipient/ZVRiyosyaView.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class RecipientViewTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        host = recipienttest::makeHost(GetParam());
+        if (!host->available())
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+    }
+
+    void addRecipient(const QString& AId, const QString& AColumns, const QString& AValues)
+    {
+        TZXRiyosyaID id;
+        id.SetRiyosyaID(AId);
+        host->run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, %1) values ('%2', %3)").arg(AColumns, id.RiyosyaID(), AValues));
+    }
+
+    QString stored(const QString& AId) const
+    {
+        TZXRiyosyaID id;
+        id.SetRiyosyaID(AId);
+        return id.RiyosyaID();
+    }
+
+    // Three recipients with names, kana, addresses and phones worth searching.
+    void addThree()
+    {
+        const QString columns = QStringLiteral("氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別, 地域ＣＤ, 生年月日, ＴＥＬ, 携帯番号, 住所１, 住所２");
+        addRecipient(QStringLiteral("1"), columns,
+                     QStringLiteral("'O''Brien', '太郎', 'ｵﾌﾞﾗｲｴﾝ  ', 'ﾀﾛｳ', '1', '01', to_date('1950-03-10', 'YYYY-MM-DD'), "
+                                    "'03-1234-5678', null, '東京都港区', '100%ビル'"));
+        addRecipient(QStringLiteral("2"), columns,
+                     QStringLiteral("'山田', '花_子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ', '2', '02', to_date('1960-07-01', 'YYYY-MM-DD'), "
+                                    "'06-6312-0000', null, '大阪府', 'Ａビル'"));
+        addRecipient(QStringLiteral("12"), columns,
+                     QStringLiteral("'１００％', '次郎', 'ﾔﾏﾓﾄ', 'ｼﾞﾛｳ', '2', '01', to_date('1940-12-24', 'YYYY-MM-DD'), "
+                                    "null, '090-8888-1111', '京都府_x', null"));
+        host->run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓カナ, 氏名名カナ) values ('%1', 1, 'ｵﾌﾞﾗｲｴﾝ ', 'ﾊﾅｺ')")
+                      .arg(stored(QStringLiteral("1"))));
+        host->run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 被保険者番号) values ('%1', "
+                                 "to_date('2020-04-01', 'YYYY-MM-DD'), 'H000000001')")
+                      .arg(stored(QStringLiteral("2"))));
+        host->run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 被保険者番号) values ('%1', "
+                                 "to_date('2023-04-01', 'YYYY-MM-DD'), 'H000000777')")
+                      .arg(stored(QStringLiteral("2"))));
+    }
+
+    // The display IDs the view lists, in its order.
+    QStringList found(TZVRiyosyaView& AView)
+    {
+        EXPECT_TRUE(AView.LoadFromDB());
+        QStringList ids;
+        for (int i = 0; i < AView.RiyosyaList()->Count(); ++i)
+            ids << static_cast<const TZVRiyosya*>(AView.RiyosyaList()->Items(i))->DispRiyosyaID()->Text();
+        return ids;
+    }
+
+    std::unique_ptr<testhost::TestHost> host;
+};
+
+struct SearchCase {
+    const char* name;
+    std::function<void(TZVRiyosyaView&)> set;
+    QStringList expected;
+};
+
+const QString k1 = QStringLiteral("1");
+const QString k2 = QStringLiteral("2");
+const QString k12 = QStringLiteral("12");
+
+std::function<void(TZVRiyosyaView&)> text(TZXText* (TZVRiyosyaView::*AField)() const, const QString& AValue)
+{
+    return [AField, AValue](TZVRiyosyaView& AView) { (AView.*AField)()->SetText(AValue); };
+}
+
+const std::vector<SearchCase>& searchCases()
+{
+    static const std::vector<SearchCase> cases = {
+        {"Everyone", [](TZVRiyosyaView&) {}, {k1, k12, k2}},
+        {"IdBeginsWith", text(&TZVRiyosyaView::CRiyosyaID, QStringLiteral("1")), {k1, k12}},
+        {"IdWildcardIsText", text(&TZVRiyosyaView::CRiyosyaID, QStringLiteral("%")), {}},
+        {"IdUnderscoreIsText", text(&TZVRiyosyaView::CRiyosyaID, QStringLiteral("_")), {}},
+        {"KanaBeginsWith", text(&TZVRiyosyaView::CRiyosyaKana, QStringLiteral("ﾔﾏ")), {k12, k2}},
+        {"KanaAcrossTrailingBlanks", text(&TZVRiyosyaView::CRiyosyaKana, QStringLiteral("ｵﾌﾞﾗｲｴﾝﾀ")), {k1}},
+        {"KanaQuoteIsText", text(&TZVRiyosyaView::CRiyosyaKana, QStringLiteral("' or ''='")), {}},
+        {"Sex", text(&TZVRiyosyaView::CSeibetuCD, QStringLiteral("2")), {k12, k2}},
+        {"Area", text(&TZVRiyosyaView::CTikiCD, QStringLiteral("01")), {k1, k12}},
+        {"TelIgnoresHyphens", text(&TZVRiyosyaView::CTel, QStringLiteral("0312")), {k1}},
+        {"TelFindsMobile", text(&TZVRiyosyaView::CTel, QStringLiteral("8888")), {k12}},
+        {"AddressPercentIsText", text(&TZVRiyosyaView::CAddress, QStringLiteral("100%")), {k1}},
+        {"AddressUnderscoreIsText", text(&TZVRiyosyaView::CAddress, QStringLiteral("_")), {k12}},
+        {"AddressFullWidth", text(&TZVRiyosyaView::CAddress, QStringLiteral("Ａビ")), {k2}},
+        {"AddressAcrossLines", text(&TZVRiyosyaView::CAddress, QStringLiteral("港区100")), {k1}},
+        {"FamilyKana", text(&TZVRiyosyaView::CKazokuKana, QStringLiteral("ｵﾌﾞﾗｲｴﾝﾊ")), {k1}},
+        {"BirthMonth",
+         [](TZVRiyosyaView& AView) { AView.CBirthMonthDate()->SetDate(rtl::encodeDate(2001, 7, 31)); },
+         {k2}},
+        {"KeywordsWithQuote", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("O'Brien 太郎")), {k1}},
+        {"KeywordsFullWidthBlankAndCase", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("o'brien　港区")), {k1}},
+        {"KeywordsBothRequired", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("O'Brien 大阪")), {}},
+        {"KeywordSex", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("女 大阪")), {k2}},
+        {"KeywordFullWidthPercent", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("１００％")), {k12}},
+        {"KeywordPercentIsText", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("%")), {k1}},
+        {"KeywordInsuredNumber", text(&TZVRiyosyaView::CSearchKeyWord, QStringLiteral("h000000777")), {k2}},
+        {"InsuredNumberOfLatestCard", text(&TZVRiyosyaView::CHiHokensyaNum, QStringLiteral("777")), {k2}},
+        {"InsuredNumberOfOlderCard", text(&TZVRiyosyaView::CHiHokensyaNum, QStringLiteral("0001")), {}},
+        {"KanaOrder", text(&TZVRiyosyaView::CHyojiJyun, QStringLiteral("1")), {k1, k2, k12}},
+    };
+    return cases;
+}
+
+TEST_P(RecipientViewTest, EachConditionFindsExactlyItsRecipients)
+{
+    addThree();
+    for (const SearchCase& search : searchCases()) {
+        SCOPED_TRACE(search.name);
+        TZVRiyosyaView view;
+        view.CRiyoJyokyo()->SetText(QString());
+        search.set(view);
+        EXPECT_EQ(found(view), search.expected);
+    }
+}
+
+TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
+{
+    addThree();
+    const auto usage = [&](const QString& AId, const char* AStart, const char* AEnd) {
+        host->run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) values "
+                                 "('%1', 100, to_date('%2', 'YYYY-MM-DD'), %3)")
+                      .arg(stored(AId), QString::fromUtf8(AStart),
+                           AEnd == nullptr ? QStringLiteral("null")
+                                           : QStringLiteral("to_date('%1', 'YYYY-MM-DD')").arg(QString::fromUtf8(AEnd))));
+    };
+    usage(k1, "2020-01-01", nullptr);
+    usage(k2, "2020-01-01", "2024-03-31");
+    usage(k12, "2020-01-01", "2024-01-15");
+    // Another organisation's open usage does not count.
+    host->run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('%1', 200, "
+                             "to_date('2020-01-01', 'YYYY-MM-DD'))")
+                  .arg(stored(k12)));
+
+    struct StateCase {
+        const char* name;
+        const char* state;
+        int organisation; // 0: none
+        TDateTime endedSince;
+        QStringList expected;
+    };
+    const StateCase cases[] = {
+        {"InServiceWithoutOrganisationListsEveryone", "1", 0, 0, {k1, k12, k2}},
+        {"InService", "1", 100, 0, {k1}},
+        {"Ended", "2", 100, 0, {k12, k2}},
+        {"EndedSince", "2", 100, rtl::encodeDate(2024, 2, 1), {k2}},
+        {"EndedOnTheDayBeforeIsEnded", "2", 100, rtl::encodeDate(2024, 3, 31), {k2}},
+    };
+    for (const StateCase& state : cases) {
+        SCOPED_TRACE(state.name);
+        TZVRiyosyaView view;
+        view.CRiyoJyokyo()->SetText(QString::fromUtf8(state.state));
+        view.CKijyunbi()->SetDate(rtl::encodeDate(2024, 4, 1));
+        if (state.organisation != 0)
+            view.CSvcKikanID()->SetNumber(state.organisation);
+        if (state.endedSince != 0)
+            view.CCyusiTaisyoST()->SetDate(state.endedSince);
+        EXPECT_EQ(found(view), state.expected);
+    }
+}
+
+TEST_P(RecipientViewTest, AnAgeRangeKeepsWholeYearsAtToday)
+{
+    const QDate today = QDate::currentDate();
+    const auto born = [&](const QString& AId, QDate ABirth) {
+        addRecipient(AId, QStringLiteral("生年月日"),
+                     QStringLiteral("to_date('%1', 'YYYY-MM-DD')").arg(ABirth.toString(QStringLiteral("yyyy-MM-dd"))));
+    };
+    born(QStringLiteral("A74"), today.addYears(-75).addDays(1));
+    born(QStringLiteral("A75"), today.addYears(-75));
+    born(QStringLiteral("A65"), today.addYears(-65));
+    born(QStringLiteral("A64"), today.addYears(-65).addDays(1));
+    TZVRiyosyaView view;
+    view.CRiyoJyokyo()->SetText(QString());
+    view.CFrAge()->SetNumber(65);
+    view.CToAge()->SetNumber(74);
+    EXPECT_EQ(found(view), (QStringList{QStringLiteral("A65"), QStringLiteral("A74")}));
+    view.CForceNotLoad()->SetValue(true);
+    EXPECT_EQ(found(view), QStringList{});
+}
+
+TEST_P(RecipientViewTest, LatestSelectionsAreCappedPerUserAndNewestFirst)
+{
+    QStringList ids;
+    for (int i = 1; i <= 21; ++i) {
+        ids << QStringLiteral("S%1").arg(i);
+        addRecipient(ids.back(), QStringLiteral("氏名姓"), QStringLiteral("'利用者%1'").arg(i));
+    }
+    const auto select = [&](const QString& AId, int AMinute, const QString& AGroup = QStringLiteral("1")) {
+        TZVRiyosya record;
+        record.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(AId);
+        return fSetSelRiyosya(record, 5, AGroup, QStringLiteral("2"), 20, rtl::encodeDate(2024, 4, 1) + AMinute / 1440.0);
+    };
+    const auto recent = [&](int AUser) {
+        TZVRiyosyaView view;
+        view.SetLoginUserID(AUser);
+        view.CRiyoJyokyo()->SetText(QStringLiteral("9"));
+        view.CUnyoGroupID()->SetNumber(1);
+        view.CUnyoProjectID()->SetNumber(2);
+        return found(view);
+    };
+    EXPECT_EQ(recent(5), QStringList{});
+
+    for (int i = 0; i < 21; ++i)
+        ASSERT_TRUE(select(ids[i], i + 1));
+    QStringList newestFirst = ids.mid(1);
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    EXPECT_EQ(recent(5), newestFirst);
+
+    // Choosing one already listed moves it to the top without adding a row.
+    ASSERT_TRUE(select(ids[5], 100));
+    newestFirst.removeOne(ids[5]);
+    newestFirst.prepend(ids[5]);
+    EXPECT_EQ(recent(5), newestFirst);
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SU選択利用者")), QStringLiteral("20"));
+
+    // Another user and a selection without a group keep rows of their own.
+    EXPECT_EQ(recent(6), QStringList{});
+    ASSERT_TRUE(select(ids[0], 200, QString()));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 運用グループID from GROUPWARE.SU選択利用者 where 最終選択日時 = "
+                                          "(select max(最終選択日時) from GROUPWARE.SU選択利用者)")),
+              QStringLiteral("-1"));
+    EXPECT_EQ(recent(5), newestFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientViewTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
