@@ -741,3 +741,20 @@ CREATE TABLE GROUPWARE.SU選択利用者 (
   CONSTRAINT GROUPWARE_SU選択利用者_PK PRIMARY KEY (ユーザーID, 運用グループID, 運用事業ID, ＩＤ番号)
 )
 /
+-- Approval stamp patterns of the printed reports
+CREATE TABLE GROUPWARE.MK検印パターン (
+  検印パターンID NUMBER(7) NOT NULL,
+  検印パターン名 VARCHAR2(100 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_MK検印パターン_PK PRIMARY KEY (検印パターンID)
+)
+/
+CREATE TABLE GROUPWARE.MK検印パターン検印者 (
+  検印パターンID NUMBER(7) NOT NULL,
+  検印者ID NUMBER(7) NOT NULL,
+  検印者名 VARCHAR2(40 CHAR),
+  順位 NUMBER(5),
+  承認者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_MK検印パターン検印者_PK PRIMARY KEY (検印パターンID, 検印者ID)
+)
+/
