@@ -12,6 +12,7 @@ ZX_REGISTER_CLASS(TZVRiyosyaView, TZXBasic)
 namespace {
 
 const QString kSelections = QStringLiteral("GROUPWARE.SU選択利用者");
+const QString kCareManagement = QStringLiteral("GROUPWARE.ZXケアマネVIEW");
 
 template <class T>
 T* condition(TZXBasic& owner)
@@ -60,6 +61,9 @@ TZVRiyosyaView::TZVRiyosyaView(TObject* AOwner) : TZXBasic(AOwner)
     FCRiyoJyokyo = condition<TZXText>(*this);
     FCKijyunbi = condition<TZXDate>(*this);
     FCCyusiTaisyoST = condition<TZXDate>(*this);
+    FCSienSenmonin = condition<TZXNumber>(*this);
+    FCItakuUmu = condition<TZXText>(*this);
+    FCItakuKikanCD = condition<TZXNumber>(*this);
     FCTikiCD = condition<TZXText>(*this);
     FCTel = condition<TZXText>(*this);
     FCAddress = condition<TZXText>(*this);
@@ -182,6 +186,19 @@ bool TZVRiyosyaView::LoadFromDB()
         }
     }
 
+    if (!FCSienSenmonin->IsNull() || !FCItakuUmu->IsNull()) {
+        sql.AddTable(kCareManagement, QStringLiteral("CV"));
+        sql.AddWhereString(QStringLiteral("CV.利用者ID = a.ＩＤ番号"));
+        if (!FCItakuUmu->IsNull()) {
+            sql.AddWhere(QStringLiteral("CV.委託先有無 = :委託先有無"), QStringLiteral("委託先有無"), FCItakuUmu);
+            if (!FCItakuKikanCD->IsNull())
+                sql.AddWhere(QStringLiteral("CV.委託先事業者ＣＤ = :委託先事業者"), QStringLiteral("委託先事業者"), FCItakuKikanCD);
+        }
+        if (!FCSienSenmonin->IsNull())
+            sql.AddWhere(QStringLiteral("CV.支援担当者ＣＤ = :支援担当者"), QStringLiteral("支援担当者"), FCSienSenmonin);
+        addCareManagementConditions(sql, QStringLiteral("CV"));
+    }
+
     QString keywords = FCSearchKeyWord->Text();
     keywords.replace(QChar(0x3000), u' ');
     const QStringList keywordList = keywords.split(u' ', Qt::SkipEmptyParts);
@@ -243,6 +260,54 @@ bool TZVRiyosyaView::LoadFromDB()
         item->Fax()->SetTel3(sql.LoadString(QStringLiteral("ＦＡＸ３")));
         sql.LoadClass(QStringLiteral("自立度障害"), item->JiritudoSyougai());
         sql.LoadClass(QStringLiteral("自立度認知"), item->JiritudoNinchi());
+    }
+    sql.Fin();
+    if (!FCUnyoGroupID->IsNull() && !FCUnyoProjectID->IsNull())
+        return LoadCareManagers();
+    return true;
+}
+
+void TZVRiyosyaView::addCareManagementConditions(TZXSQL& ASql, const QString& AAlias) const
+{
+    if (!FCKijyunbi->IsNull())
+        ASql.AddWhere(QStringLiteral("(%1.開始日 is null or %1.開始日 <= :CV基準日) and (%1.終了日 is null or %1.終了日 >= :CV基準日)")
+                          .arg(AAlias),
+                      QStringLiteral("CV基準日"), FCKijyunbi);
+    if (!FCUnyoGroupID->IsNull()) {
+        ASql.AddWhere(AAlias + QStringLiteral(".運用グループID = :CVグループ"), QStringLiteral("CVグループ"), FCUnyoGroupID);
+        if (!FCUnyoProjectID->IsNull())
+            ASql.AddWhere(AAlias + QStringLiteral(".運用事業ID = :CV事業"), QStringLiteral("CV事業"), FCUnyoProjectID);
+    }
+}
+
+bool TZVRiyosyaView::LoadCareManagers()
+{
+    TZXLockingSQL sql;
+    sql.IniOn(host(), rmSelect);
+    sql.AddTable(kCareManagement, QStringLiteral("CV"));
+    sql.AddField(QStringLiteral("CV.*"));
+    addCareManagementConditions(sql, QStringLiteral("CV"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        const QString recipient = sql.LoadString(QStringLiteral("利用者ID"));
+        for (int i = 0; i < FRiyosyaList->Count(); ++i) {
+            auto* item = static_cast<TZVRiyosya*>(FRiyosyaList->Items(i));
+            if (item->ZXOpenKey()->ZXRiyosyaID()->Text() != recipient)
+                continue;
+            if (!sql.LoadString(QStringLiteral("支援事業者名")).isEmpty()) {
+                sql.LoadClass(QStringLiteral("支援種類ＣＤ"), item->V_CMSyuruiCD());
+                sql.LoadClass(QStringLiteral("支援事業者名"), item->V_CMKikanName());
+                sql.LoadClass(QStringLiteral("支援担当番号"), item->V_CMTantoNum());
+                item->V_CMTantoName()->SetText(sql.LoadString(QStringLiteral("支援担当名")).trimmed());
+                sql.LoadClass(QStringLiteral("支援事業者ＣＤ"), item->V_CMKikanCD());
+            }
+            sql.LoadClass(QStringLiteral("委託先有無"), item->V_CMItakuSakiUmu());
+            sql.LoadClass(QStringLiteral("委託先事業者名"), item->V_CMItakuSakiKikanName());
+            sql.LoadClass(QStringLiteral("委託先担当番号"), item->V_CMItakuSakiTantoNum());
+            sql.LoadClass(QStringLiteral("委託先担当名"), item->V_CMItakuSakiTantoName());
+        }
     }
     sql.Fin();
     return true;

@@ -17,6 +17,7 @@
 
 #include <QString>
 
+class TZXSQL;
 class TZXUnyoGroupCtrl;
 class TZVRiyosya;
 
@@ -42,6 +43,11 @@ public:
     TZXDate* CKijyunbi() const { return FCKijyunbi; }
     // State "2": the last usage ended on or after this date.
     TZXDate* CCyusiTaisyoST() const { return FCCyusiTaisyoST; }
+    // The care manager (支援担当者ＣＤ) of the care-management view.
+    TZXNumber* CSienSenmonin() const { return FCSienSenmonin; }
+    // 委託先有無 of the care-management view, and with it the entrusted organisation.
+    TZXText* CItakuUmu() const { return FCItakuUmu; }
+    TZXNumber* CItakuKikanCD() const { return FCItakuKikanCD; }
     TZXText* CTikiCD() const { return FCTikiCD; }
     // Occurs in the telephone or mobile number, hyphens ignored.
     TZXText* CTel() const { return FCTel; }
@@ -70,6 +76,11 @@ public:
 private:
     // The service organisation codes of states "1" and "2"; empty: no condition.
     QStringList ServiceOrganisations() const;
+    // Fills the listed recipients' care-manager members from the care-management view
+    // of the group and business.
+    bool LoadCareManagers();
+    // The period of the view's rows contains the reference date; its group and business.
+    void addCareManagementConditions(TZXSQL& ASql, const QString& AAlias) const;
 
     TZXList* FRiyosyaList;
     TZXText* FCRiyosyaID;
@@ -81,6 +92,9 @@ private:
     TZXText* FCRiyoJyokyo;
     TZXDate* FCKijyunbi;
     TZXDate* FCCyusiTaisyoST;
+    TZXNumber* FCSienSenmonin;
+    TZXText* FCItakuUmu;
+    TZXNumber* FCItakuKikanCD;
     TZXText* FCTikiCD;
     TZXText* FCTel;
     TZXText* FCAddress;

@@ -251,6 +251,85 @@ TEST_P(RecipientViewTest, LatestSelectionsAreCappedPerUserAndNewestFirst)
     EXPECT_EQ(recent(5), newestFirst);
 }
 
+TEST_P(RecipientViewTest, CareManagersAreSearchedAndShownForTheGroupAndBusiness)
+{
+    addThree();
+    const auto careManagement = [&](const QString& AId, int AProject, const QString& AColumns, const QString& AValues) {
+        host->run(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, %1) values (1, %2, '%3', %4)")
+                      .arg(AColumns)
+                      .arg(AProject)
+                      .arg(stored(AId), AValues));
+    };
+    careManagement(k1, 2,
+                   QStringLiteral("支援担当者ＣＤ, 支援種類ＣＤ, 支援事業者名, 支援担当番号, 支援担当名, 支援事業者ＣＤ, 委託先有無, "
+                                  "委託先事業者ＣＤ, 委託先事業者名, 委託先担当番号, 委託先担当名, 開始日"),
+                   QStringLiteral("50, '1', '居宅A', 'T1', '佐藤  ', 300, '2', 400, '包括B', 'U9', '鈴木', "
+                                  "to_date('2024-01-01', 'YYYY-MM-DD')"));
+    careManagement(k2, 2, QStringLiteral("支援担当者ＣＤ, 委託先有無, 委託先事業者名, 終了日"),
+                   QStringLiteral("51, '1', 'X', to_date('2023-12-31', 'YYYY-MM-DD')"));
+    careManagement(k12, 3, QStringLiteral("支援担当者ＣＤ, 支援事業者名"), QStringLiteral("50, '他事業'"));
+
+    struct CareCase {
+        const char* name;
+        std::function<void(TZVRiyosyaView&)> set;
+        QStringList expected;
+    };
+    const CareCase cases[] = {
+        {"CareManager", [](TZVRiyosyaView& AView) { AView.CSienSenmonin()->SetNumber(50); }, {k1}},
+        {"CareManagerOutOfPeriod", [](TZVRiyosyaView& AView) { AView.CSienSenmonin()->SetNumber(51); }, {}},
+        {"Entrusted",
+         [](TZVRiyosyaView& AView) {
+             AView.CItakuUmu()->SetText(QStringLiteral("2"));
+             AView.CItakuKikanCD()->SetNumber(400);
+         },
+         {k1}},
+        {"EntrustedElsewhere",
+         [](TZVRiyosyaView& AView) {
+             AView.CItakuUmu()->SetText(QStringLiteral("2"));
+             AView.CItakuKikanCD()->SetNumber(999);
+         },
+         {}},
+    };
+    const auto inBusiness = [](TZVRiyosyaView& AView, TDateTime ADay) {
+        AView.CRiyoJyokyo()->SetText(QString());
+        AView.CUnyoGroupID()->SetNumber(1);
+        AView.CUnyoProjectID()->SetNumber(2);
+        AView.CKijyunbi()->SetDate(ADay);
+    };
+    for (const CareCase& care : cases) {
+        SCOPED_TRACE(care.name);
+        TZVRiyosyaView view;
+        inBusiness(view, rtl::encodeDate(2024, 4, 1));
+        care.set(view);
+        EXPECT_EQ(found(view), care.expected);
+    }
+
+    TZVRiyosyaView view;
+    inBusiness(view, rtl::encodeDate(2024, 4, 1));
+    ASSERT_EQ(found(view), (QStringList{k1, k12, k2}));
+    const auto* first = static_cast<const TZVRiyosya*>(view.RiyosyaList()->Items(0));
+    EXPECT_EQ(first->V_CMSyuruiCD()->Text(), QStringLiteral("1"));
+    EXPECT_EQ(first->V_CMKikanName()->Text(), QStringLiteral("居宅A"));
+    EXPECT_EQ(first->V_CMTantoNum()->Text(), QStringLiteral("T1"));
+    EXPECT_EQ(first->V_CMTantoName()->Text(), QStringLiteral("佐藤"));
+    EXPECT_EQ(first->V_CMKikanCD()->Text(), QStringLiteral("300"));
+    EXPECT_EQ(first->V_CMItakuSakiKikanName()->Text(), QStringLiteral("包括B"));
+    EXPECT_EQ(first->V_CMItakuSakiTantoName()->Text(), QStringLiteral("鈴木"));
+    // Another business's row is not read; a row out of period is not either.
+    EXPECT_TRUE(static_cast<const TZVRiyosya*>(view.RiyosyaList()->Items(1))->V_CMKikanName()->Text().isEmpty());
+    EXPECT_TRUE(static_cast<const TZVRiyosya*>(view.RiyosyaList()->Items(2))->V_CMItakuSakiUmu()->Text().isEmpty());
+
+    // In the earlier period the second recipient's row counts: no provider name, so only
+    // the entrusted columns are set.
+    TZVRiyosyaView earlier;
+    inBusiness(earlier, rtl::encodeDate(2023, 6, 1));
+    ASSERT_EQ(found(earlier), (QStringList{k1, k12, k2}));
+    const auto* second = static_cast<const TZVRiyosya*>(earlier.RiyosyaList()->Items(2));
+    EXPECT_TRUE(second->V_CMKikanName()->Text().isEmpty());
+    EXPECT_EQ(second->V_CMItakuSakiUmu()->Text(), QStringLiteral("1"));
+    EXPECT_EQ(second->V_CMItakuSakiKikanName()->Text(), QStringLiteral("X"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientViewTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
