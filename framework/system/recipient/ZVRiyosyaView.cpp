@@ -65,6 +65,7 @@ TZVRiyosyaView::TZVRiyosyaView(TObject* AOwner) : TZXBasic(AOwner)
     FCItakuUmu = condition<TZXText>(*this);
     FCItakuKikanCD = condition<TZXNumber>(*this);
     FCTikiCD = condition<TZXText>(*this);
+    FCRiyoDateRange = condition<TZXDateRange>(*this);
     FCTel = condition<TZXText>(*this);
     FCAddress = condition<TZXText>(*this);
     FCKazokuKana = condition<TZXText>(*this);
@@ -79,16 +80,20 @@ TZVRiyosyaView::TZVRiyosyaView(TObject* AOwner) : TZXBasic(AOwner)
     FCKijyunbi->SetDate(rtl::today());
 }
 
+const TZXUnyoProject* TZVRiyosyaView::Business() const
+{
+    if (FCUnyoGroupID->IsNull() || FCUnyoProjectID->IsNull() || FUnyoGroupCtrl == nullptr)
+        return nullptr;
+    return FUnyoGroupCtrl->FindUnyoProject(FCUnyoGroupID->Number(), FCUnyoProjectID->Number());
+}
+
 QStringList TZVRiyosyaView::ServiceOrganisations() const
 {
     if (!FCSvcKikanID->IsNull())
         return {FCSvcKikanID->Text()};
     if (FCUnyoGroupID->IsNull() || FUnyoGroupCtrl == nullptr)
         return {};
-    const TZXUnyoProject* project = FCUnyoProjectID->IsNull()
-                                        ? nullptr
-                                        : FUnyoGroupCtrl->FindUnyoProject(FCUnyoGroupID->Number(), FCUnyoProjectID->Number());
-    if (project != nullptr)
+    if (const TZXUnyoProject* project = Business())
         return project->KikanList()->Strings();
     QStringList codes;
     if (const TZXUnyoGroup* group = FUnyoGroupCtrl->FindUnyoGroup(FCUnyoGroupID->Number())) {
@@ -149,6 +154,17 @@ bool TZVRiyosyaView::LoadFromDB()
                          .arg(rtrimmed(QStringLiteral("f.氏名姓カナ")), rtrimmed(QStringLiteral("f.氏名名カナ"))),
                      {FCKazokuKana->Text()});
 
+    // One bound parameter per organisation code, queued for the next condition text.
+    const auto codePlaceholders = [&](const QStringList& ACodes) {
+        QStringList placeholders;
+        for (const QString& code : ACodes) {
+            const QString name = QStringLiteral("機関%1").arg(++parameterNumber);
+            placeholders << u':' + name;
+            sql.AddWhereParam(name, values.Number(code.toInt()));
+        }
+        return placeholders.join(u',');
+    };
+
     const QString state = FCRiyoJyokyo->Text();
     const bool recentlySelected = state == QStringLiteral("9");
     if (recentlySelected) {
@@ -161,19 +177,26 @@ bool TZVRiyosyaView::LoadFromDB()
             sql.AddWhere(QStringLiteral("rs.運用グループID = :選択グループ"), QStringLiteral("選択グループ"), FCUnyoGroupID);
         if (!FCUnyoProjectID->IsNull())
             sql.AddWhere(QStringLiteral("rs.運用事業ID = :選択事業"), QStringLiteral("選択事業"), FCUnyoProjectID);
+    } else if (state == QStringLiteral("5")) {
+        sql.AddTable(QStringLiteral("BASIC.利用履歴"), QStringLiteral("rr"));
+        sql.AddWhereString(QStringLiteral("rr.ＩＤ番号 = a.ＩＤ番号"));
+        sql.AddWhereDateRange2(QStringLiteral("rr.開始年月日"), QStringLiteral("rr.終了年月日"), FCRiyoDateRange->FrDate(),
+                               FCRiyoDateRange->ToDate());
+        if (const TZXUnyoProject* project = Business()) {
+            const QStringList codes = project->KikanList()->Strings();
+            if (codes.isEmpty())
+                sql.AddWhereString(QStringLiteral("1 = 0"));
+            else
+                sql.AddWhereString(QStringLiteral("rr.サービス機関ＣＤ in (%1)").arg(codePlaceholders(codes)));
+        }
     } else if (state == QStringLiteral("1") || state == QStringLiteral("2")) {
         const QStringList codes = ServiceOrganisations();
         if (!codes.isEmpty()) {
-            QStringList placeholders;
-            for (const QString& code : codes) {
-                const QString name = QStringLiteral("機関%1").arg(placeholders.size() + 1);
-                placeholders << u':' + name;
-                sql.AddWhereParam(name, values.Number(code.toInt()));
-            }
+            const QString placeholders = codePlaceholders(codes);
             sql.AddTable(QStringLiteral("(select ＩＤ番号, max(decode(終了年月日, null, 1, 0)) 終了日無, "
                                         "max(終了年月日) 最終日 from BASIC.利用履歴 where サービス機関ＣＤ in (%1) "
                                         "group by ＩＤ番号)")
-                             .arg(placeholders.join(u',')),
+                             .arg(placeholders),
                          QStringLiteral("b"));
             sql.AddWhereString(QStringLiteral("b.ＩＤ番号 = a.ＩＤ番号"));
             if (state == QStringLiteral("1")) {

@@ -19,6 +19,7 @@
 
 class TZXSQL;
 class TZXUnyoGroupCtrl;
+class TZXUnyoProject;
 class TZVRiyosya;
 
 class TZVRiyosyaView : public TZXBasic {
@@ -38,7 +39,8 @@ public:
     TZXText* CHyojiJyun() const { return FCHyojiJyun; }
     TZXNumber* CUnyoGroupID() const { return FCUnyoGroupID; }
     TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
-    // "1" in service, "2" ended, "9" recently selected, empty: no condition.
+    // "1" in service, "2" ended, "5" used in a period, "9" recently selected, empty:
+    // no condition.
     TZXText* CRiyoJyokyo() const { return FCRiyoJyokyo; }
     TZXDate* CKijyunbi() const { return FCKijyunbi; }
     // State "2": the last usage ended on or after this date.
@@ -49,6 +51,8 @@ public:
     TZXText* CItakuUmu() const { return FCItakuUmu; }
     TZXNumber* CItakuKikanCD() const { return FCItakuKikanCD; }
     TZXText* CTikiCD() const { return FCTikiCD; }
+    // State "5": the usage period overlaps this one.
+    TZXDateRange* CRiyoDateRange() const { return FCRiyoDateRange; }
     // Occurs in the telephone or mobile number, hyphens ignored.
     TZXText* CTel() const { return FCTel; }
     TZXText* CAddress() const { return FCAddress; }
@@ -76,6 +80,8 @@ public:
 private:
     // The service organisation codes of states "1" and "2"; empty: no condition.
     QStringList ServiceOrganisations() const;
+    // The service organisation codes of the group's business, when the register knows it.
+    const TZXUnyoProject* Business() const;
     // Fills the listed recipients' care-manager members from the care-management view
     // of the group and business.
     bool LoadCareManagers();
@@ -96,6 +102,7 @@ private:
     TZXText* FCItakuUmu;
     TZXNumber* FCItakuKikanCD;
     TZXText* FCTikiCD;
+    TZXDateRange* FCRiyoDateRange;
     TZXText* FCTel;
     TZXText* FCAddress;
     TZXText* FCKazokuKana;

@@ -6,6 +6,8 @@
 #include "RecipientTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/recipient/ZVRiyosya.h"
 #include "framework/system/recipient/ZVRiyosyaView.h"
 
@@ -184,6 +186,46 @@ TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
         if (state.endedSince != 0)
             view.CCyusiTaisyoST()->SetDate(state.endedSince);
         EXPECT_EQ(found(view), state.expected);
+    }
+
+    // The organisations of a group's business come from the register: business 2
+    // serves 100, business 3 serves 200; an unknown business stands for all of them.
+    TZXUnyoGroupCtrl groups;
+    auto* group = static_cast<TZXUnyoGroup*>(groups.UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    for (const auto& [projectID, organisation] : {std::pair{2, QStringLiteral("100")}, std::pair{3, QStringLiteral("200")}}) {
+        auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(projectID);
+        project->KikanList()->SetStrings({organisation});
+    }
+    struct GroupCase {
+        const char* name;
+        const char* state;
+        int project;
+        QStringList expected;
+    };
+    const GroupCase groupCases[] = {
+        {"InServiceOfTheBusiness", "1", 2, {k1}},
+        {"InServiceOfEveryBusiness", "1", 99, {k1, k12}},
+        {"EndedInTheBusiness", "2", 2, {k12, k2}},
+        {"UsedInThePeriodAtTheBusiness", "5", 2, {k2}},
+        {"UsedInThePeriodAtTheOtherBusiness", "5", 3, {k12}},
+        {"UsedInThePeriodAtAnyOrganisation", "5", 99, {k12, k2}},
+    };
+    for (const GroupCase& groupCase : groupCases) {
+        SCOPED_TRACE(groupCase.name);
+        TZVRiyosyaView view;
+        view.SetUnyoGroupCtrl(&groups);
+        view.CRiyoJyokyo()->SetText(QString::fromUtf8(groupCase.state));
+        view.CKijyunbi()->SetDate(rtl::encodeDate(2024, 4, 1));
+        view.CUnyoGroupID()->SetNumber(1);
+        view.CUnyoProjectID()->SetNumber(groupCase.project);
+        view.CRiyoDateRange()->FrDate()->SetDate(rtl::encodeDate(2024, 2, 1));
+        view.CRiyoDateRange()->ToDate()->SetDate(rtl::encodeDate(2024, 2, 29));
+        // Only recipient 1's usage at 100 is open; it started after the period.
+        host->run(QStringLiteral("update BASIC.利用履歴 set 開始年月日 = to_date('2024-03-01', 'YYYY-MM-DD') where ＩＤ番号 = '%1'")
+                      .arg(stored(k1)));
+        EXPECT_EQ(found(view), groupCase.expected);
     }
 }
 
