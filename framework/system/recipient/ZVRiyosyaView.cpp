@@ -7,6 +7,8 @@
 #include "framework/system/ZXSystemSql.h"
 #include "framework/system/recipient/ZVRiyosya.h"
 
+#include <limits>
+
 ZX_REGISTER_CLASS(TZVRiyosyaView, TZXBasic)
 
 namespace {
@@ -285,8 +287,78 @@ bool TZVRiyosyaView::LoadFromDB()
         sql.LoadClass(QStringLiteral("自立度認知"), item->JiritudoNinchi());
     }
     sql.Fin();
-    if (!FCUnyoGroupID->IsNull() && !FCUnyoProjectID->IsNull())
-        return LoadCareManagers();
+    if (FCUnyoGroupID->IsNull() || FCUnyoProjectID->IsNull())
+        return true;
+    if (!LoadRooms(FCKijyunbi->IsNull() ? today : FCKijyunbi->Date()))
+        return false;
+    if (FCHyojiJyun->Text() == QStringLiteral("3")) {
+        // Room-group order, then kana and ID; recipients without a room last. The
+        // latest selections keep their time order.
+        FRiyosyaList->SortItems([&](const TObject* ALeft, const TObject* ARight) {
+            const auto* left = static_cast<const TZVRiyosya*>(ALeft);
+            const auto* right = static_cast<const TZVRiyosya*>(ARight);
+            if (recentlySelected)
+                return false;
+            const auto order = [](const TZVRiyosya* AItem) {
+                return AItem->V_RoomSortIdx()->IsNull() ? std::numeric_limits<int>::max() : AItem->V_RoomSortIdx()->Number();
+            };
+            if (order(left) != order(right))
+                return order(left) < order(right);
+            const QString leftKana = left->PersonName()->SeiKana() + left->PersonName()->MeiKana();
+            const QString rightKana = right->PersonName()->SeiKana() + right->PersonName()->MeiKana();
+            if (leftKana != rightKana)
+                return leftKana < rightKana;
+            return left->ZXOpenKey()->ZXRiyosyaID()->Text() < right->ZXOpenKey()->ZXRiyosyaID()->Text();
+        });
+    }
+    return LoadCareManagers();
+}
+
+bool TZVRiyosyaView::LoadRooms(TDateTime ADay)
+{
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    sql.IniOn(host(), rmSelect);
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("RE2"));
+    sql.AddTable(QStringLiteral("BASIC.RI異動居室"), QStringLiteral("IR2"));
+    sql.AddTable(QStringLiteral("GROUPWARE.UG居室情報"), QStringLiteral("RM"));
+    sql.AddTable(QStringLiteral("GROUPWARE.UG居室グループ"), QStringLiteral("RG"));
+    sql.AddField(QStringLiteral("RE2.利用者ID,IR2.居室ID,RM.居室名,RM.居室グループID,RG.居室グループ名,RG.順番 居室順番"));
+    sql.AddWhereString(QStringLiteral("RE2.運用グループID = IR2.運用ID and RE2.イベント日 = IR2.イベント日 and "
+                                      "RE2.イベントID = IR2.イベントID"));
+    sql.AddWhereString(QStringLiteral("RM.運用グループID = RE2.運用グループID and RM.運用事業ID = RE2.運用事業ID and "
+                                      "RM.居室ID = IR2.居室ID"));
+    sql.AddWhereString(QStringLiteral("RG.運用グループID = RM.運用グループID and RG.運用事業ID = RM.運用事業ID and "
+                                      "RG.居室グループID = RM.居室グループID"));
+    sql.AddWhere(QStringLiteral("RE2.運用グループID = :居室グループ"), QStringLiteral("居室グループ"), FCUnyoGroupID);
+    sql.AddWhere(QStringLiteral("RE2.運用事業ID = :居室事業"), QStringLiteral("居室事業"), FCUnyoProjectID);
+    sql.AddWhere(QStringLiteral("IR2.開始日 <= :居室基準日 and (IR2.終了日 is null or IR2.終了日 >= :居室基準日)"),
+                 QStringLiteral("居室基準日"), values.Date(ADay));
+    sql.AddOrderBy(QStringLiteral("RE2.利用者ID,IR2.開始日 desc,IR2.終了日 desc,RE2.イベント日 desc,RE2.イベントID desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    QString previous;
+    bool first = true;
+    for (; !sql.GetEOF(); sql.Next()) {
+        const QString recipient = sql.LoadString(QStringLiteral("利用者ID"));
+        // The first row of each recipient is the assignment in force.
+        if (!first && recipient == previous)
+            continue;
+        first = false;
+        previous = recipient;
+        for (int i = 0; i < FRiyosyaList->Count(); ++i) {
+            auto* item = static_cast<TZVRiyosya*>(FRiyosyaList->Items(i));
+            if (item->ZXOpenKey()->ZXRiyosyaID()->Text() != recipient)
+                continue;
+            sql.LoadClass(QStringLiteral("居室ID"), item->V_RoomID());
+            sql.LoadClass(QStringLiteral("居室名"), item->V_RoomName());
+            sql.LoadClass(QStringLiteral("居室グループID"), item->V_RoomGroupID());
+            sql.LoadClass(QStringLiteral("居室グループ名"), item->V_RoomGroupName());
+            sql.LoadClass(QStringLiteral("居室順番"), item->V_RoomSortIdx());
+        }
+    }
+    sql.Fin();
     return true;
 }
 

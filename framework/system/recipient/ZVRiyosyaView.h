@@ -35,7 +35,8 @@ public:
     // Family kana and given kana (trailing blanks removed) begin with the text.
     TZXText* CRiyosyaKana() const { return FCRiyosyaKana; }
     TZXText* CSeibetuCD() const { return FCSeibetuCD; }
-    // "1" kana order; anything else ID order.
+    // "1" kana order; "3" with group and business: room-group order, kana, ID;
+    // anything else ID order.
     TZXText* CHyojiJyun() const { return FCHyojiJyun; }
     TZXNumber* CUnyoGroupID() const { return FCUnyoGroupID; }
     TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
@@ -85,6 +86,9 @@ private:
     // Fills the listed recipients' care-manager members from the care-management view
     // of the group and business.
     bool LoadCareManagers();
+    // Fills the listed recipients' room members from the room assignment in force on
+    // the reference date (today when empty) in the group and business.
+    bool LoadRooms(TDateTime ADay);
     // The period of the view's rows contains the reference date; its group and business.
     void addCareManagementConditions(TZXSQL& ASql, const QString& AAlias) const;
 

@@ -293,6 +293,63 @@ TEST_P(RecipientViewTest, LatestSelectionsAreCappedPerUserAndNewestFirst)
     EXPECT_EQ(recent(5), newestFirst);
 }
 
+TEST_P(RecipientViewTest, RoomsInForceOnTheDayAreShownAndOrderTheList)
+{
+    addThree();
+    host->run(QStringLiteral("insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) values (1, 2, 1, '東棟', 2)"));
+    host->run(QStringLiteral("insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) values (1, 2, 2, '西棟', 1)"));
+    for (const auto& [room, name, roomGroup] : {std::tuple{10, "101号", 1}, std::tuple{11, "102号", 1}, std::tuple{12, "201号", 2}})
+        host->run(QStringLiteral("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室名, 居室グループID) values (1, 2, %1, '%2', %3)")
+                      .arg(room)
+                      .arg(QString::fromUtf8(name))
+                      .arg(roomGroup));
+    int event = 0;
+    const auto move = [&](const QString& AId, int ARoom, const char* AStart, const char* AEnd, int AProject = 2) {
+        ++event;
+        host->run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) values "
+                                 "(1, to_date('2023-01-01', 'YYYY-MM-DD'), %1, %2, '%3')")
+                      .arg(event)
+                      .arg(AProject)
+                      .arg(stored(AId)));
+        host->run(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values "
+                                 "(1, to_date('2023-01-01', 'YYYY-MM-DD'), %1, %2, to_date('%3', 'YYYY-MM-DD'), %4)")
+                      .arg(event)
+                      .arg(ARoom)
+                      .arg(QString::fromUtf8(AStart),
+                           AEnd == nullptr ? QStringLiteral("null")
+                                           : QStringLiteral("to_date('%1', 'YYYY-MM-DD')").arg(QString::fromUtf8(AEnd))));
+    };
+    move(k1, 11, "2023-01-01", "2023-12-31");
+    move(k1, 10, "2024-01-01", nullptr);
+    move(k2, 10, "2024-02-01", nullptr);
+    move(k2, 12, "2024-03-01", nullptr);
+    move(k12, 11, "2024-01-01", nullptr, 3);
+
+    const auto rooms = [&](TDateTime ADay) {
+        TZVRiyosyaView view;
+        view.CRiyoJyokyo()->SetText(QString());
+        view.CHyojiJyun()->SetText(QStringLiteral("3"));
+        view.CUnyoGroupID()->SetNumber(1);
+        view.CUnyoProjectID()->SetNumber(2);
+        view.CKijyunbi()->SetDate(ADay);
+        EXPECT_TRUE(view.LoadFromDB());
+        QStringList lines;
+        for (int i = 0; i < view.RiyosyaList()->Count(); ++i) {
+            const auto* item = static_cast<const TZVRiyosya*>(view.RiyosyaList()->Items(i));
+            lines << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(item->DispRiyosyaID()->Text(), item->V_RoomID()->Text(), item->V_RoomName()->Text(),
+                              item->V_RoomGroupID()->Text(), item->V_RoomGroupName()->Text())
+                         .trimmed();
+        }
+        return lines;
+    };
+    EXPECT_EQ(rooms(rtl::encodeDate(2024, 4, 1)),
+              (QStringList{QStringLiteral("2 12 201号 2 西棟"), QStringLiteral("1 10 101号 1 東棟"), QStringLiteral("12")}));
+    // Without a room the kana order decides: ﾔﾏﾀﾞ before ﾔﾏﾓﾄ.
+    EXPECT_EQ(rooms(rtl::encodeDate(2023, 6, 1)), (QStringList{QStringLiteral("1 11 102号 1 東棟"), QStringLiteral("2"),
+                                                               QStringLiteral("12")}));
+}
+
 TEST_P(RecipientViewTest, CareManagersAreSearchedAndShownForTheGroupAndBusiness)
 {
     addThree();
