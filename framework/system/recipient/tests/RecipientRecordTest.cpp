@@ -489,6 +489,46 @@ TEST_P(RecipientRecordTest, ARecipientWithEventRecordsCannotBeDeleted)
     EXPECT_EQ(totalRows(), 2);
 }
 
+TEST_P(RecipientRecordTest, AnAccountInUseByTheAccountTransferCannotBeDeleted)
+{
+    auto recipient = record();
+    for (int i = 0; i < 3; ++i)
+        recipient->RiyosyaKozaList()->ZXAdd();
+    ASSERT_TRUE(save(*recipient));
+    host->run(QStringLiteral("create table RYOKIN.M口座振替情報 (ＩＤ番号 varchar2(15), 利用者口座ＣＤ number(5))"));
+    host->run(QStringLiteral("create table RYOKIN.F口座振替明細 (ＩＤ番号 varchar2(15), 利用者口座ＣＤ number(5))"));
+    host->run(QStringLiteral("insert into RYOKIN.M口座振替情報 values ('%1', 1)").arg(storedId()));
+    host->run(QStringLiteral("insert into RYOKIN.M口座振替情報 values ('%1', 2)").arg(storedId()));
+    host->run(QStringLiteral("insert into RYOKIN.F口座振替明細 values ('%1', 2)").arg(storedId()));
+    // Another recipient's rows name account 3 too.
+    host->run(QStringLiteral("insert into RYOKIN.F口座振替明細 values ('%1', 3)").arg(storedId(QStringLiteral("B-1"))));
+    const auto account = [&](int AIndex) { return static_cast<TZVRiyosyaKoza*>(recipient->RiyosyaKozaList()->Items(AIndex)); };
+
+    // Without the transfer system every account may go.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(account(i)->GetKozaUseState(), QStringLiteral("1"));
+        EXPECT_TRUE(account(i)->DeleteCheck());
+    }
+    EXPECT_TRUE(host->messages().messages().empty());
+
+    host->run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (600, 10)"));
+    const std::tuple<int, QString, QString> cases[] = {
+        {0, QStringLiteral("2"), QStringLiteral("口座振替の契約口座設定で使用しているため削除できません")},
+        {1, QStringLiteral("3"), QStringLiteral("口座振替でﾃﾞｰﾀ作成済みのため削除できません")},
+        {2, QStringLiteral("1"), QString()},
+    };
+    for (const auto& [index, state, warning] : cases) {
+        SCOPED_TRACE(index);
+        host->messages().clear();
+        EXPECT_EQ(account(index)->GetKozaUseState(), state);
+        EXPECT_EQ(account(index)->DeleteCheck(), warning.isEmpty());
+        if (warning.isEmpty())
+            EXPECT_TRUE(host->messages().messages().empty());
+        else
+            EXPECT_EQ(host->messages().lastMessage().text, warning);
+    }
+}
+
 TEST(RecipientHandbookTest, KindNamesByCode)
 {
     const std::pair<int, QString> cases[] = {
