@@ -1,6 +1,8 @@
 #include "framework/system/recipient/ZVRiyosyaView.h"
 
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/FuncParam.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/ZXSystemCtrl.h"
@@ -87,6 +89,15 @@ const TZXUnyoProject* TZVRiyosyaView::Business() const
     if (FCUnyoGroupID->IsNull() || FCUnyoProjectID->IsNull() || FUnyoGroupCtrl == nullptr)
         return nullptr;
     return FUnyoGroupCtrl->FindUnyoProject(FCUnyoGroupID->Number(), FCUnyoProjectID->Number());
+}
+
+bool TZVRiyosyaView::PaddedIdOrder() const
+{
+    if (FPaddedIdOrder >= 0)
+        return FPaddedIdOrder == 1;
+    const TZXKankyoSet* settings = gFuncParam != nullptr ? gFuncParam->clKankyoSet : nullptr;
+    return settings != nullptr && settings->KankyoSyokuinSet != nullptr
+           && settings->KankyoSyokuinSet->RiyosyaIDSortHoho->Text() == QStringLiteral("2");
 }
 
 QStringList TZVRiyosyaView::ServiceOrganisations() const
@@ -242,12 +253,16 @@ bool TZVRiyosyaView::LoadFromDB()
     if (!FCHiHokensyaNum->IsNull())
         addCondition(QStringLiteral("instr(h.被保険者番号, ?) > 0"), {FCHiHokensyaNum->Text()});
 
+    const bool paddedIds = PaddedIdOrder();
+    const QString idOrder = paddedIds ? QStringLiteral("lpad(replace(a.ＩＤ番号, '*'), 15, '0')") : QStringLiteral("a.ＩＤ番号");
     if (recentlySelected)
         sql.AddOrderBy(QStringLiteral("rs.最終選択日時 desc"));
     if (FCHyojiJyun->Text() == QStringLiteral("1"))
-        sql.AddOrderBy(QStringLiteral("a.氏名姓カナ,a.氏名名カナ,a.ＩＤ番号"));
+        sql.AddOrderBy(QStringLiteral("a.氏名姓カナ,a.氏名名カナ,") + idOrder);
+    else if (paddedIds)
+        sql.AddOrderBy(idOrder + QStringLiteral(",a.氏名姓カナ,a.氏名名カナ"));
     else
-        sql.AddOrderBy(QStringLiteral("a.ＩＤ番号"));
+        sql.AddOrderBy(idOrder);
 
     sql.Run();
     if (sql.Error())
@@ -308,7 +323,11 @@ bool TZVRiyosyaView::LoadFromDB()
             const QString rightKana = right->PersonName()->SeiKana() + right->PersonName()->MeiKana();
             if (leftKana != rightKana)
                 return leftKana < rightKana;
-            return left->ZXOpenKey()->ZXRiyosyaID()->Text() < right->ZXOpenKey()->ZXRiyosyaID()->Text();
+            const auto idKey = [paddedIds](const TZVRiyosya* AItem) {
+                const TZXRiyosyaID* id = AItem->ZXOpenKey()->ZXRiyosyaID();
+                return paddedIds ? id->RiyosyaID_D().rightJustified(15, u'0') : id->Text();
+            };
+            return idKey(left) < idKey(right);
         });
     }
     return LoadCareManagers();

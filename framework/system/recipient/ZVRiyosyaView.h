@@ -73,6 +73,9 @@ public:
 
     // The user whose selections state "9" lists.
     void SetLoginUserID(int AUserID) { FLoginUserID = AUserID; }
+    // Whether IDs are ordered as numbers: without their "*" padding, left-padded with
+    // "0" (the staff member's setting; by default the host's setting decides).
+    void SetPaddedIdOrder(bool APadded) { FPaddedIdOrder = APadded ? 1 : 0; }
     // The operation groups, for the service organisations of a group's business.
     void SetUnyoGroupCtrl(const TZXUnyoGroupCtrl* ACtrl) { FUnyoGroupCtrl = ACtrl; }
 
@@ -83,6 +86,7 @@ private:
     QStringList ServiceOrganisations() const;
     // The service organisation codes of the group's business, when the register knows it.
     const TZXUnyoProject* Business() const;
+    bool PaddedIdOrder() const;
     // Fills the listed recipients' care-manager members from the care-management view
     // of the group and business.
     bool LoadCareManagers();
@@ -118,6 +122,7 @@ private:
     TZXNumber* FCSvcKikanID;
     TZXBoolean* FCForceNotLoad;
     int FLoginUserID = 0;
+    int FPaddedIdOrder = -1;
     const TZXUnyoGroupCtrl* FUnyoGroupCtrl = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "RecipientTestSupport.h"
 
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -128,6 +129,7 @@ const std::vector<SearchCase>& searchCases()
         {"InsuredNumberOfLatestCard", text(&TZVRiyosyaView::CHiHokensyaNum, QStringLiteral("777")), {k2}},
         {"InsuredNumberOfOlderCard", text(&TZVRiyosyaView::CHiHokensyaNum, QStringLiteral("0001")), {}},
         {"KanaOrder", text(&TZVRiyosyaView::CHyojiJyun, QStringLiteral("1")), {k1, k2, k12}},
+        {"NumericIdOrder", [](TZVRiyosyaView& AView) { AView.SetPaddedIdOrder(true); }, {k1, k2, k12}},
     };
     return cases;
 }
@@ -142,6 +144,22 @@ TEST_P(RecipientViewTest, EachConditionFindsExactlyItsRecipients)
         search.set(view);
         EXPECT_EQ(found(view), search.expected);
     }
+}
+
+TEST_P(RecipientViewTest, TheStaffMembersSettingOrdersIdsAsNumbers)
+{
+    addThree();
+    TZXKankyoSet settings;
+    settings.KankyoSyokuinSet->RiyosyaIDSortHoho->SetText(QStringLiteral("2"));
+    host->context().clKankyoSet = &settings;
+    TZVRiyosyaView view;
+    view.CRiyoJyokyo()->SetText(QString());
+    const QStringList numeric = found(view);
+    settings.KankyoSyokuinSet->RiyosyaIDSortHoho->SetText(QStringLiteral("1"));
+    const QStringList stored = found(view);
+    host->context().clKankyoSet = nullptr;
+    EXPECT_EQ(numeric, (QStringList{k1, k2, k12}));
+    EXPECT_EQ(stored, (QStringList{k1, k12, k2}));
 }
 
 TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
