@@ -70,6 +70,7 @@ TZVRiyosyaView::TZVRiyosyaView(TObject* AOwner) : TZXBasic(AOwner)
     FCItakuKikanCD = condition<TZXNumber>(*this);
     FCTikiCD = condition<TZXText>(*this);
     FCRiyoDateRange = condition<TZXDateRange>(*this);
+    FCUnyoKbnID = condition<TZXNumber>(*this);
     FCTel = condition<TZXText>(*this);
     FCAddress = condition<TZXText>(*this);
     FCKazokuKana = condition<TZXText>(*this);
@@ -195,8 +196,14 @@ bool TZVRiyosyaView::LoadFromDB()
         sql.AddWhereString(QStringLiteral("rr.ＩＤ番号 = a.ＩＤ番号"));
         sql.AddWhereDateRange2(QStringLiteral("rr.開始年月日"), QStringLiteral("rr.終了年月日"), FCRiyoDateRange->FrDate(),
                                FCRiyoDateRange->ToDate());
-        if (const TZXUnyoProject* project = Business()) {
-            const QStringList codes = project->KikanList()->Strings();
+        const TZXUnyoProject* project = Business();
+        const TStringList* organisations = project == nullptr ? nullptr : project->KikanList();
+        if (project != nullptr && !FCUnyoKbnID->IsNull()) {
+            const TZXDetailCapacity* detail = project->FindDetailCapacity(FCUnyoKbnID->Number());
+            organisations = detail == nullptr ? nullptr : detail->KikanList();
+        }
+        if (organisations != nullptr) {
+            const QStringList codes = organisations->Strings();
             if (codes.isEmpty())
                 sql.AddWhereString(QStringLiteral("1 = 0"));
             else

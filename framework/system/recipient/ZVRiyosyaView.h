@@ -54,6 +54,8 @@ public:
     TZXText* CTikiCD() const { return FCTikiCD; }
     // State "5": the usage period overlaps this one.
     TZXDateRange* CRiyoDateRange() const { return FCRiyoDateRange; }
+    // State "5": only the organisations of this detail entry of the business.
+    TZXNumber* CUnyoKbnID() const { return FCUnyoKbnID; }
     // Occurs in the telephone or mobile number, hyphens ignored.
     TZXText* CTel() const { return FCTel; }
     TZXText* CAddress() const { return FCAddress; }
@@ -111,6 +113,7 @@ private:
     TZXNumber* FCItakuKikanCD;
     TZXText* FCTikiCD;
     TZXDateRange* FCRiyoDateRange;
+    TZXNumber* FCUnyoKbnID;
     TZXText* FCTel;
     TZXText* FCAddress;
     TZXText* FCKazokuKana;

@@ -216,11 +216,17 @@ TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
         project->UnyoProjectID()->SetNumber(projectID);
         project->KikanList()->SetStrings({organisation});
     }
+    // Business 2's detail entry 7 serves organisation 200 only.
+    auto* detail = static_cast<TZXDetailCapacity*>(
+        static_cast<TZXUnyoProject*>(group->UnyoProjectList()->Items(0))->DetailCapacityList()->ZXAdd());
+    detail->SEQNO()->SetNumber(7);
+    detail->KikanList()->SetStrings({QStringLiteral("200")});
     struct GroupCase {
         const char* name;
         const char* state;
         int project;
         QStringList expected;
+        int detail = 0;
     };
     const GroupCase groupCases[] = {
         {"InServiceOfTheBusiness", "1", 2, {k1}},
@@ -229,6 +235,8 @@ TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
         {"UsedInThePeriodAtTheBusiness", "5", 2, {k2}},
         {"UsedInThePeriodAtTheOtherBusiness", "5", 3, {k12}},
         {"UsedInThePeriodAtAnyOrganisation", "5", 99, {k12, k2}},
+        {"UsedInThePeriodAtTheDetailEntry", "5", 2, {k12}, 7},
+        {"UsedInThePeriodWithAnUnknownDetailEntry", "5", 2, {k12, k2}, 8},
     };
     for (const GroupCase& groupCase : groupCases) {
         SCOPED_TRACE(groupCase.name);
@@ -238,6 +246,8 @@ TEST_P(RecipientViewTest, UsageStatesFollowTheUsageHistory)
         view.CKijyunbi()->SetDate(rtl::encodeDate(2024, 4, 1));
         view.CUnyoGroupID()->SetNumber(1);
         view.CUnyoProjectID()->SetNumber(groupCase.project);
+        if (groupCase.detail != 0)
+            view.CUnyoKbnID()->SetNumber(groupCase.detail);
         view.CRiyoDateRange()->FrDate()->SetDate(rtl::encodeDate(2024, 2, 1));
         view.CRiyoDateRange()->ToDate()->SetDate(rtl::encodeDate(2024, 2, 29));
         // Only recipient 1's usage at 100 is open; it started after the period.
