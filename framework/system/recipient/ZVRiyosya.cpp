@@ -526,8 +526,10 @@ bool TZVRiyosya::LoadFromDB()
     if (!TZXPerson::LoadFromDB())
         return false;
     const TZXRiyosyaID* id = ZXOpenKey()->ZXRiyosyaID();
-    // A failing read has shown its error; the rest of the record still loads.
-    LoadMaster();
+    // The master row carries the person's names: without it the record cannot load.
+    // Later reads that fail have shown their error and the rest still loads.
+    if (!LoadMaster())
+        return false;
 
     FFaceImage->OpenKeyAssign(ZXOpenKey());
     FFaceImage->LoadFromDB();
