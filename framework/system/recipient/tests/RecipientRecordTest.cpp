@@ -437,6 +437,26 @@ TEST_P(RecipientRecordTest, ARecipientWithoutMasterRowLoadsItsChildRows)
     EXPECT_EQ(TZVRiyosyaTecyo::GetTecyoKindName(handbook->TecyoID()->Number()), QStringLiteral("精神障害者保健福祉手帳"));
 }
 
+TEST_P(RecipientRecordTest, AFailingMasterReadFailsTheLoadWhileLaterReadsDoNot)
+{
+    auto full = record();
+    fillEverything(*full);
+    ASSERT_TRUE(save(*full));
+    {
+        db::testing::FaultInjector fault(host->database(), 1);
+        EXPECT_FALSE(record()->LoadFromDB());
+        EXPECT_TRUE(fault.fired());
+    }
+    // The photo's read fails: the rest of the record is there all the same.
+    db::testing::FaultInjector fault(host->database(), 2);
+    auto back = record();
+    EXPECT_TRUE(back->LoadFromDB());
+    EXPECT_TRUE(fault.fired());
+    EXPECT_TRUE(back->FaceImage()->Picture()->IsNull());
+    EXPECT_EQ(back->KazokuList()->Count(), 2);
+    EXPECT_EQ(back->RiyosyaKozaList()->Count(), 2);
+}
+
 TEST_P(RecipientRecordTest, ANewLinkCodeIsAboveBothRecipientsAndStaff)
 {
     struct LinkCase {
