@@ -1090,27 +1090,27 @@ ALTER TABLE BASIC.要介護者マスタ ADD (
   引落支店ＣＤ VARCHAR2(3 CHAR),
   預金種目 NUMBER(3),
   口座番号 VARCHAR2(20 CHAR),
-  預金者名 VARCHAR2(60 CHAR),
+  預金者名 VARCHAR2(100 CHAR),
   顧客番号 VARCHAR2(20 CHAR),
-  新規コード NUMBER(3),
+  新規コード NUMBER(5),
   支払方法 NUMBER(3),
   郵貯通帳記号 VARCHAR2(10 CHAR),
   郵貯口座番号 VARCHAR2(10 CHAR),
-  郵貯口座名義人 VARCHAR2(60 CHAR),
-  備考 VARCHAR2(400 CHAR),
+  郵貯口座名義人 VARCHAR2(100 CHAR),
+  備考 VARCHAR2(2000 CHAR),
   メモ VARCHAR2(2000 CHAR),
   自立度障害 VARCHAR2(4 CHAR),
   自立度認知 VARCHAR2(4 CHAR),
   移動手段 VARCHAR2(100 CHAR),
   本籍ＴＥＬ VARCHAR2(20 CHAR),
-  整理番号 VARCHAR2(20 CHAR),
+  整理番号 VARCHAR2(30 CHAR),
   介護予防区分 VARCHAR2(2 CHAR),
   アセスメント方式ＣＤ VARCHAR2(2 CHAR),
   看取り加算算定有無 VARCHAR2(1 CHAR),
   看取り加算算定開始日 DATE,
   連携CD NUMBER(10),
-  経度 VARCHAR2(20 CHAR),
-  緯度 VARCHAR2(20 CHAR),
+  経度 VARCHAR2(30 CHAR),
+  緯度 VARCHAR2(30 CHAR),
   更新者ID NUMBER(10)
 )
 /
@@ -1169,7 +1169,7 @@ ALTER TABLE BASIC.家族状況 ADD (
   携帯番号 VARCHAR2(20 CHAR),
   身元引受人区分 VARCHAR2(1 CHAR),
   緊急連絡先区分 VARCHAR2(1 CHAR),
-  備考 VARCHAR2(400 CHAR),
+  備考 VARCHAR2(2000 CHAR),
   勤務先 VARCHAR2(100 CHAR),
   勤務郵便番号 VARCHAR2(8 CHAR),
   勤務住所１ VARCHAR2(100 CHAR),
@@ -1208,22 +1208,22 @@ CREATE TABLE BASIC.利用者疾病状況 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   ＳＥＱＮＯ NUMBER(5) NOT NULL,
   傷病名 VARCHAR2(100 CHAR),
-  備考 VARCHAR2(400 CHAR),
-  発病年月日区分 VARCHAR2(1 CHAR),
+  備考 VARCHAR2(2000 CHAR),
+  発病年月日区分 VARCHAR2(2 CHAR),
   発病年月日日付 DATE,
   発病年月日文字 VARCHAR2(40 CHAR),
-  治癒年月日区分 VARCHAR2(1 CHAR),
+  治癒年月日区分 VARCHAR2(2 CHAR),
   治癒年月日日付 DATE,
   治癒年月日文字 VARCHAR2(40 CHAR),
-  治癒有無 VARCHAR2(1 CHAR),
+  治癒有無 VARCHAR2(2 CHAR),
   医療機関名 VARCHAR2(100 CHAR),
-  医師名 VARCHAR2(40 CHAR),
-  主治医有無 VARCHAR2(1 CHAR),
+  医師名 VARCHAR2(60 CHAR),
+  主治医有無 VARCHAR2(2 CHAR),
   ＴＥＬ１ VARCHAR2(6 CHAR),
   ＴＥＬ２ VARCHAR2(6 CHAR),
   ＴＥＬ３ VARCHAR2(6 CHAR),
   経過区分 VARCHAR2(2 CHAR),
-  治療内容 VARCHAR2(400 CHAR),
+  治療内容 VARCHAR2(2000 CHAR),
   順位 NUMBER(5),
   CONSTRAINT BASIC_利用者疾病状況_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ)
 )
@@ -1238,7 +1238,7 @@ CREATE TABLE BASIC.R利用者口座情報 (
   口座番号 VARCHAR2(20 CHAR),
   通帳記号 VARCHAR2(10 CHAR),
   郵貯口座番号 VARCHAR2(10 CHAR),
-  口座名義人 VARCHAR2(60 CHAR),
+  口座名義人 VARCHAR2(100 CHAR),
   顧客番号 VARCHAR2(20 CHAR),
   使用区分 VARCHAR2(2 CHAR),
   通帳記号_口振 VARCHAR2(10 CHAR),
@@ -1251,7 +1251,7 @@ CREATE TABLE BASIC.R利用者口座情報 (
 CREATE TABLE BASIC.要介護者写真 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   顔写真 BLOB,
-  画像形式 NUMBER(1),
+  画像形式 NUMBER(3),
   CONSTRAINT BASIC_要介護者写真_PK PRIMARY KEY (ＩＤ番号)
 )
 /
@@ -1314,16 +1314,16 @@ CREATE TABLE BASIC.R家族構成図 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   画像 BLOB,
   伸縮有無 VARCHAR2(1 CHAR),
-  家族関係状況 VARCHAR2(2000 CHAR),
+  家族関係状況 VARCHAR2(4000 CHAR),
   CONSTRAINT BASIC_R家族構成図_PK PRIMARY KEY (ＩＤ番号)
 )
 /
 CREATE TABLE BASIC.R家族構成図素材 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   ＳＥＱ NUMBER(10) NOT NULL,
-  オブジェクトタイプ VARCHAR2(1 CHAR),
+  オブジェクトタイプ VARCHAR2(2 CHAR),
   素材ＳＥＱ NUMBER(10),
-  コンポーネント情報 VARCHAR2(4000 CHAR),
+  コンポーネント情報 CLOB,
   順位 NUMBER(10),
   CONSTRAINT BASIC_R家族構成図素材_PK PRIMARY KEY (ＩＤ番号, ＳＥＱ)
 )
@@ -1463,16 +1463,16 @@ ALTER TABLE BASIC.要介護者マスタ ADD (
   認知症加算 VARCHAR2(2 CHAR),
   中山間地域提供加算 VARCHAR2(2 CHAR),
   看取り加算死亡日 DATE,
-  看取り加算死亡場所 VARCHAR2(2 CHAR),
-  看取り加算死亡時間 VARCHAR2(4 CHAR),
-  生命保険番号 VARCHAR2(20 CHAR),
-  老人手帳番号 VARCHAR2(20 CHAR),
-  身障手帳番号 VARCHAR2(20 CHAR),
+  看取り加算死亡場所 VARCHAR2(100 CHAR),
+  看取り加算死亡時間 VARCHAR2(10 CHAR),
+  生命保険番号 VARCHAR2(30 CHAR),
+  老人手帳番号 VARCHAR2(30 CHAR),
+  身障手帳番号 VARCHAR2(30 CHAR),
   保険種類ＣＤ VARCHAR2(2 CHAR),
   医療保険者記号番号 VARCHAR2(40 CHAR),
-  老人保健市町村番号 NUMBER(8),
-  老人保健受給者番号 NUMBER(8),
-  被爆者手帳番号 VARCHAR2(20 CHAR),
+  老人保健市町村番号 NUMBER(10),
+  老人保健受給者番号 NUMBER(10),
+  被爆者手帳番号 VARCHAR2(30 CHAR),
   介保対象区分 VARCHAR2(2 CHAR),
   措置機関ＣＤ NUMBER(10),
   特記事項 VARCHAR2(2000 CHAR),
@@ -1782,7 +1782,6 @@ CREATE TABLE BASIC.職員所属 (
   CONSTRAINT BASIC_職員所属_PK PRIMARY KEY (職員所属ＣＤ, サービス機関ＣＤ)
 )
 /
-
 -- Fee-schedule and charge masters: the care-service masters and the code file, the addition/reduction notes' history, and the social resources' registration columns
 CREATE TABLE BASIC.介護サービスマスタ (
   "０１サービス種類CD" VARCHAR2(2 CHAR) NOT NULL,
@@ -1997,4 +1996,41 @@ CREATE TABLE BASIC.M都道府県 (
 )
 /
 ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
+/
+
+ALTER TABLE BASIC.要介護者マスタ ADD (送迎時移動手段 NUMBER(5))
+/
+ALTER TABLE BASIC.要介護者マスタ ADD (請求先ＩＤ番号 VARCHAR2(15 CHAR))
+/
+ALTER TABLE BASIC.家族状況 ADD (主介護者 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.家族状況 ADD (介護者区分 NUMBER(3))
+/
+ALTER TABLE BASIC.家族状況 ADD (介護可能区分 NUMBER(3))
+/
+ALTER TABLE BASIC.家族状況 ADD (ヘルパー資格 NUMBER(3))
+/
+ALTER TABLE BASIC.家族状況 ADD (返還金受取人区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.家族状況 ADD (送付先区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.家族状況 ADD (宛名利用者表示区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.家族状況 ADD (連帯保証人区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.家族状況 ADD (契約者区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.職員マスタ ADD (連携用職員番号 VARCHAR2(20 CHAR))
+/
+CREATE TABLE BASIC.RK利用者手帳 (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  手帳ID NUMBER(5),
+  等級等 VARCHAR2(100 CHAR),
+  備考 VARCHAR2(2000 CHAR),
+  順位 NUMBER(5) NOT NULL,
+  CONSTRAINT BASIC_RK利用者手帳_PK PRIMARY KEY (利用者ID, 順位)
+)
+/
+-- Columns the system recipient record also keeps
+ALTER TABLE BASIC.R家族構成図素材 ADD (回転数 NUMBER(3))
 /

@@ -886,7 +886,6 @@ CREATE TABLE GROUPWARE.RCケア記録分類 (
   CONSTRAINT GROUPWARE_RCケア記録分類_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録分類ID)
 )
 /
-
 -- General-purpose item definitions of the care records
 CREATE TABLE GROUPWARE.MK汎用項目 (
   汎用項目ID NUMBER(7) NOT NULL,
@@ -964,4 +963,49 @@ CREATE TABLE GROUPWARE.UG職員所属 (
   職員ID NUMBER(10),
   CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
 )
+/
+
+-- The latest recipients each user selected, per operation group and business
+CREATE TABLE GROUPWARE.SU選択利用者 (
+  ユーザーID NUMBER(7) NOT NULL,
+  運用グループID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  最終選択日時 DATE,
+  CONSTRAINT GROUPWARE_SU選択利用者_PK PRIMARY KEY (ユーザーID, 運用グループID, 運用事業ID, ＩＤ番号)
+)
+/
+-- Approval stamp patterns of the printed reports
+CREATE TABLE GROUPWARE.MK検印パターン (
+  検印パターンID NUMBER(7) NOT NULL,
+  検印パターン名 VARCHAR2(100 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_MK検印パターン_PK PRIMARY KEY (検印パターンID)
+)
+/
+CREATE TABLE GROUPWARE.MK検印パターン検印者 (
+  検印パターンID NUMBER(7) NOT NULL,
+  検印者ID NUMBER(7) NOT NULL,
+  検印者名 VARCHAR2(40 CHAR),
+  順位 NUMBER(5),
+  承認者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_MK検印パターン検印者_PK PRIMARY KEY (検印パターンID, 検印者ID)
+)
+/
+-- The care manager and the entrusted organisation the recipient selection shows
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援担当者ＣＤ NUMBER(10))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援種類ＣＤ VARCHAR2(2 CHAR))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援事業者名 VARCHAR2(100 CHAR))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援担当番号 VARCHAR2(20 CHAR))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援担当名 VARCHAR2(60 CHAR))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先事業者名 VARCHAR2(100 CHAR))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当番号 VARCHAR2(20 CHAR))
+/
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当名 VARCHAR2(60 CHAR))
 /

@@ -7,13 +7,16 @@
 
 #include "platform/db/Query.h"
 #include "framework/host/FuncParam.h"
+#include "framework/system/recipient/ZXReportBands.h"
 
 ZX_REGISTER_CLASS(TZXCustomEnv, TZXBasic, zx::publish(QStringLiteral("_XMLData"), &TZXCustomEnv::XMLData))
 ZX_REGISTER_CLASS(TZXCustomProgramEnv, TZXCustomEnv)
 ZX_REGISTER_CLASS(TZXProgramEnv, TZXCustomProgramEnv)
 ZX_REGISTER_CLASS(TZXUserProgramEnv, TZXCustomProgramEnv)
 ZX_REGISTER_CLASS(TZXCustomReportEnv, TZXCustomEnv)
-ZX_REGISTER_CLASS(TZXReportEnv, TZXCustomReportEnv)
+ZX_REGISTER_CLASS(TZXReportEnv, TZXCustomReportEnv, zx::publish(QStringLiteral("_ReportTitle"), &TZXReportEnv::ReportTitle),
+                  zx::publish(QStringLiteral("_Footer"), &TZXReportEnv::Footer),
+                  zx::publish(QStringLiteral("_KeninPattern"), &TZXReportEnv::KeninPattern))
 
 namespace {
 
@@ -205,6 +208,15 @@ bool TZXCustomProgramEnv::DeleteDB()
     addTaskConditions(sql, key);
     sql.Run();
     return !sql.Error();
+}
+
+// TZXReportEnv
+
+TZXReportEnv::TZXReportEnv(TObject* AOwner) : TZXCustomReportEnv(AOwner)
+{
+    FReportTitle = MemberInsert(std::make_unique<TZXBandInfoText>(this));
+    FFooter = MemberInsert(std::make_unique<TZXBandInfoText>(this));
+    FKeninPattern = MemberInsert(std::make_unique<TZXBandInfoKeninPTN>(this));
 }
 
 // TZXCustomReportEnv

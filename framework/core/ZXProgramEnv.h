@@ -103,10 +103,23 @@ public:
     bool DeleteDB() override;
 };
 
+class TZXBandInfoText;
+class TZXBandInfoKeninPTN;
+
+// A report's environment with its title, footer and approval-stamp bands.
 class TZXReportEnv : public TZXCustomReportEnv {
     ZX_CLASS(TZXReportEnv)
 public:
-    explicit TZXReportEnv(TObject* AOwner = nullptr) : TZXCustomReportEnv(AOwner) {}
+    explicit TZXReportEnv(TObject* AOwner = nullptr);
+
+    TZXBandInfoText* ReportTitle() const { return FReportTitle; }
+    TZXBandInfoText* Footer() const { return FFooter; }
+    TZXBandInfoKeninPTN* KeninPattern() const { return FKeninPattern; }
+
+private:
+    TZXBandInfoText* FReportTitle;
+    TZXBandInfoText* FFooter;
+    TZXBandInfoKeninPTN* FKeninPattern;
 };
 
 // True when an event record names the environment's group, project, task and version.

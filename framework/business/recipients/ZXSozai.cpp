@@ -117,6 +117,9 @@ MaterialControl* TZXSozaiControl::GetDrawControl()
         const QByteArray image = SozaiImage->SaveToBytes();
         CreateDrawControl();
         SozaiImage->LoadFromBytes(image);
+        // A control made late shows the stored state, so that storing it back later
+        // cannot overwrite that state with a default control's.
+        ApplyComponentInfo();
     }
     return FDrawControl.get();
 }
