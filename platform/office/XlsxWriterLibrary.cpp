@@ -9,7 +9,15 @@ namespace {
 XlsxWriter load()
 {
     XlsxWriter api;
+    // The library's zip functions must not bind to the ones QuaZip exports into the
+    // process: it is loaded with its own lookup scope first. AddressSanitizer refuses
+    // that flag, so under it the library gets a link-map namespace of its own, which
+    // isolates it the same way.
+#if defined(__SANITIZE_ADDRESS__)
+    void* handle = dlmopen(LM_ID_NEWLM, TESSIVANE_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL);
+#else
     void* handle = dlopen(TESSIVANE_XLSXWRITER_SONAME, RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
+#endif
     if (!handle)
         return api;
     XlsxWriter found;

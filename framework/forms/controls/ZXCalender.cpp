@@ -3,9 +3,9 @@
 #include "framework/business/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
-#include "framework/host/FuncParam.h"
-#include "platform/db/Database.h"
 #include "platform/ui/Application.h"
 
 #include <QBoxLayout>
@@ -85,14 +85,13 @@ TZXCalender::TZXCalender(QWidget* parent)
 
     const QString captions[] = {QStringLiteral("新規"), QStringLiteral("編集"), QStringLiteral("複写"),
                                 QStringLiteral("削除")};
-    for (const TZXCalenderButton kind : {cbNew, cbDel}) {
+    for (const TZXCalenderButton kind : {cbNew, cbUpd, cbCopy, cbDel}) {
         auto* button = new TZXButton(this);
         button->setText(captions[kind]);
         button->setFixedSize(ZXC().SButtonWidth(), ZXC().SButtonHeight());
         m_buttons[kind] = button;
+        connect(button, &QPushButton::clicked, this, [this, kind] { click(kind); });
     }
-    connect(m_buttons[cbNew], &QPushButton::clicked, this, &TZXCalender::clickNew);
-    connect(m_buttons[cbDel], &QPushButton::clicked, this, &TZXCalender::clickDelete);
     placeButtons();
     resize(749, 546);
 }
@@ -286,10 +285,11 @@ void TZXCalender::ZXLoadFromClass()
         SelectDate(m_monthDate->Date());
 }
 
-void TZXCalender::ZXAssign(TZXDate* AMonthDate, TZXTimeList* AList)
+void TZXCalender::ZXAssign(TZXDate* AMonthDate, TZXTimeList* AList, TZXEditFormClass AEditFormClass)
 {
     m_monthDate = AMonthDate;
     m_list = AList;
+    m_editFormClass = std::move(AEditFormClass);
 }
 
 void TZXCalender::SetZXSelMonth(rtl::TDateTime month)
@@ -570,41 +570,107 @@ bool TZXCalender::eventFilter(QObject* watched, QEvent* event)
         layOutCells();
     if (watched == m_grid && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        if (m_buttonsShown.count(cbDel) && CurrentCell().y() >= 1)
-            clickDelete();
+        if (m_buttonsShown.count(cbDel) && isEnabled() && CurrentCell().y() >= 1) {
+            click(cbDel);
+            setFocus();
+        }
+        return true;
+    }
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        DoubleClickCell();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool TZXCalender::inTransaction(const std::function<bool()>& work)
+TZXTimeData* TZXCalender::currentRecord() const
 {
-    db::Database* database = gFuncParam ? gFuncParam->clDatabase : nullptr;
-    const auto rollback = [database] {
-        if (database && database->inTransaction())
-            database->rollback();
-    };
-    try {
-        if (database)
-            database->startTransaction();
-        if (!work()) {
-            rollback();
-            return false;
-        }
-        if (database)
-            database->commit();
-        return true;
-    } catch (const std::exception& error) {
-        rollback();
-        ZXR().MError(QString::fromUtf8(error.what()));
-        return false;
+    if (!m_list || m_list->Count() == 0)
+        return nullptr;
+    const QPoint current = CurrentCell();
+    const TZXDaySet* cell = DaySet(current.x(), current.y());
+    return cell ? cell->ZXTimeData : nullptr;
+}
+
+void TZXCalender::DoubleClickCell()
+{
+    bool cancel = false;
+    if (OnZXGridDblClick)
+        OnZXGridDblClick(*m_grid, cancel);
+    if (cancel || !isEnabled() || !m_editFormClass)
+        return;
+    // The press was on a page box: it turned the page, it edits nothing.
+    if (m_grid->viewport()->cursor().shape() == Qt::PointingHandCursor)
+        return;
+    const QPoint current = CurrentCell();
+    const TZXDaySet* cell = DaySet(current.x(), current.y());
+    if (!cell)
+        return;
+    if (cell->ZXTimeData) {
+        if (m_buttonsShown.count(cbUpd))
+            click(cbUpd);
+    } else if (m_buttonsShown.count(cbNew)) {
+        click(cbNew);
     }
 }
 
-void TZXCalender::clickNew()
+void TZXCalender::click(TZXCalenderButton kind)
 {
     if (!m_list)
         return;
+    TZXShowParam param;
+    const std::unique_ptr<TZXList> copy = zxrecords::ListRefCopy(*m_list);
+    param.RecordList = copy.get();
+    bool changed = false;
+    switch (kind) {
+    case cbNew:
+        clickNew(param, changed);
+        break;
+    case cbUpd:
+        clickEdit(param, changed);
+        break;
+    case cbCopy:
+        clickCopy(param, changed);
+        break;
+    case cbDel:
+        clickDelete(param, changed);
+        break;
+    }
+    if (!changed)
+        return;
+    for (QWidget* owner = parentWidget(); owner; owner = owner->parentWidget()) {
+        if (auto* form = dynamic_cast<TfrmZXBase*>(owner)) {
+            form->ZXChange(this);
+            break;
+        }
+    }
+}
+
+void TZXCalender::insertRecord(TZXCalenderButton kind, std::unique_ptr<TZXData> working, TZXShowParam& param,
+                               bool& changed)
+{
+    auto* record = dynamic_cast<TZXTimeData*>(working.get());
+    const bool cancelled = zxrecords::ShowEditForm(m_editFormClass, record, param) == ui::mrCancel;
+    if (cancelled) {
+        if (OnZXBtnClickAfter)
+            OnZXBtnClickAfter(*m_buttons[kind], kind, record, changed);
+        return;
+    }
+    m_list->Add(std::move(working));
+    m_list->Sort();
+    placeRecord(record);
+    if (ZXGridTypes.count(gtDBSave) && !zxrecords::RunInTransaction([record] { return record->SaveToDB(); }))
+        return;
+    const QPoint current = CurrentCell();
+    refreshCell(current.x(), current.y());
+    changed = true;
+    m_grid->viewport()->update();
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*m_buttons[kind], kind, record, changed);
+}
+
+void TZXCalender::clickNew(TZXShowParam& param, bool& changed)
+{
     const QPoint current = CurrentCell();
     TZXDaySet* cell = DaySet(current.x(), current.y());
     if (!cell || cell->Day == -1)
@@ -613,6 +679,8 @@ void TZXCalender::clickNew()
     auto* record = dynamic_cast<TZXTimeData*>(created.get());
     if (!record)
         return;
+    if (auto* owner = dynamic_cast<TZXBasic*>(m_list->Owner()))
+        record->OpenKeyAssign(owner->ZXOpenKey());
     record->SetDataStatus(dsNewData);
     record->ZXTimePattern()->BaseDate()->SetDate(cell->DateTime);
     bool cancel = false;
@@ -620,49 +688,101 @@ void TZXCalender::clickNew()
         OnZXBtnClickBefore(*m_buttons[cbNew], cbNew, record, cancel);
     if (cancel)
         return;
-    m_list->Add(std::move(created));
-    m_list->Sort();
-    placeRecord(record);
-    if (ZXGridTypes.count(gtDBSave) && !inTransaction([record] { return record->SaveToDB(); }))
-        return;
-    refreshCell(current.x(), current.y());
-    m_grid->viewport()->update();
-    bool changed = true;
-    if (OnZXBtnClickAfter)
-        OnZXBtnClickAfter(*m_buttons[cbNew], cbNew, record, changed);
+    param.ShowMode = 1;
+    insertRecord(cbNew, std::move(created), param, changed);
 }
 
-void TZXCalender::clickDelete()
+void TZXCalender::clickEdit(TZXShowParam& param, bool& changed)
 {
-    if (!m_list || m_list->Count() == 0)
+    TZXTimeData* target = currentRecord();
+    if (!target)
         return;
-    const QPoint current = CurrentCell();
-    TZXDaySet* cell = DaySet(current.x(), current.y());
-    if (!cell || !cell->ZXTimeData)
+    zxrecords::RemoveRef(*param.RecordList, target);
+    std::unique_ptr<TZXData> created = m_list->ZXCreateObject();
+    auto* working = dynamic_cast<TZXTimeData*>(created.get());
+    if (!working)
         return;
-    TZXTimeData* target = cell->ZXTimeData;
+    working->Assign(target);
+    if (ZXGridTypes.count(gtDBLoad))
+        working->LoadFromDB();
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*m_buttons[cbUpd], cbUpd, working, cancel);
+    if (cancel)
+        return;
+    param.ShowMode = 2;
+    if (zxrecords::ShowEditForm(m_editFormClass, working, param) != ui::mrCancel) {
+        // The edited copy is saved first: a failed save leaves the target, its cell
+        // and the database as they were.
+        if (ZXGridTypes.count(gtDBSave) &&
+            !zxrecords::RunInTransaction([working] { return working->SaveToDB(); }))
+            return;
+        const QPoint current = CurrentCell();
+        if (int(working->EntryDate()) != int(target->EntryDate())) {
+            TZXTimeData* next = NextRecordAfter(target);
+            if (TZXDaySet* cell = DaySet(current.x(), current.y()))
+                cell->ZXTimeData = next == target ? nullptr : next;
+        }
+        target->Assign(working);
+        placeRecord(target);
+        refreshCell(current.x(), current.y());
+        changed = true;
+        m_grid->viewport()->update();
+    }
+    if (OnZXBtnClickAfter)
+        OnZXBtnClickAfter(*m_buttons[cbUpd], cbUpd, target, changed);
+}
+
+void TZXCalender::clickCopy(TZXShowParam& param, bool& changed)
+{
+    TZXTimeData* target = currentRecord();
+    if (!target)
+        return;
+    std::unique_ptr<TZXData> created = m_list->ZXCreateObject();
+    auto* working = dynamic_cast<TZXTimeData*>(created.get());
+    if (!working)
+        return;
+    working->Assign(target);
+    if (ZXGridTypes.count(gtDBLoad))
+        working->LoadFromDB();
+    zxrecords::MarkNew(*working, true);
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*m_buttons[cbCopy], cbCopy, working, cancel);
+    if (cancel)
+        return;
+    param.ShowMode = 3;
+    insertRecord(cbCopy, std::move(created), param, changed);
+}
+
+void TZXCalender::clickDelete(TZXShowParam& param, bool& changed)
+{
+    TZXTimeData* target = currentRecord();
+    if (!target)
+        return;
+    zxrecords::RemoveRef(*param.RecordList, target);
     bool cancel = false;
     if (OnZXBtnClickBefore)
         OnZXBtnClickBefore(*m_buttons[cbDel], cbDel, target, cancel);
     if (cancel) {
-        bool changed = false;
         if (OnZXBtnClickAfter)
             OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, changed);
         return;
     }
     if (ZXGridTypes.count(gtDBDelete)) {
-        if (!ZXR().MDelCheckDefNO() || !inTransaction([target] { return target->DeleteDB(); }))
+        if (!ZXR().MDelCheckDefNO() || !zxrecords::RunInTransaction([target] { return target->DeleteDB(); }))
             return;
     } else if (!ZXR().MDelCheck()) {
         return;
     }
+    const QPoint current = CurrentCell();
     TZXTimeData* next = NextRecordAfter(target);
-    cell->ZXTimeData = next == target ? nullptr : next;
-    const int index = m_list->IndexOf(target);
-    std::unique_ptr<TObject> removed = m_list->Extract(index);
+    if (TZXDaySet* cell = DaySet(current.x(), current.y()))
+        cell->ZXTimeData = next == target ? nullptr : next;
+    const std::unique_ptr<TObject> removed = m_list->Extract(m_list->IndexOf(target));
     refreshCell(current.x(), current.y());
+    changed = true;
     m_grid->viewport()->update();
-    bool changed = true;
     if (OnZXBtnClickAfter)
         OnZXBtnClickAfter(*m_buttons[cbDel], cbDel, target, changed);
 }

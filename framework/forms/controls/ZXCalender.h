@@ -12,6 +12,7 @@
 
 #include "framework/core/ZXConst.h"
 #include "framework/forms/ZXButtonAlign.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/rtl/DateTime.h"
 
@@ -28,6 +29,8 @@
 
 class TZXDate;
 class TZXStringDataGrid;
+class TZXData;
+class TZXShowParam;
 class TZXTimeData;
 class TZXTimeList;
 
@@ -103,6 +106,7 @@ public:
         std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object, bool& ACancel)>;
     using TBtnClickAfterEvent =
         std::function<void(TZXButton& sender, TZXCalenderButton button, TZXTimeData* object, bool& AChanged)>;
+    using TGridDblClickEvent = std::function<void(TZXStringDataGrid& grid, bool& ACancel)>;
 
     // The database work of the buttons.
     enum TZXGridType : quint8 { gtDBLoad, gtDBSave, gtDBDelete };
@@ -113,9 +117,9 @@ public:
 
     TZXGridTypes ZXGridTypes;
 
-    // Links the screen's month date and record list (both stay the screen's);
-    // nothing is loaded.
-    void ZXAssign(TZXDate* AMonthDate, TZXTimeList* AList);
+    // Links the screen's month date and record list (both stay the screen's) and the
+    // form the buttons open for a record (none: no form is shown); nothing is loaded.
+    void ZXAssign(TZXDate* AMonthDate, TZXTimeList* AList, TZXEditFormClass AEditFormClass = {});
     // Rebuilds every cell from the list (see the class comment).
     void ZXLoadFromClass();
     // The month shown (its year and month count); writing it reloads.
@@ -151,11 +155,13 @@ public:
     TSetVisibleEvent OnZXSetVisible;
     TBtnClickBeforeEvent OnZXBtnClickBefore;
     TBtnClickAfterEvent OnZXBtnClickAfter;
+    TGridDblClickEvent OnZXGridDblClick;
 
     TZXStringDataGrid& Grid() { return *m_grid; }
-    // The button of a kind; the calendar has new and delete buttons only
-    // (none for the others).
     TZXButton* Button(TZXCalenderButton kind) const { return m_buttons[kind]; }
+    // A double-click on the current cell: edits its record, or adds one on its day,
+    // through the edit form (nothing without one).
+    void DoubleClickCell();
     // The cell object of a cell; none before the first load.
     TZXDaySet* DaySet(int col, int row) const;
     // The current cell; (-1, -1) when none.
@@ -193,15 +199,22 @@ private:
     void layOutCells();
     void placeButtons();
     void showHeader();
-    void clickNew();
-    void clickDelete();
-    // Runs the record's database work in a transaction of its own on the host
-    // connection: committed when it answers true, rolled back otherwise (an
-    // error is shown). Its answer.
-    static bool inTransaction(const std::function<bool()>& work);
+    // Each button's click: a show parameter holding the list as the form sees it,
+    // the branch of the button, then the owner form's change mark when it changed.
+    void click(TZXCalenderButton kind);
+    void clickNew(TZXShowParam& param, bool& changed);
+    void clickEdit(TZXShowParam& param, bool& changed);
+    void clickCopy(TZXShowParam& param, bool& changed);
+    void clickDelete(TZXShowParam& param, bool& changed);
+    // Adds the working object of new and copy to the list and shows it on its day.
+    void insertRecord(TZXCalenderButton kind, std::unique_ptr<TZXData> working, TZXShowParam& param,
+                      bool& changed);
+    // The cell's record, or none (with no list, an empty list or no current cell).
+    TZXTimeData* currentRecord() const;
 
     TZXDate* m_monthDate = nullptr;
     TZXTimeList* m_list = nullptr;
+    TZXEditFormClass m_editFormClass;
     std::array<TZXWeekDay, 7> m_columnWeekDays{};
     rtl::TDateTime m_selMonth;
     QString m_todayText = QStringLiteral("今 日");

@@ -3,10 +3,9 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/edits/ZXItemPainter.h"
-#include "framework/host/FuncParam.h"
 
-#include "platform/db/Database.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -430,24 +429,7 @@ void TZXSelMonth::FixLinkClick()
     } else if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？"))) {
         return;
     }
-    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
-    bool saved = false;
-    try {
-        if (database != nullptr)
-            database->startTransaction();
-        saved = FStore->Save(next);
-        if (database != nullptr) {
-            if (saved)
-                database->commit();
-            else
-                database->rollback();
-        }
-    } catch (const std::exception& error) {
-        if (database != nullptr && database->inTransaction())
-            database->rollback();
-        ZXR().MError(QString::fromUtf8(error.what()));
-        saved = false;
-    }
+    const bool saved = zxrecords::RunInTransaction([this, &next] { return FStore->Save(next); });
     // A failed save leaves the display as it was.
     if (!saved)
         return;

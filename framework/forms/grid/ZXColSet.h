@@ -12,10 +12,7 @@
 #include <functional>
 #include <memory>
 
-class TfrmZXBase;
-
-// A form class as the grid uses it: each call makes a new form.
-using TZXEditFormClass = std::function<std::unique_ptr<TfrmZXBase>()>;
+#include "framework/forms/ZXRecordEditing.h"
 
 // What a column's data cells hold and how they are drawn.
 enum TZXColKind : quint8 {

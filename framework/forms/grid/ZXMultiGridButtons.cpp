@@ -5,42 +5,14 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
-#include "platform/db/Database.h"
 
 #include <QPushButton>
 
-namespace {
-
-// The list as the edit form sees it: the same objects, not owned.
-std::unique_ptr<TZXList> ListCopy(const TZXList &AList)
-{
-    auto copy = std::make_unique<TZXList>(AList.Owner(), AList.ZXDataClass());
-    copy->SetItemLinked(false);
-    for (int index = 0; index < AList.Count(); ++index)
-        copy->AddRef(AList.Items(index));
-    return copy;
-}
-
-void RemoveRef(TZXList &AList, const TObject *AObject)
-{
-    const int index = AList.IndexOf(AObject);
-    if (index >= 0)
-        AList.Delete(index);
-}
-
-// New numbers and the new-data status for an object about to be inserted.
-void MarkNew(TZXData &AData, bool AAutoNumber)
-{
-    AData.SetDataStatus(dsNewData);
-    if (AAutoNumber) {
-        AData.AutoNumberReset();
-        AData.AutoNumberRun(atCreating);
-    }
-}
-
-} // namespace
+using zxrecords::ListRefCopy;
+using zxrecords::MarkNew;
+using zxrecords::RemoveRef;
 
 bool TZXMultiGrid::UsesReload() const
 {
@@ -49,36 +21,12 @@ bool TZXMultiGrid::UsesReload() const
 
 bool TZXMultiGrid::RunInTransaction(const std::function<bool()> &AWork)
 {
-    db::Database *database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
-    const auto rollback = [database] {
-        if (database != nullptr && database->inTransaction())
-            database->rollback();
-    };
-    try {
-        if (database != nullptr)
-            database->startTransaction();
-        if (!AWork()) {
-            rollback();
-            return false;
-        }
-        if (database != nullptr)
-            database->commit();
-        return true;
-    } catch (const std::exception &error) {
-        rollback();
-        ZXR().MError(QString::fromUtf8(error.what()));
-        return false;
-    }
+    return zxrecords::RunInTransaction(AWork);
 }
 
 int TZXMultiGrid::ShowEditForm(TObject *AObject, TZXShowParam &AParam)
 {
-    if (!FEditFormClass)
-        return ui::mrOk;
-    std::unique_ptr<TfrmZXBase> form = FEditFormClass();
-    form->ZXTarget = zx::zx_cast<TZXObject>(AObject);
-    form->ZXShowParam = &AParam;
-    return form->showModal();
+    return zxrecords::ShowEditForm(FEditFormClass, AObject, AParam);
 }
 
 void TZXMultiGrid::BtnClick(TZXMultiButton AKind)
@@ -91,7 +39,7 @@ void TZXMultiGrid::BtnClick(TZXMultiButton AKind)
     if (FList == nullptr)
         return;
     TZXShowParam param;
-    const std::unique_ptr<TZXList> copy = ListCopy(*FList);
+    const std::unique_ptr<TZXList> copy = ListRefCopy(*FList);
     param.RecordList = copy.get();
     bool changed = false;
     const bool hasRow = GetRowObject(FGrid->Row()) != nullptr;

@@ -11,6 +11,9 @@
 #include "platform/testing/QtPrinters.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +195,7 @@ TEST_F(CalenderTest, OnlyTheButtonsAskedForAreShown)
     EXPECT_TRUE(calender.Button(cbDel)->isVisible());
     calender.SetZXButtonAlign(baBottom);
     EXPECT_GT(calender.Button(cbDel)->y(), calender.Grid().geometry().bottom()) << "below the calendar";
-    EXPECT_EQ(calender.Button(cbUpd), nullptr);
+    EXPECT_FALSE(calender.Button(cbUpd)->isVisible());
 }
 
 TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
@@ -238,6 +241,130 @@ TEST_F(CalenderTest, NewAndDeleteChangeTheListAndTheCell)
     EXPECT_EQ(daySetOf(10)->ZXTimeData, schedule.list.TimeData(0));
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(calender.CheckNull(true));
+}
+
+
+// The form the buttons open; the test plays the person through the modal service.
+class TfrmVisitEdit : public TfrmZXBase {
+public:
+    TfrmVisitEdit() { setObjectName(QStringLiteral("frmVisitEdit")); }
+};
+
+class CalenderFormTest : public CalenderTest {
+protected:
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    std::vector<quint8> modes;
+    std::vector<int> listSizes;
+    std::vector<std::pair<TZXCalenderButton, bool>> after;
+    rtl::TDateTime moveTo = 0;
+
+    void SetUp() override
+    {
+        CalenderTest::SetUp();
+        schedule.add(QStringLiteral("一"), encodeDate(2024, 1, 10));
+        schedule.add(QStringLiteral("二"), encodeDate(2024, 1, 10));
+        calender.OnZXBtnClickAfter = [this](TZXButton&, TZXCalenderButton kind, TZXTimeData*, bool& changed) {
+            after.emplace_back(kind, changed);
+        };
+        month.SetDate(encodeDate(2024, 1, 10));
+        calender.ZXAssign(&month, &schedule.list, [this] {
+            auto form = std::make_unique<TfrmVisitEdit>();
+            return std::unique_ptr<TfrmZXBase>(std::move(form));
+        });
+        calender.ZXLoadFromClass();
+    }
+    // What the shown form was given, read when the modal service ends it.
+    void answer(int result)
+    {
+        modal.queueAction([this, result](ui::Form& form) {
+            auto& edit = static_cast<TfrmVisitEdit&>(form);
+            modes.push_back(edit.ZXShowParam->ShowMode);
+            listSizes.push_back(edit.ZXShowParam->RecordList->Count());
+            // The person moves the record to another day when asked to.
+            if (moveTo != 0)
+                zx::zx_cast<TZXTimeData>(edit.ZXTarget)->ZXTimePattern()->BaseDate()->SetDate(moveTo);
+            form.setModalResult(result);
+        });
+    }
+    QString shownOn(int day) const { return schedule.nameOf(daySetOf(day)->ZXTimeData); }
+};
+
+TEST_F(CalenderFormTest, EditMovesTheRecordToItsNewDayAndTheCellShowsTheNext)
+{
+    ASSERT_EQ(shownOn(10), QStringLiteral("一"));
+    moveTo = encodeDate(2024, 1, 12);
+    answer(ui::mrOk);
+    calender.Button(cbUpd)->click();
+    EXPECT_EQ(modes, std::vector<quint8>({2}));
+    EXPECT_EQ(listSizes, std::vector<int>({1})) << "the form's list leaves the edited record out";
+    EXPECT_EQ(schedule.list.Count(), 2);
+    EXPECT_EQ(shownOn(10), QStringLiteral("二"));
+    EXPECT_EQ(schedule.nameOf(schedule.list.TimeData(0)), QStringLiteral("一"));
+    EXPECT_EQ(schedule.list.TimeData(0)->EntryDate(), encodeDate(2024, 1, 12));
+    EXPECT_EQ(after, (std::vector<std::pair<TZXCalenderButton, bool>>{{cbUpd, true}}));
+
+    // Cancelled: the record stays as it was, the after-event says unchanged.
+    moveTo = encodeDate(2024, 1, 20);
+    answer(ui::mrCancel);
+    calender.Button(cbUpd)->click();
+    EXPECT_EQ(shownOn(10), QStringLiteral("二"));
+    EXPECT_EQ(schedule.list.TimeData(1)->EntryDate(), encodeDate(2024, 1, 10));
+    EXPECT_EQ(after.back(), std::make_pair(cbUpd, false));
+}
+
+TEST_F(CalenderFormTest, CopyAddsANewRecordAndKeepsTheOriginal)
+{
+    moveTo = encodeDate(2024, 1, 11);
+    answer(ui::mrOk);
+    calender.Button(cbCopy)->click();
+    EXPECT_EQ(modes, std::vector<quint8>({3}));
+    EXPECT_EQ(listSizes, std::vector<int>({2})) << "the copied record stays in the form's list";
+    ASSERT_EQ(schedule.list.Count(), 3);
+    EXPECT_EQ(schedule.list.TimeData(0)->EntryDate(), encodeDate(2024, 1, 10));
+    EXPECT_EQ(schedule.list.TimeData(1)->EntryDate(), encodeDate(2024, 1, 10));
+    TZXTimeData* copy = schedule.list.TimeData(2);
+    EXPECT_EQ(copy->EntryDate(), encodeDate(2024, 1, 11));
+    EXPECT_EQ(copy->DataStatus(), dsNewData);
+    EXPECT_EQ(after, (std::vector<std::pair<TZXCalenderButton, bool>>{{cbCopy, true}}));
+
+    // Cancelled: nothing is added.
+    answer(ui::mrCancel);
+    calender.Button(cbCopy)->click();
+    EXPECT_EQ(schedule.list.Count(), 3);
+    EXPECT_EQ(after.back(), std::make_pair(cbCopy, false));
+}
+
+TEST_F(CalenderFormTest, ADoubleClickEditsTheRecordOrAddsOneOnAnEmptyDay)
+{
+    answer(ui::mrOk);
+    calender.DoubleClickCell();
+    EXPECT_EQ(modes, std::vector<quint8>({2}));
+
+    calender.SelectDate(encodeDate(2024, 1, 15));
+    answer(ui::mrOk);
+    calender.DoubleClickCell();
+    EXPECT_EQ(modes, std::vector<quint8>({2, 1}));
+    ASSERT_EQ(schedule.list.Count(), 3);
+    EXPECT_EQ(daySetOf(15)->ZXTimeData, schedule.list.TimeData(2));
+
+    // Without the edit button a record's double-click does nothing; a screen's
+    // handler can stop every double-click.
+    calender.SetZXCalenderButtons({cbNew, cbDel});
+    calender.SelectDate(encodeDate(2024, 1, 10));
+    calender.DoubleClickCell();
+    calender.SetZXCalenderButtons({cbNew, cbUpd, cbCopy, cbDel});
+    calender.OnZXGridDblClick = [](TZXStringDataGrid&, bool& cancel) { cancel = true; };
+    calender.DoubleClickCell();
+    EXPECT_EQ(modal.shownForms().size(), 2u);
+}
+
+TEST_F(CalenderTest, WithoutAnEditFormADoubleClickDoesNothing)
+{
+    schedule.add(QStringLiteral("一"), encodeDate(2024, 1, 10));
+    showMonth(2024, 1, 10);
+    calender.DoubleClickCell();
+    EXPECT_EQ(schedule.list.Count(), 1);
 }
 
 } // namespace
@@ -336,6 +463,28 @@ TEST_P(CalenderDatabaseTest, NewAndDeleteWriteInTransactionsOfTheirOwn)
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(list->Count(), recordsBefore - 1);
     EXPECT_FALSE(host->database().inTransaction());
+}
+
+TEST_P(CalenderDatabaseTest, AFailedEditSaveLeavesTheRecordAndItsRow)
+{
+    calender.Button(cbNew)->click();
+    ASSERT_EQ(rows(), 1);
+    TZXTimeData* record = list->TimeData(0);
+    calender.OnZXBtnClickBefore = [](TZXButton&, TZXCalenderButton, TZXTimeData* working, bool&) {
+        working->ZXTimePattern()->BaseDate()->SetDate(encodeDate(2024, 1, 11));
+    };
+    {
+        db::testing::FaultInjector fault(host->database(), 2);
+        calender.Button(cbUpd)->click();
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(record->EntryDate(), encodeDate(2024, 1, 10)) << "the record keeps its day";
+    EXPECT_EQ(host->scalar(QStringLiteral("select DAY_NO from VISIT_DAYS")), QStringLiteral("20240110"));
+    EXPECT_FALSE(host->database().inTransaction());
+
+    calender.Button(cbUpd)->click();
+    EXPECT_EQ(record->EntryDate(), encodeDate(2024, 1, 11));
+    EXPECT_EQ(host->scalar(QStringLiteral("select max(DAY_NO) from VISIT_DAYS")), QStringLiteral("20240111"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CalenderDatabaseTest, db::testing::testEngines(), db::testing::engineTestName);
