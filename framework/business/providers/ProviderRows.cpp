@@ -81,24 +81,29 @@ qint64 integerOrMinusOne(const QString& text)
     return ok ? value : -1;
 }
 
-void readAccount(const db::Query& query, TZBOldJigyoInfo& account)
+AccountFields accountFields(const TZBOldJigyoInfo& account)
 {
-    recipients::readText(query, QStringLiteral("委託者ＣＤ"), *account.ItakuCD);
-    recipients::readText(query, QStringLiteral("委託者名称"), *account.ItakuName);
-    recipients::readText(query, QStringLiteral("取引銀行番号"), *account.BankCD);
-    recipients::readText(query, QStringLiteral("取引支店番号"), *account.SitenCD);
-    account.AccountType->SetText(numberText(query, QStringLiteral("預金種目")));
-    recipients::readText(query, QStringLiteral("口座番号"), *account.Account);
+    return {account.ItakuCD, account.ItakuName, account.BankCD, account.SitenCD, account.AccountType, account.Account};
 }
 
-void writeAccount(RowInsert& insert, const TZBOldJigyoInfo& account)
+void readAccount(const db::Query& query, const AccountFields& account)
 {
-    insert.text(QStringLiteral("委託者ＣＤ"), account.ItakuCD->Text())
-        .text(QStringLiteral("委託者名称"), account.ItakuName->Text())
-        .text(QStringLiteral("取引銀行番号"), account.BankCD->Text())
-        .text(QStringLiteral("取引支店番号"), account.SitenCD->Text())
-        .integerOfText(QStringLiteral("預金種目"), account.AccountType->Text())
-        .text(QStringLiteral("口座番号"), account.Account->Text());
+    recipients::readText(query, QStringLiteral("委託者ＣＤ"), *account.itakuCD);
+    recipients::readText(query, QStringLiteral("委託者名称"), *account.itakuName);
+    recipients::readText(query, QStringLiteral("取引銀行番号"), *account.bankCD);
+    recipients::readText(query, QStringLiteral("取引支店番号"), *account.sitenCD);
+    account.accountType->SetText(numberText(query, QStringLiteral("預金種目")));
+    recipients::readText(query, QStringLiteral("口座番号"), *account.account);
+}
+
+void writeAccount(RowInsert& insert, const AccountFields& account)
+{
+    insert.text(QStringLiteral("委託者ＣＤ"), account.itakuCD->Text())
+        .text(QStringLiteral("委託者名称"), account.itakuName->Text())
+        .text(QStringLiteral("取引銀行番号"), account.bankCD->Text())
+        .text(QStringLiteral("取引支店番号"), account.sitenCD->Text())
+        .integerOfText(QStringLiteral("預金種目"), account.accountType->Text())
+        .text(QStringLiteral("口座番号"), account.account->Text());
 }
 
 bool masterNotInUse(const QString& master, int code)

@@ -86,9 +86,18 @@ QString heldOfficeNumber(const QString& stored);
 // The integer of a text for integer columns held as texts: -1 when it is no number.
 qint64 integerOrMinusOne(const QString& text);
 
-// The six consignor and account columns.
-void readAccount(const db::Query& query, TZBOldJigyoInfo& account);
-void writeAccount(RowInsert& insert, const TZBOldJigyoInfo& account);
+// The six consignor and account columns and the members that hold them.
+struct AccountFields {
+    TZXText* itakuCD;
+    TZXText* itakuName;
+    TZXText* bankCD;
+    TZXText* sitenCD;
+    TZXText* accountType; // an integer column; empty text is NULL
+    TZXText* account;
+};
+AccountFields accountFields(const TZBOldJigyoInfo& account);
+void readAccount(const db::Query& query, const AccountFields& account);
+void writeAccount(RowInsert& insert, const AccountFields& account);
 
 // The usage check before a provider master row ("事業者マスタ", "事業所マスタ",
 // "サービス機関") is deleted, with the loading window shown meanwhile; a refusal warns

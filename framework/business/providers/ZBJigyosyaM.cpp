@@ -81,7 +81,7 @@ bool TZBJigyosyaM::LoadFromDB()
         readAccountLevels(*query, *OldJigyoInfo);
         OldJigyoInfo->LoadedSyukeiKbn->SetText(OldJigyoInfo->SyukeiKbn->Text());
         OldJigyoInfo->LoadedHikiotosiKbn->SetText(OldJigyoInfo->HikiotosiKbn->Text());
-        readAccount(*query, *OldJigyoInfo);
+        readAccount(*query, accountFields(*OldJigyoInfo));
     }
     query->close();
     return true;
@@ -119,7 +119,7 @@ bool TZBJigyosyaM::SaveToDB()
         .text(QStringLiteral("事業者区分"), JigyosyaKbn->Text());
     writeLevel(row, QStringLiteral("集計区分"), OldJigyoInfo->SyukeiKbn->Text());
     writeLevel(row, QStringLiteral("引落区分"), OldJigyoInfo->HikiotosiKbn->Text());
-    writeAccount(row, *OldJigyoInfo);
+    writeAccount(row, accountFields(*OldJigyoInfo));
     return row.execute(*query) && ClearAccountLevels();
 }
 

@@ -126,7 +126,7 @@ bool TZBJigyosyoM::LoadFromDB()
     readText(*query, QStringLiteral("請求対象区分"), *SeikyuTaisyoKbn);
     readNumber(*query, QStringLiteral("市町村ＣＤ"), *HokensyaCD);
     ZXUpdateInfo->GetUpdateInfo(zx::DataSetRowReader(*query));
-    readAccount(*query, *OldJigyoInfo);
+    readAccount(*query, accountFields(*OldJigyoInfo));
     readNumber(*query, QStringLiteral("法人種別ＣＤ"), *HojinSyubetuCD);
     JigyosyoNum->SetText(heldOfficeNumber(query->field(QStringLiteral("事業所番号")).asText()));
     readDate(*query, QStringLiteral("WAMNET取込年月日"), *WamNetTorikomiDate);
@@ -242,7 +242,7 @@ bool TZBJigyosyoM::SaveToDB()
         .integer(QStringLiteral("作成者ＣＤ"), ZXUpdateInfo->SakuseisyaCD())
         .dateTime(QStringLiteral("更新日時"), ZXUpdateInfo->KosinDateTime())
         .integer(QStringLiteral("更新者ＣＤ"), ZXUpdateInfo->KosinsyaCD());
-    writeAccount(row, *OldJigyoInfo);
+    writeAccount(row, accountFields(*OldJigyoInfo));
     row.number(QStringLiteral("法人種別ＣＤ"), *HojinSyubetuCD)
         .text(QStringLiteral("事業所番号"), JigyosyoNum->Text())
         .date(QStringLiteral("WAMNET取込年月日"), *WamNetTorikomiDate)

@@ -324,7 +324,7 @@ bool TZBSvcKikanM::SaveToDB()
         .text(QStringLiteral("高額減免適用順位"), KoGakuGenmenJyuni->Text())
         .text(QStringLiteral("提供時間評価区分"), TeikyoTimeHyokaKbn->Text())
         .number(QStringLiteral("定員数"), *Teiinsu);
-    writeAccount(row, *OldJigyoInfo);
+    writeAccount(row, accountFields(*OldJigyoInfo));
     row.number(QStringLiteral("施設等区分ＣＤ"), *SisetuToKbnCD)
         .number(QStringLiteral("人員配置区分ＣＤ"), *JininHaitiKbnCD)
         .date(QStringLiteral("WAMNET取込年月日"), *WamNetTorikomiDate)
@@ -434,7 +434,7 @@ void readSvcKikanRow(const db::Query& query, TZBSvcKikanM& kikan)
     readText(query, QStringLiteral("高額減免適用順位"), *kikan.KoGakuGenmenJyuni);
     readText(query, QStringLiteral("提供時間評価区分"), *kikan.TeikyoTimeHyokaKbn);
     readNumber(query, QStringLiteral("定員数"), *kikan.Teiinsu);
-    readAccount(query, *kikan.OldJigyoInfo);
+    readAccount(query, accountFields(*kikan.OldJigyoInfo));
     readNumber(query, QStringLiteral("施設等区分ＣＤ"), *kikan.SisetuToKbnCD);
     readNumber(query, QStringLiteral("人員配置区分ＣＤ"), *kikan.JininHaitiKbnCD);
     readDate(query, QStringLiteral("WAMNET取込年月日"), *kikan.WamNetTorikomiDate);
