@@ -5,6 +5,7 @@
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/tests/ProvidersFixture.h"
 
+#include "framework/core/ZXOpenKey.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -207,6 +208,49 @@ TEST_P(OfficeTest, OrganisationCodesSkipTheReservedCode)
     kikan.SigenCD->SetNumber(110);
     ASSERT_TRUE(inTransaction([&] { return kikan.SaveToDB(); }));
     EXPECT_EQ(kikan.SvcKikanCD->Number(), 6);
+}
+
+TEST_P(OfficeTest, AFacilityItemIsSavedAndDeletedOnItsOwnByItsOpenKey)
+{
+    TZBJigyosyoM office;
+    fill(office);
+    ASSERT_TRUE(save(office));
+    const int kikanCD = office.SvcKikan(0)->SvcKikanCD->Number();
+
+    TZBSvcTaiseiSetubi item;
+    item.ZXOpenKey()->ZXKikanID()->SetKikanID(kikanCD);
+    item.ZXOpenKey()->ZXRirekiNO()->SetNumber(2);
+    item.ZXOpenKey()->ZXDateRange()->FrDate()->SetDate(ymd(2022, 10, 1));
+    item.ZXOpenKey()->ZXDateRange()->ToDate()->SetDate(ymd(2023, 3, 31));
+    item.TaiseiSetubiKbnCD->SetNumber(21);
+    item.TaiseiSetubiCD->SetNumber(4);
+    item.YobiList->SetStrings({QStringLiteral("5"), QStringLiteral("")});
+    ASSERT_TRUE(inTransaction([&] { return item.SaveToDB(); }));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 体制設備ＣＤ || ',' || to_char(適用終了日, 'yyyy/mm/dd') from "
+                                         "BASIC.MSVC機関体制設備 where 異動履歴ＮＯ = 2")),
+              QStringLiteral("4,2023/03/31"))
+        << "the item replaced, with the period of the open key";
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) || ',' || max(曜日ＣＤ) from BASIC.MSVC機関体制設備曜日 "
+                                         "where 異動履歴ＮＯ = 2")),
+              QStringLiteral("1,5"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.MSVC機関体制設備")), 3) << "the other periods stay";
+
+    ASSERT_TRUE(inTransaction([&] { return item.DeleteDB(); }));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.MSVC機関体制設備 where 異動履歴ＮＯ = 2")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.MSVC機関体制設備曜日 where 異動履歴ＮＯ = 2")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.MSVC機関体制設備曜日")), 4);
+}
+
+TEST_P(OfficeTest, AMissingOrganisationLoadsClearedWithItsKeyKept)
+{
+    TZBSvcKikanM kikan;
+    kikan.SvcKikanCD->SetNumber(42);
+    kikan.CorpName()->SetText(QStringLiteral("前の値"));
+    kikan.SvcKikanHolidayList->ZXAdd();
+    ASSERT_TRUE(kikan.LoadFromDB());
+    EXPECT_TRUE(kikan.CorpName()->IsNull());
+    EXPECT_EQ(kikan.SvcKikanHolidayList->Count(), 0);
+    EXPECT_EQ(kikan.SvcKikanCD->Number(), 42);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfficeTest, db::testing::testEngines(), db::testing::engineTestName);
