@@ -208,8 +208,6 @@ bool TZBSyokuin::LoadSyokuinMaster()
         Address()->SetAddress2(query->field(QStringLiteral("住所２")).asText());
         recipients::readTel(*query, QStringLiteral("ＴＥＬ１"), *Tel());
         recipients::readTel(*query, QStringLiteral("ＦＡＸ"), *Fax());
-        if (!TaisyokuUmu->Value())
-            TaisyokuDay->Clear();
         readText(*query, QStringLiteral("備考"), *Biko);
         readText(*query, QStringLiteral("地域ＣＤ"), *TikiCD);
         readText(*query, QStringLiteral("管理区分"), *KanriKbn);

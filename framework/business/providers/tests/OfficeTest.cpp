@@ -241,6 +241,31 @@ TEST_P(OfficeTest, AFacilityItemIsSavedAndDeletedOnItsOwnByItsOpenKey)
     EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.MSVC機関体制設備曜日")), 4);
 }
 
+TEST_P(OfficeTest, AnOfficeLoadsWithTheSameStatementsWhateverItsNumberOfOrganisations)
+{
+    const auto statementsToLoad = [this](int organisations) {
+        TZBJigyosyoM office;
+        office.CorpName()->SetText(QStringLiteral("さくら"));
+        for (int index = 0; index < organisations; ++index) {
+            auto* kikan = zx::zx_cast<TZBSvcKikanM>(office.SvcKikanList->ZXAdd());
+            kikan->SigenCD->SetNumber(110);
+            zx::zx_cast<TZBSvcKikanIdoInfo>(kikan->SvcKikanIdoInfoList->ZXAdd())->TekiyoKikan->FrDate()->SetDate(
+                ymd(2024, 4, 1));
+            zx::zx_cast<TZBSvcKikanHoliday>(kikan->SvcKikanHolidayList->ZXAdd())->HolidayDate->SetDate(ymd(2024, 5, 3));
+        }
+        EXPECT_TRUE(save(office));
+        TZBJigyosyoM loaded;
+        loaded.JigyosyoCD->SetNumber(office.JigyosyoCD->Number());
+        const db::testing::FaultInjector counter(host.database(), 1000000);
+        EXPECT_TRUE(loaded.LoadFromDB());
+        EXPECT_EQ(loaded.SvcKikanList->Count(), organisations);
+        return counter.statementsSeen();
+    };
+    // The office, its history and category, its organisations and six satellite reads.
+    EXPECT_EQ(statementsToLoad(1), 10);
+    EXPECT_EQ(statementsToLoad(4), 10);
+}
+
 TEST_P(OfficeTest, AMissingOrganisationLoadsClearedWithItsKeyKept)
 {
     TZBSvcKikanM kikan;
