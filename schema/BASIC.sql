@@ -1997,7 +1997,6 @@ CREATE TABLE BASIC.M都道府県 (
 /
 ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
 /
-
 ALTER TABLE BASIC.要介護者マスタ ADD (送迎時移動手段 NUMBER(5))
 /
 ALTER TABLE BASIC.要介護者マスタ ADD (請求先ＩＤ番号 VARCHAR2(15 CHAR))
@@ -2033,4 +2032,86 @@ CREATE TABLE BASIC.RK利用者手帳 (
 /
 -- Columns the system recipient record also keeps
 ALTER TABLE BASIC.R家族構成図素材 ADD (回転数 NUMBER(3))
+/
+
+-- Provider masters: business operators, the offices' and service organisations' change history, regional category and facility items, their corporate, account and register columns, the holiday master, and the staff's recipients in charge
+CREATE TABLE BASIC.事業者マスタ (
+  事業者ＣＤ NUMBER(10) NOT NULL,
+  法人種別ＣＤ NUMBER(3),
+  事業者名 VARCHAR2(60 CHAR),
+  事業者名カナ VARCHAR2(60 CHAR),
+  郵便番号 VARCHAR2(8 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  ＦＡＸ VARCHAR2(20 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  代表者 VARCHAR2(40 CHAR),
+  事業者区分 VARCHAR2(1 CHAR),
+  集計区分 NUMBER(1),
+  引落区分 NUMBER(1),
+  委託者ＣＤ VARCHAR2(10 CHAR),
+  委託者名称 VARCHAR2(40 CHAR),
+  取引銀行番号 VARCHAR2(4 CHAR),
+  取引支店番号 VARCHAR2(3 CHAR),
+  預金種目 NUMBER(1),
+  口座番号 VARCHAR2(7 CHAR),
+  CONSTRAINT BASIC_事業者マスタ_PK PRIMARY KEY (事業者ＣＤ)
+)
+/
+ALTER TABLE BASIC.事業所マスタ ADD (事業所名カナ VARCHAR2(60 CHAR), 郵便番号 VARCHAR2(8 CHAR), ＴＥＬ VARCHAR2(20 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 代表者 VARCHAR2(40 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), 印刷名称区分 NUMBER(1), 請求対象区分 VARCHAR2(1 CHAR), 市町村ＣＤ NUMBER(6), 作成日時 DATE, 作成者ＣＤ NUMBER(10), 更新日時 DATE, 更新者ＣＤ NUMBER(10), 委託者ＣＤ VARCHAR2(10 CHAR), 委託者名称 VARCHAR2(40 CHAR), 取引銀行番号 VARCHAR2(4 CHAR), 取引支店番号 VARCHAR2(3 CHAR), 預金種目 NUMBER(1), 口座番号 VARCHAR2(7 CHAR), 法人種別ＣＤ NUMBER(3), WAMNET取込年月日 DATE, WAMNET異動年月日 DATE, WAMNET取込事業所番号 VARCHAR2(10 CHAR), 委託請求実行有無 VARCHAR2(1 CHAR))
+/
+ALTER TABLE BASIC.サービス機関 ADD (郵便番号 VARCHAR2(8 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 代表者 VARCHAR2(40 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), 生保指定有無 VARCHAR2(1 CHAR), 高額減免適用順位 VARCHAR2(1 CHAR), 定員数 NUMBER(5), 委託者ＣＤ VARCHAR2(10 CHAR), 委託者名称 VARCHAR2(40 CHAR), 取引銀行番号 VARCHAR2(4 CHAR), 取引支店番号 VARCHAR2(3 CHAR), 預金種目 NUMBER(1), 口座番号 VARCHAR2(7 CHAR), WAMNET取込年月日 DATE, WAMNET異動年月日 DATE, WAMNET取込事業所番号 VARCHAR2(10 CHAR), 都道府県番号 VARCHAR2(2 CHAR), ステーションコード VARCHAR2(10 CHAR), ステーション名 VARCHAR2(60 CHAR), 他システム連動有無 VARCHAR2(1 CHAR), 市町村給付率 NUMBER(3), サービス事業ＣＤ VARCHAR2(10 CHAR))
+/
+CREATE TABLE BASIC.M事業所異動履歴 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  異動履歴ＮＯ NUMBER(5) NOT NULL,
+  適用開始日 DATE,
+  適用終了日 DATE,
+  事業所番号 VARCHAR2(10 CHAR),
+  異動事由ＣＤ VARCHAR2(3 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_M事業所異動履歴_PK PRIMARY KEY (事業所ＣＤ, 異動履歴ＮＯ)
+)
+/
+CREATE TABLE BASIC.M事業所体制設備 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  異動履歴ＮＯ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備ＣＤ NUMBER(5),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_M事業所体制設備_PK PRIMARY KEY (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ)
+)
+/
+CREATE TABLE BASIC.MSVC機関異動履歴 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  異動履歴ＮＯ NUMBER(5) NOT NULL,
+  適用開始日 DATE,
+  適用終了日 DATE,
+  施設等区分ＣＤ NUMBER(5),
+  人員配置区分ＣＤ NUMBER(5),
+  異動事由ＣＤ VARCHAR2(3 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_MSVC機関異動履歴_PK PRIMARY KEY (サービス機関ＣＤ, 異動履歴ＮＯ)
+)
+/
+CREATE TABLE BASIC.MSVC機関体制設備 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  異動履歴ＮＯ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備ＣＤ NUMBER(5),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_MSVC機関体制設備_PK PRIMARY KEY (サービス機関ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ)
+)
+/
+ALTER TABLE BASIC.MSVC機関体制設備曜日 ADD (異動履歴ＮＯ NUMBER(5))
+/
+ALTER TABLE BASIC.S職員担当利用者 ADD (保険給付区分 VARCHAR2(1 CHAR), 委託元サービス機関CD NUMBER(10), 委託有無 VARCHAR2(1 CHAR), 委託先ＣＤ NUMBER(10), 委託職員ＣＤ NUMBER(10), 委託履歴ＮＯ NUMBER(5), ＳＥＱＮＯ NUMBER(5))
+/
+CREATE TABLE BASIC.休日マスタ (
+  日付 DATE NOT NULL,
+  名称 VARCHAR2(40 CHAR),
+  CONSTRAINT BASIC_休日マスタ_PK PRIMARY KEY (日付)
+)
 /

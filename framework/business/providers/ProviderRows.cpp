@@ -1,0 +1,128 @@
+#include "framework/business/providers/ProviderRows.h"
+
+#include "framework/core/ZXRoutine.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommonMasters.h"
+
+#include <QDate>
+
+ZX_REGISTER_CLASS(TZBIdoRireki, TZXData)
+ZX_REGISTER_CLASS(TZBOldJigyoInfo, TZXData)
+
+TZBIdoRireki::TZBIdoRireki(TObject* AOwner) : TZXData(AOwner)
+{
+    AutoNumberInsert(IdoRirekiNO, atManual);
+}
+
+TZBOldJigyoInfo::TZBOldJigyoInfo(TObject* AOwner) : TZXData(AOwner) {}
+
+namespace providers {
+
+TZBIdoRireki* idoRireki(const TZXList& list, int index)
+{
+    return zx::zx_cast<TZBIdoRireki>(list.Items(index));
+}
+
+void chainIdoPeriods(TZXList& list)
+{
+    for (int index = list.Count() - 1; index >= 0; --index) {
+        TZXDate& end = *idoRireki(list, index)->TekiyoKikan->ToDate();
+        if (index == list.Count() - 1) {
+            end.Clear();
+            continue;
+        }
+        const TZXDate& nextStart = *idoRireki(list, index + 1)->TekiyoKikan->FrDate();
+        if (nextStart.IsNull())
+            end.Clear();
+        else
+            end.SetDate(nextStart.Date() - 1);
+    }
+}
+
+TZBIdoRireki* findIdoRireki(const TZXList& list, int rirekiNO)
+{
+    for (int index = 0; index < list.Count(); ++index) {
+        TZBIdoRireki* entry = idoRireki(list, index);
+        if (!entry->IdoRirekiNO->IsNull() && entry->IdoRirekiNO->Number() == rirekiNO)
+            return entry;
+    }
+    return nullptr;
+}
+
+rtl::TDateTime facilityStartDate(const TZBIdoRireki& entry, int index)
+{
+    if (index == 0)
+        return rtl::fromQDate(QDate(2000, 4, 1));
+    return entry.TekiyoKikan->FrDate()->IsNull() ? rtl::TDateTime(0) : entry.TekiyoKikan->FrDate()->Date();
+}
+
+bool flagOf(const db::Query& query, const QString& column)
+{
+    return query.field(column).asText() == QStringLiteral("2");
+}
+
+QString numberText(const db::Query& query, const QString& column)
+{
+    const db::Field field = query.field(column);
+    return field.isNull() ? QString() : QString::number(field.asInteger());
+}
+
+QString heldOfficeNumber(const QString& stored)
+{
+    return ZXR().SFillStrL(stored, QLatin1Char('0'), 10);
+}
+
+qint64 integerOrMinusOne(const QString& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+AccountFields accountFields(const TZBOldJigyoInfo& account)
+{
+    return {account.ItakuCD, account.ItakuName, account.BankCD, account.SitenCD, account.AccountType, account.Account};
+}
+
+void readAccount(const db::Query& query, const AccountFields& account)
+{
+    recipients::readText(query, QStringLiteral("委託者ＣＤ"), *account.itakuCD);
+    recipients::readText(query, QStringLiteral("委託者名称"), *account.itakuName);
+    recipients::readText(query, QStringLiteral("取引銀行番号"), *account.bankCD);
+    recipients::readText(query, QStringLiteral("取引支店番号"), *account.sitenCD);
+    account.accountType->SetText(numberText(query, QStringLiteral("預金種目")));
+    recipients::readText(query, QStringLiteral("口座番号"), *account.account);
+}
+
+void writeAccount(RowInsert& insert, const AccountFields& account)
+{
+    insert.text(QStringLiteral("委託者ＣＤ"), account.itakuCD->Text())
+        .text(QStringLiteral("委託者名称"), account.itakuName->Text())
+        .text(QStringLiteral("取引銀行番号"), account.bankCD->Text())
+        .text(QStringLiteral("取引支店番号"), account.sitenCD->Text())
+        .integerOfText(QStringLiteral("預金種目"), account.accountType->Text())
+        .text(QStringLiteral("口座番号"), account.account->Text());
+}
+
+bool masterNotInUse(const QString& master, int code)
+{
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    ZXR().PWaitOn();
+    bool free = false;
+    try {
+        free = zxcommon::fMastDeleteCheck(master, {QString::number(code)}, *query);
+    } catch (...) {
+        ZXR().PWaitOff();
+        throw;
+    }
+    ZXR().PWaitOff();
+    if (!free)
+        ZXR().MWarning(QStringLiteral("システムで使用中です。このデータは削除できません。"));
+    return free;
+}
+
+} // namespace providers

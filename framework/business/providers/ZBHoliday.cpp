@@ -1,0 +1,145 @@
+#include "framework/business/providers/ZBHoliday.h"
+
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXTimePattern.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+
+#include <cmath>
+
+ZX_REGISTER_CLASS(TZBHoliday, TZXTimeData)
+ZX_REGISTER_CLASS(TZBHolidayViewList, TZXBasic,
+                  zx::publish(QStringLiteral("_HolidayList"), &TZBHolidayViewList::HolidayList))
+
+namespace {
+
+using recipients::Statement;
+
+// The day of a date-time value, whatever time of day it carries.
+qint64 dayOf(TDateTime value)
+{
+    return static_cast<qint64>(std::floor(value));
+}
+
+} // namespace
+
+TZBHoliday::TZBHoliday(TObject* AOwner) : TZXTimeData(AOwner) {}
+
+void TZBHoliday::SetHolidayDate(TDateTime ADate)
+{
+    ZXTimePattern()->GetDate()->SetDate(ADate);
+}
+
+void TZBHoliday::SetMonthDay()
+{
+    const TZXDate* date = ZXTimePattern()->GetDate();
+    if (date == nullptr || date->IsNull()) {
+        HolidayMM->Clear();
+        HolidayDD->Clear();
+        return;
+    }
+    const QDate day = rtl::toQDate(date->Date());
+    HolidayMM->SetNumber(day.month());
+    HolidayDD->SetNumber(day.day());
+}
+
+TZBHolidayViewList::TZBHolidayViewList(TObject* AOwner) : TZXBasic(AOwner) {}
+
+TZBHoliday* TZBHolidayViewList::Holiday(int Index) const
+{
+    return zx::zx_cast<TZBHoliday>(HolidayList->Items(Index));
+}
+
+bool TZBHolidayViewList::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    recipients::StatementBuilder s;
+    s.add(QStringLiteral("select * from BASIC.休日マスタ where 1 = 1"));
+    if (!CSeireki->IsNull()) {
+        s.add(QStringLiteral("and to_char(日付, 'yyyy') = :Year"));
+        s.text(QStringLiteral("Year"), QStringLiteral("%1").arg(CSeireki->Number(), 4, 10, QLatin1Char('0')));
+    }
+    if (!CMonthDate->IsNull()) {
+        const QDate month = rtl::toQDate(CMonthDate->Date());
+        s.add(QStringLiteral("and 日付 between :MonthFrom and :MonthTo"));
+        s.dateTime(QStringLiteral("MonthFrom"), rtl::fromQDate(QDate(month.year(), month.month(), 1)));
+        s.dateTime(QStringLiteral("MonthTo"), rtl::fromQDate(QDate(month.year(), month.month(), month.daysInMonth())));
+    }
+    // With the month as well, both conditions hold.
+    if (!CDateRange->FrDate()->IsNull() && !CDateRange->ToDate()->IsNull()) {
+        s.add(QStringLiteral("and 日付 between :RangeFrom and :RangeTo"));
+        s.dateTime(QStringLiteral("RangeFrom"), CDateRange->FrDate()->Date());
+        s.dateTime(QStringLiteral("RangeTo"), CDateRange->ToDate()->Date());
+    }
+    s.add(QStringLiteral("order by 日付"));
+    if (!s.build().open(*query))
+        return false;
+    for (; !query->eof(); query->next()) {
+        auto* holiday = zx::zx_cast<TZBHoliday>(HolidayList->ZXAdd());
+        holiday->SetHolidayDate(query->field(QStringLiteral("日付")).asDateTime());
+        holiday->HolidayName->SetText(query->field(QStringLiteral("名称")).asText());
+        holiday->SetMonthDay();
+    }
+    query->close();
+    return true;
+}
+
+bool TZBHolidayViewList::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    return query != nullptr && !CSeireki->IsNull() &&
+           Statement(QStringLiteral("delete from BASIC.休日マスタ where to_char(日付, 'yyyy') = :Year"))
+               .text(QStringLiteral("Year"), QStringLiteral("%1").arg(CSeireki->Number(), 4, 10, QLatin1Char('0')))
+               .execute(*query);
+}
+
+bool TZBHolidayViewList::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    db::Query* query = recipients::hostQuery();
+    if (query == nullptr)
+        return false;
+    for (int index = 0; index < HolidayList->Count(); ++index) {
+        const TZBHoliday& holiday = *Holiday(index);
+        const QDate date(CSeireki->Number(), holiday.HolidayMM->IsNull() ? 0 : holiday.HolidayMM->Number(),
+                         holiday.HolidayDD->IsNull() ? 0 : holiday.HolidayDD->Number());
+        if (!date.isValid())
+            return false;
+        if (!recipients::RowInsert(QStringLiteral("BASIC.休日マスタ"))
+                 .dateTime(QStringLiteral("日付"), rtl::fromQDate(date))
+                 .text(QStringLiteral("名称"), holiday.HolidayName->Text())
+                 .execute(*query))
+            return false;
+    }
+    return true;
+}
+
+bool TZBHolidayViewList::IsHoliday(TDateTime ADate) const
+{
+    for (int index = 0; index < HolidayList->Count(); ++index) {
+        const TDateTime date = Holiday(index)->HolidayDate();
+        if (date != 0 && dayOf(date) == dayOf(ADate))
+            return true;
+    }
+    return false;
+}
+
+QString TZBHolidayViewList::GetHolidayName(TDateTime ADate) const
+{
+    for (int index = 0; index < HolidayList->Count(); ++index) {
+        const TZBHoliday& holiday = *Holiday(index);
+        if (holiday.HolidayDate() != 0 && dayOf(holiday.HolidayDate()) == dayOf(ADate))
+            return holiday.HolidayName->Text();
+    }
+    return QString();
+}
