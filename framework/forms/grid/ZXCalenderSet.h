@@ -16,11 +16,22 @@
 #include <vector>
 
 class TObject;
+class TZBHolidayViewList;
 class TZXTimeData;
 class TZXMultiGrid;
 
-enum TCalenderType : quint8 { ctDayType, ctMonthType, ctYearType, ctOneWeekType };
-enum TTotalMethod : quint8 { tmCnt, tmValueCnt, tmCellValueCnt };
+enum TCalenderType : quint8 {
+    ctDayType,
+    ct4WeekType,
+    ctSimeBiType,
+    ctMonthType,
+    ctYearType,
+    ctOneDayType,
+    ctOneWeekType
+};
+enum TTotalMethod : quint8 { tmCnt, tmValueCnt, tmCellValueCnt, tmDateRange, tmCustomCnt };
+// Where an elapsed period of the total column ends.
+enum TTotalBaseDateType : quint8 { tbToDate, tbEndOfCellDate, tbCurDate, tbCurMonthDate };
 enum TColorPattern : quint8 { cpNone, cpType1 };
 
 // One calendar cell of one data row: the dates it stands for and the time
@@ -47,6 +58,20 @@ class TZXCalenderSet
 public:
     using TDaySetEvent =
         std::function<void(TObject *ARowObject, TZXTimeData *ATimeData, TZXDayCellSet &ACell)>;
+    // Whether a time object belongs to a row (AEqual starts at the default).
+    using TRowEqualEvent = std::function<void(TObject *ARowObject, TZXTimeData *ATimeData, bool &AEqual)>;
+    // Narrows or moves the dates an object is placed on in one row.
+    using TCustomDateEvent = std::function<void(TObject *ARowObject, TZXTimeData *ATimeData,
+                                                rtl::TDateTime &AFrDate, rtl::TDateTime &AToDate)>;
+    // Whether the object goes into this day cell, and whether to look further
+    // along the row (both start true).
+    using TColEqualEvent = std::function<void(TObject *ARowObject, TZXDayCellSet &ACell, TZXTimeData *ATimeData,
+                                              bool &AEqual, bool &AFindNext)>;
+    // The count of one cell for tmCustomCnt.
+    using TCustomTotalCntEvent =
+        std::function<void(int ACol, int ARow, const QString &ACellText, TZXDayCellSet &ACell, int &AValue)>;
+    // The screen fills the holiday list itself.
+    using THoliDaySetEvent = std::function<void(TZXCalenderSet &ASender, TZBHolidayViewList &AHolidays)>;
 
     // The pattern kind of a time object that runs over a period of dates.
     static constexpr quint8 kPeriodPattern = 3;
@@ -59,6 +84,7 @@ public:
     bool TotalDisp = false;
     int TotalColWidth = 25;
     TTotalMethod TotalMethod = tmCnt;
+    TTotalBaseDateType TotalBaseDateType = tbToDate;
     int ColWidth = 20;
     TColorPattern ColorPattern = cpNone;
     TCalenderType CalenderType = ctDayType;
@@ -70,9 +96,21 @@ public:
     int ToMonth = 0;
     // First weekday of a one-week calendar (Monday 0).
     quint8 StartWeekDay = 0;
+    // The anchor of the four-week cycle.
+    rtl::TDateTime StartDate4Week = 0;
+    // The closing day of a closing-day month (99: the month's end).
+    int SimeBi = 0;
 
     // The screen sets each day cell's text, hint and bar colour.
     TDaySetEvent OnCalenderDaySet;
+    TRowEqualEvent OnCalenderRowEqual;
+    TCustomDateEvent OnCalenderCustomDate;
+    TColEqualEvent OnCalenderColEqual;
+    TCustomTotalCntEvent OnCalenderCustomTotalCnt;
+    THoliDaySetEvent OnZXHoliDaySet;
+
+    // The holidays the day titles are marked with; loaded with the header.
+    TZBHolidayViewList &HolidayList() const { return *FHolidayList; }
 
     int ColumnCount() const;
     rtl::TDateTime FirstDate() const;
@@ -91,14 +129,23 @@ public:
     TColor DataColor(int ACol) const;
     // "■" where the cell's first object starts or ends, "□" inside a bar.
     QString BarText(const TZXDayCellSet &ACell) const;
+    // The elapsed-period base date moves on to the next kind and the totals follow.
+    void NextTotalBaseDateType();
 
 private:
     void PlaceTimeData(TZXTimeData &AData, int ARow);
     void RefreshDayCell(TZXDayCellSet &ACell);
-    int RowTotal(int ARow) const;
+    QString RowTotal(int ARow) const;
+    // The elapsed period a cell's first object yields; empty when none.
+    QString ElapsedText(const TZXDayCellSet &ACell) const;
     void InitDates(TZXDayCellSet &ACell, int AOffset) const;
+    // The first and last date the calendar stands for.
+    void CalendarRange(rtl::TDateTime &AFrom, rtl::TDateTime &ATo) const;
+    void LoadHolidays(rtl::TDateTime AFrom, rtl::TDateTime ATo);
+    bool IsDayCalendar() const;
 
     TZXMultiGrid &FOwner;
     std::vector<std::vector<TZXDayCellSet>> FCells; // [row - 1][column - StartCol]
     std::vector<TColor> FDataColors;
+    std::unique_ptr<TZBHolidayViewList> FHolidayList;
 };

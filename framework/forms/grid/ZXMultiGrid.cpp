@@ -10,6 +10,7 @@
 #include "platform/rtl/ShiftJis.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -88,6 +89,7 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
     FGrid->ClearRows();
     FGrid->viewport()->installEventFilter(this);
     FGrid->installEventFilter(this);
+    FGrid->horizontalHeader()->viewport()->installEventFilter(this);
     connect(FGrid, &QAbstractItemView::pressed, this, [this](const QModelIndex &index) {
         CellMouseDown(index.column(), index.row() + 1, Qt::LeftButton);
     });
@@ -919,6 +921,15 @@ bool TZXMultiGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
         QMetaObject::invokeMethod(
             this, [this] { ClosePopupEditForm(); }, Qt::QueuedConnection);
         return false;
+    }
+    if (AWatched == FGrid->horizontalHeader()->viewport() && AEvent->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(AEvent)->button() == Qt::RightButton) {
+        // A right-click on the elapsed-period total's title switches its base date.
+        const int col = FGrid->horizontalHeader()->logicalIndexAt(static_cast<QMouseEvent *>(AEvent)->position().toPoint());
+        if (FCalenderSet->IsTotalCol(col) && FCalenderSet->TotalMethod == tmDateRange) {
+            FCalenderSet->NextTotalBaseDateType();
+            return true;
+        }
     }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(AEvent);

@@ -1,7 +1,10 @@
-// The calendar mode: day, week, month and year columns with their titles and
+// The calendar mode: day, four-week, closing-day, one-day, week, month and year
+// columns with their titles and
 // colours, time objects placed into the day cells of their rows, and totals.
 
 #include "framework/business/ZXTimeData.h"
+#include "framework/business/providers/ZBHoliday.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXTimePattern.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
@@ -10,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
+#include <QHeaderView>
+#include <QMouseEvent>
 
 namespace {
 
@@ -193,6 +199,155 @@ TEST_F(Calendar, AWeekCalendarStartsOnItsFirstWeekday)
     EXPECT_TRUE(grid.Grid().Cells(1, 0).endsWith(QStringLiteral("\n(月)")));
     EXPECT_FALSE(calendar.DayCell(7, 1)->TimeList.empty()); // Sunday the 19th
     EXPECT_EQ(grid.Grid().Cells(8, 1), QStringLiteral("1"));
+}
+
+TEST_F(Calendar, AClosingDayCalendarRunsFromTheDayAfterTheClosingDay)
+{
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.CalenderType = ctSimeBiType;
+    calendar.SimeBi = 20;
+    onDate(day(2026, 5, 2));
+    grid.ZXLoadFromClass();
+    // 21 April to 20 May: thirty columns.
+    ASSERT_EQ(grid.Grid().ColCount(), 1 + 30 + 1);
+    EXPECT_EQ(rtl::toQDate(calendar.FirstDate()), QDate(2026, 4, 21));
+    EXPECT_EQ(rtl::toQDate(calendar.DayCell(30, 1)->FrDate), QDate(2026, 5, 20));
+    // Every title has three lines; the month stands above the first column and the 1st.
+    EXPECT_EQ(grid.Grid().Cells(1, 0), QStringLiteral("4月\n21\n火"));
+    EXPECT_EQ(grid.Grid().Cells(2, 0), QStringLiteral("\n22\n水"));
+    EXPECT_EQ(grid.Grid().Cells(11, 0), QStringLiteral("5月\n1\n金"));
+    EXPECT_EQ(grid.Grid().columnWidth(5), 25) << "narrow day columns are widened for three lines";
+    EXPECT_FALSE(calendar.DayCell(12, 1)->TimeList.empty()); // 2 May
+    EXPECT_EQ(grid.Grid().Cells(31, 1), QStringLiteral("1"));
+}
+
+TEST_F(Calendar, AFourWeekCalendarHoldsTheShownDateWhereverTheAnchorLies)
+{
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.CalenderType = ct4WeekType;
+    calendar.StartDate4Week = day(2026, 4, 1);
+    const struct {
+        TDateTime shown;
+        QDate first;
+    } cases[] = {
+        {day(2026, 4, 1), QDate(2026, 4, 1)},   {day(2026, 4, 28), QDate(2026, 4, 1)},
+        {day(2026, 4, 29), QDate(2026, 4, 29)}, {day(2026, 3, 31), QDate(2026, 3, 4)},
+        {day(2026, 3, 4), QDate(2026, 3, 4)},   {day(2026, 3, 3), QDate(2026, 2, 4)},
+    };
+    for (const auto &c : cases) {
+        calendar.MonthDate = c.shown;
+        EXPECT_EQ(rtl::toQDate(calendar.FirstDate()), c.first) << rtl::toQDate(c.shown).toString().toStdString();
+    }
+    calendar.MonthDate = day(2026, 4, 15);
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.Grid().ColCount(), 1 + 28 + 1);
+}
+
+TEST_F(Calendar, AOneDayCalendarHasOneColumnTitledWithItsEraDate)
+{
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.CalenderType = ctOneDayType;
+    onDate(day(2026, 4, 15));
+    onDate(day(2026, 4, 16));
+    grid.ZXLoadFromClass();
+    ASSERT_EQ(grid.Grid().ColCount(), 1 + 1 + 1);
+    EXPECT_EQ(grid.Grid().Cells(1, 0), ZXR().DWarekiString(day(2026, 4, 15)) + QStringLiteral("\n(水)"));
+    EXPECT_FALSE(calendar.DayCell(1, 1)->TimeList.empty());
+    EXPECT_TRUE(calendar.DayCell(1, 2)->TimeList.empty());
+}
+
+TEST_F(Calendar, ScreensDecideWhichRowsAndCellsAnObjectGoesInto)
+{
+    auto *kept = over(day(2026, 4, 10), day(2026, 4, 12));
+    auto *firstOnly = over(day(2026, 4, 10), day(2026, 4, 12));
+    auto *moved = onDate(day(2026, 4, 10));
+    auto *refused = onDate(day(2026, 4, 10));
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.OnCalenderRowEqual = [&](TObject *, TZXTimeData *data, bool &equal) { equal = data != refused; };
+    calendar.OnCalenderCustomDate = [&](TObject *, TZXTimeData *data, TDateTime &from, TDateTime &to) {
+        if (data == moved)
+            from = to = day(2026, 4, 20);
+    };
+    calendar.OnCalenderColEqual = [&](TObject *, TZXDayCellSet &, TZXTimeData *data, bool &, bool &findNext) {
+        findNext = data != firstOnly;
+    };
+    grid.ZXLoadFromClass();
+    const auto placedDays = [&](int row) {
+        QList<int> days;
+        for (int col = 1; col <= 31; ++col)
+            if (!calendar.DayCell(col, row)->TimeList.empty())
+                days << col;
+        return days;
+    };
+    EXPECT_EQ(placedDays(1), QList<int>({10, 11, 12}));
+    EXPECT_EQ(placedDays(2), QList<int>({10}));
+    EXPECT_EQ(placedDays(3), QList<int>({20}));
+    EXPECT_EQ(placedDays(4), QList<int>());
+    EXPECT_EQ(kept->ZXTimePattern()->Period()->FrDate()->Date(), day(2026, 4, 10)) << "the object keeps its dates";
+}
+
+TEST_F(Calendar, ElapsedPeriodsEndWhereTheBaseDateSaysAndARightClickSwitchesIt)
+{
+    over(day(2026, 4, 10), 0);
+    over(day(2026, 4, 10), day(2026, 4, 12));
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.TotalMethod = tmDateRange;
+    grid.ZXLoadFromClass();
+    TZXStringDataGrid &inner = grid.Grid();
+    EXPECT_EQ(inner.Cells(32, 1), QStringLiteral("∞")) << "no end date";
+    EXPECT_EQ(inner.Cells(32, 2), ZXR().DKeikaKikanString(day(2026, 4, 10), day(2026, 4, 12), QStringLiteral("\n")));
+    EXPECT_EQ(inner.Cells(32, 2), QStringLiteral("3日"));
+    EXPECT_TRUE(inner.Grid().GetHintCell(32, 0).startsWith(QStringLiteral("【経過期間】\r\n● 開始日～終了日\r\n○")));
+    EXPECT_TRUE(inner.Grid().GetHintCell(32, 0).endsWith(QStringLiteral("\r\n※右クリックで切り替え")));
+
+    // A right-click on the total's title: to the end of the shown month. The open
+    // period runs to the 30th, the closed one still ends on its own end.
+    QHeaderView *header = inner.horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(32) + 2, 4);
+    QMouseEvent press(QEvent::MouseButtonPress, at, header->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &press);
+    EXPECT_EQ(calendar.TotalBaseDateType, tbEndOfCellDate);
+    EXPECT_EQ(inner.Cells(32, 1), QStringLiteral("21日"));
+    EXPECT_EQ(inner.Cells(32, 2), QStringLiteral("3日"));
+    EXPECT_TRUE(inner.Grid().GetHintCell(32, 0).contains(QStringLiteral("● 開始日～指定列内の末日")));
+    calendar.NextTotalBaseDateType();
+    calendar.NextTotalBaseDateType();
+    calendar.NextTotalBaseDateType();
+    EXPECT_EQ(calendar.TotalBaseDateType, tbToDate) << "the fourth switch comes back to the first";
+}
+
+TEST_F(Calendar, CustomTotalsSumWhatTheScreenCountsPerCell)
+{
+    over(day(2026, 4, 1), day(2026, 4, 3));
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.TotalMethod = tmCustomCnt;
+    calendar.OnCalenderCustomTotalCnt = [](int col, int, const QString &, TZXDayCellSet &, int &value) {
+        value = col * 10;
+    };
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.Grid().Cells(32, 1), QStringLiteral("60"));
+    calendar.OnCalenderCustomTotalCnt = nullptr;
+    grid.ZXLoadFromClass();
+    EXPECT_EQ(grid.Grid().Cells(32, 1), QStringLiteral("0"));
+}
+
+TEST_F(Calendar, HolidaysAreMarkedWithTheirNames)
+{
+    TZXCalenderSet &calendar = grid.ZXCalenderSet();
+    calendar.ColorPattern = cpType1;
+    calendar.OnZXHoliDaySet = [](TZXCalenderSet &, TZBHolidayViewList &holidays) {
+        auto *holiday = zx::zx_cast<TZBHoliday>(holidays.HolidayList->ZXAdd());
+        holiday->SetHolidayDate(day(2026, 4, 29));
+        holiday->HolidayName->SetText(QStringLiteral("昭和の日"));
+    };
+    grid.ZXLoadFromClass();
+    const TZXStringGridModel &cells = grid.Grid().Grid();
+    EXPECT_EQ(cells.GetFixColorCol(29), ZXQColor(0x009B9BFF));
+    EXPECT_EQ(cells.GetHintCell(29, 0), QStringLiteral("昭和の日"));
+    EXPECT_EQ(calendar.DataColor(29), 0x00C1C1FF);
+    EXPECT_EQ(cells.GetFixColorCol(25), ZXQColor(0x00FFC993)) << "the 25th is a Saturday";
+    EXPECT_TRUE(cells.GetHintCell(28, 0).isEmpty());
 }
 
 } // namespace
