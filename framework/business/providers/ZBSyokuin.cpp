@@ -221,8 +221,10 @@ bool TZBSyokuin::LoadSyokuinMaster()
         const db::Field month = query->field(QStringLiteral("設定年月"));
         if (month.isNull())
             SetteiNengetu->Clear();
-        else
+        else {
             SetteiNengetu->SetAsYYYYMM(static_cast<int>(month.asInteger()));
+            SetteiNengetu->SetIsNull(false);
+        }
     }
     query->close();
 

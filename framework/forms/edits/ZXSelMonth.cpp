@@ -1,5 +1,7 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 
+#include "framework/forms/edits/ZXFixedMonthStores.h"
+
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
@@ -127,11 +129,20 @@ void TZXSelMonth::ZXAssign(TZXDate* AValue)
     ZXLoadFromClass();
 }
 
+TZXFixedMonthStore* TZXSelMonth::Store()
+{
+    if (FStore != nullptr)
+        return FStore;
+    if (!FHostStore)
+        FHostStore = ZXHostFixedMonthStore();
+    return FHostStore.get();
+}
+
 void TZXSelMonth::LoadFixedMonth(TZXDate& AFixedMonth)
 {
     AFixedMonth.SetIsNull(true);
-    if (FStore != nullptr)
-        FStore->Load(AFixedMonth);
+    if (TZXFixedMonthStore* store = Store())
+        store->Load(AFixedMonth);
     FFixedMonth->Assign(&AFixedMonth);
 }
 
@@ -416,11 +427,12 @@ bool TZXSelMonth::eventFilter(QObject* AWatched, QEvent* AEvent)
 
 void TZXSelMonth::FixLinkClick()
 {
-    if (FStore == nullptr || Value() == nullptr)
+    TZXFixedMonthStore* store = Store();
+    if (store == nullptr || Value() == nullptr)
         return;
     TZXDate stored;
     stored.SetIsNull(true);
-    FStore->Load(stored);
+    store->Load(stored);
     const TDateTime selected = ZXSelMonth();
     TZXDate next;
     next.SetIsNull(true);
@@ -429,7 +441,7 @@ void TZXSelMonth::FixLinkClick()
     } else if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？"))) {
         return;
     }
-    const bool saved = zxrecords::RunInTransaction([this, &next] { return FStore->Save(next); });
+    const bool saved = zxrecords::RunInTransaction([store, &next] { return store->Save(next); });
     // A failed save leaves the display as it was.
     if (!saved)
         return;

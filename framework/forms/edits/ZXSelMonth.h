@@ -65,6 +65,7 @@ public:
     int SimeBi = 99;
     rtl::TDateTime ZXStartDate4Week = 0;
     TZXWeekDay ZXStartWeekDay = wdMon;
+    // The store stays the caller's; without one the selector uses the host's.
     void SetFixedMonthStore(TZXFixedMonthStore* AStore) { FStore = AStore; }
 
     TMonthBeforeChange OnZXMonthBeforeChange;
@@ -115,7 +116,11 @@ private:
     QPushButton* FNext;
     QLabel* FFixLink;
     std::unique_ptr<TZXDate> FFixedMonth;
+    // The store the fixed month is kept in: the screen's, else the host's.
+    TZXFixedMonthStore* Store();
+
     TZXFixedMonthStore* FStore = nullptr;
+    std::unique_ptr<TZXFixedMonthStore> FHostStore;
     int FConfirmedIndex = -1;
     rtl::TDateTime FFirstDate = 0;
     int FZXBtnWidth = 80;

@@ -3,7 +3,12 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/forms/ZXBase.h"
+#include "framework/business/providers/ZBSyokuin.h"
+#include "framework/forms/edits/ZXFixedMonthStores.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/host/FuncParam.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/edits/tests/EditTestSupport.h"
 
@@ -205,6 +210,78 @@ TEST_F(SelMonthTest, FixedMonthStartsTheSelectorAndTheLinkFixesAndReleasesIt)
     EXPECT_TRUE(store.stored.IsNull());
     EXPECT_FALSE(edit.ItemFixed(edit.ComboBox()->currentIndex()));
     EXPECT_FALSE(host.database().inTransaction());
+}
+
+// The fixed month's stores of the host, on the installation's own tables.
+class SelMonthStoreTest : public ::testing::Test {
+protected:
+    SelMonthStoreTest()
+    {
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        edits_testing::fillEraMaster(host);
+    }
+    testhost::TestHost host;
+    TZXDate value;
+    TZXSelMonth edit;
+};
+
+// Without a store of the screen's the fixed month is the logged-in staff member's.
+TEST_F(SelMonthStoreTest, WithoutAStoreTheLoggedInStaffMembersRecordKeepsTheFixedMonth)
+{
+    TZBSyokuin staff;
+    staff.CSyokuinCD->SetNumber(12);
+    staff.PersonName()->SetFullName(0, QStringLiteral("佐藤 一郎"));
+    ASSERT_TRUE(fTransSaveToDB(&staff));
+    gFuncParam->inSystemKind = 0;
+    gFuncParam->inSyokuinCD = 12;
+
+    edit.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 4, 15));
+    edit.ZXAssign(&value);
+    edit.FixLinkClick();
+    EXPECT_EQ(host.scalar(QStringLiteral("select 設定年月 from BASIC.職員マスタ where 職員ＣＤ = 12")),
+              QStringLiteral("202404"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 職員姓 from BASIC.職員マスタ where 職員ＣＤ = 12")),
+              QStringLiteral("佐藤")) << "the rest of the record stays";
+
+    // A selector opened later starts at the fixed month.
+    TZXSelMonth later;
+    TZXDate laterValue;
+    laterValue.SetDate(ymd(2024, 9, 1));
+    later.SetZXDateLock(true);
+    later.ZXAssign(&laterValue);
+    EXPECT_EQ(later.ComboBox()->currentText(), QStringLiteral("令和06年04月"));
+
+    // A staff member who is not stored gets no row made for the month.
+    gFuncParam->inSyokuinCD = 77;
+    TZXSelMonth unknown;
+    TZXDate unknownValue;
+    unknownValue.SetDate(ymd(2024, 9, 1));
+    unknown.SetZXDateLock(true);
+    unknown.ZXAssign(&unknownValue);
+    unknown.FixLinkClick();
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.職員マスタ")), QStringLiteral("1"));
+    EXPECT_FALSE(host.database().inTransaction());
+}
+
+TEST_F(SelMonthStoreTest, TheUsersConfigurationKeepsTheFixedMonthOfTheIntegratedSystem)
+{
+    TZXUser user;
+    user.UserID()->SetNumber(180);
+    user.UserName()->SetText(QStringLiteral("u180"));
+    ASSERT_TRUE(fTransSaveToDB(&user));
+    TZXUserConfigMonthStore store(*user.UserConfig());
+    edit.SetFixedMonthStore(&store);
+    edit.SetZXDateLock(true);
+    value.SetDate(ymd(2024, 6, 10));
+    edit.ZXAssign(&value);
+    edit.FixLinkClick();
+
+    TZXUser again;
+    again.UserID()->SetNumber(180);
+    ASSERT_TRUE(again.LoadFromDB());
+    EXPECT_EQ(again.UserConfig()->FixedDate()->AsYYYYMM(), 202406);
 }
 
 } // namespace
