@@ -1,12 +1,17 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 
 #include "framework/core/ZXData.h"
+#include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
+#include "framework/host/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSystemCtrl.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QHeaderView>
@@ -625,6 +630,7 @@ void TZXMultiGrid::SelectRow(int ARow, bool ALoad)
     if (RowObjectCount() == 0) {
         ChildLinkClear();
         ChildEnabledSet(false);
+        UpdateChangeStatus();
         return;
     }
     if (!OnZXSelectAssign)
@@ -651,6 +657,7 @@ void TZXMultiGrid::SelectRow(int ARow, bool ALoad)
     }
     if (form != nullptr)
         form->SetZXChanged(false);
+    UpdateChangeStatus();
 }
 
 int TZXMultiGrid::GetEditState() const
@@ -688,12 +695,37 @@ void TZXMultiGrid::RefreshFromData()
 {
     TZXCustomEdit::RefreshFromData();
     SetSelMark(kEditingMark);
+    UpdateChangeStatus();
 }
 
 void TZXMultiGrid::ZXChangeReset()
 {
     TZXCustomEdit::ZXChangeReset();
     SetSelMark(kSelectedMark);
+    UpdateChangeStatus();
+}
+
+void TZXMultiGrid::SetZXChangeStatusCtrl(TZXChangeStatusCtrl *AControl)
+{
+    FChangeStatusCtrl = AControl;
+    UpdateChangeStatus();
+}
+
+quint8 TZXMultiGrid::ChangeStatus() const
+{
+    TObject *selected = GetZXSelClass(0);
+    if (selected == nullptr)
+        return 0;
+    if (GetEditState() != 2)
+        return 1;
+    const auto *data = zx::zx_cast<TZXData>(selected);
+    return data != nullptr && data->DataStatus() == dsNewData ? 2 : 3;
+}
+
+void TZXMultiGrid::UpdateChangeStatus()
+{
+    if (FChangeStatusCtrl)
+        FChangeStatusCtrl->SetZXChangeStatus(ChangeStatus());
 }
 
 bool TZXMultiGrid::EditingGuard()
@@ -701,9 +733,19 @@ bool TZXMultiGrid::EditingGuard()
     TfrmZXBase *form = OwnerForm();
     if (GetEditState() != 2 || form == nullptr)
         return true;
-    if (ZXR().MWarningQuestionDefNO(QStringLiteral("編集中のため、この操作を行うことができません。\r\n"
-                                                   "編集中の状態を取り消してよろしいですか？")))
-        form->ZXOpen();
+    if (!ZXR().MWarningQuestionDefNO(QStringLiteral("編集中のため、この操作を行うことができません。\r\n"
+                                                    "編集中の状態を取り消してよろしいですか？")))
+        return false;
+    // The recipient's business stays locked for this session while the form edits it.
+    const auto *target = zx::zx_cast<TZXBasic>(form->ZXTarget);
+    if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr && gFuncParam->clMenu->SystemCtrl() != nullptr &&
+        target != nullptr && target->ZXOpenKey()->ZXSubjectID()->Number() == 1) {
+        const TZXOpenKey &key = *target->ZXOpenKey();
+        gFuncParam->clMenu->SystemCtrl()->UnlockRiyosyaGyomu(
+            key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(), key.ZXUnyoGyomuID()->Number(),
+            key.ZXUserID()->UserID(), key.ZXRiyosyaID()->RiyosyaID());
+    }
+    form->ZXOpen();
     return false;
 }
 

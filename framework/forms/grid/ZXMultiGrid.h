@@ -16,11 +16,14 @@
 #include "framework/forms/grid/ZXColSet.h"
 
 #include <QFlags>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
+
+class TZXChangeStatusCtrl;
 
 class QPushButton;
 class TZXData;
@@ -154,6 +157,12 @@ public:
     void RefreshFromData() override;
     void ZXChangeReset() override;
 
+    // The panel that shows the selected row's state (view, new, changed); the
+    // panel stays the screen's.
+    void SetZXChangeStatusCtrl(TZXChangeStatusCtrl *AControl);
+    // 0 none selected, 1 viewed, 2 a new object being edited, 3 one being changed.
+    quint8 ChangeStatus() const;
+
     // ---- rows and cells (grid rows; row 0 is the title) ----
     int RowObjectCount() const { return static_cast<int>(FRowList.size()); }
     TObject *GetRowObject(int ARow) const;
@@ -236,6 +245,9 @@ private:
     void ToggleCheck(int ACol, int ARow, Qt::MouseButton AButton);
     int FirstSelMarkCol() const;
     void SetSelMark(const QString &AMark);
+    void UpdateChangeStatus();
+    // Asked to give up the edit: the recipient-business lock of the form's target is
+    // released, then the form opens again.
     bool EditingGuard();
     bool CheckOwnerSave();
     bool RunInTransaction(const std::function<bool()> &AWork);
@@ -255,6 +267,7 @@ private:
 
     TZXStringDataGrid *FGrid;
     TZXMultiGridDelegate *FDelegate;
+    QPointer<TZXChangeStatusCtrl> FChangeStatusCtrl;
     std::unique_ptr<TZXCalenderSet> FCalenderSet;
     std::array<QPushButton *, 6> FButtons{};
     std::vector<std::unique_ptr<TZXColSet>> FColSets;

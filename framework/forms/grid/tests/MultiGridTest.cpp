@@ -4,6 +4,7 @@
 
 #include "framework/forms/grid/tests/MultiGridFixture.h"
 
+#include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
@@ -437,6 +438,40 @@ TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
     EXPECT_EQ(t.list.Count(), 2); // still nothing ran: the form was opened again
     EXPECT_EQ(g.GetEditState(), 1);
     EXPECT_FALSE(form.ZXChanged());
+}
+
+TEST_F(MultiGrid, TheChangeStatusPanelFollowsTheSelectedRow)
+{
+    TfrmStaffList form;
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    TZXMultiGrid &g = *form.grid;
+    TZXChangeStatusCtrl panel(&form);
+    g.SetZXColCount(2);
+    g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 0)
+            set.ColKind = ckSelMark;
+    };
+    g.OnZXSelectAssign = [](TZXMultiGrid &, int, TObject *) {};
+    g.SetZXChangeStatusCtrl(&panel);
+    g.LinkList(&t.list);
+    g.ZXLoadFromClass();
+    EXPECT_EQ(g.ChangeStatus(), 1);
+    EXPECT_EQ(panel.Caption(), QStringLiteral("参照"));
+
+    g.RefreshFromData();
+    EXPECT_EQ(g.ChangeStatus(), 3);
+    EXPECT_EQ(panel.Caption(), QStringLiteral("変更"));
+
+    t.list.Data(0)->SetDataStatus(dsNewData);
+    g.RefreshFromData();
+    EXPECT_EQ(panel.Caption(), QStringLiteral("新規"));
+
+    g.ZXChangeReset();
+    EXPECT_EQ(panel.Caption(), QStringLiteral("参照"));
+    t.list.Clear();
+    g.ZXLoadFromClass();
+    EXPECT_EQ(g.ChangeStatus(), 0);
+    EXPECT_TRUE(panel.isHidden());
 }
 
 } // namespace
