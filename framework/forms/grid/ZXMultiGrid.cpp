@@ -11,6 +11,7 @@
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "platform/rtl/ShiftJis.h"
 
@@ -739,11 +740,11 @@ bool TZXMultiGrid::EditingGuard()
     // The recipient's business stays locked for this session while the form edits it.
     const auto *target = zx::zx_cast<TZXBasic>(form->ZXTarget);
     if (gFuncParam != nullptr && gFuncParam->clMenu != nullptr && gFuncParam->clMenu->SystemCtrl() != nullptr &&
-        target != nullptr && target->ZXOpenKey()->ZXSubjectID()->Number() == 1) {
+        target != nullptr && target->ZXOpenKey()->ZXSubjectID()->Number() == skRecipient) {
         const TZXOpenKey &key = *target->ZXOpenKey();
         gFuncParam->clMenu->SystemCtrl()->UnlockRiyosyaGyomu(
             key.ZXUnyoGroupID()->Number(), key.ZXUnyoProjectID()->Number(), key.ZXUnyoGyomuID()->Number(),
-            key.ZXUserID()->UserID(), key.ZXRiyosyaID()->RiyosyaID());
+            key.ZXUserID()->UserID(), key.ZXRiyosyaID()->Text());
     }
     form->ZXOpen();
     return false;

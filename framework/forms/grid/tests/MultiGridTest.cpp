@@ -5,7 +5,11 @@
 #include "framework/forms/grid/tests/MultiGridFixture.h"
 
 #include "framework/core/ZXChangeStatusCtrl.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/controls/ZXInplaceEdit.h"
@@ -438,6 +442,55 @@ TEST_F(MultiGrid, AnEditedRowIsGuardedUntilTheEditIsGivenUp)
     EXPECT_EQ(t.list.Count(), 2); // still nothing ran: the form was opened again
     EXPECT_EQ(g.GetEditState(), 1);
     EXPECT_FALSE(form.ZXChanged());
+}
+
+TEST_F(MultiGrid, GivingUpAnEditReleasesTheLockOfTheFormsRecipient)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    host.run(QStringLiteral("insert into BASIC.ＺＸ汎用排他制御 (排他制御ＮＯ) values (2)"));
+    host.run(QStringLiteral("insert into BASIC.ＺＸ汎用排他制御 (排他制御ＮＯ) values (3)"));
+    host.run(QStringLiteral("insert into GROUPWARE.SCサーバー情報 (自サーバー名, 排他制御レベル) values ('srv', '1')"));
+    host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (101, 'yamada', '山田花子')"));
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    ASSERT_TRUE(menu.SystemCtrl()->ServerInfo()->LoadFromDB());
+    TZXRiyosyaID recipient;
+    recipient.SetRiyosyaID(QStringLiteral("0000000042"));
+    ASSERT_TRUE(menu.SystemCtrl()->LockRiyosyaGyomu(1, 2, 3, 101, recipient.Text()));
+    const QString locks = QStringLiteral("select count(*) from GROUPWARE.SC利用者業務排他");
+    ASSERT_EQ(host.scalar(locks), QStringLiteral("1"));
+
+    TfrmStaffList form;
+    TZXBasic target;
+    TZXOpenKey &key = *target.ZXOpenKey();
+    key.ZXSubjectID()->SetNumber(1);
+    key.ZXUnyoGroupID()->SetNumber(1);
+    key.ZXUnyoProjectID()->SetNumber(2);
+    key.ZXUnyoGyomuID()->SetNumber(3);
+    key.ZXUserID()->SetNumber(101);
+    key.ZXRiyosyaID()->Assign(&recipient);
+    form.ZXTarget = &target;
+    t.add(QStringLiteral("S1"), QStringLiteral("青木"));
+    TZXMultiGrid &g = *form.grid;
+    g.SetZXColCount(2);
+    g.OnZXColSet = [](TZXStringDataGrid &, int col, TZXColSet &set) {
+        if (col == 0)
+            set.ColKind = ckSelMark;
+    };
+    g.OnZXSelectAssign = [](TZXMultiGrid &, int, TObject *) {};
+    g.LinkList(&t.list);
+    g.ZXLoadFromClass();
+    g.RefreshFromData();
+
+    host.context().clMenu = &menu;
+    host.messages().queueAnswer(ui::MessageAnswer::No);
+    g.Button(mbNew)->click();
+    const QString kept = host.scalar(locks);
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    g.Button(mbNew)->click();
+    host.context().clMenu = nullptr;
+    EXPECT_EQ(kept, QStringLiteral("1")) << "kept while the edit goes on";
+    EXPECT_EQ(host.scalar(locks), QStringLiteral("0"));
 }
 
 TEST_F(MultiGrid, TheChangeStatusPanelFollowsTheSelectedRow)
