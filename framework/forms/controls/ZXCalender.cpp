@@ -692,23 +692,34 @@ void TZXCalender::clickNew(TZXShowParam& param, bool& changed)
     insertRecord(cbNew, std::move(created), param, changed);
 }
 
+std::unique_ptr<TZXData> TZXCalender::workingCopy(TZXCalenderButton kind, const TZXTimeData& target)
+{
+    std::unique_ptr<TZXData> created = m_list->ZXCreateObject();
+    auto* working = dynamic_cast<TZXTimeData*>(created.get());
+    if (!working)
+        return nullptr;
+    working->Assign(&target);
+    if (ZXGridTypes.count(gtDBLoad))
+        working->LoadFromDB();
+    if (kind == cbCopy)
+        zxrecords::MarkNew(*working, true);
+    bool cancel = false;
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*m_buttons[kind], kind, working, cancel);
+    if (cancel)
+        return nullptr;
+    return created;
+}
+
 void TZXCalender::clickEdit(TZXShowParam& param, bool& changed)
 {
     TZXTimeData* target = currentRecord();
     if (!target)
         return;
     zxrecords::RemoveRef(*param.RecordList, target);
-    std::unique_ptr<TZXData> created = m_list->ZXCreateObject();
+    std::unique_ptr<TZXData> created = workingCopy(cbUpd, *target);
     auto* working = dynamic_cast<TZXTimeData*>(created.get());
     if (!working)
-        return;
-    working->Assign(target);
-    if (ZXGridTypes.count(gtDBLoad))
-        working->LoadFromDB();
-    bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*m_buttons[cbUpd], cbUpd, working, cancel);
-    if (cancel)
         return;
     param.ShowMode = 2;
     if (zxrecords::ShowEditForm(m_editFormClass, working, param) != ui::mrCancel) {
@@ -738,18 +749,8 @@ void TZXCalender::clickCopy(TZXShowParam& param, bool& changed)
     TZXTimeData* target = currentRecord();
     if (!target)
         return;
-    std::unique_ptr<TZXData> created = m_list->ZXCreateObject();
-    auto* working = dynamic_cast<TZXTimeData*>(created.get());
-    if (!working)
-        return;
-    working->Assign(target);
-    if (ZXGridTypes.count(gtDBLoad))
-        working->LoadFromDB();
-    zxrecords::MarkNew(*working, true);
-    bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*m_buttons[cbCopy], cbCopy, working, cancel);
-    if (cancel)
+    std::unique_ptr<TZXData> created = workingCopy(cbCopy, *target);
+    if (!created)
         return;
     param.ShowMode = 3;
     insertRecord(cbCopy, std::move(created), param, changed);

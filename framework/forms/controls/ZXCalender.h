@@ -209,6 +209,9 @@ private:
     // Adds the working object of new and copy to the list and shows it on its day.
     void insertRecord(TZXCalenderButton kind, std::unique_ptr<TZXData> working, TZXShowParam& param,
                       bool& changed);
+    // The working object of edit and copy: the target's copy, reloaded when asked,
+    // new for a copy; none when the before-event cancels.
+    std::unique_ptr<TZXData> workingCopy(TZXCalenderButton kind, const TZXTimeData& target);
     // The cell's record, or none (with no list, an empty list or no current cell).
     TZXTimeData* currentRecord() const;
 
