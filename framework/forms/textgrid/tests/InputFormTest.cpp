@@ -667,3 +667,120 @@ TEST_F(InputFormTest, ScreenshotOfThePopupOverARecordGrid)
 }
 
 } // namespace
+
+// ---- the recorder, on both engines --------------------------------------------------------------
+
+#include "framework/core/tests/HostEngineTest.h"
+
+namespace {
+
+class RecorderFixture : public zxtest::HostOnEngine {
+protected:
+    explicit RecorderFixture(db::EngineKind engine) : HostOnEngine(engine) {}
+
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        for (const auto& [table, column, type] :
+             {std::tuple{"BASIC.職員マスタ", "連携用職員番号", "VARCHAR2(20 CHAR)"},
+              std::tuple{"BASIC.要介護者マスタ", "連携CD", "NUMBER(10)"}}) {
+            try {
+                host.scalar(QStringLiteral("select count(%1) from %2").arg(QString::fromUtf8(column), QString::fromUtf8(table)));
+            } catch (const std::exception&) {
+                host.run(QStringLiteral("ALTER TABLE %1 ADD (%2 %3)")
+                             .arg(QString::fromUtf8(table), QString::fromUtf8(column), QString::fromUtf8(type)));
+            }
+        }
+        // Eleven working staff members of the own office, one retired, one of another office.
+        for (int code = 1; code <= 13; ++code)
+            host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 職員姓カナ, 職員名カナ, 退職有無, 自他区分) "
+                                    "values (%1, '職員%1', '名', 'ｼｮｸｲﾝ%2', 'ﾒｲ', '%3', '%4')")
+                         .arg(code)
+                         .arg(code, 2, 10, QLatin1Char('0'))
+                         .arg(code == 12 ? QStringLiteral("有") : QStringLiteral("無"))
+                         .arg(code == 13 ? QStringLiteral("2") : QStringLiteral("1")));
+    }
+};
+
+using RecorderTest = zxtest::OnEngines<RecorderFixture>;
+
+TEST_P(RecorderTest, TheRecorderMenuListsTheWorkingStaffAndSetsOrClearsTheRecorder)
+{
+    TZXInputFormEnv env;
+    env.IsClosed = [](const TZXSimekiriKeys&) { return false; };
+    env.KirokusyaUsed = [](int group, int project) { return group == 1 && project == 2; };
+    env.WorkArea = [] { return QRect(0, 0, 1920, 1080); };
+    TStringDataGrid grid;
+    TZXHanyoKomokuView view;
+    auto* item = static_cast<TZXHanyoKomoku*>(view.HanyoKomokuList()->ZXAdd());
+    item->HanyoKomokuID()->SetNumber(1);
+    item->ComponentID()->SetNumber(1);
+    TZXKirokuKomokuValueList values;
+    TZXSyokuinID recorder;
+    TZXSyokuinID marked;
+    marked.SetSyokuinID(3);
+    marked.SetSyokuinName(QStringLiteral("職員3 名"));
+    int changes = 0;
+    TZXInputLink link;
+    link.HanyoKomokuID = 1;
+    link.KomokuID = 5;
+    link.HanyoKomokuView = &view;
+    link.ValueList = &values;
+    link.SimekiriKeys.TUnyoGroupID = 1;
+    link.SimekiriKeys.TUnyoProjectID = 2;
+    link.Kirokusya = &recorder;
+    link.KirokusyaMark = &marked;
+    link.OnChanged = [&changes](QWidget*) { ++changes; };
+    TfrmInputForm popup(env);
+    popup.InputFormShow(&grid, link);
+    ASSERT_TRUE(popup.KirokusyaButton()->isVisible());
+    EXPECT_EQ(popup.height(), 28 + 28);
+    EXPECT_EQ(recorder.SyokuinID(), 3);
+    EXPECT_EQ(popup.KirokusyaButton()->text(), QStringLiteral("職員3 名"));
+
+    QStringList top;
+    QStringList checked;
+    QMenu* more = nullptr;
+    for (QAction* action : popup.KirokusyaMenu()->actions()) {
+        top.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (action->isChecked())
+            checked.append(action->text());
+        if (action->menu() != nullptr)
+            more = action->menu();
+    }
+    QStringList expectedTop;
+    for (int code = 1; code <= 9; ++code)
+        expectedTop.append(QStringLiteral("職員%1 名").arg(code));
+    expectedTop << "⇒10名以上はこちら" << "-" << "職員一覧から選択" << "-" << "クリア";
+    EXPECT_EQ(top, expectedTop);
+    EXPECT_EQ(checked, QStringList{"職員3 名"});
+    ASSERT_NE(more, nullptr);
+    QStringList rest;
+    for (const QAction* action : more->actions())
+        rest.append(action->text());
+    EXPECT_EQ(rest, (QStringList{"職員10 名", "職員11 名"}));
+
+    more->actions().at(1)->trigger();
+    EXPECT_EQ(recorder.SyokuinID(), 11);
+    EXPECT_EQ(recorder.SyokuinName(), QStringLiteral("職員11 名"));
+    EXPECT_EQ(popup.KirokusyaButton()->text(), QStringLiteral("職員11 名"));
+    EXPECT_EQ(changes, 1);
+    popup.KirokusyaMenu()->actions().last()->trigger();
+    EXPECT_TRUE(recorder.IsNull());
+    EXPECT_EQ(popup.KirokusyaButton()->text(), QStringLiteral("(未設定)"));
+    EXPECT_EQ(changes, 2);
+
+    // Without the recorder in the project the row stays hidden.
+    link.SimekiriKeys.TUnyoProjectID = 3;
+    popup.InputFormShow(&grid, link);
+    EXPECT_FALSE(popup.KirokusyaButton()->isVisible());
+    EXPECT_EQ(popup.height(), 28);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecorderTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
