@@ -10,6 +10,7 @@
 // selection history.
 
 #include "framework/forms/edits/ZXMultiEdit.h"
+#include "framework/forms/textgrid/ZXSelectionScreen.h"
 
 #include <QStringList>
 
@@ -21,26 +22,7 @@ class QToolButton;
 class TObject;
 class TZBRiyosyaBListView;
 class TZXEdit;
-class TZXOpenKey;
-class TZXPerson;
 class TZXRiyosyaID;
-
-// One call of a person selection screen in another module: form 0 shown with the mode,
-// the key and the texts; it answers 1 on a choice and hands back the chosen person.
-struct TZXSelectionCall {
-    QString Module;
-    int Mode = 1;
-    const TZXOpenKey* Key = nullptr;
-    QStringList Texts;
-    // What came back.
-    bool Loaded = false;
-    int Result = 2;
-    std::unique_ptr<TZXPerson> Chosen;
-    QStringList Texts2;
-};
-using TZXSelectionScreen = std::function<void(TZXSelectionCall&)>;
-
-enum THokenKyufuKbn : quint8 { hoNone, hoKaigo, hoYobo };
 
 // The edit with its two buttons.
 class TZXPersonSel2 : public TZXCustomEdit {
