@@ -284,3 +284,90 @@ TEST_F(MultiTreeTest, ButtonsStandBesideOrBelowTheTree)
 }
 
 } // namespace
+
+// ---- the tree's own saving and deleting ----------------------------------------------------------
+
+// A record whose save and delete answer as the test says, counting the calls.
+class TTestSavedRecord : public TZXBasic {
+    ZX_CLASS(TTestSavedRecord)
+public:
+    explicit TTestSavedRecord(TObject* AOwner = nullptr) : TZXBasic(AOwner)
+    {
+        FName = MemberInsert(std::make_unique<TZXText>());
+    }
+    bool SaveToDB() override
+    {
+        ++Saves;
+        return Succeeds;
+    }
+    bool DeleteDB() override
+    {
+        ++Deletes;
+        return Succeeds;
+    }
+    TZXText* FName;
+    static inline int Saves = 0;
+    static inline int Deletes = 0;
+    static inline bool Succeeds = true;
+};
+ZX_REGISTER_CLASS(TTestSavedRecord, TZXBasic, zx::publish(QStringLiteral("_Name"), &TTestSavedRecord::FName))
+
+namespace {
+
+class SavingTreeTest : public ::testing::Test {
+protected:
+    SavingTreeTest()
+    {
+        TTestSavedRecord::Saves = 0;
+        TTestSavedRecord::Deletes = 0;
+        TTestSavedRecord::Succeeds = true;
+        static_cast<TTestSavedRecord*>(records.ZXAdd())->FName->SetText(QStringLiteral("一"));
+        tree.OnZXNodeSet = [](int, TObject* object, QString& text, TZXList*&) {
+            text = static_cast<TTestSavedRecord*>(object)->FName->Text();
+        };
+        tree.OnZXLevelInfoSet = [](int level, TZXMultiTree::TFormFactory&, TZXDataClass& cls) {
+            if (level == 1)
+                cls = TZXDataClass::Of<TTestSavedRecord>();
+        };
+        tree.OnZXBtnClickAfter = [this](QObject*, TZXTreeButton button, TObject*, TZXShowParam*, bool& changed) {
+            after.append(QStringLiteral("%1:%2").arg(button).arg(changed));
+        };
+        tree.ZXTreeTypes = TZXTreeTypes(gtDBSave | gtDBDelete);
+        tree.SetRootData(&records);
+        tree.ZXLoadFromClass();
+    }
+    testhost::TestHost host;
+    TZXList records{nullptr, TZXDataClass::Of<TTestSavedRecord>()};
+    TZXMultiTree tree;
+    QStringList after;
+};
+
+TEST_F(SavingTreeTest, AFailedSaveOrDeleteEndsTheCommand)
+{
+    tree.NewClick();
+    EXPECT_EQ(TTestSavedRecord::Saves, 1);
+    EXPECT_EQ(after, QStringList{"0:1"});
+
+    TTestSavedRecord::Succeeds = false;
+    tree.Tree()->setCurrentItem(tree.Tree()->topLevelItem(0));
+    tree.NewClick();
+    EXPECT_EQ(TTestSavedRecord::Saves, 2);
+    // The node stays, the command ends without its after event.
+    EXPECT_EQ(tree.Tree()->topLevelItem(0)->childCount(), 3);
+    EXPECT_EQ(after, QStringList{"0:1"});
+
+    tree.Tree()->setCurrentItem(tree.Tree()->topLevelItem(0)->child(0));
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    tree.DelClick();
+    EXPECT_EQ(TTestSavedRecord::Deletes, 1);
+    EXPECT_EQ(records.Count(), 3);
+    EXPECT_EQ(tree.Tree()->topLevelItem(0)->childCount(), 3);
+
+    TTestSavedRecord::Succeeds = true;
+    host.messages().queueAnswer(ui::MessageAnswer::Yes);
+    tree.DelClick();
+    EXPECT_EQ(records.Count(), 2);
+    EXPECT_EQ(after, (QStringList{"0:1", "3:1"}));
+}
+
+} // namespace

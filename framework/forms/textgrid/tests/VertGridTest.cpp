@@ -12,6 +12,9 @@
 #include "framework/forms/textgrid/StringDataGrid.h"
 #include "framework/host/tests/TestHost.h"
 
+#include "platform/ui/ModalService.h"
+#include "platform/ui/ScriptedModalService.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
@@ -305,6 +308,39 @@ TEST_F(VertGridTest, AnEmptyListFailsTheRequiredCheck)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'問題' の選択は必須です。"));
     grid.AddRecord();
     EXPECT_TRUE(grid.CheckNull(false));
+}
+
+TEST_F(VertGridTest, MaximizeShowsTheGridInItsOwnWindowAndPutsItBack)
+{
+    QWidget screen;
+    screen.resize(1000, 600);
+    grid.setParent(&screen);
+    grid.setGeometry(20, 30, 700, 300);
+    screen.show();
+    grid.SetZXTitle(QStringLiteral("問題一覧"));
+    grid.ZXLoadFromClass();
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService scope(modal);
+    QString caption;
+    bool inWindow = false;
+    bool buttonEnabled = true;
+    TZXVertCommandBox* box = form(1)->Box;
+    modal.queueAction([&](ui::Form& window) {
+        caption = window.windowTitle();
+        inWindow = grid.window() == &window;
+        buttonEnabled = box->isEnabled() && box->Button(vcMaximize)->isEnabled();
+        window.setModalResult(ui::mrOk);
+    });
+    box->Button(vcMaximize)->trigger();
+    EXPECT_EQ(caption, QStringLiteral("問題一覧"));
+    EXPECT_TRUE(inWindow);
+    // The pressed button waits while the window is open.
+    EXPECT_FALSE(buttonEnabled);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(grid.parentWidget(), &screen);
+    EXPECT_EQ(grid.geometry(), QRect(20, 30, 700, 300));
+    EXPECT_EQ(shownNames(), names());
+    grid.setParent(nullptr);
 }
 
 TEST(VertCommandBox, ButtonsFollowTheSetAndTheDirection)
