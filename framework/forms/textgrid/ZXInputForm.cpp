@@ -79,6 +79,25 @@ TZXInputFormEnv TZXInputFormEnv::FromHost()
             return 0;
         return config->SyokuinSyozokuID()->IsNull() ? 0 : config->SyokuinSyozokuID()->Number();
     };
+    const auto userConfig = []() -> TZXUserConfig* {
+        return gFuncParam != nullptr && gFuncParam->clMenu != nullptr && gFuncParam->clMenu->User() != nullptr
+                   ? gFuncParam->clMenu->User()->UserConfig()
+                   : nullptr;
+    };
+    env.StaffFilter = [userConfig] {
+        const TZXUserConfig* config = userConfig();
+        return config == nullptr ? QStringList()
+                                 : QStringList{config->SyokuinSyozokuUnyoGroupID()->GetNumberText(),
+                                               config->SyokuinSyozokuID()->GetNumberText()};
+    };
+    env.SetStaffFilter = [userConfig](const QStringList& AFilter) {
+        TZXUserConfig* config = userConfig();
+        if (config == nullptr || AFilter.size() < 2)
+            return;
+        config->SyokuinSyozokuUnyoGroupID()->SetNumberText(AFilter.at(0));
+        config->SyokuinSyozokuID()->SetNumberText(AFilter.at(1));
+        fTransSaveToDB(config);
+    };
     return env;
 }
 

@@ -11,6 +11,7 @@
 // A record past its closing deadline cannot be changed.
 
 #include "framework/forms/textgrid/InputFormBinding.h"
+#include "framework/forms/textgrid/ZXSelectionScreen.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -120,6 +121,13 @@ struct TZXInputFormEnv {
     std::function<int(int AUnyoGroupID)> RememberedNode;
     // The area the popup must stay inside; the primary screen's work area when empty.
     std::function<QRect()> WorkArea;
+    // The staff list of another module that the recorder menu offers; none leaves its
+    // command without effect. The screen gives it its module loader.
+    TZXSelectionScreen StaffSelection;
+    // The user's remembered staff filter (operation group and node) as two texts, and
+    // remembering a new one.
+    std::function<QStringList()> StaffFilter;
+    std::function<void(const QStringList&)> SetStaffFilter;
 
     static TZXInputFormEnv FromHost();
 };
@@ -183,6 +191,9 @@ public:
     // The staff member of a recorder-menu item; none clears the recorder.
     void KirokusyaItemClick(int ASyokuinCD);
     void KirokusyaClearClick();
+    // "職員一覧から選択": the staff list of the other module chooses the recorder.
+    void KirokusyaListClick();
+    TZXInputFormEnv& Env() { return FEnv; }
 
     // The captions of the six hour buttons and of the other-hours menu's items.
     QStringList HourButtonCaptions() const;

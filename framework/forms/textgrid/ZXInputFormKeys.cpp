@@ -7,6 +7,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -16,9 +17,11 @@
 #include "framework/forms/textgrid/ZXHanyoKomoku.h"
 #include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
+#include "framework/host/FuncParam.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -602,7 +605,7 @@ void TfrmInputForm::BuildKirokusyaMenu()
         item->setChecked(code == marked);
     }
     FKirokusyaMenu->addSeparator();
-    FKirokusyaMenu->addAction(QStringLiteral("職員一覧から選択"));
+    FKirokusyaMenu->addAction(QStringLiteral("職員一覧から選択"), this, [this] { KirokusyaListClick(); });
     FKirokusyaMenu->addSeparator();
     FKirokusyaMenu->addAction(QStringLiteral("クリア"), this, [this] { KirokusyaClearClick(); });
 }
@@ -633,6 +636,39 @@ void TfrmInputForm::KirokusyaClearClick()
     if (FLink.Kirokusya == nullptr)
         return;
     FLink.Kirokusya->Clear();
+    SetKirokusyaCaption();
+    if (FLink.OnChanged)
+        FLink.OnChanged(FGrid);
+}
+
+void TfrmInputForm::KirokusyaListClick()
+{
+    if (!FEnv.StaffSelection || FLink.Kirokusya == nullptr)
+        return;
+    TZXOpenKey key;
+    if (FValue != nullptr)
+        key.Assign(FValue->ZXOpenKey());
+    key.ZXUnyoGroupID()->SetNumber(FLink.SimekiriKeys.TUnyoGroupID);
+    key.ZXUnyoProjectID()->SetNumber(FLink.SimekiriKeys.TUnyoProjectID);
+    const QStringList remembered = FEnv.StaffFilter ? FEnv.StaffFilter() : QStringList();
+    TZXSelectionCall call;
+    call.Module = QDir(gFuncParam != nullptr ? gFuncParam->stProgramDir : QString())
+                      .filePath(QStringLiteral("日常業務支援/ZB99930"));
+    call.Mode = 1;
+    call.Key = &key;
+    call.Texts = remembered;
+    FEnv.StaffSelection(call);
+    if (!call.Loaded || call.Result != 1)
+        return;
+    if (call.Texts2.size() >= 2 && call.Texts2.mid(0, 2) != remembered) {
+        if (FEnv.SetStaffFilter)
+            FEnv.SetStaffFilter(call.Texts2.mid(0, 2));
+        BuildKirokusyaMenu();
+    }
+    if (call.Chosen == nullptr)
+        return;
+    FLink.Kirokusya->SetSyokuinID(call.Chosen->ZXOpenKey()->ZXSyokuinID()->SyokuinID());
+    FLink.Kirokusya->SetSyokuinName(call.Chosen->PersonName()->GetFullName(0));
     SetKirokusyaCaption();
     if (FLink.OnChanged)
         FLink.OnChanged(FGrid);

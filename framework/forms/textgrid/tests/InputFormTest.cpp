@@ -7,6 +7,8 @@
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXPerson.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -773,6 +775,35 @@ TEST_P(RecorderTest, TheRecorderMenuListsTheWorkingStaffAndSetsOrClearsTheRecord
     EXPECT_TRUE(recorder.IsNull());
     EXPECT_EQ(popup.KirokusyaButton()->text(), QStringLiteral("(未設定)"));
     EXPECT_EQ(changes, 2);
+
+    // The staff list of the other module: its filter is remembered when it changed, its
+    // first staff member becomes the recorder.
+    QStringList savedFilter;
+    popup.Env().StaffFilter = [] { return QStringList{"1", "2"}; };
+    popup.Env().SetStaffFilter = [&savedFilter](const QStringList& filter) { savedFilter = filter; };
+    QStringList sent;
+    popup.Env().StaffSelection = [&sent](TZXSelectionCall& call) {
+        sent = call.Texts;
+        sent.append(QString::number(call.Key->ZXUnyoGroupID()->Number()));
+        call.Loaded = true;
+        call.Result = 1;
+        call.Texts2 = {"1", "4"};
+        call.Chosen = std::make_unique<TZXPerson>();
+        call.Chosen->ZXOpenKey()->ZXSyokuinID()->SetSyokuinID(7);
+        call.Chosen->PersonName()->SetSei(QStringLiteral("職員7"));
+        call.Chosen->PersonName()->SetMei(QStringLiteral("名"));
+    };
+    QAction* staffList = nullptr;
+    for (QAction* action : popup.KirokusyaMenu()->actions())
+        if (action->text() == QStringLiteral("職員一覧から選択"))
+            staffList = action;
+    ASSERT_NE(staffList, nullptr);
+    staffList->trigger();
+    EXPECT_EQ(sent, (QStringList{"1", "2", "1"}));
+    EXPECT_EQ(savedFilter, (QStringList{"1", "4"}));
+    EXPECT_EQ(recorder.SyokuinID(), 7);
+    EXPECT_EQ(popup.KirokusyaButton()->text(), QStringLiteral("職員7 名"));
+    EXPECT_EQ(changes, 3);
 
     // Without the recorder in the project the row stays hidden.
     link.SimekiriKeys.TUnyoProjectID = 3;
