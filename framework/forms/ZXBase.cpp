@@ -372,7 +372,24 @@ QList<TZXCustomEdit*> TfrmZXBase::ZXEditList() const
     for (TZXCustomEdit* edit : findChildren<TZXCustomEdit*>())
         if (edit->OwnerEdit() == nullptr && !edits.contains(edit))
             edits.append(edit);
+    for (const QPointer<QWidget>& part : FPlacedParts) {
+        if (part == nullptr)
+            continue;
+        for (TZXCustomEdit* edit : part->findChildren<TZXCustomEdit*>()) {
+            // Only the part's own edits, not the parts of those edits.
+            bool own = true;
+            for (QWidget* w = edit->parentWidget(); w != nullptr && w != part; w = w->parentWidget())
+                own = own && qobject_cast<TZXCustomEdit*>(w) == nullptr;
+            if (own && !edits.contains(edit))
+                edits.append(edit);
+        }
+    }
     return edits;
+}
+
+void TfrmZXBase::AddPlacedPart(QWidget* APart)
+{
+    FPlacedParts.emplace_back(APart);
 }
 
 void TfrmZXBase::ZXSetLoading(bool AOn)

@@ -75,6 +75,9 @@ public:
     // of other edits left out: the one place through which the form finds its edits.
     // A screen that keeps edits elsewhere gives them here.
     virtual QList<TZXCustomEdit*> ZXEditList() const;
+    // A part of the form placed in another control (a cell of a vertical grid): its
+    // edits stay the form's edits.
+    void AddPlacedPart(QWidget* APart);
     void ZXOpen();
     void ZXClear();
     void ZXLoadDB();
@@ -127,6 +130,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    std::vector<QPointer<QWidget>> FPlacedParts;
     void FormShow();
     // The environment's component properties for this screen, module, organisation and
     // staff member.

@@ -200,7 +200,7 @@ public:
 
     // The checks chosen in ZXAutoChecks, not silent, in the order null, invalid,
     // maximum length; false at the first failure.
-    bool ZXAutoCheck();
+    virtual bool ZXAutoCheck();
     virtual bool CheckNull(bool ASilent);
     virtual bool CheckInvalid(bool ASilent);
     virtual bool CheckMaxLength(bool ASilent);

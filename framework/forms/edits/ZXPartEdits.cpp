@@ -134,8 +134,9 @@ void TZXTimeEdit::SetZXEditable(bool Value)
         if (Value) {
             list->lineEdit()->setMaxLength(2);
             list->lineEdit()->setValidator(MakeInputValidator(ttNumber, 0, list));
-            connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { LinkData(list); },
-                    Qt::UniqueConnection);
+            // A lambda cannot be a unique connection: drop an earlier one instead.
+            disconnect(list->lineEdit(), &QLineEdit::textEdited, this, nullptr);
+            connect(list->lineEdit(), &QLineEdit::textEdited, this, [this, list] { LinkData(list); });
         }
     }
 }

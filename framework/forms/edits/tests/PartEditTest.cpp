@@ -143,6 +143,22 @@ TEST(TimeRangeEditTest, APartsChangeReachesTheRange)
     EXPECT_EQ(sender, &edit);
 }
 
+TEST(TimeEditTest, TypingIntoAnEditableTimeRaisesOneChangePerKey)
+{
+    testhost::TestHost host;
+    TZXTime time;
+    TZXTimeEdit edit;
+    edit.SetZXObject(&time);
+    edit.SetZXEditable(true);
+    edit.SetZXEditable(true);  // switched on twice: still one notification per key
+    int changes = 0;
+    edit.OnZXChange = [&changes](TZXCustomEdit*, TZXObject*) { ++changes; };
+    edit.Hour()->lineEdit()->setText(QString());
+    emit edit.Hour()->lineEdit()->textEdited(QStringLiteral("9"));
+    emit edit.Minute()->lineEdit()->textEdited(QStringLiteral("5"));
+    EXPECT_EQ(changes, 2);
+}
+
 // A host with the postal-code table and its sample rows.
 class PostalHost : public ::testing::Test {
 protected:

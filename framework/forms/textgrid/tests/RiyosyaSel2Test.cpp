@@ -1,0 +1,254 @@
+// The second-generation recipient selector on both engines: the quick menu's kana rows,
+// planned and ended recipients, the selection history it writes and shows, the search
+// through the selection screen, clearing, and the read-only look.
+
+#include "framework/forms/textgrid/ZXRiyosyaSel2.h"
+
+#include "framework/core/ZXComposites.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXPerson.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/host/FuncParam.h"
+#include "framework/host/HostCoreServices.h"
+
+#include "platform/db/Query.h"
+
+#include <QAction>
+#include <QDate>
+#include <QMenu>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SelectorFixture : public zxtest::HostOnEngine {
+protected:
+    explicit SelectorFixture(db::EngineKind engine) : HostOnEngine(engine) {}
+
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        const QDate today = QDate::currentDate();
+        const QString longAgo = QStringLiteral("2000/01/01");
+        recipient("A1", "山田", "花子", "ﾔﾏﾀﾞ", "ﾊﾅｺ", longAgo, QString());
+        recipient("A2", "加藤", "一", "ｶﾄｳ", "ﾊｼﾞﾒ", longAgo, QString());
+        recipient("A3", "蒲生", "次郎", "ｶﾞﾓｳ", "ｼﾞﾛｳ", longAgo, QString());
+        recipient("P1", "和田", "三郎", "ﾜﾀﾞ", "ｻﾌﾞﾛｳ", today.addDays(20).toString("yyyy/MM/dd"), QString());
+        recipient("E1", "野口", "四郎", "ﾉｸﾞﾁ", "ｼﾛｳ", longAgo, today.addMonths(-2).toString("yyyy/MM/dd"));
+        recipient("E0", "大野", "五郎", "ｵｵﾉ", "ｺﾞﾛｳ", longAgo, today.addMonths(-8).toString("yyyy/MM/dd"));
+        // Another organisation's recipient is no one's here.
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('X1*************', '他', '者', 'ｱｻﾞﾐ', 'ｱ')"));
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) "
+                                "values ('X1*************', 9, to_date('2000/01/01', 'yyyy/mm/dd'))"));
+        // As the module start-up does: the field reads its names through the host.
+        previousServices = zx::installCoreServices(&services);
+        installed = true;
+        host.context().inKikanCD = 2;
+        host.context().inSyokuinCD = 501;
+        selector.SetRiyosyaID(&field);
+        selector.OnZXChange = [this](TZXCustomEdit*, TZXObject*) { ++changes; };
+    }
+
+    void TearDown() override
+    {
+        if (installed)
+            zx::installCoreServices(previousServices);
+    }
+
+    void recipient(const char* id, const char* sei, const char* mei, const char* seiKana, const char* meiKana,
+                   const QString& from, const QString& to)
+    {
+        const QString stored = QString::fromLatin1(id).leftJustified(15, QLatin1Char('*'));
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('%1', '%2', '%3', '%4', '%5')")
+                     .arg(stored, QString::fromUtf8(sei), QString::fromUtf8(mei), QString::fromUtf8(seiKana),
+                          QString::fromUtf8(meiKana)));
+        host.run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日) "
+                                "values ('%1', 2, to_date('%2', 'yyyy/mm/dd'), %3)")
+                     .arg(stored, from,
+                          to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(to)));
+    }
+
+    // The menu item at the path of captions, none when there is none.
+    QAction* item(const QStringList& path) const
+    {
+        const QMenu* menu = selector.Menu();
+        QAction* found = nullptr;
+        for (const QString& caption : path) {
+            found = nullptr;
+            for (QAction* action : menu != nullptr ? menu->actions() : QList<QAction*>())
+                if (action->text() == caption)
+                    found = action;
+            if (found == nullptr)
+                return nullptr;
+            menu = found->menu();
+        }
+        return found;
+    }
+
+    QStringList captionsUnder(const QStringList& path) const
+    {
+        QStringList captions;
+        QAction* parent = item(path);
+        if (parent != nullptr && parent->menu() != nullptr)
+            for (const QAction* action : parent->menu()->actions())
+                if (action->isVisible())
+                    captions.append(action->text());
+        return captions;
+    }
+
+    // The staff member's history, newest first.
+    QStringList history()
+    {
+        QStringList ids;
+        db::Query& query = host.query();
+        query.close();
+        query.setSql(QStringLiteral("select ＩＤ番号 from BASIC.M職員別選択利用者 "
+                                    "where サービス機関ＣＤ = 2 and 職員ＣＤ = 501 order by 最終選択日時 desc"));
+        query.open();
+        for (; !query.eof(); query.next())
+            ids.append(query.field(QStringLiteral("ＩＤ番号")).asText().left(2));
+        query.close();
+        return ids;
+    }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+    bool installed = false;
+    TZXRiyosyaID field;
+    TZXRiyosyaSel2 selector;
+    int changes = 0;
+};
+
+using RiyosyaSel2Test = zxtest::OnEngines<SelectorFixture>;
+
+TEST_P(RiyosyaSel2Test, KanaRowsHoldTheRecipientsInUseUnderTheirFirstKana)
+{
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(captionsUnder({"か行", "か"}), (QStringList{"加藤 一", "蒲生 次郎"}));
+    EXPECT_EQ(captionsUnder({"や行", "や"}), QStringList{"山田 花子"});
+    EXPECT_TRUE(item({"か行"})->isEnabled());
+    EXPECT_FALSE(item({"さ行"})->isEnabled());
+    EXPECT_FALSE(item({"か行", "き"})->isVisible());
+    // Planned and ended in the last six months, not the one ended earlier nor another
+    // organisation's.
+    EXPECT_EQ(captionsUnder({"利用予定者"}), QStringList{"和田 三郎"});
+    EXPECT_EQ(captionsUnder({"利用中止者（過去６ヶ月以内）"}), QStringList{"野口 四郎"});
+    EXPECT_EQ(item({"あ行"}) != nullptr && item({"あ行"})->isEnabled(), false);
+    ASSERT_NE(item({"最近選択した利用者"}), nullptr);
+    EXPECT_FALSE(item({"最近選択した利用者"})->isEnabled());
+    EXPECT_EQ(item({"選択状態をクリアする"}), nullptr);
+}
+
+TEST_P(RiyosyaSel2Test, ChoosingFromTheMenuShowsTheRecipientAndRecordsTheHistory)
+{
+    ASSERT_TRUE(selector.BuildMenu());
+    item({"か行", "か", "蒲生 次郎"})->trigger();
+    EXPECT_EQ(field.RiyosyaID(), QStringLiteral("A3*************"));
+    EXPECT_EQ(field.RiyosyaName(), QStringLiteral("蒲生 次郎"));
+    EXPECT_EQ(selector.NameEdit()->text(), QStringLiteral("蒲生 次郎　 [A3]"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(history(), QStringList{"A3"});
+    // Chosen some time ago: the next choice is newer even within the same second.
+    host.run(QStringLiteral("update BASIC.M職員別選択利用者 set 最終選択日時 = to_date('2024/01/01', 'yyyy/mm/dd')"));
+
+    // The history shows at the next opening, newest first.
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_TRUE(item({"最近選択した利用者"})->isEnabled());
+    EXPECT_EQ(captionsUnder({"最近選択した利用者"}), QStringList{"蒲生 次郎"});
+    item({"利用予定者", "和田 三郎"})->trigger();
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(captionsUnder({"最近選択した利用者"}), (QStringList{"和田 三郎", "蒲生 次郎"}));
+
+    // The one shown chosen again: still recorded once, still announced.
+    item({"最近選択した利用者", "和田 三郎"})->trigger();
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(history().size(), 2);
+}
+
+TEST_P(RiyosyaSel2Test, ListsAreReadOnceUntilRefreshed)
+{
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_FALSE(selector.ReloadPending());
+    recipient("A4", "佐藤", "六郎", "ｻﾄｳ", "ﾛｸﾛｳ", QStringLiteral("2000/01/01"), QString());
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_FALSE(item({"さ行"})->isEnabled());
+    item({"最新の状態に更新"})->trigger();
+    EXPECT_TRUE(selector.ReloadPending());
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(captionsUnder({"さ行", "さ"}), QStringList{"佐藤 六郎"});
+}
+
+TEST_P(RiyosyaSel2Test, SearchTakesTheChosenRecipientAndACancelChangesNothing)
+{
+    field.SetRiyosyaID(QStringLiteral("A1"));
+    field.SetRiyosyaName(QStringLiteral("山田 花子"));
+    QStringList calls;
+    int answer = 2;
+    selector.ZXHokenKyufuKbn = hoYobo;
+    selector.SelectionScreen = [&](TZXSelectionCall& call) {
+        calls.append(call.Module + ":" + QString::number(call.Mode) + ":" + call.Texts.join(",") + ":" +
+                     call.Key->ZXRiyosyaID()->RiyosyaID_D() + ":" + QString::number(call.Key->ZXKikanID()->Number()));
+        call.Loaded = true;
+        call.Result = answer;
+        auto chosen = std::make_unique<TZXPerson>();
+        chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("A2"));
+        chosen->PersonName()->SetSei(QStringLiteral("加藤"));
+        chosen->PersonName()->SetMei(QStringLiteral("一"));
+        call.Chosen = std::move(chosen);
+    };
+    QList<bool> after;
+    selector.OnZXBtnClickAfter = [&after](QObject*, TZXRiyosyaID*, bool cancel) { after.append(cancel); };
+
+    selector.SearchButton()->click();
+    EXPECT_EQ(field.RiyosyaID_D(), QStringLiteral("A1"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(history().isEmpty());
+
+    answer = 1;
+    selector.SearchButton()->click();
+    EXPECT_EQ(calls, (QStringList{"ZB010:1:2,1:A1:2", "ZB010:1:2,1:A1:2"}));
+    EXPECT_EQ(field.RiyosyaID(), QStringLiteral("A2*************"));
+    EXPECT_EQ(selector.NameEdit()->text(), QStringLiteral("加藤 一　 [A2]"));
+    EXPECT_EQ(history(), QStringList{"A2"});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(after, (QList<bool>{false, false}));
+
+    // A refused start shows nothing.
+    selector.OnZXBtnClickBefore = [](QObject*, TZXRiyosyaID*, bool& cancel) { cancel = true; };
+    selector.SearchButton()->click();
+    EXPECT_EQ(calls.size(), 2);
+    EXPECT_FALSE(selector.BuildMenu());
+}
+
+TEST_P(RiyosyaSel2Test, LoadShowsNameAndIDAndTheClearEntryEmptiesTheField)
+{
+    field.SetRiyosyaID(QStringLiteral("A2"));
+    selector.ZXLoadFromClass();
+    EXPECT_EQ(selector.NameEdit()->text(), QStringLiteral("加藤 一　 [A2]"));
+    EXPECT_TRUE(selector.CheckNull(true));
+
+    selector.ZXRiyosyaClear = true;
+    ASSERT_TRUE(selector.BuildMenu());
+    ASSERT_NE(item({"選択状態をクリアする"}), nullptr);
+    item({"選択状態をクリアする"})->trigger();
+    EXPECT_TRUE(field.RiyosyaID().isEmpty());
+    EXPECT_TRUE(selector.NameEdit()->text().isEmpty());
+    EXPECT_FALSE(selector.CheckNull(true));
+
+    selector.SetZXReadOnly(true);
+    EXPECT_TRUE(selector.SearchButton()->isHidden());
+    EXPECT_TRUE(selector.MenuButton()->isHidden());
+    EXPECT_FALSE(selector.NameEdit()->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RiyosyaSel2Test, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
