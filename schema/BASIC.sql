@@ -2033,7 +2033,6 @@ CREATE TABLE BASIC.RK利用者手帳 (
 -- Columns the system recipient record also keeps
 ALTER TABLE BASIC.R家族構成図素材 ADD (回転数 NUMBER(3))
 /
-
 -- Provider masters: business operators, the offices' and service organisations' change history, regional category and facility items, their corporate, account and register columns, the holiday master, and the staff's recipients in charge
 CREATE TABLE BASIC.事業者マスタ (
   事業者ＣＤ NUMBER(10) NOT NULL,
@@ -2113,5 +2112,154 @@ CREATE TABLE BASIC.休日マスタ (
   日付 DATE NOT NULL,
   名称 VARCHAR2(40 CHAR),
   CONSTRAINT BASIC_休日マスタ_PK PRIMARY KEY (日付)
+)
+/
+
+-- Public-expense programmes, medical insurance, tax rates, code tables, medical institutions, per-organisation names and saved extraction conditions
+ALTER TABLE BASIC.公費負担医療等マスタ ADD (公費給付率 NUMBER(3), 公費番号 VARCHAR2(8 CHAR), 本人負担額有無 VARCHAR2(1 CHAR), 期間重複チェック NUMBER(2), 公費略称 VARCHAR2(20 CHAR), 上限管理有無 VARCHAR2(1 CHAR))
+/
+CREATE TABLE BASIC.M医療公費 (
+  公費負担医療等ID NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  公費負担医療等名称 VARCHAR2(40 CHAR),
+  公費負担率 NUMBER(3),
+  優先順位 NUMBER(3),
+  法別番号 NUMBER(3),
+  公費番号 NUMBER(8),
+  公費略称 VARCHAR2(20 CHAR),
+  本人負担額有無 VARCHAR2(1 CHAR),
+  公費負担者番号 VARCHAR2(8 CHAR),
+  療養費請求先区分 VARCHAR2(1 CHAR),
+  代表法別名称 VARCHAR2(40 CHAR),
+  療養費請求保険者番号 NUMBER(10),
+  上限管理有無 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_M医療公費_PK PRIMARY KEY (公費負担医療等ID, 適用開始日)
+)
+/
+CREATE TABLE BASIC.RI医療保険情報 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  適用開始年月日 DATE,
+  適用終了年月日 DATE,
+  保険種類１ VARCHAR2(2 CHAR),
+  保険種類２ VARCHAR2(2 CHAR),
+  本人家族区分 VARCHAR2(1 CHAR),
+  保険者ID NUMBER(10),
+  保険者番号 NUMBER(10),
+  記号番号 VARCHAR2(60 CHAR),
+  給付割合区分 NUMBER(3),
+  他給付割合 NUMBER(3),
+  特記 VARCHAR2(400 CHAR),
+  職務上の理由 VARCHAR2(2 CHAR),
+  記号番号枝番 VARCHAR2(4 CHAR),
+  CONSTRAINT BASIC_RI医療保険情報_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.消費税率マスタ (
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  税率 NUMBER(3),
+  丸め区分 VARCHAR2(1 CHAR),
+  軽減税率 NUMBER(3),
+  CONSTRAINT BASIC_消費税率マスタ_PK PRIMARY KEY (適用開始日)
+)
+/
+CREATE TABLE BASIC.M各種コード種別 (
+  コード種別 VARCHAR2(4 CHAR) NOT NULL,
+  コード種別名称 VARCHAR2(40 CHAR),
+  CONSTRAINT BASIC_M各種コード種別_PK PRIMARY KEY (コード種別)
+)
+/
+CREATE TABLE BASIC.M各種コード (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  コード種別 VARCHAR2(4 CHAR) NOT NULL,
+  コード VARCHAR2(10 CHAR) NOT NULL,
+  コード名称 VARCHAR2(60 CHAR),
+  コード略称１ VARCHAR2(20 CHAR),
+  コード略称２ VARCHAR2(20 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M各種コード_PK PRIMARY KEY (サービス機関ＣＤ, コード種別, コード)
+)
+/
+CREATE TABLE BASIC.医療機関マスタ (
+  医療機関分類 VARCHAR2(10 CHAR) NOT NULL,
+  医療機関ＣＤ NUMBER(10) NOT NULL,
+  医療機関名カナ VARCHAR2(60 CHAR),
+  医療機関名 VARCHAR2(60 CHAR),
+  郵便番号 VARCHAR2(8 CHAR),
+  住所１ VARCHAR2(60 CHAR),
+  住所２ VARCHAR2(60 CHAR),
+  ＴＥＬ１ VARCHAR2(20 CHAR),
+  ＴＥＬ２ VARCHAR2(20 CHAR),
+  ＦＡＸ VARCHAR2(20 CHAR),
+  地域ＣＤ VARCHAR2(10 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  宛先区分 VARCHAR2(2 CHAR),
+  部署名 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_医療機関マスタ_PK PRIMARY KEY (医療機関分類, 医療機関ＣＤ)
+)
+/
+CREATE TABLE BASIC.診療科目マスタ (
+  医療機関分類 VARCHAR2(10 CHAR) NOT NULL,
+  医療機関ＣＤ NUMBER(10) NOT NULL,
+  診療科目ＣＤ NUMBER(5) NOT NULL,
+  診療科目 VARCHAR2(40 CHAR),
+  CONSTRAINT BASIC_診療科目マスタ_PK PRIMARY KEY (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ)
+)
+/
+CREATE TABLE BASIC.主治医マスタ (
+  医療機関分類 VARCHAR2(10 CHAR) NOT NULL,
+  医療機関ＣＤ NUMBER(10) NOT NULL,
+  診療科目ＣＤ NUMBER(5) NOT NULL,
+  主治医ＣＤ NUMBER(5) NOT NULL,
+  氏名姓 VARCHAR2(20 CHAR),
+  氏名名 VARCHAR2(20 CHAR),
+  氏名姓カナ VARCHAR2(20 CHAR),
+  氏名名カナ VARCHAR2(20 CHAR),
+  CONSTRAINT BASIC_主治医マスタ_PK PRIMARY KEY (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ)
+)
+/
+CREATE TABLE BASIC.HK主治医情報 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  医療機関ID NUMBER(10),
+  CONSTRAINT BASIC_HK主治医情報_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK訪問看護指示書 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  医療機関ID NUMBER(10),
+  CONSTRAINT BASIC_HK訪問看護指示書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.機関別各種名称マスタ (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  区分 VARCHAR2(20 CHAR) NOT NULL,
+  ＣＤ VARCHAR2(20 CHAR) NOT NULL,
+  名称 VARCHAR2(100 CHAR),
+  削除不可FLG VARCHAR2(1 CHAR),
+  適用開始日 DATE,
+  適用終了日 DATE,
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_機関別各種名称マスタ_PK PRIMARY KEY (サービス機関ＣＤ, 区分, ＣＤ)
+)
+/
+CREATE TABLE BASIC.利用者抽出条件 (
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  職員ＣＤ NUMBER(10) NOT NULL,
+  利用区分ＣＤ VARCHAR2(200 CHAR),
+  検索区分ＣＤ VARCHAR2(200 CHAR),
+  地域区分ＣＤ VARCHAR2(200 CHAR),
+  利用状況 VARCHAR2(200 CHAR),
+  担当者抽出 VARCHAR2(200 CHAR),
+  保険給付区分 VARCHAR2(200 CHAR),
+  介護支援専門員ＣＤ NUMBER(10),
+  利用者表示順 VARCHAR2(200 CHAR),
+  CONSTRAINT BASIC_利用者抽出条件_PK PRIMARY KEY (サービス機関ＣＤ, 職員ＣＤ)
 )
 /

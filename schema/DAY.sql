@@ -114,3 +114,38 @@ CREATE TABLE DAY.月間例外日割日 (
   CONSTRAINT DAY_月間例外日割日_PK PRIMARY KEY (サービス機関ID, 利用者ID, 年月)
 )
 /
+-- Day-service plan goals followed up by achievement records
+CREATE TABLE DAY.PT通所計画 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  計画NO NUMBER(5),
+  CONSTRAINT DAY_PT通所計画_PK PRIMARY KEY (運用ID, イベント日, イベントID)
+)
+/
+CREATE TABLE DAY.PT通所計画課題 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  課題ID NUMBER(5) NOT NULL,
+  課題 VARCHAR2(400 CHAR),
+  短期目標 VARCHAR2(400 CHAR),
+  短期目標開始日 DATE,
+  短期目標終了日 DATE,
+  短期目標実績管理区分 VARCHAR2(1 CHAR),
+  短期目標期間区分 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT DAY_PT通所計画課題_PK PRIMARY KEY (運用ID, イベント日, イベントID, 課題ID)
+)
+/
+CREATE TABLE DAY.PT通所計画達成記録 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  課題ID NUMBER(5) NOT NULL,
+  記録日 DATE NOT NULL,
+  目標達成度ID VARCHAR2(10 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT DAY_PT通所計画達成記録_PK PRIMARY KEY (運用ID, イベント日, イベントID, 課題ID, 記録日)
+)
+/

@@ -964,7 +964,6 @@ CREATE TABLE GROUPWARE.UG職員所属 (
   CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
 )
 /
-
 -- The latest recipients each user selected, per operation group and business
 CREATE TABLE GROUPWARE.SU選択利用者 (
   ユーザーID NUMBER(7) NOT NULL,
@@ -1008,4 +1007,79 @@ ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先事業者名 VARCHAR2(100
 ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当番号 VARCHAR2(20 CHAR))
 /
 ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当名 VARCHAR2(60 CHAR))
+/
+
+-- The recipient data document and the care-record view it is compiled from
+ALTER TABLE GROUPWARE.RCケア記録 ADD (ケア記録項目ID NUMBER(7), 記録時間 NUMBER(4), 内容 VARCHAR2(2000 CHAR), 記録値TEXT VARCHAR2(4000 CHAR), 記録値NUM NUMBER(20,5), 記録値TEXT2 VARCHAR2(4000 CHAR), 記録値NUM2 NUMBER(20,5), 記録数区分 NUMBER(1), 主体ID NUMBER(2), 居室グループID NUMBER(7))
+/
+CREATE OR REPLACE VIEW GROUPWARE.ZX記録関係VIEW AS
+SELECT 2 AS 種別, A.記録日 AS 対象日S, A.記録ID AS 登録ID, A.主体ID, A.利用者ID, A.居室グループID, A.運用ID AS 運用グループID,
+       A.運用事業ID, A.ケア記録項目ID, A.記録時間, A.内容, A.記録値TEXT, A.記録値NUM, A.記録値TEXT2, A.記録値NUM2, A.記録数区分,
+       A.ユーザーID, D.コンポーネントID, D.小数点桁数
+  FROM GROUPWARE.RCケア記録 A, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D
+ WHERE A.運用ID = C.運用ID (+) AND A.運用事業ID = C.運用事業ID (+) AND A.ケア記録項目ID = C.ケア記録項目ID (+)
+   AND C.汎用項目ID = D.汎用項目ID (+)
+/
+CREATE TABLE GROUPWARE.RC利用者提供記録 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  作成年月日 DATE,
+  作成者ID NUMBER(10),
+  備考１ VARCHAR2(4000 CHAR),
+  備考２ VARCHAR2(4000 CHAR),
+  備考３ VARCHAR2(4000 CHAR),
+  備考４ VARCHAR2(4000 CHAR),
+  備考５ VARCHAR2(4000 CHAR),
+  書式区分 VARCHAR2(2 CHAR),
+  CONSTRAINT GROUPWARE_RC利用者提供記録_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE GROUPWARE.RC利用者提供記録値 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  データ種別 VARCHAR2(1 CHAR) NOT NULL,
+  ケア記録項目ID NUMBER(7),
+  記録日 DATE,
+  記録時間 NUMBER(4),
+  作成区分 NUMBER(2),
+  記録数区分 NUMBER(1),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(20,5),
+  特記事項 VARCHAR2(2000 CHAR),
+  特記事項記載用 VARCHAR2(2000 CHAR),
+  ケア記録条件ID NUMBER(7),
+  RCユーザーID NUMBER(7),
+  RC記録ID NUMBER(7),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RC利用者提供記録値_PK PRIMARY KEY (運用グループID, イベント日, イベントID, データ種別, 記録ID)
+)
+/
+CREATE TABLE GROUPWARE.RC利用者提供ケース (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  ケースID NUMBER(7) NOT NULL,
+  記録日 DATE,
+  記録時間 NUMBER(4),
+  内容 VARCHAR2(4000 CHAR),
+  CONSTRAINT GROUPWARE_RC利用者提供ケース_PK PRIMARY KEY (運用グループID, イベント日, イベントID, ケースID)
+)
+/
+CREATE TABLE GROUPWARE.RC利用者提供達成記録 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  達成ID NUMBER(7) NOT NULL,
+  計画NO NUMBER(5),
+  課題ID NUMBER(5),
+  記録日 DATE,
+  目標達成度ID VARCHAR2(10 CHAR),
+  備考 VARCHAR2(2000 CHAR),
+  CONSTRAINT GROUPWARE_RC利用者提供達成記録_PK PRIMARY KEY (運用グループID, イベント日, イベントID, 達成ID)
+)
 /

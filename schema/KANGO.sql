@@ -65,3 +65,20 @@ CREATE TABLE KANGO.計画外実績算定項目 (
   実施算定項目ＣＤ NUMBER(5) NOT NULL
 )
 /
+-- Visit-nursing plans and information letters, as far as the medical-institution master looks them up
+CREATE TABLE KANGO.訪問看護計画書 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  医療機関ＣＤ NUMBER(10),
+  CONSTRAINT KANGO_訪問看護計画書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE KANGO.訪問看護情報提供書 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  医療機関ＣＤ NUMBER(10),
+  CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/

@@ -151,9 +151,9 @@ protected:
         query2.setDatabase(&database());
         query3.setDatabase(&database());
         exec(QStringLiteral("insert into BASIC.市町村マスタ (市町村ＣＤ, 保険者番号, 市町村名) values (131016, 13101, '千代田区')"));
-        exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ values (1, to_date('2000/01/01', 'yyyy/mm/dd'),"
+        exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 適用終了日, 公費負担医療等名称, 法別番号, 優先順位) values (1, to_date('2000/01/01', 'yyyy/mm/dd'),"
                             " to_date('2000/03/31', 'yyyy/mm/dd'), '生活保護旧', '12', 9)"));
-        exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ values (2, to_date('2000/04/01', 'yyyy/mm/dd'),"
+        exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 適用終了日, 公費負担医療等名称, 法別番号, 優先順位) values (2, to_date('2000/04/01', 'yyyy/mm/dd'),"
                             " null, '生活保護', '12', 5)"));
     }
 

@@ -1,0 +1,188 @@
+// The recipient data document's environment: entries and their conditions stored as
+// the environment's XML and read back, and in style 2 the patient-state entries derived
+// from the record-II settings on every load and never stored.
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/host/HostCoreServices.h"
+#include "framework/system/movements/ZBRiyosyaDataEnv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CareDataEnvTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        previousServices = zx::installCoreServices(&services);
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+    }
+
+    void TearDown() override
+    {
+        if (host.available())
+            zx::installCoreServices(previousServices);
+    }
+
+    static void keyed(TZBRiyosyaDataEnv& env)
+    {
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(2);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXEnvVersion()->SetNumber(1);
+        key.ZXUserID()->SetNumber(101);
+    }
+
+    static bool save(TZBRiyosyaDataEnv& env)
+    {
+        ZXS().StartTransaction();
+        const bool saved = env.SaveToDB();
+        ZXS().EndTransaction();
+        return saved;
+    }
+
+    static TZBRiyosyaDataSakusei& addEntry(TZBRiyosyaDataEnv& env, int kind, const char* layout = "")
+    {
+        auto& entry = *zx::zx_cast<TZBRiyosyaDataSakusei>(env.RiyosyaDataSakuseiList->ZXAdd());
+        entry.KankyoSyubetuID->SetNumber(kind);
+        entry.SyosikiKbn->SetText(QString::fromUtf8(layout));
+        return entry;
+    }
+
+    static QString conditions(const TZXList& list)
+    {
+        QStringList listed;
+        for (int index = 0; index < list.Count(); ++index) {
+            const auto& c = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(list.Items(index));
+            listed << QStringLiteral("%1/%2/%3").arg(c.CareKirokuJyokenID->Number()).arg(c.CareKirokuKomokuID->Number()).arg(c.DispKomokuName->Text());
+        }
+        return listed.join(QLatin1Char(','));
+    }
+
+    static QString entries(const TZBRiyosyaDataEnv& env)
+    {
+        QStringList listed;
+        for (int index = 0; index < env.RiyosyaDataSakuseiList->Count(); ++index)
+            listed << QStringLiteral("%1:%2").arg(env.Entry(index)->KankyoSyubetuID->Number()).arg(env.Entry(index)->SyosikiKbn->Text());
+        return listed.join(QLatin1Char(','));
+    }
+
+    // Temperature and pulse set, respiration and blood pressure not, two further items.
+    static void recordTwo(TZBRiyosyaDataEnv& env)
+    {
+        TZBKiroku2NewEnv& settings = *env.ZBKiroku2NewEnv;
+        settings.CKKomokuID_Taion->SetNumber(11);
+        settings.CKKomokuDispName_Taion->SetText(QStringLiteral("体温"));
+        settings.CKKomokuID_Myakuhaku->SetNumber(12);
+        settings.CKKomokuDispName_Myakuhaku->SetText(QStringLiteral("脈拍"));
+        for (const auto& [id, name] : {std::pair{21, "食事量"}, std::pair{22, "排泄"}}) {
+            auto& other = *zx::zx_cast<TZBKiroku2NewCKKomoku>(settings.CKKomokuOtherList->ZXAdd());
+            other.CKKomokuID->SetNumber(id);
+            other.DispKomokuName->SetText(QString::fromUtf8(name));
+        }
+    }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
+};
+
+TEST_P(CareDataEnvTest, EntriesAndConditionsAreStoredAndReadBackAsTheyStand)
+{
+    TZBRiyosyaDataEnv env;
+    keyed(env);
+    env.YosikiKbn->SetNumber(1);
+    TZBRiyosyaDataSakusei& care = addEntry(env, rdkCareRecord);
+    auto& condition = *zx::zx_cast<TZBRiyosyaDataSakuseiCK>(care.RiyosyaDataSakuseiCKList->ZXAdd());
+    condition.CareKirokuKomokuID->SetNumber(40);
+    condition.KirokuValueSyutokuJyoken->SetNumber(2);
+    condition.StateIDS->SetText(QStringLiteral("3,5"));
+    condition.SyutokuHani->SetNumber(1);
+    care.BikoDispName->SetText(QStringLiteral("特記 <備考> & 申送り"));
+    addEntry(env, rdkPatientState, "1");
+    recordTwo(env);
+    ASSERT_TRUE(save(env));
+
+    TZBRiyosyaDataEnv loaded;
+    keyed(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(entries(loaded), QStringLiteral("20:,70:1")) << "style 1 loads the entries exactly as stored";
+    const TZBRiyosyaDataSakusei* careEntry = loaded.FindRiyosyaDataSakuseiBySyubetu(rdkCareRecord);
+    ASSERT_NE(careEntry, nullptr);
+    EXPECT_EQ(careEntry->KankyoSyubetuName(), QStringLiteral("ケア記録"));
+    EXPECT_EQ(careEntry->BikoDispName->Text(), QStringLiteral("特記 <備考> & 申送り"));
+    ASSERT_EQ(careEntry->RiyosyaDataSakuseiCKList->Count(), 1);
+    const auto& c = *careEntry->Condition(*careEntry->RiyosyaDataSakuseiCKList, 0);
+    EXPECT_EQ(c.CareKirokuJyokenID->Number(), 1) << "numbered on creation";
+    EXPECT_EQ(c.CareKirokuKomokuID->Number(), 40);
+    EXPECT_EQ(c.StateIDS->Text(), QStringLiteral("3,5"));
+    EXPECT_EQ(loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("1"))->KanjyaJyotaiList->Count(), 0);
+    EXPECT_EQ(loaded.ZBKiroku2NewEnv->CKKomokuOtherList->Count(), 2);
+    EXPECT_TRUE(loaded.ZBKiroku2NewEnv->CKKomokuID_Kokyu->IsNull());
+    EXPECT_EQ(loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("2")), nullptr);
+    EXPECT_EQ(loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("1 ")), nullptr) << "layouts compared exactly";
+}
+
+TEST_P(CareDataEnvTest, StyleTwoDerivesThePatientStateConditionsOnEveryLoadAndNeverStoresThem)
+{
+    TZBRiyosyaDataEnv env;
+    keyed(env);
+    env.YosikiKbn->SetNumber(2);
+    addEntry(env, rdkCareRecord);
+    recordTwo(env);
+    ASSERT_TRUE(save(env));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TZBRiyosyaDataEnv loaded;
+        keyed(loaded);
+        ASSERT_TRUE(loaded.LoadFromDB());
+        EXPECT_EQ(entries(loaded), QStringLiteral("20:,70:1,70:2")) << "both appended at the end, layout 1 first";
+        const QString expected = QStringLiteral("11/11/体温,12/12/脈拍,21/21/食事量,22/22/排泄");
+        EXPECT_EQ(conditions(*loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("1"))->KanjyaJyotaiList), expected);
+        EXPECT_EQ(conditions(*loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("2"))->KanjyaJyotaiList), expected);
+        // Saved again: the derived conditions are emptied and only the entries stored.
+        ASSERT_TRUE(save(loaded));
+        EXPECT_EQ(loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("1"))->KanjyaJyotaiList->Count(), 0);
+        EXPECT_EQ(loaded.FindRiyosyaDataSakusei(rdkPatientState, QStringLiteral("2"))->KanjyaJyotaiList->Count(), 0);
+    }
+    TZBRiyosyaDataEnv stored;
+    keyed(stored);
+    stored.CNoApplyXML()->SetValue(true);
+    ASSERT_TRUE(stored.LoadFromDB());
+    EXPECT_TRUE(stored.XMLData()->Text().contains(QStringLiteral("KanjyaJyotaiList")));
+    EXPECT_FALSE(stored.XMLData()->Text().contains(QStringLiteral("CareKirokuJyokenID")))
+        << "no condition at all in the stored document";
+}
+
+TEST_P(CareDataEnvTest, KindNamesAndListLookups)
+{
+    const struct {
+        int kind;
+        const char* name;
+    } kinds[] = {{10, "ADL"}, {30, "ケース記録"}, {44, "入力項目5"}, {50, "達成記録"}, {80, "実施した看護・リハビリ内容"}, {45, ""}, {0, ""}};
+    for (const auto& k : kinds) {
+        TZBRiyosyaDataSakusei entry;
+        entry.KankyoSyubetuID->SetNumber(k.kind);
+        EXPECT_EQ(entry.KankyoSyubetuName(), QString::fromUtf8(k.name)) << k.kind;
+    }
+    TZBRiyosyaDataEnv env;
+    TZBRiyosyaDataSakusei& entry = addEntry(env, rdkCareRecord);
+    auto* numbered = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.RiyosyaDataSakuseiCKList->ZXAdd());
+    auto* unnumbered = zx::zx_cast<TZBRiyosyaDataSakuseiCK>(entry.RiyosyaDataSakuseiCKList->ZXAdd());
+    unnumbered->CareKirokuJyokenID->Clear();
+    EXPECT_EQ(TZBRiyosyaDataEnv::FindListItem(*entry.RiyosyaDataSakuseiCKList, 1), numbered);
+    EXPECT_EQ(TZBRiyosyaDataEnv::FindListItem(*entry.RiyosyaDataSakuseiCKList, 0), unnumbered) << "a null ID holds 0";
+    EXPECT_TRUE(unnumbered->CareKirokuJyokenID->IsNull()) << "not numbered by the search";
+    EXPECT_EQ(TZBRiyosyaDataEnv::FindListItem(*entry.RiyosyaDataSakuseiCKList, 3), nullptr);
+    EXPECT_EQ(TZBRiyosyaDataEnv::FindListItem(*env.RiyosyaDataSakuseiList, 1), &entry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CareDataEnvTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
