@@ -41,3 +41,13 @@ CREATE TABLE CAREPLAN.月間利用計画算定項目 (
   CONSTRAINT CAREPLAN_月間利用計画算定項目_PK PRIMARY KEY (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, データ区分, 算定項目ＣＤ)
 )
 /
+-- Care planning: the monthly charge lines of services outside the insurance, beside the care managers' monthly schedules
+CREATE TABLE CAREPLAN.月間利用計画料金 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  日付 DATE NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  数量 NUMBER(5),
+  金額 NUMBER(12)
+)
+/
