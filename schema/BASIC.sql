@@ -1998,3 +1998,26 @@ CREATE TABLE BASIC.M都道府県 (
 /
 ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
 /
+-- Usage lists of operation units: the recipients' transport means, and the home-visit and disability movement rows that open usage histories
+ALTER TABLE BASIC.要介護者マスタ ADD (送迎時移動手段 NUMBER(3))
+/
+CREATE TABLE BASIC.HK訪問状況 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  利履サービス機関ID NUMBER(10),
+  利履開始年月日 DATE,
+  訪問開始年月日 DATE,
+  訪問終了年月日 DATE,
+  CONSTRAINT BASIC_HK訪問状況_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI障害異動 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  利履サービス機関ID NUMBER(10),
+  利履開始年月日 DATE,
+  CONSTRAINT BASIC_RI障害異動_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
