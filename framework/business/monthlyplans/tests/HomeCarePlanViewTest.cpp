@@ -213,6 +213,37 @@ TEST_P(HomeCarePlanView, ADateRangeViewReadsAndReplacesOnlyItsDays)
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画料金")), 1); // the 20th lies outside
 }
 
+TEST_P(HomeCarePlanView, AViewOfAnOfficeAndResourceReadsAndReplacesTheirRows)
+{
+    auto month = view();
+    buildMonth(*month);
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    const QStringList stored = storedMonth();
+    // As the billing reads a month: by office and resource, whatever the organisation.
+    const auto filtered = [&](int office) {
+        auto made = view();
+        made->ZXOpenKey()->ZXKikanID()->SetKikanID(0);
+        made->CJigyosyoCD()->SetNumber(office);
+        made->CSigenCD()->SetNumber(110);
+        return made;
+    };
+    auto otherOffice = filtered(2);
+    ASSERT_TRUE(inTransaction([&] { return otherOffice->LoadFromDB(); }));
+    EXPECT_EQ(otherOffice->GekkanTimeList()->Count(), 0);
+
+    auto office = filtered(1);
+    ASSERT_TRUE(inTransaction([&] { return office->LoadFromDB(); }));
+    EXPECT_EQ(statuses(*office->GekkanTimeList()), QStringLiteral("2223142"));
+    EXPECT_EQ(office->Line(0)->SanteiKomokuSelList()->Strings(), QStringList{QStringLiteral("10")});
+    // Its delete reaches the office through the organisation table and leaves nothing.
+    ASSERT_TRUE(inTransaction([&] { return office->DeleteDB(); }));
+    EXPECT_TRUE(storedMonth().isEmpty());
+    EXPECT_TRUE(messages.messages().empty());
+    // Written back under the organisation of each line, the month is as it was.
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    EXPECT_EQ(storedMonth(), stored);
+}
+
 TEST_P(HomeCarePlanView, PlansOfAnotherSchemeAreNeitherLoadedNorReplaced)
 {
     // A plan line of the other scheme (保険給付区分 2) on the 4th.

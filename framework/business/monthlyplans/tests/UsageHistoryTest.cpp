@@ -293,6 +293,31 @@ TEST_P(UsageHistory, ADayServiceListHoldsTheRecipientsExpectedThatDay)
     EXPECT_EQ(day->RiyoRirekiList()->Count(), 0);
 }
 
+TEST_P(UsageHistory, AHomeVisitUnitAlsoListsTheRecipientsOfItsVisits)
+{
+    histories();
+    // 0000003 uses 9003 from June 1st through a home-visit row only.
+    run(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 利用区分ID) "
+                       "values ('%1', 9003, %2, 5)")
+            .arg(kSuzuki, sqlDate(1)));
+    run(QStringLiteral("insert into BASIC.HK訪問状況 (運用グループID, イベント日, イベントID, "
+                       "利履サービス機関ID, 利履開始年月日) "
+                       "values (%1, %2, %3, 9003, %4)")
+            .arg(kGroup)
+            .arg(sqlDate(1, 5))
+            .arg(event(kSuzuki))
+            .arg(sqlDate(1)));
+    for (int type : {30, 70}) {
+        SCOPED_TRACE(type);
+        auto list = view(type);
+        list->CKijunDate()->SetDate(june(5));
+        ASSERT_TRUE(list->LoadFromDB());
+        EXPECT_EQ(recipients(*list), type == 70
+                                         ? (QStringList{QStringLiteral("0000001"), QStringLiteral("0000003")})
+                                         : QStringList{QStringLiteral("0000001")});
+    }
+}
+
 TEST_P(UsageHistory, AFailedSelectIsShownAndKeepsTheLinesReadSoFar)
 {
     histories();
