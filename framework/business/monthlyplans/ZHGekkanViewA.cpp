@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using monthlyplans::dateOf;
 using monthlyplans::hhmm;
 using monthlyplans::isChargeLine;
