@@ -2114,7 +2114,6 @@ CREATE TABLE BASIC.休日マスタ (
   CONSTRAINT BASIC_休日マスタ_PK PRIMARY KEY (日付)
 )
 /
-
 -- Public-expense programmes, medical insurance, tax rates, code tables, medical institutions, per-organisation names and saved extraction conditions
 ALTER TABLE BASIC.公費負担医療等マスタ ADD (公費給付率 NUMBER(3), 公費番号 VARCHAR2(8 CHAR), 本人負担額有無 VARCHAR2(1 CHAR), 期間重複チェック NUMBER(2), 公費略称 VARCHAR2(20 CHAR), 上限管理有無 VARCHAR2(1 CHAR))
 /
@@ -2261,5 +2260,26 @@ CREATE TABLE BASIC.利用者抽出条件 (
   介護支援専門員ＣＤ NUMBER(10),
   利用者表示順 VARCHAR2(200 CHAR),
   CONSTRAINT BASIC_利用者抽出条件_PK PRIMARY KEY (サービス機関ＣＤ, 職員ＣＤ)
+)
+/
+
+CREATE TABLE BASIC.HK訪問状況 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  利履サービス機関ID NUMBER(10),
+  利履開始年月日 DATE,
+  訪問開始年月日 DATE,
+  訪問終了年月日 DATE,
+  CONSTRAINT BASIC_HK訪問状況_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI障害異動 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  利履サービス機関ID NUMBER(10),
+  利履開始年月日 DATE,
+  CONSTRAINT BASIC_RI障害異動_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /

@@ -76,3 +76,14 @@ CREATE TABLE CAREPLAN.K施設計画達成記録 (
   CONSTRAINT CAREPLAN_K施設計画達成記録_PK PRIMARY KEY (サービス機関ＣＤ, ＩＤ番号, 履歴ＮＯ, 課題ＮＯ, 記録日)
 )
 /
+
+-- Care planning: the monthly charge lines of services outside the insurance, beside the care managers' monthly schedules
+CREATE TABLE CAREPLAN.月間利用計画料金 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  日付 DATE NOT NULL,
+  算定項目ＣＤ NUMBER(5) NOT NULL,
+  数量 NUMBER(5),
+  金額 NUMBER(12)
+)
+/

@@ -1,0 +1,363 @@
+#include "framework/business/monthlyplans/PlanRows.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/business/schedules/HomeCareSchedule.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSqlRoutines.h"
+#include "platform/db/Query.h"
+
+using schedules::StatementText;
+using schedules::textNumber;
+
+namespace monthlyplans {
+
+QString currentBenefitKind(const TCarecalcUnit &Unit)
+{
+    return pGetHokenKyufuKbn(Unit.Master(), Unit.SigenCD());
+}
+
+TDateTime dateOf(const TZXDate *Date)
+{
+    return Date == nullptr || Date->IsNull() ? TDateTime(0) : Date->Date();
+}
+
+int hhmm(const TZXTime *Time, int Fallback)
+{
+    return Time == nullptr || Time->IsNull() ? Fallback : textNumber(Time->Time(), Fallback);
+}
+
+bool execute(db::Query &Query, const StatementText &Statement)
+{
+    Statement.applyTo(Query);
+    const bool done = zx::DBExecSQL(Query);
+    Query.close();
+    return done;
+}
+
+bool open(db::Query &Query, const StatementText &Statement)
+{
+    Statement.applyTo(Query);
+    return zx::DBOpenSQL(Query);
+}
+
+namespace {
+
+void bindMinutes(db::Query &query, const QString &name, const TZXTime *time)
+{
+    if (time == nullptr || time->IsNull())
+        query.parameter(name).setNull();
+    else
+        query.parameter(name).setInteger(time->ValueMin());
+}
+
+void bindDay(db::Query &query, const QString &name, TDateTime day)
+{
+    if (day == 0)
+        query.parameter(name).setNull();
+    else
+        query.parameter(name).setDateTime(day);
+}
+
+} // namespace
+
+bool insertPlanRow(db::Query &Query, const QString &Schema, const PlanRow &Row)
+{
+    StatementText insert;
+    QString columns = QStringLiteral("ＩＤ番号, サービス機関ＣＤ, 日付, 実施状況, 社会資源ＣＤ, "
+                                     "社会資源種類ＣＤ, 開始時間, 終了時間, 実施社会資源種類ＣＤ, "
+                                     "実施開始時間, 実施終了時間, 開始時間枝番, 事業所ＣＤ, 実施日付, "
+                                     "給付区分, 保険対象区分, 実施保険対象区分, 保険給付区分");
+    QString values = QStringLiteral(":ＩＤ番号, :サービス機関ＣＤ, :日付, :実施状況, :社会資源ＣＤ, "
+                                    ":社会資源種類ＣＤ, :開始時間, :終了時間, "
+                                    ":実施社会資源種類ＣＤ, :実施開始時間, :実施終了時間, :開始時間枝番, "
+                                    ":事業所ＣＤ, :実施日付, :給付区分, :保険対象区分, "
+                                    ":実施保険対象区分, :保険給付区分");
+    if (Row.WithHomeCareColumns) {
+        columns += QStringLiteral(", しきい値, 実施しきい値, 適用開始日, 適用終了日");
+        values += QStringLiteral(", :しきい値, :実施しきい値, :適用開始日, :適用終了日");
+    }
+    insert.add(QStringLiteral("insert into %1.月間利用計画 (%2) values (%3)").arg(Schema, columns, values));
+    insert.bind([&Row](db::Query &q) {
+        q.parameter(QStringLiteral("ＩＤ番号")).setText(Row.Recipient);
+        q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(Row.KikanCD);
+        q.parameter(QStringLiteral("日付")).setDateTime(Row.Date);
+        q.parameter(QStringLiteral("実施状況")).setText(Row.Status);
+        q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(Row.SigenCD);
+        q.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(Row.Kind);
+        schedules::bindRange(q, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *Row.Range);
+        q.parameter(QStringLiteral("実施社会資源種類ＣＤ")).setInteger(Row.ActualKind);
+        schedules::bindRange(q, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                             *Row.ActualRange);
+        q.parameter(QStringLiteral("開始時間枝番")).setInteger(Row.EdaNO);
+        q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(Row.JigyosyoCD);
+        bindDay(q, QStringLiteral("実施日付"), Row.ActualDate);
+        q.parameter(QStringLiteral("給付区分")).setText(Row.KyufuKbn);
+        q.parameter(QStringLiteral("保険対象区分")).setText(Row.HokenKbn);
+        q.parameter(QStringLiteral("実施保険対象区分")).setText(Row.JisiHokenKbn);
+        q.parameter(QStringLiteral("保険給付区分")).setText(Row.BenefitKind);
+        if (Row.WithHomeCareColumns) {
+            bindMinutes(q, QStringLiteral("しきい値"), Row.Seikatu);
+            bindMinutes(q, QStringLiteral("実施しきい値"), Row.SeikatuJ);
+            schedules::bindDate(q, QStringLiteral("適用開始日"), Row.Tekiyo->FrDate());
+            schedules::bindDate(q, QStringLiteral("適用終了日"), Row.Tekiyo->ToDate());
+        }
+    });
+    if (!execute(Query, insert))
+        return false;
+
+    const int start = hhmm(Row.Range->FrTime(), 0);
+    for (const auto &[dataKbn, codes] : Row.Items) {
+        for (const QString &code : codes) {
+            StatementText item;
+            item.add(
+                QStringLiteral(
+                    "insert into %1.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
+                    "データ区分, "
+                    "開始時間, 算定項目ＣＤ, 金額, 開始時間枝番) values (:ＩＤ番号, :日付, :社会資源ＣＤ, "
+                    ":社会資源種類ＣＤ, :データ区分, :開始時間, :算定項目ＣＤ, :金額, :開始時間枝番)")
+                    .arg(Schema));
+            const QString kbn = dataKbn;
+            const int itemCode = textNumber(code, 0);
+            item.bind([&Row, kbn, start, itemCode](db::Query &q) {
+                q.parameter(QStringLiteral("ＩＤ番号")).setText(Row.Recipient);
+                q.parameter(QStringLiteral("日付")).setDateTime(Row.Date);
+                q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(Row.SigenCD);
+                q.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(Row.Kind);
+                q.parameter(QStringLiteral("データ区分")).setText(kbn);
+                q.parameter(QStringLiteral("開始時間")).setInteger(start);
+                q.parameter(QStringLiteral("算定項目ＣＤ")).setInteger(itemCode);
+                q.parameter(QStringLiteral("金額")).setInteger(0);
+                q.parameter(QStringLiteral("開始時間枝番")).setInteger(Row.EdaNO);
+            });
+            if (!execute(Query, item))
+                return false;
+        }
+    }
+    return true;
+}
+
+void addScope(StatementText &Statement, const PlanScope &Scope, const QString &DateColumn, bool Joined,
+              bool SigenOfOrganisation)
+{
+    Statement.add(QStringLiteral(" and A.ＩＤ番号 = :RiyosyaID and A.") + DateColumn +
+                  QStringLiteral(" between :FrDate and :ToDate "));
+    const PlanScope scope = Scope;
+    Statement.bind([scope](db::Query &q) {
+        q.parameter(QStringLiteral("RiyosyaID")).setText(scope.Recipient);
+        q.parameter(QStringLiteral("FrDate")).setDateTime(scope.From);
+        q.parameter(QStringLiteral("ToDate")).setDateTime(scope.To);
+    });
+    if (!Scope.Filtered()) {
+        Statement.add(QStringLiteral(" and A.サービス機関ＣＤ = :KikanCD "));
+        Statement.bind(
+            [scope](db::Query &q) { q.parameter(QStringLiteral("KikanCD")).setInteger(scope.KikanCD); });
+        return;
+    }
+    // A statement on one table (a delete) reaches the office through a subquery.
+    Statement.add(Joined
+                      ? QStringLiteral(" and A.サービス機関ＣＤ = C.サービス機関ＣＤ ")
+                      : QStringLiteral(
+                            " and A.サービス機関ＣＤ in (select C.サービス機関ＣＤ from BASIC.サービス機関 C "
+                            "where C.サービス機関ＣＤ is not null "));
+    if (Scope.JigyosyoCD) {
+        Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
+        Statement.bind([scope](db::Query &q) {
+            q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(*scope.JigyosyoCD);
+        });
+    }
+    const auto addSigen = [&](const QString &alias) {
+        if (!Scope.SigenCD)
+            return;
+        Statement.add(QStringLiteral(" and ") + alias + QStringLiteral(".社会資源ＣＤ = :社会資源ＣＤ "));
+        Statement.bind([scope](db::Query &q) {
+            q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(*scope.SigenCD);
+        });
+    };
+    if (SigenOfOrganisation)
+        addSigen(QStringLiteral("C"));
+    if (!Joined)
+        Statement.add(QStringLiteral(") "));
+    if (!SigenOfOrganisation)
+        addSigen(QStringLiteral("A"));
+}
+
+PlanScope scopeOf(const TZXBasic &View, int KikanKbn, const TZXNumber *JigyosyoCD, const TZXNumber *SigenCD)
+{
+    const TZXOpenKey &key = *View.ZXOpenKey();
+    PlanScope scope;
+    scope.Recipient = key.ZXRiyosyaID()->RiyosyaID();
+    scope.KikanCD = key.ZXKikanID()->KikanID();
+    if (!JigyosyoCD->IsNull())
+        scope.JigyosyoCD = JigyosyoCD->Number();
+    if (!SigenCD->IsNull())
+        scope.SigenCD = SigenCD->Number();
+    if (KikanKbn == 2) {
+        scope.From = dateOf(key.ZXDateRange()->FrDate());
+        scope.To = dateOf(key.ZXDateRange()->ToDate());
+    } else {
+        scope.From = rtl::firstDayOfMonth(dateOf(key.ZXMonthDate()));
+        scope.To = rtl::lastDayOfMonth(dateOf(key.ZXMonthDate()));
+    }
+    return scope;
+}
+
+void addPlanSelect(StatementText &Statement, const QString &Schema, const PlanScope &Scope,
+                   const QString &BenefitKind)
+{
+    Statement.add(
+        QStringLiteral("select A.*, B.氏名姓, B.氏名名 from %1.月間利用計画 A, BASIC.要介護者マスタ B")
+            .arg(Schema) +
+        (Scope.Filtered() ? QStringLiteral(", BASIC.サービス機関 C") : QString()) +
+        QStringLiteral(" where A.ＩＤ番号 = B.ＩＤ番号 and A.保険給付区分 = :保険給付区分 "));
+    Statement.bind(
+        [BenefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(BenefitKind); });
+    addScope(Statement, Scope, QStringLiteral("日付"), true);
+    Statement.add(QStringLiteral(" order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間"));
+}
+
+namespace {
+
+// The charge rows of the scope: organisation, recipient and period.
+void chargeScope(StatementText &statement, const PlanScope &scope)
+{
+    statement.add(QStringLiteral(" where A.ＩＤ番号 is not null "));
+    addScope(statement, scope, QStringLiteral("日付"), false, true);
+}
+
+} // namespace
+
+void readPlanRow(const db::Query &Query, const TZXBasic &View, TCarecalcHknTimeJ &Line)
+{
+    using schedules::integerOf;
+    using schedules::numberText;
+    using schedules::textOf;
+    Line.OpenKeyAssign(View.ZXOpenKey());
+    TZXKikanID *kikan = Line.ZXOpenKey()->ZXKikanID();
+    kikan->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
+    kikan->SetSigenCD(integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0));
+    kikan->SetJigyosyoCD(integerOf(Query, QStringLiteral("事業所ＣＤ"), 0));
+    TZXRiyosyaID *recipient = Line.ZXOpenKey()->ZXRiyosyaID();
+    recipient->SetRiyosyaID(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed());
+    recipient->SetRiyosyaName(textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ') +
+                              textOf(Query, QStringLiteral("氏名名")).trimmed());
+    Line.RiyosyaID()->Assign(recipient);
+    Line.KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
+    Line.KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("実施社会資源種類ＣＤ")));
+    Line.ZXTimePattern()->PatternKbn = 2;
+    Line.ZXTimePattern()->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
+    schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *Line.ZXTimeRange());
+    schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+                         *Line.ZXTimeRangeJ());
+    schedules::readNumber(Query, QStringLiteral("開始時間枝番"), Line.StartTimeEdaNO());
+    schedules::readDate(Query, QStringLiteral("実施日付"), Line.ZXTimePatternJ()->BaseDate());
+    Line.KyufuKbn()->SetText(textOf(Query, QStringLiteral("給付区分")));
+    Line.HokenKbn()->SetText(textOf(Query, QStringLiteral("保険対象区分")));
+    Line.JisiHokenKbn()->SetText(textOf(Query, QStringLiteral("実施保険対象区分")));
+}
+
+bool isChargeLine(const TCarecalcHknTimeJ &Line)
+{
+    return Line.KaigoNaiyoKbn()->Text() == QLatin1String("999");
+}
+
+bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
+                     TCarecalcHknTimeList &List)
+{
+    StatementText select;
+    select.add(QStringLiteral("select A.* from ") + Table + QStringLiteral(" A"));
+    chargeScope(select, Scope);
+    select.add(QStringLiteral(" order by A.日付, A.算定項目ＣＤ"));
+    if (!open(Query, select))
+        return false;
+    for (; !Query.eof(); Query.next()) {
+        auto *line = zx::zx_cast<TCarecalcHknTimeJ>(List.ZXAdd());
+        line->OpenKeyAssign(View.ZXOpenKey());
+        line->ZXOpenKey()->ZXKikanID()->SetKikanID(
+            schedules::integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
+        line->ZXTimePattern()->PatternKbn = 2;
+        line->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
+        line->ZXTimePattern()->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
+        line->SanteiKomokuSelList()->SetStrings(
+            {schedules::numberText(Query, QStringLiteral("算定項目ＣＤ"))});
+        schedules::readNumber(Query, QStringLiteral("数量"), line->Suryo());
+        line->ServiceStatus()->SetText(QStringLiteral("2"));
+        line->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0000"));
+        line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
+        schedules::readNumber(Query, QStringLiteral("金額"), line->Kingaku());
+        line->YoteiToJisseki();
+    }
+    Query.close();
+    return true;
+}
+
+bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,
+                     const TCarecalcHknTimeList &List)
+{
+    for (int i = 0; i < List.Count(); ++i) {
+        const auto *line = zx::zx_cast<TCarecalcHknTimeJ>(List.Items(i));
+        if (line == nullptr || !isChargeLine(*line) || line->SanteiKomokuSelList()->Count() == 0)
+            continue;
+        StatementText insert;
+        insert.add(
+            QStringLiteral("insert into ") + Table +
+            QStringLiteral(" (ＩＤ番号, サービス機関ＣＤ, 日付, 算定項目ＣＤ, 数量, 金額) "
+                           "values (:ＩＤ番号, :サービス機関ＣＤ, :日付, :算定項目ＣＤ, :数量, :金額)"));
+        insert.bind([&Scope, line](db::Query &q) {
+            q.parameter(QStringLiteral("ＩＤ番号")).setText(Scope.Recipient);
+            q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(Scope.KikanCD);
+            q.parameter(QStringLiteral("日付")).setDateTime(line->EntryDate());
+            q.parameter(QStringLiteral("算定項目ＣＤ"))
+                .setInteger(textNumber(line->SanteiKomokuSelList()->Strings().value(0), 0));
+            schedules::bindNumber(q, QStringLiteral("数量"), line->Suryo());
+            schedules::bindNumber(q, QStringLiteral("金額"), line->Kingaku());
+        });
+        if (!execute(Query, insert))
+            return false;
+    }
+    return true;
+}
+
+bool deleteChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope)
+{
+    StatementText remove;
+    remove.add(QStringLiteral("delete from ") + Table + QStringLiteral(" A"));
+    chargeScope(remove, Scope);
+    return execute(Query, remove);
+}
+
+bool deletePlanRows(db::Query &Query, const QString &Schema, const PlanScope &Scope,
+                    const QString &BenefitKind)
+{
+    // The item rows of the plan rows in scope, matched as the load matches them.
+    StatementText items;
+    items.add(QStringLiteral(
+                  "delete from %1.月間利用計画算定項目 I where exists (select 1 from %1.月間利用計画 A "
+                  "where A.ＩＤ番号 = I.ＩＤ番号 and A.日付 = I.日付 and A.社会資源ＣＤ = I.社会資源ＣＤ "
+                  "and A.社会資源種類ＣＤ = I.社会資源種類ＣＤ and A.開始時間 = I.開始時間 "
+                  "and A.開始時間枝番 = I.開始時間枝番 ")
+                  .arg(Schema));
+    addScope(items, Scope, QStringLiteral("日付"), false);
+    if (!BenefitKind.isEmpty()) {
+        items.add(QStringLiteral(" and A.保険給付区分 = :保険給付区分 "));
+        items.bind([BenefitKind](db::Query &q) {
+            q.parameter(QStringLiteral("保険給付区分")).setText(BenefitKind);
+        });
+    }
+    items.add(QStringLiteral(") and I.ＩＤ番号 = :RiyosyaID"));
+    if (!execute(Query, items))
+        return false;
+
+    StatementText rows;
+    rows.add(QStringLiteral("delete from %1.月間利用計画 A where A.ＩＤ番号 is not null ").arg(Schema));
+    addScope(rows, Scope, QStringLiteral("日付"), false);
+    if (!BenefitKind.isEmpty()) {
+        rows.add(QStringLiteral(" and A.保険給付区分 = :保険給付区分 "));
+        rows.bind([BenefitKind](db::Query &q) {
+            q.parameter(QStringLiteral("保険給付区分")).setText(BenefitKind);
+        });
+    }
+    return execute(Query, rows);
+}
+
+} // namespace monthlyplans

@@ -1,0 +1,145 @@
+#pragma once
+
+// What the monthly plan lines and views of home care and care planning share: the rows of
+// a plan table (月間利用計画 with its item rows 月間利用計画算定項目) written from a line, the
+// recipient/organisation/period conditions their statements are read and deleted by, and
+// the monthly charge lines (月間利用計画料金).
+//
+// Every statement runs on the calculation unit's query inside the caller's transaction; a
+// failed one is shown through the routine object's database message (M1012, with the
+// engine's message and the SQL) and gives false.
+
+#include "framework/business/schedules/ScheduleStatements.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TCarecalcHknTimeJ;
+class TCarecalcHknTimeList;
+class TCarecalcUnit;
+class TZXBasic;
+class TZXDate;
+class TZXNumber;
+class TZXDateRange;
+class TZXTimeRange;
+class TZXTime;
+
+namespace db {
+class Query;
+}
+
+namespace monthlyplans {
+
+using rtl::TDateTime;
+
+// The scheme (保険給付区分) the module's plans belong to: that of the unit's resource in
+// the master ("9" for an empty class, "1" for a resource the master does not know).
+QString currentBenefitKind(const TCarecalcUnit &Unit);
+
+// The date of a date value; 0 for none.
+TDateTime dateOf(const TZXDate *Date);
+// A time as its hhmm number; the fallback when it is none.
+int hhmm(const TZXTime *Time, int Fallback);
+
+// The statement is given to the query, run and the query closed; false (after the
+// database message) when the engine refused it.
+bool execute(db::Query &Query, const schedules::StatementText &Statement);
+// The select is opened; false (after the database message) when it could not be.
+bool open(db::Query &Query, const schedules::StatementText &Statement);
+
+// The values of one row of a plan table and of its item rows.
+struct PlanRow
+{
+    QString Recipient;
+    int KikanCD = 0;
+    int JigyosyoCD = 0;
+    TDateTime Date = 0;
+    QString Status;
+    int SigenCD = 0;
+    int Kind = 10;
+    const TZXTimeRange *Range = nullptr;
+    int ActualKind = 10;
+    const TZXTimeRange *ActualRange = nullptr;
+    TDateTime ActualDate = 0; // 0 writes null
+    int EdaNO = 0;
+    QString KyufuKbn;
+    QString HokenKbn;
+    QString JisiHokenKbn;
+    QString BenefitKind;
+    // Home care only: the living-support minutes and the line's application period.
+    bool WithHomeCareColumns = false;
+    const TZXTime *Seikatu = nullptr;
+    const TZXTime *SeikatuJ = nullptr;
+    const TZXDateRange *Tekiyo = nullptr;
+    // The item rows, in the order written: the data class ("1" plan, "2" actual) and its codes.
+    std::vector<std::pair<QString, QStringList>> Items;
+};
+
+// Inserts the plan row into <Schema>.月間利用計画, then its item rows; the first failure ends
+// with false.
+bool insertPlanRow(db::Query &Query, const QString &Schema, const PlanRow &Row);
+
+// The recipient, organisation and period a view reads and deletes by. When neither office
+// nor resource is set the rows' organisation must be the key's; otherwise the organisation
+// must belong to the office and the rows to the resource, each when set.
+struct PlanScope
+{
+    QString Recipient;
+    int KikanCD = 0;
+    std::optional<int> JigyosyoCD;
+    std::optional<int> SigenCD;
+    TDateTime From = 0;
+    TDateTime To = 0;
+
+    bool Filtered() const { return JigyosyoCD.has_value() || SigenCD.has_value(); }
+};
+
+// The scope of a view: its key's recipient and organisation, the office and resource
+// conditions when set, and the period: the calendar month of the key's month date (period
+// kind 1) or the key's date range (2).
+PlanScope scopeOf(const TZXBasic &View, int KikanKbn, const TZXNumber *JigyosyoCD, const TZXNumber *SigenCD);
+
+// The select of the plan rows of the scope and scheme with the recipient's name (氏名姓,
+// 氏名名), in the order of day, start time, branch and end time.
+void addPlanSelect(schedules::StatementText &Statement, const QString &Schema, const PlanScope &Scope,
+                   const QString &BenefitKind);
+
+// Adds " and " conditions on the table of alias A: recipient, organisation (with the
+// organisation table C joined in the select's from list when filtered, or through a
+// subquery when Joined is false) and the period on the date column. The resource is that
+// of the rows, or (for tables without one) that of the organisation.
+void addScope(schedules::StatementText &Statement, const PlanScope &Scope, const QString &DateColumn,
+              bool Joined, bool SigenOfOrganisation = false);
+
+// The charge lines of the scope (kind "999") appended to the list: plan time 0000-2400,
+// done, one item, quantity and amount, the plan copied to the actual side.
+bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
+                     TCarecalcHknTimeList &List);
+// One charge row per charge line with an item, under the view's recipient and organisation.
+bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,
+                     const TCarecalcHknTimeList &List);
+bool deleteChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope);
+
+// Deletes the plan rows of the scope and, first, their item rows (matched by recipient,
+// day, resource, kind, start time and branch). With a benefit kind only the rows of that
+// scheme go: a view holds the lines of its scheme only, so it replaces no others.
+bool deletePlanRows(db::Query &Query, const QString &Schema, const PlanScope &Scope,
+                    const QString &BenefitKind);
+
+// A line from the current row of a plan select (with 氏名姓 and 氏名名): the view's key with
+// the row's organisation, resource, office and recipient (named "surname given-name"), the
+// plan and actual kinds, days and times, the branch and the benefit and insurance classes;
+// a dated pattern.
+void readPlanRow(const db::Query &Query, const TZXBasic &View, TCarecalcHknTimeJ &Line);
+
+// Whether a line is a charge line (kind "999").
+bool isChargeLine(const TCarecalcHknTimeJ &Line);
+
+} // namespace monthlyplans
