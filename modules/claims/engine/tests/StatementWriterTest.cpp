@@ -44,11 +44,6 @@ struct FormCase {
     std::set<std::string> written;   // tables that get rows
 };
 
-void PrintTo(const FormCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 const FormCase kFormCases[] = {
     {"Visit", 1, 202404, {"K", "M", "S", "R"}, {"K", "M", "S", "R"}},
     {"VisitPlanningBefore201804", 23, 201803, {"K", "M", "S"}, {"K", "M", "S"}},
@@ -105,6 +100,16 @@ protected:
             else
                 exec(QStringLiteral("insert into %1 (%2, 適用順位) values (%3, 9)").arg(table, columns, keys));
         }
+    }
+
+    // A care service of resource 700 in April 2024 with its calculation unit.
+    void putCalculationUnit(const char* code, const char* unit, const char* spare51)
+    {
+        exec(QStringLiteral("insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\","
+                            " \"０３履歴番号\", \"０４適用開始年月日\", \"０５適用終了年月日\", \"０９算定単位\", \"５１予備\")"
+                            " values (700, '%1', '%2', 1, '20240401', '20240430', '%3', '%4')")
+                 .arg(QString::fromLatin1(code).left(2), QString::fromLatin1(code).mid(2), QString::fromLatin1(unit),
+                      QString::fromLatin1(spare51)));
     }
 
     int count(const char* table, const TClaimKey& claim, const QString& condition)
@@ -243,6 +248,43 @@ TEST_P(StatementWriter, VisitLinesAreNumberedInPrintOrderAndTheirUnitsSummed)
     ASSERT_TRUE(save(claim, *again, false));
     EXPECT_EQ(rows(QStringLiteral("select distinct 印刷順 from RECEIPT.明細情報") + keyWhere(claim)), QStringList{QStringLiteral("0")});
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RECEIPT.明細情報") + keyWhere(claim)), QStringLiteral("3"));
+}
+
+TEST_P(StatementWriter, UnitValuesOfServicesCountedByTheMonthAreLeftOff)
+{
+    struct UnitCase {
+        const char* code;
+        const char* unit;
+        const char* spare51;
+        const char* stored;
+    };
+    const UnitCase cases[] = {
+        {"711111", "03", "", "-"},     // a listed service type counted by the month
+        {"711112", "01", "", "500"},   // counted by the visit
+        {"711113", "03", "2", "500"},  // the spare column makes it "01"
+        {"351311", "03", "", "-"},     // a listed code
+        {"113513", "03", "", "500"},   // item 3513 of an unlisted type: kept here
+    };
+    auto statement = sampleStatement();
+    THknRepKohiBetu& payer = *statement->KohiBetu.front();
+    payer.Lines.clear();
+    for (const UnitCase& c : cases) {
+        putCalculationUnit(c.code, c.unit, c.spare51);
+        auto line = std::make_unique<THknRepKohiBetuMeisai>();
+        line->ServiceCode = QString::fromLatin1(c.code);
+        line->Tensu = QStringLiteral("500");
+        line->Nissu = QStringLiteral("1");
+        line->SigenCD = 700;
+        payer.Lines.push_back(std::move(line));
+    }
+    const TClaimKey claim = claimOf(1, 202404);
+    ASSERT_TRUE(save(claim, *statement));
+    QStringList expected;
+    for (const UnitCase& c : cases)
+        expected << QString::fromLatin1(c.code) + u'|' + QString::fromLatin1(c.stored);
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数 from RECEIPT.明細情報") + keyWhere(claim)
+                   + QStringLiteral(" and 適用順位 = 1 order by 印刷順")),
+              expected);
 }
 
 // The service type of a summary row by form, service month and the first line's type.

@@ -91,6 +91,31 @@ TEST_P(FreshStatement, ALineWithItsOwnDaysKeepsThemWhenSystem110IsInUse)
               QStringList{QStringLiteral("3|3")});
 }
 
+TEST_P(FreshStatement, UnitValuesOfServicesCountedByTheMonthAreLeftOff)
+{
+    // Here the items 3513, 3517 and 3518 of any service type are asked for their unit.
+    for (const char* code : {"113513", "113514"})
+        exec(QStringLiteral("insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\","
+                            " \"０３履歴番号\", \"０４適用開始年月日\", \"０５適用終了年月日\", \"０９算定単位\")"
+                            " values (700, '11', '%1', 1, '20240401', '20240430', '03')")
+                 .arg(QString::fromLatin1(code).mid(2)));
+    auto statement = sampleStatement();
+    THknRepKohiBetu& payer = *statement->KohiBetu.front();
+    payer.Lines.clear();
+    for (const char* code : {"113513", "113514"}) {
+        auto line = std::make_unique<THknRepKohiBetuMeisai>();
+        line->ServiceCode = QString::fromLatin1(code);
+        line->Tensu = QStringLiteral("500");
+        line->SigenCD = 700;
+        payer.Lines.push_back(std::move(line));
+    }
+    const TClaimKey claim = claimOf(1, 202404);
+    ASSERT_TRUE(write(claim, *statement));
+    EXPECT_EQ(rows(QStringLiteral("select サービス項目コード, 点数 from RECEIPT.明細情報") + keyWhere(claim)
+                   + QStringLiteral(" and 適用順位 = 1 order by サービス項目コード")),
+              (QStringList{QStringLiteral("3513|-"), QStringLiteral("3514|500")}));
+}
+
 TEST_P(FreshStatement, FacilityStatementsWriteTheFirstSpecialRecordsOnly)
 {
     const TClaimKey claim = claimOf(8, 200805);
