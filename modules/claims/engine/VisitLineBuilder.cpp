@@ -380,12 +380,14 @@ void Builder::totals()
         }
         for (std::size_t t = 0; t < payerTotals.size(); ++t) {
             TotalWork& total = payerTotals[t];
+            // A programme pays what its rate adds to the rate already paid: the insurance's
+            // for the first payer, the previous programme's for the others.
             if (p == 0) {
-                total.shareRate = total.kohiUnits != 0 ? payer.kohiRate : 0;
+                total.shareRate = total.kohiUnits != 0 ? std::max(0, payer.kohiRate - insuranceRate) : 0;
             } else {
                 const std::vector<TotalWork>& prev = allTotals[p - 1];
                 const int prevRate = t < prev.size() ? prev[t].shareRate : 0;
-                total.shareRate = total.kohiUnits != 0 ? payer.kohiRate - prevRate : prevRate;
+                total.shareRate = total.kohiUnits != 0 ? std::max(0, payer.kohiRate - group[p - 1].kohiRate) : prevRate;
             }
             const qint64 units = std::min<qint64>(total.within, total.planned) + total.outside;
             const qint64 cost = roundHalfEvenDiv(units * total.tanka, 100);
