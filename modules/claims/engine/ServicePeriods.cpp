@@ -153,17 +153,17 @@ bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
                 continue;
             const rtl::TDateTime from = isChangeApplication(kind) ? issued : validFrom;
             const rtl::TDateTime effectiveStart = withinMonth(from, first, last) ? from : first;
-            if (current && current->From == first)
+            if (current && current->YukoStart == first)
                 break;
             const QString hihokenNo = query.field(QStringLiteral("被保険者番号")).asText();
             const int sichosonCD = static_cast<int>(query.field(QStringLiteral("市町村ＣＤ")).asInteger());
             if (current && current->HihokenNo == hihokenNo && current->SichosonCD == sichosonCD) {
-                current->From = effectiveStart;
+                current->YukoStart = effectiveStart;
                 continue;
             }
             if (current) {
                 list.push_back(*current);
-                closedStart = current->From;
+                closedStart = current->YukoStart;
                 added = true;
             }
             TListRiyoSya entry;
@@ -171,8 +171,8 @@ bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
             entry.HihokenNo = hihokenNo;
             entry.HokensyaNo = query.field(QStringLiteral("保険者番号")).asText();
             entry.SichosonCD = sichosonCD;
-            entry.From = effectiveStart;
-            entry.To = closedStart != -1 && withinMonth(closedStart, first, last) ? closedStart - 1 : last;
+            entry.YukoStart = effectiveStart;
+            entry.YukoEnd = closedStart != -1 && withinMonth(closedStart, first, last) ? closedStart - 1 : last;
             current = entry;
         }
         query.close();
@@ -198,7 +198,7 @@ bool fFindHokensyoKikan(const std::vector<TListRiyoSya>& list, int sichosonCD, c
         to = -1;
         return false;
     }
-    from = found->From;
-    to = found->To;
+    from = found->YukoStart;
+    to = found->YukoEnd;
     return true;
 }

@@ -6,6 +6,7 @@
 // part of the month each one covers. Every statement runs on the caller's query inside the
 // caller's transaction.
 
+#include "modules/claims/engine/OfficeReportRecords.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -57,20 +58,8 @@ public:
     bool DeleteDB(db::Query& query);
 };
 
-// One care-insurance certificate of the month and the part of the month it covers.
-struct TListRiyoSya {
-    QString RiyosyaID;
-    QString Name;                     // not filled here
-    QString HihokenNo;                // 被保険者番号
-    int SichosonCD = 0;               // 市町村ＣＤ
-    QString HokensyaNo;               // 保険者番号
-    rtl::TDateTime From = -1;
-    rtl::TDateTime To = -1;
-    rtl::TDateTime TodokedeDate = -1; // not filled here
-};
-
 // Appends the certificates that cover part of the month (yyyymm) of the recipient, newest
-// first, each with the part of the month it covers. True when an entry was added; a database
+// first, each with the part of the month it covers (YukoStart to YukoEnd). True when an entry was added; a database
 // error gives false without a message (the month then counts as having no certificate).
 bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID,
                       std::vector<TListRiyoSya>& list);

@@ -5,6 +5,7 @@
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementRemarks.h"
 #include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
 #include <memory>
@@ -136,6 +137,7 @@ public:
     bool run();
 
 private:
+    QString recipientKey() const { return zxcommon::fChrKeyGet(in.Recipient.RiyosyaID, 15); }
     bool passesFilters(const TTimeData& line, bool withPlannedUnits) const;
     bool isPerDiem(const TTimeData& line, const QString& code) const;
     int perDiemDays(const TTimeData& line, bool swapLineFlags) const;
@@ -336,8 +338,9 @@ int Builder::countActualDays(int sigenCD) const
             continue;
         if (in.Master.GetJigyosyoCD(line->KikanCD) != in.JigyosyoCD)
             continue;
-        if (in.Master.GetSystemKbn(line->SigenCD, line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD)
-            == QStringLiteral("9"))
+        const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
+        if (in.Master.IsSanteiTani1(line->SigenCD, line->SyuruiCD)
+            || in.Master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
             continue;
         if (!(line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0")))
             continue;
@@ -484,8 +487,7 @@ bool Builder::run()
     if (!isShortStayForm(in.YosikiCD)) {
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
-        fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, in.Recipient.RiyosyaKey.isEmpty() ? in.Recipient.RiyosyaID
-                                                                                                : in.Recipient.RiyosyaKey,
+        fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(),
                            in.ServiceYM, in.JigyosyoCD, reason, stop, start);
         st.KaisiDate = eraOrBlanks(start);
         st.TyusiDate = eraOrBlanks(stop);
@@ -497,7 +499,7 @@ bool Builder::run()
         rtl::TDateTime stayEnd = -1;
         const std::vector<TTimeData*> lines(in.Lines.begin(), in.Lines.end());
         if (!fGetNyutaisyoBi(in.Query, in.ServiceYM, in.JigyosyoCD, in.Master, lines, serviceDates, stayEnd, stayStart,
-                             in.Recipient.RiyosyaKey.isEmpty() ? in.Recipient.RiyosyaID : in.Recipient.RiyosyaKey,
+                             recipientKey(),
                              in.Master.GetSigenCD(in.KikanCD)))
             return false;
         pSetTeikyobi(serviceDates, st.DayMap);

@@ -63,11 +63,11 @@ TEST_P(ServicePeriods, InsurerChangedMidMonthGivesTwoEntries)
     EXPECT_EQ(list[0].HihokenNo, QStringLiteral("0000000002"));
     EXPECT_EQ(list[0].SichosonCD, 131024);
     EXPECT_EQ(list[0].HokensyaNo, QStringLiteral("131024"));
-    EXPECT_EQ(list[0].From, d(2024, 4, 16));
-    EXPECT_EQ(list[0].To, d(2024, 4, 30));
+    EXPECT_EQ(list[0].YukoStart, d(2024, 4, 16));
+    EXPECT_EQ(list[0].YukoEnd, d(2024, 4, 30));
     EXPECT_EQ(list[1].HihokenNo, QStringLiteral("0000000001"));
-    EXPECT_EQ(list[1].From, d(2024, 4, 1));
-    EXPECT_EQ(list[1].To, d(2024, 4, 15));
+    EXPECT_EQ(list[1].YukoStart, d(2024, 4, 1));
+    EXPECT_EQ(list[1].YukoEnd, d(2024, 4, 15));
 
     rtl::TDateTime from = 0, to = 0;
     ASSERT_TRUE(fFindHokensyoKikan(list, 131016, QStringLiteral("0000000001"), from, to));
@@ -85,8 +85,8 @@ TEST_P(ServicePeriods, RenewalOfTheSameCertificateMergesIntoOneEntry)
     certificate(2, QStringLiteral("2024/04/05"), 131016, QStringLiteral("0000000001"), 2, QStringLiteral("2024/04/10"));
     const auto list = certificates();
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].From, d(2024, 4, 1));
-    EXPECT_EQ(list[0].To, d(2024, 4, 30));
+    EXPECT_EQ(list[0].YukoStart, d(2024, 4, 1));
+    EXPECT_EQ(list[0].YukoEnd, d(2024, 4, 30));
 }
 
 TEST_P(ServicePeriods, ChangeApplicationsCountFromTheirIssueAndLaterOnesAreIgnored)
@@ -100,8 +100,8 @@ TEST_P(ServicePeriods, ChangeApplicationsCountFromTheirIssueAndLaterOnesAreIgnor
     const auto list = certificates();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].HihokenNo, QStringLiteral("0000000002"));
-    EXPECT_EQ(list[0].From, d(2024, 4, 20));
-    EXPECT_EQ(list[1].To, d(2024, 4, 19));
+    EXPECT_EQ(list[0].YukoStart, d(2024, 4, 20));
+    EXPECT_EQ(list[1].YukoEnd, d(2024, 4, 19));
 }
 
 TEST_P(ServicePeriods, NoCertificateInTheMonth)
