@@ -1998,3 +1998,18 @@ CREATE TABLE BASIC.M都道府県 (
 /
 ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
 /
+
+-- Claim office rows and the invoice annex: the office's address and telephone, its structure rows by period, and the public-assistance designation of a service organisation
+ALTER TABLE BASIC.事業所マスタ ADD (郵便番号 VARCHAR2(8 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), ＴＥＬ VARCHAR2(20 CHAR))
+/
+CREATE TABLE BASIC.M事業所体制設備 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  体制設備ＣＤ NUMBER(5),
+  CONSTRAINT BASIC_M事業所体制設備_PK PRIMARY KEY (事業所ＣＤ, 体制設備区分ＣＤ, 適用開始日)
+)
+/
+ALTER TABLE BASIC.サービス機関 ADD (生保指定有無 VARCHAR2(1 CHAR))
+/

@@ -809,3 +809,35 @@ ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
   食事管理状況 VARCHAR2(1 CHAR)
 )
 /
+
+-- Benefit-management slip summaries of a care-plan office per submission month, the remaining structure items of the invoice annex, and the kind of a remarks line (emergency care or special medical care)
+ALTER TABLE RECEIPT.摘要情報 ADD (摘要区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE RECEIPT.短＿摘要情報 ADD (摘要区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
+  特別食提供有無 VARCHAR2(1 CHAR),
+  職員欠員状況 VARCHAR2(1 CHAR),
+  生活保護法指定有無 VARCHAR2(1 CHAR)
+)
+/
+CREATE TABLE RECEIPT.給付管理票総括票 (
+  提出年月 NUMBER(6) NOT NULL,
+  居宅介護支援事業所CD NUMBER(10) NOT NULL,
+  作成区分 VARCHAR2(1 CHAR),
+  保険者番号 VARCHAR2(8 CHAR),
+  他訪新規件数 NUMBER(6),
+  他訪修正件数 NUMBER(6),
+  他訪取消件数 NUMBER(6),
+  他短新規件数 NUMBER(6),
+  他短修正件数 NUMBER(6),
+  他短取消件数 NUMBER(6),
+  自訪新規件数 NUMBER(6),
+  自訪修正件数 NUMBER(6),
+  自訪取消件数 NUMBER(6),
+  自短新規件数 NUMBER(6),
+  自短修正件数 NUMBER(6),
+  自短取消件数 NUMBER(6),
+  CONSTRAINT RECEIPT_給付管理票総括票_PK PRIMARY KEY (提出年月, 居宅介護支援事業所CD)
+)
+/

@@ -30,6 +30,7 @@ public:
     QString Address1;         // 住所１
     QString Address2;         // 住所２
     QString Telephone;        // 連絡先
+    int JigyosyoCD = 0;       // 事業所ＣＤ, the office's internal code (set by the claim builder)
 };
 
 // The recipient part of a statement.

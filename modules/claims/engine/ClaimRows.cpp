@@ -1,0 +1,130 @@
+#include "modules/claims/engine/ClaimRows.h"
+
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QStringList>
+
+namespace claims {
+
+bool integerOfText(const QString& text, qint64& value)
+{
+    bool ok = false;
+    const qint64 parsed = text.trimmed().toLongLong(&ok);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
+db::Value integerOrNull(const QString& text, qint64 nullValue)
+{
+    qint64 value = 0;
+    if (!integerOfText(text, value) || value == nullValue)
+        return {};
+    return db::Value::integer(value);
+}
+
+db::Value integerMinusOneNull(const QString& text)
+{
+    return integerOrNull(text, -1);
+}
+
+db::Value integerZeroNull(const QString& text)
+{
+    return integerOrNull(text, 0);
+}
+
+db::Value integerOrNullText(const QString& text)
+{
+    qint64 value = 0;
+    return integerOfText(text, value) ? db::Value::integer(value) : db::Value();
+}
+
+db::Value dateAboveZero(rtl::TDateTime date)
+{
+    return date > 0 ? db::Value::dateTime(date) : db::Value();
+}
+
+db::Value eraDate(const QString& eraText)
+{
+    if (eraText.trimmed().isEmpty())
+        return {};
+    // Era name (two characters), year, 年, month, 月, day, 日.
+    QString era = eraText.mid(0, 2);
+    QString year = eraText.mid(2, 2);
+    QString month = eraText.mid(5, 2);
+    QString day = eraText.mid(8, 2);
+    rtl::TDateTime date = 0;
+    if (!zxcommon::fDateTimeToWareki(2, date, era, year, month, day))
+        return {};
+    return db::Value::dateTime(date);
+}
+
+ClaimRow& ClaimRow::set(const QString& column, db::Value value)
+{
+    m_columns.emplace_back(column, std::move(value));
+    return *this;
+}
+
+void ClaimRow::insertInto(db::Query& query, const QString& table) const
+{
+    QStringList columns;
+    QStringList parameters;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        columns << m_columns[i].first;
+        parameters << QStringLiteral(":P%1").arg(i + 1);
+    }
+    query.close();
+    query.setSql(QStringLiteral("insert into ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
+                 + QStringLiteral(") values (") + parameters.join(QStringLiteral(", ")) + u')');
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        query.parameter(QStringLiteral("P%1").arg(i + 1)).setValue(m_columns[i].second);
+    query.execute();
+}
+
+QString riyosyaKey(const QString& riyosyaID)
+{
+    return zxcommon::fChrKeyGet(riyosyaID, 15);
+}
+
+void addStatementKeys(ClaimRow& row, const THokenInfo& hoken, const TClaimKey& claim)
+{
+    row.integer(QStringLiteral("請求年月"), claim.SkNengetsu)
+        .integer(QStringLiteral("サービス提供年月"), claim.TeikyoYM)
+        .integer(QStringLiteral("事業所ＣＤ"), claim.JigyosyoCD)
+        .integer(QStringLiteral("市町村ＣＤ"), hoken.SichosonCD)
+        .text(QStringLiteral("ＩＤ番号"), riyosyaKey(claim.RiyosyaID))
+        .text(QStringLiteral("被保険者番号"), hoken.HiHokensyaNo)
+        .integer(QStringLiteral("様式ＣＤ"), claim.YosikiCD);
+}
+
+QString statementKeyCondition()
+{
+    return QStringLiteral(" where 請求年月 = :SkNengetsu and サービス提供年月 = :TeikyoYM and 事業所ＣＤ = :JigyosyoCD"
+                          " and ＩＤ番号 = :RiyosyaID and 様式ＣＤ = :YosikiCD and 被保険者番号 = :HiHokensyaNo"
+                          " and 市町村ＣＤ = :SichosonCD");
+}
+
+void bindStatementKeys(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim)
+{
+    query.parameter(QStringLiteral("SkNengetsu")).setInteger(claim.SkNengetsu);
+    query.parameter(QStringLiteral("TeikyoYM")).setInteger(claim.TeikyoYM);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(claim.JigyosyoCD);
+    query.parameter(QStringLiteral("RiyosyaID")).setText(riyosyaKey(claim.RiyosyaID));
+    query.parameter(QStringLiteral("YosikiCD")).setInteger(claim.YosikiCD);
+    query.parameter(QStringLiteral("HiHokensyaNo")).setText(hoken.HiHokensyaNo);
+    query.parameter(QStringLiteral("SichosonCD")).setInteger(hoken.SichosonCD);
+}
+
+bool deleteStatementRows(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, const QString& table,
+                         bool shortStay, const QString& messageCode, const QString& caption, const QString& label)
+{
+    return writeStep(messageCode, caption, label, [&] {
+        query.close();
+        query.setSql(QStringLiteral("delete from ") + receiptTable(table, shortStay) + statementKeyCondition());
+        bindStatementKeys(query, hoken, claim);
+        query.execute();
+    });
+}
+
+} // namespace claims

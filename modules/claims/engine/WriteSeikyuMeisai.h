@@ -1,0 +1,44 @@
+#pragma once
+
+// Writing a freshly built statement into the claim tables, before the orchestrator reads it
+// back, recalculates it and saves it again with fSaveMeisai. Its own inserts of the payer,
+// service-line and totals rows differ from fSaveMeisai's: no print order, the claim kind "0",
+// day counts capped and filled in for rental lines. The recipient and usage rows are deleted
+// and written again; the orchestrator has deleted the claim's other rows beforehand.
+//
+// Runs on the caller's query inside the caller's transaction; a database failure is shown
+// (M3025 with the claim calculation caption and the table) and gives false at once.
+
+#include "modules/claims/engine/ClaimKey.h"
+#include "modules/claims/engine/HokenInfo.h"
+#include "modules/claims/engine/ReportRecords.h"
+
+class TMasterInfo;
+
+namespace db {
+class Query;
+}
+
+struct TSeikyuMeisaiWriteContext {
+    const THokenInfo& hoken;
+    const TMasterInfo& master;  // unused here; kept with the builders' context
+    // Whether system 110 (sequence 1) is in use: rental lines then keep their own day count.
+    bool systemUse110 = false;
+};
+
+// The payer's rows: 基本情報 with the claim kind "0" (one payer), 明細情報 (one line) and
+// 集計情報 (one service-kind total), on the main table or the short-stay twin.
+bool fInsKihonInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
+                    const THknRepKohiBetu& payer, bool shortStay);
+bool fInsMeisaiInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
+                     const THknRepKohiBetuMeisai& line, bool shortStay);
+bool fInsSyukeiInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
+                     const THknRepKyotaku& statement, const THknRepKohiBetuSyukei& total, bool shortStay);
+
+// Writes the statement: the recipient and usage rows, then per payer (in the statement's
+// order, sequence 1, 2, ...) its payer row, lines and totals, and by form its meal rows,
+// special-resident items, the detail lines of its first special-medical record and its first
+// emergency record with that record's remarks. The rental lines' day counts are filled in
+// the statement record as they are written.
+bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& query, const TClaimKey& claim,
+                        THknRepKyotaku& statement, bool shortStay);
