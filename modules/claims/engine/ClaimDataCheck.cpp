@@ -120,8 +120,10 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
     }
 
     const int errorFlag = m_errLog->fExistErrLog(query1, keyed, shortStay) ? 2 : 1;
-    TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, errorFlag, shortStay);
     m_errLog.reset();
+    // The flag not stored (its failure shown) fails the check: the caller rolls back.
+    if (!TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, errorFlag, shortStay))
+        return false;
     return result;
 }
 

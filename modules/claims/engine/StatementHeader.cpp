@@ -37,13 +37,18 @@ bool guardedRead(const QString& caption, const QString& table, db::Query& query,
     }
 }
 
-const QString kOfficeColumns = QStringLiteral("D.事業所ＣＤ, D.事業所番号, D.事業所名");
+const QString kOfficeColumns = QStringLiteral("D.事業所ＣＤ, D.事業所番号, D.事業所名, D.郵便番号, D.住所１, D.住所２, D.ＴＥＬ");
 
 void readOffice(const db::Query& query, THknRepJigyosya& part)
 {
+    part.JigyosyoCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
     part.JigyosyoNo = query.field(QStringLiteral("事業所番号")).asText();
     part.JigyosyoNoPrint = part.JigyosyoNo;
     part.Name = query.field(QStringLiteral("事業所名")).asText();
+    part.PostalCode = query.field(QStringLiteral("郵便番号")).asText();
+    part.Address1 = query.field(QStringLiteral("住所１")).asText();
+    part.Address2 = query.field(QStringLiteral("住所２")).asText();
+    part.Telephone = query.field(QStringLiteral("ＴＥＬ")).asText();
 }
 
 } // namespace

@@ -474,12 +474,16 @@ bool Builder::run()
     monthFirst = rtl::encodeDate(in.ServiceYM / 100, in.ServiceYM % 100, 1);
     monthLast = rtl::lastDayOfMonth(monthFirst);
 
-    fSetJigyosyoInfo(in.Query, st.Jigyosya, in.JigyosyoCD);
+    // A header read that failed (its message shown) ends the build: a statement without its
+    // office, plan office or period must not be stored as if it were whole.
+    if (!fSetJigyosyoInfo(in.Query, st.Jigyosya, in.JigyosyoCD))
+        return false;
     fSetRiyosyaInfo(st.Riyosya, in.Recipient, in.YosikiCD, in.ServiceYM);
     int planOffice = -1;
     int planKind = st.Riyosya.KeikakuSakuseiKbn;
-    fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind, in.Recipient,
-                              monthFirst);
+    if (!fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
+                                   in.Recipient, monthFirst))
+        return false;
     st.Riyosya.KyotakuJigyosyoCD = planOffice;
     st.Riyosya.KeikakuSakuseiKbn = planKind;
 
@@ -487,8 +491,9 @@ bool Builder::run()
     if (!isShortStayForm(in.YosikiCD)) {
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
-        fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(),
-                           in.ServiceYM, in.JigyosyoCD, reason, stop, start);
+        if (!fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD,
+                                reason, stop, start))
+            return false;
         st.KaisiDate = eraOrBlanks(start);
         st.TyusiDate = eraOrBlanks(stop);
         st.TyusiRiyu = stop == -1 ? 0 : reason;

@@ -62,7 +62,8 @@ struct TMeisaiBuildInput {
 // The short-stay forms whose statements track the days of a continuous stay.
 bool isShortStayForm(int yosikiCD);
 
-// Builds the statement. False only when the continuous stay could not be read.
+// Builds the statement. False when a read of the header parts, the service period or the
+// continuous stay failed (its message shown); the statement is then partly filled.
 bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
 
 // numerator / denominator rounded to the nearest integer, halves to even (denominator > 0).

@@ -91,7 +91,8 @@ protected:
             return;
         claimtest::loadSchema(database(), QStringLiteral("BASIC"));
         claimtest::loadSchema(database(), QStringLiteral("HOMECARE"));
-        exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (7, 'さくら介護', '1312345678')"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号, 郵便番号, 住所１, 住所２, ＴＥＬ)"
+                            " values (7, 'さくら介護', '1312345678', '100-0001', '千代田区千代田1-1', '2階', '03-0000-0000')"));
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
         for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
                  {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}})
@@ -199,6 +200,11 @@ TEST_P(VisitStatement, VisitCareMonthWorkedOutByHand)
     ASSERT_TRUE(build(1, 501));
     EXPECT_EQ(statement.Jigyosya.Name, QStringLiteral("さくら介護"));
     EXPECT_EQ(statement.Jigyosya.JigyosyoNo, QStringLiteral("1312345678"));
+    EXPECT_EQ(statement.Jigyosya.JigyosyoCD, 7);
+    EXPECT_EQ(statement.Jigyosya.PostalCode, QStringLiteral("100-0001"));
+    EXPECT_EQ(statement.Jigyosya.Address1 + statement.Jigyosya.Address2, QStringLiteral("千代田区千代田1-1" "2階"));
+    EXPECT_EQ(statement.Jigyosya.Telephone, QStringLiteral("03-0000-0000"));
+    EXPECT_EQ(statement.KyotakuJigyosya.JigyosyoCD, 9);
     EXPECT_EQ(statement.Riyosya.Name, QStringLiteral("介護 太郎"));
     EXPECT_EQ(statement.Riyosya.Kana, QStringLiteral("ｶｲｺﾞ ﾀﾛｳ"));
     EXPECT_EQ(statement.Riyosya.Sex, 1);

@@ -1,0 +1,272 @@
+// Claims made, re-made and deleted through the claim object on the demonstration database
+// (schema/seed), in the caller's transaction; on both engines.
+//
+// The visit-care and day-service month of recipient 0000001 in April 2024 at office 1 is the
+// one of DemoStatementTest.cpp. Stored, the amounts are those of the statement calculation,
+// which truncates: visit care 1361 units × 11.40 = 15515 yen, 90 % = 13963, user 1552; day
+// service 1634 units × 10.90 = 17810 yen, 90 % = 16029, user 1781.
+
+#include "ClaimStorageFixture.h"
+
+#include "calc/CareCalc.h"
+#include "calc/tests/TestSupport.h"
+#include "framework/host/FuncParam.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+rtl::TDateTime d(int y, int m, int day)
+{
+    return rtl::encodeDate(y, m, day);
+}
+
+class ClaimObject : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demo->unavailableReason());
+        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+        for (auto* q : {&query, &query2, &query3, &logQuery})
+            q->setDatabase(&demo->database());
+        ASSERT_TRUE(fGetMasterInfo(query, query2, master));
+        for (int day : {3, 10, 17})
+            schedule("0000001", 101, 110, d(2024, 4, day), 1000, 1045);
+        for (int day : {5, 12})
+            schedule("0000001", 102, 300, d(2024, 4, day), 900, 1630);
+    }
+
+    db::Database& database() { return demo->database(); }
+
+    void schedule(const char* id, int kikan, int sigen, rtl::TDateTime day, int start, int end)
+    {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral(
+            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
+            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
+            " 適用開始日, 適用終了日)"
+            " values (:ID, :Day, :Sigen, 10, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', 10, '1', :Day, :Day)"));
+        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
+        insert.parameter(QStringLiteral("Day")).setDateTime(day);
+        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
+        insert.parameter(QStringLiteral("Start")).setInteger(start);
+        insert.parameter(QStringLiteral("End")).setInteger(end);
+        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
+        insert.execute();
+    }
+
+    // What the creation run writes before a recipient's claim: the office row and the header.
+    void prepare(TKaigoSeikyu& claimObject, int office)
+    {
+        ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, office, false));
+        TRiyosyaSkInfo header(hoken);
+        ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claimObject.ClaimKey(), 1, 1, false));
+    }
+
+    std::unique_ptr<TKaigoSeikyu> claimOf(int office, const char* id, const char* hihoken, int yyyymm = 202404)
+    {
+        auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, 202405, office);
+        object->SetSeikyuKey(yyyymm, calctest::stored(id), -1, 1, QString::fromLatin1(hihoken), 1, false);
+        return object;
+    }
+
+    // Runs the work in a transaction of its own, committed when it succeeds.
+    bool inTransaction(const std::function<bool()>& work)
+    {
+        database().startTransaction();
+        bool ok = false;
+        try {
+            ok = work();
+        } catch (...) {
+            database().rollback();
+            throw;
+        }
+        if (ok)
+            database().commit();
+        else
+            database().rollback();
+        return ok;
+    }
+
+    QStringList rows(const QString& sql)
+    {
+        db::Query select(database());
+        select.setSql(sql);
+        select.open();
+        QStringList result;
+        for (; !select.eof(); select.next()) {
+            QStringList columns;
+            for (int i = 0; i < select.fieldCount(); ++i)
+                columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
+            result << columns.join(u'|');
+        }
+        return result;
+    }
+
+    // Whether a message reported the injected database failure.
+    bool shownFault() const
+    {
+        for (const ui::Message& message : messages.messages()) {
+            if (message.text.contains(QStringLiteral("ORA-00600")))
+                return true;
+        }
+        return false;
+    }
+
+    bool shownWriteFault() const
+    {
+        for (const ui::Message& message : messages.messages()) {
+            if (message.text.contains(QStringLiteral("書き込み中")))
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    db::Query query;
+    db::Query query2;
+    db::Query query3;
+    db::Query logQuery;
+    TMasterInfo master;
+    TFuncParam context;
+    THokenInfo hoken;
+    claimtest::NotingWriters writers;
+    TSeikyuDataCheck check{hoken, writers};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(ClaimObject, MadeRemadeAndDeleted)
+{
+    // Another recipient's claim at another office, which the deletion must leave alone.
+    for (int day : {8, 22})
+        schedule("0000002", 301, 110, d(2024, 4, day), 1000, 1045);
+    auto other = claimOf(3, "0000002", "0000023456");
+    prepare(*other, 3);
+    ASSERT_TRUE(inTransaction([&] { return other->MakeSeikyu(query, query2, query3); }));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 1, false));
+    const QStringList before = db::testing::databaseSnapshot(database());
+
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(claim->Institution(), 101);
+    EXPECT_EQ(hoken.StartDate, d(2024, 4, 1));
+    EXPECT_EQ(hoken.EndDate, d(2024, 4, 30));
+    EXPECT_TRUE(messages.messages().empty());
+
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
+                                       " and サービス提供年月 = 202404 and 様式ＣＤ = 1");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("111211|387|3|1161"), QStringLiteral("114001|200|1|200"),
+                           QStringLiteral("151521|777|2|1554"), QStringLiteral("155301|40|2|80")}));
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード, 点数合計, 点数単価, 請求額, 利用者負担額 from RECEIPT.集計情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("11|1361|1140|13963|1552"), QStringLiteral("15|1634|1090|16029|1781")}));
+    EXPECT_EQ(rows(QStringLiteral("select 被保険者番号, 市町村ＣＤ, 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("0000012345|1|90|29992|3333")}));
+    EXPECT_EQ(rows(QStringLiteral("select 氏名, 被保険者番号 from RECEIPT.利用者情報") + key),
+              (QStringList{QStringLiteral("山田 花子|0000012345")}));
+    EXPECT_EQ(writers.checkedForms.back(), 1);
+
+    // Made again: the same rows.
+    const QStringList made = db::testing::databaseSnapshot(database());
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
+
+    // Deleted: exactly its rows go.
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+TEST_P(ClaimObject, RecipientWithoutACertificateInTheMonthIsRefused)
+{
+    // Recipient 0000001 is certified from April 2024: March has no certificate.
+    auto claim = claimOf(1, "0000001", "0000012345", 202403);
+    const QStringList before = db::testing::databaseSnapshot(database());
+    EXPECT_FALSE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+    EXPECT_EQ(hoken.StartDate, -1);
+
+    // A certificate of the month under another insured number is not the claim's either.
+    auto other = claimOf(1, "0000001", "9999999999");
+    EXPECT_FALSE(inTransaction([&] { return other->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(hoken.StartDate, -1);
+    EXPECT_EQ(hoken.EndDate, -1);
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// A make that fails at any statement leaves every table as it was, the replaced claim
+// included. The schedule store reloads the recipient for the registered items and goes on
+// when that reload fails, after showing the failure (its documented tolerance), and a few
+// reads answer a failure with a safe value after showing it: those runs succeed with the
+// fault fired. No failure may pass unseen, and no failed write may pass at all.
+TEST_P(ClaimObject, AFailureAtAnyStatementLeavesTheClaimTablesAsBefore)
+{
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const QStringList before = db::testing::databaseSnapshot(database());
+    int failedRuns = 0;
+    int toleratedRuns = 0;
+    QStringList tolerated;
+    for (qint64 n = 1;; ++n) {
+        bool ok = false;
+        bool fired = false;
+        messages.clear();
+        {
+            db::testing::FaultInjector fault(database(), n);
+            ok = inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); });
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        if (ok) {
+            ++toleratedRuns;
+            tolerated << QString::number(n);
+            EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
+            EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
+            ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        } else {
+            ++failedRuns;
+            ASSERT_EQ(db::testing::databaseSnapshot(database()), before) << "statement " << n;
+        }
+        ASSERT_LT(n, 2000);
+    }
+    EXPECT_GT(failedRuns, 40);
+    EXPECT_LE(toleratedRuns, 25) << qPrintable(tolerated.join(u','));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// The recipient loading under the claim reports every read that failed, the setting of the
+// address exceptions included, whether the recipient is loaded alone or with others.
+TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
+{
+    const QString key = calctest::stored("0000001");
+    const int alone = db::testing::expectAtomic(database(), [&] {
+        TRiyosyaInfo recipient;
+        recipient.NinteiSeqNo = -1;
+        return fGetRiyosyaInfo(query, key, recipient, d(2024, 4, 1), 0, 110);
+    });
+    EXPECT_GT(alone, 10);
+    const int together = db::testing::expectAtomic(database(), [&] {
+        carecalc::RecipientMonthBatch batch(query, d(2024, 4, 1), 110);
+        return batch.read({key, calctest::stored("0000002")});
+    });
+    EXPECT_GT(together, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
