@@ -3,6 +3,7 @@
 #include "calc/CareCalc.h"
 #include "modules/claims/engine/ClaimTableDeletes.h"
 #include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/FacilityDays.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
@@ -41,6 +42,8 @@ LayoutReader readerOf(int yosikiCD)
     case 66:
     case 67:
         return fLoadMeisaiYosiki3;
+    case 7:
+        return fLoadMeisaiYosiki8;
     default:
         return nullptr;
     }
@@ -118,6 +121,33 @@ bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
     return false;
 }
 
+bool TKaigoSeikyu::FindKikanByRireki(db::Query& query, int sigenCD, int& institution) const
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select S.サービス機関ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R where S.サービス機関ＣＤ = R.サービス機関ＣＤ"
+            " and S.事業所ＣＤ = :JigyosyoCD and S.社会資源ＣＤ = :SigenCD and R.ＩＤ番号 = :ID"
+            " and (R.終了年月日 >= :Hajime or R.終了年月日 is null) and R.開始年月日 <= :Owari order by R.開始年月日"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(m_riyosyaID, 15));
+        query.parameter(QStringLiteral("Hajime")).setDateTime(firstDayOf(m_serviceMonth));
+        query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(firstDayOf(m_serviceMonth)));
+        query.open();
+        const bool found = !query.eof();
+        if (found)
+            institution = static_cast<int>(query.field(0).asInteger());
+        query.close();
+        return found;
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("利用履歴"));
+        throw;
+    }
+}
+
 bool TKaigoSeikyu::MakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
 {
     return reported([&] { return makeSeikyu(query, query2, query3); });
@@ -131,6 +161,13 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
     if (!FindKikanByYosiki(query, institution))
         return false;
     m_institution = institution;
+    // A facility claim is made for the institution the usage history names, when it names one.
+    for (int sigenCD : facilityResources(m_yosikiCD)) {
+        if (FindKikanByRireki(query, sigenCD, institution)) {
+            m_institution = institution;
+            break;
+        }
+    }
     m_sigenCD = m_master.GetSigenCD(m_institution);
 
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
@@ -201,8 +238,27 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         built->DpcCode = recipient.DPCCode;
     TSeikyuMeisaiBuild build{query, query2, key, recipient, m_master, m_context, m_hoken, m_office, m_serviceMonth,
                              m_institution, m_yosikiCD, m_hoken.StartDate, m_hoken.EndDate};
+    const bool facility = !facilityResources(m_yosikiCD).isEmpty();
+    int days = 0;
+    if (facility) {
+        int beforeEntry = 0;
+        int exitReason = -1;
+        QString daysText;
+        if (!fGetRiyoKikan(query, key, m_office, m_sigenCD, m_hoken.StartDate, m_hoken.EndDate, built->NyusyoDate,
+                           built->TaisyoDate, beforeEntry, exitReason, daysText))
+            return false;
+        built->TyusiRiyu = beforeEntry;
+        built->TaisyoGoJotai = exitReason;
+        days = daysText.toInt();
+        built->Syusyobyo = recipient.SyuSyobyoName;
+    }
     if (!fBuildSeikyuMeisai(build, *built))
         return false;
+    if (facility) {
+        // The days of the stay less the nights away; none when the nights are more.
+        const int stayed = days - built->GaihakuNissu.toInt();
+        built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
+    }
     const TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
     if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
         return false;

@@ -10,8 +10,9 @@
 // what it wrote for the caller's rollback. The insurance selection (THokenInfo) is shared with
 // the writers: only one operation may run at a time.
 //
-// Made here: the statement forms of the home services (visit, day and short-stay services).
-// Benefit-management slips, care-plan fee claims and facility statements are not made here.
+// Made here: the statements of visit, day and short-stay services (forms 1, 22, 23, 2, 32,
+// 65, 66, 67) and of welfare facilities (form 7). Benefit-management slips, care-plan fee
+// claims and the statements of the other facility forms are not made here.
 
 #include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"
@@ -50,6 +51,9 @@ public:
 
     // The first institution of the office whose resource claims on the form in the month.
     bool FindKikanByYosiki(db::Query& query, int& institution) const;
+    // The institution of the office and resource that the recipient's usage history names for
+    // the month (the earliest stay); false when none. A database error is shown and rethrown.
+    bool FindKikanByRireki(db::Query& query, int sigenCD, int& institution) const;
 
     int Institution() const { return m_institution; }
     int SocialResource() const { return m_sigenCD; }

@@ -2,6 +2,11 @@
 
 #include "calc/CareCalc.h"
 #include "modules/claims/engine/BenefitFigures.h"
+#include "modules/claims/engine/FacilityDays.h"
+#include "framework/business/SanteiKomokuList.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/host/FuncParam.h"
+#include "platform/zxcommon/ZXcommon.h"
 #include "modules/claims/engine/ServicePeriods.h"
 #include "modules/claims/engine/VisitLineBuilder.h"
 
@@ -31,6 +36,38 @@ bool isShortStayResource(int sigenCD)
     return resources.count(sigenCD) > 0;
 }
 
+} // namespace
+
+QList<int> facilityResources(int yosikiCD)
+{
+    switch (yosikiCD) {
+    case 5: return {400};
+    case 7: return {500, 2500};
+    case 8: return {510};
+    case 9: return {520};
+    case 62: return {3400};
+    case 63: return {410, 2410};
+    case 64: return {1410};
+    case 92: return {530};
+    default: return {};
+    }
+}
+
+namespace {
+
+// The date of an era text (era name, two-digit year, 年, month, 月, day, 日); -1 for none.
+rtl::TDateTime eraTextDate(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return -1;
+    QString era = text.mid(0, 2);
+    QString year = text.mid(2, 2);
+    QString month = text.mid(5, 2);
+    QString day = text.mid(8, 2);
+    rtl::TDateTime date = 0;
+    return zxcommon::fDateTimeToWareki(2, date, era, year, month, day) ? date : -1;
+}
+
 template <class Drop>
 void removeLines(TOwnedList<TTimeData>& lines, Drop drop)
 {
@@ -46,15 +83,37 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
     const int calcYM = rtl::toMonthKey(recipient.KijyunDate);
     const int sigenCD = master.GetSigenCD(build.KikanCD);
     const int resourceForm = master.GetYousikiCD(calcYM, sigenCD);
-    if (!isHomeServiceForm(build.YosikiCD))
-        return true;
-
-    // The month's lines of every office, from the care plan's schedule.
-    const int carePlanResource = TMasterInfo::GetServiceKbnBySyurui(build.YosikiCD) == QStringLiteral("1") ? 600 : 1600;
+    const bool facility = !isHomeServiceForm(build.YosikiCD);
     TOwnedList<TTimeData> lines;
-    if (!fLoadTimeList(build.Query, build.Query2, carePlanResource, -1, build.RiyosyaKey, build.PeriodStart,
-                       build.PeriodEnd, 2, master, 1, recipient, lines, build.Context))
-        return false;
+    if (facility) {
+        const QList<int> resources = facilityResources(build.YosikiCD);
+        if (resources.isEmpty())
+            return true;
+        // The facility days of the month from the usage history, days away replacing them.
+        QString source;
+        build.Context.GetSisetuMeisaiSyutoku(&build.Query, build.JigyosyoCD, source, calcYM, sigenCD);
+        rtl::TDateTime exitDate = -1;
+        int exitReason = -1;
+        int overnight = 0;
+        fMakeSisetuNissu(build.Query, master, build.JigyosyoCD, resources, build.RiyosyaKey, build.PeriodStart,
+                         recipient.KyojuKankyoKbn, lines, exitDate, exitReason, source, overnight);
+        if (source == QStringLiteral("1"))
+            statement.GaihakuNissu = QString::number(overnight);
+        if (exitDate != -1 && exitDate > rtl::lastDayOfMonth(build.PeriodStart)) {
+            statement.TaisyoDate.clear();
+            statement.TaisyoGoJotai = 0;
+        } else if (exitDate != -1) {
+            statement.TaisyoDate = fGetWarekiDateText(exitDate);
+            statement.TaisyoGoJotai = exitReason;
+        }
+        pSetSanteiKomokuList(master, recipient, lines, eraTextDate(statement.NyusyoDate), nullptr, nullptr);
+    } else {
+        // The month's lines of every office, from the care plan's schedule.
+        const int carePlanResource = TMasterInfo::GetServiceKbnBySyurui(build.YosikiCD) == QStringLiteral("1") ? 600 : 1600;
+        if (!fLoadTimeList(build.Query, build.Query2, carePlanResource, -1, build.RiyosyaKey, build.PeriodStart,
+                           build.PeriodEnd, 2, master, 1, recipient, lines, build.Context))
+            return false;
+    }
     removeLines(lines, [](const TTimeData& line) { return line.JisiJyokyo == 3 || line.JisiJyokyo == 4; });
     for (const auto& line : lines)
         line->SyukeiTaisyo = 1;
@@ -108,6 +167,15 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
                && !fChkRiyoKikan(periods, line.KikanCD, build.RiyosyaKey, build.PeriodStart);
     });
 
+    if (facility) {
+        std::vector<TTimeData*> pointers;
+        for (const auto& line : lines)
+            pointers.push_back(line.get());
+        const TKeikakuTenMonth noPlans;
+        TMeisaiBuildInput input{build.Query, pointers, recipient, nullptr, kohiList, build.YosikiCD, build.KikanCD,
+                                build.JigyosyoCD, build.ServiceYM, master, build.Hoken, noPlans};
+        return fBuildMeisaiSisetu(input, statement);
+    }
     if (!isKyotakuForm(resourceForm) && !isShortStayResource(sigenCD))
         return true;
     TKeikakuTenMonth ownPlans;

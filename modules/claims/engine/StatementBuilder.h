@@ -6,8 +6,9 @@
 // figures are taken from that attachment, and the line builder of the form fills the
 // statement. Nothing is written here.
 //
-// Built here: the home-service forms (visit, day and short-stay services). The facility and
-// residential forms keep only what the preparation set.
+// Built here: the home-service forms (visit, day and short-stay services) from the schedule,
+// and the facility and residential forms from the usage history's stay days (their stay
+// dates taken from the statement's usage part, which the caller fills).
 
 #include "framework/business/CalcRecords.h"
 #include "modules/claims/engine/HokenInfo.h"
@@ -45,3 +46,5 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
 
 // Statement forms whose lines come from the home-service schedule.
 bool isHomeServiceForm(int yosikiCD);
+// The resources of a facility form's stay days; empty for other forms.
+QList<int> facilityResources(int yosikiCD);

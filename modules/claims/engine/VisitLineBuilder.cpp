@@ -132,7 +132,10 @@ struct TotalWork {
 
 class Builder {
 public:
-    Builder(const TMeisaiBuildInput& input, THknRepKyotaku& statement) : in(input), st(statement) {}
+    Builder(const TMeisaiBuildInput& input, THknRepKyotaku& statement, bool facility)
+        : in(input), st(statement), facility(facility)
+    {
+    }
 
     bool run();
 
@@ -145,10 +148,14 @@ private:
     void addItem(const TTimeData& line, const TService& item);
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem);
     int countActualDays(int sigenCD) const;
+    qint64 claimedUnits(const TotalWork& total) const;
     void totals();
 
     const TMeisaiBuildInput& in;
     THknRepKyotaku& st;
+    // The facility and residential variant: no service period, no planned units, per-diem
+    // lines matched by their period, totals of the units as claimed.
+    const bool facility;
     rtl::TDateTime monthFirst = 0;
     rtl::TDateTime monthLast = 0;
     bool dateTracking = false;
@@ -168,13 +175,16 @@ bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
         return false;
     if (line.JisiJyokyo != 2 || !(line.KyufuKbn.isEmpty() || line.KyufuKbn == QStringLiteral("0")))
         return false;
-    if (master.GetJigyosyoCD(line.KikanCD) != in.JigyosyoCD)
+    if (master.GetJigyosyoCD(line.KikanCD) != in.JigyosyoCD
+        && !(facility && TMasterInfo::IsSigenCD4000Group(line.SigenCD)))
         return false;
-    if ((line.SigenCD == 150 || line.SigenCD == 1150) && line.Kingaku == 0)
+    const bool rentalGroup = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
+                                      : (line.SigenCD == 150 || line.SigenCD == 1150);
+    if (rentalGroup && line.Kingaku == 0)
         return false;
     if (dateTracking && !serviceDates.contains(fServiceYMText(line.JisiDate)))
         return false;
-    if (withPlannedUnits && !TMasterInfo::IsSigenCD420(line.SigenCD)
+    if (withPlannedUnits && !facility && !TMasterInfo::IsSigenCD420(line.SigenCD)
         && fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, master.GetServiceSyuruiCode(line.SigenCD), line.SigenCD) == 0)
         return false;
     return true;
@@ -214,7 +224,7 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
     const int day = dayOf(line.JisiDate);
     for (const auto& kohi : in.Recipient.KohiList) {
         const int rate = kohi->DayValue[day];
-        if (rate == 0 && !in.KohiList.contains(QString::number(kohi->HobetuNo)))
+        if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi->HobetuNo))))
             continue;
         PayerWork* payer = nullptr;
         bool existed = true;
@@ -265,17 +275,22 @@ void Builder::addItem(const TTimeData& line, const TService& item)
         }
     }
     const int units = item.Tanni2;
-    const QString insurer = locationInsurer(line, code);
+    const QString insurer = facility ? QString() : locationInsurer(line, code);
     const bool perDiem = isPerDiem(line, code);
-    const bool rental = line.SigenCD == 150 || line.SigenCD == 1150;
+    const bool rental = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
+                                 : (line.SigenCD == 150 || line.SigenCD == 1150);
     PayerWork& base = group.front();
     std::size_t index = base.lines.size();
     for (std::size_t i = 0; i < base.lines.size() && !rental; ++i) {
         const LineWork& l = base.lines[i];
         if (l.sigenCD == 150 || l.sigenCD == 1150)
             continue;
-        if ((l.code == code && l.units == units && l.days < 99 && l.locationInsurer == insurer)
-            || (l.code == code && code.mid(2, 4) == QStringLiteral("8000"))) {
+        const bool sameUnits = l.units == units || code.mid(2, 4) == QStringLiteral("8000");
+        const bool matches = facility ? l.code == code && sameUnits && l.days < 99 && l.hiwariFrom == line.HiwariFrom
+                                            && l.hiwariTo == line.HiwariTo
+                                      : (l.code == code && l.units == units && l.days < 99 && l.locationInsurer == insurer)
+                                            || (l.code == code && code.mid(2, 4) == QStringLiteral("8000"));
+        if (matches) {
             index = i;
             break;
         }
@@ -285,7 +300,9 @@ void Builder::addItem(const TTimeData& line, const TService& item)
         LineWork& l = base.lines[index];
         l.remarks = fMakeTekiyo(line, item, in.Master, l.remarks, all);
         bool counted = false;
-        if (perDiem) {
+        if (perDiem && facility) {
+            l.days = perDiemDays(line, true);
+        } else if (perDiem) {
             const bool samePeriod = l.hiwariFrom == line.HiwariFrom && l.hiwariTo == line.HiwariTo;
             const bool earlier = std::any_of(taken.begin(), taken.end(), [&](const TTimeData* other) {
                 return other->HiwariFrom == line.HiwariFrom && other->HiwariTo == line.HiwariTo
@@ -304,7 +321,7 @@ void Builder::addItem(const TTimeData& line, const TService& item)
         return;
     }
     QString remarks = fMakeTekiyo(line, item, in.Master, QString(), all);
-    if (code.mid(2, 4) == QStringLiteral("8000"))
+    if (!facility && code.mid(2, 4) == QStringLiteral("8000"))
         remarks.clear();
     for (PayerWork& payer : group) {
         LineWork l;
@@ -350,6 +367,14 @@ int Builder::countActualDays(int sigenCD) const
     return static_cast<int>(days.size());
 }
 
+// The units a total claims: those within the limit up to the planned units, and those outside
+// it; the welfare, health and medical-care facilities claim all their units.
+qint64 Builder::claimedUnits(const TotalWork& total) const
+{
+    const bool whole = facility && (in.YosikiCD == 7 || in.YosikiCD == 8 || in.YosikiCD == 9);
+    return (whole ? total.within : std::min<qint64>(total.within, total.planned)) + total.outside;
+}
+
 void Builder::totals()
 {
     std::vector<std::vector<TotalWork>> allTotals(group.size());
@@ -371,7 +396,7 @@ void Builder::totals()
                 t.sigenCD = l.sigenCD;
                 t.kikanCD = l.kikanCD;
                 t.days = dateTracking ? static_cast<int>(serviceDates.size()) : countActualDays(l.sigenCD);
-                t.planned = fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, kind, l.sigenCD);
+                t.planned = facility ? 0 : fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, kind, l.sigenCD);
                 t.tanka = in.Master.GetKikanRitu(l.sigenCD, l.kikanCD);
                 t.ownPayment = payer.kohi != nullptr ? payer.kohi->HonninFutan : 0;
                 payerTotals.push_back(t);
@@ -392,12 +417,14 @@ void Builder::totals()
                 const int prevRate = t < prev.size() ? prev[t].shareRate : 0;
                 total.shareRate = total.kohiUnits != 0 ? std::max(0, payer.kohiRate - group[p - 1].kohiRate) : prevRate;
             }
-            const qint64 units = std::min<qint64>(total.within, total.planned) + total.outside;
+            const qint64 units = claimedUnits(total);
             const qint64 cost = roundHalfEvenDiv(units * total.tanka, 100);
             total.claim = roundHalfEvenDiv(cost * insuranceRate, 100);
             total.kohiClaim = roundHalfEvenDiv(roundHalfEvenDiv(total.kohiUnits * total.tanka, 100) * total.shareRate, 100)
                               - total.ownPayment;
             total.userCharge = cost - total.claim - total.kohiClaim;
+            if (facility && p > 0 && total.kohiClaim == 0)
+                total.userCharge = 0;
         }
     }
 
@@ -447,7 +474,7 @@ void Builder::totals()
             total->KeikakuTensu = QString::number(t.planned);
             total->GendoTensu = QString::number(t.within);
             total->GendogaiTensu = QString::number(t.outside);
-            total->TensuGokei = QString::number(std::min<qint64>(t.within, t.planned) + t.outside);
+            total->TensuGokei = QString::number(claimedUnits(t));
             total->KohiTensuGokei = QString::number(t.kohiUnits);
             total->TankaNumber = t.tanka;
             total->Tanka = QString::number(t.tanka);
@@ -488,7 +515,9 @@ bool Builder::run()
     st.Riyosya.KeikakuSakuseiKbn = planKind;
 
     rtl::TDateTime stayStart = -1;
-    if (!isShortStayForm(in.YosikiCD)) {
+    if (facility) {
+        // The stay dates are the caller's (the usage part of the statement).
+    } else if (!isShortStayForm(in.YosikiCD)) {
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
         if (!fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD,
@@ -516,6 +545,9 @@ bool Builder::run()
     }
 
     insuranceRate = in.Recipient.GetDayValue(monthFirst);
+    // A resident admitted under the old placement scheme keeps its higher old-measure rate.
+    if (facility && in.YosikiCD == 7 && in.Recipient.Kyusoti == QStringLiteral("1"))
+        insuranceRate = std::max(insuranceRate, in.Recipient.KyusotiKyufuRitu);
     if (in.Hoken.HiHokensyaNo.startsWith(u'H'))
         insuranceRate = 0;
     PayerWork base;
@@ -532,7 +564,7 @@ bool Builder::run()
         taken.push_back(line);
     }
 
-    if (onlySatellite && st.Riyosya.KyotakuJigyosyoCD == -1)
+    if (!facility && onlySatellite && st.Riyosya.KyotakuJigyosyoCD == -1)
         st.Riyosya.KeikakuSakuseiKbn = 2;
     totals();
     return true;
@@ -542,5 +574,10 @@ bool Builder::run()
 
 bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement)
 {
-    return Builder(input, statement).run();
+    return Builder(input, statement, false).run();
+}
+
+bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement)
+{
+    return Builder(input, statement, true).run();
 }

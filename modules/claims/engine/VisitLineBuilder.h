@@ -66,5 +66,12 @@ bool isShortStayForm(int yosikiCD);
 // continuous stay failed (its message shown); the statement is then partly filled.
 bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
 
+// The facility and residential variant: the service period and stay dates are the caller's
+// (the statement's usage part); no planned units; a per-diem line counts the days of its
+// period once; a welfare, health or medical-care facility claims all its units; a resident
+// of the old placement scheme (form 7) keeps the higher old-measure benefit rate. Public
+// expense applies on the days its programme covers. False when a header read failed.
+bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
+
 // numerator / denominator rounded to the nearest integer, halves to even (denominator > 0).
 qint64 roundHalfEvenDiv(qint64 numerator, qint64 denominator);

@@ -45,6 +45,7 @@ protected:
         ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
         query = std::make_unique<db::Query>(demo->database());
         query2 = std::make_unique<db::Query>(demo->database());
+        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
         ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
     }
 

@@ -37,6 +37,7 @@ protected:
         ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
         for (auto* q : {&query, &query2, &query3, &logQuery})
             q->setDatabase(&demo->database());
+        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
         ASSERT_TRUE(fGetMasterInfo(query, query2, master));
         for (int day : {3, 10, 17})
             schedule("0000001", 101, 110, d(2024, 4, day), 1000, 1045);
@@ -247,6 +248,42 @@ TEST_P(ClaimObject, AFailureAtAnyStatementLeavesTheClaimTablesAsBefore)
     EXPECT_GT(failedRuns, 40);
     EXPECT_LE(toleratedRuns, 25) << qPrintable(tolerated.join(u','));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// Recipient 0000003 lives at the welfare facility 201 (resource 500, office 2) since October
+// 2022, 要介護４, in a shared room (class "1": kind 20, 多床室). In June 2024 the recipient is in
+// hospital from the 10th (counted) to the 15th (not counted): the 10th to the 14th are days
+// away, 25 facility days remain: 511241 (802 units) × 25 = 20050 units × 10.90 = 218545 yen;
+// 90 % = 196690 (truncated from 196690.5); the user pays 21855. The stay has no end: no exit
+// date; 30 days of the month less 5 nights away = 25 days.
+TEST_P(ClaimObject, WelfareFacilityMonthWithAHospitalStay)
+{
+    for (const QString& sql : {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
+                               QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                                              " values ('0000003********', to_date('2024/06/10', 'yyyy/mm/dd'), '1',"
+                                              " to_date('2024/06/15', 'yyyy/mm/dd'), '0')")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(claim.Institution(), 201);
+
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202407"
+                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 7");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報") + key),
+              (QStringList{QStringLiteral("511241|802|25|20050")}));
+    EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("90|196690|21855")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), nvl(to_char(退所年月日, 'yyyymmdd'), '-'), 入所実日数, 外泊日数"
+                                  " from RECEIPT.利用状況") + key),
+              (QStringList{QStringLiteral("20221001|-|25|5")}));
 }
 
 // The recipient loading under the claim reports every read that failed, the setting of the
