@@ -181,7 +181,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     if (!fGetSigenTukiSanteiList(query, m_master, firstDayOf(m_serviceMonth)))
         return false;
-    return makeMeisai(query, query2, query3);
+    return makeMeisai(query, query2, query3, firstDayOf(m_serviceMonth));
 }
 
 bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals)
@@ -208,14 +208,16 @@ bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals)
 
 bool TKaigoSeikyu::MakeMeisai(db::Query& query, db::Query& query2, db::Query& query3)
 {
-    return reported([&] { return makeMeisai(query, query2, query3); });
+    return reported([&] { return makeMeisai(query, query2, query3, -1); });
 }
 
-bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& query3)
+bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf)
 {
     const TClaimKey claim = ClaimKey();
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
-    if (!fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate))
+    // The month lists of the period's start; the make has just read those of the month's
+    // first day, the same when the period starts with the month.
+    if (monthListsOf != m_hoken.StartDate && !fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate))
         return false;
 
     TRiyosyaInfo recipient;

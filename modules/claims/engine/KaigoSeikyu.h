@@ -61,7 +61,8 @@ public:
 
 private:
     bool makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
-    bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3);
+    // monthListsOf: the date the master's month lists were last read for (-1: unknown).
+    bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf);
     bool deleteSeikyu(db::Query& query);
     bool deleteStatementRows(db::Query& query, bool withMeals);
 

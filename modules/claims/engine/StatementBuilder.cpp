@@ -174,6 +174,7 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
         const TKeikakuTenMonth noPlans;
         TMeisaiBuildInput input{build.Query, pointers, recipient, nullptr, kohiList, build.YosikiCD, build.KikanCD,
                                 build.JigyosyoCD, build.ServiceYM, master, build.Hoken, noPlans};
+        build.Context.GetTokuteiMeisaiSyutoku(&build.Query, build.JigyosyoCD, input.TokuteiMeisaiSource, calcYM, sigenCD);
         return fBuildMeisaiSisetu(input, statement);
     }
     if (!isKyotakuForm(resourceForm) && !isShortStayResource(sigenCD))
@@ -187,5 +188,6 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
     TMeisaiBuildInput input{build.Query, pointers, recipient, withFigures ? &figures : nullptr, kohiList,
                             build.YosikiCD, build.KikanCD, build.JigyosyoCD, build.ServiceYM, master, build.Hoken,
                             build.Plans != nullptr ? *build.Plans : ownPlans};
+    build.Context.GetTokuteiMeisaiSyutoku(&build.Query, build.JigyosyoCD, input.TokuteiMeisaiSource, calcYM, sigenCD);
     return fBuildMeisaiKyotaku(input, statement);
 }

@@ -3,7 +3,10 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/StatementHeader.h"
+#include "modules/claims/engine/SpecialResidentCosts.h"
 #include "modules/claims/engine/StatementRemarks.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -150,6 +153,8 @@ private:
     int countActualDays(int sigenCD) const;
     qint64 claimedUnits(const TotalWork& total) const;
     void totals();
+    static bool hasSpecialResidentCosts(int yosikiCD);
+    void specialResidentCosts(const std::vector<std::vector<TotalWork>>& allTotals);
 
     const TMeisaiBuildInput& in;
     THknRepKyotaku& st;
@@ -494,6 +499,38 @@ void Builder::totals()
         rec->KohiFutan = QString::number(own);
         st.KohiBetu.push_back(std::move(rec));
     }
+    if (hasSpecialResidentCosts(in.YosikiCD))
+        specialResidentCosts(allTotals);
+}
+
+bool Builder::hasSpecialResidentCosts(int yosikiCD)
+{
+    static const std::set<int> forms{2, 3, 4, 7, 8, 9, 32, 42, 43, 44, 52, 92};
+    return forms.count(yosikiCD) > 0;
+}
+
+// The special-resident lines of the payers, with the recipient's burden limits and the care
+// service master's unit costs (each code and day read once).
+void Builder::specialResidentCosts(const std::vector<std::vector<TotalWork>>& allTotals)
+{
+    std::vector<TTokuteiPayer> payers;
+    for (std::size_t p = 0; p < group.size(); ++p)
+        payers.push_back({st.KohiBetu[p].get(), group[p].kohi, allTotals[p].empty() ? -1 : allTotals[p].front().planned});
+    std::map<std::pair<QString, rtl::TDateTime>, std::optional<TTokuteiService>> services;
+    const QString key = recipientKey();
+    const TTokuteiNyusyoInput input{
+        in.Master, in.Recipient, in.Lines, in.Hoken, in.ServiceYM, in.JigyosyoCD, in.YosikiCD, in.TokuteiMeisaiSource,
+        [&](rtl::TDateTime date) -> std::optional<TTokunyuGendogaku> {
+            TTokunyuGendogaku limits;
+            return LoadTokunyuGendogaku(in.Query, key, date, limits) ? std::optional(limits) : std::nullopt;
+        },
+        [&](const QString& code, rtl::TDateTime date) {
+            const auto cached = services.find({code, date});
+            if (cached != services.end())
+                return cached->second;
+            return services[{code, date}] = fLoadServiceRyakusyo(in.Query, code, date);
+        }};
+    pMakeTokuteiNyusyo(input, payers);
 }
 
 bool Builder::run()
@@ -571,6 +608,31 @@ bool Builder::run()
 }
 
 } // namespace
+
+std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QString& code, rtl::TDateTime date)
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select \"０６サービス略称\", \"０７単位数\" from BASIC.介護サービスマスタ"
+            " where \"０１サービス種類CD\" = :Syurui and \"０２サービス項目CD\" = :Komoku and \"０４適用開始年月日\" <= :Day"
+            " and (\"０５適用終了年月日\" >= :Day or \"０５適用終了年月日\" is null) order by \"０４適用開始年月日\" desc"));
+        query.parameter(QStringLiteral("Syurui")).setText(code.left(2));
+        query.parameter(QStringLiteral("Komoku")).setText(code.mid(2, 4));
+        query.parameter(QStringLiteral("Day")).setText(rtl::formatDateTime(u"yyyymmdd", date));
+        query.open();
+        std::optional<TTokuteiService> service;
+        if (!query.eof())
+            service = TTokuteiService{query.field(0).asText(), static_cast<int>(query.field(1).asInteger())};
+        query.close();
+        return service;
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("介護サービスマスタ"));
+        return std::nullopt;
+    }
+}
 
 bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement)
 {

@@ -10,6 +10,7 @@
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/engine/SpecialResidentCosts.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,8 @@ struct TMeisaiBuildInput {
     const TMasterInfo& Master;
     const THokenInfo& Hoken;
     const TKeikakuTenMonth& Plans;
+    // Where the special-resident details come from ("2": capped by the calculation items).
+    QString TokuteiMeisaiSource = QStringLiteral("1");
 };
 
 // The short-stay forms whose statements track the days of a continuous stay.
@@ -72,6 +75,10 @@ bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& stateme
 // of the old placement scheme (form 7) keeps the higher old-measure benefit rate. Public
 // expense applies on the days its programme covers. False when a header read failed.
 bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
+
+// The short name and units of a care service code on the date from BASIC.介護サービスマスタ
+// (the newest row in force); empty when none, or after a database error (shown as M3006).
+std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QString& code, rtl::TDateTime date);
 
 // numerator / denominator rounded to the nearest integer, halves to even (denominator > 0).
 qint64 roundHalfEvenDiv(qint64 numerator, qint64 denominator);

@@ -286,6 +286,36 @@ TEST_P(ClaimObject, WelfareFacilityMonthWithAHospitalStay)
               (QStringList{QStringLiteral("20221001|-|25|5")}));
 }
 
+// August 2024: recipient 0000003 is in burden stage 2 from the 1st (meals 390 yen a day,
+// unit-type private room of class "1" 880 yen). With the meal at 1445 yen and the room at
+// 2066 yen a day, each of the 31 days claims 1445 − 390 = 1055 and 2066 − 880 = 1186 yen.
+TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonth)
+{
+    for (const QString& sql :
+         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
+          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                         " values ('59', '5111', '1', '20240401', null, '福祉施設食費', 1445)"),
+          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                         " values ('59', '5121', '1', '20240401', null, '福祉施設ユニット型個室', 2066)")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202409, 202408, 2, false));
+    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202409, 2);
+    claim.SetSeikyuKey(202408, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202409"
+                                       " and サービス提供年月 = 202408 and 様式ＣＤ = 7");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 費用単価, 負担限度額, 日数, 費用額, 保険分請求額,"
+                                  " 利用者負担額 from RECEIPT.特定入所介護SVC費等") + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("595111|1445|390|31|44795|32705|12090"),
+                           QStringLiteral("595121|2066|880|31|64046|36766|27280")}));
+}
+
 // The recipient loading under the claim reports every read that failed, the setting of the
 // address exceptions included, whether the recipient is loaded alone or with others.
 TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
