@@ -810,10 +810,14 @@ ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
 )
 /
 
--- Benefit-management slip summaries of a care-plan office per submission month, the remaining structure items of the invoice annex, and the kind of a remarks line (emergency care or special medical care)
+-- Benefit-management slip summaries of a care-plan office per submission month, the remaining structure items of the invoice annex, the kind of a remarks line (emergency care or special medical care) the medical-expense deduction of the short-stay totals and the creation date of a slip
 ALTER TABLE RECEIPT.摘要情報 ADD (摘要区分 VARCHAR2(1 CHAR))
 /
 ALTER TABLE RECEIPT.短＿摘要情報 ADD (摘要区分 VARCHAR2(1 CHAR))
+/
+ALTER TABLE RECEIPT.短＿集計情報 ADD (医療費控除額 NUMBER(10))
+/
+ALTER TABLE RECEIPT.給付管理票情報 ADD (作成年月日 NUMBER(8))
 /
 ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
   特別食提供有無 VARCHAR2(1 CHAR),

@@ -119,12 +119,13 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
         }
     }
 
-    const int errorFlag = m_errLog->fExistErrLog(query1, keyed, shortStay) ? 2 : 1;
+    // A failed read or update of the error flag fails the check: the caller must not commit a
+    // claim whose flag says something else than its log.
+    bool exists = true;
+    const bool flagged = m_errLog->fReadErrLogExists(query1, keyed, shortStay, exists)
+                         && TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, exists ? 2 : 1, shortStay);
     m_errLog.reset();
-    // The flag not stored (its failure shown) fails the check: the caller rolls back.
-    if (!TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, errorFlag, shortStay))
-        return false;
-    return result;
+    return flagged && result;
 }
 
 bool TSeikyuDataCheck::fCsvErrLog(const QString& text, const QString& errorCode, int checkLevel)

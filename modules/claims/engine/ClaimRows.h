@@ -9,7 +9,9 @@
 // (THokenInfo); the recipient ID is always bound in its 15-character key form.
 
 #include "modules/claims/engine/ClaimKey.h"
+#include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/HokenInfo.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Value.h"
 #include "platform/rtl/DateTime.h"
 
@@ -72,15 +74,7 @@ bool deleteStatementRows(db::Query& query, const THokenInfo& hoken, const TClaim
 // Runs one write step: a database failure is shown (message code, caption, "ORA-" and the
 // code, label) and gives false.
 template <class Step>
-bool writeStep(const QString& messageCode, const QString& caption, const QString& label, Step&& step);
-
-} // namespace claims
-
-#include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
-
-template <class Step>
-bool claims::writeStep(const QString& messageCode, const QString& caption, const QString& label, Step&& step)
+bool writeStep(const QString& messageCode, const QString& caption, const QString& label, Step&& step)
 {
     try {
         step();
@@ -90,3 +84,5 @@ bool claims::writeStep(const QString& messageCode, const QString& caption, const
         return false;
     }
 }
+
+} // namespace claims

@@ -187,8 +187,7 @@ bool TJigyosyoInfo::Insert(db::Query& query, bool deleteFirst, bool shortStay, i
         return false;
     const OfficeTexts office{JigyosyoNo, Name, PostalCode, Address1, Address2, Tel};
     return claims::writeStep(QStringLiteral("M3008"), QString(), kTable, [&] {
-        writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office,
-                       claims::integerMinusOneNull(QString::number(Tanka)));
+        writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office, db::Value::integer(Tanka));
     });
 }
 

@@ -186,18 +186,26 @@ bool TRiyosyaErrLog::fExistErrSeikyu(db::Query& query, int skNengetsu, int jigyo
 
 bool TRiyosyaErrLog::fExistErrLog(db::Query& query, const TClaimKey& claim, bool shortStay)
 {
+    bool exists = true;
+    fReadErrLogExists(query, claim, shortStay, exists);
+    return exists;
+}
+
+bool TRiyosyaErrLog::fReadErrLogExists(db::Query& query, const TClaimKey& claim, bool shortStay, bool& exists)
+{
     try {
         query.close();
         query.setSql(QStringLiteral("select count(*) as 件数 from ") + claims::receiptTable(kTableName, shortStay)
                      + claimCondition(QStringLiteral("HHknsBng")));
         bindClaim(query, claim, QStringLiteral("HHknsBng"));
         query.open();
-        const bool found = query.field(QStringLiteral("件数")).asInteger() > 0;
+        exists = query.field(QStringLiteral("件数")).asInteger() > 0;
         query.close();
-        return found;
+        return true;
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, kTableName);
-        return true;
+        exists = true;
+        return false;
     }
 }
 

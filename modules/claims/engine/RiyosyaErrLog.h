@@ -53,6 +53,9 @@ public:
 
     // True when the claim has at least one log row; true also after a read failure (M3006).
     bool fExistErrLog(db::Query& query, const TClaimKey& claim, bool shortStay);
+    // Whether the claim has a log row, into exists; false after showing M3006 when the read
+    // fails (exists is then true).
+    bool fReadErrLogExists(db::Query& query, const TClaimKey& claim, bool shortStay, bool& exists);
 
     // The fixed message of the code; empty for a code outside the table.
     static QString errorMessage(int errorCode);

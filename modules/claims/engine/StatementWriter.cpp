@@ -398,7 +398,7 @@ bool fInsKinkyuInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& 
         for (std::size_t i = 0; i < 3; ++i)
             row.text(QStringLiteral("緊急時傷病名") + QString::fromUtf16(digits[i]), k.Syobyo[i]);
         for (std::size_t i = 0; i < 3; ++i)
-            row.set(twinName(shortStay, u"緊急治療開始年月日", u"緊急時治療開始年月日") + QString::fromUtf16(digits[i]),
+            row.set(QStringLiteral("緊急治療開始年月日") + QString::fromUtf16(digits[i]),
                     claims::dateAboveZero(k.TiryoStartDate[i]));
         row.set(QStringLiteral("往診日数"), integerMinusOneNull(k.OusinNissu))
             .text(QStringLiteral("往診医療機関名"), k.OusinKikan)

@@ -14,12 +14,22 @@
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "platform/db/Database.h"
+#include "platform/testing/QtPrinters.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace claimtest {
+
+// Rows of a select, printed as text when a comparison fails.
+struct Rows : QStringList {
+    Rows(const QStringList& list) : QStringList(list) {}
+};
+inline void PrintTo(const Rows& rows, std::ostream* out)
+{
+    *out << '[' << rows.join(QStringLiteral("] [")).toStdString() << ']';
+}
 
 // Stands in for the claim issuance module's record writers: notes each check and passes it.
 class NotingWriters : public TCsvRecordWriters {
@@ -46,7 +56,7 @@ protected:
     }
 
     // The rows of a select, each row's columns joined by "|" (NULL as "-").
-    QStringList rows(const QString& sql)
+    Rows rows(const QString& sql)
     {
         db::Query select(database());
         select.setSql(sql);
