@@ -3,7 +3,10 @@
 #include "calc/CareCalc.h"
 #include "modules/claims/engine/ClaimTableDeletes.h"
 #include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/FacilityDays.h"
+#include "modules/claims/engine/InvoiceTotals.h"
+#include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
@@ -176,9 +179,18 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     fFindHokensyoKikan(certificates, m_hoken.SichosonCD, m_hoken.HiHokensyaNo, m_hoken.StartDate, m_hoken.EndDate);
     // A claim whose insurance is not among the month's certificates is not rebuilt from the
-    // schedules.
-    if (m_hoken.StartDate == -1 || m_hoken.EndDate == -1)
-        return false;
+    // schedules: made anew from its header, keeping its claim kind and status; without a
+    // header it is not made.
+    if (m_hoken.StartDate == -1 || m_hoken.EndDate == -1) {
+        TRiyosyaSkInfo header(m_hoken);
+        int state = 0;
+        if (!header.fGetRiyosyaKakuteiJyokyo(query, ClaimKey(), m_shortStay, state))
+            return false;
+        int claimKind = 1, status = 1, errorFlag = 1;
+        if (!header.fGetRiyosyaSeikyuJyokyo(query, ClaimKey(), claimKind, status, errorFlag, m_shortStay))
+            return false;
+        return reMakeSeikyu(query, query2, query3, claimKind) && updSeikyuJyokyo(query, status);
+    }
     if (!fGetSigenTukiSanteiList(query, m_master, firstDayOf(m_serviceMonth)))
         return false;
     return makeMeisai(query, query2, query3, firstDayOf(m_serviceMonth));
@@ -285,6 +297,79 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiWriteContext saveContext{m_hoken, m_master};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
+}
+
+bool TKaigoSeikyu::ReMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn)
+{
+    return reported([&] {
+        std::vector<TListRiyoSya> certificates;
+        if (!fGetHokensyoList(query, m_serviceMonth, zxcommon::fChrKeyGet(m_riyosyaID, 15), certificates))
+            return false;
+        fFindHokensyoKikan(certificates, m_hoken.SichosonCD, m_hoken.HiHokensyaNo, m_hoken.StartDate, m_hoken.EndDate);
+        return reMakeSeikyu(query, query2, query3, seikyuKbn);
+    });
+}
+
+bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn)
+{
+    if (!deleteSeikyu(query))
+        return false;
+    const TClaimKey claim = ClaimKey();
+    TJigyosyoInfo office;
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
+        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
+        return false;
+    // The recipient as the month shows it when the claim's insurance has no period of its own.
+    THokenInfo recipientHoken = m_hoken;
+    if (recipientHoken.StartDate == -1 || recipientHoken.EndDate == -1) {
+        recipientHoken.StartDate = firstDayOf(m_serviceMonth);
+        recipientHoken.EndDate = rtl::lastDayOfMonth(recipientHoken.StartDate);
+    }
+    TSRiyosyaInfo recipientRow(recipientHoken);
+    int planOffice = -1;
+    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD))
+        return false;
+    if (!facilityResources(m_yosikiCD).isEmpty() || m_yosikiCD == 5 || m_yosikiCD == 43 || m_yosikiCD == 44)
+        planOffice = -1;
+    if (!recipientRow.fSaveSRiyosyaInfo(query, true, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1,
+                                        m_shortStay, false))
+        return false;
+    // A statement without lines: its insurance payer alone.
+    int errorFlag = 1;
+    if (readerOf(m_yosikiCD) != nullptr
+        && claimtables::TKihonInfo().MakeHokenOnly(query, true, m_hoken, claim, recipientRow.Riyosya(), m_shortStay))
+        errorFlag = 2;
+    TRiyosyaSkInfo header(m_hoken);
+    if (!header.fSaveRiyosyaSeikyuInfo(query, true, claim, seikyuKbn, errorFlag, m_shortStay))
+        return false;
+    return m_check.fSeikyuDataCheck(query, query2, query3, m_logQuery, claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD,
+                                    m_shortStay);
+}
+
+bool TKaigoSeikyu::UpdSeikyuJyokyo(db::Query& query, int status)
+{
+    return reported([&] { return updSeikyuJyokyo(query, status); });
+}
+
+bool TKaigoSeikyu::updSeikyuJyokyo(db::Query& query, int status)
+{
+    TRiyosyaSkInfo header(m_hoken);
+    return header.fUpdRiyosyaSeikyuJyokyo(query, ClaimKey(), -1, 0, m_shortStay, m_hoken.SichosonCD, m_hoken.HiHokensyaNo,
+                                          status);
+}
+
+bool TKaigoSeikyu::ErrCheck(db::Query& query, QStringList& errors)
+{
+    TRiyosyaErrLog log(m_hoken);
+    return reported([&] { return log.fGetErrLogList(query, ClaimKey(), m_shortStay, errors); });
+}
+
+bool TKaigoSeikyu::KakuteiSeikyu(db::Query& query)
+{
+    return reported([&] {
+        claims::pSeikyusyoSyukei(query, m_master, m_claimMonth, m_serviceMonth, m_office, m_shortStay);
+        return true;
+    });
 }
 
 bool TKaigoSeikyu::DeleteSeikyu(db::Query& query)

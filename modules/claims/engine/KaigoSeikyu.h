@@ -18,6 +18,7 @@
 #include "modules/claims/engine/HokenInfo.h"
 
 #include <QString>
+#include <QStringList>
 
 class TFuncParam;
 class TMasterInfo;
@@ -48,6 +49,16 @@ public:
     bool MakeMeisai(db::Query& query, db::Query& query2, db::Query& query3);
     // Deletes every row of the claim: recipient row, statement tables, header and error log.
     bool DeleteSeikyu(db::Query& query);
+    // Makes the claim anew without lines: its rows deleted, the office and recipient rows
+    // written, a statement of the insurance payer alone, and a header of the claim kind;
+    // then the claim data check.
+    bool ReMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
+    // Sets the claim status (請求状況) of the header, the confirmation left unset.
+    bool UpdSeikyuJyokyo(db::Query& query, int status);
+    // The distinct errors logged for the claim, one line each.
+    bool ErrCheck(db::Query& query, QStringList& errors);
+    // Finishes the office's month: its invoice rebuilt from the confirmed claims.
+    bool KakuteiSeikyu(db::Query& query);
 
     // The first institution of the office whose resource claims on the form in the month.
     bool FindKikanByYosiki(db::Query& query, int& institution) const;
@@ -64,6 +75,8 @@ private:
     // monthListsOf: the date the master's month lists were last read for (-1: unknown).
     bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf);
     bool deleteSeikyu(db::Query& query);
+    bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
+    bool updSeikyuJyokyo(db::Query& query, int status);
     bool deleteStatementRows(db::Query& query, bool withMeals);
 
     TMasterInfo& m_master;

@@ -316,6 +316,35 @@ TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonth)
                            QStringLiteral("595121|2066|880|31|64046|36766|27280")}));
 }
 
+// A claim whose insured number is not among the month's certificates is made anew from its
+// header: its old lines go, the statement holds the insurance payer alone, and the header
+// keeps its claim kind and status.
+TEST_P(ClaimObject, AClaimOfAnUncertifiedInsuranceIsMadeAnewFromItsHeader)
+{
+    auto claim = claimOf(1, "0000001", "0000099999");
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 1, false));
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim->ClaimKey(), 3, 1, false));
+    ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), -1, 0, false, 1, QStringLiteral("0000099999"), 5));
+    db::Query stale(database());
+    stale.setSql(QStringLiteral("insert into RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号,"
+                                " 適用順位, 様式ＣＤ, サービス種類コード, サービス項目コード, 点数, 日数回数)"
+                                " values (202405, 202404, 1, 1, '0000001********', '0000099999', 1, 1, '11', '1211', 387, 9)"));
+    stale.execute();
+
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(hoken.StartDate, -1);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
+                                       " and サービス提供年月 = 202404 and 様式ＣＤ = 1 and 被保険者番号 = '0000099999'");
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.明細情報") + key), (QStringList{QStringLiteral("0")}));
+    EXPECT_EQ(rows(QStringLiteral("select 適用順位, 保険給付率 from RECEIPT.基本情報") + key), (QStringList{QStringLiteral("1|90")}));
+    EXPECT_EQ(rows(QStringLiteral("select 氏名 from RECEIPT.利用者情報") + key), (QStringList{QStringLiteral("山田 花子")}));
+    int kind = 0, status = 0, errorFlag = 0;
+    ASSERT_TRUE(header.fGetRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), kind, status, errorFlag, false));
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(status, 5);
+}
+
 // The recipient loading under the claim reports every read that failed, the setting of the
 // address exceptions included, whether the recipient is loaded alone or with others.
 TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
