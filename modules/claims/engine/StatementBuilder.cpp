@@ -8,7 +8,7 @@
 #include "framework/host/FuncParam.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "modules/claims/engine/ServicePeriods.h"
-#include "modules/claims/engine/VisitLineBuilder.h"
+#include "modules/claims/engine/StatementLines.h"
 
 #include <algorithm>
 #include <set>

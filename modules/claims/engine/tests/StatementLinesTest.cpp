@@ -6,7 +6,7 @@
 
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/StatementHeader.h"
-#include "modules/claims/engine/VisitLineBuilder.h"
+#include "modules/claims/engine/StatementLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// The statement of visit, day and short-stay services of one recipient, office, form and
-// service month, built in memory from the month's priced schedule lines: header parts,
-// service period, payer groups (the insurance with the first public expense merged into it,
-// one further payer per further programme), service lines, per-service-kind totals and the
-// amounts. Nothing is written here.
+// The statement of one recipient, office, form and service month, built in memory from the
+// month's priced schedule lines: header parts, service period, payer groups (the insurance
+// with the first public expense merged into it, one further payer per further programme),
+// service lines, per-service-kind totals, the amounts and the special-resident costs. One
+// builder for visit, day and short-stay services, and its variant for facility and
+// residential services. Nothing is written here.
 
 #include "framework/business/CalcRecords.h"
 #include "modules/claims/engine/HokenInfo.h"

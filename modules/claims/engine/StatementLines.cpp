@@ -1,4 +1,4 @@
-#include "modules/claims/engine/VisitLineBuilder.h"
+#include "modules/claims/engine/StatementLines.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
