@@ -68,7 +68,7 @@ Away awayDays(rtl::TDateTime start, const QString& startKbn, bool open, rtl::TDa
 
 } // namespace
 
-void fMakeSisetuNissu(db::Query& query, const TMasterInfo& master, int jigyosyoCD, const QList<int>& resources,
+void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resources,
                       const QString& riyosyaKey, rtl::TDateTime date, const QString& classText,
                       TOwnedList<TTimeData>& lines, rtl::TDateTime& exitDate, int& exitReason,
                       const QString& detailSource, int& overnightDays)
@@ -179,7 +179,6 @@ void fMakeSisetuNissu(db::Query& query, const TMasterInfo& master, int jigyosyoC
         }
     }
     std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a->Date < b->Date; });
-    (void)master;
 }
 
 bool fGetRiyoKikan(db::Query& query, const QString& riyosyaKey, int jigyosyoCD, int sigenCD,

@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class TMasterInfo;
-
 namespace db {
 class Query;
 }
@@ -22,7 +20,7 @@ class Query;
 // "1" the hospital stays and overnight absences replace facility days. Gives the end of the
 // last stay (the day after the month for an open one) with its stop reason, and the number
 // of days replaced. Database errors reach the caller.
-void fMakeSisetuNissu(db::Query& query, const TMasterInfo& master, int jigyosyoCD, const QList<int>& resources,
+void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resources,
                       const QString& riyosyaKey, rtl::TDateTime date, const QString& classText,
                       TOwnedList<TTimeData>& lines, rtl::TDateTime& exitDate, int& exitReason,
                       const QString& detailSource, int& overnightDays);

@@ -95,7 +95,7 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
         rtl::TDateTime exitDate = -1;
         int exitReason = -1;
         int overnight = 0;
-        fMakeSisetuNissu(build.Query, master, build.JigyosyoCD, resources, build.RiyosyaKey, build.PeriodStart,
+        fMakeSisetuNissu(build.Query, build.JigyosyoCD, resources, build.RiyosyaKey, build.PeriodStart,
                          recipient.KyojuKankyoKbn, lines, exitDate, exitReason, source, overnight);
         if (source == QStringLiteral("1"))
             statement.GaihakuNissu = QString::number(overnight);

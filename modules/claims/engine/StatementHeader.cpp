@@ -6,8 +6,6 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <set>
 
@@ -18,9 +16,10 @@ rtl::TDateTime firstDayOf(int yyyymm)
     return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);
 }
 
+// The system's title, which the message service shows for an empty caption.
 QString applicationTitle()
 {
-    return QCoreApplication::applicationName();
+    return QString();
 }
 
 // Runs a read; a database error is shown with the caption and table and gives false.
