@@ -126,29 +126,22 @@ bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
 
 bool TKaigoSeikyu::FindKikanByRireki(db::Query& query, int sigenCD, int& institution) const
 {
-    try {
-        query.close();
-        query.setSql(QStringLiteral(
-            "select S.サービス機関ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R where S.サービス機関ＣＤ = R.サービス機関ＣＤ"
-            " and S.事業所ＣＤ = :JigyosyoCD and S.社会資源ＣＤ = :SigenCD and R.ＩＤ番号 = :ID"
-            " and (R.終了年月日 >= :Hajime or R.終了年月日 is null) and R.開始年月日 <= :Owari order by R.開始年月日"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
-        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-        query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(m_riyosyaID, 15));
-        query.parameter(QStringLiteral("Hajime")).setDateTime(firstDayOf(m_serviceMonth));
-        query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(firstDayOf(m_serviceMonth)));
-        query.open();
-        const bool found = !query.eof();
-        if (found)
-            institution = static_cast<int>(query.field(0).asInteger());
-        query.close();
-        return found;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("利用履歴"));
-        throw;
-    }
+    query.close();
+    query.setSql(QStringLiteral(
+        "select S.サービス機関ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R where S.サービス機関ＣＤ = R.サービス機関ＣＤ"
+        " and S.事業所ＣＤ = :JigyosyoCD and S.社会資源ＣＤ = :SigenCD and R.ＩＤ番号 = :ID"
+        " and (R.終了年月日 >= :Hajime or R.終了年月日 is null) and R.開始年月日 <= :Owari order by R.開始年月日"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(m_riyosyaID, 15));
+    query.parameter(QStringLiteral("Hajime")).setDateTime(firstDayOf(m_serviceMonth));
+    query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(firstDayOf(m_serviceMonth)));
+    query.open();
+    const bool found = !query.eof();
+    if (found)
+        institution = static_cast<int>(query.field(0).asInteger());
+    query.close();
+    return found;
 }
 
 bool TKaigoSeikyu::MakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)

@@ -63,7 +63,8 @@ public:
     // The first institution of the office whose resource claims on the form in the month.
     bool FindKikanByYosiki(db::Query& query, int& institution) const;
     // The institution of the office and resource that the recipient's usage history names for
-    // the month (the earliest stay); false when none. A database error is shown and rethrown.
+    // the month (the earliest stay); false when none. A database error reaches the caller (the
+    // operations show it and give false).
     bool FindKikanByRireki(db::Query& query, int sigenCD, int& institution) const;
 
     int Institution() const { return m_institution; }
