@@ -24,6 +24,21 @@
 
 namespace {
 
+// Whether the system row that turns address exceptions on exists. A database error reaches the
+// caller's step, which reports it: a setting that could not be read must not pass for "off".
+bool addressExceptionRowExists(db::Query& query)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+        "select * from BASIC.\"ＺＸシステム情報\" where SYSTEM_CD = :SystemCD and SYSTEM_SEQNO = :SystemSeqNo"));
+    query.parameter(QStringLiteral("SystemCD")).setInteger(999);
+    query.parameter(QStringLiteral("SystemSeqNo")).setInteger(1);
+    query.open();
+    const bool exists = !query.eof();
+    query.close();
+    return exists;
+}
+
 // The far end that an open period stands for in comparisons.
 constexpr rtl::TDateTime OpenEnd = 2958465;  // 9999-12-31
 
@@ -298,7 +313,7 @@ public:
         return RowCursor(current_);
     }
 
-    bool addressExceptionsOn() override { return fExistsSystemInfo(query_, 999, 1); }
+    bool addressExceptionsOn() override { return addressExceptionRowExists(query_); }
     rtl::TDateTime readDate() override { return rtl::today(); }
 
 private:
@@ -1027,7 +1042,13 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
     db::Database* database = m_query.database();
     if (database == nullptr)
         throw db::DatabaseError(QStringLiteral("The query has no database."));
-    const bool addressExceptionsOn = fExistsSystemInfo(m_query, 999, 1);
+    bool addressExceptionsOn = false;
+    try {
+        addressExceptionsOn = addressExceptionRowExists(m_query);
+    } catch (const db::EngineError& error) {
+        ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("ＺＸシステム情報"));
+        return false;
+    }
     for (const StepStatement& statement : Statements) {
         // Steps a load of this month does not take are not read.
         if ((statement.step == Step::AddressExceptions && !addressExceptionsOn)

@@ -2262,6 +2262,7 @@ CREATE TABLE BASIC.利用者抽出条件 (
   CONSTRAINT BASIC_利用者抽出条件_PK PRIMARY KEY (サービス機関ＣＤ, 職員ＣＤ)
 )
 /
+
 CREATE TABLE BASIC.HK訪問状況 (
   運用グループID NUMBER(7) NOT NULL,
   イベント日 DATE NOT NULL,
@@ -2281,7 +2282,4 @@ CREATE TABLE BASIC.RI障害異動 (
   利履開始年月日 DATE,
   CONSTRAINT BASIC_RI障害異動_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
-/
-
-
 /

@@ -845,3 +845,17 @@ CREATE TABLE RECEIPT.給付管理票総括票 (
   CONSTRAINT RECEIPT_給付管理票総括票_PK PRIMARY KEY (提出年月, 居宅介護支援事業所CD)
 )
 /
+
+-- Claim building: the statement key of the line, totals, meal and special-resident tables, which every rebuild of a claim deletes and reads by
+CREATE INDEX RECEIPT_明細情報_IX ON RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
+/
+CREATE INDEX RECEIPT_短＿明細情報_IX ON RECEIPT.短＿明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
+/
+CREATE INDEX RECEIPT_集計情報_IX ON RECEIPT.集計情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
+/
+CREATE INDEX RECEIPT_短＿集計情報_IX ON RECEIPT.短＿集計情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
+/
+CREATE INDEX RECEIPT_食事費用情報_IX ON RECEIPT.食事費用情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
+/
+CREATE INDEX RECEIPT_特定入所介護SVC費等_IX ON RECEIPT.特定入所介護SVC費等 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
+/

@@ -212,10 +212,10 @@ protected:
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名, 住所１)"
                             " values (8, '1370000008', '支所', '大阪府')"));
         // Office 7: class 10 code 20 until April 2024, code 30 from May; office 8 has none.
-        exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
-                            " values (7, 10, to_date('2020/04/01'), to_date('2024/04/30'), 20)"));
-        exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
-                            " values (7, 11, to_date('2024/05/01'), null, 30)"));
+        exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+                            " values (7, 1, 10, to_date('2020/04/01'), to_date('2024/04/30'), 20)"));
+        exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+                            " values (7, 2, 11, to_date('2024/05/01'), null, 30)"));
         exec(QStringLiteral("insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子)"
                             " values (600, 10, 20, to_date('2018/04/01'), 1090)"));
         exec(QStringLiteral("insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子)"

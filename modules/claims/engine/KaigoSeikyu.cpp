@@ -1,0 +1,390 @@
+#include "modules/claims/engine/KaigoSeikyu.h"
+
+#include "calc/CareCalc.h"
+#include "modules/claims/engine/ClaimTableDeletes.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/FacilityDays.h"
+#include "modules/claims/engine/InvoiceTotals.h"
+#include "modules/claims/engine/StatementHeader.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/RiyosyaErrLog.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "modules/claims/engine/SRiyosyaInfo.h"
+#include "modules/claims/engine/ServicePeriods.h"
+#include "modules/claims/engine/StatementBuilder.h"
+#include "modules/claims/engine/StatementCalculator.h"
+#include "modules/claims/engine/StatementWriter.h"
+#include "modules/claims/engine/WriteSeikyuMeisai.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+namespace {
+
+rtl::TDateTime firstDayOf(int yyyymm)
+{
+    return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);
+}
+
+// The statement forms this object makes, with the reader of their stored layout.
+using LayoutReader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&,
+                              THknRepKyotaku&);
+
+LayoutReader readerOf(int yosikiCD)
+{
+    switch (yosikiCD) {
+    case 1:
+    case 22:
+    case 23:
+        return fLoadMeisaiYosiki2;
+    case 2:
+    case 32:
+    case 65:
+    case 66:
+    case 67:
+        return fLoadMeisaiYosiki3;
+    case 7:
+        return fLoadMeisaiYosiki8;
+    default:
+        return nullptr;
+    }
+}
+
+// Runs an operation; a database failure that no step caught is shown and gives false, so that
+// nothing is raised to the caller.
+template <class Operation>
+bool reported(Operation&& operation)
+{
+    try {
+        return operation();
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("請求データ"));
+        return false;
+    }
+}
+
+} // namespace
+
+TKaigoSeikyu::TKaigoSeikyu(TMasterInfo& master, THokenInfo& hoken, TFuncParam& context, TSeikyuDataCheck& check,
+                           db::Query& logQuery, int claimMonth, int office)
+    : m_master(master), m_hoken(hoken), m_context(context), m_check(check), m_logQuery(logQuery),
+      m_claimMonth(claimMonth), m_office(office)
+{
+}
+
+void TKaigoSeikyu::SetSeikyuKey(int serviceMonth, const QString& riyosyaID, int institution, int yosikiCD,
+                                const QString& hihokenNo, int sichosonCD, bool shortStay)
+{
+    m_serviceMonth = serviceMonth;
+    m_riyosyaID = riyosyaID;
+    m_institution = institution;
+    m_yosikiCD = yosikiCD;
+    m_shortStay = shortStay;
+    m_hoken.RiyosyaID = riyosyaID;
+    m_hoken.HiHokensyaNo = hihokenNo;
+    m_hoken.SichosonCD = sichosonCD;
+}
+
+TClaimKey TKaigoSeikyu::ClaimKey() const
+{
+    TClaimKey claim;
+    claim.SkNengetsu = m_claimMonth;
+    claim.TeikyoYM = m_serviceMonth;
+    claim.JigyosyoCD = m_office;
+    claim.RiyosyaID = m_riyosyaID;
+    claim.YosikiCD = m_yosikiCD;
+    return claim;
+}
+
+bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral("select 社会資源ＣＤ, サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
+                                    " order by 社会資源ＣＤ, サービス機関ＣＤ"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const int sigenCD = static_cast<int>(query.field(0).asInteger());
+            if (m_master.GetYousikiCD(m_serviceMonth, sigenCD) == m_yosikiCD) {
+                institution = static_cast<int>(query.field(1).asInteger());
+                query.close();
+                return true;
+            }
+        }
+        query.close();
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("サービス機関"));
+    }
+    return false;
+}
+
+bool TKaigoSeikyu::FindKikanByRireki(db::Query& query, int sigenCD, int& institution) const
+{
+    query.close();
+    query.setSql(QStringLiteral(
+        "select S.サービス機関ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R where S.サービス機関ＣＤ = R.サービス機関ＣＤ"
+        " and S.事業所ＣＤ = :JigyosyoCD and S.社会資源ＣＤ = :SigenCD and R.ＩＤ番号 = :ID"
+        " and (R.終了年月日 >= :Hajime or R.終了年月日 is null) and R.開始年月日 <= :Owari order by R.開始年月日"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(m_riyosyaID, 15));
+    query.parameter(QStringLiteral("Hajime")).setDateTime(firstDayOf(m_serviceMonth));
+    query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(firstDayOf(m_serviceMonth)));
+    query.open();
+    const bool found = !query.eof();
+    if (found)
+        institution = static_cast<int>(query.field(0).asInteger());
+    query.close();
+    return found;
+}
+
+bool TKaigoSeikyu::MakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
+{
+    return reported([&] { return makeSeikyu(query, query2, query3); });
+}
+
+bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
+{
+    if (readerOf(m_yosikiCD) == nullptr)
+        return false;
+    int institution = -1;
+    if (!FindKikanByYosiki(query, institution))
+        return false;
+    m_institution = institution;
+    // A facility claim is made for the institution the usage history names, when it names one.
+    for (int sigenCD : facilityResources(m_yosikiCD)) {
+        if (FindKikanByRireki(query, sigenCD, institution)) {
+            m_institution = institution;
+            break;
+        }
+    }
+    m_sigenCD = m_master.GetSigenCD(m_institution);
+
+    const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
+    std::vector<TListRiyoSya> certificates;
+    if (!fGetHokensyoList(query, m_serviceMonth, key, certificates))
+        return false;
+    fFindHokensyoKikan(certificates, m_hoken.SichosonCD, m_hoken.HiHokensyaNo, m_hoken.StartDate, m_hoken.EndDate);
+    // A claim whose insurance is not among the month's certificates is not rebuilt from the
+    // schedules: made anew from its header, keeping its claim kind and status; without a
+    // header it is not made.
+    if (m_hoken.StartDate == -1 || m_hoken.EndDate == -1) {
+        TRiyosyaSkInfo header(m_hoken);
+        int state = 0;
+        if (!header.fGetRiyosyaKakuteiJyokyo(query, ClaimKey(), m_shortStay, state))
+            return false;
+        int claimKind = 1, status = 1, errorFlag = 1;
+        if (!header.fGetRiyosyaSeikyuJyokyo(query, ClaimKey(), claimKind, status, errorFlag, m_shortStay))
+            return false;
+        return reMakeSeikyu(query, query2, query3, claimKind) && updSeikyuJyokyo(query, status);
+    }
+    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOf(m_serviceMonth)))
+        return false;
+    return makeMeisai(query, query2, query3, firstDayOf(m_serviceMonth));
+}
+
+bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals)
+{
+    const TClaimKey claim = ClaimKey();
+    const bool twin = m_shortStay;
+    if (!claimtables::TKihonInfo().Delete(query, m_hoken, claim, twin)
+        || !claimtables::TMeisaiInfo().Delete(query, m_hoken, claim, twin)
+        || !claimtables::TKinkyuInfo().Delete(query, m_hoken, claim, twin))
+        return false;
+    const claimtables::TTokuteiInfo tokutei;
+    if (!(m_serviceMonth >= 200304 ? tokutei.DeleteMeisai(query, m_hoken, claim) : tokutei.Delete(query, m_hoken, claim, twin)))
+        return false;
+    if (withMeals && !claimtables::TSyokujiInfo().Delete(query, m_hoken, claim))
+        return false;
+    if (!claimtables::TTekiyoInfo().Delete(query, m_hoken, claim, twin)
+        || !claimtables::TSyukeiInfo().Delete(query, m_hoken, claim, twin))
+        return false;
+    if (m_serviceMonth >= 200510
+        && (!fDelTokuteiNyusyo(query, m_hoken, claim) || !fDelSyafukuKeigen(query, m_hoken, claim)))
+        return false;
+    return true;
+}
+
+bool TKaigoSeikyu::MakeMeisai(db::Query& query, db::Query& query2, db::Query& query3)
+{
+    return reported([&] { return makeMeisai(query, query2, query3, -1); });
+}
+
+bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf)
+{
+    const TClaimKey claim = ClaimKey();
+    const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
+    // The month lists of the period's start; the make has just read those of the month's
+    // first day, the same when the period starts with the month.
+    if (monthListsOf != m_hoken.StartDate && !fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate))
+        return false;
+
+    TRiyosyaInfo recipient;
+    recipient.NinteiSeqNo = -2;
+    recipient.TaisyoFrom = m_hoken.StartDate;
+    recipient.TaisyoTo = m_hoken.EndDate;
+    if (!fGetRiyosyaInfo(query, key, recipient, m_hoken.StartDate, 0, m_sigenCD))
+        return false;
+    recipient.ApplyYokaigoInfo(m_yosikiCD);
+
+    TSRiyosyaInfo recipientRow(m_hoken);
+    if (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
+        || !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay) || !deleteStatementRows(query, true))
+        return false;
+
+    auto built = std::make_unique<THknRepKyotaku>();
+    if (m_yosikiCD == 43 || m_yosikiCD == 44 || m_yosikiCD == 92)
+        built->RiyosyaJotaiCode = recipient.RiyosyaJyotaiCode;
+    if (m_yosikiCD == 92)
+        built->DpcCode = recipient.DPCCode;
+    TSeikyuMeisaiBuild build{query, query2, key, recipient, m_master, m_context, m_hoken, m_office, m_serviceMonth,
+                             m_institution, m_yosikiCD, m_hoken.StartDate, m_hoken.EndDate};
+    const bool facility = !facilityResources(m_yosikiCD).isEmpty();
+    int days = 0;
+    if (facility) {
+        int beforeEntry = 0;
+        int exitReason = -1;
+        QString daysText;
+        if (!fGetRiyoKikan(query, key, m_office, m_sigenCD, m_hoken.StartDate, m_hoken.EndDate, built->NyusyoDate,
+                           built->TaisyoDate, beforeEntry, exitReason, daysText))
+            return false;
+        built->TyusiRiyu = beforeEntry;
+        built->TaisyoGoJotai = exitReason;
+        days = daysText.toInt();
+        built->Syusyobyo = recipient.SyuSyobyoName;
+    }
+    if (!fBuildSeikyuMeisai(build, *built))
+        return false;
+    if (facility) {
+        // The days of the stay less the nights away; none when the nights are more.
+        const int stayed = days - built->GaihakuNissu.toInt();
+        built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
+    }
+    const TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
+        return false;
+    built.reset();
+
+    // Read back what was written, recalculate it and store it with its print order.
+    THknRepKyotaku statement;
+    const TMeisaiLoadContext loadContext{m_hoken, m_master};
+    TMeisaiLoadKey loadKey;
+    loadKey.YosikiCD = m_yosikiCD;
+    loadKey.RiyosyaID = m_riyosyaID;
+    loadKey.JigyosyoCD = m_office;
+    loadKey.SkNengetsu = m_claimMonth;
+    loadKey.TeikyoYM = m_serviceMonth;
+    loadKey.Unused = -1;
+    loadKey.HiHokensyaNo = m_hoken.HiHokensyaNo;
+    loadKey.SichosonCD = m_hoken.SichosonCD;
+    loadKey.TankiFlag = m_shortStay ? 1 : 0;
+    if (!readerOf(m_yosikiCD)(loadContext, query, query2, loadKey, statement))
+        return false;
+    claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
+    const TMeisaiWriteContext saveContext{m_hoken, m_master};
+    const TMeisaiCheckRun checkRun{m_check, m_logQuery};
+    return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
+}
+
+bool TKaigoSeikyu::ReMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn)
+{
+    return reported([&] {
+        std::vector<TListRiyoSya> certificates;
+        if (!fGetHokensyoList(query, m_serviceMonth, zxcommon::fChrKeyGet(m_riyosyaID, 15), certificates))
+            return false;
+        fFindHokensyoKikan(certificates, m_hoken.SichosonCD, m_hoken.HiHokensyaNo, m_hoken.StartDate, m_hoken.EndDate);
+        return reMakeSeikyu(query, query2, query3, seikyuKbn);
+    });
+}
+
+bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn)
+{
+    if (!deleteSeikyu(query))
+        return false;
+    const TClaimKey claim = ClaimKey();
+    TJigyosyoInfo office;
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
+        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
+        return false;
+    // The recipient as the month shows it when the claim's insurance has no period of its own.
+    THokenInfo recipientHoken = m_hoken;
+    if (recipientHoken.StartDate == -1 || recipientHoken.EndDate == -1) {
+        recipientHoken.StartDate = firstDayOf(m_serviceMonth);
+        recipientHoken.EndDate = rtl::lastDayOfMonth(recipientHoken.StartDate);
+    }
+    TSRiyosyaInfo recipientRow(recipientHoken);
+    int planOffice = -1;
+    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD))
+        return false;
+    if (!facilityResources(m_yosikiCD).isEmpty() || m_yosikiCD == 5 || m_yosikiCD == 43 || m_yosikiCD == 44)
+        planOffice = -1;
+    if (!recipientRow.fSaveSRiyosyaInfo(query, true, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1,
+                                        m_shortStay, false))
+        return false;
+    // A statement without lines: its insurance payer alone.
+    int errorFlag = 1;
+    if (readerOf(m_yosikiCD) != nullptr
+        && claimtables::TKihonInfo().MakeHokenOnly(query, true, m_hoken, claim, recipientRow.Riyosya(), m_shortStay))
+        errorFlag = 2;
+    TRiyosyaSkInfo header(m_hoken);
+    if (!header.fSaveRiyosyaSeikyuInfo(query, true, claim, seikyuKbn, errorFlag, m_shortStay))
+        return false;
+    return m_check.fSeikyuDataCheck(query, query2, query3, m_logQuery, claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD,
+                                    m_shortStay);
+}
+
+bool TKaigoSeikyu::UpdSeikyuJyokyo(db::Query& query, int status)
+{
+    return reported([&] { return updSeikyuJyokyo(query, status); });
+}
+
+bool TKaigoSeikyu::updSeikyuJyokyo(db::Query& query, int status)
+{
+    TRiyosyaSkInfo header(m_hoken);
+    return header.fUpdRiyosyaSeikyuJyokyo(query, ClaimKey(), -1, 0, m_shortStay, m_hoken.SichosonCD, m_hoken.HiHokensyaNo,
+                                          status);
+}
+
+bool TKaigoSeikyu::ErrCheck(db::Query& query, QStringList& errors)
+{
+    TRiyosyaErrLog log(m_hoken);
+    return reported([&] { return log.fGetErrLogList(query, ClaimKey(), m_shortStay, errors); });
+}
+
+bool TKaigoSeikyu::KakuteiSeikyu(db::Query& query)
+{
+    return reported([&] {
+        claims::pSeikyusyoSyukei(query, m_master, m_claimMonth, m_serviceMonth, m_office, m_shortStay);
+        return true;
+    });
+}
+
+bool TKaigoSeikyu::DeleteSeikyu(db::Query& query)
+{
+    return reported([&] { return deleteSeikyu(query); });
+}
+
+bool TKaigoSeikyu::deleteSeikyu(db::Query& query)
+{
+    const TClaimKey claim = ClaimKey();
+    TJigyosyoInfo office;
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office))
+        return false;
+    TSRiyosyaInfo recipientRow(m_hoken);
+    if (!recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay))
+        return false;
+    if (readerOf(m_yosikiCD) != nullptr
+        && (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
+            || !deleteStatementRows(query, !m_shortStay)))
+        return false;
+    TRiyosyaSkInfo header(m_hoken);
+    const bool headerDeleted = header.fDelRiyosyaSeikyuInfo(query, claim, m_shortStay);
+    TRiyosyaErrLog log(m_hoken);
+    return log.fDelErrLog(query, claim, m_shortStay) && headerDeleted;
+}

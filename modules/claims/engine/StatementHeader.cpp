@@ -1,0 +1,360 @@
+#include "modules/claims/engine/StatementHeader.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+rtl::TDateTime firstDayOf(int yyyymm)
+{
+    return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);
+}
+
+// The system's title, which the message service shows for an empty caption.
+QString applicationTitle()
+{
+    return QString();
+}
+
+// Runs a read; a database error is shown with the caption and table and gives false.
+template <class Read>
+bool guardedRead(const QString& caption, const QString& table, db::Query& query, Read&& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), caption, error, table);
+        return false;
+    }
+}
+
+const QString kOfficeColumns = QStringLiteral("D.事業所ＣＤ, D.事業所番号, D.事業所名, D.郵便番号, D.住所１, D.住所２, D.ＴＥＬ");
+
+void readOffice(const db::Query& query, THknRepJigyosya& part)
+{
+    part.JigyosyoCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
+    part.JigyosyoNo = query.field(QStringLiteral("事業所番号")).asText();
+    part.JigyosyoNoPrint = part.JigyosyoNo;
+    part.Name = query.field(QStringLiteral("事業所名")).asText();
+    part.PostalCode = query.field(QStringLiteral("郵便番号")).asText();
+    part.Address1 = query.field(QStringLiteral("住所１")).asText();
+    part.Address2 = query.field(QStringLiteral("住所２")).asText();
+    part.Telephone = query.field(QStringLiteral("ＴＥＬ")).asText();
+}
+
+} // namespace
+
+bool isPreventionForm(int yosikiCD)
+{
+    return TMasterInfo::GetServiceKbnBySyurui(yosikiCD) == QStringLiteral("2");
+}
+
+bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD)
+{
+    return guardedRead(claims::claimCalcCaption(), QStringLiteral("事業所"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral("select ") + kOfficeColumns
+                     + QStringLiteral(" from BASIC.事業所マスタ D where D.事業所ＣＤ = :JigyosyoCD"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.open();
+        if (!query.eof())
+            readOffice(query, part);
+        query.close();
+    });
+}
+
+bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, int yosikiCD, int serviceYM)
+{
+    part.ServiceMonthText = fGetWarekiDateText(firstDayOf(serviceYM));
+    part.BirthDate = recipient.BirthDate;
+    part.BirthDateText = recipient.BirthDate == 0 ? QString() : fGetWarekiDateText(recipient.BirthDate);
+    part.NinteiStart = recipient.YukoKikanHajime;
+    part.NinteiEnd = recipient.YukoKikanOwari;
+    part.NinteiStartText = recipient.YukoKikanHajime == 0 ? QString() : fGetWarekiDateText(recipient.YukoKikanHajime);
+    part.NinteiEndText = recipient.YukoKikanOwari == 0 ? QString() : fGetWarekiDateText(recipient.YukoKikanOwari);
+    part.Name = recipient.SimeiSei + u' ' + recipient.SimeiMei;
+    part.Kana = recipient.SimeiSeiKana + u' ' + recipient.SimeiMeiKana;
+    part.Sex = recipient.Seibetu == QStringLiteral("男") ? 1 : 2;
+    part.YokaigoKbn = recipient.YokaigoKbnCD;
+    part.KyusotiCD = recipient.Kyusoti == QStringLiteral("1") ? 2 : 1;
+    part.KeikakuSakuseiKbn = isPreventionForm(yosikiCD) ? 3 : 1;
+    part.HokensyaNo = recipient.HokensyaNo;
+    part.HihokenNo = recipient.HihokenNo;
+    part.SichosonCD = recipient.SichosonCD;
+    part.SyafukuKeigen = recipient.SyafukuKeigen && !recipient.KaigohiKeigenHitaisyo && !recipient.KaigohiKeisanKbn;
+    part.SyafukuKeigenRitu = part.SyafukuKeigen ? recipient.GengakuWariai : 0;
+    return true;
+}
+
+bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
+                               int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
+                               rtl::TDateTime serviceMonthDate)
+{
+    const bool careLevel = TMasterInfo::GetKaigoYoboKbn(recipient.YokaigoKbnCD) == QStringLiteral("1");
+    struct Attempt {
+        int sigenCD;
+        int kind;
+    };
+    std::vector<Attempt> attempts{{careLevel ? 600 : 1600, careLevel ? 1 : 3},
+                                  {careLevel ? 2350 : 3350, careLevel ? 1 : 3}};
+    if (careLevel)
+        attempts.push_back({2370, 1});
+    const rtl::TDateTime first = rtl::firstDayOfMonth(serviceMonthDate);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(serviceMonthDate);
+    return guardedRead(applicationTitle(), QStringLiteral("サービス機関"), query, [&] {
+        for (const Attempt& attempt : attempts) {
+            planKind = attempt.kind;
+            query.close();
+            query.setSql(QStringLiteral("select ") + kOfficeColumns + QStringLiteral(
+                             " from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
+                             " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
+                             " and B.事業所ＣＤ = D.事業所ＣＤ and A.ＩＤ番号 = :ID and A.開始年月日 <= :Owari"
+                             " and :Hajime <= NVL(A.終了年月日, SYSDATE + 100000) and B.社会資源ＣＤ = :SigenCD"
+                             " order by A.開始年月日 desc"));
+            query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+            query.parameter(QStringLiteral("Hajime")).setDateTime(first);
+            query.parameter(QStringLiteral("Owari")).setDateTime(last);
+            query.parameter(QStringLiteral("SigenCD")).setInteger(attempt.sigenCD);
+            query.open();
+            if (!query.eof()) {
+                planOfficeCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
+                readOffice(query, planPart);
+                query.close();
+                return;
+            }
+            query.close();
+        }
+    });
+}
+
+namespace {
+
+// The resources linked to the form in the month.
+QStringList formResources(const TMasterInfo& master, int yosikiCD, int yyyymm)
+{
+    std::set<int> codes;
+    for (const auto& link : master.YosikiSigenList) {
+        if (link->YosikiCD == yosikiCD && link->Contains(yyyymm))
+            codes.insert(link->SigenCD);
+    }
+    QStringList list;
+    for (int code : codes)
+        list << QString::number(code);
+    return list;
+}
+
+} // namespace
+
+bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiCD, const QString& riyosyaKey,
+                        int serviceYM, int jigyosyoCD, int& stopReason, rtl::TDateTime& stopDate,
+                        rtl::TDateTime& startDate)
+{
+    startDate = -1;
+    stopDate = -1;
+    const QStringList resources = formResources(master, yosikiCD, serviceYM);
+    if (resources.isEmpty())
+        return true;
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    // The codes come from the master, never from outside: listed as numbers.
+    const QString base = QStringLiteral(
+                             " from BASIC.利用履歴 A, BASIC.サービス機関 C where A.サービス機関ＣＤ = C.サービス機関ＣＤ"
+                             " and A.ＩＤ番号 = :ID and C.事業所ＣＤ = :JigyosyoCD and C.社会資源ＣＤ in (")
+                         + resources.join(u',') + u')';
+    return guardedRead(applicationTitle(), QStringLiteral("利用履歴"), query, [&] {
+        auto bind = [&] {
+            query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        };
+        auto covers = [&](rtl::TDateTime a, rtl::TDateTime b) {
+            query.close();
+            query.setSql(QStringLiteral("select count(*)") + base
+                         + QStringLiteral(" and A.開始年月日 <= :A and NVL(A.終了年月日, SYSDATE + 100000) >= :B"));
+            bind();
+            query.parameter(QStringLiteral("A")).setDateTime(a);
+            query.parameter(QStringLiteral("B")).setDateTime(b);
+            query.open();
+            const bool found = query.field(0).asInteger() > 0;
+            query.close();
+            return found;
+        };
+        if (!covers(first - 1, first)) {
+            query.setSql(QStringLiteral("select min(A.開始年月日)") + base
+                         + QStringLiteral(" and A.開始年月日 >= :Hajime and A.開始年月日 <= :Owari"));
+            bind();
+            query.parameter(QStringLiteral("Hajime")).setDateTime(first);
+            query.parameter(QStringLiteral("Owari")).setDateTime(last);
+            query.open();
+            if (!query.eof() && !query.field(0).isNull())
+                startDate = query.field(0).asDateTime();
+            query.close();
+        }
+        if (!covers(last, last + 1)) {
+            query.setSql(QStringLiteral("select A.終了年月日, A.中止理由ＣＤ") + base
+                         + QStringLiteral(" and A.終了年月日 >= :Hajime and A.終了年月日 <= :Owari"
+                                          " order by A.終了年月日 desc"));
+            bind();
+            query.parameter(QStringLiteral("Hajime")).setDateTime(first);
+            query.parameter(QStringLiteral("Owari")).setDateTime(last);
+            query.open();
+            if (!query.eof()) {
+                stopDate = query.field(0).asDateTime();
+                stopReason = static_cast<int>(query.field(1).asInteger());
+            }
+            query.close();
+        }
+    });
+}
+
+namespace {
+
+bool isStayInsuranceClass(int kbn)
+{
+    return kbn == 1 || kbn == 3 || kbn == 4;
+}
+
+// The performed dates of the resource at the office from the schedule table, between two
+// dates, whose resource kind is not of system class "9"; newest first.
+std::vector<rtl::TDateTime> storedPerformedDates(db::Query& query, const TMasterInfo& master, const QString& riyosyaKey,
+                                                 int jigyosyoCD, int sigenCD, rtl::TDateTime from, rtl::TDateTime to)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+        "select A.実施日付, A.社会資源種類ＣＤ, A.実施社会資源種類ＣＤ from HOMECARE.月間利用計画 A, BASIC.サービス機関 B"
+        " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD and A.ＩＤ番号 = :ID"
+        " and A.社会資源ＣＤ = :SigenCD and A.実施状況 = '2' and A.実施保険対象区分 in ('1', '3', '4')"
+        " and A.実施日付 >= :Kara and A.実施日付 <= :Made order by A.実施日付 desc"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    query.parameter(QStringLiteral("Kara")).setDateTime(from);
+    query.parameter(QStringLiteral("Made")).setDateTime(to);
+    query.open();
+    std::vector<rtl::TDateTime> dates;
+    for (; !query.eof(); query.next()) {
+        const db::Field jisiKind = query.field(2);
+        const int kind = static_cast<int>(jisiKind.isNull() ? query.field(1).asInteger() : jisiKind.asInteger());
+        if (master.GetSystemKbn(sigenCD, kind) != QStringLiteral("9"))
+            dates.push_back(query.field(0).asDateTime());
+    }
+    query.close();
+    return dates;
+}
+
+// Whether the stay goes on into the next month: a plan or performed line of the resource at
+// the office on its first day.
+bool fChkYokugetuRiyo(db::Query& query, const TMasterInfo& master, const QString& riyosyaKey, int jigyosyoCD,
+                      int sigenCD, rtl::TDateTime nextFirst)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+        "select A.社会資源種類ＣＤ from HOMECARE.月間利用計画 A, BASIC.サービス機関 B"
+        " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD and A.ＩＤ番号 = :ID"
+        " and A.社会資源ＣＤ = :SigenCD and NVL(A.実施状況, '1') <> '3'"
+        " and ((A.日付 = :Day and A.保険対象区分 = '1')"
+        " or (A.実施日付 = :Day and A.実施保険対象区分 in ('1', '3', '4')))"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    query.parameter(QStringLiteral("Day")).setDateTime(nextFirst);
+    query.open();
+    bool found = false;
+    for (; !query.eof() && !found; query.next())
+        found = master.GetSystemKbn(sigenCD, static_cast<int>(query.field(0).asInteger())) != QStringLiteral("9");
+    query.close();
+    return found;
+}
+
+} // namespace
+
+bool fGetNyutaisyoBi(db::Query& query, int serviceYM, int jigyosyoCD, const TMasterInfo& master,
+                     const std::vector<TTimeData*>& lines, QStringList& dateList, rtl::TDateTime& stayEnd,
+                     rtl::TDateTime& stayStart, const QString& riyosyaKey, int sigenCD)
+{
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    std::vector<const TTimeData*> stay;
+    for (const TTimeData* line : lines) {
+        if (line->JisiJyokyo == 2 && line->JisiDate >= first && line->JisiDate <= last && line->SigenCD == sigenCD
+            && master.GetJigyosyoCD(line->KikanCD) == jigyosyoCD && isStayInsuranceClass(line->JisiHokenTaisyo))
+            stay.push_back(line);
+    }
+    std::stable_sort(stay.begin(), stay.end(), [](const TTimeData* a, const TTimeData* b) { return a->JisiDate < b->JisiDate; });
+    stayStart = -1;
+    stayEnd = -1;
+    if (stay.empty())
+        return true;
+    return guardedRead(QString(), QStringLiteral("月間利用計画"), query, [&] {
+        rtl::TDateTime runFrom = stay.front()->JisiDate;
+        if (runFrom != first) {
+            stayStart = runFrom;
+        } else {
+            // The stay began earlier: step back over the earlier performed days.
+            stayStart = first;
+            for (rtl::TDateTime earlier : storedPerformedDates(query, master, riyosyaKey, jigyosyoCD, sigenCD, 0, first - 1)) {
+                if (stayStart - earlier > 1)
+                    break;
+                stayStart = earlier;
+            }
+        }
+        rtl::TDateTime end = runFrom;
+        for (const TTimeData* line : stay) {
+            if (line->JisiDate - end > 1)
+                break;
+            end = std::max(end, line->JisiDate);
+        }
+        stayEnd = end;
+        if (stayEnd == last && fChkYokugetuRiyo(query, master, riyosyaKey, jigyosyoCD, sigenCD, last + 1))
+            stayEnd = -1;
+        for (const TTimeData* line : stay) {
+            if (line->JisiHokenTaisyo == 1)
+                dateList << fServiceYMText(line->JisiDate);
+        }
+    });
+}
+
+void pSetTeikyobi(const QStringList& dateList, QString& dayMap)
+{
+    dayMap = QString(31, u'0');
+    for (const QString& date : dateList) {
+        const int day = date.mid(8, 2).toInt();
+        if (day >= 1 && day <= 31)
+            dayMap[day - 1] = u'1';
+    }
+}
+
+QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rtl::TDateTime stayStart,
+                          rtl::TDateTime serviceMonthDate, int jigyosyoCD, const QString& riyosyaID)
+{
+    QString result = text;
+    guardedRead(applicationTitle(), QStringLiteral("利用履歴"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select count(*) from BASIC.利用履歴 A, BASIC.サービス機関 B where A.サービス機関ＣＤ = B.サービス機関ＣＤ"
+            " and A.ＩＤ番号 = :ID and B.事業所ＣＤ = :JigyosyoCD and B.社会資源ＣＤ = :SigenCD and A.開始年月日 = :Kaisi"
+            " and (A.終了年月日 is null or A.終了年月日 > :Owari)"));
+        query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("Kaisi")).setDateTime(stayStart);
+        query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(serviceMonthDate));
+        query.open();
+        if (query.field(0).asInteger() > 0)
+            result.clear();
+        query.close();
+    });
+    return result;
+}
+
+QString fServiceYMText(rtl::TDateTime date)
+{
+    return date == 0 ? QString() : rtl::formatDateTime(u"yyyy/mm/dd", date);
+}

@@ -1,0 +1,645 @@
+#include "modules/claims/engine/StatementLines.h"
+
+#include "framework/business/MasterInfo.h"
+#include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/StatementHeader.h"
+#include "modules/claims/engine/SpecialResidentCosts.h"
+#include "modules/claims/engine/StatementRemarks.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+qint64 roundHalfEvenDiv(qint64 numerator, qint64 denominator)
+{
+    qint64 quotient = numerator / denominator;
+    qint64 remainder = numerator % denominator;
+    if (remainder < 0) {
+        remainder += denominator;
+        --quotient;
+    }
+    const qint64 twice = 2 * remainder;
+    if (twice > denominator || (twice == denominator && (quotient % 2 != 0)))
+        ++quotient;
+    return quotient;
+}
+
+void TKeikakuTenMonth::Load(db::Query& query, const QString& riyosyaKey, int yyyymm)
+{
+    m_units.clear();
+    query.close();
+    query.setSql(QStringLiteral("select 事業所ＣＤ, 社会資源ＣＤ, 計画単位数 from BASIC.計画単位数"
+                                " where ＩＤ番号 = :ID and 提供年月 = :TeikyoYM"));
+    query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+    query.parameter(QStringLiteral("TeikyoYM")).setInteger(yyyymm);
+    query.open();
+    for (; !query.eof(); query.next()) {
+        const db::Field units = query.field(2);
+        Set(static_cast<int>(query.field(0).asInteger()), static_cast<int>(query.field(1).asInteger()),
+            units.isNull() ? std::nullopt : std::optional<int>(static_cast<int>(units.asInteger())));
+    }
+    query.close();
+}
+
+void TKeikakuTenMonth::Set(int jigyosyoCD, int sigenCD, std::optional<int> units)
+{
+    m_units[{jigyosyoCD, sigenCD}] = units;
+}
+
+std::optional<int> TKeikakuTenMonth::Find(int jigyosyoCD, int sigenCD) const
+{
+    const auto found = m_units.find({jigyosyoCD, sigenCD});
+    return found == m_units.end() ? std::nullopt : found->second;
+}
+
+int fGetKeikakuTen(const TKeikakuTenMonth& plans, const THKyufuRep* figures, int jigyosyoCD,
+                   const QString& serviceKind, int sigenCD)
+{
+    if (const std::optional<int> units = plans.Find(jigyosyoCD, sigenCD))
+        return *units;
+    if (figures == nullptr)
+        return 0;
+    for (auto it = figures->Items.rbegin(); it != figures->Items.rend(); ++it) {
+        if ((*it)->ServiceJigyosyoCD == jigyosyoCD && (*it)->ServiceSyurui == serviceKind)
+            return (*it)->KeikakuTensu.toInt();
+    }
+    return 0;
+}
+
+bool isShortStayForm(int yosikiCD)
+{
+    static const std::set<int> forms{2, 3, 4, 32, 42, 43, 44, 52, 65, 66, 67};
+    return forms.count(yosikiCD) > 0;
+}
+
+namespace {
+
+int dayOf(rtl::TDateTime date)
+{
+    int y = 0, m = 0, d = 0;
+    rtl::decodeDate(date, y, m, d);
+    return d;
+}
+
+QString eraOrBlanks(rtl::TDateTime date)
+{
+    return date == -1 || date == 0 ? QString(16, u' ') : fGetWarekiDateText(date);
+}
+
+// One service line of one payer while the statement is built.
+struct LineWork {
+    QString code;
+    QString name;
+    QString kyufuRitu;
+    QString remarks;
+    QString locationInsurer;
+    int units = 0;
+    int days = 0;
+    int kohiDays = 0;
+    int sigenCD = 0;
+    int kikanCD = -1;
+    bool outsideLimit = false;
+    QStringList serviceDays;
+    rtl::TDateTime hiwariFrom = 0;
+    rtl::TDateTime hiwariTo = 0;
+    qint64 share = 0;       // public units not covered by earlier payers
+    qint64 cumulative = 0;  // public units covered up to this payer
+};
+
+// One payer: the insurance (with the first programme merged in) or one further programme.
+struct PayerWork {
+    bool base = false;
+    const TRituTable* kohi = nullptr;
+    int kohiRate = 0;
+    std::vector<LineWork> lines;
+};
+
+// The totals of one service kind of one payer.
+struct TotalWork {
+    QString kind;
+    int sigenCD = 0;
+    int kikanCD = -1;
+    qint64 within = 0;
+    qint64 outside = 0;
+    qint64 kohiUnits = 0;
+    int planned = 0;
+    int days = 0;
+    int tanka = 0;
+    int shareRate = 0;
+    qint64 claim = 0, userCharge = 0, kohiClaim = 0, ownPayment = 0;
+};
+
+class Builder {
+public:
+    Builder(const TMeisaiBuildInput& input, THknRepKyotaku& statement, bool facility)
+        : in(input), st(statement), facility(facility)
+    {
+    }
+
+    bool run();
+
+private:
+    QString recipientKey() const { return zxcommon::fChrKeyGet(in.Recipient.RiyosyaID, 15); }
+    bool passesFilters(const TTimeData& line, bool withPlannedUnits) const;
+    bool isPerDiem(const TTimeData& line, const QString& code) const;
+    int perDiemDays(const TTimeData& line, bool swapLineFlags) const;
+    QString locationInsurer(const TTimeData& line, const QString& code) const;
+    void addItem(const TTimeData& line, const TService& item);
+    void addKohi(const TTimeData& line, std::size_t index, bool perDiem);
+    int countActualDays(int sigenCD) const;
+    qint64 claimedUnits(const TotalWork& total) const;
+    void totals();
+    static bool hasSpecialResidentCosts(int yosikiCD);
+    void specialResidentCosts(const std::vector<std::vector<TotalWork>>& allTotals);
+
+    const TMeisaiBuildInput& in;
+    THknRepKyotaku& st;
+    // The facility and residential variant: no service period, no planned units, per-diem
+    // lines matched by their period, totals of the units as claimed.
+    const bool facility;
+    rtl::TDateTime monthFirst = 0;
+    rtl::TDateTime monthLast = 0;
+    bool dateTracking = false;
+    QStringList serviceDates;
+    int insuranceRate = 0;
+    std::vector<PayerWork> group;
+    std::set<QString> monthlyCodesTaken;
+    std::vector<const TTimeData*> taken;  // the schedule lines whose items were added
+    bool onlySatellite = true;
+    bool ownPlanSeen = false;
+};
+
+bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
+{
+    const TMasterInfo& master = in.Master;
+    if (master.GetYousikiCD(in.ServiceYM, line.SigenCD) != in.YosikiCD)
+        return false;
+    if (line.JisiJyokyo != 2 || !(line.KyufuKbn.isEmpty() || line.KyufuKbn == QStringLiteral("0")))
+        return false;
+    if (master.GetJigyosyoCD(line.KikanCD) != in.JigyosyoCD
+        && !(facility && TMasterInfo::IsSigenCD4000Group(line.SigenCD)))
+        return false;
+    const bool rentalGroup = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
+                                      : (line.SigenCD == 150 || line.SigenCD == 1150);
+    if (rentalGroup && line.Kingaku == 0)
+        return false;
+    if (dateTracking && !serviceDates.contains(fServiceYMText(line.JisiDate)))
+        return false;
+    if (withPlannedUnits && !facility && !TMasterInfo::IsSigenCD420(line.SigenCD)
+        && fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, master.GetServiceSyuruiCode(line.SigenCD), line.SigenCD) == 0)
+        return false;
+    return true;
+}
+
+bool Builder::isPerDiem(const TTimeData& line, const QString& code) const
+{
+    return in.Master.IsYobi18Flag(line.SigenCD, code, line.JisiDate);
+}
+
+int Builder::perDiemDays(const TTimeData& line, bool swapLineFlags) const
+{
+    const rtl::TDateTime from = line.HiwariFrom == 0 ? monthFirst : line.HiwariFrom;
+    const rtl::TDateTime to = line.HiwariTo == 0 ? monthLast : line.HiwariTo;
+    if (!swapLineFlags)
+        return in.Recipient.GetHiwariDayCount(from, to);
+    const TDayArray<QString> kept = in.Recipient.ReigaiHiwari;
+    in.Recipient.ReigaiHiwari = line.ReigaiHiwari;
+    const int days = in.Recipient.GetHiwariDayCount(from, to);
+    in.Recipient.ReigaiHiwari = kept;
+    return days;
+}
+
+QString Builder::locationInsurer(const TTimeData& line, const QString& code) const
+{
+    if (in.ServiceYM < 201504 || !in.Master.IsJyusyotiTokurei(line.SigenCD))
+        return QString();
+    const TJyushoTokurei* entry = in.Recipient.FindKikanEntry(in.Master, line.SigenCD, code, line.JisiDate);
+    if (entry == nullptr || entry->SichosonCD.toInt() == in.Hoken.SichosonCD)
+        return QString();
+    return entry->HokensyaNo;
+}
+
+// The public-expense share of the line at the index, programme by programme.
+void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
+{
+    const int day = dayOf(line.JisiDate);
+    for (const auto& kohi : in.Recipient.KohiList) {
+        const int rate = kohi->DayValue[day];
+        if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi->HobetuNo))))
+            continue;
+        PayerWork* payer = nullptr;
+        bool existed = true;
+        if (group.size() == 1 && group.front().kohi == nullptr) {
+            payer = &group.front();
+        } else {
+            for (PayerWork& p : group) {
+                if (p.kohi != nullptr && p.kohi->FutansyaNo == kohi->FutansyaNo)
+                    payer = &p;
+            }
+        }
+        if (payer == nullptr) {
+            PayerWork copy;
+            copy.lines = group.front().lines;
+            for (LineWork& l : copy.lines) {
+                l.kohiDays = 0;
+                l.share = 0;
+                l.cumulative = 0;
+            }
+            group.push_back(std::move(copy));
+            payer = &group.back();
+            existed = false;
+        }
+        payer->kohi = kohi.get();
+        if (rate > 0)
+            payer->kohiRate = rate;
+        if (!payer->base) {
+            LineWork& l = payer->lines[index];
+            if (existed)
+                ++l.days;
+            l.serviceDays << QString::number(day);
+            for (std::size_t i = 0; i < payer->lines.size(); ++i)
+                payer->lines[i].remarks = group.front().lines[i].remarks;
+        }
+        if (rate >= 1)
+            payer->lines[index].kohiDays += perDiem ? perDiemDays(line, false) : 1;
+    }
+}
+
+void Builder::addItem(const TTimeData& line, const TService& item)
+{
+    const QString& code = item.ServiceCode;
+    if (!TMasterInfo::IsSigenCD150Group(line.SigenCD) && in.ServiceYM >= 201204) {
+        const TKaigoService* service = in.Master.GetKaigoService(line.SigenCD, code, line.JisiDate);
+        if (service != nullptr && service->SanteiTani == QStringLiteral("03")) {
+            if (!monthlyCodesTaken.insert(code).second)
+                return;
+        }
+    }
+    const int units = item.Tanni2;
+    const QString insurer = facility ? QString() : locationInsurer(line, code);
+    const bool perDiem = isPerDiem(line, code);
+    const bool rental = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
+                                 : (line.SigenCD == 150 || line.SigenCD == 1150);
+    PayerWork& base = group.front();
+    std::size_t index = base.lines.size();
+    for (std::size_t i = 0; i < base.lines.size() && !rental; ++i) {
+        const LineWork& l = base.lines[i];
+        if (l.sigenCD == 150 || l.sigenCD == 1150)
+            continue;
+        const bool sameUnits = l.units == units || code.mid(2, 4) == QStringLiteral("8000");
+        const bool matches = facility ? l.code == code && sameUnits && l.days < 99 && l.hiwariFrom == line.HiwariFrom
+                                            && l.hiwariTo == line.HiwariTo
+                                      : (l.code == code && l.units == units && l.days < 99 && l.locationInsurer == insurer)
+                                            || (l.code == code && code.mid(2, 4) == QStringLiteral("8000"));
+        if (matches) {
+            index = i;
+            break;
+        }
+    }
+    const std::vector<TTimeData*> all(in.Lines.begin(), in.Lines.end());
+    if (index < base.lines.size()) {
+        LineWork& l = base.lines[index];
+        l.remarks = fMakeTekiyo(line, item, in.Master, l.remarks, all);
+        bool counted = false;
+        if (perDiem && facility) {
+            l.days = perDiemDays(line, true);
+        } else if (perDiem) {
+            const bool samePeriod = l.hiwariFrom == line.HiwariFrom && l.hiwariTo == line.HiwariTo;
+            const bool earlier = std::any_of(taken.begin(), taken.end(), [&](const TTimeData* other) {
+                return other->HiwariFrom == line.HiwariFrom && other->HiwariTo == line.HiwariTo
+                       && std::any_of(other->ServiceList.begin(), other->ServiceList.end(),
+                                      [&](const auto& s) { return s->ServiceCode == code; });
+            });
+            counted = samePeriod || earlier;
+            if (!counted)
+                l.days += perDiemDays(line, true);
+        } else {
+            l.days += 1;
+        }
+        l.serviceDays << QString::number(dayOf(line.JisiDate));
+        if (!counted)
+            addKohi(line, index, perDiem);
+        return;
+    }
+    QString remarks = fMakeTekiyo(line, item, in.Master, QString(), all);
+    if (!facility && code.mid(2, 4) == QStringLiteral("8000"))
+        remarks.clear();
+    for (PayerWork& payer : group) {
+        LineWork l;
+        l.code = code;
+        l.name = item.ServiceName;
+        l.kyufuRitu = item.KyufuRitu;
+        l.units = units;
+        l.sigenCD = line.SigenCD;
+        l.kikanCD = line.KikanCD;
+        l.outsideLimit = item.GendoGai != 0;
+        l.hiwariFrom = line.HiwariFrom;
+        l.hiwariTo = line.HiwariTo;
+        l.locationInsurer = insurer;
+        l.remarks = remarks;
+        if (payer.base) {
+            l.days = perDiem ? perDiemDays(line, true) : 1;
+            l.serviceDays << QString::number(dayOf(line.JisiDate));
+        }
+        payer.lines.push_back(l);
+    }
+    if (!TMasterInfo::IsSigenCD420(line.SigenCD))
+        onlySatellite = false;
+    addKohi(line, index, perDiem);
+}
+
+int Builder::countActualDays(int sigenCD) const
+{
+    std::set<int> days;
+    for (const TTimeData* line : in.Lines) {
+        if (line->SyuruiCD == 999 || line->SigenCD != sigenCD || line->JisiJyokyo != 2)
+            continue;
+        if (in.Master.GetJigyosyoCD(line->KikanCD) != in.JigyosyoCD)
+            continue;
+        const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
+        if (in.Master.IsSanteiTani1(line->SigenCD, line->SyuruiCD)
+            || in.Master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
+            continue;
+        if (!(line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0")))
+            continue;
+        if (line->JisiDate >= monthFirst && line->JisiDate <= monthLast)
+            days.insert(dayOf(line->JisiDate));
+    }
+    return static_cast<int>(days.size());
+}
+
+// The units a total claims: those within the limit up to the planned units, and those outside
+// it; the welfare, health and medical-care facilities claim all their units.
+qint64 Builder::claimedUnits(const TotalWork& total) const
+{
+    const bool whole = facility && (in.YosikiCD == 7 || in.YosikiCD == 8 || in.YosikiCD == 9);
+    return (whole ? total.within : std::min<qint64>(total.within, total.planned)) + total.outside;
+}
+
+void Builder::totals()
+{
+    std::vector<std::vector<TotalWork>> allTotals(group.size());
+    for (std::size_t p = 0; p < group.size(); ++p) {
+        PayerWork& payer = group[p];
+        std::vector<TotalWork>& payerTotals = allTotals[p];
+        for (std::size_t i = 0; i < payer.lines.size(); ++i) {
+            LineWork& l = payer.lines[i];
+            const qint64 kohiUnits = static_cast<qint64>(l.units) * l.kohiDays;
+            const qint64 previous = p == 0 ? 0 : group[p - 1].lines[i].cumulative;
+            l.share = p == 0 ? kohiUnits : kohiUnits - previous;
+            l.cumulative = previous + l.share;
+            const QString kind = in.Master.GetServiceSyuruiCode(l.sigenCD);
+            auto total = std::find_if(payerTotals.begin(), payerTotals.end(),
+                                      [&](const TotalWork& t) { return t.kind == kind; });
+            if (total == payerTotals.end()) {
+                TotalWork t;
+                t.kind = kind;
+                t.sigenCD = l.sigenCD;
+                t.kikanCD = l.kikanCD;
+                t.days = dateTracking ? static_cast<int>(serviceDates.size()) : countActualDays(l.sigenCD);
+                t.planned = facility ? 0 : fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, kind, l.sigenCD);
+                t.tanka = in.Master.GetKikanRitu(l.sigenCD, l.kikanCD);
+                t.ownPayment = payer.kohi != nullptr ? payer.kohi->HonninFutan : 0;
+                payerTotals.push_back(t);
+                total = payerTotals.end() - 1;
+            }
+            const qint64 serviceUnits = static_cast<qint64>(l.units) * l.days;
+            (l.outsideLimit ? total->outside : total->within) += serviceUnits;
+            total->kohiUnits += l.share;
+        }
+        for (std::size_t t = 0; t < payerTotals.size(); ++t) {
+            TotalWork& total = payerTotals[t];
+            // A programme pays what its rate adds to the rate already paid: the insurance's
+            // for the first payer, the previous programme's for the others.
+            if (p == 0) {
+                total.shareRate = total.kohiUnits != 0 ? std::max(0, payer.kohiRate - insuranceRate) : 0;
+            } else {
+                const std::vector<TotalWork>& prev = allTotals[p - 1];
+                const int prevRate = t < prev.size() ? prev[t].shareRate : 0;
+                total.shareRate = total.kohiUnits != 0 ? std::max(0, payer.kohiRate - group[p - 1].kohiRate) : prevRate;
+            }
+            const qint64 units = claimedUnits(total);
+            const qint64 cost = roundHalfEvenDiv(units * total.tanka, 100);
+            total.claim = roundHalfEvenDiv(cost * insuranceRate, 100);
+            total.kohiClaim = roundHalfEvenDiv(roundHalfEvenDiv(total.kohiUnits * total.tanka, 100) * total.shareRate, 100)
+                              - total.ownPayment;
+            total.userCharge = cost - total.claim - total.kohiClaim;
+            if (facility && p > 0 && total.kohiClaim == 0)
+                total.userCharge = 0;
+        }
+    }
+
+    // Into the statement record.
+    st.KohiBetu.clear();
+    for (std::size_t p = 0; p < group.size(); ++p) {
+        const PayerWork& payer = group[p];
+        auto rec = std::make_unique<THknRepKohiBetu>();
+        rec->HokenRitu = insuranceRate;
+        rec->HokenRituText = QString::number(insuranceRate);
+        if (payer.kohi != nullptr) {
+            rec->Order = payer.kohi->Jyuni;
+            rec->KohiRitu = QString::number(payer.kohiRate);
+            rec->KohiFutansyaNo = QStringLiteral("%1").arg(payer.kohi->FutansyaNo, 8, 10, QLatin1Char('0'));
+            rec->KohiJukyusyaNo = QStringLiteral("%1").arg(payer.kohi->JyukyusyaNo, 7, 10, QLatin1Char('0'));
+            rec->KohiName = payer.kohi->TableName + QStringLiteral("：") + QString::number(payer.kohi->HobetuNo);
+        } else {
+            rec->KohiName = QStringLiteral("(公費適用なし)");
+        }
+        for (const LineWork& l : payer.lines) {
+            auto line = std::make_unique<THknRepKohiBetuMeisai>();
+            line->BuilderServiceCode = l.code;
+            line->ServiceCode = l.code;
+            line->ServiceName = l.name;
+            line->SigenCD = l.sigenCD;
+            line->GendoFlag = l.outsideLimit ? 1 : 0;
+            line->HokensyaNo = l.locationInsurer;
+            line->KyufuRitu = l.kyufuRitu;
+            line->Tensu = QString::number(l.units);
+            line->Nissu = QString::number(l.days);
+            line->ServiceTensu = QString::number(static_cast<qint64>(l.units) * l.days);
+            if (payer.kohi != nullptr) {
+                line->KohiNissu = QString::number(l.kohiDays);
+                line->KohiServiceTensu = QString::number(static_cast<qint64>(l.units) * l.kohiDays);
+            }
+            line->Tekiyo = l.remarks;
+            rec->Lines.push_back(std::move(line));
+        }
+        qint64 claim = 0, user = 0, kohiClaim = 0, own = 0;
+        for (const TotalWork& t : allTotals[p]) {
+            auto total = std::make_unique<THknRepKohiBetuSyukei>();
+            total->BuilderServiceType = t.kind;
+            total->ServiceSyurui = t.kind;
+            total->ServiceSyuruiName = in.Master.GetSigenName(t.sigenCD);
+            total->JitNissu = t.days;
+            total->JitNissuText = QString::number(t.days);
+            total->KeikakuTensu = QString::number(t.planned);
+            total->GendoTensu = QString::number(t.within);
+            total->GendogaiTensu = QString::number(t.outside);
+            total->TensuGokei = QString::number(claimedUnits(t));
+            total->KohiTensuGokei = QString::number(t.kohiUnits);
+            total->TankaNumber = t.tanka;
+            total->Tanka = QString::number(t.tanka);
+            total->Seikyu = QString::number(t.claim);
+            total->RiyosyaFutan = QString::number(t.userCharge);
+            total->KohiSeikyu = QString::number(t.kohiClaim);
+            total->KohiFutan = QString::number(t.ownPayment);
+            claim += t.claim;
+            user += t.userCharge;
+            kohiClaim += t.kohiClaim;
+            own += t.ownPayment;
+            rec->SyuruiSyukei.push_back(std::move(total));
+        }
+        rec->HokenSeikyu = QString::number(claim);
+        rec->HokenFutan = QString::number(user);
+        rec->KohiSeikyu = QString::number(kohiClaim);
+        rec->KohiFutan = QString::number(own);
+        st.KohiBetu.push_back(std::move(rec));
+    }
+    if (hasSpecialResidentCosts(in.YosikiCD))
+        specialResidentCosts(allTotals);
+}
+
+bool Builder::hasSpecialResidentCosts(int yosikiCD)
+{
+    static const std::set<int> forms{2, 3, 4, 7, 8, 9, 32, 42, 43, 44, 52, 92};
+    return forms.count(yosikiCD) > 0;
+}
+
+// The special-resident lines of the payers, with the recipient's burden limits and the care
+// service master's unit costs (each code and day read once).
+void Builder::specialResidentCosts(const std::vector<std::vector<TotalWork>>& allTotals)
+{
+    std::vector<TTokuteiPayer> payers;
+    for (std::size_t p = 0; p < group.size(); ++p)
+        payers.push_back({st.KohiBetu[p].get(), group[p].kohi, allTotals[p].empty() ? -1 : allTotals[p].front().planned});
+    std::map<std::pair<QString, rtl::TDateTime>, std::optional<TTokuteiService>> services;
+    const QString key = recipientKey();
+    const TTokuteiNyusyoInput input{
+        in.Master, in.Recipient, in.Lines, in.Hoken, in.ServiceYM, in.JigyosyoCD, in.YosikiCD, in.TokuteiMeisaiSource,
+        [&](rtl::TDateTime date) -> std::optional<TTokunyuGendogaku> {
+            TTokunyuGendogaku limits;
+            return LoadTokunyuGendogaku(in.Query, key, date, limits) ? std::optional(limits) : std::nullopt;
+        },
+        [&](const QString& code, rtl::TDateTime date) {
+            const auto cached = services.find({code, date});
+            if (cached != services.end())
+                return cached->second;
+            return services[{code, date}] = fLoadServiceRyakusyo(in.Query, code, date);
+        }};
+    pMakeTokuteiNyusyo(input, payers);
+}
+
+bool Builder::run()
+{
+    monthFirst = rtl::encodeDate(in.ServiceYM / 100, in.ServiceYM % 100, 1);
+    monthLast = rtl::lastDayOfMonth(monthFirst);
+
+    // A header read that failed (its message shown) ends the build: a statement without its
+    // office, plan office or period must not be stored as if it were whole.
+    if (!fSetJigyosyoInfo(in.Query, st.Jigyosya, in.JigyosyoCD))
+        return false;
+    fSetRiyosyaInfo(st.Riyosya, in.Recipient, in.YosikiCD, in.ServiceYM);
+    int planOffice = -1;
+    int planKind = st.Riyosya.KeikakuSakuseiKbn;
+    if (!fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
+                                   in.Recipient, monthFirst))
+        return false;
+    st.Riyosya.KyotakuJigyosyoCD = planOffice;
+    st.Riyosya.KeikakuSakuseiKbn = planKind;
+
+    rtl::TDateTime stayStart = -1;
+    if (facility) {
+        // The stay dates are the caller's (the usage part of the statement).
+    } else if (!isShortStayForm(in.YosikiCD)) {
+        rtl::TDateTime start = -1, stop = -1;
+        int reason = 0;
+        if (!fGetRiyoKaisiTyusi(in.Query, in.Master, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD,
+                                reason, stop, start))
+            return false;
+        st.KaisiDate = eraOrBlanks(start);
+        st.TyusiDate = eraOrBlanks(stop);
+        st.TyusiRiyu = stop == -1 ? 0 : reason;
+    } else {
+        dateTracking = true;
+        st.NyusyoDate.clear();
+        st.TaisyoDate.clear();
+        rtl::TDateTime stayEnd = -1;
+        const std::vector<TTimeData*> lines(in.Lines.begin(), in.Lines.end());
+        if (!fGetNyutaisyoBi(in.Query, in.ServiceYM, in.JigyosyoCD, in.Master, lines, serviceDates, stayEnd, stayStart,
+                             recipientKey(),
+                             in.Master.GetSigenCD(in.KikanCD)))
+            return false;
+        pSetTeikyobi(serviceDates, st.DayMap);
+        if (!serviceDates.isEmpty() && stayStart != -1) {
+            st.NyusyoDate = fGetWarekiDateText(stayStart);
+            if (stayEnd != -1)
+                st.TaisyoDate = fGetWarekiDateText(stayEnd);
+        }
+    }
+
+    insuranceRate = in.Recipient.GetDayValue(monthFirst);
+    // A resident admitted under the old placement scheme keeps its higher old-measure rate.
+    if (facility && in.YosikiCD == 7 && in.Recipient.Kyusoti == QStringLiteral("1"))
+        insuranceRate = std::max(insuranceRate, in.Recipient.KyusotiKyufuRitu);
+    if (in.Hoken.HiHokensyaNo.startsWith(u'H'))
+        insuranceRate = 0;
+    PayerWork base;
+    base.base = true;
+    group.push_back(std::move(base));
+
+    for (const TTimeData* line : in.Lines) {
+        if (!passesFilters(*line, true))
+            continue;
+        if (TMasterInfo::IsSigenCD2350Group(line->SigenCD))
+            ownPlanSeen = true;
+        for (const auto& item : line->ServiceList)
+            addItem(*line, *item);
+        taken.push_back(line);
+    }
+
+    if (!facility && onlySatellite && st.Riyosya.KyotakuJigyosyoCD == -1)
+        st.Riyosya.KeikakuSakuseiKbn = 2;
+    totals();
+    return true;
+}
+
+} // namespace
+
+std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QString& code, rtl::TDateTime date)
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select \"０６サービス略称\", \"０７単位数\" from BASIC.介護サービスマスタ"
+            " where \"０１サービス種類CD\" = :Syurui and \"０２サービス項目CD\" = :Komoku and \"０４適用開始年月日\" <= :Day"
+            " and (\"０５適用終了年月日\" >= :Day or \"０５適用終了年月日\" is null) order by \"０４適用開始年月日\" desc"));
+        query.parameter(QStringLiteral("Syurui")).setText(code.left(2));
+        query.parameter(QStringLiteral("Komoku")).setText(code.mid(2, 4));
+        query.parameter(QStringLiteral("Day")).setText(rtl::formatDateTime(u"yyyymmdd", date));
+        query.open();
+        std::optional<TTokuteiService> service;
+        if (!query.eof())
+            service = TTokuteiService{query.field(0).asText(), static_cast<int>(query.field(1).asInteger())};
+        query.close();
+        return service;
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("介護サービスマスタ"));
+        return std::nullopt;
+    }
+}
+
+bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement)
+{
+    return Builder(input, statement, false).run();
+}
+
+bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement)
+{
+    return Builder(input, statement, true).run();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The statement of one recipient, office, form and service month, built in memory from the
+// month's priced schedule lines: header parts, service period, payer groups (the insurance
+// with the first public expense merged into it, one further payer per further programme),
+// service lines, per-service-kind totals, the amounts and the special-resident costs. One
+// builder for visit, day and short-stay services, and its variant for facility and
+// residential services. Nothing is written here.
+
+#include "framework/business/CalcRecords.h"
+#include "modules/claims/engine/HokenInfo.h"
+#include "modules/claims/engine/OfficeReportRecords.h"
+#include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/engine/SpecialResidentCosts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TMasterInfo;
+
+namespace db {
+class Query;
+}
+
+// The planned units (BASIC.計画単位数) of one recipient's month, read in one statement.
+class TKeikakuTenMonth {
+public:
+    // Reads the month's rows of the recipient (key form); database errors reach the caller.
+    void Load(db::Query& query, const QString& riyosyaKey, int yyyymm);
+    void Set(int jigyosyoCD, int sigenCD, std::optional<int> units);
+    // The planned units of the office and resource; empty when the row is missing or null.
+    std::optional<int> Find(int jigyosyoCD, int sigenCD) const;
+
+private:
+    std::map<std::pair<int, int>, std::optional<int>> m_units;
+};
+
+// The planned units of an office, service kind and resource: the stored planned units, or the
+// last benefit-management line of that office and kind (0 when none or not numeric).
+int fGetKeikakuTen(const TKeikakuTenMonth& plans, const THKyufuRep* figures, int jigyosyoCD,
+                   const QString& serviceKind, int sigenCD);
+
+// What one build reads.
+struct TMeisaiBuildInput {
+    db::Query& Query;
+    const std::vector<TTimeData*>& Lines;  // the month's priced lines of the recipient
+    TRiyosyaInfo& Recipient;
+    const THKyufuRep* Figures = nullptr;   // benefit-management figures, may be absent
+    QStringList KohiList;                  // law codes of the programmes covering a line
+    int YosikiCD = 0;
+    int KikanCD = 0;
+    int JigyosyoCD = 0;
+    int ServiceYM = 0;
+    const TMasterInfo& Master;
+    const THokenInfo& Hoken;
+    const TKeikakuTenMonth& Plans;
+    // Where the special-resident details come from ("2": capped by the calculation items).
+    QString TokuteiMeisaiSource = QStringLiteral("1");
+};
+
+// The short-stay forms whose statements track the days of a continuous stay.
+bool isShortStayForm(int yosikiCD);
+
+// Builds the statement. False when a read of the header parts, the service period or the
+// continuous stay failed (its message shown); the statement is then partly filled.
+bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
+
+// The facility and residential variant: the service period and stay dates are the caller's
+// (the statement's usage part); no planned units; a per-diem line counts the days of its
+// period once; a welfare, health or medical-care facility claims all its units; a resident
+// of the old placement scheme (form 7) keeps the higher old-measure benefit rate. Public
+// expense applies on the days its programme covers. False when a header read failed.
+bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
+
+// The short name and units of a care service code on the date from BASIC.介護サービスマスタ
+// (the newest row in force); empty when none, or after a database error (shown as M3006).
+std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QString& code, rtl::TDateTime date);
+
+// numerator / denominator rounded to the nearest integer, halves to even (denominator > 0).
+qint64 roundHalfEvenDiv(qint64 numerator, qint64 denominator);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The remarks (摘要) a statement line carries: rebuilt each time a schedule line's item is
+// added to a statement line or merged into one. Covered here: the visit length of night
+// visit care (resource 100), the day of visit-nursing items "7000", the count of performed
+// visits of the 1331xx codes, the rental remark of welfare-equipment lines, the "ｻ" days of
+// satellite offices (420, 1420), and the shared rule that joins day texts up to 20 bytes.
+
+#include "framework/business/CalcRecords.h"
+
+#include <QString>
+
+#include <vector>
+
+class TMasterInfo;
+
+// The remarks of the line's item given the line's current remarks.
+QString fMakeTekiyo(const TTimeData& line, const TService& item, const TMasterInfo& master,
+                    const QString& currentRemarks, const std::vector<TTimeData*>& lines);
+
+// The shared rule: the current remarks, "," and the new text while that stays within 20
+// bytes (CP932), else the current remarks; the new text alone when there are none.
+QString joinRemarks(const QString& currentRemarks, const QString& text);
+
+// The half-width kana letter of a letter code "1" to "9"; empty otherwise.
+QString fDayRemarkLetter(const QString& code);

@@ -1,0 +1,368 @@
+// Claims made, re-made and deleted through the claim object on the demonstration database
+// (schema/seed), in the caller's transaction; on both engines.
+//
+// The visit-care and day-service month of recipient 0000001 in April 2024 at office 1 is the
+// one of DemoStatementTest.cpp. Stored, the amounts are those of the statement calculation,
+// which truncates: visit care 1361 units × 11.40 = 15515 yen, 90 % = 13963, user 1552; day
+// service 1634 units × 10.90 = 17810 yen, 90 % = 16029, user 1781.
+
+#include "ClaimStorageFixture.h"
+
+#include "calc/CareCalc.h"
+#include "calc/tests/TestSupport.h"
+#include "framework/host/FuncParam.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+rtl::TDateTime d(int y, int m, int day)
+{
+    return rtl::encodeDate(y, m, day);
+}
+
+class ClaimObject : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demo->unavailableReason());
+        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+        for (auto* q : {&query, &query2, &query3, &logQuery})
+            q->setDatabase(&demo->database());
+        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+        ASSERT_TRUE(fGetMasterInfo(query, query2, master));
+        for (int day : {3, 10, 17})
+            schedule("0000001", 101, 110, d(2024, 4, day), 1000, 1045);
+        for (int day : {5, 12})
+            schedule("0000001", 102, 300, d(2024, 4, day), 900, 1630);
+    }
+
+    db::Database& database() { return demo->database(); }
+
+    void schedule(const char* id, int kikan, int sigen, rtl::TDateTime day, int start, int end)
+    {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral(
+            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
+            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
+            " 適用開始日, 適用終了日)"
+            " values (:ID, :Day, :Sigen, 10, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', 10, '1', :Day, :Day)"));
+        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
+        insert.parameter(QStringLiteral("Day")).setDateTime(day);
+        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
+        insert.parameter(QStringLiteral("Start")).setInteger(start);
+        insert.parameter(QStringLiteral("End")).setInteger(end);
+        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
+        insert.execute();
+    }
+
+    // What the creation run writes before a recipient's claim: the office row and the header.
+    void prepare(TKaigoSeikyu& claimObject, int office)
+    {
+        ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, office, false));
+        TRiyosyaSkInfo header(hoken);
+        ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claimObject.ClaimKey(), 1, 1, false));
+    }
+
+    std::unique_ptr<TKaigoSeikyu> claimOf(int office, const char* id, const char* hihoken, int yyyymm = 202404)
+    {
+        auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, 202405, office);
+        object->SetSeikyuKey(yyyymm, calctest::stored(id), -1, 1, QString::fromLatin1(hihoken), 1, false);
+        return object;
+    }
+
+    // Runs the work in a transaction of its own, committed when it succeeds.
+    bool inTransaction(const std::function<bool()>& work)
+    {
+        database().startTransaction();
+        bool ok = false;
+        try {
+            ok = work();
+        } catch (...) {
+            database().rollback();
+            throw;
+        }
+        if (ok)
+            database().commit();
+        else
+            database().rollback();
+        return ok;
+    }
+
+    QStringList rows(const QString& sql)
+    {
+        db::Query select(database());
+        select.setSql(sql);
+        select.open();
+        QStringList result;
+        for (; !select.eof(); select.next()) {
+            QStringList columns;
+            for (int i = 0; i < select.fieldCount(); ++i)
+                columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
+            result << columns.join(u'|');
+        }
+        return result;
+    }
+
+    // Whether a message reported the injected database failure.
+    bool shownFault() const
+    {
+        for (const ui::Message& message : messages.messages()) {
+            if (message.text.contains(QStringLiteral("ORA-00600")))
+                return true;
+        }
+        return false;
+    }
+
+    bool shownWriteFault() const
+    {
+        for (const ui::Message& message : messages.messages()) {
+            if (message.text.contains(QStringLiteral("書き込み中")))
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    db::Query query;
+    db::Query query2;
+    db::Query query3;
+    db::Query logQuery;
+    TMasterInfo master;
+    TFuncParam context;
+    THokenInfo hoken;
+    claimtest::NotingWriters writers;
+    TSeikyuDataCheck check{hoken, writers};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(ClaimObject, MadeRemadeAndDeleted)
+{
+    // Another recipient's claim at another office, which the deletion must leave alone.
+    for (int day : {8, 22})
+        schedule("0000002", 301, 110, d(2024, 4, day), 1000, 1045);
+    auto other = claimOf(3, "0000002", "0000023456");
+    prepare(*other, 3);
+    ASSERT_TRUE(inTransaction([&] { return other->MakeSeikyu(query, query2, query3); }));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 1, false));
+    const QStringList before = db::testing::databaseSnapshot(database());
+
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(claim->Institution(), 101);
+    EXPECT_EQ(hoken.StartDate, d(2024, 4, 1));
+    EXPECT_EQ(hoken.EndDate, d(2024, 4, 30));
+    EXPECT_TRUE(messages.messages().empty());
+
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
+                                       " and サービス提供年月 = 202404 and 様式ＣＤ = 1");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("111211|387|3|1161"), QStringLiteral("114001|200|1|200"),
+                           QStringLiteral("151521|777|2|1554"), QStringLiteral("155301|40|2|80")}));
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード, 点数合計, 点数単価, 請求額, 利用者負担額 from RECEIPT.集計情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("11|1361|1140|13963|1552"), QStringLiteral("15|1634|1090|16029|1781")}));
+    EXPECT_EQ(rows(QStringLiteral("select 被保険者番号, 市町村ＣＤ, 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("0000012345|1|90|29992|3333")}));
+    EXPECT_EQ(rows(QStringLiteral("select 氏名, 被保険者番号 from RECEIPT.利用者情報") + key),
+              (QStringList{QStringLiteral("山田 花子|0000012345")}));
+    EXPECT_EQ(writers.checkedForms.back(), 1);
+
+    // Made again: the same rows.
+    const QStringList made = db::testing::databaseSnapshot(database());
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
+
+    // Deleted: exactly its rows go.
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+TEST_P(ClaimObject, RecipientWithoutACertificateInTheMonthIsRefused)
+{
+    // Recipient 0000001 is certified from April 2024: March has no certificate.
+    auto claim = claimOf(1, "0000001", "0000012345", 202403);
+    const QStringList before = db::testing::databaseSnapshot(database());
+    EXPECT_FALSE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+    EXPECT_EQ(hoken.StartDate, -1);
+
+    // A certificate of the month under another insured number is not the claim's either.
+    auto other = claimOf(1, "0000001", "9999999999");
+    EXPECT_FALSE(inTransaction([&] { return other->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(hoken.StartDate, -1);
+    EXPECT_EQ(hoken.EndDate, -1);
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// A make that fails at any statement leaves every table as it was, the replaced claim
+// included. The schedule store reloads the recipient for the registered items and goes on
+// when that reload fails, after showing the failure (its documented tolerance), and a few
+// reads answer a failure with a safe value after showing it: those runs succeed with the
+// fault fired. No failure may pass unseen, and no failed write may pass at all.
+TEST_P(ClaimObject, AFailureAtAnyStatementLeavesTheClaimTablesAsBefore)
+{
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const QStringList before = db::testing::databaseSnapshot(database());
+    int failedRuns = 0;
+    int toleratedRuns = 0;
+    QStringList tolerated;
+    for (qint64 n = 1;; ++n) {
+        bool ok = false;
+        bool fired = false;
+        messages.clear();
+        {
+            db::testing::FaultInjector fault(database(), n);
+            ok = inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); });
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        if (ok) {
+            ++toleratedRuns;
+            tolerated << QString::number(n);
+            EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
+            EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
+            ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        } else {
+            ++failedRuns;
+            ASSERT_EQ(db::testing::databaseSnapshot(database()), before) << "statement " << n;
+        }
+        ASSERT_LT(n, 2000);
+    }
+    EXPECT_GT(failedRuns, 40);
+    EXPECT_LE(toleratedRuns, 25) << qPrintable(tolerated.join(u','));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// Recipient 0000003 lives at the welfare facility 201 (resource 500, office 2) since October
+// 2022, 要介護４, in a shared room (class "1": kind 20, 多床室). In June 2024 the recipient is in
+// hospital from the 10th (counted) to the 15th (not counted): the 10th to the 14th are days
+// away, 25 facility days remain: 511241 (802 units) × 25 = 20050 units × 10.90 = 218545 yen;
+// 90 % = 196690 (truncated from 196690.5); the user pays 21855. The stay has no end: no exit
+// date; 30 days of the month less 5 nights away = 25 days.
+TEST_P(ClaimObject, WelfareFacilityMonthWithAHospitalStay)
+{
+    for (const QString& sql : {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
+                               QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                                              " values ('0000003********', to_date('2024/06/10', 'yyyy/mm/dd'), '1',"
+                                              " to_date('2024/06/15', 'yyyy/mm/dd'), '0')")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(claim.Institution(), 201);
+
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202407"
+                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 7");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報") + key),
+              (QStringList{QStringLiteral("511241|802|25|20050")}));
+    EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("90|196690|21855")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), nvl(to_char(退所年月日, 'yyyymmdd'), '-'), 入所実日数, 外泊日数"
+                                  " from RECEIPT.利用状況") + key),
+              (QStringList{QStringLiteral("20221001|-|25|5")}));
+}
+
+// August 2024: recipient 0000003 is in burden stage 2 from the 1st (meals 390 yen a day,
+// unit-type private room of class "1" 880 yen). With the meal at 1445 yen and the room at
+// 2066 yen a day, each of the 31 days claims 1445 − 390 = 1055 and 2066 − 880 = 1186 yen.
+TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonth)
+{
+    for (const QString& sql :
+         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
+          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                         " values ('59', '5111', '1', '20240401', null, '福祉施設食費', 1445)"),
+          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                         " values ('59', '5121', '1', '20240401', null, '福祉施設ユニット型個室', 2066)")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202409, 202408, 2, false));
+    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202409, 2);
+    claim.SetSeikyuKey(202408, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202409"
+                                       " and サービス提供年月 = 202408 and 様式ＣＤ = 7");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 費用単価, 負担限度額, 日数, 費用額, 保険分請求額,"
+                                  " 利用者負担額 from RECEIPT.特定入所介護SVC費等") + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("595111|1445|390|31|44795|32705|12090"),
+                           QStringLiteral("595121|2066|880|31|64046|36766|27280")}));
+}
+
+// A claim whose insured number is not among the month's certificates is made anew from its
+// header: its old lines go, the statement holds the insurance payer alone, and the header
+// keeps its claim kind and status.
+TEST_P(ClaimObject, AClaimOfAnUncertifiedInsuranceIsMadeAnewFromItsHeader)
+{
+    auto claim = claimOf(1, "0000001", "0000099999");
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 1, false));
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim->ClaimKey(), 3, 1, false));
+    ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), -1, 0, false, 1, QStringLiteral("0000099999"), 5));
+    db::Query stale(database());
+    stale.setSql(QStringLiteral("insert into RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号,"
+                                " 適用順位, 様式ＣＤ, サービス種類コード, サービス項目コード, 点数, 日数回数)"
+                                " values (202405, 202404, 1, 1, '0000001********', '0000099999', 1, 1, '11', '1211', 387, 9)"));
+    stale.execute();
+
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(hoken.StartDate, -1);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
+                                       " and サービス提供年月 = 202404 and 様式ＣＤ = 1 and 被保険者番号 = '0000099999'");
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.明細情報") + key), (QStringList{QStringLiteral("0")}));
+    EXPECT_EQ(rows(QStringLiteral("select 適用順位, 保険給付率 from RECEIPT.基本情報") + key), (QStringList{QStringLiteral("1|90")}));
+    EXPECT_EQ(rows(QStringLiteral("select 氏名 from RECEIPT.利用者情報") + key), (QStringList{QStringLiteral("山田 花子")}));
+    int kind = 0, status = 0, errorFlag = 0;
+    ASSERT_TRUE(header.fGetRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), kind, status, errorFlag, false));
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(status, 5);
+}
+
+// The recipient loading under the claim reports every read that failed, the setting of the
+// address exceptions included, whether the recipient is loaded alone or with others.
+TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
+{
+    const QString key = calctest::stored("0000001");
+    const int alone = db::testing::expectAtomic(database(), [&] {
+        TRiyosyaInfo recipient;
+        recipient.NinteiSeqNo = -1;
+        return fGetRiyosyaInfo(query, key, recipient, d(2024, 4, 1), 0, 110);
+    });
+    EXPECT_GT(alone, 10);
+    const int together = db::testing::expectAtomic(database(), [&] {
+        carecalc::RecipientMonthBatch batch(query, d(2024, 4, 1), 110);
+        return batch.read({key, calctest::stored("0000002")});
+    });
+    EXPECT_GT(together, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,445 @@
+// The visit, day and short-stay statement built from a month of priced schedule lines, its
+// header parts and its stay, compared with figures worked out by hand; on both engines.
+
+#include "ClaimEngineTest.h"
+#include "StatementFixture.h"
+
+#include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/StatementHeader.h"
+#include "modules/claims/engine/StatementLines.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using claimtest::ClaimEngineTest;
+
+const QString kID = QStringLiteral("000000000000001");
+
+rtl::TDateTime d(int y, int m, int day)
+{
+    return rtl::encodeDate(y, m, day);
+}
+
+// The masters of the month: office 7 with a visit-care institution (501) and a short-stay
+// institution (503), office 8 with another visit-care institution (502), office 9 planning
+// care (601). Unit prices: visit care 10.90 yen, short stay 10.72 yen.
+class MonthMaster {
+public:
+    MonthMaster()
+    {
+        TMasterInfo& m = fixture.master;
+        addKikan(501, 110, 7);
+        addKikan(502, 110, 8);
+        addKikan(503, 320, 7);
+        addKikan(601, 600, 9);
+        addTanka(110, 109);
+        addTanka(320, 10720, 10000);
+        link(1, 110);
+        link(2, 320);
+        (void)m;
+    }
+
+    TMasterInfo& master() { return fixture.master; }
+
+private:
+    void addKikan(int kikanCD, int sigenCD, int jigyosyoCD)
+    {
+        auto kikan = std::make_unique<TKikan>();
+        kikan->KikanCD = kikanCD;
+        kikan->SigenCD = sigenCD;
+        kikan->JigyosyoCD = jigyosyoCD;
+        auto taisei = std::make_unique<TTaiseiData>();
+        taisei->KikanCD = kikanCD;
+        taisei->TaiseiKbnCD = 1;
+        taisei->TaiseiCD = 1;
+        kikan->TukiTaiseiList.push_back(taisei.get());
+        kikan->TaiseiList.push_back(std::move(taisei));
+        fixture.master.KikanList.push_back(std::move(kikan));
+    }
+    void addTanka(int sigenCD, int bunsi, int bunbo = 100)
+    {
+        auto tanka = std::make_unique<TSigenTanka>();
+        tanka->SigenCD = sigenCD;
+        tanka->TaiseiKbnCD = 1;
+        tanka->TaiseiCD = 1;
+        tanka->Bunsi = bunsi;
+        tanka->Bunbo = bunbo;
+        fixture.master.SigenTankaList.push_back(std::move(tanka));
+    }
+    void link(int yosikiCD, int sigenCD)
+    {
+        auto row = std::make_unique<TYosikiSigenM>();
+        row->YosikiCD = yosikiCD;
+        row->SigenCD = sigenCD;
+        row->StartYM = 200004;
+        row->EndYM = 999912;
+        fixture.master.YosikiSigenList.push_back(std::move(row));
+    }
+
+    claimtest::TestMaster fixture;
+};
+
+class VisitStatement : public ClaimEngineTest {
+protected:
+    void SetUp() override
+    {
+        ClaimEngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+        claimtest::loadSchema(database(), QStringLiteral("HOMECARE"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号, 郵便番号, 住所１, 住所２, ＴＥＬ)"
+                            " values (7, 'さくら介護', '1312345678', '100-0001', '千代田区千代田1-1', '2階', '03-0000-0000')"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
+        for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
+                 {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}})
+            exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
+                     .arg(kikan).arg(sigen).arg(office));
+        exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')"));
+        exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (110, '訪問介護')"));
+        exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (320, '短期入所生活介護')"));
+        history(601, QStringLiteral("2024/01/01"));
+        history(501, QStringLiteral("2024/04/03"));
+
+        recipient.RiyosyaID = kID;
+        recipient.RiyosyaKey = kID;
+        recipient.SimeiSei = QStringLiteral("介護");
+        recipient.SimeiMei = QStringLiteral("太郎");
+        recipient.SimeiSeiKana = QStringLiteral("ｶｲｺﾞ");
+        recipient.SimeiMeiKana = QStringLiteral("ﾀﾛｳ");
+        recipient.Seibetu = QStringLiteral("男");
+        recipient.YokaigoKbnCD = 5;
+        recipient.HihokenNo = hoken.HiHokensyaNo;
+        recipient.SichosonCD = hoken.SichosonCD;
+        plans.Set(7, 110, 1500);
+        plans.Set(7, 320, 10000);
+    }
+
+    void history(int kikan, const QString& from, const QString& to = QString(), int reason = 0)
+    {
+        exec(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 中止理由ＣＤ)"
+                            " values ('%1', %2, to_date('%3', 'yyyy/mm/dd'), %4, %5)")
+                 .arg(kID)
+                 .arg(kikan)
+                 .arg(from)
+                 .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(to))
+                 .arg(reason));
+    }
+
+    // A performed line priced with one item.
+    TTimeData& line(int kikan, int sigen, rtl::TDateTime day, const QString& code, int units, int state = 2)
+    {
+        auto l = std::make_unique<TTimeData>();
+        l->KikanCD = kikan;
+        l->SigenCD = sigen;
+        l->SyuruiCD = 10;
+        l->Date = day;
+        l->JisiDate = day;
+        l->JisiJyokyo = state;
+        auto item = std::make_unique<TService>();
+        item->ServiceCode = code;
+        item->ServiceName = QStringLiteral("名称") + code;
+        item->Tanni = units;
+        item->Tanni2 = units;
+        l->ServiceList.push_back(std::move(item));
+        TTimeData& result = *l;
+        pointers.push_back(l.get());
+        owned.push_back(std::move(l));
+        return result;
+    }
+
+    TRituTable& publicExpense(int hobetu, int futansya, int jyukyusya, int rate, int fromDay, int toDay, int own)
+    {
+        auto kohi = std::make_unique<TRituTable>();
+        kohi->TableName = QStringLiteral("難病");
+        kohi->HobetuNo = hobetu;
+        kohi->FutansyaNo = futansya;
+        kohi->JyukyusyaNo = jyukyusya;
+        kohi->HonninFutan = own;
+        kohi->Jyuni = 1;
+        for (int day = fromDay; day <= toDay; ++day)
+            kohi->DayValue[day] = static_cast<quint8>(rate);
+        TRituTable& result = *kohi;
+        recipient.KohiList.push_back(std::move(kohi));
+        return result;
+    }
+
+    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {})
+    {
+        TMeisaiBuildInput input{query, pointers, recipient, nullptr, kohiList, yosikiCD, kikanCD, 7, 202404,
+                                months.master(), hoken, plans};
+        return fBuildMeisaiKyotaku(input, statement);
+    }
+
+    // The visit-care month most cases use: body care on the 3rd, 10th and 17th, household help
+    // on the 5th; an other office's visit and a planned-only visit that are not claimed.
+    void visitMonth()
+    {
+        line(501, 110, d(2024, 4, 3), QStringLiteral("111111"), 400);
+        line(501, 110, d(2024, 4, 5), QStringLiteral("112222"), 200);
+        line(501, 110, d(2024, 4, 10), QStringLiteral("111111"), 400);
+        line(502, 110, d(2024, 4, 11), QStringLiteral("111111"), 400);
+        line(501, 110, d(2024, 4, 12), QStringLiteral("111111"), 400, 1);
+        line(501, 110, d(2024, 4, 17), QStringLiteral("111111"), 400);
+    }
+
+    MonthMaster months;
+    TRiyosyaInfo recipient;
+    TKeikakuTenMonth plans;
+    std::vector<std::unique_ptr<TTimeData>> owned;
+    std::vector<TTimeData*> pointers;
+    THknRepKyotaku statement;
+};
+
+TEST_P(VisitStatement, VisitCareMonthWorkedOutByHand)
+{
+    visitMonth();
+    ASSERT_TRUE(build(1, 501));
+    EXPECT_EQ(statement.Jigyosya.Name, QStringLiteral("さくら介護"));
+    EXPECT_EQ(statement.Jigyosya.JigyosyoNo, QStringLiteral("1312345678"));
+    EXPECT_EQ(statement.Jigyosya.JigyosyoCD, 7);
+    EXPECT_EQ(statement.Jigyosya.PostalCode, QStringLiteral("100-0001"));
+    EXPECT_EQ(statement.Jigyosya.Address1 + statement.Jigyosya.Address2, QStringLiteral("千代田区千代田1-1" "2階"));
+    EXPECT_EQ(statement.Jigyosya.Telephone, QStringLiteral("03-0000-0000"));
+    EXPECT_EQ(statement.KyotakuJigyosya.JigyosyoCD, 9);
+    EXPECT_EQ(statement.Riyosya.Name, QStringLiteral("介護 太郎"));
+    EXPECT_EQ(statement.Riyosya.Kana, QStringLiteral("ｶｲｺﾞ ﾀﾛｳ"));
+    EXPECT_EQ(statement.Riyosya.Sex, 1);
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 5);
+    EXPECT_EQ(statement.Riyosya.KyusotiCD, 1);
+    EXPECT_EQ(statement.Riyosya.KyotakuJigyosyoCD, 9);
+    EXPECT_EQ(statement.Riyosya.KeikakuSakuseiKbn, 1);
+    EXPECT_EQ(statement.KyotakuJigyosya.Name, QStringLiteral("もみじ居宅"));
+    EXPECT_EQ(statement.KaisiDate, fGetWarekiDateText(d(2024, 4, 3)));
+    EXPECT_EQ(statement.TyusiDate, QString(16, u' '));
+
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    EXPECT_EQ(payer.KohiName, QStringLiteral("(公費適用なし)"));
+    EXPECT_EQ(payer.HokenRituText, QStringLiteral("90"));
+    ASSERT_EQ(payer.Lines.size(), 2u);
+    EXPECT_EQ(payer.Lines[0]->ServiceCode, QStringLiteral("111111"));
+    EXPECT_EQ(payer.Lines[0]->Tensu, QStringLiteral("400"));
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("3"));
+    EXPECT_EQ(payer.Lines[0]->ServiceTensu, QStringLiteral("1200"));
+    EXPECT_TRUE(payer.Lines[0]->KohiNissu.isEmpty());
+    EXPECT_EQ(payer.Lines[1]->ServiceCode, QStringLiteral("112222"));
+    EXPECT_EQ(payer.Lines[1]->Nissu, QStringLiteral("1"));
+    ASSERT_EQ(payer.SyuruiSyukei.size(), 1u);
+    const THknRepKohiBetuSyukei& total = *payer.SyuruiSyukei[0];
+    EXPECT_EQ(total.ServiceSyurui, QStringLiteral("11"));
+    EXPECT_EQ(total.ServiceSyuruiName, QStringLiteral("訪問介護"));
+    EXPECT_EQ(total.JitNissuText, QStringLiteral("4"));  // the 3rd, 5th, 10th and 17th
+    EXPECT_EQ(total.KeikakuTensu, QStringLiteral("1500"));
+    EXPECT_EQ(total.GendoTensu, QStringLiteral("1400"));
+    EXPECT_EQ(total.TensuGokei, QStringLiteral("1400"));
+    EXPECT_EQ(total.Tanka, QStringLiteral("1090"));
+    // 1400 × 10.90 = 15260 yen; 90 % claimed = 13734; the user pays 1526.
+    EXPECT_EQ(total.Seikyu, QStringLiteral("13734"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("1526"));
+    EXPECT_EQ(payer.HokenSeikyu, QStringLiteral("13734"));
+    EXPECT_EQ(payer.HokenFutan, QStringLiteral("1526"));
+}
+
+TEST_P(VisitStatement, PlannedUnitsCapTheTotalAndNoPlanMeansNoLine)
+{
+    visitMonth();
+    plans.Set(7, 110, 1000);
+    ASSERT_TRUE(build(1, 501));
+    const THknRepKohiBetuSyukei& total = *statement.KohiBetu[0]->SyuruiSyukei[0];
+    EXPECT_EQ(total.GendoTensu, QStringLiteral("1400"));
+    EXPECT_EQ(total.TensuGokei, QStringLiteral("1000"));
+    EXPECT_EQ(total.Seikyu, QStringLiteral("9810"));        // 10900 × 90 %
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("1090"));
+
+    THknRepKyotaku again;
+    statement = std::move(again);
+    plans.Set(7, 110, std::nullopt);
+    ASSERT_TRUE(build(1, 501));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    EXPECT_TRUE(statement.KohiBetu[0]->Lines.empty());
+    EXPECT_TRUE(statement.KohiBetu[0]->SyuruiSyukei.empty());
+}
+
+TEST_P(VisitStatement, UninsuredRecipientPaysEverything)
+{
+    visitMonth();
+    hoken.HiHokensyaNo = QStringLiteral("H000000001");
+    ASSERT_TRUE(build(1, 501));
+    const THknRepKohiBetuSyukei& total = *statement.KohiBetu[0]->SyuruiSyukei[0];
+    EXPECT_EQ(statement.KohiBetu[0]->HokenRituText, QStringLiteral("0"));
+    EXPECT_EQ(total.Seikyu, QStringLiteral("0"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("15260"));
+}
+
+TEST_P(VisitStatement, PublicExpenseMergedIntoTheInsurancePayer)
+{
+    visitMonth();
+    // Covers the first half of the month at 100 %, with 500 yen own payment.
+    publicExpense(54, 54136015, 1234567, 100, 1, 15, 500);
+    ASSERT_TRUE(build(1, 501, {QStringLiteral("54")}));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    EXPECT_EQ(payer.KohiFutansyaNo, QStringLiteral("54136015"));
+    EXPECT_EQ(payer.KohiJukyusyaNo, QStringLiteral("1234567"));
+    EXPECT_EQ(payer.KohiName, QStringLiteral("難病：54"));
+    EXPECT_EQ(payer.KohiRitu, QStringLiteral("100"));
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("3"));
+    EXPECT_EQ(payer.Lines[0]->KohiNissu, QStringLiteral("2"));  // the 3rd and 10th
+    EXPECT_EQ(payer.Lines[0]->KohiServiceTensu, QStringLiteral("800"));
+    EXPECT_EQ(payer.Lines[1]->KohiNissu, QStringLiteral("1"));
+    const THknRepKohiBetuSyukei& total = *payer.SyuruiSyukei[0];
+    EXPECT_EQ(total.KohiTensuGokei, QStringLiteral("1000"));
+    // Public units 1000 × 10.90 = 10900 yen; the programme adds 10 % to the insurance's 90 %:
+    // 1090 less the own payment 500 = 590; the user pays 15260 − 13734 − 590 = 936.
+    EXPECT_EQ(total.Seikyu, QStringLiteral("13734"));
+    EXPECT_EQ(total.KohiSeikyu, QStringLiteral("590"));
+    EXPECT_EQ(total.KohiFutan, QStringLiteral("500"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("936"));
+}
+
+TEST_P(VisitStatement, SecondProgrammeGetsAPayerOfItsOwn)
+{
+    visitMonth();
+    publicExpense(54, 54136015, 1234567, 100, 1, 30, 0);
+    publicExpense(12, 12136015, 7654321, 100, 1, 30, 0);
+    ASSERT_TRUE(build(1, 501, {QStringLiteral("12"), QStringLiteral("54")}));
+    ASSERT_EQ(statement.KohiBetu.size(), 2u);
+    const THknRepKohiBetu& second = *statement.KohiBetu[1];
+    EXPECT_EQ(second.KohiFutansyaNo, QStringLiteral("12136015"));
+    ASSERT_EQ(second.Lines.size(), 2u);
+    EXPECT_EQ(second.Lines[0]->Nissu, QStringLiteral("3"));
+    EXPECT_EQ(second.Lines[0]->KohiNissu, QStringLiteral("3"));
+    // The first programme already pays everything: nothing is left to the second.
+    EXPECT_EQ(second.SyuruiSyukei[0]->KohiTensuGokei, QStringLiteral("0"));
+}
+
+TEST_P(VisitStatement, ServiceStoppingInTheMonth)
+{
+    exec(QStringLiteral("delete from BASIC.利用履歴 where サービス機関ＣＤ = 501"));
+    history(501, QStringLiteral("2024/01/01"), QStringLiteral("2024/04/20"), 3);
+    visitMonth();
+    ASSERT_TRUE(build(1, 501));
+    EXPECT_EQ(statement.KaisiDate, QString(16, u' '));
+    EXPECT_EQ(statement.TyusiDate, fGetWarekiDateText(d(2024, 4, 20)));
+    EXPECT_EQ(statement.TyusiRiyu, 3);
+}
+
+// A short stay from the 25th of March, performed every day to the 3rd, then again from the
+// 20th to the 22nd and on the 24th (a gap of one day ends the run at the 22nd).
+TEST_P(VisitStatement, ShortStayFromTheMonthBefore)
+{
+    for (int day = 25; day <= 31; ++day)
+        exec(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番,"
+                            " サービス機関ＣＤ, 実施日付, 実施状況, 実施保険対象区分) values ('%1', to_date('2024/03/%2', 'yyyy/mm/dd'),"
+                            " 320, 10, 0, 1, 503, to_date('2024/03/%2', 'yyyy/mm/dd'), '2', '1')")
+                 .arg(kID)
+                 .arg(day));
+    // The 24th of March is missing: the stay began on the 25th.
+    for (int day = 1; day <= 3; ++day)
+        line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = 1;
+    const std::vector<TTimeData*> lines = pointers;
+    QStringList dates;
+    rtl::TDateTime start = 0, end = 0;
+    ASSERT_TRUE(fGetNyutaisyoBi(query, 202404, 7, months.master(), lines, dates, end, start, kID, 320));
+    EXPECT_EQ(start, d(2024, 3, 25));
+    EXPECT_EQ(end, d(2024, 4, 3));
+    EXPECT_EQ(dates, (QStringList{QStringLiteral("2024/04/01"), QStringLiteral("2024/04/02"), QStringLiteral("2024/04/03")}));
+
+    ASSERT_TRUE(build(2, 503));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 3, 25)));
+    EXPECT_EQ(statement.TaisyoDate, fGetWarekiDateText(d(2024, 4, 3)));
+    EXPECT_EQ(statement.DayMap, QStringLiteral("111") + QString(28, u'0'));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 1u);
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("3"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->JitNissuText, QStringLiteral("3"));
+    // 2400 units × 10.72 = 25728 yen; 90 % = 23155.2 → 23155; the user 2573.
+    EXPECT_EQ(payer.SyuruiSyukei[0]->Seikyu, QStringLiteral("23155"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->RiyosyaFutan, QStringLiteral("2573"));
+}
+
+TEST_P(VisitStatement, ShortStayRuns)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> days;  // day, insurance class
+        bool nextMonthLine;
+        int start;
+        int end;  // -1: continues
+        int dateCount;
+    };
+    const Case cases[] = {
+        {"GapOfTwoDaysEndsTheRun", {{10, 1}, {11, 1}, {14, 1}}, false, 10, 11, 3},
+        {"ClassThreeCountsForTheStayButIsNoServiceDay", {{10, 1}, {11, 3}, {12, 1}}, false, 10, 12, 2},
+        {"ThroughTheMonthEndIntoTheNext", {{29, 1}, {30, 1}}, true, 29, -1, 2},
+        {"ThroughTheMonthEndWithoutNextMonth", {{29, 1}, {30, 1}}, false, 29, 30, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        owned.clear();
+        pointers.clear();
+        exec(QStringLiteral("delete from HOMECARE.月間利用計画"));
+        for (const auto& [day, kbn] : c.days)
+            line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = static_cast<quint8>(kbn);
+        if (c.nextMonthLine)
+            exec(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番,"
+                                " サービス機関ＣＤ, 保険対象区分, 実施状況) values ('%1', to_date('2024/05/01', 'yyyy/mm/dd'),"
+                                " 320, 10, 0, 1, 503, '1', '1')")
+                     .arg(kID));
+        QStringList dates;
+        rtl::TDateTime start = 0, end = 0;
+        ASSERT_TRUE(fGetNyutaisyoBi(query, 202404, 7, months.master(), pointers, dates, end, start, kID, 320));
+        EXPECT_EQ(start, d(2024, 4, c.start));
+        EXPECT_EQ(end, c.end == -1 ? -1 : d(2024, 4, c.end));
+        EXPECT_EQ(dates.size(), c.dateCount);
+    }
+}
+
+TEST_P(VisitStatement, PlanOfficeOfAPreventionRecipient)
+{
+    exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (10, '予防センター', '1300000010')"));
+    exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (602, 1600, 10)"));
+    exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (1600, '介護予防支援')"));
+    history(602, QStringLiteral("2024/02/01"));
+    struct Case {
+        int level;
+        int office;
+        int kind;
+    };
+    for (const Case& c : {Case{8, 10, 3}, Case{5, 9, 1}}) {
+        SCOPED_TRACE(c.level);
+        recipient.YokaigoKbnCD = c.level;
+        THknRepJigyosya part;
+        int office = -1;
+        int kind = 0;
+        ASSERT_TRUE(fSetKeikakuJigyosyoRireki(query, part, kID, office, kind, recipient, d(2024, 4, 1)));
+        EXPECT_EQ(office, c.office);
+        EXPECT_EQ(kind, c.kind);
+    }
+    // Without any plan office the kind of the last resource tried stays and the office empty.
+    exec(QStringLiteral("delete from BASIC.利用履歴"));
+    recipient.YokaigoKbnCD = 8;
+    THknRepJigyosya part;
+    int office = -1;
+    int kind = 0;
+    ASSERT_TRUE(fSetKeikakuJigyosyoRireki(query, part, kID, office, kind, recipient, d(2024, 4, 1)));
+    EXPECT_EQ(office, -1);
+    EXPECT_EQ(kind, 3);
+    EXPECT_TRUE(part.Name.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, VisitStatement, db::testing::testEngines(), db::testing::engineTestName);
+
+TEST(HalfEvenDivision, RoundsHalvesToEven)
+{
+    const std::tuple<qint64, qint64, qint64> cases[] = {
+        {250, 100, 2}, {350, 100, 4}, {249, 100, 2}, {251, 100, 3}, {-250, 100, -2}, {-251, 100, -3}, {0, 100, 0}};
+    for (const auto& [n, dd, expected] : cases)
+        EXPECT_EQ(roundHalfEvenDiv(n, dd), expected) << n;
+}
+
+} // namespace
