@@ -62,6 +62,11 @@ TZXUserMenuItem::TZXUserMenuItem(TObject* AOwner) : TZXBasic(AOwner)
     FSubMenuItemList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUserMenuItem>()));
     FV_UnyoTypeID = MemberInsert(std::make_unique<TZXNumber>());
     FV_ProgramID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_ProgramType = MemberInsert(std::make_unique<TZXNumber>());
+    FV_FormID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_ParamNO = MemberInsert(std::make_unique<TZXNumber>());
+    FV_ModuleFoulderName = MemberInsert(std::make_unique<TZXText>());
+    FV_ModuleFileName = MemberInsert(std::make_unique<TZXText>());
 }
 
 bool TZXUserMenuItem::IsTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const
