@@ -965,3 +965,29 @@ CREATE TABLE GROUPWARE.UG職員所属 (
   CONSTRAINT GROUPWARE_UG職員所属_PK PRIMARY KEY (運用グループID, 所属ID)
 )
 /
+-- Programs delivered from outside the package: their module files and environment XML
+CREATE TABLE GROUPWARE.UTプログラムF (
+  運用種別ID NUMBER(7) NOT NULL,
+  プログラムID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  ファイル名 VARCHAR2(255 CHAR),
+  ファイルサイズ NUMBER(10),
+  登録時パス VARCHAR2(1000 CHAR),
+  登録時ファイル名 VARCHAR2(255 CHAR),
+  登録時更新日時 DATE,
+  データ BLOB,
+  フォルダ名 VARCHAR2(255 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_UTプログラムF_PK PRIMARY KEY (運用種別ID, プログラムID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.UTプログラムK (
+  運用種別ID NUMBER(7) NOT NULL,
+  プログラムID NUMBER(7) NOT NULL,
+  XMLデータ CLOB,
+  CONSTRAINT GROUPWARE_UTプログラムK_PK PRIMARY KEY (運用種別ID, プログラムID)
+)
+/
