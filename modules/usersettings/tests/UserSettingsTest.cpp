@@ -91,8 +91,8 @@ protected:
     {
         host.loadSchema(QStringLiteral("BASIC"));
         host.loadSchema(QStringLiteral("GROUPWARE"));
-        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前) "
-                                "values (10, 'admin', 'admin', 'システム管理者')"));
+        // The installation's first user comes with the seed data.
+        host.loadSchema(QStringLiteral("seed/GROUPWARE_users"));
         host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, ログイン拒否) "
                                 "values (120, 'suzuki', 'x', '鈴木 一郎', '2')"));
     }
