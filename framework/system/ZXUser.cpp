@@ -513,29 +513,37 @@ void TZXUser::SaveMenuSetToFile(const QString& AFileName) const
     set.SaveToXML(AFileName);
 }
 
-bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl)
+bool TZXUser::ReadUserFile(const QString& AFileName, TZXUser& AInto)
 {
     if (QFileInfo(AFileName).size() == 0)
         return false;
-    // The file goes into a user of its own first, so that a refused file changes nothing.
-    TZXUser set;
     // Reading a user's document empties every list first; a menu left in the list
     // tells that the document was refused as another class's.
     const QString refusedMarker = QUuid::createUuid().toString();
-    static_cast<TZXUserMenu*>(set.FMenuList->ZXAdd())->MenuName()->SetText(refusedMarker);
+    static_cast<TZXUserMenu*>(AInto.FMenuList->ZXAdd())->MenuName()->SetText(refusedMarker);
     const auto refuse = [&](const QString& AReason) {
+        AInto.FMenuList->Clear();
         ZXR().MError(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。\r\n") + AFileName
                      + QStringLiteral("\r\n") + AReason);
         return false;
     };
     try {
-        set.LoadFromXML(AFileName);
+        AInto.LoadFromXML(AFileName);
     } catch (const zx::Error& error) {
         return refuse(QString::fromUtf8(error.what()));
     }
-    if (set.FMenuList->Count() > 0
-        && itemAt<TZXUserMenu>(*set.FMenuList, 0)->MenuName()->Text() == refusedMarker)
+    if (AInto.FMenuList->Count() > 0
+        && itemAt<TZXUserMenu>(*AInto.FMenuList, 0)->MenuName()->Text() == refusedMarker)
         return refuse(QStringLiteral("ユーザーの設定ではありません。"));
+    return true;
+}
+
+bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl)
+{
+    // The file goes into a user of its own first, so that a refused file changes nothing.
+    TZXUser set;
+    if (!ReadUserFile(AFileName, set))
+        return false;
     FMenuList->AssignList(set.FMenuList);
     FUserMenuCategoryCtrl->Assign(set.FUserMenuCategoryCtrl);
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);
