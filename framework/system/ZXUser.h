@@ -24,6 +24,7 @@ class TZXUserMenuItem;
 class TZXUserConfig;
 class TZXUserStamp;
 class TZXUnyoGroupCtrl;
+class TZXSQL;
 
 class TZXUser : public TZXBasic {
     ZX_CLASS(TZXUser)
@@ -159,6 +160,8 @@ public:
     static bool ReadUserFile(const QString& AFileName, TZXUser& AInto);
 
 private:
+    // Closes a load's select, noting whether it failed.
+    void FinishLoad(TZXSQL& ASql);
     void LoadUserRow();
     void LoadGroups();
     void LoadRanges();
@@ -208,6 +211,7 @@ private:
     TZXNumber* FIconID;
     TZXText* FPrintDouiGengo;
     TZXText* FEnableNyukin;
+    bool FLoadFailed = false;
 };
 
 // Saves the object inside a transaction of its own on the host's database: committed

@@ -152,7 +152,10 @@ bool TZXUserMenuCategoryCtrl::LoadFromDB()
         sql.LoadClass(QStringLiteral("運用グループID"), category->UnyoGroupID());
         sql.LoadClass(QStringLiteral("運用事業ID"), category->UnyoProjectID());
     }
+    const bool failed = sql.Error();
     sql.Fin();
+    if (failed)
+        return false;
     if (FMenuCategoryList->Count() == 0) {
         auto* standard = static_cast<TZXUserMenuCategory*>(FMenuCategoryList->ZXAdd());
         standard->MenuCategoryName()->SetText(QStringLiteral("（標準設定）"));

@@ -84,6 +84,19 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     cmbSeibetu->AddItem(QStringLiteral("2"), QStringLiteral("女"));
     cmbSeibetu->ZXIsUnSelect = true;
 
+    ZXFormSet->OnInitialOpen = [this](QObject*) {
+        if (IsBulkTemplate()) {
+            // The template only collects what is to be set on every chosen user.
+            ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveMsg, ftSaveReturn});
+            pgcMain->setTabVisible(0, false);
+            for (TZXTextEdit* edit : {edtUserName, edtPassword, edtPasswordCheck, edtDisplayName, edtNickName})
+                edit->SetZXEnabled(false);
+            pgcMain->setCurrentIndex(1);
+            btnSave->setText(QStringLiteral("実行"));
+            findChild<QLabel*>(QStringLiteral("lblHeader"))->setText(QStringLiteral("システムユーザーの一括設定を行います"));
+        }
+        ZXOpen();
+    };
     ZXFormSet->OnZXOpenBefore = [this](bool&) { BindUser(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { CheckUser(AError, AMessage); };
     ZXFormSet->OnSaveDBBefore = [this](QObject*) {
@@ -95,6 +108,11 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
 TZXUser* TfrmZXSub1::User() const
 {
     return zx::zx_cast<TZXUser>(ZXTarget);
+}
+
+bool TfrmZXSub1::IsBulkTemplate() const
+{
+    return ZXShowParam != nullptr && ZXShowParam->ParamValue == kBulkTemplate;
 }
 
 void TfrmZXSub1::BindUser()
@@ -116,6 +134,8 @@ void TfrmZXSub1::BindUser()
 
 void TfrmZXSub1::CheckUser(bool& AError, QString& AMessage)
 {
+    if (IsBulkTemplate())
+        return;
     if (edtPassword->InnerText() != edtPasswordCheck->InnerText()) {
         AError = true;
         AMessage = QStringLiteral("パスワードが一致していません");

@@ -21,6 +21,10 @@ class TfrmZXSub1 : public TfrmZXBase {
 public:
     // The login name and the person's name hold at most this many bytes.
     static constexpr int kNameBytes = 40;
+    // The show parameter's value chooses the purpose: the administrator editing a user,
+    // or the template of the bulk settings, which only returns its data.
+    static constexpr int kEditUser = 0;
+    static constexpr int kBulkTemplate = 2;
 
     explicit TfrmZXSub1(QWidget* parent = nullptr);
 
@@ -36,6 +40,7 @@ public:
     TZXUser* User() const;
 
 private:
+    bool IsBulkTemplate() const;
     void BindUser();
     void CheckUser(bool& AError, QString& AMessage);
     // Another user (not this one) with the login name.

@@ -13,8 +13,10 @@
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
 
 #include "platform/db/Database.h"
+#include "platform/ui/MessageService.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +67,9 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
     for (QPushButton* button : {btnNew, btnUpdate, btnDelete})
         buttons->addWidget(button);
     buttons->addStretch(1);
+    btnIkkatuSet = new QPushButton(QStringLiteral("一括設定"), this);
+    btnIkkatuSet->setObjectName(QStringLiteral("btnIkkatuSet"));
+    buttons->addWidget(btnIkkatuSet);
     layout->addLayout(buttons);
 
     sdgUserList = new TZXStringDataGrid(this);
@@ -88,9 +93,19 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-    connect(sdgUserList, &QAbstractItemView::doubleClicked, this, [this] { btnUpdateClick(); });
+    connect(btnIkkatuSet, &QPushButton::clicked, this, [this] { btnIkkatuSetClick(); });
+    connect(sdgUserList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() != colCheck)
+            btnUpdateClick();
+    });
+    connect(sdgUserList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == colCheck)
+            ToggleChecked(index.row() + 1);
+    });
     ZXFormSet->OnLoadDBAfter = [this](QObject*) { RefreshList(); };
 }
+
+TfrmZXMain1::~TfrmZXMain1() = default;
 
 TZXUserCtrl* TfrmZXMain1::Users() const
 {
@@ -123,6 +138,7 @@ void TfrmZXMain1::RefreshList()
         const int row = ShownUserCount();
         sdgUserList->SetRowCount(row + 1);
         sdgUserList->SetRowHeights(row, sdgUserList->DefaultRowHeight());
+        sdgUserList->SetCells(colCheck, row, IsChecked(user->UserID()->Number()) ? QStringLiteral("✔") : QString());
         sdgUserList->SetCells(colLogin, row, user->UserName()->Text());
         sdgUserList->SetCells(colName, row, user->DisplayName()->Text());
         sdgUserList->SetCells(colRefused, row, user->AccountUnEnabled()->Value() ? QStringLiteral("拒否") : QString());
@@ -136,6 +152,100 @@ void TfrmZXMain1::ReloadList()
     if (TZXUserCtrl* users = Users())
         users->LoadFromDB();
     RefreshList();
+}
+
+void TfrmZXMain1::ToggleChecked(int ARow)
+{
+    const int userID = UserIDOfRow(ARow);
+    if (userID == 0)
+        return;
+    if (!FChecked.erase(userID))
+        FChecked.insert(userID);
+    sdgUserList->SetCells(colCheck, ARow, IsChecked(userID) ? QStringLiteral("✔") : QString());
+}
+
+void TfrmZXMain1::btnIkkatuSetClick()
+{
+    // Only users still listed count.
+    std::vector<int> chosen;
+    for (int userID : FRowUserIDs)
+        if (IsChecked(userID))
+            chosen.push_back(userID);
+    if (chosen.empty()) {
+        ZXR().MWarning(QStringLiteral("ユーザーを選択してください"));
+        return;
+    }
+    FTemplate = std::make_unique<TZXUser>();
+    if (const int current = UserIDOfRow(sdgUserList->Row()); current != 0) {
+        FTemplate->UserID()->SetNumber(current);
+        // A template that did not load whole would spread its gaps to every user.
+        if (!FTemplate->LoadFromDB())
+            return;
+    }
+    TZXShowParam param;
+    param.FuncParam = gFuncParam;
+    param.FormClass = &TfrmZXSub1::staticMetaObject;
+    param.DataClass = TZXDataClass::Of<TZXUser>();
+    param.ParamValue = TfrmZXSub1::kBulkTemplate;
+    param.ShowMode = smNoLoad; // the template as loaded here
+    const std::unique_ptr<ui::Form> form = ZXModuleRuntime().CreateForm(&TfrmZXSub1::staticMetaObject);
+    auto* editor = qobject_cast<TfrmZXSub1*>(form.get());
+    if (editor == nullptr)
+        return;
+    editor->ZXTarget = FTemplate.get();
+    editor->ZXShowParam = &param;
+    if (editor->showModal() != ui::mrOk)
+        return;
+    // A run that failed changed nothing; one that succeeded shows its result once
+    // the click has been handled.
+    if (ApplyTemplate(*FTemplate))
+        QMetaObject::invokeMethod(this, [this] { ReloadList(); }, Qt::QueuedConnection);
+}
+
+bool TfrmZXMain1::ApplyTemplate(const TZXUser& ATemplate)
+{
+    db::Database& database = *gFuncParam->clDatabase;
+    database.startTransaction();
+    // Whatever ends the run early leaves no half-applied settings behind.
+    struct Run {
+        db::Database& database;
+        ~Run()
+        {
+            ui::messageService().hideBusy();
+            if (database.inTransaction())
+                database.rollback();
+        }
+    } run{database};
+    bool failed = false;
+    ui::messageService().showBusy(QStringLiteral("システムユーザー一括設定"));
+    for (int userID : FRowUserIDs) {
+        if (!IsChecked(userID))
+            continue;
+        TZXUser user;
+        user.UserID()->SetNumber(userID);
+        if (!user.LoadFromDB()) {
+            failed = true;
+            break;
+        }
+        user.TantoRangeList()->AssignList(ATemplate.TantoRangeList());
+        user.MenuList()->AssignList(ATemplate.MenuList());
+        user.HeaderMenuItemList()->AssignList(ATemplate.HeaderMenuItemList());
+        user.SuddenChangeMenuItem()->Assign(ATemplate.SuddenChangeMenuItem());
+        user.UserMenuCategoryCtrl()->Assign(ATemplate.UserMenuCategoryCtrl());
+        user.UserMenuCategoryCtrl()->CUserID()->Assign(user.UserID());
+        user.MyTopColCnt()->Assign(ATemplate.MyTopColCnt());
+        user.MyTopMenuItemList()->AssignList(ATemplate.MyTopMenuItemList());
+        user.TantoHaniTabNotVisible()->Assign(ATemplate.TantoHaniTabNotVisible());
+        user.UserMenuTabNotVisible()->Assign(ATemplate.UserMenuTabNotVisible());
+        user.AccountUnEnabled()->Assign(ATemplate.AccountUnEnabled());
+        if (!user.SaveToDB()) {
+            failed = true;
+            break;
+        }
+    }
+    if (!failed)
+        database.commit();
+    return !failed;
 }
 
 int TfrmZXMain1::ShowEditor(int AUserID)

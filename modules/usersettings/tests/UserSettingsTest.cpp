@@ -13,7 +13,10 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/host/ZXModuleExports.h"
 
+#include "platform/db/Query.h"
 #include "platform/os/SharedLibrary.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -257,6 +261,118 @@ TEST_F(UserSettingsTest, TheAdministratorCannotBeDeletedAndAnotherUserCan)
     });
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 10")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 120")), 0);
+}
+
+class UserSettingsBulkTest : public UserSettingsTest {
+protected:
+    void SetUp() override
+    {
+        UserSettingsTest::SetUp();
+        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (130, 'sato', '佐藤 花')"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (140, 'tanaka', '田中 実')"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUメニュー分類 (ユーザーID, メニュー分類ID, メニュー分類名, 順番) "
+                                "values (120, 1, '施設', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) "
+                                "values (120, 1, 1, '記録', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, "
+                                "メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 順番, メニュー種別) "
+                                "values (120, 1, 1, 1, 'ケア記録', 2, 1, 1, 1, 1)"));
+    }
+
+    // Checks sato and tanaka, makes suzuki's row current and runs the bulk settings
+    // with suzuki's settings as the template.
+    void runBulk(ui::Form& list)
+    {
+        auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+        for (const char* login : {"sato", "tanaka"}) {
+            selectRow(list, QString::fromLatin1(login));
+            emit grid->clicked(grid->model()->index(grid->Row() - 1, 0));
+        }
+        selectRow(list, QStringLiteral("suzuki"));
+        modal.queueAction([&](ui::Form& editor) {
+            EXPECT_FALSE(child<QTabWidget>(editor, "pgcMain")->isTabVisible(0));
+            EXPECT_EQ(child<QPushButton>(editor, "btnSave")->text(), QStringLiteral("実行"));
+            EXPECT_TRUE(child<TZXCheckBoxEdit>(editor, "chkAccountUnEnabled")->CheckBox()->isChecked());
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 実行しますか？
+            click(editor, "btnSave");
+        });
+        click(list, "btnIkkatuSet");
+        ui::Application::processMessages();
+    }
+
+    QStringList menusOf(int user)
+    {
+        db::Query query(host.database());
+        query.setSql(QStringLiteral("select メニュー名 from GROUPWARE.SUメニュー where ユーザーID = :ID"));
+        query.parameter(QStringLiteral("ID")).setInteger(user);
+        query.open();
+        QStringList names;
+        for (; !query.eof(); query.next())
+            names << query.field(0).asText();
+        return names;
+    }
+};
+
+TEST_F(UserSettingsBulkTest, WithoutACheckedUserNothingIsAsked)
+{
+    runList([&](ui::Form& list) {
+        click(list, "btnIkkatuSet");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("ユーザーを選択してください"));
+    });
+    EXPECT_EQ(modal.shownForms().size(), 1u); // the list alone
+}
+
+TEST_F(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
+{
+    runList([&](ui::Form& list) {
+        runBulk(list);
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("sato|佐藤 花|拒否")));
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("tanaka|田中 実|拒否")));
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("admin|システム管理者|")));
+    });
+    for (int user : {130, 140}) {
+        EXPECT_EQ(menusOf(user), QStringList{QStringLiteral("記録")}) << user;
+        EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUメニュー項目 where ユーザーID = %1 "
+                                       "and 運用業務ID = 1")
+                            .arg(user)),
+                  1);
+    }
+    // Their own identity stays theirs.
+    EXPECT_EQ(host.scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 130")),
+              QStringLiteral("佐藤 花"));
+    EXPECT_TRUE(menusOf(10).isEmpty());
+}
+
+TEST_F(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
+{
+    runList([&](ui::Form& list) {
+        auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+        for (const char* login : {"sato", "tanaka"}) {
+            selectRow(list, QString::fromLatin1(login));
+            emit grid->clicked(grid->model()->index(grid->Row() - 1, 0));
+        }
+        selectRow(list, QStringLiteral("suzuki"));
+        // Every statement of the bulk run (the template's load, each user's load and
+        // save, the list's reload) fails once in turn.
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            host.messages().clear();
+            modal.queueAction([&](ui::Form& editor) {
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                click(editor, "btnSave");
+            });
+            click(list, "btnIkkatuSet");
+            // A run stopped before the template showed leaves its answer unused.
+            modal.clear();
+            // A failed run tells the user so; a quiet one went through.
+            const auto& shown = host.messages().messages();
+            return std::none_of(shown.begin(), shown.end(),
+                                [](const ui::Message& message) { return message.kind == ui::MessageKind::Error; });
+        });
+        // Both users' loads and saves were cut at each of their statements.
+        EXPECT_GT(failures, 20);
+    });
+    EXPECT_EQ(menusOf(130), QStringList{QStringLiteral("記録")});
+    EXPECT_EQ(menusOf(140), QStringList{QStringLiteral("記録")});
 }
 
 } // namespace
