@@ -1008,7 +1008,6 @@ ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当番号 VARCHAR2(20 
 /
 ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当名 VARCHAR2(60 CHAR))
 /
-
 -- The recipient data document and the care-record view it is compiled from
 ALTER TABLE GROUPWARE.RCケア記録 ADD (ケア記録項目ID NUMBER(7), 記録時間 NUMBER(4), 内容 VARCHAR2(2000 CHAR), 記録値TEXT VARCHAR2(4000 CHAR), 記録値NUM NUMBER(20,5), 記録値TEXT2 VARCHAR2(4000 CHAR), 記録値NUM2 NUMBER(20,5), 記録数区分 NUMBER(1), 主体ID NUMBER(2), 居室グループID NUMBER(7))
 /
@@ -1081,5 +1080,32 @@ CREATE TABLE GROUPWARE.RC利用者提供達成記録 (
   目標達成度ID VARCHAR2(10 CHAR),
   備考 VARCHAR2(2000 CHAR),
   CONSTRAINT GROUPWARE_RC利用者提供達成記録_PK PRIMARY KEY (運用グループID, イベント日, イベントID, 達成ID)
+)
+/
+
+-- Programs delivered from outside the package: their module files and environment XML
+CREATE TABLE GROUPWARE.UTプログラムF (
+  運用種別ID NUMBER(7) NOT NULL,
+  プログラムID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  ファイル名 VARCHAR2(255 CHAR),
+  ファイルサイズ NUMBER(10),
+  登録時パス VARCHAR2(1000 CHAR),
+  登録時ファイル名 VARCHAR2(255 CHAR),
+  登録時更新日時 DATE,
+  データ BLOB,
+  フォルダ名 VARCHAR2(255 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(7),
+  更新日時 DATE,
+  更新者ID NUMBER(7),
+  CONSTRAINT GROUPWARE_UTプログラムF_PK PRIMARY KEY (運用種別ID, プログラムID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.UTプログラムK (
+  運用種別ID NUMBER(7) NOT NULL,
+  プログラムID NUMBER(7) NOT NULL,
+  XMLデータ CLOB,
+  CONSTRAINT GROUPWARE_UTプログラムK_PK PRIMARY KEY (運用種別ID, プログラムID)
 )
 /

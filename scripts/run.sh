@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the system and runs a module on the embedded default database of this
-# installation (created from schema/ when it does not exist yet).
-#   scripts/run.sh                      the text dialog of the tests' sample module
+# Builds the system and runs a module on this installation's database (the embedded
+# default database, created from schema/ when it does not exist yet, or the server
+# the installation's ZXsystem.ini names).
+#   scripts/run.sh                      the user-settings module
 #   scripts/run.sh <module file> [n]    that module (form n when given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,12 +21,7 @@ if [ ! -f "$database" ]; then
 fi
 
 if [ $# -eq 0 ]; then
-  sample="$build/platform/host/tests/modules/ZXTestModule.so"
-  if [ ! -f "$sample" ]; then
-    # No module to run: the host says what it needs.
-    exec "$build/bin/tessivane"
-  fi
-  echo "No module given: running the text dialog (form 2) of the sample module $sample"
-  set -- "$sample" 2
+  set -- "$build/modules/usersettings.so"
+  echo "No module given: running the user-settings module $1"
 fi
 exec "$build/bin/tessivane" "$@"

@@ -39,8 +39,11 @@ class TZXSystemCtrl;
 class TZXUpdateCtrl;
 class TZXUnyoGroupCtrl;
 class TZXUnyoTypeCtrl;
+class TZXShowParam;
 class TZXUser;
 class TZXUserCtrl;
+class TZXUserMenuItem;
+struct TZXHandOffSource;
 
 class TTessivaneAppEx : public TObject {
     ZX_CLASS(TTessivaneAppEx)
@@ -80,6 +83,34 @@ public:
     // Closes the quick view before something is shown modally, unless the quick view
     // itself is the active form.
     void CloseQuickView();
+
+    // --- program start ---
+    // The folder below which the registry's module folders lie: the current host
+    // context's program folder.
+    static QString ModuleRootPath();
+    // Runs the menu item's program: the access check (refused: a warning, result 2,
+    // nothing loaded), its module loaded and its form created through the module's
+    // exports, an access-log row, the form shown in a container form modally, the
+    // outputs handed to the caller's parameter (may be null), then the form destroyed
+    // and the module unloaded. The container's modal result; 2 when nothing was shown.
+    int RunMenuItem(TZXShowParam* ACallerParam, TZXUserMenuItem* AMenuItem);
+    // Runs the registry program of the task as a menu item built from the registry;
+    // 2 without a message when the project, the task or its program is missing.
+    int RunUnyoProgram(TZXShowParam* ACallerParam, int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID);
+    // Fills the item's program values (type, program, kind, form, value, module
+    // folder and file) from the registry; false when the task or its program is
+    // missing.
+    bool FillProgramOf(TZXUserMenuItem& AItem);
+    // A sizeable form kept inside the desktop work area and centred in it.
+    static void AdjustFormSize(QWidget* AForm);
+    // Runs a whole module through its named entry point with the current host
+    // context: the hand-off record written first (its file name in the context's
+    // stHandOffKey while the module runs), the calculation masters reloaded when
+    // they changed, the context's module path and title set for the module and put
+    // back afterwards, the hand-off files of the folder removed. False, without a
+    // message, when the file does not load or lacks the entry point.
+    bool RunProgram(const QString& AModulePath, const QString& ACaption, const QString& AEntryPoint,
+                    const TZXHandOffSource& AHandOff);
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
     bool WaitStartupLoad(QString* AErrorMsg = nullptr);

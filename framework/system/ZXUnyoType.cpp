@@ -1,4 +1,5 @@
 #include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXProgramFile.h"
 
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoLoad.h"
@@ -154,7 +155,11 @@ void readModules(TZXSQL& row, const Entry& entry)
                   {entry.UEnvModuleFoulderName(), entry.UEnvModuleFileName(), entry.UEnvFormID(), entry.UEnvParamNO()});
 }
 
-void readProgramRow(TZXSQL& row, TZXProgram& program)
+} // namespace
+
+namespace zx::unyo {
+
+void ReadProgramRow(TZXSQL& row, TZXProgram& program)
 {
     const auto flag = [&row](const char* column, TZXBoolean* value) {
         row.LoadBoolean(QString::fromUtf8(column), value, kTrue);
@@ -197,6 +202,10 @@ void readProgramRow(TZXSQL& row, TZXProgram& program)
     row.LoadClass(QStringLiteral("プログラム識別2"), program.ProgramType2());
     flag("利用者選択継続", program.RiyosyaSelKeep());
 }
+
+} // namespace zx::unyo
+
+namespace {
 
 void readReportRow(TZXSQL& row, TZXReport& report)
 {
@@ -359,6 +368,8 @@ TZXProgram::TZXProgram(TObject* AOwner) : TZXBasic(AOwner)
     FFunctionName2 = insert<TZXText>(*this);
     FProgramType2 = insert<TZXNumber>(*this);
     FRiyosyaSelKeep = insert<TZXBoolean>(*this);
+    FFileList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXProgramFile>()));
+    FXMLData = insert<TZXText>(*this);
 }
 
 TZXGyomuKbn* TZXProgram::FindGyomuKbn(int AGyomuKbnID) const
@@ -468,7 +479,7 @@ bool LoadDetails(TZXUnyoTypeCtrl* AUnyoTypeCtrl, TZXUnyoType* AUnyoType, const T
     startSelect(ASource, target, QStringLiteral("GROUPWARE.UTプログラム"), QStringLiteral("順番"));
     if (!eachRow(ASource, [&target](TZXSQL& row) {
             if (TZXUnyoType* type = target.Of(row))
-                readProgramRow(row, *static_cast<TZXProgram*>(type->ProgramList()->ZXAdd()));
+                zx::unyo::ReadProgramRow(row, *static_cast<TZXProgram*>(type->ProgramList()->ZXAdd()));
         }))
         return false;
 

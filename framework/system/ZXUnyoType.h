@@ -167,6 +167,29 @@ public:
     // The business kind of that ID, or none.
     TZXGyomuKbn* FindGyomuKbn(int AGyomuKbnID) const;
 
+    // --- a program delivered from outside the package (ZXProgramStore.cpp) ---
+    // TZXProgramFile entries: the module files, stored with the program.
+    TZXList* FileList() const { return FFileList; }
+    // The program's environment XML.
+    TZXText* XMLData() const { return FXMLData; }
+    // When set, a load reads the rows without the files' data and the XML.
+    bool HeaderOnly = false;
+    // The type the program belongs to: its own key, or the owning type's.
+    int OwnTypeID() const;
+
+    // By the GUID when it is set, else by type and program ID: the registry row, its
+    // files and (unless HeaderOnly) their data and the XML. True without a key.
+    bool LoadFromDB() override;
+    // Rewrites the program whole (registry row in the package-external folder, files,
+    // XML and its operation task). Refused, with a message, when the database holds
+    // the same program (GUID) with a higher update number. True without a type.
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+    // Asks before deleting a program that users' menus hold.
+    bool DeleteCheck() override;
+    // The program's information block of the installation messages.
+    QString GetProgramInfoText() const;
+
 private:
     TZXAutoNumber* FProgramID;
     TZXText* FProgramName;
@@ -207,7 +230,14 @@ private:
     TZXText* FFunctionName2;
     TZXNumber* FProgramType2;
     TZXBoolean* FRiyosyaSelKeep;
+    TZXList* FFileList;
+    TZXText* FXMLData;
 };
+
+namespace zx::unyo {
+// Reads the registry columns of the current row into the program.
+void ReadProgramRow(TZXSQL& ARow, TZXProgram& AProgram);
+} // namespace zx::unyo
 
 // One operation type with its social resources, usage kinds, programs and reports.
 class TZXUnyoType : public TZXBasic {

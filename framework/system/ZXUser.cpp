@@ -202,11 +202,20 @@ bool TZXUser::DeleteCheck()
 
 // ---- loading ---------------------------------------------------------------------------
 
+void TZXUser::FinishLoad(TZXSQL& ASql)
+{
+    FLoadFailed = FLoadFailed || ASql.Error();
+    ASql.Fin();
+}
+
 bool TZXUser::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
         return false;
-    // A failing statement is reported by the builder; the remaining parts still load.
+    // A failing statement is reported by the builder; the remaining parts still load,
+    // but the user is not whole and the load answers false, so that nobody saves it
+    // back over the rows that did not load.
+    FLoadFailed = false;
     LoadUserRow();
     LoadGroups();
     LoadMenus();
@@ -217,13 +226,15 @@ bool TZXUser::LoadFromDB()
     LoadStamp();
     LoadRangeOrganisations();
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);
-    FUserMenuCategoryCtrl->LoadFromDB();
+    bool loaded = FUserMenuCategoryCtrl->LoadFromDB();
+    loaded = FUserConfig->LoadFromDB() && loaded;
+    // The staff member's name and the access group's content are shown only; the user
+    // stores just their IDs.
     if (!FSyokuinID->IsNull())
         FSyokuinID->LoadFromDB();
-    FUserConfig->LoadFromDB();
     if (!FAccessGroup->AccessGroupID()->IsNull())
         FAccessGroup->LoadFromDB();
-    return true;
+    return loaded && !FLoadFailed;
 }
 
 void TZXUser::LoadUserRow()
@@ -258,7 +269,7 @@ void TZXUser::LoadUserRow()
         sql.LoadClass(QStringLiteral("同意欄元号印字"), FPrintDouiGengo);
         sql.LoadClass(QStringLiteral("入金管理制御"), FEnableNyukin);
     }
-    sql.Fin();
+    FinishLoad(sql);
 
     sql.Ini(hostQuery(), rmSelect);
     sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー権限"));
@@ -266,7 +277,7 @@ void TZXUser::LoadUserRow()
     sql.Run();
     if (!sql.Error() && !sql.GetEOF())
         sql.LoadClass(QStringLiteral("アクセスグループID"), FAccessGroup->AccessGroupID());
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadGroups()
@@ -285,7 +296,7 @@ void TZXUser::LoadGroups()
         sql.LoadClass(QStringLiteral("グループID"), group->UserGroupID());
         sql.LoadClass(QStringLiteral("グループ名"), group->UserGroupName());
     }
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadRanges()
@@ -311,7 +322,7 @@ void TZXUser::LoadRanges()
         range->RoomGroupIDS()->SetCommaText(sql.LoadString(QStringLiteral("居室グループIDS")));
         sql.LoadClass(QStringLiteral("運用種別ID"), range->V_UnyoTypeID());
     }
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadRoles()
@@ -334,7 +345,7 @@ void TZXUser::LoadRoles()
         if (TZXTantoRange* range = GetTantoRange(role->UnyoGroupID()->Number(), role->UnyoProjectID()->Number()))
             range->AddRole(role->RoleID()->Number());
     }
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadStamp()
@@ -346,7 +357,7 @@ void TZXUser::LoadStamp()
     sql.Run();
     if (!sql.Error() && !sql.GetEOF())
         sql.LoadClass(QStringLiteral("確認印画像"), FUserStamp->Picture());
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadRangeOrganisations()
@@ -374,7 +385,7 @@ void TZXUser::LoadRangeOrganisations()
                 organisations << value;
         }
     }
-    sql.Fin();
+    FinishLoad(sql);
     if (organisations.isEmpty())
         return;
 
@@ -391,7 +402,7 @@ void TZXUser::LoadRangeOrganisations()
     sql.Run();
     for (; !sql.Error() && !sql.GetEOF(); sql.Next())
         FRangeJigyosyoList->Add(QString::number(sql.LoadInteger(QStringLiteral("事業所ＣＤ"))));
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadMenus()
@@ -404,7 +415,7 @@ void TZXUser::LoadMenus()
         sql.LoadClass(kMenuColumn, menu->MenuID());
         sql.LoadClass(QStringLiteral("メニュー名"), menu->MenuName());
     }
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadMenuItems()
@@ -424,7 +435,7 @@ void TZXUser::LoadMenuItems()
         loadFlags(sql, *item);
         sql.LoadClass(QStringLiteral("メニュー種別"), item->MenuType());
     }
-    sql.Fin();
+    FinishLoad(sql);
 
     selectRows(sql, QStringLiteral("GROUPWARE.SUメニュー項目S"), FUserID,
                QStringLiteral("メニュー分類ID, メニューID, メニュー項目ID, 順番"));
@@ -438,7 +449,7 @@ void TZXUser::LoadMenuItems()
         sql.LoadClass(QStringLiteral("サブメニュー項目名"), item->MenuItemName());
         loadTask(sql, *item);
     }
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 void TZXUser::LoadHeaderAndMyTop()
@@ -452,7 +463,7 @@ void TZXUser::LoadHeaderAndMyTop()
         loadTask(sql, *item);
         loadFlags(sql, *item);
     }
-    sql.Fin();
+    FinishLoad(sql);
 
     selectRows(sql, QStringLiteral("GROUPWARE.SUマイトップ項目"), FUserID, QStringLiteral("列番号, 順番"));
     for (; !sql.Error() && !sql.GetEOF(); sql.Next()) {
@@ -462,7 +473,7 @@ void TZXUser::LoadHeaderAndMyTop()
         loadTask(sql, *item);
         sql.LoadClass(QStringLiteral("列番号"), item->Col());
     }
-    sql.Fin();
+    FinishLoad(sql);
 }
 
 TZXUserMenu* TZXUser::FindMenu(int AMenuCategoryID, int AMenuID) const
@@ -513,29 +524,37 @@ void TZXUser::SaveMenuSetToFile(const QString& AFileName) const
     set.SaveToXML(AFileName);
 }
 
-bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl)
+bool TZXUser::ReadUserFile(const QString& AFileName, TZXUser& AInto)
 {
     if (QFileInfo(AFileName).size() == 0)
         return false;
-    // The file goes into a user of its own first, so that a refused file changes nothing.
-    TZXUser set;
     // Reading a user's document empties every list first; a menu left in the list
     // tells that the document was refused as another class's.
     const QString refusedMarker = QUuid::createUuid().toString();
-    static_cast<TZXUserMenu*>(set.FMenuList->ZXAdd())->MenuName()->SetText(refusedMarker);
+    static_cast<TZXUserMenu*>(AInto.FMenuList->ZXAdd())->MenuName()->SetText(refusedMarker);
     const auto refuse = [&](const QString& AReason) {
+        AInto.FMenuList->Clear();
         ZXR().MError(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。\r\n") + AFileName
                      + QStringLiteral("\r\n") + AReason);
         return false;
     };
     try {
-        set.LoadFromXML(AFileName);
+        AInto.LoadFromXML(AFileName);
     } catch (const zx::Error& error) {
         return refuse(QString::fromUtf8(error.what()));
     }
-    if (set.FMenuList->Count() > 0
-        && itemAt<TZXUserMenu>(*set.FMenuList, 0)->MenuName()->Text() == refusedMarker)
+    if (AInto.FMenuList->Count() > 0
+        && itemAt<TZXUserMenu>(*AInto.FMenuList, 0)->MenuName()->Text() == refusedMarker)
         return refuse(QStringLiteral("ユーザーの設定ではありません。"));
+    return true;
+}
+
+bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl)
+{
+    // The file goes into a user of its own first, so that a refused file changes nothing.
+    TZXUser set;
+    if (!ReadUserFile(AFileName, set))
+        return false;
     FMenuList->AssignList(set.FMenuList);
     FUserMenuCategoryCtrl->Assign(set.FUserMenuCategoryCtrl);
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);

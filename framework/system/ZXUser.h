@@ -23,6 +23,8 @@ class TZXUserMenuCategoryCtrl;
 class TZXUserMenuItem;
 class TZXUserConfig;
 class TZXUserStamp;
+class TZXUnyoGroupCtrl;
+class TZXSQL;
 
 class TZXUser : public TZXBasic {
     ZX_CLASS(TZXUser)
@@ -110,6 +112,40 @@ public:
     bool LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl = nullptr);
     void SaveMenuSetToFile(const QString& AFileName) const;
 
+    // The further menu-set files (ZXUserMenuSet.cpp). A task is carried in a file with
+    // its project's operation type and its program ID, so that a file read into
+    // another project or database finds the same program there; AGroups is the
+    // operation-group registry with its projects and tasks. The common project is a
+    // project of operation type 10. Reading refuses a file as LoadMenuSetFromFile
+    // does and answers false; an empty or missing file changes nothing.
+    //
+    // The menus with every item's type and program, and the categories.
+    void SaveMenuSetWithTaskKeys(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups) const;
+    // The menus of the file's category that holds the target project's type, added
+    // under a category for the project (the only one of a user without menus, else a
+    // new one, named after the project) and moved onto the project (items of type 10
+    // onto the last common project); items whose program the project lacks are
+    // dropped, and so are folders and menus left empty.
+    bool AddMenuSetFromXML(const QString& AFileName, int AUnyoGroupID, const TZXUnyoGroupCtrl& AGroups,
+                           TZXUserMenuCategoryCtrl& ACategoryCtrl, int AUnyoProjectID);
+    // Header items, sudden-change item, MyTop column count and the MyTop items of the
+    // common projects.
+    void SaveTopSettingsToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups) const;
+    // The file's header, sudden-change and MyTop settings, all moved onto the last
+    // common project; without a common project nothing changes (false).
+    bool LoadTopSettingsFromFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups);
+    // As SaveTopSettingsToFile without the sudden-change item, with the identity
+    // (user ID, login name, password, person's name, staff and access group).
+    void SaveUserTemplateToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups) const;
+    // The parts asked for, with the items' types and programs.
+    void SaveUserPartsToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups, bool AWithIdentity,
+                             bool AWithMenus, bool AWithSuddenChange, bool AWithHeader, bool AWithMyTop) const;
+    // The parts asked for from the file, moved onto the target project (items of type
+    // 10 onto the first common project); menus keep the file's task IDs.
+    bool LoadUserPartsFromFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups, bool AWithIdentity,
+                               TZXUserMenuCategoryCtrl& ACategoryCtrl, int AUnyoProjectID, int AUnyoGroupID,
+                               bool AWithMenus, bool AWithSuddenChange, bool AWithHeader, bool AWithMyTop);
+
     // The first range of the group and project, or none.
     TZXTantoRange* GetTantoRange(int AUnyoGroupID, int AUnyoProjectID) const;
 
@@ -119,7 +155,13 @@ public:
     bool SaveToDB() override;
     bool DeleteDB() override;
 
+    // Reads a user's document into AInto; false for an empty or missing file, and,
+    // after a message, for a document that cannot be read or is not a user's.
+    static bool ReadUserFile(const QString& AFileName, TZXUser& AInto);
+
 private:
+    // Closes a load's select, noting whether it failed.
+    void FinishLoad(TZXSQL& ASql);
     void LoadUserRow();
     void LoadGroups();
     void LoadRanges();
@@ -169,6 +211,7 @@ private:
     TZXNumber* FIconID;
     TZXText* FPrintDouiGengo;
     TZXText* FEnableNyukin;
+    bool FLoadFailed = false;
 };
 
 // Saves the object inside a transaction of its own on the host's database: committed

@@ -221,14 +221,14 @@ bool TZXUserConfig::LoadFromDB()
     sql.Fin();
     if (FXMLData->Text().isEmpty()) {
         Clear();
-        LoadOlderSettings();
+        return LoadOlderSettings();
     } else {
         LoadFromXMLText(FXMLData->Text());
     }
     return true;
 }
 
-void TZXUserConfig::LoadOlderSettings()
+bool TZXUserConfig::LoadOlderSettings()
 {
     const TZXUnyoSource source = TZXUnyoSource::Host();
     TZXSQL& sql = *source.Sql;
@@ -237,8 +237,9 @@ void TZXUserConfig::LoadOlderSettings()
     sql.AddWhereEqual(kUserColumn, UserID());
     sql.Run();
     if (sql.Error() || sql.GetEOF()) {
+        const bool failed = sql.Error();
         sql.Fin();
-        return;
+        return !failed;
     }
     sql.LoadClass(QStringLiteral("最終メニュー分類ID"), FLastMenuCategoryID);
     sql.LoadClass(QStringLiteral("最終運用グループID"), FLastUnyoGroupID);
@@ -272,6 +273,7 @@ void TZXUserConfig::LoadOlderSettings()
         FBBSDispType->SetNumber(1);
         FHelperNissiSakuseiKbn->SetNumber(1);
     }
+    return true;
 }
 
 bool TZXUserConfig::SaveToDB()

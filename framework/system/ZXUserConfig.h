@@ -144,7 +144,7 @@ public:
 private:
     // The owner's user ID; null without an owning user.
     const TZXNumber* UserID() const;
-    void LoadOlderSettings();
+    bool LoadOlderSettings();
 
     TZXNumber* FLastMenuCategoryID;
     TZXMyTopDeployment* FMyTopDeployment;

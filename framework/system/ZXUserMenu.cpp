@@ -62,6 +62,11 @@ TZXUserMenuItem::TZXUserMenuItem(TObject* AOwner) : TZXBasic(AOwner)
     FSubMenuItemList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUserMenuItem>()));
     FV_UnyoTypeID = MemberInsert(std::make_unique<TZXNumber>());
     FV_ProgramID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_ProgramType = MemberInsert(std::make_unique<TZXNumber>());
+    FV_FormID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_ParamNO = MemberInsert(std::make_unique<TZXNumber>());
+    FV_ModuleFoulderName = MemberInsert(std::make_unique<TZXText>());
+    FV_ModuleFileName = MemberInsert(std::make_unique<TZXText>());
 }
 
 bool TZXUserMenuItem::IsTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const
@@ -147,7 +152,10 @@ bool TZXUserMenuCategoryCtrl::LoadFromDB()
         sql.LoadClass(QStringLiteral("運用グループID"), category->UnyoGroupID());
         sql.LoadClass(QStringLiteral("運用事業ID"), category->UnyoProjectID());
     }
+    const bool failed = sql.Error();
     sql.Fin();
+    if (failed)
+        return false;
     if (FMenuCategoryList->Count() == 0) {
         auto* standard = static_cast<TZXUserMenuCategory*>(FMenuCategoryList->ZXAdd());
         standard->MenuCategoryName()->SetText(QStringLiteral("（標準設定）"));

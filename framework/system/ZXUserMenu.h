@@ -40,6 +40,14 @@ public:
     // the user's tables.
     TZXNumber* V_UnyoTypeID() const { return FV_UnyoTypeID; }
     TZXNumber* V_ProgramID() const { return FV_ProgramID; }
+    // The program behind the task, for whoever starts it: its kind (1 a screen run in
+    // a container, 2 a form shown through the module loader), its form number and
+    // show value and where its module file lies below the module root. Never stored.
+    TZXNumber* V_ProgramType() const { return FV_ProgramType; }
+    TZXNumber* V_FormID() const { return FV_FormID; }
+    TZXNumber* V_ParamNO() const { return FV_ParamNO; }
+    TZXText* V_ModuleFoulderName() const { return FV_ModuleFoulderName; }
+    TZXText* V_ModuleFileName() const { return FV_ModuleFileName; }
 
     bool IsTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
 
@@ -55,6 +63,11 @@ private:
     TZXList* FSubMenuItemList;
     TZXNumber* FV_UnyoTypeID;
     TZXNumber* FV_ProgramID;
+    TZXNumber* FV_ProgramType;
+    TZXNumber* FV_FormID;
+    TZXNumber* FV_ParamNO;
+    TZXText* FV_ModuleFoulderName;
+    TZXText* FV_ModuleFileName;
 };
 
 // An item of the MyTop start page.

@@ -6,6 +6,9 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +216,33 @@ TEST_F(UserCtrlTest, UsersCreatedInAListAreNumberedFromOneHundred)
 
     TZXUser alone;
     EXPECT_TRUE(alone.UserID()->IsNull());
+}
+
+} // namespace
+
+namespace {
+
+// A user whose load lost a statement is not whole: the load says so, so that nobody
+// saves it back over the rows that did not load.
+TEST_F(UserCtrlTest, AUserLoadThatLostAStatementAnswersFalse)
+{
+    loadUsers();
+    run("insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) "
+        "values (101, 1, 1, '記録', 1)");
+    int statements = 0;
+    for (int failing = 1;; ++failing) {
+        TZXUser user;
+        user.UserID()->SetNumber(101);
+        db::testing::FaultInjector injector(host.database(), failing);
+        const bool loaded = user.LoadFromDB();
+        if (!injector.fired()) {
+            EXPECT_TRUE(loaded);
+            statements = failing - 1;
+            break;
+        }
+        EXPECT_FALSE(loaded) << "statement " << failing;
+    }
+    EXPECT_GT(statements, 8);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// The edit with which a record's registration state is chosen: pending (保留),
+// provisional (仮登録) or registered (本登録), each shown with a small picture before
+// its text. The state is the code "1", "2" or "3" of the linked value.
+
+#include "framework/forms/edits/ZXListEdits.h"
+
+#include <QPixmap>
+
+class TZXRegistStateEdit : public TZXComboBoxEditA {
+    Q_OBJECT
+public:
+    // The pictures are this size, and the text starts after them with this gap.
+    static constexpr int kPictureSize = 21;
+    static constexpr int kPictureGap = 5;
+
+    // Registered by default, caption above, the three states as its entries.
+    explicit TZXRegistStateEdit(QWidget* AParent = nullptr);
+
+    // The picture of a state's code; none for another code.
+    QPixmap StatePicture(const QString& ACode) const;
+
+private:
+    QPixmap FPending;
+    QPixmap FProvisional;
+    QPixmap FRegistration;
+};

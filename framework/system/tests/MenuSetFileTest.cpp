@@ -1,0 +1,280 @@
+// The menu-set files that carry menus between projects and installations: a task
+// travels with its project's operation type and program and is found again by them
+// in the target project; tasks the target lacks are dropped with the folders and
+// menus they leave empty; the header, sudden-change and MyTop settings move onto the
+// common project; a file that is not a user's document changes nothing.
+
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/tests/TestHost.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Group 1 (北): project 1 本体 of type 20 with tasks 1 (program 100) and 2 (program
+// 101), project 2 共通 of type 10 with task 1 (program 500). Group 2 (南): project 1
+// 本館 of type 20 with tasks 5 (program 101) and 6 (program 100), project 3 共通 of
+// type 10 with task 9 (program 500).
+void buildRegistry(TZXUnyoGroupCtrl& groups)
+{
+    struct Task {
+        int id, program;
+    };
+    struct Project {
+        int id, type;
+        const char* name;
+        std::vector<Task> tasks;
+    };
+    struct Group {
+        int id;
+        const char* name;
+        std::vector<Project> projects;
+    };
+    const Group layout[] = {
+        {1, "北", {{1, 20, "本体", {{1, 100}, {2, 101}}}, {2, 10, "共通", {{1, 500}}}}},
+        {2, "南", {{1, 20, "本館", {{5, 101}, {6, 100}}}, {3, 10, "共通", {{9, 500}}}}},
+    };
+    for (const Group& g : layout) {
+        auto* group = static_cast<TZXUnyoGroup*>(groups.UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(g.id);
+        group->UnyoGroupRyakuName()->SetText(QString::fromUtf8(g.name));
+        for (const Project& p : g.projects) {
+            auto* project = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+            project->UnyoProjectID()->SetNumber(p.id);
+            project->UnyoTypeID()->SetNumber(p.type);
+            project->UnyoProjectRyakuName()->SetText(QString::fromUtf8(p.name));
+            for (const Task& t : p.tasks) {
+                auto* task = static_cast<TZXUnyoGyomu*>(project->UnyoGyomuList()->ZXAdd());
+                task->UnyoGyomuID()->SetNumber(t.id);
+                task->ProgramID()->SetNumber(t.program);
+            }
+        }
+    }
+}
+
+TZXUserMenuItem* addTask(TZXList& list, const QString& name, int group, int project, int task)
+{
+    auto* item = static_cast<TZXUserMenuItem*>(list.ZXAdd());
+    item->MenuItemName()->SetText(name);
+    item->UnyoGroupID()->SetNumber(group);
+    item->UnyoProjectID()->SetNumber(project);
+    item->UnyoGyomuID()->SetNumber(task);
+    item->MenuType()->SetNumber(mtTask);
+    return item;
+}
+
+TZXUserMenu* addMenu(TZXUser& user, const QString& name, int category)
+{
+    auto* menu = static_cast<TZXUserMenu*>(user.MenuList()->ZXAdd());
+    menu->MenuName()->SetText(name);
+    menu->MenuCategoryID()->SetNumber(category);
+    return menu;
+}
+
+template <class T>
+T* at(const TZXList& list, int index)
+{
+    return static_cast<T*>(list.Items(index));
+}
+
+QString taskOf(const TZXUserMenuItem& item)
+{
+    const auto text = [](const TZXNumber* n) { return n->IsNull() ? QStringLiteral("-") : QString::number(n->Number()); };
+    return text(item.UnyoGroupID()) + QLatin1Char('/') + text(item.UnyoProjectID()) + QLatin1Char('/')
+        + text(item.UnyoGyomuID());
+}
+
+class MenuSetFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        buildRegistry(groups);
+    }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    // A user of group 1's project 本体: menu "記録" (category 1) with task 1, a folder
+    // holding task 2 and a common task; menu "日誌" (category 1) with task 2 only.
+    std::unique_ptr<TZXUser> sourceUser()
+    {
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(150);
+        auto* category = static_cast<TZXUserMenuCategory*>(user->UserMenuCategoryCtrl()->MenuCategoryList()->ZXAdd());
+        category->MenuCategoryName()->SetText(QStringLiteral("施設"));
+        TZXUserMenu* records = addMenu(*user, QStringLiteral("記録"), 1);
+        addTask(*records->MenuItemList(), QStringLiteral("ケア記録"), 1, 1, 1);
+        auto* folder = static_cast<TZXUserMenuItem*>(records->MenuItemList()->ZXAdd());
+        folder->MenuItemName()->SetText(QStringLiteral("その他"));
+        folder->MenuType()->SetNumber(mtFolder);
+        addTask(*folder->SubMenuItemList(), QStringLiteral("日誌"), 1, 1, 2);
+        addTask(*folder->SubMenuItemList(), QStringLiteral("連絡"), 1, 2, 1);
+        TZXUserMenu* diary = addMenu(*user, QStringLiteral("日誌"), 1);
+        addTask(*diary->MenuItemList(), QStringLiteral("日誌"), 1, 1, 2);
+        return user;
+    }
+
+    QTemporaryDir folder;
+    testhost::TestHost host; // the message service
+    TZXUnyoGroupCtrl groups;
+};
+
+TEST_F(MenuSetFileTest, TasksTravelByProgramIntoAnotherProject)
+{
+    sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+
+    // A user holding only the standard category and no menus: that category is used
+    // and named after the target project.
+    TZXUser target;
+    target.UserID()->SetNumber(160);
+    TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+    static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+        QStringLiteral("（標準設定）"));
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 2, groups, categories, 1));
+
+    ASSERT_EQ(categories.MenuCategoryList()->Count(), 1);
+    const auto* category = at<TZXUserMenuCategory>(*categories.MenuCategoryList(), 0);
+    EXPECT_EQ(category->MenuCategoryName()->Text(), QStringLiteral("南->本館"));
+    EXPECT_EQ(category->UnyoGroupID()->Number(), 2);
+    EXPECT_EQ(category->UnyoProjectID()->Number(), 1);
+
+    ASSERT_EQ(target.MenuList()->Count(), 2);
+    const auto* records = at<TZXUserMenu>(*target.MenuList(), 0);
+    EXPECT_EQ(records->MenuCategoryID()->Number(), category->MenuCategoryID()->Number());
+    ASSERT_EQ(records->MenuItemList()->Count(), 2);
+    // Program 100 is task 6 in 南's 本館; program 101 is task 5; the common task goes
+    // to the last common project (group 2, project 3) as its task 9.
+    EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*records->MenuItemList(), 0)), QStringLiteral("2/1/6"));
+    const auto* folderItems = at<TZXUserMenuItem>(*records->MenuItemList(), 1)->SubMenuItemList();
+    ASSERT_EQ(folderItems->Count(), 2);
+    EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*folderItems, 0)), QStringLiteral("2/1/5"));
+    EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*folderItems, 1)), QStringLiteral("2/3/9"));
+}
+
+TEST_F(MenuSetFileTest, AUserWithCategoriesGetsANewOne)
+{
+    sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+    TZXUser target;
+    TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+    for (const char* name : {"施設", "在宅"})
+        static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+            QString::fromUtf8(name));
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 1, groups, categories, 1));
+    ASSERT_EQ(categories.MenuCategoryList()->Count(), 3);
+    EXPECT_EQ(at<TZXUserMenuCategory>(*categories.MenuCategoryList(), 2)->MenuCategoryName()->Text(),
+              QStringLiteral("北->本体"));
+    EXPECT_EQ(at<TZXUserMenuCategory>(*categories.MenuCategoryList(), 0)->MenuCategoryName()->Text(),
+              QStringLiteral("施設"));
+}
+
+TEST_F(MenuSetFileTest, TasksTheTargetLacksGoWithTheFoldersAndMenusTheyEmpty)
+{
+    // Program 101 disappears from 南's 本館: its task 5 is gone.
+    auto* project = groups.FindUnyoProject(2, 1);
+    project->UnyoGyomuList()->Delete(0);
+    // And the common task's program is not in the common project either.
+    groups.FindUnyoProject(2, 3)->UnyoGyomuList()->Delete(0);
+
+    sourceUser()->SaveMenuSetWithTaskKeys(path("set.zsu"), groups);
+    TZXUser target;
+    TZXUserMenuCategoryCtrl& categories = *target.UserMenuCategoryCtrl();
+    static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd())->MenuCategoryName()->SetText(
+        QStringLiteral("（標準設定）"));
+    ASSERT_TRUE(target.AddMenuSetFromXML(path("set.zsu"), 2, groups, categories, 1));
+    // "記録" keeps its first task; its folder lost both items and went; "日誌" held
+    // only program 101 and went.
+    ASSERT_EQ(target.MenuList()->Count(), 1);
+    const auto* records = at<TZXUserMenu>(*target.MenuList(), 0);
+    EXPECT_EQ(records->MenuName()->Text(), QStringLiteral("記録"));
+    ASSERT_EQ(records->MenuItemList()->Count(), 1);
+    EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*records->MenuItemList(), 0)), QStringLiteral("2/1/6"));
+}
+
+TEST_F(MenuSetFileTest, TopSettingsKeepOnlyCommonMyTopItemsAndMoveOntoTheCommonProject)
+{
+    TZXUser source;
+    addTask(*source.HeaderMenuItemList(), QStringLiteral("連絡"), 1, 2, 1);
+    addTask(*source.HeaderMenuItemList(), QStringLiteral("記録"), 1, 1, 1);
+    source.SuddenChangeMenuItem()->UnyoGroupID()->SetNumber(1);
+    source.SuddenChangeMenuItem()->UnyoProjectID()->SetNumber(2);
+    source.SuddenChangeMenuItem()->UnyoGyomuID()->SetNumber(1);
+    source.MyTopColCnt()->SetNumber(2);
+    addTask(*source.MyTopMenuItemList(), QStringLiteral("連絡"), 1, 2, 1);
+    addTask(*source.MyTopMenuItemList(), QStringLiteral("記録"), 1, 1, 1);
+    source.SaveTopSettingsToFile(path("top.zsu"), groups);
+
+    TZXUser target;
+    ASSERT_TRUE(target.LoadTopSettingsFromFile(path("top.zsu"), groups));
+    EXPECT_EQ(target.MyTopColCnt()->Number(), 2);
+    ASSERT_EQ(target.MyTopMenuItemList()->Count(), 1);
+    EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*target.MyTopMenuItemList(), 0)), QStringLiteral("2/3/1"));
+    ASSERT_EQ(target.HeaderMenuItemList()->Count(), 2);
+    EXPECT_EQ(taskOf(*at<TZXUserMenuItem>(*target.HeaderMenuItemList(), 1)), QStringLiteral("2/3/1"));
+    EXPECT_EQ(taskOf(*target.SuddenChangeMenuItem()), QStringLiteral("2/3/1"));
+
+    // Without a common project nothing is read.
+    TZXUnyoGroupCtrl noCommon;
+    TZXUser untouched;
+    EXPECT_FALSE(untouched.LoadTopSettingsFromFile(path("top.zsu"), noCommon));
+    EXPECT_EQ(untouched.HeaderMenuItemList()->Count(), 0);
+}
+
+TEST_F(MenuSetFileTest, UserPartsMapHeaderItemsAndCopyTheIdentity)
+{
+    TZXUser source;
+    source.UserID()->SetNumber(170);
+    source.UserName()->SetText(QStringLiteral("sato"));
+    source.Password()->SetText(QStringLiteral("pw"));
+    source.DisplayName()->SetText(QStringLiteral("佐藤 一郎"));
+    addTask(*source.HeaderMenuItemList(), QStringLiteral("記録"), 1, 1, 1);  // type 20, program 100
+    addTask(*source.HeaderMenuItemList(), QStringLiteral("不明"), 7, 7, 7);  // no such project: not written
+    addTask(*source.HeaderMenuItemList(), QStringLiteral("連絡"), 1, 2, 1);  // common, program 500
+    source.SaveUserPartsToFile(path("parts.zsu"), groups, true, false, false, true, false);
+
+    // A header item without a type in the file is copied as it is.
+    {
+        TZXUser withUntyped;
+        TZXUser::ReadUserFile(path("parts.zsu"), withUntyped);
+        addTask(*withUntyped.HeaderMenuItemList(), QStringLiteral("手書き"), 4, 4, 4);
+        withUntyped.SaveToXML(path("parts2.zsu"));
+    }
+    TZXUser target;
+    ASSERT_TRUE(target.LoadUserPartsFromFile(path("parts2.zsu"), groups, true, *target.UserMenuCategoryCtrl(), 1, 2,
+                                             false, false, true, false));
+    EXPECT_EQ(target.UserName()->Text(), QStringLiteral("sato"));
+    EXPECT_EQ(target.PasswordCheck()->Text(), QStringLiteral("pw"));
+    EXPECT_EQ(target.DisplayName()->Text(), QStringLiteral("佐藤 一郎"));
+    QStringList header;
+    for (int i = 0; i < target.HeaderMenuItemList()->Count(); ++i)
+        header << taskOf(*at<TZXUserMenuItem>(*target.HeaderMenuItemList(), i));
+    // 記録 → task of program 100 in 南/本館 (6); 連絡 → the first common project's
+    // task of program 500; the untyped item unchanged.
+    EXPECT_EQ(header, (QStringList{QStringLiteral("2/1/6"), QStringLiteral("1/2/1"), QStringLiteral("4/4/4")}));
+}
+
+TEST_F(MenuSetFileTest, AFileOfAnotherKindIsRefusedAndChangesNothing)
+{
+    QFile file(path("other.zsu"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<Data ClassName=\"TZXUserGroup\"></Data>\n");
+    file.close();
+    auto user = sourceUser();
+    TZXUserMenuCategoryCtrl& categories = *user->UserMenuCategoryCtrl();
+    const int menus = user->MenuList()->Count();
+    EXPECT_FALSE(user->AddMenuSetFromXML(path("other.zsu"), 2, groups, categories, 1));
+    EXPECT_FALSE(user->LoadTopSettingsFromFile(path("other.zsu"), groups));
+    EXPECT_EQ(user->MenuList()->Count(), menus);
+    EXPECT_EQ(categories.MenuCategoryList()->Count(), 1);
+    EXPECT_EQ(host.messages().messages().size(), 2u);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。")));
+    // A missing file is passed over without a word.
+    EXPECT_FALSE(user->AddMenuSetFromXML(path("missing.zsu"), 2, groups, categories, 1));
+    EXPECT_EQ(host.messages().messages().size(), 2u);
+}
+
+} // namespace

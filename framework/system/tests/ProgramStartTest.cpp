@@ -1,0 +1,305 @@
+// Starting programs from the menu: a registry task's module file is loaded after the
+// access check, its form created through the module's exports and shown inside the
+// container form with the registry's command buttons, its related tasks and the
+// rights the user lacks; everything is released afterwards. A whole module started
+// through its entry point reads the hand-off record written for it.
+
+#include "StartProbe.h"
+
+#include "framework/host/tests/TestHost.h"
+
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXContenaForm.h"
+#include "framework/system/ZXHandOff.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXUnyoType.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/ui/Grab.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kModuleRoot = QStringLiteral(START_PROBE_ROOT);
+
+class ProgramStartTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                                "values (2, '南グループ', '南', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, "
+                                "運用種別ID, 順番) values (2, 1, '特養本体', '本体', 20, 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, "
+                                "プログラムID, 順番) values (2, 1, 1, 'ケア記録', 100, 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, "
+                                "プログラムID, 順番) values (2, 1, 2, '日誌', 101, 2)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, "
+                                "プログラムID, 順番) values (2, 1, 3, '未登録', 999, 3)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG関連業務 (運用グループID, 運用事業ID, 運用業務ID, 関連グループID, "
+                                "関連事業ID, 関連業務ID, 順番) values (2, 1, 1, 2, 1, 2, 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 順番) values (20, '施設', 1)"));
+        addProgram(100, QStringLiteral("ケア記録"), QStringLiteral("probe"), QStringLiteral("ZXStartProbe.so"),
+                   QStringLiteral("'2', '1', '1', '1', '1'"));
+        addProgram(101, QStringLiteral("日誌"), QStringLiteral("missing"), QStringLiteral("ZXNothing.so"),
+                   QStringLiteral("'1', '1', '1', '1', '1'"));
+
+        host.context().stProgramDir = kModuleRoot + QLatin1Char('/');
+        host.context().stModulePath = QStringLiteral("menu.so");
+        app.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
+        ASSERT_TRUE(app.UnyoTypeCtrl()->LoadFromDB());
+        app.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
+        ASSERT_TRUE(app.UnyoGroupCtrl()->LoadFromDB());
+        signIn(arFullControl);
+        // Loaded before the runs, so that the module's probe outlives each run's unload.
+        ASSERT_TRUE(probeLibrary.load(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so")));
+    }
+
+    void addProgram(int id, const QString& name, const QString& folder, const QString& file, const QString& commands)
+    {
+        host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, "
+                                "フォルダ名, モジュール名, FormID, ParamNO, C保存, C取消, C印刷, Cプレビュー, C環境設定, 順番) "
+                                "values (20, %1, '%2', 1, '%3', '%4', 0, 7, %5, 1)")
+                     .arg(id)
+                     .arg(name, folder, file, commands));
+    }
+
+    void signIn(quint8 rights)
+    {
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(101);
+        user->AccessGroup()->DefaultRole()->SetRights(rights);
+        app.SetUser(std::move(user));
+    }
+
+    StartProbeData& probe()
+    {
+        auto* fn = probeLibrary.resolveFunction<StartProbeFn>("StartProbe");
+        return *fn();
+    }
+
+    testhost::TestHost host;
+    TTessivaneAppEx app;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    // Keeps the test module loaded across runs so that its probe can be read.
+    os::SharedLibrary probeLibrary;
+};
+
+TEST_F(ProgramStartTest, ARefusedAccessWarnsWithTheMenuPathAndStartsNothing)
+{
+    signIn(arAccessDenied);
+    const int before = probe().liveForms;
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 1, 1), ui::mrCancel);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_EQ(probe().liveForms, before);
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_EQ(host.messages().lastMessage().text,
+              QStringLiteral("下記業務への「アクセス」は許可されていません\r\n\r\n南->本体->ケア記録"));
+}
+
+TEST_F(ProgramStartTest, ATaskWithoutRegistryProgramGivesTwoWithoutAMessage)
+{
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 3, 1), ui::mrCancel);
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 9, 1), ui::mrCancel);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+TEST_F(ProgramStartTest, TheProgramsFormRunsInTheContainerAndIsReleasedAfterwards)
+{
+    StartProbeData& seen = probe();
+    const int formsBefore = seen.liveForms;
+    const int savesBefore = seen.saves;
+    modal.queueAction([&](ui::Form& form) {
+        auto& container = dynamic_cast<TfrmContenaForm&>(form);
+        EXPECT_EQ(container.caption(), QStringLiteral("ケア記録"));
+        EXPECT_EQ(container.DisplayState(), 2);
+        const auto embedded = container.scrContena->findChildren<TfrmZXBase*>();
+        ASSERT_EQ(embedded.size(), 1);
+        EXPECT_EQ(embedded.front()->objectName(), QStringLiteral("frmStartProbe"));
+        EXPECT_TRUE(embedded.front()->isVisible());
+        EXPECT_EQ(seen.liveForms, formsBefore + 1);
+        // The registry switches on the save button only; without a parent window the
+        // close button shows all the same, captioned for closing.
+        EXPECT_TRUE(container.pnlCommandBar->isVisible());
+        EXPECT_TRUE(container.spbSave->isVisible());
+        EXPECT_FALSE(container.spbPrint->isVisible());
+        EXPECT_FALSE(container.spbPreview->isVisible());
+        EXPECT_FALSE(container.spbEnvSet->isVisible());
+        EXPECT_TRUE(container.spbClose->isVisible());
+        EXPECT_EQ(container.spbClose->text(), QStringLiteral("閉じる"));
+        // The related task and the form menu the screen filled.
+        EXPECT_TRUE(container.spbRelatedGyomu->isVisible());
+        ASSERT_EQ(container.popRelatedGyomu->actions().size(), 1);
+        EXPECT_EQ(container.popRelatedGyomu->actions().front()->text(), QStringLiteral("日誌"));
+        EXPECT_FALSE(container.spbRelatedReport->isVisible());
+        EXPECT_TRUE(container.pnlTitle->isVisible());
+        EXPECT_EQ(container.lblTitle->text(), QStringLiteral("ケア記録"));
+        EXPECT_FALSE(container.pnlAccessInfo->isVisible());
+        // A picture to look at, when asked for one.
+        const QImage picture = ui::grabImage(container);
+        EXPECT_FALSE(picture.isNull());
+        if (const QString folder = qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR"); !folder.isEmpty())
+            picture.save(QDir(folder).filePath(QStringLiteral("container.png")));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        container.spbSave->click();
+        container.spbClose->click();
+    });
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 1, 1), ui::mrOk);
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(seen.saves, savesBefore + 1);
+    EXPECT_EQ(seen.liveForms, formsBefore);
+    EXPECT_EQ(seen.liveNotes, 0);
+    // The form's data object got the task's key and the signed-in user.
+    EXPECT_EQ(seen.keyGroup, 2);
+    EXPECT_EQ(seen.keyProject, 1);
+    EXPECT_EQ(seen.keyTask, 1);
+    EXPECT_EQ(seen.keyType, 20);
+    EXPECT_EQ(seen.keyProgram, 100);
+    EXPECT_EQ(seen.keyUser, 101);
+    EXPECT_EQ(seen.paramValue, 7);
+    EXPECT_EQ(seen.modulePathWhileShown, QStringLiteral("ZXStartProbe.so"));
+    EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
+}
+
+TEST_F(ProgramStartTest, ACallersValueReachesTheFormAndItsOutputsComeBack)
+{
+    TZXShowParam caller;
+    caller.ParamValue = 42;
+    modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
+    EXPECT_EQ(app.RunUnyoProgram(&caller, 2, 1, 1), ui::mrCancel);
+    EXPECT_EQ(probe().paramValue, 42);
+}
+
+TEST_F(ProgramStartTest, AModuleThatDoesNotLoadStillShowsAnEmptyContainer)
+{
+    modal.queueAction([](ui::Form& form) {
+        auto& container = dynamic_cast<TfrmContenaForm&>(form);
+        EXPECT_TRUE(container.scrContena->findChildren<TfrmZXBase*>().isEmpty());
+        EXPECT_EQ(container.caption(), QStringLiteral("日誌"));
+        container.spbClose->click();
+    });
+    EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 2, 1), ui::mrCancel);
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+}
+
+TEST_F(ProgramStartTest, TheMissingRightsShowBelowTheScreen)
+{
+    signIn(arChange);
+    modal.queueAction([](ui::Form& form) {
+        auto& container = dynamic_cast<TfrmContenaForm&>(form);
+        EXPECT_TRUE(container.pnlAccessInfo->isVisible());
+        EXPECT_EQ(container.pnlAccessInfo->text(), QStringLiteral("本画面での「追加」「削除」は許可されていません"));
+        container.spbClose->click();
+    });
+    app.RunUnyoProgram(nullptr, 2, 1, 1);
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+}
+
+struct AccessInfoCase {
+    const char* name;
+    quint8 rights;
+    const char* text;
+};
+
+const AccessInfoCase kAccessInfoCases[] = {
+    {"FullControlSaysNothing", arFullControl | arAccessDenied, ""},
+    {"Denied", arAccessDenied | arReference, "本画面でのアクセスは許可されていません"},
+    {"ReferenceOnly", arReference | arAdd, "本画面では参照のみで「新規追加」「変更」「削除」は許可されていません"},
+    {"NoAddNoDelete", arChange, "本画面での「追加」「削除」は許可されていません"},
+    {"OnlyAdd", arAdd, "本画面での「変更」「削除」は許可されていません"},
+    {"AllThreeGranted", arAdd | arChange | arDelete, ""},
+};
+
+class AccessInfoTextTest : public ::testing::TestWithParam<AccessInfoCase> {};
+
+TEST_P(AccessInfoTextTest, NamesTheRefusedRights)
+{
+    EXPECT_EQ(TfrmContenaForm::AccessInfoText(GetParam().rights), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rights, AccessInfoTextTest, ::testing::ValuesIn(kAccessInfoCases),
+                         [](const ::testing::TestParamInfo<AccessInfoCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramStartTest, TheContainerRemembersItsBoundsPerProgramForm)
+{
+    QRect closedAt;
+    modal.queueAction([&](ui::Form& form) {
+        auto& container = dynamic_cast<TfrmContenaForm&>(form);
+        container.resize(500, 300);
+        closedAt = container.geometry();
+        container.spbClose->click();
+    });
+    app.RunUnyoProgram(nullptr, 2, 1, 1);
+    const QString stored = ZXR().ZXIniRead(QStringLiteral("ContenaForm.frmStartProbe"), QStringLiteral("FormRect"),
+                                           QStringLiteral("none"));
+    EXPECT_EQ(stored, QStringLiteral("%1,%2,%3,%4")
+                          .arg(closedAt.left())
+                          .arg(closedAt.top())
+                          .arg(closedAt.left() + closedAt.width())
+                          .arg(closedAt.top() + closedAt.height()));
+
+    QSize reopened;
+    modal.queueAction([&](ui::Form& form) {
+        auto& container = dynamic_cast<TfrmContenaForm&>(form);
+        reopened = container.size();
+        container.spbClose->click();
+    });
+    app.RunUnyoProgram(nullptr, 2, 1, 1);
+    EXPECT_EQ(reopened, QSize(500, 300));
+}
+
+TEST_F(ProgramStartTest, AWholeModuleReadsTheHandOffRecordWrittenForIt)
+{
+    host.context().inSyokuinCD = 12;
+    host.context().stSyokuinName = QStringLiteral("田中 健");
+    TZXHandOffSource source;
+    source.ServerText = QStringLiteral("db.office.local");
+    source.ModuleFolder = QStringLiteral("probe");
+    StartProbeData& seen = probe();
+    seen.handOffRead = false;
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録の起動"),
+                               QStringLiteral("StartProbeRun"), source));
+    EXPECT_TRUE(seen.handOffRead);
+    ASSERT_EQ(seen.handOffRecord.size(), 16);
+    EXPECT_EQ(seen.handOffRecord.at(0), QStringLiteral("Main"));
+    EXPECT_EQ(seen.handOffRecord.at(3), QStringLiteral("db.office.local"));
+    EXPECT_EQ(seen.handOffRecord.at(5), QStringLiteral("12"));
+    EXPECT_EQ(seen.handOffRecord.at(6), QStringLiteral("田中 健"));
+    EXPECT_EQ(seen.handOffRecord.at(9), QStringLiteral("probe"));
+    EXPECT_EQ(seen.titleDuringRun, QStringLiteral("記録の起動"));
+    // The context no longer names the file, and no hand-off file is left behind.
+    EXPECT_TRUE(host.context().stHandOffKey.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(seen.handOffFile));
+    EXPECT_EQ(host.context().stModulePath, QStringLiteral("menu.so"));
+}
+
+TEST_F(ProgramStartTest, AModuleWithoutTheEntryPointIsNotRun)
+{
+    TZXHandOffSource source;
+    EXPECT_FALSE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("x"),
+                                QStringLiteral("NoSuchEntry"), source));
+    EXPECT_FALSE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXNothing.so"), QStringLiteral("x"),
+                                QStringLiteral("StartProbeRun"), source));
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+// What the program-start test module reports to the tests that start it, through
+// its export StartProbe.
+
+#include <QString>
+#include <QStringList>
+
+struct StartProbeData {
+    int liveForms = 0;
+    int liveNotes = 0;
+    int saves = 0;
+    // The key the shown form's data object was given.
+    int keyGroup = 0;
+    int keyProject = 0;
+    int keyTask = 0;
+    int keyType = 0;
+    int keyProgram = 0;
+    int keyUser = 0;
+    int paramValue = -1;
+    // The module path of the context while the form was shown.
+    QString modulePathWhileShown;
+    // What the entry point read from the hand-off file.
+    bool handOffRead = false;
+    QStringList handOffRecord;
+    QString handOffFile;
+    QString titleDuringRun;
+};
+
+using StartProbeFn = StartProbeData*();

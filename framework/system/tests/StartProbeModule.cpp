@@ -1,0 +1,107 @@
+// A module built only for the program-start tests: one screen with a data object,
+// a form menu and a page control, and an entry point that reads the hand-off record
+// the starting program left.
+
+#include "StartProbe.h"
+
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
+#include "framework/host/FuncParam.h"
+#include "framework/host/ZXModuleEntry.h"
+
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+StartProbeData probe;
+
+} // namespace
+
+class TStartNote : public TZXBasic {
+    ZX_CLASS(TStartNote)
+public:
+    explicit TStartNote(TObject* AOwner = nullptr)
+        : TZXBasic(AOwner)
+    {
+        ++probe.liveNotes;
+    }
+    ~TStartNote() override { --probe.liveNotes; }
+
+    bool LoadFromDB() override { return true; }
+    bool SaveToDB() override
+    {
+        ++probe.saves;
+        return true;
+    }
+};
+ZX_REGISTER_CLASS(TStartNote, TZXBasic)
+
+class TfrmStartProbe : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmStartProbe(QWidget* parent = nullptr)
+        : TfrmZXBase(parent)
+    {
+        ++probe.liveForms;
+        setObjectName(QStringLiteral("frmStartProbe"));
+        resize(420, 260);
+        auto* layout = new QVBoxLayout(this);
+        auto* pages = new QTabWidget(this);
+        pages->addTab(new QLabel(QStringLiteral("記録の内容"), pages), QStringLiteral("記録"));
+        layout->addWidget(pages);
+        layout->addWidget(btnSave);
+        layout->addWidget(btnClose);
+        ZXFormSet->OnSetFormMenu = [](QObject* control) {
+            if (auto* menu = qobject_cast<TZXRunSelectCtrl*>(control))
+                menu->AddItem(QStringLiteral("1"), QStringLiteral("一括登録"), 0, 0, 0);
+        };
+        ZXFormSet->OnFormShowAfter = [this](QObject*) { Record(); };
+    }
+    ~TfrmStartProbe() override { --probe.liveForms; }
+
+    void Record()
+    {
+        probe.modulePathWhileShown = gFuncParam != nullptr ? gFuncParam->stModulePath : QString();
+        if (ZXShowParam != nullptr)
+            probe.paramValue = ZXShowParam->ParamValue;
+        if (!IsBasicTarget())
+            return;
+        const TZXOpenKey& key = *static_cast<TZXBasic*>(ZXTarget)->ZXOpenKey();
+        probe.keyGroup = key.ZXUnyoGroupID()->Number();
+        probe.keyProject = key.ZXUnyoProjectID()->Number();
+        probe.keyTask = key.ZXUnyoGyomuID()->Number();
+        probe.keyType = key.ZXUnyoTypeID()->Number();
+        probe.keyProgram = key.ZXProgramID()->Number();
+        probe.keyUser = key.ZXUserID()->Number();
+    }
+};
+
+TESSIVANE_MODULE(ZXForm<TfrmStartProbe, TStartNote>())
+
+TESSIVANE_MODULE_EXPORT StartProbeData* StartProbe()
+{
+    return &probe;
+}
+
+// Reads the hand-off record named by the context.
+TESSIVANE_MODULE_EXPORT bool StartProbeRun(TFuncParam* AFuncParam)
+{
+    probe.handOffFile = AFuncParam->stHandOffKey;
+    probe.titleDuringRun = AFuncParam->stTitle;
+    zxcommon::TSysInfo record;
+    probe.handOffRead = zxcommon::fClipIn(record, AFuncParam->stHandOffKey);
+    probe.handOffRecord.clear();
+    for (const QString& field : record)
+        probe.handOffRecord << field;
+    return true;
+}
+
+#include "StartProbeModule.moc"

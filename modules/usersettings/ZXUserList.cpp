@@ -1,0 +1,300 @@
+#include "ZXUserList.h"
+
+#include "ZXUserEditor.h"
+
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/FuncParam.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
+
+#include "platform/db/Database.h"
+#include "platform/ui/MessageService.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { colCheck, colLogin, colName, colRefused, colCount };
+
+} // namespace
+
+TfrmZXMain1::TfrmZXMain1(QWidget* parent)
+    : TfrmZXBase(parent)
+{
+    setObjectName(QStringLiteral("frmZXMain1"));
+    setCaption(QStringLiteral("ユーザー設定"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad});
+
+    auto* layout = new QVBoxLayout(this);
+    auto* header = new QLabel(QStringLiteral("システムユーザーを管理します"), this);
+    header->setObjectName(QStringLiteral("lblHeader"));
+    layout->addWidget(header);
+
+    auto* filters = new QHBoxLayout;
+    edtUserDispName = new TZXTextEdit(this);
+    edtUserDispName->setObjectName(QStringLiteral("edtUserDispName"));
+    edtUserDispName->SetZXCaption(QStringLiteral("ユーザー名"));
+    edtUserID = new TZXTextEdit(this);
+    edtUserID->setObjectName(QStringLiteral("edtUserID"));
+    edtUserID->SetZXCaption(QStringLiteral("ユーザーＩＤ"));
+    for (TZXTextEdit* filter : {edtUserDispName, edtUserID}) {
+        filter->SetZXMaxLength(40);
+        filter->SetZXObject(nullptr);
+        filters->addWidget(filter);
+        connect(filter->Edit(), &QLineEdit::textChanged, this, [this] { RefreshList(); });
+    }
+    layout->addLayout(filters);
+
+    auto* buttons = new QHBoxLayout;
+    btnNew = new QPushButton(QStringLiteral("新規"), this);
+    btnNew->setObjectName(QStringLiteral("btnNew"));
+    btnUpdate = new QPushButton(QStringLiteral("修正"), this);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    btnDelete = new QPushButton(QStringLiteral("削除"), this);
+    btnDelete->setObjectName(QStringLiteral("btnDelete"));
+    for (QPushButton* button : {btnNew, btnUpdate, btnDelete})
+        buttons->addWidget(button);
+    buttons->addStretch(1);
+    btnIkkatuSet = new QPushButton(QStringLiteral("一括設定"), this);
+    btnIkkatuSet->setObjectName(QStringLiteral("btnIkkatuSet"));
+    buttons->addWidget(btnIkkatuSet);
+    layout->addLayout(buttons);
+
+    sdgUserList = new TZXStringDataGrid(this);
+    sdgUserList->setObjectName(QStringLiteral("sdgUserList"));
+    sdgUserList->SetColCount(colCount);
+    sdgUserList->SetRowCount(2);
+    const struct {
+        Column column;
+        const char* title;
+        int width;
+    } columns[] = {{colCheck, "", 30}, {colLogin, "ユーザーＩＤ", 120}, {colName, "ユーザー名", 140}, {colRefused, "ﾛｸﾞｲﾝ拒否", 100}};
+    for (const auto& column : columns) {
+        sdgUserList->SetCells(column.column, 0, QString::fromUtf8(column.title));
+        sdgUserList->setColumnWidth(column.column, column.width);
+    }
+    layout->addWidget(sdgUserList, 1);
+    layout->addWidget(btnClose);
+    btnSave->hide();
+    resize(460, 520);
+
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
+    connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateClick(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
+    connect(btnIkkatuSet, &QPushButton::clicked, this, [this] { btnIkkatuSetClick(); });
+    connect(sdgUserList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() != colCheck)
+            btnUpdateClick();
+    });
+    connect(sdgUserList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == colCheck)
+            ToggleChecked(index.row() + 1);
+    });
+    ZXFormSet->OnLoadDBAfter = [this](QObject*) { RefreshList(); };
+}
+
+TfrmZXMain1::~TfrmZXMain1() = default;
+
+TZXUserCtrl* TfrmZXMain1::Users() const
+{
+    return zx::zx_cast<TZXUserCtrl>(ZXTarget);
+}
+
+int TfrmZXMain1::UserIDOfRow(int ARow) const
+{
+    return ARow >= 1 && ARow <= ShownUserCount() ? FRowUserIDs.at(static_cast<std::size_t>(ARow - 1)) : 0;
+}
+
+void TfrmZXMain1::RefreshList()
+{
+    FRowUserIDs.clear();
+    sdgUserList->ClearRows();
+    // The title keeps the height of a row.
+    sdgUserList->SetRowHeights(0, sdgUserList->DefaultRowHeight());
+    const TZXUserCtrl* users = Users();
+    if (users == nullptr)
+        return;
+    const QString login = edtUserID->InnerText();
+    const QString name = edtUserDispName->InnerText();
+    for (int index = 0; index < users->UserList()->Count(); ++index) {
+        const auto* user = static_cast<const TZXUser*>(users->UserList()->Items(index));
+        if (!login.isEmpty() && !user->UserName()->Text().contains(login))
+            continue;
+        if (!name.isEmpty() && !user->DisplayName()->Text().contains(name))
+            continue;
+        FRowUserIDs.push_back(user->UserID()->Number());
+        const int row = ShownUserCount();
+        sdgUserList->SetRowCount(row + 1);
+        sdgUserList->SetRowHeights(row, sdgUserList->DefaultRowHeight());
+        sdgUserList->SetCells(colCheck, row, IsChecked(user->UserID()->Number()) ? QStringLiteral("✔") : QString());
+        sdgUserList->SetCells(colLogin, row, user->UserName()->Text());
+        sdgUserList->SetCells(colName, row, user->DisplayName()->Text());
+        sdgUserList->SetCells(colRefused, row, user->AccountUnEnabled()->Value() ? QStringLiteral("拒否") : QString());
+    }
+    if (!FRowUserIDs.empty())
+        sdgUserList->SetRow(1);
+}
+
+void TfrmZXMain1::ReloadList()
+{
+    if (TZXUserCtrl* users = Users())
+        users->LoadFromDB();
+    RefreshList();
+}
+
+void TfrmZXMain1::ToggleChecked(int ARow)
+{
+    const int userID = UserIDOfRow(ARow);
+    if (userID == 0)
+        return;
+    if (!FChecked.erase(userID))
+        FChecked.insert(userID);
+    sdgUserList->SetCells(colCheck, ARow, IsChecked(userID) ? QStringLiteral("✔") : QString());
+}
+
+void TfrmZXMain1::btnIkkatuSetClick()
+{
+    // Only users still listed count.
+    std::vector<int> chosen;
+    for (int userID : FRowUserIDs)
+        if (IsChecked(userID))
+            chosen.push_back(userID);
+    if (chosen.empty()) {
+        ZXR().MWarning(QStringLiteral("ユーザーを選択してください"));
+        return;
+    }
+    FTemplate = std::make_unique<TZXUser>();
+    if (const int current = UserIDOfRow(sdgUserList->Row()); current != 0) {
+        FTemplate->UserID()->SetNumber(current);
+        // A template that did not load whole would spread its gaps to every user.
+        if (!FTemplate->LoadFromDB())
+            return;
+    }
+    TZXShowParam param;
+    param.FuncParam = gFuncParam;
+    param.FormClass = &TfrmZXSub1::staticMetaObject;
+    param.DataClass = TZXDataClass::Of<TZXUser>();
+    param.ParamValue = TfrmZXSub1::kBulkTemplate;
+    param.ShowMode = smNoLoad; // the template as loaded here
+    const std::unique_ptr<ui::Form> form = ZXModuleRuntime().CreateForm(&TfrmZXSub1::staticMetaObject);
+    auto* editor = qobject_cast<TfrmZXSub1*>(form.get());
+    if (editor == nullptr)
+        return;
+    editor->ZXTarget = FTemplate.get();
+    editor->ZXShowParam = &param;
+    if (editor->showModal() != ui::mrOk)
+        return;
+    // A run that failed changed nothing; one that succeeded shows its result once
+    // the click has been handled.
+    if (ApplyTemplate(*FTemplate))
+        QMetaObject::invokeMethod(this, [this] { ReloadList(); }, Qt::QueuedConnection);
+}
+
+bool TfrmZXMain1::ApplyTemplate(const TZXUser& ATemplate)
+{
+    db::Database& database = *gFuncParam->clDatabase;
+    database.startTransaction();
+    // Whatever ends the run early leaves no half-applied settings behind.
+    struct Run {
+        db::Database& database;
+        ~Run()
+        {
+            ui::messageService().hideBusy();
+            if (database.inTransaction())
+                database.rollback();
+        }
+    } run{database};
+    bool failed = false;
+    ui::messageService().showBusy(QStringLiteral("システムユーザー一括設定"));
+    for (int userID : FRowUserIDs) {
+        if (!IsChecked(userID))
+            continue;
+        TZXUser user;
+        user.UserID()->SetNumber(userID);
+        if (!user.LoadFromDB()) {
+            failed = true;
+            break;
+        }
+        user.TantoRangeList()->AssignList(ATemplate.TantoRangeList());
+        user.MenuList()->AssignList(ATemplate.MenuList());
+        user.HeaderMenuItemList()->AssignList(ATemplate.HeaderMenuItemList());
+        user.SuddenChangeMenuItem()->Assign(ATemplate.SuddenChangeMenuItem());
+        user.UserMenuCategoryCtrl()->Assign(ATemplate.UserMenuCategoryCtrl());
+        user.UserMenuCategoryCtrl()->CUserID()->Assign(user.UserID());
+        user.MyTopColCnt()->Assign(ATemplate.MyTopColCnt());
+        user.MyTopMenuItemList()->AssignList(ATemplate.MyTopMenuItemList());
+        user.TantoHaniTabNotVisible()->Assign(ATemplate.TantoHaniTabNotVisible());
+        user.UserMenuTabNotVisible()->Assign(ATemplate.UserMenuTabNotVisible());
+        user.AccountUnEnabled()->Assign(ATemplate.AccountUnEnabled());
+        if (!user.SaveToDB()) {
+            failed = true;
+            break;
+        }
+    }
+    if (!failed)
+        database.commit();
+    return !failed;
+}
+
+int TfrmZXMain1::ShowEditor(int AUserID)
+{
+    TZXShowParam param;
+    param.FuncParam = gFuncParam;
+    param.FormClass = &TfrmZXSub1::staticMetaObject;
+    param.DataClass = TZXDataClass::Of<TZXUser>();
+    if (AUserID > 0)
+        param.OpenKey()->ZXUserID()->SetNumber(AUserID);
+    TZXUser user;
+    const std::unique_ptr<ui::Form> form = ZXModuleRuntime().CreateForm(&TfrmZXSub1::staticMetaObject);
+    auto* editor = qobject_cast<TfrmZXSub1*>(form.get());
+    if (editor == nullptr)
+        return ui::mrCancel;
+    editor->ZXTarget = &user;
+    editor->ZXShowParam = &param;
+    const int result = editor->showModal();
+    if (editor->ZXIsSaveExec)
+        ReloadList();
+    return result;
+}
+
+void TfrmZXMain1::btnNewClick()
+{
+    ShowEditor(0);
+}
+
+void TfrmZXMain1::btnUpdateClick()
+{
+    const int userID = UserIDOfRow(sdgUserList->Row());
+    if (userID != 0)
+        ShowEditor(userID);
+}
+
+void TfrmZXMain1::btnDeleteClick()
+{
+    const int userID = UserIDOfRow(sdgUserList->Row());
+    if (userID == 0)
+        return;
+    TZXUser user;
+    user.UserID()->SetNumber(userID);
+    if (!user.DeleteCheck() || !ZXR().MDelCheck())
+        return;
+    db::Database& database = *gFuncParam->clDatabase;
+    database.startTransaction();
+    if (user.DeleteDB())
+        database.commit();
+    else
+        database.rollback();
+    ReloadList();
+}

@@ -1,0 +1,378 @@
+// The user-settings module driven as a person would, offscreen: the user list shows
+// the installation's users, a new user is created in the editor and saved, found again
+// after the module was loaded anew and edited; bad input is refused with a clear
+// message and nothing saved; the administrator cannot be deleted.
+
+#include "framework/host/tests/TestHost.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/host/ZXModuleExports.h"
+
+#include "platform/db/Query.h"
+#include "platform/os/SharedLibrary.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grab.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kModule = QStringLiteral(USERSETTINGS_MODULE);
+
+template <class T>
+T* child(QObject& form, const char* name)
+{
+    T* found = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// What a person types into an edit.
+void type(ui::Form& form, const char* edit, const QString& text)
+{
+    QLineEdit* line = child<TZXTextEdit>(form, edit)->Edit();
+    line->setText(text);
+    emit line->textEdited(text);
+}
+
+void click(ui::Form& form, const char* button)
+{
+    child<QPushButton>(form, button)->click();
+}
+
+// The grid's rows as "login|name|refused".
+QStringList rows(ui::Form& list)
+{
+    auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+    QStringList lines;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+        if (grid->RowHeights(row) <= 0)
+            continue; // a hidden row is not shown to anybody
+        lines << grid->Cells(1, row) + QLatin1Char('|') + grid->Cells(2, row) + QLatin1Char('|') + grid->Cells(3, row);
+    }
+    return lines;
+}
+
+void selectRow(ui::Form& list, const QString& login)
+{
+    auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+    for (int row = 1; row < grid->RowCount(); ++row) {
+        if (grid->Cells(1, row) == login) {
+            grid->SetRow(row);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no row " << login.toStdString();
+}
+
+void saveShot(ui::Form& form, const QString& name)
+{
+    if (const QString folder = qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR"); !folder.isEmpty())
+        ui::grabToPng(form, QDir(folder).filePath(name));
+}
+
+class UserSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        // The installation's first user comes with the seed data.
+        host.loadSchema(QStringLiteral("seed/GROUPWARE_users"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, ログイン拒否) "
+                                "values (120, 'suzuki', 'x', '鈴木 一郎', '2')"));
+    }
+
+    // Shows the module's user list (loading the module file for the run) and lets the
+    // action work on it; the list's modal result.
+    int runList(const std::function<void(ui::Form&)>& action)
+    {
+        os::SharedLibrary module(kModule);
+        EXPECT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+        auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+        auto* show = module.resolveFunction<zxexports::ZXFormShowFn>(zxexports::kZXFormShow);
+        if (formClass == nullptr || show == nullptr)
+            return -1;
+        TZXShowParam param;
+        param.FuncParam = &host.context();
+        formClass(0, &param.FormClass, &param.DataClass);
+        modal.queueAction([&](ui::Form& form) {
+            action(form);
+            click(form, "btnClose");
+        });
+        return show(&param);
+    }
+
+    int count(const QString& sql) { return host.scalar(sql).toInt(); }
+
+    testhost::TestHost host;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_F(UserSettingsTest, ANewUserIsSavedAndFoundAgainAfterReopening)
+{
+    runList([&](ui::Form& list) {
+        EXPECT_EQ(rows(list), (QStringList{QStringLiteral("admin|システム管理者|"), QStringLiteral("suzuki|鈴木 一郎|拒否")}));
+        saveShot(list, QStringLiteral("userlist.png"));
+        modal.queueAction([&](ui::Form& editor) {
+            EXPECT_EQ(editor.caption(), QStringLiteral("システムユーザーの登録"));
+            type(editor, "edtUserName", QStringLiteral("tanaka"));
+            type(editor, "edtPassword", QStringLiteral("secret"));
+            type(editor, "edtPasswordCheck", QStringLiteral("secret"));
+            type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+            type(editor, "edtNickName", QStringLiteral("はなちゃん"));
+            auto* sex = child<TZXComboBoxEditA>(editor, "cmbSeibetu")->findChild<QComboBox*>();
+            ASSERT_NE(sex, nullptr);
+            const int female = sex->findText(QStringLiteral("女"));
+            ASSERT_GE(female, 0);
+            sex->setCurrentIndex(female);
+            emit sex->activated(female);
+            saveShot(editor, QStringLiteral("usereditor.png"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+            click(editor, "btnSave");
+            click(editor, "btnClose");
+        });
+        click(list, "btnNew");
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("tanaka|田中 花子|")));
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザー名 = 'tanaka'")), 1);
+    EXPECT_EQ(host.scalar(QStringLiteral("select ユーザーID from GROUPWARE.SUユーザー where ユーザー名 = 'tanaka'")),
+              QStringLiteral("121"));
+
+    // The module is loaded anew: the user is there with what was entered.
+    runList([&](ui::Form& list) {
+        ASSERT_TRUE(rows(list).contains(QStringLiteral("tanaka|田中 花子|")));
+        selectRow(list, QStringLiteral("tanaka"));
+        modal.queueAction([&](ui::Form& editor) {
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("tanaka"));
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("田中 花子"));
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtNickName")->InnerText(), QStringLiteral("はなちゃん"));
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText(), QStringLiteral("secret"));
+            EXPECT_EQ(child<TZXComboBoxEditA>(editor, "cmbSeibetu")->ItemText(
+                          child<TZXComboBoxEditA>(editor, "cmbSeibetu")->ItemIndex()),
+                      QStringLiteral("女"));
+            // The administrator refuses the login from now on.
+            child<TZXCheckBoxEdit>(editor, "chkAccountUnEnabled")->CheckBox()->click();
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            click(editor, "btnSave");
+            click(editor, "btnClose");
+        });
+        click(list, "btnUpdate");
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("tanaka|田中 花子|拒否")));
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select ログイン拒否 from GROUPWARE.SUユーザー where ユーザー名 = 'tanaka'")),
+              QStringLiteral("2"));
+}
+
+TEST_F(UserSettingsTest, TheFiltersNarrowTheList)
+{
+    runList([&](ui::Form& list) {
+        type(list, "edtUserID", QStringLiteral("uzu"));
+        EXPECT_EQ(rows(list), (QStringList{QStringLiteral("suzuki|鈴木 一郎|拒否")}));
+        type(list, "edtUserDispName", QStringLiteral("管理"));
+        EXPECT_TRUE(rows(list).isEmpty());
+        type(list, "edtUserID", QString());
+        EXPECT_EQ(rows(list), (QStringList{QStringLiteral("admin|システム管理者|")}));
+        type(list, "edtUserDispName", QString());
+        EXPECT_EQ(rows(list).size(), 2);
+    });
+}
+
+struct BadInput {
+    const char* name;
+    const char* login;
+    const char* password;
+    const char* confirmation;
+    const char* displayName;
+    const char* message;
+};
+
+const BadInput kBadInputs[] = {
+    {"DuplicateLogin", "suzuki", "a", "a", "別の鈴木", "ユーザーＩＤ「suzuki」は既に登録されています"},
+    // 21 full-width characters are 42 bytes in Shift-JIS, over the 40 the column holds.
+    {"NameOverFortyBytes", "yamada", "a", "a", "山田山田山田山田山田山田山田山田山田山田山",
+     "最大入力文字数（全角20文字または半角40文字）を超えています"},
+    {"EmptyName", "yamada", "a", "a", "", ""},
+    {"EmptyLogin", "", "a", "a", "山田 太郎", ""},
+    {"PasswordsDiffer", "yamada", "a", "b", "山田 太郎", "パスワードが一致していません"},
+};
+
+class UserSettingsBadInputTest : public UserSettingsTest, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(UserSettingsBadInputTest, IsRefusedWithAMessageAndNothingSaved)
+{
+    const BadInput& input = GetParam();
+    const int before = count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー"));
+    runList([&](ui::Form& list) {
+        modal.queueAction([&](ui::Form& editor) {
+            type(editor, "edtUserName", QString::fromUtf8(input.login));
+            type(editor, "edtPassword", QString::fromUtf8(input.password));
+            type(editor, "edtPasswordCheck", QString::fromUtf8(input.confirmation));
+            type(editor, "edtDisplayName", QString::fromUtf8(input.displayName));
+            host.messages().clear();
+            click(editor, "btnSave");
+            ASSERT_FALSE(host.messages().messages().empty());
+            if (input.message[0] != '\0')
+                EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(input.message));
+            EXPECT_EQ(host.messages().lastMessage().kind, ui::MessageKind::Warning);
+            // Leaving the changed screen: its changes are thrown away.
+            host.messages().queueAnswer(ui::MessageAnswer::No);
+            click(editor, "btnClose");
+        });
+        click(list, "btnNew");
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー")), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserSettingsBadInputTest, ::testing::ValuesIn(kBadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST_F(UserSettingsTest, TheAdministratorCannotBeDeletedAndAnotherUserCan)
+{
+    runList([&](ui::Form& list) {
+        selectRow(list, QStringLiteral("admin"));
+        click(list, "btnDelete");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択されたユーザーは削除できません"));
+        EXPECT_EQ(rows(list).size(), 2);
+
+        selectRow(list, QStringLiteral("suzuki"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 削除しますか？
+        click(list, "btnDelete");
+        EXPECT_EQ(rows(list), (QStringList{QStringLiteral("admin|システム管理者|")}));
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 10")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 120")), 0);
+}
+
+class UserSettingsBulkTest : public UserSettingsTest {
+protected:
+    void SetUp() override
+    {
+        UserSettingsTest::SetUp();
+        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (130, 'sato', '佐藤 花')"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (140, 'tanaka', '田中 実')"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUメニュー分類 (ユーザーID, メニュー分類ID, メニュー分類名, 順番) "
+                                "values (120, 1, '施設', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUメニュー (ユーザーID, メニュー分類ID, メニューID, メニュー名, 順番) "
+                                "values (120, 1, 1, '記録', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.SUメニュー項目 (ユーザーID, メニュー分類ID, メニューID, メニュー項目ID, "
+                                "メニュー項目名, 運用グループID, 運用事業ID, 運用業務ID, 順番, メニュー種別) "
+                                "values (120, 1, 1, 1, 'ケア記録', 2, 1, 1, 1, 1)"));
+    }
+
+    // Checks sato and tanaka, makes suzuki's row current and runs the bulk settings
+    // with suzuki's settings as the template.
+    void runBulk(ui::Form& list)
+    {
+        auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+        for (const char* login : {"sato", "tanaka"}) {
+            selectRow(list, QString::fromLatin1(login));
+            emit grid->clicked(grid->model()->index(grid->Row() - 1, 0));
+        }
+        selectRow(list, QStringLiteral("suzuki"));
+        modal.queueAction([&](ui::Form& editor) {
+            EXPECT_FALSE(child<QTabWidget>(editor, "pgcMain")->isTabVisible(0));
+            EXPECT_EQ(child<QPushButton>(editor, "btnSave")->text(), QStringLiteral("実行"));
+            EXPECT_TRUE(child<TZXCheckBoxEdit>(editor, "chkAccountUnEnabled")->CheckBox()->isChecked());
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 実行しますか？
+            click(editor, "btnSave");
+        });
+        click(list, "btnIkkatuSet");
+        ui::Application::processMessages();
+    }
+
+    QStringList menusOf(int user)
+    {
+        db::Query query(host.database());
+        query.setSql(QStringLiteral("select メニュー名 from GROUPWARE.SUメニュー where ユーザーID = :ID"));
+        query.parameter(QStringLiteral("ID")).setInteger(user);
+        query.open();
+        QStringList names;
+        for (; !query.eof(); query.next())
+            names << query.field(0).asText();
+        return names;
+    }
+};
+
+TEST_F(UserSettingsBulkTest, WithoutACheckedUserNothingIsAsked)
+{
+    runList([&](ui::Form& list) {
+        click(list, "btnIkkatuSet");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("ユーザーを選択してください"));
+    });
+    EXPECT_EQ(modal.shownForms().size(), 1u); // the list alone
+}
+
+TEST_F(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
+{
+    runList([&](ui::Form& list) {
+        runBulk(list);
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("sato|佐藤 花|拒否")));
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("tanaka|田中 実|拒否")));
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("admin|システム管理者|")));
+    });
+    for (int user : {130, 140}) {
+        EXPECT_EQ(menusOf(user), QStringList{QStringLiteral("記録")}) << user;
+        EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUメニュー項目 where ユーザーID = %1 "
+                                       "and 運用業務ID = 1")
+                            .arg(user)),
+                  1);
+    }
+    // Their own identity stays theirs.
+    EXPECT_EQ(host.scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 130")),
+              QStringLiteral("佐藤 花"));
+    EXPECT_TRUE(menusOf(10).isEmpty());
+}
+
+TEST_F(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
+{
+    runList([&](ui::Form& list) {
+        auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+        for (const char* login : {"sato", "tanaka"}) {
+            selectRow(list, QString::fromLatin1(login));
+            emit grid->clicked(grid->model()->index(grid->Row() - 1, 0));
+        }
+        selectRow(list, QStringLiteral("suzuki"));
+        // Every statement of the bulk run (the template's load, each user's load and
+        // save, the list's reload) fails once in turn.
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            host.messages().clear();
+            modal.queueAction([&](ui::Form& editor) {
+                host.messages().queueAnswer(ui::MessageAnswer::Yes);
+                click(editor, "btnSave");
+            });
+            click(list, "btnIkkatuSet");
+            // A run stopped before the template showed leaves its answer unused.
+            modal.clear();
+            // A failed run tells the user so; a quiet one went through.
+            const auto& shown = host.messages().messages();
+            return std::none_of(shown.begin(), shown.end(),
+                                [](const ui::Message& message) { return message.kind == ui::MessageKind::Error; });
+        });
+        // Both users' loads and saves were cut at each of their statements.
+        EXPECT_GT(failures, 20);
+    });
+    EXPECT_EQ(menusOf(130), QStringList{QStringLiteral("記録")});
+    EXPECT_EQ(menusOf(140), QStringList{QStringLiteral("記録")});
+}
+
+} // namespace
