@@ -1998,3 +1998,67 @@ CREATE TABLE BASIC.M都道府県 (
 /
 ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
 /
+-- The office fee operation set: office calculation items, periodic processings with their target conditions and designated recipients, fee category links
+ALTER TABLE BASIC.M事業所算定項目 ADD (算定項目略称１ VARCHAR2(40 CHAR), 算定項目略称２ VARCHAR2(40 CHAR), 備考 VARCHAR2(200 CHAR), KK事業所ＣＤ NUMBER(10), KK利用料金ＣＤ NUMBER(10))
+/
+CREATE TABLE BASIC.M事業所定期処理 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  定期処理ＣＤ NUMBER(5) NOT NULL,
+  適用開始年月日 DATE,
+  適用終了年月日 DATE,
+  定期処理名 VARCHAR2(100 CHAR),
+  利用料金ＣＤ NUMBER(10),
+  数量算定区分 VARCHAR2(1 CHAR),
+  固定数量 NUMBER(5),
+  数量_サービス実日数 VARCHAR2(1 CHAR),
+  数量_外泊日数 VARCHAR2(1 CHAR),
+  数量_補足食費控除 VARCHAR2(1 CHAR),
+  数量_補足居住費控除 VARCHAR2(1 CHAR),
+  単価_按分方法 VARCHAR2(1 CHAR),
+  単価_端数処理方法 VARCHAR2(1 CHAR),
+  使用区分 VARCHAR2(1 CHAR),
+  備考 VARCHAR2(200 CHAR),
+  社会資源種類リスト VARCHAR2(200 CHAR),
+  定期処理種別 VARCHAR2(2 CHAR),
+  算定数量取得方法 VARCHAR2(2 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M事業所定期処理_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 定期処理ＣＤ)
+)
+/
+CREATE TABLE BASIC.M事業所定期対象条件 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  定期処理ＣＤ NUMBER(5) NOT NULL,
+  居住環境区分条件 VARCHAR2(100 CHAR),
+  法人軽減対象 VARCHAR2(1 CHAR),
+  特定入所負担段階条件 VARCHAR2(20 CHAR),
+  利用者指定範囲 VARCHAR2(1 CHAR),
+  利用料金ＣＤ NUMBER(10),
+  CONSTRAINT BASIC_M事業所定期対象条件_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 定期処理ＣＤ)
+)
+/
+CREATE TABLE BASIC.M事業所定期対象者 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  定期処理ＣＤ NUMBER(5) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  利用料金ＣＤ NUMBER(10),
+  適用区分 VARCHAR2(1 CHAR),
+  適用開始年月日 DATE,
+  適用終了年月日 DATE
+)
+/
+CREATE TABLE BASIC.M事業所料金カテゴリ (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  利用料金ＣＤ NUMBER(10) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  グループＣＤ NUMBER(5),
+  順位 NUMBER(5),
+  符号区分 VARCHAR2(1 CHAR),
+  保険対象区分 VARCHAR2(1 CHAR),
+  対象公費ＣＤ VARCHAR2(5 CHAR),
+  消費税対象 VARCHAR2(1 CHAR)
+)
+/

@@ -265,3 +265,6 @@ CREATE TABLE HOMECARE.要介護者標準サービス (
   CONSTRAINT HOMECARE_要介護者標準サービス_PK PRIMARY KEY (ＩＤ番号, 社会資源ＣＤ, サービス機関ＣＤ)
 )
 /
+-- Care-plan support items of a month: whether each is claimed ("2") or left out
+ALTER TABLE HOMECARE.月間居宅介護支援費 ADD (算定有無 VARCHAR2(1 CHAR))
+/

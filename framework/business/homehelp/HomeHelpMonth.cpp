@@ -87,6 +87,11 @@ TZPGekkanView::~TZPGekkanView()
     ClearLists();
 }
 
+void TZPGekkanView::UseKoutuhiLines()
+{
+    FGekkanList->SetZXDataClass(TZXDataClass::Of<TZPGekkanTimeK>());
+}
+
 void TZPGekkanView::ClearLists()
 {
     for (TCarecalcHknTimeList* list : {FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})

@@ -49,6 +49,9 @@ public:
 
     TCarecalcUnit* CalcUnit() const { return FCalcUnit; }
     void SetCalcUnit(TCarecalcUnit* Value);
+    // Entries made from here on carry the transport cost of their helper lines (the claim
+    // and charge side); set before loading.
+    void UseKoutuhiLines();
 
     bool LoadFromDB() override;
     // Numbers the new lines after the largest stored SEQ and saves every line.
