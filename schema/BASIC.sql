@@ -2062,3 +2062,49 @@ CREATE TABLE BASIC.M事業所料金カテゴリ (
   消費税対象 VARCHAR2(1 CHAR)
 )
 /
+-- The calculation set of a social resource: facility kinds with their staffing kinds, staffing and equipment categories with their network items
+CREATE TABLE BASIC.施設等区分マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  名称 VARCHAR2(60 CHAR),
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  WAMNET項目名 VARCHAR2(60 CHAR),
+  WAMNET項目値 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_施設等区分マスタ_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.人員配置区分マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  人員配置区分ＣＤ NUMBER(5) NOT NULL,
+  名称 VARCHAR2(60 CHAR),
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  WAMNET項目名 VARCHAR2(60 CHAR),
+  WAMNET項目値 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_人員配置区分マスタ_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社会資源体制設備Ｍ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_社会資源体制設備Ｍ_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 体制設備区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社会資源WAMNET情報 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  SEQ NUMBER(5) NOT NULL,
+  WAMNET項目名 VARCHAR2(60 CHAR),
+  WAMNET項目値 VARCHAR2(60 CHAR),
+  ＺＸ変換値 NUMBER(10),
+  順序 NUMBER(5),
+  CONSTRAINT BASIC_社会資源WAMNET情報_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 体制設備区分ＣＤ, 適用開始日, SEQ)
+)
+/
