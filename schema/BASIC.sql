@@ -2108,3 +2108,20 @@ CREATE TABLE BASIC.社会資源WAMNET情報 (
   CONSTRAINT BASIC_社会資源WAMNET情報_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 体制設備区分ＣＤ, 適用開始日, SEQ)
 )
 /
+-- The recipient history view of the organisation lists: staff in charge (015), hospital stays (010) and nights away or outings (020), one row per entry with its period
+CREATE OR REPLACE VIEW BASIC.R利用者履歴VIEW AS
+SELECT '015' 区分, '担当職員' 区分名, S.ＩＤ番号, S.サービス機関ＣＤ, S.開始日 開始年月日, S.終了日 終了年月日, NULL 履歴ＮＯ,
+       NULL 情報１, NULL 情報２, NULL 情報３, NULL 情報４, S.職員ＣＤ 担当職員ＣＤ, S.サービス機関ＣＤ 担当サービス機関ＣＤ,
+       NULL 担当保険給付区分, S.開始日 担当開始日
+  FROM BASIC.S職員担当利用者 S
+UNION ALL
+SELECT '010' 区分, '入院' 区分名, H.ＩＤ番号, NULL サービス機関ＣＤ, H.入院日 開始年月日, H.退院日 終了年月日, NULL 履歴ＮＯ,
+       H.入院日算定区分 情報１, H.退院日算定区分 情報２, NULL 情報３, NULL 情報４, NULL 担当職員ＣＤ, NULL 担当サービス機関ＣＤ,
+       NULL 担当保険給付区分, NULL 担当開始日
+  FROM BASIC.R利用者入退院履歴 H
+UNION ALL
+SELECT '020' 区分, '外泊外出' 区分名, G.ＩＤ番号, G.サービス機関ＣＤ, G.外泊外出日 開始年月日, G.帰所日 終了年月日, NULL 履歴ＮＯ,
+       G.外泊外出区分 情報１, NULL 情報２, NULL 情報３, NULL 情報４, NULL 担当職員ＣＤ, NULL 担当サービス機関ＣＤ,
+       NULL 担当保険給付区分, NULL 担当開始日
+  FROM BASIC.R利用者外泊外出履歴 G
+/
