@@ -2262,7 +2262,6 @@ CREATE TABLE BASIC.利用者抽出条件 (
   CONSTRAINT BASIC_利用者抽出条件_PK PRIMARY KEY (サービス機関ＣＤ, 職員ＣＤ)
 )
 /
-
 CREATE TABLE BASIC.HK訪問状況 (
   運用グループID NUMBER(7) NOT NULL,
   イベント日 DATE NOT NULL,
@@ -2282,4 +2281,132 @@ CREATE TABLE BASIC.RI障害異動 (
   利履開始年月日 DATE,
   CONSTRAINT BASIC_RI障害異動_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
+/
+
+-- The office fee operation set: office calculation items, periodic processings with their target conditions and designated recipients, fee category links
+ALTER TABLE BASIC.M事業所算定項目 ADD (算定項目略称１ VARCHAR2(40 CHAR), 算定項目略称２ VARCHAR2(40 CHAR), 備考 VARCHAR2(200 CHAR), KK事業所ＣＤ NUMBER(10), KK利用料金ＣＤ NUMBER(10))
+/
+CREATE TABLE BASIC.M事業所定期処理 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  定期処理ＣＤ NUMBER(5) NOT NULL,
+  適用開始年月日 DATE,
+  適用終了年月日 DATE,
+  定期処理名 VARCHAR2(100 CHAR),
+  利用料金ＣＤ NUMBER(10),
+  数量算定区分 VARCHAR2(1 CHAR),
+  固定数量 NUMBER(5),
+  数量_サービス実日数 VARCHAR2(1 CHAR),
+  数量_外泊日数 VARCHAR2(1 CHAR),
+  数量_補足食費控除 VARCHAR2(1 CHAR),
+  数量_補足居住費控除 VARCHAR2(1 CHAR),
+  単価_按分方法 VARCHAR2(1 CHAR),
+  単価_端数処理方法 VARCHAR2(1 CHAR),
+  使用区分 VARCHAR2(1 CHAR),
+  備考 VARCHAR2(200 CHAR),
+  社会資源種類リスト VARCHAR2(200 CHAR),
+  定期処理種別 VARCHAR2(2 CHAR),
+  算定数量取得方法 VARCHAR2(2 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT BASIC_M事業所定期処理_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 定期処理ＣＤ)
+)
+/
+CREATE TABLE BASIC.M事業所定期対象条件 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  定期処理ＣＤ NUMBER(5) NOT NULL,
+  居住環境区分条件 VARCHAR2(100 CHAR),
+  法人軽減対象 VARCHAR2(1 CHAR),
+  特定入所負担段階条件 VARCHAR2(20 CHAR),
+  利用者指定範囲 VARCHAR2(1 CHAR),
+  利用料金ＣＤ NUMBER(10),
+  CONSTRAINT BASIC_M事業所定期対象条件_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 定期処理ＣＤ)
+)
+/
+CREATE TABLE BASIC.M事業所定期対象者 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  定期処理ＣＤ NUMBER(5) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  利用料金ＣＤ NUMBER(10),
+  適用区分 VARCHAR2(1 CHAR),
+  適用開始年月日 DATE,
+  適用終了年月日 DATE
+)
+/
+CREATE TABLE BASIC.M事業所料金カテゴリ (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  利用料金ＣＤ NUMBER(10) NOT NULL,
+  カテゴリＣＤ NUMBER(5) NOT NULL,
+  グループＣＤ NUMBER(5),
+  順位 NUMBER(5),
+  符号区分 VARCHAR2(1 CHAR),
+  保険対象区分 VARCHAR2(1 CHAR),
+  対象公費ＣＤ VARCHAR2(5 CHAR),
+  消費税対象 VARCHAR2(1 CHAR)
+)
+/
+-- The calculation set of a social resource: facility kinds with their staffing kinds, staffing and equipment categories with their network items
+CREATE TABLE BASIC.施設等区分マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  名称 VARCHAR2(60 CHAR),
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  WAMNET項目名 VARCHAR2(60 CHAR),
+  WAMNET項目値 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_施設等区分マスタ_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.人員配置区分マスタ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  人員配置区分ＣＤ NUMBER(5) NOT NULL,
+  名称 VARCHAR2(60 CHAR),
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  WAMNET項目名 VARCHAR2(60 CHAR),
+  WAMNET項目値 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_人員配置区分マスタ_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社会資源体制設備Ｍ (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  適用終了日 DATE,
+  CONSTRAINT BASIC_社会資源体制設備Ｍ_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 体制設備区分ＣＤ, 適用開始日)
+)
+/
+CREATE TABLE BASIC.社会資源WAMNET情報 (
+  社会資源ＣＤ NUMBER(5) NOT NULL,
+  施設等区分ＣＤ NUMBER(5) NOT NULL,
+  体制設備区分ＣＤ NUMBER(5) NOT NULL,
+  適用開始日 DATE NOT NULL,
+  SEQ NUMBER(5) NOT NULL,
+  WAMNET項目名 VARCHAR2(60 CHAR),
+  WAMNET項目値 VARCHAR2(60 CHAR),
+  ＺＸ変換値 NUMBER(10),
+  順序 NUMBER(5),
+  CONSTRAINT BASIC_社会資源WAMNET情報_PK PRIMARY KEY (社会資源ＣＤ, 施設等区分ＣＤ, 体制設備区分ＣＤ, 適用開始日, SEQ)
+)
+/
+-- The recipient history view of the organisation lists: staff in charge (015), hospital stays (010) and nights away or outings (020), one row per entry with its period
+CREATE OR REPLACE VIEW BASIC.R利用者履歴VIEW AS
+SELECT '015' 区分, '担当職員' 区分名, S.ＩＤ番号, S.サービス機関ＣＤ, S.開始日 開始年月日, S.終了日 終了年月日, NULL 履歴ＮＯ,
+       NULL 情報１, NULL 情報２, NULL 情報３, NULL 情報４, S.職員ＣＤ 担当職員ＣＤ, S.サービス機関ＣＤ 担当サービス機関ＣＤ,
+       NULL 担当保険給付区分, S.開始日 担当開始日
+  FROM BASIC.S職員担当利用者 S
+UNION ALL
+SELECT '010' 区分, '入院' 区分名, H.ＩＤ番号, NULL サービス機関ＣＤ, H.入院日 開始年月日, H.退院日 終了年月日, NULL 履歴ＮＯ,
+       H.入院日算定区分 情報１, H.退院日算定区分 情報２, NULL 情報３, NULL 情報４, NULL 担当職員ＣＤ, NULL 担当サービス機関ＣＤ,
+       NULL 担当保険給付区分, NULL 担当開始日
+  FROM BASIC.R利用者入退院履歴 H
+UNION ALL
+SELECT '020' 区分, '外泊外出' 区分名, G.ＩＤ番号, G.サービス機関ＣＤ, G.外泊外出日 開始年月日, G.帰所日 終了年月日, NULL 履歴ＮＯ,
+       G.外泊外出区分 情報１, NULL 情報２, NULL 情報３, NULL 情報４, NULL 担当職員ＣＤ, NULL 担当サービス機関ＣＤ,
+       NULL 担当保険給付区分, NULL 担当開始日
+  FROM BASIC.R利用者外泊外出履歴 G
 /

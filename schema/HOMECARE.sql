@@ -265,7 +265,10 @@ CREATE TABLE HOMECARE.要介護者標準サービス (
   CONSTRAINT HOMECARE_要介護者標準サービス_PK PRIMARY KEY (ＩＤ番号, 社会資源ＣＤ, サービス機関ＣＤ)
 )
 /
-
 -- Claim building: the recipient's month of rentals, read with every claim of the month
 CREATE INDEX HOMECARE_月間利用計画福祉用具_IX ON HOMECARE.月間利用計画福祉用具 (ＩＤ番号, 年月)
+/
+
+-- Care-plan support items of a month: whether each is claimed ("2") or left out
+ALTER TABLE HOMECARE.月間居宅介護支援費 ADD (算定有無 VARCHAR2(1 CHAR))
 /

@@ -26,6 +26,7 @@ ZX_REGISTER_CLASS(TZPTinginSyubetuRireki, TZXBasic)
 ZX_REGISTER_CLASS(TZPCustomHelper, TZXPerson)
 ZX_REGISTER_CLASS(TZPHelper, TZPCustomHelper)
 ZX_REGISTER_CLASS(TZPHelperAssign, TZPHelper)
+ZX_REGISTER_CLASS(TZPHelperAssignK, TZPHelperAssign)
 
 namespace {
 
@@ -589,4 +590,9 @@ TZPHelperAssign* TZPHelperAssign::FindOverlapAssign() const
             return other;
     }
     return nullptr;
+}
+
+TZPHelperAssignK::TZPHelperAssignK(TObject* AOwner) : TZPHelperAssign(AOwner)
+{
+    FKoutuhi = KeyInsert(std::make_unique<TZXNumber>());
 }

@@ -211,3 +211,15 @@ private:
     TZXBoolean* FIsAutoLinkKaigoNaiyoKbn;
     TZXTime* FSeikatuTime;
 };
+
+// A helper line that also carries the transport cost paid for the visit; the claim and
+// charge side reads and writes it with the line (null when none was given).
+class TZPHelperAssignK : public TZPHelperAssign {
+    ZX_CLASS(TZPHelperAssignK)
+public:
+    explicit TZPHelperAssignK(TObject* AOwner = nullptr);
+    TZXNumber* Koutuhi() const { return FKoutuhi; }
+
+private:
+    TZXNumber* FKoutuhi;
+};

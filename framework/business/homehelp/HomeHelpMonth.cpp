@@ -1,5 +1,7 @@
 #include "framework/business/homehelp/HomeHelpMonth.h"
 
+#include "framework/business/schedules/MonthCharges.h"
+
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"
@@ -29,12 +31,10 @@ namespace {
 const QString kVisitTable = QStringLiteral("helper.G月間スケジュール");
 const QString kItemTable = QStringLiteral("helper.G月間ＳＣＨ算定項目");
 const QString kHelperTable = QStringLiteral("helper.G月間ＳＣＨ担当者");
-const QString kChargeTable = QStringLiteral("homecare.月間利用計画料金");
-const QString kChargeKind = QStringLiteral("999");
 
 bool isCharge(const TCarecalcHknTime* entry)
 {
-    return entry->KaigoNaiyoKbn()->Text() == kChargeKind;
+    return schedules::MonthCharges::isCharge(*entry);
 }
 
 std::unique_ptr<TCarecalcHknTimeList> newList(TZXObject* owner, bool owning, TZXDataClass itemClass)
@@ -85,6 +85,11 @@ TZPGekkanView::TZPGekkanView(TObject* AOwner) : TZXBasic(AOwner)
 TZPGekkanView::~TZPGekkanView()
 {
     ClearLists();
+}
+
+void TZPGekkanView::UseKoutuhiLines()
+{
+    FGekkanList->SetZXDataClass(TZXDataClass::Of<TZPGekkanTimeK>());
 }
 
 void TZPGekkanView::ClearLists()
@@ -243,11 +248,11 @@ bool TZPGekkanView::LoadFromDB()
     });
     if (!loaded || !LoadItems(query))
         return false;
-    SpreadPeriodLines();
+    schedules::spreadPeriodLines(FCalcUnit->Master(), *FGekkanList);
     if (!AddMonthlyLines(query) || !LoadHelpers(query))
         return false;
     FIndex.clear();
-    if (!FNoRyokin->Value() && !LoadCharges(query))
+    if (!FNoRyokin->Value() && !Charges().load(query, *ZXOpenKey(), *FGekkanList))
         return false;
     if (!FHelperBetu->Value() && !IsProvisionList())
         FGekkanList->Sort();
@@ -274,31 +279,6 @@ bool TZPGekkanView::LoadItems(db::Query& Query)
         }
         Query.close();
     });
-}
-
-void TZPGekkanView::SpreadPeriodLines()
-{
-    const TMasterInfo& master = FCalcUnit->Master();
-    for (int i = FGekkanList->Count() - 1; i >= 0; --i) {
-        TZPGekkanTime* entry = Entry(i);
-        if (!master.IsSanteiTani3(entry->GetSigenCD(), TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn())))
-            continue;
-        TDateTime day = dateOf(entry->TekiyoKikan()->FrDate());
-        const TDateTime last = dateOf(entry->TekiyoKikan()->ToDate());
-        entry->ZXTimePattern()->BaseDate()->SetDate(day);
-        while (day < last) {
-            day += 1;
-            auto* copy = zx::zx_cast<TZPGekkanTime>(FGekkanList->ZXAdd());
-            copy->OpenKeyAssign(entry->ZXOpenKey());
-            copy->Assign(entry);
-            copy->ZXTimePattern()->PatternKbn = 1;
-            copy->ZXTimePattern()->BaseDate()->SetDate(day);
-            copy->ZXTimePatternJ()->BaseDate()->SetDate(day);
-            copy->YoteiToJisseki();
-            copy->ZXTimeRangeJ()->Assign(copy->ZXTimeRange());
-            copy->DataStatusClear();
-        }
-    }
 }
 
 bool TZPGekkanView::GroupOrganisations(db::Query& Query, QList<int>& Codes)
@@ -430,91 +410,11 @@ bool TZPGekkanView::LoadHelpers(db::Query& Query)
     });
 }
 
-bool TZPGekkanView::LoadCharges(db::Query& Query)
+schedules::MonthCharges TZPGekkanView::Charges() const
 {
-    StatementText charges;
-    charges.add(QStringLiteral("select a.* from homecare.月間利用計画料金 a "));
-    schedules::chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
-    charges.add(QStringLiteral("order by a.日付, a.算定項目ＣＤ"));
-    return guarded(kReadFailed, kChargeTable, [&] {
-        charges.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            auto* line = zx::zx_cast<TZPGekkanTime>(FGekkanList->ZXAdd());
-            line->OpenKeyAssign(ZXOpenKey());
-            line->ZXOpenKey()->ZXKikanID()->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
-            line->ZXTimePattern()->PatternKbn = 2;
-            line->KaigoNaiyoKbn()->SetText(kChargeKind);
-            line->ZXTimePattern()->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
-            TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(),
-                                          QString::number(integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0)));
-            schedules::readNumber(Query, QStringLiteral("数量"), line->Suryo());
-            schedules::readNumber(Query, QStringLiteral("金額"), line->Kingaku());
-            line->ServiceStatus()->SetText(QStringLiteral("2"));
-            line->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0000"));
-            line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
-            line->YoteiToJisseki();
-            line->DataStatusClear();
-        }
-        Query.close();
-    });
-}
-
-bool TZPGekkanView::DeleteCharges()
-{
-    StatementText charges;
-    if (HasFilter()) {
-        // A delete names one table: the office and resource become a subquery.
-        charges.add(QStringLiteral("delete from homecare.月間利用計画料金 a where a.サービス機関ＣＤ in "
-                                   "(select b.サービス機関ＣＤ from BASIC.サービス機関 b "
-                                   "where b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ) and "));
-        charges.add(QStringLiteral("a.ＩＤ番号 = :ＩＤ番号 and a.日付 between :FrDate and :ToDate"));
-        const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-        const int office = FJigyosyoCD->Number();
-        const int sigen = FSigenCD->Number();
-        const TDateTime from = PeriodFrom();
-        const TDateTime to = PeriodTo();
-        charges.bind([=](db::Query& q) {
-            q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office);
-            q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
-            q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-            q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-            q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-        });
-    } else {
-        charges.add(QStringLiteral("delete from homecare.月間利用計画料金 a "));
-        schedules::chargeConditions(charges, *this, false, 0, 0);
-    }
-    return guarded(kDeleteFailed, kChargeTable, [&] {
-        charges.applyTo(FCalcUnit->Query());
-        FCalcUnit->Query().execute();
-    });
-}
-
-bool TZPGekkanView::SaveCharges()
-{
-    db::Query& query = FCalcUnit->Query();
-    for (int i = 0; i < FGekkanList->Count(); ++i) {
-        const TZPGekkanTime* line = Entry(i);
-        if (!isCharge(line) || line->SanteiKomokuSelList()->Count() == 0)
-            continue;
-        const bool ok = guarded(kWriteFailed, kChargeTable, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("insert into homecare.月間利用計画料金 (ＩＤ番号, サービス機関ＣＤ, 日付, 算定項目ＣＤ, 数量, 金額)"));
-            query.addSql(QStringLiteral("values (:ＩＤ番号, :サービス機関ＣＤ, :日付, :算定項目ＣＤ, :数量, :金額)"));
-            query.parameter(QStringLiteral("ＩＤ番号")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-            query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(ZXOpenKey()->ZXKikanID()->KikanID());
-            query.parameter(QStringLiteral("日付")).setDateTime(line->EntryDate());
-            query.parameter(QStringLiteral("算定項目ＣＤ")).setInteger(textNumber((*line->SanteiKomokuSelList())[0], 0));
-            schedules::bindNumber(query, QStringLiteral("数量"), line->Suryo());
-            schedules::bindNumber(query, QStringLiteral("金額"), line->Kingaku());
-            query.execute();
-        });
-        if (!ok)
-            return false;
-    }
-    return true;
+    const TZXOpenKey& key = *ZXOpenKey();
+    return schedules::MonthCharges({key.ZXRiyosyaID()->RiyosyaID(), key.ZXKikanID()->KikanID(), HasFilter(),
+                                    FJigyosyoCD->Number(), FSigenCD->Number(), PeriodFrom(), PeriodTo()});
 }
 
 int TZPGekkanView::GetMaxSEQ()
@@ -590,7 +490,7 @@ bool TZPGekkanView::SaveToDB()
     FGekkanList->DataStatusClear();
     // A failing charge insert fails the save too: the caller's transaction then keeps the
     // charges the delete removed.
-    if (!FNoRyokin->Value() && deleted && !SaveCharges())
+    if (!FNoRyokin->Value() && deleted && !Charges().save(FCalcUnit->Query(), *FGekkanList))
         return false;
     return true;
 }
@@ -700,7 +600,7 @@ bool TZPGekkanViewR::DeleteDB()
             }))
             return false;
     }
-    if (!CNoRyokin()->Value() && !DeleteCharges())
+    if (!CNoRyokin()->Value() && !Charges().remove(CalcUnit()->Query()))
         return false;
     return true;
 }

@@ -17,6 +17,7 @@
 #include <QHash>
 
 namespace schedules {
+class MonthCharges;
 class StatementText;
 }
 
@@ -49,6 +50,9 @@ public:
 
     TCarecalcUnit* CalcUnit() const { return FCalcUnit; }
     void SetCalcUnit(TCarecalcUnit* Value);
+    // Entries made from here on carry the transport cost of their helper lines (the claim
+    // and charge side); set before loading.
+    void UseKoutuhiLines();
 
     bool LoadFromDB() override;
     // Numbers the new lines after the largest stored SEQ and saves every line.
@@ -72,11 +76,11 @@ protected:
     virtual bool IsHelperView() const { return false; }
     virtual bool IsProvisionList() const { return false; }
     void CreateRiyoJokyo();
-    bool DeleteCharges();
+    // The charge rows of the view's recipient, organisation (or office and resource) and period.
+    schedules::MonthCharges Charges() const;
 
 private:
     bool LoadItems(db::Query& Query);
-    void SpreadPeriodLines();
     // The monthly additions the recipient is registered for (from April 2012): one line per
     // month or per day by the item's calculation method.
     bool AddMonthlyLines(db::Query& Query);
@@ -84,8 +88,6 @@ private:
     bool GroupOrganisations(db::Query& Query, QList<int>& Codes);
     TZPGekkanTime* AddMonthlyLine(const TSeikyuInfo& Setting, TDateTime Date, const QString& Kind);
     bool LoadHelpers(db::Query& Query);
-    bool LoadCharges(db::Query& Query);
-    bool SaveCharges();
     void IndexEntry(TZPGekkanTime* Entry, int EdaNo);
     TZPGekkanTime* FindEntry(const db::Query& Row, bool ByBranch) const;
     static QString EntryKey(int Kikan, const QString& RiyosyaID, int Seq, TDateTime Date, int EdaNo);

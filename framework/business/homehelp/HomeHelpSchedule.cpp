@@ -21,6 +21,7 @@ using schedules::textOf;
 
 ZX_REGISTER_CLASS(TZPGekkanTime, TCarecalcHknTimeJ)
 ZX_REGISTER_CLASS(TZPGekkanTimeH, TZPGekkanTime)
+ZX_REGISTER_CLASS(TZPGekkanTimeK, TZPGekkanTime)
 
 namespace {
 
@@ -73,6 +74,22 @@ TZPGekkanTime::TZPGekkanTime(TObject* AOwner) : TCarecalcHknTimeJ(AOwner)
 }
 
 TZPGekkanTime::~TZPGekkanTime() = default;
+
+TZPGekkanTimeK::TZPGekkanTimeK(TObject* AOwner) : TZPGekkanTime(AOwner)
+{
+    HelperList()->SetZXDataClass(TZXDataClass::Of<TZPHelperAssignK>());
+    HelperListJ()->SetZXDataClass(TZXDataClass::Of<TZPHelperAssignK>());
+}
+
+TZPHelperAssignK* TZPGekkanTimeK::HelperK(int Index) const
+{
+    return zx::zx_cast<TZPHelperAssignK>(HelperList()->Items(Index));
+}
+
+TZPHelperAssignK* TZPGekkanTimeK::HelperKJ(int Index) const
+{
+    return zx::zx_cast<TZPHelperAssignK>(HelperListJ()->Items(Index));
+}
 
 TZPHelperAssign* TZPGekkanTime::Helper(int Index) const
 {
@@ -162,6 +179,8 @@ TZPHelperAssign* TZPGekkanTime::AddHelperRow(const db::Query& Query)
     line->KaigoNaiyoKbn()->SetText(textOf(Query, QStringLiteral("社会資源種類ＣＤ")));
     line->IsAutoLinkKaigoNaiyoKbn()->SetValue(isOn(Query, QStringLiteral("社会資源種類連動設定")));
     readMinutes(Query, QStringLiteral("しきい値"), *line->SeikatuTime());
+    if (auto* costed = zx::zx_cast<TZPHelperAssignK>(line))
+        readNumber(Query, QStringLiteral("交通費"), costed->Koutuhi());
     return line;
 }
 
@@ -364,17 +383,20 @@ bool TZPGekkanTime::InsertRows()
         for (int i = 0; i < list->Count(); ++i) {
             TZPHelperAssign* line = zx::zx_cast<TZPHelperAssign>(list->Items(i));
             line->EdaNo()->ZXGetAndSetNewNumber();
+            const auto* costed = zx::zx_cast<TZPHelperAssignK>(line);
             if (!execute(kHelperTable, [&] {
                     query.addSql(QStringLiteral("insert into HELPER.G月間ＳＣＨ担当者 ") + keyColumns);
                     query.addSql(QStringLiteral("データ区分, ヘルパーＣＤ, 順位, 枝番, 賃金計算区分, 実働開始時間, 実働終了時間, "
                                                 "待機時間, 移動時間, 実働時間連動設定, 運用グループＣＤ, 担当区分ＣＤ, "
                                                 "社会資源種類連動設定, 社会資源種類ＣＤ, しきい値")
-                                 + (actual ? QStringLiteral(", 報告書作成有無, 報告内容) ") : QStringLiteral(") ")));
+                                 + (actual ? QStringLiteral(", 報告書作成有無, 報告内容") : QString())
+                                 + (costed ? QStringLiteral(" , 交通費 ) ") : QStringLiteral(") ")));
                     query.addSql(keyValues
                                  + QStringLiteral(":DataKbn, :HelperCD, :Jyuni, :枝番, :賃金計算区分, :実働開始時間, "
                                                   ":実働終了時間, :待機時間, :移動時間, :実働時間連動設定, :運用グループＣＤ, "
                                                   ":担当区分ＣＤ, :社会資源種類連動設定, :社会資源種類ＣＤ, :しきい値")
-                                 + (actual ? QStringLiteral(", :HokokuUmu, :HokokuNaiyo) ") : QStringLiteral(") ")));
+                                 + (actual ? QStringLiteral(", :HokokuUmu, :HokokuNaiyo") : QString())
+                                 + (costed ? QStringLiteral(" , :交通費 ) ") : QStringLiteral(") ")));
                     query.parameter(QStringLiteral("DataKbn")).setText(actual ? QStringLiteral("2") : QStringLiteral("1"));
                     bindNumber(query, QStringLiteral("HelperCD"), line->HelperCD());
                     query.parameter(QStringLiteral("Jyuni")).setInteger(i + 1);
@@ -400,6 +422,8 @@ bool TZPGekkanTime::InsertRows()
                         else
                             query.parameter(QStringLiteral("HokokuNaiyo")).setNull();
                     }
+                    if (costed)
+                        bindNumber(query, QStringLiteral("交通費"), costed->Koutuhi());
                 }))
                 return false;
         }

@@ -73,6 +73,16 @@ private:
     TZXText* FCancelRiyu;
 };
 
+// The entry of the claim and charge side: its helper lines carry the transport cost, read
+// from and written to 交通費 with each helper row. An entry without it writes the column null.
+class TZPGekkanTimeK : public TZPGekkanTime {
+    ZX_CLASS(TZPGekkanTimeK)
+public:
+    explicit TZPGekkanTimeK(TObject* AOwner = nullptr);
+    TZPHelperAssignK* HelperK(int Index) const;
+    TZPHelperAssignK* HelperKJ(int Index) const;
+};
+
 // The entry as seen from one of its helper lines.
 class TZPGekkanTimeH : public TZPGekkanTime {
     ZX_CLASS(TZPGekkanTimeH)

@@ -10,6 +10,11 @@
 
 ZX_REGISTER_CLASS(TZBSyakaiSigenSyurui, TZXBasic)
 ZX_REGISTER_CLASS(TZBSyakaiSigen, TZXBasic)
+ZX_REGISTER_CLASS(TZBJininHaitiKbnA, TZXData)
+ZX_REGISTER_CLASS(TZBSisetuKbnA, TZXData)
+ZX_REGISTER_CLASS(TZBSyakaiSigenWamNetJyohoA, TZXBasic)
+ZX_REGISTER_CLASS(TZBTaiseiSetubiKbnA, TZXData)
+ZX_REGISTER_CLASS(TZBSikakuSeigen, TZXBasic)
 ZX_REGISTER_CLASS(TZBSanteiKomokuA, TZXData)
 ZX_REGISTER_CLASS(TZBTikiTankaA, TZXData)
 ZX_REGISTER_CLASS(TZBRyokinSyubetuA, TZXData)
@@ -388,6 +393,46 @@ TZBSanteiKomokuA::TZBSanteiKomokuA(TObject* AOwner) : TZXData(AOwner)
     SanteiKomokuCD->SetListAutoSetType(laCode);
 }
 
+TZBJininHaitiKbnA::TZBJininHaitiKbnA(TObject* AOwner) : TZXData(AOwner)
+{
+    JininHaitiKbnCD->SetListAutoSetType(laCode);
+    Name->SetListAutoSetType(laName);
+    AutoNumberInsert(JininHaitiKbnCD, atCreating);
+}
+
+TZBSisetuKbnA::TZBSisetuKbnA(TObject* AOwner) : TZXData(AOwner)
+{
+    SisetuKbnCD->SetListAutoSetType(laCode);
+    Name->SetListAutoSetType(laName);
+    AutoNumberInsert(SisetuKbnCD, atCreating);
+}
+
+TZBJininHaitiKbnA* TZBSisetuKbnA::JininHaitiKbn(int Index) const
+{
+    return zx::zx_cast<TZBJininHaitiKbnA>(JininHaitiKbnList->Items(Index));
+}
+
+TZBSyakaiSigenWamNetJyohoA::TZBSyakaiSigenWamNetJyohoA(TObject* AOwner) : TZXBasic(AOwner)
+{
+    AutoNumberInsert(SEQ, atManual);
+}
+
+TZBTaiseiSetubiKbnA::TZBTaiseiSetubiKbnA(TObject* AOwner) : TZXData(AOwner)
+{
+    TaiseiSetubiKbnCD->SetListAutoSetType(laCode);
+    AutoNumberInsert(TaiseiSetubiKbnCD, atCreating);
+}
+
+TZBSyakaiSigenWamNetJyohoA* TZBTaiseiSetubiKbnA::WamNetJyoho(int Index) const
+{
+    return zx::zx_cast<TZBSyakaiSigenWamNetJyohoA>(WamNetJyohoList->Items(Index));
+}
+
+TZBSikakuSeigen::TZBSikakuSeigen(TObject* AOwner) : TZXBasic(AOwner)
+{
+    AutoNumberInsert(SEQNO, atManual);
+}
+
 TZBTikiTankaA::TZBTikiTankaA(TObject* AOwner) : TZXData(AOwner) {}
 TZBRyokinSyubetuA::TZBRyokinSyubetuA(TObject* AOwner) : TZXData(AOwner) {}
 TZBSyakaiSigenA::TZBSyakaiSigenA(TObject* AOwner) : TZBSyakaiSigen(AOwner) {}
@@ -407,11 +452,38 @@ TZBRyokinSyubetuA* TZBSyakaiSigenA::RyokinSyubetu(int Index) const
     return zx::zx_cast<TZBRyokinSyubetuA>(RyokinSyubetuList->Items(Index));
 }
 
+TZBSisetuKbnA* TZBSyakaiSigenA::SisetuKbn(int Index) const
+{
+    return zx::zx_cast<TZBSisetuKbnA>(SisetuKbnList->Items(Index));
+}
+
+TZBTaiseiSetubiKbnA* TZBSyakaiSigenA::TaiseiSetubiKbn(int Index) const
+{
+    return zx::zx_cast<TZBTaiseiSetubiKbnA>(TaiseiSetubiKbnList->Items(Index));
+}
+
 namespace {
 
 const QString kItemTable = QStringLiteral("BASIC.社会資源算定項目Ｍ");
 const QString kPriceTable = QStringLiteral("BASIC.社会資源別単価マスタ");
 const QString kChargeKindTable = QStringLiteral("BASIC.M社会資源料金種別");
+const QString kFacilityTable = QStringLiteral("BASIC.施設等区分マスタ");
+const QString kStaffingTable = QStringLiteral("BASIC.人員配置区分マスタ");
+const QString kCategoryTable = QStringLiteral("BASIC.社会資源体制設備Ｍ");
+const QString kLimitTable = QStringLiteral("BASIC.社資算定Ｍ資格制限");
+const QString kNetworkTable = QStringLiteral("BASIC.社会資源WAMNET情報");
+
+int integerColumn(const db::Query& query, const QString& column)
+{
+    const db::Field field = query.field(column);
+    return field.isNull() ? -1 : static_cast<int>(field.asInteger());
+}
+
+rtl::TDateTime dateColumn(const db::Query& query, const QString& column)
+{
+    const db::Field field = query.field(column);
+    return field.isNull() ? 0 : field.asDateTime();
+}
 
 // A code that is not set is stored as -1 ("any").
 qint64 anyCode(const TZXNumber& code)
@@ -421,12 +493,141 @@ qint64 anyCode(const TZXNumber& code)
 
 } // namespace
 
+TZBTaiseiSetubiKbnA* TZBSyakaiSigenA::FindTaiseiSetubiKbn(int ASisetuKbnCD, int ATaiseiSetubiKbnCD,
+                                                          TDateTime AStart) const
+{
+    for (int i = 0; i < TaiseiSetubiKbnList->Count(); ++i) {
+        TZBTaiseiSetubiKbnA* category = TaiseiSetubiKbn(i);
+        if (anyCode(*category->SisetuKbnCD) == ASisetuKbnCD && anyCode(*category->TaiseiSetubiKbnCD) == ATaiseiSetubiKbnCD
+            && category->TekiyoKikan->FrDate()->Date() == AStart)
+            return category;
+    }
+    return nullptr;
+}
+
+TZBSanteiKomokuA* TZBSyakaiSigenA::FindSanteiKomoku(int ASyuruiCD, int ASisetuKbnCD, TDateTime AStart,
+                                                    int ASanteiKomokuCD, int AJininHaitiKbnCD) const
+{
+    for (int i = 0; i < SanteiKomokuList->Count(); ++i) {
+        TZBSanteiKomokuA* item = SanteiKomoku(i);
+        if (anyCode(*item->SyakaiSigenSyuruiCD) == ASyuruiCD && anyCode(*item->SisetuKbnCD) == ASisetuKbnCD
+            && anyCode(*item->SanteiKomokuCD) == ASanteiKomokuCD && anyCode(*item->JininHaitiKbnCD) == AJininHaitiKbnCD
+            && item->TekiyoKikan->FrDate()->Date() == AStart)
+            return item;
+    }
+    return nullptr;
+}
+
+void TZBSyakaiSigenA::LoadFacilities(db::Query& Query, int Code)
+{
+    if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 施設等区分ＣＤ, 適用開始日 desc").arg(kFacilityTable))
+            .integer(QStringLiteral("P1"), Code)
+            .open(Query)) {
+        for (; !Query.eof(); Query.next()) {
+            auto& facility = *zx::zx_cast<TZBSisetuKbnA>(SisetuKbnList->ZXAdd());
+            readNumber(Query, QStringLiteral("施設等区分ＣＤ"), *facility.SisetuKbnCD);
+            recipients::readText(Query, QStringLiteral("名称"), *facility.Name);
+            recipients::readRange(Query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *facility.TekiyoKikan);
+            recipients::readText(Query, QStringLiteral("WAMNET項目名"), *facility.WamNetKoumokuName);
+            recipients::readText(Query, QStringLiteral("WAMNET項目値"), *facility.WamNetKoumokuValue);
+        }
+        Query.close();
+    }
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 人員配置区分ＣＤ, 適用開始日 desc").arg(kStaffingTable))
+             .integer(QStringLiteral("P1"), Code)
+             .open(Query))
+        return;
+    for (; !Query.eof(); Query.next()) {
+        // A staffing kind goes under the first facility kind of its code; none: skipped.
+        const int facilityCode = integerColumn(Query, QStringLiteral("施設等区分ＣＤ"));
+        TZBSisetuKbnA* facility = nullptr;
+        for (int i = 0; i < SisetuKbnList->Count() && facility == nullptr; ++i)
+            if (anyCode(*SisetuKbn(i)->SisetuKbnCD) == facilityCode)
+                facility = SisetuKbn(i);
+        if (facility == nullptr)
+            continue;
+        auto& staffing = *zx::zx_cast<TZBJininHaitiKbnA>(facility->JininHaitiKbnList->ZXAdd());
+        readNumber(Query, QStringLiteral("人員配置区分ＣＤ"), *staffing.JininHaitiKbnCD);
+        recipients::readText(Query, QStringLiteral("名称"), *staffing.Name);
+        recipients::readRange(Query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *staffing.TekiyoKikan);
+        recipients::readText(Query, QStringLiteral("WAMNET項目名"), *staffing.WamNetKoumokuName);
+        recipients::readText(Query, QStringLiteral("WAMNET項目値"), *staffing.WamNetKoumokuValue);
+    }
+    Query.close();
+}
+
+void TZBSyakaiSigenA::LoadCategories(db::Query& Query, int Code)
+{
+    const bool named = CTaiseiSetubiHyojijun->Text() == QLatin1String("2");
+    // In display order the categories come by kind, those without an end first.
+    const QString sql =
+        named ? QStringLiteral("select distinct b.区分名称, a.施設等区分ＣＤ, a.体制設備区分ＣＤ, a.適用開始日, a.適用終了日, b.種別, "
+                               "case when a.適用終了日 is null then 0 else 1 end as 終了順 "
+                               "from %1 a, BASIC.体制設備マスタ b where a.体制設備区分ＣＤ = b.体制設備区分ＣＤ and a.社会資源ＣＤ = :P1 "
+                               "order by b.種別, 終了順, a.適用開始日 desc, a.体制設備区分ＣＤ")
+              : QStringLiteral("select a.* from %1 a where a.社会資源ＣＤ = :P1 order by a.施設等区分ＣＤ, a.体制設備区分ＣＤ");
+    if (!Statement(sql.arg(kCategoryTable)).integer(QStringLiteral("P1"), Code).open(Query))
+        return;
+    for (; !Query.eof(); Query.next()) {
+        auto& category = *zx::zx_cast<TZBTaiseiSetubiKbnA>(TaiseiSetubiKbnList->ZXAdd());
+        readNumber(Query, QStringLiteral("施設等区分ＣＤ"), *category.SisetuKbnCD);
+        readNumber(Query, QStringLiteral("体制設備区分ＣＤ"), *category.TaiseiSetubiKbnCD);
+        recipients::readRange(Query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *category.TekiyoKikan);
+        if (named)
+            recipients::readText(Query, QStringLiteral("区分名称"), *category.KbnName);
+    }
+    Query.close();
+}
+
+void TZBSyakaiSigenA::LoadLimits(db::Query& Query, int Code)
+{
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 算定項目ＣＤ, 適用開始日, SEQNO").arg(kLimitTable))
+             .integer(QStringLiteral("P1"), Code)
+             .open(Query))
+        return;
+    for (; !Query.eof(); Query.next()) {
+        TZBSanteiKomokuA* item = FindSanteiKomoku(
+            integerColumn(Query, QStringLiteral("社会資源種類ＣＤ")), integerColumn(Query, QStringLiteral("施設等区分ＣＤ")),
+            dateColumn(Query, QStringLiteral("適用開始日")), integerColumn(Query, QStringLiteral("算定項目ＣＤ")),
+            integerColumn(Query, QStringLiteral("人員配置区分ＣＤ")));
+        if (item == nullptr)
+            continue;
+        auto& limit = *zx::zx_cast<TZBSikakuSeigen>(item->SikakuSeigenList->ZXAdd());
+        readNumber(Query, QStringLiteral("SEQNO"), *limit.SEQNO);
+        readList(Query, QStringLiteral("資格IDS"), *limit.SikakuIDS);
+        readNumber(Query, QStringLiteral("制限区分"), *limit.SeigenKbn);
+    }
+    Query.close();
+}
+
+void TZBSyakaiSigenA::LoadNetworkItems(db::Query& Query, int Code)
+{
+    if (!Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 順序").arg(kNetworkTable))
+             .integer(QStringLiteral("P1"), Code)
+             .open(Query))
+        return;
+    for (; !Query.eof(); Query.next()) {
+        TZBTaiseiSetubiKbnA* category = FindTaiseiSetubiKbn(integerColumn(Query, QStringLiteral("施設等区分ＣＤ")),
+                                                            integerColumn(Query, QStringLiteral("体制設備区分ＣＤ")),
+                                                            dateColumn(Query, QStringLiteral("適用開始日")));
+        if (category == nullptr)
+            continue;
+        auto& item = *zx::zx_cast<TZBSyakaiSigenWamNetJyohoA>(category->WamNetJyohoList->ZXAdd());
+        recipients::readText(Query, QStringLiteral("WAMNET項目名"), *item.WamNetKoumokuName);
+        recipients::readText(Query, QStringLiteral("WAMNET項目値"), *item.WamNetKoumokuValue);
+        readNumber(Query, QStringLiteral("ＺＸ変換値"), *item.HenkanValue);
+    }
+    Query.close();
+}
+
 bool TZBSyakaiSigenA::LoadLists()
 {
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
     const int code = SyakaiSigenCD->Number();
+    LoadFacilities(*query, code);
+    LoadCategories(*query, code);
     // A resource's item period lies inside a version of the item.
     if (Statement(QStringLiteral("select distinct a.*, b.算定項目名 as V算定項目名, b.算定種別 as V算定種別, b.食事区分 as V食事区分 "
                                  "from BASIC.社会資源算定項目Ｍ a, BASIC.算定項目マスタ b "
@@ -466,6 +667,7 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
+    LoadLimits(*query, code);
     if (Statement(QStringLiteral("select * from %1 where 社会資源ＣＤ = :P1 order by 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日 desc")
                       .arg(kPriceTable))
             .integer(QStringLiteral("P1"), code)
@@ -494,6 +696,7 @@ bool TZBSyakaiSigenA::LoadLists()
         }
         query->close();
     }
+    LoadNetworkItems(*query, code);
     return true;
 }
 
@@ -501,14 +704,90 @@ bool TZBSyakaiSigenA::DeleteLists()
 {
     db::Query* query = recipients::hostQuery();
     const int code = SyakaiSigenCD->Number();
-    return query != nullptr && deleteByResource(*query, kItemTable, code) &&
-           deleteByResource(*query, kPriceTable, code) && deleteByResource(*query, kChargeKindTable, code);
+    if (query == nullptr)
+        return false;
+    for (const QString& table : {kFacilityTable, kStaffingTable, kCategoryTable, kItemTable, kLimitTable, kPriceTable,
+                                 kChargeKindTable, kNetworkTable})
+        if (!deleteByResource(*query, table, code))
+            return false;
+    return true;
+}
+
+bool TZBSyakaiSigenA::SaveFacilities(db::Query& Query)
+{
+    for (int i = 0; i < SisetuKbnList->Count(); ++i) {
+        const TZBSisetuKbnA& facility = *SisetuKbn(i);
+        if (!RowInsert(kFacilityTable)
+                 .number(QStringLiteral("社会資源ＣＤ"), *SyakaiSigenCD)
+                 .number(QStringLiteral("施設等区分ＣＤ"), *facility.SisetuKbnCD)
+                 .text(QStringLiteral("名称"), facility.Name->Text())
+                 .range(QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *facility.TekiyoKikan)
+                 .text(QStringLiteral("WAMNET項目名"), facility.WamNetKoumokuName->Text())
+                 .text(QStringLiteral("WAMNET項目値"), facility.WamNetKoumokuValue->Text())
+                 .execute(Query))
+            return false;
+        for (int j = 0; j < facility.JininHaitiKbnList->Count(); ++j) {
+            const TZBJininHaitiKbnA& staffing = *facility.JininHaitiKbn(j);
+            if (!RowInsert(kStaffingTable)
+                     .number(QStringLiteral("社会資源ＣＤ"), *SyakaiSigenCD)
+                     .number(QStringLiteral("施設等区分ＣＤ"), *facility.SisetuKbnCD)
+                     .number(QStringLiteral("人員配置区分ＣＤ"), *staffing.JininHaitiKbnCD)
+                     .text(QStringLiteral("名称"), staffing.Name->Text())
+                     .range(QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *staffing.TekiyoKikan)
+                     .text(QStringLiteral("WAMNET項目名"), staffing.WamNetKoumokuName->Text())
+                     .text(QStringLiteral("WAMNET項目値"), staffing.WamNetKoumokuValue->Text())
+                     .execute(Query))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TZBSyakaiSigenA::SaveCategories(db::Query& Query)
+{
+    for (int i = 0; i < TaiseiSetubiKbnList->Count(); ++i) {
+        const TZBTaiseiSetubiKbnA& category = *TaiseiSetubiKbn(i);
+        if (!RowInsert(kCategoryTable)
+                 .number(QStringLiteral("社会資源ＣＤ"), *SyakaiSigenCD)
+                 .integer(QStringLiteral("施設等区分ＣＤ"), anyCode(*category.SisetuKbnCD))
+                 .number(QStringLiteral("体制設備区分ＣＤ"), *category.TaiseiSetubiKbnCD)
+                 .range(QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *category.TekiyoKikan)
+                 .execute(Query))
+            return false;
+    }
+    return true;
+}
+
+bool TZBSyakaiSigenA::SaveNetworkItems(db::Query& Query)
+{
+    for (int i = 0; i < TaiseiSetubiKbnList->Count(); ++i) {
+        const TZBTaiseiSetubiKbnA& category = *TaiseiSetubiKbn(i);
+        for (int j = 0; j < category.WamNetJyohoList->Count(); ++j) {
+            TZBSyakaiSigenWamNetJyohoA& item = *category.WamNetJyoho(j);
+            item.SEQ->ZXGetAndSetNewNumber();
+            if (!RowInsert(kNetworkTable)
+                     .number(QStringLiteral("社会資源ＣＤ"), *SyakaiSigenCD)
+                     .integer(QStringLiteral("施設等区分ＣＤ"), anyCode(*category.SisetuKbnCD))
+                     .number(QStringLiteral("体制設備区分ＣＤ"), *category.TaiseiSetubiKbnCD)
+                     .date(QStringLiteral("適用開始日"), *category.TekiyoKikan->FrDate())
+                     .number(QStringLiteral("SEQ"), *item.SEQ)
+                     .text(QStringLiteral("WAMNET項目名"), item.WamNetKoumokuName->Text())
+                     .text(QStringLiteral("WAMNET項目値"), item.WamNetKoumokuValue->Text())
+                     .number(QStringLiteral("ＺＸ変換値"), *item.HenkanValue)
+                     .integer(QStringLiteral("順序"), j + 1)
+                     .execute(Query))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool TZBSyakaiSigenA::SaveLists()
 {
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
+        return false;
+    if (!SaveFacilities(*query) || !SaveCategories(*query))
         return false;
     for (int index = 0; index < SanteiKomokuList->Count(); ++index) {
         const TZBSanteiKomokuA& item = *SanteiKomoku(index);
@@ -537,6 +816,22 @@ bool TZBSyakaiSigenA::SaveLists()
                                                             : QString::number(item.SanteiKagenJikan->Number()))
                  .execute(*query))
             return false;
+        for (int j = 0; j < item.SikakuSeigenList->Count(); ++j) {
+            auto& limit = *zx::zx_cast<TZBSikakuSeigen>(item.SikakuSeigenList->Items(j));
+            limit.SEQNO->ZXGetAndSetNewNumber();
+            if (!RowInsert(kLimitTable)
+                     .number(QStringLiteral("社会資源ＣＤ"), *SyakaiSigenCD)
+                     .integer(QStringLiteral("社会資源種類ＣＤ"), anyCode(*item.SyakaiSigenSyuruiCD))
+                     .integer(QStringLiteral("施設等区分ＣＤ"), anyCode(*item.SisetuKbnCD))
+                     .integer(QStringLiteral("人員配置区分ＣＤ"), anyCode(*item.JininHaitiKbnCD))
+                     .number(QStringLiteral("算定項目ＣＤ"), *item.SanteiKomokuCD)
+                     .date(QStringLiteral("適用開始日"), *item.TekiyoKikan->FrDate())
+                     .number(QStringLiteral("SEQNO"), *limit.SEQNO)
+                     .text(QStringLiteral("資格IDS"), commaText(*limit.SikakuIDS))
+                     .number(QStringLiteral("制限区分"), *limit.SeigenKbn)
+                     .execute(*query))
+                return false;
+        }
     }
     for (int index = 0; index < TikiTankaList->Count(); ++index) {
         const TZBTikiTankaA& price = *TikiTanka(index);
@@ -564,7 +859,7 @@ bool TZBSyakaiSigenA::SaveLists()
                  .execute(*query))
             return false;
     }
-    return true;
+    return SaveNetworkItems(*query);
 }
 
 // ---- The list views

@@ -19,6 +19,10 @@
 
 #include <QString>
 
+namespace db {
+class Query;
+}
+
 class TZBSyakaiSigenSyurui : public TZXBasic {
     ZX_CLASS(TZBSyakaiSigenSyurui)
 public:
@@ -118,6 +122,75 @@ private:
     int GetNewSyakaiSigenCD() const;
 };
 
+// A staffing kind under a facility kind of the resource, coded on creation from its list.
+class TZBJininHaitiKbnA : public TZXData {
+    ZX_CLASS(TZBJininHaitiKbnA)
+public:
+    explicit TZBJininHaitiKbnA(TObject* AOwner = nullptr);
+
+    TZXAutoNumber* const JininHaitiKbnCD = MemberInsert(std::make_unique<TZXAutoNumber>());
+    TZXText* const Name = MemberInsert(std::make_unique<TZXText>());
+    TZXDateRange* const TekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXText* const WamNetKoumokuName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const WamNetKoumokuValue = MemberInsert(std::make_unique<TZXText>());
+};
+
+// A facility kind of the resource with its staffing kinds, coded on creation from its list.
+class TZBSisetuKbnA : public TZXData {
+    ZX_CLASS(TZBSisetuKbnA)
+public:
+    explicit TZBSisetuKbnA(TObject* AOwner = nullptr);
+    TZBJininHaitiKbnA* JininHaitiKbn(int Index) const;
+
+    TZXAutoNumber* const SisetuKbnCD = MemberInsert(std::make_unique<TZXAutoNumber>());
+    TZXText* const Name = MemberInsert(std::make_unique<TZXText>());
+    TZXDateRange* const TekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
+    TZXList* const JininHaitiKbnList =
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBJininHaitiKbnA>()));
+    TZXText* const WamNetKoumokuName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const WamNetKoumokuValue = MemberInsert(std::make_unique<TZXText>());
+};
+
+// One item of the welfare and medical information network for a staffing category, with the
+// system's value for the network's value; numbered on save from its list.
+class TZBSyakaiSigenWamNetJyohoA : public TZXBasic {
+    ZX_CLASS(TZBSyakaiSigenWamNetJyohoA)
+public:
+    explicit TZBSyakaiSigenWamNetJyohoA(TObject* AOwner = nullptr);
+
+    TZXAutoNumber* const SEQ = KeyInsert(std::make_unique<TZXAutoNumber>());
+    TZXText* const WamNetKoumokuName = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const WamNetKoumokuValue = MemberInsert(std::make_unique<TZXText>());
+    TZXNumber* const HenkanValue = MemberInsert(std::make_unique<TZXNumber>());
+};
+
+// A staffing and equipment category the resource can report, under a facility kind (-1 any).
+class TZBTaiseiSetubiKbnA : public TZXData {
+    ZX_CLASS(TZBTaiseiSetubiKbnA)
+public:
+    explicit TZBTaiseiSetubiKbnA(TObject* AOwner = nullptr);
+    TZBSyakaiSigenWamNetJyohoA* WamNetJyoho(int Index) const;
+
+    TZXNumber* const SisetuKbnCD = MemberInsert(std::make_unique<TZXNumber>());
+    TZXAutoNumber* const TaiseiSetubiKbnCD = MemberInsert(std::make_unique<TZXAutoNumber>());
+    TZXDateRange* const TekiyoKikan = MemberInsert(std::make_unique<TZXDateRange>());
+    // The category master's name; loaded only in display order.
+    TZXText* const KbnName = MemberInsert(std::make_unique<TZXText>());
+    TZXList* const WamNetJyohoList =
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBSyakaiSigenWamNetJyohoA>()));
+};
+
+// The staff qualifications a calculation item requires; numbered on save from its list.
+class TZBSikakuSeigen : public TZXBasic {
+    ZX_CLASS(TZBSikakuSeigen)
+public:
+    explicit TZBSikakuSeigen(TObject* AOwner = nullptr);
+
+    TZXAutoNumber* const SEQNO = KeyInsert(std::make_unique<TZXAutoNumber>());
+    TStringList* const SikakuIDS = MemberInsert(std::make_unique<TStringList>());
+    TZXNumber* const SeigenKbn = MemberInsert(std::make_unique<TZXNumber>());
+};
+
 // A calculation item that can be added to the resource's services.
 class TZBSanteiKomokuA : public TZXData {
     ZX_CLASS(TZBSanteiKomokuA)
@@ -146,6 +219,7 @@ public:
     TZXNumber* const SanteiSyubetu = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const GekkanTenkaiHoho = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const SanteiKagenJikan = MemberInsert(std::make_unique<TZXNumber>());
+    TZXList* const SikakuSeigenList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBSikakuSeigen>()));
     // Of the item master; loaded, not saved.
     TZXText* const MealKbn = MemberInsert(std::make_unique<TZXText>());
     // The item master's name; loaded, not saved.
@@ -189,12 +263,25 @@ public:
     TZBSanteiKomokuA* SanteiKomoku(int Index) const;
     TZBTikiTankaA* TikiTanka(int Index) const;
     TZBRyokinSyubetuA* RyokinSyubetu(int Index) const;
+    TZBSisetuKbnA* SisetuKbn(int Index) const;
+    TZBTaiseiSetubiKbnA* TaiseiSetubiKbn(int Index) const;
 
+    // The first category with both codes and the start date; none when there is none.
+    TZBTaiseiSetubiKbnA* FindTaiseiSetubiKbn(int ASisetuKbnCD, int ATaiseiSetubiKbnCD, TDateTime AStart) const;
+    // The first calculation item with the four codes and the start date; none when none.
+    TZBSanteiKomokuA* FindSanteiKomoku(int ASyuruiCD, int ASisetuKbnCD, TDateTime AStart, int ASanteiKomokuCD,
+                                       int AJininHaitiKbnCD) const;
+
+    TZXList* const SisetuKbnList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBSisetuKbnA>()));
+    TZXList* const TaiseiSetubiKbnList =
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBTaiseiSetubiKbnA>()));
     TZXList* const TikiTankaList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBTikiTankaA>()));
     TZXList* const SanteiKomokuList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBSanteiKomokuA>()));
     TZXList* const RyokinSyubetuList =
         MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRyokinSyubetuA>()));
+    // "2": the staffing categories with their names, by kind, open ones first.
+    TZXText* const CTaiseiSetubiHyojijun = KeyInsert(std::make_unique<TZXText>());
     // 2: the calculation items ordered without their names.
     TZXNumber* const CSanteiOrder = KeyInsert(std::make_unique<TZXNumber>());
 
@@ -202,6 +289,15 @@ protected:
     bool SaveLists() override;
     bool DeleteLists() override;
     bool LoadLists() override;
+
+private:
+    void LoadFacilities(db::Query& Query, int Code);
+    void LoadCategories(db::Query& Query, int Code);
+    void LoadLimits(db::Query& Query, int Code);
+    void LoadNetworkItems(db::Query& Query, int Code);
+    bool SaveFacilities(db::Query& Query);
+    bool SaveCategories(db::Query& Query);
+    bool SaveNetworkItems(db::Query& Query);
 };
 
 // The resources the conditions select (7777 and 8888 never).

@@ -1,5 +1,7 @@
 #include "framework/business/schedules/DayServiceMonth.h"
 
+#include "framework/business/schedules/MonthCharges.h"
+
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
@@ -22,12 +24,10 @@ namespace {
 const QString kVisitTable = QStringLiteral("DAY.G月間スケジュール");
 const QString kItemTable = QStringLiteral("DAY.G月間ＳＣＨ算定項目");
 const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
-const QString kChargeTable = QStringLiteral("homecare.月間利用計画料金");
-const QString kChargeKind = QStringLiteral("999");
 
 bool isCharge(const TCarecalcHknTime* entry)
 {
-    return entry->KaigoNaiyoKbn()->Text() == kChargeKind;
+    return schedules::MonthCharges::isCharge(*entry);
 }
 
 std::unique_ptr<TCarecalcHknTimeList> newList(TZXObject* owner, bool owning)
@@ -206,13 +206,13 @@ bool TZDGekkanView::LoadFromDB()
     });
     if (!loaded || !LoadItems(query))
         return false;
-    SpreadPeriodLines();
+    schedules::spreadPeriodLines(FCalcUnit->Master(), *FGekkanTimeList);
     if (!LoadContents(query))
         return false;
     FIndex.clear();
     if (!IsSearchView())
         FGekkanTimeList->Sort();
-    if (!FRyokinJogai->Value() && !LoadCharges(query))
+    if (!FRyokinJogai->Value() && !Charges().load(query, *ZXOpenKey(), *FGekkanTimeList))
         return false;
     return true;
 }
@@ -241,31 +241,6 @@ bool TZDGekkanView::LoadItems(db::Query& Query)
         }
         Query.close();
     });
-}
-
-void TZDGekkanView::SpreadPeriodLines()
-{
-    const TMasterInfo& master = FCalcUnit->Master();
-    for (int i = FGekkanTimeList->Count() - 1; i >= 0; --i) {
-        TZDGekkanTime* entry = Entry(i);
-        if (!master.IsSanteiTani3(entry->GetSigenCD(), TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn())))
-            continue;
-        TDateTime day = dateOf(entry->TekiyoKikan()->FrDate());
-        const TDateTime last = dateOf(entry->TekiyoKikan()->ToDate());
-        entry->ZXTimePattern()->BaseDate()->SetDate(day);
-        while (day < last) {
-            auto* copy = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
-            copy->OpenKeyAssign(entry->ZXOpenKey());
-            copy->Assign(entry);
-            copy->ZXTimePattern()->PatternKbn = 1;
-            copy->ZXTimePattern()->BaseDate()->SetDate(day + 1);
-            copy->ZXTimePatternJ()->BaseDate()->SetDate(day + 1);
-            copy->YoteiToJisseki();
-            copy->ZXTimeRangeJ()->Assign(copy->ZXTimeRange());
-            copy->DataStatusClear();
-            day += 1;
-        }
-    }
 }
 
 bool TZDGekkanView::LoadContents(db::Query& Query)
@@ -300,100 +275,11 @@ bool TZDGekkanView::LoadContents(db::Query& Query)
     });
 }
 
-bool TZDGekkanView::LoadCharges(db::Query& Query)
+schedules::MonthCharges TZDGekkanView::Charges() const
 {
-    StatementText charges;
-    charges.add(QStringLiteral("select a.* from homecare.月間利用計画料金 a "));
-    schedules::chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
-    charges.add(QStringLiteral("order by a.日付, a.算定項目ＣＤ"));
-    return guarded(kReadFailed, kChargeTable, [&] {
-        charges.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            auto* line = zx::zx_cast<TZDGekkanTime>(FGekkanTimeList->ZXAdd());
-            line->OpenKeyAssign(ZXOpenKey());
-            line->ZXOpenKey()->ZXKikanID()->SetKikanID(integerOf(Query, QStringLiteral("サービス機関ＣＤ"), 0));
-            line->ZXTimePattern()->PatternKbn = 2;
-            line->KaigoNaiyoKbn()->SetText(kChargeKind);
-            line->ZXTimePattern()->BaseDate()->SetDate(Query.field(QStringLiteral("日付")).asDateTime());
-            TCarecalcHknTime::AddSelected(*line->SanteiKomokuSelList(),
-                                          QString::number(integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0)));
-            if (!Query.field(QStringLiteral("数量")).isNull())
-                line->Suryo()->SetNumber(integerOf(Query, QStringLiteral("数量"), 0));
-            if (!Query.field(QStringLiteral("金額")).isNull())
-                line->Kingaku()->SetNumber(integerOf(Query, QStringLiteral("金額"), 0));
-            line->ServiceStatus()->SetText(QStringLiteral("2"));
-            line->ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0000"));
-            line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
-            line->YoteiToJisseki();
-            line->DataStatusClear();
-        }
-        Query.close();
-    });
-}
-
-bool TZDGekkanView::DeleteCharges()
-{
-    StatementText charges;
-    charges.add(QStringLiteral("delete from homecare.月間利用計画料金 a "));
-    schedules::chargeConditions(charges, *this, HasFilter(), FJigyosyoCD->Number(), FSigenCD->Number());
-    if (HasFilter()) {
-        // A delete names one table: the organisation condition becomes a subquery.
-        charges = StatementText();
-        charges.add(QStringLiteral("delete from homecare.月間利用計画料金 a where a.サービス機関ＣＤ in "
-                                   "(select b.サービス機関ＣＤ from BASIC.サービス機関 b "
-                                   "where b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ) and "));
-        charges.add(QStringLiteral("a.ＩＤ番号 = :ＩＤ番号 and a.日付 between :FrDate and :ToDate"));
-        const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-        const int office = FJigyosyoCD->Number();
-        const int sigen = FSigenCD->Number();
-        const TDateTime from = PeriodFrom();
-        const TDateTime to = PeriodTo();
-        charges.bind([=](db::Query& q) {
-            q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office);
-            q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
-            q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-            q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-            q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-        });
-    }
-    return guarded(kDeleteFailed, kChargeTable, [&] {
-        charges.applyTo(FCalcUnit->Query());
-        FCalcUnit->Query().execute();
-    });
-}
-
-bool TZDGekkanView::SaveCharges()
-{
-    db::Query& query = FCalcUnit->Query();
-    for (int i = 0; i < FGekkanTimeList->Count(); ++i) {
-        const TZDGekkanTime* line = Entry(i);
-        if (!isCharge(line) || line->SanteiKomokuSelList()->Count() == 0)
-            continue;
-        const bool ok = guarded(kWriteFailed, kChargeTable, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("insert into homecare.月間利用計画料金 (ＩＤ番号, サービス機関ＣＤ, 日付, 算定項目ＣＤ, 数量, 金額)"));
-            query.addSql(QStringLiteral("values (:ＩＤ番号, :サービス機関ＣＤ, :日付, :算定項目ＣＤ, :数量, :金額)"));
-            query.parameter(QStringLiteral("ＩＤ番号")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-            query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(ZXOpenKey()->ZXKikanID()->KikanID());
-            query.parameter(QStringLiteral("日付")).setDateTime(line->EntryDate());
-            query.parameter(QStringLiteral("算定項目ＣＤ"))
-                .setInteger(schedules::textNumber((*line->SanteiKomokuSelList())[0], 0));
-            if (line->Suryo()->IsNull())
-                query.parameter(QStringLiteral("数量")).setNull();
-            else
-                query.parameter(QStringLiteral("数量")).setInteger(line->Suryo()->Number());
-            if (line->Kingaku()->IsNull())
-                query.parameter(QStringLiteral("金額")).setNull();
-            else
-                query.parameter(QStringLiteral("金額")).setInteger(line->Kingaku()->Number());
-            query.execute();
-        });
-        if (!ok)
-            return false;
-    }
-    return true;
+    const TZXOpenKey& key = *ZXOpenKey();
+    return schedules::MonthCharges({key.ZXRiyosyaID()->RiyosyaID(), key.ZXKikanID()->KikanID(), HasFilter(),
+                                    FJigyosyoCD->Number(), FSigenCD->Number(), PeriodFrom(), PeriodTo()});
 }
 
 int TZDGekkanView::GetMaxSEQ()
@@ -461,7 +347,7 @@ bool TZDGekkanView::SaveToDB()
             return false;
     }
     FGekkanTimeList->DataStatusClear();
-    if (!FRyokinJogai->Value() && !SaveCharges())
+    if (!FRyokinJogai->Value() && !Charges().save(FCalcUnit->Query(), *FGekkanTimeList))
         return false;
     return true;
 }
@@ -572,7 +458,7 @@ bool TZDGekkanViewR::DeleteDB()
             }))
             return false;
     }
-    if (!CRyokinJogai()->Value() && !DeleteCharges())
+    if (!CRyokinJogai()->Value() && !Charges().remove(CalcUnit()->Query()))
         return false;
     return true;
 }

@@ -16,6 +16,7 @@
 #include <QHash>
 
 namespace schedules {
+class MonthCharges;
 class StatementText;
 }
 
@@ -66,15 +67,12 @@ protected:
     virtual void SetWhereKikan(schedules::StatementText& Statement);
     bool HasFilter() const { return !FJigyosyoCD->IsNull() || !FSigenCD->IsNull(); }
     virtual bool IsSearchView() const { return false; }
-    // Deletes the recipient's monthly plan charges of the period.
-    bool DeleteCharges();
+    // The charge rows of the view's recipient, organisation (or office and resource) and period.
+    schedules::MonthCharges Charges() const;
 
 private:
     bool LoadItems(db::Query& Query);
-    void SpreadPeriodLines();
     bool LoadContents(db::Query& Query);
-    bool LoadCharges(db::Query& Query);
-    bool SaveCharges();
     void IndexEntry(TZDGekkanTime* Entry);
     static QString EntryKey(const QString& RiyosyaID, int Seq, TDateTime Date);
 

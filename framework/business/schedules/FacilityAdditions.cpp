@@ -139,3 +139,9 @@ void pSetSanteiKomokuEntries(const TMasterInfo& Master, const TRiyosyaInfo& Riyo
             TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), code);
     }
 }
+
+bool fIsGaibuServiceName(const QString& ServiceName)
+{
+    return ServiceName.startsWith(QStringLiteral("予防外部")) || ServiceName.startsWith(QStringLiteral("予外"))
+        || ServiceName.startsWith(QStringLiteral("外部"));
+}

@@ -41,3 +41,27 @@ int fGetGaihakuNissu(TFuncParam& Context, db::Query& Query, const TMasterInfo& M
 // items, both kept sorted without duplicates.
 void pSetSanteiKomokuEntries(const TMasterInfo& Master, const TRiyosyaInfo& Riyosya,
                              const std::vector<TCarecalcHknTimeJ*>& Entries);
+
+// Whether a statement line's service name marks an external service ("予防外部", "予外" or
+// "外部" at its start).
+bool fIsGaibuServiceName(const QString& ServiceName);
+
+// The external-service short-stay forms (63 and 64): when a line of any payer of the statement
+// is an external service, every payer's totals plan the recipient's visit limit (which the
+// calculation library fills with the outsourcing limit for those resources). Any other form
+// is left alone. The statement holds its payers in KohiBetu, each with its Lines (carrying
+// ServiceName) and its Syukei totals (carrying the text KeikakuTensu).
+template <class Statement>
+void pSetGaibuGendoTani(int YosikiCD, Statement& Kyotaku, const TRiyosyaInfo& Riyosya)
+{
+    if (YosikiCD != 63 && YosikiCD != 64)
+        return;
+    bool external = false;
+    for (const auto& payer : Kyotaku.KohiBetu)
+        for (const auto& line : payer->Lines)
+            external = external || fIsGaibuServiceName(line->ServiceName);
+    if (!external)
+        return;
+    for (auto& payer : Kyotaku.KohiBetu)
+        payer->Syukei.KeikakuTensu = QString::number(Riyosya.HomonTusyoGendo);
+}

@@ -3,6 +3,8 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/HomeCareSchedule.h"
 #include "framework/business/schedules/ScheduleStatements.h"
+#include "framework/business/recipients/RecipientRows.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -58,6 +60,70 @@ TZKGekkanKanri::TZKGekkanKanri(TObject* AOwner) : TZXBasic(AOwner)
     FKyufuKanriGai = MemberInsert(std::make_unique<TZXBoolean>());
     FKeikakuTanni = MemberInsert(std::make_unique<TZXNumber>());
     FKikanIDS = KeyInsert(std::make_unique<TStringList>());
+    FSienSanteikomokuList = MemberInsert(std::make_unique<TStringList>());
+    FSienSanteiOnList = MemberInsert(std::make_unique<TStringList>());
+    FSienSanteiOffList = MemberInsert(std::make_unique<TStringList>());
+}
+
+void TZKGekkanKanri::AddSetting(const TZBRiyosyaSanteiView& Settings)
+{
+    const QString recipient = recipients::storedId(*this);
+    for (int i = 0; i < Settings.RiyosyaSanteiList->Count(); ++i) {
+        const TZBRiyosyaSantei& setting = *Settings.Santei(i);
+        if (recipients::storedId(setting) != recipient || setting.SanteiID->IsNull())
+            continue;
+        const QString code = QString::number(setting.SanteiID->Number());
+        if (!FSienSanteikomokuList->Strings().contains(code))
+            FSienSanteikomokuList->Add(code);
+    }
+}
+
+bool TZKGekkanKanri::GetSanteiKomoku()
+{
+    for (TStringList* list : {FSienSanteikomokuList, FSienSanteiOnList, FSienSanteiOffList})
+        list->Clear();
+    const TDateTime month = ZXOpenKey()->ZXMonthDate()->Date();
+    const int kikan = ZXOpenKey()->ZXKikanID()->KikanID();
+    if (ViewSettings != nullptr) {
+        AddSetting(*ViewSettings);
+    } else {
+        TZBRiyosyaSanteiView settings;
+        settings.ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
+        settings.CSvcKikanIDS->SetStrings({QStringLiteral("-1"), QString::number(kikan)});
+        if (FCalcUnit != nullptr)
+            settings.CSigenID->SetNumber(FCalcUnit->Master().GetSigenCD(kikan));
+        settings.CDateRange->FrDate()->SetDate(rtl::firstDayOfMonth(month));
+        settings.CDateRange->ToDate()->SetDate(rtl::lastDayOfMonth(month));
+        settings.CSanteiKbn->SetNumber(2);
+        if (settings.LoadFromDB())
+            AddSetting(settings);
+    }
+    if (FCalcUnit == nullptr)
+        return false;
+    db::Query& query = FCalcUnit->Query();
+    return guarded(kReadFailed, QStringLiteral("homecare.月間居宅介護支援費"), [&] {
+        query.close();
+        query.setSql(QStringLiteral("select 算定項目ＣＤ, 算定有無 from homecare.月間居宅介護支援費 "
+                                    "where 年月 = :YM and サービス機関ＣＤ = :KikanCD and ＩＤ番号 = :ID"));
+        query.parameter(QStringLiteral("YM")).setInteger(rtl::toMonthKey(month));
+        query.parameter(QStringLiteral("KikanCD")).setInteger(kikan);
+        query.parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const QString code = numberText(query, QStringLiteral("算定項目ＣＤ"));
+            QStringList items = FSienSanteikomokuList->Strings();
+            if (textOf(query, QStringLiteral("算定有無")).trimmed() == QLatin1String("2")) {
+                FSienSanteiOnList->Add(code);
+                if (!items.contains(code))
+                    items << code;
+            } else {
+                FSienSanteiOffList->Add(code);
+                items.removeAll(code);
+            }
+            FSienSanteikomokuList->SetStrings(items);
+        }
+        query.close();
+    });
 }
 
 bool TZKGekkanKanri::LoadFromDB()

@@ -8,6 +8,8 @@
 
 #include "framework/business/schedules/CarecalcHknTime.h"
 
+class TZBRiyosyaSanteiView;
+
 class TZKGekkanKanri : public TZXBasic {
     ZX_CLASS(TZKGekkanKanri)
 public:
@@ -29,16 +31,30 @@ public:
     TZXBoolean* KyufuKanriGai() const { return FKyufuKanriGai; }
     TZXNumber* KeikakuTanni() const { return FKeikakuTanni; }        // null without an organisation filter
     TStringList* CKikanIDS() const { return FKikanIDS; }             // organisations of the flag
+    // The calculation items of the month's care-plan support fee that apply, and those the
+    // month forces on and off.
+    TStringList* SienSanteikomokuList() const { return FSienSanteikomokuList; }
+    TStringList* SienSanteiOnList() const { return FSienSanteiOnList; }
+    TStringList* SienSanteiOffList() const { return FSienSanteiOffList; }
 
     // The filters a management screen gives its lines: resource and organisation codes as
     // texts, empty for none.
     QString FilterSigenCD;
     QString FilterKikanCD;
+    // The recipient calculation settings a management screen has loaded for its lines; none:
+    // the record reads the recipient's own.
+    const TZBRiyosyaSanteiView* ViewSettings = nullptr;
 
     void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
     bool LoadFromDB() override;
+    // Fills the three item lists: the recipient's settings of the organisation's resource in
+    // the month, then the month's items stored as claimed ("2", added) or not (removed).
+    // True unless the month's items could not be read.
+    bool GetSanteiKomoku();
 
 private:
+    void AddSetting(const TZBRiyosyaSanteiView& Settings);
+
     TZXText* FSinseiCD;
     TZXText* FYokaigoKubunCD;
     TZXText* FYokaigoKubunCDP;
@@ -55,5 +71,8 @@ private:
     TZXBoolean* FKyufuKanriGai;
     TZXNumber* FKeikakuTanni;
     TStringList* FKikanIDS;
+    TStringList* FSienSanteikomokuList;
+    TStringList* FSienSanteiOnList;
+    TStringList* FSienSanteiOffList;
     TCarecalcUnit* FCalcUnit = nullptr;
 };

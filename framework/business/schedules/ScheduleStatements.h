@@ -73,32 +73,4 @@ private:
     std::vector<Binding> FBindings;
 };
 
-// The conditions a month view's charge rows are read and deleted by: the view's
-// recipient and organisation (or, filtered, office and resource) in its period.
-template <class View>
-void chargeConditions(StatementText& statement, const View& view, bool filter, int office, int sigen)
-{
-    if (filter)
-        statement.add(QStringLiteral(", BASIC.サービス機関 b where a.サービス機関ＣＤ = b.サービス機関ＣＤ "
-                                     "and b.事業所ＣＤ = :事業所ＣＤ and b.社会資源ＣＤ = :社会資源ＣＤ and "));
-    else
-        statement.add(QStringLiteral("where a.サービス機関ＣＤ = :サービス機関ＣＤ and "));
-    statement.add(QStringLiteral("a.ＩＤ番号 = :ＩＤ番号 and a.日付 between :FrDate and :ToDate"));
-    const QString recipient = view.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    const int kikan = view.ZXOpenKey()->ZXKikanID()->KikanID();
-    const auto from = view.PeriodFrom();
-    const auto to = view.PeriodTo();
-    statement.bind([=](db::Query& q) {
-        if (filter) {
-            q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office);
-            q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
-        } else {
-            q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(kikan);
-        }
-        q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-        q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-        q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-    });
-}
-
 } // namespace schedules

@@ -46,6 +46,7 @@ TZBServiceKikan::TZBServiceKikan(TObject* AOwner) : TZXCodeName(AOwner)
     FServiceBunruiKbn = MemberInsert(std::make_unique<TZXText>());
     FJitaKbn = MemberInsert(std::make_unique<TZXText>());
     FServiceSyuruiCode = MemberInsert(std::make_unique<TZXText>());
+    FSyokuinCnt = MemberInsert(std::make_unique<TZXNumber>());
     FJigyosyoCD = MemberInsert(std::make_unique<TZXNumber>());
 }
 
@@ -64,6 +65,8 @@ TZBServiceKikanM::TZBServiceKikanM(TObject* AOwner) : TZXCodeMaster(AOwner)
     FRiyosyaIDForKazoku = KeyInsert(std::make_unique<TZXRiyosyaID>());
     FAddAll = KeyInsert(std::make_unique<TZXBoolean>());
     FAddUserSigenCD = KeyInsert(std::make_unique<TZXBoolean>());
+    FSyokuinUmu = KeyInsert(std::make_unique<TZXBoolean>());
+    FGetSyozokuSyokuinCnt = KeyInsert(std::make_unique<TZXBoolean>());
 }
 
 TZBServiceKikan* TZBServiceKikanM::Item(int Index) const
@@ -101,10 +104,16 @@ bool TZBServiceKikanM::LoadFromDB()
     }
 
     StatementText select;
-    select.add(QStringLiteral("select a.サービス機関ＣＤ, a.サービス機関名, a.社会資源ＣＤ, a.事業所ＣＤ, b.事業者区分, "
-                              "b.サービス分類区分, b.サービス種類コード, c.他自区分 "
-                              "from BASIC.サービス機関 a, BASIC.社会資源マスタ b, BASIC.事業所マスタ c "
-                              "where a.社会資源ＣＤ = b.社会資源ＣＤ and a.社会資源ＣＤ <> 8888"));
+    const bool withStaff = FSyokuinUmu->Value();
+    // The order columns are selected too: a distinct select may only order by what it lists.
+    select.add(QStringLiteral("select ") + (withStaff ? QStringLiteral("distinct ") : QString())
+               + QStringLiteral("a.サービス機関ＣＤ, a.サービス機関名, a.サービス機関名カナ, a.表示優先順位, a.社会資源ＣＤ, "
+                                "a.事業所ＣＤ, b.事業者区分, b.サービス分類区分, b.サービス種類コード, b.制度区分, c.他自区分 "
+                                "from BASIC.サービス機関 a, BASIC.社会資源マスタ b, BASIC.事業所マスタ c")
+               + (withStaff ? QStringLiteral(", BASIC.職員所属 d") : QString())
+               + QStringLiteral(" where a.社会資源ＣＤ = b.社会資源ＣＤ and a.社会資源ＣＤ <> 8888"));
+    if (withStaff)
+        select.add(QStringLiteral(" and a.サービス機関ＣＤ = d.サービス機関ＣＤ and d.職員所属ＣＤ <> 9999999"));
     if (!FKubun->IsNull()) {
         const bool user = FKubun->Text() == QLatin1String("4");
         select.add(QStringLiteral(" and b.事業者区分 = :JigyosyaKbn ")
@@ -156,8 +165,32 @@ bool TZBServiceKikanM::LoadFromDB()
         }))
         return false;
 
-    if (FRiyosyaIDForKazoku->IsNull())
-        return true;
+    if (!FRiyosyaIDForKazoku->IsNull() && !LoadFamily())
+        return false;
+    return !FGetSyozokuSyokuinCnt->Value() || SetSyokuinCnt();
+}
+
+bool TZBServiceKikanM::SetSyokuinCnt()
+{
+    for (int i = 0; i < Count(); ++i)
+        Item(i)->SyokuinCnt()->Clear();
+    if (FQuery == nullptr)
+        return false;
+    return guarded(kReadFailed, QStringLiteral("basic.職員所属"), [&] {
+        FQuery->close();
+        FQuery->setSql(QStringLiteral("select サービス機関ＣＤ, count(職員所属ＣＤ) as 件数 from basic.職員所属 "
+                                      "where 職員所属ＣＤ <> 9999999 group by サービス機関ＣＤ"));
+        FQuery->open();
+        for (; !FQuery->eof(); FQuery->next()) {
+            if (TZBServiceKikan* item = FindKikan(numberText(*FQuery, QStringLiteral("サービス機関ＣＤ"))))
+                item->SyokuinCnt()->SetNumber(integerOf(*FQuery, QStringLiteral("件数"), 0));
+        }
+        FQuery->close();
+    });
+}
+
+bool TZBServiceKikanM::LoadFamily()
+{
     return guarded(kReadFailed, QStringLiteral("basic.家族状況"), [&] {
         FQuery->setSql(QStringLiteral("select 家族ＣＤ, 氏名姓, 氏名名, 続柄 from basic.家族状況 where ＩＤ番号 = :ID order by 家族ＣＤ"));
         FQuery->parameter(QStringLiteral("ID")).setText(FRiyosyaIDForKazoku->RiyosyaID());

@@ -21,6 +21,7 @@ public:
     TZXText* ServiceBunruiKbn() const { return FServiceBunruiKbn; }
     TZXText* JitaKbn() const { return FJitaKbn; }
     TZXText* ServiceSyuruiCode() const { return FServiceSyuruiCode; }
+    TZXNumber* SyokuinCnt() const { return FSyokuinCnt; }  // staff members belonging to it
     TZXNumber* JigyosyoCD() const { return FJigyosyoCD; }
 
 private:
@@ -29,6 +30,7 @@ private:
     TZXText* FServiceBunruiKbn;
     TZXText* FJitaKbn;
     TZXText* FServiceSyuruiCode;
+    TZXNumber* FSyokuinCnt;
     TZXNumber* FJigyosyoCD;
 };
 
@@ -49,6 +51,8 @@ public:
     TZXRiyosyaID* CRiyosyaID_ForKazoku() const { return FRiyosyaIDForKazoku; }
     TZXBoolean* CAddAll() const { return FAddAll; }                 // pseudo entry all
     TZXBoolean* CAddUserSigenCD() const { return FAddUserSigenCD; }  // with CSigenCD, also above 5000
+    TZXBoolean* CSyokuinUmu() const { return FSyokuinUmu; }          // only organisations with staff
+    TZXBoolean* CGetSyozokuSyokuinCnt() const { return FGetSyozokuSyokuinCnt; }  // fill the staff counts
 
     int Count() const { return CodeList()->Count(); }
     TZBServiceKikan* Item(int Index) const;
@@ -56,9 +60,13 @@ public:
 
     void SetQuery(db::Query* Value) { FQuery = Value; }
     bool LoadFromDB() override;
+    // Every item's staff count: the staff members belonging to the organisation; empty for an
+    // organisation without any.
+    bool SetSyokuinCnt();
 
 private:
     TZBServiceKikan* AddItem(const QString& Code, const QString& Name);
+    bool LoadFamily();
 
     TZXText* FKubun;
     TZXText* FSigenCD;
@@ -72,6 +80,8 @@ private:
     TZXRiyosyaID* FRiyosyaIDForKazoku;
     TZXBoolean* FAddAll;
     TZXBoolean* FAddUserSigenCD;
+    TZXBoolean* FSyokuinUmu;
+    TZXBoolean* FGetSyozokuSyokuinCnt;
     db::Query* FQuery = nullptr;
 };
 

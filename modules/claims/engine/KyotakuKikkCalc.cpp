@@ -1,6 +1,10 @@
 #include "modules/claims/engine/KyotakuKikkCalc.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "calc/MasterLoaders.h"
+#include "calc/ServiceUnits.h"
+#include "framework/business/schedules/HomeCareManagement.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"
 #include "modules/claims/engine/ClaimTables.h"
@@ -123,7 +127,7 @@ bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QStri
             " and R.開始年月日 <= :LastDay and (R.終了年月日 >= :FirstDay or R.終了年月日 is null)"
             " order by R.開始年月日 desc"));
         query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-        query.parameter(QStringLiteral("RiyosyaID")).setText(riyosyaID);
+        query.parameter(QStringLiteral("RiyosyaID")).setText(zxcommon::fChrKeyGet(riyosyaID, 15));
         query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
         query.parameter(QStringLiteral("LastDay")).setDateTime(last);
         query.open();
@@ -166,4 +170,122 @@ bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db
         claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     }
     return true;
+}
+
+void pKyotakuKikkMeisai(const TOwnedList<TService>& services, const std::function<QString(const QString&)>& insurer,
+                        TKyotakuKikkInfo& claim)
+{
+    if (services.empty() || services.front()->Tanni < 1)
+        return;
+    for (std::size_t i = 0; i < services.size(); ++i) {
+        const TService& service = *services[i];
+        const QString type = service.ServiceCode.left(2);
+        const QString item = service.ServiceCode.mid(2);
+        const QString units = QString::number(service.Tanni);
+        const auto same = std::find_if(claim.Meisai.begin(), claim.Meisai.end(), [&](const auto& meisai) {
+            return meisai->ServiceSyurui == type && meisai->ServiceKomoku == item && meisai->Tanisu == units;
+        });
+        if (same != claim.Meisai.end()) {
+            TKyotakuMeisai& meisai = **same;
+            const int times = meisai.Kaisu.toInt() + 1;
+            meisai.Kaisu = QString::number(times);
+            meisai.ServiceTanisu = QString::number(times * service.Tanni);
+        } else {
+            auto meisai = std::make_unique<TKyotakuMeisai>();
+            meisai->SeqNo = static_cast<int>(i) + 1;
+            meisai->ServiceSyurui = type;
+            meisai->ServiceKomoku = item;
+            meisai->Tanisu = units;
+            meisai->Kaisu = QStringLiteral("1");
+            meisai->ServiceTanisu = units;
+            meisai->ServiceName = service.ServiceName;
+            meisai->HokensyaNo = insurer(service.ServiceCode);
+            claim.Meisai.push_back(std::move(meisai));
+        }
+        claim.Tensu += service.Tanni;
+    }
+}
+
+int fKyotakuKikkSigenCD(int yosikiCD, bool from2009)
+{
+    if (yosikiCD == 6)
+        return 600;
+    return from2009 && yosikiCD == 73 ? 2600 : 1600;
+}
+
+bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& riyosyaID, TSRiyosyaInfo& recipient,
+                          int kikanCD, int sigenCD, int serviceYM, TTimeData& line)
+{
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    TCarecalcUnit unit(query, master, sigenCD);
+    TZKGekkanKanri month;
+    month.SetCalcUnit(&unit);
+    month.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(riyosyaID);
+    month.ZXOpenKey()->ZXKikanID()->SetKikanID(kikanCD);
+    month.ZXOpenKey()->ZXMonthDate()->SetDate(last);
+    if (!month.GetSanteiKomoku())
+        return false;
+    line.KikanCD = kikanCD;
+    line.SigenCD = sigenCD;
+    line.StartHour = QStringLiteral("00");
+    line.StartMin = QStringLiteral("00");
+    line.EndHour = QStringLiteral("24");
+    line.EndMin = QStringLiteral("00");
+    line.Date = last;
+    for (const QString& code : month.SienSanteiOnList()->Strings())
+        line.SanteiKomokuList.add(code);
+    for (const QString& code : month.SienSanteiOffList()->Strings())
+        line.JogaiKomoku.add(code);
+    bool loaded = false;
+    if (!readStep(QStringLiteral("社会資源別単価マスタ"), [&] { loaded = fGetSigenTukiSanteiList(query, master, first); }) || !loaded)
+        return false;
+    TOwnedList<TTokuchiService> tokuchi;
+    fCalcTensu(recipient.Riyosya(), master, line, tokuchi);
+    return true;
+}
+
+bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim)
+{
+    const int sigenCD = fKyotakuKikkSigenCD(yosikiCD, false);
+    TTimeData line;
+    if (!fCalcKyotakuKikkLine(master, query, hoken.RiyosyaID, recipient, kikanCD, sigenCD, serviceYM, line))
+        return false;
+    if (!line.ServiceList.empty()) {
+        claim.ServiceCode = line.ServiceList.front()->ServiceCode;
+        claim.Tensu = line.ServiceList.front()->Tanni;
+    }
+    qint64 tanka = 0;
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka))
+        return false;
+    claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
+    pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
+    claim.TodokedeDate = 0;
+    return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate);
+}
+
+bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim)
+{
+    claim.Meisai.clear();
+    claim.Tensu = 0;
+    claim.ServiceCode.clear();
+    const int sigenCD = fKyotakuKikkSigenCD(yosikiCD, true);
+    TTimeData line;
+    if (!fCalcKyotakuKikkLine(master, query, hoken.RiyosyaID, recipient, kikanCD, sigenCD, serviceYM, line))
+        return false;
+    const rtl::TDateTime last = zxcommon::fGetLastDate(firstDayOf(serviceYM));
+    pKyotakuKikkMeisai(line.ServiceList, [&](const QString& code) {
+        const TJyushoTokurei* entry =
+            sigenCD == 2600 ? recipient.Riyosya().FindKikanEntry(master, sigenCD, code, last) : nullptr;
+        return entry != nullptr ? entry->HokensyaNo : QString();
+    }, claim);
+    qint64 tanka = 0;
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka))
+        return false;
+    claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
+    pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
+    claim.TodokedeDate = 0;
+    return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate);
 }

@@ -4,11 +4,13 @@
 // code, units, amount, public expense and notification date. Failures of a read are shown as
 // M3006 with the table and answered with false; what was filled before stays.
 
+#include "framework/business/CalcRecords.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class TKyotakuKikkInfo;
@@ -48,3 +50,34 @@ bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QStri
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
                           TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
                           TKyotakuKikkInfo& claim);
+
+// The social-resource code of the care-plan fee of a claim form from April 2009: 600 for
+// form 6, 2600 for form 73, 1600 for any other (before April 2009 there is no 2600).
+int fKyotakuKikkSigenCD(int yosikiCD, bool from2009);
+
+// The month's care-plan line of the agency priced by the calculation library: one line over
+// the whole month (dated its last day) with the month's care-plan support items claimed and
+// left out, its computed service codes in line.ServiceList. The master is narrowed to the
+// month. False when a read failed.
+bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& riyosyaID, TSRiyosyaInfo& recipient,
+                          int kikanCD, int sigenCD, int serviceYM, TTimeData& line);
+
+// The care-plan fee of service months from April 2006 to March 2009: the first computed
+// code of the month's line gives the service code and units (left as they are without one);
+// amount, public expense (law 12 or 25) and notification date as before.
+bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim);
+
+// The detail lines of the computed codes, in order: a code of the same type, item and units
+// as an earlier line counts once more there, any other opens a new line (sequence number its
+// position, insurer number from insurer of its code); the header's units grow by each
+// code's units. Nothing when the first code has no units.
+void pKyotakuKikkMeisai(const TOwnedList<TService>& services, const std::function<QString(const QString&)>& insurer,
+                        TKyotakuKikkInfo& claim);
+
+// The care-plan fee from April 2009: every computed code of the month's line becomes a
+// detail line (codes of the same type, item and units counted together), the header's units
+// their sum and the service code empty. A first code without units drops them all. For
+// resource 2600 each line carries the insurer of the recipient's address exception.
+bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim);

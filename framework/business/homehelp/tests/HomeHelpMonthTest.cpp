@@ -150,6 +150,38 @@ TEST_P(HomeHelpMonths, RecipientMonthSavedInBulkLoadedAndTotalled)
     EXPECT_EQ(count(QStringLiteral("homecare.月間利用計画料金")), 1);
 }
 
+TEST_P(HomeHelpMonths, ClaimSideMonthCarriesTheTransportCost)
+{
+    saveMonth();
+    exec({"update HELPER.G月間ＳＣＨ担当者 set 交通費 = 200 where データ区分 = '2' and ヘルパーＣＤ = 5 "
+          "and 日付 = to_date('2024/06/04')"});
+
+    auto claimSide = newView<TZPGekkanViewR>(kRecipient1);
+    claimSide->UseKoutuhiLines();
+    ASSERT_TRUE(claimSide->LoadFromDB());
+    int costed = 0;
+    for (int i = 0; i < claimSide->GekkanList()->Count(); ++i) {
+        auto* entry = zx::zx_cast<TZPGekkanTimeK>(claimSide->GekkanList()->Items(i));
+        ASSERT_NE(entry, nullptr);
+        for (int j = 0; j < entry->HelperListJ()->Count(); ++j) {
+            const TZXNumber* cost = entry->HelperKJ(j)->Koutuhi();
+            const bool expected = entry->EntryDate() == day(2024, 6, 4) && entry->HelperKJ(j)->HelperCD()->Number() == 5;
+            EXPECT_EQ(cost->IsNull(), !expected) << i << "/" << j;
+            if (!cost->IsNull()) {
+                EXPECT_EQ(cost->Number(), 200);
+                ++costed;
+            }
+        }
+    }
+    EXPECT_EQ(costed, 1);
+    // Saved again in bulk by the claim side, the cost stays with its line.
+    ASSERT_TRUE(inTransaction([&] { return claimSide->SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者 where 交通費 = 200 and データ区分 = '2' and ヘルパーＣＤ = 5 "
+                                   "and 日付 = to_date('2024/06/04')")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者 where 交通費 is not null")), 1);
+}
+
 TEST_P(HomeHelpMonths, OnlyPerformedLinesAndUnplannedAsDone)
 {
     saveMonth();

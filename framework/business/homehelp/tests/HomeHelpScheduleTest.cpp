@@ -16,10 +16,11 @@ const QString kRecipient = QStringLiteral("0000001");
 const QString kStored = QStringLiteral("0000001********");
 
 // A visit of recipient 1 at organisation 101 on a June 2024 day, kind 10, planned from..to.
-std::unique_ptr<TZPGekkanTime> visit(TCarecalcUnit* unit, int dayOfMonth, const QString& from, const QString& to,
-                                     const QString& status = QStringLiteral("1"))
+template <class Entry = TZPGekkanTime>
+std::unique_ptr<Entry> visit(TCarecalcUnit* unit, int dayOfMonth, const QString& from, const QString& to,
+                             const QString& status = QStringLiteral("1"))
 {
-    auto entry = std::make_unique<TZPGekkanTime>();
+    auto entry = std::make_unique<Entry>();
     entry->SetCalcUnit(unit);
     TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
     kikan->SetKikanID(kKikan);
@@ -163,6 +164,53 @@ TEST_P(VisitLines, StoredFormsOfKindsTimesAndUnplannedActuals)
     EXPECT_EQ(next->GetNewSEQ(), 4);
     auto otherDay = visit(unit.get(), 5, QStringLiteral("1400"), QStringLiteral("1500"));
     EXPECT_EQ(otherDay->GetNewSEQ(), 1);
+}
+
+// The claim side's entry keeps a transport cost per helper line; the adjustment side's entry
+// does not know the column, so its re-save leaves it empty.
+TEST_P(VisitLines, TransportCostKeptByTheClaimSideOnly)
+{
+    auto entry = visit<TZPGekkanTimeK>(unit.get(), 4, QStringLiteral("1400"), QStringLiteral("1500"), QStringLiteral("2"));
+    assign(*entry, 5);
+    assign(*entry, 7);
+    entry->HelperK(0)->Koutuhi()->SetNumber(350);
+    entry->YoteiToJisseki();
+    ASSERT_EQ(entry->HelperListJ()->Count(), 2);
+    EXPECT_EQ(entry->HelperKJ(0)->Koutuhi()->Number(), 350);  // the copy keeps it
+    entry->HelperKJ(1)->Koutuhi()->SetNumber(120);
+
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return entry->SaveToDB(); }); });
+    EXPECT_GT(failures, 5);
+    const QString costs = QStringLiteral("select データ区分 || ':' || ヘルパーＣＤ || ':' || nvl(to_char(交通費), '-') "
+                                         "from HELPER.G月間ＳＣＨ担当者 where ヘルパーＣＤ = %1 and データ区分 = '%2'");
+    const struct {
+        int helper;
+        const char* side;
+        const char* expected;
+    } stored[] = {{5, "1", "1:5:350"}, {7, "1", "1:7:-"}, {5, "2", "2:5:350"}, {7, "2", "2:7:120"}};
+    for (const auto& row : stored)
+        EXPECT_EQ(value(costs.arg(row.helper).arg(QString::fromLatin1(row.side))), QString::fromLatin1(row.expected));
+
+    TZPGekkanTimeK loaded;
+    loaded.SetCalcUnit(unit.get());
+    loaded.OpenKeyAssign(entry->ZXOpenKey());
+    loaded.ZXTimePattern()->BaseDate()->SetDate(day(2024, 6, 4));
+    loaded.ZXTimeSEQ()->SetNumber(entry->ZXTimeSEQ()->Number());
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.HelperList()->Count(), 2);
+    EXPECT_EQ(loaded.HelperK(0)->Koutuhi()->Number(), 350);
+    EXPECT_TRUE(loaded.HelperK(1)->Koutuhi()->IsNull());
+    EXPECT_EQ(loaded.HelperKJ(1)->Koutuhi()->Number(), 120);
+
+    TZPGekkanTime adjusted;
+    adjusted.SetCalcUnit(unit.get());
+    adjusted.OpenKeyAssign(entry->ZXOpenKey());
+    adjusted.ZXTimePattern()->BaseDate()->SetDate(day(2024, 6, 4));
+    adjusted.ZXTimeSEQ()->SetNumber(entry->ZXTimeSEQ()->Number());
+    ASSERT_TRUE(adjusted.LoadFromDB());
+    ASSERT_TRUE(inTransaction([&] { return adjusted.SaveToDB(); }));
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者")), 4);
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者 where 交通費 is not null")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitLines, db::testing::testEngines(), db::testing::engineTestName);

@@ -95,7 +95,7 @@ TEST_P(SocialResourceTest, ARegisteredResourceWithItsKindsAndSetComesBackWhole)
     TZBSyakaiSigenA resource;
     fill(resource);
     const int failures = db::testing::expectAtomic(host.database(), [&] { return save(resource); });
-    EXPECT_EQ(failures, 12) << "five deletions, the resource, two kinds, item, two prices and charge; the "
+    EXPECT_EQ(failures, 17) << "ten deletions, the resource, two kinds, item, two prices and charge; the "
                                "numbering ran before them until it had given the code";
     EXPECT_EQ(resource.SyakaiSigenCD->Number(), 5001) << "the first registered resource";
     // Kinds that carry no resource code of their own are numbered from 980.
@@ -140,6 +140,79 @@ TEST_P(SocialResourceTest, ARegisteredResourceWithItsKindsAndSetComesBackWhole)
 
     ASSERT_TRUE(inTransaction([&] { return loaded.DeleteDB(); }));
     for (const char* table : {"社会資源マスタ", "社会資源種類マスタ", "社会資源算定項目Ｍ", "社会資源別単価マスタ", "M社会資源料金種別"})
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.%1").arg(QString::fromUtf8(table))),
+                  QStringLiteral("0"))
+            << table;
+}
+
+// The facility kinds with their staffing kinds, the staffing categories with their network
+// items and the qualification limits of the calculation items: each attached to its parent
+// by codes and start date, rows of no parent left out.
+TEST_P(SocialResourceTest, TheCalculationSetKeepsItsNestedLists)
+{
+    TZBSyakaiSigenA resource;
+    fill(resource);
+    for (const char* name : {"併設型", "単独型"}) {
+        auto* facility = zx::zx_cast<TZBSisetuKbnA>(resource.SisetuKbnList->ZXAdd());
+        facility->Name->SetText(QString::fromUtf8(name));
+        facility->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    }
+    ASSERT_EQ(resource.SisetuKbn(1)->SisetuKbnCD->Number(), 2) << "coded on creation from the list";
+    auto* staffing = zx::zx_cast<TZBJininHaitiKbnA>(resource.SisetuKbn(1)->JininHaitiKbnList->ZXAdd());
+    staffing->Name->SetText(QStringLiteral("Ⅰ型"));
+    staffing->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    auto* category = zx::zx_cast<TZBTaiseiSetubiKbnA>(resource.TaiseiSetubiKbnList->ZXAdd());
+    category->TaiseiSetubiKbnCD->SetNumber(20);
+    category->TekiyoKikan->FrDate()->SetDate(ymd(2024, 4, 1));
+    for (const char* value : {"あり", "なし"}) {
+        auto* item = zx::zx_cast<TZBSyakaiSigenWamNetJyohoA>(category->WamNetJyohoList->ZXAdd());
+        item->WamNetKoumokuName->SetText(QStringLiteral("体制"));
+        item->WamNetKoumokuValue->SetText(QString::fromUtf8(value));
+    }
+    auto* limit = zx::zx_cast<TZBSikakuSeigen>(resource.SanteiKomoku(0)->SikakuSeigenList->ZXAdd());
+    limit->SikakuIDS->SetStrings({QStringLiteral("5"), QStringLiteral("9")});
+    limit->SeigenKbn->SetNumber(1);
+    ASSERT_TRUE(save(resource));
+    const int code = resource.SyakaiSigenCD->Number();
+    // Rows of no parent: a staffing kind of facility 9, a network item a day off the
+    // category's start and a limit of another item.
+    host.run(QStringLiteral("insert into BASIC.人員配置区分マスタ (社会資源ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 名称, 適用開始日) "
+                            "values (%1, 9, 1, '孤立', to_date('2024/04/01', 'yyyy/mm/dd'))").arg(code));
+    host.run(QStringLiteral("insert into BASIC.社会資源WAMNET情報 (社会資源ＣＤ, 施設等区分ＣＤ, 体制設備区分ＣＤ, 適用開始日, SEQ, "
+                            "WAMNET項目名, 順序) values (%1, -1, 20, to_date('2024/04/02', 'yyyy/mm/dd'), 9, '孤立', 0)").arg(code));
+    host.run(QStringLiteral("insert into BASIC.社資算定Ｍ資格制限 (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, "
+                            "適用開始日, SEQNO, 資格IDS) values (%1, -1, -1, -1, 41, to_date('2024/04/01', 'yyyy/mm/dd'), 1, '1')").arg(code));
+    host.run(QStringLiteral("insert into BASIC.体制設備マスタ (体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 区分名称, 種別) "
+                            "values (20, 1, to_date('2000/04/01', 'yyyy/mm/dd'), '夜間体制', '1')"));
+
+    TZBSyakaiSigenA loaded;
+    loaded.SyakaiSigenCD->SetNumber(code);
+    loaded.CTaiseiSetubiHyojijun->SetText(QStringLiteral("2"));
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.SisetuKbnList->Count(), 2);
+    EXPECT_EQ(loaded.SisetuKbn(0)->JininHaitiKbnList->Count(), 0);
+    ASSERT_EQ(loaded.SisetuKbn(1)->JininHaitiKbnList->Count(), 1);
+    EXPECT_EQ(loaded.SisetuKbn(1)->JininHaitiKbn(0)->Name->Text(), QStringLiteral("Ⅰ型"));
+    ASSERT_EQ(loaded.TaiseiSetubiKbnList->Count(), 1);
+    EXPECT_EQ(loaded.TaiseiSetubiKbn(0)->KbnName->Text(), QStringLiteral("夜間体制")) << "named in display order";
+    EXPECT_EQ(loaded.TaiseiSetubiKbn(0)->SisetuKbnCD->Number(), -1) << "stored as any";
+    EXPECT_EQ(loaded.FindTaiseiSetubiKbn(-1, 20, ymd(2024, 4, 1)), loaded.TaiseiSetubiKbn(0));
+    EXPECT_EQ(loaded.FindTaiseiSetubiKbn(-1, 20, ymd(2024, 4, 2)), nullptr);
+    ASSERT_EQ(loaded.TaiseiSetubiKbn(0)->WamNetJyohoList->Count(), 2) << "the item a day off is not attached";
+    ASSERT_EQ(loaded.SanteiKomoku(0)->SikakuSeigenList->Count(), 1);
+    const auto* loadedLimit = zx::zx_cast<TZBSikakuSeigen>(loaded.SanteiKomoku(0)->SikakuSeigenList->Items(0));
+    EXPECT_EQ(loadedLimit->SikakuIDS->CommaText(), QStringLiteral("5,9"));
+    EXPECT_EQ(loadedLimit->SEQNO->Number(), 1);
+    EXPECT_EQ(loaded.FindSanteiKomoku(-1, -1, ymd(2024, 4, 1), 40, -1), loaded.SanteiKomoku(0));
+    EXPECT_EQ(loaded.FindSanteiKomoku(-1, -1, ymd(2024, 4, 1), 41, -1), nullptr);
+
+    // Saved again, the network items are numbered 1, 2 in their order.
+    ASSERT_TRUE(save(loaded));
+    EXPECT_EQ(host.scalar(QStringLiteral("select min(SEQ) || '-' || max(SEQ) || '/' || max(順序) from BASIC.社会資源WAMNET情報")),
+              QStringLiteral("1-2/2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select WAMNET項目値 from BASIC.社会資源WAMNET情報 where 順序 = 2")), QStringLiteral("なし"));
+    ASSERT_TRUE(inTransaction([&] { return loaded.DeleteDB(); }));
+    for (const char* table : {"施設等区分マスタ", "人員配置区分マスタ", "社会資源体制設備Ｍ", "社資算定Ｍ資格制限", "社会資源WAMNET情報"})
         EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.%1").arg(QString::fromUtf8(table))),
                   QStringLiteral("0"))
             << table;

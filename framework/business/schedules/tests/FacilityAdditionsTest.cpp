@@ -106,6 +106,52 @@ TEST(FacilityAdditions, TheReductionStepLeavesEveryAmountAsItIs)
 
 // ---- Entries of a view
 
+// A statement of the claim engine's shape: payers with their lines and totals.
+struct Line {
+    QString ServiceName;
+};
+struct Totals {
+    QString KeikakuTensu;
+};
+struct Payer {
+    TOwnedList<Line> Lines;
+    Totals Syukei;
+};
+struct Statement {
+    TOwnedList<Payer> KohiBetu;
+};
+
+TEST(FacilityAdditions, ExternalServicesPlanTheOutsourcingLimitOnTheirForms)
+{
+    const struct {
+        int form;
+        std::vector<std::vector<const char*>> payers;  // service names of each payer's lines
+        const char* planned;  // of every payer; "-" left alone
+    } cases[] = {
+        {63, {{"短期療養"}, {"予防外部通所介護"}}, "12345"},
+        {64, {{"予外訪問介護", "短期療養"}}, "12345"},
+        {63, {{"外部訪問看護"}}, "12345"},
+        {63, {{"短期外部"}, {"短期療養"}}, "-"},  // only at the start of the name
+        {62, {{"外部訪問看護"}}, "-"},
+        {64, {}, "-"},
+    };
+    TRiyosyaInfo riyosya;
+    riyosya.HomonTusyoGendo = 12345;
+    for (const auto& c : cases) {
+        Statement statement;
+        for (const auto& names : c.payers) {
+            auto payer = std::make_unique<Payer>();
+            payer->Syukei.KeikakuTensu = QStringLiteral("-");
+            for (const char* name : names)
+                payer->Lines.push_back(std::make_unique<Line>(Line{QString::fromUtf8(name)}));
+            statement.KohiBetu.push_back(std::move(payer));
+        }
+        pSetGaibuGendoTani(c.form, statement, riyosya);
+        for (const auto& payer : statement.KohiBetu)
+            EXPECT_EQ(payer->Syukei.KeikakuTensu, QString::fromUtf8(c.planned)) << c.form;
+    }
+}
+
 TEST(FacilityAdditions, EntriesTakeTheItemsIntoTheirActualAndPlanLists)
 {
     ScheduleMaster fixture;

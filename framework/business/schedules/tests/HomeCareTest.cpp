@@ -1,12 +1,15 @@
 #include "calc/MasterCache.h"
 #include "framework/business/schedules/HomeCareManagement.h"
 #include "framework/business/schedules/HomeCareMonth.h"
+#include "framework/business/recipients/ZBRiyosyaSantei.h"
 #include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/FuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+
+#include <array>
 
 // Home-care and visit-nursing months on both engines: entries stored in their table sets,
 // a month with its allocation priorities loaded and saved in bulk (every statement of the
@@ -298,7 +301,7 @@ TEST_P(HomeCare, ShortStayDaysComeFromTheUsageHistoryLessTheDaysAway)
              "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-27', 'YYYY-MM-DD'), '2', to_date('2024-06-28', 'YYYY-MM-DD'), '1', '1')",
              // An outing (not an overnight stay) takes no day.
              "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日, 帰所日算定区分, 外泊外出区分) values ('0000002********', 105, to_date('2024-06-12', 'YYYY-MM-DD'), '1', to_date('2024-06-12', 'YYYY-MM-DD'), '1', '2')",
-             "insert into HOMECARE.月間居宅介護支援費 values ('0000002********', 105, 202406, 4001)",
+             "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ) values ('0000002********', 105, 202406, 4001)",
          }) {
         db::Query insert(database());
         insert.setSql(QString::fromUtf8(sql));
@@ -387,6 +390,66 @@ TEST_P(HomeCare, TheMonthsManagementLineCountsItsVisits)
     EXPECT_EQ(changed.YokaigoKubunCD_P()->Text(), QStringLiteral("3"));
     EXPECT_EQ(changed.NinteiYukoKikan()->FrDate()->Date(), june(15));
     EXPECT_EQ(changed.YoteiCnt()->Number(), 0);
+}
+
+// The care-plan support items of a month: the recipient's settings claimed for the
+// organisation in the month, then the month's own choices switching items on and off.
+TEST_P(HomeCare, CarePlanSupportItemsOfTheMonth)
+{
+    for (const char* sql : {
+             // Claimed settings of the care-plan organisation 103 in force in June ...
+             "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 算定区分) "
+             "values ('0000001********', 600, 103, 4001, to_date('2024-05-01', 'YYYY-MM-DD'), 2)",
+             "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 算定区分) "
+             "values ('0000001********', 600, 103, 4002, to_date('2024-06-30', 'YYYY-MM-DD'), 2)",
+             // ... but not one of another kind, one that ended in May or one of recipient 2.
+             "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 算定区分) "
+             "values ('0000001********', 600, 103, 4003, to_date('2024-05-01', 'YYYY-MM-DD'), 1)",
+             "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 適用終了日, 算定区分) "
+             "values ('0000001********', 600, 103, 4004, to_date('2024-04-01', 'YYYY-MM-DD'), to_date('2024-05-31', 'YYYY-MM-DD'), 2)",
+             "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日, 算定区分) "
+             "values ('0000002********', 600, 103, 4006, to_date('2024-05-01', 'YYYY-MM-DD'), 2)",
+             // June's choices: 4002 left out, 4005 claimed; May's and another organisation's not.
+             "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ, 算定有無) values ('0000001********', 103, 202406, 4002, '1')",
+             "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ, 算定有無) values ('0000001********', 103, 202406, 4005, '2')",
+             "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ, 算定有無) values ('0000001********', 103, 202405, 4001, '1')",
+             "insert into HOMECARE.月間居宅介護支援費 (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ, 算定有無) values ('0000001********', 101, 202406, 4001, '1')",
+         }) {
+        db::Query insert(database());
+        insert.setSql(QString::fromUtf8(sql));
+        insert.execute();
+    }
+    TFuncParam context;
+    context.clQuery1 = query.get();
+    gFuncParam = &context;
+    struct Restore {
+        ~Restore() { gFuncParam = nullptr; }
+    } restore;
+
+    const auto items = [&](const TZBRiyosyaSanteiView* settings) {
+        TZKGekkanKanri line;
+        line.SetCalcUnit(unit.get());
+        line.ViewSettings = settings;
+        setKey(*line.ZXOpenKey(), 103, 600);
+        line.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+        EXPECT_TRUE(line.GetSanteiKomoku());
+        return std::array<QStringList, 3>{line.SienSanteikomokuList()->Strings(), line.SienSanteiOnList()->Strings(),
+                                          line.SienSanteiOffList()->Strings()};
+    };
+    const auto own = items(nullptr);
+    EXPECT_EQ(own[0], (QStringList{"4001", "4005"}));
+    EXPECT_EQ(own[1], (QStringList{"4005"}));
+    EXPECT_EQ(own[2], (QStringList{"4002"}));
+
+    // A management screen's loaded settings stand in for the recipient's own; those of
+    // other recipients are passed over.
+    TZBRiyosyaSanteiView screen;
+    for (const auto& [recipient, item] : {std::pair{"0000001", 4007}, std::pair{"0000002", 4008}, std::pair{"0000001", 4002}}) {
+        auto* setting = zx::zx_cast<TZBRiyosyaSantei>(screen.RiyosyaSanteiList->ZXAdd());
+        setting->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QString::fromLatin1(recipient));
+        setting->SanteiID->SetNumber(item);
+    }
+    EXPECT_EQ(items(&screen)[0], (QStringList{"4007", "4005"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeCare, db::testing::testEngines(), db::testing::engineTestName);

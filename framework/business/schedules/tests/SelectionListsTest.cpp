@@ -89,6 +89,36 @@ TEST_P(SelectionLists, OrganisationsWithTheirFilters)
     EXPECT_EQ(named.FindKikan(QStringLiteral("102")), named.Item(0));
 }
 
+// Staff of 101 (two, one of them also at 102) and the placeholder membership 9999999 of 201,
+// which counts for nothing.
+TEST_P(SelectionLists, OrganisationsWithStaffAndTheirStaffCounts)
+{
+    for (const char* row : {"(11, 101)", "(12, 101)", "(12, 102)", "(9999999, 201)"})
+        execute(QStringLiteral("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values ") + QLatin1String(row));
+
+    TZBServiceKikanM staffed;
+    staffed.CSyokuinUmu()->SetValue(true);
+    EXPECT_EQ(load(staffed), (QStringList{"101", "102"})) << "each once, in the list's order";
+
+    TZBServiceKikanM counted;
+    counted.CGetSyozokuSyokuinCnt()->SetValue(true);
+    ASSERT_EQ(load(counted), (QStringList{"101", "102", "103", "201", "202", "301"}));
+    const struct {
+        const char* code;
+        int count;  // -1: none
+    } expected[] = {{"101", 2}, {"102", 1}, {"103", -1}, {"201", -1}};
+    for (const auto& e : expected) {
+        const TZBServiceKikan* item = counted.FindKikan(QLatin1String(e.code));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->SyokuinCnt()->IsNull() ? -1 : item->SyokuinCnt()->Number(), e.count) << e.code;
+    }
+
+    TZBServiceKikanM uncounted;
+    load(uncounted);
+    EXPECT_TRUE(uncounted.FindKikan(QStringLiteral("101"))->SyokuinCnt()->IsNull()) << "counted only on request";
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_P(SelectionLists, FamilyMembersFollowTheOrganisations)
 {
     execute(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 続柄) values ('0000001********', 1, '山田 ', '太郎', '長男')"));

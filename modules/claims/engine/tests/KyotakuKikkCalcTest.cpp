@@ -70,12 +70,12 @@ protected:
     void use(int kikanCD, const char* start, const char* end, const char* todokede)
     {
         exec(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 届出年月日)"
-                            " values ('123', %1, to_date('%2', 'yyyy/mm/dd'), %3, to_date('%4', 'yyyy/mm/dd'))")
+                            " values ('%5', %1, to_date('%2', 'yyyy/mm/dd'), %3, to_date('%4', 'yyyy/mm/dd'))")
                  .arg(kikanCD)
                  .arg(QLatin1String(start),
                       end ? QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QLatin1String(end))
                           : QStringLiteral("null"),
-                      QLatin1String(todokede)));
+                      QLatin1String(todokede), zxcommon::fChrKeyGet(QStringLiteral("123"), 15)));
     }
 
     void slipTypes(int serviceYM, std::initializer_list<const char*> types)
