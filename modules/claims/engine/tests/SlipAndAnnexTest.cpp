@@ -259,8 +259,8 @@ protected:
 TEST_P(InvoiceAnnex, BuiltFromTheOrganisationsOfTheOffice)
 {
     exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所区分ＣＤ) values (50, 2)"));
-    exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ)"
-                        " values (50, 10, to_date('2020/04/01'), 30)"));
+    exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ)"
+                        " values (50, 1, 10, to_date('2020/04/01'), 30)"));
     // A group home and a welfare facility: the facility's row only.
     institution(5001, 50, 400, QStringLiteral("10"), QStringLiteral("null"));
     institution(5002, 50, 500, QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("'1'"));
