@@ -5,18 +5,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/testing/EngineDatabases.h"
-#include "platform/ui/ScriptedMessageService.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "benchmarks/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -297,13 +293,6 @@ private:
     std::vector<Recipient> m_recipients;
 };
 
-// The runs of the engines available here, made once.
-std::map<db::EngineKind, std::unique_ptr<MonthlyRun>>& runs()
-{
-    static std::map<db::EngineKind, std::unique_ptr<MonthlyRun>> made;
-    return made;
-}
-
 // The per-recipient-month counters of a run of `months` recipient-months.
 void reportPerMonth(benchmark::State& state, MonthlyRun& run, qint64 statementsBefore, double months)
 {
@@ -385,35 +374,5 @@ void registerRuns(MonthlyRun* run, const std::string& engine)
 
 int main(int argc, char** argv)
 {
-    // No screen and no person's installation: the run keeps to a home of its own.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    if (!std::getenv("XDG_RUNTIME_DIR"))
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    ui::ScriptedMessageService messages;
-    const ui::ScopedMessageService guard(messages);
-    try {
-        for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
-            if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
-                std::fprintf(stderr, "calc_monthly_benchmark: %s is not set: the server's runs are left out\n",
-                             db::testing::postgresVariable);
-                continue;
-            }
-            auto& run = runs()[engine];
-            run = std::make_unique<MonthlyRun>(engine, messages);
-            registerRuns(run.get(), engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL");
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "calc_monthly_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runs().clear();
-    return 0;
+    return benchsupport::runPerEngine<MonthlyRun>(argc, argv, "calc_monthly_benchmark", registerRuns);
 }

@@ -9,17 +9,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/testing/EngineDatabases.h"
-#include "platform/ui/ScriptedMessageService.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "benchmarks/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -205,31 +201,23 @@ private:
     std::vector<Claim> m_claims;
 };
 
-std::map<db::EngineKind, std::unique_ptr<ClaimMonth>>& runs()
-{
-    static std::map<db::EngineKind, std::unique_ptr<ClaimMonth>> made;
-    return made;
-}
-
 // Every recipient-month once, in one transaction: the whole month's claims.
 void WholeMonth(benchmark::State& state, ClaimMonth* run)
 {
-    const qint64 statementsBefore = run->database().executedStatements();
-    for (auto _ : state) {
+    const double statements = benchsupport::statementsOf(state, run->database(), [&] {
         run->database().startTransaction();
         try {
             for (std::size_t index = 0; index < run->size(); ++index)
                 run->make(index);
-        } catch (const std::exception& error) {
+        } catch (...) {
             run->database().rollback();
-            state.SkipWithError(error.what());
-            return;
+            throw;
         }
         run->database().commit();
-    }
+    });
     const double months = double(state.iterations()) * double(run->size());
     state.counters["recipient_months"] = benchmark::Counter(double(run->size()));
-    state.counters["queries"] = benchmark::Counter(double(run->database().executedStatements() - statementsBefore) / months);
+    state.counters["queries"] = benchmark::Counter(statements / months);
     state.counters["seconds_per_month"] = benchmark::Counter(double(state.iterations()) * double(run->size()),
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["lines"] = benchmark::Counter(double(run->lines()));
@@ -239,38 +227,10 @@ void WholeMonth(benchmark::State& state, ClaimMonth* run)
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    if (!std::getenv("XDG_RUNTIME_DIR"))
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    ui::ScriptedMessageService messages;
-    const ui::ScopedMessageService guard(messages);
-    try {
-        for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
-            if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
-                std::fprintf(stderr, "claim_build_benchmark: %s is not set: the server's run is left out\n",
-                             db::testing::postgresVariable);
-                continue;
-            }
-            auto& run = runs()[engine];
-            run = std::make_unique<ClaimMonth>(engine, messages);
-            benchmark::RegisterBenchmark(
-                (std::string("WholeMonth/") + (engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL")).c_str(),
-                WholeMonth, run.get())
+    return benchsupport::runPerEngine<ClaimMonth>(
+        argc, argv, "claim_build_benchmark", [](ClaimMonth* run, const std::string& name) {
+            benchmark::RegisterBenchmark(("WholeMonth/" + name).c_str(), WholeMonth, run)
                 ->Unit(benchmark::kSecond)
                 ->Iterations(1);
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "claim_build_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runs().clear();
-    return 0;
+        });
 }

@@ -7,18 +7,14 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/testing/EngineDatabases.h"
-#include "platform/ui/ScriptedMessageService.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "benchmarks/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -203,48 +199,28 @@ private:
     std::unique_ptr<TCarecalcUnit> m_unit;
 };
 
-std::map<db::EngineKind, std::unique_ptr<OfficeMonth>>& offices()
-{
-    static std::map<db::EngineKind, std::unique_ptr<OfficeMonth>> made;
-    return made;
-}
-
 // One recipient per iteration, the office's 300 recipients in turn.
 void DayServiceMonth(benchmark::State& state, OfficeMonth* office)
 {
-    const qint64 before = office->database().executedStatements();
     int next = 0;
-    for (auto _ : state) {
-        try {
-            benchmark::DoNotOptimize(office->run(next));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
+    const double statements = benchsupport::statementsOf(state, office->database(), [&] {
+        benchmark::DoNotOptimize(office->run(next));
         next = (next + 1) % kRecipients;
-    }
-    const double recipients = double(state.iterations());
-    state.counters["queries"] = benchmark::Counter(double(office->database().executedStatements() - before) / recipients);
+    });
+    state.counters["queries"] = benchmark::Counter(statements / double(state.iterations()));
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
 // The whole office's month in one iteration: every recipient once.
 void WholeOfficeMonth(benchmark::State& state, OfficeMonth* office)
 {
-    const qint64 before = office->database().executedStatements();
-    for (auto _ : state) {
-        try {
-            for (int index = 0; index < kRecipients; ++index)
-                benchmark::DoNotOptimize(office->run(index));
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-    }
+    const double statements = benchsupport::statementsOf(state, office->database(), [&] {
+        for (int index = 0; index < kRecipients; ++index)
+            benchmark::DoNotOptimize(office->run(index));
+    });
     const double recipients = double(state.iterations()) * kRecipients;
     state.counters["recipients"] = benchmark::Counter(double(kRecipients));
-    state.counters["queries_per_recipient"] =
-        benchmark::Counter(double(office->database().executedStatements() - before) / recipients);
+    state.counters["queries_per_recipient"] = benchmark::Counter(statements / recipients);
     state.counters["seconds_per_recipient"] = benchmark::Counter(
         double(state.iterations()) * kRecipients, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -253,39 +229,13 @@ void WholeOfficeMonth(benchmark::State& state, OfficeMonth* office)
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    if (!std::getenv("XDG_RUNTIME_DIR"))
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    ui::ScriptedMessageService messages;
-    const ui::ScopedMessageService guard(messages);
-    try {
-        for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
-            if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
-                std::fprintf(stderr, "day_service_month_benchmark: %s is not set: the server's runs are left out\n",
-                             db::testing::postgresVariable);
-                continue;
-            }
-            auto& office = offices()[engine];
-            office = std::make_unique<OfficeMonth>(engine, messages);
-            const std::string name = engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL";
-            benchmark::RegisterBenchmark(("DayServiceMonthPerRecipient/" + name).c_str(), DayServiceMonth, office.get())
+    return benchsupport::runPerEngine<OfficeMonth>(
+        argc, argv, "day_service_month_benchmark", [](OfficeMonth* run, const std::string& name) {
+            benchmark::RegisterBenchmark(("DayServiceMonthPerRecipient/" + name).c_str(), DayServiceMonth,
+                                         run)
                 ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(("WholeOfficeMonth/" + name).c_str(), WholeOfficeMonth, office.get())
+            benchmark::RegisterBenchmark(("WholeOfficeMonth/" + name).c_str(), WholeOfficeMonth, run)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "day_service_month_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    offices().clear();
-    return 0;
+        });
 }

@@ -8,17 +8,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/testing/EngineDatabases.h"
-#include "platform/ui/ScriptedMessageService.h"
 
-#include <QApplication>
-#include <QTemporaryDir>
+#include "benchmarks/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -177,26 +173,12 @@ private:
     std::unique_ptr<TCarecalcUnit> m_unit;
 };
 
-std::map<db::EngineKind, std::unique_ptr<GroupMonth>>& groups()
-{
-    static std::map<db::EngineKind, std::unique_ptr<GroupMonth>> made;
-    return made;
-}
-
 // The group's month generated and saved, recipient by recipient, in one iteration.
 void GenerateAndSaveGroupMonth(benchmark::State& state, GroupMonth* group)
 {
-    const qint64 before = group->database().executedStatements();
     int lines = 0;
-    for (auto _ : state) {
-        try {
-            lines = group->generateAndSave();
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-    }
-    const double statements = double(group->database().executedStatements() - before);
+    const double statements =
+        benchsupport::statementsOf(state, group->database(), [&] { lines = group->generateAndSave(); });
     state.counters["lines"] = benchmark::Counter(double(lines));
     state.counters["queries"] = benchmark::Counter(statements / double(state.iterations()));
     state.counters["queries_per_recipient"] = benchmark::Counter(statements / (double(state.iterations()) * kRecipients));
@@ -205,59 +187,23 @@ void GenerateAndSaveGroupMonth(benchmark::State& state, GroupMonth* group)
 // The group's month loaded whole.
 void LoadGroupMonth(benchmark::State& state, GroupMonth* group)
 {
-    const qint64 before = group->database().executedStatements();
     int lines = 0;
-    for (auto _ : state) {
-        try {
-            lines = group->loadGroup();
-        } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-    }
+    const double statements = benchsupport::statementsOf(state, group->database(), [&] { lines = group->loadGroup(); });
     state.counters["lines"] = benchmark::Counter(double(lines));
-    state.counters["queries"] =
-        benchmark::Counter(double(group->database().executedStatements() - before) / double(state.iterations()));
+    state.counters["queries"] = benchmark::Counter(statements / double(state.iterations()));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    if (!std::getenv("XDG_RUNTIME_DIR"))
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    ui::ScriptedMessageService messages;
-    const ui::ScopedMessageService guard(messages);
-    try {
-        for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
-            if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
-                std::fprintf(stderr, "home_help_month_benchmark: %s is not set: the server's runs are left out\n",
-                             db::testing::postgresVariable);
-                continue;
-            }
-            auto& group = groups()[engine];
-            group = std::make_unique<GroupMonth>(engine, messages);
-            const std::string name = engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL";
-            benchmark::RegisterBenchmark(("GenerateAndSaveGroupMonth/" + name).c_str(), GenerateAndSaveGroupMonth,
-                                         group.get())
+    return benchsupport::runPerEngine<GroupMonth>(
+        argc, argv, "home_help_month_benchmark", [](GroupMonth* run, const std::string& name) {
+            benchmark::RegisterBenchmark(("GenerateAndSaveGroupMonth/" + name).c_str(),
+                                         GenerateAndSaveGroupMonth, run)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
-            benchmark::RegisterBenchmark(("LoadGroupMonth/" + name).c_str(), LoadGroupMonth, group.get())
+            benchmark::RegisterBenchmark(("LoadGroupMonth/" + name).c_str(), LoadGroupMonth, run)
                 ->Unit(benchmark::kMillisecond);
-        }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "home_help_month_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    groups().clear();
-    return 0;
+        });
 }

@@ -7,18 +7,15 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
-#include "platform/testing/EngineDatabases.h"
-#include "platform/ui/ScriptedMessageService.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+
+#include "benchmarks/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -193,27 +190,13 @@ private:
     std::unique_ptr<TCarecalcUnit> m_unit;
 };
 
-std::map<db::EngineKind, std::unique_ptr<PlanMonths>> &runs()
-{
-    static std::map<db::EngineKind, std::unique_ptr<PlanMonths>> made;
-    return made;
-}
-
 void LoadTotalAndSaveMonths(benchmark::State &state, PlanMonths *months)
 {
-    const qint64 before = months->database().executedStatements();
     int lines = 0;
     QElapsedTimer clock;
     clock.start();
-    for (auto _ : state) {
-        try {
-            lines = months->loadTotalAndSave();
-        } catch (const std::exception &error) {
-            state.SkipWithError(error.what());
-            break;
-        }
-    }
-    const double statements = double(months->database().executedStatements() - before);
+    const double statements =
+        benchsupport::statementsOf(state, months->database(), [&] { lines = months->loadTotalAndSave(); });
     state.counters["lines"] = benchmark::Counter(double(lines));
     state.counters["queries_per_month"] =
         benchmark::Counter(statements / (double(state.iterations()) * kRecipients));
@@ -225,39 +208,11 @@ void LoadTotalAndSaveMonths(benchmark::State &state, PlanMonths *months)
 
 int main(int argc, char **argv)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir runtime;
-    QTemporaryDir home;
-    if (!std::getenv("XDG_RUNTIME_DIR"))
-        ::setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 1);
-    ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    QApplication application(argc, argv);
-
-    benchmark::Initialize(&argc, argv);
-    ui::ScriptedMessageService messages;
-    const ui::ScopedMessageService guard(messages);
-    try {
-        for (const db::EngineKind engine : {db::EngineKind::SQLite, db::EngineKind::PostgreSQL}) {
-            if (engine == db::EngineKind::PostgreSQL && !db::testing::testServer()) {
-                std::fprintf(stderr,
-                             "monthly_plan_benchmark: %s is not set: the server's runs are left out\n",
-                             db::testing::postgresVariable);
-                continue;
-            }
-            auto &months = runs()[engine];
-            months = std::make_unique<PlanMonths>(engine, messages);
-            const std::string name = engine == db::EngineKind::SQLite ? "SQLite" : "PostgreSQL";
+    return benchsupport::runPerEngine<PlanMonths>(
+        argc, argv, "monthly_plan_benchmark", [](PlanMonths *run, const std::string &name) {
             benchmark::RegisterBenchmark(("LoadTotalAndSaveMonths/" + name).c_str(), LoadTotalAndSaveMonths,
-                                         months.get())
+                                         run)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
-        }
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "monthly_plan_benchmark: %s\n", error.what());
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    runs().clear();
-    return 0;
+        });
 }
