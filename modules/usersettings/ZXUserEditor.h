@@ -138,5 +138,6 @@ private:
     QString ModuleFolder() const;
 
     std::unique_ptr<usersettings::Registries> FRegistries;
+    // Every user and group of the installation, read when the group picker first opens.
     std::unique_ptr<TZXUserCtrl> FUsers;
 };
