@@ -1,16 +1,23 @@
 #include "ZXUserEditor.h"
 
+#include "LabelEx.h"
+#include "UserSettingsParts.h"
+
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/textgrid/ZXMultiTree.h"
 #include "framework/host/FuncParam.h"
+#include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Query.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,10 +36,30 @@ Edit* place(QVBoxLayout* layout, Edit* edit, const char* name, const char* capti
     return edit;
 }
 
+struct Code {
+    const char* code;
+    const char* name;
+};
+
+template <std::size_t N>
+void addCodes(TZXComboBoxEditA* ACombo, const Code (&ACodes)[N])
+{
+    for (const Code& entry : ACodes)
+        ACombo->AddItem(QString::fromUtf8(entry.code), QString::fromUtf8(entry.name));
+}
+
+QLabel* heading(QVBoxLayout* layout, const char* text)
+{
+    auto* label = new QLabel(QString::fromUtf8(text));
+    layout->addWidget(label);
+    return label;
+}
+
 } // namespace
 
 TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     : TfrmZXBase(parent)
+    , FRegistries(std::make_unique<usersettings::Registries>())
 {
     setObjectName(QStringLiteral("frmZXSub1"));
     setCaption(QStringLiteral("システムユーザーの登録"));
@@ -45,30 +72,52 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     pgcMain = new QTabWidget(this);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     layout->addWidget(pgcMain, 1);
+    BuildUserPage();
+    BuildRangePage();
+    BuildMenuPage();
+    BuildStampPage();
+    BuildGroupPage();
+    BuildAdminPage();
 
-    auto* userPage = new QWidget;
-    userPage->setObjectName(QStringLiteral("tabUser"));
-    auto* user = new QVBoxLayout(userPage);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnClose);
+    layout->addLayout(buttons);
+    resize(760, 560);
+
+    ZXFormSet->OnInitialOpen = [this](QObject*) {
+        ApplyModeBeforeOpen();
+        ZXOpen();
+    };
+    ZXFormSet->OnZXOpenBefore = [this](bool&) { BindUser(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ApplyModeAfterLoad(); };
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { CheckUser(AError, AMessage); };
+    ZXFormSet->OnSaveDBBefore = [this](QObject*) {
+        if (User() != nullptr && User()->UserID()->IsNull())
+            User()->UserID()->SetNumber(NextUserID());
+    };
+}
+
+TfrmZXSub1::~TfrmZXSub1() = default;
+
+void TfrmZXSub1::BuildUserPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabUser"));
+    auto* user = new QVBoxLayout(page);
     edtUserName = place(user, new TZXTextEdit, "edtUserName", "ユーザーＩＤ");
     edtPassword = place(user, new TZXTextEdit, "edtPassword", "パスワード");
     edtPasswordCheck = place(user, new TZXTextEdit, "edtPasswordCheck", "パスワード（確認）");
     edtDisplayName = place(user, new TZXTextEdit, "edtDisplayName", "名前");
     edtNickName = place(user, new TZXTextEdit, "edtNickName", "ニックネーム");
     cmbSeibetu = place(user, new TZXComboBoxEditA, "cmbSeibetu", "性別");
+    cmbIconID = place(user, new TZXComboBoxEditA, "cmbIconID", "アイコン");
+    cmbSeibetuDispKbn = place(user, new TZXComboBoxEditA, "cmbSeibetuDispKbn", "性別表示区分");
+    cmbColorMode = place(user, new TZXComboBoxEditA, "cmbColorMode", "印刷色の指定");
+    cmbPrintDouiGengo = place(user, new TZXComboBoxEditA, "cmbPrintDouiGengo", "元号固定印字内容");
     user->addStretch(1);
-    pgcMain->addTab(userPage, QStringLiteral("ユーザー情報"));
-
-    auto* adminPage = new QWidget;
-    adminPage->setObjectName(QStringLiteral("tabAdmin"));
-    auto* admin = new QVBoxLayout(adminPage);
-    admin->addWidget(new QLabel(QStringLiteral("■ログイン制御"), adminPage));
-    chkAccountUnEnabled = place(admin, new TZXCheckBoxEdit, "chkAccountUnEnabled", "ログインを拒否する");
-    admin->addStretch(1);
-    pgcMain->addTab(adminPage, QStringLiteral("システム管理者用"));
-
-    layout->addWidget(btnSave);
-    layout->addWidget(btnClose);
-    resize(520, 460);
+    pgcMain->addTab(page, QStringLiteral("ユーザー情報"));
 
     for (TZXTextEdit* required : {edtUserName, edtDisplayName}) {
         required->SetZXMaxLength(kNameBytes);
@@ -80,29 +129,49 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     }
     edtPassword->SetZXPasswordChar(true);
     edtPasswordCheck->SetZXPasswordChar(true);
-    cmbSeibetu->AddItem(QStringLiteral("1"), QStringLiteral("男"));
-    cmbSeibetu->AddItem(QStringLiteral("2"), QStringLiteral("女"));
+    addCodes(cmbSeibetu, {{"1", "男"}, {"2", "女"}});
     cmbSeibetu->ZXIsUnSelect = true;
+    addCodes(cmbIconID, {{"1", "看護職員"}});
+    cmbIconID->ZXIsUnSelect = true;
+    addCodes(cmbSeibetuDispKbn, {{"1", "アイコン"}, {"2", "文字"}});
+    addCodes(cmbColorMode, {{"", "【システム情報に依存】"},
+                            {"1", "カラー"},
+                            {"2", "モノクロ（2階調）"},
+                            {"3", "モノクロ（3階調）"},
+                            {"8", "モノクロ（8階調）"},
+                            {"16", "モノクロ（16階調）"},
+                            {"64", "モノクロ（64階調）"},
+                            {"128", "モノクロ（128階調）"},
+                            {"256", "モノクロ（256階調）"}});
+    // The era entries follow the era master once the form has a database to read.
+    addCodes(cmbPrintDouiGengo, {{"", "【環境設定に依存】"}, {"#", "現在日付が属する元号を印字する"}, {"　　", "元号を印字しない"}});
+}
 
-    ZXFormSet->OnInitialOpen = [this](QObject*) {
-        if (IsBulkTemplate()) {
-            // The template only collects what is to be set on every chosen user.
-            ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveMsg, ftSaveReturn});
-            pgcMain->setTabVisible(0, false);
-            for (TZXTextEdit* edit : {edtUserName, edtPassword, edtPasswordCheck, edtDisplayName, edtNickName})
-                edit->SetZXEnabled(false);
-            pgcMain->setCurrentIndex(1);
-            btnSave->setText(QStringLiteral("実行"));
-            findChild<QLabel*>(QStringLiteral("lblHeader"))->setText(QStringLiteral("システムユーザーの一括設定を行います"));
-        }
-        ZXOpen();
-    };
-    ZXFormSet->OnZXOpenBefore = [this](bool&) { BindUser(); };
-    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { CheckUser(AError, AMessage); };
-    ZXFormSet->OnSaveDBBefore = [this](QObject*) {
-        if (User() != nullptr && User()->UserID()->IsNull())
-            User()->UserID()->SetNumber(NextUserID());
-    };
+void TfrmZXSub1::BuildAdminPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("tabAdmin"));
+    auto* admin = new QVBoxLayout(page);
+    heading(admin, "■画面制御");
+    chkTantoHaniTabNotVisible =
+        place(admin, new TZXCheckBoxEdit, "chkTantoHaniTabNotVisible", "『担当範囲』タブを非表示にする");
+    chkUserMenuTabNotVisible =
+        place(admin, new TZXCheckBoxEdit, "chkUserMenuTabNotVisible", "『メニューに関すること』タブを非表示にする");
+    chkKozaInfoNotVisible = place(admin, new TZXCheckBoxEdit, "chkKozaInfoNotVisible", "利用者の口座情報を非表示にする");
+    heading(admin, "■ログイン制御");
+    chkAccountUnEnabled = place(admin, new TZXCheckBoxEdit, "chkAccountUnEnabled", "ログインを拒否する");
+    heading(admin, "■バックアップの管理");
+    cmbBackUpCtrlKbn = place(admin, new TZXComboBoxEditA, "cmbBackUpCtrlKbn", "");
+    addCodes(cmbBackUpCtrlKbn,
+             {{"1", "バックアップ実行および設定変更を許可"}, {"2", "バックアップ実行を許可"}, {"3", "[すべて拒否]"}});
+    heading(admin, "■請求業務");
+    lblNyukin = new TLabelEx(QStringLiteral("入金管理制御"), page);
+    lblNyukin->setObjectName(QStringLiteral("lblNyukin"));
+    admin->addWidget(lblNyukin);
+    cmbEnableNyukin = place(admin, new TZXComboBoxEditA, "cmbEnableNyukin", "");
+    addCodes(cmbEnableNyukin, {{"", "【請求グループ情報に依存】"}, {"1", "入金管理を無効にする"}});
+    admin->addStretch(1);
+    pgcMain->addTab(page, QStringLiteral("システム管理者用"));
 }
 
 TZXUser* TfrmZXSub1::User() const
@@ -110,9 +179,61 @@ TZXUser* TfrmZXSub1::User() const
     return zx::zx_cast<TZXUser>(ZXTarget);
 }
 
-bool TfrmZXSub1::IsBulkTemplate() const
+int TfrmZXSub1::Mode() const
 {
-    return ZXShowParam != nullptr && ZXShowParam->ParamValue == kBulkTemplate;
+    return ZXShowParam != nullptr ? ZXShowParam->ParamValue : kEditUser;
+}
+
+void TfrmZXSub1::ApplyModeBeforeOpen()
+{
+    // The template of the bulk settings shows no era.
+    if (!IsBulkTemplate() && gFuncParam != nullptr && gFuncParam->clDatabase != nullptr) {
+        db::Query query(*gFuncParam->clDatabase);
+        const QString eras = ZXR().DGetGengoCommaText(query);
+        for (const QString& era : eras.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            cmbPrintDouiGengo->AddItem(era, QStringLiteral("\"%1\" を固定で印字する").arg(era));
+    }
+    switch (Mode()) {
+    case kOwnSettings:
+        // The user of the open key edits their own settings, never their login name.
+        edtUserName->SetZXEnabled(false);
+        pgcMain->setTabVisible(pgStamp, false);
+        break;
+    case kBulkTemplate:
+        // The template only collects what is to be set on every chosen user.
+        ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveMsg, ftSaveReturn});
+        pgcMain->setTabVisible(pgUser, false);
+        pgcMain->setTabVisible(pgStamp, false);
+        for (TZXTextEdit* edit : {edtUserName, edtPassword, edtPasswordCheck, edtDisplayName, edtNickName})
+            edit->SetZXEnabled(false);
+        pgcMain->setCurrentIndex(pgRange);
+        btnSave->setText(QStringLiteral("実行"));
+        findChild<QLabel*>(QStringLiteral("lblHeader"))->setText(QStringLiteral("システムユーザーの一括設定を行います"));
+        break;
+    default:
+        break;
+    }
+    pgcMain->setTabVisible(pgGroup, false);
+}
+
+void TfrmZXSub1::ApplyModeAfterLoad()
+{
+    const TZXUser* user = User();
+    if (user == nullptr)
+        return;
+    if (Mode() == kOwnSettings) {
+        pgcMain->setTabVisible(pgRange, !user->TantoHaniTabNotVisible()->Value());
+        pgcMain->setTabVisible(pgMenu, !user->UserMenuTabNotVisible()->Value());
+        pgcMain->setTabVisible(pgAdmin, false);
+    } else {
+        pgcMain->setTabVisible(pgRange, true);
+        pgcMain->setTabVisible(pgMenu, true);
+        pgcMain->setTabVisible(pgAdmin, user->UserID()->IsNull() || user->UserID()->Number() != kAdministratorID);
+    }
+    // The tree shows the menus of the category the list has chosen by now.
+    trvUserMenu->ZXLoadFromClass();
+    RefreshSuddenChange();
+    ShowStamp();
 }
 
 void TfrmZXSub1::BindUser()
@@ -129,7 +250,17 @@ void TfrmZXSub1::BindUser()
     edtDisplayName->SetZXObject(user->DisplayName());
     edtNickName->SetZXObject(user->NickName());
     cmbSeibetu->SetCodeValue(user->Seibetu());
+    cmbIconID->SetCodeValue(user->IconID());
+    cmbSeibetuDispKbn->SetCodeValue(user->SeibetuDispKbn());
+    cmbColorMode->SetCodeValue(user->ColorMode());
+    cmbPrintDouiGengo->SetCodeValue(user->PrintDouiGengo());
+    chkTantoHaniTabNotVisible->SetZXObject(user->TantoHaniTabNotVisible());
+    chkUserMenuTabNotVisible->SetZXObject(user->UserMenuTabNotVisible());
+    chkKozaInfoNotVisible->SetZXObject(user->KozaInfoNotVisible());
     chkAccountUnEnabled->SetZXObject(user->AccountUnEnabled());
+    cmbBackUpCtrlKbn->SetCodeValue(user->BackUpCtrlKbn());
+    cmbEnableNyukin->SetCodeValue(user->EnableNyukin());
+    BindPages();
 }
 
 void TfrmZXSub1::CheckUser(bool& AError, QString& AMessage)

@@ -1,50 +1,143 @@
 #pragma once
 
-// The user editor ("システムユーザーの登録"): a user's login name, password with its
-// confirmation, person's name, nickname and sex, and the administrator's switch that
-// refuses the login. The user is named by the show parameter's key (ZXUserID); none
-// makes a new user, numbered from 100 when it is saved. A save is refused, with a
-// message and nothing written, when a required field is empty, a text does not fit
-// its column (counted in Shift-JIS bytes), the password and its confirmation differ
-// or another user already has the login name.
+// The user editor ("システムユーザーの登録"). The show parameter's value chooses the
+// purpose: the administrator editing a user (kEditUser), a user editing their own
+// settings (kOwnSettings, the open key naming the user), or the template of the bulk
+// settings (kBulkTemplate), which only returns its data.
+//
+// Its pages: the user's identity and preferences; the responsibility ranges; the menus
+// (business menus under categories, header items, the MyTop page and the sudden-change
+// item); the confirmation stamp; the groups the user belongs to (not shown); and the
+// administrator's switches. Every grid, tree and dialog edits the user object, which
+// the save writes at once.
+//
+// A save is refused, with a message and nothing written, when a required field is
+// empty, a text does not fit its column (counted in Shift-JIS bytes), the password and
+// its confirmation differ or another user already has the login name. A user without
+// an ID is numbered from 100 when it is saved.
 
 #include "framework/forms/ZXBase.h"
 
+#include <memory>
+
+class QLabel;
+class QMenu;
 class QTabWidget;
+class TLabelEx;
 class TZXCheckBoxEdit;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
+class TZXMultiGrid;
+class TZXMultiTree;
+class TZXTantoRange;
 class TZXTextEdit;
 class TZXUser;
+class TZXUserCtrl;
+class TZXUserMenuCategory;
+
+namespace usersettings {
+class Registries;
+}
 
 class TfrmZXSub1 : public TfrmZXBase {
     Q_OBJECT
 public:
     // The login name and the person's name hold at most this many bytes.
     static constexpr int kNameBytes = 40;
-    // The show parameter's value chooses the purpose: the administrator editing a user,
-    // or the template of the bulk settings, which only returns its data.
     static constexpr int kEditUser = 0;
+    static constexpr int kOwnSettings = 1;
     static constexpr int kBulkTemplate = 2;
+    // The system administrator.
+    static constexpr int kAdministratorID = 10;
+    // The stamp picture's box.
+    static constexpr int kStampWidth = 99;
+    static constexpr int kStampHeight = 100;
+
+    // The pages, in their order.
+    enum Page { pgUser, pgRange, pgMenu, pgStamp, pgGroup, pgAdmin };
 
     explicit TfrmZXSub1(QWidget* parent = nullptr);
+    ~TfrmZXSub1() override;
 
     QTabWidget* pgcMain = nullptr;
+    // "ユーザー情報"
     TZXTextEdit* edtUserName = nullptr;
     TZXTextEdit* edtPassword = nullptr;
     TZXTextEdit* edtPasswordCheck = nullptr;
     TZXTextEdit* edtDisplayName = nullptr;
     TZXTextEdit* edtNickName = nullptr;
     TZXComboBoxEditA* cmbSeibetu = nullptr;
+    TZXComboBoxEditA* cmbIconID = nullptr;
+    TZXComboBoxEditA* cmbSeibetuDispKbn = nullptr;
+    TZXComboBoxEditA* cmbColorMode = nullptr;
+    TZXComboBoxEditA* cmbPrintDouiGengo = nullptr;
+    // "担当範囲"
+    TZXMultiGrid* sdgTantoRangeList = nullptr;
+    // "メニューに関すること"
+    QTabWidget* pgcMenu = nullptr;
+    TZXComboBoxEdit* cboMenuCategory = nullptr;
+    TZXMultiTree* trvUserMenu = nullptr;
+    TZXMultiGrid* sdgHeaderMenu = nullptr;
+    TZXComboBoxEditA* cmbMyTopColCnt = nullptr;
+    TZXMultiGrid* sdgMyTopMenuItemList = nullptr;
+    QLabel* lblSuddenChange = nullptr;
+    QPushButton* btnSuddenChangeSel = nullptr;
+    QPushButton* btnSuddenChangeClear = nullptr;
+    // "確認印"
+    QLabel* imgStamp = nullptr;
+    QMenu* pmnStamp = nullptr;
+    // "所属するグループ"
+    TZXMultiGrid* sdgUserGroupList = nullptr;
+    // "システム管理者用"
+    TZXCheckBoxEdit* chkTantoHaniTabNotVisible = nullptr;
+    TZXCheckBoxEdit* chkUserMenuTabNotVisible = nullptr;
+    TZXCheckBoxEdit* chkKozaInfoNotVisible = nullptr;
     TZXCheckBoxEdit* chkAccountUnEnabled = nullptr;
+    TZXComboBoxEditA* cmbBackUpCtrlKbn = nullptr;
+    TLabelEx* lblNyukin = nullptr;
+    TZXComboBoxEditA* cmbEnableNyukin = nullptr;
 
     TZXUser* User() const;
 
+    // The sudden-change item: "選択" picks a task, "クリア" clears it after asking.
+    void btnSuddenChangeSelClick();
+    void btnSuddenChangeClearClick();
+    // The stamp's pop-up menu: "クリア" empties the picture, "参照..." chooses a
+    // picture file (a double click on the picture does the same).
+    void mniStampClearClick();
+    void mniStampRefClick();
+    // The chosen picture file becomes the stamp; its folder is remembered.
+    void LoadStampFromFile(const QString& AFileName);
+    // The menu category chosen in the category list; none without one.
+    TZXUserMenuCategory* SelectedCategory() const;
+
 private:
-    bool IsBulkTemplate() const;
+    int Mode() const;
+    bool IsBulkTemplate() const { return Mode() == kBulkTemplate; }
+    void BuildUserPage();
+    void BuildRangePage();
+    void BuildMenuPage();
+    void BuildStampPage();
+    void BuildGroupPage();
+    void BuildAdminPage();
+    void ApplyModeBeforeOpen();
+    void ApplyModeAfterLoad();
     void BindUser();
+    // Links the grids, the tree and the lists of the other pages to the user.
+    void BindPages();
     void CheckUser(bool& AError, QString& AMessage);
     // Another user (not this one) with the login name.
     bool LoginNameTaken(const QString& ALoginName, int AUserID) const;
     // One more than the highest user ID, never below 100.
     int NextUserID() const;
+    void RefreshSuddenChange();
+    void ShowStamp();
+    // A new range of a project: the menus of the project's operation type are offered
+    // from the module folder's menu-set files.
+    void OfferRangeMenus(const TZXTantoRange& ARange);
+    QString ModuleFolder() const;
+
+    std::unique_ptr<usersettings::Registries> FRegistries;
+    // Every user and group of the installation, read when the group picker first opens.
+    std::unique_ptr<TZXUserCtrl> FUsers;
 };

@@ -3,7 +3,7 @@
 // after the module was loaded anew and edited; bad input is refused with a clear
 // message and nothing saved; the administrator cannot be deleted.
 
-#include "framework/host/tests/TestHost.h"
+#include "UserSettingsFixture.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
@@ -11,20 +11,15 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
-#include "framework/host/ZXModuleExports.h"
 
 #include "platform/db/Query.h"
-#include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -35,98 +30,7 @@
 
 namespace {
 
-const QString kModule = QStringLiteral(USERSETTINGS_MODULE);
-
-template <class T>
-T* child(QObject& form, const char* name)
-{
-    T* found = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-// What a person types into an edit.
-void type(ui::Form& form, const char* edit, const QString& text)
-{
-    QLineEdit* line = child<TZXTextEdit>(form, edit)->Edit();
-    line->setText(text);
-    emit line->textEdited(text);
-}
-
-void click(ui::Form& form, const char* button)
-{
-    child<QPushButton>(form, button)->click();
-}
-
-// The grid's rows as "login|name|refused".
-QStringList rows(ui::Form& list)
-{
-    auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
-    QStringList lines;
-    for (int row = 1; row < grid->RowCount(); ++row) {
-        if (grid->RowHeights(row) <= 0)
-            continue; // a hidden row is not shown to anybody
-        lines << grid->Cells(1, row) + QLatin1Char('|') + grid->Cells(2, row) + QLatin1Char('|') + grid->Cells(3, row);
-    }
-    return lines;
-}
-
-void selectRow(ui::Form& list, const QString& login)
-{
-    auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
-    for (int row = 1; row < grid->RowCount(); ++row) {
-        if (grid->Cells(1, row) == login) {
-            grid->SetRow(row);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no row " << login.toStdString();
-}
-
-void saveShot(ui::Form& form, const QString& name)
-{
-    if (const QString folder = qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR"); !folder.isEmpty())
-        ui::grabToPng(form, QDir(folder).filePath(name));
-}
-
-class UserSettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host.loadSchema(QStringLiteral("BASIC"));
-        host.loadSchema(QStringLiteral("GROUPWARE"));
-        // The installation's first user comes with the seed data.
-        host.loadSchema(QStringLiteral("seed/GROUPWARE_users"));
-        host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, パスワード, 名前, ログイン拒否) "
-                                "values (120, 'suzuki', 'x', '鈴木 一郎', '2')"));
-    }
-
-    // Shows the module's user list (loading the module file for the run) and lets the
-    // action work on it; the list's modal result.
-    int runList(const std::function<void(ui::Form&)>& action)
-    {
-        os::SharedLibrary module(kModule);
-        EXPECT_TRUE(module.isLoaded()) << module.errorText().toStdString();
-        auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
-        auto* show = module.resolveFunction<zxexports::ZXFormShowFn>(zxexports::kZXFormShow);
-        if (formClass == nullptr || show == nullptr)
-            return -1;
-        TZXShowParam param;
-        param.FuncParam = &host.context();
-        formClass(0, &param.FormClass, &param.DataClass);
-        modal.queueAction([&](ui::Form& form) {
-            action(form);
-            click(form, "btnClose");
-        });
-        return show(&param);
-    }
-
-    int count(const QString& sql) { return host.scalar(sql).toInt(); }
-
-    testhost::TestHost host;
-    ui::ScriptedModalService modal;
-    ui::ScopedModalService modalScope{modal};
-};
+using namespace ustest;
 
 TEST_F(UserSettingsTest, ANewUserIsSavedAndFoundAgainAfterReopening)
 {

@@ -1,0 +1,75 @@
+#pragma once
+
+// The dialogs of a user's responsibility ranges and groups.
+//   TfrmZXSub9 "担当範囲の設定"        a range: an operation project (or a whole group)
+//                                      narrowed to room groups, with the roles held there.
+//   TfrmZXSub5 "グループの設定"        picks a group for the user to join, among the
+//                                      groups the user is not in yet.
+//   TfrmZXSub8 "ユーザーグループの設定" a user group's name, saved by itself.
+//   TfrmZXSub13 "業務メニューの登録"   picks one of the menu sets the module folder's
+//                                      list file "SU<operation type>.lst" names for the
+//                                      range's project type; returns its file name.
+
+#include "framework/forms/ZXBase.h"
+
+class OperationTree;
+class QCheckBox;
+class QListWidget;
+class TZXClbEdit;
+class TZXMultiGrid;
+class TZXTantoRange;
+class TZXTextEdit;
+class TZXUnyoProject;
+class TZXUnyoType;
+class TZXUserGroup;
+
+class TfrmZXSub9 : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmZXSub9(QWidget* AParent = nullptr);
+
+    OperationTree* trvUnyo = nullptr;
+    TZXClbEdit* clbRoomGroup = nullptr;
+    TZXClbEdit* clbRole = nullptr;
+    // Hidden: checked while a range is being added; its menus are then offered.
+    QCheckBox* chkAddMenu = nullptr;
+
+    TZXTantoRange* Range() const;
+
+private:
+    bool IsAdding() const;
+    // The lists follow the node: a project's room groups and roles, nothing otherwise.
+    void ProjectSelected();
+    const TZXUnyoType* TypeOf(const TZXUnyoProject& AProject) const;
+    bool ManagesRooms(const TZXUnyoProject& AProject) const;
+    void CheckRange(bool& AError, QString& AMessage);
+    bool FPositioning = false;
+};
+
+class TfrmZXSub5 : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmZXSub5(QWidget* AParent = nullptr);
+    TZXMultiGrid* sdgUserGroupList = nullptr;
+
+    TZXUserGroup* Membership() const;
+};
+
+class TfrmZXSub8 : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmZXSub8(QWidget* AParent = nullptr);
+    TZXTextEdit* edtUserGroupName = nullptr;
+};
+
+class TfrmZXSub13 : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmZXSub13(QWidget* AParent = nullptr);
+    QListWidget* lstMenuSet = nullptr;
+
+private:
+    // The lines of the list file: the menu-set file and its caption.
+    void ReadMenuSets();
+    QStringList FFiles;
+};

@@ -1,0 +1,481 @@
+// The user editor's pages and dialogs driven as a person would, offscreen: a new user
+// is given a responsibility range, a business menu with an item, a header item, a MyTop
+// item, a sudden-change task, a stamp picture, a group and a print colour, saved, and
+// found as it was after the module was loaded anew; the dialogs refuse what is
+// incomplete with their messages; the user's own settings hide what the administrator
+// hid; the MyTop screens of the form table load and save the logged-in user.
+
+#include "UserSettingsFixture.h"
+#include "modules/usersettings/LabelEx.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/forms/textgrid/ZXMultiTree.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/ui/Application.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+using namespace ustest;
+
+TZXMultiGrid* gridOf(ui::Form& form, const char* name)
+{
+    return child<TZXMultiGrid>(form, name);
+}
+
+QTreeWidget& treeOf(ui::Form& form, const char* name)
+{
+    return *child<TZXMultiTree>(form, name)->Tree();
+}
+
+QString comboText(ui::Form& form, const char* name)
+{
+    return child<TZXComboBoxEdit>(form, name)->GetComboBox()->currentText();
+}
+
+// The person double-clicks the control.
+void doubleClick(QWidget& AWidget)
+{
+    const QPointF at(AWidget.width() / 2.0, AWidget.height() / 2.0);
+    QMouseEvent event(QEvent::MouseButtonDblClick, at, AWidget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&AWidget, &event);
+}
+
+void press(QWidget& AWidget)
+{
+    const QPointF at(AWidget.width() / 2.0, AWidget.height() / 2.0);
+    QMouseEvent event(QEvent::MouseButtonPress, at, AWidget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&AWidget, &event);
+}
+
+// Answers the next file dialog with the file, as a person choosing it.
+void chooseFileSoon(const QString& AFile)
+{
+    QTimer::singleShot(0, [AFile] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+                dialog->selectFile(AFile);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+        ADD_FAILURE() << "no file dialog";
+    });
+}
+
+class UserEditorTest : public UserSettingsTest {
+protected:
+    void SetUp() override
+    {
+        UserSettingsTest::SetUp();
+        for (const char* sql : {
+                 "insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) values (1, '施設', '2', 1)",
+                 "insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) values (2, '通所', '1', 2)",
+                 "insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                 "values (1, 'さくら会', 'さくら', 1)",
+                 "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+                 "values (1, 1, '特養さくら', '特養', 1, 1)",
+                 "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+                 "values (1, 2, 'デイさくら', 'デイ', 2, 2)",
+                 "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
+                 "values (1, 1, 1, '東棟', 1)",
+                 "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
+                 "values (1, 1, 2, '西棟', 2)",
+                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+                 "values (1, 1, 1, 'ケア記録', 1, 1)",
+                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+                 "values (1, 1, 2, 'バイタル', 2, 2)",
+                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+                 "values (1, 2, 1, '送迎', 3, 1)",
+                 // A task shows only with its program in the registry.
+                 "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (1, 1, 'ケア記録', 1)",
+                 "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (1, 2, 'バイタル', 1)",
+                 "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (2, 3, '送迎', 1)",
+                 "insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')",
+                 "insert into GROUPWARE.SUグループ (グループID, グループ名) values (2, '介護部')",
+             })
+            host.run(QString::fromUtf8(sql));
+        ASSERT_TRUE(folder.isValid());
+    }
+
+    // Opens the editor on the user from the list (a new one for an empty login).
+    void editUser(const QString& ALogin, const std::function<void(ui::Form&)>& AAction)
+    {
+        runList([&](ui::Form& list) {
+            modal.queueAction([&](ui::Form& editor) {
+                AAction(editor);
+                click(editor, "btnClose");
+            });
+            if (ALogin.isEmpty()) {
+                click(list, "btnNew");
+            } else {
+                selectRow(list, ALogin);
+                click(list, "btnUpdate");
+            }
+        });
+    }
+
+    // The grid's new button, with the dialog's action queued before.
+    void addRow(ui::Form& AForm, const char* AGrid, const std::function<void(ui::Form&)>& ADialog)
+    {
+        modal.queueAction(ADialog);
+        gridOf(AForm, AGrid)->Button(mbNew)->click();
+    }
+
+    QString userScalar(const QString& ASql) { return host.scalar(ASql.arg(newUserID)); }
+
+    QTemporaryDir folder;
+    int newUserID = 121;
+};
+
+TEST_F(UserEditorTest, EverythingGivenToANewUserIsThereAfterReopening)
+{
+    const QString stamp = folder.filePath(QStringLiteral("stamp.jpg"));
+    QImage picture(60, 60, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(stamp, "JPG"));
+
+    editUser(QString(), [&](ui::Form& editor) {
+        type(editor, "edtUserName", QStringLiteral("tanaka"));
+        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+
+        // A range of the nursing home: every room group starts checked.
+        addRow(editor, "sdgTantoRangeList", [&](ui::Form& dialog) {
+            EXPECT_EQ(dialog.caption(), QStringLiteral("担当範囲の設定"));
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("特養さくら"));
+            EXPECT_EQ(child<TZXClbEdit>(dialog, "clbRoomGroup")->GetCheckedCount(), 2);
+            click(dialog, "btnSave");
+        });
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|特養さくら|東棟\n西棟|")});
+
+        // A business menu of the default category with one task item.
+        auto* menus = child<TZXMultiTree>(editor, "trvUserMenu");
+        modal.queueAction([&](ui::Form& dialog) {
+            type(dialog, "edtMenuName", QStringLiteral("日常業務"));
+            click(dialog, "btnSave");
+        });
+        menus->Button(tbNew)->click();
+        clickNode(*menus->Tree(), QStringLiteral("日常業務"));
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_EQ(child<QLabel>(dialog, "lblMenuName")->text(), QStringLiteral("メニュー名:日常業務"));
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("バイタル"));
+            // The chosen task names the item.
+            EXPECT_EQ(child<TZXTextEdit>(dialog, "edtMenuItemName")->InnerText(), QStringLiteral("バイタル"));
+            click(dialog, "btnSave");
+        });
+        menus->Button(tbNew)->click();
+
+        addRow(editor, "sdgHeaderMenu", [&](ui::Form& dialog) {
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("ケア記録"));
+            click(dialog, "btnSave");
+        });
+        choose(editor, "cmbMyTopColCnt", QStringLiteral("2列"));
+        addRow(editor, "sdgMyTopMenuItemList", [&](ui::Form& dialog) {
+            choose(dialog, "cmbCol", QStringLiteral("2列目"));
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("バイタル"));
+            click(dialog, "btnSave");
+        });
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_FALSE(child<TZXTextEdit>(dialog, "edtMenuItemName")->isVisibleTo(&dialog));
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("ケア記録"));
+            click(dialog, "btnSave");
+        });
+        click(editor, "btnSuddenChangeSel");
+
+        chooseFileSoon(stamp);
+        doubleClick(*child<QLabel>(editor, "imgStamp"));
+
+        // The group page is not shown; its grid still takes a group.
+        addRow(editor, "sdgUserGroupList", [&](ui::Form& dialog) {
+            auto* groups = gridOf(dialog, "sdgUserGroupList");
+            EXPECT_EQ(gridRows(*groups), (QStringList{QStringLiteral("看護部"), QStringLiteral("介護部")}));
+            groups->Grid().SetRow(1);
+            groups->CellDblClick(0, 1);
+        });
+        choose(editor, "cmbColorMode", QStringLiteral("モノクロ（128階調）"));
+        child<QTabWidget>(editor, "pgcMain")->setCurrentIndex(1);
+        saveShot(editor, QStringLiteral("usereditor-ranges.png"));
+        child<QTabWidget>(editor, "pgcMain")->setCurrentIndex(2);
+        saveShot(editor, QStringLiteral("usereditor-menus.png"));
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+
+    ASSERT_EQ(host.scalar(QStringLiteral("select ユーザーID from GROUPWARE.SUユーザー where ユーザー名 = 'tanaka'")),
+              QString::number(newUserID));
+    EXPECT_EQ(userScalar(QStringLiteral("select 居室グループIDS from GROUPWARE.SU担当範囲 where ユーザーID = %1")),
+              QStringLiteral("1,2"));
+    EXPECT_EQ(userScalar(QStringLiteral("select メニュー名 from GROUPWARE.SUメニュー where ユーザーID = %1")),
+              QStringLiteral("日常業務"));
+    EXPECT_EQ(userScalar(QStringLiteral("select 運用業務ID from GROUPWARE.SUメニュー項目 where ユーザーID = %1")),
+              QStringLiteral("2"));
+    EXPECT_EQ(userScalar(QStringLiteral("select 運用業務ID from GROUPWARE.SUヘッダ項目 where ユーザーID = %1")),
+              QStringLiteral("1"));
+    EXPECT_EQ(userScalar(QStringLiteral("select 列番号 from GROUPWARE.SUマイトップ項目 where ユーザーID = %1")),
+              QStringLiteral("2"));
+    EXPECT_EQ(userScalar(QStringLiteral("select マイトップ列数 || ',' || 急変運用業務ID || ',' || 印刷色区分 "
+                                        "from GROUPWARE.SUユーザー where ユーザーID = %1")),
+              QStringLiteral("2,1,128"));
+    EXPECT_EQ(userScalar(QStringLiteral("select グループID from GROUPWARE.SU所属グループ where ユーザーID = %1")),
+              QStringLiteral("1"));
+    EXPECT_EQ(userScalar(QStringLiteral("select 画像形式 from GROUPWARE.SUユーザー確認印 where ユーザーID = %1")),
+              QStringLiteral("2"));
+
+    // The module loaded anew shows everything as it was given.
+    editUser(QStringLiteral("tanaka"), [&](ui::Form& editor) {
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|特養さくら|東棟\n西棟|")});
+        EXPECT_EQ(nodes(treeOf(editor, "trvUserMenu")),
+                  (QStringList{QStringLiteral("業務メニュー"), QStringLiteral("  日常業務"), QStringLiteral("    バイタル")}));
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgHeaderMenu")),
+                  QStringList{QStringLiteral("ケア記録|さくら会|特養さくら|ケア記録")});
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgMyTopMenuItemList")),
+                  QStringList{QStringLiteral("バイタル|さくら会|特養さくら|バイタル|2")});
+        EXPECT_EQ(comboText(editor, "cmbMyTopColCnt"), QStringLiteral("2列"));
+        EXPECT_EQ(child<QLabel>(editor, "lblSuddenChange")->text(), QStringLiteral("さくら会 -> 特養さくら -> ケア記録"));
+        EXPECT_FALSE(child<QLabel>(editor, "imgStamp")->pixmap().isNull());
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgUserGroupList")), QStringList{QStringLiteral("看護部")});
+        EXPECT_EQ(comboText(editor, "cmbColorMode"), QStringLiteral("モノクロ（128階調）"));
+    });
+}
+
+TEST_F(UserEditorTest, TheSuddenChangeItemIsClearedOnlyAfterAYes)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set 急変運用グループID = 1, 急変運用事業ID = 1, "
+                            "急変運用業務ID = 2 where ユーザーID = 120"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        auto* label = child<QLabel>(editor, "lblSuddenChange");
+        EXPECT_EQ(label->text(), QStringLiteral("さくら会 -> 特養さくら -> バイタル"));
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        click(editor, "btnSuddenChangeClear");
+        EXPECT_EQ(label->text(), QStringLiteral("さくら会 -> 特養さくら -> バイタル"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        click(editor, "btnSuddenChangeClear");
+        EXPECT_EQ(label->text(), QStringLiteral("（使用しない）"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 急変運用業務ID from GROUPWARE.SUユーザー where ユーザーID = 120")), QString());
+}
+
+struct RangeRefusal {
+    const char* name;
+    const char* node;
+    bool uncheckRooms;
+    const char* message;
+};
+
+const RangeRefusal kRangeRefusals[] = {
+    {"AGroupIsNoProject", "さくら会", false, "運用事業を選択してください"},
+    {"NoRoomGroupChecked", "特養さくら", true, "居室グループを選択してください"},
+    {"TheProjectIsTakenAlready", "デイさくら", false, "選択された運用事業はすでに登録済みです"},
+};
+
+class RangeRefusalTest : public UserEditorTest, public ::testing::WithParamInterface<RangeRefusal> {};
+
+TEST_P(RangeRefusalTest, KeepsTheDialogOpenAndAddsNothing)
+{
+    const RangeRefusal& refusal = GetParam();
+    host.run(QStringLiteral("insert into GROUPWARE.SU担当範囲 (ユーザーID, 担当範囲ID, 運用グループID, 運用事業ID, 順番) "
+                            "values (120, 1, 1, 2, 1)"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        addRow(editor, "sdgTantoRangeList", [&](ui::Form& dialog) {
+            clickNode(treeOf(dialog, "trvUnyo"), QString::fromUtf8(refusal.node));
+            if (refusal.uncheckRooms)
+                child<TZXClbEdit>(dialog, "clbRoomGroup")->ClearAllButton()->click();
+            host.messages().clear();
+            click(dialog, "btnSave");
+            EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(refusal.message));
+            EXPECT_TRUE(dialog.isVisible());
+            click(dialog, "btnClose");
+        });
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|デイさくら||")});
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU担当範囲 where ユーザーID = 120")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RangeRefusalTest, ::testing::ValuesIn(kRangeRefusals),
+                         [](const ::testing::TestParamInfo<RangeRefusal>& info) { return std::string(info.param.name); });
+
+TEST_F(UserEditorTest, AnItemWithoutATaskIsRefusedAndAFolderNeedsNone)
+{
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        addRow(editor, "sdgHeaderMenu", [&](ui::Form& dialog) {
+            type(dialog, "edtMenuItemName", QStringLiteral("何か"));
+            click(dialog, "btnSave");
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("運用業務を選択してください"));
+            click(dialog, "btnClose");
+        });
+        EXPECT_TRUE(gridRows(*gridOf(editor, "sdgHeaderMenu")).isEmpty());
+
+        auto* menus = child<TZXMultiTree>(editor, "trvUserMenu");
+        modal.queueAction([&](ui::Form& dialog) {
+            type(dialog, "edtMenuName", QStringLiteral("記録"));
+            click(dialog, "btnSave");
+        });
+        menus->Button(tbNew)->click();
+        clickNode(*menus->Tree(), QStringLiteral("記録"));
+        modal.queueAction([&](ui::Form& dialog) {
+            const QList<QRadioButton*> kinds = dialog.findChildren<QRadioButton*>();
+            ASSERT_EQ(kinds.size(), 2);
+            kinds[1]->click(); // フォルダ
+            EXPECT_EQ(child<TZXTextEdit>(dialog, "edtMenuItemName")->ZXCaption(), QStringLiteral("フォルダ名"));
+            EXPECT_FALSE(child<TZXMultiTree>(dialog, "trvUnyo")->ZXEnabled());
+            type(dialog, "edtMenuItemName", QStringLiteral("夜勤"));
+            click(dialog, "btnSave");
+        });
+        menus->Button(tbNew)->click();
+        EXPECT_EQ(nodes(*menus->Tree()),
+                  (QStringList{QStringLiteral("業務メニュー"), QStringLiteral("  記録"), QStringLiteral("    夜勤")}));
+        host.messages().queueAnswer(ui::MessageAnswer::No); // the changes are thrown away
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = 120")), 0);
+}
+
+TEST_F(UserEditorTest, OwnSettingsHideWhatTheAdministratorHid)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set 担当範囲非表示 = '2' where ユーザーID = 120"));
+    runForm(
+        1,
+        [&](ui::Form& editor) {
+            auto* pages = child<QTabWidget>(editor, "pgcMain");
+            EXPECT_FALSE(pages->isTabVisible(1)); // 担当範囲
+            EXPECT_TRUE(pages->isTabVisible(2));  // メニューに関すること
+            EXPECT_FALSE(pages->isTabVisible(3)); // 確認印
+            EXPECT_FALSE(pages->isTabVisible(5)); // システム管理者用
+            EXPECT_FALSE(child<TZXTextEdit>(editor, "edtUserName")->ZXEnabled());
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("suzuki"));
+        },
+        [](TZXShowParam& param) {
+            param.ParamValue = 1;
+            param.OpenKey()->ZXUserID()->SetNumber(120);
+        });
+}
+
+TEST_F(UserEditorTest, TheFormTableNamesFourScreens)
+{
+    os::SharedLibrary module(QStringLiteral(USERSETTINGS_MODULE));
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    const struct {
+        int index;
+        const char* form;
+        const char* data;
+    } table[] = {{0, "TfrmZXMain1", "TZXUserCtrl"},
+                 {1, "TfrmZXSub1", "TZXUser"},
+                 {2, "TfrmMyTopColEdit", "TZXUser"},
+                 {3, "TfrmMyTopCtrl", "TZXUser"},
+                 {4, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
+    for (const auto& entry : table) {
+        const QMetaObject* form = &QObject::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZXUser>();
+        formClass(entry.index, &form, &data);
+        if (entry.form == nullptr) {
+            EXPECT_EQ(form, nullptr) << entry.index;
+            EXPECT_FALSE(data) << entry.index;
+        } else {
+            ASSERT_NE(form, nullptr) << entry.index;
+            EXPECT_STREQ(form->className(), entry.form);
+            EXPECT_EQ(data.ClassName(), QString::fromLatin1(entry.data));
+        }
+    }
+}
+
+TEST_F(UserEditorTest, TheColumnCountIsChosenByClickingItsPicture)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set マイトップ列数 = 2 where ユーザーID = 120"));
+    const auto colours = [](ui::Form& form) {
+        QStringList painted;
+        for (TZXShape* shape : form.findChildren<TZXShape*>())
+            if (shape->Brush().color() != Qt::white)
+                painted << shape->objectName();
+        painted.sort();
+        return painted;
+    };
+    runForm(
+        2,
+        [&](ui::Form& form) {
+            EXPECT_EQ(form.caption(), QStringLiteral("Myトップの列数を変更"));
+            EXPECT_EQ(colours(form), (QStringList{QStringLiteral("shpCol2"), QStringLiteral("shpCol2_1"),
+                                                  QStringLiteral("shpCol2_2")}));
+            press(*child<QLabel>(form, "lblCol0"));
+            EXPECT_EQ(colours(form), QStringList{QStringLiteral("shpCol0")});
+            EXPECT_EQ(child<TZXShape>(form, "shpCol0")->Brush().color(), QColor(255, 206, 206));
+            press(*child<TZXShape>(form, "shpCol3_2"));
+            EXPECT_EQ(colours(form).size(), 4);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            click(form, "btnSave");
+        },
+        [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); });
+    EXPECT_EQ(host.scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("3"));
+}
+
+TEST_F(UserEditorTest, MyTopContentOffersOnlyTheUsersColumns)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set マイトップ列数 = 1 where ユーザーID = 120"));
+    runForm(
+        3,
+        [&](ui::Form& form) {
+            addRow(form, "sdgMyTopMenuItemList", [&](ui::Form& dialog) {
+                auto* columns = child<TZXComboBoxEdit>(dialog, "cmbCol")->GetComboBox();
+                QStringList offered;
+                for (int index = 0; index < columns->count(); ++index)
+                    offered << columns->itemText(index);
+                EXPECT_FALSE(offered.contains(QStringLiteral("2列目")));
+                choose(dialog, "cmbCol", QStringLiteral("1列目"));
+                clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("送迎"));
+                click(dialog, "btnSave");
+            });
+            EXPECT_EQ(gridRows(*gridOf(form, "sdgMyTopMenuItemList")),
+                      QStringList{QStringLiteral("送迎|さくら会|デイさくら|送迎|1")});
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            click(form, "btnSave");
+        },
+        [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); });
+    EXPECT_EQ(host.scalar(QStringLiteral("select メニュー項目名 || ',' || 列番号 from GROUPWARE.SUマイトップ項目 "
+                                         "where ユーザーID = 120")),
+              QStringLiteral("送迎,1"));
+}
+
+TEST(LabelExTest, PaintsAsAPlainLabelAndThenTellsSo)
+{
+    TLabelEx extended(QStringLiteral("入金管理制御"));
+    QLabel plain(QStringLiteral("入金管理制御"));
+    extended.resize(120, 24);
+    plain.resize(120, 24);
+    EXPECT_EQ(extended.grab().toImage(), plain.grab().toImage());
+    int painted = 0;
+    extended.OnPaint = [&](QObject* sender) {
+        EXPECT_EQ(sender, &extended);
+        ++painted;
+    };
+    extended.grab();
+    EXPECT_EQ(painted, 1);
+}
+
+} // namespace
