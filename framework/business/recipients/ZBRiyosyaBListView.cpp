@@ -1,6 +1,8 @@
 #include "framework/business/recipients/ZBRiyosyaBListView.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/business/recipients/RecipientRows.h"
+#include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/FuncParam.h"
 
@@ -92,6 +94,7 @@ void TZBRiyosyaBListView::AddUsageFilters(recipients::StatementBuilder& s) const
 
 void TZBRiyosyaBListView::AddPersonFilters(recipients::StatementBuilder& s) const
 {
+    AddCareManagerFilter(s);
     if (!CTikiCD->IsNull()) {
         s.add(QStringLiteral("and a.地域ＣＤ = :TikiCD"));
         s.text(QStringLiteral("TikiCD"), CTikiCD->Text());
@@ -124,6 +127,54 @@ void TZBRiyosyaBListView::AddPersonFilters(recipients::StatementBuilder& s) cons
             s.add(QStringLiteral("and not exists (select 1 from BASIC.要介護認定情報履歴 c2 where c2.ＩＤ番号 = a.ＩＤ番号 "
                                  "and (c2.有効期間終了 > :NinteiTo or c2.有効期間終了 is null))"));
         }
+    }
+}
+
+void TZBRiyosyaBListView::AddCareManagerFilter(recipients::StatementBuilder& s) const
+{
+    if (CSienSenmonin->IsNull())
+        return;
+    const bool integrated = gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+    if (integrated) {
+        // The care manager of the recipient's latest transfer events in the list's group and business.
+        s.add(QStringLiteral("and exists (select 1 from BASIC.RI異動ケアマネ d, GROUPWARE.REイベント記録 re "
+                             "where d.運用ID = re.運用グループID and d.イベント日 = re.イベント日 "
+                             "and d.イベントID = re.イベントID and a.ＩＤ番号 = re.利用者ID "
+                             "and re.運用グループID = :CmUnyoGroupID and re.運用事業ID = :CmUnyoProjectID"));
+        s.integer(QStringLiteral("CmUnyoGroupID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
+        s.integer(QStringLiteral("CmUnyoProjectID"), ZXOpenKey()->ZXUnyoProjectID()->Number());
+        addOrganisations(s, QStringLiteral("d.ケアマネ所属機関ID"), *CKikanIDS, *CKikanCD);
+        s.add(QStringLiteral("and d.ケアマネID = :CmSyokuinCD"));
+    } else {
+        s.add(QStringLiteral("and exists (select 1 from BASIC.S職員担当利用者 d where a.ＩＤ番号 = d.ＩＤ番号"));
+        addOrganisations(s, QStringLiteral("d.サービス機関ＣＤ"), *CKikanIDS, *CKikanCD);
+        s.add(QStringLiteral("and d.職員ＣＤ = :CmSyokuinCD"));
+    }
+    s.integer(QStringLiteral("CmSyokuinCD"), recipients::integerOf(CSienSenmonin->Text()));
+    const TDateTime day = CKijyunbi->Date();
+    const bool inMonth = CRiyoJyokyo->Text() == QStringLiteral("5");
+    s.add(QStringLiteral("and d.開始日 <= :CmToDate and (d.終了日 >= :CmFrDate or d.終了日 is null))"));
+    s.dateTime(QStringLiteral("CmToDate"), inMonth ? rtl::fromQDate(monthEnd(day)) : day);
+    s.dateTime(QStringLiteral("CmFrDate"), inMonth ? rtl::fromQDate(monthStart(day)) : day);
+}
+
+void TZBRiyosyaBListView::KeepBenefitClass()
+{
+    const QString kind = CHokenKyufuKbn->Text();
+    if ((kind != QStringLiteral("1") && kind != QStringLiteral("2")) || CKikanCD->IsNull())
+        return;
+    TZXKikanID kikan;
+    kikan.SetKikanID(recipients::integerOf(CKikanCD->Text()));
+    kikan.LoadFromDB();
+    const int sigenCD = kikan.SigenCD();
+    const auto classOf = [sigenCD](const TZBRiyosyaB& ARiyosya, const TZXNumber& ALevel) {
+        return TMasterInfo::GetKaigoYoboKbnEx(sigenCD, ARiyosya.KyuSotiTaisyo->Text(),
+                                              ALevel.IsNull() ? 0 : ALevel.Number());
+    };
+    for (int i = RiyosyaList->Count() - 1; i >= 0; --i) {
+        const TZBRiyosyaB& riyosya = *Riyosya(i);
+        if (classOf(riyosya, *riyosya.VYokaigoKubunCD) != kind && classOf(riyosya, *riyosya.VYokaigoKubunCD_P) != kind)
+            RiyosyaList->Delete(i);
     }
 }
 
@@ -211,7 +262,10 @@ bool TZBRiyosyaBListView::LoadFromDB()
 
     if (status == QStringLiteral("4") && !RemoveUsersOfOrganisations(*query))
         return false;
-    return LoadCertifications(*query);
+    if (!LoadCertifications(*query))
+        return false;
+    KeepBenefitClass();
+    return true;
 }
 
 bool TZBRiyosyaBListView::ReadRows(db::Query& query, const recipients::StatementBuilder& statement,

@@ -60,6 +60,13 @@ public:
     TZXText* const CTel = KeyInsert(std::make_unique<TZXText>());
     // Several organisation codes, used in place of CKikanCD when not empty.
     TStringList* const CKikanIDS = KeyInsert(std::make_unique<TStringList>());
+    // "1" care or "2" prevention: with an organisation, only the recipients whose care
+    // level (this one or the one earlier in the month) belongs to that class at the
+    // organisation's social resource. Other values do not narrow.
+    TZXText* const CHokenKyufuKbn = KeyInsert(std::make_unique<TZXText>());
+    // The care manager's staff code: only the recipients the staff member is in charge
+    // of at the organisation on the reference date (in its month for status "5").
+    TZXText* const CSienSenmonin = KeyInsert(std::make_unique<TZXText>());
 
 private:
     void AddUsageFilters(recipients::StatementBuilder& s) const;
@@ -71,4 +78,7 @@ private:
                   const QSet<QString>* skip = nullptr);
     bool LoadCertifications(db::Query& query);
     bool RemoveUsersOfOrganisations(db::Query& query);
+    void AddCareManagerFilter(recipients::StatementBuilder& s) const;
+    // Drops the listed recipients outside the care or prevention class.
+    void KeepBenefitClass();
 };

@@ -7,6 +7,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"
+#include "framework/forms/ZXLongTextCommand.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "framework/host/FuncParam.h"
@@ -109,6 +110,24 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
         if (!FResizing)
             ColumnResized();
     });
+    FGrid->OnZXGetEditStyle = [this](int col, int row, TEditStyle &style) {
+        if (const TZXColSet *set = ColSet(col); set != nullptr && row >= 1)
+            style = set->EditStyle;
+    };
+    // The dialog opens once the editor's click is done with: it takes the focus, which
+    // closes (and frees) the editor.
+    FGrid->OnZXEditBtnClick = [this](TZXStringDataGrid &, int col, int row) {
+        QMetaObject::invokeMethod(this, [this, col, row] { EditBtnClick(col, row); }, Qt::QueuedConnection);
+    };
+    FGrid->OnZXGetPickListitems = [this](int col, int row, std::vector<TZXPickItem> &items) {
+        if (OnZXGetPickUpList)
+            OnZXGetPickUpList(*this, col, row, GetRowObject(row), items);
+    };
+    FGrid->OnZXPickupSelect = [this](TZXStringDataGrid &, int col, int row, const QString &text, TObject *object,
+                                     QString &value) {
+        if (OnZXSelPickupItem)
+            OnZXSelPickupItem(*this, col, row, GetRowObject(row), text, object, value);
+    };
     FGrid->OnSetDefaultColWidth = [this](TZXStringDataGrid &) {
         ZXCompoWriteString(ZXR().OSGetModuleName(), this, {}, {}, QString());
         ZXLoadFromClass();
@@ -803,6 +822,35 @@ QString TZXMultiGrid::SetEditText(int ACol, int ARow, const QString &AText)
     if (OwnerForm() != nullptr && ZXFormLinks().testFlag(flChange))
         RefreshFromData();
     return limited;
+}
+
+void TZXMultiGrid::EditBtnClick(int ACol, int ARow)
+{
+    if (ZXModuleLoader == nullptr)
+        return;
+    TObject *object = GetRowObject(ARow);
+    TZXLongTextCommand command;
+    if (OnZXEditBtnClickBefore)
+        command.OnBefore = [&](bool &ACancel, TZXMemoDlgInf &AMemoDlgInf, const QString &ACellText) {
+            OnZXEditBtnClickBefore(*this, ACol, ARow, object, ACellText, AMemoDlgInf, ACancel);
+        };
+    if (OnZXEditBtnClickAfter)
+        command.OnAfter = [&](TZXMemoDlgInf &AMemoDlgInf, QString &ACellText) {
+            OnZXEditBtnClickAfter(*this, ACol, ARow, object, ACellText, AMemoDlgInf);
+        };
+    QString text = FGrid->Cells(ACol, ARow);
+    if (command.Execute(*ZXModuleLoader, text)) {
+        // The dialog's text obeys the column's limit as typed text does.
+        const TZXColSet *set = ColSet(ACol);
+        if (set != nullptr && set->Editable)
+            text = set->LimitText(text);
+        FGrid->SetCells(ACol, ARow, text);
+        if (object != nullptr && OnZXSaveToClass)
+            OnZXSaveToClass(object, ACol, text);
+        if (OwnerForm() != nullptr && ZXFormLinks().testFlag(flChange))
+            RefreshFromData();
+    }
+    FGrid->setFocus();
 }
 
 // ---------------------------------------------------------------- mouse and keys

@@ -31,6 +31,8 @@ class TZXList;
 class TZXShowParam;
 class TfrmZXBase;
 class TZXMultiGridDelegate;
+class TZXMemoDlgInf;
+class TZXModule;
 
 enum TZXMultiButton : quint8 { mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown };
 Q_DECLARE_FLAGS(TZXMultiButtons, TZXMultiButton)
@@ -141,6 +143,29 @@ public:
         std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TZXColSet &AColSet, TObject *AObject,
                            TZXEditFormClass &AEditFormClass, bool &ACancel)>;
     TEditFormShowBeforeEvent OnZXEditFormShowBefore;
+    // Around the text dialog of an ellipsis cell: before it, the screen may fill the
+    // dialog settings or cancel; after a confirmed dialog it may change the text that
+    // goes into the cell.
+    using TEditBtnClickBeforeEvent =
+        std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TObject *AObject, const QString &ACellText,
+                           TZXMemoDlgInf &AMemoDlgInf, bool &ACancel)>;
+    using TEditBtnClickAfterEvent = std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TObject *AObject,
+                                                       QString &ACellText, TZXMemoDlgInf &AMemoDlgInf)>;
+    TEditBtnClickBeforeEvent OnZXEditBtnClickBefore;
+    TEditBtnClickAfterEvent OnZXEditBtnClickAfter;
+    // The pick-list cells: the screen fills a cell's list, and may replace the value
+    // an item gives.
+    using TGetPickUpListEvent = std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TObject *AObject,
+                                                   std::vector<TZXPickItem> &AItems)>;
+    using TSelPickupItemEvent =
+        std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TObject *AObject, const QString &ASelText,
+                           TObject *ASelObject, QString &AListValue)>;
+    TGetPickUpListEvent OnZXGetPickUpList;
+    TSelPickupItemEvent OnZXSelPickupItem;
+    // The loader through which the text dialog of the ellipsis cells (the module
+    // "ZXTeikei") is loaded: the loader of the screen's own module. Without one the
+    // ellipsis button does nothing.
+    TZXModule *ZXModuleLoader = nullptr;
     // A click on the cell of the open pop-up form does not close it.
     bool ZXNotEditFormClickHide = false;
     // Replaces remembering the widths when the user sizes a column.
@@ -200,6 +225,11 @@ public:
     // screen, the row refilled. Answers the text the editor keeps.
     QString SetEditText(int ACol, int ARow, const QString &AText);
     QString GetEditText(int ACol, int ARow);
+    // The ellipsis button of a cell (a column whose EditStyle is esEllipsis): the cell's
+    // text is edited in the text dialog; a confirmed text goes into the cell and, through
+    // OnZXSaveToClass, into the row's object. Nothing changes when the dialog's module
+    // cannot be loaded, the screen cancels or the dialog is not confirmed.
+    void EditBtnClick(int ACol, int ARow);
 
     // ---- mouse ----
     // A press on a cell (what the inner grid's mouse-down does).

@@ -11,6 +11,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXHanyoKomoku.h"
 #include "framework/forms/textgrid/ZXInputFormParts.h"
 #include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
@@ -409,6 +410,11 @@ void TfrmInputForm::Notify()
         LoadEditors();
         return;
     }
+    // A memo's lines may have made the multi grid's current row taller: it takes the
+    // grid's default height again.
+    if (FComponentID == 2)
+        if (auto* grid = qobject_cast<TZXMultiGrid*>(FGrid.data()); grid != nullptr && grid->Grid().Row() >= 1)
+            grid->Grid().SetRowHeights(grid->Grid().Row(), grid->Grid().DefaultRowHeight());
     if (FLink.OnChanged)
         FLink.OnChanged(FGrid);
     ReloadWarningLevel();

@@ -11,6 +11,7 @@
 // A record past its closing deadline cannot be changed.
 
 #include "framework/forms/textgrid/InputFormBinding.h"
+#include "framework/forms/textgrid/ZXHanyoMasterScreen.h"
 #include "framework/forms/textgrid/ZXSelectionScreen.h"
 
 #include <QPixmap>
@@ -128,6 +129,10 @@ struct TZXInputFormEnv {
     // remembering a new one.
     std::function<QStringList()> StaffFilter;
     std::function<void(const QStringList&)> SetStaffFilter;
+    // The general-purpose item master module that the master commands of a choice list
+    // with master open; none leaves the commands without effect. The screen gives it its
+    // module loader.
+    TZXHanyoMasterScreen HanyoMaster;
 
     static TZXInputFormEnv FromHost();
 };
@@ -193,6 +198,14 @@ public:
     void KirokusyaClearClick();
     // "職員一覧から選択": the staff list of the other module chooses the recorder.
     void KirokusyaListClick();
+    // The master button of the choice list with master: opens the menu of the two
+    // master commands.
+    void btnHanyoMasterClick();
+    // "新規追加": a new list entry added in the item master module is chosen.
+    void miAddMasterClick();
+    // "マスタ管理": the item master module edits the definition and may choose an entry.
+    void miDispMasterClick();
+    QMenu* HanyoMasterMenu() const { return FHanyoMasterMenu; }
     TZXInputFormEnv& Env() { return FEnv; }
 
     // The captions of the six hour buttons and of the other-hours menu's items.
@@ -234,6 +247,8 @@ private:
     void SetKirokusyaCaption();
     bool RecordIsClosed() const;
     void FillListEntries();
+    // Shows the item master module for the open item and takes what it handed back.
+    void ShowHanyoMaster(int AFormIndex, int AMode, quint8 AShowMode, const QStringList& ATexts, bool AOnlyConfirmed);
 
     // The change of any editor: the caller's check, the pads' conversions, the closing
     // check again and the notification.
@@ -297,5 +312,6 @@ private:
     QWidget* FWarningRow = nullptr;
     TZXComboBoxEdit* FWarningEdit = nullptr;
     QMenu* FHourOthersMenu = nullptr;
+    QMenu* FHanyoMasterMenu = nullptr;
     std::array<QPushButton*, 6> FHourButtons{};
 };

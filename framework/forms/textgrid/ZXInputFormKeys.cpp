@@ -573,6 +573,68 @@ void TfrmInputForm::btnFormShow3Click()
         FLink.OnButton3(FGrid, FFormButtons[2], FValue, FLink.UserData);
 }
 
+// ---- the item master ---------------------------------------------------------------------------
+
+void TfrmInputForm::btnHanyoMasterClick()
+{
+    if (FClosed || FComponentID != 18)
+        return;
+    FHanyoMasterMenu->popup(QCursor::pos() + QPoint(3, 3));
+}
+
+void TfrmInputForm::miAddMasterClick()
+{
+    ShowHanyoMaster(1, 1, 1, {}, true);
+}
+
+void TfrmInputForm::miDispMasterClick()
+{
+    ShowHanyoMaster(2, 0, 2, {FValue != nullptr ? FValue->ValueText()->Text() : QString()}, false);
+}
+
+void TfrmInputForm::ShowHanyoMaster(int AFormIndex, int AMode, quint8 AShowMode, const QStringList& ATexts,
+                                    bool AOnlyConfirmed)
+{
+    if (FClosed || FComponentID != 18 || FHanyoKomoku == nullptr || FValue == nullptr || !FEnv.HanyoMaster)
+        return;
+    // The module works on a copy: the definition changes only by what it hands back.
+    TZXHanyoKomoku copy;
+    copy.Assign(FHanyoKomoku);
+    const TZXOpenKey key;
+    TZXHanyoMasterCall call;
+    call.Module = QDir(gFuncParam != nullptr ? gFuncParam->stProgramDir : QString())
+                      .filePath(QStringLiteral("日常業務支援/ZB99950"));
+    call.FormIndex = AFormIndex;
+    call.Mode = AMode;
+    call.ShowMode = AShowMode;
+    call.Key = &key;
+    call.HanyoKomoku = &copy;
+    call.Texts = ATexts;
+    FEnv.HanyoMaster(call);
+    if (!call.Loaded || (AOnlyConfirmed && call.Result != 1))
+        return;
+    if (call.Returned != nullptr) {
+        FHanyoKomoku->Assign(call.Returned.get());
+        if (FLink.CallerHanyoKomoku != nullptr && FLink.CallerHanyoKomoku != FHanyoKomoku)
+            FLink.CallerHanyoKomoku->Assign(call.Returned.get());
+    }
+    TZXComboBoxEdit* list = FEd->edtRadioGroupMaster;
+    TZXList* entries = FHanyoKomoku->HanyoKomokuListNaiyoList();
+    list->ZXAssign(entries, FValue->ValueText());
+    list->ReloadItems();
+    int chosen = -1;
+    bool numeric = false;
+    const int id = call.IDs.isEmpty() ? 0 : call.IDs.first().toInt(&numeric);
+    if (const TZXHanyoKomokuListNaiyo* entry = numeric ? FHanyoKomoku->GetListNaiyo(id) : nullptr)
+        for (int i = 0; i < entries->Count() && chosen < 0; ++i)
+            if (entries->Items(i) == entry)
+                chosen = i;
+    if (chosen >= 0)
+        SelectListEntry(list, chosen);
+    else if (!AOnlyConfirmed)
+        ValueChanged(list);
+}
+
 // ---- the recorder ------------------------------------------------------------------------------
 
 void TfrmInputForm::BuildKirokusyaMenu()

@@ -274,7 +274,16 @@ void TfrmInputForm::BuildPanels()
     ed.edtRadioGroupMaster = choiceList(ed.pnlRadioGroupMaster);
     ed.edtRadioGroupMaster->setObjectName(QStringLiteral("edtRadioGroupMaster"));
     masterRow->addWidget(ed.edtRadioGroupMaster, 1);
+    ed.btnHanyoMaster = NewButton(ed.pnlRadioGroupMaster, QStringLiteral("マスタ"), [this] { btnHanyoMasterClick(); });
+    ed.btnHanyoMaster->setObjectName(QStringLiteral("btnHanyoMaster"));
+    masterRow->addWidget(ed.btnHanyoMaster);
     masterRow->addWidget(clearButton(ed.pnlRadioGroupMaster, clearText));
+    FHanyoMasterMenu = new QMenu(this);
+    FHanyoMasterMenu->setObjectName(QStringLiteral("pmHanyoMaster"));
+    FHanyoMasterMenu->addAction(QStringLiteral("新規追加"), this, [this] { miAddMasterClick(); })
+        ->setObjectName(QStringLiteral("miAddMaster"));
+    FHanyoMasterMenu->addAction(QStringLiteral("マスタ管理"), this, [this] { miDispMasterClick(); })
+        ->setObjectName(QStringLiteral("miDispMaster"));
 
     // 13 check list
     ed.pnlCheckListBox = panel("pnlCheckListBox");

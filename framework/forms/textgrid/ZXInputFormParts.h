@@ -9,6 +9,7 @@
 #include <vector>
 
 class QLabel;
+class QPushButton;
 
 struct TfrmInputForm::Editors {
     std::vector<QWidget*> Panels;  // one per panel name, in component order
@@ -49,4 +50,5 @@ struct TfrmInputForm::Editors {
     TZXComboBoxEditA* cboWariai2 = nullptr;
     QWidget* pnlRadioGroupMaster = nullptr;
     TZXComboBoxEdit* edtRadioGroupMaster = nullptr;
+    QPushButton* btnHanyoMaster = nullptr;
 };

@@ -2,12 +2,14 @@
 
 #include "framework/business/recipients/ZBRiyosyaA.h"
 #include "framework/business/recipients/ZBRiyosyaBListView.h"
+#include "framework/business/providers/ZBSyokuin.h"
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/textgrid/RiyosyaKanaMenu.h"
@@ -15,12 +17,17 @@
 #include "framework/host/controls/ControlColors.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
+#include "framework/system/recipient/ZVRiyosya.h"
+#include "framework/system/recipient/ZVRiyosyaView.h"
 
 #include "platform/db/Database.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QDate>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolButton>
@@ -28,6 +35,7 @@
 namespace {
 
 constexpr int kHistoryLength = 10;
+constexpr int kUserHistoryLength = 20;
 
 std::unique_ptr<TZBRiyosyaBListView> listOf(const char* AStatus)
 {
@@ -37,9 +45,51 @@ std::unique_ptr<TZBRiyosyaBListView> listOf(const char* AStatus)
     return view;
 }
 
+std::unique_ptr<TZVRiyosyaView> viewOf(const char* AStatus)
+{
+    auto view = std::make_unique<TZVRiyosyaView>();
+    view->CHyojiJyun()->SetText(QStringLiteral("1"));
+    view->CRiyoJyokyo()->SetText(QString::fromLatin1(AStatus));
+    return view;
+}
+
 QString fullName(const TZXPerson& APerson)
 {
     return APerson.PersonName()->GetFullName(0);
+}
+
+const TZXPerson& personAt(const TZXList& AList, int AIndex)
+{
+    return *static_cast<const TZXPerson*>(AList.Items(AIndex));
+}
+
+TTessivaneAppEx* hostMenu()
+{
+    return gFuncParam != nullptr ? gFuncParam->clMenu : nullptr;
+}
+
+// The signed-in user of the integrated system; -1 when there is none.
+int loginUserID()
+{
+    TTessivaneAppEx* menu = hostMenu();
+    return menu != nullptr && menu->User() != nullptr && !menu->User()->UserID()->IsNull()
+               ? menu->User()->UserID()->Number()
+               : -1;
+}
+
+// The first day of the month six months back.
+TDateTime sixMonthsBack()
+{
+    const QDate today = QDate::currentDate();
+    return rtl::fromQDate(QDate(today.year(), today.month(), 1).addMonths(-6));
+}
+
+void setNumberOrClear(TZXNumber& AField, int AValue)
+{
+    if (AValue != 0)
+        AField.SetNumber(AValue);
+    else
+        AField.Clear();
 }
 
 } // namespace
@@ -104,6 +154,9 @@ TZXRiyosyaSel2::TZXRiyosyaSel2(QWidget* AParent)
     , FEnded(listOf("2"))
     , FPlanned(listOf("3"))
     , FChosen(listOf("9"))
+    , FVInUse(viewOf("1"))
+    , FVEnded(viewOf("2"))
+    , FVChosen(viewOf("9"))
 {
     SetZXFormLinks(flOpen | flSaveCheck);
     FSearch->setToolTip(QStringLiteral("利用者を選択します"));
@@ -155,6 +208,17 @@ bool TZXRiyosyaSel2::CheckNull(bool ASilent)
     return false;
 }
 
+bool TZXRiyosyaSel2::Integrated()
+{
+    return gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+}
+
+TZXBasic* TZXRiyosyaSel2::OwnerTarget() const
+{
+    TfrmZXBase* form = OwnerForm();
+    return form != nullptr ? dynamic_cast<TZXBasic*>(form->ZXTarget) : nullptr;
+}
+
 bool TZXRiyosyaSel2::MayStart()
 {
     if (FField == nullptr)
@@ -173,13 +237,18 @@ void TZXRiyosyaSel2::SearchClick()
 {
     if (!MayStart())
         return;
+    const bool integrated = Integrated();
     TZXOpenKey key;
+    if (integrated)
+        if (const TZXBasic* target = OwnerTarget())
+            key.Assign(target->ZXOpenKey());
     key.ZXRiyosyaID()->SetRiyosyaID(FField->RiyosyaID_D());
     key.ZXRiyosyaID()->SetRiyosyaName(FField->RiyosyaName());
     key.ZXKikanID()->SetNumber(FKikanCD);
     key.ZXSyokuinID()->SetSyokuinID(FSyokuinCD);
     TZXSelectionCall call;
-    call.Module = QStringLiteral("ZB010");
+    call.Module = integrated ? QDir(gFuncParam->stProgramDir).filePath(QStringLiteral("日常業務支援/ZB99920"))
+                             : QStringLiteral("ZB010");
     call.Mode = 1;
     call.Key = &key;
     call.Texts = {QString::number(ZXHokenKyufuKbn), ZXKikanChange ? QStringLiteral("2") : QStringLiteral("1")};
@@ -201,8 +270,7 @@ void TZXRiyosyaSel2::ReleaseShownLock()
 {
     if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr || gFuncParam->clMenu->SystemCtrl() == nullptr)
         return;
-    TfrmZXBase* form = OwnerForm();
-    auto* target = form != nullptr ? dynamic_cast<TZXBasic*>(form->ZXTarget) : nullptr;
+    const TZXBasic* target = OwnerTarget();
     if (target == nullptr || target->ZXOpenKey()->ZXSubjectID()->Number() != 1)
         return;
     const TZXOpenKey& key = *target->ZXOpenKey();
@@ -215,13 +283,27 @@ bool TZXRiyosyaSel2::RecordSelection()
 {
     if (gFuncParam == nullptr || gFuncParam->clDatabase == nullptr)
         return false;
+    // In the integrated system the choice is the user's in the form's group and business.
+    const bool integrated = Integrated();
+    const TZXBasic* target = integrated ? OwnerTarget() : nullptr;
+    if (integrated && target == nullptr)
+        return false;
     db::Database& database = *gFuncParam->clDatabase;
-    TZBRiyosyaA person;
-    person.ZXOpenKey()->ZXRiyosyaID()->Assign(FField);
     database.startTransaction();
     bool recorded = false;
     try {
-        recorded = person.SaveStaffSelection(FKikanCD, FSyokuinCD, kHistoryLength);
+        if (integrated) {
+            TZVRiyosya record;
+            record.ZXOpenKey()->ZXRiyosyaID()->Assign(FField);
+            const TZXOpenKey& key = *target->ZXOpenKey();
+            const int user = loginUserID() != -1 ? loginUserID() : key.ZXUserID()->Number();
+            recorded = fSetSelRiyosya(record, user, key.ZXUnyoGroupID()->GetNumberText(),
+                                      key.ZXUnyoProjectID()->GetNumberText(), kUserHistoryLength);
+        } else {
+            TZBRiyosyaA person;
+            person.ZXOpenKey()->ZXRiyosyaID()->Assign(FField);
+            recorded = person.SaveStaffSelection(FKikanCD, FSyokuinCD, kHistoryLength);
+        }
     } catch (...) {
         database.rollback();
         throw;
@@ -239,7 +321,7 @@ void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName, bool
     FField->SetRiyosyaID(zxcommon::fChrKeyGet(AStoredID, 15));
     FField->SetRiyosyaName(AName);
     FEdit->setText(AName + QStringLiteral("　 [") + zxcommon::fChrKeyPut(FField->RiyosyaID()) + QLatin1Char(']'));
-    if (AFromSearch && gFuncParam != nullptr && gFuncParam->clMenu != nullptr) {
+    if ((AFromSearch || Integrated()) && hostMenu() != nullptr) {
         gFuncParam->stRiyosyaID = FField->RiyosyaID();
         gFuncParam->stRiyosyaName = AName;
     }
@@ -249,20 +331,100 @@ void TZXRiyosyaSel2::Choose(const QString& AStoredID, const QString& AName, bool
 
 // ---- the quick menu ------------------------------------------------------------------------------
 
+QString TZXRiyosyaSel2::CareManagerHere() const
+{
+    if (gFuncParam == nullptr)
+        return {};
+    TZBSyokuin staff;
+    staff.CSyokuinCD->SetNumber(gFuncParam->inSyokuinCD);
+    if (!staff.LoadFromDB() || !staff.KaigoSenmoninKbn->Value())
+        return {};
+    TZXKikanID kikan;
+    kikan.SetKikanID(gFuncParam->inKikanCD);
+    kikan.LoadFromDB();
+    return kikan.SigenCD() == 600 || kikan.SigenCD() == 1600 ? QString::number(gFuncParam->inSyokuinCD) : QString();
+}
+
 void TZXRiyosyaSel2::LoadLists()
 {
     const QDate today = QDate::currentDate();
     const QString kikan = QString::number(gFuncParam != nullptr ? gFuncParam->inKikanCD : FKikanCD);
+    const QString kind = ZXHokenKyufuKbn == hoNone ? QString() : QString::number(int(ZXHokenKyufuKbn));
+    const QString careManager = CareManagerHere();
     for (TZBRiyosyaBListView* view : {FInUse.get(), FEnded.get(), FPlanned.get(), FChosen.get()}) {
         view->CKikanCD->SetText(kikan);
         view->CKijyunbi->SetDate(rtl::fromQDate(today));
+        view->CHokenKyufuKbn->SetText(kind);
+        view->CSienSenmonin->SetText(careManager);
     }
     // Use ended from the first day of the month six months back until today.
-    const QDate from = QDate(today.year(), today.month(), 1).addMonths(-6);
-    FEnded->CCyusiTaisyoKikan->FrDate()->SetDate(rtl::fromQDate(from));
+    FEnded->CCyusiTaisyoKikan->FrDate()->SetDate(sixMonthsBack());
     FEnded->CCyusiTaisyoKikan->ToDate()->SetDate(rtl::fromQDate(today));
     for (TZBRiyosyaBListView* view : {FInUse.get(), FEnded.get(), FPlanned.get()})
         view->LoadFromDB();
+}
+
+void TZXRiyosyaSel2::ChooseUnyo()
+{
+    FUnyoGroupID = 0;
+    FUnyoProjectID = 0;
+    TTessivaneAppEx* menu = hostMenu();
+    if (OwnerForm() == nullptr) {
+        // A control outside the screens: the first business of kind 10.
+        if (menu != nullptr)
+            menu->UnyoGroupCtrl()->FindType10Project(FUnyoGroupID, FUnyoProjectID);
+        return;
+    }
+    const TZXBasic* target = OwnerTarget();
+    if (target == nullptr)
+        return;
+    const TZXOpenKey& key = *target->ZXOpenKey();
+    FUnyoGroupID = key.ZXUnyoGroupID()->IsNull() ? 0 : key.ZXUnyoGroupID()->Number();
+    FUnyoProjectID = key.ZXUnyoProjectID()->IsNull() ? 0 : key.ZXUnyoProjectID()->Number();
+    if (menu == nullptr)
+        return;
+    const TZXUnyoProject* project = menu->UnyoGroupCtrl()->FindUnyoProject(FUnyoGroupID, FUnyoProjectID);
+    if (project != nullptr && !project->UnyoTypeID()->IsNull() && project->UnyoTypeID()->Number() == 10) {
+        FUnyoGroupID = 0;
+        FUnyoProjectID = 0;
+    }
+    const TZXUserConfig* config = menu->User() != nullptr ? menu->User()->UserConfig() : nullptr;
+    if (FUnyoGroupID == 0 && config != nullptr) {
+        // The group and business the user last chose in the recipient dialog.
+        const TZXNumber& group = *config->LastUnyoGroupID_ForRiyosyaSelDlg();
+        const TZXNumber& business = *config->LastUnyoProjectID_ForRiyosyaSelDlg();
+        FUnyoGroupID = group.IsNull() ? 0 : group.Number();
+        FUnyoProjectID = business.IsNull() ? 0 : business.Number();
+    }
+}
+
+void TZXRiyosyaSel2::LoadViews()
+{
+    ChooseUnyo();
+    TTessivaneAppEx* menu = hostMenu();
+    for (TZVRiyosyaView* view : {FVInUse.get(), FVEnded.get(), FVChosen.get()}) {
+        setNumberOrClear(*view->CUnyoGroupID(), FUnyoGroupID);
+        setNumberOrClear(*view->CUnyoProjectID(), FUnyoProjectID);
+        view->CKijyunbi()->SetDate(rtl::fromQDate(QDate::currentDate()));
+        view->SetLoginUserID(loginUserID());
+        if (menu != nullptr)
+            view->SetUnyoGroupCtrl(menu->UnyoGroupCtrl());
+    }
+    FVEnded->CCyusiTaisyoST()->SetDate(sixMonthsBack());
+    FVInUse->LoadFromDB();
+    FVEnded->LoadFromDB();
+}
+
+void TZXRiyosyaSel2::AddGroup(const QString& ACaption, const TZXList& AList)
+{
+    QMenu* menu = FMenu->addMenu(ACaption);
+    for (int i = 0; i < AList.Count(); ++i) {
+        const TZXPerson& person = personAt(AList, i);
+        const QString id = person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        const QString name = fullName(person);
+        menu->addAction(name, this, [this, id, name] { Choose(id, name, false); });
+    }
+    menu->menuAction()->setEnabled(!menu->isEmpty());
 }
 
 bool TZXRiyosyaSel2::BuildMenu()
@@ -271,33 +433,28 @@ bool TZXRiyosyaSel2::BuildMenu()
         return false;
     if (FReload || FMenu == nullptr) {
         FReload = false;
-        LoadLists();
+        const bool integrated = Integrated();
+        if (integrated)
+            LoadViews();
+        else
+            LoadLists();
         FMenu = std::make_unique<QMenu>();
         FRecent = FMenu->addMenu(QStringLiteral("最近選択した利用者"));
         FMenu->addSeparator();
-        const auto chooseFrom = [this](const TZBRiyosyaB* person) {
-            const QString id = person->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-            const QString name = fullName(*person);
-            return [this, id, name] { Choose(id, name, false); };
-        };
+        const TZXList& inUseList = integrated ? *FVInUse->RiyosyaList() : *FInUse->RiyosyaList;
         std::vector<textgrid::RiyosyaMenuEntry> inUse;
-        for (int i = 0; i < FInUse->RiyosyaList->Count(); ++i) {
-            const TZBRiyosyaB* person = FInUse->Riyosya(i);
-            inUse.push_back({person->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(*person),
-                             person->PersonName()->SeiKana() + person->PersonName()->MeiKana()});
+        for (int i = 0; i < inUseList.Count(); ++i) {
+            const TZXPerson& person = personAt(inUseList, i);
+            inUse.push_back({person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), fullName(person),
+                             person.PersonName()->SeiKana() + person.PersonName()->MeiKana()});
         }
         textgrid::addKanaRows(*FMenu, inUse, [this](const textgrid::RiyosyaMenuEntry& AEntry) {
             Choose(AEntry.ID, AEntry.Name, false);
         });
         FMenu->addSeparator();
-        const auto group = [this, &chooseFrom](const QString& ACaption, const TZBRiyosyaBListView& AView) {
-            QMenu* menu = FMenu->addMenu(ACaption);
-            for (int i = 0; i < AView.RiyosyaList->Count(); ++i)
-                menu->addAction(fullName(*AView.Riyosya(i)), this, chooseFrom(AView.Riyosya(i)));
-            menu->menuAction()->setEnabled(!menu->isEmpty());
-        };
-        group(QStringLiteral("利用予定者"), *FPlanned);
-        group(QStringLiteral("利用中止者（過去６ヶ月以内）"), *FEnded);
+        if (!integrated)
+            AddGroup(QStringLiteral("利用予定者"), *FPlanned->RiyosyaList);
+        AddGroup(QStringLiteral("利用中止者（過去６ヶ月以内）"), integrated ? *FVEnded->RiyosyaList() : *FEnded->RiyosyaList);
         FMenu->addSeparator();
         if (ZXRiyosyaClear) {
             FMenu->addAction(QStringLiteral("選択状態をクリアする"), this, [this] {
@@ -315,12 +472,17 @@ bool TZXRiyosyaSel2::BuildMenu()
 
 void TZXRiyosyaSel2::FillRecent()
 {
-    FChosen->LoadFromDB();
+    const bool integrated = Integrated();
+    if (integrated)
+        FVChosen->LoadFromDB();
+    else
+        FChosen->LoadFromDB();
+    const TZXList& chosen = integrated ? *FVChosen->RiyosyaList() : *FChosen->RiyosyaList;
     FRecent->clear();
-    for (int i = 0; i < FChosen->RiyosyaList->Count(); ++i) {
-        const TZBRiyosyaB* person = FChosen->Riyosya(i);
-        const QString id = person->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-        const QString name = fullName(*person);
+    for (int i = 0; i < chosen.Count(); ++i) {
+        const TZXPerson& person = personAt(chosen, i);
+        const QString id = person.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+        const QString name = fullName(person);
         FRecent->addAction(name, this, [this, id, name] { Choose(id, name, false); });
     }
     FRecent->menuAction()->setEnabled(!FRecent->isEmpty());

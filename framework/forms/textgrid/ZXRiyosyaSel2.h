@@ -7,7 +7,10 @@
 // ones, those whose use ended in the last six months, a clear entry and a refresh entry.
 // Choosing a recipient releases the business lock of the one shown so far, makes the
 // chosen one the host's current recipient and records the choice in the staff member's
-// selection history.
+// selection history. Outside the integrated system the lists keep to the host's
+// organisation (and to the insurance kind asked for, and to a care manager's own
+// recipients at a care-management office); in the integrated system they keep to an
+// operation group and business, and the history is the user's.
 
 #include "framework/forms/edits/ZXMultiEdit.h"
 #include "framework/forms/textgrid/ZXSelectionScreen.h"
@@ -22,7 +25,11 @@ class QToolButton;
 class TObject;
 class TZBRiyosyaBListView;
 class TZXEdit;
+class TZXBasic;
+class TZXList;
+class TZXPerson;
 class TZXRiyosyaID;
+class TZVRiyosyaView;
 
 // The edit with its two buttons.
 class TZXPersonSel2 : public TZXCustomEdit {
@@ -87,11 +94,27 @@ public:
     void ZXSaveToClass() override;
     bool CheckNull(bool ASilent) override;
 
+    // The operation group and business the integrated lists were read for.
+    int UnyoGroupID() const { return FUnyoGroupID; }
+    int UnyoProjectID() const { return FUnyoProjectID; }
+
 private:
     // The before event and the form's save check; false stops the command.
     bool MayStart();
+    // The host runs the integrated system.
+    static bool Integrated();
+    // The owner form's target when it is a record with an open key; none otherwise.
+    TZXBasic* OwnerTarget() const;
+    // The care manager whose recipients the lists keep to: the host's staff member when a
+    // care manager working at a care-management office (social resource 600 or 1600).
+    QString CareManagerHere() const;
     void LoadLists();
+    // The integrated lists: the group and business, then the three views.
+    void ChooseUnyo();
+    void LoadViews();
     void FillRecent();
+    // A submenu of the recipients of a list.
+    void AddGroup(const QString& ACaption, const TZXList& AList);
     // The recipient became the chosen one: edit, field, history, notification.
     void Choose(const QString& AStoredID, const QString& AName, bool AFromSearch);
     void ReleaseShownLock();
@@ -104,4 +127,7 @@ private:
     std::unique_ptr<QMenu> FMenu;
     QMenu* FRecent = nullptr;
     std::unique_ptr<TZBRiyosyaBListView> FInUse, FEnded, FPlanned, FChosen;
+    std::unique_ptr<TZVRiyosyaView> FVInUse, FVEnded, FVChosen;
+    int FUnyoGroupID = 0;
+    int FUnyoProjectID = 0;
 };

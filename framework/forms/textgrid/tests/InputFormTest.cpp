@@ -15,6 +15,7 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/edits/tests/EditTestSupport.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/StringDataGrid.h"
 #include "framework/forms/textgrid/ZXHanyoKomoku.h"
 #include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
@@ -633,6 +634,134 @@ TEST_F(InputFormTest, CallerButtonsShowByCaptionAndCallTheirCommands)
     records.popup.FormButton(0)->click();
     records.popup.FormButton(2)->click();
     EXPECT_EQ(calls, (QStringList{"1:10", "3:詳細:5"}));
+}
+
+// ---- the item master of a choice list -----------------------------------------------------------
+
+TEST_F(InputFormTest, TheMasterCommandsTakeTheDefinitionAndTheEntryTheItemMasterHandsBack)
+{
+    TZXHanyoKomoku* item = records.addItem(18, 1, {{7, "良好"}, {8, "普通"}, {9, "不良"}});
+    TZXHanyoKomoku caller;
+    caller.Assign(item);
+    TZXInputLink link = records.linkOf(0);
+    link.CallerHanyoKomoku = &caller;
+    struct Sent {
+        QString module;
+        int form, mode, showMode, entries;
+        QStringList texts;
+    };
+    std::vector<Sent> sent;
+    int result = 1;
+    QStringList ids;
+    bool addEntry = true;
+    records.popup.Env().HanyoMaster = [&](TZXHanyoMasterCall& call) {
+        sent.push_back({call.Module, call.FormIndex, call.Mode, call.ShowMode,
+                        call.HanyoKomoku->HanyoKomokuListNaiyoList()->Count(), call.Texts});
+        call.Loaded = true;
+        call.Result = result;
+        call.IDs = ids;
+        if (addEntry) {
+            call.Returned = std::make_unique<TZXHanyoKomoku>();
+            call.Returned->Assign(call.HanyoKomoku);
+            auto* entry = static_cast<TZXHanyoKomokuListNaiyo*>(call.Returned->HanyoKomokuListNaiyoList()->ZXAdd());
+            entry->HanyoKomokuListID()->SetNumber(10);
+            entry->HanyoKomokuListName()->SetText(QStringLiteral("最良"));
+        }
+    };
+    records.popup.InputFormShow(&records.grid, link);
+    auto* list = static_cast<TZXComboBoxEdit*>(records.popup.FirstEditor());
+    ASSERT_NE(records.popup.findChild<QPushButton*>(QStringLiteral("btnHanyoMaster")), nullptr);
+    ASSERT_EQ(records.popup.HanyoMasterMenu()->actions().size(), 2);
+    EXPECT_EQ(records.popup.HanyoMasterMenu()->actions()[0]->text(), QStringLiteral("新規追加"));
+
+    // Added and confirmed: the new entry is in the definitions and chosen.
+    ids = {QStringLiteral("10")};
+    records.popup.HanyoMasterMenu()->actions()[0]->trigger();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].module.endsWith(QStringLiteral("日常業務支援/ZB99950"))) << sent[0].module.toStdString();
+    EXPECT_EQ(sent[0].form, 1);
+    EXPECT_EQ(sent[0].mode, 1);
+    EXPECT_EQ(sent[0].showMode, 1);
+    EXPECT_EQ(sent[0].entries, 3);
+    EXPECT_TRUE(sent[0].texts.isEmpty());
+    EXPECT_EQ(item->HanyoKomokuListNaiyoList()->Count(), 4);
+    EXPECT_EQ(caller.HanyoKomokuListNaiyoList()->Count(), 4);
+    EXPECT_EQ(list->ItemCount(), 4);
+    EXPECT_EQ(records.valueOf(10)->ValueText()->Text(), QStringLiteral("10"));
+    EXPECT_EQ(records.grid.Cells(0, 1), QStringLiteral("最良"));
+
+    // Added but not confirmed: nothing is taken.
+    result = 2;
+    ids = {QStringLiteral("8")};
+    records.popup.miAddMasterClick();
+    EXPECT_EQ(item->HanyoKomokuListNaiyoList()->Count(), 4);
+    EXPECT_EQ(records.valueOf(10)->ValueText()->Text(), QStringLiteral("10"));
+
+    // Managed: the current entry goes along, and what comes back is taken whatever the answer.
+    addEntry = false;
+    records.popup.HanyoMasterMenu()->actions()[1]->trigger();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].form, 2);
+    EXPECT_EQ(sent[2].mode, 0);
+    EXPECT_EQ(sent[2].showMode, 2);
+    EXPECT_EQ(sent[2].texts, QStringList{QStringLiteral("10")});
+    EXPECT_EQ(records.valueOf(10)->ValueText()->Text(), QStringLiteral("8"));
+    EXPECT_EQ(records.grid.Cells(0, 1), QStringLiteral("普通"));
+}
+
+TEST_F(InputFormTest, TheMasterCommandsDoNothingOnAClosedRecordOrWithoutTheModule)
+{
+    records.addItem(18, 1, {{7, "良好"}});
+    int calls = 0;
+    records.popup.Env().HanyoMaster = [&calls](TZXHanyoMasterCall& call) {
+        ++calls;
+        call.Loaded = false; // the module file is not there
+        call.IDs = {QStringLiteral("7")};
+    };
+    records.open(0);
+    records.popup.miDispMasterClick();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(records.valueOf(10)->ValueText()->IsNull());
+    EXPECT_EQ(records.changes, 0);
+
+    records.closed = true;
+    records.open(0);
+    records.popup.miAddMasterClick();
+    records.popup.miDispMasterClick();
+    EXPECT_EQ(calls, 1);
+}
+
+// ---- the memo in a multi grid's cell --------------------------------------------------------------
+
+TEST_F(InputFormTest, AChangedMemoGivesTheMultiGridsRowItsDefaultHeightBack)
+{
+    TZXList rows{nullptr, TZXDataClass::Of<TZXKirokuKomokuValue>()};
+    rows.ZXAdd();
+    rows.ZXAdd();
+    TZXMultiGrid multi;
+    multi.SetZXColCount(2);
+    multi.LinkList(&rows);
+    multi.ZXLoadFromClass();
+    multi.show();
+    TZXStringDataGrid& inner = multi.Grid();
+    inner.SetRow(2);
+    const int normal = inner.DefaultRowHeight();
+    inner.SetRowHeights(1, normal * 3);
+    inner.SetRowHeights(2, normal * 3);
+
+    records.addItem(1);
+    records.addItem(2);
+    for (int col : {0, 1}) {
+        TZXInputLink link = records.linkOf(col);
+        link.OnChanged = [](QWidget*) {};
+        records.popup.InputFormShow(&multi, link);
+        typeText(col == 0 ? static_cast<QWidget*>(static_cast<TZXTextEdit*>(records.popup.FirstEditor())->Edit())
+                          : static_cast<TZXMemoEdit*>(records.popup.FirstEditor())->Memo(),
+                 QStringLiteral("夜間良眠"));
+        // A one-line text leaves the rows as they are; the memo restores the current one.
+        EXPECT_EQ(inner.RowHeights(2), col == 0 ? normal * 3 : normal) << col;
+        EXPECT_EQ(inner.RowHeights(1), normal * 3) << col;
+    }
 }
 
 TEST_F(InputFormTest, ThePopupOpensLeftOfOrAboveACellAtTheWorkAreasEdge)

@@ -9,14 +9,19 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/host/FuncParam.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserConfig.h"
 
 #include "platform/db/Query.h"
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QMenu>
 #include <QToolButton>
 
@@ -248,6 +253,188 @@ TEST_P(RiyosyaSel2Test, LoadShowsNameAndIDAndTheClearEntryEmptiesTheField)
     EXPECT_TRUE(selector.MenuButton()->isHidden());
     EXPECT_FALSE(selector.NameEdit()->isHidden());
 }
+
+TEST_P(RiyosyaSel2Test, ListsKeepToTheInsuranceKindAndToACareManagersOwnRecipients)
+{
+    // 山田 certified for care (level 3), 加藤 for prevention (level 9), 蒲生 not certified.
+    const auto certify = [this](const char* AId, int ALevel) {
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 有効期間開始, "
+                                "有効期間終了, 二次要介護区分ＣＤ) values ('%1', 1, to_date('2020/01/01', 'yyyy/mm/dd'), "
+                                "to_date('2020/01/01', 'yyyy/mm/dd'), to_date('2099/12/31', 'yyyy/mm/dd'), %2)")
+                     .arg(QString::fromLatin1(AId).leftJustified(15, QLatin1Char('*')))
+                     .arg(ALevel));
+    };
+    certify("A1", 3);
+    certify("A2", 9);
+    // Staff member 501 is a care manager in charge of 山田 at organisation 2.
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 介護支援専門員区分) "
+                            "values (501, '鈴木', '一郎', '2')"));
+    host.run(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日) "
+                            "values ('A1*************', 2, 501, to_date('2000/01/01', 'yyyy/mm/dd'))"));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業者ＣＤ) values (20, 1)"));
+    const auto organisationResource = [this](int ASigenCD) {
+        host.run(QStringLiteral("delete from BASIC.サービス機関"));
+        host.run(QStringLiteral("delete from BASIC.社会資源マスタ"));
+        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ) values (%1)").arg(ASigenCD));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 事業所ＣＤ, 社会資源ＣＤ) "
+                                "values (2, '本所', 20, %1)")
+                     .arg(ASigenCD));
+    };
+    const struct {
+        const char* name;
+        THokenKyufuKbn kind;
+        int sigenCD;
+        QStringList ka, ya;
+    } cases[] = {
+        {"NoKindAndNoCareManagementOffice", hoNone, 100, {"加藤 一", "蒲生 次郎"}, {"山田 花子"}},
+        {"CareOnly", hoKaigo, 100, {}, {"山田 花子"}},
+        {"PreventionOnly", hoYobo, 100, {"加藤 一"}, {}},
+        {"CareManagerAtACareManagementOffice", hoNone, 600, {}, {"山田 花子"}},
+        {"CareManagerAtTheOtherCareManagementKind", hoNone, 1600, {}, {"山田 花子"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        organisationResource(c.sigenCD);
+        selector.ZXHokenKyufuKbn = c.kind;
+        selector.SetRiyosyaID(&field); // the lists are read again
+        ASSERT_TRUE(selector.BuildMenu());
+        EXPECT_EQ(captionsUnder({"か行", "か"}), c.ka);
+        EXPECT_EQ(captionsUnder({"や行", "や"}), c.ya);
+    }
+}
+
+// The selector placed on a form for the scope of a test.
+class PlacedOn {
+public:
+    PlacedOn(QWidget& AChild, QWidget& AParent) : FChild(AChild) { FChild.setParent(&AParent); }
+    ~PlacedOn() { FChild.setParent(nullptr); }
+    PlacedOn(const PlacedOn&) = delete;
+    PlacedOn& operator=(const PlacedOn&) = delete;
+
+private:
+    QWidget& FChild;
+};
+
+// The integrated system: the lists of an operation group and business, the user's history.
+class IntegratedFixture : public SelectorFixture {
+protected:
+    explicit IntegratedFixture(db::EngineKind engine) : SelectorFixture(engine) {}
+
+    void SetUp() override
+    {
+        SelectorFixture::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS) "
+                                "values (1, 5, 20, '2')"));
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS) "
+                                "values (1, 6, 10, '2')"));
+        menu = std::make_unique<TTessivaneAppEx>(TTessivaneAppEx::SameDatabaseAs(host.database()));
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(7);
+        menu->SetUser(std::move(user));
+        QString error;
+        ASSERT_TRUE(menu->WaitStartupLoad(&error)) << error.toStdString();
+        host.context().clMenu = menu.get();
+        host.context().inSystemKind = 1;
+        host.context().stProgramDir = QStringLiteral("/programs");
+    }
+
+    void TearDown() override
+    {
+        if (menu != nullptr) {
+            host.context().clMenu = nullptr;
+            host.context().inSystemKind = 0;
+        }
+        SelectorFixture::TearDown();
+    }
+
+    int userHistory()
+    {
+        return host.scalar(QStringLiteral("select count(*) from GROUPWARE.SU選択利用者 where ユーザーID = 7 "
+                                          "and 運用グループID = 1 and 運用事業ID = 5"))
+            .toInt();
+    }
+
+    std::unique_ptr<TTessivaneAppEx> menu;
+};
+
+using IntegratedRiyosyaSel2Test = zxtest::OnEngines<IntegratedFixture>;
+
+TEST_P(IntegratedRiyosyaSel2Test, AControlOutsideAScreenListsTheBusinessOfKindTenAndRecordsNothing)
+{
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(selector.UnyoGroupID(), 1);
+    EXPECT_EQ(selector.UnyoProjectID(), 6);
+    EXPECT_EQ(captionsUnder({"か行", "か"}), (QStringList{"加藤 一", "蒲生 次郎"}));
+    EXPECT_EQ(item({"利用予定者"}), nullptr) << "the integrated menu has no planned recipients";
+    EXPECT_EQ(captionsUnder({"利用中止者（過去６ヶ月以内）"}), QStringList{"野口 四郎"});
+    item({"か行", "か", "加藤 一"})->trigger();
+    EXPECT_EQ(field.RiyosyaID(), QStringLiteral("A2*************"));
+    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("A2*************")) << "the host's recipient follows";
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.SU選択利用者")), QStringLiteral("0"));
+    EXPECT_TRUE(history().isEmpty()) << "nor the staff member's history";
+}
+
+TEST_P(IntegratedRiyosyaSel2Test, OnAScreenTheFormsBusinessIsListedAndTheUsersHistoryKept)
+{
+    TfrmZXBase form;
+    TZXBasic target;
+    target.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    target.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(5);
+    form.ZXTarget = &target;
+    const PlacedOn placed(selector, form);
+
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(selector.UnyoGroupID(), 1);
+    EXPECT_EQ(selector.UnyoProjectID(), 5);
+    EXPECT_FALSE(item({"最近選択した利用者"})->isEnabled());
+    item({"や行", "や", "山田 花子"})->trigger();
+    EXPECT_EQ(userHistory(), 1);
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(captionsUnder({"最近選択した利用者"}), QStringList{"山田 花子"});
+
+    // The search opens the integrated selection screen with the form's key.
+    QString module;
+    int project = 0;
+    selector.SelectionScreen = [&](TZXSelectionCall& call) {
+        module = call.Module;
+        project = call.Key->ZXUnyoProjectID()->Number();
+        call.Loaded = true;
+        call.Result = 1;
+        auto chosen = std::make_unique<TZXPerson>();
+        chosen->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("A3"));
+        chosen->PersonName()->SetSei(QStringLiteral("蒲生"));
+        chosen->PersonName()->SetMei(QStringLiteral("次郎"));
+        call.Chosen = std::move(chosen);
+    };
+    selector.SearchButton()->click();
+    EXPECT_EQ(module, QDir(QStringLiteral("/programs")).filePath(QStringLiteral("日常業務支援/ZB99920")));
+    EXPECT_EQ(project, 5);
+    EXPECT_EQ(field.RiyosyaID(), QStringLiteral("A3*************"));
+    EXPECT_EQ(userHistory(), 2);
+}
+
+TEST_P(IntegratedRiyosyaSel2Test, AFormOnABusinessOfKindTenTakesTheUsersLastGroupAndBusiness)
+{
+    TfrmZXBase form;
+    TZXBasic target;
+    target.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    target.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(6);
+    form.ZXTarget = &target;
+    const PlacedOn placed(selector, form);
+    menu->User()->UserConfig()->LastUnyoGroupID_ForRiyosyaSelDlg()->SetNumber(1);
+    menu->User()->UserConfig()->LastUnyoProjectID_ForRiyosyaSelDlg()->SetNumber(5);
+    ASSERT_TRUE(selector.BuildMenu());
+    EXPECT_EQ(selector.UnyoGroupID(), 1);
+    EXPECT_EQ(selector.UnyoProjectID(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, IntegratedRiyosyaSel2Test, db::testing::testEngines(),
+                         db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, RiyosyaSel2Test, db::testing::testEngines(), db::testing::engineTestName);
 
