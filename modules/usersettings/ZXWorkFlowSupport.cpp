@@ -68,8 +68,6 @@ QString SyokuinKbnName(const TZBKakusyuMeisyoM& AMaster, const QString& ACode)
 void ShowRecordButtons(TZXMultiGrid& AGrid, bool AShow)
 {
     AGrid.SetZXMultiButtons(AShow ? TZXMultiButtons{mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown} : TZXMultiButtons{});
-    for (TZXMultiButton kind : {mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown})
-        AGrid.Button(kind)->setVisible(AShow);
 }
 
 QVBoxLayout* ArrangeSubDialog(TfrmZXSub& ADialog, int AWidth, int AHeight)

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,29 @@ class TZXMemoDlgInf;
 class TZXModule;
 
 enum TZXMultiButton : quint8 { mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown };
-Q_DECLARE_FLAGS(TZXMultiButtons, TZXMultiButton)
+
+// The record buttons a grid shows: a set of buttons, each its own member (the buttons are
+// numbered from 0, so they cannot serve as bit flags themselves).
+class TZXMultiButtons {
+public:
+    constexpr TZXMultiButtons() = default;
+    constexpr TZXMultiButtons(std::initializer_list<TZXMultiButton> buttons)
+    {
+        for (const TZXMultiButton button : buttons)
+            FBits |= bit(button);
+    }
+    constexpr bool testFlag(TZXMultiButton button) const { return (FBits & bit(button)) != 0; }
+    constexpr TZXMultiButtons &setFlag(TZXMultiButton button, bool on = true)
+    {
+        FBits = on ? quint8(FBits | bit(button)) : quint8(FBits & ~bit(button));
+        return *this;
+    }
+    constexpr bool operator==(const TZXMultiButtons &) const = default;
+
+private:
+    static constexpr quint8 bit(TZXMultiButton button) { return quint8(1u << button); }
+    quint8 FBits = 0;
+};
 
 enum TZXGridType : quint8 {
     gtDBLoad = 0x1,      // edit and copy reload the object first; selection reloads it
@@ -321,5 +344,4 @@ private:
     int FPopupRow = -1;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(TZXMultiButtons)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TZXGridTypes)

@@ -26,6 +26,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using gridtest::GridTest;
@@ -388,6 +391,29 @@ TEST_F(ShownGrid, TheDeleteKeyDeletesOnlyWithTheDeleteButton)
     EXPECT_EQ(gridtest::shownNames(grid),
               QStringList({QStringLiteral("職員1"), QStringLiteral("職員3"), QStringLiteral("職員4")}));
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+}
+
+TEST_F(ShownGrid, EachRecordButtonIsShownOnlyWhenItIsInTheSet)
+{
+    const TZXMultiButton all[] = {mbNew, mbUpd, mbCopy, mbDel, mbUp, mbDown};
+    const struct {
+        TZXMultiButtons set;
+        std::vector<TZXMultiButton> shown;
+    } cases[] = {
+        {TZXMultiButtons{}, {}},
+        {TZXMultiButtons{mbNew}, {mbNew}},
+        {TZXMultiButtons{mbUpd, mbCopy}, {mbUpd, mbCopy}},
+        {TZXMultiButtons{mbNew, mbUpd, mbDel}, {mbNew, mbUpd, mbDel}},
+        {TZXMultiButtons{mbUp, mbDown}, {mbUp, mbDown}},
+    };
+    for (const auto &c : cases) {
+        grid.SetZXMultiButtons(c.set);
+        for (const TZXMultiButton button : all) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), button) != c.shown.end();
+            EXPECT_EQ(grid.Button(button)->isVisible(), expected) << "button " << int(button);
+            EXPECT_EQ(grid.ZXMultiButtons().testFlag(button), expected) << "button " << int(button);
+        }
+    }
 }
 
 // The grid on a screen: being edited, it keeps the record buttons from running
