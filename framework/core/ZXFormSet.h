@@ -39,7 +39,9 @@ public:
     using TGroupChangedEvent = std::function<void(QObject* ASender, QObject* AControl, int AGroupNO)>;
     using TCanAccessEvent = std::function<void(TZXOpelationType AZXOpelationType, bool& Cancel)>;
     using TProgramEnvChangeEvent = std::function<void(const QString& AXMLData)>;
-    using TPrintPreviewBeforeEvent = std::function<void(TZXPrinter* AZXPrinter, TZXObject* AZXTarget)>;
+    // The target is the caller's variable: the event before printing may set it to the
+    // object to print (leaving it null cancels the printing).
+    using TPrintPreviewBeforeEvent = std::function<void(TZXPrinter* AZXPrinter, TZXObject*& AZXTarget)>;
     using TSetFormMenuEvent = std::function<void(QObject* AZXRunSelectCtrl)>;
     using TZXOpenBeforeEvent = std::function<void(bool& Cancel)>;
 

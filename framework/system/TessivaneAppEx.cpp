@@ -1,9 +1,12 @@
 #include "framework/system/TessivaneAppEx.h"
 
 #include "framework/core/ZXErrors.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/ZXMenuItemOld.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoType.h"
@@ -69,6 +72,8 @@ TTessivaneAppEx::TTessivaneAppEx()
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
     , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
     , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
+    , FOpenKey(std::make_unique<TZXOpenKey>())
+    , FMenuItemList_Old(TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZXMenuItem_Old>()))
     , FHandedOver(true)
     , FLoadSucceeded(true)
 {
@@ -81,6 +86,8 @@ TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
     , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
     , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
+    , FOpenKey(std::make_unique<TZXOpenKey>())
+    , FMenuItemList_Old(TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZXMenuItem_Old>()))
 {
     TStartupControllers controllers;
     controllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
@@ -109,6 +116,23 @@ TTessivaneAppEx::TConnectionOpener TTessivaneAppEx::SameDatabaseAs(const db::Dat
     return [name = ADatabase.name(), parameters = ADatabase.parameters()] {
         return std::make_unique<db::Database>(name, parameters);
     };
+}
+
+TZXModuleRuntime& TTessivaneAppEx::LoaderRuntime()
+{
+    if (FLoaderRuntime == nullptr)
+        FLoaderRuntime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
+    return *FLoaderRuntime;
+}
+
+TZXMenuItem_Old* TTessivaneAppEx::FindMenuItem_Old(const QString& AFileName) const
+{
+    for (int index = 0; index < FMenuItemList_Old->Count(); ++index) {
+        auto* item = static_cast<TZXMenuItem_Old*>(FMenuItemList_Old->Items(index));
+        if (item->IsModuleFile(AFileName))
+            return item;
+    }
+    return nullptr;
 }
 
 void TTessivaneAppEx::SetUser(std::unique_ptr<TZXUser> AUser)

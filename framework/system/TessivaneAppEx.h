@@ -1,7 +1,11 @@
 #pragma once
 
 // The host's menu object, as far as the framework uses it: the signed-in user, the
-// operation-type registry, the operation-group controller and the user list.
+// operation-type registry, the operation-group controller and the user list, and the
+// ways programs are started from the menus: a registry program's screen in a
+// container, one form of a module file through the module loader, a whole module
+// through its entry point, a registry report through its report module, a program's
+// environment screen and the send entry of a program from outside the package.
 //
 // The constructor creates the three controllers and starts the start-up thread, which
 // loads them on a database connection of its own (the user interface goes on meanwhile
@@ -19,6 +23,9 @@
 
 #include "framework/core/ZXClass.h"
 
+#include "platform/rtl/DateTime.h"
+
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -34,6 +41,11 @@ namespace db {
 class Database;
 } // namespace db
 
+class TfrmZXBase;
+class TZXList;
+class TZXMenuItem_Old;
+class TZXModuleRuntime;
+class TZXOpenKey;
 class TZXSecurityCtrl;
 class TZXSystemCtrl;
 class TZXUpdateCtrl;
@@ -42,6 +54,7 @@ class TZXUnyoTypeCtrl;
 class TZXShowParam;
 class TZXUser;
 class TZXUserCtrl;
+class TZXUnyoReport;
 class TZXUserMenuItem;
 struct TZXHandOffSource;
 
@@ -84,6 +97,40 @@ public:
     // itself is the active form.
     void CloseQuickView();
 
+    // --- the application object ---
+    // The key programs are started for: recipient, staff member, service
+    // organisation, operation group and project, the record concerned.
+    TZXOpenKey* ZXOpenKey() const { return FOpenKey.get(); }
+    // The host's old-style menu items (TZXMenuItem_Old), filled by the host.
+    TZXList* MenuItemList_Old() const { return FMenuItemList_Old.get(); }
+    // The first old-style item that starts the module file of that name (folder
+    // left out, letter case and extension optional); none when no item does.
+    TZXMenuItem_Old* FindMenuItem_Old(const QString& AFileName) const;
+    // The installation's server number: selects the per-server registry key of
+    // programs delivered from outside the package. Set by the host.
+    QString ServerNO;
+    // The picture of the host's main-screen background. Set by the host.
+    QPixmap BackGroundPic;
+    // Set by the host when the installation has the system-information table:
+    // only then does a form shown by module file name take the system name and
+    // schema of its old-style item.
+    bool SystemTableFlag = false;
+    // The name and schema of a system code: 800 is "その他" in "OPTIONS" without a
+    // lookup; 23 and 26 take the row of system 20, sequence 30, with "システム"
+    // after its name; any other code the row of that code, sequence 1. False,
+    // both left as they were, when there is no row or the table is not there.
+    bool GetSystemInfo(int ASystemCD, QString& ASchema, QString& AName) const;
+
+    // Shows form number AFormIndex of a module file through the module loader,
+    // modally, for a copy of the key (this month as its month and date range): the
+    // calculation masters reloaded first when they changed, the key's recipient,
+    // staff member, organisation and operation project copied into the host
+    // context, the title and system of the file's old-style item taken over, and
+    // the masters reloaded afterwards when the module changed them. The form's
+    // modal result; 2 when the module showed nothing; 0, after the warning
+    // "モジュールをロードできませんでした", when the file does not load.
+    int ExecModule(const TZXOpenKey* AOpenKey, const QString& AModuleFileName, int AFormIndex, int AShowValue);
+
     // --- program start ---
     // The folder below which the registry's module folders lie: the current host
     // context's program folder.
@@ -97,6 +144,29 @@ public:
     // Runs the registry program of the task as a menu item built from the registry;
     // 2 without a message when the project, the task or its program is missing.
     int RunUnyoProgram(TZXShowParam* ACallerParam, int AUnyoGroupID, int AUnyoGyomuID, int AUnyoProjectID);
+    // Runs the program of the project serving the organisation (-1: the last
+    // common project, operation type 10, over all groups) whose task has the
+    // program ID, through the host context's menu object; 2 when there is none.
+    int RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int AProgramID);
+    // Opens the environment screen of the key's registry program for the key (the
+    // application's key stands in for it meanwhile). True when the screen was
+    // confirmed: the form (may be null) then hears of the stored environment
+    // through OnProgramEnvChange.
+    bool EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* AForm);
+    // Prints or previews the registry report of the operation report through the
+    // report module's print entry, for the form's data object's key (without a
+    // form: the report's own key, printing counted as started from a menu). A
+    // form's OnPrintPreviewBefore chooses the object to print (none: nothing is
+    // printed); OnPrintAfter or OnPreviewAfter follows. Nothing happens when the
+    // report is not in the registry or its module does not load.
+    void PrintReport(bool APreview, TfrmZXBase* AForm, const TZXUnyoReport& AReport);
+    // Runs the send entry of the task's program delivered from outside the package
+    // (operation type 9999999) for the record concerned, installing the program
+    // first when its update number changed. An access-log row is written first.
+    // False when the task is missing, and after an error naming the program when
+    // its module or entry is missing; otherwise the entry's answer.
+    bool RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
+                       int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID);
     // Fills the item's program values (type, program, kind, form, value, module
     // folder and file) from the registry; false when the task or its program is
     // missing.
@@ -133,6 +203,10 @@ public:
     };
 
 private:
+    // The menu object's own module side: the module loader ExecModule shows forms
+    // through and the printer object reports are printed with; made at first use.
+    TZXModuleRuntime& LoaderRuntime();
+
     // Waits for the hand-over and answers the loaded controllers; raises the load's
     // failure.
     const TStartupControllers& Loaded();
@@ -142,6 +216,9 @@ private:
     std::unique_ptr<TZXSystemCtrl> FSystemCtrl;
     std::unique_ptr<TZXSecurityCtrl> FSecurityCtrl;
     std::unique_ptr<TZXUpdateCtrl> FUpdateCtrl;
+    std::unique_ptr<TZXOpenKey> FOpenKey;
+    std::unique_ptr<TZXList> FMenuItemList_Old;
+    std::unique_ptr<TZXModuleRuntime> FLoaderRuntime;
     QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;

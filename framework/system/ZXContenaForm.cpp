@@ -9,6 +9,7 @@
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXLoadProgram.h"
+#include "framework/system/ZXProgramStartSupport.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
@@ -141,6 +142,9 @@ TfrmContenaForm::TfrmContenaForm(TZXLoadProgram& AProgram, QWidget* parent)
     connect(spbClose, &QToolButton::clicked, this, [this] { spbCloseClick(); });
     connect(spbRelatedGyomu, &QToolButton::clicked, this, [this] { spbRelatedReportClick(spbRelatedGyomu); });
     connect(spbRelatedReport, &QToolButton::clicked, this, [this] { spbRelatedReportClick(spbRelatedReport); });
+    connect(spbEnvSet, &QToolButton::clicked, this, [this] { spbEnvSetClick(); });
+    connect(spbPrint, &QToolButton::clicked, this, [this] { RelatedItemClick(spbPrint); });
+    connect(spbPreview, &QToolButton::clicked, this, [this] { RelatedItemClick(spbPreview); });
 
     // FormCreate: the program's form goes into the scroll box at once.
     auto* holder = new QWidget;
@@ -227,18 +231,27 @@ void TfrmContenaForm::SetRelatedMenus()
         if (target == nullptr)
             continue;
         QAction* action = popRelatedGyomu->addAction(target->UnyoGyomuName()->Text());
-        connect(action, &QAction::triggered, this, [this, target] { RelatedGyomuClick(*target); });
+        FBoundGyomu.insert(action, target);
+        connect(action, &QAction::triggered, this, [this, action] { RelatedItemClick(action); });
     }
     spbRelatedGyomu->setVisible(!popRelatedGyomu->actions().isEmpty());
     for (int i = 0; i < gyomu->RelatedUnyoReportList()->Count(); ++i) {
         const auto* related = static_cast<const TZXRelatedUnyoReport*>(gyomu->RelatedUnyoReportList()->Items(i));
         const TZXUnyoReport* report = groups->FindUnyoReport(
             related->UnyoGroupID()->Number(), related->UnyoProjectID()->Number(), related->UnyoReportID()->Number());
-        if (report == nullptr || related->MainReport()->Value())
+        if (report == nullptr)
             continue;
+        if (related->MainReport()->Value()) {
+            // The report of the print and preview buttons.
+            FBoundReport.insert(spbPreview, report);
+            FBoundReport.insert(spbPrint, report);
+            continue;
+        }
         const QString name = report->DispUnyoReportName()->Text().isEmpty() ? report->UnyoReportName()->Text()
                                                                              : report->DispUnyoReportName()->Text();
-        popRelatedReport->addAction(name);
+        QAction* action = popRelatedReport->addAction(name);
+        FBoundReport.insert(action, report);
+        connect(action, &QAction::triggered, this, [this, action] { RelatedItemClick(action); });
     }
     spbRelatedReport->setVisible(!popRelatedReport->actions().isEmpty());
 }
@@ -382,21 +395,58 @@ void TfrmContenaForm::spbRelatedReportClick(QToolButton* ASender)
     menu->popup(QCursor::pos() + QPoint(3, 3));
 }
 
-void TfrmContenaForm::RelatedGyomuClick(const TZXUnyoGyomu& AGyomu)
+void TfrmContenaForm::spbEnvSetClick()
+{
+    TfrmZXBase* base = ProgramBase();
+    if (base == nullptr || !base->IsBasicTarget())
+        return;
+    FProgram.Owner().EditProgramEnv(*static_cast<TZXBasic*>(base->ZXTarget)->ZXOpenKey(), base);
+}
+
+void TfrmContenaForm::RelatedItemClick(QObject* ASender)
 {
     setEnabled(false);
     struct Enable {
         QWidget* form;
         ~Enable() { form->setEnabled(true); }
     } enable{this};
+    if (const TZXUnyoGyomu* gyomu = FBoundGyomu.value(ASender))
+        RunRelatedGyomu(*gyomu);
+    else if (const TZXUnyoReport* report = FBoundReport.value(ASender))
+        RunRelatedReport(*report, ASender);
+}
+
+void TfrmContenaForm::RunRelatedGyomu(const TZXUnyoGyomu& AGyomu)
+{
     TTessivaneAppEx& application = FProgram.Owner();
     const TZXUser* user = application.User();
     if (user == nullptr)
         return;
-    const int group = AGyomu.UnyoGroupID();
-    const int project = AGyomu.UnyoProjectID();
-    const int task = AGyomu.UnyoGyomuID()->Number();
-    if (user->FindMenuItemByTask(group, project, task) == nullptr)
+    TZXUserMenuItem* item = user->FindMenuItemByTask(AGyomu.UnyoGroupID(), AGyomu.UnyoProjectID(),
+                                                     AGyomu.UnyoGyomuID()->Number());
+    if (item == nullptr || !application.FillProgramOf(*item))
         return;
-    application.RunUnyoProgram(nullptr, group, task, project);
+    switch (item->V_ProgramType()->Number()) {
+    case 1:
+        application.RunMenuItem(nullptr, item);
+        break;
+    case 2:
+        application.ExecModule(application.ZXOpenKey(),
+                               zx::programstart::joinPath(TTessivaneAppEx::ModuleRootPath(),
+                                                          item->V_ModuleFoulderName()->Text(),
+                                                          item->V_ModuleFileName()->Text()),
+                               item->V_FormID()->Number(), item->V_ParamNO()->Number());
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmContenaForm::RunRelatedReport(const TZXUnyoReport& AReport, QObject* ASender)
+{
+    const bool print = ASender == spbPrint;
+    if (print
+        && !ZXR().MQuestion(QStringLiteral("下記帳票を印刷してよろしいですか？\r\n\r\n") + AReport.UnyoReportName()->Text()))
+        return;
+    FProgram.Owner().PrintReport(!print, ProgramBase(), AReport);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Form.h"
 
+#include <QHash>
 #include <QString>
 
 class QLabel;
@@ -20,6 +21,7 @@ class TfrmZXBase;
 class TZXLoadProgram;
 class TZXRunSelectCtrl;
 class TZXUnyoGyomu;
+class TZXUnyoReport;
 
 class TfrmContenaForm : public ui::Form {
     Q_OBJECT
@@ -49,14 +51,23 @@ public:
     // 0 not shown yet, 1 the embedded forms are being shown the first time, 2 shown.
     int DisplayState() const { return FDisplayState; }
 
+    // The program shown.
+    const TZXLoadProgram& LoadProgram() const { return FProgram; }
+
     // The settings-file section of the program form's remembered bounds.
     QString FormRectSection() const;
 
     void spbSaveClick();
     void spbCloseClick();
     void spbRelatedReportClick(QToolButton* ASender);
-    // Runs the related task bound to the menu entry.
-    void RelatedGyomuClick(const TZXUnyoGyomu& AGyomu);
+    // Opens the environment screen of the program for its data object's key.
+    void spbEnvSetClick();
+    // Runs what the sender (a related menu entry, or the print or preview button)
+    // is bound to: a related task by its program kind (1 in a new container, 2 its
+    // form through the module loader), or a related report, printed (after asking)
+    // from the print button and previewed otherwise. The container is disabled
+    // meanwhile.
+    void RelatedItemClick(QObject* ASender);
 
     // The missing-rights line for the rights bits of the user's entry on the task;
     // empty when everything is granted.
@@ -75,7 +86,13 @@ private:
     void RestoreFormRect();
     void FirstDisplay();
     void ReleaseRecipientLock(TfrmZXBase& ABase);
+    void RunRelatedGyomu(const TZXUnyoGyomu& AGyomu);
+    void RunRelatedReport(const TZXUnyoReport& AReport, QObject* ASender);
 
     TZXLoadProgram& FProgram;
     int FDisplayState = 0;
+    // What the related menu entries and the print and preview buttons run; the
+    // operation groups own the entries.
+    QHash<const QObject*, const TZXUnyoGyomu*> FBoundGyomu;
+    QHash<const QObject*, const TZXUnyoReport*> FBoundReport;
 };

@@ -6,6 +6,8 @@
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
@@ -14,14 +16,20 @@
 #include "framework/system/ZXContenaForm.h"
 #include "framework/system/ZXHandOff.h"
 #include "framework/system/ZXLoadProgram.h"
+#include "framework/system/ZXProgramExports.h"
+#include "framework/system/ZXProgramInstall.h"
+#include "framework/system/ZXProgramStartSupport.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUpdateCtrl.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
+#include "platform/db/Query.h"
+#include "platform/os/RegistryStore.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/Application.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,6 +39,35 @@
 #include <QScreen>
 
 namespace {
+
+// The operation type of the common projects shared by every organisation.
+constexpr int kCommonUnyoType = 10;
+// The operation type of the programs delivered from outside the package.
+constexpr int kOutsideUnyoType = 9999999;
+
+// The name and program of a task; false when there is no such task.
+bool readOutsideTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, QString& AName, int& AProgramID)
+{
+    if (gFuncParam == nullptr || gFuncParam->clQuery1 == nullptr)
+        return false;
+    db::Query& query = *gFuncParam->clQuery1;
+    query.close();
+    query.setSql(QStringLiteral("select 運用業務名, プログラムID from GROUPWARE.UG運用業務 "
+                                "where 運用グループID = :運用グループID and 運用事業ID = :運用事業ID "
+                                "and 運用業務ID = :運用業務ID"));
+    query.parameter(QStringLiteral("運用グループID")).setInteger(AUnyoGroupID);
+    query.parameter(QStringLiteral("運用事業ID")).setInteger(AUnyoProjectID);
+    query.parameter(QStringLiteral("運用業務ID")).setInteger(AUnyoGyomuID);
+    if (!zx::DBOpenSQL(query))
+        return false;
+    const bool found = !query.eof() && !query.field(QStringLiteral("プログラムID")).isNull();
+    if (found) {
+        AName = query.field(QStringLiteral("運用業務名")).asText();
+        AProgramID = static_cast<int>(query.field(QStringLiteral("プログラムID")).asInteger());
+    }
+    query.close();
+    return found;
+}
 
 // Puts the context's module path back when the run ends, however it ends.
 class ModulePathRestore {
@@ -84,32 +121,50 @@ private:
     TZXLoadProgram& FEntry;
 };
 
-QString joinPath(const QString& root, const QString& folder, const QString& file)
+} // namespace
+
+namespace zx::programstart {
+
+QString joinPath(const QString& ARoot, const QString& AFolder, const QString& AFile)
 {
-    QString path = root;
+    QString path = ARoot;
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
-    if (!folder.isEmpty())
-        path += folder + QLatin1Char('/');
-    return path + file;
+    if (!AFolder.isEmpty())
+        path += AFolder + QLatin1Char('/');
+    return path + AFile;
 }
 
-void writeAccessLog(TZXSecurityCtrl* security, const TZXUser* user, int group, int project, int task)
+void writeAccessLog(TZXSecurityCtrl* ASecurity, const TZXUser* AUser, int AUnyoGroupID, int AUnyoProjectID,
+                    int AUnyoGyomuID)
 {
-    if (security == nullptr)
+    if (ASecurity == nullptr)
         return;
-    TZXAccessLog& log = *security->CurrentLog();
+    TZXAccessLog& log = *ASecurity->CurrentLog();
     log.LogKind = 1;
     log.OperationKind = okAccess;
-    log.UserID()->SetNumber(user != nullptr && !user->UserID()->IsNull() ? user->UserID()->Number() : 0);
-    log.UnyoGroupID()->SetNumber(group);
-    log.UnyoProjectID()->SetNumber(project);
-    log.UnyoGyomuID()->SetNumber(task);
+    log.UserID()->SetNumber(AUser != nullptr && !AUser->UserID()->IsNull() ? AUser->UserID()->Number() : 0);
+    log.UnyoGroupID()->SetNumber(AUnyoGroupID);
+    log.UnyoProjectID()->SetNumber(AUnyoProjectID);
+    log.UnyoGyomuID()->SetNumber(AUnyoGyomuID);
     log.Note()->Clear();
-    security->WriteLog();
+    ASecurity->WriteLog();
 }
 
-} // namespace
+void waitForMasterLoad(const TFuncParam& AContext)
+{
+    if (AContext.clMasterLoader == nullptr || !AContext.clMasterLoader->Loading)
+        return;
+    zxcommon::fOpenLoading();
+    while (AContext.clMasterLoader->Loading)
+        ui::Application::processMessages();
+    zxcommon::pCloseLoading();
+}
+
+} // namespace zx::programstart
+
+using zx::programstart::joinPath;
+using zx::programstart::writeAccessLog;
 
 QString TTessivaneAppEx::ModuleRootPath()
 {
@@ -170,6 +225,104 @@ int TTessivaneAppEx::RunUnyoProgram(TZXShowParam* ACallerParam, int AUnyoGroupID
     return RunMenuItem(ACallerParam, &item);
 }
 
+int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int AProgramID)
+{
+    const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();
+    int group = 0;
+    int project = 0;
+    bool found = false;
+    if (AKikanCD == -1) {
+        for (int g = 0; g < groups->UnyoGroupList()->Count(); ++g) {
+            const auto* unyoGroup = static_cast<const TZXUnyoGroup*>(groups->UnyoGroupList()->Items(g));
+            for (int p = 0; p < unyoGroup->UnyoProjectList()->Count(); ++p) {
+                const auto* unyoProject = static_cast<const TZXUnyoProject*>(unyoGroup->UnyoProjectList()->Items(p));
+                if (unyoProject->UnyoTypeID()->IsNull() || unyoProject->UnyoTypeID()->Number() != kCommonUnyoType)
+                    continue;
+                group = unyoGroup->UnyoGroupID()->Number();
+                project = unyoProject->UnyoProjectID()->Number();
+                found = true;
+            }
+        }
+    } else {
+        found = groups->GetUnyoIDByKikan(AKikanCD, group, project);
+    }
+    if (!found)
+        return ui::mrCancel;
+    bool isTask = false;
+    const int task = groups->GetUnyoGyomuIDByProgram(group, project, AProgramID).toInt(&isTask);
+    if (!isTask)
+        return ui::mrCancel;
+    TTessivaneAppEx* menu = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu : this;
+    return menu->RunUnyoProgram(ACallerParam, group, task, project);
+}
+
+bool TTessivaneAppEx::RunCustomSend(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID, int AEventUnyoGroupID,
+                                    int AEventUnyoProjectID, rtl::TDateTime AEventDate, int AEventID)
+{
+    writeAccessLog(SecurityCtrl(), User(), AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID);
+    // The project of the programs from outside the package cannot carry their
+    // operation type in its row: the task is read by its IDs alone.
+    QString taskName;
+    int programID = 0;
+    if (!readOutsideTask(AUnyoGroupID, AUnyoProjectID, AUnyoGyomuID, taskName, programID))
+        return false;
+    TZXProgram program;
+    program.CUnyoTypeID()->SetNumber(kOutsideUnyoType);
+    program.ProgramID()->SetNumber(programID);
+    program.HeaderOnly = true;
+    program.LoadFromDB();
+
+    const QString root = ModuleRootPath();
+    os::RegistryStore registry;
+    TZXProgramInstaller installer(registry, ServerNO);
+    if (installer.IsUpdateRequired(program))
+        installer.DownloadProgram(program, root, true);
+
+    TFuncParam* context = gFuncParam;
+    if (context != nullptr)
+        zx::programstart::waitForMasterLoad(*context);
+    const QString folder = program.ModuleFoulderName()->Text();
+    const QString file = program.ModuleFileName()->Text();
+    os::SharedLibrary module(joinPath(root, folder, file));
+    auto* send = module.isLoaded() ? module.resolveFunction<zxexports::ZXCustomSendFn>(zxexports::kZXCustomSend)
+                                   : nullptr;
+    if (send == nullptr || context == nullptr) {
+        ZXR().MError(QStringLiteral("「") + taskName
+                     + QStringLiteral("」の起動に失敗しました。\r\nご迷惑をお掛けして申し訳ございません。\r\n"
+                                      "大変お手数ですが下記開発元にお問い合わせください。\r\n\r\n")
+                     + program.GetProgramInfoText());
+        return false;
+    }
+
+    TZXShowArgument argument;
+    argument.Application = context->clApplication;
+    argument.Screen = context->clActiveScreen;
+    argument.Sessions = context->clSessions;
+    argument.Session = context->clSession;
+    argument.Database = context->clDatabase;
+    argument.Query1 = context->clQuery1;
+    argument.Query2 = context->clQuery2;
+    argument.UnyoGroupID = AUnyoGroupID;
+    argument.UnyoProjectID = AUnyoProjectID;
+    argument.UnyoGyomuID = AUnyoGyomuID;
+    argument.ProgramFolder = context->stProgramDir + folder;
+    argument.ModuleFileName = file;
+    argument.EventDate = AEventDate;
+    argument.EventID = AEventID;
+    argument.EventUnyoGroupID = AEventUnyoGroupID;
+    argument.EventUnyoProjectID = AEventUnyoProjectID;
+    bool sent = false;
+    {
+        // The program leaves the context's module path as it found it.
+        const ModulePathRestore path(context, context->stModulePath);
+        sent = send(&argument);
+        gFuncParam = context;
+        context->ZXCloseDB();
+    }
+    module.unload();
+    return sent;
+}
+
 int TTessivaneAppEx::RunMenuItem(TZXShowParam* ACallerParam, TZXUserMenuItem* AMenuItem)
 {
     if (AMenuItem == nullptr)
@@ -227,6 +380,7 @@ bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACap
     TFuncParam* context = gFuncParam;
     if (context == nullptr)
         return false;
+    zx::programstart::waitForMasterLoad(*context);
     const QString handOffFile = zx::makeHandOffFile(*context, AHandOff);
     os::SharedLibrary module(AModulePath);
     using EntryFn = bool(TFuncParam*);

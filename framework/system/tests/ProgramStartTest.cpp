@@ -4,7 +4,7 @@
 // rights the user lacks; everything is released afterwards. A whole module started
 // through its entry point reads the hand-off record written for it.
 
-#include "StartProbe.h"
+#include "ProgramStartFixture.h"
 
 #include "framework/host/tests/TestHost.h"
 
@@ -35,73 +35,7 @@
 
 namespace {
 
-const QString kModuleRoot = QStringLiteral(START_PROBE_ROOT);
-
-class ProgramStartTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        host.loadSchema(QStringLiteral("BASIC"));
-        host.loadSchema(QStringLiteral("GROUPWARE"));
-        host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
-                                "values (2, '南グループ', '南', 1)"));
-        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, "
-                                "運用種別ID, 順番) values (2, 1, '特養本体', '本体', 20, 1)"));
-        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, "
-                                "プログラムID, 順番) values (2, 1, 1, 'ケア記録', 100, 1)"));
-        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, "
-                                "プログラムID, 順番) values (2, 1, 2, '日誌', 101, 2)"));
-        host.run(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, "
-                                "プログラムID, 順番) values (2, 1, 3, '未登録', 999, 3)"));
-        host.run(QStringLiteral("insert into GROUPWARE.UG関連業務 (運用グループID, 運用事業ID, 運用業務ID, 関連グループID, "
-                                "関連事業ID, 関連業務ID, 順番) values (2, 1, 1, 2, 1, 2, 1)"));
-        host.run(QStringLiteral("insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 順番) values (20, '施設', 1)"));
-        addProgram(100, QStringLiteral("ケア記録"), QStringLiteral("probe"), QStringLiteral("ZXStartProbe.so"),
-                   QStringLiteral("'2', '1', '1', '1', '1'"));
-        addProgram(101, QStringLiteral("日誌"), QStringLiteral("missing"), QStringLiteral("ZXNothing.so"),
-                   QStringLiteral("'1', '1', '1', '1', '1'"));
-
-        host.context().stProgramDir = kModuleRoot + QLatin1Char('/');
-        host.context().stModulePath = QStringLiteral("menu.so");
-        app.UnyoTypeCtrl()->LoadAllDetail()->SetValue(true);
-        ASSERT_TRUE(app.UnyoTypeCtrl()->LoadFromDB());
-        app.UnyoGroupCtrl()->LoadAllDetail()->SetValue(true);
-        ASSERT_TRUE(app.UnyoGroupCtrl()->LoadFromDB());
-        signIn(arFullControl);
-        // Loaded before the runs, so that the module's probe outlives each run's unload.
-        ASSERT_TRUE(probeLibrary.load(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so")));
-    }
-
-    void addProgram(int id, const QString& name, const QString& folder, const QString& file, const QString& commands)
-    {
-        host.run(QStringLiteral("insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, "
-                                "フォルダ名, モジュール名, FormID, ParamNO, C保存, C取消, C印刷, Cプレビュー, C環境設定, 順番) "
-                                "values (20, %1, '%2', 1, '%3', '%4', 0, 7, %5, 1)")
-                     .arg(id)
-                     .arg(name, folder, file, commands));
-    }
-
-    void signIn(quint8 rights)
-    {
-        auto user = std::make_unique<TZXUser>();
-        user->UserID()->SetNumber(101);
-        user->AccessGroup()->DefaultRole()->SetRights(rights);
-        app.SetUser(std::move(user));
-    }
-
-    StartProbeData& probe()
-    {
-        auto* fn = probeLibrary.resolveFunction<StartProbeFn>("StartProbe");
-        return *fn();
-    }
-
-    testhost::TestHost host;
-    TTessivaneAppEx app;
-    ui::ScriptedModalService modal;
-    ui::ScopedModalService modalScope{modal};
-    // Keeps the test module loaded across runs so that its probe can be read.
-    os::SharedLibrary probeLibrary;
-};
+using ProgramStartTest = ProgramStartFixture;
 
 TEST_F(ProgramStartTest, ARefusedAccessWarnsWithTheMenuPathAndStartsNothing)
 {
@@ -119,6 +53,13 @@ TEST_F(ProgramStartTest, ATaskWithoutRegistryProgramGivesTwoWithoutAMessage)
 {
     EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 3, 1), ui::mrCancel);
     EXPECT_EQ(app.RunUnyoProgram(nullptr, 2, 9, 1), ui::mrCancel);
+    EXPECT_TRUE(modal.shownForms().empty());
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+TEST_F(ProgramStartTest, WithoutACommonProjectAProgramByNoOrganisationIsNotFound)
+{
+    EXPECT_EQ(app.RunGyomu(nullptr, -1, 100), ui::mrCancel);
     EXPECT_TRUE(modal.shownForms().empty());
     EXPECT_TRUE(host.messages().messages().empty());
 }

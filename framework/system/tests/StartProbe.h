@@ -18,6 +18,17 @@ struct StartProbeData {
     int keyProgram = 0;
     int keyUser = 0;
     int paramValue = -1;
+    // The show mode and the key's recipient and month the form was shown with.
+    int showMode = -1;
+    QString keyRecipient;
+    double keyMonthDate = 0;
+    // The form's environment and printing events.
+    int envChanges = 0;
+    QString lastEnvXML;
+    bool printTargetFromForm = false; // OnPrintPreviewBefore hands over the data object
+    int beforePrints = 0;
+    int afterPrints = 0;
+    int afterPreviews = 0;
     // The module path of the context while the form was shown.
     QString modulePathWhileShown;
     // What the entry point read from the hand-off file.

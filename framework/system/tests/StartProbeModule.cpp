@@ -64,14 +64,27 @@ public:
                 menu->AddItem(QStringLiteral("1"), QStringLiteral("一括登録"), 0, 0, 0);
         };
         ZXFormSet->OnFormShowAfter = [this](QObject*) { Record(); };
+        ZXFormSet->OnProgramEnvChange = [](const QString& xml) {
+            ++probe.envChanges;
+            probe.lastEnvXML = xml;
+        };
+        ZXFormSet->OnPrintPreviewBefore = [this](TZXPrinter*, TZXObject*& target) {
+            ++probe.beforePrints;
+            if (probe.printTargetFromForm)
+                target = ZXTarget;
+        };
+        ZXFormSet->OnPrintAfter = [](TZXPrinter*, TZXObject*&) { ++probe.afterPrints; };
+        ZXFormSet->OnPreviewAfter = [](TZXPrinter*, TZXObject*&) { ++probe.afterPreviews; };
     }
     ~TfrmStartProbe() override { --probe.liveForms; }
 
     void Record()
     {
         probe.modulePathWhileShown = gFuncParam != nullptr ? gFuncParam->stModulePath : QString();
-        if (ZXShowParam != nullptr)
+        if (ZXShowParam != nullptr) {
             probe.paramValue = ZXShowParam->ParamValue;
+            probe.showMode = ZXShowParam->ShowMode;
+        }
         if (!IsBasicTarget())
             return;
         const TZXOpenKey& key = *static_cast<TZXBasic*>(ZXTarget)->ZXOpenKey();
@@ -81,6 +94,8 @@ public:
         probe.keyType = key.ZXUnyoTypeID()->Number();
         probe.keyProgram = key.ZXProgramID()->Number();
         probe.keyUser = key.ZXUserID()->Number();
+        probe.keyRecipient = key.ZXRiyosyaID()->RiyosyaID_D();
+        probe.keyMonthDate = key.ZXMonthDate()->Date();
     }
 };
 
