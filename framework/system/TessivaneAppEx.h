@@ -41,6 +41,7 @@ namespace db {
 class Database;
 } // namespace db
 
+class TFuncParam;
 class TfrmZXBase;
 class TZXList;
 class TZXMenuItem_Old;
@@ -177,8 +178,10 @@ public:
     // context: the hand-off record written first (its file name in the context's
     // stHandOffKey while the module runs), the calculation masters reloaded when
     // they changed, the context's module path and title set for the module and put
-    // back afterwards, the hand-off files of the folder removed. False, without a
-    // message, when the file does not load or lacks the entry point.
+    // back afterwards, the hand-off files of the folder removed. The context also takes
+    // the recipient and organisation of the application's key, and the operation project
+    // serving that organisation. False, without a message, when the file does not load
+    // or lacks the entry point.
     bool RunProgram(const QString& AModulePath, const QString& ACaption, const QString& AEntryPoint,
                     const TZXHandOffSource& AHandOff);
 
@@ -216,6 +219,12 @@ private:
     std::unique_ptr<TZXSystemCtrl> FSystemCtrl;
     std::unique_ptr<TZXSecurityCtrl> FSecurityCtrl;
     std::unique_ptr<TZXUpdateCtrl> FUpdateCtrl;
+    // RunProgram's part of the application's key: the operation project serving the key's
+    // organisation (the key and the context take it when one is found), and the recipient
+    // and, when set, the organisation the started module works for.
+    void assignProjectOfOrganisation(TFuncParam& AContext);
+    void copyRecipientAndOrganisation(TFuncParam& AContext) const;
+
     std::unique_ptr<TZXOpenKey> FOpenKey;
     std::unique_ptr<TZXList> FMenuItemList_Old;
     std::unique_ptr<TZXModuleRuntime> FLoaderRuntime;

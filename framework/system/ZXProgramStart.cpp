@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -374,12 +375,43 @@ int TTessivaneAppEx::RunMenuItem(TZXShowParam* ACallerParam, TZXUserMenuItem* AM
     return result;
 }
 
+void TTessivaneAppEx::assignProjectOfOrganisation(TFuncParam& AContext)
+{
+    const TZXKikanID& kikan = *FOpenKey->ZXKikanID();
+    if (kikan.IsNull() || !WaitStartupLoad())
+        return;
+    int group = 0;
+    int project = 0;
+    if (!UnyoGroupCtrl()->GetUnyoIDByKikan(kikan.KikanID(), group, project))
+        return;
+    FOpenKey->ZXUnyoGroupID()->SetNumber(group);
+    FOpenKey->ZXUnyoProjectID()->SetNumber(project);
+    AContext.inUnyoGroupID = group;
+    AContext.inUnyoProjectID = project;
+}
+
+void TTessivaneAppEx::copyRecipientAndOrganisation(TFuncParam& AContext) const
+{
+    AContext.stRiyosyaID = FOpenKey->ZXRiyosyaID()->RiyosyaID_D();
+    AContext.stRiyosyaName = FOpenKey->ZXRiyosyaID()->RiyosyaName();
+    AContext.inRirekiNO = FOpenKey->ZXRirekiNO()->Number();
+    const TZXKikanID& kikan = *FOpenKey->ZXKikanID();
+    if (kikan.IsNull())
+        return;
+    AContext.inKikanCD = kikan.KikanID();
+    AContext.inSocialResourceCD = kikan.SigenCD();
+    AContext.stKikanName = kikan.KikanName();
+    AContext.inKikanExtra = kikan.JigyosyoCD();
+}
+
 bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACaption, const QString& AEntryPoint,
                                  const TZXHandOffSource& AHandOff)
 {
     TFuncParam* context = gFuncParam;
     if (context == nullptr)
         return false;
+    CloseQuickView();
+    assignProjectOfOrganisation(*context);
     zx::programstart::waitForMasterLoad(*context);
     const QString handOffFile = zx::makeHandOffFile(*context, AHandOff);
     os::SharedLibrary module(AModulePath);
@@ -389,6 +421,7 @@ bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACap
         return false;
 
     FUpdateCtrl->CheckMasterUpdate(*context);
+    copyRecipientAndOrganisation(*context);
     const QString savedTitle = context->stSavedTitle;
     const QString savedHandOff = context->stHandOffKey;
     context->stSavedTitle = ACaption;

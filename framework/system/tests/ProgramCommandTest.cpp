@@ -10,6 +10,7 @@
 #include "ReportProbe.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/system/ZXHandOff.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/host/FuncParam.h"
@@ -548,6 +549,38 @@ TEST_F(ProgramByOrganisationTest, NoProjectOrNoTaskOfTheProgramGivesTwo)
     EXPECT_EQ(app.RunGyomu(nullptr, 501, 200), ui::mrCancel);
     EXPECT_EQ(app.RunGyomu(nullptr, -1, 100), ui::mrCancel);
     EXPECT_TRUE(modal.shownForms().empty());
+}
+
+TEST_F(ProgramByOrganisationTest, AWholeModuleWorksForTheKeysRecipientUnderTheProjectOfItsOrganisation)
+{
+    TZXOpenKey& key = *app.ZXOpenKey();
+    key.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000000042"));
+    key.ZXRiyosyaID()->SetRiyosyaName(QStringLiteral("山田 花子"));
+    key.ZXRirekiNO()->SetNumber(3);
+    key.ZXKikanID()->SetKikanID(501);
+    key.ZXKikanID()->SetSigenCD(150);
+    key.ZXKikanID()->SetKikanName(QStringLiteral("南の里"));
+    host.context().inUnyoGroupID = 9;
+    TZXHandOffSource source;
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"),
+                               QStringLiteral("StartProbeRun"), source));
+    EXPECT_EQ(host.context().stRiyosyaName, QStringLiteral("山田 花子"));
+    EXPECT_EQ(host.context().stRiyosyaID, key.ZXRiyosyaID()->RiyosyaID_D());
+    EXPECT_EQ(host.context().inRirekiNO, 3);
+    EXPECT_EQ(host.context().inKikanCD, 501);
+    EXPECT_EQ(host.context().inSocialResourceCD, 150);
+    EXPECT_EQ(host.context().stKikanName, QStringLiteral("南の里"));
+    EXPECT_EQ(host.context().inUnyoGroupID, 2);
+    EXPECT_EQ(host.context().inUnyoProjectID, 1);
+    EXPECT_EQ(key.ZXUnyoGroupID()->Number(), 2);
+
+    // An organisation no project serves leaves the context's project as it was.
+    key.ZXKikanID()->SetKikanID(999);
+    host.context().inUnyoGroupID = 9;
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"),
+                               QStringLiteral("StartProbeRun"), source));
+    EXPECT_EQ(host.context().inUnyoGroupID, 9);
+    EXPECT_EQ(host.context().inKikanCD, 999);
 }
 
 // --- programs delivered from outside the package ---------------------------------------
