@@ -4,8 +4,13 @@
 #include "framework/system/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
-ZX_REGISTER_CLASS(TZBCareKirokuBunrui, TZXBasic)
-ZX_REGISTER_CLASS(TZBCareKirokuBunruiView, TZXBasic)
+using zx::publish;
+
+ZX_REGISTER_CLASS(TZBCareKirokuBunrui, TZXBasic,
+                  publish(QStringLiteral("_CareKirokuBunruiID"), &TZBCareKirokuBunrui::CareKirokuBunruiID),
+                  publish(QStringLiteral("_CareKirokuBunruiName"), &TZBCareKirokuBunrui::CareKirokuBunruiName))
+ZX_REGISTER_CLASS(TZBCareKirokuBunruiView, TZXBasic,
+                  publish(QStringLiteral("_CareKirokuBunruiList"), &TZBCareKirokuBunruiView::CareKirokuBunruiList))
 
 namespace {
 
@@ -22,7 +27,10 @@ movements::KeyColumns businessKey(const TZXBasic& AView)
 TZBCareKirokuBunrui::TZBCareKirokuBunrui(TObject* AOwner) : TZXBasic(AOwner)
 {
     FCareKirokuBunruiID = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FCareKirokuBunruiID->SetListAutoSetType(laCode);
+    AutoNumberInsert(FCareKirokuBunruiID, atCreating);
     FCareKirokuBunruiName = MemberInsert(std::make_unique<TZXText>());
+    FCareKirokuBunruiName->SetListAutoSetType(laName);
 }
 
 TZBCareKirokuBunruiView::TZBCareKirokuBunruiView(TObject* AOwner) : TZXBasic(AOwner)
@@ -42,9 +50,9 @@ TZBCareKirokuBunrui* TZBCareKirokuBunruiView::AddBunrui()
 
 TZBCareKirokuBunrui* TZBCareKirokuBunruiView::FindBunrui(int AID) const
 {
+    // The stored value is compared as it stands: a category still without an ID holds 0.
     for (int index = 0; index < FCareKirokuBunruiList->Count(); ++index) {
-        const TZXAutoNumber& id = *Bunrui(index)->CareKirokuBunruiID();
-        if (!id.IsNull() && id.Number() == AID)
+        if (Bunrui(index)->CareKirokuBunruiID()->Number() == AID)
             return Bunrui(index);
     }
     return nullptr;

@@ -11,6 +11,8 @@
 class TZBCareKirokuBunrui : public TZXBasic {
     ZX_CLASS(TZBCareKirokuBunrui)
 public:
+    // Created in a list, it takes the next ID among its siblings; the ID is the item's
+    // code and the name its display text.
     explicit TZBCareKirokuBunrui(TObject* AOwner = nullptr);
 
     TZXAutoNumber* CareKirokuBunruiID() const { return FCareKirokuBunruiID; }
@@ -31,13 +33,14 @@ public:
     TZXList* CareKirokuBunruiList() const { return FCareKirokuBunruiList; }
     TZBCareKirokuBunrui* Bunrui(int AIndex) const;
     TZBCareKirokuBunrui* AddBunrui();
-    // The first category of the ID; none when none (a category still without an ID is
-    // not numbered by the search).
+    // The first category of the ID; none when none. A category still without an ID
+    // holds 0, and the search does not number it.
     TZBCareKirokuBunrui* FindBunrui(int AID) const;
 
     bool LoadFromDB() override;
-    // Writes the list in its order; a category without an ID gets the next number
-    // after the highest in the list.
+    // Writes the list in its order (順位 1, 2, 3 ...); a category whose ID was cleared
+    // gets the next number after the highest in the list. Stops at the first failing
+    // insert with false.
     bool SaveToDB() override;
     bool DeleteDB() override;
 

@@ -8,6 +8,9 @@
 //   0000005 近藤 (ｺﾝﾄﾞｳ, male): uses 2 from May with staff 501 on the usage; no entries, no
 //           certification.
 //   0000003 used 2 until March, 0000004 uses 3 only: never listed.
+//
+// With the integrated system's views, further below, the same recipients in operation
+// projects.
 
 #include "framework/business/recipients/ZBRiyosyaRireki.h"
 #include "framework/business/recipients/tests/RecipientFixture.h"
@@ -177,6 +180,148 @@ const HistoryCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Filters, RecipientHistoryTest, db::testing::casesOnEngines(::testing::ValuesIn(kCases)),
+                         db::testing::engineAndCaseName<HistoryCase>([](const auto& info) { return info.param.name; }));
+
+// ---------------------------------------------------------------- the integrated system
+//
+// The same recipients with the operation group 1, whose project 10 is the open key's:
+//   0000001: care manager 501 of organisation 2 in project 10; a night away at 2 from 5 to
+//            7 June, entered in project 10; room 101 (群 "1階") of project 10 from April;
+//            the usage of kind 1.
+//   0000005: care manager 502 of organisation 2 in project 11; a night away at 2 on 12-13
+//            June, entered in project 11; room 201 of project 11 (no room row) from May.
+//   0000002: a room until March only; its night away at 3 was never entered as a movement.
+
+class IntegratedHistoryTest : public RecipientHistoryTest {
+protected:
+    void SetUp() override
+    {
+        RecipientHistoryTest::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+        host.loadSchema(QStringLiteral("GROUPWARE_history"));
+        host.context().inSystemKind = 1;
+        const char* statements[] = {
+            "update BASIC.利用履歴 set 利用区分ＣＤ = 1 where ＩＤ番号 = '0000001********'",
+            "insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援事業者ＣＤ, 支援担当者ＣＤ, 開始日) values "
+            "(1, 10, '0000001********', 2, 501, to_date('2024/04/01', 'yyyy/mm/dd'))",
+            "insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援事業者ＣＤ, 支援担当者ＣＤ, 開始日) values "
+            "(1, 11, '0000005********', 2, 502, to_date('2024/05/01', 'yyyy/mm/dd'))",
+            // Nights away entered as movements (kind 5) of their projects.
+            "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values "
+            "(1, to_date('2024/06/05', 'yyyy/mm/dd'), 1, '0000001********', 10, 5)",
+            "insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 外泊サービス機関ID, 外泊SEQNO) values "
+            "(1, to_date('2024/06/05', 'yyyy/mm/dd'), 1, 2, 1)",
+            "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 帰所日, 外泊外出区分, SEQNO) values "
+            "('0000001********', 2, to_date('2024/06/05', 'yyyy/mm/dd'), to_date('2024/06/07', 'yyyy/mm/dd'), '1', 1)",
+            "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values "
+            "(1, to_date('2024/06/12', 'yyyy/mm/dd'), 2, '0000005********', 11, 5)",
+            "insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 外泊サービス機関ID, 外泊SEQNO) values "
+            "(1, to_date('2024/06/12', 'yyyy/mm/dd'), 2, 2, 1)",
+            "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 帰所日, 外泊外出区分, SEQNO) values "
+            "('0000005********', 2, to_date('2024/06/12', 'yyyy/mm/dd'), to_date('2024/06/13', 'yyyy/mm/dd'), '1', 1)",
+            // Rooms.
+            "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名) values (1, 10, 1, '1階')",
+            "insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室名, 居室グループID) values (1, 10, 101, '101号室', 1)",
+            "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values "
+            "(1, to_date('2024/04/01', 'yyyy/mm/dd'), 3, '0000001********', 10, 1)",
+            "insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 居室ID, 開始日, 終了日) values "
+            "(1, to_date('2024/04/01', 'yyyy/mm/dd'), 3, 2, 101, to_date('2024/04/01', 'yyyy/mm/dd'), null)",
+            "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values "
+            "(1, to_date('2024/05/01', 'yyyy/mm/dd'), 4, '0000005********', 11, 1)",
+            "insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 居室ID, 開始日, 終了日) values "
+            "(1, to_date('2024/05/01', 'yyyy/mm/dd'), 4, 2, 201, to_date('2024/05/01', 'yyyy/mm/dd'), null)",
+            "insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 業務区分ID) values "
+            "(1, to_date('2024/01/01', 'yyyy/mm/dd'), 5, '0000002********', 10, 1)",
+            "insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 居室ID, 開始日, 終了日) values "
+            "(1, to_date('2024/01/01', 'yyyy/mm/dd'), 5, 2, 101, to_date('2024/01/01', 'yyyy/mm/dd'), "
+            "to_date('2024/03/31', 'yyyy/mm/dd'))",
+        };
+        for (const char* sql : statements)
+            host.run(QString::fromUtf8(sql));
+    }
+
+    static void aimAtProject(TZBRiyosyaRirekiView& view)
+    {
+        aim(view);
+        view.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        view.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    }
+};
+
+TEST_P(IntegratedHistoryTest, ListsTheEntriesOfTheGroupwareViews)
+{
+    const HistoryCase& c = std::get<1>(GetParam());
+    TZBRiyosyaRirekiView view;
+    aimAtProject(view);
+    c.set(view);
+    ASSERT_TRUE(view.LoadFromDB());
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(listed(view), QString::fromUtf8(c.expected));
+    for (int i = 0; i < view.RiyosyaRirekiList->Count(); ++i) {
+        const TZBRiyosyaRireki& entry = *view.Rireki(i);
+        if (!entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().startsWith(QLatin1String("0000001")))
+            continue;
+        const TZXDateRange& period = *entry.ZXTimePattern()->Period();
+        const QString kind = entry.RirekiKbn->Text();
+        SCOPED_TRACE(kind.toStdString());
+        if (kind == QLatin1String("015")) {
+            EXPECT_EQ(entry.RirekiKbnName->Text(), QStringLiteral("担当職員"));
+            EXPECT_EQ(entry.CM_SyokuinCD->Number(), 501);
+            EXPECT_EQ(entry.CM_KikanCD->Number(), 2);
+            EXPECT_EQ(entry.CM_FrDate->Date(), ymd(2024, 4, 1));
+        } else if (kind == QLatin1String("020")) {
+            EXPECT_EQ(entry.RirekiKbnName->Text(), QStringLiteral("外泊外出"));
+            EXPECT_EQ(period.FrDate()->Date(), ymd(2024, 6, 5));
+            EXPECT_EQ(period.ToDate()->Date(), ymd(2024, 6, 7));
+            EXPECT_EQ(entry.ZXOpenKey()->ZXRirekiNO()->Number(), 1);
+            EXPECT_EQ(entry.Info1->Text(), QStringLiteral("1"));
+        } else if (kind == QLatin1String("030")) {
+            EXPECT_EQ(entry.RirekiKbnName->Text(), QStringLiteral("居室"));
+            EXPECT_EQ(entry.Info1->Text(), QStringLiteral("101号室"));
+            EXPECT_EQ(entry.Info2->Text(), QStringLiteral("1階"));
+            EXPECT_EQ(period.FrDate()->Date(), ymd(2024, 4, 1));
+            EXPECT_TRUE(period.ToDate()->IsNull());
+        }
+    }
+}
+
+const HistoryCase kIntegratedCases[] = {
+    // 青木's night away at another organisation was never a movement: listed without entries.
+    {"Everyone", [](TZBRiyosyaRirekiView&) {},
+     "0000002:,0000005:015,0000005:020,0000001:010,0000001:015,0000001:020"},
+    // Staff in charge and nights away alone are those of the open key's project ...
+    {"StaffOfTheProject", [](TZBRiyosyaRirekiView& v) { v.CRirekiKbn->SetText(QStringLiteral("015")); },
+     "0000002:,0000005:,0000001:015"},
+    {"NightsAwayOfTheProject", [](TZBRiyosyaRirekiView& v) { v.CRirekiKbn->SetText(QStringLiteral("020")); },
+     "0000002:,0000005:,0000001:020"},
+    // ... but not when asked for together with another kind.
+    {"StaffAndHospitalStays", [](TZBRiyosyaRirekiView& v) { v.CRirekiKbn->SetText(QStringLiteral("010,015")); },
+     "0000002:,0000005:015,0000001:010,0000001:015"},
+    {"CareManagerOfTheProject", [](TZBRiyosyaRirekiView& v) { v.CSienSenmoninCD->SetNumber(501); },
+     "0000001:010,0000001:015,0000001:020"},
+    {"CareManagerOfAnotherProject", [](TZBRiyosyaRirekiView& v) { v.CSienSenmoninCD->SetNumber(502); }, ""},
+    // The room history lists who had a room of the organisation in the period.
+    {"Rooms", [](TZBRiyosyaRirekiView& v) { v.CIsRoomRireki->SetValue(true); },
+     "0000005:015,0000005:020,0000005:030,0000001:010,0000001:015,0000001:020,0000001:030"},
+    {"RoomsOfAUsageKind",
+     [](TZBRiyosyaRirekiView& v) {
+         v.CIsRoomRireki->SetValue(true);
+         v.CRiyoKbn->SetText(QStringLiteral("1"));
+         v.CRirekiKbn->SetText(QStringLiteral("030"));
+     },
+     "0000001:030"},
+    {"RoomsWithoutNightsAway",
+     [](TZBRiyosyaRirekiView& v) {
+         v.CIsRoomRireki->SetValue(true);
+         v.CRirekiKbn->SetText(QStringLiteral("020"));
+         v.CGaitoUmu->SetText(QStringLiteral("2"));
+     },
+     "0000005:"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Filters, IntegratedHistoryTest, db::testing::casesOnEngines(::testing::ValuesIn(kIntegratedCases)),
                          db::testing::engineAndCaseName<HistoryCase>([](const auto& info) { return info.param.name; }));
 
 } // namespace

@@ -1,11 +1,15 @@
-// The recipient data document's environment: entries and their conditions stored as
-// the environment's XML and read back, and in style 2 the patient-state entries derived
-// from the record-II settings on every load and never stored.
+// The care-data environments and categories: the recipient data document's entries and
+// their conditions stored as the environment's XML and read back, in style 2 the
+// patient-state entries derived from the record-II settings on every load and never
+// stored; the ADL environment that always offers a kind; the care-record categories as
+// list items and as a document.
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/system/movements/ZBADLEnv.h"
+#include "framework/system/movements/ZBCareKirokuBunrui.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +33,7 @@ protected:
             zx::installCoreServices(previousServices);
     }
 
-    static void keyed(TZBRiyosyaDataEnv& env)
+    static void keyed(TZXBasic& env)
     {
         TZXOpenKey& key = *env.ZXOpenKey();
         key.ZXUnyoGroupID()->SetNumber(1);
@@ -39,7 +43,7 @@ protected:
         key.ZXUserID()->SetNumber(101);
     }
 
-    static bool save(TZBRiyosyaDataEnv& env)
+    static bool save(TZXBasic& env)
     {
         ZXS().StartTransaction();
         const bool saved = env.SaveToDB();
@@ -181,6 +185,93 @@ TEST_P(CareDataEnvTest, KindNamesAndListLookups)
     EXPECT_TRUE(unnumbered->CareKirokuJyokenID->IsNull()) << "not numbered by the search";
     EXPECT_EQ(TZBRiyosyaDataEnv::FindListItem(*entry.RiyosyaDataSakuseiCKList, 3), nullptr);
     EXPECT_EQ(TZBRiyosyaDataEnv::FindListItem(*env.RiyosyaDataSakuseiList, 1), &entry);
+}
+
+// ---------------------------------------------------------------- the ADL environment
+
+QString kinds(const TZXSyubetuEnv& env)
+{
+    QStringList listed;
+    for (int index = 0; index < env.SyubetuList()->Count(); ++index) {
+        const auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->Items(index));
+        listed << QStringLiteral("%1:%2").arg(kind.SyubetuID()->Text(), kind.SyubetuName()->Text());
+    }
+    return listed.join(QLatin1Char(','));
+}
+
+TEST_P(CareDataEnvTest, AnAdlEnvironmentWithoutKindsOffersTheKindAdl)
+{
+    TZBADLEnv env;
+    keyed(env);
+    ASSERT_TRUE(env.LoadFromDB()) << "nothing stored yet";
+    EXPECT_EQ(kinds(env), QStringLiteral("20:ADL"));
+    ASSERT_TRUE(env.LoadFromDB());
+    EXPECT_EQ(kinds(env), QStringLiteral("20:ADL")) << "a second load starts afresh";
+
+    // Stored without kinds (items only): the kind is offered again on every load.
+    auto& item = *zx::zx_cast<TZXSyubetuHanyoKomoku>(env.SyubetuHanyoKomokuList()->ZXAdd());
+    item.SyubetuID()->SetNumber(TZBADLEnv::kDefaultSyubetuID);
+    item.KomokuName()->SetText(QStringLiteral("食事"));
+    env.SyubetuList()->Clear();
+    ASSERT_TRUE(save(env));
+    TZBADLEnv loaded;
+    keyed(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(kinds(loaded), QStringLiteral("20:ADL"));
+    ASSERT_EQ(loaded.SyubetuHanyoKomokuList()->Count(), 1);
+    EXPECT_EQ(loaded.FindSyubetuHanyoKomoku(20, 1)->KomokuName()->Text(), QStringLiteral("食事"));
+}
+
+TEST_P(CareDataEnvTest, StoredAdlKindsAreKeptAsTheyStand)
+{
+    TZBADLEnv env;
+    keyed(env);
+    for (const auto& [id, name] : {std::pair{10, "移動"}, std::pair{30, "排泄"}}) {
+        auto& kind = *zx::zx_cast<TZXSyubetu>(env.SyubetuList()->ZXAdd());
+        kind.SyubetuID()->SetNumber(id);
+        kind.SyubetuName()->SetText(QString::fromUtf8(name));
+    }
+    ASSERT_TRUE(save(env));
+    TZBADLEnv loaded;
+    keyed(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(kinds(loaded), QStringLiteral("10:移動,30:排泄"));
+}
+
+TEST_P(CareDataEnvTest, AnAdlEnvironmentThatCannotBeReadGetsNoKind)
+{
+    host.run(QStringLiteral("drop table GROUPWARE.UG運用業務XML"));
+    TZBADLEnv env;
+    keyed(env);
+    EXPECT_FALSE(env.LoadFromDB());
+    EXPECT_EQ(env.SyubetuList()->Count(), 0);
+}
+
+// ---------------------------------------------------------------- care-record categories
+
+TEST_P(CareDataEnvTest, CategoriesAreNumberedOnCreationAndTravelAsADocument)
+{
+    TZBCareKirokuBunruiView view;
+    for (const char* name : {"バイタル", "食事", "排泄"})
+        view.AddBunrui()->CareKirokuBunruiName()->SetText(QString::fromUtf8(name));
+    EXPECT_EQ(view.Bunrui(2)->CareKirokuBunruiID()->Number(), 3) << "the next ID among its siblings";
+    EXPECT_EQ(view.Bunrui(1)->AutoSetCode(), QStringLiteral("2"));
+    EXPECT_EQ(view.Bunrui(1)->AutoSetName(), QStringLiteral("食事"));
+
+    view.Bunrui(1)->CareKirokuBunruiID()->Clear();
+    EXPECT_EQ(view.FindBunrui(0), view.Bunrui(1)) << "an ID still null holds 0";
+    EXPECT_TRUE(view.Bunrui(1)->CareKirokuBunruiID()->IsNull()) << "not numbered by the search";
+    EXPECT_EQ(view.FindBunrui(3), view.Bunrui(2));
+    EXPECT_EQ(view.FindBunrui(2), nullptr);
+
+    view.Bunrui(1)->CareKirokuBunruiID()->SetNumber(7);
+    const QString document = view.SaveToXMLText();
+    EXPECT_TRUE(document.contains(QStringLiteral("CareKirokuBunruiList"))) << document.toStdString();
+    TZBCareKirokuBunruiView copy;
+    copy.LoadFromXMLText(document);
+    ASSERT_EQ(copy.CareKirokuBunruiList()->Count(), 3);
+    EXPECT_EQ(copy.Bunrui(1)->CareKirokuBunruiID()->Number(), 7);
+    EXPECT_EQ(copy.Bunrui(2)->CareKirokuBunruiName()->Text(), QStringLiteral("排泄"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareDataEnvTest, db::testing::testEngines(), db::testing::engineTestName);

@@ -1038,7 +1038,10 @@ TEST_P(MovementTest, CareRecordCategoriesAreSavedWholeInTheirOrder)
     auto view = categories(kProject);
     for (const char* name : {"バイタル", "食事", "排泄"})
         view->AddBunrui()->CareKirokuBunruiName()->SetText(QString::fromUtf8(name));
+    // Numbered on creation 1, 2, 3; one renumbered by hand, one cleared and numbered
+    // when it is written.
     view->Bunrui(1)->CareKirokuBunruiID()->SetNumber(5);
+    view->Bunrui(2)->CareKirokuBunruiID()->Clear();
     const int failures = db::testing::expectAtomic(host->database(), [&] {
         return inTransaction([&] { return view->SaveToDB(); });
     });
@@ -1049,17 +1052,17 @@ TEST_P(MovementTest, CareRecordCategoriesAreSavedWholeInTheirOrder)
     QStringList items;
     for (int index = 0; index < loaded->CareKirokuBunruiList()->Count(); ++index)
         items << QStringLiteral("%1:%2").arg(loaded->Bunrui(index)->CareKirokuBunruiID()->Number()).arg(loaded->Bunrui(index)->CareKirokuBunruiName()->Text());
-    EXPECT_EQ(items.join(QLatin1Char(',')), QStringLiteral("6:バイタル,5:食事,7:排泄"));
-    ASSERT_NE(loaded->FindBunrui(7), nullptr);
-    EXPECT_EQ(loaded->FindBunrui(7)->CareKirokuBunruiName()->Text(), QStringLiteral("排泄"));
-    EXPECT_EQ(loaded->FindBunrui(8), nullptr);
+    EXPECT_EQ(items.join(QLatin1Char(',')), QStringLiteral("1:バイタル,5:食事,6:排泄"));
+    ASSERT_NE(loaded->FindBunrui(6), nullptr);
+    EXPECT_EQ(loaded->FindBunrui(6)->CareKirokuBunruiName()->Text(), QStringLiteral("排泄"));
+    EXPECT_EQ(loaded->FindBunrui(2), nullptr);
 
     // Moved and shortened: the stored list follows; the other business keeps its own.
     loaded->CareKirokuBunruiList()->Move(2, 0);
     loaded->CareKirokuBunruiList()->Delete(2);
     ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
     EXPECT_EQ(rows(QStringLiteral("select ケア記録分類ID, 順位 from GROUPWARE.RCケア記録分類 where 運用事業ID = 2 order by 順位")),
-              QStringLiteral("7|1;6|2"));
+              QStringLiteral("6|1;1|2"));
     EXPECT_EQ(rows(QStringLiteral("select ケア記録分類名 from GROUPWARE.RCケア記録分類 where 運用事業ID = 9")), QStringLiteral("他事業"));
     ASSERT_TRUE(inTransaction([&] { return loaded->DeleteDB(); }));
     EXPECT_EQ(rows(QStringLiteral("select count(*) from GROUPWARE.RCケア記録分類")), QStringLiteral("1"));
