@@ -99,6 +99,7 @@ protected:
         const int claimYM = serviceYM % 100 == 12 ? serviceYM + 89 : serviceYM + 1;
         auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, claimYM, 1);
         object->SetSeikyuKey(serviceYM, calctest::stored(id), -1, form, QString::fromLatin1(hihoken), 1, false);
+        hoken.HokensyaNo = QStringLiteral("139998");  // as the screens store it with the keys
         TRiyosyaSkInfo header(hoken);
         EXPECT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, object->ClaimKey(), 1, 1, false));
         return object;
