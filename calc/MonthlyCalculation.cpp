@@ -7,9 +7,7 @@
 #include "calc/UsageSlipRows.h"
 #include "framework/business/MasterInfo.h"
 
-namespace {
-
-TSanteiLinks libraryLinks()
+TSanteiLinks fLibrarySanteiLinks()
 {
     TSanteiLinks links;
     links.CalcTensu = [](TRiyosyaInfo& recipient, TMasterInfo& master, TTimeData& line,
@@ -35,8 +33,6 @@ TSanteiLinks libraryLinks()
     };
     return links;
 }
-
-} // namespace
 
 bool fIsNoClearTime()
 {
@@ -76,11 +72,11 @@ bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyuk
 bool fCalcSantei(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,
                  TOwnedList<TTimeData>& timeList, rtl::TDateTime month)
 {
-    return fCalcSantei(recipient, master, summary, timeList, month, libraryLinks());
+    return fCalcSantei(recipient, master, summary, timeList, month, fLibrarySanteiLinks());
 }
 
 bool fCalcSantei_NoClearTime(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summary,
                              TOwnedList<TTimeData>& timeList, rtl::TDateTime month)
 {
-    return fCalcSantei_NoClearTime(recipient, master, summary, timeList, month, libraryLinks());
+    return fCalcSantei_NoClearTime(recipient, master, summary, timeList, month, fLibrarySanteiLinks());
 }

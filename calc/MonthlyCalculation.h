@@ -24,6 +24,10 @@ struct TSanteiLinks {
     TSyukeiLinks Syukei;       // the summary's usage-slip and attachment steps
 };
 
+// The library's own steps: fCalcTensu, usage-slip rows (fAddServiceList2, fRiyoHyoSort) and
+// attachment (fMakeBetuPrint). A caller that prices its lines another way replaces CalcTensu.
+TSanteiLinks fLibrarySanteiLinks();
+
 // Calculates every line dated in the month of `month` whose calculation state is 1 or 2,
 // after marking the recipient's exceptional per-diem days of the month; then, with a
 // summary, sets its service month to the recipient's reference day and builds it. The

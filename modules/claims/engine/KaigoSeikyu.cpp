@@ -6,6 +6,8 @@
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/FacilityDays.h"
 #include "modules/claims/engine/InvoiceTotals.h"
+#include "modules/claims/engine/KyufuKanriClaim.h"
+#include "modules/claims/engine/KyufuKanriWriter.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/MeisaiLoad.h"
@@ -109,7 +111,13 @@ bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
         query.open();
         for (; !query.eof(); query.next()) {
             const int sigenCD = static_cast<int>(query.field(0).asInteger());
-            if (m_master.GetYousikiCD(m_serviceMonth, sigenCD) == m_yosikiCD) {
+            const int resourceForm = m_master.GetYousikiCD(m_serviceMonth, sigenCD);
+            // A slip is made by the office's care-planning agency.
+            const bool match = isKyufuKanriForm(m_yosikiCD)
+                                   ? resourceForm == 6 || resourceForm == 72 || resourceForm == 73 || sigenCD == 2350
+                                         || sigenCD == 2370 || sigenCD == 3350
+                                   : resourceForm == m_yosikiCD;
+            if (match) {
                 institution = static_cast<int>(query.field(1).asInteger());
                 query.close();
                 return true;
@@ -151,7 +159,7 @@ bool TKaigoSeikyu::MakeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
 
 bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
 {
-    if (readerOf(m_yosikiCD) == nullptr)
+    if (readerOf(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD))
         return false;
     int institution = -1;
     if (!FindKikanByYosiki(query, institution))
@@ -186,6 +194,10 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
     }
     if (!fGetSigenTukiSanteiList(query, m_master, firstDayOf(m_serviceMonth)))
         return false;
+    if (isKyufuKanriForm(m_yosikiCD))
+        return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
+                                                     m_sigenCD, m_shortStay},
+                                    query, query2, query3);
     return makeMeisai(query, query2, query3, firstDayOf(m_serviceMonth));
 }
 
@@ -359,6 +371,8 @@ bool TKaigoSeikyu::ErrCheck(db::Query& query, QStringList& errors)
 
 bool TKaigoSeikyu::KakuteiSeikyu(db::Query& query)
 {
+    if (isKyufuKanriForm(m_yosikiCD))
+        return reported([&] { return fFinishKyufuKanriMonth(query, m_claimMonth, m_serviceMonth, m_office, m_sigenCD); });
     return reported([&] {
         claims::pSeikyusyoSyukei(query, m_master, m_claimMonth, m_serviceMonth, m_office, m_shortStay);
         return true;
@@ -383,6 +397,13 @@ bool TKaigoSeikyu::deleteSeikyu(db::Query& query)
         && (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
             || !deleteStatementRows(query, !m_shortStay)))
         return false;
+    if (isKyufuKanriForm(m_yosikiCD)) {
+        const TKyufKanriInfo slips;
+        for (int slipKind : {1, 2, 3}) {
+            if (!slips.Delete(query, m_hoken, m_claimMonth, m_serviceMonth, m_office, m_riyosyaID, slipKind))
+                return false;
+        }
+    }
     TRiyosyaSkInfo header(m_hoken);
     const bool headerDeleted = header.fDelRiyosyaSeikyuInfo(query, claim, m_shortStay);
     TRiyosyaErrLog log(m_hoken);

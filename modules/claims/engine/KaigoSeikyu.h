@@ -11,8 +11,8 @@
 // the writers: only one operation may run at a time.
 //
 // Made here: the statements of visit, day and short-stay services (forms 1, 22, 23, 2, 32,
-// 65, 66, 67) and of welfare facilities (form 7). Benefit-management slips, care-plan fee
-// claims and the statements of the other facility forms are not made here.
+// 65, 66, 67), of welfare facilities (form 7) and the benefit-management slips (forms 10, 11,
+// 12). Care-plan fee claims and the statements of the other facility forms are not made here.
 
 #include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"
@@ -57,7 +57,8 @@ public:
     bool UpdSeikyuJyokyo(db::Query& query, int status);
     // The distinct errors logged for the claim, one line each.
     bool ErrCheck(db::Query& query, QStringList& errors);
-    // Finishes the office's month: its invoice rebuilt from the confirmed claims.
+    // Finishes the office's month: its invoice rebuilt from the confirmed claims; for the slip
+    // forms its slip summary.
     bool KakuteiSeikyu(db::Query& query);
 
     // The first institution of the office whose resource claims on the form in the month.

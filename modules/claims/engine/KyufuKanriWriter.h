@@ -18,6 +18,10 @@
 
 #include <QString>
 
+class TFuncParam;
+class TMasterInfo;
+class TRiyosyaInfo;
+
 namespace db {
 class Query;
 }
@@ -39,8 +43,30 @@ bool fSaveKyufuKanriH(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Qu
 bool fSaveKyufuKanriT(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& query2, db::Query& query3,
                       const THokenInfo& hoken, const TClaimKey& claim, const TTKyufuKanri& slip, bool shortStay);
 
+// What a slip build works with: the caller's three queries (the first one for the build's own
+// statements), the claim data check, the master cache (narrowed to the month by the build),
+// the host context and the insurance selection of the claim.
+struct TKyufKanriBuild {
+    db::Query& Query1;
+    db::Query& Query2;
+    db::Query& Query3;
+    const TMeisaiCheckRun& CheckRun;
+    TMasterInfo& Master;
+    TFuncParam& Context;
+    const THokenInfo& Hoken;
+};
+
 class TKyufKanriInfo {
 public:
+    // Builds the recipient's slip of the claim's month from the month's care plan and saves it
+    // (the claim's office is the care-plan office, its form the slip form: 10 or 12 the
+    // visit/day slip, 11 the short-stay slip). The recipient record is loaded for the month by
+    // the caller; it gives the benefit limit and its period. The header names the care-plan
+    // author's class and, from April 2006, the care manager in charge and any consignee. A
+    // recipient whose month the office keeps outside benefit management (月間給付管理外) gets
+    // a slip without lines: only its old rows are deleted. False at the first failing step,
+    // after its message.
+    bool Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient, const TClaimKey& claim, bool shortStay) const;
     // Deletes the slip rows of one kind; M3014 with "給付管理票情報" on a failure.
     bool Delete(db::Query& query, const THokenInfo& hoken, int skNengetsu, int teikyoYM, int kyotakuJigyosyoCD,
                 const QString& riyosyaID, int slipKind) const;

@@ -1,0 +1,32 @@
+#pragma once
+
+// The care manager in charge of a recipient at a care-plan office for a period and, for the
+// preventive-support resources 1600 and 2600 whose planning is consigned, the consignee, from
+// the staff-assignment and consignment tables. The slip and the care-plan fee claim copy the
+// result into their headers.
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+namespace db {
+class Query;
+}
+
+struct TTantoCareManager {
+    int SyokuinCD = -1;        // 担当職員ＣＤ; -1 when none
+    QString SenmoninNo;        // 担当支援専門員番号
+    bool Itaku = false;        // the planning is consigned
+    QString ItakuJigyosyoCD;   // 委託先事業所ＣＤ, the consignee's office code as text
+    QString ItakuJigyosyoNo;   // 委託先事業所番号
+    QString ItakuSenmoninNo;   // 委託先支援専門員番号
+    int ItakuSyokuinCD = -1;   // 委託先職員ＣＤ; -1 when none
+};
+
+// Fills the result for the office's agency of the resource and the recipient (stored key
+// form) over from..to: the assignment with the latest start; for 1600 and 2600 a manager
+// without a care-manager number counts as none, and the newest consignment gives the
+// consignee (the consignee values are left as they are for other resources). False after a
+// failed read, which is shown; the result then holds what was read before it.
+bool fGetTantoCareManager(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaKey,
+                          rtl::TDateTime from, rtl::TDateTime to, TTantoCareManager& result);

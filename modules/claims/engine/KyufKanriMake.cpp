@@ -1,0 +1,116 @@
+// The build of a recipient's benefit-management slip from the month's care plan.
+
+#include "modules/claims/engine/KyufuKanriWriter.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "calc/ScheduleStore.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterLookups.h"
+#include "modules/claims/engine/BenefitFigures.h"
+#include "modules/claims/engine/CareManagerLookup.h"
+#include "modules/claims/engine/ClaimRows.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "platform/db/Query.h"
+
+namespace {
+
+bool isCarePlanResource(int sigenCD)
+{
+    return sigenCD == 600 || sigenCD == 1600 || sigenCD == 2600;
+}
+
+// Whether the office keeps the recipient's month outside benefit management: a row of
+// 月間給付管理外 for an agency of the office with the care-plan resource.
+bool outsideBenefitManagement(db::Query& query, const TClaimKey& claim, int sigenCD, bool& outside)
+{
+    return claims::writeStep(QStringLiteral("M3025"), claims::claimCalcCaption(), QStringLiteral("月間給付管理外"), [&] {
+        query.close();
+        query.setSql(QStringLiteral("select G.ＩＤ番号 from HOMECARE.月間給付管理外 G, BASIC.サービス機関 S"
+                                    " where G.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"
+                                    " and S.社会資源ＣＤ = :SigenCD and G.年月 = :TaisyoYM and G.ＩＤ番号 = :ID"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(claim.JigyosyoCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("TaisyoYM")).setInteger(claim.TeikyoYM);
+        query.parameter(QStringLiteral("ID")).setText(claims::riyosyaKey(claim.RiyosyaID));
+        query.open();
+        outside = !query.eof();
+        query.close();
+    });
+}
+
+void setCareManager(const TTantoCareManager& manager, TKyufuHeader& header)
+{
+    header.SyokuinCD = manager.SyokuinCD;
+    header.SienSenmoninNo = manager.SenmoninNo;
+    header.Itaku = manager.Itaku;
+    header.ItakuJigyosyoCD = manager.ItakuJigyosyoCD;
+    header.ItakuJigyosyoNo = manager.ItakuJigyosyoNo;
+    header.ItakuSenmoninNo = manager.ItakuSenmoninNo;
+    header.ItakuSyokuinCD = manager.ItakuSyokuinCD;
+}
+
+} // namespace
+
+bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient, const TClaimKey& claim,
+                          bool shortStay) const
+{
+    const QString key = claims::riyosyaKey(claim.RiyosyaID);
+    const rtl::TDateTime first = rtl::encodeDate(claim.TeikyoYM / 100, claim.TeikyoYM % 100, 1);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+
+    TKeikakuSakuseisya author;
+    author.JigyosyoCD = claim.JigyosyoCD;
+    if (!LoadKeikakuSakuseisya(build.Query1, claim.TeikyoYM, key, false, author))
+        return false;
+    TTantoCareManager manager;
+    if (!fGetTantoCareManager(build.Query1, claim.JigyosyoCD, author.SigenCD, key, first, last, manager))
+        return false;
+
+    const int planResource = isCarePlanResource(author.SigenCD) ? author.SigenCD : 600;
+    TOwnedList<TTimeData> lines;
+    if (!fLoadTimeList(build.Query1, build.Query2, planResource, -1, key, first, last, 2, build.Master, 1, recipient,
+                       lines, build.Context))
+        return false;
+    if (isCarePlanResource(author.SigenCD)) {
+        bool outside = false;
+        if (!outsideBenefitManagement(build.Query1, claim, author.SigenCD, outside))
+            return false;
+        if (outside)
+            lines.clear();
+    }
+    for (const auto& line : lines)
+        line->SyukeiTaisyo = 1;
+
+    if (claim.YosikiCD == 11) {
+        TTKyufuKanri slip;
+        if (!fMakeTKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2))
+            return false;
+        slip.Header.SikyuGendo = QString::number(recipient.TankiGendo);
+        slip.Header.GendoStart = recipient.TankiKanriFrom;
+        slip.Header.GendoEnd = recipient.TankiKanriTo;
+        slip.Header.SakuseiKbn = 1;
+        slip.Header.KeikakuSakuseiKbn = 1;
+        slip.Rep.ZengetuKeikakuNissu = QString::number(
+            GetZengetuNisu(build.Query1, build.Hoken, claim.SkNengetsu, recipient.TankiKanriFrom, recipient.TankiKanriTo,
+                           claim.RiyosyaID, claim.JigyosyoCD, claim.TeikyoYM));
+        return fSaveKyufuKanriT(build.CheckRun, build.Query1, build.Query2, build.Query3, build.Hoken, claim, slip,
+                                shortStay);
+    }
+
+    THKyufuKanri slip;
+    if (!fMakeKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2, claim.YosikiCD))
+        return false;
+    // A recipient who is only eligible for the community programme (care level 10) has the
+    // guideline amount of that level as the limit.
+    const int limit = recipient.YokaigoKbnCD == 10 ? LoadKubunGendoMeyasu(build.Query1, 10, first)
+                                                  : recipient.HomonTusyoGendo;
+    slip.Header.SikyuGendo = QString::number(limit);
+    slip.Header.GendoStart = recipient.HomonTusyoFrom;
+    slip.Header.GendoEnd = recipient.HomonTusyoTo;
+    slip.Header.SakuseiKbn = 1;
+    if (fChkSinTeikyo200604(claim.TeikyoYM))
+        setCareManager(manager, slip.Header);
+    slip.Header.KeikakuSakuseiKbn = author.Kind;
+    return fSaveKyufuKanriH(build.CheckRun, build.Query1, build.Query2, build.Query3, build.Hoken, claim, slip,
+                            shortStay);
+}

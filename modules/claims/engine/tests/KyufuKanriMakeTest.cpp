@@ -1,0 +1,406 @@
+// Benefit-management slips made through the claim object from a month of the demonstration
+// database (schema/seed), on both engines. The care-plan office is office 1 (agency 103,
+// resource 600, office number 1370100011), whose care manager 1 (number 13012345) is in charge
+// of both recipients. Figures worked out by hand from the demonstration master:
+//
+// - Recipient 0000001 (要介護２, limit 19705 units), April 2024: visit care at 101 (office 1) on
+//   the 3rd, 10th and 17th (身体介護２ 387 units each, and 初回加算 200 once) = 1361 units of
+//   kind 11; day service at 102 (office 1) on the 5th and 12th (7-8 h 777 + 入浴介助加算Ⅰ 40)
+//   = 1634 units of kind 15. All offices are of class 1: designated 2995, others 0.
+// - Recipient 0000002, June 2024, certified 要介護１ (16765) and from the 15th 要介護３ (27048):
+//   the slip takes the higher limit and its certification's period. Visit care at 301 (office
+//   3, 1370100037, discount rate 95 %) on the 4th and the 18th: 387 × 0.95 = 367.65, rounded to
+//   368, twice = 736 units of kind 11 (the slip counts the discounted units); short stay at 202
+//   (office 2, 1370100029) on the 10th to 12th while 要介護１ (603 a day) and on the 20th and
+//   21st while 要介護３ (745 a day), each day with 送迎加算 (184): 1809 + 1490 + 920 = 4219
+//   units of kind 21. Designated 4955.
+
+#include "ClaimStorageFixture.h"
+
+#include "calc/CareCalc.h"
+#include "calc/tests/TestSupport.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/host/FuncParam.h"
+#include "modules/claims/engine/BenefitFigures.h"
+#include "modules/claims/engine/CareManagerLookup.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+namespace {
+
+rtl::TDateTime d(int y, int m, int day)
+{
+    return rtl::encodeDate(y, m, day);
+}
+
+class SlipFromTheClaimObject : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
+        if (!demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(demo->unavailableReason());
+        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
+        for (auto* q : {&query, &query2, &query3, &logQuery})
+            q->setDatabase(&demo->database());
+        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+        ASSERT_TRUE(fGetMasterInfo(query, query2, master));
+        // The care manager's assignments are of the care benefit.
+        execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
+        for (int day : {3, 10, 17})
+            schedule("0000001", 101, 110, 10, d(2024, 4, day), 1000, 1045);
+        for (int day : {5, 12})
+            schedule("0000001", 102, 300, 10, d(2024, 4, day), 900, 1630);
+        for (int day : {4, 18})
+            schedule("0000002", 301, 110, 10, d(2024, 6, day), 1000, 1045);
+        for (int day : {10, 11, 12, 20, 21})
+            schedule("0000002", 202, 320, 20, d(2024, 6, day), 0, 2400);
+    }
+
+    db::Database& database() { return demo->database(); }
+
+    void execute(const QString& sql)
+    {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+
+    // A performed line of the month's care plan.
+    void schedule(const char* id, int kikan, int sigen, int kind, rtl::TDateTime day, int start, int end)
+    {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral(
+            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
+            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
+            " 適用開始日, 適用終了日)"
+            " values (:ID, :Day, :Sigen, :Kind, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', :Kind, '1', :Day, :Day)"));
+        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
+        insert.parameter(QStringLiteral("Day")).setDateTime(day);
+        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
+        insert.parameter(QStringLiteral("Kind")).setInteger(kind);
+        insert.parameter(QStringLiteral("Start")).setInteger(start);
+        insert.parameter(QStringLiteral("End")).setInteger(end);
+        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
+        insert.execute();
+    }
+
+    // The claim object of a slip of the care-plan office 1, with the claim header the creation
+    // run writes before it.
+    std::unique_ptr<TKaigoSeikyu> slipClaim(const char* id, const char* hihoken, int serviceYM, int form = 12)
+    {
+        const int claimYM = serviceYM % 100 == 12 ? serviceYM + 89 : serviceYM + 1;
+        auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, claimYM, 1);
+        object->SetSeikyuKey(serviceYM, calctest::stored(id), -1, form, QString::fromLatin1(hihoken), 1, false);
+        hoken.HokensyaNo = QStringLiteral("139998");  // as the screens store it with the keys
+        TRiyosyaSkInfo header(hoken);
+        EXPECT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, object->ClaimKey(), 1, 1, false));
+        return object;
+    }
+
+    bool inTransaction(const std::function<bool()>& work)
+    {
+        database().startTransaction();
+        bool ok = false;
+        try {
+            ok = work();
+        } catch (...) {
+            database().rollback();
+            throw;
+        }
+        if (ok)
+            database().commit();
+        else
+            database().rollback();
+        return ok;
+    }
+
+    QStringList rows(const QString& sql)
+    {
+        db::Query select(database());
+        select.setSql(sql);
+        select.open();
+        QStringList result;
+        for (; !select.eof(); select.next()) {
+            QStringList columns;
+            for (int i = 0; i < select.fieldCount(); ++i)
+                columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
+            result << columns.join(u'|');
+        }
+        return result;
+    }
+
+    // The slip lines of a recipient: line number, service office, office kind, service kind,
+    // planned units, the three totals.
+    QStringList slipLines(const char* id)
+    {
+        return rows(QStringLiteral("select 明細行番号, サービス事業所ＣＤ, 事業所区分コード, nvl(サービス種類コード, '-'),"
+                                   " 給付計画点数日数, 指定サービス分小計, 基準該当サービス小計, 合計点数日数"
+                                   " from RECEIPT.給付管理票情報 where ＩＤ番号 = '")
+                    + calctest::stored(id) + QStringLiteral("' order by 明細行番号"));
+    }
+
+    // What every line of a recipient's slip repeats from the header.
+    QStringList slipHeaders(const char* id)
+    {
+        return rows(QStringLiteral("select distinct 提出年月, 対象年月, 居宅介護支援事業所CD, 種別区分コード, 被保険者番号, 市町村ＣＤ,"
+                                   " 作成区分コード, 計画作成区分コード, 支給限度額, to_char(限度額適用期間開始, 'yyyymmdd'),"
+                                   " to_char(限度額適用期間終了, 'yyyymmdd'), 委託有無, 担当職員ＣＤ, 担当支援専門員番号,"
+                                   " nvl(委託先事業所番号, '-'), nvl(前月給付計画日数, -1)"
+                                   " from RECEIPT.給付管理票情報 where ＩＤ番号 = '")
+                    + calctest::stored(id) + QStringLiteral("'"));
+    }
+
+    bool shownFault() const
+    {
+        for (const ui::Message& message : messages.messages()) {
+            if (message.text.contains(QStringLiteral("ORA-00600")))
+                return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    db::Query query;
+    db::Query query2;
+    db::Query query3;
+    db::Query logQuery;
+    TMasterInfo master;
+    TFuncParam context;
+    THokenInfo hoken;
+    claimtest::NotingWriters writers;
+    TSeikyuDataCheck check{hoken, writers};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(SlipFromTheClaimObject, VisitAndDayServicesOfOneOffice)
+{
+    const QStringList before = db::testing::databaseSnapshot(database());
+    auto claim = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }))
+        << qPrintable(messages.lastMessage().text);
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(claim->Institution(), 103);
+
+    EXPECT_EQ(slipLines("0000001"), (QStringList{QStringLiteral("0|1|1|11|1361|-|-|-"), QStringLiteral("1|1|1|15|1634|-|-|-"),
+                                                 QStringLiteral("99|-1|1|-|0|2995|0|2995")}));
+    EXPECT_EQ(slipHeaders("0000001"),
+              (QStringList{QStringLiteral("202405|202404|1|3|0000012345|1|1|1|19705|20240401|20260331|1|1|13012345|-|-1")}));
+    // The slip's own check, then the claim's and the care-plan fee claim's of the month.
+    EXPECT_EQ(writers.checkedForms, (std::vector<int>{12, 12, 6}));
+    EXPECT_EQ(rows(QStringLiteral("select 氏名, 被保険者番号 from RECEIPT.利用者情報 where 様式ＣＤ = 12")),
+              (QStringList{QStringLiteral("山田 花子|0000012345")}));
+
+    // Made again: the same rows.
+    const QStringList made = db::testing::databaseSnapshot(database());
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
+
+    // Deleted: exactly its rows go (the header the creation run wrote included); the office
+    // rows of the month stay for the office's other claims.
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    execute(QStringLiteral("delete from RECEIPT.事業所情報"));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+TEST_P(SlipFromTheClaimObject, OfficesElsewhereAndACertificationChangingMidMonth)
+{
+    auto claim = slipClaim("0000002", "0000023456", 202406);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }))
+        << qPrintable(messages.lastMessage().text);
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(slipLines("0000002"), (QStringList{QStringLiteral("0|2|1|21|4219|-|-|-"), QStringLiteral("1|3|1|11|736|-|-|-"),
+                                                 QStringLiteral("99|-1|1|-|0|4955|0|4955")}));
+    EXPECT_EQ(slipHeaders("0000002"),
+              (QStringList{QStringLiteral("202407|202406|1|3|0000023456|1|1|1|27048|20240615|20250630|1|1|13012345|-|-1")}));
+    // The service offices' rows of the month are written with the slip.
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ from RECEIPT.事業所情報 where 請求年月 = 202407 order by 1")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    const QStringList made = db::testing::databaseSnapshot(database());
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
+}
+
+// An office that keeps the recipient's month outside benefit management writes no slip lines:
+// the old slip is deleted and nothing takes its place.
+TEST_P(SlipFromTheClaimObject, AMonthOutsideBenefitManagementWritesNoLines)
+{
+    auto claim = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    ASSERT_EQ(slipLines("0000001").size(), 3);
+    execute(QStringLiteral("insert into HOMECARE.月間給付管理外 (サービス機関ＣＤ, 年月, ＩＤ番号) values (103, 202404, '0000001********')"));
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(slipLines("0000001").isEmpty());
+}
+
+// The benefit-management slip of the older visit/day form 10 is the same slip.
+TEST_P(SlipFromTheClaimObject, FormTenMakesTheSameSlip)
+{
+    auto claim = slipClaim("0000001", "0000012345", 202404, 10);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }))
+        << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(slipLines("0000001").size(), 3);
+    EXPECT_EQ(writers.checkedForms, (std::vector<int>{10, 10}));
+}
+
+// A make that fails at any statement leaves every table as it was, the slip it replaces
+// included. Some reads of the calculation library answer a failure with a safe value after
+// showing it: those runs succeed, but never with the fault unseen.
+TEST_P(SlipFromTheClaimObject, AFailureAtAnyStatementLeavesTheTablesAsBefore)
+{
+    auto claim = slipClaim("0000002", "0000023456", 202406);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const QStringList before = db::testing::databaseSnapshot(database());
+    int failedRuns = 0;
+    int toleratedRuns = 0;
+    for (qint64 n = 1;; ++n) {
+        bool ok = false;
+        bool fired = false;
+        messages.clear();
+        {
+            db::testing::FaultInjector fault(database(), n);
+            ok = inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); });
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        if (ok) {
+            ++toleratedRuns;
+            EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
+            ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        } else {
+            ++failedRuns;
+            ASSERT_EQ(db::testing::databaseSnapshot(database()), before) << "statement " << n;
+        }
+        ASSERT_LT(n, 3000);
+    }
+    EXPECT_GT(failedRuns, 20);
+    EXPECT_LE(toleratedRuns, failedRuns);
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// Finishing the month counts the office's confirmed slips of the submission month into the
+// summary: insurer 139998 (00139998) and office number 1370100011 share the prefecture 13.
+TEST_P(SlipFromTheClaimObject, FinishingTheMonthCountsTheConfirmedSlips)
+{
+    schedule("0000002", 301, 110, 10, d(2024, 4, 8), 1000, 1045);
+    auto first = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return first->MakeSeikyu(query, query2, query3); }));
+    auto second = slipClaim("0000002", "0000023456", 202404);
+    ASSERT_TRUE(inTransaction([&] { return second->MakeSeikyu(query, query2, query3); }));
+    const auto confirm = [&](TKaigoSeikyu& claim, const char* hihoken) {
+        TRiyosyaSkInfo header(hoken);
+        ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, claim.ClaimKey(), d(2024, 5, 10), 0, false, 1,
+                                                   QString::fromLatin1(hihoken), 1));
+    };
+    const QString summary = QStringLiteral("select 作成区分, 保険者番号, 自訪新規件数, 他訪新規件数, 自短新規件数"
+                                           " from RECEIPT.給付管理票総括票 where 提出年月 = 202405 and 居宅介護支援事業所CD = 1");
+    confirm(*first, "0000012345");
+    ASSERT_TRUE(inTransaction([&] { return second->KakuteiSeikyu(query); }));
+    EXPECT_EQ(rows(summary), (QStringList{QStringLiteral("1|0|1|0|0")}));
+    confirm(*second, "0000023456");
+    ASSERT_TRUE(inTransaction([&] { return second->KakuteiSeikyu(query); }));
+    EXPECT_EQ(rows(summary), (QStringList{QStringLiteral("1|0|2|0|0")}));
+}
+
+// The care manager in charge: the assignment with the latest start that overlaps the month;
+// for preventive support a manager without a number counts as none.
+TEST_P(SlipFromTheClaimObject, CareManagerInCharge)
+{
+    execute(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日, 終了日, 保険給付区分)"
+                           " values ('0000001********', 103, 2, to_date('2024/04/10', 'yyyy/mm/dd'), null, '1')"));
+    execute(QStringLiteral("insert into BASIC.S職員担当利用者 (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日, 終了日, 保険給付区分)"
+                           " values ('0000001********', 103, 1, to_date('2024/05/01', 'yyyy/mm/dd'), null, '1')"));
+    const struct {
+        int month;
+        int sigen;
+        int staff;
+        const char* number;
+    } cases[] = {
+        {4, 600, 2, ""},           // the later of the two April assignments; no number needed for care
+        {3, 600, -1, ""},          // nothing before April
+        {5, 600, 1, "13012345"},   // the assignment starting on the 1st
+    };
+    const QString key = calctest::stored("0000001");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        TTantoCareManager manager;
+        manager.ItakuJigyosyoCD = QStringLiteral("kept");
+        ASSERT_TRUE(fGetTantoCareManager(query, 1, c.sigen, key, d(2024, c.month, 1),
+                                         rtl::lastDayOfMonth(d(2024, c.month, 1)), manager));
+        EXPECT_EQ(manager.SyokuinCD, c.staff);
+        EXPECT_EQ(manager.SenmoninNo, QString::fromLatin1(c.number));
+        EXPECT_EQ(manager.ItakuJigyosyoCD, QStringLiteral("kept"));
+        EXPECT_FALSE(manager.Itaku);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SlipFromTheClaimObject, db::testing::testEngines(), db::testing::engineTestName);
+
+// ---- The short-stay slip lines from the summary ---------------------------------------------
+
+std::unique_ptr<TTSyukeiMeisai> stayRow(int kikan, const char* officeNo, const char* code, int days, int gendoFlag = 0)
+{
+    auto row = std::make_unique<TTSyukeiMeisai>();
+    row->KikanCD = kikan;
+    row->JigyosyoNo = QString::fromLatin1(officeNo);
+    row->ServiceCD = QString::fromLatin1(code);
+    row->GendoNaiNissu = days;
+    row->GendoFlag = gendoFlag;
+    return row;
+}
+
+TEST(ShortStaySlipLines, DaysPerOfficeAndKindLessTheTwinDays)
+{
+    TMasterInfo master;
+    for (const auto& [code, no, kbn] : {std::tuple{1, "1370100011", "1"}, std::tuple{2, "1370100029", "2"}}) {
+        auto office = std::make_unique<TJigyosyo>();
+        office->JigyosyoCD = code;
+        office->JigyosyoNo = QString::fromLatin1(no);
+        office->JigyosyoKbnCD = QString::fromLatin1(kbn);
+        master.JigyosyoList.push_back(std::move(office));
+    }
+    TOwnedList<TTSyukeiMeisai> rows;
+    rows.push_back(stayRow(11, "1370100011", "212211", 6));
+    rows.push_back(stayRow(11, "1370100011", "219200", 4));   // same office and kind: one line
+    rows.push_back(stayRow(11, "1370100011", "", 9, 1));      // outside the allowance: left out
+    rows.push_back(stayRow(21, "1370100029", "221111", 2));   // class 2: the others
+    rows.push_back(stayRow(31, "", "221111", 5));             // no office number: left out
+    rows.push_back(stayRow(41, "1370100099", "221111", 1));   // unknown office: the others
+    const std::vector<TTwinDays> twin{{11, QStringLiteral("21"), 3}, {41, QStringLiteral("22"), 1}};
+    TTKyufuRep rep;
+    fFillTKyufuKanriRep(master, rows, twin, rep);
+
+    ASSERT_EQ(rep.Items.size(), 2u);  // the unknown office's only day was a twin day
+    EXPECT_EQ(rep.Items[0]->JigyosyoNo, QStringLiteral("1370100011"));
+    EXPECT_EQ(rep.Items[0]->ServiceSyurui, QStringLiteral("21"));
+    EXPECT_EQ(rep.Items[0]->KeikakuTensu, QStringLiteral("7"));  // 10 days, 3 of them twin days
+    EXPECT_EQ(rep.Items[0]->JigyosyoKbnIndex, 0);
+    EXPECT_EQ(rep.Items[1]->KeikakuTensu, QStringLiteral("2"));
+    EXPECT_EQ(rep.Items[1]->JigyosyoKbnIndex, 1);
+    EXPECT_EQ(rep.SiteiSyokei, QStringLiteral("7"));
+    EXPECT_EQ(rep.KijunGaitoSyokei, QStringLiteral("2"));
+    EXPECT_EQ(rep.Gokei, QStringLiteral("9"));
+}
+
+TEST(ShortStaySlipLines, SameMonth)
+{
+    const rtl::TDateTime february = d(2024, 2, 14);
+    EXPECT_TRUE(fChkSameMonth(d(2024, 2, 1), february));
+    EXPECT_TRUE(fChkSameMonth(d(2024, 2, 29), february));
+    EXPECT_FALSE(fChkSameMonth(d(2024, 1, 31), february));
+    EXPECT_FALSE(fChkSameMonth(d(2024, 3, 1), february));
+}
+
+} // namespace
