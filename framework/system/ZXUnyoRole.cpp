@@ -37,8 +37,10 @@ TZXUnyoRoleCKKomoku::TZXUnyoRoleCKKomoku(TObject* AOwner) : TZXBasic(AOwner)
 TZXUnyoRole::TZXUnyoRole(TObject* AOwner) : TZXBasic(AOwner)
 {
     FRoleID = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FRoleID->SetListAutoSetType(laCode);
     AutoNumberInsert(FRoleID, atSaving);
     FRoleName = MemberInsert(std::make_unique<TZXText>());
+    FRoleName->SetListAutoSetType(laName);
     FSyokuinSyozokuID = MemberInsert(std::make_unique<TZXNumber>());
     FCKKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXUnyoRoleCKKomoku>()));
 }

@@ -6,6 +6,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserMenu.h"
 
@@ -61,6 +62,16 @@ TZXUnyoTypeCtrl* Registries::Types() const
         FOwnTypes->LoadFromDB();
     }
     return FOwnTypes.get();
+}
+
+TZXUnyoRoleView* Registries::Roles() const
+{
+    if (!FRoles) {
+        FRoles = std::make_unique<TZXUnyoRoleView>();
+        FRoles->CIsAllUnyoGroup()->SetValue(true);
+        FRoles->LoadFromDB();
+    }
+    return FRoles.get();
 }
 
 void Registries::HandTo(TZXShowParam& AParam) const

@@ -17,6 +17,7 @@ class TObject;
 class TfrmZXBase;
 class TZXMultiGrid;
 class TZXNumber;
+class TZXUnyoRoleView;
 class TZXUnyoGroupCtrl;
 class TZXUnyoTypeCtrl;
 class TZXUserMenuItem;
@@ -57,12 +58,15 @@ public:
     // The host's operation groups when the host has them, else the module's.
     TZXUnyoGroupCtrl* HostOrOwnGroups() const;
     TZXUnyoTypeCtrl* Types() const;
+    // Every role of every operation group, read on first use.
+    TZXUnyoRoleView* Roles() const;
     // Both go with the show parameter to the dialog it opens.
     void HandTo(TZXShowParam& AParam) const;
 
 private:
     mutable std::unique_ptr<TZXUnyoGroupCtrl> FGroups;
     mutable std::unique_ptr<TZXUnyoTypeCtrl> FOwnTypes;
+    mutable std::unique_ptr<TZXUnyoRoleView> FRoles;
 };
 
 // A group's name, or "(すべて)" for a range without a group; likewise for projects.

@@ -17,6 +17,7 @@
 #include "framework/forms/textgrid/ZXMultiTree.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 #include "framework/system/ZXUserRange.h"
@@ -86,6 +87,17 @@ QString namesOf(const TZXUnyoProject* AProject, const TStringList& ARoomGroupIDs
     return names.join(QLatin1Char('\n'));
 }
 
+// The names of the range's roles that the installation still has.
+QString roleNamesOf(const TZXUnyoRoleView& ARoles, const TZXTantoRange& ARange)
+{
+    QStringList names;
+    for (const QString& id : ARange.RoleList()->Strings())
+        if (const TZXUnyoRole* role =
+                ARoles.GetRole(ARange.UnyoGroupID()->Number(), ARange.UnyoProjectID()->Number(), id.toInt()))
+            names << role->RoleName()->Text();
+    return names.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 // ---- 担当範囲 ----------------------------------------------------------------------------
@@ -124,7 +136,7 @@ void TfrmZXSub1::BuildRangePage()
                                 *range->RoomGroupIDS());
             break;
         case 3:
-            ACellText = range->RoleList()->Strings().join(QLatin1Char('\n'));
+            ACellText = roleNamesOf(*FRegistries->Roles(), *range);
             break;
         }
     };

@@ -280,6 +280,60 @@ TEST_F(UserEditorTest, TheSuddenChangeItemIsClearedOnlyAfterAYes)
     EXPECT_EQ(host.scalar(QStringLiteral("select 急変運用業務ID from GROUPWARE.SUユーザー where ユーザーID = 120")), QString());
 }
 
+// The range dialog offers the roles of the chosen project, only when it has some; the
+// range grid names the roles the range holds.
+TEST_F(UserEditorTest, RangeRolesAreOfferedPerProjectAndShownByName)
+{
+    for (const char* sql : {"insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名, 順番) values (1, 1, 1, '日勤', 1)",
+                            "insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名, 順番) values (1, 1, 2, '夜勤', 2)"})
+        host.run(QString::fromUtf8(sql));
+    const auto roleTexts = [](TZXClbEdit& AList) {
+        QStringList texts;
+        for (int i = 0; i < AList.GetCheckListBox()->count(); ++i)
+            texts << AList.GetCheckListBox()->item(i)->text();
+        return texts;
+    };
+    editUser(QString(), [&](ui::Form& editor) {
+        type(editor, "edtUserName", QStringLiteral("tanaka"));
+        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+        addRow(editor, "sdgTantoRangeList", [&](ui::Form& dialog) {
+            auto* roles = child<TZXClbEdit>(dialog, "clbRole");
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("デイさくら"));
+            EXPECT_FALSE(roles->ZXEnabled()) << "a project without roles";
+            EXPECT_EQ(roles->GetCheckListBox()->count(), 0);
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("特養さくら"));
+            EXPECT_TRUE(roles->ZXEnabled());
+            EXPECT_EQ(roleTexts(*roles), (QStringList{QStringLiteral("日勤"), QStringLiteral("夜勤")}));
+            roles->GetCheckListBox()->item(1)->setCheckState(Qt::Checked);
+            click(dialog, "btnSave");
+        });
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|特養さくら|東棟\n西棟|夜勤")});
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(userScalar(QStringLiteral("select 役割ID from GROUPWARE.SU役割 where ユーザーID = %1")), QStringLiteral("2"));
+
+    // Reopened, the range's role is checked; a role gone from the installation is not named.
+    host.run(QStringLiteral("insert into GROUPWARE.SU役割 (ユーザーID, 運用グループID, 運用事業ID, 役割ID, 順番) "
+                            "values (%1, 1, 1, 9, 2)")
+                 .arg(newUserID));
+    editUser(QStringLiteral("tanaka"), [&](ui::Form& editor) {
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|特養さくら|東棟\n西棟|夜勤")});
+        auto* grid = gridOf(editor, "sdgTantoRangeList");
+        modal.queueAction([&](ui::Form& dialog) {
+            auto* roles = child<TZXClbEdit>(dialog, "clbRole");
+            EXPECT_FALSE(roles->Checked(0));
+            EXPECT_TRUE(roles->Checked(1));
+            click(dialog, "btnClose");
+        });
+        grid->Grid().SetRow(1);
+        grid->CellDblClick(0, 1);
+        EXPECT_EQ(modal.pendingAnswers(), 0u) << "the range dialog opened";
+    });
+}
+
 struct RangeRefusal {
     const char* name;
     const char* node;
