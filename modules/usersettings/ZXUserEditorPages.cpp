@@ -1,5 +1,6 @@
 // The user editor's pages beyond the user's identity: ranges, menus, stamp and groups.
 
+#include "ZXCategoryDialogs.h"
 #include "ZXMenuDialogs.h"
 #include "ZXRangeDialogs.h"
 #include "ZXUserEditor.h"
@@ -99,6 +100,33 @@ QString roleNamesOf(const TZXUnyoRoleView& ARoles, const TZXTantoRange& ARange)
 }
 
 } // namespace
+
+// ---- メニュー分類 --------------------------------------------------------------------------
+
+void TfrmZXSub1::EditCategories()
+{
+    TZXUser* user = User();
+    if (user == nullptr)
+        return;
+    TZXUserMenuCategoryCtrl copy;
+    copy.Assign(user->UserMenuCategoryCtrl());
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects.push_back(user);
+    param.ParamObjects.push_back(FRegistries->HostOrOwnGroups());
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmZXSub6>(); }, &copy, param) != ui::mrOk)
+        return;
+    user->UserMenuCategoryCtrl()->Assign(&copy);
+    TZXList* menus = user->MenuList();
+    for (int index = menus->Count() - 1; index >= 0; --index) {
+        const auto* menu = static_cast<const TZXUserMenu*>(menus->Items(index));
+        if (param.ParamStrings.contains(menu->MenuCategoryID()->Text()))
+            menus->Delete(index);
+    }
+    cboMenuCategory->ReloadItems();
+    trvUserMenu->ZXLoadFromClass();
+    ZXChange(cboMenuCategory);
+}
 
 // ---- 担当範囲 ----------------------------------------------------------------------------
 
@@ -233,6 +261,8 @@ void TfrmZXSub1::BuildMenuPage()
     // Choosing a category only changes what the tree shows.
     cboMenuCategory->SetZXFormLinks({});
     cboMenuCategory->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { trvUserMenu->ZXLoadFromClass(); };
+    cboMenuCategory->SetZXLabelClick(true);
+    cboMenuCategory->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { EditCategories(); };
     menuLayout->addWidget(cboMenuCategory);
     auto* treeRow = new QHBoxLayout;
     trvUserMenu = new TZXMultiTree(menus);

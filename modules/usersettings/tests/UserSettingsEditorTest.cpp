@@ -23,6 +23,7 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QListWidget>
@@ -332,6 +333,89 @@ TEST_F(UserEditorTest, RangeRolesAreOfferedPerProjectAndShownByName)
         grid->CellDblClick(0, 1);
         EXPECT_EQ(modal.pendingAnswers(), 0u) << "the range dialog opened";
     });
+}
+
+// The category label opens the category list: a category added there with a range's
+// project and a category deleted there (with its menus) reach the user only when the
+// list is confirmed.
+TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
+{
+    const auto clickLabel = [](ui::Form& AForm, const char* AEdit) {
+        QLabel* label = child<TZXComboBoxEdit>(AForm, AEdit)->CaptionLabel();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(label, &release);
+    };
+    const auto categoryItems = [](ui::Form& AForm) {
+        QStringList items;
+        QComboBox* combo = child<TZXComboBoxEdit>(AForm, "cboMenuCategory")->GetComboBox();
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    };
+    editUser(QString(), [&](ui::Form& editor) {
+        type(editor, "edtUserName", QStringLiteral("tanaka"));
+        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+        addRow(editor, "sdgTantoRangeList", [&](ui::Form& dialog) {
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("特養さくら"));
+            click(dialog, "btnSave");
+        });
+        modal.queueAction([&](ui::Form& dialog) {
+            type(dialog, "edtMenuName", QStringLiteral("日常業務"));
+            click(dialog, "btnSave");
+        });
+        child<TZXMultiTree>(editor, "trvUserMenu")->Button(tbNew)->click();
+        ASSERT_EQ(nodes(treeOf(editor, "trvUserMenu")).size(), 2);
+
+        // Cancelled, nothing changes.
+        modal.queueAction([&](ui::Form& dialog) {
+            addRow(dialog, "sdgMenuCategoryList", [&](ui::Form& row) {
+                type(row, "edtMenuCategoryName", QStringLiteral("破棄"));
+                click(row, "btnSave");
+            });
+            click(dialog, "btnClose");
+        });
+        clickLabel(editor, "cboMenuCategory");
+        EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("（標準設定）")});
+
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_EQ(dialog.caption(), QStringLiteral("メニュー分類"));
+            auto* grid = gridOf(dialog, "sdgMenuCategoryList");
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("（標準設定）|")});
+            addRow(dialog, "sdgMenuCategoryList", [&](ui::Form& row) {
+                EXPECT_EQ(row.caption(), QStringLiteral("メニュー分類の設定"));
+                auto* projects = child<QComboBox>(row, "cmbUnyoProject");
+                EXPECT_EQ(projects->count(), 1);
+                EXPECT_EQ(projects->itemText(0), QStringLiteral("さくら->特養"));
+                EXPECT_EQ(projects->currentIndex(), -1);
+                projects->setCurrentIndex(0);
+                click(row, "btnSave");  // no name
+                EXPECT_TRUE(row.isVisible());
+                type(row, "edtMenuCategoryName", QStringLiteral("夜勤用"));
+                click(row, "btnSave");
+            });
+            EXPECT_EQ(gridRows(*grid),
+                      (QStringList{QStringLiteral("（標準設定）|"), QStringLiteral("夜勤用|さくら->特養")}));
+            grid->Grid().SetRow(1);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 削除しますか？
+            grid->Button(mbDel)->click();
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("夜勤用|さくら->特養")});
+            click(dialog, "btnSave");
+        });
+        clickLabel(editor, "cboMenuCategory");
+        EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("夜勤用")});
+        EXPECT_EQ(nodes(treeOf(editor, "trvUserMenu")), QStringList{QStringLiteral("業務メニュー")})
+            << "the deleted category's menu went with it";
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(userScalar(QStringLiteral("select メニュー分類名 || ',' || 運用グループID || ',' || 運用事業ID "
+                                        "from GROUPWARE.SUメニュー分類 where ユーザーID = %1")),
+              QStringLiteral("夜勤用,1,1"));
+    EXPECT_EQ(userScalar(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = %1")),
+              QStringLiteral("0"));
 }
 
 struct RangeRefusal {
