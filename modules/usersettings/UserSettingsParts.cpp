@@ -10,6 +10,7 @@
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserMenu.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,6 +73,11 @@ TZXUnyoRoleView* Registries::Roles() const
         FRoles->LoadFromDB();
     }
     return FRoles.get();
+}
+
+QString ModuleFolder()
+{
+    return gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).absolutePath() : QString();
 }
 
 void Registries::HandTo(TZXShowParam& AParam) const

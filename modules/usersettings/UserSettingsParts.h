@@ -81,6 +81,9 @@ QString ProjectLabel(const TZXUnyoGroupCtrl* AGroups, const TZXNumber& AGroupID,
 // names taken from the registry the function gives at the time a row is drawn.
 void ShowMenuItems(TZXMultiGrid& AGrid, std::function<const TZXUnyoGroupCtrl*()> AGroups, bool AWithColumn);
 
+// The folder the module file was loaded from; empty without a host context.
+QString ModuleFolder();
+
 // A dialog's body: its name, caption and a column the inputs go in.
 QVBoxLayout* BeginDialog(TfrmZXBase& AForm, const char* AName, const QString& ACaption);
 // The save and close buttons at the foot of the column.

@@ -183,7 +183,7 @@ void TfrmZXSub1::BuildRangePage()
 
 QString TfrmZXSub1::ModuleFolder() const
 {
-    return gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).absolutePath() : QString();
+    return usersettings::ModuleFolder();
 }
 
 void TfrmZXSub1::OfferRangeMenus(const TZXTantoRange& ARange)
