@@ -6,9 +6,11 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserMenu.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -61,6 +63,21 @@ TZXUnyoTypeCtrl* Registries::Types() const
         FOwnTypes->LoadFromDB();
     }
     return FOwnTypes.get();
+}
+
+TZXUnyoRoleView* Registries::Roles() const
+{
+    if (!FRoles) {
+        FRoles = std::make_unique<TZXUnyoRoleView>();
+        FRoles->CIsAllUnyoGroup()->SetValue(true);
+        FRoles->LoadFromDB();
+    }
+    return FRoles.get();
+}
+
+QString ModuleFolder()
+{
+    return gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).absolutePath() : QString();
 }
 
 void Registries::HandTo(TZXShowParam& AParam) const

@@ -17,6 +17,7 @@ class TObject;
 class TfrmZXBase;
 class TZXMultiGrid;
 class TZXNumber;
+class TZXUnyoRoleView;
 class TZXUnyoGroupCtrl;
 class TZXUnyoTypeCtrl;
 class TZXUserMenuItem;
@@ -57,12 +58,15 @@ public:
     // The host's operation groups when the host has them, else the module's.
     TZXUnyoGroupCtrl* HostOrOwnGroups() const;
     TZXUnyoTypeCtrl* Types() const;
+    // Every role of every operation group, read on first use.
+    TZXUnyoRoleView* Roles() const;
     // Both go with the show parameter to the dialog it opens.
     void HandTo(TZXShowParam& AParam) const;
 
 private:
     mutable std::unique_ptr<TZXUnyoGroupCtrl> FGroups;
     mutable std::unique_ptr<TZXUnyoTypeCtrl> FOwnTypes;
+    mutable std::unique_ptr<TZXUnyoRoleView> FRoles;
 };
 
 // A group's name, or "(すべて)" for a range without a group; likewise for projects.
@@ -76,6 +80,9 @@ QString ProjectLabel(const TZXUnyoGroupCtrl* AGroups, const TZXNumber& AGroupID,
 // with AWithColumn, "列番号" (45, centred) for the items of a menu-item grid, their
 // names taken from the registry the function gives at the time a row is drawn.
 void ShowMenuItems(TZXMultiGrid& AGrid, std::function<const TZXUnyoGroupCtrl*()> AGroups, bool AWithColumn);
+
+// The folder the module file was loaded from; empty without a host context.
+QString ModuleFolder();
 
 // A dialog's body: its name, caption and a column the inputs go in.
 QVBoxLayout* BeginDialog(TfrmZXBase& AForm, const char* AName, const QString& ACaption);

@@ -4,11 +4,13 @@
 #include "UserSettingsParts.h"
 
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserRange.h"
 #include "framework/core/ZXStringList.h"
@@ -112,6 +114,8 @@ TfrmZXSub9::TfrmZXSub9(QWidget* AParent)
         }
         if (clbRoomGroup->ZXEnabled())
             range->RoomGroupIDS()->SetStrings(*clbRoomGroup->Values());
+        if (project != nullptr)
+            range->RoleList()->SetStrings(clbRole->ZXEnabled() ? *clbRole->Values() : QStringList());
         if (ZXShowParam != nullptr) {
             ZXShowParam->ParamStrings.clear();
             if (chkAddMenu->isChecked())
@@ -119,6 +123,8 @@ TfrmZXSub9::TfrmZXSub9(QWidget* AParent)
         }
     };
 }
+
+TfrmZXSub9::~TfrmZXSub9() = default;
 
 TZXTantoRange* TfrmZXSub9::Range() const
 {
@@ -172,10 +178,15 @@ void TfrmZXSub9::ProjectSelected()
     }
     clbRoomGroup->ZXLoadFromClass();
     clbRoomGroup->SetZXEnabled(rooms);
-    // The installation keeps no roles for its projects here: the role list stays empty.
     clbRole->ZXAssign(nullptr, nullptr);
+    FProjectRoles = std::make_unique<TZXUnyoRoleView>();
+    FProjectRoles->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(project->UnyoGroupID()->Number());
+    FProjectRoles->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(project->UnyoProjectID()->Number());
+    FProjectRoles->LoadFromDB();
+    clbRole->ZXAssign(FProjectRoles->RoleList(), nullptr);
+    *clbRole->Values() = range->RoleList()->Strings();
     clbRole->ZXLoadFromClass();
-    clbRole->SetZXEnabled(clbRole->ItemCount() > 0);
+    clbRole->SetZXEnabled(FProjectRoles->RoleList()->Count() > 0);
 }
 
 void TfrmZXSub9::CheckRange(bool& AError, QString& AMessage)

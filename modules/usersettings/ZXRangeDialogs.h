@@ -12,6 +12,8 @@
 
 #include "framework/forms/ZXBase.h"
 
+#include <memory>
+
 class OperationTree;
 class QCheckBox;
 class QListWidget;
@@ -20,6 +22,7 @@ class TZXMultiGrid;
 class TZXTantoRange;
 class TZXTextEdit;
 class TZXUnyoProject;
+class TZXUnyoRoleView;
 class TZXUnyoType;
 class TZXUserGroup;
 
@@ -27,6 +30,7 @@ class TfrmZXSub9 : public TfrmZXBase {
     Q_OBJECT
 public:
     explicit TfrmZXSub9(QWidget* AParent = nullptr);
+    ~TfrmZXSub9() override;
 
     OperationTree* trvUnyo = nullptr;
     TZXClbEdit* clbRoomGroup = nullptr;
@@ -44,6 +48,8 @@ private:
     bool ManagesRooms(const TZXUnyoProject& AProject) const;
     void CheckRange(bool& AError, QString& AMessage);
     bool FPositioning = false;
+    // The roles of the selected project, listed by clbRole.
+    std::unique_ptr<TZXUnyoRoleView> FProjectRoles;
 };
 
 class TfrmZXSub5 : public TfrmZXBase {

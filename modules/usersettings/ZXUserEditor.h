@@ -131,6 +131,9 @@ private:
     // One more than the highest user ID, never below 100.
     int NextUserID() const;
     void RefreshSuddenChange();
+    // The category editor on a copy of the user's categories: confirmed, the copy is
+    // taken over and the menus of the deleted categories go with them.
+    void EditCategories();
     void ShowStamp();
     // A new range of a project: the menus of the project's operation type are offered
     // from the module folder's menu-set files.

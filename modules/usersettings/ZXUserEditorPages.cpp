@@ -1,5 +1,6 @@
 // The user editor's pages beyond the user's identity: ranges, menus, stamp and groups.
 
+#include "ZXCategoryDialogs.h"
 #include "ZXMenuDialogs.h"
 #include "ZXRangeDialogs.h"
 #include "ZXUserEditor.h"
@@ -17,6 +18,7 @@
 #include "framework/forms/textgrid/ZXMultiTree.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/ZXSystemUser.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 #include "framework/system/ZXUserRange.h"
@@ -86,7 +88,45 @@ QString namesOf(const TZXUnyoProject* AProject, const TStringList& ARoomGroupIDs
     return names.join(QLatin1Char('\n'));
 }
 
+// The names of the range's roles that the installation still has.
+QString roleNamesOf(const TZXUnyoRoleView& ARoles, const TZXTantoRange& ARange)
+{
+    QStringList names;
+    for (const QString& id : ARange.RoleList()->Strings())
+        if (const TZXUnyoRole* role =
+                ARoles.GetRole(ARange.UnyoGroupID()->Number(), ARange.UnyoProjectID()->Number(), id.toInt()))
+            names << role->RoleName()->Text();
+    return names.join(QLatin1Char('\n'));
+}
+
 } // namespace
+
+// ---- メニュー分類 --------------------------------------------------------------------------
+
+void TfrmZXSub1::EditCategories()
+{
+    TZXUser* user = User();
+    if (user == nullptr)
+        return;
+    TZXUserMenuCategoryCtrl copy;
+    copy.Assign(user->UserMenuCategoryCtrl());
+    TZXShowParam param;
+    param.ShowMode = smNoLoad;
+    param.ParamObjects.push_back(user);
+    param.ParamObjects.push_back(FRegistries->HostOrOwnGroups());
+    if (zxrecords::ShowEditForm([] { return std::make_unique<TfrmZXSub6>(); }, &copy, param) != ui::mrOk)
+        return;
+    user->UserMenuCategoryCtrl()->Assign(&copy);
+    TZXList* menus = user->MenuList();
+    for (int index = menus->Count() - 1; index >= 0; --index) {
+        const auto* menu = static_cast<const TZXUserMenu*>(menus->Items(index));
+        if (param.ParamStrings.contains(menu->MenuCategoryID()->Text()))
+            menus->Delete(index);
+    }
+    cboMenuCategory->ReloadItems();
+    trvUserMenu->ZXLoadFromClass();
+    ZXChange(cboMenuCategory);
+}
 
 // ---- 担当範囲 ----------------------------------------------------------------------------
 
@@ -124,7 +164,7 @@ void TfrmZXSub1::BuildRangePage()
                                 *range->RoomGroupIDS());
             break;
         case 3:
-            ACellText = range->RoleList()->Strings().join(QLatin1Char('\n'));
+            ACellText = roleNamesOf(*FRegistries->Roles(), *range);
             break;
         }
     };
@@ -143,7 +183,7 @@ void TfrmZXSub1::BuildRangePage()
 
 QString TfrmZXSub1::ModuleFolder() const
 {
-    return gFuncParam != nullptr ? QFileInfo(gFuncParam->stModulePath).absolutePath() : QString();
+    return usersettings::ModuleFolder();
 }
 
 void TfrmZXSub1::OfferRangeMenus(const TZXTantoRange& ARange)
@@ -221,6 +261,8 @@ void TfrmZXSub1::BuildMenuPage()
     // Choosing a category only changes what the tree shows.
     cboMenuCategory->SetZXFormLinks({});
     cboMenuCategory->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { trvUserMenu->ZXLoadFromClass(); };
+    cboMenuCategory->SetZXLabelClick(true);
+    cboMenuCategory->OnZXLabelClick = [this](TZXCustomEdit*, TZXFieldType*) { EditCategories(); };
     menuLayout->addWidget(cboMenuCategory);
     auto* treeRow = new QHBoxLayout;
     trvUserMenu = new TZXMultiTree(menus);

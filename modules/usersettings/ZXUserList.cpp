@@ -1,5 +1,6 @@
 #include "ZXUserList.h"
 
+#include "UserSettingsParts.h"
 #include "ZXUserEditor.h"
 
 #include "framework/core/ZXFormSet.h"
@@ -18,6 +19,8 @@
 #include "platform/db/Database.h"
 #include "platform/ui/MessageService.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,9 +65,11 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
     btnNew->setObjectName(QStringLiteral("btnNew"));
     btnUpdate = new QPushButton(QStringLiteral("修正"), this);
     btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    btnCopy = new QPushButton(QStringLiteral("複写"), this);
+    btnCopy->setObjectName(QStringLiteral("btnCopy"));
     btnDelete = new QPushButton(QStringLiteral("削除"), this);
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
-    for (QPushButton* button : {btnNew, btnUpdate, btnDelete})
+    for (QPushButton* button : {btnNew, btnUpdate, btnCopy, btnDelete})
         buttons->addWidget(button);
     buttons->addStretch(1);
     btnIkkatuSet = new QPushButton(QStringLiteral("一括設定"), this);
@@ -92,6 +97,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
 
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateClick(); });
+    connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
     connect(btnIkkatuSet, &QPushButton::clicked, this, [this] { btnIkkatuSetClick(); });
     connect(sdgUserList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -248,15 +254,31 @@ bool TfrmZXMain1::ApplyTemplate(const TZXUser& ATemplate)
     return !failed;
 }
 
-int TfrmZXMain1::ShowEditor(int AUserID)
+int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
 {
     TZXShowParam param;
     param.FuncParam = gFuncParam;
     param.FormClass = &TfrmZXSub1::staticMetaObject;
     param.DataClass = TZXDataClass::Of<TZXUser>();
-    if (AUserID > 0)
-        param.OpenKey()->ZXUserID()->SetNumber(AUserID);
     TZXUser user;
+    const QString startSettings = QDir(usersettings::ModuleFolder()).filePath(QStringLiteral("SUDefault.zsu"));
+    if (ACopy) {
+        // The copy is a user of its own: a new ID and, at its save, a new GUID.
+        user.UserID()->SetNumber(AUserID);
+        if (!user.LoadFromDB())
+            return ui::mrCancel;
+        user.UserID()->Clear();
+        user.UserGUID()->Clear();
+        param.ShowMode = smNoLoad;
+    } else if (AUserID > 0) {
+        param.OpenKey()->ZXUserID()->SetNumber(AUserID);
+    } else if (QFileInfo::exists(startSettings)) {
+        if (!user.LoadFromDB())
+            return ui::mrCancel;
+        const usersettings::Registries registries;
+        user.LoadTopSettingsFromFile(startSettings, *registries.HostOrOwnGroups());
+        param.ShowMode = smNoLoad;
+    }
     const std::unique_ptr<ui::Form> form = ZXModuleRuntime().CreateForm(&TfrmZXSub1::staticMetaObject);
     auto* editor = qobject_cast<TfrmZXSub1*>(form.get());
     if (editor == nullptr)
@@ -279,6 +301,13 @@ void TfrmZXMain1::btnUpdateClick()
     const int userID = UserIDOfRow(sdgUserList->Row());
     if (userID != 0)
         ShowEditor(userID);
+}
+
+void TfrmZXMain1::btnCopyClick()
+{
+    const int userID = UserIDOfRow(sdgUserList->Row());
+    if (userID != 0)
+        ShowEditor(userID, true);
 }
 
 void TfrmZXMain1::btnDeleteClick()

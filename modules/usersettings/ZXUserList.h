@@ -28,6 +28,7 @@ public:
     TZXStringDataGrid* sdgUserList = nullptr;
     QPushButton* btnNew = nullptr;
     QPushButton* btnUpdate = nullptr;
+    QPushButton* btnCopy = nullptr;
     QPushButton* btnDelete = nullptr;
     QPushButton* btnIkkatuSet = nullptr;
 
@@ -38,6 +39,8 @@ public:
 
     void btnNewClick();
     void btnUpdateClick();
+    // The editor on a copy of the current row's user, saved as a new user.
+    void btnCopyClick();
     void btnDeleteClick();
     // Bulk settings: the template (the current row's user) is edited, then its
     // ranges, menus, header, sudden-change and MyTop settings and its three switches
@@ -52,8 +55,10 @@ private:
     TZXUserCtrl* Users() const;
     void RefreshList();
     void ReloadList();
-    // The editor for the user (0: a new one); its modal result.
-    int ShowEditor(int AUserID);
+    // The editor for the user (0: a new one, started from the module folder's start
+    // settings when there are some); with ACopy, for a new user made from the user.
+    // Its modal result.
+    int ShowEditor(int AUserID, bool ACopy = false);
     // Gives every checked user the template's settings; false when a save failed.
     bool ApplyTemplate(const TZXUser& ATemplate);
 

@@ -23,6 +23,7 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QListWidget>
@@ -278,6 +279,143 @@ TEST_F(UserEditorTest, TheSuddenChangeItemIsClearedOnlyAfterAYes)
         click(editor, "btnSave");
     });
     EXPECT_EQ(host.scalar(QStringLiteral("select 急変運用業務ID from GROUPWARE.SUユーザー where ユーザーID = 120")), QString());
+}
+
+// The range dialog offers the roles of the chosen project, only when it has some; the
+// range grid names the roles the range holds.
+TEST_F(UserEditorTest, RangeRolesAreOfferedPerProjectAndShownByName)
+{
+    for (const char* sql : {"insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名, 順番) values (1, 1, 1, '日勤', 1)",
+                            "insert into GROUPWARE.UG役割 (運用グループID, 運用事業ID, 役割ID, 役割名, 順番) values (1, 1, 2, '夜勤', 2)"})
+        host.run(QString::fromUtf8(sql));
+    const auto roleTexts = [](TZXClbEdit& AList) {
+        QStringList texts;
+        for (int i = 0; i < AList.GetCheckListBox()->count(); ++i)
+            texts << AList.GetCheckListBox()->item(i)->text();
+        return texts;
+    };
+    editUser(QString(), [&](ui::Form& editor) {
+        type(editor, "edtUserName", QStringLiteral("tanaka"));
+        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+        addRow(editor, "sdgTantoRangeList", [&](ui::Form& dialog) {
+            auto* roles = child<TZXClbEdit>(dialog, "clbRole");
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("デイさくら"));
+            EXPECT_FALSE(roles->ZXEnabled()) << "a project without roles";
+            EXPECT_EQ(roles->GetCheckListBox()->count(), 0);
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("特養さくら"));
+            EXPECT_TRUE(roles->ZXEnabled());
+            EXPECT_EQ(roleTexts(*roles), (QStringList{QStringLiteral("日勤"), QStringLiteral("夜勤")}));
+            roles->GetCheckListBox()->item(1)->setCheckState(Qt::Checked);
+            click(dialog, "btnSave");
+        });
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|特養さくら|東棟\n西棟|夜勤")});
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(userScalar(QStringLiteral("select 役割ID from GROUPWARE.SU役割 where ユーザーID = %1")), QStringLiteral("2"));
+
+    // Reopened, the range's role is checked; a role gone from the installation is not named.
+    host.run(QStringLiteral("insert into GROUPWARE.SU役割 (ユーザーID, 運用グループID, 運用事業ID, 役割ID, 順番) "
+                            "values (%1, 1, 1, 9, 2)")
+                 .arg(newUserID));
+    editUser(QStringLiteral("tanaka"), [&](ui::Form& editor) {
+        EXPECT_EQ(gridRows(*gridOf(editor, "sdgTantoRangeList")),
+                  QStringList{QStringLiteral("さくら会|特養さくら|東棟\n西棟|夜勤")});
+        auto* grid = gridOf(editor, "sdgTantoRangeList");
+        modal.queueAction([&](ui::Form& dialog) {
+            auto* roles = child<TZXClbEdit>(dialog, "clbRole");
+            EXPECT_FALSE(roles->Checked(0));
+            EXPECT_TRUE(roles->Checked(1));
+            click(dialog, "btnClose");
+        });
+        grid->Grid().SetRow(1);
+        grid->CellDblClick(0, 1);
+        EXPECT_EQ(modal.pendingAnswers(), 0u) << "the range dialog opened";
+    });
+}
+
+// The category label opens the category list: a category added there with a range's
+// project and a category deleted there (with its menus) reach the user only when the
+// list is confirmed.
+TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
+{
+    const auto clickLabel = [](ui::Form& AForm, const char* AEdit) {
+        QLabel* label = child<TZXComboBoxEdit>(AForm, AEdit)->CaptionLabel();
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(label, &release);
+    };
+    const auto categoryItems = [](ui::Form& AForm) {
+        QStringList items;
+        QComboBox* combo = child<TZXComboBoxEdit>(AForm, "cboMenuCategory")->GetComboBox();
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    };
+    editUser(QString(), [&](ui::Form& editor) {
+        type(editor, "edtUserName", QStringLiteral("tanaka"));
+        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+        addRow(editor, "sdgTantoRangeList", [&](ui::Form& dialog) {
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("特養さくら"));
+            click(dialog, "btnSave");
+        });
+        modal.queueAction([&](ui::Form& dialog) {
+            type(dialog, "edtMenuName", QStringLiteral("日常業務"));
+            click(dialog, "btnSave");
+        });
+        child<TZXMultiTree>(editor, "trvUserMenu")->Button(tbNew)->click();
+        ASSERT_EQ(nodes(treeOf(editor, "trvUserMenu")).size(), 2);
+
+        // Cancelled, nothing changes.
+        modal.queueAction([&](ui::Form& dialog) {
+            addRow(dialog, "sdgMenuCategoryList", [&](ui::Form& row) {
+                type(row, "edtMenuCategoryName", QStringLiteral("破棄"));
+                click(row, "btnSave");
+            });
+            click(dialog, "btnClose");
+        });
+        clickLabel(editor, "cboMenuCategory");
+        EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("（標準設定）")});
+
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_EQ(dialog.caption(), QStringLiteral("メニュー分類"));
+            auto* grid = gridOf(dialog, "sdgMenuCategoryList");
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("（標準設定）|")});
+            addRow(dialog, "sdgMenuCategoryList", [&](ui::Form& row) {
+                EXPECT_EQ(row.caption(), QStringLiteral("メニュー分類の設定"));
+                auto* projects = child<QComboBox>(row, "cmbUnyoProject");
+                EXPECT_EQ(projects->count(), 1);
+                EXPECT_EQ(projects->itemText(0), QStringLiteral("さくら->特養"));
+                EXPECT_EQ(projects->currentIndex(), -1);
+                projects->setCurrentIndex(0);
+                click(row, "btnSave");  // no name
+                EXPECT_TRUE(row.isVisible());
+                type(row, "edtMenuCategoryName", QStringLiteral("夜勤用"));
+                click(row, "btnSave");
+            });
+            EXPECT_EQ(gridRows(*grid),
+                      (QStringList{QStringLiteral("（標準設定）|"), QStringLiteral("夜勤用|さくら->特養")}));
+            grid->Grid().SetRow(1);
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 削除しますか？
+            grid->Button(mbDel)->click();
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("削除しますか？"));
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("夜勤用|さくら->特養")});
+            click(dialog, "btnSave");
+        });
+        clickLabel(editor, "cboMenuCategory");
+        EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("夜勤用")});
+        EXPECT_EQ(nodes(treeOf(editor, "trvUserMenu")), QStringList{QStringLiteral("業務メニュー")})
+            << "the deleted category's menu went with it";
+
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(userScalar(QStringLiteral("select メニュー分類名 || ',' || 運用グループID || ',' || 運用事業ID "
+                                        "from GROUPWARE.SUメニュー分類 where ユーザーID = %1")),
+              QStringLiteral("夜勤用,1,1"));
+    EXPECT_EQ(userScalar(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = %1")),
+              QStringLiteral("0"));
 }
 
 struct RangeRefusal {

@@ -118,7 +118,7 @@ void UserSettingsTest::SetUp()
 int UserSettingsTest::runForm(int AFormIndex, const std::function<void(ui::Form&)>& AAction,
                               const std::function<void(TZXShowParam&)>& APrepare)
 {
-    os::SharedLibrary module(QStringLiteral(USERSETTINGS_MODULE));
+    os::SharedLibrary module(modulePath);
     EXPECT_TRUE(module.isLoaded()) << module.errorText().toStdString();
     auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
     auto* show = module.resolveFunction<zxexports::ZXFormShowFn>(zxexports::kZXFormShow);

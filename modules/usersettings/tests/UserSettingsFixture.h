@@ -62,6 +62,8 @@ protected:
 
     int count(const QString& sql) { return host.scalar(sql).toInt(); }
 
+    // The module file runForm loads; a test may load a copy from a folder of its own.
+    QString modulePath = QStringLiteral(USERSETTINGS_MODULE);
     testhost::TestHost host;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};

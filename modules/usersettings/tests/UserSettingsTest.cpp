@@ -11,6 +11,8 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
@@ -19,6 +21,9 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -31,6 +36,79 @@
 namespace {
 
 using namespace ustest;
+
+// A copied user is a new user with the original's settings: its own ID and GUID, and
+// the original stays as it was.
+TEST_F(UserSettingsTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set ユーザーGUID = '{SUZUKI}', マイトップ列数 = 3 "
+                            "where ユーザーID = 120"));
+    host.run(QStringLiteral("insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')"));
+    host.run(QStringLiteral("insert into GROUPWARE.SU所属グループ (ユーザーID, グループID) values (120, 1)"));
+    runList([&](ui::Form& list) {
+        selectRow(list, QStringLiteral("suzuki"));
+        modal.queueAction([&](ui::Form& editor) {
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("suzuki"));
+            EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("鈴木 一郎"));
+            type(editor, "edtUserName", QStringLiteral("sato"));
+            type(editor, "edtPassword", QStringLiteral("secret"));
+            type(editor, "edtPasswordCheck", QStringLiteral("secret"));
+            type(editor, "edtDisplayName", QStringLiteral("佐藤 次郎"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+            click(editor, "btnSave");
+            click(editor, "btnClose");
+        });
+        click(list, "btnCopy");
+        EXPECT_TRUE(rows(list).contains(QStringLiteral("sato|佐藤 次郎|拒否")));
+    });
+    const QString copy = host.scalar(QStringLiteral("select ユーザーID from GROUPWARE.SUユーザー where ユーザー名 = 'sato'"));
+    EXPECT_EQ(copy, QStringLiteral("121"));
+    const QString guid = host.scalar(QStringLiteral("select ユーザーGUID from GROUPWARE.SUユーザー where ユーザーID = 121"));
+    EXPECT_FALSE(guid.isEmpty());
+    EXPECT_NE(guid, QStringLiteral("{SUZUKI}"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 121")),
+              QStringLiteral("3"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where ユーザーID = 121")), 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where ユーザーID = 120")), 1);
+    EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 || ',' || ユーザーGUID from GROUPWARE.SUユーザー "
+                                         "where ユーザーID = 120")),
+              QStringLiteral("suzuki,{SUZUKI}"));
+}
+
+// A new user starts from the start settings the module's folder holds.
+TEST_F(UserSettingsTest, ANewUserStartsFromTheModuleFoldersStartSettings)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 順番) values (1, '共通', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用種別ID, 順番) "
+                            "values (1, 1, '共通', 10, 1)"));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    modulePath = folder.filePath(QFileInfo(modulePath).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(USERSETTINGS_MODULE), modulePath));
+    host.context().stModulePath = modulePath;
+    {
+        TZXUnyoGroupCtrl groups;
+        groups.LoadAllDetail()->SetValue(true);
+        ASSERT_TRUE(groups.LoadFromDB());
+        TZXUser start;
+        start.MyTopColCnt()->SetNumber(2);
+        start.SaveTopSettingsToFile(folder.filePath(QStringLiteral("SUDefault.zsu")), groups);
+    }
+    runList([&](ui::Form& list) {
+        modal.queueAction([&](ui::Form& editor) {
+            EXPECT_EQ(child<TZXComboBoxEditA>(editor, "cmbMyTopColCnt")->findChild<QComboBox*>()->currentText(),
+                      QStringLiteral("2列"));
+            type(editor, "edtUserName", QStringLiteral("tanaka"));
+            type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+            click(editor, "btnSave");
+            click(editor, "btnClose");
+        });
+        click(list, "btnNew");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザー名 = 'tanaka'")),
+              QStringLiteral("2"));
+}
 
 TEST_F(UserSettingsTest, ANewUserIsSavedAndFoundAgainAfterReopening)
 {
