@@ -264,7 +264,28 @@ bool TZBRiyosyaBListView::LoadFromDB()
         return false;
     if (!LoadCertifications(*query))
         return false;
+    const QString kind = CHokenKyufuKbn->Text();
+    if (kind == QStringLiteral("3") || kind == QStringLiteral("4"))
+        return KeepPreventiveCategory(*query, kind == QStringLiteral("3") ? QStringLiteral("2") : QStringLiteral("3"));
     KeepBenefitClass();
+    return true;
+}
+
+bool TZBRiyosyaBListView::KeepPreventiveCategory(db::Query& query, const QString& category)
+{
+    ListStatement s;
+    s.add(QStringLiteral("select a.ＩＤ番号, a.介護予防区分 from BASIC.R介護予防者Ｍ履歴 a, "
+                         "(select ＩＤ番号, MAX(履歴ＮＯ) 最終履歴ＮＯ from BASIC.R介護予防者Ｍ履歴 group by ＩＤ番号) b "
+                         "where a.ＩＤ番号 = b.ＩＤ番号 and a.履歴ＮＯ = b.最終履歴ＮＯ"));
+    if (!s.build().open(query))
+        return false;
+    for (; !query.eof(); query.next()) {
+        // Recipients without any history row stay.
+        TZBRiyosyaB* user = FindByRiyosyaID(query.field(0).asText());
+        if (user != nullptr && query.field(1).asText().trimmed() != category)
+            RiyosyaList->Delete(RiyosyaList->IndexOf(user));
+    }
+    query.close();
     return true;
 }
 

@@ -81,4 +81,7 @@ private:
     void AddCareManagerFilter(recipients::StatementBuilder& s) const;
     // Drops the listed recipients outside the care or prevention class.
     void KeepBenefitClass();
+    // Class "3" or "4": only recipients whose latest preventive-care category is the given
+    // one, or who have none; false on a database error.
+    bool KeepPreventiveCategory(db::Query& query, const QString& category);
 };

@@ -25,6 +25,7 @@ struct SearchCase {
     const char* order;
     TDateTime day;
     QString expected;  // shown ids in list order
+    const char* benefit = "";  // care or prevention class
 };
 
 class RecipientSearchTest : public zxtest::OnEngines<RecipientHost, std::tuple<db::EngineKind, SearchCase>> {
@@ -45,6 +46,10 @@ protected:
         add("C7", "近藤", "ｺﾝﾄﾞｳ", "", "", "1", ymd(1936, 1, 3),
             {{2, ymd(2022, 1, 1), ymd(2022, 12, 31)}, {2, ymd(2024, 1, 1), 0}});
         add("D8", "田", "ﾃﾞﾝ", "", "", "1", ymd(1937, 2, 3), {{2, ymd(2024, 6, 1), 0}});
+        // Preventive-care categories: the latest history row counts.
+        for (const char* row : {"'A''1', 1, '3'", "'A''1', 2, '2'", "'AB6', 1, '2'", "'AB6', 2, '3'"})
+            host.run(QStringLiteral("insert into BASIC.R介護予防者Ｍ履歴 (ＩＤ番号, 履歴ＮＯ, 介護予防区分) values (%1)")
+                         .arg(QString::fromUtf8(row)));
     }
 
     struct Usage {
@@ -90,6 +95,7 @@ TEST_P(RecipientSearchTest, ListsTheRecipientsMatchingTheCriteria)
     view.CJyoukenSonota->SetText(QString::fromLatin1(c.other));
     view.CHyojiJyun->SetText(QString::fromLatin1(c.order));
     view.CKijyunbi->SetDate(c.day);
+    view.CHokenKyufuKbn->SetText(QString::fromLatin1(c.benefit));
 
     QStringList statements;
     host.database().setStatementHook([&](const QString& sql) { statements << sql; });
@@ -134,6 +140,10 @@ const SearchCase searchCases[] = {
     {"UsageEndedByReading", "2", "2", {}, "", "", "", "", "", "1", ymd(2024, 7, 1), QStringLiteral("A%2")},
     {"BornInTheMonth", "", "", {}, "", "", "", "", "4", "", ymd(2024, 5, 10), QStringLiteral("A'1,Ａ４")},
     {"ByReading", "", "", {}, "", "", "", "", "", "1", may20, QStringLiteral("A'1,C7,B5,Ａ４,A_3,D8,A%2,AB6")},
+    {"LatestPreventiveCategoryTwo", "", "", {}, "", "", "", "", "", "", may20,
+     QStringLiteral("A%2,A'1,A_3,B5,C7,D8,Ａ４"), "3"},
+    {"LatestPreventiveCategoryThree", "", "", {}, "", "", "", "", "", "", may20,
+     QStringLiteral("A%2,AB6,A_3,B5,C7,D8,Ａ４"), "4"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Criteria, RecipientSearchTest, db::testing::casesOnEngines(::testing::ValuesIn(searchCases)),

@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -92,8 +93,11 @@ TEST_F(ServerToolTest, CreatesTheInstallationsSchemasOnTheServerAndNeverOverwrit
     const Outcome report = runTool({QStringLiteral("report"), url()});
     ASSERT_EQ(report.exitCode, 0) << qPrintable(report.err);
     EXPECT_TRUE(report.out.contains(QStringLiteral("(PostgreSQL)"))) << qPrintable(report.out);
-    // One schema per DDL file of the folder.
-    const qsizetype schemas = QDir(schema).entryList({QStringLiteral("*.sql")}, QDir::Files).size();
+    // A schema per DDL file of the folder; a file named SCHEMA_part.sql adds to its schema.
+    QSet<QString> names;
+    for (const QString& file : QDir(schema).entryList({QStringLiteral("*.sql")}, QDir::Files))
+        names.insert(file.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0));
+    const qsizetype schemas = names.size();
     EXPECT_TRUE(report.out.contains(QStringLiteral("tables in %1 schemas").arg(schemas))) << qPrintable(report.out);
     EXPECT_TRUE(report.out.contains(QStringLiteral("\nGROUPWARE: "))) << qPrintable(report.out);
     EXPECT_TRUE(report.out.contains(QStringLiteral("  ＺＸ汎用排他制御  2\n"))) << qPrintable(report.out);
