@@ -5,6 +5,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
 #include <set>
@@ -357,4 +358,16 @@ QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rt
 QString fServiceYMText(rtl::TDateTime date)
 {
     return date == 0 ? QString() : rtl::formatDateTime(u"yyyy/mm/dd", date);
+}
+
+rtl::TDateTime fEraTextDate(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return -1;
+    QString era = text.mid(0, 2);
+    QString year = text.mid(2, 2);
+    QString month = text.mid(5, 2);
+    QString day = text.mid(8, 2);
+    rtl::TDateTime date = 0;
+    return zxcommon::fDateTimeToWareki(2, date, era, year, month, day) ? date : -1;
 }

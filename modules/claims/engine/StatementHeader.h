@@ -64,3 +64,6 @@ QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rt
 
 // The date as "yyyy/mm/dd"; empty for the zero date.
 QString fServiceYMText(rtl::TDateTime date);
+// The date of a statement's era text (era name, two-digit year, 年, month, 月, day, 日); -1
+// for an empty or unreadable text.
+rtl::TDateTime fEraTextDate(const QString& text);
