@@ -705,6 +705,19 @@ bool Builder::run()
 
     if (!facility && onlySatellite && st.Riyosya.KyotakuJigyosyoCD == -1)
         st.Riyosya.KeikakuSakuseiKbn = 2;
+    if (!facility && ownPlanSeen) {
+        // A service that plans its own care takes its period from its own usage history.
+        rtl::TDateTime start = -1, stop = -1;
+        int reason = 0;
+        if (!fGetSyokiboKaisiTyusi(in.Query, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD, reason, stop, start))
+            return false;
+        if (start != -1)
+            st.KaisiDate = eraOrBlanks(start);
+        if (stop != -1) {
+            st.TyusiDate = eraOrBlanks(stop);
+            st.TyusiRiyu = reason;
+        }
+    }
     monthlyAdditions();
     totals();
     medicalParts();

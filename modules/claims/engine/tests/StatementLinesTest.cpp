@@ -38,12 +38,14 @@ public:
         addKikan(503, 320, 7);
         addKikan(601, 600, 9);
         addKikan(504, 520, 7);
+        addKikan(505, 2350, 7);
         addTanka(110, 109);
         addTanka(320, 10720, 10000);
         addTanka(520, 1090, 1000);
         link(1, 110);
         link(2, 320);
         link(8, 520);
+        link(1, 2350);
         (void)m;
     }
 
@@ -100,7 +102,8 @@ protected:
                             " values (7, 'さくら介護', '1312345678', '100-0001', '千代田区千代田1-1', '2階', '03-0000-0000')"));
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
         for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
-                 {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}, {504, 520, 7}})
+                 {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}, {504, 520, 7},
+                 {505, 2350, 7}})
             exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
                      .arg(kikan).arg(sigen).arg(office));
         exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')"));
@@ -457,6 +460,20 @@ TEST_P(VisitStatement, PlanOfficeOfAPreventionRecipient)
     EXPECT_EQ(office, -1);
     EXPECT_EQ(kind, 3);
     EXPECT_TRUE(part.Name.isEmpty());
+}
+
+// A service that plans its own care (2350) takes its start and stop from its own usage period
+// (the 5th to the 20th, reason 3), not from the visit care's running on through the month.
+TEST_P(VisitStatement, OwnPlanServiceTakesItsOwnPeriod)
+{
+    plans.Set(7, 2350, 20000);
+    history(505, QStringLiteral("2024/04/05"), QStringLiteral("2024/04/20"), 3);
+    line(505, 2350, d(2024, 4, 5), QStringLiteral("731111"), 10000);
+    ASSERT_TRUE(build(1, 505));
+    EXPECT_EQ(statement.KaisiDate, fGetWarekiDateText(d(2024, 4, 5)));
+    EXPECT_EQ(statement.TyusiDate, fGetWarekiDateText(d(2024, 4, 20)));
+    EXPECT_EQ(statement.TyusiRiyu, 3);
+    ASSERT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
 }
 
 // Short stays on the 10th to the 12th. The printed summary holds the rate-type addition 216200
