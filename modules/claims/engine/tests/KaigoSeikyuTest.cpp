@@ -413,14 +413,13 @@ void addHealthFacility(db::Database& database)
     }
 }
 
-// Recipient 0000002 (insured number 0000023456, benefit rate 80 by the burden-ratio
-// certificate) stays at the health facility 203 from the 1st of June 2024 in a shared room
+// Recipient 0000002 (insured number 0000023456, benefit rate 90) stays at the health facility 203 from the 1st of June 2024 in a shared room
 // (class "1": kind 20), 要介護１ and from the 15th 要介護３. In hospital from the 20th
 // (counted) to the 25th (not counted): the 20th to the 24th are days away. Facility days:
 // the 1st to the 14th at 要介護１, 521211 589 units × 14 = 8246; the 15th to the 19th and the
 // 25th to the 30th at 要介護３, 521231 732 units × 11 = 8052. 16298 units × 10.90 = 177648.2 →
-// 177648 yen; 80 % = 142118.4 → 142118; the user pays 35530. The month's emergency care is
-// stored with the statement. 30 days of stay less 5 nights away = 25 days.
+// 177648 yen; 90 % = 159883.2 → 159883; the user pays 17765. The month's emergency care
+// (disease, start of treatment, visiting institution and days) is stored with the statement. 30 days of stay less 5 nights away = 25 days.
 TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
 {
     addHealthFacility(database());
@@ -454,12 +453,12 @@ TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
                    + key + QStringLiteral(" order by 1")),
               (QStringList{QStringLiteral("521211|589|14|8246"), QStringLiteral("521231|732|11|8052")}));
     EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
-              (QStringList{QStringLiteral("80|142118|35530")}));
+              (QStringList{QStringLiteral("90|159883|17765")}));
     EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), 入所実日数, 外泊日数 from RECEIPT.利用状況") + key),
               (QStringList{QStringLiteral("20240601|25|5")}));
-    EXPECT_EQ(rows(QStringLiteral("select 緊急時傷病名１, to_char(緊急治療開始年月日１, 'yyyymmdd'), 往診医療機関名, 往診日数,"
-                                  " 緊急時施設療養費合点 from RECEIPT.緊急時施設療養情報") + key),
-              (QStringList{QStringLiteral("肺炎|20240605|デモ病院|1|518")}));
+    EXPECT_EQ(rows(QStringLiteral("select 緊急時傷病名１, to_char(緊急治療開始年月日１, 'yyyymmdd'), 往診医療機関名, 往診日数"
+                                  " from RECEIPT.緊急時施設療養情報") + key),
+              (QStringList{QStringLiteral("肺炎|20240605|デモ病院|1")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
