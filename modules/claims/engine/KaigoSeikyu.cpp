@@ -31,8 +31,16 @@ rtl::TDateTime firstDayOf(int yyyymm)
 }
 
 // The statement forms this object makes, with the reader of their stored layout.
-using LayoutReader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&,
+using LayoutReader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&, const TMeisaiLoadKey&,
                               THknRepKyotaku&);
+
+// A reader of a layout that needs no third query.
+template <bool (*Read)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&, THknRepKyotaku&)>
+bool withTwoQueries(const TMeisaiLoadContext& context, db::Query& query1, db::Query& query2, db::Query&,
+                    const TMeisaiLoadKey& key, THknRepKyotaku& statement)
+{
+    return Read(context, query1, query2, key, statement);
+}
 
 LayoutReader readerOf(int yosikiCD)
 {
@@ -40,15 +48,32 @@ LayoutReader readerOf(int yosikiCD)
     case 1:
     case 22:
     case 23:
-        return fLoadMeisaiYosiki2;
+        return withTwoQueries<fLoadMeisaiYosiki2>;
     case 2:
     case 32:
     case 65:
     case 66:
     case 67:
-        return fLoadMeisaiYosiki3;
+        return withTwoQueries<fLoadMeisaiYosiki3>;
+    case 3:
+    case 42:
+    case 43:
+    case 44:
+        return fLoadMeisaiYosiki4;
+    case 4:
+    case 52:
+        return fLoadMeisaiYosiki5;
+    case 5:
+    case 62:
+    case 63:
+    case 64:
+        return withTwoQueries<fLoadMeisaiYosiki6>;
     case 7:
-        return fLoadMeisaiYosiki8;
+        return withTwoQueries<fLoadMeisaiYosiki8>;
+    case 8:
+        return fLoadMeisaiYosiki9;
+    case 9:
+        return fLoadMeisaiYosiki10;
     default:
         return nullptr;
     }
@@ -257,6 +282,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         built->DpcCode = recipient.DPCCode;
     TSeikyuMeisaiBuild build{query, query2, key, recipient, m_master, m_context, m_hoken, m_office, m_serviceMonth,
                              m_institution, m_yosikiCD, m_hoken.StartDate, m_hoken.EndDate};
+    build.Twin = m_shortStay;
     const bool facility = !facilityResources(m_yosikiCD).isEmpty();
     int days = 0;
     if (facility) {
@@ -296,7 +322,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     loadKey.HiHokensyaNo = m_hoken.HiHokensyaNo;
     loadKey.SichosonCD = m_hoken.SichosonCD;
     loadKey.TankiFlag = m_shortStay ? 1 : 0;
-    if (!readerOf(m_yosikiCD)(loadContext, query, query2, loadKey, statement))
+    if (!readerOf(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
     const TMeisaiWriteContext saveContext{m_hoken, m_master};

@@ -11,8 +11,10 @@
 // the writers: only one operation may run at a time.
 //
 // Made here: the statements of visit, day and short-stay services (forms 1, 22, 23, 2, 32,
-// 65, 66, 67), of welfare facilities (form 7) and the benefit-management slips (forms 10, 11,
-// 12). Care-plan fee claims and the statements of the other facility forms are not made here.
+// 65, 66, 67, and the short stays of health and medical facilities 3, 42, 43, 44, 4, 52), of
+// group living and specified facilities (5, 62, 63, 64), of welfare, health and medical-care
+// facilities (7, 8, 9) and the benefit-management slips (forms 10, 11, 12). Care-plan fee
+// claims are not made here.
 
 #include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"

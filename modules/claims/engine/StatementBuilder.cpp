@@ -8,6 +8,7 @@
 #include "framework/host/FuncParam.h"
 #include "platform/zxcommon/ZXcommon.h"
 #include "modules/claims/engine/ServicePeriods.h"
+#include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
 
 #include <algorithm>
@@ -55,19 +56,6 @@ QList<int> facilityResources(int yosikiCD)
 
 namespace {
 
-// The date of an era text (era name, two-digit year, 年, month, 月, day, 日); -1 for none.
-rtl::TDateTime eraTextDate(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return -1;
-    QString era = text.mid(0, 2);
-    QString year = text.mid(2, 2);
-    QString month = text.mid(5, 2);
-    QString day = text.mid(8, 2);
-    rtl::TDateTime date = 0;
-    return zxcommon::fDateTimeToWareki(2, date, era, year, month, day) ? date : -1;
-}
-
 template <class Drop>
 void removeLines(TOwnedList<TTimeData>& lines, Drop drop)
 {
@@ -106,7 +94,7 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
             statement.TaisyoDate = fGetWarekiDateText(exitDate);
             statement.TaisyoGoJotai = exitReason;
         }
-        pSetSanteiKomokuList(master, recipient, lines, eraTextDate(statement.NyusyoDate), nullptr, nullptr);
+        pSetSanteiKomokuList(master, recipient, lines, fEraTextDate(statement.NyusyoDate), nullptr, nullptr);
     } else {
         // The month's lines of every office, from the care plan's schedule.
         const int carePlanResource = TMasterInfo::GetServiceKbnBySyurui(build.YosikiCD) == QStringLiteral("1") ? 600 : 1600;
@@ -140,7 +128,10 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
     // Price the lines of this statement and note the programmes that cover one of them.
     QStringList kohiList;
     for (const auto& line : lines) {
-        if (line->JisiJyokyo != 2 || master.GetYousikiCD(calcYM, line->SigenCD) != build.YosikiCD)
+        const bool claimed = build.Twin ? line->KyufuKbn == QStringLiteral("1")
+                                        : line->JisiJyokyo == 2
+                                              && (line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0"));
+        if (!claimed || master.GetYousikiCD(calcYM, line->SigenCD) != build.YosikiCD)
             continue;
         fCalcTensu2(recipient, master, *line);
         int total = 0;
@@ -175,6 +166,8 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
         TMeisaiBuildInput input{build.Query, pointers, recipient, nullptr, kohiList, build.YosikiCD, build.KikanCD,
                                 build.JigyosyoCD, build.ServiceYM, master, build.Hoken, noPlans};
         build.Context.GetTokuteiMeisaiSyutoku(&build.Query, build.JigyosyoCD, input.TokuteiMeisaiSource, calcYM, sigenCD);
+        input.SummaryDetails = &attachment.HSyukei.SyukeiList;
+        input.Twin = build.Twin;
         return fBuildMeisaiSisetu(input, statement);
     }
     if (!isKyotakuForm(resourceForm) && !isShortStayResource(sigenCD))
@@ -189,5 +182,6 @@ bool fBuildSeikyuMeisai(const TSeikyuMeisaiBuild& build, THknRepKyotaku& stateme
                             build.YosikiCD, build.KikanCD, build.JigyosyoCD, build.ServiceYM, master, build.Hoken,
                             build.Plans != nullptr ? *build.Plans : ownPlans};
     build.Context.GetTokuteiMeisaiSyutoku(&build.Query, build.JigyosyoCD, input.TokuteiMeisaiSource, calcYM, sigenCD);
+    input.SummaryDetails = &attachment.HSyukei.SyukeiList;
     return fBuildMeisaiKyotaku(input, statement);
 }

@@ -38,6 +38,8 @@ struct TSeikyuMeisaiBuild {
     rtl::TDateTime PeriodEnd = -1;
     // Planned units already read for the recipient's month; null: read here.
     const TKeikakuTenMonth* Plans = nullptr;
+    // A claim of the short-stay twin tables: the lines of benefit flag "1" are priced.
+    bool Twin = false;
 };
 
 // Builds the statement. False when the allocation priorities, the month's calculation or the

@@ -5,6 +5,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
 #include <set>
@@ -214,6 +215,36 @@ bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiC
     });
 }
 
+bool fGetSyokiboKaisiTyusi(db::Query& query, int yosikiCD, const QString& riyosyaKey, int serviceYM, int jigyosyoCD,
+                           int& stopReason, rtl::TDateTime& stopDate, rtl::TDateTime& startDate)
+{
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    const QString resources = isPreventionForm(yosikiCD) ? QStringLiteral("3350") : QStringLiteral("2350,2370");
+    return guardedRead(applicationTitle(), QStringLiteral("利用履歴"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral("select A.開始年月日, A.終了年月日, A.中止理由ＣＤ from BASIC.利用履歴 A, BASIC.サービス機関 C"
+                                    " where A.サービス機関ＣＤ = C.サービス機関ＣＤ and A.ＩＤ番号 = :ID and C.事業所ＣＤ = :JigyosyoCD"
+                                    " and C.社会資源ＣＤ in (")
+                     + resources
+                     + QStringLiteral(") and A.開始年月日 <= :Owari and (A.終了年月日 >= :Hajime or A.終了年月日 is null)"
+                                      " order by A.開始年月日 desc"));
+        query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("Hajime")).setDateTime(first);
+        query.parameter(QStringLiteral("Owari")).setDateTime(last);
+        query.open();
+        if (!query.eof()) {
+            startDate = query.field(0).asDateTime();
+            if (!query.field(1).isNull() && query.field(1).asDateTime() <= last) {
+                stopDate = query.field(1).asDateTime();
+                stopReason = static_cast<int>(query.field(2).asInteger());
+            }
+        }
+        query.close();
+    });
+}
+
 namespace {
 
 bool isStayInsuranceClass(int kbn)
@@ -357,4 +388,16 @@ QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rt
 QString fServiceYMText(rtl::TDateTime date)
 {
     return date == 0 ? QString() : rtl::formatDateTime(u"yyyy/mm/dd", date);
+}
+
+rtl::TDateTime fEraTextDate(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return -1;
+    QString era = text.mid(0, 2);
+    QString year = text.mid(2, 2);
+    QString month = text.mid(5, 2);
+    QString day = text.mid(8, 2);
+    rtl::TDateTime date = 0;
+    return zxcommon::fDateTimeToWareki(2, date, era, year, month, day) ? date : -1;
 }

@@ -46,6 +46,12 @@ bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiC
                         int serviceYM, int jigyosyoCD, int& stopReason, rtl::TDateTime& stopDate,
                         rtl::TDateTime& startDate);
 
+// Start and stop of a service that makes its own care plan (2350 and 2370 for a care form,
+// 3350 for a prevention form) from the recipient's latest usage period at the office that
+// overlaps the month: its start, and its stop with the reason when it ends in the month; left
+// as they are otherwise. False after a database error.
+bool fGetSyokiboKaisiTyusi(db::Query& query, int yosikiCD, const QString& riyosyaKey, int serviceYM, int jigyosyoCD,
+                           int& stopReason, rtl::TDateTime& stopDate, rtl::TDateTime& startDate);
 // The continuous short stay of the month at the office and resource, from the performed lines
 // (and the recipient's earlier and next-month rows of HOMECARE.月間利用計画): stay start and
 // end (-1 when unknown, the end -1 also when the stay continues into the next month), and the
@@ -64,3 +70,6 @@ QString fChkRirekiKeizoku(db::Query& query, const QString& text, int sigenCD, rt
 
 // The date as "yyyy/mm/dd"; empty for the zero date.
 QString fServiceYMText(rtl::TDateTime date);
+// The date of a statement's era text (era name, two-digit year, 年, month, 月, day, 日); -1
+// for an empty or unreadable text.
+rtl::TDateTime fEraTextDate(const QString& text);

@@ -4,6 +4,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/SpecialResidentCosts.h"
+#include "modules/claims/engine/SpecialMedicalParts.h"
 #include "modules/claims/engine/StatementRemarks.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
@@ -68,6 +69,19 @@ int fGetKeikakuTen(const TKeikakuTenMonth& plans, const THKyufuRep* figures, int
             return (*it)->KeikakuTensu.toInt();
     }
     return 0;
+}
+
+bool fIsKasanCode(const QString& serviceCode, const TMasterInfo& master)
+{
+    const QString kind = serviceCode.left(2);
+    const QString item = serviceCode.mid(2, 4);
+    for (const auto& service : master.KaigoServiceList) {
+        if (service->ServiceSyuruiCD != kind || service->ServiceKomokuCD != item)
+            continue;
+        return (service->TokubetuTiikiKasan == QStringLiteral("2") && service->TanisuSikibetu == QStringLiteral("03"))
+               || service->Yobi51 == QStringLiteral("2");
+    }
+    return false;
 }
 
 bool isShortStayForm(int yosikiCD)
@@ -149,6 +163,13 @@ private:
     int perDiemDays(const TTimeData& line, bool swapLineFlags) const;
     QString locationInsurer(const TTimeData& line, const QString& code) const;
     void addItem(const TTimeData& line, const TService& item);
+    // Appends a new line to every payer (the base record with its days) and returns its index.
+    std::size_t appendLine(const TTimeData& line, const TService& item, const QString& insurer, const QString& remarks,
+                           int baseDays);
+    void monthlyAdditions();
+    bool readTwinRate(int& carried, int& dairiJuryo) const;
+    void medicalParts();
+    QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem);
     int countActualDays(int sigenCD) const;
     qint64 claimedUnits(const TotalWork& total) const;
@@ -171,6 +192,8 @@ private:
     std::vector<const TTimeData*> taken;  // the schedule lines whose items were added
     bool onlySatellite = true;
     bool ownPlanSeen = false;
+    rtl::TDateTime stayStart = -1;
+    int dairiJuryo = 0;
 };
 
 bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
@@ -178,8 +201,12 @@ bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
     const TMasterInfo& master = in.Master;
     if (master.GetYousikiCD(in.ServiceYM, line.SigenCD) != in.YosikiCD)
         return false;
-    if (line.JisiJyokyo != 2 || !(line.KyufuKbn.isEmpty() || line.KyufuKbn == QStringLiteral("0")))
+    if (facility && in.Twin) {
+        if (line.KyufuKbn != QStringLiteral("1"))
+            return false;
+    } else if (line.JisiJyokyo != 2 || !(line.KyufuKbn.isEmpty() || line.KyufuKbn == QStringLiteral("0"))) {
         return false;
+    }
     if (master.GetJigyosyoCD(line.KikanCD) != in.JigyosyoCD
         && !(facility && TMasterInfo::IsSigenCD4000Group(line.SigenCD)))
         return false;
@@ -226,6 +253,8 @@ QString Builder::locationInsurer(const TTimeData& line, const QString& code) con
 // The public-expense share of the line at the index, programme by programme.
 void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
 {
+    if (facility && in.Twin)
+        return;
     const int day = dayOf(line.JisiDate);
     for (const auto& kohi : in.Recipient.KohiList) {
         const int rate = kohi->DayValue[day];
@@ -269,6 +298,81 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
     }
 }
 
+QString Builder::remarksOf(const TTimeData& line, const TService& item, const QString& current) const
+{
+    const std::vector<TTimeData*> all(in.Lines.begin(), in.Lines.end());
+    return fMakeTekiyo(line, item, current, TTekiyoContext{in.Master, all, &in.Recipient, stayStart});
+}
+
+std::size_t Builder::appendLine(const TTimeData& line, const TService& item, const QString& insurer,
+                                const QString& remarks, int baseDays)
+{
+    for (PayerWork& payer : group) {
+        LineWork l;
+        l.code = item.ServiceCode;
+        l.name = item.ServiceName;
+        l.kyufuRitu = item.KyufuRitu;
+        l.units = item.Tanni2;
+        l.sigenCD = line.SigenCD;
+        l.kikanCD = line.KikanCD;
+        l.outsideLimit = item.GendoGai != 0;
+        l.hiwariFrom = line.HiwariFrom;
+        l.hiwariTo = line.HiwariTo;
+        l.locationInsurer = insurer;
+        l.remarks = remarks;
+        if (payer.base) {
+            l.days = baseDays;
+            l.serviceDays << QString::number(dayOf(line.JisiDate));
+        }
+        payer.lines.push_back(l);
+    }
+    return group.front().lines.size() - 1;
+}
+
+// The monthly additions of the printed summary (rate-type additions of an office's services)
+// join the statement once each, on the first collected item of their service kind.
+void Builder::monthlyAdditions()
+{
+    if (in.SummaryDetails == nullptr)
+        return;
+    const int office = in.Master.GetJigyosyoCD(in.KikanCD);
+    for (const auto& addition : *in.SummaryDetails) {
+        if (!fIsKasanCode(addition->ServiceCD, in.Master) || in.Master.GetJigyosyoCD(addition->KikanCD) != office)
+            continue;
+        if (!facility && addition->Tanisu == 0)
+            continue;
+        const QString kind = addition->ServiceCD.left(2);
+        const TTimeData* target = nullptr;
+        for (const TTimeData* line : in.Lines) {
+            if (target != nullptr)
+                break;
+            if (!passesFilters(*line, false))
+                continue;
+            for (const auto& item : line->ServiceList) {
+                if (item->ServiceCode.left(2) != kind)
+                    continue;
+                if (!facility) {
+                    const QString lineKind = in.Master.GetServiceSyuruiCode(line->SigenCD);
+                    const bool planned = fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, lineKind, line->SigenCD) > 0;
+                    if (!planned && !(TMasterInfo::IsSigenCD420(line->SigenCD) && in.ServiceYM >= 201804))
+                        continue;
+                }
+                target = line;
+                break;
+            }
+        }
+        if (target == nullptr)
+            continue;
+        TService item;
+        item.ServiceCode = addition->ServiceCD;
+        item.ServiceName = addition->ServiceName;
+        item.Tanni2 = addition->Tanisu;
+        item.GendoGai = 1;
+        const std::size_t index = appendLine(*target, item, QString(), QString(), 1);
+        addKohi(*target, index, false);
+    }
+}
+
 void Builder::addItem(const TTimeData& line, const TService& item)
 {
     const QString& code = item.ServiceCode;
@@ -300,10 +404,9 @@ void Builder::addItem(const TTimeData& line, const TService& item)
             break;
         }
     }
-    const std::vector<TTimeData*> all(in.Lines.begin(), in.Lines.end());
     if (index < base.lines.size()) {
         LineWork& l = base.lines[index];
-        l.remarks = fMakeTekiyo(line, item, in.Master, l.remarks, all);
+        l.remarks = remarksOf(line, item, l.remarks);
         bool counted = false;
         if (perDiem && facility) {
             l.days = perDiemDays(line, true);
@@ -325,28 +428,10 @@ void Builder::addItem(const TTimeData& line, const TService& item)
             addKohi(line, index, perDiem);
         return;
     }
-    QString remarks = fMakeTekiyo(line, item, in.Master, QString(), all);
+    QString remarks = remarksOf(line, item, QString());
     if (!facility && code.mid(2, 4) == QStringLiteral("8000"))
         remarks.clear();
-    for (PayerWork& payer : group) {
-        LineWork l;
-        l.code = code;
-        l.name = item.ServiceName;
-        l.kyufuRitu = item.KyufuRitu;
-        l.units = units;
-        l.sigenCD = line.SigenCD;
-        l.kikanCD = line.KikanCD;
-        l.outsideLimit = item.GendoGai != 0;
-        l.hiwariFrom = line.HiwariFrom;
-        l.hiwariTo = line.HiwariTo;
-        l.locationInsurer = insurer;
-        l.remarks = remarks;
-        if (payer.base) {
-            l.days = perDiem ? perDiemDays(line, true) : 1;
-            l.serviceDays << QString::number(dayOf(line.JisiDate));
-        }
-        payer.lines.push_back(l);
-    }
+    index = appendLine(line, item, insurer, remarks, perDiem ? perDiemDays(line, true) : 1);
     if (!TMasterInfo::IsSigenCD420(line.SigenCD))
         onlySatellite = false;
     addKohi(line, index, perDiem);
@@ -440,6 +525,8 @@ void Builder::totals()
         auto rec = std::make_unique<THknRepKohiBetu>();
         rec->HokenRitu = insuranceRate;
         rec->HokenRituText = QString::number(insuranceRate);
+        if (p == 0)
+            rec->DairiJuryo = dairiJuryo;
         if (payer.kohi != nullptr) {
             rec->Order = payer.kohi->Jyuni;
             rec->KohiRitu = QString::number(payer.kohiRate);
@@ -551,9 +638,9 @@ bool Builder::run()
     st.Riyosya.KyotakuJigyosyoCD = planOffice;
     st.Riyosya.KeikakuSakuseiKbn = planKind;
 
-    rtl::TDateTime stayStart = -1;
     if (facility) {
         // The stay dates are the caller's (the usage part of the statement).
+        stayStart = fEraTextDate(st.NyusyoDate);
     } else if (!isShortStayForm(in.YosikiCD)) {
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
@@ -582,11 +669,26 @@ bool Builder::run()
     }
 
     insuranceRate = in.Recipient.GetDayValue(monthFirst);
-    // A resident admitted under the old placement scheme keeps its higher old-measure rate.
-    if (facility && in.YosikiCD == 7 && in.Recipient.Kyusoti == QStringLiteral("1"))
-        insuranceRate = std::max(insuranceRate, in.Recipient.KyusotiKyufuRitu);
-    if (in.Hoken.HiHokensyaNo.startsWith(u'H'))
-        insuranceRate = 0;
+    const bool uninsured = in.Hoken.HiHokensyaNo.startsWith(u'H');
+    if (!facility) {
+        if (uninsured)
+            insuranceRate = 0;
+    } else {
+        // A resident admitted under the old placement scheme keeps its higher old-measure rate;
+        // a twin claim carries the rate of the recipient's latest twin claim.
+        const bool oldMeasure = in.YosikiCD == 7 && in.Recipient.Kyusoti == QStringLiteral("1");
+        int carried = oldMeasure ? in.Recipient.KyusotiKyufuRitu : insuranceRate;
+        if (uninsured)
+            insuranceRate = carried = 0;
+        if (in.Twin) {
+            dairiJuryo = 2;
+            if (uninsured)
+                insuranceRate = carried = 100;
+            if (!readTwinRate(carried, dairiJuryo))
+                return false;
+        }
+        insuranceRate = oldMeasure ? std::max(insuranceRate, carried) : carried;
+    }
     PayerWork base;
     base.base = true;
     group.push_back(std::move(base));
@@ -603,8 +705,73 @@ bool Builder::run()
 
     if (!facility && onlySatellite && st.Riyosya.KyotakuJigyosyoCD == -1)
         st.Riyosya.KeikakuSakuseiKbn = 2;
+    if (!facility && ownPlanSeen) {
+        // A service that plans its own care takes its period from its own usage history.
+        rtl::TDateTime start = -1, stop = -1;
+        int reason = 0;
+        if (!fGetSyokiboKaisiTyusi(in.Query, in.YosikiCD, recipientKey(), in.ServiceYM, in.JigyosyoCD, reason, stop, start))
+            return false;
+        if (start != -1)
+            st.KaisiDate = eraOrBlanks(start);
+        if (stop != -1) {
+            st.TyusiDate = eraOrBlanks(stop);
+            st.TyusiRiyu = reason;
+        }
+    }
+    monthlyAdditions();
     totals();
+    medicalParts();
     return true;
+}
+
+// The benefit rate and proxy-receipt class of the recipient's latest twin claim of the form at
+// the office up to the service month; both unchanged when there is none.
+bool Builder::readTwinRate(int& carried, int& dairi) const
+{
+    db::Query& query = in.Query;
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select A.保険給付率, B.代理受領区分 from RECEIPT.短＿基本情報 A, RECEIPT.短＿利用者請求情報 B"
+            " where A.請求年月 = B.請求年月 and A.サービス提供年月 = B.サービス提供年月 and A.事業所ＣＤ = B.事業所ＣＤ"
+            " and A.市町村ＣＤ = B.市町村ＣＤ and A.被保険者番号 = B.被保険者番号 and A.ＩＤ番号 = B.ＩＤ番号"
+            " and A.様式ＣＤ = B.様式ＣＤ and A.ＩＤ番号 = :ID and A.様式ＣＤ = :YosikiCD and A.事業所ＣＤ = :JigyosyoCD"
+            " and A.サービス提供年月 <= :TeikyoYM order by A.請求年月 desc, A.サービス提供年月 desc"));
+        query.parameter(QStringLiteral("ID")).setText(recipientKey());
+        query.parameter(QStringLiteral("YosikiCD")).setInteger(in.YosikiCD);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(in.JigyosyoCD);
+        query.parameter(QStringLiteral("TeikyoYM")).setInteger(in.ServiceYM);
+        query.open();
+        if (!query.eof()) {
+            carried = static_cast<int>(query.field(0).asInteger());
+            dairi = static_cast<int>(query.field(1).asText().toInt());
+        }
+        query.close();
+        return true;
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("短＿利用者請求情報"));
+        return false;
+    }
+}
+
+// The special medical treatment and emergency care of the month, on every payer.
+void Builder::medicalParts()
+{
+    const bool kinkyu = hasKinkyuRyoyo(in.YosikiCD);
+    const bool tokutei = hasTokuteiSinryo(in.YosikiCD);
+    if (!kinkyu && !tokutei)
+        return;
+    std::vector<TSpecialMedicalPayer> payers;
+    for (std::size_t p = 0; p < group.size(); ++p)
+        payers.push_back({st.KohiBetu[p].get(), group[p].kohi, group[p].kohiRate});
+    const TSpecialMedicalInput input{in.Query,  in.Master,  in.Recipient, recipientKey(),
+                                     in.ServiceYM, in.JigyosyoCD, in.YosikiCD, stayStart};
+    if (kinkyu)
+        pMakeKinkyuRyoyo(input, payers);
+    if (tokutei)
+        pMakeTokuteiSinryo(input, payers);
 }
 
 } // namespace

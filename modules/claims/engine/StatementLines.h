@@ -8,6 +8,7 @@
 // residential services. Nothing is written here.
 
 #include "framework/business/CalcRecords.h"
+#include "framework/business/SummaryRecords.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
@@ -61,7 +62,17 @@ struct TMeisaiBuildInput {
     const TKeikakuTenMonth& Plans;
     // Where the special-resident details come from ("2": capped by the calculation items).
     QString TokuteiMeisaiSource = QStringLiteral("1");
+    // The detail lines of the month's printed summary, whose monthly additions join the
+    // statement; none: no monthly additions.
+    const TOwnedList<THSyukeiMeisai>* SummaryDetails = nullptr;
+    // A claim of the short-stay twin tables: the lines of benefit flag "1", the benefit rate
+    // carried over from the recipient's earlier twin claims, no public expense.
+    bool Twin = false;
 };
+
+// A monthly addition of the printed summary: its care service is a rate-type special-area
+// addition, or is marked as a rate-type addition.
+bool fIsKasanCode(const QString& serviceCode, const TMasterInfo& master);
 
 // The short-stay forms whose statements track the days of a continuous stay.
 bool isShortStayForm(int yosikiCD);
@@ -74,7 +85,8 @@ bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& stateme
 // (the statement's usage part); no planned units; a per-diem line counts the days of its
 // period once; a welfare, health or medical-care facility claims all its units; a resident
 // of the old placement scheme (form 7) keeps the higher old-measure benefit rate. Public
-// expense applies on the days its programme covers. False when a header read failed.
+// expense applies on the days its programme covers. False when a header read or the read of
+// the earlier twin claims failed (shown as M3006).
 bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
 
 // The short name and units of a care service code on the date from BASIC.介護サービスマスタ

@@ -4,7 +4,10 @@
 // added to a statement line or merged into one. Covered here: the visit length of night
 // visit care (resource 100), the day of visit-nursing items "7000", the count of performed
 // visits of the 1331xx codes, the rental remark of welfare-equipment lines, the "ｻ" days of
-// satellite offices (420, 1420), and the shared rule that joins day texts up to 20 bytes.
+// satellite offices (420, 1420), the recipient's texts of rehabilitation, medical management
+// and short-stay codes, the stay start of a health facility's codes, the shared-room reasons of
+// short stays and facilities, the days of a medical-care facility's kind-200 lines, and the
+// shared rule that joins day texts up to 20 bytes.
 
 #include "framework/business/CalcRecords.h"
 
@@ -14,7 +17,18 @@
 
 class TMasterInfo;
 
+// What the remarks of one statement are built from besides the line and its item.
+struct TTekiyoContext {
+    const TMasterInfo& Master;
+    const std::vector<TTimeData*>& Lines;   // every schedule line of the month
+    const TRiyosyaInfo* Recipient = nullptr;  // none: the rules of the recipient's texts give none
+    rtl::TDateTime StayStart = -1;          // the entry date; -1 when none
+};
+
 // The remarks of the line's item given the line's current remarks.
+QString fMakeTekiyo(const TTimeData& line, const TService& item, const QString& currentRemarks,
+                    const TTekiyoContext& context);
+// The same without a recipient and stay start.
 QString fMakeTekiyo(const TTimeData& line, const TService& item, const TMasterInfo& master,
                     const QString& currentRemarks, const std::vector<TTimeData*>& lines);
 

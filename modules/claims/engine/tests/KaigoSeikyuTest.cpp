@@ -363,6 +363,104 @@ TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
     EXPECT_GT(together, 10);
 }
 
+// The health facility of the demonstration office 2: institution 203 of resource 510 (service
+// kind 52, claimed on form 8), its master copied from the welfare facility's (the same units:
+// 要介護１ 589, 要介護３ 732 a day; 10.90 yen a unit).
+void addHealthFacility(db::Database& database)
+{
+    const QStringList statements{
+        QStringLiteral("insert into BASIC.介護保険名称マスタ (項番, ＣＤ, 適用開始日, 適用終了日, 内容, 内容略称１, 内容略称２, 介護保険用ＣＤ)"
+                       " values (30, 52, to_date('2000/04/01', 'yyyy/mm/dd'), null, '介護保健施設サービス', '保健施設', '保健施設', '52')"),
+        QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名, 略称１, 略称２, サービス種類ＣＤ, サービス種類コード,"
+                       " サービス区分ＣＤ, 厚生省制定有無, 時間設定有無, 事業者区分, 単位区分, 保険給付区分, 地域密着型区分, 外部委託有無,"
+                       " 住所地特例有無, 月定額サービス, 自治体管理区分, 制度区分)"
+                       " select 510, '介護保健施設サービス', '保健施設', '保健施設', 52, '52', サービス区分ＣＤ, 厚生省制定有無, 時間設定有無,"
+                       " 事業者区分, 単位区分, 保険給付区分, 地域密着型区分, 外部委託有無, 住所地特例有無, 月定額サービス, 自治体管理区分, 制度区分"
+                       " from BASIC.社会資源マスタ where 社会資源ＣＤ = 500"),
+        QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
+                       " 算定単位, しきい値有無, システム区分) select 510, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
+                       " 算定単位, しきい値有無, システム区分 from BASIC.社会資源種類マスタ where 社会資源ＣＤ = 500"),
+        QStringLiteral("insert into BASIC.サービス項目部分Ｍ (社会資源ＣＤ, 桁番号, 選択肢ＣＤ, 適用開始日, 適用終了日, 部分項目ＣＤ,"
+                       " 社会資源種類ＣＤ, 社会資源種類ⅡＣＤ, 社会資源種類ⅢＣＤ, 社会資源種類ⅣＣＤ, 施設等区分ＣＤ, 施設等区分ⅡＣＤ,"
+                       " 人員配置区分ＣＤ, 人員配置区分ⅡＣＤ, 時間単位最小, 時間単位最大, 時間帯開始, 時間帯終了, 時間帯開始Ⅱ, 時間帯終了Ⅱ,"
+                       " 算定項目ⅠＣＤ, 要介護状態区分ＣＤ, 要介護状態区分ⅡＣＤ, 要介護状態区分ⅢＣＤ, 旧措置, 限度額有無, 利用票表示有無)"
+                       " select 510, 桁番号, 選択肢ＣＤ, 適用開始日, 適用終了日, 部分項目ＣＤ, 社会資源種類ＣＤ, 社会資源種類ⅡＣＤ,"
+                       " 社会資源種類ⅢＣＤ, 社会資源種類ⅣＣＤ, 施設等区分ＣＤ, 施設等区分ⅡＣＤ, 人員配置区分ＣＤ, 人員配置区分ⅡＣＤ,"
+                       " 時間単位最小, 時間単位最大, 時間帯開始, 時間帯終了, 時間帯開始Ⅱ, 時間帯終了Ⅱ, 算定項目ⅠＣＤ, 要介護状態区分ＣＤ,"
+                       " 要介護状態区分ⅡＣＤ, 要介護状態区分ⅢＣＤ, 旧措置, 限度額有無, 利用票表示有無"
+                       " from BASIC.サービス項目部分Ｍ where 社会資源ＣＤ = 500"),
+        QStringLiteral("insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                       " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\","
+                       " \"８２支給限度額対区分\", \"８５特別地域加算\") select 510, '52', \"０２サービス項目CD\", \"０３履歴番号\","
+                       " \"０４適用開始年月日\", \"０５適用終了年月日\", '保健施設', \"０７単位数\", \"０８単位数識別\", \"０９算定単位\","
+                       " \"８２支給限度額対区分\", \"８５特別地域加算\" from BASIC.介護マスタVIEW where 社会資源ＣＤ = 500"),
+        QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番, 様式枝番, 給付区分, 様式名)"
+                       " values (8, 200004, 999999, '1', '9', '9', '0', '1', '様式第九')"),
+        QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                       " values (8, 510, 200004, 999999, '52')"),
+        QStringLiteral("insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子, 単価分母)"
+                       " select 510, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子, 単価分母 from BASIC.社会資源別単価マスタ"
+                       " where 社会資源ＣＤ = 500"),
+        QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 以上未満区分, 提供時間評価区分,"
+                       " 市町村ＣＤ, 事業開始日) values (203, 'デモ老人保健施設', 510, 2, 0, '1', 1, to_date('2010/04/01', 'yyyy/mm/dd'))"),
+        QStringLiteral("insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ)"
+                       " values (203, 10, to_date('2010/04/01', 'yyyy/mm/dd'), 1)"),
+    };
+    for (const QString& sql : statements) {
+        db::Query statement(database);
+        statement.setSql(sql);
+        statement.execute();
+    }
+}
+
+// Recipient 0000002 (insured number 0000023456, benefit rate 90) stays at the health facility 203 from the 1st of June 2024 in a shared room
+// (class "1": kind 20), 要介護１ and from the 15th 要介護３. In hospital from the 20th
+// (counted) to the 25th (not counted): the 20th to the 24th are days away. Facility days:
+// the 1st to the 14th at 要介護１, 521211 589 units × 14 = 8246; the 15th to the 19th and the
+// 25th to the 30th at 要介護３, 521231 732 units × 11 = 8052. 16298 units × 10.90 = 177648.2 →
+// 177648 yen; 90 % = 159883.2 → 159883; the user pays 17765. The month's emergency care
+// (disease, start of treatment, visiting institution and days) is stored with the statement. 30 days of stay less 5 nights away = 25 days.
+TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
+{
+    addHealthFacility(database());
+    for (const QString& sql :
+         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000002********'"),
+          QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 203,"
+                         " to_date('2024/06/01', 'yyyy/mm/dd'))"),
+          QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                         " values ('0000002********', to_date('2024/06/20', 'yyyy/mm/dd'), '1', to_date('2024/06/25', 'yyyy/mm/dd'), '0')"),
+          QStringLiteral("insert into HOMECARE.緊急時施設療養管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, 緊急時傷病名１,"
+                         " 緊急治療開始年月日１, 往診医療機関名, 往診日数, 緊急時施設療養費合点) values (203, '0000002********', 202406,"
+                         " '肺炎', to_date('2024/06/05', 'yyyy/mm/dd'), 'デモ病院', 1, 518)")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    TMasterInfo healthMaster;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, healthMaster));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+    TKaigoSeikyu claim(healthMaster, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000002"), -1, 8, QStringLiteral("0000023456"), 1, false);
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(claim.Institution(), 203);
+
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000002********' and 請求年月 = 202407"
+                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 8");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("521211|589|14|8246"), QStringLiteral("521231|732|11|8052")}));
+    EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("90|159883|17765")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), 入所実日数, 外泊日数 from RECEIPT.利用状況") + key),
+              (QStringList{QStringLiteral("20240601|25|5")}));
+    EXPECT_EQ(rows(QStringLiteral("select 緊急時傷病名１, to_char(緊急治療開始年月日１, 'yyyymmdd'), 往診医療機関名, 往診日数"
+                                  " from RECEIPT.緊急時施設療養情報") + key),
+              (QStringList{QStringLiteral("肺炎|20240605|デモ病院|1")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ClaimEngineTest.h"
 #include "StatementFixture.h"
 
+#include "framework/business/schedules/SpecialTreatment.h"
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
@@ -24,8 +25,9 @@ rtl::TDateTime d(int y, int m, int day)
 }
 
 // The masters of the month: office 7 with a visit-care institution (501) and a short-stay
-// institution (503), office 8 with another visit-care institution (502), office 9 planning
-// care (601). Unit prices: visit care 10.90 yen, short stay 10.72 yen.
+// institution (503) and a health-facility institution (504), office 8 with another visit-care
+// institution (502), office 9 planning care (601). Unit prices: visit care 10.90 yen, short
+// stay 10.72 yen, health facility 10.90 yen.
 class MonthMaster {
 public:
     MonthMaster()
@@ -35,10 +37,15 @@ public:
         addKikan(502, 110, 8);
         addKikan(503, 320, 7);
         addKikan(601, 600, 9);
+        addKikan(504, 520, 7);
+        addKikan(505, 2350, 7);
         addTanka(110, 109);
         addTanka(320, 10720, 10000);
+        addTanka(520, 1090, 1000);
         link(1, 110);
         link(2, 320);
+        link(8, 520);
+        link(1, 2350);
         (void)m;
     }
 
@@ -95,7 +102,8 @@ protected:
                             " values (7, 'さくら介護', '1312345678', '100-0001', '千代田区千代田1-1', '2階', '03-0000-0000')"));
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
         for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
-                 {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}})
+                 {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}, {504, 520, 7},
+                 {505, 2350, 7}})
             exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
                      .arg(kikan).arg(sigen).arg(office));
         exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')"));
@@ -171,7 +179,28 @@ protected:
     {
         TMeisaiBuildInput input{query, pointers, recipient, nullptr, kohiList, yosikiCD, kikanCD, 7, 202404,
                                 months.master(), hoken, plans};
+        input.SummaryDetails = &summary;
         return fBuildMeisaiKyotaku(input, statement);
+    }
+
+    bool buildFacility(int yosikiCD, int kikanCD, bool twin = false)
+    {
+        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, yosikiCD, kikanCD, 7, 202404,
+                                months.master(), hoken, plans};
+        input.SummaryDetails = &summary;
+        input.Twin = twin;
+        return fBuildMeisaiSisetu(input, statement);
+    }
+
+    // A line of the month's printed summary.
+    void summaryLine(const QString& code, int kikanCD, int units)
+    {
+        auto row = std::make_unique<THSyukeiMeisai>();
+        row->ServiceCD = code;
+        row->KikanCD = kikanCD;
+        row->Tanisu = units;
+        row->ServiceName = QStringLiteral("名称") + code;
+        summary.push_back(std::move(row));
     }
 
     // The visit-care month most cases use: body care on the 3rd, 10th and 17th, household help
@@ -191,6 +220,7 @@ protected:
     TKeikakuTenMonth plans;
     std::vector<std::unique_ptr<TTimeData>> owned;
     std::vector<TTimeData*> pointers;
+    TOwnedList<THSyukeiMeisai> summary;
     THknRepKyotaku statement;
 };
 
@@ -430,6 +460,191 @@ TEST_P(VisitStatement, PlanOfficeOfAPreventionRecipient)
     EXPECT_EQ(office, -1);
     EXPECT_EQ(kind, 3);
     EXPECT_TRUE(part.Name.isEmpty());
+}
+
+// A service that plans its own care (2350) takes its start and stop from its own usage period
+// (the 5th to the 20th, reason 3), not from the visit care's running on through the month.
+TEST_P(VisitStatement, OwnPlanServiceTakesItsOwnPeriod)
+{
+    plans.Set(7, 2350, 20000);
+    history(505, QStringLiteral("2024/04/05"), QStringLiteral("2024/04/20"), 3);
+    line(505, 2350, d(2024, 4, 5), QStringLiteral("731111"), 10000);
+    ASSERT_TRUE(build(1, 505));
+    EXPECT_EQ(statement.KaisiDate, fGetWarekiDateText(d(2024, 4, 5)));
+    EXPECT_EQ(statement.TyusiDate, fGetWarekiDateText(d(2024, 4, 20)));
+    EXPECT_EQ(statement.TyusiRiyu, 3);
+    ASSERT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+}
+
+// Short stays on the 10th to the 12th. The printed summary holds the rate-type addition 216200
+// of the office's short stay (300 units), the same addition at another office, an ordinary
+// code and an addition of no units: only the first joins, once, outside the limit. 2400 units
+// within the limit and 300 outside: 2700 × 10.72 = 28944 yen; 90 % = 26049.6 → 26050; the user
+// 2894.
+TEST_P(VisitStatement, MonthlyAdditionJoinsOnceOutsideTheLimit)
+{
+    for (int day : {10, 11, 12})
+        line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800);
+    summaryLine(QStringLiteral("211111"), 503, 800);
+    summaryLine(QStringLiteral("216200"), 502, 300);
+    summaryLine(QStringLiteral("216200"), 503, 300);
+    summaryLine(QStringLiteral("216300"), 503, 0);
+    ASSERT_TRUE(build(2, 503));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 2u);
+    EXPECT_EQ(payer.Lines[0]->ServiceCode, QStringLiteral("211111"));
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("3"));
+    const THknRepKohiBetuMeisai& addition = *payer.Lines[1];
+    EXPECT_EQ(addition.ServiceCode, QStringLiteral("216200"));
+    EXPECT_EQ(addition.Tensu, QStringLiteral("300"));
+    EXPECT_EQ(addition.Nissu, QStringLiteral("1"));
+    EXPECT_EQ(addition.GendoFlag, 1);
+    EXPECT_TRUE(addition.Tekiyo.isEmpty());
+    ASSERT_EQ(payer.SyuruiSyukei.size(), 1u);
+    const THknRepKohiBetuSyukei& total = *payer.SyuruiSyukei[0];
+    EXPECT_EQ(total.GendoTensu, QStringLiteral("2400"));
+    EXPECT_EQ(total.GendogaiTensu, QStringLiteral("300"));
+    EXPECT_EQ(total.TensuGokei, QStringLiteral("2700"));
+    EXPECT_EQ(total.Seikyu, QStringLiteral("26050"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("2894"));
+}
+
+TEST(MonthlyAdditionCodes, RateTypeAdditionsOnly)
+{
+    claimtest::TestMaster fixture;
+    for (auto& service : fixture.master.KaigoServiceList) {
+        if (service->ServiceCode() == QStringLiteral("118000"))
+            service->TanisuSikibetu = QStringLiteral("03");
+    }
+    EXPECT_TRUE(fIsKasanCode(QStringLiteral("118000"), fixture.master));   // special area, rate type
+    EXPECT_TRUE(fIsKasanCode(QStringLiteral("216200"), fixture.master));   // marked rate-type addition
+    EXPECT_FALSE(fIsKasanCode(QStringLiteral("216100"), fixture.master));  // a fixed addition
+    EXPECT_FALSE(fIsKasanCode(QStringLiteral("999999"), fixture.master));  // not in the master
+}
+
+// A health-facility claim of the twin tables on the 1st to the 3rd (benefit flag "1"; the 4th
+// is a line of the main tables). The recipient's latest twin claim (February's, claimed in
+// March) had the rate 80 and proxy-receipt class 1: 2400 units × 10.90 = 26160 yen; 80 % =
+// 20928; the user 5232. The programme covering the days plays no part in a twin claim.
+TEST_P(VisitStatement, TwinFacilityClaimCarriesTheEarlierRate)
+{
+    for (int day : {1, 2, 3})
+        line(504, 520, d(2024, 4, day), QStringLiteral("521111"), 800).KyufuKbn = QStringLiteral("1");
+    line(504, 520, d(2024, 4, 4), QStringLiteral("521111"), 800).KyufuKbn = QStringLiteral("0");
+    publicExpense(12, 12130011, 1234567, 100, 1, 30, 0);
+    for (const char* table : {"短＿基本情報", "短＿利用者請求情報"})
+        exec(QStringLiteral("insert into RECEIPT.%1 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ%2)"
+                            " values (202403, 202402, 7, %3, '%4', '%5', 8%6)")
+                 .arg(QString::fromUtf8(table))
+                 .arg(QString::fromUtf8(table) == QStringLiteral("短＿基本情報") ? QStringLiteral(", 適用順位, 保険給付率")
+                                                                                : QStringLiteral(", 代理受領区分"))
+                 .arg(hoken.SichosonCD)
+                 .arg(kID, hoken.HiHokensyaNo)
+                 .arg(QString::fromUtf8(table) == QStringLiteral("短＿基本情報") ? QStringLiteral(", 1, 80")
+                                                                                : QStringLiteral(", '1'")));
+    ASSERT_TRUE(buildFacility(8, 504, true));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    EXPECT_EQ(payer.HokenRituText, QStringLiteral("80"));
+    EXPECT_EQ(payer.DairiJuryo, 1);
+    EXPECT_TRUE(payer.KohiFutansyaNo.isEmpty());
+    ASSERT_EQ(payer.Lines.size(), 1u);
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("3"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->Seikyu, QStringLiteral("20928"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->RiyosyaFutan, QStringLiteral("5232"));
+}
+
+// Without an earlier twin claim an uninsured ("H") recipient's twin claim is paid in full.
+TEST_P(VisitStatement, TwinFacilityClaimOfAnUninsuredRecipient)
+{
+    hoken.HiHokensyaNo = QStringLiteral("H000000001");
+    for (int day : {1, 2, 3})
+        line(504, 520, d(2024, 4, day), QStringLiteral("521111"), 800).KyufuKbn = QStringLiteral("1");
+    ASSERT_TRUE(buildFacility(8, 504, true));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    EXPECT_EQ(payer.HokenRituText, QStringLiteral("100"));
+    EXPECT_EQ(payer.DairiJuryo, 2);
+    EXPECT_EQ(payer.SyuruiSyukei[0]->Seikyu, QStringLiteral("26160"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->RiyosyaFutan, QStringLiteral("0"));
+}
+
+// A database failure of the earlier twin claims is shown and ends the build.
+TEST_P(VisitStatement, TwinRateReadFailureEndsTheBuild)
+{
+    exec(QStringLiteral("drop table RECEIPT.短＿利用者請求情報"));
+    line(504, 520, d(2024, 4, 1), QStringLiteral("521111"), 800).KyufuKbn = QStringLiteral("1");
+    EXPECT_FALSE(buildFacility(8, 504, true));
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("短＿利用者請求情報")));
+}
+
+// A health-facility month with emergency care and a special treatment: the infection-control
+// guidance (6 units) given once on the 2nd and twice on the 5th makes 3 times, 18 units, of
+// which the public programme covering the 1st to the 3rd takes the 2nd's: once, 6 units.
+TEST_P(VisitStatement, EmergencyCareAndSpecialTreatmentOfAHealthFacility)
+{
+    for (int day : {1, 2, 3})
+        line(504, 520, d(2024, 4, day), QStringLiteral("521111"), 800);
+    publicExpense(12, 12130011, 1234567, 100, 1, 3, 0);
+    TCarecalcTokuteiSinryoM item;
+    item.SetQuery(&query);
+    item.TokuteiType()->SetText(QStringLiteral("1"));
+    item.ServiceSyuruiCD()->SetText(QStringLiteral("60"));
+    item.SikibetuNo()->SetNumber(12);
+    item.RirekiNum()->SetText(QStringLiteral("1"));
+    item.TekiyoKikan()->FrDate()->SetDate(d(2021, 4, 1));
+    item.SinryoName()->SetText(QStringLiteral("感染対策指導管理"));
+    item.Tanni()->SetNumber(6);
+    item.TekiyoNyuryoku()->SetText(QStringLiteral("2"));
+    ASSERT_TRUE(item.SaveToDB());
+    for (const auto& [day, times, names] : std::vector<std::tuple<int, int, QString>>{
+             {2, 1, QStringLiteral("'肺炎'")}, {5, 2, QStringLiteral("null")}})
+        exec(QStringLiteral("insert into HOMECARE.T特定診療月間明細 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, サービス種類ＣＤ, 識別番号,"
+                            " 履歴番号, 日付, 回数, 傷病名) values (504, '%1', 202404, '60', '0012', '1',"
+                            " to_date('2024/04/%2', 'yyyy/mm/dd'), %3, %4)")
+                 .arg(kID)
+                 .arg(day, 2, 10, QLatin1Char('0'))
+                 .arg(times)
+                 .arg(names));
+    exec(QStringLiteral("insert into HOMECARE.緊急時施設療養管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, 緊急時傷病名１,"
+                        " 緊急治療開始年月日１, 往診医療機関名, 往診日数, リハビリ点数, 緊急時施設療養費合点) values (504, '%1', 202404,"
+                        " '肺炎', to_date('2024/04/02', 'yyyy/mm/dd'), 'みどり病院', 2, 100, 600)")
+             .arg(kID));
+    exec(QStringLiteral("insert into HOMECARE.緊急時施設療養摘要 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, SEQNO, 摘要, 順位)"
+                        " values (504, '%1', 202404, 1, '往診2回', 1)")
+             .arg(kID));
+    ASSERT_TRUE(buildFacility(8, 504));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shownTexts().join(u'\n'));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+
+    ASSERT_EQ(payer.TokuteiSinryo.size(), 1u);
+    const THknRepTokuteiSinryo& treatment = *payer.TokuteiSinryo[0];
+    ASSERT_EQ(treatment.Items.size(), 1u);
+    const TTokuteiMeisai& guidance = *treatment.Items[0];
+    EXPECT_EQ(guidance.SikibetuNo, QStringLiteral("12"));
+    EXPECT_EQ(guidance.Name, QStringLiteral("感染対策指導管理"));
+    EXPECT_EQ(guidance.Tanisu, QStringLiteral("6"));
+    EXPECT_EQ(guidance.HokenKaisu, QStringLiteral("3"));
+    EXPECT_EQ(guidance.HokenTanisu, QStringLiteral("18"));
+    EXPECT_EQ(guidance.KohiKaisu, QStringLiteral("1"));
+    EXPECT_EQ(guidance.KohiTanisu, QStringLiteral("6"));
+    EXPECT_EQ(guidance.Syobyo, QStringLiteral("肺炎"));
+    EXPECT_EQ(guidance.Tekiyo, QStringLiteral("2,5"));
+    EXPECT_EQ(treatment.HokenGokei, QStringLiteral("18"));
+    EXPECT_EQ(treatment.KohiGokei, QStringLiteral("6"));
+
+    ASSERT_EQ(payer.KinkyuRyoyo.size(), 1u);
+    const THknRepKinkyuRyoyo& emergency = *payer.KinkyuRyoyo[0];
+    EXPECT_EQ(emergency.Syobyo[0], QStringLiteral("肺炎"));
+    EXPECT_EQ(emergency.TiryoStartDate[0], d(2024, 4, 2));
+    EXPECT_EQ(emergency.TiryoStartDate[1], -1);
+    EXPECT_EQ(emergency.OusinKikan, QStringLiteral("みどり病院"));
+    EXPECT_EQ(emergency.OusinNissu, QStringLiteral("2"));
+    EXPECT_EQ(emergency.RehabiriTensu, QStringLiteral("100"));
+    EXPECT_EQ(emergency.GoukeiTensu, QStringLiteral("600"));
+    ASSERT_EQ(emergency.Tekiyo.count(), 1);
+    EXPECT_EQ(emergency.Tekiyo[0], QStringLiteral("往診2回"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitStatement, db::testing::testEngines(), db::testing::engineTestName);

@@ -125,4 +125,90 @@ TEST(RemarkVisitCount, PerformedVisitsOfKindHundredOnly)
     EXPECT_EQ(fMakeTekiyo(*lines[0], item, fixture.master, QString(), lines), QStringLiteral("2"));
 }
 
+// The rules that place the recipient's texts, the stay start, the room reasons and the days of
+// a medical-care facility's kind-200 lines.
+struct RecipientRemarkCase {
+    const char* name;
+    int sigenCD;
+    int kind;             // 社会資源種類ＣＤ of the line
+    const char* code;
+    bool withInstitution;
+    const char* current;
+    const char* expected;
+};
+
+class RecipientRemarks : public ::testing::TestWithParam<RecipientRemarkCase> {
+protected:
+    RecipientRemarks()
+    {
+        auto kikan = std::make_unique<TKikan>();
+        kikan->KikanCD = 900;
+        kikan->SigenCD = GetParam().sigenCD;
+        fixture.master.KikanList.push_back(std::move(kikan));
+        recipient.HoKobetuRiha = QStringLiteral("退院20240320");
+        recipient.TuRihaJyudo = QStringLiteral("重度管理");
+        recipient.TuKobetuRiha = QStringLiteral("3");
+        recipient.TanseiIryoRenkei = QStringLiteral("連携強化");
+        recipient.TanRoJyudo = QStringLiteral("1");
+        recipient.TankiTasyoRiyu = QStringLiteral("短期多床");
+        recipient.SisetuTasyoRiyu = QStringLiteral("施設多床");
+    }
+
+    claimtest::TestMaster fixture;
+    TRiyosyaInfo recipient;
+};
+
+TEST_P(RecipientRemarks, Placed)
+{
+    const RecipientRemarkCase& c = GetParam();
+    TTimeData line;
+    line.SigenCD = c.sigenCD;
+    line.SyuruiCD = c.kind;
+    line.KikanCD = c.withInstitution ? 900 : -1;
+    line.Date = line.JisiDate = april(7);
+    line.JisiJyokyo = 2;
+    TService item;
+    item.ServiceCode = QString::fromLatin1(c.code);
+    const std::vector<TTimeData*> lines{&line};
+    const TTekiyoContext context{fixture.master, lines, &recipient, rtl::encodeDate(2024, 3, 15)};
+    EXPECT_EQ(fMakeTekiyo(line, item, QString::fromUtf8(c.current), context), QString::fromUtf8(c.expected));
+}
+
+const RecipientRemarkCase kRecipientCases[] = {
+    {"DischargeText", 140, 10, "142112", true, "", "退院20240320"},
+    {"DischargeTextWithoutDatedEntry", 1140, 10, "645001", true, "", "退院20240320"},
+    {"MedicalManagementText", 310, 10, "165501", true, "old", "重度管理"},
+    {"LetterCodeThree", 310, 10, "165610", true, "", "ﾊ"},
+    {"ShortStayText", 320, 10, "216116", true, "", "連携強化"},
+    {"HealthShortStayLetter", 330, 10, "226278", true, "", "ｲ"},
+    {"StayStartOfHealthFacility", 510, 10, "526252", true, "", "20240315"},
+    {"PressureUlcerOnlyWithTheEventSystem", 500, 10, "516356", true, "x", ""},
+    {"ShortStaySharedRoomReason", 320, 50, "211111", true, "", "短期多床"},
+    {"ShortStayOtherRoomHasNone", 320, 10, "211111", true, "old", ""},
+    {"ShortStayWithoutInstitution", 320, 50, "211111", false, "", ""},
+    {"FacilitySharedRoomReason", 500, 50, "511111", true, "", "施設多床"},
+    {"MedicalCareKind200Days", 520, 200, "521111", true, "3", "3,7"},
+    {"FacilityWithoutInstitution", 520, 200, "521111", false, "3", ""},
+    {"OtherCodeKeepsRemarks", 310, 10, "161111", true, "keep", "keep"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecipientRemarks, ::testing::ValuesIn(kRecipientCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemarkLetterCodes, OnlyOneToNineGiveALetter)
+{
+    claimtest::TestMaster fixture;
+    TRiyosyaInfo recipient;
+    TTimeData line;
+    line.SigenCD = 310;
+    TService item;
+    item.ServiceCode = QStringLiteral("165610");
+    const std::vector<TTimeData*> lines{&line};
+    const TTekiyoContext context{fixture.master, lines, &recipient};
+    for (const char* code : {"0", "10"}) {
+        recipient.TuKobetuRiha = QString::fromLatin1(code);
+        EXPECT_TRUE(fMakeTekiyo(line, item, QString(), context).isEmpty()) << code;
+    }
+}
+
 } // namespace
