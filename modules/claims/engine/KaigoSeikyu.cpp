@@ -265,7 +265,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     THknRepKyotaku statement;
     const TMeisaiLoadContext loadContext{m_hoken, m_master};
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
-    if (!readerOf(m_yosikiCD)(loadContext, query, query2, loadKey, statement))
+    if (!readerOf(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
     const TMeisaiWriteContext saveContext{m_hoken, m_master};

@@ -199,7 +199,7 @@ bool TKaigoSeikyu::copyContent(db::Query& query, db::Query& query2, db::Query& q
     if (const claims::MeisaiLayoutReader reader = claims::meisaiLayoutReader(m_yosikiCD)) {
         THknRepKyotaku statement;
         const TMeisaiLoadContext loadContext{m_hoken, m_master};
-        if (!reader(loadContext, query, query2,
+        if (!reader(loadContext, query, query2, query3,
                     claims::meisaiLoadKey(source, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay), statement))
             return false;
         statement.Riyosya.NinteiStart = fresh.YukoKikanHajime;

@@ -4,19 +4,31 @@
 
 namespace claims {
 
+namespace {
+
+// The readers of two queries in the three-query form.
+template <bool (*Read)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&, THknRepKyotaku&)>
+bool withTwoQueries(const TMeisaiLoadContext& context, db::Query& query1, db::Query& query2, db::Query&,
+                    const TMeisaiLoadKey& key, THknRepKyotaku& statement)
+{
+    return Read(context, query1, query2, key, statement);
+}
+
+} // namespace
+
 MeisaiLayoutReader meisaiLayoutReader(int yosikiCD)
 {
     switch (yosikiCD) {
     case 1:
     case 22:
     case 23:
-        return fLoadMeisaiYosiki2;
+        return withTwoQueries<fLoadMeisaiYosiki2>;
     case 2:
     case 32:
     case 65:
     case 66:
     case 67:
-        return fLoadMeisaiYosiki3;
+        return withTwoQueries<fLoadMeisaiYosiki3>;
     case 3:
     case 42:
     case 43:
@@ -29,9 +41,9 @@ MeisaiLayoutReader meisaiLayoutReader(int yosikiCD)
     case 62:
     case 63:
     case 64:
-        return fLoadMeisaiYosiki6;
+        return withTwoQueries<fLoadMeisaiYosiki6>;
     case 7:
-        return fLoadMeisaiYosiki8;
+        return withTwoQueries<fLoadMeisaiYosiki8>;
     case 8:
     case 92:
         return fLoadMeisaiYosiki9;

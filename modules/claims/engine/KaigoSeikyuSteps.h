@@ -20,8 +20,9 @@ class Query;
 
 namespace claims {
 
-using MeisaiLayoutReader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&,
-                                    THknRepKyotaku&);
+// Layouts read with two queries leave the third alone.
+using MeisaiLayoutReader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&,
+                                    const TMeisaiLoadKey&, THknRepKyotaku&);
 
 // The reader of the stored layout of a statement form; nullptr for a form that is not a
 // statement (care-plan fees, benefit-management slips, unknown codes).

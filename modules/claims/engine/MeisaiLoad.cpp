@@ -2,6 +2,7 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
+#include <QWidget>  // the application window that the routine object hands out
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/ClaimSteps.h"
 #include "modules/claims/engine/StoredColumns.h"

@@ -1,5 +1,6 @@
 #include "modules/claims/engine/OfficeDocumentLoad.h"
 
+#include <QWidget>  // the application window that the routine object hands out
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/ClaimSteps.h"
 #include "modules/claims/engine/StoredColumns.h"

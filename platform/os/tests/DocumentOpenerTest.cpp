@@ -1,5 +1,7 @@
 #include "platform/os/DocumentOpener.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
