@@ -1027,6 +1027,9 @@ ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当番号 VARCHAR2(20 
 /
 ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当名 VARCHAR2(60 CHAR))
 /
+-- The movement event each care-manager record comes from
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (イベント日 DATE, イベントID NUMBER(7))
+/
 -- The recipient data document and the care-record view it is compiled from
 ALTER TABLE GROUPWARE.RCケア記録 ADD (ケア記録項目ID NUMBER(7), 記録時間 NUMBER(4), 内容 VARCHAR2(2000 CHAR), 記録値TEXT VARCHAR2(4000 CHAR), 記録値NUM NUMBER(20,5), 記録値TEXT2 VARCHAR2(4000 CHAR), 記録値NUM2 NUMBER(20,5), 記録数区分 NUMBER(1), 主体ID NUMBER(2), 居室グループID NUMBER(7))
 /

@@ -10,6 +10,7 @@
 #include "modules/claims/engine/KyufuKanriWriter.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/KaigoSeikyuSteps.h"
 #include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
@@ -25,72 +26,44 @@
 
 namespace {
 
-rtl::TDateTime firstDayOf(int yyyymm)
-{
-    return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);
-}
+using claims::firstDayOfMonth;
+using claims::isKeikakuhiForm;
 
-// The statement forms this object makes, with the reader of their stored layout.
-using LayoutReader = bool (*)(const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&, const TMeisaiLoadKey&,
-                              THknRepKyotaku&);
-
-// A reader of a layout that needs no third query.
-template <bool (*Read)(const TMeisaiLoadContext&, db::Query&, db::Query&, const TMeisaiLoadKey&, THknRepKyotaku&)>
-bool withTwoQueries(const TMeisaiLoadContext& context, db::Query& query1, db::Query& query2, db::Query&,
-                    const TMeisaiLoadKey& key, THknRepKyotaku& statement)
-{
-    return Read(context, query1, query2, key, statement);
-}
-
-LayoutReader readerOf(int yosikiCD)
+// The statement forms whose statements this object builds.
+claims::MeisaiLayoutReader readerOf(int yosikiCD)
 {
     switch (yosikiCD) {
     case 1:
     case 22:
     case 23:
-        return withTwoQueries<fLoadMeisaiYosiki2>;
     case 2:
     case 32:
     case 65:
     case 66:
     case 67:
-        return withTwoQueries<fLoadMeisaiYosiki3>;
     case 3:
     case 42:
     case 43:
     case 44:
-        return fLoadMeisaiYosiki4;
     case 4:
     case 52:
-        return fLoadMeisaiYosiki5;
     case 5:
     case 62:
     case 63:
     case 64:
-        return withTwoQueries<fLoadMeisaiYosiki6>;
     case 7:
-        return withTwoQueries<fLoadMeisaiYosiki8>;
     case 8:
-        return fLoadMeisaiYosiki9;
     case 9:
-        return fLoadMeisaiYosiki10;
+        return claims::meisaiLayoutReader(yosikiCD);
     default:
         return nullptr;
     }
 }
 
-// Runs an operation; a database failure that no step caught is shown and gives false, so that
-// nothing is raised to the caller.
 template <class Operation>
 bool reported(Operation&& operation)
 {
-    try {
-        return operation();
-    } catch (const db::EngineError& error) {
-        claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("請求データ"));
-        return false;
-    }
+    return claims::reportedClaimOperation(std::forward<Operation>(operation));
 }
 
 } // namespace
@@ -167,8 +140,8 @@ bool TKaigoSeikyu::FindKikanByRireki(db::Query& query, int sigenCD, int& institu
     query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
     query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
     query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(m_riyosyaID, 15));
-    query.parameter(QStringLiteral("Hajime")).setDateTime(firstDayOf(m_serviceMonth));
-    query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(firstDayOf(m_serviceMonth)));
+    query.parameter(QStringLiteral("Hajime")).setDateTime(firstDayOfMonth(m_serviceMonth));
+    query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(firstDayOfMonth(m_serviceMonth)));
     query.open();
     const bool found = !query.eof();
     if (found)
@@ -184,7 +157,9 @@ bool TKaigoSeikyu::MakeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
 
 bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
 {
-    if (readerOf(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD))
+    if (readerOf(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD) && !isKeikakuhiForm(m_yosikiCD))
+        return false;
+    if (refusedAsConfirmed(query, ClaimKey()))
         return false;
     int institution = -1;
     if (!FindKikanByYosiki(query, institution))
@@ -217,13 +192,15 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
             return false;
         return reMakeSeikyu(query, query2, query3, claimKind) && updSeikyuJyokyo(query, status);
     }
-    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOf(m_serviceMonth)))
+    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOfMonth(m_serviceMonth)))
         return false;
     if (isKyufuKanriForm(m_yosikiCD))
         return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
                                                      m_sigenCD, m_shortStay},
                                     query, query2, query3);
-    return makeMeisai(query, query2, query3, firstDayOf(m_serviceMonth));
+    if (isKeikakuhiForm(m_yosikiCD))
+        return makeKeikakuhi(query, query2, query3);
+    return makeMeisai(query, query2, query3, firstDayOfMonth(m_serviceMonth));
 }
 
 bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals)
@@ -312,16 +289,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     // Read back what was written, recalculate it and store it with its print order.
     THknRepKyotaku statement;
     const TMeisaiLoadContext loadContext{m_hoken, m_master};
-    TMeisaiLoadKey loadKey;
-    loadKey.YosikiCD = m_yosikiCD;
-    loadKey.RiyosyaID = m_riyosyaID;
-    loadKey.JigyosyoCD = m_office;
-    loadKey.SkNengetsu = m_claimMonth;
-    loadKey.TeikyoYM = m_serviceMonth;
-    loadKey.Unused = -1;
-    loadKey.HiHokensyaNo = m_hoken.HiHokensyaNo;
-    loadKey.SichosonCD = m_hoken.SichosonCD;
-    loadKey.TankiFlag = m_shortStay ? 1 : 0;
+    const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!readerOf(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
@@ -333,6 +301,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
 bool TKaigoSeikyu::ReMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn)
 {
     return reported([&] {
+        if (refusedAsConfirmed(query, ClaimKey()))
+            return false;
         std::vector<TListRiyoSya> certificates;
         if (!fGetHokensyoList(query, m_serviceMonth, zxcommon::fChrKeyGet(m_riyosyaID, 15), certificates))
             return false;
@@ -346,6 +316,8 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     if (!deleteSeikyu(query))
         return false;
     const TClaimKey claim = ClaimKey();
+    if (isKeikakuhiForm(m_yosikiCD))
+        m_sigenCD = claims::keikakuhiSigenCD(m_yosikiCD);
     TJigyosyoInfo office;
     if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
         || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
@@ -353,7 +325,7 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     // The recipient as the month shows it when the claim's insurance has no period of its own.
     THokenInfo recipientHoken = m_hoken;
     if (recipientHoken.StartDate == -1 || recipientHoken.EndDate == -1) {
-        recipientHoken.StartDate = firstDayOf(m_serviceMonth);
+        recipientHoken.StartDate = firstDayOfMonth(m_serviceMonth);
         recipientHoken.EndDate = rtl::lastDayOfMonth(recipientHoken.StartDate);
     }
     TSRiyosyaInfo recipientRow(recipientHoken);
@@ -365,9 +337,11 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     if (!recipientRow.fSaveSRiyosyaInfo(query, true, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1,
                                         m_shortStay, false))
         return false;
+    if (isKeikakuhiForm(m_yosikiCD) && !reMakeKeikakuhi(query, query2, recipientRow))
+        return false;
     // A statement without lines: its insurance payer alone.
     int errorFlag = 1;
-    if (readerOf(m_yosikiCD) != nullptr
+    if (claims::meisaiLayoutReader(m_yosikiCD) != nullptr
         && claimtables::TKihonInfo().MakeHokenOnly(query, true, m_hoken, claim, recipientRow.Riyosya(), m_shortStay))
         errorFlag = 2;
     TRiyosyaSkInfo header(m_hoken);
@@ -419,7 +393,7 @@ bool TKaigoSeikyu::deleteSeikyu(db::Query& query)
     TSRiyosyaInfo recipientRow(m_hoken);
     if (!recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay))
         return false;
-    if (readerOf(m_yosikiCD) != nullptr
+    if (claims::meisaiLayoutReader(m_yosikiCD) != nullptr
         && (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
             || !deleteStatementRows(query, !m_shortStay)))
         return false;
@@ -430,6 +404,8 @@ bool TKaigoSeikyu::deleteSeikyu(db::Query& query)
                 return false;
         }
     }
+    if (isKeikakuhiForm(m_yosikiCD) && !deleteKeikakuhi(query))
+        return false;
     TRiyosyaSkInfo header(m_hoken);
     const bool headerDeleted = header.fDelRiyosyaSeikyuInfo(query, claim, m_shortStay);
     TRiyosyaErrLog log(m_hoken);

@@ -13,22 +13,41 @@
 // Made here: the statements of visit, day and short-stay services (forms 1, 22, 23, 2, 32,
 // 65, 66, 67, and the short stays of health and medical facilities 3, 42, 43, 44, 4, 52), of
 // group living and specified facilities (5, 62, 63, 64), of welfare, health and medical-care
-// facilities (7, 8, 9) and the benefit-management slips (forms 10, 11, 12). Care-plan fee
-// claims are not made here.
+// facilities (7, 8, 9), the benefit-management slips (forms 10, 11, 12) and the care-plan fee
+// claims (forms 6, 72, 73); a copy carries statements of every statement form and care-plan
+// fees.
+//
+// A confirmed claim (its header's confirmation date set) is never made, re-made or copied
+// over: the operation shows M3902 and gives false with the claim's rows untouched.
 
 #include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"
+
+#include "platform/rtl/DateTime.h"
 
 #include <QString>
 #include <QStringList>
 
 class TFuncParam;
+class TKyotakuKikkInfo;
 class TMasterInfo;
+class TRiyosyaErrLog;
+class TRiyosyaInfo;
+class TSRiyosyaInfo;
 class TSeikyuDataCheck;
 
 namespace db {
 class Query;
 }
+
+// The header of a claim as the claim screens ask for it before they add or copy one.
+struct TSeikyuJyokyo {
+    bool Exists = false;     // the claim has a header
+    bool Kakutei = false;    // its confirmation date is set
+    int SeikyuKbn = 1;       // 請求区分; 1 without a header
+    int SeikyuJyokyo = 1;    // 請求状況; 1 without a header
+    int ErrUm = 1;           // エラー有無; 1 without a header
+};
 
 class TKaigoSeikyu {
 public:
@@ -63,6 +82,32 @@ public:
     // forms its slip summary.
     bool KakuteiSeikyu(db::Query& query);
 
+    // Copies the recipient's claim of the keys' form and office from the source months into
+    // the destination months (the object's claim month is not used): the institution (for
+    // facility forms only from the usage history), the office row of the source service
+    // month, the stored recipient row with its certification taken from the destination
+    // month, then the statement (read back and saved anew) or the care-plan fee (calculated
+    // for the destination, its stored values copied over), a header of the claim kind
+    // seikyuKbn and the claim data check. False without a certificate in the destination
+    // month, without an institution, when the destination claim is confirmed, and when the
+    // source has no recipient row (M3902 "利用者情報がないため、複写処理は行えません。").
+    bool SeikyuCopy(db::Query& query, db::Query& query2, db::Query& query3, int srcClaimMonth, int srcServiceMonth,
+                    int dstClaimMonth, int dstServiceMonth, int seikyuKbn);
+    // The header of the keys' claim; with option 1 the claim of the service month before the
+    // claim month. False only when the read failed (after its message).
+    bool GetSeikyuJyokyo(db::Query& query, int option, TSeikyuJyokyo& jyokyo);
+    // The recipient's days away (外泊日数) at the keys' institution in the overlap of the two
+    // periods; 0 unless the office takes its facility details from the schedules. False
+    // after showing a failed read.
+    bool GetGaihakuNissu(db::Query& query, rtl::TDateTime from, rtl::TDateTime to, rtl::TDateTime periodStart,
+                         rtl::TDateTime periodEnd, int& days);
+    // The recipients (in key form, ascending) of the office's claims of the claim month that
+    // are confirmed, not skipped by the insurer (請求状況 other than 2) and carry errors.
+    bool GetErrRiyosyaList(db::Query& query, QStringList& riyosyaIDs);
+    // The office number and address (住所１ followed by 住所２) of the keys' office in the
+    // service month; false when the office cannot be loaded.
+    bool ReadSeikyuInfo(db::Query& query, QString& jigyosyoNo, QString& address);
+
     // The first institution of the office whose resource claims on the form in the month.
     bool FindKikanByYosiki(db::Query& query, int& institution) const;
     // The institution of the office and resource that the recipient's usage history names for
@@ -82,6 +127,20 @@ private:
     bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
     bool updSeikyuJyokyo(db::Query& query, int status);
     bool deleteStatementRows(db::Query& query, bool withMeals);
+    // The steps of the care-plan fee claims (forms 6, 72, 73) and of the copy.
+    bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3);
+    bool calcKeikakuhi(db::Query& query, db::Query& query2, const TClaimKey& claim, TSRiyosyaInfo& recipient,
+                       TKyotakuKikkInfo& fee);
+    bool saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID, TKyotakuKikkInfo& fee,
+                       TRiyosyaErrLog& log);
+    bool deleteKeikakuhi(db::Query& query);
+    bool reMakeKeikakuhi(db::Query& query, db::Query& query2, TSRiyosyaInfo& recipient);
+    bool resolveCopyInstitution(db::Query& query);
+    bool copyContent(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
+                     const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient);
+    // True, after its message, when the claim's header is confirmed (M3902) or cannot be
+    // read; false otherwise.
+    bool refusedAsConfirmed(db::Query& query, const TClaimKey& claim);
 
     TMasterInfo& m_master;
     THokenInfo& m_hoken;

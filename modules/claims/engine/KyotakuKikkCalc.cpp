@@ -139,6 +139,91 @@ bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QStri
     });
 }
 
+bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, const QString& riyosyaID, int jigyosyoCD,
+                               int sigenCD, int serviceYM, rtl::TDateTime& todokede)
+{
+    const rtl::TDateTime first = firstDayOf(serviceYM);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    return readStep(QStringLiteral("異動ケアマネ"), [&] {
+        query.close();
+        query.setSql(QStringLiteral("select サービス機関IDS from GROUPWARE.UG運用事業 where 運用種別ID = 20"
+                                    " order by 運用グループID, 運用事業ID"));
+        query.open();
+        bool consignor = false;
+        for (; !query.eof() && !consignor; query.next()) {
+            const QStringList agencies = query.field(0).asText().split(QLatin1Char(','), Qt::SkipEmptyParts);
+            for (const QString& agency : agencies) {
+                bool number = false;
+                const int kikanCD = agency.trimmed().toInt(&number);
+                if (number && master.GetJigyosyoCD(kikanCD) == jigyosyoCD && master.GetSigenCD(kikanCD) == sigenCD) {
+                    consignor = true;
+                    break;
+                }
+            }
+        }
+        query.close();
+        if (!consignor)
+            return;
+        // The movement that recorded the consignment: the event's own for business kind 1,
+        // otherwise its parent event's.
+        query.setSql(QStringLiteral(
+            "select M.届出年月日 from GROUPWARE.ZXケアマネVIEW A, BASIC.サービス機関 B, GROUPWARE.UG運用事業 U,"
+            " GROUPWARE.REイベント記録 E, BASIC.RI異動 M"
+            " where A.利用者ID = :RiyosyaID and A.委託元事業者ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD"
+            " and B.社会資源ＣＤ = :SigenCD and A.委託元有無 = '2'"
+            " and A.開始日 <= :LastDay and (A.終了日 >= :FirstDay or A.終了日 is null)"
+            " and U.運用グループID = A.運用グループID and U.運用事業ID = A.運用事業ID and U.運用種別ID = 20"
+            " and E.運用グループID = A.運用グループID and E.イベント日 = A.イベント日 and E.イベントID = A.イベントID"
+            " and M.運用ID = E.運用グループID"
+            " and M.イベント日 = case when E.業務区分ID = 1 then E.イベント日 else E.親イベント日 end"
+            " and M.イベントID = case when E.業務区分ID = 1 then E.イベントID else E.親イベントID end"
+            " order by A.開始日 desc"));
+        query.parameter(QStringLiteral("RiyosyaID")).setText(zxcommon::fChrKeyGet(riyosyaID, 15));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+        query.open();
+        if (!query.eof())
+            todokede = dateOrZero(query, u"届出年月日");
+        query.close();
+    });
+}
+
+bool fKyotakuKikkTanto(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaID,
+                       rtl::TDateTime periodStart, rtl::TDateTime periodEnd, int& staffCD, QString& careManagerNo)
+{
+    staffCD = -1;
+    careManagerNo.clear();
+    return readStep(QStringLiteral("S職員担当利用者"), [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select A.職員ＣＤ, B.介護支援専門員番号 from BASIC.S職員担当利用者 A, BASIC.職員マスタ B, BASIC.サービス機関 C"
+            " where B.職員ＣＤ = A.職員ＣＤ and A.サービス機関ＣＤ = C.サービス機関ＣＤ and C.事業所ＣＤ = :JigyosyoCD"
+            " and C.社会資源ＣＤ = :SigenCD and A.ＩＤ番号 = :RiyosyaID and A.開始日 <= :PeriodEnd"
+            " and (A.終了日 >= :PeriodStart or A.終了日 is null) and A.保険給付区分 = :HokenKbn"
+            " order by A.開始日 desc"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        query.parameter(QStringLiteral("RiyosyaID")).setText(zxcommon::fChrKeyGet(riyosyaID, 15));
+        query.parameter(QStringLiteral("PeriodStart")).setDateTime(periodStart);
+        query.parameter(QStringLiteral("PeriodEnd")).setDateTime(periodEnd);
+        const bool care = sigenCD == 600 || sigenCD == 2350 || sigenCD == 2370;
+        query.parameter(QStringLiteral("HokenKbn")).setText(care ? QStringLiteral("1") : QStringLiteral("2"));
+        query.open();
+        if (!query.eof()) {
+            if (!query.field(0).isNull())
+                staffCD = static_cast<int>(query.field(0).asInteger());
+            careManagerNo = query.field(1).isNull() ? QString() : query.field(1).asText();
+        }
+        query.close();
+        if ((sigenCD == 1600 || sigenCD == 2600) && careManagerNo.trimmed().isEmpty()) {
+            staffCD = -1;
+            careManagerNo.clear();
+        }
+    });
+}
+
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
                           TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
                           TKyotakuKikkInfo& claim)
@@ -266,7 +351,8 @@ bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Quer
 }
 
 bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
-                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim)
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim,
+                          int systemKind)
 {
     claim.Meisai.clear();
     claim.Tensu = 0;
@@ -287,5 +373,8 @@ bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Quer
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
     claim.TodokedeDate = 0;
+    if ((sigenCD == 1600 || sigenCD == 2600) && systemKind != 0
+        && !fKyotakuKikkItakuTodokede(query, master, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate))
+        return false;
     return fKyotakuKikkTodokede(query, hoken, hoken.RiyosyaID, jigyosyoCD, sigenCD, serviceYM, claim.TodokedeDate);
 }

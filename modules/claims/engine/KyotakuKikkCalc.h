@@ -42,6 +42,21 @@ void pKyotakuKikkKohi(const THokenInfo& hoken, const TSRiyosyaInfo& recipient, s
 bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QString& riyosyaID, int jigyosyoCD,
                           int sigenCD, int serviceYM, rtl::TDateTime& todokede);
 
+// The notification date of a consigned care manager: when one of the installation's
+// operation projects of kind 20 lists an agency of the office with the resource, the
+// 届出年月日 of the movement behind the recipient's newest consignment record of the month
+// whose consignor is such an agency (the event's own movement for business kind 1, else its
+// parent event's). Left as it was otherwise. False after a failed read.
+bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, const QString& riyosyaID, int jigyosyoCD,
+                               int sigenCD, int serviceYM, rtl::TDateTime& todokede);
+
+// The care manager in charge of the recipient at the office's agency of the resource in the
+// period (newest start first; insurance-benefit class "1" for 600, 2350 and 2370, else "2"):
+// the staff code (-1 when none) and the care-manager number (empty when none). For 1600 and
+// 2600 a care manager without a number counts as none. False after a failed read.
+bool fKyotakuKikkTanto(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaID,
+                       rtl::TDateTime periodStart, rtl::TDateTime periodEnd, int& staffCD, QString& careManagerNo);
+
 // The care-plan fee of service months before April 2006 (resource 600). The service code
 // follows the recipient's care level (the record prepared by the caller with the level in
 // force on day 10) or, from April 2003, the facility flag; the units come from the care
@@ -78,6 +93,9 @@ void pKyotakuKikkMeisai(const TOwnedList<TService>& services, const std::functio
 // The care-plan fee from April 2009: every computed code of the month's line becomes a
 // detail line (codes of the same type, item and units counted together), the header's units
 // their sum and the service code empty. A first code without units drops them all. For
-// resource 2600 each line carries the insurer of the recipient's address exception.
+// resource 2600 each line carries the insurer of the recipient's address exception. With a
+// system kind other than 0, a fee of resource 1600 or 2600 takes the notification date of the
+// consigned care manager first; the usage history's date, when the office's, replaces it.
 bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
-                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim);
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim,
+                          int systemKind);

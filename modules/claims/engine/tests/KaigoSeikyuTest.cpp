@@ -13,6 +13,7 @@
 #include "framework/host/FuncParam.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/KaigoSeikyuSteps.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -131,6 +132,56 @@ protected:
         return false;
     }
 
+    // A run that fails at any statement leaves every table as it was; the run is one whose
+    // result is already stored, so that a run passing a tolerated fault changes nothing. A few reads answer a
+    // failure with a safe value after showing it (the schedule store's reload of the
+    // recipient among them): those runs succeed with the fault fired, but no failure may pass
+    // unseen and no failed write may pass at all. Returns the failed runs.
+    // stamped: the run writes a header stamped with the time, so its rows differ after a
+    // successful run.
+    int expectClaimAtomic(const std::function<bool()>& run, int toleratedAtMost, bool stamped = false)
+    {
+        const QStringList before = db::testing::databaseSnapshot(database());
+        int failedRuns = 0;
+        int toleratedRuns = 0;
+        QStringList tolerated;
+        for (qint64 n = 1;; ++n) {
+            bool ok = false;
+            bool fired = false;
+            messages.clear();
+            {
+                db::testing::FaultInjector fault(database(), n);
+                ok = inTransaction(run);
+                fired = fault.fired();
+            }
+            if (!fired) {
+                EXPECT_TRUE(ok);
+                break;
+            }
+            if (ok) {
+                ++toleratedRuns;
+                tolerated << QString::number(n);
+                EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
+                EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
+                EXPECT_TRUE(inTransaction(run));
+            } else {
+                ++failedRuns;
+                const QStringList after = db::testing::databaseSnapshot(database());
+                EXPECT_EQ(after, before) << "statement " << n;
+                if (after != before)
+                    break;
+            }
+            if (n >= 2000) {
+                ADD_FAILURE() << "no end of statements";
+                break;
+            }
+        }
+        EXPECT_LE(toleratedRuns, toleratedAtMost) << qPrintable(tolerated.join(u','));
+        if (!stamped)
+            EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+        return failedRuns;
+    }
+
     std::unique_ptr<calctest::DemonstrationDatabase> demo;
     db::Query query;
     db::Query query2;
@@ -207,47 +258,13 @@ TEST_P(ClaimObject, RecipientWithoutACertificateInTheMonthIsRefused)
 }
 
 // A make that fails at any statement leaves every table as it was, the replaced claim
-// included. The schedule store reloads the recipient for the registered items and goes on
-// when that reload fails, after showing the failure (its documented tolerance), and a few
-// reads answer a failure with a safe value after showing it: those runs succeed with the
-// fault fired. No failure may pass unseen, and no failed write may pass at all.
+// included.
 TEST_P(ClaimObject, AFailureAtAnyStatementLeavesTheClaimTablesAsBefore)
 {
     auto claim = claimOf(1, "0000001", "0000012345");
     prepare(*claim, 1);
     ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
-    const QStringList before = db::testing::databaseSnapshot(database());
-    int failedRuns = 0;
-    int toleratedRuns = 0;
-    QStringList tolerated;
-    for (qint64 n = 1;; ++n) {
-        bool ok = false;
-        bool fired = false;
-        messages.clear();
-        {
-            db::testing::FaultInjector fault(database(), n);
-            ok = inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); });
-            fired = fault.fired();
-        }
-        if (!fired) {
-            EXPECT_TRUE(ok);
-            break;
-        }
-        if (ok) {
-            ++toleratedRuns;
-            tolerated << QString::number(n);
-            EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
-            EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
-            ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
-        } else {
-            ++failedRuns;
-            ASSERT_EQ(db::testing::databaseSnapshot(database()), before) << "statement " << n;
-        }
-        ASSERT_LT(n, 2000);
-    }
-    EXPECT_GT(failedRuns, 40);
-    EXPECT_LE(toleratedRuns, 25) << qPrintable(tolerated.join(u','));
-    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+    EXPECT_GT(expectClaimAtomic([&] { return claim->MakeSeikyu(query, query2, query3); }, 25), 40);
 }
 
 // Recipient 0000003 lives at the welfare facility 201 (resource 500, office 2) since October
@@ -461,6 +478,267 @@ TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
               (QStringList{QStringLiteral("肺炎|20240605|デモ病院|1")}));
 }
 
+// Confirmed claims keep their rows: neither a make (with or without a certificate of the
+// claim's insurance), nor a re-make, nor a copy into them passes; each is refused with the
+// message that names the month.
+TEST_P(ClaimObject, AConfirmedClaimIsNeverMadeOver)
+{
+    for (const char* hihoken : {"0000012345", "0000099999"}) {
+        SCOPED_TRACE(hihoken);
+        auto claim = claimOf(1, "0000001", hihoken);
+        prepare(*claim, 1);
+        if (QLatin1String(hihoken) == QLatin1String("0000012345")) {
+            ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        }
+        TRiyosyaSkInfo header(hoken);
+        ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), d(2024, 5, 10), 0, false, 1,
+                                                   QString::fromLatin1(hihoken), 1));
+        const QStringList confirmed = db::testing::databaseSnapshot(database());
+        const std::function<bool()> attempts[] = {
+            [&] { return claim->MakeSeikyu(query, query2, query3); },
+            [&] { return claim->ReMakeSeikyu(query, query2, query3, 2); },
+            [&] { return claim->SeikyuCopy(query, query2, query3, 202405, 202404, 202405, 202404, 3); },
+        };
+        for (const auto& attempt : attempts) {
+            messages.clear();
+            EXPECT_FALSE(inTransaction(attempt));
+            EXPECT_EQ(db::testing::databaseSnapshot(database()), confirmed);
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_TRUE(messages.lastMessage().text.contains(
+                QStringLiteral("2024年4月のデータは既に確定済なので登録できません")))
+                << qPrintable(messages.lastMessage().text);
+        }
+        // Unconfirmed again (the reset marker), the claim is made once more.
+        ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), -1, 0, false, 1,
+                                                   QString::fromLatin1(hihoken), 1));
+        messages.clear();
+        EXPECT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    }
+}
+
+// The care-plan fee of recipient 0000001 in June 2024 at agency 103 of office 1 (see
+// KyotakuKikkRevisionTest.cpp): 431111, 1086 units × 11.40 = 12380 yen, notified 2024/03/25,
+// with care manager 1 (number 13012345) in charge.
+class CarePlanFeeClaim : public ClaimObject {
+protected:
+    void SetUp() override
+    {
+        ClaimObject::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        db::Query statement(database());
+        statement.setSql(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1' where ＩＤ番号 = '0000001********'"));
+        statement.execute();
+    }
+
+    std::unique_ptr<TKaigoSeikyu> feeClaim(int claimMonth, int serviceMonth)
+    {
+        auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, claimMonth, 1);
+        object->SetSeikyuKey(serviceMonth, calctest::stored("0000001"), -1, 6, QStringLiteral("0000012345"), 1, false);
+        return object;
+    }
+
+    QStringList fee(int claimMonth)
+    {
+        const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = %1"
+                                           " and サービス提供年月 = 202406").arg(claimMonth);
+        return rows(QStringLiteral("select 点数, 請求金額, to_char(届出年月日, 'yyyymmdd'), 担当職員ＣＤ, 担当支援専門員番号,"
+                                   " 被保険者番号 from RECEIPT.居宅SVC計画費情報") + key)
+               + rows(QStringLiteral("select サービス種類コード || サービス項目コード, 単位数, 日数回数, サービス単位数"
+                                     " from RECEIPT.居宅SVC計画費情報明細") + key);
+    }
+};
+
+TEST_P(CarePlanFeeClaim, MadeRemadeAndDeletedWithTheClaim)
+{
+    const QStringList before = db::testing::databaseSnapshot(database());
+    auto claim = feeClaim(202407, 202406);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(claim->Institution(), 103);
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QStringList made = {QStringLiteral("1086|12380|20240325|1|13012345|0000012345"),
+                              QStringLiteral("431111|1086|1|1086")};
+    EXPECT_EQ(fee(202407), made);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202407"
+                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 6");
+    EXPECT_EQ(rows(QStringLiteral("select 氏名, 被保険者番号 from RECEIPT.利用者情報") + key),
+              (QStringList{QStringLiteral("山田 花子|0000012345")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.事業所情報 where 事業所ＣＤ = 1 and 請求年月 = 202407")),
+              (QStringList{QStringLiteral("1")}));
+    EXPECT_EQ(writers.checkedForms.back(), 6);
+
+    // Re-made as a late claim: the fee again, the header of the new kind.
+    ASSERT_TRUE(inTransaction([&] { return claim->ReMakeSeikyu(query, query2, query3, 2); }));
+    EXPECT_EQ(fee(202407), made);
+    TSeikyuJyokyo jyokyo;
+    ASSERT_TRUE(claim->GetSeikyuJyokyo(query, 0, jyokyo));
+    EXPECT_TRUE(jyokyo.Exists);
+    EXPECT_EQ(jyokyo.SeikyuKbn, 2);
+
+    // Deleted: the fee goes with the claim.
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    EXPECT_TRUE(fee(202407).isEmpty());
+    ASSERT_TRUE(inTransaction([&] {
+        TJigyosyoInfo office;
+        return office.Delete(query, 202407, 202406, 1, false);
+    }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+TEST_P(CarePlanFeeClaim, AFailureAtAnyStatementLeavesTheClaimTablesAsBefore)
+{
+    auto claim = feeClaim(202407, 202406);
+    prepare(*claim, 1);
+    const auto make = [&] { return claim->MakeSeikyu(query, query2, query3); };
+    ASSERT_TRUE(inTransaction(make));
+    EXPECT_GT(expectClaimAtomic(make, 25), 10);
+    auto copy = feeClaim(202408, 202406);
+    const auto copyIt = [&] { return copy->SeikyuCopy(query, query2, query3, 202407, 202406, 202408, 202406, 3); };
+    ASSERT_TRUE(inTransaction(copyIt));
+    EXPECT_GT(expectClaimAtomic(copyIt, 25, true), 10);
+}
+
+// A re-claim copies the stored fee as the user left it: its units and amount, care manager
+// and remarks travel to the new claim month.
+TEST_P(CarePlanFeeClaim, CopiedIntoAnotherClaimMonth)
+{
+    auto claim = feeClaim(202407, 202406);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    db::Query edit(database());
+    edit.setSql(QStringLiteral("update RECEIPT.居宅SVC計画費情報 set 担当職員ＣＤ = 2, 担当支援専門員番号 = '99999999'"
+                               " where 請求年月 = 202407"));
+    edit.execute();
+    auto copy = feeClaim(202408, 202406);
+    ASSERT_TRUE(inTransaction([&] { return copy->SeikyuCopy(query, query2, query3, 202407, 202406, 202408, 202406, 3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(fee(202408), (QStringList{QStringLiteral("1086|12380|20240325|2|99999999|0000012345"),
+                                        QStringLiteral("431111|1086|1|1086")}));
+    TSeikyuJyokyo jyokyo;
+    ASSERT_TRUE(copy->GetSeikyuJyokyo(query, 0, jyokyo));
+    EXPECT_EQ(jyokyo.SeikyuKbn, 3);
+    EXPECT_FALSE(jyokyo.Kakutei);
+    EXPECT_EQ(fee(202407).size(), 2) << "the source stays";
+}
+
+// A statement copied into a later claim month as a re-claim: the same lines and totals, the
+// recipient row, and a header of the claim kind; a source without its recipient row is not
+// copied.
+TEST_P(ClaimObject, AStatementIsCopiedIntoAnotherClaimMonth)
+{
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const auto lines = [&](int claimMonth) {
+        const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = %1"
+                                           " and サービス提供年月 = 202404 and 様式ＣＤ = 1").arg(claimMonth);
+        return rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
+                    + key + QStringLiteral(" order by 1"))
+               + rows(QStringLiteral("select サービス種類コード, 点数合計, 請求額, 利用者負担額 from RECEIPT.集計情報") + key
+                      + QStringLiteral(" order by 1"))
+               + rows(QStringLiteral("select 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key)
+               + rows(QStringLiteral("select 氏名, 要介護状態区分コード from RECEIPT.利用者情報") + key);
+    };
+    ASSERT_EQ(lines(202405).size(), 8);
+    ASSERT_TRUE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202405, 202404, 202406, 202404, 3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(lines(202406), lines(202405));
+    TKaigoSeikyu copied(master, hoken, context, check, logQuery, 202406, 1);
+    copied.SetSeikyuKey(202404, calctest::stored("0000001"), -1, 1, QStringLiteral("0000012345"), 1, false);
+    TSeikyuJyokyo jyokyo;
+    ASSERT_TRUE(copied.GetSeikyuJyokyo(query, 0, jyokyo));
+    EXPECT_TRUE(jyokyo.Exists);
+    EXPECT_EQ(jyokyo.SeikyuKbn, 3);
+    EXPECT_EQ(writers.checkedForms.back(), 1);
+
+    // From a claim month without the recipient's row: refused, nothing written.
+    const QStringList before = db::testing::databaseSnapshot(database());
+    messages.clear();
+    EXPECT_FALSE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202401, 202404, 202407, 202404, 3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("利用者情報がないため、複写処理は行えません。")))
+        << qPrintable(messages.lastMessage().text);
+}
+
+// The header as the claim screens ask for it: none, then as written; with option 1 the
+// claim of the month before the claim month (the month before January is December).
+TEST_P(ClaimObject, TheClaimStatusOfTheKeysOrOfTheMonthBeforeTheClaimMonth)
+{
+    auto claim = claimOf(1, "0000001", "0000012345", 202402);
+    TSeikyuJyokyo jyokyo;
+    jyokyo.Exists = true;
+    ASSERT_TRUE(claim->GetSeikyuJyokyo(query, 0, jyokyo));
+    EXPECT_FALSE(jyokyo.Exists);
+    EXPECT_EQ(jyokyo.SeikyuKbn, 1);
+
+    auto april = claimOf(1, "0000001", "0000012345");
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, april->ClaimKey(), 2, 2, false));
+    ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, april->ClaimKey(), d(2024, 5, 9), 0, false, 1,
+                                               QStringLiteral("0000012345"), 3));
+    // The keys name February; option 1 reads April, the month before the claim month May.
+    ASSERT_TRUE(claim->GetSeikyuJyokyo(query, 1, jyokyo));
+    EXPECT_TRUE(jyokyo.Exists);
+    EXPECT_TRUE(jyokyo.Kakutei);
+    EXPECT_EQ(jyokyo.SeikyuKbn, 2);
+    EXPECT_EQ(jyokyo.SeikyuJyokyo, 3);
+    EXPECT_EQ(jyokyo.ErrUm, 2);
+    ASSERT_TRUE(claim->GetSeikyuJyokyo(query, 0, jyokyo));
+    EXPECT_FALSE(jyokyo.Exists);
+
+    // The confirmed claim with errors names its recipient for the claim issue; skipped by
+    // the insurer, or unconfirmed, it does not.
+    const auto erroneous = [&] {
+        QStringList ids;
+        EXPECT_TRUE(claim->GetErrRiyosyaList(query, ids));
+        return ids;
+    };
+    EXPECT_EQ(erroneous(), (QStringList{QStringLiteral("0000001********")}));
+    ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, april->ClaimKey(), 0, 0, false, 1, QStringLiteral("0000012345"), 2));
+    EXPECT_TRUE(erroneous().isEmpty());
+    ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, april->ClaimKey(), -1, 0, false, 1, QStringLiteral("0000012345"), 3));
+    EXPECT_TRUE(erroneous().isEmpty());
+
+    EXPECT_EQ(claims::previousMonth(200701), 200612);
+    EXPECT_EQ(claims::previousMonth(202405), 202404);
+}
+
+// The nights away of a facility recipient in the overlap of the two periods, counted only
+// when the office takes its facility details from the schedules ("3").
+TEST_P(ClaimObject, NightsAwayOfTheKeysInstitution)
+{
+    for (const QString& sql :
+         {QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 算定単位, 介護内容種別,"
+                         " システム区分) values (500, 90, to_date('2000-04-01', 'YYYY-MM-DD'), '外泊', '1', '2', '9')"),
+          QStringLiteral("insert into BASIC.M環境設定S事業別 (サービス機関ＣＤ, 施設明細取得先) values (201, '3')")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    for (int day = 10; day <= 14; ++day) {
+        db::Query statement(database());
+        statement.setSql(QStringLiteral("insert into homecare.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間,"
+                                        " 開始時間枝番, サービス機関ＣＤ) values ('0000003********', :Day, 500, 90, 0, 1, 201)"));
+        statement.parameter(QStringLiteral("Day")).setDateTime(d(2024, 6, day));
+        statement.execute();
+    }
+    TMasterInfo withKinds;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, withKinds));
+    TKaigoSeikyu claim(withKinds, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000003"), 201, 7, QStringLiteral("0000034567"), 1, false);
+    int days = -1;
+    ASSERT_TRUE(claim.GetGaihakuNissu(query, d(2024, 6, 1), d(2024, 6, 30), d(2024, 6, 1), d(2024, 6, 30), days));
+    EXPECT_EQ(days, 5);
+    ASSERT_TRUE(claim.GetGaihakuNissu(query, d(2024, 6, 12), 0, d(2024, 6, 1), d(2024, 6, 13), days));
+    EXPECT_EQ(days, 2);
+    db::Query statement(database());
+    statement.setSql(QStringLiteral("update BASIC.M環境設定S事業別 set 施設明細取得先 = '1' where サービス機関ＣＤ = 201"));
+    statement.execute();
+    ASSERT_TRUE(claim.GetGaihakuNissu(query, d(2024, 6, 1), d(2024, 6, 30), d(2024, 6, 1), d(2024, 6, 30), days));
+    EXPECT_EQ(days, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeClaim, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimObject, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -135,7 +135,7 @@ TEST_P(CarePlanFeeByRevision, CalculatedByTheRevisionOfTheServiceMonth)
         auto info = recipient();
         TKyotakuKikkInfo claim(hoken);
         const bool done = c.from2009
-                              ? fCalcKyotakuKikk2009(hoken, master, *query, kAgency, 6, *info, kOffice, kServiceYM, claim)
+                              ? fCalcKyotakuKikk2009(hoken, master, *query, kAgency, 6, *info, kOffice, kServiceYM, claim, 1)
                               : fCalcKyotakuKikk2006(hoken, master, *query, kAgency, 6, *info, kOffice, kServiceYM, claim);
         ASSERT_TRUE(done) << shown().toStdString();
         EXPECT_EQ(claim.ServiceCode, QLatin1String(c.code));
@@ -165,7 +165,7 @@ TEST_P(CarePlanFeeByRevision, The2009ClaimIsSavedWithItsLinesAndLoadedBack)
     firstPlan("2");
     auto info = recipient();
     TKyotakuKikkInfo claim(hoken);
-    ASSERT_TRUE(fCalcKyotakuKikk2009(hoken, master, *query, kAgency, 6, *info, kOffice, kServiceYM, claim));
+    ASSERT_TRUE(fCalcKyotakuKikk2009(hoken, master, *query, kAgency, 6, *info, kOffice, kServiceYM, claim, 1));
     TClaimKey key = claimtest::sampleClaim(6);
     key.SkNengetsu = kServiceYM + 1;
     key.TeikyoYM = kServiceYM;
@@ -185,6 +185,66 @@ TEST_P(CarePlanFeeByRevision, The2009ClaimIsSavedWithItsLinesAndLoadedBack)
     EXPECT_EQ(loaded.Meisai[1]->ServiceKomoku, QStringLiteral("4001"));
     EXPECT_EQ(loaded.Meisai[1]->ServiceTanisu, QStringLiteral("300"));
     EXPECT_EQ(loaded.Meisai[0]->ServiceName, claim.Meisai[0]->ServiceName);
+}
+
+// A preventive-support agency 104 of office 1 (resource 1600) consigns recipient 0000001's care
+// management; the consignment record comes from a movement event. The notification date is
+// that of the event's movement (business kind 1) or of its parent's (any other kind), and only
+// while an operation project of kind 20 lists an agency of the office with the resource and
+// the record is a consignment (委託元有無 '2') of a kind-20 project.
+TEST_P(CarePlanFeeByRevision, ConsignedCareManagerGivesTheNotificationDate)
+{
+    exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ)"
+                        " values (104, 'デモ予防支援', 1600, 1)"));
+    TMasterInfo withAgency;
+    ASSERT_TRUE(fGetMasterInfo(*query, *query2, withAgency));
+    exec(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 届出年月日)"
+                        " values (7, to_date('2024/05/02', 'yyyy/mm/dd'), 1, to_date('2024/05/01', 'yyyy/mm/dd'))"));
+    exec(QStringLiteral("insert into BASIC.RI異動 (運用ID, イベント日, イベントID, 届出年月日)"
+                        " values (7, to_date('2024/05/20', 'yyyy/mm/dd'), 2, to_date('2024/05/19', 'yyyy/mm/dd'))"));
+    exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 業務区分ID, 親イベント日, 親イベントID)"
+                        " values (7, to_date('2024/05/20', 'yyyy/mm/dd'), 2, 1, null, null)"));
+    exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 業務区分ID, 親イベント日, 親イベントID)"
+                        " values (7, to_date('2024/06/03', 'yyyy/mm/dd'), 3, 5, to_date('2024/05/02', 'yyyy/mm/dd'), 1)"));
+    const struct {
+        const char* name;
+        int projectKind;
+        const char* agencies;
+        const char* consigned;
+        int event;              // REイベント記録 of the record: 2 kind 1, 3 kind 5 with parent 1
+        rtl::TDateTime expected;
+    } cases[] = {
+        {"the event's own movement", 20, "103,104", "2", 2, rtl::encodeDate(2024, 5, 19)},
+        {"the parent event's movement", 20, "104", "2", 3, rtl::encodeDate(2024, 5, 1)},
+        {"no consigning project", 30, "104", "2", 2, 0},
+        {"a project without the office's 1600 agency", 20, "103", "2", 2, 0},
+        {"not a consignment", 20, "104", "1", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(QStringLiteral("delete from GROUPWARE.UG運用事業"));
+        exec(QStringLiteral("delete from GROUPWARE.ZXケアマネVIEW"));
+        exec(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS)"
+                            " values (7, 8, %1, '%2')").arg(c.projectKind).arg(QLatin1String(c.agencies)));
+        exec(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援事業者ＣＤ, 開始日, 終了日,"
+                            " 委託元有無, 委託元事業者ＣＤ, イベント日, イベントID) values (7, 8, '0000001********', 301,"
+                            " to_date('2024/05/01', 'yyyy/mm/dd'), null, '%1', 104, %2, %3)")
+                 .arg(QLatin1String(c.consigned))
+                 .arg(c.event == 2 ? QStringLiteral("to_date('2024/05/20', 'yyyy/mm/dd')")
+                                   : QStringLiteral("to_date('2024/06/03', 'yyyy/mm/dd')"))
+                 .arg(c.event));
+        rtl::TDateTime todokede = 0;
+        ASSERT_TRUE(fKyotakuKikkItakuTodokede(*query, withAgency, hoken.RiyosyaID, kOffice, 1600, kServiceYM, todokede))
+            << shown().toStdString();
+        EXPECT_EQ(todokede, c.expected);
+    }
+    // A consignment ended before the month does not count.
+    exec(QStringLiteral("update GROUPWARE.UG運用事業 set 運用種別ID = 20, サービス機関IDS = '104'"));
+    exec(QStringLiteral("update GROUPWARE.ZXケアマネVIEW set 委託元有無 = '2', 終了日 = to_date('2024/05/31', 'yyyy/mm/dd')"));
+    rtl::TDateTime todokede = 0;
+    ASSERT_TRUE(fKyotakuKikkItakuTodokede(*query, withAgency, hoken.RiyosyaID, kOffice, 1600, kServiceYM, todokede));
+    EXPECT_EQ(todokede, 0);
+    EXPECT_TRUE(messages.messages().empty()) << shown().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeByRevision, db::testing::testEngines(), db::testing::engineTestName);

@@ -1,0 +1,97 @@
+// The care-plan fee claims (forms 6, 72, 73) of the claim object: made with the office and
+// recipient rows, re-made without a certificate, deleted with the claim.
+
+#include "modules/claims/engine/KaigoSeikyu.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "framework/host/FuncParam.h"
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/KaigoSeikyuSteps.h"
+#include "modules/claims/engine/KyotakuKikkCalc.h"
+#include "modules/claims/engine/KyotakuKikkInfo.h"
+#include "modules/claims/engine/RiyosyaErrLog.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "modules/claims/engine/SRiyosyaInfo.h"
+#include "modules/claims/engine/StatementHeader.h"
+#include "platform/db/Query.h"
+
+bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3)
+{
+    const TClaimKey claim = ClaimKey();
+    TSRiyosyaInfo recipient(m_hoken);
+    int planOffice = -1;
+    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD))
+        return false;
+    TJigyosyoInfo office;
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
+        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
+        return false;
+    if (!recipient.fSaveSRiyosyaInfo(query, true, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1, m_shortStay,
+                                     false))
+        return false;
+    TKyotakuKikkInfo fee(m_hoken);
+    TRiyosyaErrLog log(m_hoken);
+    if (!calcKeikakuhi(query, query2, claim, recipient, fee) || !saveKeikakuhi(query, claim, m_riyosyaID, fee, log))
+        return false;
+    TRiyosyaSkInfo header(m_hoken);
+    if (!header.fUpdRiyosyaErrUm(query, claim, 1, m_shortStay))
+        return false;
+    return m_check.fSeikyuDataCheck(query, query2, query3, m_logQuery, claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD,
+                                    m_shortStay);
+}
+
+bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TClaimKey& claim, TSRiyosyaInfo& recipient,
+                                 TKyotakuKikkInfo& fee)
+{
+    const int month = claim.TeikyoYM;
+    if (!fChkSinTeikyo200604(month)) {
+        // The facility variant of the oldest fee is not told apart here: the office's plain fee.
+        return fCalcKyotakuKikk2000(m_hoken, m_master, query, query2, recipient, false, m_office, claim.SkNengetsu, month,
+                                    fee);
+    }
+    if (!fChkSinTeikyo200904(month))
+        return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee);
+    return fCalcKyotakuKikk2009(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,
+                                m_context.inSystemKind);
+}
+
+bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID,
+                                 TKyotakuKikkInfo& fee, TRiyosyaErrLog& log)
+{
+    // The care manager in charge during the claim's insurance period, the whole month
+    // without one.
+    rtl::TDateTime from = m_hoken.StartDate;
+    rtl::TDateTime to = m_hoken.EndDate;
+    if (from == -1 || to == -1) {
+        from = claims::firstDayOfMonth(claim.TeikyoYM);
+        to = rtl::lastDayOfMonth(from);
+    }
+    int staffCD = -1;
+    QString careManagerNo;
+    if (!fKyotakuKikkTanto(query, m_office, m_sigenCD, riyosyaID, from, to, staffCD, careManagerNo))
+        return false;
+    int status = 1;
+    return fee.fSaveKyotakuKikk(query, true, claim, log, status, staffCD, QString(), careManagerNo);
+}
+
+bool TKaigoSeikyu::deleteKeikakuhi(db::Query& query)
+{
+    TKyotakuKikkInfo fee(m_hoken);
+    return fee.fDelKyotakuKikk(query, m_claimMonth, m_serviceMonth, m_office, m_riyosyaID);
+}
+
+bool TKaigoSeikyu::reMakeKeikakuhi(db::Query& query, db::Query& query2, TSRiyosyaInfo& recipient)
+{
+    // The fee is priced for the office's agency of the form.
+    if (m_institution == -1) {
+        int institution = -1;
+        if (!FindKikanByYosiki(query, institution))
+            return false;
+        m_institution = institution;
+    }
+    const TClaimKey claim = ClaimKey();
+    TKyotakuKikkInfo fee(m_hoken);
+    TRiyosyaErrLog log(m_hoken);
+    return calcKeikakuhi(query, query2, claim, recipient, fee) && saveKeikakuhi(query, claim, m_riyosyaID, fee, log);
+}
