@@ -239,7 +239,14 @@ void TfrmZXSub1::btnLoadUserClick()
     TZXUser read;
     if (!TZXUser::ReadUserFile(file, read))
         return;
+    // The file may come from another user: this user stays the one the save writes,
+    // never the file's user.
+    read.UserID()->Assign(user->UserID());
+    read.UserGUID()->Assign(user->UserGUID());
     user->Assign(&read);
+    // Every list the controls showed was replaced: they are bound afresh.
+    ZXInitListEdits();
+    BindUser();
     LoadClass();
     ReloadMenus();
     ZXChange(btnLoadUser);

@@ -798,4 +798,30 @@ TEST_F(MenuSetFileTest, MalformedFileIsRefusedAndChangesNothing)
     });
 }
 
+// A whole user read from a file never turns the edited user into the file's user.
+TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
+{
+    const QString file = folder.filePath(QStringLiteral("user.zsu"));
+    {
+        TZXUser other;
+        other.UserID()->SetNumber(10);
+        other.UserName()->SetText(QStringLiteral("suzuki2"));
+        other.DisplayName()->SetText(QStringLiteral("鈴木 一郎"));
+        other.NickName()->SetText(QStringLiteral("かんりしゃ"));
+        other.SaveToXML(file);
+    }
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        chooseFileSoon(file);
+        child<QPushButton>(editor, "btnLoadUser")->click();
+        EXPECT_EQ(child<TZXTextEdit>(editor, "edtNickName")->InnerText(), QStringLiteral("かんりしゃ"));
+        EXPECT_EQ(userOf(editor).UserID()->Number(), 120);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select ニックネーム from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("かんりしゃ"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("admin"));
+}
+
 } // namespace
