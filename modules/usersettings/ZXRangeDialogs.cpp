@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 using usersettings::BeginDialog;
@@ -295,6 +296,41 @@ TfrmZXSub8::TfrmZXSub8(QWidget* AParent)
     ZXFormSet->OnZXOpenBefore = [this](bool&) {
         if (auto* group = zx::zx_cast<TZXUserGroup>(ZXTarget))
             edtUserGroupName->SetZXObject(group->UserGroupName());
+    };
+}
+
+// ---- TfrmZXSub12 -----------------------------------------------------------------------
+
+TfrmZXSub12::TfrmZXSub12(QWidget* AParent)
+    : TfrmZXBase(AParent)
+{
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
+    QVBoxLayout* layout = BeginDialog(*this, "frmZXSub12", QStringLiteral("業務メニュー追加"));
+    layout->addWidget(new QLabel(QStringLiteral("どの運用事業のメニューを追加しますか？"), this));
+    trvUnyo = new OperationTree(this);
+    trvUnyo->setObjectName(QStringLiteral("trvUnyo"));
+    layout->addWidget(trvUnyo, 1);
+    EndDialog(*this, *layout);
+    resize(400, 480);
+    ZXFormSet->OnZXOpenBefore = [this](bool&) {
+        trvUnyo->ShowRegistry(HandedObject<TZXUnyoGroupCtrl>(ZXShowParam), OperationTree::ToProjects);
+    };
+    // Every project is in sight at once.
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { trvUnyo->Tree()->expandAll(); };
+    ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) {
+        if (trvUnyo->SelectedLevel() != 2) {
+            AError = true;
+            AMessage = QStringLiteral("運用事業を選択してください");
+            trvUnyo->ZXSetFocus();
+        }
+    };
+    ZXFormSet->OnSaveClassAfter = [this](QObject*) {
+        if (ZXShowParam == nullptr)
+            return;
+        const TZXUnyoProject* project = trvUnyo->SelectedProject();
+        ZXShowParam->ParamStrings.clear();
+        ZXShowParam->ParamStrings.append(project != nullptr ? project->UnyoGroupID()->Text() : QString());
+        ZXShowParam->ParamStrings.append(project != nullptr ? project->UnyoProjectID()->Text() : QString());
     };
 }
 

@@ -6,6 +6,8 @@
 //   TfrmZXSub5 "グループの設定"        picks a group for the user to join, among the
 //                                      groups the user is not in yet.
 //   TfrmZXSub8 "ユーザーグループの設定" a user group's name, saved by itself.
+//   TfrmZXSub12 "業務メニュー追加"     picks the operation project whose menus a menu-set
+//                                      file is to give; returns its group and project IDs.
 //   TfrmZXSub13 "業務メニューの登録"   picks one of the menu sets the module folder's
 //                                      list file "SU<operation type>.lst" names for the
 //                                      range's project type; returns its file name.
@@ -66,6 +68,14 @@ class TfrmZXSub8 : public TfrmZXBase {
 public:
     explicit TfrmZXSub8(QWidget* AParent = nullptr);
     TZXTextEdit* edtUserGroupName = nullptr;
+};
+
+class TfrmZXSub12 : public TfrmZXBase {
+    Q_OBJECT
+public:
+    explicit TfrmZXSub12(QWidget* AParent = nullptr);
+    // Groups and projects of the registry handed over, fully expanded.
+    OperationTree* trvUnyo = nullptr;
 };
 
 class TfrmZXSub13 : public TfrmZXBase {

@@ -80,6 +80,7 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     BuildAdminPage();
 
     auto* buttons = new QHBoxLayout;
+    BuildFileButtons(*buttons);
     buttons->addStretch(1);
     buttons->addWidget(btnSave);
     buttons->addWidget(btnClose);
@@ -193,6 +194,9 @@ void TfrmZXSub1::ApplyModeBeforeOpen()
         for (const QString& era : eras.split(QLatin1Char(','), Qt::SkipEmptyParts))
             cmbPrintDouiGengo->AddItem(era, QStringLiteral("\"%1\" を固定で印字する").arg(era));
     }
+    // The menu-set links serve the administrator editing a user.
+    lnkXMLAdd->setVisible(Mode() == kEditUser);
+    lnkXMLSave->setVisible(Mode() == kEditUser);
     switch (Mode()) {
     case kOwnSettings:
         // The user of the open key edits their own settings, never their login name.
@@ -230,6 +234,7 @@ void TfrmZXSub1::ApplyModeAfterLoad()
         pgcMain->setTabVisible(pgMenu, true);
         pgcMain->setTabVisible(pgAdmin, user->UserID()->IsNull() || user->UserID()->Number() != kAdministratorID);
     }
+    btnSaveMenuParts->setVisible(Mode() == kEditUser && HostUserIsAdministrator());
     // The tree shows the menus of the category the list has chosen by now.
     trvUserMenu->ZXLoadFromClass();
     RefreshSuddenChange();

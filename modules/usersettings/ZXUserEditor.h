@@ -18,11 +18,15 @@
 
 #include "framework/forms/ZXBase.h"
 
+#include <functional>
 #include <memory>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QTabWidget;
+class QVBoxLayout;
 class TLabelEx;
 class TZXCheckBoxEdit;
 class TZXComboBoxEdit;
@@ -96,6 +100,19 @@ public:
     TZXComboBoxEditA* cmbBackUpCtrlKbn = nullptr;
     TLabelEx* lblNyukin = nullptr;
     TZXComboBoxEditA* cmbEnableNyukin = nullptr;
+    // Menu-set files. The links of the business menus: "XMLから追加" and "XMLに保存".
+    QPushButton* lnkXMLAdd = nullptr;
+    QPushButton* lnkXMLSave = nullptr;
+    // "XMLに保存（メニュー部分）", for the system administrator.
+    QPushButton* btnSaveMenuParts = nullptr;
+    // Not shown: "XMLから開く" and "XMLに保存" on their panel, "XMLに保存(Default)",
+    // "XMLに保存(システム管理者)" and the second "XMLから開く" (the whole user).
+    QWidget* pnlXML = nullptr;
+    QPushButton* btnLoadMenuSet = nullptr;
+    QPushButton* btnSaveMenuSet = nullptr;
+    QPushButton* btnSaveDefault = nullptr;
+    QPushButton* btnSaveAdmin = nullptr;
+    QPushButton* btnLoadUser = nullptr;
 
     TZXUser* User() const;
 
@@ -108,6 +125,18 @@ public:
     void mniStampRefClick();
     // The chosen picture file becomes the stamp; its folder is remembered.
     void LoadStampFromFile(const QString& AFileName);
+    // "XMLから追加": an operation project, then a menu-set file whose menus are added
+    // onto it under a category of their own.
+    void lnkXMLAddClick();
+    // "XMLに保存": the menus with their tasks' keys and the categories.
+    void lnkXMLSaveClick();
+    // "XMLに保存（メニュー部分）": the menus, header and MyTop items.
+    void btnSaveMenuPartsClick();
+    void btnLoadMenuSetClick();
+    void btnSaveMenuSetClick();
+    void btnSaveDefaultClick();
+    void btnSaveAdminClick();
+    void btnLoadUserClick();
     // The menu category chosen in the category list; none without one.
     TZXUserMenuCategory* SelectedCategory() const;
 
@@ -139,6 +168,23 @@ private:
     // from the module folder's menu-set files.
     void OfferRangeMenus(const TZXTantoRange& ARange);
     QString ModuleFolder() const;
+    void BuildFileButtons(QHBoxLayout& AButtons);
+    void BuildMenuLinks(QVBoxLayout& AMenuPage);
+    // The person using the host is the system administrator.
+    static bool HostUserIsAdministrator();
+    // The folder of the menu-set files the person last chose (the desktop at first).
+    QString MenuSetFolder() const;
+    // A menu-set file chosen in a dialog starting in the folder with the proposed name;
+    // empty when cancelled. A choice in the remembered folder becomes the next start.
+    QString ChooseMenuSetFile(bool ASave, const QString& AFolder, const QString& AName, const QString& ATitle = {});
+    // Writes the controls into the user, then the file with the writer; a failing
+    // write is reported.
+    using Writer = std::function<void(const TZXUser& AUser, const QString& AFileName)>;
+    void SaveUserFile(const QString& AFileName, const Writer& AWrite);
+    // The selected category's name, empty without one.
+    QString SelectedCategoryName() const;
+    // The categories, tree, grids and sudden-change label show the user afresh.
+    void ReloadMenus();
 
     std::unique_ptr<usersettings::Registries> FRegistries;
     // Every user and group of the installation, read when the group picker first opens.

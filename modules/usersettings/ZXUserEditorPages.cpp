@@ -272,6 +272,7 @@ void TfrmZXSub1::BuildMenuPage()
     treeRow->addWidget(trvUserMenu, 1);
     treeRow->addSpacing(trvUserMenu->ZXBtnWidth() + 12);
     menuLayout->addLayout(treeRow, 1);
+    BuildMenuLinks(*menuLayout);
     pgcMenu->addTab(menus, QStringLiteral("業務メニュー"));
 
     const QPixmap rootPicture = style()->standardIcon(QStyle::SP_DesktopIcon).pixmap(16, 16);

@@ -17,14 +17,20 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXMultiTree.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXBase.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserMenu.h"
 
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/Application.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -33,6 +39,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -81,6 +88,24 @@ void chooseFileSoon(const QString& AFile)
                 return;
             }
         ADD_FAILURE() << "no file dialog";
+    });
+}
+
+// As chooseFileSoon, for a file dialog that opens only after other dialogs closed: the
+// file is given once the dialog shows.
+void chooseFileWhenShown(const QString& AFile, int ATries = 500)
+{
+    QTimer::singleShot(1, [AFile, ATries] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+                dialog->selectFile(AFile);
+                QMetaObject::invokeMethod(dialog, "accept");
+                return;
+            }
+        if (ATries > 0)
+            chooseFileWhenShown(AFile, ATries - 1);
+        else
+            ADD_FAILURE() << "no file dialog";
     });
 }
 
@@ -614,6 +639,189 @@ TEST(LabelExTest, PaintsAsAPlainLabelAndThenTellsSo)
     };
     extended.grab();
     EXPECT_EQ(painted, 1);
+}
+
+
+// ---- menu-set files ---------------------------------------------------------------------
+
+class MenuSetFileTest : public UserEditorTest {
+protected:
+    void SetUp() override
+    {
+        UserEditorTest::SetUp();
+        // A second nursing home whose record task runs the same program as 特養さくら's.
+        for (const char* sql : {
+                 "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+                 "values (1, 3, '特養もみじ', 'もみじ', 1, 3)",
+                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+                 "values (1, 3, 5, '日々の記録', 1, 1)",
+             })
+            host.run(QString::fromUtf8(sql));
+    }
+
+    void TearDown() override
+    {
+        if (host.available())
+            host.context().clMenu = nullptr;
+        UserEditorTest::TearDown();
+    }
+
+    // The host's person is the system administrator.
+    void signInAsAdministrator()
+    {
+        auto user = std::make_unique<TZXUser>();
+        user->UserID()->SetNumber(10);
+        menu.SetUser(std::move(user));
+        host.context().clMenu = &menu;
+    }
+
+    // "XMLから追加" with the project picked in the picker and, when given, the file in
+    // the file dialog; a file dialog that opens without a file to give fails the test.
+    void addFromFile(ui::Form& AEditor, const QString& AProject, const QString& AFile)
+    {
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_EQ(dialog.caption(), QStringLiteral("業務メニュー追加"));
+            QTreeWidget& tree = treeOf(dialog, "trvUnyo");
+            for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it)
+                if ((*it)->childCount() > 0)
+                    EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+            if (AProject.isEmpty()) {
+                click(dialog, "btnClose");
+                return;
+            }
+            clickNode(tree, AProject);
+            if (!AFile.isEmpty())
+                chooseFileWhenShown(AFile);
+            click(dialog, "btnSave");
+        });
+        child<QPushButton>(AEditor, "lnkXMLAdd")->click();
+        EXPECT_EQ(modal.pendingAnswers(), 0u) << "the project picker opened";
+    }
+
+    static TZXUser& userOf(ui::Form& AEditor) { return *zx::zx_cast<TZXUser>(dynamic_cast<TfrmZXBase&>(AEditor).ZXTarget); }
+
+    TTessivaneAppEx menu;
+};
+
+// The administrator saves suzuki's menu part; a new user takes its menus onto another
+// nursing home, where the item runs that home's task of the same program.
+TEST_F(MenuSetFileTest, SavedMenuPartIsAddedOntoAnotherProjectOfAnotherUser)
+{
+    signInAsAdministrator();
+    const QString file = folder.filePath(QStringLiteral("parts.zsu"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        auto* menus = child<TZXMultiTree>(editor, "trvUserMenu");
+        modal.queueAction([&](ui::Form& dialog) {
+            type(dialog, "edtMenuName", QStringLiteral("日常業務"));
+            click(dialog, "btnSave");
+        });
+        menus->Button(tbNew)->click();
+        clickNode(*menus->Tree(), QStringLiteral("日常業務"));
+        modal.queueAction([&](ui::Form& dialog) {
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("ケア記録"));
+            click(dialog, "btnSave");
+        });
+        menus->Button(tbNew)->click();
+        auto* save = child<QPushButton>(editor, "btnSaveMenuParts");
+        ASSERT_FALSE(save->isHidden()) << "shown to the system administrator";
+        chooseFileSoon(file);
+        save->click();
+        host.messages().queueAnswer(ui::MessageAnswer::No); // suzuki keeps no menus
+    });
+    ASSERT_TRUE(QFileInfo(file).size() > 0);
+    EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("XMLDir"), QStringLiteral("SUMenu"), QString()),
+              QFileInfo(file).absolutePath())
+        << "the chosen folder is the next start";
+
+    editUser(QString(), [&](ui::Form& editor) {
+        type(editor, "edtUserName", QStringLiteral("tanaka"));
+        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
+        addFromFile(editor, QStringLiteral("特養もみじ"), file);
+        EXPECT_EQ(comboText(editor, "cboMenuCategory"), QStringLiteral("さくら->もみじ"));
+        EXPECT_EQ(nodes(*child<TZXMultiTree>(editor, "trvUserMenu")->Tree()),
+                  (QStringList{QStringLiteral("業務メニュー"), QStringLiteral("  日常業務"), QStringLiteral("    ケア記録")}));
+        const TZXUser& user = userOf(editor);
+        ASSERT_EQ(user.MenuList()->Count(), 1);
+        const auto* item = static_cast<const TZXUserMenuItem*>(
+            static_cast<const TZXUserMenu*>(user.MenuList()->Items(0))->MenuItemList()->Items(0));
+        EXPECT_EQ(item->UnyoProjectID()->Number(), 3);
+        EXPECT_EQ(item->UnyoGyomuID()->Number(), 5);
+        EXPECT_TRUE(dynamic_cast<TfrmZXBase&>(editor).ZXChanged());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = %1").arg(newUserID)), 1);
+}
+
+// Without the administrator at the host the menu-part button stays hidden; the picker
+// refuses a group, and cancelling it opens no file and changes nothing.
+TEST_F(MenuSetFileTest, CancelledPickerChangesNothing)
+{
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        EXPECT_TRUE(child<QPushButton>(editor, "btnSaveMenuParts")->isHidden());
+        EXPECT_FALSE(child<QPushButton>(editor, "lnkXMLAdd")->isHidden());
+        const int categories = child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count();
+        modal.queueAction([&](ui::Form& dialog) {
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("さくら会"));
+            click(dialog, "btnSave");
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("運用事業を選択してください"));
+            click(dialog, "btnClose");
+        });
+        child<QPushButton>(editor, "lnkXMLAdd")->click();
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
+        addFromFile(editor, QString(), QString());
+        EXPECT_EQ(child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count(), categories);
+        EXPECT_EQ(userOf(editor).MenuList()->Count(), 0);
+        EXPECT_FALSE(dynamic_cast<TfrmZXBase&>(editor).ZXChanged());
+    });
+}
+
+TEST_F(MenuSetFileTest, MalformedFileIsRefusedAndChangesNothing)
+{
+    const QString file = folder.filePath(QStringLiteral("broken.zsu"));
+    {
+        QFile broken(file);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("<TZXUser><MenuList><Item>not closed");
+    }
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        const int categories = child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count();
+        const int ownCategories = userOf(editor).UserMenuCategoryCtrl()->MenuCategoryList()->Count();
+        addFromFile(editor, QStringLiteral("特養さくら"), file);
+        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
+            QStringLiteral("メニュー設定ファイルとして読み込めませんでした。")))
+            << host.messages().lastMessage().text.toStdString();
+        EXPECT_EQ(child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count(), categories);
+        EXPECT_EQ(userOf(editor).MenuList()->Count(), 0);
+        EXPECT_EQ(userOf(editor).UserMenuCategoryCtrl()->MenuCategoryList()->Count(), ownCategories);
+        EXPECT_FALSE(dynamic_cast<TfrmZXBase&>(editor).ZXChanged());
+    });
+}
+
+// A whole user read from a file never turns the edited user into the file's user.
+TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
+{
+    const QString file = folder.filePath(QStringLiteral("user.zsu"));
+    {
+        TZXUser other;
+        other.UserID()->SetNumber(10);
+        other.UserName()->SetText(QStringLiteral("suzuki2"));
+        other.DisplayName()->SetText(QStringLiteral("鈴木 一郎"));
+        other.NickName()->SetText(QStringLiteral("かんりしゃ"));
+        other.SaveToXML(file);
+    }
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        chooseFileSoon(file);
+        child<QPushButton>(editor, "btnLoadUser")->click();
+        EXPECT_EQ(child<TZXTextEdit>(editor, "edtNickName")->InnerText(), QStringLiteral("かんりしゃ"));
+        EXPECT_EQ(userOf(editor).UserID()->Number(), 120);
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select ニックネーム from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("かんりしゃ"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("admin"));
 }
 
 } // namespace
