@@ -135,7 +135,7 @@ public:
     // common project; without a common project nothing changes (false).
     bool LoadTopSettingsFromFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups);
     // As SaveTopSettingsToFile without the sudden-change item, with the identity
-    // (user ID, login name, password, person's name, staff and access group).
+    // (user ID, login name, person's name, staff and access group; never the password).
     void SaveUserTemplateToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups) const;
     // The parts asked for, with the items' types and programs.
     void SaveUserPartsToFile(const QString& AFileName, const TZXUnyoGroupCtrl& AGroups, bool AWithIdentity,

@@ -296,9 +296,8 @@ void TZXUser::SaveUserTemplateToFile(const QString& AFileName, const TZXUnyoGrou
     copyItems(*set.FMyTopMenuItemList, *FMyTopMenuItemList,
               [&](const TZXUserMenuItem& item) { return projectType(AGroups, item) == kCommonType; });
     set.FUserID->Assign(FUserID);
+    // The password never goes into a file: files are copied between installations and people.
     set.FUserName->Assign(FUserName);
-    set.FPassword->Assign(FPassword);
-    set.FPasswordCheck->Assign(FPassword);
     set.FDisplayName->Assign(FDisplayName);
     set.FSyokuinID->Assign(FSyokuinID);
     set.FAccessGroup->Assign(FAccessGroup);
@@ -312,8 +311,6 @@ void TZXUser::SaveUserPartsToFile(const QString& AFileName, const TZXUnyoGroupCt
     if (AWithIdentity) {
         set.FUserID->Assign(FUserID);
         set.FUserName->Assign(FUserName);
-        set.FPassword->Assign(FPassword);
-        set.FPasswordCheck->Assign(FPassword);
         set.FDisplayName->Assign(FDisplayName);
         set.FSyokuinID->Assign(FSyokuinID);
         set.FAccessGroup->Assign(FAccessGroup);
@@ -355,8 +352,12 @@ bool TZXUser::LoadUserPartsFromFile(const QString& AFileName, const TZXUnyoGroup
     if (AWithIdentity) {
         FUserID->Assign(set.FUserID);
         FUserName->Assign(set.FUserName);
-        FPassword->Assign(set.FPassword);
-        FPasswordCheck->Assign(set.FPassword);
+        // Files written here carry no password: the user keeps its own unless an older
+        // file names one.
+        if (!set.FPassword->Text().isEmpty()) {
+            FPassword->Assign(set.FPassword);
+            FPasswordCheck->Assign(set.FPassword);
+        }
         FDisplayName->Assign(set.FDisplayName);
         FSyokuinID->Assign(set.FSyokuinID);
         FAccessGroup->Assign(set.FAccessGroup);

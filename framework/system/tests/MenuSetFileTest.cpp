@@ -229,7 +229,7 @@ TEST_F(MenuSetFileTest, UserPartsMapHeaderItemsAndCopyTheIdentity)
     TZXUser source;
     source.UserID()->SetNumber(170);
     source.UserName()->SetText(QStringLiteral("sato"));
-    source.Password()->SetText(QStringLiteral("pw"));
+    source.Password()->SetText(QStringLiteral("s3cret-pw"));
     source.DisplayName()->SetText(QStringLiteral("佐藤 一郎"));
     addTask(*source.HeaderMenuItemList(), QStringLiteral("記録"), 1, 1, 1);  // type 20, program 100
     addTask(*source.HeaderMenuItemList(), QStringLiteral("不明"), 7, 7, 7);  // no such project: not written
@@ -243,11 +243,18 @@ TEST_F(MenuSetFileTest, UserPartsMapHeaderItemsAndCopyTheIdentity)
         addTask(*withUntyped.HeaderMenuItemList(), QStringLiteral("手書き"), 4, 4, 4);
         withUntyped.SaveToXML(path("parts2.zsu"));
     }
+    // The password stays out of the file; the loading user keeps its own.
+    QFile written(path("parts.zsu"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains("s3cret-pw"));
     TZXUser target;
+    target.Password()->SetText(QStringLiteral("own"));
+    target.PasswordCheck()->SetText(QStringLiteral("own"));
     ASSERT_TRUE(target.LoadUserPartsFromFile(path("parts2.zsu"), groups, true, *target.UserMenuCategoryCtrl(), 1, 2,
                                              false, false, true, false));
     EXPECT_EQ(target.UserName()->Text(), QStringLiteral("sato"));
-    EXPECT_EQ(target.PasswordCheck()->Text(), QStringLiteral("pw"));
+    EXPECT_EQ(target.Password()->Text(), QStringLiteral("own"));
+    EXPECT_EQ(target.PasswordCheck()->Text(), QStringLiteral("own"));
     EXPECT_EQ(target.DisplayName()->Text(), QStringLiteral("佐藤 一郎"));
     QStringList header;
     for (int i = 0; i < target.HeaderMenuItemList()->Count(); ++i)
