@@ -1,6 +1,7 @@
 #include "platform/testing/EngineDatabases.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
 #include "platform/db/postgres/PostgresServer.h"
 
 #include <QCoreApplication>
@@ -175,6 +176,38 @@ std::unique_ptr<Database> EngineTest::connectAgain(const QString& name) const
     auto database = std::make_unique<Database>(name, m_fresh->parameters());
     database->open();
     return database;
+}
+
+bool inTransaction(Database& database, const std::function<bool()>& work)
+{
+    database.startTransaction();
+    bool ok = false;
+    try {
+        ok = work();
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
+    if (ok)
+        database.commit();
+    else
+        database.rollback();
+    return ok;
+}
+
+QStringList rows(Database& database, const QString& sql)
+{
+    Query select(database);
+    select.setSql(sql);
+    select.open();
+    QStringList result;
+    for (; !select.eof(); select.next()) {
+        QStringList columns;
+        for (int i = 0; i < select.fieldCount(); ++i)
+            columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
+        result << columns.join(u'|');
+    }
+    return result;
 }
 
 } // namespace db::testing

@@ -4,10 +4,12 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,5 +113,13 @@ protected:
 private:
     std::unique_ptr<FreshDatabase> m_fresh;
 };
+
+// Runs the work in a transaction of its own: committed when it answers true, rolled
+// back when it answers false or throws (the exception passes on).
+bool inTransaction(Database& database, const std::function<bool()>& work);
+
+// The rows the statement selects, a line each: the columns' texts joined by "|", a
+// null column as "-".
+QStringList rows(Database& database, const QString& sql);
 
 } // namespace db::testing

@@ -47,8 +47,11 @@ protected:
             {{2, ymd(2022, 1, 1), ymd(2022, 12, 31)}, {2, ymd(2024, 1, 1), 0}});
         add("D8", "田", "ﾃﾞﾝ", "", "", "1", ymd(1937, 2, 3), {{2, ymd(2024, 6, 1), 0}});
         // Preventive-care categories: the latest history row counts.
-        for (const char* row : {"'A''1', 1, '3'", "'A''1', 2, '2'", "'AB6', 1, '2'", "'AB6', 2, '3'"})
-            host.run(QStringLiteral("insert into BASIC.R介護予防者Ｍ履歴 (ＩＤ番号, 履歴ＮＯ, 介護予防区分) values (%1)")
+        for (const char* row : {"1, '3' from BASIC.要介護者マスタ where ＩＤ番号 like 'A''1%'",
+                                "2, '2' from BASIC.要介護者マスタ where ＩＤ番号 like 'A''1%'",
+                                "1, '2' from BASIC.要介護者マスタ where ＩＤ番号 like 'AB6%'",
+                                "2, '3' from BASIC.要介護者マスタ where ＩＤ番号 like 'AB6%'"})
+            host.run(QStringLiteral("insert into BASIC.R介護予防者Ｍ履歴 (ＩＤ番号, 履歴ＮＯ, 介護予防区分) select ＩＤ番号, %1")
                          .arg(QString::fromUtf8(row)));
     }
 

@@ -312,10 +312,13 @@ TEST_P(HanyoKomokuDatabaseTest, MarkedChangeIsAnnouncedToTheProjectsUsingTheItem
     ASSERT_TRUE(view.SaveToDB());
     const int used = view.HanyoKomoku(0)->HanyoKomokuID()->Number();
     const int other = view.HanyoKomoku(1)->HanyoKomokuID()->Number();
-    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 1, 1, %1, 1)").arg(used));
-    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 1, 2, %1, 1)").arg(used));
-    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 3, 1, %1, 1)").arg(used));
-    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 values (1, 2, 1, %1, 1)").arg(other));
+    const int rowsOfItems[][3] = {{1, 1, used}, {1, 2, used}, {3, 1, used}, {2, 1, other}};
+    for (const auto& row : rowsOfItems)
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, "
+                                "ケア記録分類ID) values (1, %1, %2, %3, 1)")
+                     .arg(row[0])
+                     .arg(row[1])
+                     .arg(row[2]));
 
     TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
     menu.SetUser(std::make_unique<TZXUser>());

@@ -74,19 +74,7 @@ protected:
     // Runs the work in one transaction, committed when it succeeds and rolled back otherwise.
     bool inTransaction(const std::function<bool()>& work)
     {
-        database().startTransaction();
-        bool ok = false;
-        try {
-            ok = work();
-        } catch (...) {
-            database().rollback();
-            throw;
-        }
-        if (ok)
-            database().commit();
-        else
-            database().rollback();
-        return ok;
+        return db::testing::inTransaction(database(), work);
     }
 
     bool save(const TClaimKey& claim, THknRepKyotaku& statement, bool printOrder = true, bool shortStay = false)

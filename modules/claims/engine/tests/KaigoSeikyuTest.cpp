@@ -83,34 +83,12 @@ protected:
     // Runs the work in a transaction of its own, committed when it succeeds.
     bool inTransaction(const std::function<bool()>& work)
     {
-        database().startTransaction();
-        bool ok = false;
-        try {
-            ok = work();
-        } catch (...) {
-            database().rollback();
-            throw;
-        }
-        if (ok)
-            database().commit();
-        else
-            database().rollback();
-        return ok;
+        return db::testing::inTransaction(database(), work);
     }
 
     QStringList rows(const QString& sql)
     {
-        db::Query select(database());
-        select.setSql(sql);
-        select.open();
-        QStringList result;
-        for (; !select.eof(); select.next()) {
-            QStringList columns;
-            for (int i = 0; i < select.fieldCount(); ++i)
-                columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
-            result << columns.join(u'|');
-        }
-        return result;
+        return db::testing::rows(database(), sql);
     }
 
     // Whether a message reported the injected database failure.

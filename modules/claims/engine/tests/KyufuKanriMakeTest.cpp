@@ -107,34 +107,12 @@ protected:
 
     bool inTransaction(const std::function<bool()>& work)
     {
-        database().startTransaction();
-        bool ok = false;
-        try {
-            ok = work();
-        } catch (...) {
-            database().rollback();
-            throw;
-        }
-        if (ok)
-            database().commit();
-        else
-            database().rollback();
-        return ok;
+        return db::testing::inTransaction(database(), work);
     }
 
     QStringList rows(const QString& sql)
     {
-        db::Query select(database());
-        select.setSql(sql);
-        select.open();
-        QStringList result;
-        for (; !select.eof(); select.next()) {
-            QStringList columns;
-            for (int i = 0; i < select.fieldCount(); ++i)
-                columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
-            result << columns.join(u'|');
-        }
-        return result;
+        return db::testing::rows(database(), sql);
     }
 
     // The slip lines of a recipient: line number, service office, office kind, service kind,
