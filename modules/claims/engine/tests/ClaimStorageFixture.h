@@ -56,20 +56,7 @@ protected:
     }
 
     // The rows of a select, each row's columns joined by "|" (NULL as "-").
-    Rows rows(const QString& sql)
-    {
-        db::Query select(database());
-        select.setSql(sql);
-        select.open();
-        QStringList result;
-        for (; !select.eof(); select.next()) {
-            QStringList columns;
-            for (int i = 0; i < select.fieldCount(); ++i)
-                columns << (select.field(i).isNull() ? QStringLiteral("-") : select.field(i).asText());
-            result << columns.join(u'|');
-        }
-        return result;
-    }
+    Rows rows(const QString& sql) { return db::testing::rows(database(), sql); }
 
     // Runs the work in one transaction, committed when it succeeds and rolled back otherwise.
     bool inTransaction(const std::function<bool()>& work)
