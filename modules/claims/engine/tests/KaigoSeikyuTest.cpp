@@ -6,7 +6,7 @@
 // which truncates: visit care 1361 units × 11.40 = 15515 yen, 90 % = 13963, user 1552; day
 // service 1634 units × 10.90 = 17810 yen, 90 % = 16029, user 1781.
 
-#include "ClaimStorageFixture.h"
+#include "DemoClaimFixture.h"
 
 #include "calc/CareCalc.h"
 #include "calc/tests/TestSupport.h"
@@ -28,41 +28,23 @@ rtl::TDateTime d(int y, int m, int day)
     return rtl::encodeDate(y, m, day);
 }
 
-class ClaimObject : public ::testing::TestWithParam<db::EngineKind> {
+class ClaimObject : public claimtest::DemoClaimTest {
 protected:
     void SetUp() override
     {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        for (auto* q : {&query, &query2, &query3, &logQuery})
-            q->setDatabase(&demo->database());
-        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
-        ASSERT_TRUE(fGetMasterInfo(query, query2, master));
+        DemoClaimTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         for (int day : {3, 10, 17})
             schedule("0000001", 101, 110, d(2024, 4, day), 1000, 1045);
         for (int day : {5, 12})
             schedule("0000001", 102, 300, d(2024, 4, day), 900, 1630);
     }
 
-    db::Database& database() { return demo->database(); }
-
+    // A performed line of kind 10.
     void schedule(const char* id, int kikan, int sigen, rtl::TDateTime day, int start, int end)
     {
-        db::Query insert(database());
-        insert.setSql(QStringLiteral(
-            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
-            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
-            " 適用開始日, 適用終了日)"
-            " values (:ID, :Day, :Sigen, 10, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', 10, '1', :Day, :Day)"));
-        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
-        insert.parameter(QStringLiteral("Day")).setDateTime(day);
-        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
-        insert.parameter(QStringLiteral("Start")).setInteger(start);
-        insert.parameter(QStringLiteral("End")).setInteger(end);
-        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
-        insert.execute();
+        DemoClaimTest::schedule(id, kikan, sigen, 10, day, start, end);
     }
 
     // What the creation run writes before a recipient's claim: the office row and the header.
@@ -78,27 +60,6 @@ protected:
         auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, 202405, office);
         object->SetSeikyuKey(yyyymm, calctest::stored(id), -1, 1, QString::fromLatin1(hihoken), 1, false);
         return object;
-    }
-
-    // Runs the work in a transaction of its own, committed when it succeeds.
-    bool inTransaction(const std::function<bool()>& work)
-    {
-        return db::testing::inTransaction(database(), work);
-    }
-
-    QStringList rows(const QString& sql)
-    {
-        return db::testing::rows(database(), sql);
-    }
-
-    // Whether a message reported the injected database failure.
-    bool shownFault() const
-    {
-        for (const ui::Message& message : messages.messages()) {
-            if (message.text.contains(QStringLiteral("ORA-00600")))
-                return true;
-        }
-        return false;
     }
 
     bool shownWriteFault() const
@@ -160,18 +121,6 @@ protected:
         return failedRuns;
     }
 
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    db::Query query;
-    db::Query query2;
-    db::Query query3;
-    db::Query logQuery;
-    TMasterInfo master;
-    TFuncParam context;
-    THokenInfo hoken;
-    claimtest::NotingWriters writers;
-    TSeikyuDataCheck check{hoken, writers};
-    ui::ScriptedMessageService messages;
-    ui::ScopedMessageService guard{messages};
 };
 
 TEST_P(ClaimObject, MadeRemadeAndDeleted)

@@ -15,7 +15,7 @@
 //   21st while 要介護３ (745 a day), each day with 送迎加算 (184): 1809 + 1490 + 920 = 4219
 //   units of kind 21. Designated 4955.
 
-#include "ClaimStorageFixture.h"
+#include "DemoClaimFixture.h"
 
 #include "calc/CareCalc.h"
 #include "calc/tests/TestSupport.h"
@@ -40,18 +40,13 @@ rtl::TDateTime d(int y, int m, int day)
     return rtl::encodeDate(y, m, day);
 }
 
-class SlipFromTheClaimObject : public ::testing::TestWithParam<db::EngineKind> {
+class SlipFromTheClaimObject : public claimtest::DemoClaimTest {
 protected:
     void SetUp() override
     {
-        demo = std::make_unique<calctest::DemonstrationDatabase>(GetParam());
-        if (!demo->unavailableReason().isEmpty())
-            GTEST_SKIP() << qPrintable(demo->unavailableReason());
-        ASSERT_TRUE(demo->creationError().isEmpty()) << qPrintable(demo->creationError());
-        for (auto* q : {&query, &query2, &query3, &logQuery})
-            q->setDatabase(&demo->database());
-        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
-        ASSERT_TRUE(fGetMasterInfo(query, query2, master));
+        DemoClaimTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The care manager's assignments are of the care benefit.
         execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
         for (int day : {3, 10, 17})
@@ -62,34 +57,6 @@ protected:
             schedule("0000002", 301, 110, 10, d(2024, 6, day), 1000, 1045);
         for (int day : {10, 11, 12, 20, 21})
             schedule("0000002", 202, 320, 20, d(2024, 6, day), 0, 2400);
-    }
-
-    db::Database& database() { return demo->database(); }
-
-    void execute(const QString& sql)
-    {
-        db::Query statement(database());
-        statement.setSql(sql);
-        statement.execute();
-    }
-
-    // A performed line of the month's care plan.
-    void schedule(const char* id, int kikan, int sigen, int kind, rtl::TDateTime day, int start, int end)
-    {
-        db::Query insert(database());
-        insert.setSql(QStringLiteral(
-            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
-            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
-            " 適用開始日, 適用終了日)"
-            " values (:ID, :Day, :Sigen, :Kind, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', :Kind, '1', :Day, :Day)"));
-        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
-        insert.parameter(QStringLiteral("Day")).setDateTime(day);
-        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
-        insert.parameter(QStringLiteral("Kind")).setInteger(kind);
-        insert.parameter(QStringLiteral("Start")).setInteger(start);
-        insert.parameter(QStringLiteral("End")).setInteger(end);
-        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
-        insert.execute();
     }
 
     // The claim object of a slip of the care-plan office 1, with the claim header the creation
@@ -103,16 +70,6 @@ protected:
         TRiyosyaSkInfo header(hoken);
         EXPECT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, object->ClaimKey(), 1, 1, false));
         return object;
-    }
-
-    bool inTransaction(const std::function<bool()>& work)
-    {
-        return db::testing::inTransaction(database(), work);
-    }
-
-    QStringList rows(const QString& sql)
-    {
-        return db::testing::rows(database(), sql);
     }
 
     // The slip lines of a recipient: line number, service office, office kind, service kind,
@@ -145,18 +102,6 @@ protected:
         return false;
     }
 
-    std::unique_ptr<calctest::DemonstrationDatabase> demo;
-    db::Query query;
-    db::Query query2;
-    db::Query query3;
-    db::Query logQuery;
-    TMasterInfo master;
-    TFuncParam context;
-    THokenInfo hoken;
-    claimtest::NotingWriters writers;
-    TSeikyuDataCheck check{hoken, writers};
-    ui::ScriptedMessageService messages;
-    ui::ScopedMessageService guard{messages};
 };
 
 TEST_P(SlipFromTheClaimObject, VisitAndDayServicesOfOneOffice)
