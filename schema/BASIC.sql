@@ -175,6 +175,68 @@ CREATE TABLE BASIC.要介護者マスタ (
   DPCコード VARCHAR2(20 CHAR),
   利用者状態等コード VARCHAR2(20 CHAR),
   更新日時 DATE,
+  郵便番号 VARCHAR2(8 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  住所ＵＲＬ VARCHAR2(400 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  携帯番号 VARCHAR2(20 CHAR),
+  ＦＡＸ１ VARCHAR2(6 CHAR),
+  ＦＡＸ２ VARCHAR2(6 CHAR),
+  ＦＡＸ３ VARCHAR2(6 CHAR),
+  地域ＣＤ VARCHAR2(10 CHAR),
+  引落銀行ＣＤ VARCHAR2(4 CHAR),
+  引落支店ＣＤ VARCHAR2(3 CHAR),
+  預金種目 NUMBER(3),
+  口座番号 VARCHAR2(20 CHAR),
+  預金者名 VARCHAR2(100 CHAR),
+  顧客番号 VARCHAR2(20 CHAR),
+  新規コード NUMBER(5),
+  支払方法 NUMBER(3),
+  郵貯通帳記号 VARCHAR2(10 CHAR),
+  郵貯口座番号 VARCHAR2(10 CHAR),
+  郵貯口座名義人 VARCHAR2(100 CHAR),
+  備考 VARCHAR2(2000 CHAR),
+  メモ VARCHAR2(2000 CHAR),
+  自立度障害 VARCHAR2(4 CHAR),
+  自立度認知 VARCHAR2(4 CHAR),
+  移動手段 VARCHAR2(100 CHAR),
+  本籍ＴＥＬ VARCHAR2(20 CHAR),
+  整理番号 VARCHAR2(30 CHAR),
+  介護予防区分 VARCHAR2(2 CHAR),
+  アセスメント方式ＣＤ VARCHAR2(2 CHAR),
+  看取り加算算定有無 VARCHAR2(1 CHAR),
+  看取り加算算定開始日 DATE,
+  連携CD NUMBER(10),
+  経度 VARCHAR2(30 CHAR),
+  緯度 VARCHAR2(30 CHAR),
+  更新者ID NUMBER(10),
+  独居高齢者加算 VARCHAR2(2 CHAR),
+  認知症加算 VARCHAR2(2 CHAR),
+  中山間地域提供加算 VARCHAR2(2 CHAR),
+  看取り加算死亡日 DATE,
+  看取り加算死亡場所 VARCHAR2(100 CHAR),
+  看取り加算死亡時間 VARCHAR2(10 CHAR),
+  生命保険番号 VARCHAR2(30 CHAR),
+  老人手帳番号 VARCHAR2(30 CHAR),
+  身障手帳番号 VARCHAR2(30 CHAR),
+  保険種類ＣＤ VARCHAR2(2 CHAR),
+  医療保険者記号番号 VARCHAR2(40 CHAR),
+  老人保健市町村番号 NUMBER(10),
+  老人保健受給者番号 NUMBER(10),
+  被爆者手帳番号 VARCHAR2(30 CHAR),
+  介保対象区分 VARCHAR2(2 CHAR),
+  措置機関ＣＤ NUMBER(10),
+  特記事項 VARCHAR2(2000 CHAR),
+  職業 VARCHAR2(100 CHAR),
+  配偶者区分 VARCHAR2(2 CHAR),
+  生計 VARCHAR2(2 CHAR),
+  アセス方式ＣＤ保存 VARCHAR2(2 CHAR),
+  本籍郵便番号 VARCHAR2(8 CHAR),
+  本籍住所１ VARCHAR2(100 CHAR),
+  本籍住所２ VARCHAR2(100 CHAR),
+  送迎時移動手段 NUMBER(5),
+  請求先ＩＤ番号 VARCHAR2(15 CHAR),
   CONSTRAINT BASIC_要介護者マスタ_PK PRIMARY KEY (ＩＤ番号)
 )
 /
@@ -196,6 +258,29 @@ CREATE TABLE BASIC.要介護認定情報履歴 (
   短期入所限度基準額 NUMBER(10),
   ペアフラグ NUMBER(5),
   外部委託上限額 NUMBER(10),
+  申請年月日 DATE,
+  審査会意見等 VARCHAR2(400 CHAR),
+  認定回数 NUMBER(5),
+  保険給付区分 VARCHAR2(1 CHAR),
+  申請者区分 VARCHAR2(2 CHAR),
+  家族ＣＤ NUMBER(10),
+  サービス機関ＣＤ NUMBER(10),
+  労務士氏名 VARCHAR2(60 CHAR),
+  労務士郵便番号 VARCHAR2(8 CHAR),
+  労務士住所１ VARCHAR2(100 CHAR),
+  労務士住所２ VARCHAR2(100 CHAR),
+  労務士電話番号 VARCHAR2(20 CHAR),
+  認定調査日 DATE,
+  特記事項調査日 DATE,
+  主治医意見書記入日 DATE,
+  一次判定年月日 DATE,
+  一次要介護区分ＣＤ NUMBER(3),
+  認定結果更新日付 DATE,
+  判定結果理由 VARCHAR2(400 CHAR),
+  利用同意有無 VARCHAR2(1 CHAR),
+  新認定調査日 DATE,
+  新特記事項調査日 DATE,
+  新利用同意有無 VARCHAR2(1 CHAR),
   CONSTRAINT BASIC_要介護認定情報履歴_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ)
 )
 /
@@ -234,6 +319,8 @@ CREATE TABLE BASIC.介護保険証 (
   市町村ＣＤ NUMBER(6),
   被保険者番号 VARCHAR2(10 CHAR),
   被保険者資格区分 VARCHAR2(1 CHAR),
+  表示用交付年月日 DATE,
+  有効期限 DATE,
   CONSTRAINT BASIC_介護保険証_PK PRIMARY KEY (ＩＤ番号, 交付年月日)
 )
 /
@@ -241,6 +328,7 @@ CREATE TABLE BASIC.市町村マスタ (
   市町村ＣＤ NUMBER(6) NOT NULL,
   保険者番号 NUMBER(8),
   市町村名 VARCHAR2(40 CHAR),
+  法人減免端数処理区分 VARCHAR2(2 CHAR),
   CONSTRAINT BASIC_市町村マスタ_PK PRIMARY KEY (市町村ＣＤ)
 )
 /
@@ -261,6 +349,10 @@ CREATE TABLE BASIC.社会福祉利用負担軽減 (
   確認番号 VARCHAR2(20 CHAR),
   介護費軽減非対象 VARCHAR2(1 CHAR),
   介護費計算区分 VARCHAR2(1 CHAR),
+  食費等減額割合 NUMBER(5,2),
+  居住費減額割合 NUMBER(5,2),
+  その他減額割合 NUMBER(5,2),
+  備考 VARCHAR2(200 CHAR),
   CONSTRAINT BASIC_社会福祉利用負担軽減_PK PRIMARY KEY (ＩＤ番号, 適用年月日)
 )
 /
@@ -270,6 +362,7 @@ CREATE TABLE BASIC.利用者減免給付 (
   減免終了年月日 DATE,
   減免給付率 NUMBER(3),
   負担割合証給付率 NUMBER(3),
+  内容 VARCHAR2(100 CHAR),
   CONSTRAINT BASIC_利用者減免給付_PK PRIMARY KEY (ＩＤ番号, 減免開始年月日)
 )
 /
@@ -280,6 +373,12 @@ CREATE TABLE BASIC.公費負担医療等マスタ (
   公費負担医療等名称 VARCHAR2(40 CHAR),
   法別番号 VARCHAR2(2 CHAR),
   優先順位 NUMBER(3),
+  公費給付率 NUMBER(3),
+  公費番号 VARCHAR2(8 CHAR),
+  本人負担額有無 VARCHAR2(1 CHAR),
+  期間重複チェック NUMBER(2),
+  公費略称 VARCHAR2(20 CHAR),
+  上限管理有無 VARCHAR2(1 CHAR),
   CONSTRAINT BASIC_公費負担医療等マスタ_PK PRIMARY KEY (公費負担医療等ＣＤ, 適用開始日)
 )
 /
@@ -293,6 +392,8 @@ CREATE TABLE BASIC.利用者公費負担医療等 (
   公費給付率 NUMBER(3),
   条件１ VARCHAR2(20 CHAR),
   利用者本人負担額 NUMBER(10),
+  備考 VARCHAR2(200 CHAR),
+  自己負担上限額 NUMBER(10),
   CONSTRAINT BASIC_利用者公費負担医療等_PK PRIMARY KEY (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日)
 )
 /
@@ -328,6 +429,7 @@ CREATE TABLE BASIC.特入介護サービス費等 (
   従来型個室福祉 NUMBER(10),
   従来型個室医療 NUMBER(10),
   多床室 NUMBER(10),
+  備考 VARCHAR2(200 CHAR),
   CONSTRAINT BASIC_特入介護サービス費等_PK PRIMARY KEY (ＩＤ番号, 適用年月日)
 )
 /
@@ -357,6 +459,14 @@ CREATE TABLE BASIC.利用履歴 (
   終了年月日 DATE,
   届出年月日 DATE,
   職員ＣＤ NUMBER(10),
+  入所前状況ＣＤ NUMBER(3),
+  中止理由ＣＤ NUMBER(3),
+  利用前状況 VARCHAR2(400 CHAR),
+  利用後状況 VARCHAR2(400 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  検索区分ＣＤ NUMBER(3),
+  利用区分ＣＤ NUMBER(3),
+  利用区分ID NUMBER(5),
   CONSTRAINT BASIC_利用履歴_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 開始年月日)
 )
 /
@@ -366,6 +476,17 @@ CREATE TABLE BASIC.R利用者入退院履歴 (
   入院日算定区分 VARCHAR2(1 CHAR),
   退院日 DATE,
   退院日算定区分 VARCHAR2(1 CHAR),
+  SEQNO NUMBER(7),
+  入院時間 NUMBER(4),
+  退院時間 NUMBER(4),
+  医療機関ＣＤ NUMBER(10),
+  診療科目ＣＤ NUMBER(10),
+  主治医ＣＤ NUMBER(10),
+  備考 VARCHAR2(400 CHAR),
+  作成日時 DATE,
+  作成者ＣＤ NUMBER(10),
+  更新日時 DATE,
+  更新者ＣＤ NUMBER(10),
   CONSTRAINT BASIC_R利用者入退院履歴_PK PRIMARY KEY (ＩＤ番号, 入院日)
 )
 /
@@ -377,6 +498,15 @@ CREATE TABLE BASIC.R利用者外泊外出履歴 (
   帰所日 DATE,
   帰所日算定区分 VARCHAR2(1 CHAR),
   外泊外出区分 VARCHAR2(1 CHAR),
+  SEQNO NUMBER(7),
+  外泊外出時間 NUMBER(4),
+  帰所時間 NUMBER(4),
+  外泊外出先 VARCHAR2(100 CHAR),
+  備考 VARCHAR2(400 CHAR),
+  作成日時 DATE,
+  作成者ＣＤ NUMBER(10),
+  更新日時 DATE,
+  更新者ＣＤ NUMBER(10),
   CONSTRAINT BASIC_R利用者外泊外出履歴_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 外泊外出日)
 )
 /
@@ -386,6 +516,35 @@ CREATE TABLE BASIC.家族状況 (
   氏名姓 VARCHAR2(40 CHAR),
   氏名名 VARCHAR2(40 CHAR),
   続柄 VARCHAR2(20 CHAR),
+  氏名姓カナ VARCHAR2(40 CHAR),
+  氏名名カナ VARCHAR2(40 CHAR),
+  性別 VARCHAR2(1 CHAR),
+  生年月日 DATE,
+  同居別 VARCHAR2(2 CHAR),
+  郵便番号 VARCHAR2(8 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  携帯番号 VARCHAR2(20 CHAR),
+  身元引受人区分 VARCHAR2(1 CHAR),
+  緊急連絡先区分 VARCHAR2(1 CHAR),
+  備考 VARCHAR2(2000 CHAR),
+  勤務先 VARCHAR2(100 CHAR),
+  勤務郵便番号 VARCHAR2(8 CHAR),
+  勤務住所１ VARCHAR2(100 CHAR),
+  勤務住所２ VARCHAR2(100 CHAR),
+  勤務ＴＥＬ VARCHAR2(20 CHAR),
+  請求先区分 VARCHAR2(1 CHAR),
+  順位 NUMBER(5),
+  主介護者 VARCHAR2(1 CHAR),
+  介護者区分 NUMBER(3),
+  介護可能区分 NUMBER(3),
+  ヘルパー資格 NUMBER(3),
+  返還金受取人区分 VARCHAR2(1 CHAR),
+  送付先区分 VARCHAR2(1 CHAR),
+  宛名利用者表示区分 VARCHAR2(1 CHAR),
+  連帯保証人区分 VARCHAR2(1 CHAR),
+  契約者区分 VARCHAR2(1 CHAR),
   CONSTRAINT BASIC_家族状況_PK PRIMARY KEY (ＩＤ番号, 家族ＣＤ)
 )
 /
@@ -407,6 +566,50 @@ CREATE TABLE BASIC.職員マスタ (
   性別 VARCHAR2(1 CHAR),
   資格ID NUMBER(5),
   介護支援専門員番号 VARCHAR2(20 CHAR),
+  生年月日 DATE,
+  郵便番号 VARCHAR2(8 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  ＴＥＬ１ VARCHAR2(20 CHAR),
+  ＴＥＬ２ VARCHAR2(20 CHAR),
+  ＦＡＸ VARCHAR2(20 CHAR),
+  職員区分ＣＤ VARCHAR2(3 CHAR),
+  採用日付 DATE,
+  退職有無 VARCHAR2(2 CHAR),
+  退職日付 DATE,
+  備考 VARCHAR2(400 CHAR),
+  地域ＣＤ VARCHAR2(5 CHAR),
+  管理区分 VARCHAR2(2 CHAR),
+  パスワード VARCHAR2(40 CHAR),
+  策定責任者 NUMBER(10),
+  介護調査員 NUMBER(10),
+  バックアップ担当 VARCHAR2(1 CHAR),
+  前回サービス機関ＣＤ NUMBER(10),
+  口座情報表示有無 VARCHAR2(1 CHAR),
+  介護支援専門員区分 VARCHAR2(1 CHAR),
+  設定年月 NUMBER(6),
+  旧利用者請求表示 VARCHAR2(1 CHAR),
+  委託管理登録 VARCHAR2(1 CHAR),
+  自他区分 VARCHAR2(1 CHAR),
+  MY_MENU_ONLY VARCHAR2(1 CHAR),
+  職員番号 VARCHAR2(20 CHAR),
+  職責区分 VARCHAR2(3 CHAR),
+  緊急１氏名 VARCHAR2(40 CHAR),
+  緊急１郵便番号 VARCHAR2(8 CHAR),
+  緊急１住所１ VARCHAR2(100 CHAR),
+  緊急１住所２ VARCHAR2(100 CHAR),
+  緊急１ＴＥＬ１ VARCHAR2(20 CHAR),
+  緊急１ＴＥＬ２ VARCHAR2(20 CHAR),
+  緊急１備考 VARCHAR2(200 CHAR),
+  緊急２氏名 VARCHAR2(40 CHAR),
+  緊急２郵便番号 VARCHAR2(8 CHAR),
+  緊急２住所１ VARCHAR2(100 CHAR),
+  緊急２住所２ VARCHAR2(100 CHAR),
+  緊急２ＴＥＬ１ VARCHAR2(20 CHAR),
+  緊急２ＴＥＬ２ VARCHAR2(20 CHAR),
+  緊急２備考 VARCHAR2(200 CHAR),
+  雇用形態 NUMBER(3),
+  連携用職員番号 VARCHAR2(20 CHAR),
   CONSTRAINT BASIC_職員マスタ_PK PRIMARY KEY (職員ＣＤ)
 )
 /
@@ -416,6 +619,13 @@ CREATE TABLE BASIC.S職員担当利用者 (
   職員ＣＤ NUMBER(10) NOT NULL,
   開始日 DATE NOT NULL,
   終了日 DATE,
+  保険給付区分 VARCHAR2(1 CHAR),
+  委託元サービス機関CD NUMBER(10),
+  委託有無 VARCHAR2(1 CHAR),
+  委託先ＣＤ NUMBER(10),
+  委託職員ＣＤ NUMBER(10),
+  委託履歴ＮＯ NUMBER(5),
+  ＳＥＱＮＯ NUMBER(5),
   CONSTRAINT BASIC_S職員担当利用者_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日)
 )
 /
@@ -427,6 +637,12 @@ CREATE TABLE BASIC.RI異動ケアマネ (
   ケアマネID NUMBER(10),
   開始日 DATE,
   終了日 DATE,
+  委託先有無 VARCHAR2(1 CHAR),
+  委託先サービス機関ID NUMBER(10),
+  委託先ケアマネID NUMBER(10),
+  委託元有無 VARCHAR2(1 CHAR),
+  委託元サービス機関ID NUMBER(10),
+  委託元ケアマネID NUMBER(10),
   CONSTRAINT BASIC_RI異動ケアマネ_PK PRIMARY KEY (運用ID, イベント日, イベントID)
 )
 /
@@ -439,6 +655,9 @@ CREATE TABLE BASIC.RI異動居室 (
   開始日 DATE,
   終了日 DATE,
   多床室理由 VARCHAR2(2 CHAR),
+  開始時間 NUMBER(4),
+  終了時間 NUMBER(4),
+  転室算定区分 NUMBER(3),
   CONSTRAINT BASIC_RI異動居室_PK PRIMARY KEY (運用ID, イベント日, イベントID)
 )
 /
@@ -455,6 +674,31 @@ CREATE TABLE BASIC.事業所マスタ (
   そよ箱拠点ID VARCHAR2(40 CHAR),
   そよ箱ログインID VARCHAR2(40 CHAR),
   そよ箱パスワード VARCHAR2(40 CHAR),
+  事業所名カナ VARCHAR2(60 CHAR),
+  郵便番号 VARCHAR2(8 CHAR),
+  ＴＥＬ VARCHAR2(20 CHAR),
+  ＦＡＸ VARCHAR2(20 CHAR),
+  代表者 VARCHAR2(40 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  印刷名称区分 NUMBER(1),
+  請求対象区分 VARCHAR2(1 CHAR),
+  市町村ＣＤ NUMBER(6),
+  作成日時 DATE,
+  作成者ＣＤ NUMBER(10),
+  更新日時 DATE,
+  更新者ＣＤ NUMBER(10),
+  委託者ＣＤ VARCHAR2(10 CHAR),
+  委託者名称 VARCHAR2(40 CHAR),
+  取引銀行番号 VARCHAR2(4 CHAR),
+  取引支店番号 VARCHAR2(3 CHAR),
+  預金種目 NUMBER(1),
+  口座番号 VARCHAR2(7 CHAR),
+  法人種別ＣＤ NUMBER(3),
+  WAMNET取込年月日 DATE,
+  WAMNET異動年月日 DATE,
+  WAMNET取込事業所番号 VARCHAR2(10 CHAR),
+  委託請求実行有無 VARCHAR2(1 CHAR),
   CONSTRAINT BASIC_事業所マスタ_PK PRIMARY KEY (事業所ＣＤ)
 )
 /
@@ -478,6 +722,29 @@ CREATE TABLE BASIC.サービス機関 (
   事業開始日 DATE,
   利用票時間非表示有無 VARCHAR2(1 CHAR),
   ＴＥＬ VARCHAR2(20 CHAR),
+  郵便番号 VARCHAR2(8 CHAR),
+  ＦＡＸ VARCHAR2(20 CHAR),
+  代表者 VARCHAR2(40 CHAR),
+  住所１ VARCHAR2(100 CHAR),
+  住所２ VARCHAR2(100 CHAR),
+  生保指定有無 VARCHAR2(1 CHAR),
+  高額減免適用順位 VARCHAR2(1 CHAR),
+  定員数 NUMBER(5),
+  委託者ＣＤ VARCHAR2(10 CHAR),
+  委託者名称 VARCHAR2(40 CHAR),
+  取引銀行番号 VARCHAR2(4 CHAR),
+  取引支店番号 VARCHAR2(3 CHAR),
+  預金種目 NUMBER(1),
+  口座番号 VARCHAR2(7 CHAR),
+  WAMNET取込年月日 DATE,
+  WAMNET異動年月日 DATE,
+  WAMNET取込事業所番号 VARCHAR2(10 CHAR),
+  都道府県番号 VARCHAR2(2 CHAR),
+  ステーションコード VARCHAR2(10 CHAR),
+  ステーション名 VARCHAR2(60 CHAR),
+  他システム連動有無 VARCHAR2(1 CHAR),
+  市町村給付率 NUMBER(3),
+  サービス事業ＣＤ VARCHAR2(10 CHAR),
   CONSTRAINT BASIC_サービス機関_PK PRIMARY KEY (サービス機関ＣＤ)
 )
 /
@@ -503,6 +770,7 @@ CREATE TABLE BASIC.MSVC機関体制設備曜日 (
   体制設備区分ＣＤ NUMBER(5) NOT NULL,
   適用開始日 DATE NOT NULL,
   曜日ＣＤ NUMBER(1) NOT NULL,
+  異動履歴ＮＯ NUMBER(5),
   CONSTRAINT BASIC_MSVC機関体制設備曜日_PK PRIMARY KEY (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 曜日ＣＤ)
 )
 /
@@ -542,6 +810,18 @@ CREATE TABLE BASIC.社会資源マスタ (
   月定額サービス VARCHAR2(1 CHAR),
   自治体管理区分 VARCHAR2(1 CHAR),
   制度区分 VARCHAR2(1 CHAR),
+  サービス種類Gコード VARCHAR2(4 CHAR),
+  社会資源グループ名 VARCHAR2(60 CHAR),
+  グループ略称１ VARCHAR2(20 CHAR),
+  グループ略称２ VARCHAR2(20 CHAR),
+  業種名 VARCHAR2(40 CHAR),
+  優先度 NUMBER(5),
+  家族代替フラグ VARCHAR2(1 CHAR),
+  進捗状況 VARCHAR2(1 CHAR),
+  医療系サービス VARCHAR2(1 CHAR),
+  医療費控除対象区分 VARCHAR2(1 CHAR),
+  WAMNET種類コード VARCHAR2(4 CHAR),
+  全額超過確認有無 VARCHAR2(1 CHAR),
   CONSTRAINT BASIC_社会資源マスタ_PK PRIMARY KEY (社会資源ＣＤ)
 )
 /
@@ -574,6 +854,8 @@ CREATE TABLE BASIC.介護保険名称マスタ (
   内容略称１ VARCHAR2(40 CHAR),
   内容略称２ VARCHAR2(40 CHAR),
   介護保険用ＣＤ VARCHAR2(10 CHAR),
+  区分名称 VARCHAR2(60 CHAR),
+  桁数 NUMBER(3),
   CONSTRAINT BASIC_介護保険名称マスタ_PK PRIMARY KEY (項番, ＣＤ, 適用開始日)
 )
 /
@@ -588,6 +870,10 @@ CREATE TABLE BASIC.算定項目マスタ (
   算定限度 NUMBER(5),
   支給限度額有無 VARCHAR2(1 CHAR),
   重複チェック NUMBER(3),
+  体制設備区分ＣＤ NUMBER(5),
+  体制設備ＣＤ NUMBER(5),
+  算定種別 NUMBER(3),
+  食事区分 VARCHAR2(2 CHAR),
   CONSTRAINT BASIC_算定項目マスタ_PK PRIMARY KEY (算定項目ＣＤ, 適用開始日)
 )
 /
@@ -617,6 +903,8 @@ CREATE TABLE BASIC.社会資源算定項目Ｍ (
   資格IDS VARCHAR2(200 CHAR),
   算定種別 NUMBER(3),
   食事区分 VARCHAR2(2 CHAR),
+  重複チェック NUMBER(3),
+  説明 VARCHAR2(200 CHAR),
   CONSTRAINT BASIC_社会資源算定項目Ｍ_PK PRIMARY KEY (社会資源ＣＤ, 社会資源種類ＣＤ, 施設等区分ＣＤ, 人員配置区分ＣＤ, 算定項目ＣＤ, 適用開始日)
 )
 /
@@ -643,6 +931,12 @@ CREATE TABLE BASIC.RK利用者算定情報 (
   システム区分 NUMBER(3),
   起算日 DATE,
   月加算算定不可 VARCHAR2(1 CHAR),
+  算定区分 NUMBER(3),
+  使用区分 VARCHAR2(2 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
   CONSTRAINT BASIC_RK利用者算定情報_PK PRIMARY KEY (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日)
 )
 /
@@ -663,6 +957,11 @@ CREATE TABLE BASIC.M事業所算定項目 (
   社会資源種類リスト VARCHAR2(200 CHAR),
   空床利用チェック VARCHAR2(1 CHAR),
   順位 NUMBER(5),
+  算定項目略称１ VARCHAR2(40 CHAR),
+  算定項目略称２ VARCHAR2(40 CHAR),
+  備考 VARCHAR2(200 CHAR),
+  KK事業所ＣＤ NUMBER(10),
+  KK利用料金ＣＤ NUMBER(10),
   CONSTRAINT BASIC_M事業所算定項目_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 算定項目ＣＤ, 適用開始日)
 )
 /
@@ -677,6 +976,29 @@ CREATE TABLE BASIC.M事業所利用料金 (
   単価 NUMBER(10),
   補足給付対象 VARCHAR2(1 CHAR),
   順位 NUMBER(5),
+  略称１ VARCHAR2(20 CHAR),
+  略称２ VARCHAR2(20 CHAR),
+  利用料金名変更可否 VARCHAR2(1 CHAR),
+  利用料金種別 VARCHAR2(4 CHAR),
+  算定単位 VARCHAR2(2 CHAR),
+  単価表示桁区分 VARCHAR2(1 CHAR),
+  端数処理区分 VARCHAR2(1 CHAR),
+  単価種別 VARCHAR2(1 CHAR),
+  単位ＣＤ VARCHAR2(2 CHAR),
+  法人軽減対象 VARCHAR2(1 CHAR),
+  医療費控除対象 VARCHAR2(1 CHAR),
+  消費税対象 VARCHAR2(1 CHAR),
+  内消費税額 NUMBER(12,3),
+  集計期間区分 VARCHAR2(1 CHAR),
+  集計期間加減月数 NUMBER(3),
+  集計期間集計月数 NUMBER(3),
+  連携ＣＤ VARCHAR2(20 CHAR),
+  退去時最低支払非適用 VARCHAR2(1 CHAR),
+  他請求先請求方法 NUMBER(3),
+  入院時最低支払非適用 VARCHAR2(1 CHAR),
+  最低支払入院日数 NUMBER(3),
+  利用料金種別枝番 NUMBER(3),
+  グループ化区分 NUMBER(3),
   CONSTRAINT BASIC_M事業所利用料金_PK PRIMARY KEY (事業所ＣＤ, 社会資源ＣＤ, 利用料金ＣＤ, 適用開始年月日)
 )
 /
@@ -778,6 +1100,7 @@ CREATE TABLE BASIC.介護マスタVIEW (
   "８５特別地域加算" VARCHAR2(1 CHAR),
   "１０３送迎体制" VARCHAR2(1 CHAR),
   給付率 VARCHAR2(3 CHAR),
+  "１６定超人欠識別区分" VARCHAR2(2 CHAR),
   CONSTRAINT BASIC_介護マスタVIEW_PK PRIMARY KEY (社会資源ＣＤ, "０１サービス種類CD", "０２サービス項目CD", "０３履歴番号", "０４適用開始年月日")
 )
 /
@@ -789,6 +1112,7 @@ CREATE TABLE BASIC.注加減算マスタ (
   "０６コード名称" VARCHAR2(100 CHAR),
   "０７注加減算単位数" NUMBER(6),
   "０８注加減算単位識別" VARCHAR2(2 CHAR),
+  "０３履歴番号" VARCHAR2(3 CHAR),
   CONSTRAINT BASIC_注加減算マスタ_PK PRIMARY KEY ("０１サービス種類ＣＤ", "０２連番", "０４適用開始年月日")
 )
 /
@@ -849,7 +1173,9 @@ CREATE TABLE BASIC.SO食事 (
   運用ID NUMBER(7) NOT NULL,
   イベント日 DATE NOT NULL,
   イベントID NUMBER(7) NOT NULL,
-  食事ID NUMBER(7)
+  食事ID NUMBER(7),
+  異動日 DATE,
+  居室ID NUMBER(7)
 )
 /
 CREATE TABLE BASIC.SO食事一括欠食適用日 (
@@ -892,6 +1218,9 @@ CREATE TABLE BASIC.M市町村別地域区分 (
   適用開始日 DATE NOT NULL,
   適用終了日 DATE,
   地域区分ＣＤ NUMBER(3),
+  都道府県名 VARCHAR2(10 CHAR),
+  市町村名 VARCHAR2(40 CHAR),
+  旧地域区分ＣＤ NUMBER(3),
   CONSTRAINT BASIC_M市町村別地域区分_PK PRIMARY KEY (市町村ＣＤ, 適用開始日)
 )
 /
@@ -1076,114 +1405,6 @@ CREATE TABLE BASIC.サービス機関特定診療 (
 )
 /
 -- Recipient business masters: the recipient's personal, account and addition columns, its child records (family, certifications, public expense, reductions, usage, illness, accounts, pictures), the staff members' recipient selection history and the municipalities' reduction rounding
-ALTER TABLE BASIC.要介護者マスタ ADD (
-  郵便番号 VARCHAR2(8 CHAR),
-  住所１ VARCHAR2(100 CHAR),
-  住所２ VARCHAR2(100 CHAR),
-  住所ＵＲＬ VARCHAR2(400 CHAR),
-  ＴＥＬ VARCHAR2(20 CHAR),
-  携帯番号 VARCHAR2(20 CHAR),
-  ＦＡＸ１ VARCHAR2(6 CHAR),
-  ＦＡＸ２ VARCHAR2(6 CHAR),
-  ＦＡＸ３ VARCHAR2(6 CHAR),
-  地域ＣＤ VARCHAR2(10 CHAR),
-  引落銀行ＣＤ VARCHAR2(4 CHAR),
-  引落支店ＣＤ VARCHAR2(3 CHAR),
-  預金種目 NUMBER(3),
-  口座番号 VARCHAR2(20 CHAR),
-  預金者名 VARCHAR2(100 CHAR),
-  顧客番号 VARCHAR2(20 CHAR),
-  新規コード NUMBER(5),
-  支払方法 NUMBER(3),
-  郵貯通帳記号 VARCHAR2(10 CHAR),
-  郵貯口座番号 VARCHAR2(10 CHAR),
-  郵貯口座名義人 VARCHAR2(100 CHAR),
-  備考 VARCHAR2(2000 CHAR),
-  メモ VARCHAR2(2000 CHAR),
-  自立度障害 VARCHAR2(4 CHAR),
-  自立度認知 VARCHAR2(4 CHAR),
-  移動手段 VARCHAR2(100 CHAR),
-  本籍ＴＥＬ VARCHAR2(20 CHAR),
-  整理番号 VARCHAR2(30 CHAR),
-  介護予防区分 VARCHAR2(2 CHAR),
-  アセスメント方式ＣＤ VARCHAR2(2 CHAR),
-  看取り加算算定有無 VARCHAR2(1 CHAR),
-  看取り加算算定開始日 DATE,
-  連携CD NUMBER(10),
-  経度 VARCHAR2(30 CHAR),
-  緯度 VARCHAR2(30 CHAR),
-  更新者ID NUMBER(10)
-)
-/
-ALTER TABLE BASIC.要介護認定情報履歴 ADD (
-  申請年月日 DATE,
-  審査会意見等 VARCHAR2(400 CHAR),
-  認定回数 NUMBER(5),
-  保険給付区分 VARCHAR2(1 CHAR)
-)
-/
-ALTER TABLE BASIC.介護保険証 ADD (
-  表示用交付年月日 DATE,
-  有効期限 DATE
-)
-/
-ALTER TABLE BASIC.利用者減免給付 ADD (
-  内容 VARCHAR2(100 CHAR)
-)
-/
-ALTER TABLE BASIC.利用者公費負担医療等 ADD (
-  備考 VARCHAR2(200 CHAR),
-  自己負担上限額 NUMBER(10)
-)
-/
-ALTER TABLE BASIC.社会福祉利用負担軽減 ADD (
-  食費等減額割合 NUMBER(5,2),
-  居住費減額割合 NUMBER(5,2),
-  その他減額割合 NUMBER(5,2),
-  備考 VARCHAR2(200 CHAR)
-)
-/
-ALTER TABLE BASIC.特入介護サービス費等 ADD (
-  備考 VARCHAR2(200 CHAR)
-)
-/
-ALTER TABLE BASIC.利用履歴 ADD (
-  入所前状況ＣＤ NUMBER(3),
-  中止理由ＣＤ NUMBER(3),
-  利用前状況 VARCHAR2(400 CHAR),
-  利用後状況 VARCHAR2(400 CHAR),
-  備考 VARCHAR2(400 CHAR),
-  検索区分ＣＤ NUMBER(3),
-  利用区分ＣＤ NUMBER(3)
-)
-/
-ALTER TABLE BASIC.家族状況 ADD (
-  氏名姓カナ VARCHAR2(40 CHAR),
-  氏名名カナ VARCHAR2(40 CHAR),
-  性別 VARCHAR2(1 CHAR),
-  生年月日 DATE,
-  同居別 VARCHAR2(2 CHAR),
-  郵便番号 VARCHAR2(8 CHAR),
-  住所１ VARCHAR2(100 CHAR),
-  住所２ VARCHAR2(100 CHAR),
-  ＴＥＬ VARCHAR2(20 CHAR),
-  携帯番号 VARCHAR2(20 CHAR),
-  身元引受人区分 VARCHAR2(1 CHAR),
-  緊急連絡先区分 VARCHAR2(1 CHAR),
-  備考 VARCHAR2(2000 CHAR),
-  勤務先 VARCHAR2(100 CHAR),
-  勤務郵便番号 VARCHAR2(8 CHAR),
-  勤務住所１ VARCHAR2(100 CHAR),
-  勤務住所２ VARCHAR2(100 CHAR),
-  勤務ＴＥＬ VARCHAR2(20 CHAR),
-  請求先区分 VARCHAR2(1 CHAR),
-  順位 NUMBER(5)
-)
-/
-ALTER TABLE BASIC.市町村マスタ ADD (
-  法人減免端数処理区分 VARCHAR2(2 CHAR)
-)
-/
 CREATE TABLE BASIC.高額サービス費 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   開始年月日 DATE NOT NULL,
@@ -1326,6 +1547,8 @@ CREATE TABLE BASIC.R家族構成図素材 (
   素材ＳＥＱ NUMBER(10),
   コンポーネント情報 CLOB,
   順位 NUMBER(10),
+  -- Columns the system recipient record also keeps
+  回転数 NUMBER(3),
   CONSTRAINT BASIC_R家族構成図素材_PK PRIMARY KEY (ＩＤ番号, ＳＥＱ)
 )
 /
@@ -1333,15 +1556,6 @@ CREATE TABLE BASIC.R家族構成合成IMG (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   合成イメージ BLOB,
   CONSTRAINT BASIC_R家族構成合成IMG_PK PRIMARY KEY (ＩＤ番号)
-)
-/
-ALTER TABLE BASIC.RK利用者算定情報 ADD (
-  算定区分 NUMBER(3),
-  使用区分 VARCHAR2(2 CHAR),
-  作成日時 DATE,
-  作成者ID NUMBER(10),
-  更新日時 DATE,
-  更新者ID NUMBER(10)
 )
 /
 CREATE TABLE BASIC.要介護者関連画像 (
@@ -1459,33 +1673,6 @@ CREATE TABLE BASIC.M特入負担限度額 (
   CONSTRAINT BASIC_M特入負担限度額_PK PRIMARY KEY (利用者負担段階ＣＤ, 適用開始日)
 )
 /
-ALTER TABLE BASIC.要介護者マスタ ADD (
-  独居高齢者加算 VARCHAR2(2 CHAR),
-  認知症加算 VARCHAR2(2 CHAR),
-  中山間地域提供加算 VARCHAR2(2 CHAR),
-  看取り加算死亡日 DATE,
-  看取り加算死亡場所 VARCHAR2(100 CHAR),
-  看取り加算死亡時間 VARCHAR2(10 CHAR),
-  生命保険番号 VARCHAR2(30 CHAR),
-  老人手帳番号 VARCHAR2(30 CHAR),
-  身障手帳番号 VARCHAR2(30 CHAR),
-  保険種類ＣＤ VARCHAR2(2 CHAR),
-  医療保険者記号番号 VARCHAR2(40 CHAR),
-  老人保健市町村番号 NUMBER(10),
-  老人保健受給者番号 NUMBER(10),
-  被爆者手帳番号 VARCHAR2(30 CHAR),
-  介保対象区分 VARCHAR2(2 CHAR),
-  措置機関ＣＤ NUMBER(10),
-  特記事項 VARCHAR2(2000 CHAR),
-  職業 VARCHAR2(100 CHAR),
-  配偶者区分 VARCHAR2(2 CHAR),
-  生計 VARCHAR2(2 CHAR),
-  アセス方式ＣＤ保存 VARCHAR2(2 CHAR),
-  本籍郵便番号 VARCHAR2(8 CHAR),
-  本籍住所１ VARCHAR2(100 CHAR),
-  本籍住所２ VARCHAR2(100 CHAR)
-)
-/
 -- Care-need certifications entered as events: the event that carries each certification, and the application, survey and decision details of the certification history
 CREATE TABLE BASIC.RK要介護認定情報 (
   運用ID NUMBER(10) NOT NULL,
@@ -1495,88 +1682,6 @@ CREATE TABLE BASIC.RK要介護認定情報 (
   交付年月日 DATE,
   CONSTRAINT BASIC_RK要介護認定情報_PK PRIMARY KEY (運用ID, イベント日, イベントID)
 )
-/
-ALTER TABLE BASIC.要介護認定情報履歴 ADD (
-  申請者区分 VARCHAR2(2 CHAR),
-  家族ＣＤ NUMBER(10),
-  サービス機関ＣＤ NUMBER(10),
-  労務士氏名 VARCHAR2(60 CHAR),
-  労務士郵便番号 VARCHAR2(8 CHAR),
-  労務士住所１ VARCHAR2(100 CHAR),
-  労務士住所２ VARCHAR2(100 CHAR),
-  労務士電話番号 VARCHAR2(20 CHAR),
-  認定調査日 DATE,
-  特記事項調査日 DATE,
-  主治医意見書記入日 DATE,
-  一次判定年月日 DATE,
-  一次要介護区分ＣＤ NUMBER(3),
-  認定結果更新日付 DATE,
-  判定結果理由 VARCHAR2(400 CHAR),
-  利用同意有無 VARCHAR2(1 CHAR),
-  新認定調査日 DATE,
-  新特記事項調査日 DATE,
-  新利用同意有無 VARCHAR2(1 CHAR)
-)
-/
-ALTER TABLE BASIC.利用履歴 ADD (利用区分ID NUMBER(5))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (SEQNO NUMBER(7))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (入院時間 NUMBER(4))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (退院時間 NUMBER(4))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (医療機関ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (診療科目ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (主治医ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (備考 VARCHAR2(400 CHAR))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (作成日時 DATE)
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (作成者ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (更新日時 DATE)
-/
-ALTER TABLE BASIC.R利用者入退院履歴 ADD (更新者ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (SEQNO NUMBER(7))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (外泊外出時間 NUMBER(4))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (帰所時間 NUMBER(4))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (外泊外出先 VARCHAR2(100 CHAR))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (備考 VARCHAR2(400 CHAR))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (作成日時 DATE)
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (作成者ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (更新日時 DATE)
-/
-ALTER TABLE BASIC.R利用者外泊外出履歴 ADD (更新者ＣＤ NUMBER(10))
-/
-ALTER TABLE BASIC.RI異動居室 ADD (開始時間 NUMBER(4))
-/
-ALTER TABLE BASIC.RI異動居室 ADD (終了時間 NUMBER(4))
-/
-ALTER TABLE BASIC.RI異動居室 ADD (転室算定区分 NUMBER(3))
-/
-ALTER TABLE BASIC.RI異動ケアマネ ADD (委託先有無 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.RI異動ケアマネ ADD (委託先サービス機関ID NUMBER(10))
-/
-ALTER TABLE BASIC.RI異動ケアマネ ADD (委託先ケアマネID NUMBER(10))
-/
-ALTER TABLE BASIC.RI異動ケアマネ ADD (委託元有無 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.RI異動ケアマネ ADD (委託元サービス機関ID NUMBER(10))
-/
-ALTER TABLE BASIC.RI異動ケアマネ ADD (委託元ケアマネID NUMBER(10))
 /
 CREATE TABLE BASIC.RI異動 (
   運用ID NUMBER(7) NOT NULL,
@@ -1770,13 +1875,7 @@ CREATE TABLE BASIC.RI異動基本変更利用料 (
   CONSTRAINT BASIC_RI異動基本変更利用料_PK PRIMARY KEY (運用ID, イベント日, イベントID, SEQNO, 算定項目ID)
 )
 /
-ALTER TABLE BASIC.SO食事 ADD (異動日 DATE)
-/
-ALTER TABLE BASIC.SO食事 ADD (居室ID NUMBER(7))
-/
 -- The staff master's columns the care-record modules' staff view reads and writes, and the staff members' service-organisation affiliations
-ALTER TABLE BASIC.職員マスタ ADD (生年月日 DATE, 郵便番号 VARCHAR2(8 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), ＴＥＬ１ VARCHAR2(20 CHAR), ＴＥＬ２ VARCHAR2(20 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 職員区分ＣＤ VARCHAR2(3 CHAR), 採用日付 DATE, 退職有無 VARCHAR2(2 CHAR), 退職日付 DATE, 備考 VARCHAR2(400 CHAR), 地域ＣＤ VARCHAR2(5 CHAR), 管理区分 VARCHAR2(2 CHAR), パスワード VARCHAR2(40 CHAR), 策定責任者 NUMBER(10), 介護調査員 NUMBER(10), バックアップ担当 VARCHAR2(1 CHAR), 前回サービス機関ＣＤ NUMBER(10), 口座情報表示有無 VARCHAR2(1 CHAR), 介護支援専門員区分 VARCHAR2(1 CHAR), 設定年月 NUMBER(6), 旧利用者請求表示 VARCHAR2(1 CHAR), 委託管理登録 VARCHAR2(1 CHAR), 自他区分 VARCHAR2(1 CHAR), MY_MENU_ONLY VARCHAR2(1 CHAR), 職員番号 VARCHAR2(20 CHAR), 職責区分 VARCHAR2(3 CHAR), 緊急１氏名 VARCHAR2(40 CHAR), 緊急１郵便番号 VARCHAR2(8 CHAR), 緊急１住所１ VARCHAR2(100 CHAR), 緊急１住所２ VARCHAR2(100 CHAR), 緊急１ＴＥＬ１ VARCHAR2(20 CHAR), 緊急１ＴＥＬ２ VARCHAR2(20 CHAR), 緊急１備考 VARCHAR2(200 CHAR), 緊急２氏名 VARCHAR2(40 CHAR), 緊急２郵便番号 VARCHAR2(8 CHAR), 緊急２住所１ VARCHAR2(100 CHAR), 緊急２住所２ VARCHAR2(100 CHAR), 緊急２ＴＥＬ１ VARCHAR2(20 CHAR), 緊急２ＴＥＬ２ VARCHAR2(20 CHAR), 緊急２備考 VARCHAR2(200 CHAR), 雇用形態 NUMBER(3))
-/
 CREATE TABLE BASIC.職員所属 (
   職員所属ＣＤ NUMBER(10) NOT NULL,
   サービス機関ＣＤ NUMBER(10) NOT NULL,
@@ -1863,10 +1962,6 @@ CREATE TABLE BASIC.介護サービスマスタ2 (
   CONSTRAINT BASIC_介護サービスマスタ2_PK PRIMARY KEY (社会資源ＣＤ, "０１サービス種類CD", "０２サービス項目CD", "０３履歴番号")
 )
 /
-ALTER TABLE BASIC.介護マスタVIEW ADD ("１６定超人欠識別区分" VARCHAR2(2 CHAR))
-/
-ALTER TABLE BASIC.注加減算マスタ ADD ("０３履歴番号" VARCHAR2(3 CHAR))
-/
 CREATE TABLE BASIC.各種コードファイル (
   "０１コード種別番号" VARCHAR2(4 CHAR) NOT NULL,
   "０２コード種別名称" VARCHAR2(60 CHAR),
@@ -1877,12 +1972,6 @@ CREATE TABLE BASIC.各種コードファイル (
   "０７適用開始年月日" VARCHAR2(8 CHAR) NOT NULL,
   "０８適用終了年月日" VARCHAR2(8 CHAR)
 )
-/
-ALTER TABLE BASIC.社会資源マスタ ADD (サービス種類Gコード VARCHAR2(4 CHAR), 社会資源グループ名 VARCHAR2(60 CHAR), グループ略称１ VARCHAR2(20 CHAR), グループ略称２ VARCHAR2(20 CHAR), 業種名 VARCHAR2(40 CHAR), 優先度 NUMBER(5), 家族代替フラグ VARCHAR2(1 CHAR), 進捗状況 VARCHAR2(1 CHAR), 医療系サービス VARCHAR2(1 CHAR), 医療費控除対象区分 VARCHAR2(1 CHAR), WAMNET種類コード VARCHAR2(4 CHAR), 全額超過確認有無 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.社会資源算定項目Ｍ ADD (重複チェック NUMBER(3), 説明 VARCHAR2(200 CHAR))
-/
-ALTER TABLE BASIC.算定項目マスタ ADD (体制設備区分ＣＤ NUMBER(5), 体制設備ＣＤ NUMBER(5), 算定種別 NUMBER(3), 食事区分 VARCHAR2(2 CHAR))
 /
 CREATE TABLE BASIC.M社会資源料金種別 (
   社会資源ＣＤ NUMBER(5) NOT NULL,
@@ -1911,10 +2000,6 @@ CREATE TABLE BASIC.M利用料金種別 (
   グループ化区分 NUMBER(3),
   CONSTRAINT BASIC_M利用料金種別_PK PRIMARY KEY (利用料金種別)
 )
-/
-ALTER TABLE BASIC.M事業所利用料金 ADD (略称１ VARCHAR2(20 CHAR), 略称２ VARCHAR2(20 CHAR), 利用料金名変更可否 VARCHAR2(1 CHAR), 利用料金種別 VARCHAR2(4 CHAR), 算定単位 VARCHAR2(2 CHAR), 単価表示桁区分 VARCHAR2(1 CHAR), 端数処理区分 VARCHAR2(1 CHAR), 単価種別 VARCHAR2(1 CHAR), 単位ＣＤ VARCHAR2(2 CHAR), 法人軽減対象 VARCHAR2(1 CHAR), 医療費控除対象 VARCHAR2(1 CHAR), 消費税対象 VARCHAR2(1 CHAR), 内消費税額 NUMBER(12,3), 集計期間区分 VARCHAR2(1 CHAR), 集計期間加減月数 NUMBER(3), 集計期間集計月数 NUMBER(3), 連携ＣＤ VARCHAR2(20 CHAR), 退去時最低支払非適用 VARCHAR2(1 CHAR), 他請求先請求方法 NUMBER(3), 入院時最低支払非適用 VARCHAR2(1 CHAR), 最低支払入院日数 NUMBER(3), 利用料金種別枝番 NUMBER(3), グループ化区分 NUMBER(3))
-/
-ALTER TABLE BASIC.介護保険名称マスタ ADD (区分名称 VARCHAR2(60 CHAR), 桁数 NUMBER(3))
 /
 CREATE TABLE BASIC.Mカテゴリ (
   カテゴリ種別 VARCHAR2(4 CHAR) NOT NULL,
@@ -1996,32 +2081,6 @@ CREATE TABLE BASIC.M都道府県 (
   CONSTRAINT BASIC_M都道府県_PK PRIMARY KEY (都道府県コード)
 )
 /
-ALTER TABLE BASIC.M市町村別地域区分 ADD (都道府県名 VARCHAR2(10 CHAR), 市町村名 VARCHAR2(40 CHAR), 旧地域区分ＣＤ NUMBER(3))
-/
-ALTER TABLE BASIC.要介護者マスタ ADD (送迎時移動手段 NUMBER(5))
-/
-ALTER TABLE BASIC.要介護者マスタ ADD (請求先ＩＤ番号 VARCHAR2(15 CHAR))
-/
-ALTER TABLE BASIC.家族状況 ADD (主介護者 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.家族状況 ADD (介護者区分 NUMBER(3))
-/
-ALTER TABLE BASIC.家族状況 ADD (介護可能区分 NUMBER(3))
-/
-ALTER TABLE BASIC.家族状況 ADD (ヘルパー資格 NUMBER(3))
-/
-ALTER TABLE BASIC.家族状況 ADD (返還金受取人区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.家族状況 ADD (送付先区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.家族状況 ADD (宛名利用者表示区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.家族状況 ADD (連帯保証人区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.家族状況 ADD (契約者区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.職員マスタ ADD (連携用職員番号 VARCHAR2(20 CHAR))
-/
 CREATE TABLE BASIC.RK利用者手帳 (
   利用者ID VARCHAR2(15 CHAR) NOT NULL,
   手帳ID NUMBER(5),
@@ -2030,9 +2089,6 @@ CREATE TABLE BASIC.RK利用者手帳 (
   順位 NUMBER(5) NOT NULL,
   CONSTRAINT BASIC_RK利用者手帳_PK PRIMARY KEY (利用者ID, 順位)
 )
-/
--- Columns the system recipient record also keeps
-ALTER TABLE BASIC.R家族構成図素材 ADD (回転数 NUMBER(3))
 /
 -- Provider masters: business operators, the offices' and service organisations' change history, regional category and facility items, their corporate, account and register columns, the holiday master, and the staff's recipients in charge
 CREATE TABLE BASIC.事業者マスタ (
@@ -2057,10 +2113,6 @@ CREATE TABLE BASIC.事業者マスタ (
   口座番号 VARCHAR2(7 CHAR),
   CONSTRAINT BASIC_事業者マスタ_PK PRIMARY KEY (事業者ＣＤ)
 )
-/
-ALTER TABLE BASIC.事業所マスタ ADD (事業所名カナ VARCHAR2(60 CHAR), 郵便番号 VARCHAR2(8 CHAR), ＴＥＬ VARCHAR2(20 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 代表者 VARCHAR2(40 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), 印刷名称区分 NUMBER(1), 請求対象区分 VARCHAR2(1 CHAR), 市町村ＣＤ NUMBER(6), 作成日時 DATE, 作成者ＣＤ NUMBER(10), 更新日時 DATE, 更新者ＣＤ NUMBER(10), 委託者ＣＤ VARCHAR2(10 CHAR), 委託者名称 VARCHAR2(40 CHAR), 取引銀行番号 VARCHAR2(4 CHAR), 取引支店番号 VARCHAR2(3 CHAR), 預金種目 NUMBER(1), 口座番号 VARCHAR2(7 CHAR), 法人種別ＣＤ NUMBER(3), WAMNET取込年月日 DATE, WAMNET異動年月日 DATE, WAMNET取込事業所番号 VARCHAR2(10 CHAR), 委託請求実行有無 VARCHAR2(1 CHAR))
-/
-ALTER TABLE BASIC.サービス機関 ADD (郵便番号 VARCHAR2(8 CHAR), ＦＡＸ VARCHAR2(20 CHAR), 代表者 VARCHAR2(40 CHAR), 住所１ VARCHAR2(100 CHAR), 住所２ VARCHAR2(100 CHAR), 生保指定有無 VARCHAR2(1 CHAR), 高額減免適用順位 VARCHAR2(1 CHAR), 定員数 NUMBER(5), 委託者ＣＤ VARCHAR2(10 CHAR), 委託者名称 VARCHAR2(40 CHAR), 取引銀行番号 VARCHAR2(4 CHAR), 取引支店番号 VARCHAR2(3 CHAR), 預金種目 NUMBER(1), 口座番号 VARCHAR2(7 CHAR), WAMNET取込年月日 DATE, WAMNET異動年月日 DATE, WAMNET取込事業所番号 VARCHAR2(10 CHAR), 都道府県番号 VARCHAR2(2 CHAR), ステーションコード VARCHAR2(10 CHAR), ステーション名 VARCHAR2(60 CHAR), 他システム連動有無 VARCHAR2(1 CHAR), 市町村給付率 NUMBER(3), サービス事業ＣＤ VARCHAR2(10 CHAR))
 /
 CREATE TABLE BASIC.M事業所異動履歴 (
   事業所ＣＤ NUMBER(10) NOT NULL,
@@ -2105,10 +2157,6 @@ CREATE TABLE BASIC.MSVC機関体制設備 (
   CONSTRAINT BASIC_MSVC機関体制設備_PK PRIMARY KEY (サービス機関ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ)
 )
 /
-ALTER TABLE BASIC.MSVC機関体制設備曜日 ADD (異動履歴ＮＯ NUMBER(5))
-/
-ALTER TABLE BASIC.S職員担当利用者 ADD (保険給付区分 VARCHAR2(1 CHAR), 委託元サービス機関CD NUMBER(10), 委託有無 VARCHAR2(1 CHAR), 委託先ＣＤ NUMBER(10), 委託職員ＣＤ NUMBER(10), 委託履歴ＮＯ NUMBER(5), ＳＥＱＮＯ NUMBER(5))
-/
 CREATE TABLE BASIC.休日マスタ (
   日付 DATE NOT NULL,
   名称 VARCHAR2(40 CHAR),
@@ -2116,8 +2164,6 @@ CREATE TABLE BASIC.休日マスタ (
 )
 /
 -- Public-expense programmes, medical insurance, tax rates, code tables, medical institutions, per-organisation names and saved extraction conditions
-ALTER TABLE BASIC.公費負担医療等マスタ ADD (公費給付率 NUMBER(3), 公費番号 VARCHAR2(8 CHAR), 本人負担額有無 VARCHAR2(1 CHAR), 期間重複チェック NUMBER(2), 公費略称 VARCHAR2(20 CHAR), 上限管理有無 VARCHAR2(1 CHAR))
-/
 CREATE TABLE BASIC.M医療公費 (
   公費負担医療等ID NUMBER(5) NOT NULL,
   適用開始日 DATE NOT NULL,
@@ -2283,10 +2329,7 @@ CREATE TABLE BASIC.RI障害異動 (
   CONSTRAINT BASIC_RI障害異動_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
-
 -- The office fee operation set: office calculation items, periodic processings with their target conditions and designated recipients, fee category links
-ALTER TABLE BASIC.M事業所算定項目 ADD (算定項目略称１ VARCHAR2(40 CHAR), 算定項目略称２ VARCHAR2(40 CHAR), 備考 VARCHAR2(200 CHAR), KK事業所ＣＤ NUMBER(10), KK利用料金ＣＤ NUMBER(10))
-/
 CREATE TABLE BASIC.M事業所定期処理 (
   事業所ＣＤ NUMBER(10) NOT NULL,
   社会資源ＣＤ NUMBER(5) NOT NULL,

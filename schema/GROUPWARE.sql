@@ -375,6 +375,16 @@ CREATE TABLE GROUPWARE.RCケア記録 (
   記録日 DATE NOT NULL,
   記録ID NUMBER(7) NOT NULL,
   利用者ID VARCHAR2(15 CHAR),
+  ケア記録項目ID NUMBER(7),
+  記録時間 NUMBER(4),
+  内容 VARCHAR2(2000 CHAR),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(20,5),
+  記録数区分 NUMBER(1),
+  主体ID NUMBER(2),
+  居室グループID NUMBER(7),
   CONSTRAINT GROUPWARE_RCケア記録_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
 )
 /
@@ -402,7 +412,9 @@ CREATE TABLE GROUPWARE.RC状態役割範囲 (
 CREATE TABLE GROUPWARE.RCM転送基本条件 (
   運用ID NUMBER(7) NOT NULL,
   運用事業ID NUMBER(7) NOT NULL,
-  状態IDS VARCHAR2(1000 CHAR)
+  状態IDS VARCHAR2(1000 CHAR),
+  転送条件ID NUMBER(7),
+  該当条件区分 VARCHAR2(1 CHAR)
 )
 /
 CREATE TABLE GROUPWARE.DCファイル (
@@ -576,7 +588,19 @@ CREATE TABLE GROUPWARE.ZXケアマネVIEW (
   委託先担当者ＣＤ NUMBER(10),
   委託元有無 VARCHAR2(1 CHAR),
   委託元事業者ＣＤ NUMBER(10),
-  委託元担当者ＣＤ NUMBER(10)
+  委託元担当者ＣＤ NUMBER(10),
+  -- The care manager and the entrusted organisation the recipient selection shows
+  支援担当者ＣＤ NUMBER(10),
+  支援種類ＣＤ VARCHAR2(2 CHAR),
+  支援事業者名 VARCHAR2(100 CHAR),
+  支援担当番号 VARCHAR2(20 CHAR),
+  支援担当名 VARCHAR2(60 CHAR),
+  委託先事業者名 VARCHAR2(100 CHAR),
+  委託先担当番号 VARCHAR2(20 CHAR),
+  委託先担当名 VARCHAR2(60 CHAR),
+  -- The movement event each care-manager record comes from
+  イベント日 DATE,
+  イベントID NUMBER(7)
 )
 /
 CREATE TABLE GROUPWARE.RSMリソース (
@@ -936,8 +960,6 @@ CREATE TABLE GROUPWARE.MK汎用項目 (
 )
 /
 -- Record forwarding: the transfer conditions' IDs and kinds, their target businesses and each record's destinations
-ALTER TABLE GROUPWARE.RCM転送基本条件 ADD (転送条件ID NUMBER(7), 該当条件区分 VARCHAR2(1 CHAR))
-/
 CREATE TABLE GROUPWARE.RCM転送業務 (
   運用ID NUMBER(7) NOT NULL,
   運用事業ID NUMBER(7) NOT NULL,
@@ -1010,29 +1032,7 @@ CREATE TABLE GROUPWARE.MK検印パターン検印者 (
   CONSTRAINT GROUPWARE_MK検印パターン検印者_PK PRIMARY KEY (検印パターンID, 検印者ID)
 )
 /
--- The care manager and the entrusted organisation the recipient selection shows
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援担当者ＣＤ NUMBER(10))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援種類ＣＤ VARCHAR2(2 CHAR))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援事業者名 VARCHAR2(100 CHAR))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援担当番号 VARCHAR2(20 CHAR))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (支援担当名 VARCHAR2(60 CHAR))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先事業者名 VARCHAR2(100 CHAR))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当番号 VARCHAR2(20 CHAR))
-/
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託先担当名 VARCHAR2(60 CHAR))
-/
--- The movement event each care-manager record comes from
-ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (イベント日 DATE, イベントID NUMBER(7))
-/
 -- The recipient data document and the care-record view it is compiled from
-ALTER TABLE GROUPWARE.RCケア記録 ADD (ケア記録項目ID NUMBER(7), 記録時間 NUMBER(4), 内容 VARCHAR2(2000 CHAR), 記録値TEXT VARCHAR2(4000 CHAR), 記録値NUM NUMBER(20,5), 記録値TEXT2 VARCHAR2(4000 CHAR), 記録値NUM2 NUMBER(20,5), 記録数区分 NUMBER(1), 主体ID NUMBER(2), 居室グループID NUMBER(7))
-/
 CREATE OR REPLACE VIEW GROUPWARE.ZX記録関係VIEW AS
 SELECT 2 AS 種別, A.記録日 AS 対象日S, A.記録ID AS 登録ID, A.主体ID, A.利用者ID, A.居室グループID, A.運用ID AS 運用グループID,
        A.運用事業ID, A.ケア記録項目ID, A.記録時間, A.内容, A.記録値TEXT, A.記録値NUM, A.記録値TEXT2, A.記録値NUM2, A.記録数区分,

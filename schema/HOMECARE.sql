@@ -119,6 +119,8 @@ CREATE TABLE HOMECARE.月間居宅介護支援費 (
   サービス機関ＣＤ NUMBER(10) NOT NULL,
   年月 NUMBER(6) NOT NULL,
   算定項目ＣＤ NUMBER(5) NOT NULL,
+  -- Care-plan support items of a month: whether each is claimed ("2") or left out
+  算定有無 VARCHAR2(1 CHAR),
   CONSTRAINT HOMECARE_月間居宅介護支援費_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 年月, 算定項目ＣＤ)
 )
 /
@@ -267,8 +269,4 @@ CREATE TABLE HOMECARE.要介護者標準サービス (
 /
 -- Claim building: the recipient's month of rentals, read with every claim of the month
 CREATE INDEX HOMECARE_月間利用計画福祉用具_IX ON HOMECARE.月間利用計画福祉用具 (ＩＤ番号, 年月)
-/
-
--- Care-plan support items of a month: whether each is claimed ("2") or left out
-ALTER TABLE HOMECARE.月間居宅介護支援費 ADD (算定有無 VARCHAR2(1 CHAR))
 /

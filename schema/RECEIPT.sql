@@ -10,11 +10,7 @@ CREATE TABLE RECEIPT.集計情報 (
   適用順位 NUMBER(3),
   サービス種類コード VARCHAR2(2 CHAR),
   利用者負担額 NUMBER(10),
-  公費本人負担額 NUMBER(10)
-)
-/
--- Claim statements as stored and the office invoice totalled from them: the statement's payers, recipient and claim header (with their short-stay twins), meal, special-resident and care-plan fee rows, and the invoice rows per office and per service type
-ALTER TABLE RECEIPT.集計情報 ADD (
+  公費本人負担額 NUMBER(10),
   点数合計 NUMBER(10),
   点数単価 NUMBER(6),
   請求額 NUMBER(10),
@@ -25,9 +21,32 @@ ALTER TABLE RECEIPT.集計情報 ADD (
   医療費利用者負担額 NUMBER(10),
   公費医療点数合計 NUMBER(10),
   公費医療請求額 NUMBER(10),
-  公費医療利用者負担額 NUMBER(10)
+  公費医療利用者負担額 NUMBER(10),
+  公費本人負担額超 NUMBER(10),
+  医療費点数合計1 NUMBER(10),
+  医療費請求額1 NUMBER(10),
+  医療費利用者負担額1 NUMBER(10),
+  公費医療点数合計1 NUMBER(10),
+  公費医療請求額1 NUMBER(10),
+  公費医療利用者負担1 NUMBER(10),
+  医療費点数合計2 NUMBER(10),
+  医療費請求額2 NUMBER(10),
+  医療費利用者負担額2 NUMBER(10),
+  公費医療点数合計2 NUMBER(10),
+  公費医療請求額2 NUMBER(10),
+  公費医療利用者負担2 NUMBER(10),
+  医療費控除額 NUMBER(10),
+  計画点数 NUMBER(10),
+  限度額管理対象点数 NUMBER(10),
+  限度額管理対象外点数 NUMBER(10),
+  サービス実日数 VARCHAR2(3 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  短期入所計画日数 NUMBER(3),
+  短期入所実日数 NUMBER(3),
+  サービス提供日 VARCHAR2(31 CHAR)
 )
 /
+-- Claim statements as stored and the office invoice totalled from them: the statement's payers, recipient and claim header (with their short-stay twins), meal, special-resident and care-plan fee rows, and the invoice rows per office and per service type
 CREATE TABLE RECEIPT.基本情報 (
   請求年月 NUMBER(6) NOT NULL,
   サービス提供年月 NUMBER(6) NOT NULL,
@@ -112,7 +131,14 @@ CREATE TABLE RECEIPT.食事費用情報 (
   食事提供費合計 NUMBER(10),
   標準負担額月額 NUMBER(10),
   食事請求額 NUMBER(10),
-  公費食事請求分 NUMBER(10)
+  公費食事請求分 NUMBER(10),
+  基本食日数 NUMBER(5),
+  基本食単価 NUMBER(10),
+  基本食金額 NUMBER(10),
+  特別食日数 NUMBER(5),
+  特別食単価 NUMBER(10),
+  特別食金額 NUMBER(10),
+  標準負担額日額 NUMBER(10)
 )
 /
 CREATE TABLE RECEIPT.特定入所介護SVC費等 (
@@ -130,7 +156,18 @@ CREATE TABLE RECEIPT.特定入所介護SVC費等 (
   利用者負担額合計 NUMBER(10),
   公費負担額合計 NUMBER(10),
   公費請求額 NUMBER(10),
-  公費本人負担月額 NUMBER(10)
+  公費本人負担月額 NUMBER(10),
+  サービス種類コード VARCHAR2(2 CHAR),
+  サービス項目コード VARCHAR2(4 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  費用単価 NUMBER(10),
+  負担限度額 NUMBER(10),
+  日数 NUMBER(5),
+  公費日数 NUMBER(5),
+  費用額 NUMBER(10),
+  保険分請求額 NUMBER(10),
+  公費負担額 NUMBER(10),
+  利用者負担額 NUMBER(10)
 )
 /
 CREATE TABLE RECEIPT.居宅SVC計画費情報 (
@@ -144,7 +181,12 @@ CREATE TABLE RECEIPT.居宅SVC計画費情報 (
   サービスコード VARCHAR2(6 CHAR),
   点数 NUMBER(10),
   請求金額 NUMBER(10),
-  公費負担者番号 VARCHAR2(8 CHAR)
+  公費負担者番号 VARCHAR2(8 CHAR),
+  公費受給者番号 VARCHAR2(7 CHAR),
+  届出年月日 DATE,
+  担当支援専門員番号 VARCHAR2(8 CHAR),
+  摘要 VARCHAR2(200 CHAR),
+  担当職員ＣＤ NUMBER(10)
 )
 /
 CREATE TABLE RECEIPT.短＿集計情報 (
@@ -169,7 +211,16 @@ CREATE TABLE RECEIPT.短＿集計情報 (
   医療費利用者負担額 NUMBER(10),
   公費医療点数合計 NUMBER(10),
   公費医療請求額 NUMBER(10),
-  公費医療利用者負担額 NUMBER(10)
+  公費医療利用者負担額 NUMBER(10),
+  計画点数 NUMBER(10),
+  限度額管理対象点数 NUMBER(10),
+  限度額管理対象外点数 NUMBER(10),
+  サービス実日数 VARCHAR2(3 CHAR),
+  サービス名称 VARCHAR2(100 CHAR),
+  短期入所計画日数 NUMBER(3),
+  短期入所実日数 NUMBER(3),
+  サービス提供日 VARCHAR2(31 CHAR),
+  医療費控除額 NUMBER(10)
 )
 /
 CREATE TABLE RECEIPT.短＿基本情報 (
@@ -297,7 +348,30 @@ CREATE TABLE RECEIPT.介護給付費請求書別紙 (
   事業所ＣＤ NUMBER(10) NOT NULL,
   サービス種類コード VARCHAR2(2 CHAR) NOT NULL,
   施設等区分 VARCHAR2(2 CHAR),
-  人員配置区分 VARCHAR2(2 CHAR)
+  人員配置区分 VARCHAR2(2 CHAR),
+  事業所区分コード VARCHAR2(2 CHAR),
+  地域区分 VARCHAR2(2 CHAR),
+  特別地域加算有無 VARCHAR2(1 CHAR),
+  緊急訪問看護加算有無 VARCHAR2(1 CHAR),
+  特別管理体制 VARCHAR2(1 CHAR),
+  機能訓練体制有無 VARCHAR2(1 CHAR),
+  食事提供体制有無 VARCHAR2(1 CHAR),
+  入浴介助加算有無 VARCHAR2(1 CHAR),
+  特別入浴介助加算有無 VARCHAR2(1 CHAR),
+  送迎体制 VARCHAR2(1 CHAR),
+  夜間勤務条件 VARCHAR2(1 CHAR),
+  リハビリ体制有無 VARCHAR2(1 CHAR),
+  痴呆専門棟有無 VARCHAR2(1 CHAR),
+  基準省令附則 VARCHAR2(1 CHAR),
+  医師配置 VARCHAR2(1 CHAR),
+  平成１０年省令 VARCHAR2(1 CHAR),
+  看護職員勤務条件基準 VARCHAR2(1 CHAR),
+  常勤専従医師配置有無 VARCHAR2(1 CHAR),
+  精神科医師定診有無 VARCHAR2(1 CHAR),
+  食事管理状況 VARCHAR2(1 CHAR),
+  特別食提供有無 VARCHAR2(1 CHAR),
+  職員欠員状況 VARCHAR2(1 CHAR),
+  生活保護法指定有無 VARCHAR2(1 CHAR)
 )
 /
 -- Claim headers, check error log, recipient copies, stay status, amounts, service lines and office rows of each recipient's claim, with their short-stay twins
@@ -459,68 +533,7 @@ CREATE TABLE RECEIPT.基本サービス減算実績 (
   CONSTRAINT RECEIPT_基本サービス減算実績_PK PRIMARY KEY (日付, サービス機関ＣＤ)
 )
 /
-
 -- Stored claim data read back for printing and editing: the totals, meal and special-resident columns of each payer, emergency facility care with its remarks, special treatment, social-welfare reductions, benefit-management slip rows, the care-plan fee claim with its detail lines and the applicable systems of the invoice annex (with the short-stay twins)
-ALTER TABLE RECEIPT.集計情報 ADD (
-  公費本人負担額超 NUMBER(10),
-  医療費点数合計1 NUMBER(10),
-  医療費請求額1 NUMBER(10),
-  医療費利用者負担額1 NUMBER(10),
-  公費医療点数合計1 NUMBER(10),
-  公費医療請求額1 NUMBER(10),
-  公費医療利用者負担1 NUMBER(10),
-  医療費点数合計2 NUMBER(10),
-  医療費請求額2 NUMBER(10),
-  医療費利用者負担額2 NUMBER(10),
-  公費医療点数合計2 NUMBER(10),
-  公費医療請求額2 NUMBER(10),
-  公費医療利用者負担2 NUMBER(10),
-  医療費控除額 NUMBER(10),
-  計画点数 NUMBER(10),
-  限度額管理対象点数 NUMBER(10),
-  限度額管理対象外点数 NUMBER(10),
-  サービス実日数 VARCHAR2(3 CHAR),
-  サービス名称 VARCHAR2(100 CHAR),
-  短期入所計画日数 NUMBER(3),
-  短期入所実日数 NUMBER(3),
-  サービス提供日 VARCHAR2(31 CHAR)
-)
-/
-ALTER TABLE RECEIPT.短＿集計情報 ADD (
-  計画点数 NUMBER(10),
-  限度額管理対象点数 NUMBER(10),
-  限度額管理対象外点数 NUMBER(10),
-  サービス実日数 VARCHAR2(3 CHAR),
-  サービス名称 VARCHAR2(100 CHAR),
-  短期入所計画日数 NUMBER(3),
-  短期入所実日数 NUMBER(3),
-  サービス提供日 VARCHAR2(31 CHAR)
-)
-/
-ALTER TABLE RECEIPT.食事費用情報 ADD (
-  基本食日数 NUMBER(5),
-  基本食単価 NUMBER(10),
-  基本食金額 NUMBER(10),
-  特別食日数 NUMBER(5),
-  特別食単価 NUMBER(10),
-  特別食金額 NUMBER(10),
-  標準負担額日額 NUMBER(10)
-)
-/
-ALTER TABLE RECEIPT.特定入所介護SVC費等 ADD (
-  サービス種類コード VARCHAR2(2 CHAR),
-  サービス項目コード VARCHAR2(4 CHAR),
-  サービス名称 VARCHAR2(100 CHAR),
-  費用単価 NUMBER(10),
-  負担限度額 NUMBER(10),
-  日数 NUMBER(5),
-  公費日数 NUMBER(5),
-  費用額 NUMBER(10),
-  保険分請求額 NUMBER(10),
-  公費負担額 NUMBER(10),
-  利用者負担額 NUMBER(10)
-)
-/
 CREATE TABLE RECEIPT.緊急時施設療養情報 (
   請求年月 NUMBER(6) NOT NULL,
   サービス提供年月 NUMBER(6) NOT NULL,
@@ -580,6 +593,7 @@ CREATE TABLE RECEIPT.摘要情報 (
   サービス点数 NUMBER(10),
   公費対象日数回数 NUMBER(5),
   公費対象SVC単位数 NUMBER(10),
+  摘要区分 VARCHAR2(1 CHAR),
   CONSTRAINT RECEIPT_摘要情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 摘要番号)
 )
 /
@@ -643,14 +657,6 @@ CREATE TABLE RECEIPT.居宅SVC計画費情報明細 (
   保険者番号 VARCHAR2(8 CHAR)
 )
 /
-ALTER TABLE RECEIPT.居宅SVC計画費情報 ADD (
-  公費受給者番号 VARCHAR2(7 CHAR),
-  届出年月日 DATE,
-  担当支援専門員番号 VARCHAR2(8 CHAR),
-  摘要 VARCHAR2(200 CHAR),
-  担当職員ＣＤ NUMBER(10)
-)
-/
 CREATE TABLE RECEIPT.特定診療費情報 (
   請求年月 NUMBER(6) NOT NULL,
   サービス提供年月 NUMBER(6) NOT NULL,
@@ -708,6 +714,7 @@ CREATE TABLE RECEIPT.給付管理票情報 (
   基準該当サービス小計 NUMBER(10),
   合計点数日数 NUMBER(10),
   前月給付計画日数 NUMBER(10),
+  作成年月日 NUMBER(8),
   CONSTRAINT RECEIPT_給付管理票情報_PK PRIMARY KEY (提出年月, 対象年月, 居宅介護支援事業所CD, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 種別区分コード, 明細行番号)
 )
 /
@@ -755,6 +762,7 @@ CREATE TABLE RECEIPT.短＿摘要情報 (
   順次番号 NUMBER(3) NOT NULL,
   摘要番号 NUMBER(3) NOT NULL,
   摘要 VARCHAR2(200 CHAR),
+  摘要区分 VARCHAR2(1 CHAR),
   CONSTRAINT RECEIPT_短＿摘要情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 摘要番号)
 )
 /
@@ -786,45 +794,7 @@ CREATE TABLE RECEIPT.短＿特定診療費情報 (
   CONSTRAINT RECEIPT_短＿特定診療費情報_PK PRIMARY KEY (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位, 順次番号)
 )
 /
-ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
-  事業所区分コード VARCHAR2(2 CHAR),
-  地域区分 VARCHAR2(2 CHAR),
-  特別地域加算有無 VARCHAR2(1 CHAR),
-  緊急訪問看護加算有無 VARCHAR2(1 CHAR),
-  特別管理体制 VARCHAR2(1 CHAR),
-  機能訓練体制有無 VARCHAR2(1 CHAR),
-  食事提供体制有無 VARCHAR2(1 CHAR),
-  入浴介助加算有無 VARCHAR2(1 CHAR),
-  特別入浴介助加算有無 VARCHAR2(1 CHAR),
-  送迎体制 VARCHAR2(1 CHAR),
-  夜間勤務条件 VARCHAR2(1 CHAR),
-  リハビリ体制有無 VARCHAR2(1 CHAR),
-  痴呆専門棟有無 VARCHAR2(1 CHAR),
-  基準省令附則 VARCHAR2(1 CHAR),
-  医師配置 VARCHAR2(1 CHAR),
-  平成１０年省令 VARCHAR2(1 CHAR),
-  看護職員勤務条件基準 VARCHAR2(1 CHAR),
-  常勤専従医師配置有無 VARCHAR2(1 CHAR),
-  精神科医師定診有無 VARCHAR2(1 CHAR),
-  食事管理状況 VARCHAR2(1 CHAR)
-)
-/
-
 -- Benefit-management slip summaries of a care-plan office per submission month, the remaining structure items of the invoice annex, the kind of a remarks line (emergency care or special medical care) the medical-expense deduction of the short-stay totals and the creation date of a slip
-ALTER TABLE RECEIPT.摘要情報 ADD (摘要区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE RECEIPT.短＿摘要情報 ADD (摘要区分 VARCHAR2(1 CHAR))
-/
-ALTER TABLE RECEIPT.短＿集計情報 ADD (医療費控除額 NUMBER(10))
-/
-ALTER TABLE RECEIPT.給付管理票情報 ADD (作成年月日 NUMBER(8))
-/
-ALTER TABLE RECEIPT.介護給付費請求書別紙 ADD (
-  特別食提供有無 VARCHAR2(1 CHAR),
-  職員欠員状況 VARCHAR2(1 CHAR),
-  生活保護法指定有無 VARCHAR2(1 CHAR)
-)
-/
 CREATE TABLE RECEIPT.給付管理票総括票 (
   提出年月 NUMBER(6) NOT NULL,
   居宅介護支援事業所CD NUMBER(10) NOT NULL,
