@@ -6,7 +6,13 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QUrl>
 #include <QUrlQuery>
@@ -47,6 +53,73 @@ QString serverUrl(const db::ConnectionParameters& parameters)
     return url.toString();
 }
 
+// What the demonstration database is made of: the schema folder's files and the tool
+// that loads them. A copy made from other files or by another tool is never reused.
+QString demonstrationFingerprint()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QDir schema(QDir(sourceTree()).filePath(QStringLiteral("schema")));
+    QStringList files;
+    QDirIterator found(schema.path(), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << schema.relativeFilePath(found.next());
+    files.sort();
+    for (const QString& name : files) {
+        QFile file(schema.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        hash.addData(name.toUtf8());
+        hash.addData(file.readAll());
+    }
+    const QFileInfo tool(QStringLiteral(TESSIVANE_DB_PROGRAM));
+    hash.addData(QByteArray::number(tool.size()));
+    hash.addData(QByteArray::number(tool.lastModified().toMSecsSinceEpoch()));
+    return QString::fromLatin1(hash.result().toHex().left(12));
+}
+
+// The embedded demonstration database made once for every test process of the build
+// (making it runs every statement of the schema; copying the file takes a moment).
+// Empty on success, else what went wrong.
+QString copyOfEmbeddedTemplate(const QString& file)
+{
+    const QDir cache(QStringLiteral(TESSIVANE_TEST_CACHE_DIR));
+    if (!cache.mkpath(QStringLiteral(".")))
+        return QStringLiteral("no folder for the test databases: ") + cache.path();
+    const QString prepared = cache.filePath(QStringLiteral("demonstration-%1.db").arg(demonstrationFingerprint()));
+    {
+        // One process makes it while the others wait.
+        QLockFile lock(prepared + QStringLiteral(".lock"));
+        lock.setStaleLockTime(0);
+        if (!lock.lock())
+            return QStringLiteral("the test database's lock cannot be taken: ") + lock.fileName();
+        if (!QFileInfo::exists(prepared)) {
+            QTemporaryDir making(cache.filePath(QStringLiteral("making-XXXXXX")));
+            const QString made = making.filePath(QStringLiteral("tessivane.db"));
+            if (const QString error = createDemonstrationDatabase(made); !error.isEmpty())
+                return error;
+            if (!QFile::rename(made, prepared))
+                return QStringLiteral("the test database cannot be kept as ") + prepared;
+        }
+    }
+    if (!QFile::copy(prepared, file))
+        return QStringLiteral("the test database cannot be copied to ") + file;
+    // The copy is written to by the test.
+    QFile(file).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return {};
+}
+
+// The server's demonstration database from which every test's database is copied,
+// made once per server and schema (see demonstrationFingerprint).
+QString serverTemplate(const db::ConnectionParameters& server)
+{
+    const QString name = QStringLiteral("tessivane_demo_template_") + demonstrationFingerprint();
+    db::testing::preparedServerDatabase(server, name, [](const db::ConnectionParameters& making) {
+        if (const QString error = createDemonstrationDatabase(serverUrl(making)); !error.isEmpty())
+            throw db::DatabaseError(error);
+    });
+    return name;
+}
+
 } // namespace
 
 QString createDemonstrationDatabase(const QString& file)
@@ -65,7 +138,7 @@ DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine)
     try {
         if (engine == db::EngineKind::SQLite) {
             m_parameters = db::ConnectionParameters::sqliteFile(m_folder.filePath(QStringLiteral("tessivane.db")));
-            m_creationError = createDemonstrationDatabase(m_parameters.database);
+            m_creationError = copyOfEmbeddedTemplate(m_parameters.database);
         } else {
             const std::optional<db::ConnectionParameters> server = db::testing::testServer();
             if (!server) {
@@ -80,7 +153,7 @@ DemonstrationDatabase::DemonstrationDatabase(db::EngineKind engine)
             // A database of an earlier run that ended too soon is not reused.
             db::postgres::dropDatabase(m_parameters);
             m_onServer = true;
-            m_creationError = createDemonstrationDatabase(serverUrl(m_parameters));
+            db::postgres::createDatabase(m_parameters, serverTemplate(*server));
         }
         if (!m_creationError.isEmpty())
             return;

@@ -20,9 +20,10 @@ QString stored(const char* recipient);
 // through the installation's own tool. Empty on success, else what went wrong.
 QString createDemonstrationDatabase(const QString& file);
 
-// The demonstration database on one engine, made through the installation's
-// tool: a file in a temporary folder, or a database of its own on the test
-// server (see platform/testing/EngineDatabases.h), removed with this object.
+// The demonstration database on one engine: a file in a temporary folder, or a
+// database of its own on the test server (see platform/testing/EngineDatabases.h),
+// removed with this object. Each is a copy of one made through the installation's
+// tool once per build folder (or server) and schema, which every test process shares.
 class DemonstrationDatabase {
 public:
     explicit DemonstrationDatabase(db::EngineKind engine);

@@ -45,9 +45,8 @@ QString serverDatabaseName(const QString& purpose)
 }
 
 // The database prepared for the system from which every fresh database is
-// copied (copying is quicker than preparing). It is shared by the test
-// processes and named after the preparation script, so a changed script
-// makes a new one; it stays on the throw-away server.
+// copied (copying is quicker than preparing). It is named after the preparation
+// script, so a changed script makes a new one.
 QString serverTemplate(const ConnectionParameters& server)
 {
     static std::mutex guard;
@@ -60,25 +59,13 @@ QString serverTemplate(const ConnectionParameters& server)
     if (!script.open(QIODevice::ReadOnly))
         throw DatabaseError(QStringLiteral("the database preparation script is missing"));
     const QByteArray fingerprint = QCryptographicHash::hash(script.readAll(), QCryptographicHash::Sha1).toHex().left(12);
-    ConnectionParameters prepared = server;
-    prepared.database = QStringLiteral("tessivane_test_template_") + QString::fromLatin1(fingerprint);
-
-    // One process makes it while the others wait.
-    PGconn* maintenance = postgres::connectToServer(server, QLatin1String(postgres::maintenanceDatabase));
-    const auto finish = qScopeGuard([&] { PQfinish(maintenance); });
-    PQclear(PQexec(maintenance, "SELECT pg_catalog.pg_advisory_lock(84215045, 2)"));
-    if (!postgres::databaseExists(prepared)) {
-        try {
-            ConnectionParameters making = prepared;
-            making.createIfMissing = true;
-            Database(QStringLiteral("TEMPLATE"), making).open();
-        } catch (const DatabaseError&) {
-            postgres::dropDatabase(prepared);
-            throw;
-        }
-    }
-    PQclear(PQexec(maintenance, "SELECT pg_catalog.pg_advisory_unlock(84215045, 2)"));
-    name = prepared.database;
+    const QString prepared = QStringLiteral("tessivane_test_template_") + QString::fromLatin1(fingerprint);
+    preparedServerDatabase(server, prepared, [](const ConnectionParameters& making) {
+        ConnectionParameters created = making;
+        created.createIfMissing = true;
+        Database(QStringLiteral("TEMPLATE"), created).open();
+    });
+    name = prepared;
     return name;
 }
 
@@ -115,6 +102,26 @@ private:
 };
 
 } // namespace
+
+void preparedServerDatabase(const ConnectionParameters& server, const QString& name,
+                            const std::function<void(const ConnectionParameters&)>& make)
+{
+    ConnectionParameters prepared = server;
+    prepared.database = name;
+    // One process makes it while the others wait.
+    PGconn* maintenance = postgres::connectToServer(server, QLatin1String(postgres::maintenanceDatabase));
+    const auto finish = qScopeGuard([&] { PQfinish(maintenance); });
+    PQclear(PQexec(maintenance, "SELECT pg_catalog.pg_advisory_lock(84215045, 2)"));
+    const auto unlock = qScopeGuard([&] { PQclear(PQexec(maintenance, "SELECT pg_catalog.pg_advisory_unlock(84215045, 2)")); });
+    if (postgres::databaseExists(prepared))
+        return;
+    try {
+        make(prepared);
+    } catch (const DatabaseError&) {
+        postgres::dropDatabase(prepared);
+        throw;
+    }
+}
 
 std::optional<ConnectionParameters> testServer()
 {

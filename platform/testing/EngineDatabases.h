@@ -57,6 +57,13 @@ public:
     virtual const ConnectionParameters& parameters() const = 0;
 };
 
+// Makes the database `name` on the server with `make` unless it is there: the
+// prepared database of a test run, shared by its processes and kept on the
+// throw-away server. One process makes it while the others wait; a database
+// half made (make throws DatabaseError) is dropped again and the error passes on.
+void preparedServerDatabase(const ConnectionParameters& server, const QString& name,
+                            const std::function<void(const ConnectionParameters&)>& make);
+
 // A new, empty database of the engine; nothing when the engine is not
 // available here (then unavailableReason says why). Throws DatabaseError when
 // the database cannot be made.
