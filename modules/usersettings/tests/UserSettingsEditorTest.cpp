@@ -268,12 +268,6 @@ TEST_F(UserEditorTest, RangeRolesAreOfferedPerProjectAndShownByName)
 // list is confirmed.
 TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
 {
-    const auto clickLabel = [](ui::Form& AForm, const char* AEdit) {
-        QLabel* label = child<TZXComboBoxEdit>(AForm, AEdit)->CaptionLabel();
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(label, &release);
-    };
     const auto categoryItems = [](ui::Form& AForm) {
         QStringList items;
         QComboBox* combo = child<TZXComboBoxEdit>(AForm, "cboMenuCategory")->GetComboBox();
@@ -303,7 +297,7 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
             });
             click(dialog, "btnClose");
         });
-        clickLabel(editor, "cboMenuCategory");
+        clickCaption(editor, "cboMenuCategory");
         EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("（標準設定）")});
 
         modal.queueAction([&](ui::Form& dialog) {
@@ -313,10 +307,11 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
             addRow(dialog, "sdgMenuCategoryList", [&](ui::Form& row) {
                 EXPECT_EQ(row.caption(), QStringLiteral("メニュー分類の設定"));
                 auto* projects = child<QComboBox>(row, "cmbUnyoProject");
-                EXPECT_EQ(projects->count(), 1);
-                EXPECT_EQ(projects->itemText(0), QStringLiteral("さくら->特養"));
-                EXPECT_EQ(projects->currentIndex(), -1);
-                projects->setCurrentIndex(0);
+                EXPECT_EQ(projects->count(), 2);
+                EXPECT_EQ(projects->itemText(0), QString()) << "no project";
+                EXPECT_EQ(projects->itemText(1), QStringLiteral("さくら->特養"));
+                EXPECT_EQ(projects->currentIndex(), 0);
+                projects->setCurrentIndex(1);
                 click(row, "btnSave");  // no name
                 EXPECT_TRUE(row.isVisible());
                 type(row, "edtMenuCategoryName", QStringLiteral("夜勤用"));
@@ -331,7 +326,7 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
             EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("夜勤用|さくら->特養")});
             click(dialog, "btnSave");
         });
-        clickLabel(editor, "cboMenuCategory");
+        clickCaption(editor, "cboMenuCategory");
         EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("夜勤用")});
         EXPECT_EQ(nodes(treeOf(editor, "trvUserMenu")), QStringList{QStringLiteral("業務メニュー")})
             << "the deleted category's menu went with it";
@@ -344,6 +339,53 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
               QStringLiteral("夜勤用,1,1"));
     EXPECT_EQ(userScalar(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = %1")),
               QStringLiteral("0"));
+}
+
+// A category whose project is no longer among the user's ranges shows no project, and
+// confirming its dialog leaves it without one.
+TEST_F(UserEditorTest, ACategoryOutsideTheRangesLosesItsProjectWhenConfirmed)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.SUメニュー分類 (ユーザーID, メニュー分類ID, メニュー分類名, "
+                            "運用グループID, 運用事業ID, 順番) values (120, 1, 'デイ用', 1, 2, 1)"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        modal.queueAction([&](ui::Form& dialog) {
+            auto* grid = gridOf(dialog, "sdgMenuCategoryList");
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("デイ用|さくら->デイ")});
+            modal.queueAction([&](ui::Form& row) {
+                EXPECT_EQ(child<QComboBox>(row, "cmbUnyoProject")->currentIndex(), 0);
+                click(row, "btnSave");
+            });
+            grid->Grid().SetRow(1);
+            grid->Button(mbUpd)->click();
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("デイ用|")});
+            click(dialog, "btnSave");
+        });
+        clickCaption(editor, "cboMenuCategory");
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.SUメニュー分類 where ユーザーID = 120 "
+                                         "and 運用事業ID is null")),
+              QStringLiteral("1"));
+}
+
+// The era printed in consent fields is required: a stored era the installation no
+// longer lists must be chosen again before the user is saved.
+TEST_F(UserEditorTest, AnEraNoLongerListedIsRefusedUntilOneIsChosen)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set 同意欄元号印字 = '慶応' where ユーザーID = 120"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        type(editor, "edtNickName", QStringLiteral("すずちゃん"));
+        host.messages().clear();
+        click(editor, "btnSave");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'元号固定印字内容' の選択は必須です。"));
+        choose(editor, "cmbPrintDouiGengo", QStringLiteral("元号を印字しない"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 同意欄元号印字 || ',' || ニックネーム from GROUPWARE.SUユーザー "
+                                         "where ユーザーID = 120")),
+              QStringLiteral("　　,すずちゃん"));
 }
 
 struct RangeRefusal {
@@ -503,6 +545,21 @@ TEST_F(UserEditorTest, TheColumnCountIsChosenByClickingItsPicture)
 
 TEST_F(UserEditorTest, MyTopContentOffersOnlyTheUsersColumns)
 {
+    const auto own = [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); };
+    // A user without columns can place no item.
+    runForm(
+        3,
+        [&](ui::Form& form) {
+            addRow(form, "sdgMyTopMenuItemList", [&](ui::Form& dialog) {
+                EXPECT_EQ(child<TZXComboBoxEdit>(dialog, "cmbCol")->ItemCount(), 0);
+                clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("送迎"));
+                click(dialog, "btnSave");
+                EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'表示列' の選択は必須です。"));
+                click(dialog, "btnClose");
+            });
+            EXPECT_TRUE(gridRows(*gridOf(form, "sdgMyTopMenuItemList")).isEmpty());
+        },
+        own);
     host.run(QStringLiteral("update GROUPWARE.SUユーザー set マイトップ列数 = 1 where ユーザーID = 120"));
     runForm(
         3,
@@ -522,7 +579,7 @@ TEST_F(UserEditorTest, MyTopContentOffersOnlyTheUsersColumns)
             host.messages().queueAnswer(ui::MessageAnswer::Yes);
             click(form, "btnSave");
         },
-        [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); });
+        own);
     EXPECT_EQ(host.scalar(QStringLiteral("select メニュー項目名 || ',' || 列番号 from GROUPWARE.SUマイトップ項目 "
                                          "where ユーザーID = 120")),
               QStringLiteral("送迎,1"));

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -157,6 +158,14 @@ void awaitFileDialog(const std::function<void(QFileDialog&)>& action, int tries)
 }
 
 } // namespace
+
+void clickCaption(ui::Form& form, const char* edit)
+{
+    QLabel* label = child<TZXCustomEdit>(form, edit)->CaptionLabel();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+}
 
 void doubleClick(QWidget& widget)
 {

@@ -56,6 +56,8 @@ TZXMultiGrid* gridOf(ui::Form& form, const char* name);
 QTreeWidget& treeOf(ui::Form& form, const char* name);
 // The text a combo edit shows.
 QString comboText(ui::Form& form, const char* name);
+// A left click on an edit's caption.
+void clickCaption(ui::Form& form, const char* edit);
 // The person double-clicks, or presses the left button on, the control.
 void doubleClick(QWidget& widget);
 void press(QWidget& widget);
