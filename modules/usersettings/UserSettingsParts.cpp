@@ -6,6 +6,7 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserMenu.h"
@@ -171,6 +172,18 @@ void ShowMenuItems(TZXMultiGrid& AGrid, std::function<const TZXUnyoGroupCtrl*()>
                 ACellText = myTop->Col()->Text();
             break;
         }
+    };
+}
+
+void ShowGroupNames(TZXMultiGrid& AGrid, int AWidth)
+{
+    AGrid.SetZXColCount(1);
+    AGrid.OnZXColSet = [AWidth](TZXStringDataGrid&, int, TZXColSet& ASet) {
+        ASet.Title = QStringLiteral("グループ名");
+        ASet.Width = AWidth;
+    };
+    AGrid.OnZXCellSet = [](TZXStringDataGrid&, int, int, TObject* AObject, QString& ACellText, bool&) {
+        ACellText = static_cast<const TZXUserGroup*>(AObject)->UserGroupName()->Text();
     };
 }
 

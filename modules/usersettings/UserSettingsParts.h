@@ -81,6 +81,9 @@ QString ProjectLabel(const TZXUnyoGroupCtrl* AGroups, const TZXNumber& AGroupID,
 // names taken from the registry the function gives at the time a row is drawn.
 void ShowMenuItems(TZXMultiGrid& AGrid, std::function<const TZXUnyoGroupCtrl*()> AGroups, bool AWithColumn);
 
+// One column "グループ名" of the width, naming each row's user group.
+void ShowGroupNames(TZXMultiGrid& AGrid, int AWidth);
+
 // The folder the module file was loaded from; empty without a host context.
 QString ModuleFolder();
 

@@ -102,7 +102,8 @@ TfrmZXSub7::TfrmZXSub7(QWidget* AParent)
         const TZXUser* user = HandedObject<TZXUser>(ZXShowParam);
         if (category == nullptr)
             return;
-        const int index = cmbUnyoProject->currentIndex();
+        // The first entry stands for no project.
+        const int index = cmbUnyoProject->currentIndex() - 1;
         if (user == nullptr || index < 0 || index >= user->TantoRangeList()->Count()) {
             category->UnyoGroupID()->Clear();
             category->UnyoProjectID()->Clear();
@@ -127,14 +128,16 @@ void TfrmZXSub7::ListRanges()
     if (user == nullptr)
         return;
     const TZXUnyoGroupCtrl* groups = HandedObject<TZXUnyoGroupCtrl>(ZXShowParam);
-    int selected = -1;
+    // A category may stand for no project: the blank first entry.
+    cmbUnyoProject->addItem(QString());
+    int selected = 0;
     for (int index = 0; index < user->TantoRangeList()->Count(); ++index) {
         const auto* range = static_cast<const TZXTantoRange*>(user->TantoRangeList()->Items(index));
         cmbUnyoProject->addItem(usersettings::ProjectLabel(groups, *range->UnyoGroupID(), *range->UnyoProjectID()));
-        if (selected < 0 && category != nullptr &&
+        if (selected == 0 && category != nullptr &&
             range->UnyoGroupID()->Text() == category->UnyoGroupID()->Text() &&
             range->UnyoProjectID()->Text() == category->UnyoProjectID()->Text())
-            selected = index;
+            selected = index + 1;
     }
     cmbUnyoProject->setCurrentIndex(selected);
 }

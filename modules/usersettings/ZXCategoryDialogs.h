@@ -36,7 +36,7 @@ class TfrmZXSub7 : public TfrmZXBase {
 public:
     explicit TfrmZXSub7(QWidget* AParent = nullptr);
     TZXTextEdit* edtMenuCategoryName = nullptr;
-    // The user's ranges; none selected leaves the category without a project.
+    // The user's ranges after a blank entry, which leaves the category without a project.
     QComboBox* cmbUnyoProject = nullptr;
 
     TZXUserMenuCategory* Category() const;

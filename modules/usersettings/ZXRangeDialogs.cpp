@@ -231,14 +231,7 @@ TfrmZXSub5::TfrmZXSub5(QWidget* AParent)
     sdgUserGroupList = new TZXMultiGrid(this);
     sdgUserGroupList->setObjectName(QStringLiteral("sdgUserGroupList"));
     sdgUserGroupList->SetZXMultiButtons({});
-    sdgUserGroupList->SetZXColCount(1);
-    sdgUserGroupList->OnZXColSet = [](TZXStringDataGrid&, int, TZXColSet& ASet) {
-        ASet.Title = QStringLiteral("グループ名");
-        ASet.Width = 300;
-    };
-    sdgUserGroupList->OnZXCellSet = [](TZXStringDataGrid&, int, int, TObject* AObject, QString& ACellText, bool&) {
-        ACellText = static_cast<const TZXUserGroup*>(AObject)->UserGroupName()->Text();
-    };
+    usersettings::ShowGroupNames(*sdgUserGroupList, 300);
     // The user's own groups are not offered again.
     sdgUserGroupList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
         const TZXList* own = ZXShowParam != nullptr ? ZXShowParam->RecordList : nullptr;
@@ -348,8 +341,10 @@ TfrmZXSub13::TfrmZXSub13(QWidget* AParent)
     EndDialog(*this, *layout);
     resize(360, 320);
     ZXFormSet->OnZXOpenBefore = [this](bool&) { ReadMenuSets(); };
+    // The list marks a current line as soon as it has the focus; only a line the person
+    // selected counts.
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) {
-        if (lstMenuSet->currentRow() < 0) {
+        if (ChosenRow() < 0) {
             AError = true;
             AMessage = QStringLiteral("運用事業のタイプを選択してください");
         }
@@ -358,8 +353,14 @@ TfrmZXSub13::TfrmZXSub13(QWidget* AParent)
         if (ZXShowParam == nullptr)
             return;
         ZXShowParam->ParamStrings.clear();
-        ZXShowParam->ParamStrings.append(FFiles.value(lstMenuSet->currentRow()));
+        ZXShowParam->ParamStrings.append(FFiles.value(ChosenRow()));
     };
+}
+
+int TfrmZXSub13::ChosenRow() const
+{
+    const QList<QListWidgetItem*> chosen = lstMenuSet->selectedItems();
+    return chosen.isEmpty() ? -1 : lstMenuSet->row(chosen.front());
 }
 
 void TfrmZXSub13::ReadMenuSets()

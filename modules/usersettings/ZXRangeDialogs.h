@@ -87,5 +87,7 @@ public:
 private:
     // The lines of the list file: the menu-set file and its caption.
     void ReadMenuSets();
+    // The line selected; -1 for none.
+    int ChosenRow() const;
     QStringList FFiles;
 };

@@ -3,15 +3,21 @@
 #include "LabelEx.h"
 #include "UserSettingsParts.h"
 
+#include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/textgrid/ZXMultiTree.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/host/FuncParam.h"
+#include "framework/host/ZXModuleEntry.h"
+#include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 
@@ -66,9 +72,19 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave, ftSaveMsg, ftChangeMsg});
 
     auto* layout = new QVBoxLayout(this);
-    auto* header = new QLabel(QStringLiteral("システムユーザーの基本情報を登録します"), this);
+    auto* headerPanel = new QWidget(this);
+    headerPanel->setObjectName(QStringLiteral("pnlHeader"));
+    headerPanel->setMinimumHeight(32);
+    auto* headerLayout = new QHBoxLayout(headerPanel);
+    headerLayout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QLabel(QStringLiteral("システムユーザーの基本情報を登録します"), headerPanel);
     header->setObjectName(QStringLiteral("lblHeader"));
-    layout->addWidget(header);
+    headerLayout->addWidget(header, 1);
+    layout->addWidget(headerPanel);
+    pnlChangeStatus = new TZXChangeStatusCtrl;
+    pnlChangeStatus->setObjectName(QStringLiteral("pnlChangeStatus"));
+    pnlChangeStatus->SetParent(headerPanel);
+    ZXFormSet->SetZXChangeStatusCtrl(pnlChangeStatus);
     pgcMain = new QTabWidget(this);
     pgcMain->setObjectName(QStringLiteral("pgcMain"));
     layout->addWidget(pgcMain, 1);
@@ -92,6 +108,11 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
         ZXOpen();
     };
     ZXFormSet->OnZXOpenBefore = [this](bool&) { BindUser(); };
+    ZXFormSet->OnLoadClassBefore = [this](QObject*) {
+        // A user without an access group starts in the installation's default one.
+        if (ShowsAccessGroups() && User() != nullptr && User()->AccessGroup()->AccessGroupID()->IsNull())
+            User()->AccessGroup()->AccessGroupID()->Assign(FSecurity->AccessGroupID());
+    };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { ApplyModeAfterLoad(); };
     ZXFormSet->OnCheck = [this](bool& AError, QString& AMessage) { CheckUser(AError, AMessage); };
     ZXFormSet->OnSaveDBBefore = [this](QObject*) {
@@ -110,10 +131,12 @@ void TfrmZXSub1::BuildUserPage()
     edtUserName = place(user, new TZXTextEdit, "edtUserName", "ユーザーＩＤ");
     edtPassword = place(user, new TZXTextEdit, "edtPassword", "パスワード");
     edtPasswordCheck = place(user, new TZXTextEdit, "edtPasswordCheck", "パスワード（確認）");
+    BuildStaffRow(*user);
     edtDisplayName = place(user, new TZXTextEdit, "edtDisplayName", "名前");
     edtNickName = place(user, new TZXTextEdit, "edtNickName", "ニックネーム");
     cmbSeibetu = place(user, new TZXComboBoxEditA, "cmbSeibetu", "性別");
     cmbIconID = place(user, new TZXComboBoxEditA, "cmbIconID", "アイコン");
+    cboAccessGroup = place(user, new TZXComboBoxEdit, "cboAccessGroup", "アクセスグループ");
     cmbSeibetuDispKbn = place(user, new TZXComboBoxEditA, "cmbSeibetuDispKbn", "性別表示区分");
     cmbColorMode = place(user, new TZXComboBoxEditA, "cmbColorMode", "印刷色の指定");
     cmbPrintDouiGengo = place(user, new TZXComboBoxEditA, "cmbPrintDouiGengo", "元号固定印字内容");
@@ -128,8 +151,13 @@ void TfrmZXSub1::BuildUserPage()
         text->SetZXMaxLength(kNameBytes);
         text->SetZXAutoChecks(acMaxLength);
     }
+    edtUserName->SetZXEditType(ttIMEOff);
     edtPassword->SetZXPasswordChar(true);
     edtPasswordCheck->SetZXPasswordChar(true);
+    edtPassword->SetZXEditType(ttIMEClose);
+    edtPasswordCheck->SetZXEditType(ttIMEClose);
+    // The entries are the access groups' records, coded and named by their marked members.
+    cboAccessGroup->ZXAutoSet = true;
     addCodes(cmbSeibetu, {{"1", "男"}, {"2", "女"}});
     cmbSeibetu->ZXIsUnSelect = true;
     addCodes(cmbIconID, {{"1", "看護職員"}});
@@ -146,6 +174,47 @@ void TfrmZXSub1::BuildUserPage()
                             {"256", "モノクロ（256階調）"}});
     // The era entries follow the era master once the form has a database to read.
     addCodes(cmbPrintDouiGengo, {{"", "【環境設定に依存】"}, {"#", "現在日付が属する元号を印字する"}, {"　　", "元号を印字しない"}});
+    cmbPrintDouiGengo->SetZXAutoChecks(acNull);
+}
+
+void TfrmZXSub1::BuildStaffRow(QVBoxLayout& AUserPage)
+{
+    // The selector shows the chosen person's name left of its button, on its parent.
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("pnlSyokuin"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Captioned as the edits caption themselves.
+    auto* caption = new QLabel(QStringLiteral("職員:"), row);
+    caption->setObjectName(QStringLiteral("lblSyokuin"));
+    caption->setMinimumWidth(edtUserName->CaptionLabel()->minimumWidth());
+    layout->addWidget(caption);
+    layout->addSpacing(kStaffNameWidth);
+    selSyokuin = new TZXSyokuinSel(row);
+    selSyokuin->setObjectName(QStringLiteral("selSyokuin"));
+    selSyokuin->SetZXNameLeft(-kStaffNameWidth);
+    selSyokuin->SelectionScreen = selectionScreenThrough(ZXModuleRuntime().Module());
+    selSyokuin->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { selSyokuinChange(); };
+    layout->addWidget(selSyokuin);
+    layout->addStretch(1);
+    row->setFixedHeight(selSyokuin->ZXBtnHeight() + 4);
+    AUserPage.addWidget(row);
+}
+
+void TfrmZXSub1::selSyokuinChange()
+{
+    TZXUser* user = User();
+    // The clear button leaves the name and sex as they are.
+    if (user == nullptr || selSyokuin->NameLabel()->text() == QString::fromUtf16(TZXSyokuinSel::NotChosen)
+        || user->SyokuinID()->IsNull() || user->SyokuinID()->SyokuinID() < 0)
+        return;
+    TZVSyokuin staff;
+    staff.SyokuinCD()->SetNumber(user->SyokuinID()->SyokuinID());
+    staff.LoadFromDB();
+    user->Seibetu()->Assign(staff.SeibetuCD());
+    user->DisplayName()->SetText(staff.PersonName()->GetFullName(0));
+    cmbSeibetu->ZXLoadFromClass();
+    edtDisplayName->ZXLoadFromClass();
 }
 
 void TfrmZXSub1::BuildAdminPage()
@@ -197,10 +266,17 @@ void TfrmZXSub1::ApplyModeBeforeOpen()
     // The menu-set links serve the administrator editing a user.
     lnkXMLAdd->setVisible(Mode() == kEditUser);
     lnkXMLSave->setVisible(Mode() == kEditUser);
+    cboAccessGroup->SetZXVisible(ShowsAccessGroups());
+    if (ShowsAccessGroups()) {
+        FSecurity = std::make_unique<TZXSecurityCtrl>();
+        FSecurity->LoadFromDB();
+    }
     switch (Mode()) {
     case kOwnSettings:
-        // The user of the open key edits their own settings, never their login name.
+        // The user of the open key edits their own settings, never their login name
+        // nor the staff member they are.
         edtUserName->SetZXEnabled(false);
+        selSyokuin->SetZXReadOnly(true);
         pgcMain->setTabVisible(pgStamp, false);
         break;
     case kBulkTemplate:
@@ -230,15 +306,28 @@ void TfrmZXSub1::ApplyModeAfterLoad()
         pgcMain->setTabVisible(pgMenu, !user->UserMenuTabNotVisible()->Value());
         pgcMain->setTabVisible(pgAdmin, false);
     } else {
+        const bool administrator = !user->UserID()->IsNull() && user->UserID()->Number() == kAdministratorID;
         pgcMain->setTabVisible(pgRange, true);
         pgcMain->setTabVisible(pgMenu, true);
-        pgcMain->setTabVisible(pgAdmin, user->UserID()->IsNull() || user->UserID()->Number() != kAdministratorID);
+        pgcMain->setTabVisible(pgAdmin, !administrator);
+        ProtectAdministrator(administrator);
     }
     btnSaveMenuParts->setVisible(Mode() == kEditUser && HostUserIsAdministrator());
     // The tree shows the menus of the category the list has chosen by now.
     trvUserMenu->ZXLoadFromClass();
     RefreshSuddenChange();
     ShowStamp();
+}
+
+bool TfrmZXSub1::ShowsAccessGroups() const
+{
+    return Mode() == kEditUser;
+}
+
+void TfrmZXSub1::ProtectAdministrator(bool AProtect)
+{
+    cboAccessGroup->SetZXEnabled(!AProtect);
+    selSyokuin->SetZXReadOnly(AProtect);
 }
 
 void TfrmZXSub1::BindUser()
@@ -252,6 +341,9 @@ void TfrmZXSub1::BindUser()
     edtUserName->SetZXObject(user->UserName());
     edtPassword->SetZXObject(user->Password());
     edtPasswordCheck->SetZXObject(user->PasswordCheck());
+    selSyokuin->SetSyokuinID(user->SyokuinID());
+    if (ShowsAccessGroups())
+        cboAccessGroup->ZXAssign(FSecurity->AccessGroupList(), user->AccessGroup()->AccessGroupID());
     edtDisplayName->SetZXObject(user->DisplayName());
     edtNickName->SetZXObject(user->NickName());
     cmbSeibetu->SetCodeValue(user->Seibetu());

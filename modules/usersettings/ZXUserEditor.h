@@ -5,7 +5,8 @@
 // settings (kOwnSettings, the open key naming the user), or the template of the bulk
 // settings (kBulkTemplate), which only returns its data.
 //
-// Its pages: the user's identity and preferences; the responsibility ranges; the menus
+// Its pages: the user's identity (with the staff member the user is and the access
+// group) and preferences; the responsibility ranges; the menus
 // (business menus under categories, header items, the MyTop page and the sudden-change
 // item); the confirmation stamp; the groups the user belongs to (not shown); and the
 // administrator's switches. Every grid, tree and dialog edits the user object, which
@@ -32,7 +33,10 @@ class TZXCheckBoxEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXMultiGrid;
+class TZXChangeStatusCtrl;
 class TZXMultiTree;
+class TZXSecurityCtrl;
+class TZXSyokuinSel;
 class TZXTantoRange;
 class TZXTextEdit;
 class TZXUser;
@@ -56,6 +60,8 @@ public:
     // The stamp picture's box.
     static constexpr int kStampWidth = 99;
     static constexpr int kStampHeight = 100;
+    // The room of the chosen staff member's name.
+    static constexpr int kStaffNameWidth = 170;
 
     // The pages, in their order.
     enum Page { pgUser, pgRange, pgMenu, pgStamp, pgGroup, pgAdmin };
@@ -64,14 +70,21 @@ public:
     ~TfrmZXSub1() override;
 
     QTabWidget* pgcMain = nullptr;
+    // In the header: whether the user is new, only viewed or changed.
+    TZXChangeStatusCtrl* pnlChangeStatus = nullptr;
     // "ユーザー情報"
     TZXTextEdit* edtUserName = nullptr;
     TZXTextEdit* edtPassword = nullptr;
     TZXTextEdit* edtPasswordCheck = nullptr;
+    // "職員": the staff member the user is; choosing one gives the user its name and sex.
+    TZXSyokuinSel* selSyokuin = nullptr;
     TZXTextEdit* edtDisplayName = nullptr;
     TZXTextEdit* edtNickName = nullptr;
     TZXComboBoxEditA* cmbSeibetu = nullptr;
     TZXComboBoxEditA* cmbIconID = nullptr;
+    // "アクセスグループ": the installation's access groups; a user without one starts
+    // in the installation's default group.
+    TZXComboBoxEdit* cboAccessGroup = nullptr;
     TZXComboBoxEditA* cmbSeibetuDispKbn = nullptr;
     TZXComboBoxEditA* cmbColorMode = nullptr;
     TZXComboBoxEditA* cmbPrintDouiGengo = nullptr;
@@ -116,6 +129,9 @@ public:
 
     TZXUser* User() const;
 
+    // A staff member was chosen: the user takes the person's name and sex.
+    void selSyokuinChange();
+
     // The sudden-change item: "選択" picks a task, "クリア" clears it after asking.
     void btnSuddenChangeSelClick();
     void btnSuddenChangeClearClick();
@@ -144,6 +160,7 @@ private:
     int Mode() const;
     bool IsBulkTemplate() const { return Mode() == kBulkTemplate; }
     void BuildUserPage();
+    void BuildStaffRow(QVBoxLayout& AUserPage);
     void BuildRangePage();
     void BuildMenuPage();
     void BuildStampPage();
@@ -151,6 +168,10 @@ private:
     void BuildAdminPage();
     void ApplyModeBeforeOpen();
     void ApplyModeAfterLoad();
+    // The system administrator's own access group and staff link stay as they are.
+    void ProtectAdministrator(bool AProtect);
+    // Whether the screen shows the access groups (the administrator editing a user).
+    bool ShowsAccessGroups() const;
     void BindUser();
     // Links the grids, the tree and the lists of the other pages to the user.
     void BindPages();
@@ -189,4 +210,6 @@ private:
     std::unique_ptr<usersettings::Registries> FRegistries;
     // Every user and group of the installation, read when the group picker first opens.
     std::unique_ptr<TZXUserCtrl> FUsers;
+    // The access groups and the installation's default group.
+    std::unique_ptr<TZXSecurityCtrl> FSecurity;
 };

@@ -540,14 +540,7 @@ void TfrmZXSub1::BuildGroupPage()
     layout->addWidget(new QLabel(QStringLiteral("所属グループ一覧"), page));
     sdgUserGroupList = grid(page, "sdgUserGroupList");
     sdgUserGroupList->SetZXMultiButtons({mbNew, mbDel});
-    sdgUserGroupList->SetZXColCount(1);
-    sdgUserGroupList->OnZXColSet = [](TZXStringDataGrid&, int, TZXColSet& ASet) {
-        ASet.Title = QStringLiteral("グループ名");
-        ASet.Width = 300;
-    };
-    sdgUserGroupList->OnZXCellSet = [](TZXStringDataGrid&, int, int, TObject* AObject, QString& ACellText, bool&) {
-        ACellText = static_cast<const TZXUserGroup*>(AObject)->UserGroupName()->Text();
-    };
+    usersettings::ShowGroupNames(*sdgUserGroupList, 300);
     sdgUserGroupList->OnZXBtnClickBefore = [this](TZXMultiGrid&, TZXMultiButton, TObject*, TZXShowParam& AParam, bool&) {
         // Every group of the installation, read when first offered.
         if (!FUsers) {

@@ -1,23 +1,27 @@
 #include "ZXUserList.h"
 
 #include "UserSettingsParts.h"
+#include "ZXRangeDialogs.h"
 #include "ZXUserEditor.h"
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXProgress.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/FuncParam.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleEntry.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/db/Database.h"
-#include "platform/ui/MessageService.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +30,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,16 +55,36 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
     edtUserDispName = new TZXTextEdit(this);
     edtUserDispName->setObjectName(QStringLiteral("edtUserDispName"));
     edtUserDispName->SetZXCaption(QStringLiteral("ユーザー名"));
+    edtUserDispName->SetZXEditType(ttIMEOn);
     edtUserID = new TZXTextEdit(this);
     edtUserID->setObjectName(QStringLiteral("edtUserID"));
     edtUserID->SetZXCaption(QStringLiteral("ユーザーＩＤ"));
+    edtUserID->SetZXEditType(ttIMEOff);
     for (TZXTextEdit* filter : {edtUserDispName, edtUserID}) {
-        filter->SetZXMaxLength(40);
+        // A filter counts characters, not the bytes a stored text would take.
+        filter->Edit()->setMaxLength(kFilterLength);
         filter->SetZXObject(nullptr);
         filters->addWidget(filter);
         connect(filter->Edit(), &QLineEdit::textChanged, this, [this] { RefreshList(); });
     }
     layout->addLayout(filters);
+
+    rgSort = new TZXRadioGroupEditA(this);
+    rgSort->setObjectName(QStringLiteral("rgSort"));
+    rgSort->SetZXCaption(QStringLiteral("表示順"));
+    rgSort->SetZXColumns(3);
+    rgSort->AddItem(QString::number(usoDisplayName), QStringLiteral("ユーザー名"));
+    rgSort->AddItem(QString::number(usoUserName), QStringLiteral("ユーザーＩＤ"));
+    rgSort->AddItem(QString::number(usoStaffKana), QStringLiteral("職員フリガナ"));
+    rgSort->SetZXDefault(0);
+    rgSort->ZXAutoIniSave = true;
+    // Another order only reads the list again; the screen has nothing to save.
+    rgSort->SetZXFormLinks({});
+    rgSort->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        rgSort->ZXSaveToClass();
+        ReloadList();
+    };
+    layout->addWidget(rgSort);
 
     auto* buttons = new QHBoxLayout;
     btnNew = new QPushButton(QStringLiteral("新規"), this);
@@ -93,7 +119,15 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
     layout->addWidget(sdgUserList, 1);
     layout->addWidget(btnClose);
     btnSave->hide();
-    resize(460, 520);
+    resize(460, 560);
+    BuildGroupGrid();
+
+    dlgProgress = std::make_unique<TZXProgressDialog>();
+    dlgProgress->Title = QStringLiteral("システムユーザー一括設定");
+    dlgProgress->Width = 700;
+    dlgProgress->Height = 190;
+    dlgProgress->ZXCancelBtnVisible = true;
+    dlgProgress->ZXCancelMsg = true;
 
     connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
     connect(btnUpdate, &QPushButton::clicked, this, [this] { btnUpdateClick(); });
@@ -108,6 +142,14 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
         if (index.column() == colCheck)
             ToggleChecked(index.row() + 1);
     });
+    ZXFormSet->OnZXOpenBefore = [this](bool&) {
+        if (TZXUserCtrl* users = Users()) {
+            rgSort->SetCodeValue(users->SortOrder());
+            sdgUserGroupList->LinkList(users->GroupList(), [] { return std::make_unique<TfrmZXSub8>(); });
+        }
+    };
+    // The list is read in the order the person chose last time.
+    ZXFormSet->OnLoadDBBefore = [this](QObject*) { rgSort->ZXLoadFromClass(); };
     ZXFormSet->OnLoadDBAfter = [this](QObject*) { RefreshList(); };
 }
 
@@ -116,6 +158,18 @@ TfrmZXMain1::~TfrmZXMain1() = default;
 TZXUserCtrl* TfrmZXMain1::Users() const
 {
     return zx::zx_cast<TZXUserCtrl>(ZXTarget);
+}
+
+void TfrmZXMain1::BuildGroupGrid()
+{
+    sdgUserGroupList = new TZXMultiGrid(this);
+    sdgUserGroupList->setObjectName(QStringLiteral("sdgUserGroupList"));
+    sdgUserGroupList->SetZXVisible(false);
+    usersettings::ShowGroupNames(*sdgUserGroupList, 330);
+    // The dialog saves a group with its members: the list holds only names, so a
+    // group is read whole before it is edited, or its save would drop its members.
+    sdgUserGroupList->ZXGridTypes = gtDBLoad;
+    sdgUserGroupList->SetZXMultiButtons({mbNew, mbUpd});
 }
 
 int TfrmZXMain1::UserIDOfRow(int ARow) const
@@ -149,14 +203,26 @@ void TfrmZXMain1::RefreshList()
         sdgUserList->SetCells(colName, row, user->DisplayName()->Text());
         sdgUserList->SetCells(colRefused, row, user->AccountUnEnabled()->Value() ? QStringLiteral("拒否") : QString());
     }
-    if (!FRowUserIDs.empty())
-        sdgUserList->SetRow(1);
+    SelectHostUsersRow();
+}
+
+void TfrmZXMain1::SelectHostUsersRow()
+{
+    if (FRowUserIDs.empty())
+        return;
+    const TZXUser* own = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->User() : nullptr;
+    const auto listed = own != nullptr && !own->UserID()->IsNull()
+                            ? std::find(FRowUserIDs.begin(), FRowUserIDs.end(), own->UserID()->Number())
+                            : FRowUserIDs.end();
+    sdgUserList->SetRow(listed != FRowUserIDs.end() ? static_cast<int>(listed - FRowUserIDs.begin()) + 1 : 1);
 }
 
 void TfrmZXMain1::ReloadList()
 {
     if (TZXUserCtrl* users = Users())
         users->LoadFromDB();
+    // The groups were read afresh with the users.
+    sdgUserGroupList->ZXLoadFromClass();
     RefreshList();
 }
 
@@ -210,48 +276,64 @@ void TfrmZXMain1::btnIkkatuSetClick()
 
 bool TfrmZXMain1::ApplyTemplate(const TZXUser& ATemplate)
 {
+    // The checked users still listed, in the list's order.
+    TZXRunList chosen;
+    for (int userID : FRowUserIDs)
+        if (IsChecked(userID))
+            if (TZXUser* listed = Users()->GetUser(userID))
+                chosen.append(listed);
     db::Database& database = *gFuncParam->clDatabase;
     database.startTransaction();
     // Whatever ends the run early leaves no half-applied settings behind.
     struct Run {
         db::Database& database;
+        TZXProgressDialog& progress;
         ~Run()
         {
-            ui::messageService().hideBusy();
+            progress.OnZXRunning = nullptr;
             if (database.inTransaction())
                 database.rollback();
         }
-    } run{database};
-    bool failed = false;
-    ui::messageService().showBusy(QStringLiteral("システムユーザー一括設定"));
-    for (int userID : FRowUserIDs) {
-        if (!IsChecked(userID))
-            continue;
-        TZXUser user;
-        user.UserID()->SetNumber(userID);
-        if (!user.LoadFromDB()) {
-            failed = true;
-            break;
+    } run{database, *dlgProgress};
+    FBulkError = false;
+    dlgProgress->SetRunList(&chosen);
+    dlgProgress->OnZXRunning = [this, &ATemplate](TZXProgressBar&, int, const TZXRunList*, TZXObject*,
+                                                  TZXObject* AObject, int, const TZXRunList*&, QLabel*& AMessage,
+                                                  TZXRunningStatus& AStatus) {
+        const auto* listed = static_cast<const TZXUser*>(AObject);
+        AMessage->setText(listed->DisplayName()->Text() + QStringLiteral("さんを処理しています"));
+        if (!ApplyTemplateTo(ATemplate, listed->UserID()->Number())) {
+            FBulkError = true;
+            AStatus = rsStop;
         }
-        user.TantoRangeList()->AssignList(ATemplate.TantoRangeList());
-        user.MenuList()->AssignList(ATemplate.MenuList());
-        user.HeaderMenuItemList()->AssignList(ATemplate.HeaderMenuItemList());
-        user.SuddenChangeMenuItem()->Assign(ATemplate.SuddenChangeMenuItem());
-        user.UserMenuCategoryCtrl()->Assign(ATemplate.UserMenuCategoryCtrl());
-        user.UserMenuCategoryCtrl()->CUserID()->Assign(user.UserID());
-        user.MyTopColCnt()->Assign(ATemplate.MyTopColCnt());
-        user.MyTopMenuItemList()->AssignList(ATemplate.MyTopMenuItemList());
-        user.TantoHaniTabNotVisible()->Assign(ATemplate.TantoHaniTabNotVisible());
-        user.UserMenuTabNotVisible()->Assign(ATemplate.UserMenuTabNotVisible());
-        user.AccountUnEnabled()->Assign(ATemplate.AccountUnEnabled());
-        if (!user.SaveToDB()) {
-            failed = true;
-            break;
-        }
-    }
-    if (!failed)
-        database.commit();
-    return !failed;
+    };
+    dlgProgress->Execute();
+    dlgProgress->SetRunList(nullptr);
+    if (FBulkError)
+        return false;
+    // A cancelled run keeps the users it had finished, each of them whole.
+    database.commit();
+    return true;
+}
+
+bool TfrmZXMain1::ApplyTemplateTo(const TZXUser& ATemplate, int AUserID)
+{
+    TZXUser user;
+    user.UserID()->SetNumber(AUserID);
+    if (!user.LoadFromDB())
+        return false;
+    user.TantoRangeList()->AssignList(ATemplate.TantoRangeList());
+    user.MenuList()->AssignList(ATemplate.MenuList());
+    user.HeaderMenuItemList()->AssignList(ATemplate.HeaderMenuItemList());
+    user.SuddenChangeMenuItem()->Assign(ATemplate.SuddenChangeMenuItem());
+    user.UserMenuCategoryCtrl()->Assign(ATemplate.UserMenuCategoryCtrl());
+    user.UserMenuCategoryCtrl()->CUserID()->Assign(user.UserID());
+    user.MyTopColCnt()->Assign(ATemplate.MyTopColCnt());
+    user.MyTopMenuItemList()->AssignList(ATemplate.MyTopMenuItemList());
+    user.TantoHaniTabNotVisible()->Assign(ATemplate.TantoHaniTabNotVisible());
+    user.UserMenuTabNotVisible()->Assign(ATemplate.UserMenuTabNotVisible());
+    user.AccountUnEnabled()->Assign(ATemplate.AccountUnEnabled());
+    return user.SaveToDB();
 }
 
 int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
@@ -279,6 +361,9 @@ int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
         user.LoadTopSettingsFromFile(startSettings, *registries.HostOrOwnGroups());
         param.ShowMode = smNoLoad;
     }
+    // The editor's header tells a user still to be entered from one being changed.
+    if (ACopy || AUserID <= 0)
+        user.SetDataStatus(dsNewData);
     const std::unique_ptr<ui::Form> form = ZXModuleRuntime().CreateForm(&TfrmZXSub1::staticMetaObject);
     auto* editor = qobject_cast<TfrmZXSub1*>(form.get());
     if (editor == nullptr)

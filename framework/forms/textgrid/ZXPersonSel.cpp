@@ -62,9 +62,10 @@ TZXPersonSel::TZXPersonSel(QWidget* AParent)
 
 TZXPersonSel::~TZXPersonSel()
 {
-    // The frame and the name are the parent's children, not the control's.
-    delete FName;
-    delete FFrame;
+    // The frame and the name are the parent's children, not the control's; whichever
+    // the parent has not freed yet goes with the control.
+    delete FName.data();
+    delete FFrame.data();
 }
 
 void TZXPersonSel::SetZXNameLeft(int AValue)

@@ -56,8 +56,10 @@ protected:
     void AnnounceChange(TZXObject* AValue);
 
     QToolButton* FButton;
-    TZXLabel* FName;
-    TZXShape* FFrame;
+    // The parent's children beside the control: the parent may free them first when
+    // it goes (the frame, lowered below the control, comes first among its children).
+    QPointer<TZXLabel> FName;
+    QPointer<TZXShape> FFrame;
     int FNameLeft = -170;
     int FBtnWidth = 80;
     int FBtnHeight = 30;

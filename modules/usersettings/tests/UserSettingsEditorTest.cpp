@@ -7,23 +7,33 @@
 
 #include "UserSettingsFixture.h"
 #include "modules/usersettings/LabelEx.h"
+#include "modules/usersettings/ZXMenuDialogs.h"
+#include "modules/usersettings/ZXUserEditor.h"
 
+#include "framework/core/ZXChangeStatusCtrl.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXMultiTree.h"
+#include "framework/forms/textgrid/ZXPersonSel.h"
+#include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/os/SharedLibrary.h"
+#include "platform/zxcommon/ZXcommon.h"
 #include "platform/ui/Application.h"
 
 #include <QApplication>
@@ -33,6 +43,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,140 +52,16 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace {
 
 using namespace ustest;
 
-TZXMultiGrid* gridOf(ui::Form& form, const char* name)
-{
-    return child<TZXMultiGrid>(form, name);
-}
+// What the editor reads and writes, on each engine.
+using UserEditorOnEnginesTest = OnEngines<UserEditorTest>;
 
-QTreeWidget& treeOf(ui::Form& form, const char* name)
-{
-    return *child<TZXMultiTree>(form, name)->Tree();
-}
-
-QString comboText(ui::Form& form, const char* name)
-{
-    return child<TZXComboBoxEdit>(form, name)->GetComboBox()->currentText();
-}
-
-// The person double-clicks the control.
-void doubleClick(QWidget& AWidget)
-{
-    const QPointF at(AWidget.width() / 2.0, AWidget.height() / 2.0);
-    QMouseEvent event(QEvent::MouseButtonDblClick, at, AWidget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&AWidget, &event);
-}
-
-void press(QWidget& AWidget)
-{
-    const QPointF at(AWidget.width() / 2.0, AWidget.height() / 2.0);
-    QMouseEvent event(QEvent::MouseButtonPress, at, AWidget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&AWidget, &event);
-}
-
-// Answers the next file dialog with the file, as a person choosing it.
-void chooseFileSoon(const QString& AFile)
-{
-    QTimer::singleShot(0, [AFile] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
-                dialog->selectFile(AFile);
-                QMetaObject::invokeMethod(dialog, "accept");
-                return;
-            }
-        ADD_FAILURE() << "no file dialog";
-    });
-}
-
-// As chooseFileSoon, for a file dialog that opens only after other dialogs closed: the
-// file is given once the dialog shows.
-void chooseFileWhenShown(const QString& AFile, int ATries = 500)
-{
-    QTimer::singleShot(1, [AFile, ATries] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
-                dialog->selectFile(AFile);
-                QMetaObject::invokeMethod(dialog, "accept");
-                return;
-            }
-        if (ATries > 0)
-            chooseFileWhenShown(AFile, ATries - 1);
-        else
-            ADD_FAILURE() << "no file dialog";
-    });
-}
-
-class UserEditorTest : public UserSettingsTest {
-protected:
-    void SetUp() override
-    {
-        UserSettingsTest::SetUp();
-        for (const char* sql : {
-                 "insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) values (1, '施設', '2', 1)",
-                 "insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) values (2, '通所', '1', 2)",
-                 "insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
-                 "values (1, 'さくら会', 'さくら', 1)",
-                 "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
-                 "values (1, 1, '特養さくら', '特養', 1, 1)",
-                 "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
-                 "values (1, 2, 'デイさくら', 'デイ', 2, 2)",
-                 "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
-                 "values (1, 1, 1, '東棟', 1)",
-                 "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
-                 "values (1, 1, 2, '西棟', 2)",
-                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
-                 "values (1, 1, 1, 'ケア記録', 1, 1)",
-                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
-                 "values (1, 1, 2, 'バイタル', 2, 2)",
-                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
-                 "values (1, 2, 1, '送迎', 3, 1)",
-                 // A task shows only with its program in the registry.
-                 "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (1, 1, 'ケア記録', 1)",
-                 "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (1, 2, 'バイタル', 1)",
-                 "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (2, 3, '送迎', 1)",
-                 "insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')",
-                 "insert into GROUPWARE.SUグループ (グループID, グループ名) values (2, '介護部')",
-             })
-            host.run(QString::fromUtf8(sql));
-        ASSERT_TRUE(folder.isValid());
-    }
-
-    // Opens the editor on the user from the list (a new one for an empty login).
-    void editUser(const QString& ALogin, const std::function<void(ui::Form&)>& AAction)
-    {
-        runList([&](ui::Form& list) {
-            modal.queueAction([&](ui::Form& editor) {
-                AAction(editor);
-                click(editor, "btnClose");
-            });
-            if (ALogin.isEmpty()) {
-                click(list, "btnNew");
-            } else {
-                selectRow(list, ALogin);
-                click(list, "btnUpdate");
-            }
-        });
-    }
-
-    // The grid's new button, with the dialog's action queued before.
-    void addRow(ui::Form& AForm, const char* AGrid, const std::function<void(ui::Form&)>& ADialog)
-    {
-        modal.queueAction(ADialog);
-        gridOf(AForm, AGrid)->Button(mbNew)->click();
-    }
-
-    QString userScalar(const QString& ASql) { return host.scalar(ASql.arg(newUserID)); }
-
-    QTemporaryDir folder;
-    int newUserID = 121;
-};
-
-TEST_F(UserEditorTest, EverythingGivenToANewUserIsThereAfterReopening)
+TEST_P(UserEditorOnEnginesTest, EverythingGivenToANewUserIsThereAfterReopening)
 {
     const QString stamp = folder.filePath(QStringLiteral("stamp.jpg"));
     QImage picture(60, 60, QImage::Format_RGB32);
@@ -229,7 +116,7 @@ TEST_F(UserEditorTest, EverythingGivenToANewUserIsThereAfterReopening)
         });
         click(editor, "btnSuddenChangeSel");
 
-        chooseFileSoon(stamp);
+        chooseFile(stamp);
         doubleClick(*child<QLabel>(editor, "imgStamp"));
 
         // The group page is not shown; its grid still takes a group.
@@ -268,6 +155,9 @@ TEST_F(UserEditorTest, EverythingGivenToANewUserIsThereAfterReopening)
               QStringLiteral("1"));
     EXPECT_EQ(userScalar(QStringLiteral("select 画像形式 from GROUPWARE.SUユーザー確認印 where ユーザーID = %1")),
               QStringLiteral("2"));
+    QString stampFolder;
+    zxcommon::fIniInfoget(QStringLiteral("Image"), QStringLiteral("UserStamp"), stampFolder);
+    EXPECT_EQ(stampFolder, folder.path()) << "the next picture is looked for where this one was";
 
     // The module loaded anew shows everything as it was given.
     editUser(QStringLiteral("tanaka"), [&](ui::Form& editor) {
@@ -284,7 +174,20 @@ TEST_F(UserEditorTest, EverythingGivenToANewUserIsThereAfterReopening)
         EXPECT_FALSE(child<QLabel>(editor, "imgStamp")->pixmap().isNull());
         EXPECT_EQ(gridRows(*gridOf(editor, "sdgUserGroupList")), QStringList{QStringLiteral("看護部")});
         EXPECT_EQ(comboText(editor, "cmbColorMode"), QStringLiteral("モノクロ（128階調）"));
+
+        // The stamp's menu clears the picture; the user is then saved without one.
+        auto* stampMenu = child<QMenu>(editor, "pmnStamp");
+        const QList<QAction*> actions = stampMenu->actions();
+        const auto clear = std::find_if(actions.begin(), actions.end(),
+                                        [](const QAction* action) { return action->text() == QStringLiteral("クリア"); });
+        ASSERT_NE(clear, actions.end());
+        (*clear)->trigger();
+        EXPECT_TRUE(child<QLabel>(editor, "imgStamp")->pixmap().isNull());
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
     });
+    EXPECT_EQ(userScalar(QStringLiteral("select count(*) from GROUPWARE.SUユーザー確認印 where ユーザーID = %1")),
+              QStringLiteral("0"));
 }
 
 TEST_F(UserEditorTest, TheSuddenChangeItemIsClearedOnlyAfterAYes)
@@ -365,12 +268,6 @@ TEST_F(UserEditorTest, RangeRolesAreOfferedPerProjectAndShownByName)
 // list is confirmed.
 TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
 {
-    const auto clickLabel = [](ui::Form& AForm, const char* AEdit) {
-        QLabel* label = child<TZXComboBoxEdit>(AForm, AEdit)->CaptionLabel();
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(label, &release);
-    };
     const auto categoryItems = [](ui::Form& AForm) {
         QStringList items;
         QComboBox* combo = child<TZXComboBoxEdit>(AForm, "cboMenuCategory")->GetComboBox();
@@ -400,7 +297,7 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
             });
             click(dialog, "btnClose");
         });
-        clickLabel(editor, "cboMenuCategory");
+        clickCaption(editor, "cboMenuCategory");
         EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("（標準設定）")});
 
         modal.queueAction([&](ui::Form& dialog) {
@@ -410,10 +307,11 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
             addRow(dialog, "sdgMenuCategoryList", [&](ui::Form& row) {
                 EXPECT_EQ(row.caption(), QStringLiteral("メニュー分類の設定"));
                 auto* projects = child<QComboBox>(row, "cmbUnyoProject");
-                EXPECT_EQ(projects->count(), 1);
-                EXPECT_EQ(projects->itemText(0), QStringLiteral("さくら->特養"));
-                EXPECT_EQ(projects->currentIndex(), -1);
-                projects->setCurrentIndex(0);
+                EXPECT_EQ(projects->count(), 2);
+                EXPECT_EQ(projects->itemText(0), QString()) << "no project";
+                EXPECT_EQ(projects->itemText(1), QStringLiteral("さくら->特養"));
+                EXPECT_EQ(projects->currentIndex(), 0);
+                projects->setCurrentIndex(1);
                 click(row, "btnSave");  // no name
                 EXPECT_TRUE(row.isVisible());
                 type(row, "edtMenuCategoryName", QStringLiteral("夜勤用"));
@@ -428,7 +326,7 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
             EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("夜勤用|さくら->特養")});
             click(dialog, "btnSave");
         });
-        clickLabel(editor, "cboMenuCategory");
+        clickCaption(editor, "cboMenuCategory");
         EXPECT_EQ(categoryItems(editor), QStringList{QStringLiteral("夜勤用")});
         EXPECT_EQ(nodes(treeOf(editor, "trvUserMenu")), QStringList{QStringLiteral("業務メニュー")})
             << "the deleted category's menu went with it";
@@ -441,6 +339,53 @@ TEST_F(UserEditorTest, CategoriesAreEditedFromTheCategoryLabel)
               QStringLiteral("夜勤用,1,1"));
     EXPECT_EQ(userScalar(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = %1")),
               QStringLiteral("0"));
+}
+
+// A category whose project is no longer among the user's ranges shows no project, and
+// confirming its dialog leaves it without one.
+TEST_F(UserEditorTest, ACategoryOutsideTheRangesLosesItsProjectWhenConfirmed)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.SUメニュー分類 (ユーザーID, メニュー分類ID, メニュー分類名, "
+                            "運用グループID, 運用事業ID, 順番) values (120, 1, 'デイ用', 1, 2, 1)"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        modal.queueAction([&](ui::Form& dialog) {
+            auto* grid = gridOf(dialog, "sdgMenuCategoryList");
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("デイ用|さくら->デイ")});
+            modal.queueAction([&](ui::Form& row) {
+                EXPECT_EQ(child<QComboBox>(row, "cmbUnyoProject")->currentIndex(), 0);
+                click(row, "btnSave");
+            });
+            grid->Grid().SetRow(1);
+            grid->Button(mbUpd)->click();
+            EXPECT_EQ(gridRows(*grid), QStringList{QStringLiteral("デイ用|")});
+            click(dialog, "btnSave");
+        });
+        clickCaption(editor, "cboMenuCategory");
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.SUメニュー分類 where ユーザーID = 120 "
+                                         "and 運用事業ID is null")),
+              QStringLiteral("1"));
+}
+
+// The era printed in consent fields is required: a stored era the installation no
+// longer lists must be chosen again before the user is saved.
+TEST_F(UserEditorTest, AnEraNoLongerListedIsRefusedUntilOneIsChosen)
+{
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set 同意欄元号印字 = '慶応' where ユーザーID = 120"));
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        type(editor, "edtNickName", QStringLiteral("すずちゃん"));
+        host.messages().clear();
+        click(editor, "btnSave");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'元号固定印字内容' の選択は必須です。"));
+        choose(editor, "cmbPrintDouiGengo", QStringLiteral("元号を印字しない"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 同意欄元号印字 || ',' || ニックネーム from GROUPWARE.SUユーザー "
+                                         "where ユーザーID = 120")),
+              QStringLiteral("　　,すずちゃん"));
 }
 
 struct RangeRefusal {
@@ -600,6 +545,21 @@ TEST_F(UserEditorTest, TheColumnCountIsChosenByClickingItsPicture)
 
 TEST_F(UserEditorTest, MyTopContentOffersOnlyTheUsersColumns)
 {
+    const auto own = [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); };
+    // A user without columns can place no item.
+    runForm(
+        3,
+        [&](ui::Form& form) {
+            addRow(form, "sdgMyTopMenuItemList", [&](ui::Form& dialog) {
+                EXPECT_EQ(child<TZXComboBoxEdit>(dialog, "cmbCol")->ItemCount(), 0);
+                clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("送迎"));
+                click(dialog, "btnSave");
+                EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'表示列' の選択は必須です。"));
+                click(dialog, "btnClose");
+            });
+            EXPECT_TRUE(gridRows(*gridOf(form, "sdgMyTopMenuItemList")).isEmpty());
+        },
+        own);
     host.run(QStringLiteral("update GROUPWARE.SUユーザー set マイトップ列数 = 1 where ユーザーID = 120"));
     runForm(
         3,
@@ -619,10 +579,192 @@ TEST_F(UserEditorTest, MyTopContentOffersOnlyTheUsersColumns)
             host.messages().queueAnswer(ui::MessageAnswer::Yes);
             click(form, "btnSave");
         },
-        [](TZXShowParam& param) { param.OpenKey()->ZXUserID()->SetNumber(120); });
+        own);
     EXPECT_EQ(host.scalar(QStringLiteral("select メニュー項目名 || ',' || 列番号 from GROUPWARE.SUマイトップ項目 "
                                          "where ユーザーID = 120")),
               QStringLiteral("送迎,1"));
+}
+
+// ---- the staff member, the access group and the header badge ---------------------------------
+
+class UserIdentityTest : public UserEditorTest {
+protected:
+    using UserEditorTest::UserEditorTest;
+
+    void SetUp() override
+    {
+        UserEditorTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* sql : {
+                 "insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 性別) values (501, '山本', '花子', '2')",
+                 "insert into GROUPWARE.SCアクセスグループ (アクセスグループID, アクセスグループ名, 順番) values (100, '一般職員', 2)",
+                 // The installation's default group.
+                 "insert into GROUPWARE.SCアクセス管理 (アクセスグループID, ログ有無) values (100, '1')",
+             })
+            host.run(QString::fromUtf8(sql));
+        // The staff selection screen is another module file the host knows.
+        host.context().clModuleFiles = QStringList{QStringLiteral(STAFF_SELECTION_MODULE)};
+        // The host's start-up gives the data types the host's database: a staff link
+        // reads the person's name through it.
+        previousServices = zx::installCoreServices(&services);
+    }
+
+    void TearDown() override
+    {
+        if (previousServices != &services)
+            zx::installCoreServices(previousServices);
+        UserEditorTest::TearDown();
+    }
+
+    static TZXSyokuinSel& staffOf(ui::Form& AEditor) { return *child<TZXSyokuinSel>(AEditor, "selSyokuin"); }
+
+    HostCoreServices services;
+    // What was installed before the test; the test's own until it installs them.
+    zx::CoreServices* previousServices = &services;
+
+    // The editor of the user in the mode, shown as the host shows it.
+    void runEditor(int AUserID, int AMode, const std::function<void(ui::Form&)>& AAction)
+    {
+        runForm(1, AAction, [&](TZXShowParam& param) {
+            param.ParamValue = AMode;
+            param.OpenKey()->ZXUserID()->SetNumber(AUserID);
+        });
+    }
+};
+
+// Choosing the staff member gives the new user the person's name and sex; the link, the
+// default access group the user started in and the group chosen instead are saved and
+// shown again.
+using UserIdentityOnEnginesTest = OnEngines<UserIdentityTest>;
+
+TEST_P(UserIdentityOnEnginesTest, TheChosenStaffMemberAndAccessGroupAreThereAfterReopening)
+{
+    editUser(QString(), [&](ui::Form& editor) {
+        EXPECT_EQ(comboText(editor, "cboAccessGroup"), QStringLiteral("一般職員")) << "the installation's default";
+        type(editor, "edtUserName", QStringLiteral("yamamoto"));
+        TZXSyokuinSel& staff = staffOf(editor);
+        EXPECT_EQ(staff.NameLabel()->text(), QString::fromUtf16(TZXSyokuinSel::NotChosen));
+        modal.queueAction([&](ui::Form& selection) {
+            EXPECT_EQ(dynamic_cast<TfrmZXBase&>(selection).ZXShowParam->ParamValue, 2);
+            child<QLineEdit>(selection, "edtChosen")->setText(QStringLiteral("501"));
+            click(selection, "btnSave");
+        });
+        staff.NameLabel()->Click();
+        EXPECT_EQ(staff.NameLabel()->text(), QStringLiteral("山本 花子"));
+        EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("山本 花子"));
+        EXPECT_EQ(comboText(editor, "cmbSeibetu"), QStringLiteral("女"));
+        choose(editor, "cboAccessGroup", QStringLiteral("システム管理者"));
+        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+        click(editor, "btnSave");
+    });
+    EXPECT_EQ(userScalar(QStringLiteral("select 職員ID || ',' || 名前 || ',' || 性別 from GROUPWARE.SUユーザー "
+                                        "where ユーザーID = %1")),
+              QStringLiteral("501,山本 花子,2"));
+    EXPECT_EQ(userScalar(QStringLiteral("select アクセスグループID from GROUPWARE.SUユーザー権限 where ユーザーID = %1")),
+              QStringLiteral("1"));
+
+    editUser(QStringLiteral("yamamoto"), [&](ui::Form& editor) {
+        EXPECT_EQ(staffOf(editor).NameLabel()->text(), QStringLiteral("山本 花子"));
+        EXPECT_EQ(comboText(editor, "cboAccessGroup"), QStringLiteral("システム管理者"));
+    });
+}
+
+// Who may change the staff link and the access group: the administrator editing a user
+// changes both, but not the system administrator's own; a user editing their own
+// settings sees no access group and cannot change the staff link.
+TEST_F(UserIdentityTest, TheStaffLinkAndAccessGroupAreProtectedWhereTheyMustNotChange)
+{
+    const struct {
+        int user;
+        int mode;
+        bool staffReadOnly;
+        bool groupShown;
+        bool groupEnabled;
+    } cases[] = {{120, TfrmZXSub1::kEditUser, false, true, true},
+                 {10, TfrmZXSub1::kEditUser, true, true, false},
+                 {120, TfrmZXSub1::kOwnSettings, true, false, false}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(testing::Message() << "user " << entry.user << " mode " << entry.mode);
+        runEditor(entry.user, entry.mode, [&](ui::Form& editor) {
+            EXPECT_EQ(staffOf(editor).ZXReadOnly(), entry.staffReadOnly);
+            EXPECT_EQ(staffOf(editor).isHidden(), entry.staffReadOnly) << "only the name stays";
+            auto* group = child<TZXComboBoxEdit>(editor, "cboAccessGroup");
+            EXPECT_EQ(group->isVisibleTo(&editor), entry.groupShown);
+            if (entry.groupShown) {
+                EXPECT_EQ(group->ZXEnabled(), entry.groupEnabled);
+            }
+        });
+    }
+    // The system administrator's group is shown as stored, never the default.
+    runEditor(10, TfrmZXSub1::kEditUser,
+              [&](ui::Form& editor) { EXPECT_EQ(comboText(editor, "cboAccessGroup"), QStringLiteral("システム管理者")); });
+}
+
+// The header tells a new user from one only looked at and from one changed.
+TEST_F(UserIdentityTest, TheHeaderBadgeTellsNewViewedAndChanged)
+{
+    const auto badge = [](ui::Form& editor) { return child<TZXChangeStatusCtrl>(editor, "pnlChangeStatus")->Caption(); };
+    editUser(QString(), [&](ui::Form& editor) { EXPECT_EQ(badge(editor), QStringLiteral("新規")); });
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        EXPECT_EQ(badge(editor), QStringLiteral("参照"));
+        type(editor, "edtNickName", QStringLiteral("すずちゃん"));
+        EXPECT_EQ(badge(editor), QStringLiteral("変更"));
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+    });
+}
+
+// ---- the task item dialog in its modes -------------------------------------------------------
+
+// The header item dialog names its task; for the sudden-change item it takes no name;
+// in mode 3 it names the task "運用業務名", has no flags and offers only the tasks of
+// programs made for one recipient.
+TEST_F(UserEditorTest, TheTaskItemDialogFollowsItsMode)
+{
+    for (const char* sql : {"insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+                            "values (1, 1, 3, '居室巡回', 4, 3)",
+                            "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) "
+                            "values (1, 4, '居室巡回', 2)"})
+        host.run(QString::fromUtf8(sql));
+    TZXUnyoGroupCtrl groups;
+    groups.LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(groups.LoadFromDB());
+    TZXUnyoTypeCtrl types;
+    types.LoadAllDetail()->SetValue(true);
+    ASSERT_TRUE(types.LoadFromDB());
+    const struct {
+        int mode;
+        const char* nameCaption;
+        bool nameShown;
+        bool flagsShown;
+        bool roundsOffered;
+    } cases[] = {{0, "メニュー項目名", true, true, true},
+                 {TfrmZXSub4::kSuddenChange, "メニュー項目名", false, true, true},
+                 {TfrmZXSub4::kSubjectTasks, "運用業務名", true, false, false}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << entry.mode);
+        TZXUserMenuItem item;
+        TZXShowParam param;
+        param.ShowMode = smNoLoad;
+        param.ParamValue = entry.mode;
+        param.ParamObjects = {&groups, &types};
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_EQ(dialog.caption(), QStringLiteral("メニュー項目の設定"));
+            auto* name = child<TZXTextEdit>(dialog, "edtMenuItemName");
+            EXPECT_EQ(name->ZXCaption(), QString::fromUtf8(entry.nameCaption));
+            EXPECT_EQ(name->isVisibleTo(&dialog), entry.nameShown);
+            EXPECT_EQ(child<TZXCheckBoxEdit>(dialog, "chkUnDispGyomuMenu")->isVisibleTo(&dialog), entry.flagsShown);
+            EXPECT_EQ(child<TZXCheckBoxEdit>(dialog, "chkUnDispProfile")->isVisibleTo(&dialog), entry.flagsShown);
+            const QStringList tasks = nodes(treeOf(dialog, "trvUnyo"));
+            EXPECT_TRUE(tasks.contains(QStringLiteral("      ケア記録")));
+            EXPECT_EQ(tasks.contains(QStringLiteral("      居室巡回")), entry.roundsOffered);
+            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("ケア記録"));
+            click(dialog, "btnSave");
+        });
+        ASSERT_EQ(zxrecords::ShowEditForm([] { return std::make_unique<TfrmZXSub4>(); }, &item, param), ui::mrOk);
+        EXPECT_EQ(item.UnyoGyomuID()->Number(), 1);
+        EXPECT_EQ(item.UnyoProjectID()->Number(), 1);
+    }
 }
 
 TEST(LabelExTest, PaintsAsAPlainLabelAndThenTellsSo)
@@ -642,186 +784,7 @@ TEST(LabelExTest, PaintsAsAPlainLabelAndThenTellsSo)
 }
 
 
-// ---- menu-set files ---------------------------------------------------------------------
-
-class MenuSetFileTest : public UserEditorTest {
-protected:
-    void SetUp() override
-    {
-        UserEditorTest::SetUp();
-        // A second nursing home whose record task runs the same program as 特養さくら's.
-        for (const char* sql : {
-                 "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
-                 "values (1, 3, '特養もみじ', 'もみじ', 1, 3)",
-                 "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
-                 "values (1, 3, 5, '日々の記録', 1, 1)",
-             })
-            host.run(QString::fromUtf8(sql));
-    }
-
-    void TearDown() override
-    {
-        if (host.available())
-            host.context().clMenu = nullptr;
-        UserEditorTest::TearDown();
-    }
-
-    // The host's person is the system administrator.
-    void signInAsAdministrator()
-    {
-        auto user = std::make_unique<TZXUser>();
-        user->UserID()->SetNumber(10);
-        menu.SetUser(std::move(user));
-        host.context().clMenu = &menu;
-    }
-
-    // "XMLから追加" with the project picked in the picker and, when given, the file in
-    // the file dialog; a file dialog that opens without a file to give fails the test.
-    void addFromFile(ui::Form& AEditor, const QString& AProject, const QString& AFile)
-    {
-        modal.queueAction([&](ui::Form& dialog) {
-            EXPECT_EQ(dialog.caption(), QStringLiteral("業務メニュー追加"));
-            QTreeWidget& tree = treeOf(dialog, "trvUnyo");
-            for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it)
-                if ((*it)->childCount() > 0)
-                    EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
-            if (AProject.isEmpty()) {
-                click(dialog, "btnClose");
-                return;
-            }
-            clickNode(tree, AProject);
-            if (!AFile.isEmpty())
-                chooseFileWhenShown(AFile);
-            click(dialog, "btnSave");
-        });
-        child<QPushButton>(AEditor, "lnkXMLAdd")->click();
-        EXPECT_EQ(modal.pendingAnswers(), 0u) << "the project picker opened";
-    }
-
-    static TZXUser& userOf(ui::Form& AEditor) { return *zx::zx_cast<TZXUser>(dynamic_cast<TfrmZXBase&>(AEditor).ZXTarget); }
-
-    TTessivaneAppEx menu;
-};
-
-// The administrator saves suzuki's menu part; a new user takes its menus onto another
-// nursing home, where the item runs that home's task of the same program.
-TEST_F(MenuSetFileTest, SavedMenuPartIsAddedOntoAnotherProjectOfAnotherUser)
-{
-    signInAsAdministrator();
-    const QString file = folder.filePath(QStringLiteral("parts.zsu"));
-    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
-        auto* menus = child<TZXMultiTree>(editor, "trvUserMenu");
-        modal.queueAction([&](ui::Form& dialog) {
-            type(dialog, "edtMenuName", QStringLiteral("日常業務"));
-            click(dialog, "btnSave");
-        });
-        menus->Button(tbNew)->click();
-        clickNode(*menus->Tree(), QStringLiteral("日常業務"));
-        modal.queueAction([&](ui::Form& dialog) {
-            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("ケア記録"));
-            click(dialog, "btnSave");
-        });
-        menus->Button(tbNew)->click();
-        auto* save = child<QPushButton>(editor, "btnSaveMenuParts");
-        ASSERT_FALSE(save->isHidden()) << "shown to the system administrator";
-        chooseFileSoon(file);
-        save->click();
-        host.messages().queueAnswer(ui::MessageAnswer::No); // suzuki keeps no menus
-    });
-    ASSERT_TRUE(QFileInfo(file).size() > 0);
-    EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("XMLDir"), QStringLiteral("SUMenu"), QString()),
-              QFileInfo(file).absolutePath())
-        << "the chosen folder is the next start";
-
-    editUser(QString(), [&](ui::Form& editor) {
-        type(editor, "edtUserName", QStringLiteral("tanaka"));
-        type(editor, "edtDisplayName", QStringLiteral("田中 花子"));
-        addFromFile(editor, QStringLiteral("特養もみじ"), file);
-        EXPECT_EQ(comboText(editor, "cboMenuCategory"), QStringLiteral("さくら->もみじ"));
-        EXPECT_EQ(nodes(*child<TZXMultiTree>(editor, "trvUserMenu")->Tree()),
-                  (QStringList{QStringLiteral("業務メニュー"), QStringLiteral("  日常業務"), QStringLiteral("    ケア記録")}));
-        const TZXUser& user = userOf(editor);
-        ASSERT_EQ(user.MenuList()->Count(), 1);
-        const auto* item = static_cast<const TZXUserMenuItem*>(
-            static_cast<const TZXUserMenu*>(user.MenuList()->Items(0))->MenuItemList()->Items(0));
-        EXPECT_EQ(item->UnyoProjectID()->Number(), 3);
-        EXPECT_EQ(item->UnyoGyomuID()->Number(), 5);
-        EXPECT_TRUE(dynamic_cast<TfrmZXBase&>(editor).ZXChanged());
-        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
-        click(editor, "btnSave");
-    });
-    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = %1").arg(newUserID)), 1);
-}
-
-// Without the administrator at the host the menu-part button stays hidden; the picker
-// refuses a group, and cancelling it opens no file and changes nothing.
-TEST_F(MenuSetFileTest, CancelledPickerChangesNothing)
-{
-    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
-        EXPECT_TRUE(child<QPushButton>(editor, "btnSaveMenuParts")->isHidden());
-        EXPECT_FALSE(child<QPushButton>(editor, "lnkXMLAdd")->isHidden());
-        const int categories = child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count();
-        modal.queueAction([&](ui::Form& dialog) {
-            clickNode(treeOf(dialog, "trvUnyo"), QStringLiteral("さくら会"));
-            click(dialog, "btnSave");
-            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("運用事業を選択してください"));
-            click(dialog, "btnClose");
-        });
-        child<QPushButton>(editor, "lnkXMLAdd")->click();
-        EXPECT_EQ(modal.pendingAnswers(), 0u);
-        addFromFile(editor, QString(), QString());
-        EXPECT_EQ(child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count(), categories);
-        EXPECT_EQ(userOf(editor).MenuList()->Count(), 0);
-        EXPECT_FALSE(dynamic_cast<TfrmZXBase&>(editor).ZXChanged());
-    });
-}
-
-TEST_F(MenuSetFileTest, MalformedFileIsRefusedAndChangesNothing)
-{
-    const QString file = folder.filePath(QStringLiteral("broken.zsu"));
-    {
-        QFile broken(file);
-        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-        broken.write("<TZXUser><MenuList><Item>not closed");
-    }
-    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
-        const int categories = child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count();
-        const int ownCategories = userOf(editor).UserMenuCategoryCtrl()->MenuCategoryList()->Count();
-        addFromFile(editor, QStringLiteral("特養さくら"), file);
-        EXPECT_TRUE(host.messages().lastMessage().text.startsWith(
-            QStringLiteral("メニュー設定ファイルとして読み込めませんでした。")))
-            << host.messages().lastMessage().text.toStdString();
-        EXPECT_EQ(child<TZXComboBoxEdit>(editor, "cboMenuCategory")->GetComboBox()->count(), categories);
-        EXPECT_EQ(userOf(editor).MenuList()->Count(), 0);
-        EXPECT_EQ(userOf(editor).UserMenuCategoryCtrl()->MenuCategoryList()->Count(), ownCategories);
-        EXPECT_FALSE(dynamic_cast<TfrmZXBase&>(editor).ZXChanged());
-    });
-}
-
-// A whole user read from a file never turns the edited user into the file's user.
-TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
-{
-    const QString file = folder.filePath(QStringLiteral("user.zsu"));
-    {
-        TZXUser other;
-        other.UserID()->SetNumber(10);
-        other.UserName()->SetText(QStringLiteral("suzuki2"));
-        other.DisplayName()->SetText(QStringLiteral("鈴木 一郎"));
-        other.NickName()->SetText(QStringLiteral("かんりしゃ"));
-        other.SaveToXML(file);
-    }
-    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
-        chooseFileSoon(file);
-        child<QPushButton>(editor, "btnLoadUser")->click();
-        EXPECT_EQ(child<TZXTextEdit>(editor, "edtNickName")->InnerText(), QStringLiteral("かんりしゃ"));
-        EXPECT_EQ(userOf(editor).UserID()->Number(), 120);
-        host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
-        click(editor, "btnSave");
-    });
-    EXPECT_EQ(host.scalar(QStringLiteral("select ニックネーム from GROUPWARE.SUユーザー where ユーザーID = 120")),
-              QStringLiteral("かんりしゃ"));
-    EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 from GROUPWARE.SUユーザー where ユーザーID = 10")),
-              QStringLiteral("admin"));
-}
+INSTANTIATE_TEST_SUITE_P(Engines, UserEditorOnEnginesTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, UserIdentityOnEnginesTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

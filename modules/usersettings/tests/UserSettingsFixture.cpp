@@ -7,12 +7,24 @@
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleExports.h"
 
+#include "framework/forms/textgrid/ZXMultiTree.h"
+
 #include "platform/os/SharedLibrary.h"
+#include "platform/os/SystemSettings.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Grab.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -105,8 +117,99 @@ void saveShot(ui::Form& form, const QString& name)
         ui::grabToPng(form, QDir(folder).filePath(name));
 }
 
+TZXMultiGrid* gridOf(ui::Form& form, const char* name)
+{
+    return child<TZXMultiGrid>(form, name);
+}
+
+QTreeWidget& treeOf(ui::Form& form, const char* name)
+{
+    return *child<TZXMultiTree>(form, name)->Tree();
+}
+
+QString comboText(ui::Form& form, const char* name)
+{
+    return child<TZXComboBoxEdit>(form, name)->GetComboBox()->currentText();
+}
+
+namespace {
+
+void sendMouse(QWidget& widget, QEvent::Type type)
+{
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Looks for the shown file dialog at every turn of the event loop, for a while.
+void awaitFileDialog(const std::function<void(QFileDialog&)>& action, int tries)
+{
+    QTimer::singleShot(1, [action, tries] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+                action(*dialog);
+                return;
+            }
+        if (tries > 0)
+            awaitFileDialog(action, tries - 1);
+        else
+            ADD_FAILURE() << "no file dialog";
+    });
+}
+
+} // namespace
+
+void clickCaption(ui::Form& form, const char* edit)
+{
+    QLabel* label = child<TZXCustomEdit>(form, edit)->CaptionLabel();
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(label, &release);
+}
+
+void doubleClick(QWidget& widget)
+{
+    sendMouse(widget, QEvent::MouseButtonDblClick);
+}
+
+void press(QWidget& widget)
+{
+    sendMouse(widget, QEvent::MouseButtonPress);
+}
+
+void answerFileDialog(const std::function<void(QFileDialog& dialog)>& action)
+{
+    awaitFileDialog(action, 500);
+}
+
+void chooseFile(const QString& file)
+{
+    answerFileDialog([file](QFileDialog& dialog) {
+        dialog.selectFile(file);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
+}
+
+void finishProgress(ui::Form& dialog)
+{
+    // The walk ran when the dialog was first activated; its close timer then started.
+    auto* timer = dialog.findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    const QDeadlineTimer deadline(10000);
+    while (!timer->isActive() && !deadline.hasExpired())
+        ui::Application::processMessages();
+    timer->start(0);
+    while (dialog.modalResult() == ui::mrNone && !deadline.hasExpired())
+        ui::Application::processMessages();
+}
+
 void UserSettingsTest::SetUp()
 {
+    if (!host.available())
+        GTEST_SKIP() << host.unavailableReason().toStdString();
+    // What an earlier test of the process remembered is not this test's.
+    QFile::remove(os::systemSettingsPath());
+    ASSERT_TRUE(folder.isValid());
     host.loadSchema(QStringLiteral("BASIC"));
     host.loadSchema(QStringLiteral("GROUPWARE"));
     // The installation's first user comes with the seed data.
@@ -134,6 +237,69 @@ int UserSettingsTest::runForm(int AFormIndex, const std::function<void(ui::Form&
         click(form, "btnClose");
     });
     return show(&param);
+}
+
+void UserEditorTest::SetUp()
+{
+    UserSettingsTest::SetUp();
+    if (IsSkipped())
+        return;
+    for (const char* sql : {
+             "insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) values (1, '施設', '2', 1)",
+             "insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 順番) values (2, '通所', '1', 2)",
+             "insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+             "values (1, 'さくら会', 'さくら', 1)",
+             "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+             "values (1, 1, '特養さくら', '特養', 1, 1)",
+             "insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+             "values (1, 2, 'デイさくら', 'デイ', 2, 2)",
+             "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
+             "values (1, 1, 1, '東棟', 1)",
+             "insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
+             "values (1, 1, 2, '西棟', 2)",
+             "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+             "values (1, 1, 1, 'ケア記録', 1, 1)",
+             "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+             "values (1, 1, 2, 'バイタル', 2, 2)",
+             "insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) "
+             "values (1, 2, 1, '送迎', 3, 1)",
+             // A task shows only with its program in the registry.
+             "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (1, 1, 'ケア記録', 1)",
+             "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (1, 2, 'バイタル', 1)",
+             "insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, 主体ID) values (2, 3, '送迎', 1)",
+             "insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')",
+             "insert into GROUPWARE.SUグループ (グループID, グループ名) values (2, '介護部')",
+         })
+        host.run(QString::fromUtf8(sql));
+}
+
+void UserEditorTest::editUser(const QString& ALogin, const std::function<void(ui::Form&)>& AAction)
+{
+    runList([&](ui::Form& list) {
+        modal.queueAction([&](ui::Form& editor) {
+            AAction(editor);
+            click(editor, "btnClose");
+        });
+        if (ALogin.isEmpty()) {
+            click(list, "btnNew");
+        } else {
+            selectRow(list, ALogin);
+            click(list, "btnUpdate");
+        }
+    });
+}
+
+void UserEditorTest::addRow(ui::Form& AForm, const char* AGrid, const std::function<void(ui::Form&)>& ADialog)
+{
+    modal.queueAction(ADialog);
+    gridOf(AForm, AGrid)->Button(mbNew)->click();
+}
+
+void UserSettingsTest::runModuleFromFolder()
+{
+    modulePath = folder.filePath(QFileInfo(modulePath).fileName());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(USERSETTINGS_MODULE), modulePath));
+    host.context().stModulePath = modulePath;
 }
 
 } // namespace ustest

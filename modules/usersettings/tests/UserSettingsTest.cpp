@@ -12,15 +12,21 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Query.h"
+#include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -37,9 +43,12 @@ namespace {
 
 using namespace ustest;
 
+// What the list reads and writes, on each engine.
+using UserListOnEnginesTest = OnEngines<UserSettingsTest>;
+
 // A copied user is a new user with the original's settings: its own ID and GUID, and
 // the original stays as it was.
-TEST_F(UserSettingsTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
+TEST_P(UserListOnEnginesTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
 {
     host.run(QStringLiteral("update GROUPWARE.SUユーザー set ユーザーGUID = '{SUZUKI}', マイトップ列数 = 3 "
                             "where ユーザーID = 120"));
@@ -81,11 +90,7 @@ TEST_F(UserSettingsTest, ANewUserStartsFromTheModuleFoldersStartSettings)
     host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 順番) values (1, '共通', 1)"));
     host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用種別ID, 順番) "
                             "values (1, 1, '共通', 10, 1)"));
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    modulePath = folder.filePath(QFileInfo(modulePath).fileName());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(USERSETTINGS_MODULE), modulePath));
-    host.context().stModulePath = modulePath;
+    runModuleFromFolder();
     {
         TZXUnyoGroupCtrl groups;
         groups.LoadAllDetail()->SetValue(true);
@@ -110,7 +115,7 @@ TEST_F(UserSettingsTest, ANewUserStartsFromTheModuleFoldersStartSettings)
               QStringLiteral("2"));
 }
 
-TEST_F(UserSettingsTest, ANewUserIsSavedAndFoundAgainAfterReopening)
+TEST_P(UserListOnEnginesTest, ANewUserIsSavedAndFoundAgainAfterReopening)
 {
     runList([&](ui::Form& list) {
         EXPECT_EQ(rows(list), (QStringList{QStringLiteral("admin|システム管理者|"), QStringLiteral("suzuki|鈴木 一郎|拒否")}));
@@ -193,8 +198,8 @@ const BadInput kBadInputs[] = {
     // 21 full-width characters are 42 bytes in Shift-JIS, over the 40 the column holds.
     {"NameOverFortyBytes", "yamada", "a", "a", "山田山田山田山田山田山田山田山田山田山田山",
      "最大入力文字数（全角20文字または半角40文字）を超えています"},
-    {"EmptyName", "yamada", "a", "a", "", ""},
-    {"EmptyLogin", "", "a", "a", "山田 太郎", ""},
+    {"EmptyName", "yamada", "a", "a", "", "'名前' の入力は必須です。"},
+    {"EmptyLogin", "", "a", "a", "山田 太郎", "'ユーザーＩＤ' の入力は必須です。"},
     {"PasswordsDiffer", "yamada", "a", "b", "山田 太郎", "パスワードが一致していません"},
 };
 
@@ -213,8 +218,7 @@ TEST_P(UserSettingsBadInputTest, IsRefusedWithAMessageAndNothingSaved)
             host.messages().clear();
             click(editor, "btnSave");
             ASSERT_FALSE(host.messages().messages().empty());
-            if (input.message[0] != '\0')
-                EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(input.message));
+            EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(input.message));
             EXPECT_EQ(host.messages().lastMessage().kind, ui::MessageKind::Warning);
             // Leaving the changed screen: its changes are thrown away.
             host.messages().queueAnswer(ui::MessageAnswer::No);
@@ -245,11 +249,13 @@ TEST_F(UserSettingsTest, TheAdministratorCannotBeDeletedAndAnotherUserCan)
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 120")), 0);
 }
 
-class UserSettingsBulkTest : public UserSettingsTest {
+class UserSettingsBulkTest : public OnEngines<UserSettingsTest> {
 protected:
     void SetUp() override
     {
         UserSettingsTest::SetUp();
+        if (IsSkipped())
+            return;
         host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (130, 'sato', '佐藤 花')"));
         host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (140, 'tanaka', '田中 実')"));
         host.run(QStringLiteral("insert into GROUPWARE.SUメニュー分類 (ユーザーID, メニュー分類ID, メニュー分類名, 順番) "
@@ -278,9 +284,21 @@ protected:
             host.messages().queueAnswer(ui::MessageAnswer::Yes); // 実行しますか？
             click(editor, "btnSave");
         });
+        modal.queueAction([&](ui::Form& progress) {
+            finishProgress(progress);
+            progressMessages.clear();
+            for (const QLabel* label : progress.findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    progressMessages << label->text();
+            cancelShown = progress.findChild<QPushButton*>()->isVisible();
+        });
         click(list, "btnIkkatuSet");
         ui::Application::processMessages();
     }
+
+    // What the progress dialog of the last run showed.
+    QStringList progressMessages;
+    bool cancelShown = false;
 
     QStringList menusOf(int user)
     {
@@ -295,7 +313,7 @@ protected:
     }
 };
 
-TEST_F(UserSettingsBulkTest, WithoutACheckedUserNothingIsAsked)
+TEST_P(UserSettingsBulkTest, WithoutACheckedUserNothingIsAsked)
 {
     runList([&](ui::Form& list) {
         click(list, "btnIkkatuSet");
@@ -304,10 +322,14 @@ TEST_F(UserSettingsBulkTest, WithoutACheckedUserNothingIsAsked)
     EXPECT_EQ(modal.shownForms().size(), 1u); // the list alone
 }
 
-TEST_F(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
+TEST_P(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
 {
     runList([&](ui::Form& list) {
         runBulk(list);
+        EXPECT_EQ(modal.shownForms().back().caption, QStringLiteral("システムユーザー一括設定"));
+        EXPECT_TRUE(progressMessages.contains(QStringLiteral("田中 実さんを処理しています")))
+            << progressMessages.join(QLatin1Char('/')).toStdString();
+        EXPECT_TRUE(cancelShown);
         EXPECT_TRUE(rows(list).contains(QStringLiteral("sato|佐藤 花|拒否")));
         EXPECT_TRUE(rows(list).contains(QStringLiteral("tanaka|田中 実|拒否")));
         EXPECT_TRUE(rows(list).contains(QStringLiteral("admin|システム管理者|")));
@@ -325,7 +347,7 @@ TEST_F(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
     EXPECT_TRUE(menusOf(10).isEmpty());
 }
 
-TEST_F(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
+TEST_P(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
 {
     runList([&](ui::Form& list) {
         auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
@@ -342,6 +364,7 @@ TEST_F(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
                 host.messages().queueAnswer(ui::MessageAnswer::Yes);
                 click(editor, "btnSave");
             });
+            modal.queueAction([&](ui::Form& progress) { finishProgress(progress); });
             click(list, "btnIkkatuSet");
             // A run stopped before the template showed leaves its answer unused.
             modal.clear();
@@ -356,5 +379,116 @@ TEST_F(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
     EXPECT_EQ(menusOf(130), QStringList{QStringLiteral("記録")});
     EXPECT_EQ(menusOf(140), QStringList{QStringLiteral("記録")});
 }
+
+// The order chosen in "表示順" reorders the list at once and is the order of the next run.
+TEST_P(UserListOnEnginesTest, TheChosenOrderIsKeptForTheNextRun)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (130, 'aaa', '和田 花子')"));
+    const auto logins = [](ui::Form& list) {
+        QStringList shown;
+        for (const QString& row : rows(list))
+            shown << row.section(QLatin1Char('|'), 0, 0);
+        return shown;
+    };
+    const auto sortBy = [](ui::Form& list, const QString& order) {
+        for (QRadioButton* button : child<TZXRadioGroupEditA>(list, "rgSort")->findChildren<QRadioButton*>())
+            if (button->text() == order) {
+                button->click();
+                return;
+            }
+        ADD_FAILURE() << "no order " << order.toStdString();
+    };
+    runList([&](ui::Form& list) {
+        // By person's name at first: システム管理者, 和田 花子, 鈴木 一郎.
+        EXPECT_EQ(logins(list), (QStringList{"admin", "aaa", "suzuki"}));
+        sortBy(list, QStringLiteral("ユーザーＩＤ"));
+        EXPECT_EQ(logins(list), (QStringList{"aaa", "admin", "suzuki"}));
+    });
+    runList([&](ui::Form& list) {
+        EXPECT_EQ(child<TZXRadioGroupEditA>(list, "rgSort")->GetSelText(), QStringLiteral("ユーザーＩＤ"));
+        EXPECT_EQ(logins(list), (QStringList{"aaa", "admin", "suzuki"}));
+    });
+}
+
+// The list opens on the row of the person using the host.
+TEST_F(UserSettingsTest, TheRowOfThePersonAtTheHostIsSelected)
+{
+    TTessivaneAppEx menu;
+    auto own = std::make_unique<TZXUser>();
+    own->UserID()->SetNumber(120);
+    menu.SetUser(std::move(own));
+    host.context().clMenu = &menu;
+    runList([&](ui::Form& list) {
+        auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+        EXPECT_EQ(grid->Cells(1, grid->Row()), QStringLiteral("suzuki"));
+    });
+    host.context().clMenu = nullptr;
+    runList([&](ui::Form& list) {
+        auto* grid = child<TZXStringDataGrid>(list, "sdgUserList");
+        EXPECT_EQ(grid->Row(), 1);
+    });
+}
+
+// The groups' grid is not shown; its dialog saves a new group at once, refuses one
+// without a name, and renames a group without losing its members.
+TEST_P(UserListOnEnginesTest, GroupsAreSavedByTheirOwnDialog)
+{
+    host.run(QStringLiteral("insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')"));
+    host.run(QStringLiteral("insert into GROUPWARE.SU所属グループ (グループID, ユーザーID, 順番) values (1, 120, 1)"));
+    runList([&](ui::Form& list) {
+        auto* groups = child<TZXMultiGrid>(list, "sdgUserGroupList");
+        EXPECT_FALSE(groups->isVisibleTo(&list));
+        EXPECT_EQ(gridRows(*groups), QStringList{QStringLiteral("看護部")});
+
+        modal.queueAction([&](ui::Form& dialog) {
+            EXPECT_EQ(dialog.caption(), QStringLiteral("ユーザーグループの設定"));
+            host.messages().clear();
+            click(dialog, "btnSave");
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'グループ名' の入力は必須です。"));
+            EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUグループ")), 1);
+            type(dialog, "edtUserGroupName", QStringLiteral("リハビリ部"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+            click(dialog, "btnSave");
+            click(dialog, "btnClose");
+        });
+        groups->Button(mbNew)->click();
+        EXPECT_EQ(host.scalar(QStringLiteral("select グループ名 from GROUPWARE.SUグループ where グループID = 2")),
+                  QStringLiteral("リハビリ部"));
+
+        groups->Grid().SetRow(1);
+        modal.queueAction([&](ui::Form& dialog) {
+            type(dialog, "edtUserGroupName", QStringLiteral("看護・介護部"));
+            host.messages().queueAnswer(ui::MessageAnswer::Yes);
+            click(dialog, "btnSave");
+            click(dialog, "btnClose");
+        });
+        groups->Button(mbUpd)->click();
+        EXPECT_EQ(gridRows(*groups), (QStringList{QStringLiteral("看護・介護部"), QStringLiteral("リハビリ部")}));
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select グループ名 from GROUPWARE.SUグループ where グループID = 1")),
+              QStringLiteral("看護・介護部"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where グループID = 1 and ユーザーID = 120")),
+              1)
+        << "the renamed group keeps its member";
+}
+
+// Run as a whole, the module shows the user list and answers true.
+TEST_F(UserSettingsTest, RunAsAWholeTheModuleShowsTheUserList)
+{
+    os::SharedLibrary module(modulePath);
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    modal.queueAction([&](ui::Form& list) {
+        EXPECT_EQ(child<QLabel>(list, "lblHeader")->text(), QStringLiteral("システムユーザーを管理します"));
+        EXPECT_EQ(rows(list).size(), 2);
+        click(list, "btnClose");
+    });
+    EXPECT_TRUE(run(&host.context()));
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(modal.shownForms().front().className, QStringLiteral("TfrmZXMain1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, UserListOnEnginesTest, db::testing::testEngines(), db::testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, UserSettingsBulkTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

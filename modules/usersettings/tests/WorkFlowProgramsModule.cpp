@@ -5,53 +5,41 @@
 // separated) for the staff list, a new stamp pattern's name for the maintenance; the
 // save button hands the staff records back, or stores the pattern, and ends with 1.
 
-#include "framework/core/ZXFormSet.h"
-#include "framework/forms/ZXBase.h"
-#include "framework/forms/ZXShowParam.h"
+#include "StandInProgram.h"
+
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 #include "framework/host/FuncParam.h"
 #include "framework/host/ZXModuleEntry.h"
 
 #include "platform/db/Query.h"
 
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-class TfrmWorkFlowProgram : public TfrmZXBase {
+class TfrmWorkFlowProgram : public TfrmStandInProgram {
     Q_OBJECT
 public:
     explicit TfrmWorkFlowProgram(QWidget* AParent = nullptr)
-        : TfrmZXBase(AParent)
+        : TfrmStandInProgram("frmWorkFlowProgram", AParent)
     {
-        setObjectName(QStringLiteral("frmWorkFlowProgram"));
-        ZXFormSet->SetZXFormTypes(TZXFormTypes{ftSaveReturn});
-        auto* layout = new QVBoxLayout(this);
-        auto* chosen = new QLineEdit(this);
-        chosen->setObjectName(QStringLiteral("edtChosen"));
-        layout->addWidget(chosen);
-        layout->addWidget(btnSave);
-        layout->addWidget(btnClose);
-        ZXFormSet->OnSaveClassAfter = [this, chosen](QObject*) {
-            if (ZXShowParam == nullptr)
-                return;
-            if (ZXShowParam->ParamValue == 1)
-                StorePattern(chosen->text());
-            else
-                HandStaffBack(chosen->text().split(QLatin1Char(','), Qt::SkipEmptyParts));
-        };
+    }
+
+protected:
+    void Choose(TZXShowParam& AParam, const QString& AChosen) override
+    {
+        if (AParam.ParamValue == 1)
+            StorePattern(AChosen);
+        else
+            HandStaffBack(AParam, AChosen.split(QLatin1Char(','), Qt::SkipEmptyParts));
     }
 
 private:
-    void HandStaffBack(const QStringList& ACodes)
+    void HandStaffBack(TZXShowParam& AParam, const QStringList& ACodes)
     {
         for (const QString& code : ACodes) {
             auto staff = std::make_unique<TZVSyokuin>();
             staff->SyokuinCD()->SetNumberText(code);
             staff->LoadFromDB();
-            ZXShowParam->ParamObjects2.push_back(staff.release());
+            AParam.ParamObjects2.push_back(staff.release());
         }
-        ZXShowParam->ParamStrings2 = QStringList{QStringLiteral("7"), QStringLiteral("3")};
+        AParam.ParamStrings2 = QStringList{QStringLiteral("7"), QStringLiteral("3")};
     }
 
     void StorePattern(const QString& AName)

@@ -16,6 +16,7 @@
 #include "framework/system/ZXUser.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -197,6 +198,26 @@ TEST_F(PersonSelTest, AutomaticFillingAndReadOnly)
     selector.SetZXReadOnly(false);
     selector.NameLabel()->Click();
     EXPECT_EQ(calls, 1);
+}
+
+// The name and its frame lie on the selector's parent: they go with the selector, and
+// with the parent when that goes first, each exactly once.
+TEST_F(PersonSelTest, TheNameAndFrameGoWithTheSelectorOrWithTheParent)
+{
+    for (const bool parentFirst : {false, true}) {
+        auto owner = std::make_unique<QWidget>();
+        auto* selector = new TZXSyokuinSel(owner.get());
+        selector->move(200, 0);
+        const QPointer<QWidget> name = selector->NameLabel();
+        const QPointer<QWidget> frame = selector->Frame();
+        ASSERT_EQ(name->parentWidget(), owner.get());
+        if (parentFirst)
+            owner.reset();
+        else
+            delete selector;
+        EXPECT_TRUE(name.isNull()) << parentFirst;
+        EXPECT_TRUE(frame.isNull()) << parentFirst;
+    }
 }
 
 } // namespace
