@@ -1,5 +1,7 @@
 #include "framework/host/ZXModuleLoad.h"
 
+#include "framework/host/HostCoreServices.h"
+
 #include "platform/rtl/Strings.h"
 
 #include <QLocale>
@@ -14,6 +16,14 @@ TFormatSettings& formats()
 {
     static TFormatSettings settings{QStringLiteral("yyyy/mm/dd"), QLatin1Char('/'), 2, QStringLiteral("¥")};
     return settings;
+}
+
+// The data types' services over the host context of the current call: they hold no
+// state, so one serves every module of the process.
+HostCoreServices& hostServices()
+{
+    static HostCoreServices services;
+    return services;
 }
 
 } // namespace
@@ -56,4 +66,8 @@ void ZXModuleLoad()
     // Qt's own date controls take their short format from the default locale; the
     // Japanese one writes yyyy/MM/dd as well.
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // Without them a data type reading its row (a staff member's name, say) finds no
+    // database. Services installed already (a test's own) stay.
+    if (zx::CoreServices* installed = zx::installCoreServices(&hostServices()); installed != nullptr)
+        zx::installCoreServices(installed);
 }

@@ -2,7 +2,8 @@
 
 // What every module file sets up when it is loaded, before its first export is called:
 // the process-wide text formats (dates without an explicit format read 2021/04/01, a
-// negative amount reads ¥-1,000). Every module sets the same values, so loading a second
+// negative amount reads ¥-1,000) and the data types' services over the host context
+// (HostCoreServices, unless services are installed already). Every module sets the same values, so loading a second
 // module changes nothing. The module-wide objects (install control, class-type table,
 // the module-wide texts) belong to each module file's runtime (ZXModuleRuntime.h): the
 // framework is one library shared by every module of the process.
@@ -34,5 +35,5 @@ class TZXInstallCtrl : public TObject {
     ZX_CLASS(TZXInstallCtrl)
 };
 
-// Sets the formats.
+// Sets the formats and installs the host's data-type services.
 void ZXModuleLoad();

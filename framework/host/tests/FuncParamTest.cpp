@@ -7,6 +7,7 @@
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/host/ZXModuleLoad.h"
 
 #include "platform/os/InstallationHome.h"
 #include "platform/rtl/DateTime.h"
@@ -248,6 +249,23 @@ TEST_F(HostCoreServicesTest, StaffAndWarningsComeFromTheContext)
     staff.SetSyokuinID(501);
     EXPECT_FALSE(staff.LoadFromDB());
     gFuncParam = current;
+}
+
+// A module's data types read their rows through the host once the module is loaded,
+// without anyone installing services; services installed before stay.
+TEST_F(FuncParamTest, ALoadedModuleReadsItsDataTypesThroughTheHost)
+{
+    zx::CoreServices* const before = zx::installCoreServices(nullptr);
+    ZXModuleLoad();
+    EXPECT_EQ(zx::coreServices().loginStaffCode(), context.inSyokuinCD);
+    context.inSyokuinCD = 777;
+    EXPECT_EQ(zx::coreServices().loginStaffCode(), 777);
+
+    HostCoreServices own;
+    zx::installCoreServices(&own);
+    ZXModuleLoad();
+    EXPECT_EQ(&zx::coreServices(), &own);
+    zx::installCoreServices(before);
 }
 
 } // namespace
