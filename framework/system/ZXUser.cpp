@@ -228,12 +228,12 @@ bool TZXUser::LoadFromDB()
     FUserMenuCategoryCtrl->CUserID()->Assign(FUserID);
     bool loaded = FUserMenuCategoryCtrl->LoadFromDB();
     loaded = FUserConfig->LoadFromDB() && loaded;
-    // The staff member's name and the access group's content are shown only; the user
-    // stores just their IDs.
+    // The staff member's name and the access group's content are shown only (the user
+    // stores just their IDs), but a failed read leaves the user not whole all the same.
     if (!FSyokuinID->IsNull())
-        FSyokuinID->LoadFromDB();
+        loaded = FSyokuinID->LoadFromDB() && loaded;
     if (!FAccessGroup->AccessGroupID()->IsNull())
-        FAccessGroup->LoadFromDB();
+        loaded = FAccessGroup->LoadFromDB() && loaded;
     return loaded && !FLoadFailed;
 }
 

@@ -380,7 +380,11 @@ void TZXSyokuinSel::ZXLoadFromClass()
         }
         FSyokuinCD = FField->SyokuinID();
     }
-    FField->LoadFromDB();
+    // No staff member chosen: there is no row to read, and no name.
+    if (FField->IsNull() || FField->SyokuinID() < 0)
+        FField->SetSyokuinName(QString());
+    else
+        FField->LoadFromDB();
     ShowName(FField->SyokuinName());
 }
 
