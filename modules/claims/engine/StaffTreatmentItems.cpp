@@ -3,6 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/KaigoSeikyuSteps.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
@@ -11,14 +12,9 @@ namespace {
 constexpr int kImprovement = 950;
 constexpr int kSpecificImprovement = 955;
 
-rtl::TDateTime firstDayOf(int yyyymm)
-{
-    return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);
-}
-
 void bindMonth(db::Query& query, int yyyymm)
 {
-    const rtl::TDateTime first = firstDayOf(yyyymm);
+    const rtl::TDateTime first = claims::firstDayOfMonth(yyyymm);
     query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
     query.parameter(QStringLiteral("LastDay")).setDateTime(rtl::lastDayOfMonth(first));
 }
