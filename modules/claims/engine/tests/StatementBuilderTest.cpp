@@ -16,6 +16,7 @@
 #include "modules/claims/engine/ScheduleSystems.h"
 #include "modules/claims/engine/ServicePeriods.h"
 #include "modules/claims/engine/StaffTreatmentItems.h"
+#include "modules/claims/engine/StatementBuilder.h"
 #include "modules/claims/engine/UnplannedActuals.h"
 
 #include <algorithm>
@@ -57,6 +58,65 @@ protected:
         }
     }
 
+    // The recipient's statement of the month at the office and institution, on the period of
+    // the recipient's certificate, the recipient loaded as the claim object loads it.
+    bool build(const char* id, int serviceYM, int office, int kikan, int form, bool twin = false)
+    {
+        const QString key = calctest::stored(id);
+        std::vector<TListRiyoSya> certificates;
+        if (!fGetHokensyoList(query, serviceYM, key, certificates))
+            return false;
+        hoken.RiyosyaID = key;
+        hoken.SichosonCD = certificates.front().SichosonCD;
+        hoken.HiHokensyaNo = certificates.front().HihokenNo;
+        fFindHokensyoKikan(certificates, hoken.SichosonCD, hoken.HiHokensyaNo, hoken.StartDate, hoken.EndDate);
+        if (!fGetSigenTukiSanteiList(query, master, hoken.StartDate))
+            return false;
+        recipient.NinteiSeqNo = -2;
+        recipient.TaisyoFrom = hoken.StartDate;
+        recipient.TaisyoTo = hoken.EndDate;
+        if (!fGetRiyosyaInfo(query, key, recipient, hoken.StartDate, 0, master.GetSigenCD(kikan)))
+            return false;
+        recipient.ApplyYokaigoInfo(form);
+        TSeikyuMeisaiBuild input{query, query2, key, recipient, master, context, hoken, office, serviceYM, kikan, form,
+                                 hoken.StartDate, hoken.EndDate};
+        input.Twin = twin;
+        return fBuildSeikyuMeisai(input, statement);
+    }
+
+    const THknRepKohiBetuMeisai* line(const char* code) const
+    {
+        if (statement.KohiBetu.empty())
+            return nullptr;
+        for (const auto& l : statement.KohiBetu.front()->Lines) {
+            if (l->ServiceCode == QLatin1String(code))
+                return l.get();
+        }
+        return nullptr;
+    }
+
+    const THknRepKohiBetuSyukei* kindTotal(const char* kind) const
+    {
+        for (const auto& t : statement.KohiBetu.front()->SyuruiSyukei) {
+            if (t->ServiceSyurui == QLatin1String(kind))
+                return t.get();
+        }
+        return nullptr;
+    }
+
+    // The care plan's lines of 12 April 2024 at the institutions, in their order.
+    static TOwnedList<TTimeData> carePlanLines(std::initializer_list<int> institutions)
+    {
+        TOwnedList<TTimeData> lines;
+        for (int kikan : institutions) {
+            auto planned = std::make_unique<TTimeData>();
+            planned->Date = d(2024, 4, 12);
+            planned->KikanCD = kikan;
+            lines.push_back(std::move(planned));
+        }
+        return lines;
+    }
+
     // A visit of the home-help schedule at 101 (resource 110, kind 10), 10:00 to 10:45.
     void helperVisit(const char* id, rtl::TDateTime day, int seq, int status)
     {
@@ -72,6 +132,8 @@ protected:
         insert.execute();
     }
 
+    TRiyosyaInfo recipient;
+    THknRepKyotaku statement;
 };
 
 // ---- Unplanned actuals ------------------------------------------------------------------------
@@ -135,9 +197,72 @@ TEST_P(StatementBuilder, UnplannedActualsAreReadWithTheirItemsInTwoStatements)
     EXPECT_EQ(fifth.JisiKomokuList.strings(), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
 }
 
+// April 2024 of recipient 0000001: visits of 身体介護２ (111211, 387 units) at 101 performed on
+// the 3rd and 10th, and on the 17th as an unplanned actual. The statement claims it as
+// performed (three days) in a month whose actuals count; a month before the actuals' start
+// leaves it out (two days).
+TEST_P(StatementBuilder, AnUnplannedActualIsClaimedWhenTheMonthsActualsCount)
+{
+    for (int day : {3, 10})
+        schedule("0000001", 101, 110, 10, d(2024, 4, day), 1000, 1045);
+    run({"insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 実施開始時間,"
+         " 実施終了時間, 実施開始時間枝番) values ('0000001********', 101, to_date('2024/04/17'), 110, 10, 1000, 1045, 1)"});
+    const struct {
+        bool switchOn;
+        const char* days;
+        const char* units;
+    } cases[] = {{false, "3", "1161"}, {true, "2", "774"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switchOn);
+        statement = THknRepKyotaku();
+        master.TaisyoSwitch = c.switchOn;
+        master.TaisyoEnable = true;
+        master.TaisyoStartYM = 202405;
+        ASSERT_TRUE(build("0000001", 202404, 1, 101, 1));
+        const THknRepKohiBetuMeisai* visit = line("111211");
+        ASSERT_NE(visit, nullptr);
+        EXPECT_EQ(visit->Nissu, QLatin1String(c.days));
+        EXPECT_EQ(visit->ServiceTensu, QLatin1String(c.units));
+    }
+}
 
 // ---- Systems that keep their own schedules ---------------------------------------------------
 
+// The care plan holds visits at 101 on the 3rd, 10th and 17th; the home-help schedule of 101
+// holds visits done on the 5th and 12th, one cancelled on the 19th and an unplanned actual on
+// the 20th. With the home-help system in use the statement claims the two done visits of the
+// schedule (2 × 387 units); without it the care plan's three. The day service at 102 stays.
+TEST_P(StatementBuilder, TheHomeHelpScheduleReplacesTheCarePlansLinesOfItsInstitution)
+{
+    for (int day : {3, 10, 17})
+        schedule("0000001", 101, 110, 10, d(2024, 4, day), 1000, 1045);
+    schedule("0000001", 102, 300, 10, d(2024, 4, 4), 900, 1630);
+    helperVisit("0000001", d(2024, 4, 5), 1, 2);
+    helperVisit("0000001", d(2024, 4, 12), 2, 2);
+    helperVisit("0000001", d(2024, 4, 19), 3, 3);
+    helperVisit("0000001", d(2024, 4, 20), 4, 4);
+    const struct {
+        bool inUse;
+        const char* days;
+    } cases[] = {{false, "3"}, {true, "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inUse);
+        if (c.inUse)
+            run({"insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO, SYSTEMNAME_TEXT) values (60, 1, 'ヘルパー')"});
+        statement = THknRepKyotaku();
+        recipient.ReigaiHiwariKbn.clear();
+        ASSERT_TRUE(build("0000001", 202404, 1, 101, 1));
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+        const THknRepKohiBetuMeisai* visit = line("111211");
+        ASSERT_NE(visit, nullptr);
+        EXPECT_EQ(visit->Nissu, QLatin1String(c.days));
+        const THknRepKohiBetuMeisai* day = line("151521");
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->Nissu, QStringLiteral("1"));
+        // A schedule with rows hands the recipient its per-day texts.
+        EXPECT_EQ(recipient.ReigaiHiwariKbn, c.inUse ? QStringLiteral("2") : QString());
+    }
+}
 
 // Visit care of kind 10 priced by the month (算定単位 2 for the test) at 101, done on the 5th,
 // before the claim's period (from the 10th), and on the 15th within it. The home-help schedule
@@ -160,13 +285,7 @@ TEST_P(StatementBuilder, HomeHelpRowsOfSystemFiftyOutsideThePeriodAreDropped)
         ASSERT_TRUE(fGetSigenTukiSanteiList(query, master, d(2024, 4, 10)));
         ASSERT_TRUE(master.IsSanteiTani2(110, 10));
 
-        TOwnedList<TTimeData> lines;
-        for (int kikan : {101, 102}) {
-            auto planned = std::make_unique<TTimeData>();
-            planned->Date = d(2024, 4, 12);
-            planned->KikanCD = kikan;
-            lines.push_back(std::move(planned));
-        }
+        TOwnedList<TTimeData> lines = carePlanLines({101, 102});
         TRiyosyaInfo whose;
         const TSystemSchedules systems{query, master, context, whose, calctest::stored("0000001"), 1, 1,
                                        d(2024, 4, 10), d(2024, 4, 10), d(2024, 4, 30)};
@@ -208,13 +327,7 @@ TEST_P(StatementBuilder, TheNursingPlanReplacesTheCarePlansLinesOfItsStation)
     station->JigyosyoCD = 1;
     master.KikanList.push_back(std::move(station));
 
-    TOwnedList<TTimeData> lines;
-    for (int kikan : {904, 101}) {
-        auto planned = std::make_unique<TTimeData>();
-        planned->Date = d(2024, 4, 12);
-        planned->KikanCD = kikan;
-        lines.push_back(std::move(planned));
-    }
+    TOwnedList<TTimeData> lines = carePlanLines({904, 101});
     TRiyosyaInfo whose;
     const TSystemSchedules systems{query, master, context, whose, calctest::stored("0000001"), 1, 1,
                                    d(2024, 4, 1), d(2024, 4, 1), d(2024, 4, 30)};
@@ -380,9 +493,105 @@ TEST_P(StatementBuilder, APublicExpenseRateCountsWhereItsProgrammeCoversTheLine)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// ---- Claim classes ---------------------------------------------------------------------------------
 
+// April 2024, visits of 身体介護２ (387 units) at 101 performed on the 3rd, 10th and 17th, the
+// 17th of claim class 3; a performed visit of class 2 on the 24th and a planned one on the 25th.
+// The class-3 visit is priced with the month (the statement claims it), but the benefit-
+// management figures leave it out: the planned units of visit care are 2 × 387 + 200 (初回加算)
+// = 974. The class-2 visits wait outside the limit pricing and only the performed one comes
+// back: four days of 111211.
+TEST_P(StatementBuilder, ClaimClassesOfTheLimitPricingAndTheFigures)
+{
+    for (int day : {3, 10, 17, 24, 25})
+        schedule("0000001", 101, 110, 10, d(2024, 4, day), 1000, 1045);
+    run({"update HOMECARE.月間利用計画 set 保険対象区分 = '3' where 日付 = to_date('2024/04/17')",
+         "update HOMECARE.月間利用計画 set 保険対象区分 = '2' where 日付 >= to_date('2024/04/24')",
+         "update HOMECARE.月間利用計画 set 実施状況 = '1' where 日付 = to_date('2024/04/25')"});
+    ASSERT_TRUE(build("0000001", 202404, 1, 101, 1));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const THknRepKohiBetuMeisai* visit = line("111211");
+    ASSERT_NE(visit, nullptr);
+    EXPECT_EQ(visit->Nissu, QStringLiteral("4"));
+    const THknRepKohiBetuSyukei* total = kindTotal("11");
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->KeikakuTensu, QStringLiteral("974"));
 
+}
 
+// ---- Lines of the statement --------------------------------------------------------------------------
+
+// The short stay 320 claims on form 2. The twin claim takes the lines marked "1", planned or
+// performed; the main claim the performed lines marked "0" or not at all; a line of another
+// form's resource belongs to neither.
+TEST(StatementLinesOfTheClaim, TheTwinClaimTakesItsMarkedLinesPlannedOrPerformed)
+{
+    TMasterInfo master;
+    for (const auto& [form, sigen] : {std::pair{2, 320}, std::pair{1, 110}}) {
+        auto row = std::make_unique<TYosikiSigenM>();
+        row->YosikiCD = form;
+        row->SigenCD = sigen;
+        row->StartYM = 200004;
+        row->EndYM = 999999;
+        master.YosikiSigenList.push_back(std::move(row));
+    }
+    const struct {
+        int sigen;
+        int jyokyo;
+        const char* marker;
+        bool twin;
+        bool main;
+    } cases[] = {{320, 1, "1", true, false}, {320, 2, "1", true, false}, {320, 2, "0", false, true},
+                 {320, 2, "", false, true},  {320, 1, "", false, false}, {110, 2, "1", false, false},
+                 {110, 2, "", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1/%2/%3").arg(c.sigen).arg(c.jyokyo).arg(QLatin1String(c.marker))));
+        TTimeData l;
+        l.SigenCD = c.sigen;
+        l.JisiJyokyo = c.jyokyo;
+        l.KyufuKbn = QLatin1String(c.marker);
+        EXPECT_EQ(fIsSeikyuMeisaiLine(l, true, 2, master, 202406), c.twin);
+        EXPECT_EQ(fIsSeikyuMeisaiLine(l, false, 2, master, 202406), c.main);
+    }
+}
+
+TEST(StatementLinesOfTheClaim, ResidentialFormsReadTheShortStayOfTheirBenefitKind)
+{
+    EXPECT_EQ(fGetTankiSigenCD(63), 410);
+    EXPECT_EQ(fGetTankiSigenCD(64), 1410);
+}
+
+// ---- Pricing attributes and the facility statement -------------------------------------------------
+
+// Recipient 0000003 at the welfare facility 201 (500) in June 2024, 要介護４ in class "1"
+// (kind 20: 511241, 802 units), leaving on the 20th (stop reason 3): twenty facility days, the
+// exit on the 20th. The facility resource is priced as a home service meanwhile and has its
+// attribute back afterwards; a care home (420) is left with attribute 3.
+TEST_P(StatementBuilder, AFacilityMonthPutsThePricingAttributesBack)
+{
+    run({"update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'",
+         "update BASIC.利用履歴 set 終了年月日 = to_date('2024/06/20'), 中止理由ＣＤ = 3 where ＩＤ番号 = '0000003********'"});
+    auto careHome = std::make_unique<TSigen>();
+    careHome->SigenCD = 420;
+    careHome->TekiyoStart = d(2000, 4, 1);
+    careHome->ServiceKbnCD = 2;
+    master.SigenList.push_back(std::move(careHome));
+    ASSERT_TRUE(fGetSigenTukiSanteiList(query, master, d(2024, 6, 1)));
+    const int facilityAttribute = master.GetServiceKbn(500);
+    ASSERT_EQ(master.GetServiceKbn(420), 2);
+
+    ASSERT_TRUE(build("0000003", 202406, 2, 201, 7));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(master.GetServiceKbn(500), facilityAttribute);
+    EXPECT_EQ(master.GetServiceKbn(420), 3);
+    const THknRepKohiBetuMeisai* stay = line("511241");
+    ASSERT_NE(stay, nullptr);
+    EXPECT_EQ(stay->Nissu, QStringLiteral("20"));
+    EXPECT_EQ(statement.TaisyoDate, fGetWarekiDateText(d(2024, 6, 20)));
+    EXPECT_EQ(statement.TaisyoGoJotai, 3);
+    EXPECT_EQ(statement.NyusyoJitNissu, QStringLiteral("20"));
+    EXPECT_EQ(statement.GaihakuNissu, QStringLiteral("0"));
+}
 
 INSTANTIATE_TEST_SUITE_P(Engines, StatementBuilder, db::testing::testEngines(), db::testing::engineTestName);
 
