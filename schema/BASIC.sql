@@ -1060,6 +1060,7 @@ CREATE TABLE BASIC.サービス項目部分Ｍ (
   介護内容種別 VARCHAR2(2 CHAR),
   給付率 NUMBER(3),
   算定対象外 VARCHAR2(1 CHAR),
+  部分項目名 VARCHAR2(100 CHAR),
   CONSTRAINT BASIC_サービス項目部分Ｍ_PK PRIMARY KEY (社会資源ＣＤ, 桁番号, 選択肢ＣＤ, 適用開始日)
 )
 /

@@ -174,7 +174,10 @@ CREATE TABLE HOMECARE.計画外実績 (
   実施終了時間 NUMBER(4),
   実施しきい値 NUMBER(5),
   実施開始時間枝番 NUMBER(3),
-  保険給付区分 VARCHAR2(1 CHAR)
+  保険給付区分 VARCHAR2(1 CHAR),
+  取込状態 NUMBER(10),
+  取込連番 NUMBER(10),
+  計算順番 NUMBER(5)
 )
 /
 CREATE TABLE HOMECARE.計画外実績算定項目 (
@@ -184,7 +187,8 @@ CREATE TABLE HOMECARE.計画外実績算定項目 (
   社会資源種類ＣＤ NUMBER(5) NOT NULL,
   実施開始時間枝番 NUMBER(3),
   実施開始時間 NUMBER(4),
-  実施算定項目ＣＤ NUMBER(5) NOT NULL
+  実施算定項目ＣＤ NUMBER(5) NOT NULL,
+  金額 NUMBER(12,2)
 )
 /
 CREATE TABLE HOMECARE.月間給付管理外 (

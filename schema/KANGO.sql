@@ -65,6 +65,15 @@ CREATE TABLE KANGO.計画外実績算定項目 (
   実施算定項目ＣＤ NUMBER(5) NOT NULL
 )
 /
+-- The recipient's exceptional per-diem days of a month in the nursing plan
+CREATE TABLE KANGO.月間例外日割日 (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  年月 VARCHAR2(6 CHAR) NOT NULL,
+  自動手動区分 VARCHAR2(1 CHAR),
+  例外日割日 VARCHAR2(31 CHAR),
+  CONSTRAINT KANGO_月間例外日割日_PK PRIMARY KEY (利用者ID, 年月)
+)
+/
 -- Visit-nursing plans and information letters, as far as the medical-institution master looks them up
 CREATE TABLE KANGO.訪問看護計画書 (
   運用グループID NUMBER(7) NOT NULL,

@@ -8,9 +8,9 @@
 #include "calc/ShortStayDays.h"
 #include "calc/UsageSlipAttachment.h"
 #include "framework/business/MasterInfo.h"
+#include "modules/claims/engine/SetAsideLines.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -27,33 +27,6 @@ int classColumn(int kbn)
     default: return 0;
     }
 }
-
-// Lines taken out of the caller's list for one computation; they go back at the end of the
-// list however the computation ends.
-class SetAsideLines {
-public:
-    explicit SetAsideLines(TOwnedList<TTimeData>& lines) : m_lines(lines) {}
-    ~SetAsideLines()
-    {
-        for (auto& line : m_aside)
-            m_lines.push_back(std::move(line));
-    }
-    SetAsideLines(const SetAsideLines&) = delete;
-    SetAsideLines& operator=(const SetAsideLines&) = delete;
-
-    template <class Predicate>
-    void take(Predicate aside)
-    {
-        const auto kept = std::stable_partition(m_lines.begin(), m_lines.end(),
-                                                [&](const auto& line) { return !aside(*line); });
-        std::move(kept, m_lines.end(), std::back_inserter(m_aside));
-        m_lines.erase(kept, m_lines.end());
-    }
-
-private:
-    TOwnedList<TTimeData>& m_lines;
-    TOwnedList<TTimeData> m_aside;
-};
 
 bool calculated(const TTimeData& line)
 {
@@ -119,7 +92,7 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
     const rtl::TDateTime month = recipient.KijyunDate;
     if (!fGetSigenTukiSanteiList(query, master, month))
         return false;
-    SetAsideLines aside(lines);
+    TSetAsideLines aside(lines);
     if (fChkSinTeikyo(rtl::toMonthKey(month)))
         aside.take([](const TTimeData& line) { return line.HokenTaisyo != 1; });
     const bool actualsMonth = master.IsTaisyoMonth(month);

@@ -66,6 +66,20 @@ Away awayDays(rtl::TDateTime start, const QString& startKbn, bool open, rtl::TDa
     return away;
 }
 
+void bindStay(db::Query& q, const QString& riyosyaKey, int jigyosyoCD, rtl::TDateTime first, rtl::TDateTime last)
+{
+    q.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+    q.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    q.parameter(QStringLiteral("Hajime")).setDateTime(first);
+    q.parameter(QStringLiteral("Owari")).setDateTime(last);
+}
+
+void replaceDaysAway(db::Query& query, int jigyosyoCD, const QString& resourceList, const QString& riyosyaKey,
+                     rtl::TDateTime first, rtl::TDateTime last, const QString& classText, TOwnedList<TTimeData>& lines,
+                     int& overnightDays);
+void addCarePlanItems(db::Query& query, int jigyosyoCD, const QString& riyosyaKey, rtl::TDateTime date,
+                      TOwnedList<TTimeData>& lines);
+
 } // namespace
 
 void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resources,
@@ -90,12 +104,6 @@ void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resour
 
     // The codes come from the form's fixed list, never from outside.
     const QString resourceList = inList(resources);
-    auto bindStay = [&](db::Query& q) {
-        q.parameter(QStringLiteral("ID")).setText(riyosyaKey);
-        q.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-        q.parameter(QStringLiteral("Hajime")).setDateTime(first);
-        q.parameter(QStringLiteral("Owari")).setDateTime(last);
-    };
     query.close();
     query.setSql(QStringLiteral("select B.サービス機関ＣＤ, B.社会資源ＣＤ, A.開始年月日, A.終了年月日, A.中止理由ＣＤ"
                                 " from BASIC.利用履歴 A, BASIC.サービス機関 B where A.サービス機関ＣＤ = B.サービス機関ＣＤ"
@@ -103,7 +111,7 @@ void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resour
                  + resourceList
                  + QStringLiteral(") and (A.終了年月日 is null or A.終了年月日 >= :Hajime) and A.開始年月日 <= :Owari"
                                   " order by A.開始年月日"));
-    bindStay(query);
+    bindStay(query, riyosyaKey, jigyosyoCD, first, last);
     query.open();
     for (; !query.eof(); query.next()) {
         const int kikanCD = static_cast<int>(query.field(0).asInteger());
@@ -122,9 +130,18 @@ void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resour
         exitReason = query.field(4).isNull() ? 0 : static_cast<int>(query.field(4).asInteger());
     }
     query.close();
-    if (detailSource != QStringLiteral("1"))
-        return;
+    if (detailSource == QStringLiteral("1"))
+        replaceDaysAway(query, jigyosyoCD, resourceList, riyosyaKey, first, last, classText, lines, overnightDays);
+    addCarePlanItems(query, jigyosyoCD, riyosyaKey, date, lines);
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a->Date < b->Date; });
+}
 
+namespace {
+
+void replaceDaysAway(db::Query& query, int jigyosyoCD, const QString& resourceList, const QString& riyosyaKey,
+                     rtl::TDateTime first, rtl::TDateTime last, const QString& classText, TOwnedList<TTimeData>& lines,
+                     int& overnightDays)
+{
     // Days in hospital and nights away replace the facility day.
     std::vector<Away> aways;
     query.setSql(QStringLiteral("select 入院日, 入院日算定区分, 退院日, 退院日算定区分 from BASIC.R利用者入退院履歴"
@@ -146,7 +163,7 @@ void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resour
                  + resourceList
                  + QStringLiteral(") and A.外泊外出日 <= :Owari and (A.帰所日 is null or A.帰所日 >= :Hajime)"
                                   " order by A.外泊外出日"));
-    bindStay(query);
+    bindStay(query, riyosyaKey, jigyosyoCD, first, last);
     query.open();
     for (; !query.eof(); query.next())
         aways.push_back(awayDays(query.field(0).asDateTime(), query.field(1).asText(), query.field(2).isNull(),
@@ -178,8 +195,37 @@ void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resour
             ++overnightDays;
         }
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a->Date < b->Date; });
 }
+
+// The care-plan support items of the month (HOMECARE.月間居宅介護支援費) at the office's
+// institutions join both item lists of every line of their institution.
+void addCarePlanItems(db::Query& query, int jigyosyoCD, const QString& riyosyaKey, rtl::TDateTime date,
+                      TOwnedList<TTimeData>& lines)
+{
+    query.close();
+    query.setSql(QStringLiteral("select A.サービス機関ＣＤ, A.算定項目ＣＤ from HOMECARE.月間居宅介護支援費 A, BASIC.サービス機関 B"
+                                " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and A.ＩＤ番号 = :ID and B.事業所ＣＤ = :JigyosyoCD"
+                                " and A.年月 = :YM order by A.算定項目ＣＤ"));
+    query.parameter(QStringLiteral("ID")).setText(riyosyaKey);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("YM")).setInteger(rtl::toMonthKey(date));
+    query.open();
+    for (; !query.eof(); query.next()) {
+        const int kikanCD = static_cast<int>(query.field(0).asInteger());
+        const QString code = QString::number(query.field(1).asInteger());
+        for (const auto& line : lines) {
+            if (line->KikanCD != kikanCD)
+                continue;
+            if (!line->SanteiKomokuList.contains(code))
+                line->SanteiKomokuList.add(code);
+            if (!line->JisiKomokuList.contains(code))
+                line->JisiKomokuList.add(code);
+        }
+    }
+    query.close();
+}
+
+} // namespace
 
 bool fGetRiyoKikan(db::Query& query, const QString& riyosyaKey, int jigyosyoCD, int sigenCD,
                    rtl::TDateTime periodStart, rtl::TDateTime periodEnd, QString& entryText, QString& exitText,

@@ -3,7 +3,8 @@
 // The days of a facility stay in a month, which no schedule holds: one performed whole-day
 // line per day of the recipient's usage history at the office's facility, a day in hospital
 // or away overnight replacing the facility day (the first six such days carrying the
-// overnight addition "440"), and the facility's stay dates of the month.
+// overnight addition "440"), with the month's care-plan items, and the facility's stay dates
+// of the month.
 
 #include "framework/business/CalcRecords.h"
 
@@ -19,7 +20,9 @@ class Query;
 // the replacement lines of the resources 500, 510, 520, 530 and 2500. With the detail source
 // "1" the hospital stays and overnight absences replace facility days. Gives the end of the
 // last stay (the day after the month for an open one) with its stop reason, and the number
-// of days replaced. Database errors reach the caller.
+// of days replaced. The month's care-plan support items of an institution of the office
+// (HOMECARE.月間居宅介護支援費) join both item lists of every line of that institution.
+// Database errors reach the caller.
 void fMakeSisetuNissu(db::Query& query, int jigyosyoCD, const QList<int>& resources,
                       const QString& riyosyaKey, rtl::TDateTime date, const QString& classText,
                       TOwnedList<TTimeData>& lines, rtl::TDateTime& exitDate, int& exitReason,
