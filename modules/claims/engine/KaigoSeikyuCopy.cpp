@@ -45,11 +45,11 @@ bool TKaigoSeikyu::refusedAsConfirmed(db::Query& query, const TClaimKey& claim)
 {
     TRiyosyaSkInfo header(m_hoken);
     // A header that cannot be read may be a confirmed one: refused too (the read showed why).
-    int claimKind = 1, status = 1, errorFlag = 1;
-    if (!header.fGetRiyosyaSeikyuJyokyo(query, claim, claimKind, status, errorFlag, m_shortStay))
+    bool exists = false;
+    bool kakutei = false;
+    if (!header.fReadRiyosyaKakutei(query, claim, m_shortStay, exists, kakutei))
         return true;
-    int state = 0;
-    if (!header.fGetRiyosyaKakuteiJyokyo(query, claim, m_shortStay, state) || state != 2)
+    if (!kakutei)
         return false;
     zxcommon::fMsgBox(QStringLiteral("M3902"), QString(),
                       QStringLiteral("被保険者番号 %1の\r\n%2年%3月のデータは既に確定済なので登録できません")
@@ -67,13 +67,9 @@ bool TKaigoSeikyu::GetSeikyuJyokyo(db::Query& query, int option, TSeikyuJyokyo& 
             claim.TeikyoYM = claims::previousMonth(m_claimMonth);
         TRiyosyaSkInfo header(m_hoken);
         jyokyo = TSeikyuJyokyo();
-        if (!header.fGetRiyosyaSeikyuJyokyo(query, claim, jyokyo.SeikyuKbn, jyokyo.SeikyuJyokyo, jyokyo.ErrUm,
-                                            m_shortStay))
-            return false;
-        int state = 0;
-        jyokyo.Exists = header.fGetRiyosyaKakuteiJyokyo(query, claim, m_shortStay, state);
-        jyokyo.Kakutei = jyokyo.Exists && state == 2;
-        return true;
+        return header.fGetRiyosyaSeikyuJyokyo(query, claim, jyokyo.SeikyuKbn, jyokyo.SeikyuJyokyo, jyokyo.ErrUm,
+                                              m_shortStay)
+               && header.fReadRiyosyaKakutei(query, claim, m_shortStay, jyokyo.Exists, jyokyo.Kakutei);
     });
 }
 
