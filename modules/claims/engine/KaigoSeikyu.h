@@ -104,6 +104,12 @@ public:
     // The recipients (in key form, ascending) of the office's claims of the claim month that
     // are confirmed, not skipped by the insurer (請求状況 other than 2) and carry errors.
     bool GetErrRiyosyaList(db::Query& query, QStringList& riyosyaIDs);
+    // The data-error checklist of the object's office and claim month (the error log's lines
+    // of TRiyosyaErrLog::WriteList) for the form yosikiCD, -1 for every form; the keys' twin
+    // flag chooses the twin tables. False after showing a failed read.
+    bool WriteErrList(db::Query& query, int yosikiCD, QStringList& lines);
+    // The fixed message of an error code of the log; empty for an unknown code.
+    static QString GetErrText(int errorCode);
     // The office number and address (住所１ followed by 住所２) of the keys' office in the
     // service month; false when the office cannot be loaded.
     bool ReadSeikyuInfo(db::Query& query, QString& jigyosyoNo, QString& address);

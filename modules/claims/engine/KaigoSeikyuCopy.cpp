@@ -86,21 +86,21 @@ bool TKaigoSeikyu::GetGaihakuNissu(db::Query& query, rtl::TDateTime from, rtl::T
 
 bool TKaigoSeikyu::GetErrRiyosyaList(db::Query& query, QStringList& riyosyaIDs)
 {
-    return claims::reportedClaimOperation([&] {
-        query.close();
-        query.setSql(QStringLiteral("select distinct ＩＤ番号 from ")
-                     + claims::receiptTable(QStringLiteral("利用者請求情報"), m_shortStay)
-                     + QStringLiteral(" where 請求年月 = :SkNenget and 事業所ＣＤ = :JgyosyoCd and 請求状況 <> '2'"
-                                      " and 確定日付 > :Hzk and エラー有無 = '2' order by ＩＤ番号"));
-        query.parameter(QStringLiteral("SkNenget")).setInteger(m_claimMonth);
-        query.parameter(QStringLiteral("JgyosyoCd")).setInteger(m_office);
-        query.parameter(QStringLiteral("Hzk")).setDateTime(0);
-        query.open();
-        for (; !query.eof(); query.next())
-            riyosyaIDs << query.field(0).asText();
-        query.close();
-        return true;
-    });
+    TRiyosyaErrLog log(m_hoken);
+    return claims::reportedClaimOperation(
+        [&] { return log.fGetErrRiyosyaList(query, m_claimMonth, m_office, m_shortStay, riyosyaIDs); });
+}
+
+bool TKaigoSeikyu::WriteErrList(db::Query& query, int yosikiCD, QStringList& lines)
+{
+    TRiyosyaErrLog log(m_hoken);
+    return claims::reportedClaimOperation(
+        [&] { return log.WriteList(query, m_claimMonth, m_office, yosikiCD, m_shortStay, lines); });
+}
+
+QString TKaigoSeikyu::GetErrText(int errorCode)
+{
+    return TRiyosyaErrLog::errorMessage(errorCode);
 }
 
 bool TKaigoSeikyu::ReadSeikyuInfo(db::Query& query, QString& jigyosyoNo, QString& address)
