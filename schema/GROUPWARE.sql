@@ -1131,3 +1131,6 @@ CREATE TABLE GROUPWARE.UTプログラムK (
   CONSTRAINT GROUPWARE_UTプログラムK_PK PRIMARY KEY (運用種別ID, プログラムID)
 )
 /
+-- The consigning care manager's number, for the claim's consignment of care planning
+ALTER TABLE GROUPWARE.ZXケアマネVIEW ADD (委託元担当番号 VARCHAR2(20 CHAR))
+/
