@@ -69,7 +69,10 @@ public:
     // Deletes the claim's statement rows and builds, writes, recalculates and saves it anew.
     bool MakeMeisai(db::Query& query, db::Query& query2, db::Query& query3);
     // Deletes every row of the claim: recipient row, statement tables, header and error log.
-    bool DeleteSeikyu(db::Query& query);
+    // A visit/day slip of form 12 is deleted with the check of the month's care-plan fee claim
+    // run again (form 6 for resource 600, 73 for 2600, 72 otherwise), which the second and
+    // third queries serve.
+    bool DeleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // Makes the claim anew without lines: its rows deleted, the office and recipient rows
     // written, a statement of the insurance payer alone, and a header of the claim kind;
     // then the claim data check.
@@ -129,7 +132,7 @@ private:
     bool makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // monthListsOf: the date the master's month lists were last read for (-1: unknown).
     bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf);
-    bool deleteSeikyu(db::Query& query);
+    bool deleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
     bool updSeikyuJyokyo(db::Query& query, int status);
     bool deleteStatementRows(db::Query& query, bool withMeals);

@@ -169,7 +169,7 @@ TEST_P(ClaimObject, MadeRemadeAndDeleted)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 
     // Deleted: exactly its rows go.
-    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
 
@@ -523,7 +523,7 @@ TEST_P(CarePlanFeeClaim, MadeRemadeAndDeletedWithTheClaim)
     EXPECT_EQ(jyokyo.SeikyuKbn, 2);
 
     // Deleted: the fee goes with the claim.
-    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
     EXPECT_TRUE(fee(202407).isEmpty());
     ASSERT_TRUE(inTransaction([&] {
         TJigyosyoInfo office;

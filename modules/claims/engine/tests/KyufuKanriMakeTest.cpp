@@ -132,8 +132,15 @@ TEST_P(SlipFromTheClaimObject, VisitAndDayServicesOfOneOffice)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 
     // Deleted: exactly its rows go (the header the creation run wrote included); the office
-    // rows of the month stay for the office's other claims.
-    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    // rows of the month stay for the office's other claims. The care-plan fee claim of the
+    // month is checked again without the slip, also by an object that made nothing.
+    writers.checkedForms.clear();
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
+    EXPECT_EQ(writers.checkedForms, (std::vector<int>{6}));
+    TKaigoSeikyu fresh(master, hoken, context, check, logQuery, 202405, 1);
+    fresh.SetSeikyuKey(202404, calctest::stored("0000001"), -1, 12, QStringLiteral("0000012345"), 1, false);
+    ASSERT_TRUE(inTransaction([&] { return fresh.DeleteSeikyu(query, query2, query3); }));
+    EXPECT_EQ(writers.checkedForms, (std::vector<int>{6, 6}));
     execute(QStringLiteral("delete from RECEIPT.事業所情報"));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
