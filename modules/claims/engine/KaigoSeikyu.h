@@ -89,11 +89,14 @@ public:
     // the destination months (the object's claim month is not used): the institution (for
     // facility forms only from the usage history), the office row of the source service
     // month, the stored recipient row with its certification taken from the destination
-    // month, then the statement (read back and saved anew) or the care-plan fee (calculated
-    // for the destination, its stored values copied over), a header of the claim kind
-    // seikyuKbn and the claim data check. False without a certificate in the destination
-    // month, without an institution, when the destination claim is confirmed, and when the
-    // source has no recipient row (M3902 "利用者情報がないため、複写処理は行えません。").
+    // month, then the statement (read back and saved anew), the care-plan fee (calculated
+    // for the destination, its stored values copied over) or the benefit-management slip
+    // (read back and saved anew with the care level and limit period of the destination
+    // month: claim kind 3 makes it a new slip, kind 4 a correction claimed as kind 3), a
+    // header of the claim kind and the claim data check. False without a certificate in the
+    // destination month, without an institution, when the destination claim is confirmed,
+    // when the source slip cannot be read, and when the source has no recipient row (M3902
+    // "利用者情報がないため、複写処理は行えません。").
     bool SeikyuCopy(db::Query& query, db::Query& query2, db::Query& query3, int srcClaimMonth, int srcServiceMonth,
                     int dstClaimMonth, int dstServiceMonth, int seikyuKbn);
     // The header of the keys' claim; with option 1 the claim of the service month before the
@@ -145,8 +148,11 @@ private:
     bool deleteKeikakuhi(db::Query& query);
     bool reMakeKeikakuhi(db::Query& query, db::Query& query2, TSRiyosyaInfo& recipient);
     bool resolveCopyInstitution(db::Query& query);
+    // seikyuKbn: the claim kind of the copy, which a corrected slip (4) turns into a re-claim (3).
     bool copyContent(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
-                     const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient);
+                     const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient, int& seikyuKbn);
+    bool copyKyufuKanri(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
+                        const TClaimKey& target, const TRiyosyaInfo& recipient, int& seikyuKbn);
     // True, after its message, when the claim's header is confirmed (M3902) or cannot be
     // read; false otherwise.
     bool refusedAsConfirmed(db::Query& query, const TClaimKey& claim);

@@ -11,6 +11,9 @@
 #include "modules/claims/engine/KaigoSeikyuSteps.h"
 #include "modules/claims/engine/KyotakuKikkInfo.h"
 #include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/OfficeDocumentLoad.h"
+#include "modules/claims/engine/KyufuKanriWriter.h"
+#include "modules/claims/engine/KyufuKanriClaim.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
@@ -179,7 +182,7 @@ bool TKaigoSeikyu::SeikyuCopy(db::Query& query, db::Query& query2, db::Query& qu
         takeCertification(fresh, recipient.Riyosya());
         if (!recipient.fSaveSRiyosyaInfo(query, true, target, planOffice, planKind, m_shortStay, false))
             return false;
-        if (!copyContent(query, query2, query3, source, target, fresh, recipient))
+        if (!copyContent(query, query2, query3, source, target, fresh, recipient, seikyuKbn))
             return false;
         TRiyosyaSkInfo header(m_hoken);
         if (!header.fSaveRiyosyaSeikyuInfo(query, true, target, seikyuKbn, 1, m_shortStay))
@@ -190,7 +193,8 @@ bool TKaigoSeikyu::SeikyuCopy(db::Query& query, db::Query& query2, db::Query& qu
 }
 
 bool TKaigoSeikyu::copyContent(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
-                               const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient)
+                               const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient,
+                               int& seikyuKbn)
 {
     if (const claims::MeisaiLayoutReader reader = claims::meisaiLayoutReader(m_yosikiCD)) {
         THknRepKyotaku statement;
@@ -225,6 +229,38 @@ bool TKaigoSeikyu::copyContent(db::Query& query, db::Query& query2, db::Query& q
         int status = 1;
         return fee.fSaveKyotakuKikk(query, true, target, log, status, fee.StaffCD, fee.Tekiyo, fee.CareManagerNo);
     }
-    // Benefit-management slips and other forms: the office, recipient and header rows alone.
+    if (isKyufuKanriForm(m_yosikiCD))
+        return copyKyufuKanri(query, query2, query3, source, target, recipient.Riyosya(), seikyuKbn);
+    // Other forms: the office, recipient and header rows alone.
     return true;
+}
+
+bool TKaigoSeikyu::copyKyufuKanri(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
+                                  const TClaimKey& target, const TRiyosyaInfo& recipient, int& seikyuKbn)
+{
+    const TMeisaiCheckRun checkRun{m_check, m_logQuery};
+    // A stored slip has at least one line: without one there is no slip to copy.
+    if (m_yosikiCD == 11) {
+        TTKyufuKanri slip;
+        return fLoadKyufuKanriT(m_hoken, query, query2, m_riyosyaID, m_office, source.SkNengetsu, source.TeikyoYM,
+                                m_shortStay ? 1 : 0, slip)
+               && !slip.Rep.Items.empty()
+               && fSaveKyufuKanriT(checkRun, query, query2, query3, m_hoken, target, slip, m_shortStay);
+    }
+    // The visit/day slip is read by the kind it was written with.
+    THKyufuKanri slip;
+    if (!fLoadKyufuKanriH(m_hoken, query, query2, m_riyosyaID, m_office, source.SkNengetsu, source.TeikyoYM,
+                          HomonSlipKind(source.TeikyoYM) == 3 ? 12 : 10, slip)
+        || slip.Rep.Items.empty())
+        return false;
+    slip.Header.YokaigoKbn = recipient.YokaigoKbnCD;
+    slip.Header.GendoStart = recipient.HomonTusyoFrom;
+    slip.Header.GendoEnd = recipient.HomonTusyoTo;
+    if (seikyuKbn == 3) {
+        slip.Header.SakuseiKbn = 1;
+    } else if (seikyuKbn == 4) {
+        slip.Header.SakuseiKbn = 2;
+        seikyuKbn = 3;
+    }
+    return fSaveKyufuKanriH(checkRun, query, query2, query3, m_hoken, target, slip, m_shortStay);
 }

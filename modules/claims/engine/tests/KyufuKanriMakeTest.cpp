@@ -248,6 +248,51 @@ TEST_P(SlipFromTheClaimObject, FinishingTheMonthCountsTheConfirmedSlips)
     EXPECT_EQ(rows(summary), (QStringList{QStringLiteral("1|0|2|0|0")}));
 }
 
+// A slip copied into later claim months: its lines and header again; a re-claim (kind 3) is a
+// new slip, a correction (kind 4) is a corrected slip claimed as a re-claim; without the
+// source slip nothing is copied.
+TEST_P(SlipFromTheClaimObject, ASlipIsCopiedIntoAnotherClaimMonth)
+{
+    auto claim = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const auto slipOf = [&](int claimMonth) {
+        return rows(QStringLiteral("select 明細行番号, サービス事業所ＣＤ, nvl(サービス種類コード, '-'), 給付計画点数日数, 合計点数日数,"
+                                   " 作成区分コード, 支給限度額, to_char(限度額適用期間開始, 'yyyymmdd'), 担当職員ＣＤ"
+                                   " from RECEIPT.給付管理票情報 where 提出年月 = %1 order by 明細行番号").arg(claimMonth));
+    };
+    const QStringList made = slipOf(202405);
+    ASSERT_EQ(made.size(), 3);
+    const auto withCreationClass = [&](const char* creationClass) {
+        QStringList expected;
+        for (const QString& line : made) {
+            QStringList columns = line.split(u'|');
+            columns[5] = QString::fromLatin1(creationClass);
+            expected << columns.join(u'|');
+        }
+        return expected;
+    };
+    const auto claimKind = [&](int claimMonth) {
+        TKaigoSeikyu copied(master, hoken, context, check, logQuery, claimMonth, 1);
+        copied.SetSeikyuKey(202404, calctest::stored("0000001"), -1, 12, QStringLiteral("0000012345"), 1, false);
+        TSeikyuJyokyo jyokyo;
+        EXPECT_TRUE(copied.GetSeikyuJyokyo(query, 0, jyokyo));
+        return jyokyo.Exists ? jyokyo.SeikyuKbn : -1;
+    };
+    ASSERT_TRUE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202405, 202404, 202406, 202404, 4); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(slipOf(202406), withCreationClass("2"));
+    EXPECT_EQ(claimKind(202406), 3);
+    ASSERT_TRUE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202406, 202404, 202407, 202404, 3); }));
+    EXPECT_EQ(slipOf(202407), withCreationClass("1"));
+    EXPECT_EQ(claimKind(202407), 3);
+    EXPECT_EQ(slipOf(202405), made) << "the source stays";
+
+    execute(QStringLiteral("delete from RECEIPT.給付管理票情報 where 提出年月 = 202405"));
+    const QStringList before = db::testing::databaseSnapshot(database());
+    EXPECT_FALSE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202405, 202404, 202408, 202404, 3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
 // The care manager in charge: the assignment with the latest start that overlaps the month;
 // for preventive support a manager without a number counts as none.
 TEST_P(SlipFromTheClaimObject, CareManagerInCharge)
