@@ -1,6 +1,7 @@
 #include "modules/claims/engine/CareManagerLookup.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/FuncParam.h"
@@ -54,7 +55,12 @@ bool isConsignorOffice(const TFuncParam& context, const TMasterInfo& master, int
 {
     if (context.clMenu == nullptr || context.clMenu->User() == nullptr)
         return false;
-    const TZXUnyoGroupCtrl* groups = context.clMenu->UnyoGroupCtrl();
+    const TZXUnyoGroupCtrl* groups = nullptr;
+    try {
+        groups = context.clMenu->UnyoGroupCtrl();
+    } catch (const zx::Error&) {
+        return false;  // the operation groups did not load: the host showed why
+    }
     const TZXList& ranges = *context.clMenu->User()->TantoRangeList();
     for (int index = 0; groups != nullptr && index < ranges.Count(); ++index) {
         const auto* range = static_cast<const TZXTantoRange*>(ranges.Items(index));
