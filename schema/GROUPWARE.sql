@@ -589,6 +589,8 @@ CREATE TABLE GROUPWARE.ZXケアマネVIEW (
   委託元有無 VARCHAR2(1 CHAR),
   委託元事業者ＣＤ NUMBER(10),
   委託元担当者ＣＤ NUMBER(10),
+  -- The consigning care manager's number, for a consigned plan's claim
+  委託元担当番号 VARCHAR2(20 CHAR),
   -- The care manager and the entrusted organisation the recipient selection shows
   支援担当者ＣＤ NUMBER(10),
   支援種類ＣＤ VARCHAR2(2 CHAR),

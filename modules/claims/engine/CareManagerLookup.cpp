@@ -1,6 +1,13 @@
 #include "modules/claims/engine/CareManagerLookup.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/core/ZXErrors.h"
 #include "framework/core/ZXSqlRoutines.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -16,6 +23,117 @@ void bindPeriod(db::Query& query, const QString& riyosyaKey, rtl::TDateTime from
     query.parameter(QStringLiteral("KikanFrom")).setDateTime(from);
     query.parameter(QStringLiteral("KikanTo")).setDateTime(to);
 }
+
+// A manager of preventive support without a care-manager number cannot sign the plan.
+void applyCareManagerNumberRule(int sigenCD, TTantoCareManager& result)
+{
+    if (isPreventionSupport(sigenCD) && result.SenmoninNo.trimmed().isEmpty())
+        result.SyokuinCD = -1;
+}
+
+int integerOr(const db::Field& field, int none)
+{
+    return field.isNull() ? none : static_cast<int>(field.asInteger());
+}
+
+QList<int> agencyCodes(const QStringList& texts)
+{
+    QList<int> codes;
+    for (const QString& text : texts) {
+        bool number = false;
+        const int code = text.trimmed().toInt(&number);
+        if (number)
+            codes << code;
+    }
+    return codes;
+}
+
+// Whether the office consigns its preventive-support planning as the user's operation
+// projects say: a project of kind 20 listing an agency of the office with resource 1600 or
+// 2600 makes it the consignor; one of kind 400 that lists such an agency first says it is not.
+bool isConsignorOffice(const TFuncParam& context, const TMasterInfo& master, int jigyosyoCD)
+{
+    if (context.clMenu == nullptr || context.clMenu->User() == nullptr)
+        return false;
+    const TZXUnyoGroupCtrl* groups = nullptr;
+    try {
+        groups = context.clMenu->UnyoGroupCtrl();
+    } catch (const zx::Error&) {
+        return false;  // the operation groups did not load: the host showed why
+    }
+    const TZXList& ranges = *context.clMenu->User()->TantoRangeList();
+    for (int index = 0; groups != nullptr && index < ranges.Count(); ++index) {
+        const auto* range = static_cast<const TZXTantoRange*>(ranges.Items(index));
+        const TZXUnyoProject* project =
+            groups->FindUnyoProject(range->UnyoGroupID()->Number(), range->UnyoProjectID()->Number());
+        if (project == nullptr)
+            continue;
+        const int kind = project->UnyoTypeID()->Number();
+        if (kind != 20 && kind != 400)
+            continue;
+        for (const int agency : agencyCodes(project->KikanList()->Strings())) {
+            if (master.GetJigyosyoCD(agency) == jigyosyoCD && isPreventionSupport(master.GetSigenCD(agency)))
+                return kind == 20;
+        }
+    }
+    return false;
+}
+
+// The office's agency of the resource; -1 when it has none.
+bool officeAgency(db::Query& query, int jigyosyoCD, int sigenCD, int& agency)
+{
+    agency = -1;
+    query.close();
+    query.setSql(QStringLiteral("select サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
+                                " and 社会資源ＣＤ = :SigenCD order by サービス機関ＣＤ"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    if (!zx::DBOpenSQL(query))
+        return false;
+    if (!query.eof())
+        agency = static_cast<int>(query.field(0).asInteger());
+    query.close();
+    return true;
+}
+
+// The operation group and project serving the agency: the last matching project in
+// ascending kind (the common kind 10 left out; for 2370 only kinds 23 and 40), a match of
+// kind 400 ending the search; both -1 without one.
+bool agencyProject(db::Query& query, int agency, int sigenCD, int& groupID, int& projectID)
+{
+    groupID = -1;
+    projectID = -1;
+    query.close();
+    query.setSql(QStringLiteral("select 運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS from GROUPWARE.UG運用事業"
+                                " where 運用種別ID <> 10 order by 運用種別ID, 運用グループID, 運用事業ID"));
+    if (!zx::DBOpenSQL(query))
+        return false;
+    for (; !query.eof(); query.next()) {
+        const int kind = static_cast<int>(query.field(QStringLiteral("運用種別ID")).asInteger());
+        if (sigenCD == 2370 && kind != 23 && kind != 40)
+            continue;
+        if (!agencyCodes(query.field(QStringLiteral("サービス機関IDS")).asText().split(QLatin1Char(','))).contains(agency))
+            continue;
+        groupID = static_cast<int>(query.field(QStringLiteral("運用グループID")).asInteger());
+        projectID = static_cast<int>(query.field(QStringLiteral("運用事業ID")).asInteger());
+        if (kind == 400)
+            break;
+    }
+    query.close();
+    return true;
+}
+
+const QString kConsigningRows = QStringLiteral(
+    "select A.委託元担当者ＣＤ, A.委託元担当番号, A.支援担当番号, A.支援担当者ＣＤ, A.支援事業者ＣＤ"
+    " from GROUPWARE.ZXケアマネVIEW A, BASIC.サービス機関 B, GROUPWARE.UG運用事業 UP"
+    " where A.委託元事業者ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD and B.社会資源ＣＤ = :SigenCD"
+    " and UP.運用グループID = A.運用グループID and UP.運用事業ID = A.運用事業ID and UP.運用種別ID = 20"
+    " and A.委託元有無 = '2'");
+const QString kProjectRows = QStringLiteral(
+    "select A.支援担当者ＣＤ, B.介護支援専門員番号 as 担当番号, A.委託先有無, C.介護支援専門員番号 as 委託先番号,"
+    " A.委託先担当者ＣＤ, A.委託先事業者ＣＤ from GROUPWARE.ZXケアマネVIEW A, BASIC.職員マスタ B, BASIC.職員マスタ C"
+    " where A.運用グループID = :GroupID and A.運用事業ID = :ProjectID and A.支援担当者ＣＤ = B.職員ＣＤ(+)"
+    " and A.委託先担当者ＣＤ = C.職員ＣＤ(+)");
 
 } // namespace
 
@@ -44,9 +162,7 @@ bool fGetTantoCareManager(db::Query& query, int jigyosyoCD, int sigenCD, const Q
         result.SenmoninNo = query.field(QStringLiteral("介護支援専門員番号")).asText();
     }
     query.close();
-    // A preventive-support manager without a care-manager number cannot sign the plan.
-    if (isPreventionSupport(sigenCD) && result.SenmoninNo.trimmed().isEmpty())
-        result.SyokuinCD = -1;
+    applyCareManagerNumberRule(sigenCD, result);
     if (!isPreventionSupport(sigenCD))
         return true;
 
@@ -76,4 +192,83 @@ bool fGetTantoCareManager(db::Query& query, int jigyosyoCD, int sigenCD, const Q
     }
     query.close();
     return true;
+}
+
+bool fGetCareManeView(const TFuncParam& context, const TMasterInfo& master, db::Query& query, int jigyosyoCD,
+                      int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
+                      TTantoCareManager& result)
+{
+    const bool prevention = isPreventionSupport(sigenCD);
+    const bool consignor = prevention && isConsignorOffice(context, master, jigyosyoCD);
+    int agency = -1;
+    int groupID = -1;
+    int projectID = -1;
+    if (!officeAgency(query, jigyosyoCD, sigenCD, agency) || !agencyProject(query, agency, sigenCD, groupID, projectID))
+        return false;
+
+    result.SyokuinCD = -1;
+    result.SenmoninNo.clear();
+    result.Itaku = false;
+    const QString period = QStringLiteral(" and A.利用者ID = :ID and A.開始日 <= :KikanTo"
+                                          " and (A.終了日 >= :KikanFrom or A.終了日 is null) order by A.開始日 desc");
+    query.close();
+    // A consigning office reads the consigning rows of its agency, the consignee in them;
+    // any other the rows of the project serving its agency.
+    query.setSql((consignor ? kConsigningRows : kProjectRows) + period);
+    if (consignor) {
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+    } else {
+        query.parameter(QStringLiteral("GroupID")).setInteger(groupID);
+        query.parameter(QStringLiteral("ProjectID")).setInteger(projectID);
+    }
+    bindPeriod(query, riyosyaKey, from, to);
+    if (!zx::DBOpenSQL(query))
+        return false;
+    int consignee = -1;
+    if (!query.eof()) {
+        if (consignor) {
+            result.SyokuinCD = integerOr(query.field(QStringLiteral("委託元担当者ＣＤ")), -1);
+            result.SenmoninNo = query.field(QStringLiteral("委託元担当番号")).asText();
+            result.Itaku = true;
+            result.ItakuSenmoninNo = query.field(QStringLiteral("支援担当番号")).asText();
+            result.ItakuSyokuinCD = integerOr(query.field(QStringLiteral("支援担当者ＣＤ")), result.ItakuSyokuinCD);
+            consignee = integerOr(query.field(QStringLiteral("支援事業者ＣＤ")), -1);
+        } else {
+            result.SyokuinCD = integerOr(query.field(QStringLiteral("支援担当者ＣＤ")), -1);
+            result.SenmoninNo = query.field(QStringLiteral("担当番号")).asText();
+            if (prevention) {
+                result.Itaku = query.field(QStringLiteral("委託先有無")).asText() == QLatin1String("2");
+                result.ItakuSenmoninNo = query.field(QStringLiteral("委託先番号")).asText();
+                result.ItakuSyokuinCD = integerOr(query.field(QStringLiteral("委託先担当者ＣＤ")), result.ItakuSyokuinCD);
+                consignee = integerOr(query.field(QStringLiteral("委託先事業者ＣＤ")), -1);
+            }
+        }
+    }
+    query.close();
+    applyCareManagerNumberRule(sigenCD, result);
+    if (!prevention)
+        return true;
+
+    // The consignee agency's office.
+    query.setSql(QStringLiteral("select B.事業所ＣＤ, B.事業所番号 from BASIC.サービス機関 A, BASIC.事業所マスタ B"
+                                " where A.事業所ＣＤ = B.事業所ＣＤ and A.サービス機関ＣＤ = :KikanCD"));
+    query.parameter(QStringLiteral("KikanCD")).setInteger(consignee);
+    if (!zx::DBOpenSQL(query))
+        return false;
+    if (!query.eof()) {
+        result.ItakuJigyosyoCD = query.field(QStringLiteral("事業所ＣＤ")).asText();
+        result.ItakuJigyosyoNo = query.field(QStringLiteral("事業所番号")).asText();
+    }
+    query.close();
+    return true;
+}
+
+bool fGetCareManager(const TFuncParam& context, const TMasterInfo& master, db::Query& query, int jigyosyoCD,
+                     int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
+                     TTantoCareManager& result)
+{
+    if (context.inSystemKind != 0)
+        return fGetCareManeView(context, master, query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result);
+    return fGetTantoCareManager(query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result);
 }

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+class TFuncParam;
+class TMasterInfo;
+
 namespace db {
 class Query;
 }
@@ -30,3 +33,21 @@ struct TTantoCareManager {
 // failed read, which is shown; the result then holds what was read before it.
 bool fGetTantoCareManager(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaKey,
                           rtl::TDateTime from, rtl::TDateTime to, TTantoCareManager& result);
+
+// The same lookup through the groupware's care-management rows (GROUPWARE.ZXケアマネVIEW), for
+// installations whose groupware keeps the care managers. The rows are those of the operation
+// project that serves the office's agency of the resource. For 1600 and 2600 an office whose
+// user works in a consigning project (an operation project of kind 20 of the user's ranges
+// that lists an agency of the office with one of those resources; a project of kind 400 that
+// lists one first says it does not consign) reads the consigning rows instead, and the
+// consignee agency gives the consignee's office code and number. False after a failed read,
+// which is shown; the result then holds what was read before it.
+bool fGetCareManeView(const TFuncParam& context, const TMasterInfo& master, db::Query& query, int jigyosyoCD,
+                      int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
+                      TTantoCareManager& result);
+
+// The lookup of the installation: through the groupware's rows when the host context's
+// integrated-system flag is set, through the staff assignments otherwise.
+bool fGetCareManager(const TFuncParam& context, const TMasterInfo& master, db::Query& query, int jigyosyoCD,
+                     int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
+                     TTantoCareManager& result);

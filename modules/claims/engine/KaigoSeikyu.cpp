@@ -313,7 +313,7 @@ bool TKaigoSeikyu::ReMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
 
 bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn)
 {
-    if (!deleteSeikyu(query))
+    if (!deleteSeikyu(query, query2, query3))
         return false;
     const TClaimKey claim = ClaimKey();
     if (isKeikakuhiForm(m_yosikiCD))
@@ -379,12 +379,12 @@ bool TKaigoSeikyu::KakuteiSeikyu(db::Query& query)
     });
 }
 
-bool TKaigoSeikyu::DeleteSeikyu(db::Query& query)
+bool TKaigoSeikyu::DeleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
 {
-    return reported([&] { return deleteSeikyu(query); });
+    return reported([&] { return deleteSeikyu(query, query2, query3); });
 }
 
-bool TKaigoSeikyu::deleteSeikyu(db::Query& query)
+bool TKaigoSeikyu::deleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
 {
     const TClaimKey claim = ClaimKey();
     TJigyosyoInfo office;
@@ -403,6 +403,20 @@ bool TKaigoSeikyu::deleteSeikyu(db::Query& query)
             if (!slips.Delete(query, m_hoken, m_claimMonth, m_serviceMonth, m_office, m_riyosyaID, slipKind))
                 return false;
         }
+    }
+    if (m_yosikiCD == 12) {
+        // The care-plan fee claim of the month was checked together with the slip: it is
+        // checked again without it, for the resource of the office's care-planning agency.
+        int institution = -1;
+        if (m_sigenCD == -1 && FindKikanByYosiki(query, institution)) {
+            m_institution = institution;
+            m_sigenCD = m_master.GetSigenCD(institution);
+        }
+        TClaimKey carePlan = claim;
+        carePlan.YosikiCD = linkedKeikakuhiForm(m_sigenCD);
+        if (!m_check.fSeikyuDataCheck(query, query2, query3, m_logQuery, carePlan, m_hoken.HiHokensyaNo,
+                                      m_hoken.SichosonCD, m_shortStay))
+            return false;
     }
     if (isKeikakuhiForm(m_yosikiCD) && !deleteKeikakuhi(query))
         return false;

@@ -69,7 +69,10 @@ public:
     // Deletes the claim's statement rows and builds, writes, recalculates and saves it anew.
     bool MakeMeisai(db::Query& query, db::Query& query2, db::Query& query3);
     // Deletes every row of the claim: recipient row, statement tables, header and error log.
-    bool DeleteSeikyu(db::Query& query);
+    // A visit/day slip of form 12 is deleted with the check of the month's care-plan fee claim
+    // run again (form 6 for resource 600, 73 for 2600, 72 otherwise), which the second and
+    // third queries serve.
+    bool DeleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // Makes the claim anew without lines: its rows deleted, the office and recipient rows
     // written, a statement of the insurance payer alone, and a header of the claim kind;
     // then the claim data check.
@@ -86,11 +89,14 @@ public:
     // the destination months (the object's claim month is not used): the institution (for
     // facility forms only from the usage history), the office row of the source service
     // month, the stored recipient row with its certification taken from the destination
-    // month, then the statement (read back and saved anew) or the care-plan fee (calculated
-    // for the destination, its stored values copied over), a header of the claim kind
-    // seikyuKbn and the claim data check. False without a certificate in the destination
-    // month, without an institution, when the destination claim is confirmed, and when the
-    // source has no recipient row (M3902 "利用者情報がないため、複写処理は行えません。").
+    // month, then the statement (read back and saved anew), the care-plan fee (calculated
+    // for the destination, its stored values copied over) or the benefit-management slip
+    // (read back and saved anew with the care level and limit period of the destination
+    // month: claim kind 3 makes it a new slip, kind 4 a correction claimed as kind 3), a
+    // header of the claim kind and the claim data check. False without a certificate in the
+    // destination month, without an institution, when the destination claim is confirmed,
+    // when the source slip cannot be read, and when the source has no recipient row (M3902
+    // "利用者情報がないため、複写処理は行えません。").
     bool SeikyuCopy(db::Query& query, db::Query& query2, db::Query& query3, int srcClaimMonth, int srcServiceMonth,
                     int dstClaimMonth, int dstServiceMonth, int seikyuKbn);
     // The header of the keys' claim; with option 1 the claim of the service month before the
@@ -104,6 +110,12 @@ public:
     // The recipients (in key form, ascending) of the office's claims of the claim month that
     // are confirmed, not skipped by the insurer (請求状況 other than 2) and carry errors.
     bool GetErrRiyosyaList(db::Query& query, QStringList& riyosyaIDs);
+    // The data-error checklist of the object's office and claim month (the error log's lines
+    // of TRiyosyaErrLog::WriteList) for the form yosikiCD, -1 for every form; the keys' twin
+    // flag chooses the twin tables. False after showing a failed read.
+    bool WriteErrList(db::Query& query, int yosikiCD, QStringList& lines);
+    // The fixed message of an error code of the log; empty for an unknown code.
+    static QString GetErrText(int errorCode);
     // The office number and address (住所１ followed by 住所２) of the keys' office in the
     // service month; false when the office cannot be loaded.
     bool ReadSeikyuInfo(db::Query& query, QString& jigyosyoNo, QString& address);
@@ -123,7 +135,7 @@ private:
     bool makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // monthListsOf: the date the master's month lists were last read for (-1: unknown).
     bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf);
-    bool deleteSeikyu(db::Query& query);
+    bool deleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
     bool updSeikyuJyokyo(db::Query& query, int status);
     bool deleteStatementRows(db::Query& query, bool withMeals);
@@ -136,8 +148,11 @@ private:
     bool deleteKeikakuhi(db::Query& query);
     bool reMakeKeikakuhi(db::Query& query, db::Query& query2, TSRiyosyaInfo& recipient);
     bool resolveCopyInstitution(db::Query& query);
+    // seikyuKbn: the claim kind of the copy, which a corrected slip (4) turns into a re-claim (3).
     bool copyContent(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
-                     const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient);
+                     const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient, int& seikyuKbn);
+    bool copyKyufuKanri(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
+                        const TClaimKey& target, const TRiyosyaInfo& recipient, int& seikyuKbn);
     // True, after its message, when the claim's header is confirmed (M3902) or cannot be
     // read; false otherwise.
     bool refusedAsConfirmed(db::Query& query, const TClaimKey& claim);

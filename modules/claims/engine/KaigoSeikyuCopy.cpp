@@ -11,6 +11,9 @@
 #include "modules/claims/engine/KaigoSeikyuSteps.h"
 #include "modules/claims/engine/KyotakuKikkInfo.h"
 #include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/OfficeDocumentLoad.h"
+#include "modules/claims/engine/KyufuKanriWriter.h"
+#include "modules/claims/engine/KyufuKanriClaim.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
@@ -45,11 +48,11 @@ bool TKaigoSeikyu::refusedAsConfirmed(db::Query& query, const TClaimKey& claim)
 {
     TRiyosyaSkInfo header(m_hoken);
     // A header that cannot be read may be a confirmed one: refused too (the read showed why).
-    int claimKind = 1, status = 1, errorFlag = 1;
-    if (!header.fGetRiyosyaSeikyuJyokyo(query, claim, claimKind, status, errorFlag, m_shortStay))
+    bool exists = false;
+    bool kakutei = false;
+    if (!header.fReadRiyosyaKakutei(query, claim, m_shortStay, exists, kakutei))
         return true;
-    int state = 0;
-    if (!header.fGetRiyosyaKakuteiJyokyo(query, claim, m_shortStay, state) || state != 2)
+    if (!kakutei)
         return false;
     zxcommon::fMsgBox(QStringLiteral("M3902"), QString(),
                       QStringLiteral("被保険者番号 %1の\r\n%2年%3月のデータは既に確定済なので登録できません")
@@ -67,13 +70,9 @@ bool TKaigoSeikyu::GetSeikyuJyokyo(db::Query& query, int option, TSeikyuJyokyo& 
             claim.TeikyoYM = claims::previousMonth(m_claimMonth);
         TRiyosyaSkInfo header(m_hoken);
         jyokyo = TSeikyuJyokyo();
-        if (!header.fGetRiyosyaSeikyuJyokyo(query, claim, jyokyo.SeikyuKbn, jyokyo.SeikyuJyokyo, jyokyo.ErrUm,
-                                            m_shortStay))
-            return false;
-        int state = 0;
-        jyokyo.Exists = header.fGetRiyosyaKakuteiJyokyo(query, claim, m_shortStay, state);
-        jyokyo.Kakutei = jyokyo.Exists && state == 2;
-        return true;
+        return header.fGetRiyosyaSeikyuJyokyo(query, claim, jyokyo.SeikyuKbn, jyokyo.SeikyuJyokyo, jyokyo.ErrUm,
+                                              m_shortStay)
+               && header.fReadRiyosyaKakutei(query, claim, m_shortStay, jyokyo.Exists, jyokyo.Kakutei);
     });
 }
 
@@ -90,21 +89,21 @@ bool TKaigoSeikyu::GetGaihakuNissu(db::Query& query, rtl::TDateTime from, rtl::T
 
 bool TKaigoSeikyu::GetErrRiyosyaList(db::Query& query, QStringList& riyosyaIDs)
 {
-    return claims::reportedClaimOperation([&] {
-        query.close();
-        query.setSql(QStringLiteral("select distinct ＩＤ番号 from ")
-                     + claims::receiptTable(QStringLiteral("利用者請求情報"), m_shortStay)
-                     + QStringLiteral(" where 請求年月 = :SkNenget and 事業所ＣＤ = :JgyosyoCd and 請求状況 <> '2'"
-                                      " and 確定日付 > :Hzk and エラー有無 = '2' order by ＩＤ番号"));
-        query.parameter(QStringLiteral("SkNenget")).setInteger(m_claimMonth);
-        query.parameter(QStringLiteral("JgyosyoCd")).setInteger(m_office);
-        query.parameter(QStringLiteral("Hzk")).setDateTime(0);
-        query.open();
-        for (; !query.eof(); query.next())
-            riyosyaIDs << query.field(0).asText();
-        query.close();
-        return true;
-    });
+    TRiyosyaErrLog log(m_hoken);
+    return claims::reportedClaimOperation(
+        [&] { return log.fGetErrRiyosyaList(query, m_claimMonth, m_office, m_shortStay, riyosyaIDs); });
+}
+
+bool TKaigoSeikyu::WriteErrList(db::Query& query, int yosikiCD, QStringList& lines)
+{
+    TRiyosyaErrLog log(m_hoken);
+    return claims::reportedClaimOperation(
+        [&] { return log.WriteList(query, m_claimMonth, m_office, yosikiCD, m_shortStay, lines); });
+}
+
+QString TKaigoSeikyu::GetErrText(int errorCode)
+{
+    return TRiyosyaErrLog::errorMessage(errorCode);
 }
 
 bool TKaigoSeikyu::ReadSeikyuInfo(db::Query& query, QString& jigyosyoNo, QString& address)
@@ -183,7 +182,7 @@ bool TKaigoSeikyu::SeikyuCopy(db::Query& query, db::Query& query2, db::Query& qu
         takeCertification(fresh, recipient.Riyosya());
         if (!recipient.fSaveSRiyosyaInfo(query, true, target, planOffice, planKind, m_shortStay, false))
             return false;
-        if (!copyContent(query, query2, query3, source, target, fresh, recipient))
+        if (!copyContent(query, query2, query3, source, target, fresh, recipient, seikyuKbn))
             return false;
         TRiyosyaSkInfo header(m_hoken);
         if (!header.fSaveRiyosyaSeikyuInfo(query, true, target, seikyuKbn, 1, m_shortStay))
@@ -194,7 +193,8 @@ bool TKaigoSeikyu::SeikyuCopy(db::Query& query, db::Query& query2, db::Query& qu
 }
 
 bool TKaigoSeikyu::copyContent(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
-                               const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient)
+                               const TClaimKey& target, const TRiyosyaInfo& fresh, TSRiyosyaInfo& recipient,
+                               int& seikyuKbn)
 {
     if (const claims::MeisaiLayoutReader reader = claims::meisaiLayoutReader(m_yosikiCD)) {
         THknRepKyotaku statement;
@@ -229,6 +229,38 @@ bool TKaigoSeikyu::copyContent(db::Query& query, db::Query& query2, db::Query& q
         int status = 1;
         return fee.fSaveKyotakuKikk(query, true, target, log, status, fee.StaffCD, fee.Tekiyo, fee.CareManagerNo);
     }
-    // Benefit-management slips and other forms: the office, recipient and header rows alone.
+    if (isKyufuKanriForm(m_yosikiCD))
+        return copyKyufuKanri(query, query2, query3, source, target, recipient.Riyosya(), seikyuKbn);
+    // Other forms: the office, recipient and header rows alone.
     return true;
+}
+
+bool TKaigoSeikyu::copyKyufuKanri(db::Query& query, db::Query& query2, db::Query& query3, const TClaimKey& source,
+                                  const TClaimKey& target, const TRiyosyaInfo& recipient, int& seikyuKbn)
+{
+    const TMeisaiCheckRun checkRun{m_check, m_logQuery};
+    // A stored slip has at least one line: without one there is no slip to copy.
+    if (m_yosikiCD == 11) {
+        TTKyufuKanri slip;
+        return fLoadKyufuKanriT(m_hoken, query, query2, m_riyosyaID, m_office, source.SkNengetsu, source.TeikyoYM,
+                                m_shortStay ? 1 : 0, slip)
+               && !slip.Rep.Items.empty()
+               && fSaveKyufuKanriT(checkRun, query, query2, query3, m_hoken, target, slip, m_shortStay);
+    }
+    // The visit/day slip is read by the kind it was written with.
+    THKyufuKanri slip;
+    if (!fLoadKyufuKanriH(m_hoken, query, query2, m_riyosyaID, m_office, source.SkNengetsu, source.TeikyoYM,
+                          HomonSlipKind(source.TeikyoYM) == 3 ? 12 : 10, slip)
+        || slip.Rep.Items.empty())
+        return false;
+    slip.Header.YokaigoKbn = recipient.YokaigoKbnCD;
+    slip.Header.GendoStart = recipient.HomonTusyoFrom;
+    slip.Header.GendoEnd = recipient.HomonTusyoTo;
+    if (seikyuKbn == 3) {
+        slip.Header.SakuseiKbn = 1;
+    } else if (seikyuKbn == 4) {
+        slip.Header.SakuseiKbn = 2;
+        seikyuKbn = 3;
+    }
+    return fSaveKyufuKanriH(checkRun, query, query2, query3, m_hoken, target, slip, m_shortStay);
 }

@@ -5,6 +5,7 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/host/FuncParam.h"
+#include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyuSteps.h"
@@ -15,6 +16,7 @@
 #include "modules/claims/engine/SRiyosyaInfo.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3)
 {
@@ -67,12 +69,12 @@ bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const
         from = claims::firstDayOfMonth(claim.TeikyoYM);
         to = rtl::lastDayOfMonth(from);
     }
-    int staffCD = -1;
-    QString careManagerNo;
-    if (!fKyotakuKikkTanto(query, m_office, m_sigenCD, riyosyaID, from, to, staffCD, careManagerNo))
+    TTantoCareManager manager;
+    if (!fGetCareManager(m_context, m_master, query, m_office, m_sigenCD, zxcommon::fChrKeyGet(riyosyaID, 15), from, to,
+                         manager))
         return false;
     int status = 1;
-    return fee.fSaveKyotakuKikk(query, true, claim, log, status, staffCD, QString(), careManagerNo);
+    return fee.fSaveKyotakuKikk(query, true, claim, log, status, manager.SyokuinCD, QString(), manager.SenmoninNo);
 }
 
 bool TKaigoSeikyu::deleteKeikakuhi(db::Query& query)

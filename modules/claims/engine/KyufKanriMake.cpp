@@ -63,7 +63,8 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
     if (!LoadKeikakuSakuseisya(build.Query1, claim.TeikyoYM, key, false, author))
         return false;
     TTantoCareManager manager;
-    if (!fGetTantoCareManager(build.Query1, claim.JigyosyoCD, author.SigenCD, key, first, last, manager))
+    if (!fGetCareManager(build.Context, build.Master, build.Query1, claim.JigyosyoCD, author.SigenCD, key, first, last,
+                         manager))
         return false;
 
     const int planResource = isCarePlanResource(author.SigenCD) ? author.SigenCD : 600;

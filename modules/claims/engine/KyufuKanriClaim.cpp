@@ -13,6 +13,11 @@ bool isKyufuKanriForm(int yosikiCD)
     return yosikiCD >= 10 && yosikiCD <= 12;
 }
 
+int linkedKeikakuhiForm(int sigenCD)
+{
+    return sigenCD == 600 ? 6 : sigenCD == 2600 ? 73 : 72;
+}
+
 bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, db::Query& query2, db::Query& query3)
 {
     const TClaimKey& claim = slipClaim.Claim;
@@ -52,7 +57,7 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
         return true;
     // The slip and the care-plan fee claim of the same month are checked together.
     TClaimKey carePlan = claim;
-    carePlan.YosikiCD = slipClaim.SigenCD == 600 ? 6 : slipClaim.SigenCD == 2600 ? 73 : 72;
+    carePlan.YosikiCD = linkedKeikakuhiForm(slipClaim.SigenCD);
     return check(carePlan);
 }
 

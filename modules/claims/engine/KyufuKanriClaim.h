@@ -20,6 +20,9 @@ class Query;
 
 // The slip forms.
 bool isKyufuKanriForm(int yosikiCD);
+// The care-plan fee form checked together with a form-12 slip of an agency of the resource:
+// 6 for 600, 73 for 2600, 72 otherwise.
+int linkedKeikakuhiForm(int sigenCD);
 
 struct TKyufuKanriClaim {
     TMasterInfo& Master;

@@ -83,6 +83,22 @@ QString claimCondition(const QString& insuredParameter)
         .arg(insuredParameter);
 }
 
+// The office's claims of the month that are confirmed, not skipped by the insurer and carry
+// errors.
+QString erroneousClaimsOf(bool shortStay)
+{
+    return claims::receiptTable(QStringLiteral("利用者請求情報"), shortStay)
+           + QStringLiteral(" where 請求年月 = :SkNenget and 事業所ＣＤ = :JgyosyoCd"
+                            " and 請求状況 <> '2' and 確定日付 > :Hzk and エラー有無 = '2'");
+}
+
+void bindErroneousClaims(db::Query& query, int skNengetsu, int jigyosyoCD)
+{
+    query.parameter(QStringLiteral("SkNenget")).setInteger(skNengetsu);
+    query.parameter(QStringLiteral("JgyosyoCd")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("Hzk")).setDateTime(0);
+}
+
 } // namespace
 
 TRiyosyaErrLog::TRiyosyaErrLog(const THokenInfo& hokenInfo)
@@ -167,13 +183,8 @@ bool TRiyosyaErrLog::fExistErrSeikyu(db::Query& query, int skNengetsu, int jigyo
 {
     try {
         query.close();
-        query.setSql(QStringLiteral("select count(*) as 件数 from ")
-                     + claims::receiptTable(QStringLiteral("利用者請求情報"), shortStay)
-                     + QStringLiteral(" where 請求年月 = :SkNenget and 事業所ＣＤ = :JgyosyoCd"
-                                      " and 請求状況 <> '2' and 確定日付 > :Hzk and エラー有無 = '2'"));
-        query.parameter(QStringLiteral("SkNenget")).setInteger(skNengetsu);
-        query.parameter(QStringLiteral("JgyosyoCd")).setInteger(jigyosyoCD);
-        query.parameter(QStringLiteral("Hzk")).setDateTime(0);
+        query.setSql(QStringLiteral("select count(*) as 件数 from ") + erroneousClaimsOf(shortStay));
+        bindErroneousClaims(query, skNengetsu, jigyosyoCD);
         query.open();
         const bool found = query.field(QStringLiteral("件数")).asInteger() > 0;
         query.close();
@@ -181,6 +192,72 @@ bool TRiyosyaErrLog::fExistErrSeikyu(db::Query& query, int skNengetsu, int jigyo
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, kTableName);
         return true;
+    }
+}
+
+bool TRiyosyaErrLog::fGetErrRiyosyaList(db::Query& query, int skNengetsu, int jigyosyoCD, bool shortStay,
+                                        QStringList& ids)
+{
+    try {
+        query.close();
+        query.setSql(QStringLiteral("select distinct ＩＤ番号 from ") + erroneousClaimsOf(shortStay)
+                     + QStringLiteral(" order by ＩＤ番号"));
+        bindErroneousClaims(query, skNengetsu, jigyosyoCD);
+        query.open();
+        for (; !query.eof(); query.next())
+            ids << query.field(0).asText();
+        query.close();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, kTableName);
+        return false;
+    }
+}
+
+bool TRiyosyaErrLog::WriteList(db::Query& query, int skNengetsu, int jigyosyoCD, int yosikiCD, bool shortStay,
+                               QStringList& lines)
+{
+    const QString sameClaim = QStringLiteral(" and %1.請求年月 = A.請求年月 and %1.サービス提供年月 = A.サービス提供年月"
+                                             " and %1.事業所ＣＤ = A.事業所ＣＤ and %1.市町村ＣＤ = A.市町村ＣＤ"
+                                             " and %1.ＩＤ番号 = A.ＩＤ番号 and %1.被保険者番号 = A.被保険者番号"
+                                             " and %1.様式ＣＤ = A.様式ＣＤ");
+    QString sql = QStringLiteral("select A.様式ＣＤ, A.サービス提供年月, A.ＩＤ番号, A.被保険者番号, B.氏名, A.エラー番号,"
+                                 " A.エラー内容, B.保険者番号 from ")
+                  + claims::receiptTable(kTableName, shortStay) + QStringLiteral(" A, ")
+                  + claims::receiptTable(QStringLiteral("利用者情報"), shortStay) + QStringLiteral(" B");
+    // The twin claims are listed without their headers.
+    if (!shortStay)
+        sql += QStringLiteral(", ") + claims::receiptTable(QStringLiteral("利用者請求情報"), false) + QStringLiteral(" C");
+    sql += QStringLiteral(" where A.請求年月 = :SkNenget and A.事業所ＣＤ = :JgyosyoCd") + sameClaim.arg(QStringLiteral("B"));
+    if (!shortStay)
+        sql += sameClaim.arg(QStringLiteral("C"));
+    if (yosikiCD >= 0)
+        sql += QStringLiteral(" and A.様式ＣＤ = :YosikiCD");
+    sql += QStringLiteral(" order by A.様式ＣＤ, A.サービス提供年月, B.フリガナ, A.エラー番号, A.枝番");
+    try {
+        query.close();
+        query.setSql(sql);
+        query.parameter(QStringLiteral("SkNenget")).setInteger(skNengetsu);
+        query.parameter(QStringLiteral("JgyosyoCd")).setInteger(jigyosyoCD);
+        if (yosikiCD >= 0)
+            query.parameter(QStringLiteral("YosikiCD")).setInteger(yosikiCD);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const int code = static_cast<int>(query.field(QStringLiteral("エラー番号")).asInteger());
+            lines << QStringList{query.field(QStringLiteral("様式ＣＤ")).asText(),
+                                 query.field(QStringLiteral("サービス提供年月")).asText(),
+                                 zxcommon::fChrKeyPut(query.field(QStringLiteral("ＩＤ番号")).asText()),
+                                 query.field(QStringLiteral("被保険者番号")).asText(),
+                                 query.field(QStringLiteral("氏名")).asText(), QString::number(code),
+                                 query.field(QStringLiteral("エラー内容")).asText() + errorMessage(code),
+                                 query.field(QStringLiteral("保険者番号")).asText()}
+                         .join(QLatin1Char('\t'));
+        }
+        query.close();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, kTableName);
+        return false;
     }
 }
 

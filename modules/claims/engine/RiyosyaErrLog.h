@@ -51,6 +51,21 @@ public:
     // cannot be read (after M3006): such an office counts as having errors.
     bool fExistErrSeikyu(db::Query& query, int skNengetsu, int jigyosyoCD, bool shortStay);
 
+    // The recipients (stored key form, ascending, each once) of the office's claims of the
+    // claim month that fExistErrSeikyu counts. False (after M3006) on a failure; the IDs
+    // added before it stay.
+    bool fGetErrRiyosyaList(db::Query& query, int skNengetsu, int jigyosyoCD, bool shortStay, QStringList& ids);
+
+    // The data-error checklist's lines: one per row logged for the office's claims of the
+    // claim month that have a recipient row (and, on the main tables, a header), of the form
+    // yosikiCD (-1: every form). Each line holds, tab-separated: the form, the service month,
+    // the recipient in display form, the insured number, the name, the code, the item text
+    // with the code's message, and the insurer number; ordered by form, service month, name
+    // in kana, code and branch number. False (after M3006) on a failure; the lines added
+    // before it stay.
+    bool WriteList(db::Query& query, int skNengetsu, int jigyosyoCD, int yosikiCD, bool shortStay,
+                   QStringList& lines);
+
     // True when the claim has at least one log row; true also after a read failure (M3006).
     bool fExistErrLog(db::Query& query, const TClaimKey& claim, bool shortStay);
     // Whether the claim has a log row, into exists; false after showing M3006 when the read

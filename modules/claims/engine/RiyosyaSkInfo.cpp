@@ -217,14 +217,25 @@ bool TRiyosyaSkInfo::fGetRiyosyaSeikyuJyokyo(db::Query& query, const TClaimKey& 
 
 bool TRiyosyaSkInfo::fGetRiyosyaKakuteiJyokyo(db::Query& query, const TClaimKey& claim, bool shortStay, int& state)
 {
+    bool exists = false;
+    bool kakutei = false;
+    if (!fReadRiyosyaKakutei(query, claim, shortStay, exists, kakutei) || !exists)
+        return false;
+    state = kakutei ? 2 : 1;
+    return true;
+}
+
+bool TRiyosyaSkInfo::fReadRiyosyaKakutei(db::Query& query, const TClaimKey& claim, bool shortStay, bool& exists,
+                                         bool& kakutei)
+{
     try {
         openHeader(query, claim, m_hokenInfo, shortStay, QStringLiteral("確定日付"));
-        if (query.eof()) {
-            query.close();
-            return false;
+        exists = !query.eof();
+        kakutei = false;
+        if (exists) {
+            const db::Field kakuteiDate = query.field(QStringLiteral("確定日付"));
+            kakutei = !kakuteiDate.isNull() && kakuteiDate.asDateTime() > 0;
         }
-        const db::Field kakutei = query.field(QStringLiteral("確定日付"));
-        state = !kakutei.isNull() && kakutei.asDateTime() > 0 ? 2 : 1;
         query.close();
         return true;
     } catch (const db::EngineError& error) {

@@ -55,6 +55,10 @@ public:
     // True when the claim has a header; the state is then 2 when it is confirmed, else 1.
     // False, the state untouched, when there is no header or the read failed.
     bool fGetRiyosyaKakuteiJyokyo(db::Query& query, const TClaimKey& claim, bool shortStay, int& state);
+    // Whether the claim has a header and whether it is confirmed; false only when the read
+    // failed (after M3006), so that a caller guarding confirmed claims can refuse then.
+    bool fReadRiyosyaKakutei(db::Query& query, const TClaimKey& claim, bool shortStay, bool& exists,
+                             bool& kakutei);
 
 private:
     const THokenInfo& m_hokenInfo;

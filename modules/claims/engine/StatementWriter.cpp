@@ -643,14 +643,20 @@ namespace {
 
 bool saveOfficeRows(db::Query& query, const TClaimKey& claim, const THknRepKyotaku& statement, bool shortStay)
 {
-    const auto save = [&](int office) {
-        return fSaveJigyosyoInfo(query, claim.SkNengetsu, claim.TeikyoYM, office, shortStay);
-    };
-    if (!save(claim.JigyosyoCD) || !save(statement.KyotakuJigyosya.JigyosyoCD))
-        return false;
+    std::vector<int> offices{claim.JigyosyoCD, statement.KyotakuJigyosya.JigyosyoCD};
     if (isOneOf(claim.YosikiCD, {1, 2, 3, 4, 22, 23, 32, 42, 43, 44, 52, 65, 66, 67})
         && statement.Riyosya.KyotakuJigyosyoCD >= 1)
-        return save(statement.Riyosya.KyotakuJigyosyoCD);
+        offices.push_back(statement.Riyosya.KyotakuJigyosyoCD);
+    // The claiming office is often the care-plan office too: its row is written once, as a
+    // second write from the same masters would store the same row again.
+    std::vector<int> written;
+    for (const int office : offices) {
+        if (std::find(written.begin(), written.end(), office) != written.end())
+            continue;
+        if (!fSaveJigyosyoInfo(query, claim.SkNengetsu, claim.TeikyoYM, office, shortStay))
+            return false;
+        written.push_back(office);
+    }
     return true;
 }
 

@@ -75,12 +75,15 @@ protected:
     // result is already stored, so that a run passing a tolerated fault changes nothing. A few reads answer a
     // failure with a safe value after showing it (the schedule store's reload of the
     // recipient among them): those runs succeed with the fault fired, but no failure may pass
-    // unseen and no failed write may pass at all. Returns the failed runs.
-    // stamped: the run writes a header stamped with the time, so its rows differ after a
-    // successful run.
+    // unseen and no failed write may pass at all; each is run again without a fault, which
+    // must store the same result. Returns the failed runs.
+    // stamped: the run writes a header stamped with the time of day, so a run made again
+    // stores another stamp: each failed run is then compared with the tables as the last
+    // successful run left them.
     int expectClaimAtomic(const std::function<bool()>& run, int toleratedAtMost, bool stamped = false)
     {
         const QStringList before = db::testing::databaseSnapshot(database());
+        QStringList lastStored = before;
         int failedRuns = 0;
         int toleratedRuns = 0;
         QStringList tolerated;
@@ -103,11 +106,14 @@ protected:
                 EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
                 EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
                 EXPECT_TRUE(inTransaction(run));
+                lastStored = db::testing::databaseSnapshot(database());
+                if (!stamped)
+                    EXPECT_EQ(lastStored, before) << "made again after a tolerated fault at statement " << n;
             } else {
                 ++failedRuns;
                 const QStringList after = db::testing::databaseSnapshot(database());
-                EXPECT_EQ(after, before) << "statement " << n;
-                if (after != before)
+                EXPECT_EQ(after, lastStored) << "statement " << n;
+                if (after != lastStored)
                     break;
             }
             if (n >= 2000) {
@@ -163,7 +169,7 @@ TEST_P(ClaimObject, MadeRemadeAndDeleted)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 
     // Deleted: exactly its rows go.
-    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
 
@@ -435,6 +441,19 @@ TEST_P(ClaimObject, AConfirmedClaimIsNeverMadeOver)
                 QStringLiteral("2024年4月のデータは既に確定済なので登録できません")))
                 << qPrintable(messages.lastMessage().text);
         }
+        // A confirmation that cannot be read may be a confirmed one: each attempt is refused
+        // after the failed read is shown.
+        database().setStatementHook([](const QString& sql) {
+            if (sql.contains(QStringLiteral("select 確定日付 from RECEIPT.利用者請求情報")))
+                throw db::engineError(db::testing::FaultInjector::injectedCode, QStringLiteral("unreadable"), sql);
+        });
+        for (const auto& attempt : attempts) {
+            messages.clear();
+            EXPECT_FALSE(inTransaction(attempt));
+            EXPECT_TRUE(shownFault());
+            EXPECT_EQ(db::testing::databaseSnapshot(database()), confirmed);
+        }
+        database().setStatementHook({});
         // Unconfirmed again (the reset marker), the claim is made once more.
         ASSERT_TRUE(header.fUpdRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), -1, 0, false, 1,
                                                    QString::fromLatin1(hihoken), 1));
@@ -504,7 +523,7 @@ TEST_P(CarePlanFeeClaim, MadeRemadeAndDeletedWithTheClaim)
     EXPECT_EQ(jyokyo.SeikyuKbn, 2);
 
     // Deleted: the fee goes with the claim.
-    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
     EXPECT_TRUE(fee(202407).isEmpty());
     ASSERT_TRUE(inTransaction([&] {
         TJigyosyoInfo office;

@@ -27,6 +27,10 @@
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 #include "platform/testing/FaultInjector.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+#include "framework/system/ZXUserRange.h"
 
 #include <gtest/gtest.h>
 
@@ -128,8 +132,15 @@ TEST_P(SlipFromTheClaimObject, VisitAndDayServicesOfOneOffice)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 
     // Deleted: exactly its rows go (the header the creation run wrote included); the office
-    // rows of the month stay for the office's other claims.
-    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query); }));
+    // rows of the month stay for the office's other claims. The care-plan fee claim of the
+    // month is checked again without the slip, also by an object that made nothing.
+    writers.checkedForms.clear();
+    ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
+    EXPECT_EQ(writers.checkedForms, (std::vector<int>{6}));
+    TKaigoSeikyu fresh(master, hoken, context, check, logQuery, 202405, 1);
+    fresh.SetSeikyuKey(202404, calctest::stored("0000001"), -1, 12, QStringLiteral("0000012345"), 1, false);
+    ASSERT_TRUE(inTransaction([&] { return fresh.DeleteSeikyu(query, query2, query3); }));
+    EXPECT_EQ(writers.checkedForms, (std::vector<int>{6, 6}));
     execute(QStringLiteral("delete from RECEIPT.事業所情報"));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
@@ -237,6 +248,51 @@ TEST_P(SlipFromTheClaimObject, FinishingTheMonthCountsTheConfirmedSlips)
     EXPECT_EQ(rows(summary), (QStringList{QStringLiteral("1|0|2|0|0")}));
 }
 
+// A slip copied into later claim months: its lines and header again; a re-claim (kind 3) is a
+// new slip, a correction (kind 4) is a corrected slip claimed as a re-claim; without the
+// source slip nothing is copied.
+TEST_P(SlipFromTheClaimObject, ASlipIsCopiedIntoAnotherClaimMonth)
+{
+    auto claim = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const auto slipOf = [&](int claimMonth) {
+        return rows(QStringLiteral("select 明細行番号, サービス事業所ＣＤ, nvl(サービス種類コード, '-'), 給付計画点数日数, 合計点数日数,"
+                                   " 作成区分コード, 支給限度額, to_char(限度額適用期間開始, 'yyyymmdd'), 担当職員ＣＤ"
+                                   " from RECEIPT.給付管理票情報 where 提出年月 = %1 order by 明細行番号").arg(claimMonth));
+    };
+    const QStringList made = slipOf(202405);
+    ASSERT_EQ(made.size(), 3);
+    const auto withCreationClass = [&](const char* creationClass) {
+        QStringList expected;
+        for (const QString& line : made) {
+            QStringList columns = line.split(u'|');
+            columns[5] = QString::fromLatin1(creationClass);
+            expected << columns.join(u'|');
+        }
+        return expected;
+    };
+    const auto claimKind = [&](int claimMonth) {
+        TKaigoSeikyu copied(master, hoken, context, check, logQuery, claimMonth, 1);
+        copied.SetSeikyuKey(202404, calctest::stored("0000001"), -1, 12, QStringLiteral("0000012345"), 1, false);
+        TSeikyuJyokyo jyokyo;
+        EXPECT_TRUE(copied.GetSeikyuJyokyo(query, 0, jyokyo));
+        return jyokyo.Exists ? jyokyo.SeikyuKbn : -1;
+    };
+    ASSERT_TRUE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202405, 202404, 202406, 202404, 4); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(slipOf(202406), withCreationClass("2"));
+    EXPECT_EQ(claimKind(202406), 3);
+    ASSERT_TRUE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202406, 202404, 202407, 202404, 3); }));
+    EXPECT_EQ(slipOf(202407), withCreationClass("1"));
+    EXPECT_EQ(claimKind(202407), 3);
+    EXPECT_EQ(slipOf(202405), made) << "the source stays";
+
+    execute(QStringLiteral("delete from RECEIPT.給付管理票情報 where 提出年月 = 202405"));
+    const QStringList before = db::testing::databaseSnapshot(database());
+    EXPECT_FALSE(inTransaction([&] { return claim->SeikyuCopy(query, query2, query3, 202405, 202404, 202408, 202404, 3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
 // The care manager in charge: the assignment with the latest start that overlaps the month;
 // for preventive support a manager without a number counts as none.
 TEST_P(SlipFromTheClaimObject, CareManagerInCharge)
@@ -267,6 +323,111 @@ TEST_P(SlipFromTheClaimObject, CareManagerInCharge)
         EXPECT_EQ(manager.ItakuJigyosyoCD, QStringLiteral("kept"));
         EXPECT_FALSE(manager.Itaku);
     }
+}
+
+// The care manager through the groupware's care-management rows. Office 1 has the care-plan
+// agency 103 (600) and, here, the preventive-support agency 104 (1600); agency 301 belongs to
+// office 3 (1370100037). Operation project 7/8 (kind 20) serves 103 and 104.
+TEST_P(SlipFromTheClaimObject, CareManagerInTheGroupwareView)
+{
+    execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ) values (104, 'デモ予防支援', 1600, 1)"));
+    execute(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 介護支援専門員番号) values (5, '小林', '13055555')"));
+    execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS) values (7, 8, 20, '103,104')"));
+    const auto viewRow = [&](const char* columns, const char* values) {
+        execute(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, %1) values (7, 8, '0000001********', %2)")
+                    .arg(QString::fromUtf8(columns), QString::fromUtf8(values)));
+    };
+    // The staff member in charge and a consignee, newest start first; an older row and one
+    // that starts after the month do not count.
+    const char* managed = "支援担当者ＣＤ, 開始日, 終了日, 委託先有無, 委託先事業者ＣＤ, 委託先担当者ＣＤ";
+    viewRow(managed, "2, to_date('2024/03/01', 'yyyy/mm/dd'), null, '1', null, null");
+    viewRow(managed, "1, to_date('2024/04/10', 'yyyy/mm/dd'), to_date('2024/05/01', 'yyyy/mm/dd'), '2', 301, 5");
+    viewRow(managed, "2, to_date('2024/06/01', 'yyyy/mm/dd'), null, '1', null, null");
+    // The consigning row of agency 104: its consignor staff and number, the consignee's.
+    viewRow("支援担当者ＣＤ, 支援担当番号, 支援事業者ＣＤ, 開始日, 委託元有無, 委託元事業者ＣＤ, 委託元担当者ＣＤ, 委託元担当番号",
+            "5, '13055555', 301, to_date('2024/04/01', 'yyyy/mm/dd'), '2', 104, 2, '13022222'");
+    TMasterInfo withAgency;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, withAgency));
+
+    // The user's operation projects tell whether office 1 consigns its preventive support.
+    TTessivaneAppEx menu;
+    menu.SetUser(std::make_unique<TZXUser>());
+    auto* group = static_cast<TZXUnyoGroup*>(menu.UnyoGroupCtrl()->UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(7);
+    const auto project = [&](int id, int kind, const QString& agencies) {
+        auto* added = static_cast<TZXUnyoProject*>(group->UnyoProjectList()->ZXAdd());
+        added->UnyoProjectID()->SetNumber(id);
+        added->UnyoTypeID()->SetNumber(kind);
+        added->KikanList()->SetStrings({agencies});
+        auto* range = static_cast<TZXTantoRange*>(menu.User()->TantoRangeList()->ZXAdd());
+        range->UnyoGroupID()->SetNumber(7);
+        range->UnyoProjectID()->SetNumber(id);
+    };
+    context.inSystemKind = 1;
+    context.clMenu = &menu;
+
+    const struct {
+        const char* name;
+        int sigen;
+        int userProjectKind;  // 0: the user works in no project
+        int staff;
+        const char* number;
+        bool itaku;
+        const char* itakuOffice;
+        const char* itakuOfficeNo;
+        const char* itakuNumber;
+        int itakuStaff;
+    } cases[] = {
+        {"care: the newest row, its consignee not asked", 600, 0, 1, "13012345", false, "kept", "", "", -1},
+        {"preventive, not consigning: the consignee of the row", 1600, 0, 1, "13012345", true, "3", "1370100037",
+         "13055555", 5},
+        {"preventive, a project of kind 400 says it does not consign", 1600, 400, 1, "13012345", true, "3",
+         "1370100037", "13055555", 5},
+        {"preventive, consigning: the consigning row's manager and its consignee", 1600, 20, 2, "13022222", true,
+         "3", "1370100037", "13055555", 5},
+    };
+    const QString key = calctest::stored("0000001");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.User()->TantoRangeList()->Clear();
+        group->UnyoProjectList()->Clear();
+        if (c.userProjectKind != 0)
+            project(9, c.userProjectKind, QStringLiteral("104"));
+        TTantoCareManager manager;
+        manager.ItakuJigyosyoCD = QStringLiteral("kept");
+        ASSERT_TRUE(fGetCareManager(context, withAgency, query, 1, c.sigen, key, d(2024, 5, 1), d(2024, 5, 31), manager));
+        EXPECT_EQ(manager.SyokuinCD, c.staff);
+        EXPECT_EQ(manager.SenmoninNo, QString::fromLatin1(c.number));
+        EXPECT_EQ(manager.Itaku, c.itaku);
+        EXPECT_EQ(manager.ItakuJigyosyoCD, QString::fromLatin1(c.itakuOffice));
+        EXPECT_EQ(manager.ItakuJigyosyoNo, QString::fromLatin1(c.itakuOfficeNo));
+        EXPECT_EQ(manager.ItakuSenmoninNo, QString::fromLatin1(c.itakuNumber));
+        EXPECT_EQ(manager.ItakuSyokuinCD, c.itakuStaff);
+    }
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+
+    // Without the integrated-system flag the staff assignments answer: office 1's 1600 agency
+    // has none.
+    context.inSystemKind = 0;
+    TTantoCareManager manager;
+    ASSERT_TRUE(fGetCareManager(context, withAgency, query, 1, 1600, key, d(2024, 5, 1), d(2024, 5, 31), manager));
+    EXPECT_EQ(manager.SyokuinCD, -1);
+    EXPECT_FALSE(manager.Itaku);
+    context.clMenu = nullptr;
+}
+
+// With the integrated-system flag the slip names the care manager of the groupware's rows.
+TEST_P(SlipFromTheClaimObject, TheSlipOfAnIntegratedInstallationTakesTheGroupwaresCareManager)
+{
+    execute(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID, サービス機関IDS) values (7, 8, 20, '103')"));
+    execute(QStringLiteral("insert into GROUPWARE.ZXケアマネVIEW (運用グループID, 運用事業ID, 利用者ID, 支援担当者ＣＤ, 開始日)"
+                           " values (7, 8, '0000001********', 2, to_date('2024/04/01', 'yyyy/mm/dd'))"));
+    context.inSystemKind = 1;
+    auto claim = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(rows(QStringLiteral("select distinct 担当職員ＣＤ from RECEIPT.給付管理票情報 where ＩＤ番号 = '0000001********'")),
+              (QStringList{QStringLiteral("2")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipFromTheClaimObject, db::testing::testEngines(), db::testing::engineTestName);

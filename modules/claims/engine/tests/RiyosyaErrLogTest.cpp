@@ -3,6 +3,8 @@
 #include "ClaimEngineTest.h"
 
 #include "modules/claims/engine/RiyosyaErrLog.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "platform/zxcommon/ZXcommon.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +130,72 @@ TEST_P(ErrLog, OfficeHasErrorsOnlyThroughConfirmedNotSkippedClaimsWithErrors)
     EXPECT_TRUE(log.fExistErrSeikyu(query, 202405, 7, false));
     EXPECT_FALSE(log.fExistErrSeikyu(query, 202405, 8, false));
     EXPECT_FALSE(log.fExistErrSeikyu(query, 202405, 7, true));
+
+    // The same claims name their recipients for the claim issue, each once.
+    header(QStringLiteral("6"), QStringLiteral("3"), QStringLiteral("to_date('2024/05/11', 'yyyy/mm/dd')"),
+           QStringLiteral("2"));
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号,"
+                        " 様式ＣＤ, 請求区分, 請求状況, エラー有無, 取下有無, 確定日付) values (202405, 202404, 7, 131016, '5',"
+                        " '0000012345', 2, '1', '1', '2', '1', to_date('2024/05/10', 'yyyy/mm/dd'))"));
+    QStringList ids{QStringLiteral("before")};
+    ASSERT_TRUE(log.fGetErrRiyosyaList(query, 202405, 7, false, ids));
+    EXPECT_EQ(ids, (QStringList{QStringLiteral("before"), QStringLiteral("5"), QStringLiteral("6")}));
+    ids.clear();
+    ASSERT_TRUE(log.fGetErrRiyosyaList(query, 202405, 7, true, ids));
+    EXPECT_TRUE(ids.isEmpty());
+}
+
+// The data-error checklist: every logged row of the office's claims of the month that have a
+// recipient row and a header, by form, service month, kana and code; a form narrows it.
+TEST_P(ErrLog, ChecklistListsTheOfficesLoggedErrorsOfTheMonth)
+{
+    const auto claimOf = [&](const char* id, int form, const char* name, const char* kana, bool withHeader) {
+        TClaimKey claim = claimtest::sampleClaim(form);
+        claim.RiyosyaID = QString::fromLatin1(id);
+        exec(QStringLiteral("insert into RECEIPT.利用者情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号,"
+                            " 様式ＣＤ, 氏名, フリガナ, 保険者番号) values (202405, 202404, 7, 131016, '%1', '0000012345', %2,"
+                            " '%3', '%4', 131016)")
+                 .arg(zxcommon::fChrKeyGet(claim.RiyosyaID, 15))
+                 .arg(form)
+                 .arg(QString::fromUtf8(name), QString::fromUtf8(kana)));
+        if (withHeader)
+            EXPECT_TRUE(TRiyosyaSkInfo(hoken).fSaveRiyosyaSeikyuInfo(query, false, claim, 1, 2, false));
+        return claim;
+    };
+    TRiyosyaErrLog log(hoken);
+    const TClaimKey yamada = claimOf("1", 1, "山田 花子", "ﾔﾏﾀﾞ ﾊﾅｺ", true);
+    const TClaimKey abe = claimOf("2", 1, "阿部 一郎", "ｱﾍﾞ ｲﾁﾛｳ", true);
+    const TClaimKey shortStay = claimOf("3", 2, "佐藤 次郎", "ｻﾄｳ ｼﾞﾛｳ", true);
+    const TClaimKey headless = claimOf("4", 1, "鈴木 三郎", "ｽｽﾞｷ ｻﾌﾞﾛｳ", false);
+    ASSERT_TRUE(log.fAddErrLog(query, false, yamada, 8001, QStringLiteral("性別"), false));
+    ASSERT_TRUE(log.fAddErrLog(query, false, yamada, 5001, QStringLiteral("事業所番号"), false));
+    ASSERT_TRUE(log.fAddErrLog(query, false, abe, 5001, QStringLiteral("開始年月日"), false));
+    ASSERT_TRUE(log.fAddErrLog(query, false, shortStay, 8012, QString(), false));
+    ASSERT_TRUE(log.fAddErrLog(query, false, headless, 5001, QStringLiteral("氏名"), false));
+    TClaimKey otherMonth = yamada;
+    otherMonth.SkNengetsu = 202406;
+    ASSERT_TRUE(log.fAddErrLog(query, false, otherMonth, 5001, QStringLiteral("氏名"), false));
+
+    QStringList lines;
+    ASSERT_TRUE(log.WriteList(query, 202405, 7, -1, false, lines));
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("1\t202404\t2\t0000012345\t阿部 一郎\t5001\t開始年月日が設定されていません。\t131016"),
+                         QStringLiteral("1\t202404\t1\t0000012345\t山田 花子\t5001\t事業所番号が設定されていません。\t131016"),
+                         QStringLiteral("1\t202404\t1\t0000012345\t山田 花子\t8001\t性別の設定値が誤っています。\t131016"),
+                         QStringLiteral("2\t202404\t3\t0000012345\t佐藤 次郎\t8012\t連続入所が３０日を超えています。\t131016"),
+                     }));
+    lines.clear();
+    ASSERT_TRUE(log.WriteList(query, 202405, 7, 2, false, lines));
+    EXPECT_EQ(lines.size(), 1);
+    lines.clear();
+    ASSERT_TRUE(log.WriteList(query, 202405, 8, -1, false, lines));
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_TRUE(messages.messages().empty());
+
+    exec(QStringLiteral("drop table RECEIPT.利用者情報"));
+    EXPECT_FALSE(log.WriteList(query, 202405, 7, -1, false, lines));
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().front().contains(QStringLiteral("ORA-00942")));
 }
 
 TEST_P(ErrLog, ReadFailuresCountAsErrorsAndAreShown)
