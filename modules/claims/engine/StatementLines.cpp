@@ -301,7 +301,8 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
 QString Builder::remarksOf(const TTimeData& line, const TService& item, const QString& current) const
 {
     const std::vector<TTimeData*> all(in.Lines.begin(), in.Lines.end());
-    return fMakeTekiyo(line, item, current, TTekiyoContext{in.Master, all, &in.Recipient, stayStart});
+    return fMakeTekiyo(line, item, current,
+                       TTekiyoContext{in.Master, all, &in.Recipient, stayStart, in.ServiceYM, in.Integrated, &in.Query});
 }
 
 std::size_t Builder::appendLine(const TTimeData& line, const TService& item, const QString& insurer,

@@ -68,6 +68,10 @@ struct TMeisaiBuildInput {
     // A claim of the short-stay twin tables: the lines of benefit flag "1", the benefit rate
     // carried over from the recipient's earlier twin claims, no public expense.
     bool Twin = false;
+    // The installation keeps room changes, care managers and care plans on the groupware side
+    // (the host context's system kind is not 0): shared-room reasons come from the room
+    // movements, and a stay that goes on in the usage history past the month has no exit date.
+    bool Integrated = false;
 };
 
 // A monthly addition of the printed summary: its care service is a rate-type special-area

@@ -8,6 +8,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
+#include "modules/claims/engine/StatementRemarks.h"
 
 #include <gtest/gtest.h>
 
@@ -645,6 +646,51 @@ TEST_P(VisitStatement, EmergencyCareAndSpecialTreatmentOfAHealthFacility)
     EXPECT_EQ(emergency.GoukeiTensu, QStringLiteral("600"));
     ASSERT_EQ(emergency.Tekiyo.count(), 1);
     EXPECT_EQ(emergency.Tekiyo[0], QStringLiteral("往診2回"));
+}
+
+// Where room changes are kept as movement events, a shared room's reason is the newest event's
+// in force on the day at the institution: the 1st-9th "01", from the 10th "02"; another
+// recipient's event and an event at another institution play no part.
+TEST_P(VisitStatement, SharedRoomReasonFromTheRoomMovements)
+{
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    const auto movement = [&](int id, const QString& who, int kikan, const QString& from, const QString& to,
+                              const QString& reason) {
+        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3')")
+                 .arg(from)
+                 .arg(id)
+                 .arg(who));
+        exec(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 開始日, 終了日, 多床室理由)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, to_date('%1', 'yyyy/mm/dd'), %4, '%5')")
+                 .arg(from)
+                 .arg(id)
+                 .arg(kikan)
+                 .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(to))
+                 .arg(reason));
+    };
+    movement(1, kID, 503, QStringLiteral("2024/04/01"), QStringLiteral("2024/04/09"), QStringLiteral("01"));
+    movement(2, kID, 503, QStringLiteral("2024/04/10"), QString(), QStringLiteral("02"));
+    movement(3, QStringLiteral("000000000000002"), 503, QStringLiteral("2024/04/05"), QString(), QStringLiteral("09"));
+    movement(4, kID, 504, QStringLiteral("2024/04/05"), QString(), QStringLiteral("08"));
+    EXPECT_EQ(fLoadRoomReason(query, kID, 503, d(2024, 4, 5)), QStringLiteral("01"));
+    EXPECT_EQ(fLoadRoomReason(query, kID, 503, d(2024, 4, 12)), QStringLiteral("02"));
+    EXPECT_TRUE(fLoadRoomReason(query, kID, 502, d(2024, 4, 12)).isEmpty());
+
+    // A shared-room short stay names it, instead of the recipient's own text.
+    recipient.TankiTasyoRiyu = QStringLiteral("自前");
+    TTimeData& stay = line(503, 320, d(2024, 4, 12), QStringLiteral("211111"), 800);
+    stay.SyuruiCD = 50;
+    TTekiyoContext context{months.master(), pointers, &recipient, -1, 202404, true, &query};
+    EXPECT_EQ(fMakeTekiyo(stay, *stay.ServiceList[0], QString(), context), QStringLiteral("02"));
+    context.Integrated = false;
+    EXPECT_EQ(fMakeTekiyo(stay, *stay.ServiceList[0], QString(), context), QStringLiteral("自前"));
+
+    // A failed read is shown and gives no reason.
+    exec(QStringLiteral("drop table BASIC.RI異動居室"));
+    EXPECT_TRUE(fLoadRoomReason(query, kID, 503, d(2024, 4, 12)).isEmpty());
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("RI異動居室")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitStatement, db::testing::testEngines(), db::testing::engineTestName);
