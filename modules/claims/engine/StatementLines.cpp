@@ -2,6 +2,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/EndOfLifeCare.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/SpecialResidentCosts.h"
 #include "modules/claims/engine/SpecialMedicalParts.h"
@@ -129,6 +130,7 @@ struct PayerWork {
     bool base = false;
     const TRituTable* kohi = nullptr;
     int kohiRate = 0;
+    int ownPayment = 0;  // the programme's own payment, copied to each total
     std::vector<LineWork> lines;
 };
 
@@ -170,7 +172,8 @@ private:
     bool readTwinRate(int& carried, int& dairiJuryo) const;
     void medicalParts();
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
-    void addKohi(const TTimeData& line, std::size_t index, bool perDiem);
+    void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
+    void endOfLifeCare();
     int countActualDays(int sigenCD) const;
     qint64 claimedUnits(const TotalWork& total) const;
     void totals();
@@ -250,23 +253,26 @@ QString Builder::locationInsurer(const TTimeData& line, const QString& code) con
     return entry->HokensyaNo;
 }
 
-// The public-expense share of the line at the index, programme by programme.
-void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
+// The public-expense share of the line at the index, programme by programme. A line of a
+// whole count of days (the end-of-life care tiers) takes that count as its public days.
+void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine)
 {
     if (facility && in.Twin)
         return;
     const int day = dayOf(line.JisiDate);
-    for (const auto& kohi : in.Recipient.KohiList) {
-        const int rate = kohi->DayValue[day];
-        if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi->HobetuNo))))
+    for (std::size_t k = 0; k < in.Recipient.KohiList.size(); ++k) {
+        const TRituTable& kohi = *in.Recipient.KohiList[k];
+        const int rate = kohi.DayValue[day];
+        if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi.HobetuNo))))
             continue;
         PayerWork* payer = nullptr;
         bool existed = true;
         if (group.size() == 1 && group.front().kohi == nullptr) {
             payer = &group.front();
         } else {
+            // A facility's programme has a payer per payer number and rate.
             for (PayerWork& p : group) {
-                if (p.kohi != nullptr && p.kohi->FutansyaNo == kohi->FutansyaNo)
+                if (p.kohi != nullptr && p.kohi->FutansyaNo == kohi.FutansyaNo && (!facility || p.kohiRate == rate))
                     payer = &p;
             }
         }
@@ -277,24 +283,43 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
                 l.kohiDays = 0;
                 l.share = 0;
                 l.cumulative = 0;
+                if (facility)
+                    l.remarks.clear();
             }
+            copy.ownPayment = facility ? 0 : kohi.HonninFutan;
             group.push_back(std::move(copy));
             payer = &group.back();
             existed = false;
         }
-        payer->kohi = kohi.get();
-        if (rate > 0)
+        payer->kohi = &kohi;
+        if (rate > 0 || facility)
             payer->kohiRate = rate;
+        if (!facility)
+            payer->ownPayment = kohi.HonninFutan;
+        else if (line.SigenCD == 400 || line.SigenCD >= 500)
+            payer->ownPayment = kohi.HonninFutan;
+        LineWork& l = payer->lines[index];
         if (!payer->base) {
-            LineWork& l = payer->lines[index];
             if (existed)
-                ++l.days;
+                l.days = wholeLine ? group.front().lines[index].days : l.days + 1;
             l.serviceDays << QString::number(day);
             for (std::size_t i = 0; i < payer->lines.size(); ++i)
                 payer->lines[i].remarks = group.front().lines[i].remarks;
         }
-        if (rate >= 1)
-            payer->lines[index].kohiDays += perDiem ? perDiemDays(line, false) : 1;
+        if (rate < 1)
+            continue;
+        if (!facility) {
+            l.kohiDays += perDiem ? perDiemDays(line, false) : 1;
+        } else if (perDiem) {
+            // A facility's per-diem line counts the days of its period once.
+            l.kohiDays = wholeLine ? l.days : perDiemDays(line, false);
+        } else {
+            // An earlier programme paying at least as much already covers the day.
+            const bool covered = std::any_of(in.Recipient.KohiList.begin(), in.Recipient.KohiList.begin() + k,
+                                             [&](const auto& earlier) { return earlier->DayValue[day] >= rate; });
+            if (!covered)
+                l.kohiDays = wholeLine ? l.days : l.kohiDays + 1;
+        }
     }
 }
 
@@ -328,6 +353,45 @@ std::size_t Builder::appendLine(const TTimeData& line, const TService& item, con
         payer.lines.push_back(l);
     }
     return group.front().lines.size() - 1;
+}
+
+// The end-of-life care addition of a resident who died in the month: one line per tier of the
+// days of care before the death, each with the public share of the day of death.
+void Builder::endOfLifeCare()
+{
+    const int sigenCD = in.Master.GetSigenCD(in.KikanCD);
+    if (!isMitoriResource(sigenCD))
+        return;
+    const TMitoriInfo info = fLoadMitoriInfo(in.Query, recipientKey());
+    const std::optional<rtl::TDateTime> end = fMitoriEnd(info, fEraTextDate(st.TaisyoDate), in.ServiceYM);
+    if (!end)
+        return;
+    const std::optional<TMitoriTaisei> taisei = fLoadMitoriTaisei(in.Query, in.JigyosyoCD, sigenCD, info.SiboDate);
+    if (!taisei)
+        return;
+    const QString remarks = fMitoriTekiyo(sigenCD, info);
+    const std::array<int, 4> days = fCountMitoriDays(info.KaisiDate, *end, info.SiboDate);
+    TTimeData deathDay;
+    deathDay.SigenCD = sigenCD;
+    deathDay.KikanCD = in.KikanCD;
+    deathDay.Date = deathDay.JisiDate = info.SiboDate;
+    for (const int tier : {mtDayOfDeath, mtTwoDaysBefore, mtEarlierDays}) {
+        const int count = days[static_cast<std::size_t>(tier)];
+        if (count == 0)
+            continue;
+        const TKaigoService* service = fGetMitoriService(in.Master, sigenCD, tier, taisei->SisetuKbn, info.SiboDate,
+                                                         info.SiboBasyo, taisei->TaiseiCD);
+        // A tier the master has no service for cannot be claimed.
+        if (service == nullptr)
+            continue;
+        TService item;
+        item.ServiceCode = service->ServiceCode();
+        item.ServiceName = service->ServiceRyakusyo;
+        item.Tanni = item.Tanni2 = service->Tanisu;
+        item.KyufuRitu = service->KyufuRitu;
+        const std::size_t index = appendLine(deathDay, item, QString(), remarks, count);
+        addKohi(deathDay, index, isPerDiem(deathDay, item.ServiceCode), true);
+    }
 }
 
 // The monthly additions of the printed summary (rate-type additions of an office's services)
@@ -489,7 +553,7 @@ void Builder::totals()
                 t.days = dateTracking ? static_cast<int>(serviceDates.size()) : countActualDays(l.sigenCD);
                 t.planned = facility ? 0 : fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, kind, l.sigenCD);
                 t.tanka = in.Master.GetKikanRitu(l.sigenCD, l.kikanCD);
-                t.ownPayment = payer.kohi != nullptr ? payer.kohi->HonninFutan : 0;
+                t.ownPayment = payer.kohi != nullptr ? payer.ownPayment : 0;
                 payerTotals.push_back(t);
                 total = payerTotals.end() - 1;
             }
@@ -719,6 +783,8 @@ bool Builder::run()
             st.TyusiRiyu = reason;
         }
     }
+    if (facility && in.ServiceYM >= 201804)
+        endOfLifeCare();
     monthlyAdditions();
     totals();
     medicalParts();

@@ -40,13 +40,16 @@ public:
         addKikan(601, 600, 9);
         addKikan(504, 520, 7);
         addKikan(505, 2350, 7);
+        addKikan(506, 500, 7);
         addTanka(110, 109);
+        addTanka(500, 1000, 1000);
         addTanka(320, 10720, 10000);
         addTanka(520, 1090, 1000);
         link(1, 110);
         link(2, 320);
         link(8, 520);
         link(1, 2350);
+        link(7, 500);
         (void)m;
     }
 
@@ -104,7 +107,7 @@ protected:
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
         for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
                  {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}, {504, 520, 7},
-                 {505, 2350, 7}})
+                 {505, 2350, 7}, {506, 500, 7}})
             exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
                      .arg(kikan).arg(sigen).arg(office));
         exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')"));
@@ -647,6 +650,134 @@ TEST_P(VisitStatement, EmergencyCareAndSpecialTreatmentOfAHealthFacility)
     ASSERT_EQ(emergency.Tekiyo.count(), 1);
     EXPECT_EQ(emergency.Tekiyo[0], QStringLiteral("往診2回"));
 }
+
+// A welfare facility (resource 500, kind 51) whose resident died on the 10th, the day of exit,
+// with the end-of-life care addition counted from the 1st. The master's separate codes of the
+// addition for the staffing settings 20 and 30 of class 45, one per tier (the earlier days,
+// the two days before, the day of death).
+class EndOfLifeStatement : public VisitStatement {
+protected:
+    void SetUp() override
+    {
+        VisitStatement::SetUp();
+        if (IsSkipped())
+            return;
+        TMasterInfo& m = months.master();
+        auto sigen = std::make_unique<TSigen>();
+        sigen->SigenCD = 500;
+        sigen->TekiyoStart = d(2000, 4, 1);
+        sigen->ServiceSyuruiCode = QStringLiteral("51");
+        sigen->SigenName = QStringLiteral("介護老人福祉施設");
+        m.SigenList.push_back(std::move(sigen));
+        for (const auto& [item, units, tier, staffing] : std::vector<std::tuple<QString, int, int, int>>{
+                 {QStringLiteral("6125"), 144, 1, 20}, {QStringLiteral("6126"), 680, 2, 20},
+                 {QStringLiteral("6127"), 1280, 3, 20}, {QStringLiteral("6135"), 72, 1, 30},
+                 {QStringLiteral("6136"), 780, 2, 30}, {QStringLiteral("6137"), 1580, 3, 30}}) {
+            auto service = std::make_unique<TKaigoService>();
+            service->SigenCD = 500;
+            service->ServiceSyuruiCD = QStringLiteral("51");
+            service->ServiceKomokuCD = item;
+            service->TekiyoStart = d(2018, 4, 1);
+            service->Tanisu = units;
+            service->ServiceRyakusyo = QStringLiteral("看取り") + item;
+            m.KaigoServiceList.push_back(std::move(service));
+            auto part = std::make_unique<TSabisuKomoku>();
+            part->SigenCD = 500;
+            part->KetaNo = 5;
+            part->SentakusiCD = tier;
+            part->TekiyoKaisi = d(2018, 4, 1);
+            part->TaiseiKbn1 = 45;
+            part->Taisei1 = staffing;
+            part->BubunKomokuCD = item;
+            m.ServiceKomokuList.push_back(std::move(part));
+        }
+        std::sort(m.KaigoServiceList.begin(), m.KaigoServiceList.end(), [](const auto& a, const auto& b) {
+            return KaigoServiceKey(a->SigenCD, a->ServiceCode()) < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+        });
+        m.SetTaisyoMonth(d(2024, 4, 1));
+        exec(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 看取り加算算定有無, 看取り加算算定開始日, 看取り加算死亡日,"
+                            " 看取り加算死亡場所, 看取り加算死亡時間) values ('%1', '2', to_date('2024/04/01', 'yyyy/mm/dd'),"
+                            " to_date('2024/04/10', 'yyyy/mm/dd'), '居室', '13:05')")
+                 .arg(kID));
+        for (int day = 1; day <= 10; ++day)
+            line(506, 500, d(2024, 4, day), QStringLiteral("511111"), 700);
+        statement.TaisyoDate = fGetWarekiDateText(d(2024, 4, 10));
+    }
+
+    void staffing(int taiseiCD)
+    {
+        exec(QStringLiteral("insert into BASIC.MSVC機関体制設備 (サービス機関ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日)"
+                            " values (506, 1, 45, %1, to_date('2024/01/01', 'yyyy/mm/dd'))")
+                 .arg(taiseiCD));
+    }
+};
+
+// 700 units a day for ten days, then the day of death (1280 units), the two days before
+// (680 × 2) and the 1st to the 7th (144 × 7): 10648 units at 10.00 yen = 106480 yen, 90 %
+// claimed = 95832. The programme covering the 1st to the 10th at 100 % takes the other 10 %
+// of every line, the end-of-life lines with all their days: 10648 yen, the user pays nothing.
+TEST_P(EndOfLifeStatement, TiersOfTheDaysBeforeDeath)
+{
+    staffing(20);
+    publicExpense(12, 12130011, 1234567, 100, 1, 10, 0);
+    ASSERT_TRUE(buildFacility(7, 506));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shownTexts().join(u'\n'));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 4u);
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("10"));
+    const std::tuple<const char*, const char*, const char*> tiers[] = {
+        {"516127", "1280", "1"}, {"516126", "680", "2"}, {"516125", "144", "7"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const THknRepKohiBetuMeisai& l = *payer.Lines[i + 1];
+        const auto& [code, units, days] = tiers[i];
+        SCOPED_TRACE(code);
+        EXPECT_EQ(l.ServiceCode, QLatin1String(code));
+        EXPECT_EQ(l.ServiceName, QStringLiteral("看取り") + QString::fromLatin1(code).mid(2));
+        EXPECT_EQ(l.Tensu, QLatin1String(units));
+        EXPECT_EQ(l.Nissu, QLatin1String(days));
+        EXPECT_EQ(l.KohiNissu, QLatin1String(days));
+        EXPECT_EQ(l.GendoFlag, 0);
+        EXPECT_EQ(l.Tekiyo, QStringLiteral("13:05/居室"));
+    }
+    ASSERT_EQ(payer.SyuruiSyukei.size(), 1u);
+    const THknRepKohiBetuSyukei& total = *payer.SyuruiSyukei[0];
+    EXPECT_EQ(total.TensuGokei, QStringLiteral("10648"));
+    EXPECT_EQ(total.KohiTensuGokei, QStringLiteral("10648"));
+    EXPECT_EQ(total.Seikyu, QStringLiteral("95832"));
+    EXPECT_EQ(total.KohiSeikyu, QStringLiteral("10648"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("0"));
+}
+
+TEST_P(EndOfLifeStatement, TheStaffingSettingChoosesTheServices)
+{
+    staffing(30);
+    ASSERT_TRUE(buildFacility(7, 506));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 4u);
+    EXPECT_EQ(payer.Lines[1]->ServiceCode, QStringLiteral("516137"));
+    EXPECT_EQ(payer.Lines[2]->ServiceCode, QStringLiteral("516136"));
+    EXPECT_EQ(payer.Lines[3]->ServiceCode, QStringLiteral("516135"));
+}
+
+// No addition without the office's staffing setting, before 2018-04's month, without an exit,
+// or with an exit after the death.
+TEST_P(EndOfLifeStatement, NotClaimed)
+{
+    ASSERT_TRUE(buildFacility(7, 506));
+    EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+
+    staffing(20);
+    for (const QString& exit : {QString(), fGetWarekiDateText(d(2024, 4, 11))}) {
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.TaisyoDate = exit;
+        ASSERT_TRUE(buildFacility(7, 506));
+        EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u) << qPrintable(exit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EndOfLifeStatement, db::testing::testEngines(), db::testing::engineTestName);
 
 // Where room changes are kept as movement events, a shared room's reason is the newest event's
 // in force on the day at the institution: the 1st-9th "01", from the 10th "02"; another
