@@ -3,6 +3,8 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/EndOfLifeCare.h"
+#include "modules/claims/engine/FacilityMeals.h"
+#include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/SpecialResidentCosts.h"
 #include "modules/claims/engine/SpecialMedicalParts.h"
@@ -174,6 +176,7 @@ private:
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
     void endOfLifeCare();
+    void mealPart();
     int countActualDays(int sigenCD) const;
     qint64 claimedUnits(const TotalWork& total) const;
     void totals();
@@ -651,8 +654,56 @@ void Builder::totals()
         rec->KohiFutan = QString::number(own);
         st.KohiBetu.push_back(std::move(rec));
     }
+    mealPart();
     if (hasSpecialResidentCosts(in.YosikiCD))
         specialResidentCosts(allTotals);
+}
+
+// The meal part of a welfare, health or medical-care facility's month before October 2005,
+// after the totals, which the meal lines do not enter.
+void Builder::mealPart()
+{
+    const bool mealForm = in.YosikiCD == 7 || in.YosikiCD == 8 || in.YosikiCD == 9 || in.YosikiCD == 92;
+    if (!facility || !mealForm || in.ServiceYM >= 200510 || st.NyusyoJitNissu.toInt() < 1)
+        return;
+    const int dailyCharge = in.Recipient.HyojunFutangaku.toInt();
+    const int sigenCD = in.Master.GetSigenCD(in.KikanCD);
+    const auto kohiPays = [&](std::size_t p) {
+        return group[p].kohi != nullptr && isSyokujiKohi(group[p].kohiRate, group[p].kohi->HobetuNo);
+    };
+    if (in.ServiceYM < 200304) {
+        const int mealUnits = fGetSyokujiTani(in.Query, in.KikanCD, in.ServiceYM, in.Master);
+        const int specialUnits =
+            mealUnits == 0 ? 0 : fGetServiceTani(in.Master, sigenCD, QStringLiteral("504000"), in.ServiceYM);
+        const int days = st.NyusyoJitNissu.toInt() - st.GaihakuNissu.toInt();
+        for (std::size_t p = 0; p < group.size(); ++p)
+            pSetSyokujiFromMonth(st.KohiBetu[p]->Syokuji, mealUnits, specialUnits, days,
+                                 in.Recipient.TokubetuSyokuNo, dailyCharge, kohiPays(p));
+        return;
+    }
+    // The days the resident ate at the facility: its days of the month that were not spent
+    // away overnight, at the meal code and unit value of the day.
+    std::vector<TSyokujiDay> days;
+    std::set<rtl::TDateTime> seen;
+    for (const TTimeData* line : taken) {
+        if (line->KikanCD != in.KikanCD || !seen.insert(line->Date).second)
+            continue;
+        if (in.Nukumori != nullptr && in.Nukumori->GetDayKbn(line->Date) != 0)
+            continue;
+        const int code = fGetSyokujiCode(in.Query, in.KikanCD, line->Date, in.Recipient);
+        if (code == 0)
+            continue;
+        if (const std::optional<TTokuteiService> service = fLoadServiceRyakusyo(in.Query, QString::number(code), line->Date))
+            days.push_back({QString::number(code), service->Name, service->Tanka});
+    }
+    for (std::size_t p = 0; p < group.size(); ++p) {
+        THknRepKohiBetu& payer = *st.KohiBetu[p];
+        for (auto& meal : fMergeSyokuji(days)) {
+            meal->SigenCD = sigenCD;
+            payer.Lines.push_back(std::move(meal));
+        }
+        pSetSyokujiFromLines(payer, dailyCharge, kohiPays(p));
+    }
 }
 
 bool Builder::hasSpecialResidentCosts(int yosikiCD)

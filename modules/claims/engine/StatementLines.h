@@ -23,6 +23,7 @@
 #include <vector>
 
 class TMasterInfo;
+class TNukumoriData;
 
 namespace db {
 class Query;
@@ -72,6 +73,9 @@ struct TMeisaiBuildInput {
     // (the host context's system kind is not 0): shared-room reasons come from the room
     // movements, and a stay that goes on in the usage history past the month has no exit date.
     bool Integrated = false;
+    // The overnight stays of the month: a facility's resident away overnight has no meal that
+    // day. None: no day is away.
+    const TNukumoriData* Nukumori = nullptr;
 };
 
 // A monthly addition of the printed summary: its care service is a rate-type special-area

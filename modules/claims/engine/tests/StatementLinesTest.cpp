@@ -5,6 +5,7 @@
 #include "StatementFixture.h"
 
 #include "framework/business/schedules/SpecialTreatment.h"
+#include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
@@ -187,12 +188,14 @@ protected:
         return fBuildMeisaiKyotaku(input, statement);
     }
 
-    bool buildFacility(int yosikiCD, int kikanCD, bool twin = false)
+    bool buildFacility(int yosikiCD, int kikanCD, bool twin = false, int serviceYM = 202404,
+                       const TNukumoriData* nukumori = nullptr)
     {
-        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, yosikiCD, kikanCD, 7, 202404,
+        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, yosikiCD, kikanCD, 7, serviceYM,
                                 months.master(), hoken, plans};
         input.SummaryDetails = &summary;
         input.Twin = twin;
+        input.Nukumori = nukumori;
         return fBuildMeisaiSisetu(input, statement);
     }
 
@@ -749,25 +752,24 @@ TEST_P(EndOfLifeStatement, TiersOfTheDaysBeforeDeath)
     EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("0"));
 }
 
-TEST_P(EndOfLifeStatement, TheStaffingSettingChoosesTheServices)
+// No addition without the office's staffing setting, without an exit, or with an exit after
+// the death; the staffing setting 30 chooses its own services.
+TEST_P(EndOfLifeStatement, StaffingAndExit)
 {
+    ASSERT_TRUE(buildFacility(7, 506));
+    EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+
     staffing(30);
+    THknRepKyotaku withStaffing;
+    statement = std::move(withStaffing);
+    statement.TaisyoDate = fGetWarekiDateText(d(2024, 4, 10));
     ASSERT_TRUE(buildFacility(7, 506));
     const THknRepKohiBetu& payer = *statement.KohiBetu[0];
     ASSERT_EQ(payer.Lines.size(), 4u);
     EXPECT_EQ(payer.Lines[1]->ServiceCode, QStringLiteral("516137"));
     EXPECT_EQ(payer.Lines[2]->ServiceCode, QStringLiteral("516136"));
     EXPECT_EQ(payer.Lines[3]->ServiceCode, QStringLiteral("516135"));
-}
 
-// No addition without the office's staffing setting, before 2018-04's month, without an exit,
-// or with an exit after the death.
-TEST_P(EndOfLifeStatement, NotClaimed)
-{
-    ASSERT_TRUE(buildFacility(7, 506));
-    EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
-
-    staffing(20);
     for (const QString& exit : {QString(), fGetWarekiDateText(d(2024, 4, 11))}) {
         THknRepKyotaku again;
         statement = std::move(again);
@@ -778,6 +780,179 @@ TEST_P(EndOfLifeStatement, NotClaimed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EndOfLifeStatement, db::testing::testEngines(), db::testing::engineTestName);
+
+// A welfare facility's April 2004 with ten days at the facility, the resident away overnight on
+// the 5th. The meal system is 10 (basic meals, 501111 at 2120 units) to the 6th and 20 (501112)
+// from the 7th; 501112 is worth 2300 units to the 8th and 2350 from the 9th. The standard
+// charge is 780 yen a day.
+class MealStatement : public VisitStatement {
+protected:
+    void SetUp() override
+    {
+        VisitStatement::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [setting, from, to] : std::vector<std::tuple<int, QString, QString>>{
+                 {10, QStringLiteral("2003/01/01"), QStringLiteral("2004/04/06")},
+                 {20, QStringLiteral("2004/04/07"), QString()}})
+            exec(QStringLiteral("insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日)"
+                                " values (506, 220, %1, to_date('%2', 'yyyy/mm/dd'), %3)")
+                     .arg(setting)
+                     .arg(from)
+                     .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(to)));
+        for (const auto& [item, seq, from, to, units] : std::vector<std::tuple<QString, int, QString, QString, int>>{
+                 {QStringLiteral("1111"), 1, QStringLiteral("20030401"), QString(), 2120},
+                 {QStringLiteral("1112"), 1, QStringLiteral("20030401"), QStringLiteral("20040408"), 2300},
+                 {QStringLiteral("1112"), 2, QStringLiteral("20040409"), QString(), 2350}})
+            exec(QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                                " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                                " values ('50', '%1', '%2', '%3', %4, '食事%1', %5)")
+                     .arg(item)
+                     .arg(seq)
+                     .arg(from)
+                     .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(to))
+                     .arg(units));
+        recipient.HyojunFutangaku = QStringLiteral("780");
+        recipient.TokubetuSyokuNo = 1;
+        for (int day = 1; day <= 10; ++day)
+            line(506, 500, d(2004, 4, day), QStringLiteral("511111"), 700);
+        statement.NyusyoJitNissu = QStringLiteral("10");
+        away.DayKbn(5) = TNukumoriData::Overnight;
+    }
+
+    TNukumoriData away;
+};
+
+// The days at the facility merged by code and units: 501111 × 5 (the 1st to the 6th but the
+// 5th), 501112 at 2300 × 2 and at 2350 × 2. Nine meal days cost 10600 + 4600 + 4700 = 19900;
+// the resident pays 9 × 780 = 7020 and the insurance the other 12880. The meal lines stay out
+// of the totals: 700 units × 10 days.
+TEST_P(MealStatement, MealLinesMergedByCodeAndUnits)
+{
+    ASSERT_TRUE(buildFacility(7, 506, false, 200404, &away));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shownTexts().join(u'\n'));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 4u);
+    const std::tuple<const char*, const char*, const char*, const char*> meals[] = {
+        {"501111", "2120", "5", "10600"}, {"501112", "2300", "2", "4600"}, {"501112", "2350", "2", "4700"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [code, units, days, serviceUnits] = meals[i];
+        const THknRepKohiBetuMeisai& l = *payer.Lines[i + 1];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l.ServiceCode, QLatin1String(code));
+        EXPECT_EQ(l.ServiceName, QStringLiteral("食事") + QString::fromLatin1(code).mid(2));
+        EXPECT_EQ(l.Tensu, QLatin1String(units));
+        EXPECT_EQ(l.Nissu, QLatin1String(days));
+        EXPECT_EQ(l.ServiceTensu, QLatin1String(serviceUnits));
+    }
+    EXPECT_EQ(payer.SyuruiSyukei[0]->TensuGokei, QStringLiteral("7000"));
+    const THknRepSyokuji& m = payer.Syokuji;
+    EXPECT_TRUE(m.KihonNissu.isEmpty());
+    EXPECT_TRUE(m.TokubetuKingaku.isEmpty());
+    EXPECT_EQ(m.NobeNissu, QStringLiteral("9"));
+    EXPECT_EQ(m.TeikyohiGokei, QStringLiteral("19900"));
+    EXPECT_EQ(m.HyojunNitigaku, QStringLiteral("780"));
+    EXPECT_EQ(m.HyojunGetugaku, QStringLiteral("7020"));
+    EXPECT_TRUE(m.KohiNobeNissu.isEmpty());
+    EXPECT_EQ(m.KohiSeikyu, QStringLiteral("0"));
+    EXPECT_EQ(m.Seikyu, QStringLiteral("12880"));
+}
+
+// A programme of public assistance (law 12) pays the standard charge of every meal day; one of
+// law 10 does not.
+TEST_P(MealStatement, AProgrammePaysTheStandardCharge)
+{
+    for (const auto& [law, pays] : std::vector<std::pair<int, bool>>{{12, true}, {10, false}}) {
+        SCOPED_TRACE(law);
+        recipient.KohiList.clear();
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.NyusyoJitNissu = QStringLiteral("10");
+        publicExpense(law, law * 1000000 + 130011, 1234567, 100, 1, 30, 0);
+        ASSERT_TRUE(buildFacility(7, 506, false, 200404, &away));
+        const THknRepSyokuji& m = statement.KohiBetu[0]->Syokuji;
+        EXPECT_EQ(m.KohiNobeNissu, pays ? QStringLiteral("9") : QString());
+        EXPECT_EQ(m.HyojunGetugaku, pays ? QStringLiteral("0") : QStringLiteral("7020"));
+        EXPECT_EQ(m.KohiSeikyu, pays ? QStringLiteral("7020") : QStringLiteral("0"));
+        EXPECT_EQ(m.Seikyu, QStringLiteral("12880"));
+    }
+}
+
+// From October 2005 the meals are special-resident costs: no meal lines, no meal part; nor
+// without days at the facility, nor when the meal system cannot be read.
+TEST_P(MealStatement, NoMealPart)
+{
+    for (const auto& [month, days] : std::vector<std::pair<int, const char*>>{{200510, "10"}, {200404, "0"}}) {
+        SCOPED_TRACE(month);
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.NyusyoJitNissu = QLatin1String(days);
+        ASSERT_TRUE(buildFacility(7, 506, false, month, &away));
+        const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+        EXPECT_EQ(payer.Lines.size(), 1u);
+        EXPECT_TRUE(payer.Syokuji.NobeNissu.isEmpty());
+        EXPECT_TRUE(payer.Syokuji.Seikyu.isEmpty());
+    }
+    // A failed read of the meal system is shown and gives no meal.
+    exec(QStringLiteral("drop table BASIC.MSVC機関体制設備VIEW"));
+    THknRepKyotaku again;
+    statement = std::move(again);
+    statement.NyusyoJitNissu = QStringLiteral("10");
+    ASSERT_TRUE(buildFacility(7, 506, false, 200404, &away));
+    EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("MSVC機関体制設備")));
+}
+
+// Before April 2003 the month's meal system gives the units of a day: basic meals of 2120
+// units, or special meals with the special-meal units (350) added, for the ten days less the
+// two away: 8 days.
+TEST_P(MealStatement, MealsOfTheMonthBeforeApril2003)
+{
+    TMasterInfo& m = months.master();
+    for (auto& service : m.KaigoServiceList) {
+        if (service->ServiceCode() == QStringLiteral("501111"))
+            service->Tanisu = 2120;
+    }
+    auto special = std::make_unique<TKaigoService>();
+    special->ServiceSyuruiCD = QStringLiteral("50");
+    special->ServiceKomokuCD = QStringLiteral("4000");
+    special->TekiyoStart = d(2000, 4, 1);
+    special->Tanisu = 350;
+    m.KaigoServiceList.push_back(std::move(special));
+    std::sort(m.KaigoServiceList.begin(), m.KaigoServiceList.end(), [](const auto& a, const auto& b) {
+        return KaigoServiceKey(a->SigenCD, a->ServiceCode()) < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+    });
+    m.SetTaisyoMonth(d(2003, 3, 1));
+    owned.clear();
+    pointers.clear();
+    for (int day = 1; day <= 10; ++day)
+        line(506, 500, d(2003, 3, day), QStringLiteral("511111"), 700);
+    for (const auto& [kind, nissu, tanka, kingaku, getugaku, seikyu] :
+         std::vector<std::tuple<int, const char*, const char*, const char*, const char*, const char*>>{
+             {1, "8", "2120", "16960", "6240", "10720"}, {2, "8", "2470", "19760", "6240", "13520"}}) {
+        SCOPED_TRACE(kind);
+        recipient.TokubetuSyokuNo = kind;
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.NyusyoJitNissu = QStringLiteral("10");
+        statement.GaihakuNissu = QStringLiteral("2");
+        ASSERT_TRUE(buildFacility(7, 506, false, 200303));
+        const THknRepSyokuji& meals = statement.KohiBetu[0]->Syokuji;
+        EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+        EXPECT_EQ(kind == 1 ? meals.KihonNissu : meals.TokubetuNissu, QLatin1String(nissu));
+        EXPECT_EQ(kind == 1 ? meals.KihonTanka : meals.TokubetuTanka, QLatin1String(tanka));
+        EXPECT_EQ(kind == 1 ? meals.KihonKingaku : meals.TokubetuKingaku, QLatin1String(kingaku));
+        EXPECT_TRUE((kind == 1 ? meals.TokubetuNissu : meals.KihonNissu).isEmpty());
+        EXPECT_EQ(meals.NobeNissu, QLatin1String(nissu));
+        EXPECT_EQ(meals.TeikyohiGokei, QLatin1String(kingaku));
+        EXPECT_EQ(meals.HyojunGetugaku, QLatin1String(getugaku));
+        EXPECT_EQ(meals.Seikyu, QLatin1String(seikyu));
+        EXPECT_EQ(meals.KohiSeikyu, QStringLiteral("0"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MealStatement, db::testing::testEngines(), db::testing::engineTestName);
 
 // Where room changes are kept as movement events, a shared room's reason is the newest event's
 // in force on the day at the institution: the 1st-9th "01", from the 10th "02"; another
