@@ -2,6 +2,8 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/host/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
 #include "modules/claims/engine/EndOfLifeCare.h"
 #include "modules/claims/engine/FacilityMeals.h"
 #include "framework/business/SanteiKomokuList.h"
@@ -87,6 +89,32 @@ bool fIsKasanCode(const QString& serviceCode, const TMasterInfo& master)
     return false;
 }
 
+void fCountTeikyoNissu(const TMasterInfo& master, const std::vector<TTimeData*>& lines, int jigyosyoCD,
+                       bool benefitFlagMode, QString& dayFlags, int& plannedDays, int& actualDays, int sigenCD)
+{
+    dayFlags = QString(31, u'0');
+    std::set<rtl::TDateTime> planned, actual;
+    for (const TTimeData* line : lines) {
+        if (line->SyuruiCD == 999 || line->SigenCD != sigenCD || master.GetJigyosyoCD(line->KikanCD) != jigyosyoCD)
+            continue;
+        const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
+        if (master.IsSanteiTani1(line->SigenCD, line->SyuruiCD) || master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
+            continue;
+        const bool flagged = benefitFlagMode ? line->KyufuKbn == QStringLiteral("1")
+                                             : line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0");
+        if (!flagged)
+            continue;
+        planned.insert(line->Date);
+        if (line->JisiJyokyo == 2 && actual.insert(line->JisiDate).second) {
+            int y = 0, m = 0, d = 0;
+            rtl::decodeDate(line->JisiDate, y, m, d);
+            dayFlags[d - 1] = u'1';
+        }
+    }
+    plannedDays = static_cast<int>(planned.size());
+    actualDays = static_cast<int>(actual.size());
+}
+
 bool isShortStayForm(int yosikiCD)
 {
     static const std::set<int> forms{2, 3, 4, 32, 42, 43, 44, 52, 65, 66, 67};
@@ -163,6 +191,10 @@ public:
 private:
     QString recipientKey() const { return zxcommon::fChrKeyGet(in.Recipient.RiyosyaID, 15); }
     bool passesFilters(const TTimeData& line, bool withPlannedUnits) const;
+    // The welfare-equipment rentals claimed by their rental days: 150 and 1150 of the visit
+    // services, 4017 and 4067 of a facility's external services.
+    bool isRentalByDays(int sigenCD) const;
+    int rentalServiceDays() const;
     bool isPerDiem(const TTimeData& line, const QString& code) const;
     int perDiemDays(const TTimeData& line, bool swapLineFlags) const;
     QString locationInsurer(const TTimeData& line, const QString& code) const;
@@ -178,6 +210,10 @@ private:
     void endOfLifeCare();
     void mealPart();
     int countActualDays(int sigenCD) const;
+    // A line's units times its days, or times its public days; a rental claimed by its rental
+    // days claims its units once.
+    qint64 serviceUnitsOf(const LineWork& l) const;
+    qint64 kohiUnitsOf(const LineWork& l) const;
     qint64 claimedUnits(const TotalWork& total) const;
     void totals();
     static bool hasSpecialResidentCosts(int yosikiCD);
@@ -200,6 +236,8 @@ private:
     bool ownPlanSeen = false;
     rtl::TDateTime stayStart = -1;
     int dairiJuryo = 0;
+    bool integrated = false;         // the groupware side keeps rooms, care managers and plans
+    bool rentalByDays = false;       // welfare equipment is claimed by its rental days
 };
 
 bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
@@ -330,7 +368,7 @@ QString Builder::remarksOf(const TTimeData& line, const TService& item, const QS
 {
     const std::vector<TTimeData*> all(in.Lines.begin(), in.Lines.end());
     return fMakeTekiyo(line, item, current,
-                       TTekiyoContext{in.Master, all, &in.Recipient, stayStart, in.ServiceYM, in.Integrated, &in.Query});
+                       TTekiyoContext{in.Master, all, &in.Recipient, stayStart, in.ServiceYM, integrated, &in.Query});
 }
 
 std::size_t Builder::appendLine(const TTimeData& line, const TService& item, const QString& insurer,
@@ -353,6 +391,8 @@ std::size_t Builder::appendLine(const TTimeData& line, const TService& item, con
             l.days = baseDays;
             l.serviceDays << QString::number(dayOf(line.JisiDate));
         }
+        if (!facility && rentalByDays && TMasterInfo::IsSigenCD150Group(line.SigenCD))
+            l.days = line.JituNissu;
         payer.lines.push_back(l);
     }
     return group.front().lines.size() - 1;
@@ -507,20 +547,45 @@ void Builder::addItem(const TTimeData& line, const TService& item)
 
 int Builder::countActualDays(int sigenCD) const
 {
-    std::set<int> days;
+    QString dayFlags;
+    int planned = 0, actual = 0;
+    fCountTeikyoNissu(in.Master, in.Lines, in.JigyosyoCD, false, dayFlags, planned, actual, sigenCD);
+    return actual;
+}
+
+bool Builder::isRentalByDays(int sigenCD) const
+{
+    return rentalByDays && (facility ? sigenCD == 4017 || sigenCD == 4067 : sigenCD == 150 || sigenCD == 1150);
+}
+
+qint64 Builder::serviceUnitsOf(const LineWork& l) const
+{
+    return isRentalByDays(l.sigenCD) ? l.units : static_cast<qint64>(l.units) * l.days;
+}
+
+qint64 Builder::kohiUnitsOf(const LineWork& l) const
+{
+    if (isRentalByDays(l.sigenCD))
+        return l.kohiDays >= 1 ? l.units : 0;
+    return static_cast<qint64>(l.units) * l.kohiDays;
+}
+
+// The service days of the welfare-equipment rentals: the calendar days of the month their
+// rental periods cover, where they are claimed by rental days; else every day of the month.
+int Builder::rentalServiceDays() const
+{
+    if (!rentalByDays)
+        return dayOf(monthLast);
+    std::set<rtl::TDateTime> days;
     for (const TTimeData* line : in.Lines) {
-        if (line->SyuruiCD == 999 || line->SigenCD != sigenCD || line->JisiJyokyo != 2)
+        const bool rental = facility ? TMasterInfo::IsSigenCD150Group(line->SigenCD)
+                                     : (line->SigenCD == 150 || line->SigenCD == 1150);
+        if (!rental || in.Master.GetYousikiCD(in.ServiceYM, line->SigenCD) != in.YosikiCD)
             continue;
-        if (in.Master.GetJigyosyoCD(line->KikanCD) != in.JigyosyoCD)
-            continue;
-        const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
-        if (in.Master.IsSanteiTani1(line->SigenCD, line->SyuruiCD)
-            || in.Master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
-            continue;
-        if (!(line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0")))
-            continue;
-        if (line->JisiDate >= monthFirst && line->JisiDate <= monthLast)
-            days.insert(dayOf(line->JisiDate));
+        const rtl::TDateTime from = std::max(monthFirst, line->TaiyoStart);
+        const rtl::TDateTime to = line->TaiyoEnd <= 0 ? monthLast : std::min(monthLast, line->TaiyoEnd);
+        for (rtl::TDateTime day = from; day <= to; day += 1)
+            days.insert(day);
     }
     return static_cast<int>(days.size());
 }
@@ -541,7 +606,7 @@ void Builder::totals()
         std::vector<TotalWork>& payerTotals = allTotals[p];
         for (std::size_t i = 0; i < payer.lines.size(); ++i) {
             LineWork& l = payer.lines[i];
-            const qint64 kohiUnits = static_cast<qint64>(l.units) * l.kohiDays;
+            const qint64 kohiUnits = kohiUnitsOf(l);
             const qint64 previous = p == 0 ? 0 : group[p - 1].lines[i].cumulative;
             l.share = p == 0 ? kohiUnits : kohiUnits - previous;
             l.cumulative = previous + l.share;
@@ -553,15 +618,19 @@ void Builder::totals()
                 t.kind = kind;
                 t.sigenCD = l.sigenCD;
                 t.kikanCD = l.kikanCD;
-                t.days = dateTracking ? static_cast<int>(serviceDates.size()) : countActualDays(l.sigenCD);
+                if (dateTracking)
+                    t.days = static_cast<int>(serviceDates.size());
+                else if (facility ? TMasterInfo::IsSigenCD150Group(l.sigenCD) : (l.sigenCD == 150 || l.sigenCD == 1150))
+                    t.days = rentalServiceDays();
+                else
+                    t.days = countActualDays(l.sigenCD);
                 t.planned = facility ? 0 : fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, kind, l.sigenCD);
                 t.tanka = in.Master.GetKikanRitu(l.sigenCD, l.kikanCD);
                 t.ownPayment = payer.kohi != nullptr ? payer.ownPayment : 0;
                 payerTotals.push_back(t);
                 total = payerTotals.end() - 1;
             }
-            const qint64 serviceUnits = static_cast<qint64>(l.units) * l.days;
-            (l.outsideLimit ? total->outside : total->within) += serviceUnits;
+            (l.outsideLimit ? total->outside : total->within) += serviceUnitsOf(l);
             total->kohiUnits += l.share;
         }
         for (std::size_t t = 0; t < payerTotals.size(); ++t) {
@@ -615,10 +684,10 @@ void Builder::totals()
             line->KyufuRitu = l.kyufuRitu;
             line->Tensu = QString::number(l.units);
             line->Nissu = QString::number(l.days);
-            line->ServiceTensu = QString::number(static_cast<qint64>(l.units) * l.days);
+            line->ServiceTensu = QString::number(serviceUnitsOf(l));
             if (payer.kohi != nullptr) {
                 line->KohiNissu = QString::number(l.kohiDays);
-                line->KohiServiceTensu = QString::number(static_cast<qint64>(l.units) * l.kohiDays);
+                line->KohiServiceTensu = QString::number(kohiUnitsOf(l));
             }
             line->Tekiyo = l.remarks;
             rec->Lines.push_back(std::move(line));
@@ -740,6 +809,20 @@ bool Builder::run()
 {
     monthFirst = rtl::encodeDate(in.ServiceYM / 100, in.ServiceYM % 100, 1);
     monthLast = rtl::lastDayOfMonth(monthFirst);
+    integrated = in.Context != nullptr && in.Context->inSystemKind != 0;
+    rentalByDays = in.Context != nullptr && in.Context->IsSystemUse(&in.Query, 110, 1);
+    const bool carePlanSchedule = integrated && in.Context->IsSystemUse(&in.Query, 30, 1);
+
+    // A preventive day service's statement carries the recipient's latest prevention level.
+    if (!facility && in.YosikiCD == 23 && in.Recipient.YokaigoKbnCD < 8) {
+        const auto& levels = in.Recipient.YokaigoList;
+        for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+            if ((*it)->YokaigoKbnCD >= 8) {
+                in.Recipient.YokaigoKbnCD = (*it)->YokaigoKbnCD;
+                break;
+            }
+        }
+    }
 
     // A header read that failed (its message shown) ends the build: a statement without its
     // office, plan office or period must not be stored as if it were whole.
@@ -748,8 +831,13 @@ bool Builder::run()
     fSetRiyosyaInfo(st.Riyosya, in.Recipient, in.YosikiCD, in.ServiceYM);
     int planOffice = -1;
     int planKind = st.Riyosya.KeikakuSakuseiKbn;
-    if (!fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
-                                   in.Recipient, monthFirst))
+    const bool planFound =
+        integrated ? fSetKeikakuJigyosyoIdo(in.Query, st.KyotakuJigyosya, in.JigyosyoCD, planOffice, planKind, in.Recipient,
+                                            monthFirst, in.Recipient.RiyosyaID, in.YosikiCD, in.Master,
+                                            in.Context->clMenu != nullptr ? in.Context->clMenu->UnyoGroupCtrl() : nullptr)
+                   : fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
+                                               in.Recipient, monthFirst);
+    if (!planFound)
         return false;
     st.Riyosya.KyotakuJigyosyoCD = planOffice;
     st.Riyosya.KeikakuSakuseiKbn = planKind;
@@ -757,6 +845,11 @@ bool Builder::run()
     if (facility) {
         // The stay dates are the caller's (the usage part of the statement).
         stayStart = fEraTextDate(st.NyusyoDate);
+        int planned = 0, actual = 0;
+        fCountTeikyoNissu(in.Master, in.Lines, in.JigyosyoCD, in.Twin, st.DayMap, planned, actual,
+                          in.Master.GetSigenCD(in.KikanCD));
+        st.TankiKeikakuNissu = planned;
+        st.TankiJitNissu = actual;
     } else if (!isShortStayForm(in.YosikiCD)) {
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
@@ -773,8 +866,7 @@ bool Builder::run()
         rtl::TDateTime stayEnd = -1;
         const std::vector<TTimeData*> lines(in.Lines.begin(), in.Lines.end());
         if (!fGetNyutaisyoBi(in.Query, in.ServiceYM, in.JigyosyoCD, in.Master, lines, serviceDates, stayEnd, stayStart,
-                             recipientKey(),
-                             in.Master.GetSigenCD(in.KikanCD)))
+                             recipientKey(), in.Master.GetSigenCD(in.KikanCD), carePlanSchedule))
             return false;
         pSetTeikyobi(serviceDates, st.DayMap);
         if (!serviceDates.isEmpty() && stayStart != -1) {
@@ -782,6 +874,10 @@ bool Builder::run()
             if (stayEnd != -1)
                 st.TaisyoDate = fGetWarekiDateText(stayEnd);
         }
+        // A stay at the month's end whose usage goes on past it has not ended.
+        if (integrated && stayEnd == monthLast)
+            st.TaisyoDate = fChkRirekiKeizoku(in.Query, st.TaisyoDate, in.Master.GetSigenCD(in.KikanCD), stayStart,
+                                              monthFirst, in.JigyosyoCD, in.Recipient.RiyosyaID);
     }
 
     insuranceRate = in.Recipient.GetDayValue(monthFirst);

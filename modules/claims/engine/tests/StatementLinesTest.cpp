@@ -7,6 +7,8 @@
 #include "framework/business/schedules/SpecialTreatment.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/FuncParam.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
 #include "modules/claims/engine/StatementRemarks.h"
@@ -180,12 +182,21 @@ protected:
         return result;
     }
 
-    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {})
+    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {}, TFuncParam* context = nullptr)
     {
         TMeisaiBuildInput input{query, pointers, recipient, nullptr, kohiList, yosikiCD, kikanCD, 7, 202404,
                                 months.master(), hoken, plans};
         input.SummaryDetails = &summary;
+        input.Context = context;
         return fBuildMeisaiKyotaku(input, statement);
+    }
+
+    // A host context whose system table lists the systems.
+    void systems(TFuncParam& context, std::initializer_list<int> codes)
+    {
+        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+        for (int code : codes)
+            exec(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (%1, 1)").arg(code));
     }
 
     bool buildFacility(int yosikiCD, int kikanCD, bool twin = false, int serviceYM = 202404,
@@ -516,6 +527,39 @@ TEST_P(VisitStatement, MonthlyAdditionJoinsOnceOutsideTheLimit)
     EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("2894"));
 }
 
+// Service days of the office's visit care: performed twice on the 3rd and planned only on the
+// 5th (main claim), performed on the 7th (twin claim, flag "1"); another office's visit on the
+// 9th and a line of no units on the 11th do not count.
+TEST(ServiceDays, PlannedAndPerformedDaysOfTheClaim)
+{
+    MonthMaster months;
+    std::vector<std::unique_ptr<TTimeData>> owned;
+    std::vector<TTimeData*> lines;
+    for (const auto& [kikan, day, state, flag, kind] : std::vector<std::tuple<int, int, int, const char*, int>>{
+             {501, 3, 2, "0", 10}, {501, 3, 2, "", 10}, {501, 5, 1, "", 10}, {501, 7, 2, "1", 10},
+             {502, 9, 2, "0", 10}, {501, 11, 2, "0", 999}}) {
+        auto line = std::make_unique<TTimeData>();
+        line->KikanCD = kikan;
+        line->SigenCD = 110;
+        line->SyuruiCD = kind;
+        line->Date = line->JisiDate = d(2024, 4, day);
+        line->JisiJyokyo = state;
+        line->KyufuKbn = QString::fromLatin1(flag);
+        lines.push_back(line.get());
+        owned.push_back(std::move(line));
+    }
+    QString flags;
+    int planned = 0, actual = 0;
+    fCountTeikyoNissu(months.master(), lines, 7, false, flags, planned, actual, 110);
+    EXPECT_EQ(planned, 2);
+    EXPECT_EQ(actual, 1);
+    EXPECT_EQ(flags, QStringLiteral("001") + QString(28, u'0'));
+    fCountTeikyoNissu(months.master(), lines, 7, true, flags, planned, actual, 110);
+    EXPECT_EQ(planned, 1);
+    EXPECT_EQ(actual, 1);
+    EXPECT_EQ(flags, QStringLiteral("0000001") + QString(24, u'0'));
+}
+
 TEST(MonthlyAdditionCodes, RateTypeAdditionsOnly)
 {
     claimtest::TestMaster fixture;
@@ -550,6 +594,10 @@ TEST_P(VisitStatement, TwinFacilityClaimCarriesTheEarlierRate)
                  .arg(QString::fromUtf8(table) == QStringLiteral("短＿基本情報") ? QStringLiteral(", 1, 80")
                                                                                 : QStringLiteral(", '1'")));
     ASSERT_TRUE(buildFacility(8, 504, true));
+    // The days of the twin claim's lines.
+    EXPECT_EQ(statement.TankiKeikakuNissu, 3);
+    EXPECT_EQ(statement.TankiJitNissu, 3);
+    EXPECT_EQ(statement.DayMap, QStringLiteral("111") + QString(28, u'0'));
     ASSERT_EQ(statement.KohiBetu.size(), 1u);
     const THknRepKohiBetu& payer = *statement.KohiBetu[0];
     EXPECT_EQ(payer.HokenRituText, QStringLiteral("80"));
@@ -953,6 +1001,171 @@ TEST_P(MealStatement, MealsOfTheMonthBeforeApril2003)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MealStatement, db::testing::testEngines(), db::testing::engineTestName);
+
+// Where care managers are kept as groupware events, the plan office is the care manager's
+// office of the newest change in force whose operation project serves an institution of the
+// claiming office on the form: the change of the 10th (office 11, project 2 serving only the
+// other office's 502) is passed over for the one of January (office 9, project 1 serving 501).
+TEST_P(VisitStatement, PlanOfficeFromCareManagerChanges)
+{
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    exec(QStringLiteral("delete from BASIC.利用履歴"));
+    exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (11, 'かえで居宅', '1311111111')"));
+    exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (603, 600, 11)"));
+    for (const auto& [event, project, kikan, from] : std::vector<std::tuple<int, int, int, QString>>{
+             {1, 1, 601, QStringLiteral("2024/01/01")}, {2, 2, 603, QStringLiteral("2024/04/10")}}) {
+        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', %4)")
+                 .arg(from)
+                 .arg(event)
+                 .arg(kID)
+                 .arg(project));
+        exec(QStringLiteral("insert into BASIC.RI異動ケアマネ (運用ID, イベント日, イベントID, ケアマネ所属機関ID, 開始日)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, to_date('%1', 'yyyy/mm/dd'))")
+                 .arg(from)
+                 .arg(event)
+                 .arg(kikan));
+    }
+    TZXUnyoGroupCtrl groups;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(groups.UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    for (const auto& [projectID, kikan] : {std::pair{1, "501"}, std::pair{2, "502"}}) {
+        auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(projectID);
+        project->UnyoGroupID()->SetNumber(1);
+        project->KikanList()->Add(QString::fromLatin1(kikan));
+    }
+    THknRepJigyosya part;
+    int office = -1;
+    int kind = 0;
+    ASSERT_TRUE(fSetKeikakuJigyosyoIdo(query, part, 7, office, kind, recipient, d(2024, 4, 1), kID, 1, months.master(),
+                                       &groups));
+    EXPECT_EQ(office, 9);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(part.Name, QStringLiteral("もみじ居宅"));
+
+    // Claimed on another form, no project serves the claim: no plan office.
+    THknRepJigyosya none;
+    office = -1;
+    ASSERT_TRUE(fSetKeikakuJigyosyoIdo(query, none, 7, office, kind, recipient, d(2024, 4, 1), kID, 2, months.master(),
+                                       &groups));
+    EXPECT_EQ(office, -1);
+    EXPECT_TRUE(none.Name.isEmpty());
+}
+
+// A preventive day service's statement (form 23) of a recipient whose current level is a care
+// level names the latest prevention level of the month's certifications.
+TEST_P(VisitStatement, PreventionLevelOfAPreventiveDayService)
+{
+    for (int level : {9, 5}) {
+        auto entry = std::make_unique<TYokaigoInfo>();
+        entry->YokaigoKbnCD = level;
+        recipient.YokaigoList.push_back(std::move(entry));
+    }
+    ASSERT_TRUE(build(23, 501));
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 9);
+    EXPECT_EQ(recipient.YokaigoKbnCD, 9);
+    THknRepKyotaku again;
+    statement = std::move(again);
+    recipient.YokaigoKbnCD = 5;
+    ASSERT_TRUE(build(1, 501));
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 5);
+}
+
+// Where the groupware side keeps the care plan's schedule (system 30), a short stay on the 1st
+// to the 3rd is traced back into March in CAREPLAN's monthly plan; a stay to the month's end
+// whose usage history goes on has no exit date.
+TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
+{
+    claimtest::loadSchema(database(), QStringLiteral("CAREPLAN"));
+    TFuncParam context;
+    context.inSystemKind = 1;
+    systems(context, {30});
+    for (int day = 28; day <= 31; ++day)
+        exec(QStringLiteral("insert into CAREPLAN.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番,"
+                            " サービス機関ＣＤ, 実施日付, 実施状況, 実施保険対象区分) values ('%1', to_date('2024/03/%2', 'yyyy/mm/dd'),"
+                            " 320, 10, 0, 1, 503, to_date('2024/03/%2', 'yyyy/mm/dd'), '2', '1')")
+                 .arg(kID)
+                 .arg(day));
+    for (int day = 1; day <= 3; ++day)
+        line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = 1;
+    ASSERT_TRUE(build(2, 503, {}, &context));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 3, 28)));
+    THknRepKyotaku outside;
+    statement = std::move(outside);
+    ASSERT_TRUE(build(2, 503));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 4, 1))) << "HOMECARE holds no March";
+
+    owned.clear();
+    pointers.clear();
+    for (int day = 28; day <= 30; ++day)
+        line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = 1;
+    history(503, QStringLiteral("2024/04/28"));
+    THknRepKyotaku monthEnd;
+    statement = std::move(monthEnd);
+    ASSERT_TRUE(build(2, 503));
+    EXPECT_EQ(statement.TaisyoDate, fGetWarekiDateText(d(2024, 4, 30)));
+    THknRepKyotaku goingOn;
+    statement = std::move(goingOn);
+    ASSERT_TRUE(build(2, 503, {}, &context));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 4, 28)));
+    EXPECT_TRUE(statement.TaisyoDate.isEmpty());
+}
+
+// Two welfare-equipment rentals of 100 units: from the 5th to the 14th (10 rental days) and
+// from the 10th on (21 days). Where equipment is claimed by its rental days (system 110) each
+// line takes its rental days and claims its units once, and the total's days are the 26 days
+// the rentals cover; otherwise each line is one day and the total has every day of the month.
+TEST_P(VisitStatement, RentalsClaimedByTheirRentalDays)
+{
+    TMasterInfo& m = months.master();
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 507;
+    kikan->SigenCD = 150;
+    kikan->JigyosyoCD = 7;
+    m.KikanList.push_back(std::move(kikan));
+    auto sigen = std::make_unique<TSigen>();
+    sigen->SigenCD = 150;
+    sigen->TekiyoStart = d(2000, 4, 1);
+    sigen->ServiceSyuruiCode = QStringLiteral("17");
+    m.SigenList.push_back(std::move(sigen));
+    auto form = std::make_unique<TYosikiSigenM>();
+    form->YosikiCD = 1;
+    form->SigenCD = 150;
+    form->StartYM = 200004;
+    form->EndYM = 999912;
+    m.YosikiSigenList.push_back(std::move(form));
+    plans.Set(7, 150, 5000);
+    const auto rental = [&](rtl::TDateTime from, rtl::TDateTime to, int days) {
+        TTimeData& l = line(507, 150, from, QStringLiteral("171111"), 100);
+        l.Kingaku = 1000;
+        l.TaiyoStart = from;
+        l.TaiyoEnd = to;
+        l.JituNissu = days;
+    };
+    rental(d(2024, 4, 5), d(2024, 4, 14), 10);
+    rental(d(2024, 4, 10), 0, 21);
+
+    TFuncParam context;
+    systems(context, {110});
+    ASSERT_TRUE(build(1, 507, {}, &context));
+    const THknRepKohiBetu& byDays = *statement.KohiBetu[0];
+    ASSERT_EQ(byDays.Lines.size(), 2u);
+    EXPECT_EQ(byDays.Lines[0]->Nissu, QStringLiteral("10"));
+    EXPECT_EQ(byDays.Lines[1]->Nissu, QStringLiteral("21"));
+    EXPECT_EQ(byDays.Lines[0]->ServiceTensu, QStringLiteral("100"));
+    EXPECT_EQ(byDays.SyuruiSyukei[0]->JitNissuText, QStringLiteral("26"));
+    EXPECT_EQ(byDays.SyuruiSyukei[0]->GendoTensu, QStringLiteral("200"));
+
+    THknRepKyotaku plain;
+    statement = std::move(plain);
+    ASSERT_TRUE(build(1, 507));
+    const THknRepKohiBetu& byLines = *statement.KohiBetu[0];
+    ASSERT_EQ(byLines.Lines.size(), 2u);
+    EXPECT_EQ(byLines.Lines[1]->Nissu, QStringLiteral("1"));
+    EXPECT_EQ(byLines.SyuruiSyukei[0]->JitNissuText, QStringLiteral("30"));
+    EXPECT_EQ(byLines.SyuruiSyukei[0]->GendoTensu, QStringLiteral("200"));
+}
 
 // Where room changes are kept as movement events, a shared room's reason is the newest event's
 // in force on the day at the institution: the 1st-9th "01", from the 10th "02"; another
