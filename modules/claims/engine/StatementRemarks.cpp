@@ -143,6 +143,16 @@ QString businessStart(const TTimeData& line, const TTekiyoContext& context)
     return kikan != nullptr ? kikan->JigyoKaisiDate : QString();
 }
 
+// The pressure-ulcer assessment is recorded only where the groupware side keeps the records.
+QString pressureUlcer(const TTimeData& line, const TTekiyoContext& context)
+{
+    if (!context.Integrated || context.Query == nullptr || context.Recipient == nullptr)
+        return QString();
+    const rtl::TDateTime first = rtl::firstDayOfMonth(line.JisiDate);
+    return fGetJyokusoTekiyo(*context.Query, context.Recipient->RiyosyaID, line.KikanCD, first,
+                             rtl::lastDayOfMonth(first));
+}
+
 // The first rule, by resource and code: a result that stands as the remarks; empty when no
 // rule of this kind applies.
 std::optional<QString> ownRemarks(const TTimeData& line, const QString& code, const TTekiyoContext& context)
@@ -198,11 +208,11 @@ std::optional<QString> ownRemarks(const TTimeData& line, const QString& code, co
         if (code == QStringLiteral("526252") || code == QStringLiteral("526253"))
             return context.StayStart > 0 ? rtl::formatDateTime(u"yyyymmdd", context.StayStart) : QString();
         if (code == QStringLiteral("526356"))
-            return QString();  // the pressure-ulcer assessment is kept by the event-based system only
+            return pressureUlcer(line, context);
         break;
     case 500:
         if (code == QStringLiteral("516356"))
-            return QString();
+            return pressureUlcer(line, context);
         break;
     case 530:
         if (code == QStringLiteral("556451"))
@@ -216,7 +226,7 @@ std::optional<QString> ownRemarks(const TTimeData& line, const QString& code, co
         break;
     case 2500:
         if (code == QStringLiteral("546356"))
-            return QString();
+            return pressureUlcer(line, context);
         break;
     default:
         break;
@@ -337,6 +347,47 @@ QString facilityRemarks(const TTimeData& line, const TKikan& kikan, const TTekiy
 }
 
 } // namespace
+
+QChar fJyokusoDigit(const QString& value)
+{
+    bool ok = false;
+    const int number = value.trimmed().toInt(&ok);
+    return QString::number((ok ? number : 1) - 1).at(0);
+}
+
+QString fGetJyokusoTekiyo(db::Query& query, const QString& riyosyaID, int kikanCD, rtl::TDateTime monthFirst,
+                          rtl::TDateTime monthLast)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+        "select E.対象日, V.項目ID, V.記録値 from GROUPWARE.UG運用事業サービス S, GROUPWARE.UG運用業務 G,"
+        " GROUPWARE.REイベント記録 E, BASIC.RK汎用記録値 V"
+        " where S.サービス機関ID = :KikanCD and G.運用グループID = S.運用グループID and G.運用事業ID = S.運用事業ID"
+        " and G.運用業務識別子 = 'JYOKUSO_CAREPLAN' and E.運用グループID = G.運用グループID and E.運用事業ID = G.運用事業ID"
+        " and E.運用業務ID = G.運用業務ID and E.利用者ID = :ID and E.対象日 >= :Kara and E.対象日 < :Made"
+        " and V.運用ID = E.運用グループID and V.イベント日 = E.イベント日 and V.イベントID = E.イベントID"
+        " and (V.項目ID between 8 and 11 or V.項目ID between 22 and 29) order by E.対象日 desc, V.項目ID"));
+    query.parameter(QStringLiteral("KikanCD")).setInteger(kikanCD);
+    query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+    query.parameter(QStringLiteral("Kara")).setDateTime(monthFirst);
+    query.parameter(QStringLiteral("Made")).setDateTime(monthLast + 1);
+    query.open();
+    QString text(12, u' ');
+    rtl::TDateTime newest = 0;
+    for (; !query.eof(); query.next()) {
+        const rtl::TDateTime day = query.field(0).asDateTime();
+        if (newest == 0)
+            newest = day;
+        if (day != newest)
+            break;
+        // Item 8 is the first digit, 9 to 11 the next three, 22 to 29 the last eight.
+        const int item = static_cast<int>(query.field(1).asInteger());
+        const int position = item <= 11 ? item - 8 : item - 22 + 4;
+        text[position] = fJyokusoDigit(query.field(2).asText());
+    }
+    query.close();
+    return text.contains(u' ') ? QString() : text;
+}
 
 QString fLoadRoomReason(db::Query& query, const QString& riyosyaID, int kikanCD, rtl::TDateTime date)
 {

@@ -50,6 +50,16 @@ QString joinRemarks(const QString& currentRemarks, const QString& text);
 // The half-width kana letter of a letter code "1" to "9"; empty otherwise.
 QString fDayRemarkLetter(const QString& code);
 
+// The pressure-ulcer assessment of the recipient's month at the institution: twelve digits
+// from the newest day's record of the institution's business's assessment (items 8, 9 to 11
+// and 22 to 29, one digit each); empty when an item is missing. Database errors reach the
+// caller.
+QString fGetJyokusoTekiyo(db::Query& query, const QString& riyosyaID, int kikanCD, rtl::TDateTime monthFirst,
+                          rtl::TDateTime monthLast);
+// The digit of a recorded value: one less than the value (1 when empty or not a number), its
+// first character.
+QChar fJyokusoDigit(const QString& value);
+
 // The shared-room reason (多床室理由) of the recipient's newest room movement at the institution
 // in force on the date; empty when none, or after a database error (shown as M3006).
 QString fLoadRoomReason(db::Query& query, const QString& riyosyaID, int kikanCD, rtl::TDateTime date);

@@ -1212,6 +1212,52 @@ TEST_P(VisitStatement, SharedRoomReasonFromTheRoomMovements)
     EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("RI異動居室")));
 }
 
+// The pressure-ulcer assessment of the newest day of the month's records of the institution's
+// business: item 8 recorded as 2, items 9 to 11 as 1 to 3, items 22 to 29 as 1 to 8, each digit
+// one less. An older record that is complete does not stand in for a missing item.
+TEST_P(VisitStatement, PressureUlcerAssessmentOfTheNewestRecord)
+{
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    exec(QStringLiteral("insert into GROUPWARE.UG運用事業サービス (運用グループID, 運用事業ID, サービス機関ID) values (1, 2, 506)"));
+    exec(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子)"
+                        " values (1, 2, 3, 'JYOKUSO_CAREPLAN')"));
+    exec(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子)"
+                        " values (1, 2, 4, 'OTHER')"));
+    const auto record = [&](int event, int gyomu, const QString& day, const std::vector<std::pair<int, QString>>& items) {
+        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 運用業務ID, 対象日)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', 2, %4, to_date('%1', 'yyyy/mm/dd'))")
+                 .arg(day)
+                 .arg(event)
+                 .arg(kID)
+                 .arg(gyomu));
+        for (const auto& [item, value] : items)
+            exec(QStringLiteral("insert into BASIC.RK汎用記録値 (運用ID, イベント日, イベントID, 項目ID, 記録値)"
+                                " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, '%4')")
+                     .arg(day)
+                     .arg(event)
+                     .arg(item)
+                     .arg(value));
+    };
+    std::vector<std::pair<int, QString>> items{{8, QStringLiteral("2")}, {9, QStringLiteral("1")}, {10, QStringLiteral("2")},
+                                               {11, QStringLiteral("3")}};
+    for (int item = 22; item <= 29; ++item)
+        items.emplace_back(item, QString::number(item - 21));
+    record(1, 3, QStringLiteral("2024/04/05"), items);
+    record(2, 3, QStringLiteral("2024/04/20"), items);
+    record(3, 4, QStringLiteral("2024/04/25"), {{8, QStringLiteral("9")}});  // another business's record
+    const rtl::TDateTime first = d(2024, 4, 1), last = d(2024, 4, 30);
+    EXPECT_EQ(fGetJyokusoTekiyo(query, kID, 506, first, last), QStringLiteral("101201234567"));
+
+    TTimeData& day = line(506, 500, d(2024, 4, 20), QStringLiteral("516356"), 10);
+    TTekiyoContext context{months.master(), pointers, &recipient, -1, 202404, true, &query};
+    EXPECT_EQ(fMakeTekiyo(day, *day.ServiceList[0], QString(), context), QStringLiteral("101201234567"));
+    context.Integrated = false;
+    EXPECT_TRUE(fMakeTekiyo(day, *day.ServiceList[0], QString(), context).isEmpty());
+
+    exec(QStringLiteral("delete from BASIC.RK汎用記録値 where イベントID = 2 and 項目ID = 27"));
+    EXPECT_TRUE(fGetJyokusoTekiyo(query, kID, 506, first, last).isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VisitStatement, db::testing::testEngines(), db::testing::engineTestName);
 
 TEST(HalfEvenDivision, RoundsHalvesToEven)

@@ -297,6 +297,16 @@ TEST(RemarkKindDays, CountedByPerformedKind)
     EXPECT_TRUE(fMakeTekiyo(first, item, QStringLiteral("keep"), context).isEmpty());
 }
 
+TEST(PressureUlcerDigits, OneLessThanTheRecord)
+{
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("1")), u'0');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("6")), u'5');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("10")), u'9');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("25")), u'2');
+    EXPECT_EQ(fJyokusoDigit(QString()), u'0');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("x")), u'0');
+}
+
 TEST(RemarkLetterCodes, OnlyOneToNineGiveALetter)
 {
     claimtest::TestMaster fixture;
