@@ -1078,6 +1078,7 @@ TEST_P(VisitStatement, PreventionLevelOfAPreventiveDayService)
 TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
 {
     claimtest::loadSchema(database(), QStringLiteral("CAREPLAN"));
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
     TFuncParam context;
     context.inSystemKind = 1;
     systems(context, {30});
@@ -1089,7 +1090,7 @@ TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
                  .arg(day));
     for (int day = 1; day <= 3; ++day)
         line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = 1;
-    ASSERT_TRUE(build(2, 503, {}, &context));
+    ASSERT_TRUE(build(2, 503, {}, &context)) << qPrintable(shownTexts().join(u'\n'));
     EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 3, 28)));
     THknRepKyotaku outside;
     statement = std::move(outside);
