@@ -1,9 +1,7 @@
 #include "modules/claims/engine/FacilityMeals.h"
 
 #include "framework/business/MasterInfo.h"
-#include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
+#include "modules/claims/engine/GuardedRead.h"
 
 #include <algorithm>
 
@@ -13,7 +11,8 @@ namespace {
 // days, the newest first; 0 when none. A database error is shown and gives 0.
 int mealSetting(db::Query& query, int kikanCD, rtl::TDateTime from, rtl::TDateTime to)
 {
-    try {
+    int setting = 0;
+    claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("MSVC機関体制設備"), query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select 体制設備ＣＤ from BASIC.MSVC機関体制設備VIEW where サービス機関ＣＤ = :KikanCD"
@@ -23,15 +22,10 @@ int mealSetting(db::Query& query, int kikanCD, rtl::TDateTime from, rtl::TDateTi
         query.parameter(QStringLiteral("Kara")).setDateTime(from);
         query.parameter(QStringLiteral("Made")).setDateTime(to);
         query.open();
-        const int setting = query.eof() ? 0 : static_cast<int>(query.field(0).asInteger());
+        setting = query.eof() ? 0 : static_cast<int>(query.field(0).asInteger());
         query.close();
-        return setting;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("MSVC機関体制設備"));
-        return 0;
-    }
+    });
+    return setting;
 }
 
 void setNumber(QString& text, qint64 value)

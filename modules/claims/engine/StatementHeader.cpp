@@ -3,7 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -24,20 +24,6 @@ QString applicationTitle()
     return QString();
 }
 
-// Runs a read; a database error is shown with the caption and table and gives false.
-template <class Read>
-bool guardedRead(const QString& caption, const QString& table, db::Query& query, Read&& read)
-{
-    try {
-        read();
-        return true;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), caption, error, table);
-        return false;
-    }
-}
-
 const QString kOfficeColumns = QStringLiteral("D.事業所ＣＤ, D.事業所番号, D.事業所名, D.郵便番号, D.住所１, D.住所２, D.ＴＥＬ");
 
 void readOffice(const db::Query& query, THknRepJigyosya& part)
@@ -53,6 +39,8 @@ void readOffice(const db::Query& query, THknRepJigyosya& part)
 }
 
 } // namespace
+
+using claims::guardedRead;
 
 bool isPreventionForm(int yosikiCD)
 {
@@ -118,35 +106,53 @@ std::vector<PlanAttempt> planAttempts(const TRiyosyaInfo& recipient, const QStri
 
 } // namespace
 
-bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
-                               int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
-                               rtl::TDateTime serviceMonthDate)
+namespace {
+
+// Tries the attempts in order, each over the rows the from-and-where text selects for its
+// resources (newest first by the order column); the first row the test accepts is the plan
+// office. The plan kind is the last attempt's.
+template <class Accept>
+bool findPlanOffice(db::Query& query, const std::vector<PlanAttempt>& attempts, const QString& columns,
+                    const QString& fromWhere, const QString& orderColumn, const QString& riyosyaID,
+                    rtl::TDateTime serviceMonthDate, THknRepJigyosya& planPart, int& planOfficeCD, int& planKind,
+                    Accept&& accept)
 {
-    const rtl::TDateTime first = rtl::firstDayOfMonth(serviceMonthDate);
-    const rtl::TDateTime last = rtl::lastDayOfMonth(serviceMonthDate);
     return guardedRead(applicationTitle(), QStringLiteral("サービス機関"), query, [&] {
-        for (const PlanAttempt& attempt : planAttempts(recipient, QStringLiteral("1600"))) {
+        for (const PlanAttempt& attempt : attempts) {
             planKind = attempt.kind;
             query.close();
-            query.setSql(QStringLiteral("select ") + kOfficeColumns + QStringLiteral(
-                             " from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
-                             " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
-                             " and B.事業所ＣＤ = D.事業所ＣＤ and A.ＩＤ番号 = :ID and A.開始年月日 <= :Owari"
-                             " and :Hajime <= NVL(A.終了年月日, SYSDATE + 100000) and B.社会資源ＣＤ in (")
-                         + attempt.resources + QStringLiteral(") order by A.開始年月日 desc"));
+            query.setSql(QStringLiteral("select ") + columns + kOfficeColumns + fromWhere + QStringLiteral(" and B.社会資源ＣＤ in (")
+                         + attempt.resources + QStringLiteral(") order by ") + orderColumn + QStringLiteral(" desc"));
             query.parameter(QStringLiteral("ID")).setText(riyosyaID);
-            query.parameter(QStringLiteral("Hajime")).setDateTime(first);
-            query.parameter(QStringLiteral("Owari")).setDateTime(last);
+            query.parameter(QStringLiteral("Hajime")).setDateTime(rtl::firstDayOfMonth(serviceMonthDate));
+            query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(serviceMonthDate));
             query.open();
-            if (!query.eof()) {
-                planOfficeCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
-                readOffice(query, planPart);
-                query.close();
-                return;
+            for (; !query.eof(); query.next()) {
+                if (accept()) {
+                    planOfficeCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
+                    readOffice(query, planPart);
+                    query.close();
+                    return;
+                }
             }
             query.close();
         }
     });
+}
+
+} // namespace
+
+bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
+                               int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
+                               rtl::TDateTime serviceMonthDate)
+{
+    return findPlanOffice(query, planAttempts(recipient, QStringLiteral("1600")), QString(),
+                          QStringLiteral(" from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
+                                         " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
+                                         " and B.事業所ＣＤ = D.事業所ＣＤ and A.ＩＤ番号 = :ID and A.開始年月日 <= :Owari"
+                                         " and :Hajime <= NVL(A.終了年月日, SYSDATE + 100000)"),
+                          QStringLiteral("A.開始年月日"), riyosyaID, serviceMonthDate, planPart, planOfficeCD, planKind,
+                          [] { return true; });
 }
 
 bool fSetKeikakuJigyosyoIdo(db::Query& query, THknRepJigyosya& planPart, int jigyosyoCD, int& planOfficeCD,
@@ -154,13 +160,14 @@ bool fSetKeikakuJigyosyoIdo(db::Query& query, THknRepJigyosya& planPart, int jig
                             const QString& riyosyaID, int yosikiCD, const TMasterInfo& master,
                             const TZXUnyoGroupCtrl* groups)
 {
-    const rtl::TDateTime first = rtl::firstDayOfMonth(serviceMonthDate);
-    const rtl::TDateTime last = rtl::lastDayOfMonth(serviceMonthDate);
     const int yyyymm = rtl::toMonthKey(serviceMonthDate);
-    // Whether the operation project serves an institution of the claiming office that claims
-    // on the statement's form.
-    const auto servesTheClaim = [&](int groupID, int projectID) {
-        const TZXUnyoProject* project = groups != nullptr ? groups->FindUnyoProject(groupID, projectID) : nullptr;
+    // Whether the row's operation project serves an institution of the claiming office that
+    // claims on the statement's form.
+    const auto servesTheClaim = [&] {
+        const TZXUnyoProject* project =
+            groups != nullptr ? groups->FindUnyoProject(static_cast<int>(query.field(0).asInteger()),
+                                                        static_cast<int>(query.field(1).asInteger()))
+                              : nullptr;
         if (project == nullptr)
             return false;
         for (const QString& code : project->KikanList()->Strings()) {
@@ -171,33 +178,17 @@ bool fSetKeikakuJigyosyoIdo(db::Query& query, THknRepJigyosya& planPart, int jig
         }
         return false;
     };
-    return guardedRead(applicationTitle(), QStringLiteral("サービス機関"), query, [&] {
-        for (const PlanAttempt& attempt : planAttempts(recipient, QStringLiteral("1600,2600"))) {
-            planKind = attempt.kind;
-            query.close();
-            query.setSql(QStringLiteral("select AA.運用グループID, AA.運用事業ID, ") + kOfficeColumns + QStringLiteral(
-                             " from BASIC.RI異動ケアマネ A, GROUPWARE.REイベント記録 AA, BASIC.サービス機関 B,"
-                             " BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
-                             " where A.運用ID = AA.運用グループID and A.イベント日 = AA.イベント日 and A.イベントID = AA.イベントID"
-                             " and AA.利用者ID = :ID and A.ケアマネ所属機関ID = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
-                             " and B.事業所ＣＤ = D.事業所ＣＤ and A.開始日 <= :Owari"
-                             " and :Hajime <= NVL(A.終了日, SYSDATE + 100000) and B.社会資源ＣＤ in (")
-                         + attempt.resources + QStringLiteral(") order by A.開始日 desc"));
-            query.parameter(QStringLiteral("ID")).setText(riyosyaID);
-            query.parameter(QStringLiteral("Hajime")).setDateTime(first);
-            query.parameter(QStringLiteral("Owari")).setDateTime(last);
-            query.open();
-            for (; !query.eof(); query.next()) {
-                if (servesTheClaim(static_cast<int>(query.field(0).asInteger()), static_cast<int>(query.field(1).asInteger()))) {
-                    planOfficeCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
-                    readOffice(query, planPart);
-                    query.close();
-                    return;
-                }
-            }
-            query.close();
-        }
-    });
+    return findPlanOffice(query, planAttempts(recipient, QStringLiteral("1600,2600")),
+                          QStringLiteral("AA.運用グループID, AA.運用事業ID, "),
+                          QStringLiteral(" from BASIC.RI異動ケアマネ A, GROUPWARE.REイベント記録 AA, BASIC.サービス機関 B,"
+                                         " BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
+                                         " where A.運用ID = AA.運用グループID and A.イベント日 = AA.イベント日"
+                                         " and A.イベントID = AA.イベントID and AA.利用者ID = :ID"
+                                         " and A.ケアマネ所属機関ID = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
+                                         " and B.事業所ＣＤ = D.事業所ＣＤ and A.開始日 <= :Owari"
+                                         " and :Hajime <= NVL(A.終了日, SYSDATE + 100000)"),
+                          QStringLiteral("A.開始日"), riyosyaID, serviceMonthDate, planPart, planOfficeCD, planKind,
+                          servesTheClaim);
 }
 
 namespace {

@@ -11,9 +11,7 @@
 #include "modules/claims/engine/SpecialResidentCosts.h"
 #include "modules/claims/engine/SpecialMedicalParts.h"
 #include "modules/claims/engine/StatementRemarks.h"
-#include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
@@ -943,7 +941,7 @@ bool Builder::run()
 bool Builder::readTwinRate(int& carried, int& dairi) const
 {
     db::Query& query = in.Query;
-    try {
+    return claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("短＿利用者請求情報"), query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select A.保険給付率, B.代理受領区分 from RECEIPT.短＿基本情報 A, RECEIPT.短＿利用者請求情報 B"
@@ -961,13 +959,7 @@ bool Builder::readTwinRate(int& carried, int& dairi) const
             dairi = static_cast<int>(query.field(1).asText().toInt());
         }
         query.close();
-        return true;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("短＿利用者請求情報"));
-        return false;
-    }
+    });
 }
 
 // The special medical treatment and emergency care of the month, on every payer.
@@ -992,7 +984,8 @@ void Builder::medicalParts()
 
 std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QString& code, rtl::TDateTime date)
 {
-    try {
+    std::optional<TTokuteiService> service;
+    claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("介護サービスマスタ"), query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select \"０６サービス略称\", \"０７単位数\" from BASIC.介護サービスマスタ"
@@ -1002,17 +995,11 @@ std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QStr
         query.parameter(QStringLiteral("Komoku")).setText(code.mid(2, 4));
         query.parameter(QStringLiteral("Day")).setText(rtl::formatDateTime(u"yyyymmdd", date));
         query.open();
-        std::optional<TTokuteiService> service;
         if (!query.eof())
             service = TTokuteiService{query.field(0).asText(), static_cast<int>(query.field(1).asInteger())};
         query.close();
-        return service;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("介護サービスマスタ"));
-        return std::nullopt;
-    }
+    });
+    return service;
 }
 
 bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement)

@@ -3,9 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShiftJis.h"
-#include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
+#include "modules/claims/engine/GuardedRead.h"
 
 #include <initializer_list>
 #include <optional>
@@ -391,7 +389,8 @@ QString fGetJyokusoTekiyo(db::Query& query, const QString& riyosyaID, int kikanC
 
 QString fLoadRoomReason(db::Query& query, const QString& riyosyaID, int kikanCD, rtl::TDateTime date)
 {
-    try {
+    QString reason;
+    claims::guardedRead(QString(), QStringLiteral("RI異動居室"), query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select R.多床室理由 from BASIC.RI異動居室 R, GROUPWARE.REイベント記録 E"
@@ -402,14 +401,10 @@ QString fLoadRoomReason(db::Query& query, const QString& riyosyaID, int kikanCD,
         query.parameter(QStringLiteral("KikanCD")).setInteger(kikanCD);
         query.parameter(QStringLiteral("Day")).setDateTime(date);
         query.open();
-        const QString reason = query.eof() ? QString() : query.field(0).asText();
+        reason = query.eof() ? QString() : query.field(0).asText();
         query.close();
-        return reason;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("RI異動居室"));
-        return QString();
-    }
+    });
+    return reason;
 }
 
 QString fMakeTekiyo(const TTimeData& line, const TService& item, const QString& currentRemarks,

@@ -96,6 +96,16 @@ private:
     claimtest::TestMaster fixture;
 };
 
+// Keeps the care services the master searches in their key order after a test added some, and
+// makes the month's lists anew.
+void resortServices(TMasterInfo& master, rtl::TDateTime month)
+{
+    std::sort(master.KaigoServiceList.begin(), master.KaigoServiceList.end(), [](const auto& a, const auto& b) {
+        return KaigoServiceKey(a->SigenCD, a->ServiceCode()) < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+    });
+    master.SetTaisyoMonth(month);
+}
+
 class VisitStatement : public ClaimEngineTest {
 protected:
     void SetUp() override
@@ -742,10 +752,7 @@ protected:
             part->BubunKomokuCD = item;
             m.ServiceKomokuList.push_back(std::move(part));
         }
-        std::sort(m.KaigoServiceList.begin(), m.KaigoServiceList.end(), [](const auto& a, const auto& b) {
-            return KaigoServiceKey(a->SigenCD, a->ServiceCode()) < KaigoServiceKey(b->SigenCD, b->ServiceCode());
-        });
-        m.SetTaisyoMonth(d(2024, 4, 1));
+        resortServices(m, d(2024, 4, 1));
         exec(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 看取り加算算定有無, 看取り加算算定開始日, 看取り加算死亡日,"
                             " 看取り加算死亡場所, 看取り加算死亡時間) values ('%1', '2', to_date('2024/04/01', 'yyyy/mm/dd'),"
                             " to_date('2024/04/10', 'yyyy/mm/dd'), '居室', '13:05')")
@@ -968,10 +975,7 @@ TEST_P(MealStatement, MealsOfTheMonthBeforeApril2003)
     special->TekiyoStart = d(2000, 4, 1);
     special->Tanisu = 350;
     m.KaigoServiceList.push_back(std::move(special));
-    std::sort(m.KaigoServiceList.begin(), m.KaigoServiceList.end(), [](const auto& a, const auto& b) {
-        return KaigoServiceKey(a->SigenCD, a->ServiceCode()) < KaigoServiceKey(b->SigenCD, b->ServiceCode());
-    });
-    m.SetTaisyoMonth(d(2003, 3, 1));
+    resortServices(m, d(2003, 3, 1));
     owned.clear();
     pointers.clear();
     for (int day = 1; day <= 10; ++day)
