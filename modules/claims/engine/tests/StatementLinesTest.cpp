@@ -807,6 +807,26 @@ TEST_P(EndOfLifeStatement, TiersOfTheDaysBeforeDeath)
     EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("0"));
 }
 
+// A second programme has a payer of its own: its end-of-life lines carry the tiers' days like
+// the insurance's, and the day the first programme already pays in full is not its public day.
+TEST_P(EndOfLifeStatement, SecondProgrammeCarriesTheTiersDays)
+{
+    staffing(20);
+    publicExpense(12, 12130011, 1234567, 100, 1, 10, 0);
+    publicExpense(54, 54130011, 7654321, 100, 1, 10, 0);
+    ASSERT_TRUE(buildFacility(7, 506));
+    ASSERT_EQ(statement.KohiBetu.size(), 2u);
+    const THknRepKohiBetu& second = *statement.KohiBetu[1];
+    EXPECT_EQ(second.KohiFutansyaNo, QStringLiteral("54130011"));
+    ASSERT_EQ(second.Lines.size(), 4u);
+    EXPECT_EQ(second.Lines[0]->Nissu, QStringLiteral("10"));
+    const char* days[] = {"1", "2", "7"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(second.Lines[i + 1]->Nissu, QLatin1String(days[i])) << i;
+        EXPECT_EQ(second.Lines[i + 1]->KohiNissu, QStringLiteral("0")) << i;
+    }
+}
+
 // No addition without the office's staffing setting, without an exit, or with an exit after
 // the death; the staffing setting 30 chooses its own services.
 TEST_P(EndOfLifeStatement, StaffingAndExit)
@@ -1005,6 +1025,30 @@ TEST_P(MealStatement, MealsOfTheMonthBeforeApril2003)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MealStatement, db::testing::testEngines(), db::testing::engineTestName);
+
+// A facility's per-diem service entered on the 1st, 2nd and 3rd for its period of the 1st to
+// the 10th is one line of the period's 10 days, and the programme covering the month takes
+// those 10 days once, not once per schedule line.
+TEST_P(VisitStatement, PerDiemFacilityLineCountsItsPeriodOnce)
+{
+    for (auto& service : months.master().KaigoServiceList) {
+        if (service->ServiceCode() == QStringLiteral("511111"))
+            service->Yobi18 = QStringLiteral("2");
+    }
+    resortServices(months.master(), d(2024, 4, 1));
+    for (int day : {1, 2, 3}) {
+        TTimeData& l = line(506, 500, d(2024, 4, day), QStringLiteral("511111"), 700);
+        l.HiwariFrom = d(2024, 4, 1);
+        l.HiwariTo = d(2024, 4, 10);
+    }
+    publicExpense(12, 12130011, 1234567, 100, 1, 30, 0);
+    ASSERT_TRUE(buildFacility(7, 506));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 1u);
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("10"));
+    EXPECT_EQ(payer.Lines[0]->KohiNissu, QStringLiteral("10"));
+    EXPECT_EQ(payer.Lines[0]->KohiServiceTensu, QStringLiteral("7000"));
+}
 
 // Where care managers are kept as groupware events, the plan office is the care manager's
 // office of the newest change in force whose operation project serves an institution of the
