@@ -103,8 +103,10 @@ bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& stateme
 // (the statement's usage part); no planned units; a per-diem line counts the days of its
 // period once; a welfare, health or medical-care facility claims all its units; a resident
 // of the old placement scheme (form 7) keeps the higher old-measure benefit rate. Public
-// expense applies on the days its programme covers. False when a header read or the read of
-// the earlier twin claims failed (shown as M3006).
+// expense applies on the days its programme covers. From April 2018 a resident who died in
+// the month gets the end-of-life care addition; before October 2005 a welfare, health or
+// medical-care facility's statement carries its meal part. False when a header read or the
+// read of the earlier twin claims failed (shown as M3006).
 bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
 
 // The short name and units of a care service code on the date from BASIC.介護サービスマスタ

@@ -6,7 +6,8 @@
 // visits of the 1331xx codes, the rental remark of welfare-equipment lines, the "ｻ" days of
 // satellite offices (420, 1420), the recipient's dated entries and texts of rehabilitation,
 // medical management and short-stay codes, the stay start of a health facility's codes, the
-// institution's business start of the start-up additions, the days by kind of the services
+// pressure-ulcer assessment of the facilities' codes, the institution's business start of the
+// start-up additions, the days by kind of the services
 // that plan their own care, the shared-room reasons and enhanced-function remarks of short
 // stays and facilities, the days of a medical-care facility's kind-200 lines, and the shared
 // rule that joins day texts up to 20 bytes.
@@ -30,8 +31,9 @@ struct TTekiyoContext {
     const TRiyosyaInfo* Recipient = nullptr;  // none: the rules of the recipient's texts give none
     rtl::TDateTime StayStart = -1;          // the entry date; -1 when none
     int ServiceYM = 0;                      // the service month; 0: the month of the line's date
-    // The installation keeps room changes as movement events: a shared room's reason is read
-    // from them through the query (none: the recipient's own reason texts).
+    // The groupware side keeps room changes and care records: a shared room's reason and the
+    // pressure-ulcer assessment are read from them through the query (otherwise the reason is
+    // the recipient's own text and there is no assessment).
     bool Integrated = false;
     db::Query* Query = nullptr;
 };
