@@ -189,8 +189,11 @@ public:
 private:
     QString recipientKey() const { return zxcommon::fChrKeyGet(in.Recipient.RiyosyaID, 15); }
     bool passesFilters(const TTimeData& line, bool withPlannedUnits) const;
-    // The welfare-equipment rentals claimed by their rental days: 150 and 1150 of the visit
-    // services, 4017 and 4067 of a facility's external services.
+    // The welfare-equipment rentals, each a line of its own: 150 and 1150 of the visit
+    // services, the whole rental group of a facility's.
+    bool isRental(int sigenCD) const;
+    // The rentals claimed by their rental days: 150 and 1150 of the visit services, 4017 and
+    // 4067 of a facility's external services.
     bool isRentalByDays(int sigenCD) const;
     int rentalServiceDays() const;
     bool isPerDiem(const TTimeData& line, const QString& code) const;
@@ -252,9 +255,7 @@ bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
     if (master.GetJigyosyoCD(line.KikanCD) != in.JigyosyoCD
         && !(facility && TMasterInfo::IsSigenCD4000Group(line.SigenCD)))
         return false;
-    const bool rentalGroup = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
-                                      : (line.SigenCD == 150 || line.SigenCD == 1150);
-    if (rentalGroup && line.Kingaku == 0)
+    if (isRental(line.SigenCD) && line.Kingaku == 0)
         return false;
     if (dateTracking && !serviceDates.contains(fServiceYMText(line.JisiDate)))
         return false;
@@ -492,13 +493,12 @@ void Builder::addItem(const TTimeData& line, const TService& item)
     const int units = item.Tanni2;
     const QString insurer = facility ? QString() : locationInsurer(line, code);
     const bool perDiem = isPerDiem(line, code);
-    const bool rental = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
-                                 : (line.SigenCD == 150 || line.SigenCD == 1150);
+    const bool rental = isRental(line.SigenCD);
     PayerWork& base = group.front();
     std::size_t index = base.lines.size();
     for (std::size_t i = 0; i < base.lines.size() && !rental; ++i) {
         const LineWork& l = base.lines[i];
-        if (l.sigenCD == 150 || l.sigenCD == 1150)
+        if (isRental(l.sigenCD))
             continue;
         const bool sameUnits = l.units == units || code.mid(2, 4) == QStringLiteral("8000");
         const bool matches = facility ? l.code == code && sameUnits && l.days < 99 && l.hiwariFrom == line.HiwariFrom
@@ -551,6 +551,11 @@ int Builder::countActualDays(int sigenCD) const
     return actual;
 }
 
+bool Builder::isRental(int sigenCD) const
+{
+    return facility ? TMasterInfo::IsSigenCD150Group(sigenCD) : sigenCD == 150 || sigenCD == 1150;
+}
+
 bool Builder::isRentalByDays(int sigenCD) const
 {
     return rentalByDays && (facility ? sigenCD == 4017 || sigenCD == 4067 : sigenCD == 150 || sigenCD == 1150);
@@ -576,9 +581,7 @@ int Builder::rentalServiceDays() const
         return dayOf(monthLast);
     std::set<rtl::TDateTime> days;
     for (const TTimeData* line : in.Lines) {
-        const bool rental = facility ? TMasterInfo::IsSigenCD150Group(line->SigenCD)
-                                     : (line->SigenCD == 150 || line->SigenCD == 1150);
-        if (!rental || in.Master.GetYousikiCD(in.ServiceYM, line->SigenCD) != in.YosikiCD)
+        if (!isRental(line->SigenCD) || in.Master.GetYousikiCD(in.ServiceYM, line->SigenCD) != in.YosikiCD)
             continue;
         const rtl::TDateTime from = std::max(monthFirst, line->TaiyoStart);
         const rtl::TDateTime to = line->TaiyoEnd <= 0 ? monthLast : std::min(monthLast, line->TaiyoEnd);
@@ -618,7 +621,7 @@ void Builder::totals()
                 t.kikanCD = l.kikanCD;
                 if (dateTracking)
                     t.days = static_cast<int>(serviceDates.size());
-                else if (facility ? TMasterInfo::IsSigenCD150Group(l.sigenCD) : (l.sigenCD == 150 || l.sigenCD == 1150))
+                else if (isRental(l.sigenCD))
                     t.days = rentalServiceDays();
                 else
                     t.days = countActualDays(l.sigenCD);
