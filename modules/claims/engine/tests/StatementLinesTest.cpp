@@ -201,6 +201,18 @@ protected:
         return fBuildMeisaiKyotaku(input, statement);
     }
 
+    // An event of operation group 1 on the day ("yyyy/mm/dd"), about the recipient, of the
+    // business and task given (null when 0), recorded for that day.
+    void groupwareEvent(int eventID, const QString& day, const QString& who, int projectID = 0, int gyomuID = 0)
+    {
+        const auto orNull = [](int id) { return id == 0 ? QStringLiteral("null") : QString::number(id); };
+        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 運用業務ID,"
+                            " 対象日) values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', %4, %5, to_date('%1', 'yyyy/mm/dd'))")
+                 .arg(day)
+                 .arg(eventID)
+                 .arg(who, orNull(projectID), orNull(gyomuID)));
+    }
+
     // A host context whose system table lists the systems.
     void systems(TFuncParam& context, std::initializer_list<int> codes)
     {
@@ -1062,12 +1074,7 @@ TEST_P(VisitStatement, PlanOfficeFromCareManagerChanges)
     exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (603, 600, 11)"));
     for (const auto& [event, project, kikan, from] : std::vector<std::tuple<int, int, int, QString>>{
              {1, 1, 601, QStringLiteral("2024/01/01")}, {2, 2, 603, QStringLiteral("2024/04/10")}}) {
-        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID)"
-                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', %4)")
-                 .arg(from)
-                 .arg(event)
-                 .arg(kID)
-                 .arg(project));
+        groupwareEvent(event, from, kID, project);
         exec(QStringLiteral("insert into BASIC.RI異動ケアマネ (運用ID, イベント日, イベントID, ケアマネ所属機関ID, 開始日)"
                             " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, to_date('%1', 'yyyy/mm/dd'))")
                  .arg(from)
@@ -1224,11 +1231,7 @@ TEST_P(VisitStatement, SharedRoomReasonFromTheRoomMovements)
     claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
     const auto movement = [&](int id, const QString& who, int kikan, const QString& from, const QString& to,
                               const QString& reason) {
-        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID)"
-                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3')")
-                 .arg(from)
-                 .arg(id)
-                 .arg(who));
+        groupwareEvent(id, from, who);
         exec(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 開始日, 終了日, 多床室理由)"
                             " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, to_date('%1', 'yyyy/mm/dd'), %4, '%5')")
                  .arg(from)
@@ -1273,12 +1276,7 @@ TEST_P(VisitStatement, PressureUlcerAssessmentOfTheNewestRecord)
     exec(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子)"
                         " values (1, 2, 4, 'OTHER')"));
     const auto record = [&](int event, int gyomu, const QString& day, const std::vector<std::pair<int, QString>>& items) {
-        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 運用業務ID, 対象日)"
-                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', 2, %4, to_date('%1', 'yyyy/mm/dd'))")
-                 .arg(day)
-                 .arg(event)
-                 .arg(kID)
-                 .arg(gyomu));
+        groupwareEvent(event, day, kID, 2, gyomu);
         for (const auto& [item, value] : items)
             exec(QStringLiteral("insert into BASIC.RK汎用記録値 (運用ID, イベント日, イベントID, 項目ID, 記録値)"
                                 " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, '%4')")
