@@ -629,6 +629,15 @@ CREATE TABLE BASIC.S職員担当利用者 (
   CONSTRAINT BASIC_S職員担当利用者_PK PRIMARY KEY (ＩＤ番号, サービス機関ＣＤ, 職員ＣＤ, 開始日)
 )
 /
+CREATE TABLE BASIC.RK汎用記録値 (
+  運用ID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(7) NOT NULL,
+  項目ID NUMBER(5) NOT NULL,
+  記録値 VARCHAR2(100 CHAR),
+  CONSTRAINT BASIC_RK汎用記録値_PK PRIMARY KEY (運用ID, イベント日, イベントID, 項目ID)
+)
+/
 CREATE TABLE BASIC.RI異動ケアマネ (
   運用ID NUMBER(7) NOT NULL,
   イベント日 DATE NOT NULL,

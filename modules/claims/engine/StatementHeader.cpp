@@ -2,7 +2,8 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
-#include "modules/claims/engine/ClaimTables.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -23,20 +24,6 @@ QString applicationTitle()
     return QString();
 }
 
-// Runs a read; a database error is shown with the caption and table and gives false.
-template <class Read>
-bool guardedRead(const QString& caption, const QString& table, db::Query& query, Read&& read)
-{
-    try {
-        read();
-        return true;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), caption, error, table);
-        return false;
-    }
-}
-
 const QString kOfficeColumns = QStringLiteral("D.事業所ＣＤ, D.事業所番号, D.事業所名, D.郵便番号, D.住所１, D.住所２, D.ＴＥＬ");
 
 void readOffice(const db::Query& query, THknRepJigyosya& part)
@@ -52,6 +39,8 @@ void readOffice(const db::Query& query, THknRepJigyosya& part)
 }
 
 } // namespace
+
+using claims::guardedRead;
 
 bool isPreventionForm(int yosikiCD)
 {
@@ -95,45 +84,111 @@ bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, in
     return true;
 }
 
-bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
-                               int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
-                               rtl::TDateTime serviceMonthDate)
+namespace {
+
+// The resources tried for the plan office in their order, each with the plan kind it sets: a
+// care-planning office (1 for a care level, 3 for a prevention level), then a service planning
+// its own care, then (care levels only) the multi-function one.
+struct PlanAttempt {
+    QString resources;  // codes of the master, never outside input
+    int kind;
+};
+
+std::vector<PlanAttempt> planAttempts(const TRiyosyaInfo& recipient, const QString& preventionPlanners)
 {
     const bool careLevel = TMasterInfo::GetKaigoYoboKbn(recipient.YokaigoKbnCD) == QStringLiteral("1");
-    struct Attempt {
-        int sigenCD;
-        int kind;
-    };
-    std::vector<Attempt> attempts{{careLevel ? 600 : 1600, careLevel ? 1 : 3},
-                                  {careLevel ? 2350 : 3350, careLevel ? 1 : 3}};
+    std::vector<PlanAttempt> attempts{{careLevel ? QStringLiteral("600") : preventionPlanners, careLevel ? 1 : 3},
+                                      {careLevel ? QStringLiteral("2350") : QStringLiteral("3350"), careLevel ? 1 : 3}};
     if (careLevel)
-        attempts.push_back({2370, 1});
-    const rtl::TDateTime first = rtl::firstDayOfMonth(serviceMonthDate);
-    const rtl::TDateTime last = rtl::lastDayOfMonth(serviceMonthDate);
+        attempts.push_back({QStringLiteral("2370"), 1});
+    return attempts;
+}
+
+} // namespace
+
+namespace {
+
+// Tries the attempts in order, each over the rows the from-and-where text selects for its
+// resources (newest first by the order column); the first row the test accepts is the plan
+// office. The plan kind is the last attempt's.
+template <class Accept>
+bool findPlanOffice(db::Query& query, const std::vector<PlanAttempt>& attempts, const QString& columns,
+                    const QString& fromWhere, const QString& orderColumn, const QString& riyosyaID,
+                    rtl::TDateTime serviceMonthDate, THknRepJigyosya& planPart, int& planOfficeCD, int& planKind,
+                    Accept&& accept)
+{
     return guardedRead(applicationTitle(), QStringLiteral("サービス機関"), query, [&] {
-        for (const Attempt& attempt : attempts) {
+        for (const PlanAttempt& attempt : attempts) {
             planKind = attempt.kind;
             query.close();
-            query.setSql(QStringLiteral("select ") + kOfficeColumns + QStringLiteral(
-                             " from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
-                             " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
-                             " and B.事業所ＣＤ = D.事業所ＣＤ and A.ＩＤ番号 = :ID and A.開始年月日 <= :Owari"
-                             " and :Hajime <= NVL(A.終了年月日, SYSDATE + 100000) and B.社会資源ＣＤ = :SigenCD"
-                             " order by A.開始年月日 desc"));
+            query.setSql(QStringLiteral("select ") + columns + kOfficeColumns + fromWhere + QStringLiteral(" and B.社会資源ＣＤ in (")
+                         + attempt.resources + QStringLiteral(") order by ") + orderColumn + QStringLiteral(" desc"));
             query.parameter(QStringLiteral("ID")).setText(riyosyaID);
-            query.parameter(QStringLiteral("Hajime")).setDateTime(first);
-            query.parameter(QStringLiteral("Owari")).setDateTime(last);
-            query.parameter(QStringLiteral("SigenCD")).setInteger(attempt.sigenCD);
+            query.parameter(QStringLiteral("Hajime")).setDateTime(rtl::firstDayOfMonth(serviceMonthDate));
+            query.parameter(QStringLiteral("Owari")).setDateTime(rtl::lastDayOfMonth(serviceMonthDate));
             query.open();
-            if (!query.eof()) {
-                planOfficeCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
-                readOffice(query, planPart);
-                query.close();
-                return;
+            for (; !query.eof(); query.next()) {
+                if (accept()) {
+                    planOfficeCD = static_cast<int>(query.field(QStringLiteral("事業所ＣＤ")).asInteger());
+                    readOffice(query, planPart);
+                    query.close();
+                    return;
+                }
             }
             query.close();
         }
     });
+}
+
+} // namespace
+
+bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, const QString& riyosyaID,
+                               int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
+                               rtl::TDateTime serviceMonthDate)
+{
+    return findPlanOffice(query, planAttempts(recipient, QStringLiteral("1600")), QString(),
+                          QStringLiteral(" from BASIC.利用履歴 A, BASIC.サービス機関 B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
+                                         " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
+                                         " and B.事業所ＣＤ = D.事業所ＣＤ and A.ＩＤ番号 = :ID and A.開始年月日 <= :Owari"
+                                         " and :Hajime <= NVL(A.終了年月日, SYSDATE + 100000)"),
+                          QStringLiteral("A.開始年月日"), riyosyaID, serviceMonthDate, planPart, planOfficeCD, planKind,
+                          [] { return true; });
+}
+
+bool fSetKeikakuJigyosyoIdo(db::Query& query, THknRepJigyosya& planPart, int jigyosyoCD, int& planOfficeCD,
+                            int& planKind, const TRiyosyaInfo& recipient, rtl::TDateTime serviceMonthDate,
+                            const QString& riyosyaID, int yosikiCD, const TMasterInfo& master,
+                            const TZXUnyoGroupCtrl* groups)
+{
+    const int yyyymm = rtl::toMonthKey(serviceMonthDate);
+    // Whether the row's operation project serves an institution of the claiming office that
+    // claims on the statement's form.
+    const auto servesTheClaim = [&] {
+        const TZXUnyoProject* project =
+            groups != nullptr ? groups->FindUnyoProject(static_cast<int>(query.field(0).asInteger()),
+                                                        static_cast<int>(query.field(1).asInteger()))
+                              : nullptr;
+        if (project == nullptr)
+            return false;
+        for (const QString& code : project->KikanList()->Strings()) {
+            const int kikanCD = code.trimmed().toInt();
+            if (master.GetJigyosyoCD(kikanCD) == jigyosyoCD
+                && master.GetYousikiCD(yyyymm, master.GetSigenCD(kikanCD)) == yosikiCD)
+                return true;
+        }
+        return false;
+    };
+    return findPlanOffice(query, planAttempts(recipient, QStringLiteral("1600,2600")),
+                          QStringLiteral("AA.運用グループID, AA.運用事業ID, "),
+                          QStringLiteral(" from BASIC.RI異動ケアマネ A, GROUPWARE.REイベント記録 AA, BASIC.サービス機関 B,"
+                                         " BASIC.社会資源マスタ C, BASIC.事業所マスタ D"
+                                         " where A.運用ID = AA.運用グループID and A.イベント日 = AA.イベント日"
+                                         " and A.イベントID = AA.イベントID and AA.利用者ID = :ID"
+                                         " and A.ケアマネ所属機関ID = B.サービス機関ＣＤ and B.社会資源ＣＤ = C.社会資源ＣＤ"
+                                         " and B.事業所ＣＤ = D.事業所ＣＤ and A.開始日 <= :Owari"
+                                         " and :Hajime <= NVL(A.終了日, SYSDATE + 100000)"),
+                          QStringLiteral("A.開始日"), riyosyaID, serviceMonthDate, planPart, planOfficeCD, planKind,
+                          servesTheClaim);
 }
 
 namespace {
@@ -254,12 +309,13 @@ bool isStayInsuranceClass(int kbn)
 
 // The performed dates of the resource at the office from the schedule table, between two
 // dates, whose resource kind is not of system class "9"; newest first.
-std::vector<rtl::TDateTime> storedPerformedDates(db::Query& query, const TMasterInfo& master, const QString& riyosyaKey,
-                                                 int jigyosyoCD, int sigenCD, rtl::TDateTime from, rtl::TDateTime to)
+std::vector<rtl::TDateTime> storedPerformedDates(db::Query& query, const TMasterInfo& master, const QString& schema,
+                                                 const QString& riyosyaKey, int jigyosyoCD, int sigenCD,
+                                                 rtl::TDateTime from, rtl::TDateTime to)
 {
     query.close();
-    query.setSql(QStringLiteral(
-        "select A.実施日付, A.社会資源種類ＣＤ, A.実施社会資源種類ＣＤ from HOMECARE.月間利用計画 A, BASIC.サービス機関 B"
+    query.setSql(QStringLiteral("select A.実施日付, A.社会資源種類ＣＤ, A.実施社会資源種類ＣＤ from ") + schema
+                 + QStringLiteral(".月間利用計画 A, BASIC.サービス機関 B"
         " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD and A.ＩＤ番号 = :ID"
         " and A.社会資源ＣＤ = :SigenCD and A.実施状況 = '2' and A.実施保険対象区分 in ('1', '3', '4')"
         " and A.実施日付 >= :Kara and A.実施日付 <= :Made order by A.実施日付 desc"));
@@ -282,12 +338,12 @@ std::vector<rtl::TDateTime> storedPerformedDates(db::Query& query, const TMaster
 
 // Whether the stay goes on into the next month: a plan or performed line of the resource at
 // the office on its first day.
-bool fChkYokugetuRiyo(db::Query& query, const TMasterInfo& master, const QString& riyosyaKey, int jigyosyoCD,
-                      int sigenCD, rtl::TDateTime nextFirst)
+bool fChkYokugetuRiyo(db::Query& query, const TMasterInfo& master, const QString& schema, const QString& riyosyaKey,
+                      int jigyosyoCD, int sigenCD, rtl::TDateTime nextFirst)
 {
     query.close();
-    query.setSql(QStringLiteral(
-        "select A.社会資源種類ＣＤ from HOMECARE.月間利用計画 A, BASIC.サービス機関 B"
+    query.setSql(QStringLiteral("select A.社会資源種類ＣＤ from ") + schema
+                 + QStringLiteral(".月間利用計画 A, BASIC.サービス機関 B"
         " where A.サービス機関ＣＤ = B.サービス機関ＣＤ and B.事業所ＣＤ = :JigyosyoCD and A.ＩＤ番号 = :ID"
         " and A.社会資源ＣＤ = :SigenCD and NVL(A.実施状況, '1') <> '3'"
         " and ((A.日付 = :Day and A.保険対象区分 = '1')"
@@ -308,8 +364,10 @@ bool fChkYokugetuRiyo(db::Query& query, const TMasterInfo& master, const QString
 
 bool fGetNyutaisyoBi(db::Query& query, int serviceYM, int jigyosyoCD, const TMasterInfo& master,
                      const std::vector<TTimeData*>& lines, QStringList& dateList, rtl::TDateTime& stayEnd,
-                     rtl::TDateTime& stayStart, const QString& riyosyaKey, int sigenCD)
+                     rtl::TDateTime& stayStart, const QString& riyosyaKey, int sigenCD, bool carePlanSchedule)
 {
+    // The schema is one of two fixed names, never outside input.
+    const QString schema = carePlanSchedule ? QStringLiteral("CAREPLAN") : QStringLiteral("HOMECARE");
     const rtl::TDateTime first = firstDayOf(serviceYM);
     const rtl::TDateTime last = rtl::lastDayOfMonth(first);
     std::vector<const TTimeData*> stay;
@@ -330,7 +388,7 @@ bool fGetNyutaisyoBi(db::Query& query, int serviceYM, int jigyosyoCD, const TMas
         } else {
             // The stay began earlier: step back over the earlier performed days.
             stayStart = first;
-            for (rtl::TDateTime earlier : storedPerformedDates(query, master, riyosyaKey, jigyosyoCD, sigenCD, 0, first - 1)) {
+            for (rtl::TDateTime earlier : storedPerformedDates(query, master, schema, riyosyaKey, jigyosyoCD, sigenCD, 0, first - 1)) {
                 if (stayStart - earlier > 1)
                     break;
                 stayStart = earlier;
@@ -343,7 +401,7 @@ bool fGetNyutaisyoBi(db::Query& query, int serviceYM, int jigyosyoCD, const TMas
             end = std::max(end, line->JisiDate);
         }
         stayEnd = end;
-        if (stayEnd == last && fChkYokugetuRiyo(query, master, riyosyaKey, jigyosyoCD, sigenCD, last + 1))
+        if (stayEnd == last && fChkYokugetuRiyo(query, master, schema, riyosyaKey, jigyosyoCD, sigenCD, last + 1))
             stayEnd = -1;
         for (const TTimeData* line : stay) {
             if (line->JisiHokenTaisyo == 1)

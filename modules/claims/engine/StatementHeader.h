@@ -16,6 +16,7 @@
 #include <QStringList>
 
 class TMasterInfo;
+class TZXUnyoGroupCtrl;
 
 namespace db {
 class Query;
@@ -39,6 +40,16 @@ bool fSetKeikakuJigyosyoRireki(db::Query& query, THknRepJigyosya& planPart, cons
                                int& planOfficeCD, int& planKind, const TRiyosyaInfo& recipient,
                                rtl::TDateTime serviceMonthDate);
 
+// The care-plan office from the recipient's care-manager changes kept as groupware events: the
+// care manager's office of the newest change in force in the month whose operation project
+// serves an institution of the claiming office that claims on the form; the resources and plan
+// kinds tried as from the usage history, prevention planning being 1600 or 2600. False after a
+// database error.
+bool fSetKeikakuJigyosyoIdo(db::Query& query, THknRepJigyosya& planPart, int jigyosyoCD, int& planOfficeCD,
+                            int& planKind, const TRiyosyaInfo& recipient, rtl::TDateTime serviceMonthDate,
+                            const QString& riyosyaID, int yosikiCD, const TMasterInfo& master,
+                            const TZXUnyoGroupCtrl* groups);
+
 // Start and stop of the month from the usage history of the form's resources at the office:
 // the start when no period runs into the month from before, the stop (with its reason) when
 // none runs on past the month's end; -1 when unknown. False after a database error.
@@ -53,12 +64,14 @@ bool fGetRiyoKaisiTyusi(db::Query& query, const TMasterInfo& master, int yosikiC
 bool fGetSyokiboKaisiTyusi(db::Query& query, int yosikiCD, const QString& riyosyaKey, int serviceYM, int jigyosyoCD,
                            int& stopReason, rtl::TDateTime& stopDate, rtl::TDateTime& startDate);
 // The continuous short stay of the month at the office and resource, from the performed lines
-// (and the recipient's earlier and next-month rows of HOMECARE.月間利用計画): stay start and
+// (and the recipient's earlier and next-month rows of the monthly plan: CAREPLAN.月間利用計画
+// where the care plan's schedule is kept there, else HOMECARE.月間利用計画): stay start and
 // end (-1 when unknown, the end -1 also when the stay continues into the next month), and the
 // service dates "yyyy/mm/dd" of the month. False after a database error.
 bool fGetNyutaisyoBi(db::Query& query, int serviceYM, int jigyosyoCD, const TMasterInfo& master,
                      const std::vector<TTimeData*>& lines, QStringList& dateList, rtl::TDateTime& stayEnd,
-                     rtl::TDateTime& stayStart, const QString& riyosyaKey, int sigenCD);
+                     rtl::TDateTime& stayStart, const QString& riyosyaKey, int sigenCD,
+                     bool carePlanSchedule = false);
 
 // The 31 service-day flags of the statement ("1" served) from "yyyy/mm/dd" dates.
 void pSetTeikyobi(const QStringList& dateList, QString& dayMap);

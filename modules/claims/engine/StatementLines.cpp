@@ -2,13 +2,16 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/host/FuncParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "modules/claims/engine/EndOfLifeCare.h"
+#include "modules/claims/engine/FacilityMeals.h"
+#include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/SpecialResidentCosts.h"
 #include "modules/claims/engine/SpecialMedicalParts.h"
 #include "modules/claims/engine/StatementRemarks.h"
-#include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
-#include "platform/db/Query.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
@@ -84,6 +87,32 @@ bool fIsKasanCode(const QString& serviceCode, const TMasterInfo& master)
     return false;
 }
 
+void fCountTeikyoNissu(const TMasterInfo& master, const std::vector<TTimeData*>& lines, int jigyosyoCD,
+                       bool benefitFlagMode, QString& dayFlags, int& plannedDays, int& actualDays, int sigenCD)
+{
+    dayFlags = QString(31, u'0');
+    std::set<rtl::TDateTime> planned, actual;
+    for (const TTimeData* line : lines) {
+        if (line->SyuruiCD == 999 || line->SigenCD != sigenCD || master.GetJigyosyoCD(line->KikanCD) != jigyosyoCD)
+            continue;
+        const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
+        if (master.IsSanteiTani1(line->SigenCD, line->SyuruiCD) || master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
+            continue;
+        const bool flagged = benefitFlagMode ? line->KyufuKbn == QStringLiteral("1")
+                                             : line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0");
+        if (!flagged)
+            continue;
+        planned.insert(line->Date);
+        if (line->JisiJyokyo == 2 && actual.insert(line->JisiDate).second) {
+            int y = 0, m = 0, d = 0;
+            rtl::decodeDate(line->JisiDate, y, m, d);
+            dayFlags[d - 1] = u'1';
+        }
+    }
+    plannedDays = static_cast<int>(planned.size());
+    actualDays = static_cast<int>(actual.size());
+}
+
 bool isShortStayForm(int yosikiCD)
 {
     static const std::set<int> forms{2, 3, 4, 32, 42, 43, 44, 52, 65, 66, 67};
@@ -129,6 +158,7 @@ struct PayerWork {
     bool base = false;
     const TRituTable* kohi = nullptr;
     int kohiRate = 0;
+    int ownPayment = 0;  // the programme's own payment, copied to each total
     std::vector<LineWork> lines;
 };
 
@@ -159,6 +189,13 @@ public:
 private:
     QString recipientKey() const { return zxcommon::fChrKeyGet(in.Recipient.RiyosyaID, 15); }
     bool passesFilters(const TTimeData& line, bool withPlannedUnits) const;
+    // The welfare-equipment rentals, each a line of its own: 150 and 1150 of the visit
+    // services, the whole rental group of a facility's.
+    bool isRental(int sigenCD) const;
+    // The rentals claimed by their rental days: 150 and 1150 of the visit services, 4017 and
+    // 4067 of a facility's external services.
+    bool isRentalByDays(int sigenCD) const;
+    int rentalServiceDays() const;
     bool isPerDiem(const TTimeData& line, const QString& code) const;
     int perDiemDays(const TTimeData& line, bool swapLineFlags) const;
     QString locationInsurer(const TTimeData& line, const QString& code) const;
@@ -170,8 +207,14 @@ private:
     bool readTwinRate(int& carried, int& dairiJuryo) const;
     void medicalParts();
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
-    void addKohi(const TTimeData& line, std::size_t index, bool perDiem);
+    void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
+    void endOfLifeCare();
+    void mealPart();
     int countActualDays(int sigenCD) const;
+    // A line's units times its days, or times its public days; a rental claimed by its rental
+    // days claims its units once.
+    qint64 serviceUnitsOf(const LineWork& l) const;
+    qint64 kohiUnitsOf(const LineWork& l) const;
     qint64 claimedUnits(const TotalWork& total) const;
     void totals();
     static bool hasSpecialResidentCosts(int yosikiCD);
@@ -194,6 +237,8 @@ private:
     bool ownPlanSeen = false;
     rtl::TDateTime stayStart = -1;
     int dairiJuryo = 0;
+    bool integrated = false;         // the groupware side keeps rooms, care managers and plans
+    bool rentalByDays = false;       // welfare equipment is claimed by its rental days
 };
 
 bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
@@ -210,9 +255,7 @@ bool Builder::passesFilters(const TTimeData& line, bool withPlannedUnits) const
     if (master.GetJigyosyoCD(line.KikanCD) != in.JigyosyoCD
         && !(facility && TMasterInfo::IsSigenCD4000Group(line.SigenCD)))
         return false;
-    const bool rentalGroup = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
-                                      : (line.SigenCD == 150 || line.SigenCD == 1150);
-    if (rentalGroup && line.Kingaku == 0)
+    if (isRental(line.SigenCD) && line.Kingaku == 0)
         return false;
     if (dateTracking && !serviceDates.contains(fServiceYMText(line.JisiDate)))
         return false;
@@ -250,23 +293,26 @@ QString Builder::locationInsurer(const TTimeData& line, const QString& code) con
     return entry->HokensyaNo;
 }
 
-// The public-expense share of the line at the index, programme by programme.
-void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
+// The public-expense share of the line at the index, programme by programme. A line of a
+// whole count of days (the end-of-life care tiers) takes that count as its public days.
+void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine)
 {
     if (facility && in.Twin)
         return;
     const int day = dayOf(line.JisiDate);
-    for (const auto& kohi : in.Recipient.KohiList) {
-        const int rate = kohi->DayValue[day];
-        if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi->HobetuNo))))
+    for (std::size_t k = 0; k < in.Recipient.KohiList.size(); ++k) {
+        const TRituTable& kohi = *in.Recipient.KohiList[k];
+        const int rate = kohi.DayValue[day];
+        if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi.HobetuNo))))
             continue;
         PayerWork* payer = nullptr;
         bool existed = true;
         if (group.size() == 1 && group.front().kohi == nullptr) {
             payer = &group.front();
         } else {
+            // A facility's programme has a payer per payer number and rate.
             for (PayerWork& p : group) {
-                if (p.kohi != nullptr && p.kohi->FutansyaNo == kohi->FutansyaNo)
+                if (p.kohi != nullptr && p.kohi->FutansyaNo == kohi.FutansyaNo && (!facility || p.kohiRate == rate))
                     payer = &p;
             }
         }
@@ -277,31 +323,51 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem)
                 l.kohiDays = 0;
                 l.share = 0;
                 l.cumulative = 0;
+                if (facility)
+                    l.remarks.clear();
             }
+            copy.ownPayment = facility ? 0 : kohi.HonninFutan;
             group.push_back(std::move(copy));
             payer = &group.back();
             existed = false;
         }
-        payer->kohi = kohi.get();
-        if (rate > 0)
+        payer->kohi = &kohi;
+        if (rate > 0 || facility)
             payer->kohiRate = rate;
+        if (!facility)
+            payer->ownPayment = kohi.HonninFutan;
+        else if (line.SigenCD == 400 || line.SigenCD >= 500)
+            payer->ownPayment = kohi.HonninFutan;
+        LineWork& l = payer->lines[index];
         if (!payer->base) {
-            LineWork& l = payer->lines[index];
             if (existed)
-                ++l.days;
+                l.days = wholeLine ? group.front().lines[index].days : l.days + 1;
             l.serviceDays << QString::number(day);
             for (std::size_t i = 0; i < payer->lines.size(); ++i)
                 payer->lines[i].remarks = group.front().lines[i].remarks;
         }
-        if (rate >= 1)
-            payer->lines[index].kohiDays += perDiem ? perDiemDays(line, false) : 1;
+        if (rate < 1)
+            continue;
+        if (!facility) {
+            l.kohiDays += perDiem ? perDiemDays(line, false) : 1;
+        } else if (perDiem) {
+            // A facility's per-diem line counts the days of its period once.
+            l.kohiDays = wholeLine ? l.days : perDiemDays(line, false);
+        } else {
+            // An earlier programme paying at least as much already covers the day.
+            const bool covered = std::any_of(in.Recipient.KohiList.begin(), in.Recipient.KohiList.begin() + k,
+                                             [&](const auto& earlier) { return earlier->DayValue[day] >= rate; });
+            if (!covered)
+                l.kohiDays = wholeLine ? l.days : l.kohiDays + 1;
+        }
     }
 }
 
 QString Builder::remarksOf(const TTimeData& line, const TService& item, const QString& current) const
 {
     const std::vector<TTimeData*> all(in.Lines.begin(), in.Lines.end());
-    return fMakeTekiyo(line, item, current, TTekiyoContext{in.Master, all, &in.Recipient, stayStart});
+    return fMakeTekiyo(line, item, current,
+                       TTekiyoContext{in.Master, all, &in.Recipient, stayStart, in.ServiceYM, integrated, &in.Query});
 }
 
 std::size_t Builder::appendLine(const TTimeData& line, const TService& item, const QString& insurer,
@@ -324,9 +390,50 @@ std::size_t Builder::appendLine(const TTimeData& line, const TService& item, con
             l.days = baseDays;
             l.serviceDays << QString::number(dayOf(line.JisiDate));
         }
+        if (!facility && rentalByDays && TMasterInfo::IsSigenCD150Group(line.SigenCD))
+            l.days = line.JituNissu;
         payer.lines.push_back(l);
     }
     return group.front().lines.size() - 1;
+}
+
+// The end-of-life care addition of a resident who died in the month: one line per tier of the
+// days of care before the death, each with the public share of the day of death.
+void Builder::endOfLifeCare()
+{
+    const int sigenCD = in.Master.GetSigenCD(in.KikanCD);
+    if (!isMitoriResource(sigenCD))
+        return;
+    const TMitoriInfo info = fLoadMitoriInfo(in.Query, recipientKey());
+    const std::optional<rtl::TDateTime> end = fMitoriEnd(info, fEraTextDate(st.TaisyoDate), in.ServiceYM);
+    if (!end)
+        return;
+    const std::optional<TMitoriTaisei> taisei = fLoadMitoriTaisei(in.Query, in.JigyosyoCD, sigenCD, info.SiboDate);
+    if (!taisei)
+        return;
+    const QString remarks = fMitoriTekiyo(sigenCD, info);
+    const std::array<int, 4> days = fCountMitoriDays(info.KaisiDate, *end, info.SiboDate);
+    TTimeData deathDay;
+    deathDay.SigenCD = sigenCD;
+    deathDay.KikanCD = in.KikanCD;
+    deathDay.Date = deathDay.JisiDate = info.SiboDate;
+    for (const int tier : {mtDayOfDeath, mtTwoDaysBefore, mtEarlierDays}) {
+        const int count = days[static_cast<std::size_t>(tier)];
+        if (count == 0)
+            continue;
+        const TKaigoService* service = fGetMitoriService(in.Master, sigenCD, tier, taisei->SisetuKbn, info.SiboDate,
+                                                         info.SiboBasyo, taisei->TaiseiCD);
+        // A tier the master has no service for cannot be claimed.
+        if (service == nullptr)
+            continue;
+        TService item;
+        item.ServiceCode = service->ServiceCode();
+        item.ServiceName = service->ServiceRyakusyo;
+        item.Tanni = item.Tanni2 = service->Tanisu;
+        item.KyufuRitu = service->KyufuRitu;
+        const std::size_t index = appendLine(deathDay, item, QString(), remarks, count);
+        addKohi(deathDay, index, isPerDiem(deathDay, item.ServiceCode), true);
+    }
 }
 
 // The monthly additions of the printed summary (rate-type additions of an office's services)
@@ -386,13 +493,12 @@ void Builder::addItem(const TTimeData& line, const TService& item)
     const int units = item.Tanni2;
     const QString insurer = facility ? QString() : locationInsurer(line, code);
     const bool perDiem = isPerDiem(line, code);
-    const bool rental = facility ? TMasterInfo::IsSigenCD150Group(line.SigenCD)
-                                 : (line.SigenCD == 150 || line.SigenCD == 1150);
+    const bool rental = isRental(line.SigenCD);
     PayerWork& base = group.front();
     std::size_t index = base.lines.size();
     for (std::size_t i = 0; i < base.lines.size() && !rental; ++i) {
         const LineWork& l = base.lines[i];
-        if (l.sigenCD == 150 || l.sigenCD == 1150)
+        if (isRental(l.sigenCD))
             continue;
         const bool sameUnits = l.units == units || code.mid(2, 4) == QStringLiteral("8000");
         const bool matches = facility ? l.code == code && sameUnits && l.days < 99 && l.hiwariFrom == line.HiwariFrom
@@ -439,20 +545,48 @@ void Builder::addItem(const TTimeData& line, const TService& item)
 
 int Builder::countActualDays(int sigenCD) const
 {
-    std::set<int> days;
+    QString dayFlags;
+    int planned = 0, actual = 0;
+    fCountTeikyoNissu(in.Master, in.Lines, in.JigyosyoCD, false, dayFlags, planned, actual, sigenCD);
+    return actual;
+}
+
+bool Builder::isRental(int sigenCD) const
+{
+    return facility ? TMasterInfo::IsSigenCD150Group(sigenCD) : sigenCD == 150 || sigenCD == 1150;
+}
+
+bool Builder::isRentalByDays(int sigenCD) const
+{
+    return rentalByDays && (facility ? sigenCD == 4017 || sigenCD == 4067 : sigenCD == 150 || sigenCD == 1150);
+}
+
+qint64 Builder::serviceUnitsOf(const LineWork& l) const
+{
+    return isRentalByDays(l.sigenCD) ? l.units : static_cast<qint64>(l.units) * l.days;
+}
+
+qint64 Builder::kohiUnitsOf(const LineWork& l) const
+{
+    if (isRentalByDays(l.sigenCD))
+        return l.kohiDays >= 1 ? l.units : 0;
+    return static_cast<qint64>(l.units) * l.kohiDays;
+}
+
+// The service days of the welfare-equipment rentals: the calendar days of the month their
+// rental periods cover, where they are claimed by rental days; else every day of the month.
+int Builder::rentalServiceDays() const
+{
+    if (!rentalByDays)
+        return dayOf(monthLast);
+    std::set<rtl::TDateTime> days;
     for (const TTimeData* line : in.Lines) {
-        if (line->SyuruiCD == 999 || line->SigenCD != sigenCD || line->JisiJyokyo != 2)
+        if (!isRental(line->SigenCD) || in.Master.GetYousikiCD(in.ServiceYM, line->SigenCD) != in.YosikiCD)
             continue;
-        if (in.Master.GetJigyosyoCD(line->KikanCD) != in.JigyosyoCD)
-            continue;
-        const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
-        if (in.Master.IsSanteiTani1(line->SigenCD, line->SyuruiCD)
-            || in.Master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
-            continue;
-        if (!(line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0")))
-            continue;
-        if (line->JisiDate >= monthFirst && line->JisiDate <= monthLast)
-            days.insert(dayOf(line->JisiDate));
+        const rtl::TDateTime from = std::max(monthFirst, line->TaiyoStart);
+        const rtl::TDateTime to = line->TaiyoEnd <= 0 ? monthLast : std::min(monthLast, line->TaiyoEnd);
+        for (rtl::TDateTime day = from; day <= to; day += 1)
+            days.insert(day);
     }
     return static_cast<int>(days.size());
 }
@@ -473,7 +607,7 @@ void Builder::totals()
         std::vector<TotalWork>& payerTotals = allTotals[p];
         for (std::size_t i = 0; i < payer.lines.size(); ++i) {
             LineWork& l = payer.lines[i];
-            const qint64 kohiUnits = static_cast<qint64>(l.units) * l.kohiDays;
+            const qint64 kohiUnits = kohiUnitsOf(l);
             const qint64 previous = p == 0 ? 0 : group[p - 1].lines[i].cumulative;
             l.share = p == 0 ? kohiUnits : kohiUnits - previous;
             l.cumulative = previous + l.share;
@@ -485,15 +619,19 @@ void Builder::totals()
                 t.kind = kind;
                 t.sigenCD = l.sigenCD;
                 t.kikanCD = l.kikanCD;
-                t.days = dateTracking ? static_cast<int>(serviceDates.size()) : countActualDays(l.sigenCD);
+                if (dateTracking)
+                    t.days = static_cast<int>(serviceDates.size());
+                else if (isRental(l.sigenCD))
+                    t.days = rentalServiceDays();
+                else
+                    t.days = countActualDays(l.sigenCD);
                 t.planned = facility ? 0 : fGetKeikakuTen(in.Plans, in.Figures, in.JigyosyoCD, kind, l.sigenCD);
                 t.tanka = in.Master.GetKikanRitu(l.sigenCD, l.kikanCD);
-                t.ownPayment = payer.kohi != nullptr ? payer.kohi->HonninFutan : 0;
+                t.ownPayment = payer.kohi != nullptr ? payer.ownPayment : 0;
                 payerTotals.push_back(t);
                 total = payerTotals.end() - 1;
             }
-            const qint64 serviceUnits = static_cast<qint64>(l.units) * l.days;
-            (l.outsideLimit ? total->outside : total->within) += serviceUnits;
+            (l.outsideLimit ? total->outside : total->within) += serviceUnitsOf(l);
             total->kohiUnits += l.share;
         }
         for (std::size_t t = 0; t < payerTotals.size(); ++t) {
@@ -547,10 +685,10 @@ void Builder::totals()
             line->KyufuRitu = l.kyufuRitu;
             line->Tensu = QString::number(l.units);
             line->Nissu = QString::number(l.days);
-            line->ServiceTensu = QString::number(static_cast<qint64>(l.units) * l.days);
+            line->ServiceTensu = QString::number(serviceUnitsOf(l));
             if (payer.kohi != nullptr) {
                 line->KohiNissu = QString::number(l.kohiDays);
-                line->KohiServiceTensu = QString::number(static_cast<qint64>(l.units) * l.kohiDays);
+                line->KohiServiceTensu = QString::number(kohiUnitsOf(l));
             }
             line->Tekiyo = l.remarks;
             rec->Lines.push_back(std::move(line));
@@ -586,8 +724,56 @@ void Builder::totals()
         rec->KohiFutan = QString::number(own);
         st.KohiBetu.push_back(std::move(rec));
     }
+    mealPart();
     if (hasSpecialResidentCosts(in.YosikiCD))
         specialResidentCosts(allTotals);
+}
+
+// The meal part of a welfare, health or medical-care facility's month before October 2005,
+// after the totals, which the meal lines do not enter.
+void Builder::mealPart()
+{
+    const bool mealForm = in.YosikiCD == 7 || in.YosikiCD == 8 || in.YosikiCD == 9 || in.YosikiCD == 92;
+    if (!facility || !mealForm || in.ServiceYM >= 200510 || st.NyusyoJitNissu.toInt() < 1)
+        return;
+    const int dailyCharge = in.Recipient.HyojunFutangaku.toInt();
+    const int sigenCD = in.Master.GetSigenCD(in.KikanCD);
+    const auto kohiPays = [&](std::size_t p) {
+        return group[p].kohi != nullptr && isSyokujiKohi(group[p].kohiRate, group[p].kohi->HobetuNo);
+    };
+    if (in.ServiceYM < 200304) {
+        const int mealUnits = fGetSyokujiTani(in.Query, in.KikanCD, in.ServiceYM, in.Master);
+        const int specialUnits =
+            mealUnits == 0 ? 0 : fGetServiceTani(in.Master, sigenCD, QStringLiteral("504000"), in.ServiceYM);
+        const int days = st.NyusyoJitNissu.toInt() - st.GaihakuNissu.toInt();
+        for (std::size_t p = 0; p < group.size(); ++p)
+            pSetSyokujiFromMonth(st.KohiBetu[p]->Syokuji, mealUnits, specialUnits, days,
+                                 in.Recipient.TokubetuSyokuNo, dailyCharge, kohiPays(p));
+        return;
+    }
+    // The days the resident ate at the facility: its days of the month that were not spent
+    // away overnight, at the meal code and unit value of the day.
+    std::vector<TSyokujiDay> days;
+    std::set<rtl::TDateTime> seen;
+    for (const TTimeData* line : taken) {
+        if (line->KikanCD != in.KikanCD || !seen.insert(line->Date).second)
+            continue;
+        if (in.Nukumori != nullptr && in.Nukumori->GetDayKbn(line->Date) != 0)
+            continue;
+        const int code = fGetSyokujiCode(in.Query, in.KikanCD, line->Date, in.Recipient);
+        if (code == 0)
+            continue;
+        if (const std::optional<TTokuteiService> service = fLoadServiceRyakusyo(in.Query, QString::number(code), line->Date))
+            days.push_back({QString::number(code), service->Name, service->Tanka});
+    }
+    for (std::size_t p = 0; p < group.size(); ++p) {
+        THknRepKohiBetu& payer = *st.KohiBetu[p];
+        for (auto& meal : fMergeSyokuji(days)) {
+            meal->SigenCD = sigenCD;
+            payer.Lines.push_back(std::move(meal));
+        }
+        pSetSyokujiFromLines(payer, dailyCharge, kohiPays(p));
+    }
 }
 
 bool Builder::hasSpecialResidentCosts(int yosikiCD)
@@ -624,6 +810,20 @@ bool Builder::run()
 {
     monthFirst = rtl::encodeDate(in.ServiceYM / 100, in.ServiceYM % 100, 1);
     monthLast = rtl::lastDayOfMonth(monthFirst);
+    integrated = in.Context != nullptr && in.Context->inSystemKind != 0;
+    rentalByDays = in.Context != nullptr && in.Context->IsSystemUse(&in.Query, 110, 1);
+    const bool carePlanSchedule = integrated && in.Context->IsSystemUse(&in.Query, 30, 1);
+
+    // A preventive day service's statement carries the recipient's latest prevention level.
+    if (!facility && in.YosikiCD == 23 && in.Recipient.YokaigoKbnCD < 8) {
+        const auto& levels = in.Recipient.YokaigoList;
+        for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+            if ((*it)->YokaigoKbnCD >= 8) {
+                in.Recipient.YokaigoKbnCD = (*it)->YokaigoKbnCD;
+                break;
+            }
+        }
+    }
 
     // A header read that failed (its message shown) ends the build: a statement without its
     // office, plan office or period must not be stored as if it were whole.
@@ -632,8 +832,13 @@ bool Builder::run()
     fSetRiyosyaInfo(st.Riyosya, in.Recipient, in.YosikiCD, in.ServiceYM);
     int planOffice = -1;
     int planKind = st.Riyosya.KeikakuSakuseiKbn;
-    if (!fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
-                                   in.Recipient, monthFirst))
+    const bool planFound =
+        integrated ? fSetKeikakuJigyosyoIdo(in.Query, st.KyotakuJigyosya, in.JigyosyoCD, planOffice, planKind, in.Recipient,
+                                            monthFirst, in.Recipient.RiyosyaID, in.YosikiCD, in.Master,
+                                            in.Context->clMenu != nullptr ? in.Context->clMenu->UnyoGroupCtrl() : nullptr)
+                   : fSetKeikakuJigyosyoRireki(in.Query, st.KyotakuJigyosya, in.Recipient.RiyosyaID, planOffice, planKind,
+                                               in.Recipient, monthFirst);
+    if (!planFound)
         return false;
     st.Riyosya.KyotakuJigyosyoCD = planOffice;
     st.Riyosya.KeikakuSakuseiKbn = planKind;
@@ -641,6 +846,11 @@ bool Builder::run()
     if (facility) {
         // The stay dates are the caller's (the usage part of the statement).
         stayStart = fEraTextDate(st.NyusyoDate);
+        int planned = 0, actual = 0;
+        fCountTeikyoNissu(in.Master, in.Lines, in.JigyosyoCD, in.Twin, st.DayMap, planned, actual,
+                          in.Master.GetSigenCD(in.KikanCD));
+        st.TankiKeikakuNissu = planned;
+        st.TankiJitNissu = actual;
     } else if (!isShortStayForm(in.YosikiCD)) {
         rtl::TDateTime start = -1, stop = -1;
         int reason = 0;
@@ -657,8 +867,7 @@ bool Builder::run()
         rtl::TDateTime stayEnd = -1;
         const std::vector<TTimeData*> lines(in.Lines.begin(), in.Lines.end());
         if (!fGetNyutaisyoBi(in.Query, in.ServiceYM, in.JigyosyoCD, in.Master, lines, serviceDates, stayEnd, stayStart,
-                             recipientKey(),
-                             in.Master.GetSigenCD(in.KikanCD)))
+                             recipientKey(), in.Master.GetSigenCD(in.KikanCD), carePlanSchedule))
             return false;
         pSetTeikyobi(serviceDates, st.DayMap);
         if (!serviceDates.isEmpty() && stayStart != -1) {
@@ -666,6 +875,10 @@ bool Builder::run()
             if (stayEnd != -1)
                 st.TaisyoDate = fGetWarekiDateText(stayEnd);
         }
+        // A stay at the month's end whose usage goes on past it has not ended.
+        if (integrated && stayEnd == monthLast)
+            st.TaisyoDate = fChkRirekiKeizoku(in.Query, st.TaisyoDate, in.Master.GetSigenCD(in.KikanCD), stayStart,
+                                              monthFirst, in.JigyosyoCD, in.Recipient.RiyosyaID);
     }
 
     insuranceRate = in.Recipient.GetDayValue(monthFirst);
@@ -718,6 +931,8 @@ bool Builder::run()
             st.TyusiRiyu = reason;
         }
     }
+    if (facility && in.ServiceYM >= 201804)
+        endOfLifeCare();
     monthlyAdditions();
     totals();
     medicalParts();
@@ -729,7 +944,7 @@ bool Builder::run()
 bool Builder::readTwinRate(int& carried, int& dairi) const
 {
     db::Query& query = in.Query;
-    try {
+    return claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("短＿利用者請求情報"), query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select A.保険給付率, B.代理受領区分 from RECEIPT.短＿基本情報 A, RECEIPT.短＿利用者請求情報 B"
@@ -747,13 +962,7 @@ bool Builder::readTwinRate(int& carried, int& dairi) const
             dairi = static_cast<int>(query.field(1).asText().toInt());
         }
         query.close();
-        return true;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("短＿利用者請求情報"));
-        return false;
-    }
+    });
 }
 
 // The special medical treatment and emergency care of the month, on every payer.
@@ -778,7 +987,8 @@ void Builder::medicalParts()
 
 std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QString& code, rtl::TDateTime date)
 {
-    try {
+    std::optional<TTokuteiService> service;
+    claims::guardedRead(claims::claimCalcCaption(), QStringLiteral("介護サービスマスタ"), query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select \"０６サービス略称\", \"０７単位数\" from BASIC.介護サービスマスタ"
@@ -788,17 +998,11 @@ std::optional<TTokuteiService> fLoadServiceRyakusyo(db::Query& query, const QStr
         query.parameter(QStringLiteral("Komoku")).setText(code.mid(2, 4));
         query.parameter(QStringLiteral("Day")).setText(rtl::formatDateTime(u"yyyymmdd", date));
         query.open();
-        std::optional<TTokuteiService> service;
         if (!query.eof())
             service = TTokuteiService{query.field(0).asText(), static_cast<int>(query.field(1).asInteger())};
         query.close();
-        return service;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
-                                       QStringLiteral("介護サービスマスタ"));
-        return std::nullopt;
-    }
+    });
+    return service;
 }
 
 bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& statement)

@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+class TFuncParam;
 class TMasterInfo;
+class TNukumoriData;
 
 namespace db {
 class Query;
@@ -68,11 +70,27 @@ struct TMeisaiBuildInput {
     // A claim of the short-stay twin tables: the lines of benefit flag "1", the benefit rate
     // carried over from the recipient's earlier twin claims, no public expense.
     bool Twin = false;
+    // The host context: its system kind (not 0 where the groupware side keeps room changes,
+    // care managers and care plans: shared-room reasons come from the room movements, a short
+    // stay is traced in the care plan's schedule and has no exit date while its usage history
+    // goes on past the month) and its system table (110: welfare equipment claimed by its
+    // rental days). None: neither.
+    TFuncParam* Context = nullptr;
+    // The overnight stays of the month: a facility's resident away overnight has no meal that
+    // day. None: no day is away.
+    const TNukumoriData* Nukumori = nullptr;
 };
 
 // A monthly addition of the printed summary: its care service is a rate-type special-area
 // addition, or is marked as a rate-type addition.
 bool fIsKasanCode(const QString& serviceCode, const TMasterInfo& master);
+
+// The service days of a resource at the office among the lines whose kind produces units by
+// the day (not of system class "9"): the distinct service dates of the lines of the claim's
+// benefit flag ("0" or empty, or "1" in benefit-flag mode) as planned days, the distinct
+// performed dates of those performed as actual days, and their days "1" in 31 day flags.
+void fCountTeikyoNissu(const TMasterInfo& master, const std::vector<TTimeData*>& lines, int jigyosyoCD,
+                       bool benefitFlagMode, QString& dayFlags, int& plannedDays, int& actualDays, int sigenCD);
 
 // The short-stay forms whose statements track the days of a continuous stay.
 bool isShortStayForm(int yosikiCD);
@@ -85,8 +103,10 @@ bool fBuildMeisaiKyotaku(const TMeisaiBuildInput& input, THknRepKyotaku& stateme
 // (the statement's usage part); no planned units; a per-diem line counts the days of its
 // period once; a welfare, health or medical-care facility claims all its units; a resident
 // of the old placement scheme (form 7) keeps the higher old-measure benefit rate. Public
-// expense applies on the days its programme covers. False when a header read or the read of
-// the earlier twin claims failed (shown as M3006).
+// expense applies on the days its programme covers. From April 2018 a resident who died in
+// the month gets the end-of-life care addition; before October 2005 a welfare, health or
+// medical-care facility's statement carries its meal part. False when a header read or the
+// read of the earlier twin claims failed (shown as M3006).
 bool fBuildMeisaiSisetu(const TMeisaiBuildInput& input, THknRepKyotaku& statement);
 
 // The short name and units of a care service code on the date from BASIC.介護サービスマスタ

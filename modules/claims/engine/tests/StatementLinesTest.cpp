@@ -5,9 +5,13 @@
 #include "StatementFixture.h"
 
 #include "framework/business/schedules/SpecialTreatment.h"
+#include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
+#include "framework/host/FuncParam.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
+#include "modules/claims/engine/StatementRemarks.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +43,16 @@ public:
         addKikan(601, 600, 9);
         addKikan(504, 520, 7);
         addKikan(505, 2350, 7);
+        addKikan(506, 500, 7);
         addTanka(110, 109);
+        addTanka(500, 1000, 1000);
         addTanka(320, 10720, 10000);
         addTanka(520, 1090, 1000);
         link(1, 110);
         link(2, 320);
         link(8, 520);
         link(1, 2350);
+        link(7, 500);
         (void)m;
     }
 
@@ -89,6 +96,16 @@ private:
     claimtest::TestMaster fixture;
 };
 
+// Keeps the care services the master searches in their key order after a test added some, and
+// makes the month's lists anew.
+void resortServices(TMasterInfo& master, rtl::TDateTime month)
+{
+    std::sort(master.KaigoServiceList.begin(), master.KaigoServiceList.end(), [](const auto& a, const auto& b) {
+        return KaigoServiceKey(a->SigenCD, a->ServiceCode()) < KaigoServiceKey(b->SigenCD, b->ServiceCode());
+    });
+    master.SetTaisyoMonth(month);
+}
+
 class VisitStatement : public ClaimEngineTest {
 protected:
     void SetUp() override
@@ -103,7 +120,7 @@ protected:
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
         for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
                  {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}, {504, 520, 7},
-                 {505, 2350, 7}})
+                 {505, 2350, 7}, {506, 500, 7}})
             exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
                      .arg(kikan).arg(sigen).arg(office));
         exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')"));
@@ -175,20 +192,43 @@ protected:
         return result;
     }
 
-    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {})
+    bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {}, TFuncParam* context = nullptr)
     {
         TMeisaiBuildInput input{query, pointers, recipient, nullptr, kohiList, yosikiCD, kikanCD, 7, 202404,
                                 months.master(), hoken, plans};
         input.SummaryDetails = &summary;
+        input.Context = context;
         return fBuildMeisaiKyotaku(input, statement);
     }
 
-    bool buildFacility(int yosikiCD, int kikanCD, bool twin = false)
+    // An event of operation group 1 on the day ("yyyy/mm/dd"), about the recipient, of the
+    // business and task given (null when 0), recorded for that day.
+    void groupwareEvent(int eventID, const QString& day, const QString& who, int projectID = 0, int gyomuID = 0)
     {
-        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, yosikiCD, kikanCD, 7, 202404,
+        const auto orNull = [](int id) { return id == 0 ? QStringLiteral("null") : QString::number(id); };
+        exec(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID, 運用業務ID,"
+                            " 対象日) values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', %4, %5, to_date('%1', 'yyyy/mm/dd'))")
+                 .arg(day)
+                 .arg(eventID)
+                 .arg(who, orNull(projectID), orNull(gyomuID)));
+    }
+
+    // A host context whose system table lists the systems.
+    void systems(TFuncParam& context, std::initializer_list<int> codes)
+    {
+        context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+        for (int code : codes)
+            exec(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (%1, 1)").arg(code));
+    }
+
+    bool buildFacility(int yosikiCD, int kikanCD, bool twin = false, int serviceYM = 202404,
+                       const TNukumoriData* nukumori = nullptr)
+    {
+        TMeisaiBuildInput input{query, pointers, recipient, nullptr, {}, yosikiCD, kikanCD, 7, serviceYM,
                                 months.master(), hoken, plans};
         input.SummaryDetails = &summary;
         input.Twin = twin;
+        input.Nukumori = nukumori;
         return fBuildMeisaiSisetu(input, statement);
     }
 
@@ -509,6 +549,39 @@ TEST_P(VisitStatement, MonthlyAdditionJoinsOnceOutsideTheLimit)
     EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("2894"));
 }
 
+// Service days of the office's visit care: performed twice on the 3rd and planned only on the
+// 5th (main claim), performed on the 7th (twin claim, flag "1"); another office's visit on the
+// 9th and a line of no units on the 11th do not count.
+TEST(ServiceDays, PlannedAndPerformedDaysOfTheClaim)
+{
+    MonthMaster months;
+    std::vector<std::unique_ptr<TTimeData>> owned;
+    std::vector<TTimeData*> lines;
+    for (const auto& [kikan, day, state, flag, kind] : std::vector<std::tuple<int, int, int, const char*, int>>{
+             {501, 3, 2, "0", 10}, {501, 3, 2, "", 10}, {501, 5, 1, "", 10}, {501, 7, 2, "1", 10},
+             {502, 9, 2, "0", 10}, {501, 11, 2, "0", 999}}) {
+        auto line = std::make_unique<TTimeData>();
+        line->KikanCD = kikan;
+        line->SigenCD = 110;
+        line->SyuruiCD = kind;
+        line->Date = line->JisiDate = d(2024, 4, day);
+        line->JisiJyokyo = state;
+        line->KyufuKbn = QString::fromLatin1(flag);
+        lines.push_back(line.get());
+        owned.push_back(std::move(line));
+    }
+    QString flags;
+    int planned = 0, actual = 0;
+    fCountTeikyoNissu(months.master(), lines, 7, false, flags, planned, actual, 110);
+    EXPECT_EQ(planned, 2);
+    EXPECT_EQ(actual, 1);
+    EXPECT_EQ(flags, QStringLiteral("001") + QString(28, u'0'));
+    fCountTeikyoNissu(months.master(), lines, 7, true, flags, planned, actual, 110);
+    EXPECT_EQ(planned, 1);
+    EXPECT_EQ(actual, 1);
+    EXPECT_EQ(flags, QStringLiteral("0000001") + QString(24, u'0'));
+}
+
 TEST(MonthlyAdditionCodes, RateTypeAdditionsOnly)
 {
     claimtest::TestMaster fixture;
@@ -543,6 +616,10 @@ TEST_P(VisitStatement, TwinFacilityClaimCarriesTheEarlierRate)
                  .arg(QString::fromUtf8(table) == QStringLiteral("短＿基本情報") ? QStringLiteral(", 1, 80")
                                                                                 : QStringLiteral(", '1'")));
     ASSERT_TRUE(buildFacility(8, 504, true));
+    // The days of the twin claim's lines.
+    EXPECT_EQ(statement.TankiKeikakuNissu, 3);
+    EXPECT_EQ(statement.TankiJitNissu, 3);
+    EXPECT_EQ(statement.DayMap, QStringLiteral("111") + QString(28, u'0'));
     ASSERT_EQ(statement.KohiBetu.size(), 1u);
     const THknRepKohiBetu& payer = *statement.KohiBetu[0];
     EXPECT_EQ(payer.HokenRituText, QStringLiteral("80"));
@@ -645,6 +722,587 @@ TEST_P(VisitStatement, EmergencyCareAndSpecialTreatmentOfAHealthFacility)
     EXPECT_EQ(emergency.GoukeiTensu, QStringLiteral("600"));
     ASSERT_EQ(emergency.Tekiyo.count(), 1);
     EXPECT_EQ(emergency.Tekiyo[0], QStringLiteral("往診2回"));
+}
+
+// A welfare facility (resource 500, kind 51) whose resident died on the 10th, the day of exit,
+// with the end-of-life care addition counted from the 1st. The master's separate codes of the
+// addition for the staffing settings 20 and 30 of class 45, one per tier (the earlier days,
+// the two days before, the day of death).
+class EndOfLifeStatement : public VisitStatement {
+protected:
+    void SetUp() override
+    {
+        VisitStatement::SetUp();
+        if (IsSkipped())
+            return;
+        TMasterInfo& m = months.master();
+        auto sigen = std::make_unique<TSigen>();
+        sigen->SigenCD = 500;
+        sigen->TekiyoStart = d(2000, 4, 1);
+        sigen->ServiceSyuruiCode = QStringLiteral("51");
+        sigen->SigenName = QStringLiteral("介護老人福祉施設");
+        m.SigenList.push_back(std::move(sigen));
+        for (const auto& [item, units, tier, staffing] : std::vector<std::tuple<QString, int, int, int>>{
+                 {QStringLiteral("6125"), 144, 1, 20}, {QStringLiteral("6126"), 680, 2, 20},
+                 {QStringLiteral("6127"), 1280, 3, 20}, {QStringLiteral("6135"), 72, 1, 30},
+                 {QStringLiteral("6136"), 780, 2, 30}, {QStringLiteral("6137"), 1580, 3, 30}}) {
+            auto service = std::make_unique<TKaigoService>();
+            service->SigenCD = 500;
+            service->ServiceSyuruiCD = QStringLiteral("51");
+            service->ServiceKomokuCD = item;
+            service->TekiyoStart = d(2018, 4, 1);
+            service->Tanisu = units;
+            service->ServiceRyakusyo = QStringLiteral("看取り") + item;
+            m.KaigoServiceList.push_back(std::move(service));
+            auto part = std::make_unique<TSabisuKomoku>();
+            part->SigenCD = 500;
+            part->KetaNo = 5;
+            part->SentakusiCD = tier;
+            part->TekiyoKaisi = d(2018, 4, 1);
+            part->TaiseiKbn1 = 45;
+            part->Taisei1 = staffing;
+            part->BubunKomokuCD = item;
+            m.ServiceKomokuList.push_back(std::move(part));
+        }
+        resortServices(m, d(2024, 4, 1));
+        exec(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 看取り加算算定有無, 看取り加算算定開始日, 看取り加算死亡日,"
+                            " 看取り加算死亡場所, 看取り加算死亡時間) values ('%1', '2', to_date('2024/04/01', 'yyyy/mm/dd'),"
+                            " to_date('2024/04/10', 'yyyy/mm/dd'), '居室', '13:05')")
+                 .arg(kID));
+        for (int day = 1; day <= 10; ++day)
+            line(506, 500, d(2024, 4, day), QStringLiteral("511111"), 700);
+        statement.TaisyoDate = fGetWarekiDateText(d(2024, 4, 10));
+    }
+
+    void staffing(int taiseiCD)
+    {
+        exec(QStringLiteral("insert into BASIC.MSVC機関体制設備 (サービス機関ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日)"
+                            " values (506, 1, 45, %1, to_date('2024/01/01', 'yyyy/mm/dd'))")
+                 .arg(taiseiCD));
+    }
+};
+
+// 700 units a day for ten days, then the day of death (1280 units), the two days before
+// (680 × 2) and the 1st to the 7th (144 × 7): 10648 units at 10.00 yen = 106480 yen, 90 %
+// claimed = 95832. The programme covering the 1st to the 10th at 100 % takes the other 10 %
+// of every line, the end-of-life lines with all their days: 10648 yen, the user pays nothing.
+TEST_P(EndOfLifeStatement, TiersOfTheDaysBeforeDeath)
+{
+    staffing(20);
+    publicExpense(12, 12130011, 1234567, 100, 1, 10, 0);
+    ASSERT_TRUE(buildFacility(7, 506));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shownTexts().join(u'\n'));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 4u);
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("10"));
+    const std::tuple<const char*, const char*, const char*> tiers[] = {
+        {"516127", "1280", "1"}, {"516126", "680", "2"}, {"516125", "144", "7"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const THknRepKohiBetuMeisai& l = *payer.Lines[i + 1];
+        const auto& [code, units, days] = tiers[i];
+        SCOPED_TRACE(code);
+        EXPECT_EQ(l.ServiceCode, QLatin1String(code));
+        EXPECT_EQ(l.ServiceName, QStringLiteral("看取り") + QString::fromLatin1(code).mid(2));
+        EXPECT_EQ(l.Tensu, QLatin1String(units));
+        EXPECT_EQ(l.Nissu, QLatin1String(days));
+        EXPECT_EQ(l.KohiNissu, QLatin1String(days));
+        EXPECT_EQ(l.GendoFlag, 0);
+        EXPECT_EQ(l.Tekiyo, QStringLiteral("13:05/居室"));
+    }
+    ASSERT_EQ(payer.SyuruiSyukei.size(), 1u);
+    const THknRepKohiBetuSyukei& total = *payer.SyuruiSyukei[0];
+    EXPECT_EQ(total.TensuGokei, QStringLiteral("10648"));
+    EXPECT_EQ(total.KohiTensuGokei, QStringLiteral("10648"));
+    EXPECT_EQ(total.Seikyu, QStringLiteral("95832"));
+    EXPECT_EQ(total.KohiSeikyu, QStringLiteral("10648"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("0"));
+}
+
+// A second programme has a payer of its own: its end-of-life lines carry the tiers' days like
+// the insurance's, and the day the first programme already pays in full is not its public day.
+TEST_P(EndOfLifeStatement, SecondProgrammeCarriesTheTiersDays)
+{
+    staffing(20);
+    publicExpense(12, 12130011, 1234567, 100, 1, 10, 0);
+    publicExpense(54, 54130011, 7654321, 100, 1, 10, 0);
+    ASSERT_TRUE(buildFacility(7, 506));
+    ASSERT_EQ(statement.KohiBetu.size(), 2u);
+    const THknRepKohiBetu& second = *statement.KohiBetu[1];
+    EXPECT_EQ(second.KohiFutansyaNo, QStringLiteral("54130011"));
+    ASSERT_EQ(second.Lines.size(), 4u);
+    EXPECT_EQ(second.Lines[0]->Nissu, QStringLiteral("10"));
+    const char* days[] = {"1", "2", "7"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(second.Lines[i + 1]->Nissu, QLatin1String(days[i])) << i;
+        EXPECT_EQ(second.Lines[i + 1]->KohiNissu, QStringLiteral("0")) << i;
+    }
+}
+
+// No addition without the office's staffing setting, without an exit, or with an exit after
+// the death; the staffing setting 30 chooses its own services.
+TEST_P(EndOfLifeStatement, StaffingAndExit)
+{
+    ASSERT_TRUE(buildFacility(7, 506));
+    EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+
+    staffing(30);
+    THknRepKyotaku withStaffing;
+    statement = std::move(withStaffing);
+    statement.TaisyoDate = fGetWarekiDateText(d(2024, 4, 10));
+    ASSERT_TRUE(buildFacility(7, 506));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 4u);
+    EXPECT_EQ(payer.Lines[1]->ServiceCode, QStringLiteral("516137"));
+    EXPECT_EQ(payer.Lines[2]->ServiceCode, QStringLiteral("516136"));
+    EXPECT_EQ(payer.Lines[3]->ServiceCode, QStringLiteral("516135"));
+
+    for (const QString& exit : {QString(), fGetWarekiDateText(d(2024, 4, 11))}) {
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.TaisyoDate = exit;
+        ASSERT_TRUE(buildFacility(7, 506));
+        EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u) << qPrintable(exit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EndOfLifeStatement, db::testing::testEngines(), db::testing::engineTestName);
+
+// A welfare facility's April 2004 with ten days at the facility, the resident away overnight on
+// the 5th. The meal system is 10 (basic meals, 501111 at 2120 units) to the 6th and 20 (501112)
+// from the 7th; 501112 is worth 2300 units to the 8th and 2350 from the 9th. The standard
+// charge is 780 yen a day.
+class MealStatement : public VisitStatement {
+protected:
+    void SetUp() override
+    {
+        VisitStatement::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [setting, from, to] : std::vector<std::tuple<int, QString, QString>>{
+                 {10, QStringLiteral("2003/01/01"), QStringLiteral("2004/04/06")},
+                 {20, QStringLiteral("2004/04/07"), QString()}})
+            exec(QStringLiteral("insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日)"
+                                " values (506, 220, %1, to_date('%2', 'yyyy/mm/dd'), %3)")
+                     .arg(setting)
+                     .arg(from)
+                     .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(to)));
+        for (const auto& [item, seq, from, to, units] : std::vector<std::tuple<QString, int, QString, QString, int>>{
+                 {QStringLiteral("1111"), 1, QStringLiteral("20030401"), QString(), 2120},
+                 {QStringLiteral("1112"), 1, QStringLiteral("20030401"), QStringLiteral("20040408"), 2300},
+                 {QStringLiteral("1112"), 2, QStringLiteral("20040409"), QString(), 2350}})
+            exec(QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                                " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                                " values ('50', '%1', '%2', '%3', %4, '食事%1', %5)")
+                     .arg(item)
+                     .arg(seq)
+                     .arg(from)
+                     .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(to))
+                     .arg(units));
+        recipient.HyojunFutangaku = QStringLiteral("780");
+        recipient.TokubetuSyokuNo = 1;
+        for (int day = 1; day <= 10; ++day)
+            line(506, 500, d(2004, 4, day), QStringLiteral("511111"), 700);
+        statement.NyusyoJitNissu = QStringLiteral("10");
+        away.DayKbn(5) = TNukumoriData::Overnight;
+    }
+
+    TNukumoriData away;
+};
+
+// The days at the facility merged by code and units: 501111 × 5 (the 1st to the 6th but the
+// 5th), 501112 at 2300 × 2 and at 2350 × 2. Nine meal days cost 10600 + 4600 + 4700 = 19900;
+// the resident pays 9 × 780 = 7020 and the insurance the other 12880. The meal lines stay out
+// of the totals: 700 units × 10 days.
+TEST_P(MealStatement, MealLinesMergedByCodeAndUnits)
+{
+    ASSERT_TRUE(buildFacility(7, 506, false, 200404, &away));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shownTexts().join(u'\n'));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 4u);
+    const std::tuple<const char*, const char*, const char*, const char*> meals[] = {
+        {"501111", "2120", "5", "10600"}, {"501112", "2300", "2", "4600"}, {"501112", "2350", "2", "4700"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [code, units, days, serviceUnits] = meals[i];
+        const THknRepKohiBetuMeisai& l = *payer.Lines[i + 1];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l.ServiceCode, QLatin1String(code));
+        EXPECT_EQ(l.ServiceName, QStringLiteral("食事") + QString::fromLatin1(code).mid(2));
+        EXPECT_EQ(l.Tensu, QLatin1String(units));
+        EXPECT_EQ(l.Nissu, QLatin1String(days));
+        EXPECT_EQ(l.ServiceTensu, QLatin1String(serviceUnits));
+    }
+    EXPECT_EQ(payer.SyuruiSyukei[0]->TensuGokei, QStringLiteral("7000"));
+    const THknRepSyokuji& m = payer.Syokuji;
+    EXPECT_TRUE(m.KihonNissu.isEmpty());
+    EXPECT_TRUE(m.TokubetuKingaku.isEmpty());
+    EXPECT_EQ(m.NobeNissu, QStringLiteral("9"));
+    EXPECT_EQ(m.TeikyohiGokei, QStringLiteral("19900"));
+    EXPECT_EQ(m.HyojunNitigaku, QStringLiteral("780"));
+    EXPECT_EQ(m.HyojunGetugaku, QStringLiteral("7020"));
+    EXPECT_TRUE(m.KohiNobeNissu.isEmpty());
+    EXPECT_EQ(m.KohiSeikyu, QStringLiteral("0"));
+    EXPECT_EQ(m.Seikyu, QStringLiteral("12880"));
+}
+
+// A programme of public assistance (law 12) pays the standard charge of every meal day; one of
+// law 10 does not.
+TEST_P(MealStatement, AProgrammePaysTheStandardCharge)
+{
+    for (const auto& [law, pays] : std::vector<std::pair<int, bool>>{{12, true}, {10, false}}) {
+        SCOPED_TRACE(law);
+        recipient.KohiList.clear();
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.NyusyoJitNissu = QStringLiteral("10");
+        publicExpense(law, law * 1000000 + 130011, 1234567, 100, 1, 30, 0);
+        ASSERT_TRUE(buildFacility(7, 506, false, 200404, &away));
+        const THknRepSyokuji& m = statement.KohiBetu[0]->Syokuji;
+        EXPECT_EQ(m.KohiNobeNissu, pays ? QStringLiteral("9") : QString());
+        EXPECT_EQ(m.HyojunGetugaku, pays ? QStringLiteral("0") : QStringLiteral("7020"));
+        EXPECT_EQ(m.KohiSeikyu, pays ? QStringLiteral("7020") : QStringLiteral("0"));
+        EXPECT_EQ(m.Seikyu, QStringLiteral("12880"));
+    }
+}
+
+// From October 2005 the meals are special-resident costs: no meal lines, no meal part; nor
+// without days at the facility, nor when the meal system cannot be read.
+TEST_P(MealStatement, NoMealPart)
+{
+    for (const auto& [month, days] : std::vector<std::pair<int, const char*>>{{200510, "10"}, {200404, "0"}}) {
+        SCOPED_TRACE(month);
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.NyusyoJitNissu = QLatin1String(days);
+        ASSERT_TRUE(buildFacility(7, 506, false, month, &away));
+        const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+        EXPECT_EQ(payer.Lines.size(), 1u);
+        EXPECT_TRUE(payer.Syokuji.NobeNissu.isEmpty());
+        EXPECT_TRUE(payer.Syokuji.Seikyu.isEmpty());
+    }
+    // A failed read of the meal system is shown and gives no meal.
+    exec(QStringLiteral("drop table BASIC.MSVC機関体制設備VIEW"));
+    THknRepKyotaku again;
+    statement = std::move(again);
+    statement.NyusyoJitNissu = QStringLiteral("10");
+    ASSERT_TRUE(buildFacility(7, 506, false, 200404, &away));
+    EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("MSVC機関体制設備")));
+}
+
+// Before April 2003 the month's meal system gives the units of a day: basic meals of 2120
+// units, or special meals with the special-meal units (350) added, for the ten days less the
+// two away: 8 days.
+TEST_P(MealStatement, MealsOfTheMonthBeforeApril2003)
+{
+    TMasterInfo& m = months.master();
+    for (auto& service : m.KaigoServiceList) {
+        if (service->ServiceCode() == QStringLiteral("501111"))
+            service->Tanisu = 2120;
+    }
+    auto special = std::make_unique<TKaigoService>();
+    special->ServiceSyuruiCD = QStringLiteral("50");
+    special->ServiceKomokuCD = QStringLiteral("4000");
+    special->TekiyoStart = d(2000, 4, 1);
+    special->Tanisu = 350;
+    m.KaigoServiceList.push_back(std::move(special));
+    resortServices(m, d(2003, 3, 1));
+    owned.clear();
+    pointers.clear();
+    for (int day = 1; day <= 10; ++day)
+        line(506, 500, d(2003, 3, day), QStringLiteral("511111"), 700);
+    for (const auto& [kind, nissu, tanka, kingaku, getugaku, seikyu] :
+         std::vector<std::tuple<int, const char*, const char*, const char*, const char*, const char*>>{
+             {1, "8", "2120", "16960", "6240", "10720"}, {2, "8", "2470", "19760", "6240", "13520"}}) {
+        SCOPED_TRACE(kind);
+        recipient.TokubetuSyokuNo = kind;
+        THknRepKyotaku again;
+        statement = std::move(again);
+        statement.NyusyoJitNissu = QStringLiteral("10");
+        statement.GaihakuNissu = QStringLiteral("2");
+        ASSERT_TRUE(buildFacility(7, 506, false, 200303));
+        const THknRepSyokuji& meals = statement.KohiBetu[0]->Syokuji;
+        EXPECT_EQ(statement.KohiBetu[0]->Lines.size(), 1u);
+        EXPECT_EQ(kind == 1 ? meals.KihonNissu : meals.TokubetuNissu, QLatin1String(nissu));
+        EXPECT_EQ(kind == 1 ? meals.KihonTanka : meals.TokubetuTanka, QLatin1String(tanka));
+        EXPECT_EQ(kind == 1 ? meals.KihonKingaku : meals.TokubetuKingaku, QLatin1String(kingaku));
+        EXPECT_TRUE((kind == 1 ? meals.TokubetuNissu : meals.KihonNissu).isEmpty());
+        EXPECT_EQ(meals.NobeNissu, QLatin1String(nissu));
+        EXPECT_EQ(meals.TeikyohiGokei, QLatin1String(kingaku));
+        EXPECT_EQ(meals.HyojunGetugaku, QLatin1String(getugaku));
+        EXPECT_EQ(meals.Seikyu, QLatin1String(seikyu));
+        EXPECT_EQ(meals.KohiSeikyu, QStringLiteral("0"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MealStatement, db::testing::testEngines(), db::testing::engineTestName);
+
+// A facility's per-diem service entered on the 1st, 2nd and 3rd for its period of the 1st to
+// the 10th is one line of the period's 10 days, and the programme covering the month takes
+// those 10 days once, not once per schedule line.
+TEST_P(VisitStatement, PerDiemFacilityLineCountsItsPeriodOnce)
+{
+    for (auto& service : months.master().KaigoServiceList) {
+        if (service->ServiceCode() == QStringLiteral("511111"))
+            service->Yobi18 = QStringLiteral("2");
+    }
+    resortServices(months.master(), d(2024, 4, 1));
+    for (int day : {1, 2, 3}) {
+        TTimeData& l = line(506, 500, d(2024, 4, day), QStringLiteral("511111"), 700);
+        l.HiwariFrom = d(2024, 4, 1);
+        l.HiwariTo = d(2024, 4, 10);
+    }
+    publicExpense(12, 12130011, 1234567, 100, 1, 30, 0);
+    ASSERT_TRUE(buildFacility(7, 506));
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 1u);
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("10"));
+    EXPECT_EQ(payer.Lines[0]->KohiNissu, QStringLiteral("10"));
+    EXPECT_EQ(payer.Lines[0]->KohiServiceTensu, QStringLiteral("7000"));
+}
+
+// Where care managers are kept as groupware events, the plan office is the care manager's
+// office of the newest change in force whose operation project serves an institution of the
+// claiming office on the form: the change of the 10th (office 11, project 2 serving only the
+// other office's 502) is passed over for the one of January (office 9, project 1 serving 501).
+TEST_P(VisitStatement, PlanOfficeFromCareManagerChanges)
+{
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    exec(QStringLiteral("delete from BASIC.利用履歴"));
+    exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (11, 'かえで居宅', '1311111111')"));
+    exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (603, 600, 11)"));
+    for (const auto& [event, project, kikan, from] : std::vector<std::tuple<int, int, int, QString>>{
+             {1, 1, 601, QStringLiteral("2024/01/01")}, {2, 2, 603, QStringLiteral("2024/04/10")}}) {
+        groupwareEvent(event, from, kID, project);
+        exec(QStringLiteral("insert into BASIC.RI異動ケアマネ (運用ID, イベント日, イベントID, ケアマネ所属機関ID, 開始日)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, to_date('%1', 'yyyy/mm/dd'))")
+                 .arg(from)
+                 .arg(event)
+                 .arg(kikan));
+    }
+    TZXUnyoGroupCtrl groups;
+    auto* group = zx::zx_cast<TZXUnyoGroup>(groups.UnyoGroupList()->ZXAdd());
+    group->UnyoGroupID()->SetNumber(1);
+    for (const auto& [projectID, kikan] : {std::pair{1, "501"}, std::pair{2, "502"}}) {
+        auto* project = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        project->UnyoProjectID()->SetNumber(projectID);
+        project->UnyoGroupID()->SetNumber(1);
+        project->KikanList()->Add(QString::fromLatin1(kikan));
+    }
+    THknRepJigyosya part;
+    int office = -1;
+    int kind = 0;
+    ASSERT_TRUE(fSetKeikakuJigyosyoIdo(query, part, 7, office, kind, recipient, d(2024, 4, 1), kID, 1, months.master(),
+                                       &groups));
+    EXPECT_EQ(office, 9);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(part.Name, QStringLiteral("もみじ居宅"));
+
+    // Claimed on another form, no project serves the claim: no plan office.
+    THknRepJigyosya none;
+    office = -1;
+    ASSERT_TRUE(fSetKeikakuJigyosyoIdo(query, none, 7, office, kind, recipient, d(2024, 4, 1), kID, 2, months.master(),
+                                       &groups));
+    EXPECT_EQ(office, -1);
+    EXPECT_TRUE(none.Name.isEmpty());
+}
+
+// A preventive day service's statement (form 23) of a recipient whose current level is a care
+// level names the latest prevention level of the month's certifications.
+TEST_P(VisitStatement, PreventionLevelOfAPreventiveDayService)
+{
+    for (int level : {9, 5}) {
+        auto entry = std::make_unique<TYokaigoInfo>();
+        entry->YokaigoKbnCD = level;
+        recipient.YokaigoList.push_back(std::move(entry));
+    }
+    ASSERT_TRUE(build(23, 501));
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 9);
+    EXPECT_EQ(recipient.YokaigoKbnCD, 9);
+    THknRepKyotaku again;
+    statement = std::move(again);
+    recipient.YokaigoKbnCD = 5;
+    ASSERT_TRUE(build(1, 501));
+    EXPECT_EQ(statement.Riyosya.YokaigoKbn, 5);
+}
+
+// Where the groupware side keeps the care plan's schedule (system 30), a short stay on the 1st
+// to the 3rd is traced back into March in CAREPLAN's monthly plan; a stay to the month's end
+// whose usage history goes on has no exit date.
+TEST_P(VisitStatement, ShortStayOfTheIntegratedSystem)
+{
+    claimtest::loadSchema(database(), QStringLiteral("CAREPLAN"));
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    TFuncParam context;
+    context.inSystemKind = 1;
+    systems(context, {30});
+    for (int day = 28; day <= 31; ++day)
+        exec(QStringLiteral("insert into CAREPLAN.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番,"
+                            " サービス機関ＣＤ, 実施日付, 実施状況, 実施保険対象区分) values ('%1', to_date('2024/03/%2', 'yyyy/mm/dd'),"
+                            " 320, 10, 0, 1, 503, to_date('2024/03/%2', 'yyyy/mm/dd'), '2', '1')")
+                 .arg(kID)
+                 .arg(day));
+    for (int day = 1; day <= 3; ++day)
+        line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = 1;
+    ASSERT_TRUE(build(2, 503, {}, &context)) << qPrintable(shownTexts().join(u'\n'));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 3, 28)));
+    THknRepKyotaku outside;
+    statement = std::move(outside);
+    ASSERT_TRUE(build(2, 503));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 4, 1))) << "HOMECARE holds no March";
+
+    owned.clear();
+    pointers.clear();
+    for (int day = 28; day <= 30; ++day)
+        line(503, 320, d(2024, 4, day), QStringLiteral("211111"), 800).JisiHokenTaisyo = 1;
+    history(503, QStringLiteral("2024/04/28"));
+    THknRepKyotaku monthEnd;
+    statement = std::move(monthEnd);
+    ASSERT_TRUE(build(2, 503));
+    EXPECT_EQ(statement.TaisyoDate, fGetWarekiDateText(d(2024, 4, 30)));
+    THknRepKyotaku goingOn;
+    statement = std::move(goingOn);
+    ASSERT_TRUE(build(2, 503, {}, &context));
+    EXPECT_EQ(statement.NyusyoDate, fGetWarekiDateText(d(2024, 4, 28)));
+    EXPECT_TRUE(statement.TaisyoDate.isEmpty());
+}
+
+// Two welfare-equipment rentals of 100 units: from the 5th to the 14th (10 rental days) and
+// from the 10th on (21 days). Where equipment is claimed by its rental days (system 110) each
+// line takes its rental days and claims its units once, and the total's days are the 26 days
+// the rentals cover; otherwise each line is one day and the total has every day of the month.
+TEST_P(VisitStatement, RentalsClaimedByTheirRentalDays)
+{
+    TMasterInfo& m = months.master();
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 507;
+    kikan->SigenCD = 150;
+    kikan->JigyosyoCD = 7;
+    m.KikanList.push_back(std::move(kikan));
+    auto sigen = std::make_unique<TSigen>();
+    sigen->SigenCD = 150;
+    sigen->TekiyoStart = d(2000, 4, 1);
+    sigen->ServiceSyuruiCode = QStringLiteral("17");
+    m.SigenList.push_back(std::move(sigen));
+    auto form = std::make_unique<TYosikiSigenM>();
+    form->YosikiCD = 1;
+    form->SigenCD = 150;
+    form->StartYM = 200004;
+    form->EndYM = 999912;
+    m.YosikiSigenList.push_back(std::move(form));
+    plans.Set(7, 150, 5000);
+    const auto rental = [&](rtl::TDateTime from, rtl::TDateTime to, int days) {
+        TTimeData& l = line(507, 150, from, QStringLiteral("171111"), 100);
+        l.Kingaku = 1000;
+        l.TaiyoStart = from;
+        l.TaiyoEnd = to;
+        l.JituNissu = days;
+    };
+    rental(d(2024, 4, 5), d(2024, 4, 14), 10);
+    rental(d(2024, 4, 10), 0, 21);
+
+    TFuncParam context;
+    systems(context, {110});
+    ASSERT_TRUE(build(1, 507, {}, &context));
+    const THknRepKohiBetu& byDays = *statement.KohiBetu[0];
+    ASSERT_EQ(byDays.Lines.size(), 2u);
+    EXPECT_EQ(byDays.Lines[0]->Nissu, QStringLiteral("10"));
+    EXPECT_EQ(byDays.Lines[1]->Nissu, QStringLiteral("21"));
+    EXPECT_EQ(byDays.Lines[0]->ServiceTensu, QStringLiteral("100"));
+    EXPECT_EQ(byDays.SyuruiSyukei[0]->JitNissuText, QStringLiteral("26"));
+    EXPECT_EQ(byDays.SyuruiSyukei[0]->GendoTensu, QStringLiteral("200"));
+
+    THknRepKyotaku plain;
+    statement = std::move(plain);
+    ASSERT_TRUE(build(1, 507));
+    const THknRepKohiBetu& byLines = *statement.KohiBetu[0];
+    ASSERT_EQ(byLines.Lines.size(), 2u);
+    EXPECT_EQ(byLines.Lines[1]->Nissu, QStringLiteral("1"));
+    EXPECT_EQ(byLines.SyuruiSyukei[0]->JitNissuText, QStringLiteral("30"));
+    EXPECT_EQ(byLines.SyuruiSyukei[0]->GendoTensu, QStringLiteral("200"));
+}
+
+// Where room changes are kept as movement events, a shared room's reason is the newest event's
+// in force on the day at the institution: the 1st-9th "01", from the 10th "02"; another
+// recipient's event and an event at another institution play no part.
+TEST_P(VisitStatement, SharedRoomReasonFromTheRoomMovements)
+{
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    const auto movement = [&](int id, const QString& who, int kikan, const QString& from, const QString& to,
+                              const QString& reason) {
+        groupwareEvent(id, from, who);
+        exec(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 開始日, 終了日, 多床室理由)"
+                            " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, to_date('%1', 'yyyy/mm/dd'), %4, '%5')")
+                 .arg(from)
+                 .arg(id)
+                 .arg(kikan)
+                 .arg(to.isEmpty() ? QStringLiteral("null") : QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(to))
+                 .arg(reason));
+    };
+    movement(1, kID, 503, QStringLiteral("2024/04/01"), QStringLiteral("2024/04/09"), QStringLiteral("01"));
+    movement(2, kID, 503, QStringLiteral("2024/04/10"), QString(), QStringLiteral("02"));
+    movement(3, QStringLiteral("000000000000002"), 503, QStringLiteral("2024/04/05"), QString(), QStringLiteral("09"));
+    movement(4, kID, 504, QStringLiteral("2024/04/05"), QString(), QStringLiteral("08"));
+    EXPECT_EQ(fLoadRoomReason(query, kID, 503, d(2024, 4, 5)), QStringLiteral("01"));
+    EXPECT_EQ(fLoadRoomReason(query, kID, 503, d(2024, 4, 12)), QStringLiteral("02"));
+    EXPECT_TRUE(fLoadRoomReason(query, kID, 502, d(2024, 4, 12)).isEmpty());
+
+    // A shared-room short stay names it, instead of the recipient's own text.
+    recipient.TankiTasyoRiyu = QStringLiteral("自前");
+    TTimeData& stay = line(503, 320, d(2024, 4, 12), QStringLiteral("211111"), 800);
+    stay.SyuruiCD = 50;
+    TTekiyoContext context{months.master(), pointers, &recipient, -1, 202404, true, &query};
+    EXPECT_EQ(fMakeTekiyo(stay, *stay.ServiceList[0], QString(), context), QStringLiteral("02"));
+    context.Integrated = false;
+    EXPECT_EQ(fMakeTekiyo(stay, *stay.ServiceList[0], QString(), context), QStringLiteral("自前"));
+
+    // A failed read is shown and gives no reason.
+    exec(QStringLiteral("drop table BASIC.RI異動居室"));
+    EXPECT_TRUE(fLoadRoomReason(query, kID, 503, d(2024, 4, 12)).isEmpty());
+    ASSERT_FALSE(shownTexts().isEmpty());
+    EXPECT_TRUE(shownTexts().last().contains(QStringLiteral("RI異動居室")));
+}
+
+// The pressure-ulcer assessment of the newest day of the month's records of the institution's
+// business: item 8 recorded as 2, items 9 to 11 as 1 to 3, items 22 to 29 as 1 to 8, each digit
+// one less. An older record that is complete does not stand in for a missing item.
+TEST_P(VisitStatement, PressureUlcerAssessmentOfTheNewestRecord)
+{
+    claimtest::loadSchema(database(), QStringLiteral("GROUPWARE"));
+    exec(QStringLiteral("insert into GROUPWARE.UG運用事業サービス (運用グループID, 運用事業ID, サービス機関ID) values (1, 2, 506)"));
+    exec(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子)"
+                        " values (1, 2, 3, 'JYOKUSO_CAREPLAN')"));
+    exec(QStringLiteral("insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務識別子)"
+                        " values (1, 2, 4, 'OTHER')"));
+    const auto record = [&](int event, int gyomu, const QString& day, const std::vector<std::pair<int, QString>>& items) {
+        groupwareEvent(event, day, kID, 2, gyomu);
+        for (const auto& [item, value] : items)
+            exec(QStringLiteral("insert into BASIC.RK汎用記録値 (運用ID, イベント日, イベントID, 項目ID, 記録値)"
+                                " values (1, to_date('%1', 'yyyy/mm/dd'), %2, %3, '%4')")
+                     .arg(day)
+                     .arg(event)
+                     .arg(item)
+                     .arg(value));
+    };
+    std::vector<std::pair<int, QString>> items{{8, QStringLiteral("2")}, {9, QStringLiteral("1")}, {10, QStringLiteral("2")},
+                                               {11, QStringLiteral("3")}};
+    for (int item = 22; item <= 29; ++item)
+        items.emplace_back(item, QString::number(item - 21));
+    record(1, 3, QStringLiteral("2024/04/05"), items);
+    record(2, 3, QStringLiteral("2024/04/20"), items);
+    record(3, 4, QStringLiteral("2024/04/25"), {{8, QStringLiteral("9")}});  // another business's record
+    const rtl::TDateTime first = d(2024, 4, 1), last = d(2024, 4, 30);
+    EXPECT_EQ(fGetJyokusoTekiyo(query, kID, 506, first, last), QStringLiteral("101201234567"));
+
+    TTimeData& day = line(506, 500, d(2024, 4, 20), QStringLiteral("516356"), 10);
+    TTekiyoContext context{months.master(), pointers, &recipient, -1, 202404, true, &query};
+    EXPECT_EQ(fMakeTekiyo(day, *day.ServiceList[0], QString(), context), QStringLiteral("101201234567"));
+    context.Integrated = false;
+    EXPECT_TRUE(fMakeTekiyo(day, *day.ServiceList[0], QString(), context).isEmpty());
+
+    exec(QStringLiteral("delete from BASIC.RK汎用記録値 where イベントID = 2 and 項目ID = 27"));
+    EXPECT_TRUE(fGetJyokusoTekiyo(query, kID, 506, first, last).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, VisitStatement, db::testing::testEngines(), db::testing::engineTestName);

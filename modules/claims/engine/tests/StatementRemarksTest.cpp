@@ -125,8 +125,9 @@ TEST(RemarkVisitCount, PerformedVisitsOfKindHundredOnly)
     EXPECT_EQ(fMakeTekiyo(*lines[0], item, fixture.master, QString(), lines), QStringLiteral("2"));
 }
 
-// The rules that place the recipient's texts, the stay start, the room reasons and the days of
-// a medical-care facility's kind-200 lines.
+// The rules that place the recipient's dated entries and texts, the stay start, the
+// institution's business start, the room reasons, the enhanced-function remarks and the days
+// of a medical-care facility's kind-200 lines.
 struct RecipientRemarkCase {
     const char* name;
     int sigenCD;
@@ -135,23 +136,66 @@ struct RecipientRemarkCase {
     bool withInstitution;
     const char* current;
     const char* expected;
+    bool enhanced = false;      // the institution has classification 1180/30 at the month's end
+    bool careContent = false;   // the line's resource kind has care-content kind "1"
+    int serviceYM = 202404;
 };
 
 class RecipientRemarks : public ::testing::TestWithParam<RecipientRemarkCase> {
 protected:
     RecipientRemarks()
     {
+        const RecipientRemarkCase& c = GetParam();
         auto kikan = std::make_unique<TKikan>();
         kikan->KikanCD = 900;
-        kikan->SigenCD = GetParam().sigenCD;
+        kikan->SigenCD = c.sigenCD;
+        kikan->JigyoKaisiDate = QStringLiteral("20240401");
+        if (c.enhanced) {
+            auto row = std::make_unique<TTaiseiData>();
+            row->TaiseiKbnCD = 1180;
+            row->TaiseiCD = 30;
+            row->TekiyoStart = april(20);  // in force at the month's end only
+            kikan->TaiseiList.push_back(std::move(row));
+        }
         fixture.master.KikanList.push_back(std::move(kikan));
-        recipient.HoKobetuRiha = QStringLiteral("退院20240320");
-        recipient.TuRihaJyudo = QStringLiteral("重度管理");
-        recipient.TuKobetuRiha = QStringLiteral("3");
+        auto kind = std::make_unique<TSigenSyu>();
+        kind->SigenCD = c.sigenCD;
+        kind->SyuruiCD = c.kind;
+        kind->KaigoNaiyoSyubetu = c.careContent ? QStringLiteral("1") : QStringLiteral("2");
+        fixture.master.TukiSigenSyuList.push_back(kind.get());
+        fixture.master.SigenSyuList.push_back(std::move(kind));
+        recipient.HoKobetuRiha = QStringLiteral("退院時指導");
+        recipient.TuKobetuRiha = QStringLiteral("個別リハ");
+        recipient.TuRihaJyudo = QStringLiteral("3");
         recipient.TanseiIryoRenkei = QStringLiteral("連携強化");
         recipient.TanRoJyudo = QStringLiteral("1");
         recipient.TankiTasyoRiyu = QStringLiteral("短期多床");
         recipient.SisetuTasyoRiyu = QStringLiteral("施設多床");
+        recipient.RyoyoKinoKyoka = QStringLiteral("ｲ");
+        recipient.RyoyoKinoKyokaDCP = QStringLiteral("DPC9");
+        // Dated entries: a discharge (780) of any institution reported as the 20th of March; an
+        // admission (785) at another institution; at the day centre a certification (880) that
+        // is withdrawn (system class 2), a discharge that ended in March and an admission here.
+        datedEntry(140, -1, 780, rtl::encodeDate(2024, 3, 1), 0, rtl::encodeDate(2024, 3, 20));
+        datedEntry(140, 901, 785, rtl::encodeDate(2024, 3, 1), 0, rtl::encodeDate(2024, 3, 21));
+        datedEntry(310, 900, 880, rtl::encodeDate(2024, 3, 1), 0, rtl::encodeDate(2024, 3, 22), 2);
+        datedEntry(310, 900, 780, rtl::encodeDate(2024, 3, 1), rtl::encodeDate(2024, 3, 31), rtl::encodeDate(2024, 3, 23));
+        datedEntry(310, 900, 785, rtl::encodeDate(2024, 4, 1), 0, rtl::encodeDate(2024, 3, 24));
+    }
+
+    void datedEntry(int sigenCD, int kikanCD, int kind, rtl::TDateTime from, rtl::TDateTime to, rtl::TDateTime reported,
+                    int systemKbn = 0)
+    {
+        auto entry = std::make_unique<TSeikyuInfo>();
+        entry->SigenCD = sigenCD;
+        entry->KikanCD = kikanCD;
+        entry->SanteiKomokuCD = kind;
+        entry->TekiyoStart = from;
+        entry->TekiyoOpen = to == 0;
+        entry->TekiyoEnd = to;
+        entry->KisanDate = reported;
+        entry->SystemKbn = systemKbn;
+        recipient.SeikyuInfoList.push_back(std::move(entry));
     }
 
     claimtest::TestMaster fixture;
@@ -170,15 +214,23 @@ TEST_P(RecipientRemarks, Placed)
     TService item;
     item.ServiceCode = QString::fromLatin1(c.code);
     const std::vector<TTimeData*> lines{&line};
-    const TTekiyoContext context{fixture.master, lines, &recipient, rtl::encodeDate(2024, 3, 15)};
+    const TTekiyoContext context{fixture.master, lines, &recipient, rtl::encodeDate(2024, 3, 15), c.serviceYM};
     EXPECT_EQ(fMakeTekiyo(line, item, QString::fromUtf8(c.current), context), QString::fromUtf8(c.expected));
 }
 
 const RecipientRemarkCase kRecipientCases[] = {
-    {"DischargeText", 140, 10, "142112", true, "", "退院20240320"},
-    {"DischargeTextWithoutDatedEntry", 1140, 10, "645001", true, "", "退院20240320"},
-    {"MedicalManagementText", 310, 10, "165501", true, "old", "重度管理"},
+    {"DischargeText", 140, 10, "142112", true, "", "退院時指導"},
+    {"DischargeTextWithoutDatedEntry", 1140, 10, "645001", true, "", "退院時指導"},
+    {"DischargeDateOfAnyInstitution", 140, 10, "145001", true, "", "20240320"},
+    {"AdmissionAtAnotherInstitutionIsNotOurs", 140, 10, "145002", true, "", "退院時指導"},
+    {"WithdrawnCertificationGivesTheText", 310, 10, "165613", true, "", "個別リハ"},
+    {"EndedDischargeGivesTheText", 310, 10, "165602", true, "", "個別リハ"},
+    {"AdmissionDateAtTheDayCentre", 310, 10, "165603", true, "old", "20240324"},
+    {"RehabilitationText", 310, 10, "165501", true, "old", "個別リハ"},
     {"LetterCodeThree", 310, 10, "165610", true, "", "ﾊ"},
+    {"BusinessStartOfAStartUpAddition", 2350, 10, "736139", true, "", "20240401"},
+    {"BusinessStartOfAMedicalCareHospital", 530, 10, "556451", true, "", "20240401"},
+    {"BusinessStartWithoutInstitution", 3350, 10, "756140", false, "x", ""},
     {"ShortStayText", 320, 10, "216116", true, "", "連携強化"},
     {"HealthShortStayLetter", 330, 10, "226278", true, "", "ｲ"},
     {"StayStartOfHealthFacility", 510, 10, "526252", true, "", "20240315"},
@@ -190,10 +242,70 @@ const RecipientRemarkCase kRecipientCases[] = {
     {"MedicalCareKind200Days", 520, 200, "521111", true, "3", "3,7"},
     {"FacilityWithoutInstitution", 520, 200, "521111", false, "3", ""},
     {"OtherCodeKeepsRemarks", 310, 10, "161111", true, "keep", "keep"},
+    {"EnhancedShortStayAppendsRemarksOne", 330, 50, "221111", true, "", "短期多床,ｲ", true},
+    {"EnhancedShortStayOtherRoom", 330, 10, "221111", true, "old", "ｲ", true},
+    {"ShortStayNotEnhanced", 330, 10, "221111", true, "old", ""},
+    {"EnhancedFacilityWithCareContent", 520, 50, "521111", true, "", "施設多床,ｲ,DPC9", true, true},
+    {"EnhancedFacilityWithoutCareContent", 520, 10, "521111", true, "", "", true, false},
+    {"MedicalCareFacilityFrom2018WithoutClassification", 520, 10, "521111", true, "", "DPC9", false, true},
+    {"MedicalCareFacilityBefore2018", 520, 10, "521111", true, "", "", false, true, 201803},
+    {"HealthFacilityNeedsTheClassification", 510, 10, "521111", true, "", "", false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecipientRemarks, ::testing::ValuesIn(kRecipientCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A service that plans its own care reports its days by performed kind: the counts already in
+// the remarks plus the distinct service dates of the month's lines of the resource.
+TEST(RemarkKindDays, CountedByPerformedKind)
+{
+    claimtest::TestMaster fixture;
+    std::vector<std::unique_ptr<TTimeData>> owned;
+    std::vector<TTimeData*> lines;
+    const auto add = [&](int sigenCD, int day, int kind, int state) -> TTimeData& {
+        auto line = std::make_unique<TTimeData>();
+        line->SigenCD = sigenCD;
+        line->SyuruiCD = 10;
+        line->Date = line->JisiDate = april(day);
+        line->JisiSyuruiCD = kind;
+        line->JisiJyokyo = state;
+        lines.push_back(line.get());
+        owned.push_back(std::move(line));
+        return *lines.back();
+    };
+    // Kind 40 on the 2nd and twice on the 3rd, kind 50 on the 5th, kind 60 cancelled on the
+    // 9th, kind 35 (not counted by 2350) on the 10th; a 2370 line of kind 40 on the 11th.
+    TTimeData& first = add(2350, 2, 40, 2);
+    add(2350, 3, 40, 2);
+    add(2350, 3, 40, 4);
+    add(2350, 5, 50, 2);
+    add(2350, 9, 60, 3);
+    add(2350, 10, 35, 2);
+    TTimeData& other = add(2370, 11, 40, 2);
+    TService item;
+    item.ServiceCode = QStringLiteral("731111");
+    const TTekiyoContext context{fixture.master, lines, nullptr, -1, 202404};
+    EXPECT_EQ(fMakeTekiyo(first, item, QStringLiteral("010000"), context), QStringLiteral("030100"));
+    EXPECT_EQ(fMakeTekiyo(first, item, QString(), context), QStringLiteral("020100"));
+    // Four counts for 2370 (kinds 35, 40, 50, 60).
+    EXPECT_EQ(fMakeTekiyo(other, item, QString(), context), QStringLiteral("00010000"));
+    other.JisiSyuruiCD = 70;
+    EXPECT_EQ(fMakeTekiyo(other, item, QStringLiteral("keep"), context), QStringLiteral("keep"));
+    other.JisiSyuruiCD = 200;
+    EXPECT_TRUE(fMakeTekiyo(other, item, QStringLiteral("keep"), context).isEmpty());
+    first.JisiSyuruiCD = 30;
+    EXPECT_TRUE(fMakeTekiyo(first, item, QStringLiteral("keep"), context).isEmpty());
+}
+
+TEST(PressureUlcerDigits, OneLessThanTheRecord)
+{
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("1")), u'0');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("6")), u'5');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("10")), u'9');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("25")), u'2');
+    EXPECT_EQ(fJyokusoDigit(QString()), u'0');
+    EXPECT_EQ(fJyokusoDigit(QStringLiteral("x")), u'0');
+}
 
 TEST(RemarkLetterCodes, OnlyOneToNineGiveALetter)
 {
@@ -206,7 +318,7 @@ TEST(RemarkLetterCodes, OnlyOneToNineGiveALetter)
     const std::vector<TTimeData*> lines{&line};
     const TTekiyoContext context{fixture.master, lines, &recipient};
     for (const char* code : {"0", "10"}) {
-        recipient.TuKobetuRiha = QString::fromLatin1(code);
+        recipient.TuRihaJyudo = QString::fromLatin1(code);
         EXPECT_TRUE(fMakeTekiyo(line, item, QString(), context).isEmpty()) << code;
     }
 }
