@@ -420,6 +420,8 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
                                             m_sigenCD);
     input.SummaryDetails = &attachment.HSyukei.SyukeiList;
     input.Twin = m_build.Twin;
+    input.Context = &m_build.Context;
+    input.Nukumori = m_build.Nukumori;
     return kyotaku ? fBuildMeisaiKyotaku(input, m_statement) : fBuildMeisaiSisetu(input, m_statement);
 }
 
