@@ -3,6 +3,7 @@
 // matches the text as it stands; it lists every user group. Users created in a list
 // are numbered from 100.
 
+#include "framework/host/HostCoreServices.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "framework/system/ZXSystemUser.h"
@@ -22,9 +23,15 @@ protected:
     {
         host.loadSchema(QStringLiteral("BASIC"));
         host.loadSchema(QStringLiteral("GROUPWARE"));
+        // The data types read their rows through the host, as in a loaded module.
+        previousServices = zx::installCoreServices(&services);
     }
+    void TearDown() override { zx::installCoreServices(previousServices); }
 
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+
+    HostCoreServices services;
+    zx::CoreServices* previousServices = nullptr;
 
     // Staff 1 and 2 share the surname kana, so the given-name kana orders them; user 10
     // has no staff member.
