@@ -191,7 +191,8 @@ public:
           m_recipient(build.Recipient),
           m_calcYM(rtl::toMonthKey(build.Recipient.KijyunDate)),
           m_sigenCD(build.Master.GetSigenCD(build.KikanCD)),
-          m_aside(m_lines)
+          m_aside(m_lines),
+          m_coverage(build.Query, build.Master, build.PeriodStart)
     {
     }
 
@@ -218,6 +219,8 @@ private:
     QString m_source;
     TOwnedList<TTimeData> m_lines;
     TSetAsideLines m_aside;
+    // Which programmes cover which services: asked while pricing, reused by the line builder.
+    TKohiTaisyoCheck m_coverage;
 };
 
 bool SeikyuMeisaiBuilder::loadTimeList(int sigenCD, quint8 kind)
@@ -383,7 +386,6 @@ bool SeikyuMeisaiBuilder::price(TSyukeiInfo& summary, TSyukeiInfo& attachment)
 // Prices the statement's lines and notes the programmes that cover one of the office's.
 void SeikyuMeisaiBuilder::priceStatementLines(QStringList& kohiList)
 {
-    TKohiTaisyoCheck coverage(m_build.Query, m_master, m_build.PeriodStart);
     for (const auto& line : m_lines) {
         if (!fIsSeikyuMeisaiLine(*line, m_build.Twin, m_build.YosikiCD, m_master, m_calcYM))
             continue;
@@ -393,7 +395,7 @@ void SeikyuMeisaiBuilder::priceStatementLines(QStringList& kohiList)
             continue;
         for (const auto& kohi : m_recipient.KohiList) {
             const QString law = QString::number(kohi->HobetuNo);
-            if (!kohiList.contains(law) && fGetKohiDayRitu(coverage, *kohi, *line) >= 1)
+            if (!kohiList.contains(law) && fGetKohiDayRitu(m_coverage, *kohi, *line) >= 1)
                 kohiList << law;
         }
     }
@@ -422,6 +424,7 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
     input.Twin = m_build.Twin;
     input.Context = &m_build.Context;
     input.Nukumori = m_build.Nukumori;
+    input.KohiCheck = &m_coverage;
     return kyotaku ? fBuildMeisaiKyotaku(input, m_statement) : fBuildMeisaiSisetu(input, m_statement);
 }
 

@@ -1,5 +1,7 @@
 #include "modules/claims/engine/StatementLines.h"
 
+#include "modules/claims/engine/KohiDayRitu.h"
+
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/host/FuncParam.h"
@@ -208,6 +210,7 @@ private:
     void medicalParts();
     QString remarksOf(const TTimeData& line, const TService& item, const QString& current) const;
     void addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine = false);
+    int dayRate(const TRituTable& kohi, const TTimeData& line) const;
     void endOfLifeCare();
     void mealPart();
     int countActualDays(int sigenCD) const;
@@ -293,6 +296,14 @@ QString Builder::locationInsurer(const TTimeData& line, const QString& code) con
     return entry->HokensyaNo;
 }
 
+// The programme's rate on the line's day, where it covers the line's service.
+int Builder::dayRate(const TRituTable& kohi, const TTimeData& line) const
+{
+    if (in.KohiCheck != nullptr)
+        return fGetKohiDayRitu(*in.KohiCheck, kohi, line);
+    return kohi.DayValue[dayOf(line.JisiDate)];
+}
+
 // The public-expense share of the line at the index, programme by programme. A line of a
 // whole count of days (the end-of-life care tiers) takes that count as its public days.
 void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem, bool wholeLine)
@@ -302,7 +313,7 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem, bo
     const int day = dayOf(line.JisiDate);
     for (std::size_t k = 0; k < in.Recipient.KohiList.size(); ++k) {
         const TRituTable& kohi = *in.Recipient.KohiList[k];
-        const int rate = kohi.DayValue[day];
+        const int rate = dayRate(kohi, line);
         if (rate == 0 && (facility || !in.KohiList.contains(QString::number(kohi.HobetuNo))))
             continue;
         PayerWork* payer = nullptr;
@@ -356,7 +367,7 @@ void Builder::addKohi(const TTimeData& line, std::size_t index, bool perDiem, bo
         } else {
             // An earlier programme paying at least as much already covers the day.
             const bool covered = std::any_of(in.Recipient.KohiList.begin(), in.Recipient.KohiList.begin() + k,
-                                             [&](const auto& earlier) { return earlier->DayValue[day] >= rate; });
+                                             [&](const auto& earlier) { return dayRate(*earlier, line) >= rate; });
             if (!covered)
                 l.kohiDays = wholeLine ? l.days : l.kohiDays + 1;
         }

@@ -25,6 +25,7 @@
 class TFuncParam;
 class TMasterInfo;
 class TNukumoriData;
+class TKohiTaisyoCheck;
 
 namespace db {
 class Query;
@@ -79,6 +80,9 @@ struct TMeisaiBuildInput {
     // The overnight stays of the month: a facility's resident away overnight has no meal that
     // day. None: no day is away.
     const TNukumoriData* Nukumori = nullptr;
+    // Which programmes cover which services: a programme's day rate counts only for a line
+    // whose service it covers. None: every programme's day rate counts.
+    TKohiTaisyoCheck* KohiCheck = nullptr;
 };
 
 // A monthly addition of the printed summary: its care service is a rate-type special-area

@@ -11,6 +11,7 @@
 #include "framework/host/FuncParam.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
+#include "modules/claims/engine/KohiDayRitu.h"
 #include "modules/claims/engine/StatementRemarks.h"
 
 #include <gtest/gtest.h>
@@ -192,12 +193,16 @@ protected:
         return result;
     }
 
+    // Which programmes cover which services; none: every programme's day rate counts.
+    TKohiTaisyoCheck* kohiCheck = nullptr;
+
     bool build(int yosikiCD, int kikanCD, const QStringList& kohiList = {}, TFuncParam* context = nullptr)
     {
         TMeisaiBuildInput input{query, pointers, recipient, nullptr, kohiList, yosikiCD, kikanCD, 7, 202404,
                                 months.master(), hoken, plans};
         input.SummaryDetails = &summary;
         input.Context = context;
+        input.KohiCheck = kohiCheck;
         return fBuildMeisaiKyotaku(input, statement);
     }
 
@@ -369,6 +374,28 @@ TEST_P(VisitStatement, PublicExpenseMergedIntoTheInsurancePayer)
     EXPECT_EQ(total.KohiSeikyu, QStringLiteral("590"));
     EXPECT_EQ(total.KohiFutan, QStringLiteral("500"));
     EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("936"));
+}
+
+// A programme whose covered services leave out the month's visits pays nothing on them, whatever
+// its day rate: its payer is there (its law is on the statement) without public days.
+TEST_P(VisitStatement, AProgrammeNotCoveringTheServicePaysNothing)
+{
+    visitMonth();
+    exec(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号)"
+                        " values (6, to_date('2000/04/01'), '難病', '54')"));
+    exec(QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                        " values (6, 999, -1, to_date('2000/04/01'))"));
+    publicExpense(54, 54136015, 1234567, 100, 1, 15, 0);
+    TKohiTaisyoCheck coverage(query, months.master(), d(2024, 4, 1));
+    kohiCheck = &coverage;
+    ASSERT_TRUE(build(1, 501, {QStringLiteral("54")}));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    EXPECT_EQ(payer.KohiFutansyaNo, QStringLiteral("54136015"));
+    EXPECT_EQ(payer.Lines[0]->KohiServiceTensu, QStringLiteral("0"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->KohiTensuGokei, QStringLiteral("0"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->KohiSeikyu, QStringLiteral("0"));
+    EXPECT_EQ(payer.SyuruiSyukei[0]->Seikyu, QStringLiteral("13734"));
 }
 
 TEST_P(VisitStatement, SecondProgrammeGetsAPayerOfItsOwn)
