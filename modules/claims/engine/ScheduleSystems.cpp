@@ -8,7 +8,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/FuncParam.h"
 #include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/Query.h"
 
 #include <algorithm>
@@ -198,7 +198,7 @@ bool pGetSchKikanList(db::Query& query, const TMasterInfo& master, int systemCD,
     QStringList codes;
     for (int code : resources)
         codes << QString::number(code);
-    try {
+    return claims::guardedRead(claims::claimCalcCaption(), table, query, [&] {
         query.close();
         // The table, the column and the resource codes are the system's own, never outside text.
         query.setSql(QStringLiteral("select distinct a.%1 from %2 a, BASIC.サービス機関 b where a.%1 = b.サービス機関ＣＤ"
@@ -213,12 +213,7 @@ bool pGetSchKikanList(db::Query& query, const TMasterInfo& master, int systemCD,
         for (; !query.eof(); query.next())
             kikanList << static_cast<int>(query.field(0).asInteger());
         query.close();
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error, table);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool pReplaceSystemSchedules(const TSystemSchedules& build, TOwnedList<TTimeData>& lines)

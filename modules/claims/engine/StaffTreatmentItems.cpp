@@ -4,7 +4,7 @@
 #include "framework/business/MasterInfo.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/KaigoSeikyuSteps.h"
-#include "platform/db/DatabaseError.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/Query.h"
 
 namespace {
@@ -22,16 +22,11 @@ void bindMonth(db::Query& query, int yyyymm)
 template <class Read>
 bool readStep(db::Query& query, const QString& table, Read read)
 {
-    try {
+    return claims::guardedRead(claims::claimCalcCaption(), table, query, [&] {
         query.close();
         read();
         query.close();
-        return true;
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error, table);
-        return false;
-    }
+    });
 }
 
 } // namespace

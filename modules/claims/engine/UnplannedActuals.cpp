@@ -1,7 +1,7 @@
 #include "modules/claims/engine/UnplannedActuals.h"
 
 #include "modules/claims/engine/ClaimTables.h"
-#include "platform/db/DatabaseError.h"
+#include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/Query.h"
 
 #include <QCoreApplication>
@@ -56,7 +56,7 @@ bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& 
                             rtl::TDateTime to, TOwnedList<TTimeData>& lines)
 {
     std::vector<TTimeData*> read;
-    try {
+    const bool visitsRead = claims::guardedRead(claims::claimCalcCaption(), kVisitTable, query, [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select 社会資源ＣＤ, 社会資源種類ＣＤ, 実施日付, 実施開始時間, 実施終了時間, 実施しきい値, サービス機関ＣＤ,"
@@ -86,11 +86,9 @@ bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& 
             QCoreApplication::processEvents();
         }
         query.close();
-    } catch (const db::EngineError& error) {
-        query.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error, kVisitTable);
+    });
+    if (!visitsRead)
         return false;
-    }
     if (read.empty())
         return true;
 
@@ -98,7 +96,7 @@ bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& 
     std::multimap<VisitKey, TTimeData*> visits;
     for (TTimeData* line : read)
         visits.emplace(keyOf(*line), line);
-    try {
+    return claims::guardedRead(claims::claimCalcCaption(), kItemTable, query2, [&] {
         query2.close();
         query2.setSql(QStringLiteral(
             "select 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 実施開始時間, 実施開始時間枝番, 実施算定項目ＣＤ, 金額"
@@ -124,10 +122,5 @@ bool fLoadKeikakuGaiJisseki(db::Query& query, db::Query& query2, const QString& 
             }
         }
         query2.close();
-    } catch (const db::EngineError& error) {
-        query2.close();
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error, kItemTable);
-        return false;
-    }
-    return true;
+    });
 }
