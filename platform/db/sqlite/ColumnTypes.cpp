@@ -154,7 +154,6 @@ void unfit(sqlite3_context* context, int, Arguments argv)
     }
     const ColumnType type = ColumnType::parse(reinterpret_cast<const char*>(sqlite3_value_text(argv[1])),
                                               sqlite3_value_bytes(argv[1]));
-    const QString column = rawText(argv[2]);
     switch (type.kind) {
     case ColumnType::Kind::Number: {
         const FittedNumber fitted = fitNumber(value, type);
@@ -179,7 +178,7 @@ void unfit(sqlite3_context* context, int, Arguments argv)
         if (length > *type.size) {
             fail(context, ValueTooLarge,
                  QStringLiteral("value too large for column %1 (actual: %2, maximum: %3)")
-                     .arg(column).arg(length).arg(*type.size));
+                     .arg(rawText(argv[2])).arg(length).arg(*type.size));
             return;
         }
         sqlite3_result_int(context, 0);

@@ -80,6 +80,10 @@ void SqliteConnection::configure(const ConnectionParameters& parameters)
         executeSql(m_connection, QStringLiteral("PRAGMA journal_mode = WAL"));
         executeSql(m_connection, QStringLiteral("PRAGMA synchronous = NORMAL"));
     }
+    // A month's run reads and writes far more than the engine's default two megabytes of
+    // pages: with them, it read the same pages from the file again and again. The cache grows
+    // only as pages are read, up to 64 MiB.
+    executeSql(m_connection, QStringLiteral("PRAGMA cache_size = -65536"));
     executeSql(m_connection, QStringLiteral("PRAGMA foreign_keys = ON"));
     // Oracle compares texts in LIKE with their case.
     executeSql(m_connection, QStringLiteral("PRAGMA case_sensitive_like = ON"));
