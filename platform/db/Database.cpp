@@ -162,17 +162,17 @@ Database::Result Database::run(const QString& sql, const std::vector<Value>& val
     }
     std::unique_ptr<EngineStatement> statement;
     try {
-        statement = m_cache.take(engine, sql, *translation);
+        statement = m_cache.take(engine, translation);
     } catch (const EngineError& error) {
         throw afterFailure(error, sql);
     }
     try {
         Result result = runPrepared(*statement, *translation, values, fetch);
-        m_cache.giveBack(sql, std::move(statement));
+        m_cache.giveBack(translation, std::move(statement));
         return result;
     } catch (const EngineError& error) {
         statement->reset();
-        m_cache.giveBack(sql, std::move(statement));
+        m_cache.giveBack(translation, std::move(statement));
         throw afterFailure(error, sql);
     }
 }

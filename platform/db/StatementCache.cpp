@@ -1,5 +1,7 @@
 #include "platform/db/StatementCache.h"
 
+#include <iterator>
+
 namespace db {
 
 StatementCache::StatementCache(const StatementTranslator& translator, std::size_t translationLimit,
@@ -25,30 +27,42 @@ std::shared_ptr<const oracle::Translation> StatementCache::translation(const QSt
     return translated;
 }
 
-std::unique_ptr<EngineStatement> StatementCache::take(EngineConnection& connection, const QString& sql,
-                                                      const oracle::Translation& translation)
+std::unique_ptr<EngineStatement> StatementCache::take(EngineConnection& connection,
+                                                      const std::shared_ptr<const oracle::Translation>& translation)
 {
-    for (auto idle = m_idle.begin(); idle != m_idle.end(); ++idle) {
-        if (idle->sql == sql) {
-            std::unique_ptr<EngineStatement> statement = std::move(idle->statement);
-            m_idle.erase(idle);
-            return statement;
-        }
-    }
-    return connection.prepare(translation.sql);
+    const auto found = m_idleByTranslation.find(translation.get());
+    if (found == m_idleByTranslation.end())
+        return connection.prepare(translation->sql);
+    const IdleList::iterator idle = found->second;
+    m_idleByTranslation.erase(found);
+    std::unique_ptr<EngineStatement> statement = std::move(idle->statement);
+    m_idle.erase(idle);
+    return statement;
 }
 
-void StatementCache::giveBack(const QString& sql, std::unique_ptr<EngineStatement> statement)
+void StatementCache::giveBack(const std::shared_ptr<const oracle::Translation>& translation,
+                              std::unique_ptr<EngineStatement> statement)
 {
     if (m_statementLimit == 0)
         return;
-    m_idle.push_front(IdleStatement{sql, std::move(statement)});
-    if (m_idle.size() > m_statementLimit)
-        m_idle.pop_back();
+    m_idle.push_front(IdleStatement{translation, std::move(statement)});
+    m_idleByTranslation.emplace(translation.get(), m_idle.begin());
+    if (m_idle.size() <= m_statementLimit)
+        return;
+    const IdleList::iterator oldest = std::prev(m_idle.end());
+    auto [first, last] = m_idleByTranslation.equal_range(oldest->translation.get());
+    for (; first != last; ++first) {
+        if (first->second == oldest) {
+            m_idleByTranslation.erase(first);
+            break;
+        }
+    }
+    m_idle.erase(oldest);
 }
 
 void StatementCache::dropStatements()
 {
+    m_idleByTranslation.clear();
     m_idle.clear();
 }
 

@@ -8,13 +8,14 @@
 
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 namespace db {
 
 // What one connection keeps so that a statement run again is cheap: the
-// translations of recent statements and their prepared engine statements,
-// both keyed by the SQL as the system wrote it. The least recently used
-// entries make way when a cache is full.
+// translations of recent statements, keyed by the SQL as the system wrote it,
+// and the idle prepared engine statements of those translations. The least
+// recently used entries make way when a cache is full.
 class StatementCache {
 public:
     StatementCache(const StatementTranslator& translator, std::size_t translationLimit,
@@ -23,11 +24,13 @@ public:
     // The statement's translation; throws EngineError when it has none.
     std::shared_ptr<const oracle::Translation> translation(const QString& sql);
 
-    // A prepared statement for the SQL: an idle one when there is one, else
-    // a new one prepared on the connection. The caller gives it back when done.
-    std::unique_ptr<EngineStatement> take(EngineConnection& connection, const QString& sql,
-                                          const oracle::Translation& translation);
-    void giveBack(const QString& sql, std::unique_ptr<EngineStatement> statement);
+    // A prepared statement of the translation: an idle one when there is one,
+    // else a new one prepared on the connection. The caller gives it back when
+    // done.
+    std::unique_ptr<EngineStatement> take(EngineConnection& connection,
+                                          const std::shared_ptr<const oracle::Translation>& translation);
+    void giveBack(const std::shared_ptr<const oracle::Translation>& translation,
+                  std::unique_ptr<EngineStatement> statement);
 
     // Drops the prepared statements (before their connection closes).
     void dropStatements();
@@ -37,17 +40,21 @@ private:
         QString sql;
         std::shared_ptr<const oracle::Translation> translated;
     };
+    // An idle statement holds its translation, so that the translation's
+    // address, which finds it, names no other translation while it waits.
     struct IdleStatement {
-        QString sql;
+        std::shared_ptr<const oracle::Translation> translation;
         std::unique_ptr<EngineStatement> statement;
     };
+    using IdleList = std::list<IdleStatement>;
 
     const StatementTranslator& m_translator;
     const std::size_t m_translationLimit;
     const std::size_t m_statementLimit;
     std::list<Translation> m_translations;  // most recently used first
     QHash<QString, std::list<Translation>::iterator> m_translationBySql;
-    std::list<IdleStatement> m_idle;  // most recently given back first
+    IdleList m_idle;  // most recently given back first
+    std::unordered_multimap<const oracle::Translation*, IdleList::iterator> m_idleByTranslation;
 };
 
 } // namespace db
