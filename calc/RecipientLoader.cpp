@@ -432,6 +432,8 @@ public:
     }
 
     bool run();
+    // The calculation settings alone.
+    bool runSettings();
 
 private:
     // Runs one step; a database error shows M3006 with the step's table and ends the load.
@@ -964,16 +966,21 @@ bool RecipientLoad::loadPlannedUnits()
     return true;
 }
 
+bool RecipientLoad::runSettings()
+{
+    riyosya_.SeikyuInfoList.clear();
+    return step(Step::Settings, [this] { return loadSettings(); })
+           && step(Step::MonthItems, [this] { return loadMonthItems(); })
+           && step(Step::Qualifications, [this] { return loadQualifications(); });
+}
+
 bool RecipientLoad::run()
 {
     chooseCertification();
     riyosya_.KijyunDate = kijyunDate_;
     if (!step(Step::Recipient, [this] { return loadRecipient(); }))
         return false;
-    riyosya_.SeikyuInfoList.clear();
-    if (!step(Step::Settings, [this] { return loadSettings(); })
-        || !step(Step::MonthItems, [this] { return loadMonthItems(); })
-        || !step(Step::Qualifications, [this] { return loadQualifications(); }))
+    if (!runSettings())
         return false;
     riyosya_.LoadDate = source_.readDate();
     if (!step(Step::Certifications, [this] { return loadCertifications(); }))
@@ -1008,6 +1015,14 @@ bool fGetRiyosyaInfo(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& r
 }
 
 namespace carecalc {
+
+bool loadCalculationSettings(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
+                             rtl::TDateTime kijyunDate)
+{
+    query.close();
+    OneRecipientRows source(query, riyosyaID, rtl::firstDayOfMonth(kijyunDate), rtl::lastDayOfMonth(kijyunDate));
+    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, -1).runSettings();
+}
 
 RecipientMonthBatch::RecipientMonthBatch(db::Query& query, rtl::TDateTime kijyunDate, int sigenCD)
     : m_query(query), m_kijyunDate(kijyunDate), m_sigenCD(sigenCD),

@@ -38,6 +38,13 @@ namespace carecalc {
 class RecipientRowsOfMonth;
 class ManyRecipientStatements;
 
+// Loads only the recipient's calculation settings (riyosya.SeikyuInfoList) for the month of
+// the reference date: the rows fGetRiyosyaInfo reads for them, read and kept the same way, in
+// three statements. For a caller that needs nothing else of the recipient. False after a
+// database error, shown as message M3006 with the table.
+bool loadCalculationSettings(db::Query& query, const QString& riyosyaID, TRiyosyaInfo& riyosya,
+                             rtl::TDateTime kijyunDate);
+
 // The recipients of a month run loaded together: read() reads the month's rows of all of them
 // in one statement per table (about twenty in all, however many recipients), and load() then
 // fills each recipient's record from its share of those rows exactly as fGetRiyosyaInfo fills

@@ -738,8 +738,10 @@ private:
 
     void addRegisteredItems(const QStringList& codes)
     {
+        // Only the settings of the month are read: the items and their part-month test use
+        // nothing else of the recipient. A failed read is shown; the load goes on without them.
         TRiyosyaInfo recipient;
-        loadTemporaryRecipient(query2_, riyosya_.RiyosyaID, recipient, from_, mode_, sigen_);
+        carecalc::loadCalculationSettings(query2_, riyosya_.RiyosyaID, recipient, from_);
         for (const auto& settingHolder : recipient.SeikyuInfoList) {
             const TSeikyuInfo& setting = *settingHolder;
             if (setting.SanteiKbn != 2 || setting.TekiyoStart > to_ || setting.KikanCD == -1)

@@ -1,5 +1,6 @@
 #include "calc/RecipientLoader.h"
 #include "calc/tests/MasterFixture.h"
+#include "calc/tests/RecordText.h"
 #include "calc/tests/TestSupport.h"
 
 #include "platform/db/ConnectionParameters.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -354,6 +356,55 @@ TEST_F(RecipientLoader, AddressExceptionsOfTheMonthWithTheSystemRow)
     EXPECT_EQ(entry.SichosonName, QStringLiteral("デモ市"));
     EXPECT_EQ(entry.TekiyoStart, day(2024, 6, 10));
     EXPECT_TRUE(entry.TekiyoOpen);
+}
+
+// ---- The calculation settings alone
+
+// The settings lines of a record's text.
+QStringList settingsText(const TRiyosyaInfo& riyosya)
+{
+    return calctest::recordText(riyosya).filter(QRegularExpression(QStringLiteral("^SeikyuInfoList")));
+}
+
+TEST_F(RecipientLoader, TheSettingsAloneAreTheFullLoadsSettingsInThreeStatements)
+{
+    for (const char* id : {"9000001", "0000001", "0000002"}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(load(id, day(2024, 6, 1)));
+        const QStringList full = settingsText(riyosya);
+        ASSERT_FALSE(full.isEmpty());
+
+        TRiyosyaInfo settings;
+        // What an earlier load left is replaced.
+        settings.SeikyuInfoList.push_back(std::make_unique<TSeikyuInfo>());
+        db::Query query(*database);
+        const qint64 before = database->executedStatements();
+        ASSERT_TRUE(carecalc::loadCalculationSettings(query, stored(id), settings, day(2024, 6, 1)));
+        EXPECT_EQ(database->executedStatements() - before, 3);
+        EXPECT_EQ(settingsText(settings), full);
+    }
+    // The test recipient's setting begins on the 11th: none in May.
+    TRiyosyaInfo may;
+    db::Query query(*database);
+    ASSERT_TRUE(carecalc::loadCalculationSettings(query, stored("9000001"), may, day(2024, 5, 1)));
+    EXPECT_EQ(may.FindSanteiSettei(110, 101, 10, day(2024, 6, 11)), nullptr);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(RecipientLoader, AFailedSettingsReadIsShownAndFalse)
+{
+    const QString copy = folder->filePath(QStringLiteral("no-settings.db"));
+    ASSERT_TRUE(QFile::copy(file, copy));
+    db::Database broken(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(copy));
+    broken.open();
+    db::Query query(broken);
+    query.setSql(QStringLiteral("drop table BASIC.社資算定Ｍ資格制限"));
+    query.execute();
+
+    TRiyosyaInfo settings;
+    EXPECT_FALSE(carecalc::loadCalculationSettings(query, stored("9000001"), settings, day(2024, 6, 1)));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
 }
 
 // ---- Database errors
