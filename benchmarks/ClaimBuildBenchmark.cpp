@@ -1,4 +1,5 @@
 #include "calc/CareCalc.h"
+#include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/host/FuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
@@ -9,11 +10,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include "benchmarks/EngineBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,7 +27,8 @@
 // written as the creation run writes it, then the claim made through the claim object (the
 // institution, the certificate period, the recipient, the schedule priced through the
 // calculation library, the statement built, written, read back, recalculated, saved and
-// checked), all in one transaction. The demonstration database is grown to ten thousand
+// checked), all in one transaction. As a month's run does, the recipients are read ahead a
+// thousand at a time, and each claim takes its recipient from those rows. The demonstration database is grown to ten thousand
 // recipients, each a copy of one of two demonstration recipients with a June 2024 schedule:
 // visit care and day service at office 1 (form 1), or a week of short stay at office 2
 // (form 2). The claim check's record writers belong to the claim issuance module; here they
@@ -70,7 +74,7 @@ public:
     {
         if (!m_demonstration.creationError().isEmpty())
             throw std::runtime_error(m_demonstration.creationError().toStdString());
-        for (auto* q : {&m_query, &m_query2, &m_query3, &m_logQuery})
+        for (auto* q : {&m_query, &m_query2, &m_query3, &m_logQuery, &m_readAheadQuery})
             q->setDatabase(&database());
         m_context.stSystemTable = QStringLiteral("ＺＸシステム情報");
         addTemplateSchedules();
@@ -87,12 +91,22 @@ public:
     db::Database& database() { return m_demonstration.database(); }
     std::size_t size() const { return m_claims.size(); }
 
-    // Writes the claim's header and makes the claim; throws when it fails.
+    // Writes the claim's header and makes the claim; throws when it fails. The first claim of
+    // every thousand reads the recipients of the thousand ahead.
     void make(std::size_t index)
     {
+        constexpr std::size_t ahead = carecalc::RecipientMonthBatch::MaxRecipients;
+        if (index % ahead == 0) {
+            QStringList ids;
+            for (std::size_t next = index; next < std::min(index + ahead, m_claims.size()); ++next)
+                ids << zxcommon::fChrKeyGet(m_claims[next].id, 15);
+            if (!m_readAhead.read(ids))
+                throw std::runtime_error("the recipients were not read ahead");
+        }
         const Claim& claim = m_claims.at(index);
         TKaigoSeikyu claimObject(m_master, m_hoken, m_context, m_check, m_logQuery, kClaimMonth, claim.office);
         claimObject.SetSeikyuKey(kServiceMonth, claim.id, -1, claim.form, claim.hihokenNo, 1, false);
+        claimObject.SetRecipientRows(&m_readAhead);
         TRiyosyaSkInfo header(m_hoken);
         if (!header.fSaveRiyosyaSeikyuInfo(m_query, true, claimObject.ClaimKey(), 1, 1, false)
             || !claimObject.MakeSeikyu(m_query, m_query2, m_query3))
@@ -193,6 +207,8 @@ private:
     db::Query m_query2;
     db::Query m_query3;
     db::Query m_logQuery;
+    db::Query m_readAheadQuery;
+    carecalc::RecipientMonthBatch m_readAhead{m_readAheadQuery, kMonth, 0};
     TMasterInfo m_master;
     THokenInfo m_hoken;
     TFuncParam m_context;

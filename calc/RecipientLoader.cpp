@@ -141,7 +141,7 @@ struct StepStatement {
 
 const StepStatement Statements[] = {
     {Step::Choice, "要介護認定情報履歴", "ＩＤ番号", "",
-     "select {id}ＳＥＱＮＯ from basic.要介護認定情報VIEW where {who}"
+     "select {id}ＳＥＱＮＯ, 実質有効開始日, 有効期間終了 from basic.要介護認定情報VIEW where {who}"
      " and 実質有効開始日 <= :Last and (有効期間終了 >= :First or 有効期間終了 is null)"
      " order by 実質有効開始日 desc"},
     {Step::Recipient, "要介護者マスタ", "ＩＤ番号", "", "select * from BASIC.\"要介護者マスタ\" where {who}"},
@@ -352,6 +352,24 @@ public:
                          order + read.starts[std::size_t(recipient) + 1]);
     }
 
+    // The recipient's certifications of the month in force in part of the period, in the
+    // order of the choice: what its statement selects for that period, within the month.
+    std::vector<int> choiceRowsIn(int recipient, rtl::TDateTime from, rtl::TDateTime to) const
+    {
+        const StepRows& read = steps[std::size_t(Step::Choice)];
+        const int startColumn = read.rows.column(QStringLiteral("実質有効開始日"));
+        const int endColumn = read.rows.column(QStringLiteral("有効期間終了"));
+        std::vector<int> chosen;
+        for (int i = read.starts[std::size_t(recipient)]; i < read.starts[std::size_t(recipient) + 1]; ++i) {
+            const int row = read.order[std::size_t(i)];
+            const db::Field start = read.rows.field(row, startColumn);
+            const db::Field end = read.rows.field(row, endColumn);
+            if (!start.isNull() && start.asDateTime() <= to && (end.isNull() || end.asDateTime() >= from))
+                chosen.push_back(row);
+        }
+        return chosen;
+    }
+
     // Groups the step's rows by recipient, each group in the rows' order.
     void group(Step step)
     {
@@ -406,17 +424,32 @@ private:
 namespace {
 
 // A recipient of a read of many: its share of the rows.
+// A record of a period of the caller's (NinteiSeqNo -2) chooses its certification among those
+// in force in the period, which lies within the month.
 class ReadRecipientRows : public RowSource {
 public:
-    ReadRecipientRows(const carecalc::RecipientRowsOfMonth& read, int recipient) : read_(read), recipient_(recipient) {}
+    ReadRecipientRows(const carecalc::RecipientRowsOfMonth& read, int recipient, const TRiyosyaInfo& riyosya)
+        : read_(read), recipient_(recipient)
+    {
+        if (riyosya.NinteiSeqNo == -2)
+            periodChoice_ = read.choiceRowsIn(recipient, riyosya.TaisyoFrom, riyosya.TaisyoTo);
+    }
 
-    RowCursor rows(Step step, const std::vector<StatementParameter>&) override { return read_.rowsOf(step, recipient_); }
+    RowCursor rows(Step step, const std::vector<StatementParameter>&) override
+    {
+        if (step == Step::Choice && periodChoice_) {
+            const int* first = periodChoice_->data();
+            return RowCursor(read_.steps[std::size_t(step)].rows, first, first + periodChoice_->size());
+        }
+        return read_.rowsOf(step, recipient_);
+    }
     bool addressExceptionsOn() override { return read_.addressExceptionsOn; }
     rtl::TDateTime readDate() override { return read_.readDate; }
 
 private:
     const carecalc::RecipientRowsOfMonth& read_;
     const int recipient_;
+    std::optional<std::vector<int>> periodChoice_;
 };
 
 // ---- The load of one recipient
@@ -1086,14 +1119,32 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
 
 bool RecipientMonthBatch::load(const QString& riyosyaID, TRiyosyaInfo& riyosya) const
 {
-    if (m_rows && riyosya.NinteiSeqNo != -2) {
-        const auto found = m_rows->recipients.constFind(riyosyaID);
-        if (found != m_rows->recipients.constEnd()) {
-            ReadRecipientRows source(*m_rows, *found);
-            return RecipientLoad(source, riyosyaID, riyosya, m_kijyunDate, m_sigenCD).run();
-        }
-    }
-    return fGetRiyosyaInfo(m_query, riyosyaID, riyosya, m_kijyunDate, 0, m_sigenCD);
+    return load(riyosyaID, riyosya, m_kijyunDate, m_sigenCD);
+}
+
+bool RecipientMonthBatch::serves(const QString& riyosyaID, const TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const
+{
+    const bool periodInMonth = riyosya.NinteiSeqNo != -2
+                               || (riyosya.TaisyoFrom >= rtl::firstDayOfMonth(m_kijyunDate)
+                                   && riyosya.TaisyoTo <= rtl::lastDayOfMonth(m_kijyunDate));
+    return m_rows && kijyunDate == m_kijyunDate && periodInMonth && m_rows->recipients.contains(riyosyaID);
+}
+
+bool RecipientMonthBatch::load(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate,
+                               int sigenCD) const
+{
+    if (!serves(riyosyaID, riyosya, kijyunDate))
+        return fGetRiyosyaInfo(m_query, riyosyaID, riyosya, kijyunDate, 0, sigenCD);
+    ReadRecipientRows source(*m_rows, m_rows->recipients.value(riyosyaID), riyosya);
+    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
+}
+
+bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
+                   TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD)
+{
+    if (readAhead != nullptr && readAhead->serves(riyosyaID, riyosya, kijyunDate))
+        return readAhead->load(riyosyaID, riyosya, kijyunDate, sigenCD);
+    return fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD);
 }
 
 } // namespace carecalc

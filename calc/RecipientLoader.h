@@ -68,10 +68,16 @@ public:
     // message M3006 with the table; nothing is read then. Throws std::invalid_argument for
     // more than MaxRecipients recipients.
     bool read(const QStringList& riyosyaIDs);
-    // fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD) from the rows read. A
-    // recipient the last read did not cover, and a record whose NinteiSeqNo is -2 (a period of
-    // the caller's), are loaded by fGetRiyosyaInfo itself.
+    // fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD) from the rows read,
+    // for the batch's reference date and resource.
     bool load(const QString& riyosyaID, TRiyosyaInfo& riyosya) const;
+    // The same for a resource of the caller's (it selects among the rows, it reads none) and a
+    // reference date. A recipient the last read did not cover, another reference date, and a
+    // record whose NinteiSeqNo is -2 with a period reaching outside the month are loaded by
+    // fGetRiyosyaInfo itself.
+    bool load(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD) const;
+    // Whether load() fills the record from the rows read, without a statement.
+    bool serves(const QString& riyosyaID, const TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const;
 
 private:
     db::Query& m_query;
@@ -80,5 +86,11 @@ private:
     std::unique_ptr<ManyRecipientStatements> m_statements;
     std::unique_ptr<RecipientRowsOfMonth> m_rows;
 };
+
+// fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD), served from the rows a
+// run read ahead when they hold the recipient (readAhead may be nullptr), run on the caller's
+// query otherwise.
+bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
+                   TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD);
 
 } // namespace carecalc

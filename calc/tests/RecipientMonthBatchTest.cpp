@@ -208,26 +208,79 @@ TEST_P(RecipientMonthBatchOnDemo, EveryRecipientMonthIsTheSameReadTogetherAsOneB
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_P(RecipientMonthBatchOnDemo, ARecipientOutsideTheReadOrWithItsOwnPeriodIsLoadedOnItsOwn)
+// A record of a period of the caller's, a resource and a reference date of the caller's: what
+// the rows hold is served from them, the rest is loaded on its own; either way the record is
+// what loading it alone gives.
+TEST_P(RecipientMonthBatchOnDemo, APeriodResourceOrDateOfTheCallersGivesWhatLoadingAloneGives)
 {
     const rtl::TDateTime june = day(2024, 6, 1);
     carecalc::RecipientMonthBatch batch(*query, june, 0);
-    ASSERT_TRUE(batch.read({stored("0000001")}));
-    for (const char* id : {"0000002", "9000001"}) {
-        for (const auto& [seqNo, from, to] : {std::tuple{-1, 0.0, 0.0}, std::tuple{-2, day(2024, 6, 12), day(2024, 6, 30)}}) {
-            TRiyosyaInfo alone;
-            alone.NinteiSeqNo = seqNo;
-            alone.TaisyoFrom = from;
-            alone.TaisyoTo = to;
-            const bool aloneLoaded = fGetRiyosyaInfo(*query, stored(id), alone, june, 0, 0);
-            TRiyosyaInfo together;
-            together.NinteiSeqNo = seqNo;
-            together.TaisyoFrom = from;
-            together.TaisyoTo = to;
-            EXPECT_EQ(batch.load(stored(id), together), aloneLoaded);
-            EXPECT_EQ(calctest::recordText(together), calctest::recordText(alone));
+    ASSERT_TRUE(batch.read({stored("0000001"), stored("9000001"), stored("9000002")}));
+    struct Case {
+        const char* id;
+        int seqNo;
+        rtl::TDateTime from, to;
+        rtl::TDateTime kijun;
+        int sigenCD;
+        bool fromRows;
+    };
+    // 9000001 changes certification on 06-10 (seq 1, then seq 2); 0000002 is not in the read.
+    const Case cases[] = {
+        {"9000001", -2, day(2024, 6, 12), day(2024, 6, 30), june, 0, true},
+        {"9000001", -2, day(2024, 6, 1), day(2024, 6, 5), june, 0, true},
+        {"9000001", -2, day(2024, 6, 1), day(2024, 6, 30), june, 410, true},
+        {"9000001", -1, 0, 0, june, 410, true},
+        {"0000001", -2, day(2024, 6, 1), day(2024, 6, 30), june, 110, true},
+        {"9000002", -2, day(2024, 6, 1), day(2024, 6, 30), june, 0, true},
+        {"9000001", -2, day(2024, 5, 20), day(2024, 6, 5), june, 0, false},
+        {"9000001", -2, day(2024, 6, 25), day(2024, 7, 5), june, 0, false},
+        {"9000001", -1, 0, 0, day(2024, 6, 12), 0, false},
+        {"0000002", -2, day(2024, 6, 12), day(2024, 6, 30), june, 0, false},
+        {"0000002", -1, 0, 0, june, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 seq %2 %3-%4 kijun %5 resource %6")
+                                    .arg(QString::fromLatin1(c.id)).arg(c.seqNo).arg(rtl::toDayKey(c.from))
+                                    .arg(rtl::toDayKey(c.to)).arg(rtl::toDayKey(c.kijun)).arg(c.sigenCD)));
+        TRiyosyaInfo alone;
+        alone.NinteiSeqNo = c.seqNo;
+        alone.TaisyoFrom = c.from;
+        alone.TaisyoTo = c.to;
+        const bool aloneLoaded = fGetRiyosyaInfo(*query, stored(c.id), alone, c.kijun, 0, c.sigenCD);
+        TRiyosyaInfo together;
+        together.NinteiSeqNo = c.seqNo;
+        together.TaisyoFrom = c.from;
+        together.TaisyoTo = c.to;
+        EXPECT_EQ(batch.serves(stored(c.id), together, c.kijun), c.fromRows);
+        const qint64 before = database->executedStatements();
+        EXPECT_EQ(batch.load(stored(c.id), together, c.kijun, c.sigenCD), aloneLoaded);
+        EXPECT_EQ(database->executedStatements() == before, c.fromRows);
+        EXPECT_EQ(calctest::recordText(together), calctest::recordText(alone));
+        // Through the run's read-ahead, or on the caller's query without one.
+        const carecalc::RecipientMonthBatch* const readAheads[] = {&batch, nullptr};
+        for (const carecalc::RecipientMonthBatch* readAhead : readAheads) {
+            TRiyosyaInfo loaded;
+            loaded.NinteiSeqNo = c.seqNo;
+            loaded.TaisyoFrom = c.from;
+            loaded.TaisyoTo = c.to;
+            EXPECT_EQ(carecalc::loadRecipient(readAhead, *query, stored(c.id), loaded, c.kijun, c.sigenCD), aloneLoaded);
+            EXPECT_EQ(calctest::recordText(loaded), calctest::recordText(alone));
         }
     }
+    // The two periods of 9000001 chose its two certifications.
+    TRiyosyaInfo early;
+    early.NinteiSeqNo = -2;
+    early.TaisyoFrom = day(2024, 6, 1);
+    early.TaisyoTo = day(2024, 6, 5);
+    ASSERT_TRUE(batch.load(stored("9000001"), early, june, 0));
+    TRiyosyaInfo late;
+    late.NinteiSeqNo = -2;
+    late.TaisyoFrom = day(2024, 6, 12);
+    late.TaisyoTo = day(2024, 6, 30);
+    ASSERT_TRUE(batch.load(stored("9000001"), late, june, 0));
+    EXPECT_EQ(early.NinteiSeqNo, 1);
+    EXPECT_EQ(late.NinteiSeqNo, 2);
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(RecipientMonthBatchOnDemo, TheReadTakesTheSameStatementsForOneRecipientOrMany)

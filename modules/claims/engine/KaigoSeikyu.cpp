@@ -1,6 +1,7 @@
 #include "modules/claims/engine/KaigoSeikyu.h"
 
 #include "calc/CareCalc.h"
+#include "calc/RecipientLoader.h"
 #include "modules/claims/engine/ClaimTableDeletes.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
@@ -196,7 +197,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     if (isKyufuKanriForm(m_yosikiCD))
         return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
-                                                     m_sigenCD, m_shortStay},
+                                                     m_sigenCD, m_shortStay, m_recipientRows},
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
         return makeKeikakuhi(query, query2, query3);
@@ -243,7 +244,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     recipient.NinteiSeqNo = -2;
     recipient.TaisyoFrom = m_hoken.StartDate;
     recipient.TaisyoTo = m_hoken.EndDate;
-    if (!fGetRiyosyaInfo(query, key, recipient, m_hoken.StartDate, 0, m_sigenCD))
+    if (!carecalc::loadRecipient(m_recipientRows, query, key, recipient, m_hoken.StartDate, m_sigenCD))
         return false;
     recipient.ApplyYokaigoInfo(m_yosikiCD);
 

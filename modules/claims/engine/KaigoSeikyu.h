@@ -40,6 +40,10 @@ namespace db {
 class Query;
 }
 
+namespace carecalc {
+class RecipientMonthBatch;
+}
+
 // The header of a claim as the claim screens ask for it before they add or copy one.
 struct TSeikyuJyokyo {
     bool Exists = false;     // the claim has a header
@@ -60,6 +64,11 @@ public:
     // The keys of the next operation; an institution of -1 is resolved by the operations.
     void SetSeikyuKey(int serviceMonth, const QString& riyosyaID, int institution, int yosikiCD,
                       const QString& hihokenNo, int sichosonCD, bool shortStay);
+    // The month's recipients as the run making their claims read them ahead: a claim whose
+    // recipient they hold (for the month's first day) takes the recipient from them, without a
+    // statement; any other recipient is read on its own, as without them (nullptr, the
+    // default). The rows stay the caller's and must outlive their use here.
+    void SetRecipientRows(const carecalc::RecipientMonthBatch* rows) { m_recipientRows = rows; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate
     // period of the month, the recipient's insurance situation, then the statement. False
@@ -170,4 +179,5 @@ private:
     int m_sigenCD = -1;
     int m_yosikiCD = 0;
     bool m_shortStay = false;
+    const carecalc::RecipientMonthBatch* m_recipientRows = nullptr;
 };

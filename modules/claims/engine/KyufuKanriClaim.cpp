@@ -37,8 +37,8 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     recipient.NinteiSeqNo = -2;
     recipient.TaisyoFrom = hoken.StartDate;
     recipient.TaisyoTo = hoken.EndDate;
-    if (!fGetRiyosyaInfo(query, zxcommon::fChrKeyGet(claim.RiyosyaID, 15), recipient, hoken.StartDate, 0,
-                         slipClaim.SigenCD))
+    if (!carecalc::loadRecipient(slipClaim.RecipientRows, query, zxcommon::fChrKeyGet(claim.RiyosyaID, 15), recipient,
+                                 hoken.StartDate, slipClaim.SigenCD))
         return false;
     recipient.ApplyYokaigoInfo(claim.YosikiCD);
     const TMeisaiCheckRun checkRun{slipClaim.Check, slipClaim.LogQuery};

@@ -14,6 +14,10 @@ class TFuncParam;
 class TMasterInfo;
 class TSeikyuDataCheck;
 
+namespace carecalc {
+class RecipientMonthBatch;
+}
+
 namespace db {
 class Query;
 }
@@ -33,6 +37,7 @@ struct TKyufuKanriClaim {
     TClaimKey Claim;          // JigyosyoCD: the care-plan office; YosikiCD: the slip form
     int SigenCD = 0;          // the resource of the office's care-planning agency
     bool ShortStay = false;   // the twin tables
+    const carecalc::RecipientMonthBatch* RecipientRows = nullptr;  // read ahead by the run, or none
 };
 
 bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, db::Query& query2, db::Query& query3);

@@ -9,6 +9,7 @@
 #include "DemoClaimFixture.h"
 
 #include "calc/CareCalc.h"
+#include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/host/FuncParam.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
@@ -171,6 +172,37 @@ TEST_P(ClaimObject, MadeRemadeAndDeleted)
     // Deleted: exactly its rows go.
     ASSERT_TRUE(inTransaction([&] { return claim->DeleteSeikyu(query, query2, query3); }));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
+// A run that read its recipients ahead makes the same claim, without reading the recipient
+// again; a recipient the rows do not hold is read on its own.
+TEST_P(ClaimObject, RecipientsReadAheadByTheRunMakeTheSameClaims)
+{
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    qint64 before = database().executedStatements();
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    const qint64 alone = database().executedStatements() - before;
+    const QStringList made = db::testing::databaseSnapshot(database());
+
+    db::Query batchQuery(database());
+    carecalc::RecipientMonthBatch readAhead(batchQuery, d(2024, 4, 1), 0);
+    for (const QStringList& ids : {QStringList{calctest::stored("0000001"), calctest::stored("0000002")},
+                                   QStringList{calctest::stored("0000002")}}) {
+        ASSERT_TRUE(readAhead.read(ids));
+        const bool held = ids.contains(calctest::stored("0000001"));
+        SCOPED_TRACE(held ? "held by the rows" : "not held");
+        claim->SetRecipientRows(&readAhead);
+        before = database().executedStatements();
+        ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        const qint64 withRows = database().executedStatements() - before;
+        EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
+        if (held)
+            EXPECT_LE(withRows, alone - 15);
+        else
+            EXPECT_EQ(withRows, alone);
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(ClaimObject, RecipientWithoutACertificateInTheMonthIsRefused)
