@@ -137,7 +137,12 @@ std::shared_ptr<const oracle::Translation> Database::translate(const QString& sq
 
 Database::Result Database::run(const QString& sql, const std::vector<Value>& values, Fetch fetch)
 {
-    const std::shared_ptr<const oracle::Translation> translation = translate(sql);
+    return run(sql, translate(sql), values, fetch);
+}
+
+Database::Result Database::run(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
+                               const std::vector<Value>& values, Fetch fetch)
+{
     if (values.size() != std::size_t(translation->parameterNames.size()))
         throw DatabaseError(QStringLiteral("The statement has %1 parameters, %2 values were given.")
                                 .arg(translation->parameterNames.size())

@@ -90,6 +90,9 @@ public:
     // Runs a statement with one value per parameter of its translation, in
     // placeholder order. Throws EngineError naming the statement.
     Result run(const QString& sql, const std::vector<Value>& values, Fetch fetch);
+    // The same with the statement's translation already at hand (from translate()).
+    Result run(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
+               const std::vector<Value>& values, Fetch fetch);
 
     // The statements this database has handed to its engine since it was made,
     // failed ones included (a statement with nothing to do on the engine is not

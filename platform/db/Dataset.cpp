@@ -25,6 +25,7 @@ void Dataset::setDatabase(Database* database)
     m_database = database;
     if (m_database)
         m_database->attach(*this);
+    databaseChanged();
 }
 
 Database& Dataset::requireDatabase() const
@@ -38,6 +39,7 @@ void Dataset::forgetDatabase()
 {
     close();
     m_database = nullptr;
+    databaseChanged();
 }
 
 } // namespace db

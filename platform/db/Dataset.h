@@ -25,6 +25,8 @@ protected:
     explicit Dataset(Database* database);
     // The database; throws DatabaseError when there is none.
     Database& requireDatabase() const;
+    // Called after the dataset was bound to another database or forgot its own.
+    virtual void databaseChanged() {}
 
 private:
     friend class Database;

@@ -6,6 +6,22 @@
 
 namespace db {
 
+namespace {
+
+// The text with its translation when the database made it (current); a text that could not
+// be translated is run for the database's error naming it, and one translated by another
+// database (the query moved since) is translated for this one.
+Database::Result runText(Database& database, const QString& text,
+                         const std::shared_ptr<const oracle::Translation>& translation, bool current,
+                         const std::vector<Value>& values, Database::Fetch fetch)
+{
+    if (!translation || !current)
+        return database.run(text, values, fetch);
+    return database.run(text, translation, values, fetch);
+}
+
+} // namespace
+
 Query::Query() : Dataset(nullptr) {}
 
 Query::Query(Database& database) : Dataset(&database) {}
@@ -36,12 +52,13 @@ void Query::setSql(const QString& text)
 
 QString Query::sqlText() const
 {
-    return m_lines.join(QLatin1Char('\n'));
+    return m_text;
 }
 
 void Query::sqlChanged()
 {
     close();
+    m_text = m_lines.join(QLatin1Char('\n'));
     m_translation.reset();
     m_translationFailed = false;
     m_values.clear();
@@ -55,6 +72,7 @@ bool Query::prepareParameters()
         return false;
     try {
         m_translation = requireDatabase().translate(sqlText());
+        m_translationCurrent = true;
     } catch (const EngineError&) {
         m_translationFailed = true;
         return false;
@@ -96,7 +114,7 @@ void Query::open()
     close();
     Database& database = requireDatabase();
     prepareParameters();
-    m_cursor = RowCursor(database.run(sqlText(), m_values, Database::Fetch::AllRows).rows);
+    m_cursor = RowCursor(runText(database, m_text, m_translation, m_translationCurrent, m_values, Database::Fetch::AllRows).rows);
     m_active = true;
 }
 
@@ -105,7 +123,7 @@ qint64 Query::execute()
     close();
     Database& database = requireDatabase();
     prepareParameters();
-    return database.run(sqlText(), m_values, Database::Fetch::NoRows).rowsAffected;
+    return runText(database, m_text, m_translation, m_translationCurrent, m_values, Database::Fetch::NoRows).rowsAffected;
 }
 
 void Query::close()

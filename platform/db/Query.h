@@ -79,11 +79,14 @@ public:
 
 private:
     void sqlChanged();
+    void databaseChanged() override { m_translationCurrent = false; }
     // Translates the text once per text; false when it cannot be translated.
     bool prepareParameters();
 
     QStringList m_lines;
+    QString m_text;  // the lines joined
     std::shared_ptr<const oracle::Translation> m_translation;
+    bool m_translationCurrent = false;  // m_translation is the present database's
     bool m_translationFailed = false;
     std::vector<Value> m_values;  // one per placeholder
     Value m_discardedValue;       // target of bindings of an untranslatable statement

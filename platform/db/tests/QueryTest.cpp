@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
 #include "platform/db/tests/TestDatabases.h"
+#include "platform/testing/EngineDatabases.h"
 
 #include <gtest/gtest.h>
 
@@ -341,6 +342,32 @@ TEST_F(QueryTest, ClosingTheDatabaseClosesItsQueriesAndTheNextOneReconnects)
 
 // A statement's columns are found by name: ASCII letters without case, other letters exactly,
 // the first of two columns of one name, and quotes around the name ignored by the query.
+// A query keeps its translation between runs; moved to a database of another engine, it runs
+// in that engine's dialect with the values it was given.
+TEST(QueryMovedTest, RunsInTheDialectOfItsNewDatabase)
+{
+    const std::unique_ptr<testing::FreshDatabase> server = testing::freshDatabase(EngineKind::PostgreSQL);
+    if (!server)
+        GTEST_SKIP() << qPrintable(testing::unavailableReason(EngineKind::PostgreSQL));
+    const std::unique_ptr<Database> embedded = makeMemoryDatabase();
+    Query query(*embedded);
+    query.setSql(QStringLiteral("select nvl(:Value, 'none') as 値 from dual"));
+    query.parameter(QStringLiteral("Value")).setText(QStringLiteral("embedded"));
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("値")).asText(), QStringLiteral("embedded"));
+
+    query.setDatabase(&server->database());
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("値")).asText(), QStringLiteral("embedded"));
+    query.parameter(QStringLiteral("Value")).setText(QStringLiteral("server"));
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("値")).asText(), QStringLiteral("server"));
+
+    query.setDatabase(embedded.get());
+    query.open();
+    EXPECT_EQ(query.field(QStringLiteral("値")).asText(), QStringLiteral("server"));
+}
+
 TEST(RowSetColumns, AreFoundByNameWithoutCopyingIt)
 {
     const RowSet rows({{QStringLiteral("利用者ID"), false},
