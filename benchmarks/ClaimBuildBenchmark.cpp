@@ -28,11 +28,11 @@
 // institution, the certificate period, the recipient, the schedule priced through the
 // calculation library, the statement built, written, read back, recalculated, saved and
 // checked), all in one transaction. As a month's run does, the recipients are read ahead a
-// thousand at a time, and each claim takes its recipient from those rows. The demonstration database is grown to ten thousand
-// recipients, each a copy of one of two demonstration recipients with a June 2024 schedule:
-// visit care and day service at office 1 (form 1), or a week of short stay at office 2
-// (form 2). The claim check's record writers belong to the claim issuance module; here they
-// pass every claim.
+// thousand at a time, and each claim takes its recipient from those rows. The demonstration
+// database is grown to ten thousand recipients, each a copy of one of two demonstration
+// recipients with a June 2024 schedule: visit care and day service at office 1 (form 1), or a
+// week of short stay at office 2 (form 2). The claim check's record writers belong to the
+// claim issuance module; here they pass every claim.
 //
 // Reported: the time of the whole month and, per recipient-month, the time and the statements
 // run on the database (counter "queries"). On the embedded engine, and on the PostgreSQL server

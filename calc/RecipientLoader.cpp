@@ -423,9 +423,9 @@ private:
 
 namespace {
 
-// A recipient of a read of many: its share of the rows.
-// A record of a period of the caller's (NinteiSeqNo -2) chooses its certification among those
-// in force in the period, which lies within the month.
+// A recipient of a read of many: its share of the rows. A record of a period of the caller's
+// (NinteiSeqNo -2) chooses its certification among those in force in the period, which lies
+// within the month.
 class ReadRecipientRows : public RowSource {
 public:
     ReadRecipientRows(const carecalc::RecipientRowsOfMonth& read, int recipient, const TRiyosyaInfo& riyosya)
