@@ -101,7 +101,21 @@ protected:
         return fGetRiyosyaInfo(query, stored(id), riyosya, kijyun, 0, sigenCD);
     }
 
+    // A copy of the database without the table, opened.
+    static std::unique_ptr<db::Database> copyWithout(const QString& table)
+    {
+        const QString copy = folder->filePath(QStringLiteral("without-%1.db").arg(++copies));
+        EXPECT_TRUE(QFile::copy(file, copy));
+        auto broken = std::make_unique<db::Database>(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(copy));
+        broken->open();
+        db::Query drop(*broken);
+        drop.setSql(QStringLiteral("drop table ") + table);
+        drop.execute();
+        return broken;
+    }
+
     static std::unique_ptr<QTemporaryDir> folder;
+    static inline int copies = 0;
     static QString file;
     static std::unique_ptr<db::Database> database;
     static QString creationError;
@@ -391,35 +405,12 @@ TEST_F(RecipientLoader, TheSettingsAloneAreTheFullLoadsSettingsInThreeStatements
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(RecipientLoader, AFailedSettingsReadIsShownAndFalse)
-{
-    const QString copy = folder->filePath(QStringLiteral("no-settings.db"));
-    ASSERT_TRUE(QFile::copy(file, copy));
-    db::Database broken(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(copy));
-    broken.open();
-    db::Query query(broken);
-    query.setSql(QStringLiteral("drop table BASIC.社資算定Ｍ資格制限"));
-    query.execute();
-
-    TRiyosyaInfo settings;
-    EXPECT_FALSE(carecalc::loadCalculationSettings(query, stored("9000001"), settings, day(2024, 6, 1)));
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
-}
-
 // ---- Database errors
 
 TEST_F(RecipientLoader, MissingTableEndsTheLoadWithTheStepsMessage)
 {
-    // A copy of the database without the planned-units table.
-    const QString copy = folder->filePath(QStringLiteral("broken.db"));
-    ASSERT_TRUE(QFile::copy(file, copy));
-    db::Database broken(QStringLiteral("TESSIVANE"), db::ConnectionParameters::sqliteFile(copy));
-    broken.open();
-    db::Query query(broken);
-    query.setSql(QStringLiteral("drop table BASIC.計画単位数"));
-    query.execute();
-
+    const std::unique_ptr<db::Database> broken = copyWithout(QStringLiteral("BASIC.計画単位数"));
+    db::Query query(*broken);
     riyosya.NinteiSeqNo = -1;
     EXPECT_FALSE(fGetRiyosyaInfo(query, stored("0000001"), riyosya, day(2024, 6, 1), 0, 110));
     ASSERT_EQ(messages.messages().size(), 1u);
@@ -428,6 +419,16 @@ TEST_F(RecipientLoader, MissingTableEndsTheLoadWithTheStepsMessage)
     // What was loaded before the failing step stays.
     EXPECT_EQ(riyosya.YokaigoList.size(), 1u);
     EXPECT_EQ(riyosya.GetFutanDankai(day(2024, 6, 1)), QStringLiteral("4"));
+}
+
+TEST_F(RecipientLoader, AFailedSettingsReadIsShownAndFalse)
+{
+    const std::unique_ptr<db::Database> broken = copyWithout(QStringLiteral("BASIC.社資算定Ｍ資格制限"));
+    db::Query query(*broken);
+    TRiyosyaInfo settings;
+    EXPECT_FALSE(carecalc::loadCalculationSettings(query, stored("9000001"), settings, day(2024, 6, 1)));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
 }
 
 } // namespace
