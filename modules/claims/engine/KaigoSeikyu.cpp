@@ -55,6 +55,7 @@ claims::MeisaiLayoutReader readerOf(int yosikiCD)
     case 7:
     case 8:
     case 9:
+    case 92:
         return claims::meisaiLayoutReader(yosikiCD);
     default:
         return nullptr;

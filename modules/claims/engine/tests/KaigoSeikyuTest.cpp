@@ -345,54 +345,76 @@ TEST_P(ClaimObject, RecipientLoadingReportsEveryFailedRead)
     EXPECT_GT(together, 10);
 }
 
-// The health facility of the demonstration office 2: institution 203 of resource 510 (service
-// kind 52, claimed on form 8), its master copied from the welfare facility's (the same units:
-// 要介護１ 589, 要介護３ 732 a day; 10.90 yen a unit).
-void addHealthFacility(db::Database& database)
+// A facility of the demonstration office 2 whose master is copied from the welfare facility's
+// (the same units: 要介護１ 589, 要介護３ 732 a day; 10.90 yen a unit) under its own resource,
+// service kind and claim form.
+struct CopiedFacility {
+    int sigenCD;
+    const char* serviceKind;
+    int yosikiCD;
+    const char* formBranch;  // 様式枝番 of layout 9
+    int institution;
+    const char* name;
+    const char* shortName;
+};
+
+void addFacility(db::Database& database, const CopiedFacility& f)
 {
+    const QString sigen = QString::number(f.sigenCD);
+    const QString kind = QString::fromLatin1(f.serviceKind);
+    const QString form = QString::number(f.yosikiCD);
+    const QString name = QString::fromUtf8(f.name);
+    const QString shortName = QString::fromUtf8(f.shortName);
     const QStringList statements{
         QStringLiteral("insert into BASIC.介護保険名称マスタ (項番, ＣＤ, 適用開始日, 適用終了日, 内容, 内容略称１, 内容略称２, 介護保険用ＣＤ)"
-                       " values (30, 52, to_date('2000/04/01', 'yyyy/mm/dd'), null, '介護保健施設サービス', '保健施設', '保健施設', '52')"),
+                       " values (30, %1, to_date('2000/04/01', 'yyyy/mm/dd'), null, '%2', '%3', '%3', '%1')").arg(kind, name, shortName),
         QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名, 略称１, 略称２, サービス種類ＣＤ, サービス種類コード,"
                        " サービス区分ＣＤ, 厚生省制定有無, 時間設定有無, 事業者区分, 単位区分, 保険給付区分, 地域密着型区分, 外部委託有無,"
                        " 住所地特例有無, 月定額サービス, 自治体管理区分, 制度区分)"
-                       " select 510, '介護保健施設サービス', '保健施設', '保健施設', 52, '52', サービス区分ＣＤ, 厚生省制定有無, 時間設定有無,"
+                       " select %1, '%3', '%4', '%4', %2, '%2', サービス区分ＣＤ, 厚生省制定有無, 時間設定有無,"
                        " 事業者区分, 単位区分, 保険給付区分, 地域密着型区分, 外部委託有無, 住所地特例有無, 月定額サービス, 自治体管理区分, 制度区分"
-                       " from BASIC.社会資源マスタ where 社会資源ＣＤ = 500"),
+                       " from BASIC.社会資源マスタ where 社会資源ＣＤ = 500").arg(sigen, kind, name, shortName),
         QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
-                       " 算定単位, しきい値有無, システム区分) select 510, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
-                       " 算定単位, しきい値有無, システム区分 from BASIC.社会資源種類マスタ where 社会資源ＣＤ = 500"),
+                       " 算定単位, しきい値有無, システム区分) select %1, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
+                       " 算定単位, しきい値有無, システム区分 from BASIC.社会資源種類マスタ where 社会資源ＣＤ = 500").arg(sigen),
         QStringLiteral("insert into BASIC.サービス項目部分Ｍ (社会資源ＣＤ, 桁番号, 選択肢ＣＤ, 適用開始日, 適用終了日, 部分項目ＣＤ,"
                        " 社会資源種類ＣＤ, 社会資源種類ⅡＣＤ, 社会資源種類ⅢＣＤ, 社会資源種類ⅣＣＤ, 施設等区分ＣＤ, 施設等区分ⅡＣＤ,"
                        " 人員配置区分ＣＤ, 人員配置区分ⅡＣＤ, 時間単位最小, 時間単位最大, 時間帯開始, 時間帯終了, 時間帯開始Ⅱ, 時間帯終了Ⅱ,"
                        " 算定項目ⅠＣＤ, 要介護状態区分ＣＤ, 要介護状態区分ⅡＣＤ, 要介護状態区分ⅢＣＤ, 旧措置, 限度額有無, 利用票表示有無)"
-                       " select 510, 桁番号, 選択肢ＣＤ, 適用開始日, 適用終了日, 部分項目ＣＤ, 社会資源種類ＣＤ, 社会資源種類ⅡＣＤ,"
+                       " select %1, 桁番号, 選択肢ＣＤ, 適用開始日, 適用終了日, 部分項目ＣＤ, 社会資源種類ＣＤ, 社会資源種類ⅡＣＤ,"
                        " 社会資源種類ⅢＣＤ, 社会資源種類ⅣＣＤ, 施設等区分ＣＤ, 施設等区分ⅡＣＤ, 人員配置区分ＣＤ, 人員配置区分ⅡＣＤ,"
                        " 時間単位最小, 時間単位最大, 時間帯開始, 時間帯終了, 時間帯開始Ⅱ, 時間帯終了Ⅱ, 算定項目ⅠＣＤ, 要介護状態区分ＣＤ,"
                        " 要介護状態区分ⅡＣＤ, 要介護状態区分ⅢＣＤ, 旧措置, 限度額有無, 利用票表示有無"
-                       " from BASIC.サービス項目部分Ｍ where 社会資源ＣＤ = 500"),
+                       " from BASIC.サービス項目部分Ｍ where 社会資源ＣＤ = 500").arg(sigen),
         QStringLiteral("insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
                        " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\","
-                       " \"８２支給限度額対区分\", \"８５特別地域加算\") select 510, '52', \"０２サービス項目CD\", \"０３履歴番号\","
-                       " \"０４適用開始年月日\", \"０５適用終了年月日\", '保健施設', \"０７単位数\", \"０８単位数識別\", \"０９算定単位\","
-                       " \"８２支給限度額対区分\", \"８５特別地域加算\" from BASIC.介護マスタVIEW where 社会資源ＣＤ = 500"),
+                       " \"８２支給限度額対区分\", \"８５特別地域加算\") select %1, '%2', \"０２サービス項目CD\", \"０３履歴番号\","
+                       " \"０４適用開始年月日\", \"０５適用終了年月日\", '%3', \"０７単位数\", \"０８単位数識別\", \"０９算定単位\","
+                       " \"８２支給限度額対区分\", \"８５特別地域加算\" from BASIC.介護マスタVIEW where 社会資源ＣＤ = 500").arg(sigen, kind, shortName),
         QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番, 様式枝番, 給付区分, 様式名)"
-                       " values (8, 200004, 999999, '1', '9', '9', '0', '1', '様式第九')"),
+                       " values (%1, 200004, 999999, '1', '9', '9', '%2', '1', '様式第九')").arg(form, QString::fromLatin1(f.formBranch)),
         QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
-                       " values (8, 510, 200004, 999999, '52')"),
+                       " values (%1, %2, 200004, 999999, '%3')").arg(form, sigen, kind),
         QStringLiteral("insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子, 単価分母)"
-                       " select 510, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子, 単価分母 from BASIC.社会資源別単価マスタ"
-                       " where 社会資源ＣＤ = 500"),
+                       " select %1, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 単価分子, 単価分母 from BASIC.社会資源別単価マスタ"
+                       " where 社会資源ＣＤ = 500").arg(sigen),
         QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ, 以上未満区分, 提供時間評価区分,"
-                       " 市町村ＣＤ, 事業開始日) values (203, 'デモ老人保健施設', 510, 2, 0, '1', 1, to_date('2010/04/01', 'yyyy/mm/dd'))"),
+                       " 市町村ＣＤ, 事業開始日) values (%1, 'デモ%2', %3, 2, 0, '1', 1, to_date('2010/04/01', 'yyyy/mm/dd'))")
+            .arg(QString::number(f.institution), shortName, sigen),
         QStringLiteral("insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 体制設備ＣＤ)"
-                       " values (203, 10, to_date('2010/04/01', 'yyyy/mm/dd'), 1)"),
+                       " values (%1, 10, to_date('2010/04/01', 'yyyy/mm/dd'), 1)").arg(f.institution),
     };
     for (const QString& sql : statements) {
         db::Query statement(database);
         statement.setSql(sql);
         statement.execute();
     }
+}
+
+// The health facility: institution 203 of resource 510, service kind 52, claimed on form 8.
+void addHealthFacility(db::Database& database)
+{
+    addFacility(database, {510, "52", 8, "0", 203, "介護保健施設サービス", "保健施設"});
 }
 
 // Recipient 0000002 (insured number 0000023456, benefit rate 90) stays at the health facility 203 from the 1st of June 2024 in a shared room
@@ -441,6 +463,53 @@ TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
     EXPECT_EQ(rows(QStringLiteral("select 緊急時傷病名１, to_char(緊急治療開始年月日１, 'yyyymmdd'), 往診医療機関名, 往診日数"
                                   " from RECEIPT.緊急時施設療養情報") + key),
               (QStringList{QStringLiteral("肺炎|20240605|デモ病院|1")}));
+}
+
+// The medical-care facility: institution 204 of resource 530, service kind 55, claimed on form
+// 92 (layout 9). Recipient 0000002 stays there from the 1st of June 2024 as at the health
+// facility above, in hospital from the 20th to the 25th: the same days, units and amounts under
+// kind 55; the statement carries the recipient's status and DPC codes.
+TEST_P(ClaimObject, MedicalCareFacilityMonthCarriesTheStatusAndDpcCodes)
+{
+    addFacility(database(), {530, "55", 92, "2", 204, "介護医療院サービス", "介護医療院"});
+    for (const QString& sql :
+         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1', 利用者状態等コード = '3', DPCコード = '040080x099x0xx'"
+                         " where ＩＤ番号 = '0000002********'"),
+          QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 204,"
+                         " to_date('2024/06/01', 'yyyy/mm/dd'))"),
+          QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                         " values ('0000002********', to_date('2024/06/20', 'yyyy/mm/dd'), '1', to_date('2024/06/25', 'yyyy/mm/dd'), '0')")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    TMasterInfo facilityMaster;
+    ASSERT_TRUE(fGetMasterInfo(query, query2, facilityMaster));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+    TKaigoSeikyu claim(facilityMaster, hoken, context, check, logQuery, 202407, 2);
+    claim.SetSeikyuKey(202406, calctest::stored("0000002"), -1, 92, QStringLiteral("0000023456"), 1, false);
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    EXPECT_EQ(claim.Institution(), 204);
+
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000002********' and 請求年月 = 202407"
+                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 92");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("551211|589|14|8246"), QStringLiteral("551231|732|11|8052")}));
+    EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+              (QStringList{QStringLiteral("90|159883|17765")}));
+    EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), 入所実日数, 外泊日数, 利用者状態等コード, DPCコード"
+                                  " from RECEIPT.利用状況") + key),
+              (QStringList{QStringLiteral("20240601|25|5|3|040080x099x0xx")}));
+    EXPECT_EQ(writers.checkedForms.back(), 92);
+
+    // Made again: the same rows.
+    const QStringList made = db::testing::databaseSnapshot(database());
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 }
 
 // Confirmed claims keep their rows: neither a make (with or without a certificate of the
