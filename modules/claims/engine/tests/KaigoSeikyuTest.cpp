@@ -56,6 +56,53 @@ protected:
         ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claimObject.ClaimKey(), 1, 1, false));
     }
 
+    // Recipient 0000002 stays at the institution from the 1st of June 2024 in a shared room (class
+    // "1"), in hospital from the 20th (counted) to the 25th (not counted).
+    void stayFromJune(int institution)
+    {
+        execute(QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000002********'"));
+        execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', %1,"
+                               " to_date('2024/06/01', 'yyyy/mm/dd'))").arg(institution));
+        execute(QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
+                               " values ('0000002********', to_date('2024/06/20', 'yyyy/mm/dd'), '1',"
+                               " to_date('2024/06/25', 'yyyy/mm/dd'), '0')"));
+    }
+
+    // Makes the June 2024 claim (claim month July) of 0000002 at office 2 on the form, with a
+    // master read now, after the office row and the header the creation run writes.
+    void makeJuneFacilityClaim(TMasterInfo& facilityMaster, int form, std::unique_ptr<TKaigoSeikyu>& claim)
+    {
+        ASSERT_TRUE(fGetMasterInfo(query, query2, facilityMaster));
+        ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
+        claim = std::make_unique<TKaigoSeikyu>(facilityMaster, hoken, context, check, logQuery, 202407, 2);
+        claim->SetSeikyuKey(202406, calctest::stored("0000002"), -1, form, QStringLiteral("0000023456"), 1, false);
+        TRiyosyaSkInfo header(hoken);
+        ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim->ClaimKey(), 1, 1, false));
+        ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    }
+
+    // The key of that claim's rows.
+    static QString juneFacilityKey(int form)
+    {
+        return QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000002********' and 請求年月 = 202407"
+                              " and サービス提供年月 = 202406 and 様式ＣＤ = %1").arg(form);
+    }
+
+    // The statement of that stay under the service kind, the facility's master being the welfare
+    // facility's: the 1st to the 14th at 要介護１, 1211 (589 units) × 14 = 8246; the 15th to the
+    // 19th and the 25th to the 30th at 要介護３, 1231 (732 units) × 11 = 8052. 16298 units × 10.90
+    // = 177648.2 → 177648 yen; 90 % = 159883; the user pays 17765.
+    void expectJuneStayStatement(int form, const QString& kind)
+    {
+        const QString key = juneFacilityKey(form);
+        EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
+                       + key + QStringLiteral(" order by 1")),
+                  (QStringList{kind + QStringLiteral("1211|589|14|8246"), kind + QStringLiteral("1231|732|11|8052")}));
+        EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
+                  (QStringList{QStringLiteral("90|159883|17765")}));
+    }
+
     std::unique_ptr<TKaigoSeikyu> claimOf(int office, const char* id, const char* hihoken, int yyyymm = 202404)
     {
         auto object = std::make_unique<TKaigoSeikyu>(master, hoken, context, check, logQuery, 202405, office);
@@ -417,47 +464,25 @@ void addHealthFacility(db::Database& database)
     addFacility(database, {510, "52", 8, "0", 203, "介護保健施設サービス", "保健施設"});
 }
 
-// Recipient 0000002 (insured number 0000023456, benefit rate 90) stays at the health facility 203 from the 1st of June 2024 in a shared room
-// (class "1": kind 20), 要介護１ and from the 15th 要介護３. In hospital from the 20th
-// (counted) to the 25th (not counted): the 20th to the 24th are days away. Facility days:
-// the 1st to the 14th at 要介護１, 521211 589 units × 14 = 8246; the 15th to the 19th and the
-// 25th to the 30th at 要介護３, 521231 732 units × 11 = 8052. 16298 units × 10.90 = 177648.2 →
-// 177648 yen; 90 % = 159883.2 → 159883; the user pays 17765. The month's emergency care
-// (disease, start of treatment, visiting institution and days) is stored with the statement. 30 days of stay less 5 nights away = 25 days.
+// Recipient 0000002 (insured number 0000023456, benefit rate 90) stays at the health facility
+// 203 from the 1st of June 2024 in a shared room (class "1": kind 20), 要介護１ and from the 15th
+// 要介護３, in hospital from the 20th (counted) to the 25th (not counted): the 20th to the 24th
+// are days away, 30 days of stay less 5 nights away = 25 days. The month's emergency care
+// (disease, start of treatment, visiting institution and days) is stored with the statement.
 TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
 {
     addHealthFacility(database());
-    for (const QString& sql :
-         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000002********'"),
-          QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 203,"
-                         " to_date('2024/06/01', 'yyyy/mm/dd'))"),
-          QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
-                         " values ('0000002********', to_date('2024/06/20', 'yyyy/mm/dd'), '1', to_date('2024/06/25', 'yyyy/mm/dd'), '0')"),
-          QStringLiteral("insert into HOMECARE.緊急時施設療養管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, 緊急時傷病名１,"
-                         " 緊急治療開始年月日１, 往診医療機関名, 往診日数, 緊急時施設療養費合点) values (203, '0000002********', 202406,"
-                         " '肺炎', to_date('2024/06/05', 'yyyy/mm/dd'), 'デモ病院', 1, 518)")}) {
-        db::Query statement(database());
-        statement.setSql(sql);
-        statement.execute();
-    }
+    stayFromJune(203);
+    execute(QStringLiteral("insert into HOMECARE.緊急時施設療養管理 (サービス機関ＣＤ, ＩＤ番号, サービス提供年月, 緊急時傷病名１,"
+                           " 緊急治療開始年月日１, 往診医療機関名, 往診日数, 緊急時施設療養費合点) values (203, '0000002********', 202406,"
+                           " '肺炎', to_date('2024/06/05', 'yyyy/mm/dd'), 'デモ病院', 1, 518)"));
     TMasterInfo healthMaster;
-    ASSERT_TRUE(fGetMasterInfo(query, query2, healthMaster));
-    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
-    TKaigoSeikyu claim(healthMaster, hoken, context, check, logQuery, 202407, 2);
-    claim.SetSeikyuKey(202406, calctest::stored("0000002"), -1, 8, QStringLiteral("0000023456"), 1, false);
-    TRiyosyaSkInfo header(hoken);
-    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
-    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
-    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
-    EXPECT_EQ(claim.Institution(), 203);
+    std::unique_ptr<TKaigoSeikyu> claim;
+    ASSERT_NO_FATAL_FAILURE(makeJuneFacilityClaim(healthMaster, 8, claim));
+    EXPECT_EQ(claim->Institution(), 203);
 
-    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000002********' and 請求年月 = 202407"
-                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 8");
-    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
-                   + key + QStringLiteral(" order by 1")),
-              (QStringList{QStringLiteral("521211|589|14|8246"), QStringLiteral("521231|732|11|8052")}));
-    EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
-              (QStringList{QStringLiteral("90|159883|17765")}));
+    expectJuneStayStatement(8, QStringLiteral("52"));
+    const QString key = juneFacilityKey(8);
     EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), 入所実日数, 外泊日数 from RECEIPT.利用状況") + key),
               (QStringList{QStringLiteral("20240601|25|5")}));
     EXPECT_EQ(rows(QStringLiteral("select 緊急時傷病名１, to_char(緊急治療開始年月日１, 'yyyymmdd'), 往診医療機関名, 往診日数"
@@ -472,35 +497,16 @@ TEST_P(ClaimObject, HealthFacilityMonthWithAHospitalStayAndACertificationChange)
 TEST_P(ClaimObject, MedicalCareFacilityMonthCarriesTheStatusAndDpcCodes)
 {
     addFacility(database(), {530, "55", 92, "2", 204, "介護医療院サービス", "介護医療院"});
-    for (const QString& sql :
-         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1', 利用者状態等コード = '3', DPCコード = '040080x099x0xx'"
-                         " where ＩＤ番号 = '0000002********'"),
-          QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日) values ('0000002********', 204,"
-                         " to_date('2024/06/01', 'yyyy/mm/dd'))"),
-          QStringLiteral("insert into BASIC.R利用者入退院履歴 (ＩＤ番号, 入院日, 入院日算定区分, 退院日, 退院日算定区分)"
-                         " values ('0000002********', to_date('2024/06/20', 'yyyy/mm/dd'), '1', to_date('2024/06/25', 'yyyy/mm/dd'), '0')")}) {
-        db::Query statement(database());
-        statement.setSql(sql);
-        statement.execute();
-    }
+    stayFromJune(204);
+    execute(QStringLiteral("update BASIC.要介護者マスタ set 利用者状態等コード = '3', DPCコード = '040080x099x0xx'"
+                           " where ＩＤ番号 = '0000002********'"));
     TMasterInfo facilityMaster;
-    ASSERT_TRUE(fGetMasterInfo(query, query2, facilityMaster));
-    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202407, 202406, 2, false));
-    TKaigoSeikyu claim(facilityMaster, hoken, context, check, logQuery, 202407, 2);
-    claim.SetSeikyuKey(202406, calctest::stored("0000002"), -1, 92, QStringLiteral("0000023456"), 1, false);
-    TRiyosyaSkInfo header(hoken);
-    ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
-    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
-    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
-    EXPECT_EQ(claim.Institution(), 204);
+    std::unique_ptr<TKaigoSeikyu> claim;
+    ASSERT_NO_FATAL_FAILURE(makeJuneFacilityClaim(facilityMaster, 92, claim));
+    EXPECT_EQ(claim->Institution(), 204);
 
-    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000002********' and 請求年月 = 202407"
-                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 92");
-    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 点数, 日数回数, サービス点数 from RECEIPT.明細情報")
-                   + key + QStringLiteral(" order by 1")),
-              (QStringList{QStringLiteral("551211|589|14|8246"), QStringLiteral("551231|732|11|8052")}));
-    EXPECT_EQ(rows(QStringLiteral("select 保険給付率, 保険請求額, 保険利用者負担額 from RECEIPT.基本情報") + key),
-              (QStringList{QStringLiteral("90|159883|17765")}));
+    expectJuneStayStatement(92, QStringLiteral("55"));
+    const QString key = juneFacilityKey(92);
     EXPECT_EQ(rows(QStringLiteral("select to_char(入所年月日, 'yyyymmdd'), 入所実日数, 外泊日数, 利用者状態等コード, DPCコード"
                                   " from RECEIPT.利用状況") + key),
               (QStringList{QStringLiteral("20240601|25|5|3|040080x099x0xx")}));
@@ -508,7 +514,7 @@ TEST_P(ClaimObject, MedicalCareFacilityMonthCarriesTheStatusAndDpcCodes)
 
     // Made again: the same rows.
     const QStringList made = db::testing::databaseSnapshot(database());
-    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
     EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
 }
 
