@@ -79,4 +79,16 @@ CoreServices& coreServices();
 // default. Returns the services installed before.
 CoreServices* installCoreServices(CoreServices* services);
 
+// Installs the services for its lifetime and then restores those installed before.
+class ScopedCoreServices {
+public:
+    explicit ScopedCoreServices(CoreServices& services) : m_previous(installCoreServices(&services)) {}
+    ~ScopedCoreServices() { installCoreServices(m_previous); }
+    ScopedCoreServices(const ScopedCoreServices&) = delete;
+    ScopedCoreServices& operator=(const ScopedCoreServices&) = delete;
+
+private:
+    CoreServices* const m_previous;
+};
+
 } // namespace zx

@@ -192,11 +192,8 @@ TEST_F(FuncParamTest, OracleVersionComesFromTheInstallFile)
 
 class HostCoreServicesTest : public FuncParamTest {
 protected:
-    void SetUp() override { previous = zx::installCoreServices(&services); }
-    void TearDown() override { zx::installCoreServices(previous); }
-
     HostCoreServices services;
-    zx::CoreServices* previous = nullptr;
+    const zx::ScopedCoreServices installed{services};
 };
 
 TEST_F(HostCoreServicesTest, IdentifiersReadTheirMastersThroughTheHostQuery)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -24,14 +25,13 @@ protected:
         host.loadSchema(QStringLiteral("BASIC"));
         host.loadSchema(QStringLiteral("GROUPWARE"));
         // The data types read their rows through the host, as in a loaded module.
-        previousServices = zx::installCoreServices(&services);
+        installed.emplace(services);
     }
-    void TearDown() override { zx::installCoreServices(previousServices); }
 
     void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
 
     HostCoreServices services;
-    zx::CoreServices* previousServices = nullptr;
+    std::optional<zx::ScopedCoreServices> installed;
 
     // Staff 1 and 2 share the surname kana, so the given-name kana orders them; user 10
     // has no staff member.

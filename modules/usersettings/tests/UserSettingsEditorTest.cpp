@@ -53,6 +53,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -607,21 +608,13 @@ protected:
         host.context().clModuleFiles = QStringList{QStringLiteral(STAFF_SELECTION_MODULE)};
         // The host's start-up gives the data types the host's database: a staff link
         // reads the person's name through it.
-        previousServices = zx::installCoreServices(&services);
-    }
-
-    void TearDown() override
-    {
-        if (previousServices != &services)
-            zx::installCoreServices(previousServices);
-        UserEditorTest::TearDown();
+        installed.emplace(services);
     }
 
     static TZXSyokuinSel& staffOf(ui::Form& AEditor) { return *child<TZXSyokuinSel>(AEditor, "selSyokuin"); }
 
     HostCoreServices services;
-    // What was installed before the test; the test's own until it installs them.
-    zx::CoreServices* previousServices = &services;
+    std::optional<zx::ScopedCoreServices> installed;
 
     // The editor of the user in the mode, shown as the host shows it.
     void runEditor(int AUserID, int AMode, const std::function<void(ui::Form&)>& AAction)

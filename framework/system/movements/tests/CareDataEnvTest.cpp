@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class CareDataEnvTest : public zxtest::HostEngineTest<> {
@@ -23,14 +25,8 @@ protected:
         HostOnEngine::SetUp();
         if (IsSkipped())
             return;
-        previousServices = zx::installCoreServices(&services);
+        installed.emplace(services);
         host.loadSchema(QStringLiteral("GROUPWARE"));
-    }
-
-    void TearDown() override
-    {
-        if (host.available())
-            zx::installCoreServices(previousServices);
     }
 
     static void keyed(TZXBasic& env)
@@ -93,7 +89,7 @@ protected:
     }
 
     HostCoreServices services;
-    zx::CoreServices* previousServices = nullptr;
+    std::optional<zx::ScopedCoreServices> installed;
 };
 
 TEST_P(CareDataEnvTest, EntriesAndConditionsAreStoredAndReadBackAsTheyStand)

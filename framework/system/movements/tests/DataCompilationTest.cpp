@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const QString kRecipient = QStringLiteral("0000000042*****");
@@ -52,7 +54,7 @@ protected:
         HostOnEngine::SetUp();
         if (IsSkipped())
             return;
-        previousServices = zx::installCoreServices(&services);
+        installed.emplace(services);
         for (const char* schema : {"BASIC", "GROUPWARE", "DAY"})
             host.loadSchema(QString::fromUtf8(schema));
         run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用種別ID) values (1, 2, 90)"));
@@ -64,12 +66,6 @@ protected:
                                "values (1, 2, %1, %2, 7)")
                     .arg(item.id).arg(item.id + 100));
         }
-    }
-
-    void TearDown() override
-    {
-        if (host.available())
-            zx::installCoreServices(previousServices);
     }
 
     void run(const QString& sql) { host.run(sql); }
@@ -180,7 +176,7 @@ protected:
     }
 
     HostCoreServices services;
-    zx::CoreServices* previousServices = nullptr;
+    std::optional<zx::ScopedCoreServices> installed;
 };
 
 TEST_P(DataCompilationTest, ADaysDocumentIsCompiledFromTheRecordsAsTheConditionsSay)
