@@ -190,40 +190,6 @@ bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, cons
     });
 }
 
-bool fKyotakuKikkTanto(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaID,
-                       rtl::TDateTime periodStart, rtl::TDateTime periodEnd, int& staffCD, QString& careManagerNo)
-{
-    staffCD = -1;
-    careManagerNo.clear();
-    return readStep(QStringLiteral("S職員担当利用者"), [&] {
-        query.close();
-        query.setSql(QStringLiteral(
-            "select A.職員ＣＤ, B.介護支援専門員番号 from BASIC.S職員担当利用者 A, BASIC.職員マスタ B, BASIC.サービス機関 C"
-            " where B.職員ＣＤ = A.職員ＣＤ and A.サービス機関ＣＤ = C.サービス機関ＣＤ and C.事業所ＣＤ = :JigyosyoCD"
-            " and C.社会資源ＣＤ = :SigenCD and A.ＩＤ番号 = :RiyosyaID and A.開始日 <= :PeriodEnd"
-            " and (A.終了日 >= :PeriodStart or A.終了日 is null) and A.保険給付区分 = :HokenKbn"
-            " order by A.開始日 desc"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-        query.parameter(QStringLiteral("RiyosyaID")).setText(zxcommon::fChrKeyGet(riyosyaID, 15));
-        query.parameter(QStringLiteral("PeriodStart")).setDateTime(periodStart);
-        query.parameter(QStringLiteral("PeriodEnd")).setDateTime(periodEnd);
-        const bool care = sigenCD == 600 || sigenCD == 2350 || sigenCD == 2370;
-        query.parameter(QStringLiteral("HokenKbn")).setText(care ? QStringLiteral("1") : QStringLiteral("2"));
-        query.open();
-        if (!query.eof()) {
-            if (!query.field(0).isNull())
-                staffCD = static_cast<int>(query.field(0).asInteger());
-            careManagerNo = query.field(1).isNull() ? QString() : query.field(1).asText();
-        }
-        query.close();
-        if ((sigenCD == 1600 || sigenCD == 2600) && careManagerNo.trimmed().isEmpty()) {
-            staffCD = -1;
-            careManagerNo.clear();
-        }
-    });
-}
-
 bool fCalcKyotakuKikk2000(const THokenInfo& hoken, const TMasterInfo& master, db::Query& query, db::Query& query2,
                           TSRiyosyaInfo& recipient, bool facility, int jigyosyoCD, int snen, int serviceYM,
                           TKyotakuKikkInfo& claim)

@@ -50,13 +50,6 @@ bool fKyotakuKikkTodokede(db::Query& query, const THokenInfo& hoken, const QStri
 bool fKyotakuKikkItakuTodokede(db::Query& query, const TMasterInfo& master, const QString& riyosyaID, int jigyosyoCD,
                                int sigenCD, int serviceYM, rtl::TDateTime& todokede);
 
-// The care manager in charge of the recipient at the office's agency of the resource in the
-// period (newest start first; insurance-benefit class "1" for 600, 2350 and 2370, else "2"):
-// the staff code (-1 when none) and the care-manager number (empty when none). For 1600 and
-// 2600 a care manager without a number counts as none. False after a failed read.
-bool fKyotakuKikkTanto(db::Query& query, int jigyosyoCD, int sigenCD, const QString& riyosyaID,
-                       rtl::TDateTime periodStart, rtl::TDateTime periodEnd, int& staffCD, QString& careManagerNo);
-
 // The care-plan fee of service months before April 2006 (resource 600). The service code
 // follows the recipient's care level (the record prepared by the caller with the level in
 // force on day 10) or, from April 2003, the facility flag; the units come from the care
