@@ -30,38 +30,6 @@ namespace {
 using claims::firstDayOfMonth;
 using claims::isKeikakuhiForm;
 
-// The statement forms whose statements this object builds.
-claims::MeisaiLayoutReader readerOf(int yosikiCD)
-{
-    switch (yosikiCD) {
-    case 1:
-    case 22:
-    case 23:
-    case 2:
-    case 32:
-    case 65:
-    case 66:
-    case 67:
-    case 3:
-    case 42:
-    case 43:
-    case 44:
-    case 4:
-    case 52:
-    case 5:
-    case 62:
-    case 63:
-    case 64:
-    case 7:
-    case 8:
-    case 9:
-    case 92:
-        return claims::meisaiLayoutReader(yosikiCD);
-    default:
-        return nullptr;
-    }
-}
-
 template <class Operation>
 bool reported(Operation&& operation)
 {
@@ -159,7 +127,7 @@ bool TKaigoSeikyu::MakeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
 
 bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3)
 {
-    if (readerOf(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD) && !isKeikakuhiForm(m_yosikiCD))
+    if (claims::meisaiLayoutReader(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD) && !isKeikakuhiForm(m_yosikiCD))
         return false;
     if (refusedAsConfirmed(query, ClaimKey()))
         return false;
@@ -292,7 +260,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     THknRepKyotaku statement;
     const TMeisaiLoadContext loadContext{m_hoken, m_master};
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
-    if (!readerOf(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
+    if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
     const TMeisaiWriteContext saveContext{m_hoken, m_master};
