@@ -53,17 +53,6 @@ void readKind(const db::Query& query, TZBCategoryGroupRyokin& kind)
     recipients::readText(query, QStringLiteral("対象公費ＣＤ"), *kind.KohiFutanCD);
 }
 
-// Opens the statement and reads every row; false when it cannot be opened.
-bool eachRow(db::Query& query, const Statement& statement, const std::function<void()>& readRow)
-{
-    if (!statement.open(query))
-        return false;
-    for (; !query.eof(); query.next())
-        readRow();
-    query.close();
-    return true;
-}
-
 // The statement on the category's rows; a select lists them by 順位.
 Statement byCategory(const QString& head, const TZBCategory& category)
 {
@@ -154,7 +143,7 @@ bool TZBCategory::LoadFromDB()
     else
         select.number(QStringLiteral("P1"), *CategoryCD);
     bool first = true;
-    if (!eachRow(*query, select, [&] {
+    if (!select.eachRow(*query, [&] {
             if (first)
                 readCategory(*query, *this);
             first = false;
@@ -165,11 +154,11 @@ bool TZBCategory::LoadFromDB()
 
 bool TZBCategory::LoadGroups(db::Query& query)
 {
-    if (!eachRow(query, byCategory(QStringLiteral("select * from %1").arg(kGroupTable), *this), [&] {
+    if (!byCategory(QStringLiteral("select * from %1").arg(kGroupTable), *this).eachRow(query, [&] {
             readGroup(query, *this, *zx::zx_cast<TZBCategoryGroup>(CategoryGroupList->ZXAdd()));
         }))
         return false;
-    return eachRow(query, byCategory(QStringLiteral("select * from %1").arg(kKindTable), *this), [&] {
+    return byCategory(QStringLiteral("select * from %1").arg(kKindTable), *this).eachRow(query, [&] {
         if (TZBCategoryGroup* group = FindGroup(query.field(QStringLiteral("グループＣＤ")).asText()))
             readKind(query, *zx::zx_cast<TZBCategoryGroupRyokin>(group->RyokinSyubetuList->ZXAdd()));
     });
@@ -306,19 +295,21 @@ bool TZBCategoryListView::LoadFromDB()
             s.text(QStringLiteral("P0"), CCategoryType->Text());
         }
         s.add(QStringLiteral("order by c.順位"));
-        if (!eachRow(*query, s.build(), [&] { readCategory(*query, *zx::zx_cast<TZBCategory>(CategoryList->ZXAdd())); }))
+        if (!s.build().eachRow(*query, [&] {
+                readCategory(*query, *zx::zx_cast<TZBCategory>(CategoryList->ZXAdd()));
+            }))
             return false;
     }
     const auto categoryOf = [&]() {
         return FindCategory(query->field(QStringLiteral("カテゴリ種別")).asText(),
                             static_cast<int>(query->field(QStringLiteral("カテゴリＣＤ")).asInteger()));
     };
-    if (!eachRow(*query, Statement(QStringLiteral("select * from %1 order by 順位").arg(kGroupTable)), [&] {
+    if (!Statement(QStringLiteral("select * from %1 order by 順位").arg(kGroupTable)).eachRow(*query, [&] {
             if (TZBCategory* category = categoryOf())
                 readGroup(*query, *category, *zx::zx_cast<TZBCategoryGroup>(category->CategoryGroupList->ZXAdd()));
         }))
         return false;
-    return eachRow(*query, Statement(QStringLiteral("select * from %1 order by 順位").arg(kKindTable)), [&] {
+    return Statement(QStringLiteral("select * from %1 order by 順位").arg(kKindTable)).eachRow(*query, [&] {
         TZBCategory* category = categoryOf();
         TZBCategoryGroup* group =
             category == nullptr ? nullptr : category->FindGroup(query->field(QStringLiteral("グループＣＤ")).asText());

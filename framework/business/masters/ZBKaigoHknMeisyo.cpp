@@ -70,17 +70,6 @@ void readChargeKind(const db::Query& query, TZBRyokinSyubetuM& kind)
     recipients::readNumber(query, QStringLiteral("グループ化区分"), *kind.GroupingKbn);
 }
 
-// Opens the statement and reads every row; false when it cannot be opened.
-bool eachRow(db::Query& query, const Statement& statement, const std::function<void()>& readRow)
-{
-    if (!statement.open(query))
-        return false;
-    for (; !query.eof(); query.next())
-        readRow();
-    query.close();
-    return true;
-}
-
 } // namespace
 
 // ---- Name categories
@@ -112,16 +101,14 @@ bool TZBKaigoHknMeisyoKbnM::LoadFromDB()
     if (query == nullptr)
         return false;
     bool first = true;
-    eachRow(*query,
-            Statement(QStringLiteral("select * from %1 where 項番 = :P1 order by 適用開始日 desc").arg(kNameTable))
-                .number(QStringLiteral("P1"), *KbnCD),
-            [&] {
-                if (first)
-                    readCategory(*query, *this);
-                first = false;
-                readNameEntry(*query, *zx::zx_cast<TZBKaigoHknMeisyoM>(KaigoHknMeisyoList->ZXAdd()));
-            });
-    return true;
+    return Statement(QStringLiteral("select * from %1 where 項番 = :P1 order by 適用開始日 desc").arg(kNameTable))
+        .number(QStringLiteral("P1"), *KbnCD)
+        .eachRow(*query, [&] {
+            if (first)
+                readCategory(*query, *this);
+            first = false;
+            readNameEntry(*query, *zx::zx_cast<TZBKaigoHknMeisyoM>(KaigoHknMeisyoList->ZXAdd()));
+        });
 }
 
 bool TZBKaigoHknMeisyoKbnM::DeleteDB()
@@ -177,16 +164,16 @@ bool TZBKaigoHknMeisyoKbnListM::LoadFromDB()
         return false;
     qint64 current = -1;
     TZBKaigoHknMeisyoKbnM* category = nullptr;
-    eachRow(*query, Statement(QStringLiteral("select * from %1 order by 項番, ＣＤ, 適用開始日 desc").arg(kNameTable)), [&] {
-        const qint64 number = query->field(QStringLiteral("項番")).asInteger();
-        if (category == nullptr || number != current) {
-            category = zx::zx_cast<TZBKaigoHknMeisyoKbnM>(KaigoHknMeisyoKbnList->ZXAdd());
-            readCategory(*query, *category);
-            current = number;
-        }
-        readNameEntry(*query, *zx::zx_cast<TZBKaigoHknMeisyoM>(category->KaigoHknMeisyoList->ZXAdd()));
-    });
-    return true;
+    return Statement(QStringLiteral("select * from %1 order by 項番, ＣＤ, 適用開始日 desc").arg(kNameTable))
+        .eachRow(*query, [&] {
+            const qint64 number = query->field(QStringLiteral("項番")).asInteger();
+            if (category == nullptr || number != current) {
+                category = zx::zx_cast<TZBKaigoHknMeisyoKbnM>(KaigoHknMeisyoKbnList->ZXAdd());
+                readCategory(*query, *category);
+                current = number;
+            }
+            readNameEntry(*query, *zx::zx_cast<TZBKaigoHknMeisyoM>(category->KaigoHknMeisyoList->ZXAdd()));
+        });
 }
 
 // ---- Calculation items
@@ -206,16 +193,14 @@ bool TZBSanteiKomokuM::LoadFromDB()
     if (query == nullptr)
         return false;
     bool first = true;
-    eachRow(*query,
-            Statement(QStringLiteral("select * from %1 where 算定項目ＣＤ = :P1 and 適用開始日 = :P2").arg(kItemTable))
-                .number(QStringLiteral("P1"), *SanteiKomokuCD)
-                .date(QStringLiteral("P2"), *TekiyoKikan->FrDate()),
-            [&] {
-                if (first)
-                    readItem(*query, *this);
-                first = false;
-            });
-    return true;
+    return Statement(QStringLiteral("select * from %1 where 算定項目ＣＤ = :P1 and 適用開始日 = :P2").arg(kItemTable))
+        .number(QStringLiteral("P1"), *SanteiKomokuCD)
+        .date(QStringLiteral("P2"), *TekiyoKikan->FrDate())
+        .eachRow(*query, [&] {
+            if (first)
+                readItem(*query, *this);
+            first = false;
+        });
 }
 
 bool TZBSanteiKomokuM::DeleteDB()
@@ -265,10 +250,10 @@ bool TZBSanteiKomokuListM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    eachRow(*query, Statement(QStringLiteral("select * from %1 order by 算定項目ＣＤ, 適用開始日").arg(kItemTable)), [&] {
-        readItem(*query, *zx::zx_cast<TZBSanteiKomokuM>(SanteiKomokuListList->ZXAdd()));
-    });
-    return true;
+    return Statement(QStringLiteral("select * from %1 order by 算定項目ＣＤ, 適用開始日").arg(kItemTable))
+        .eachRow(*query, [&] {
+            readItem(*query, *zx::zx_cast<TZBSanteiKomokuM>(SanteiKomokuListList->ZXAdd()));
+        });
 }
 
 // ---- Charge kinds
@@ -287,15 +272,13 @@ bool TZBRyokinSyubetuM::LoadFromDB()
     if (query == nullptr)
         return false;
     bool first = true;
-    eachRow(*query,
-            Statement(QStringLiteral("select * from %1 where 利用料金種別 = :P1").arg(kChargeKindTable))
-                .text(QStringLiteral("P1"), Syubetu->Text()),
-            [&] {
-                if (first)
-                    readChargeKind(*query, *this);
-                first = false;
-            });
-    return true;
+    return Statement(QStringLiteral("select * from %1 where 利用料金種別 = :P1").arg(kChargeKindTable))
+        .text(QStringLiteral("P1"), Syubetu->Text())
+        .eachRow(*query, [&] {
+            if (first)
+                readChargeKind(*query, *this);
+            first = false;
+        });
 }
 
 bool TZBRyokinSyubetuM::DeleteDB()
@@ -342,8 +325,8 @@ bool TZBRyokinSyubetuListM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    eachRow(*query, Statement(QStringLiteral("select * from %1 order by 基本分類ＣＤ, 利用料金種別").arg(kChargeKindTable)), [&] {
-        readChargeKind(*query, *zx::zx_cast<TZBRyokinSyubetuM>(RyokinSyubetuList->ZXAdd()));
-    });
-    return true;
+    return Statement(QStringLiteral("select * from %1 order by 基本分類ＣＤ, 利用料金種別").arg(kChargeKindTable))
+        .eachRow(*query, [&] {
+            readChargeKind(*query, *zx::zx_cast<TZBRyokinSyubetuM>(RyokinSyubetuList->ZXAdd()));
+        });
 }

@@ -44,17 +44,6 @@ TZBTaiseiSetubiM& addItem(const db::Query& query, TZBTaiseiSetubiKbnM& category,
     return item;
 }
 
-// Opens the statement and reads every row; false when it cannot be opened.
-bool eachRow(db::Query& query, const Statement& statement, const std::function<void()>& readRow)
-{
-    if (!statement.open(query))
-        return false;
-    for (; !query.eof(); query.next())
-        readRow();
-    query.close();
-    return true;
-}
-
 } // namespace
 
 TZBTaiseiSetubiM::TZBTaiseiSetubiM(TObject* AOwner) : TZXBasic(AOwner)
@@ -84,16 +73,15 @@ bool TZBTaiseiSetubiKbnM::LoadFromDB()
     if (query == nullptr)
         return false;
     bool first = true;
-    eachRow(*query,
-            Statement(QStringLiteral("select * from %1 where 体制設備区分ＣＤ = :P1 order by 体制設備ＣＤ").arg(kEquipmentTable))
-                .number(QStringLiteral("P1"), *TaiseiSetubiKbnCD),
-            [&] {
-                if (first)
-                    readCategory(*query, *this);
-                first = false;
-                addItem(*query, *this, false);
-            });
-    return true;
+    return Statement(QStringLiteral("select * from %1 where 体制設備区分ＣＤ = :P1 order by 体制設備ＣＤ")
+                         .arg(kEquipmentTable))
+        .number(QStringLiteral("P1"), *TaiseiSetubiKbnCD)
+        .eachRow(*query, [&] {
+            if (first)
+                readCategory(*query, *this);
+            first = false;
+            addItem(*query, *this, false);
+        });
 }
 
 bool TZBTaiseiSetubiKbnM::DeleteDB()
@@ -147,18 +135,17 @@ bool TZBTaiseiSetubiKbnListM::LoadFromDB()
         return false;
     qint64 current = -1;
     TZBTaiseiSetubiKbnM* category = nullptr;
-    eachRow(*query,
-            Statement(QStringLiteral("select * from %1 order by 体制設備区分ＣＤ, 種別, 体制設備ＣＤ").arg(kEquipmentTable)),
-            [&] {
-                const qint64 code = query->field(QStringLiteral("体制設備区分ＣＤ")).asInteger();
-                if (category == nullptr || code != current) {
-                    category = zx::zx_cast<TZBTaiseiSetubiKbnM>(TaiseiSetubiKbnList->ZXAdd());
-                    readCategory(*query, *category);
-                    current = code;
-                }
-                addItem(*query, *category, CIsChildTekiyoKikanLoad->Value());
-            });
-    return true;
+    return Statement(
+               QStringLiteral("select * from %1 order by 体制設備区分ＣＤ, 種別, 体制設備ＣＤ").arg(kEquipmentTable))
+        .eachRow(*query, [&] {
+            const qint64 code = query->field(QStringLiteral("体制設備区分ＣＤ")).asInteger();
+            if (category == nullptr || code != current) {
+                category = zx::zx_cast<TZBTaiseiSetubiKbnM>(TaiseiSetubiKbnList->ZXAdd());
+                readCategory(*query, *category);
+                current = code;
+            }
+            addItem(*query, *category, CIsChildTekiyoKikanLoad->Value());
+        });
 }
 
 TZBTikiKbnAreaM::TZBTikiKbnAreaM(TObject* AOwner) : TZXData(AOwner) {}
@@ -176,20 +163,20 @@ bool TZBTikiKbnAreaListM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    eachRow(*query,
-            Statement(QStringLiteral("select b.都道府県コード, a.都道府県名, a.市町村名, a.地域区分ＣＤ, a.旧地域区分ＣＤ, "
-                                     "a.適用開始日, a.適用終了日 from BASIC.M市町村別地域区分 a, BASIC.M都道府県 b "
-                                     "where a.都道府県名 = b.都道府県名 order by b.都道府県コード, length(a.市町村名) desc")),
-            [&] {
-                auto& area = *zx::zx_cast<TZBTikiKbnAreaM>(TikiKbnAreaList->ZXAdd());
-                recipients::readText(*query, QStringLiteral("都道府県コード"), *area.TodofukenCD);
-                recipients::readText(*query, QStringLiteral("都道府県名"), *area.TodofukenName);
-                recipients::readText(*query, QStringLiteral("市町村名"), *area.SicyosonName);
-                recipients::readNumber(*query, QStringLiteral("地域区分ＣＤ"), *area.TikiKbnCD);
-                recipients::readNumber(*query, QStringLiteral("旧地域区分ＣＤ"), *area.OldTikiKbnCD);
-                recipients::readRange(*query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"), *area.TekiyoKikan);
-            });
-    return true;
+    return Statement(
+               QStringLiteral("select b.都道府県コード, a.都道府県名, a.市町村名, a.地域区分ＣＤ, a.旧地域区分ＣＤ, "
+                              "a.適用開始日, a.適用終了日 from BASIC.M市町村別地域区分 a, BASIC.M都道府県 b "
+                              "where a.都道府県名 = b.都道府県名 order by b.都道府県コード, length(a.市町村名) desc"))
+        .eachRow(*query, [&] {
+            auto& area = *zx::zx_cast<TZBTikiKbnAreaM>(TikiKbnAreaList->ZXAdd());
+            recipients::readText(*query, QStringLiteral("都道府県コード"), *area.TodofukenCD);
+            recipients::readText(*query, QStringLiteral("都道府県名"), *area.TodofukenName);
+            recipients::readText(*query, QStringLiteral("市町村名"), *area.SicyosonName);
+            recipients::readNumber(*query, QStringLiteral("地域区分ＣＤ"), *area.TikiKbnCD);
+            recipients::readNumber(*query, QStringLiteral("旧地域区分ＣＤ"), *area.OldTikiKbnCD);
+            recipients::readRange(*query, QStringLiteral("適用開始日"), QStringLiteral("適用終了日"),
+                                  *area.TekiyoKikan);
+        });
 }
 
 TZBTodofukenM::TZBTodofukenM(TObject* AOwner) : TZXData(AOwner)
@@ -212,13 +199,12 @@ bool TZBTodofukenListM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    eachRow(*query, Statement(QStringLiteral("select * from BASIC.M都道府県 order by 都道府県コード")), [&] {
+    return Statement(QStringLiteral("select * from BASIC.M都道府県 order by 都道府県コード")).eachRow(*query, [&] {
         auto& prefecture = *zx::zx_cast<TZBTodofukenM>(TodofukenList->ZXAdd());
         recipients::readText(*query, QStringLiteral("都道府県コード"), *prefecture.TodofukenCD);
         recipients::readText(*query, QStringLiteral("都道府県名"), *prefecture.TodofukenName);
         recipients::readText(*query, QStringLiteral("後期高齢広域連合番号"), *prefecture.KoukiKoureiRengoNO);
     });
-    return true;
 }
 
 TZBSikaku::TZBSikaku(TObject* AOwner) : TZXBasic(AOwner)

@@ -183,6 +183,16 @@ bool Statement::open(db::Query& query) const
     return zx::DBOpenSQL(query);
 }
 
+bool Statement::eachRow(db::Query& query, const std::function<void()>& readRow) const
+{
+    if (!open(query))
+        return false;
+    for (; !query.eof(); query.next())
+        readRow();
+    query.close();
+    return true;
+}
+
 bool Statement::execute(db::Query& query) const
 {
     prepare(query);

@@ -86,6 +86,9 @@ public:
 
     // Opens a select on the query (left on its first row); false on a failure.
     bool open(db::Query& query) const;
+    // Opens a select, calls readRow on each of its rows and closes it; false
+    // when it cannot be opened.
+    bool eachRow(db::Query& query, const std::function<void()>& readRow) const;
     // Executes it; false on a failure.
     bool execute(db::Query& query) const;
 

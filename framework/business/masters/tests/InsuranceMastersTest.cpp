@@ -2,6 +2,7 @@
 // grouping rows into categories, saving and reloading, and keys that find nothing.
 
 #include "framework/business/masters/ZBKaigoHknMeisyo.h"
+#include "framework/business/masters/ZBTaiseiSetubi.h"
 #include "framework/business/masters/tests/MastersFixture.h"
 
 #include "platform/testing/FaultInjector.h"
@@ -148,6 +149,33 @@ TEST_P(InsuranceMastersTest, ChargeKindsListByClassificationAndAMissingKindStays
     ASSERT_TRUE(inTransaction([&] { return found.DeleteDB(); }));
     ASSERT_TRUE(list.LoadFromDB());
     EXPECT_EQ(list.RyokinSyubetuList->Count(), 2);
+}
+
+// A master whose select fails answers false after the database error is shown: an
+// empty list would read as "nothing stored".
+TEST_P(InsuranceMastersTest, AFailedSelectFailsTheLoad)
+{
+    const std::vector<std::pair<const char*, std::function<bool()>>> loads = {
+        {"name category", [] { TZBKaigoHknMeisyoKbnM m; m.KbnCD->SetNumber(1); return m.LoadFromDB(); }},
+        {"name categories", [] { TZBKaigoHknMeisyoKbnListM m; return m.LoadFromDB(); }},
+        {"calculation item", [] { TZBSanteiKomokuM m; m.SanteiKomokuCD->SetNumber(1); return m.LoadFromDB(); }},
+        {"calculation items", [] { TZBSanteiKomokuListM m; return m.LoadFromDB(); }},
+        {"charge kind", [] { TZBRyokinSyubetuM m; m.Syubetu->SetText(QStringLiteral("0101")); return m.LoadFromDB(); }},
+        {"charge kinds", [] { TZBRyokinSyubetuListM m; return m.LoadFromDB(); }},
+        {"equipment category", [] { TZBTaiseiSetubiKbnM m; m.TaiseiSetubiKbnCD->SetNumber(1); return m.LoadFromDB(); }},
+        {"equipment categories", [] { TZBTaiseiSetubiKbnListM m; return m.LoadFromDB(); }},
+        {"areas", [] { TZBTikiKbnAreaListM m; return m.LoadFromDB(); }},
+        {"prefectures", [] { TZBTodofukenListM m; return m.LoadFromDB(); }},
+    };
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        host.messages().clear();
+        db::testing::FaultInjector fault(host.database(), 1);
+        EXPECT_FALSE(load());
+        EXPECT_TRUE(fault.fired());
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_TRUE(host.messages().messages().front().text.contains(QStringLiteral("データベースエラーです。")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InsuranceMastersTest, db::testing::testEngines(), db::testing::engineTestName);
