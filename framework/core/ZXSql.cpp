@@ -410,3 +410,21 @@ TZXStatementBuilders* ZXSetCurrentStatementBuilders(TZXStatementBuilders* ABuild
     currentBuilders = ABuilders;
     return previous;
 }
+
+namespace zx {
+
+bool DeleteInScope(TZXSQL& ASql, db::Dataset* ADataSet, const QStringList& ATables,
+                   const std::function<void(TZXSQL&)>& AAddScope)
+{
+    for (const QString& table : ATables) {
+        ASql.Ini(ADataSet, rmDelete);
+        ASql.AddTable(table);
+        AAddScope(ASql);
+        ASql.Run();
+        if (ASql.Error())
+            return false;
+    }
+    return true;
+}
+
+} // namespace zx

@@ -370,3 +370,13 @@ TZXSQL& ZXS();
 TZXSQL& ZXS2();
 // Makes the pair current (null: the framework's own) and gives the one that was.
 TZXStatementBuilders* ZXSetCurrentStatementBuilders(TZXStatementBuilders* ABuilders);
+
+namespace zx {
+
+// Deletes, table after table, the rows that the scope's conditions select, each with
+// a statement of its own on the dataset; false at the first failure (shown by the
+// builder), the later tables left alone.
+bool DeleteInScope(TZXSQL& ASql, db::Dataset* ADataSet, const QStringList& ATables,
+                   const std::function<void(TZXSQL&)>& AAddScope);
+
+} // namespace zx

@@ -148,18 +148,8 @@ bool TZXUnyoRoleView::LoadFromDB()
 
 bool TZXUnyoRoleView::DeleteDB()
 {
-    if (!TZXBasic::DeleteDB())
-        return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kRoleTable, kRoleItemTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        AddScope(sql, QString());
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return TZXBasic::DeleteDB() && zx::DeleteInScope(ZXS(), gFuncParam->clQuery1, {kRoleTable, kRoleItemTable},
+                                                     [this](TZXSQL& sql) { AddScope(sql, QString()); });
 }
 
 bool TZXUnyoRoleView::SaveToDB()

@@ -222,18 +222,8 @@ bool TZXStateRelationView::LoadFromDB()
 
 bool TZXStateRelationView::DeleteDB()
 {
-    if (!TZXBasic::DeleteDB())
-        return false;
-    TZXSQL& sql = ZXS();
-    for (const QString& table : {kConditionTable, kTargetTable}) {
-        sql.Ini(gFuncParam->clQuery1, rmDelete);
-        sql.AddTable(table);
-        AddScope(sql, QString());
-        sql.Run();
-        if (sql.Error())
-            return false;
-    }
-    return true;
+    return TZXBasic::DeleteDB() && zx::DeleteInScope(ZXS(), gFuncParam->clQuery1, {kConditionTable, kTargetTable},
+                                                     [this](TZXSQL& sql) { AddScope(sql, QString()); });
 }
 
 bool TZXStateRelationView::SaveToDB()
