@@ -10,6 +10,7 @@
 
 #include <QSet>
 
+#include <functional>
 #include <memory>
 
 ZX_REGISTER_CLASS(TZBCareKiroku, TZXKirokuKomokuValue)
@@ -54,6 +55,25 @@ void addEventKey(TZXLockingSQL& sql, const TZXOpenKey& key, const QString& prefi
     sql.AddWhere(prefix + QStringLiteral("運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), key.ZXUnyoGroupID());
     sql.AddWhere(prefix + QStringLiteral("イベント日 = :EventDate"), QStringLiteral("EventDate"), key.ZXEventDate());
     sql.AddWhere(prefix + QStringLiteral("イベントID = :EventID"), QStringLiteral("EventID"), key.ZXEventID());
+}
+
+// Reads, in the order given, the table's rows of the event, one call a row; false
+// when the select fails.
+bool eachEventRow(const QString& table, const TZXOpenKey& key, const QString& order,
+                  const std::function<void(TZXLockingSQL&)>& readRow)
+{
+    TZXLockingSQL sql;
+    sql.IniOn(connection(), rmSelect);
+    sql.AddTable(table);
+    addEventKey(sql, key);
+    sql.AddOrderBy(order);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next())
+        readRow(sql);
+    sql.Fin();
+    return true;
 }
 
 void saveEventKey(TZXLockingSQL& sql, const TZXOpenKey& key)
@@ -231,42 +251,23 @@ bool TZVRiyosyaDataSakusei::LoadFromDB()
     }
     values.Fin();
 
-    TZXLockingSQL cases;
-    cases.IniOn(connection(), rmSelect);
-    cases.AddTable(kCaseTable);
-    addEventKey(cases, key);
-    cases.AddOrderBy(QStringLiteral("記録日, 記録時間, ケースID"));
-    cases.Run();
-    if (cases.Error())
+    if (!eachEventRow(kCaseTable, key, QStringLiteral("記録日, 記録時間, ケースID"), [this](TZXLockingSQL& row) {
+            auto& item = *zx::zx_cast<TZVRiyosyaCaseKiroku>(RiyosyaCaseKirokuList->ZXAdd());
+            row.LoadClass(QStringLiteral("ケースID"), item.CaseID);
+            row.LoadClass(QStringLiteral("記録日"), item.KirokuDate);
+            row.LoadClass(QStringLiteral("記録時間"), item.KirokuTime);
+            row.LoadClass(QStringLiteral("内容"), item.Naiyo);
+        }))
         return false;
-    for (; !cases.GetEOF(); cases.Next()) {
-        auto& item = *zx::zx_cast<TZVRiyosyaCaseKiroku>(RiyosyaCaseKirokuList->ZXAdd());
-        cases.LoadClass(QStringLiteral("ケースID"), item.CaseID);
-        cases.LoadClass(QStringLiteral("記録日"), item.KirokuDate);
-        cases.LoadClass(QStringLiteral("記録時間"), item.KirokuTime);
-        cases.LoadClass(QStringLiteral("内容"), item.Naiyo);
-    }
-    cases.Fin();
-
-    TZXLockingSQL achievements;
-    achievements.IniOn(connection(), rmSelect);
-    achievements.AddTable(kAchievementTable);
-    addEventKey(achievements, key);
-    achievements.AddOrderBy(QStringLiteral("計画NO, 課題ID, 達成ID"));
-    achievements.Run();
-    if (achievements.Error())
-        return false;
-    for (; !achievements.GetEOF(); achievements.Next()) {
+    return eachEventRow(kAchievementTable, key, QStringLiteral("計画NO, 課題ID, 達成ID"), [this](TZXLockingSQL& row) {
         auto& item = *zx::zx_cast<TZVCarePlanTassei>(CarePlanTasseiList->ZXAdd());
-        achievements.LoadClass(QStringLiteral("達成ID"), item.TasseiID);
-        achievements.LoadClass(QStringLiteral("計画NO"), item.KeikakuNO);
-        achievements.LoadClass(QStringLiteral("課題ID"), item.KadaiID);
-        achievements.LoadClass(QStringLiteral("記録日"), item.RecDate);
-        achievements.LoadClass(QStringLiteral("目標達成度ID"), item.AchieveID);
-        achievements.LoadClass(QStringLiteral("備考"), item.Biko);
-    }
-    achievements.Fin();
-    return true;
+        row.LoadClass(QStringLiteral("達成ID"), item.TasseiID);
+        row.LoadClass(QStringLiteral("計画NO"), item.KeikakuNO);
+        row.LoadClass(QStringLiteral("課題ID"), item.KadaiID);
+        row.LoadClass(QStringLiteral("記録日"), item.RecDate);
+        row.LoadClass(QStringLiteral("目標達成度ID"), item.AchieveID);
+        row.LoadClass(QStringLiteral("備考"), item.Biko);
+    });
 }
 
 bool TZVRiyosyaDataSakusei::DeleteDB()
