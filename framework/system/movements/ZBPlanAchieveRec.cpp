@@ -4,6 +4,8 @@
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemSql.h"
 
+#include <functional>
+
 ZX_REGISTER_CLASS(TZBPlanAchieveRecDeta, TZXBasic)
 ZX_REGISTER_CLASS(TZBPlanMokuhyo, TZXBasic)
 ZX_REGISTER_CLASS(TZBPlanAchieveRec, TZXBasic)
@@ -60,6 +62,56 @@ Item& addKeyed(TZXList& list, const TZXBasic& parent)
     auto& item = *zx::zx_cast<Item>(list.ZXAdd());
     item.OpenKeyAssign(parent.ZXOpenKey());
     return item;
+}
+
+// The columns by which each kind of plan keys its achievements and short-term goals.
+struct GoalColumns {
+    QString goal;     // the goal's number within its plan
+    QString plan;     // the plan's number
+    QString fromDate; // the short-term period
+    QString toDate;
+};
+
+using KeyReader = std::function<void(TZXLockingSQL&, TZXOpenKey&)>;
+
+// Runs the select of achievement rows and adds a detail for each row: its key through
+// readKey, then its goal, day, achievement and note.
+bool readDetails(TZXLockingSQL& sql, TZBPlanAchieveRec& owner, const GoalColumns& columns, const KeyReader& readKey)
+{
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto& detail = addKeyed<TZBPlanAchieveRecDeta>(*owner.PlanAchieveRecDetaList, owner);
+        readKey(sql, *detail.ZXOpenKey());
+        sql.LoadClass(columns.goal, detail.KadaiID);
+        sql.LoadClass(QStringLiteral("記録日"), detail.RecDate);
+        sql.LoadClass(QStringLiteral("目標達成度ID"), detail.AchieveID);
+        sql.LoadClass(QStringLiteral("備考"), detail.Biko);
+    }
+    sql.Fin();
+    return true;
+}
+
+// Runs the select of short-term goals and adds one for each row: its key through
+// readKey, then its plan, goal, texts and period.
+bool readGoals(TZXLockingSQL& sql, TZBPlanAchieveRec& owner, const GoalColumns& columns, const KeyReader& readKey)
+{
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        auto& goal = addKeyed<TZBPlanMokuhyo>(*owner.V_PlanMokuhyoList, owner);
+        readKey(sql, *goal.ZXOpenKey());
+        sql.LoadClass(columns.plan, goal.KeikakuNO);
+        sql.LoadClass(columns.goal, goal.KadaiID);
+        sql.LoadClass(QStringLiteral("課題"), goal.V_Kadai);
+        sql.LoadClass(QStringLiteral("短期目標"), goal.V_TankiMokuhyo);
+        sql.LoadClass(columns.fromDate, goal.V_TankiMokuhyoDateRange->FrDate());
+        sql.LoadClass(columns.toDate, goal.V_TankiMokuhyoDateRange->ToDate());
+    }
+    sql.Fin();
+    return true;
 }
 
 int numberOf(const TZXNumber& value)
@@ -145,19 +197,13 @@ bool TZBPlanAchieveRec::LoadDayService()
     addDateRules(sql, QStringLiteral("a.記録日"), QStringLiteral("a.記録日"), *this);
     addRecipient(sql, QStringLiteral("b.利用者ID"), *this);
     sql.AddOrderBy(QStringLiteral("b.利用者ID, a.記録日, a.課題ID"));
-    sql.Run();
-    if (sql.Error())
+    const GoalColumns columns{QStringLiteral("課題ID"), QStringLiteral("計画NO"), QStringLiteral("短期目標開始日"),
+                              QStringLiteral("短期目標終了日")};
+    if (!readDetails(sql, *this, columns, [](TZXLockingSQL& row, TZXOpenKey& key) {
+            row.LoadClass(QStringLiteral("イベント日"), key.ZXEventDate());
+            row.LoadClass(QStringLiteral("イベントID"), key.ZXEventID());
+        }))
         return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto& detail = addKeyed<TZBPlanAchieveRecDeta>(*PlanAchieveRecDetaList, *this);
-        sql.LoadClass(QStringLiteral("イベント日"), detail.ZXOpenKey()->ZXEventDate());
-        sql.LoadClass(QStringLiteral("イベントID"), detail.ZXOpenKey()->ZXEventID());
-        sql.LoadClass(QStringLiteral("課題ID"), detail.KadaiID);
-        sql.LoadClass(QStringLiteral("記録日"), detail.RecDate);
-        sql.LoadClass(QStringLiteral("目標達成度ID"), detail.AchieveID);
-        sql.LoadClass(QStringLiteral("備考"), detail.Biko);
-    }
-    sql.Fin();
 
     TZXLockingSQL goals;
     goals.IniOn(connection(), rmSelect);
@@ -179,23 +225,11 @@ bool TZBPlanAchieveRec::LoadDayService()
     addDateRules(goals, QStringLiteral("a.短期目標開始日"), QStringLiteral("a.短期目標終了日"), *this);
     addRecipient(goals, QStringLiteral("b.利用者ID"), *this);
     goals.AddOrderBy(QStringLiteral("b.利用者ID, c.計画NO, a.順位"));
-    goals.Run();
-    if (goals.Error())
-        return false;
-    for (; !goals.GetEOF(); goals.Next()) {
-        auto& goal = addKeyed<TZBPlanMokuhyo>(*V_PlanMokuhyoList, *this);
-        goals.LoadClass(QStringLiteral("利用者ID"), goal.ZXOpenKey()->ZXRiyosyaID());
-        goals.LoadClass(QStringLiteral("イベント日"), goal.ZXOpenKey()->ZXEventDate());
-        goals.LoadClass(QStringLiteral("イベントID"), goal.ZXOpenKey()->ZXEventID());
-        goals.LoadClass(QStringLiteral("計画NO"), goal.KeikakuNO);
-        goals.LoadClass(QStringLiteral("課題ID"), goal.KadaiID);
-        goals.LoadClass(QStringLiteral("課題"), goal.V_Kadai);
-        goals.LoadClass(QStringLiteral("短期目標"), goal.V_TankiMokuhyo);
-        goals.LoadClass(QStringLiteral("短期目標開始日"), goal.V_TankiMokuhyoDateRange->FrDate());
-        goals.LoadClass(QStringLiteral("短期目標終了日"), goal.V_TankiMokuhyoDateRange->ToDate());
-    }
-    goals.Fin();
-    return true;
+    return readGoals(goals, *this, columns, [](TZXLockingSQL& row, TZXOpenKey& key) {
+        row.LoadClass(QStringLiteral("利用者ID"), key.ZXRiyosyaID());
+        row.LoadClass(QStringLiteral("イベント日"), key.ZXEventDate());
+        row.LoadClass(QStringLiteral("イベントID"), key.ZXEventID());
+    });
 }
 
 bool TZBPlanAchieveRec::LoadFacility()
@@ -211,20 +245,16 @@ bool TZBPlanAchieveRec::LoadFacility()
     addDateRules(sql, QStringLiteral("a.記録日"), QStringLiteral("a.記録日"), *this);
     addRecipient(sql, QStringLiteral("a.ＩＤ番号"), *this);
     sql.AddOrderBy(QStringLiteral("a.ＩＤ番号, a.記録日, a.課題ＮＯ"));
-    sql.Run();
-    if (sql.Error())
+    const GoalColumns columns{QStringLiteral("課題ＮＯ"), QStringLiteral("計画ＮＯ"), QStringLiteral("短期期間開始"),
+                              QStringLiteral("短期期間終了")};
+    // Both rows name their plan by organisation, recipient and history number.
+    const KeyReader readKey = [](TZXLockingSQL& row, TZXOpenKey& key) {
+        row.LoadClass(QStringLiteral("サービス機関ＣＤ"), key.ZXKikanID());
+        row.LoadClass(QStringLiteral("ＩＤ番号"), key.ZXRiyosyaID());
+        row.LoadClass(QStringLiteral("履歴ＮＯ"), key.ZXRirekiNO());
+    };
+    if (!readDetails(sql, *this, columns, readKey))
         return false;
-    for (; !sql.GetEOF(); sql.Next()) {
-        auto& detail = addKeyed<TZBPlanAchieveRecDeta>(*PlanAchieveRecDetaList, *this);
-        sql.LoadClass(QStringLiteral("サービス機関ＣＤ"), detail.ZXOpenKey()->ZXKikanID());
-        sql.LoadClass(QStringLiteral("ＩＤ番号"), detail.ZXOpenKey()->ZXRiyosyaID());
-        sql.LoadClass(QStringLiteral("履歴ＮＯ"), detail.ZXOpenKey()->ZXRirekiNO());
-        sql.LoadClass(QStringLiteral("課題ＮＯ"), detail.KadaiID);
-        sql.LoadClass(QStringLiteral("記録日"), detail.RecDate);
-        sql.LoadClass(QStringLiteral("目標達成度ID"), detail.AchieveID);
-        sql.LoadClass(QStringLiteral("備考"), detail.Biko);
-    }
-    sql.Fin();
 
     TZXLockingSQL goals;
     goals.IniOn(connection(), rmSelect);
@@ -241,23 +271,7 @@ bool TZBPlanAchieveRec::LoadFacility()
     addDateRules(goals, QStringLiteral("a.短期期間開始"), QStringLiteral("a.短期期間終了"), *this);
     addRecipient(goals, QStringLiteral("a.ＩＤ番号"), *this);
     goals.AddOrderBy(QStringLiteral("a.ＩＤ番号, b.計画ＮＯ, a.順位"));
-    goals.Run();
-    if (goals.Error())
-        return false;
-    for (; !goals.GetEOF(); goals.Next()) {
-        auto& goal = addKeyed<TZBPlanMokuhyo>(*V_PlanMokuhyoList, *this);
-        goals.LoadClass(QStringLiteral("サービス機関ＣＤ"), goal.ZXOpenKey()->ZXKikanID());
-        goals.LoadClass(QStringLiteral("ＩＤ番号"), goal.ZXOpenKey()->ZXRiyosyaID());
-        goals.LoadClass(QStringLiteral("履歴ＮＯ"), goal.ZXOpenKey()->ZXRirekiNO());
-        goals.LoadClass(QStringLiteral("計画ＮＯ"), goal.KeikakuNO);
-        goals.LoadClass(QStringLiteral("課題ＮＯ"), goal.KadaiID);
-        goals.LoadClass(QStringLiteral("課題"), goal.V_Kadai);
-        goals.LoadClass(QStringLiteral("短期目標"), goal.V_TankiMokuhyo);
-        goals.LoadClass(QStringLiteral("短期期間開始"), goal.V_TankiMokuhyoDateRange->FrDate());
-        goals.LoadClass(QStringLiteral("短期期間終了"), goal.V_TankiMokuhyoDateRange->ToDate());
-    }
-    goals.Fin();
-    return true;
+    return readGoals(goals, *this, columns, readKey);
 }
 
 bool TZBPlanAchieveRec::DeleteDB()
