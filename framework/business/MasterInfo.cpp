@@ -796,6 +796,18 @@ QString TMasterInfo::GetKaigoNaiyoSyubetu(int sigenCD, int syuruiCD) const
     return {};
 }
 
+bool TMasterInfo::GetSigenSyuruiKbn(int sigenCD, int syuruiCD, QString& kbn) const
+{
+    for (const TSigenSyu* row : TukiSigenSyuList) {
+        if (exactKind(*row, sigenCD, syuruiCD)) {
+            kbn = row->KaigoNaiyoSyubetu;
+            return true;
+        }
+    }
+    kbn.clear();
+    return false;
+}
+
 QString TMasterInfo::GetSystemKbn(int sigenCD, int syuruiCD) const
 {
     for (const TSigenSyu* row : TukiSigenSyuList) {

@@ -173,6 +173,9 @@ public:
     bool IsSanteiTani3(int sigenCD, int syuruiCD) const;
     QString GetKaigoNaiyoSyubetu(int sigenCD, int syuruiCD) const;
     QString GetSystemKbn(int sigenCD, int syuruiCD) const;
+    // The class of the kind in the month (its 介護内容種別: "1" a service given, "2" a day away
+    // overnight or in hospital): false with an empty text when the month has no such kind.
+    bool GetSigenSyuruiKbn(int sigenCD, int syuruiCD, QString& kbn) const;
 
     // ---- Calculation items and partial items
     TKasan* FindSanteiKomoku(int jigyosyoCD, int sigenCD, int santeiKomokuCD) const;

@@ -371,8 +371,7 @@ bool IsKohiTaisyogai(db::Query& query, const QString& hobetuNo, const QString& s
     query.close();
     query.setSql(QStringLiteral("select 保険者番号 from BASIC.市町村マスタ where 市町村ＣＤ = :SichosonCD"));
     query.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
-    if (!zx::DBOpenSQL(query))
-        return false;
+    query.open();
     const qint64 hokensya = query.eof() || query.field(QStringLiteral("保険者番号")).isNull()
                                 ? -1
                                 : query.field(QStringLiteral("保険者番号")).asInteger();
@@ -389,9 +388,10 @@ bool IsKohiTaisyogai(db::Query& query, const QString& hobetuNo, const QString& s
     query.parameter(QStringLiteral("Komoku")).setText(serviceCode.mid(2, 4));
     query.parameter(QStringLiteral("Hokensya")).setInteger(hokensya);
     bindMonth(query, date);
-    if (!zx::DBOpenSQL(query))
-        return false;
-    return query.field(QStringLiteral("件数")).asInteger() > 0;
+    query.open();
+    const bool excluded = query.field(QStringLiteral("件数")).asInteger() > 0;
+    query.close();
+    return excluded;
 }
 
 QString LoadKyufuKanriKikanName(db::Query& query, const QString& defaultName, int jigyosyoCD,

@@ -95,7 +95,8 @@ QString LoadServiceSanteiTani(db::Query& query, const QString& serviceCode, int 
 // failing that, preventive-support) agency of the month belongs to the office; else -1.
 int LoadSienSigenCD(db::Query& query, int yyyymm, const QString& riyosyaID, int jigyosyoCD);
 // Whether a public expense of the law number excludes the service code for the
-// municipality's insurer in the date's month.
+// municipality's insurer in the date's month. A failed read raises its database error: an
+// answer of "not excluded" would keep a share the master excludes.
 bool IsKohiTaisyogai(db::Query& query, const QString& hobetuNo, const QString& serviceCode,
                      int sichosonCD, rtl::TDateTime date);
 // The agency name shown on the benefit-management detail: the default, or, when the

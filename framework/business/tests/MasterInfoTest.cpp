@@ -606,6 +606,40 @@ TEST(ResourceLookups, MonthRowsOfResourcesAndKinds)
     EXPECT_TRUE(master.GetKaigoNaiyoSyubetu(1010, 30).isEmpty());
 }
 
+// The class of a kind is that of its row valid in the month: a service day ("1"), a day away
+// ("2"); a kind the month does not hold has none, and the text given is cleared.
+TEST(ResourceLookups, KindClassOfTheMonth)
+{
+    TMasterInfo master;
+    const auto addKind = [&](int kind, const char* kbn, rtl::TDateTime start, rtl::TDateTime end) {
+        auto syu = std::make_unique<TSigenSyu>();
+        syu->SigenCD = 500;
+        syu->SyuruiCD = kind;
+        syu->TekiyoStart = start;
+        syu->TekiyoEnd = end;
+        syu->KaigoNaiyoSyubetu = QString::fromLatin1(kbn);
+        master.SigenSyuList.push_back(std::move(syu));
+    };
+    addKind(20, "1", encodeDate(2000, 4, 1), 0);
+    addKind(120, "2", encodeDate(2000, 4, 1), 0);
+    addKind(130, "2", encodeDate(2000, 4, 1), encodeDate(2024, 5, 31));
+    addKind(140, "", encodeDate(2000, 4, 1), 0);
+    master.SetTaisyoMonth(june(1));
+
+    const struct {
+        int sigenCD;
+        int kind;
+        bool found;
+        const char* kbn;
+    } cases[] = {{500, 20, true, "1"}, {500, 120, true, "2"}, {500, 130, false, ""},
+                 {500, 140, true, ""}, {500, 150, false, ""},  {510, 20, false, ""}};
+    for (const auto& c : cases) {
+        QString kbn = QStringLiteral("x");
+        EXPECT_EQ(master.GetSigenSyuruiKbn(c.sigenCD, c.kind, kbn), c.found) << c.sigenCD << "/" << c.kind;
+        EXPECT_EQ(kbn, QString::fromLatin1(c.kbn)) << c.sigenCD << "/" << c.kind;
+    }
+}
+
 // ---- Calculation items and partial items ------------------------------------------------------
 
 TEST(ItemLookups, OfficeItemsBelongToTheirOffice)

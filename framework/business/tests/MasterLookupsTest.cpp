@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterLookups.h"
 #include "platform/db/ConnectionParameters.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"
@@ -91,6 +92,45 @@ TEST_P(MasterLookups, ADatabaseErrorIsShownWithTheTableAndGivesTheFallback)
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("特入介護サービス費等")));
     EXPECT_TRUE(LoadServiceBunruiKbn(query, 110).isEmpty());
     EXPECT_EQ(messages.messages().size(), 2u);
+}
+
+// A public expense (law 12) excludes the service kind 11 item 1111 for the insurer 131016 from
+// June 2024, and every item of kind 13 for any insurer (-1); the municipality 3 has that
+// insurer, the municipality 4 none.
+TEST_P(MasterLookups, PublicExpenseExclusionOfAServiceCode)
+{
+    run(QStringLiteral("create table BASIC.市町村マスタ (市町村ＣＤ number(6), 保険者番号 number(8))"));
+    run(QStringLiteral("create table BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ number(5), 適用開始日 date,"
+                       " 適用終了日 date, 法別番号 varchar2(2))"));
+    run(QStringLiteral("create table BASIC.公費対象外コード (公費負担医療等ＣＤ number(5), サービス種類コード varchar2(2),"
+                       " サービス項目コード varchar2(4), 保険者番号 number(8), 適用開始日 date, 適用終了日 date)"));
+    run(QStringLiteral("insert into BASIC.市町村マスタ values (3, 131016)"));
+    run(QStringLiteral("insert into BASIC.市町村マスタ values (4, null)"));
+    run(QStringLiteral("insert into BASIC.公費負担医療等マスタ values (1, to_date('2000/04/01'), null, '12')"));
+    run(QStringLiteral("insert into BASIC.公費対象外コード values (1, '11', '1111', 131016, to_date('2024/06/01'), null)"));
+    run(QStringLiteral("insert into BASIC.公費対象外コード values (1, '13', '****', -1, to_date('2000/04/01'), null)"));
+    const struct {
+        const char* law;
+        const char* code;
+        int sichoson;
+        int month;
+        bool excluded;
+    } cases[] = {{"12", "111111", 3, 6, true},  {"12", "111111", 3, 5, false}, {"12", "111211", 3, 6, false},
+                 {"12", "111111", 4, 6, false}, {"12", "111111", 9, 6, false}, {"81", "111111", 3, 6, false},
+                 {"12", "131234", 4, 6, true},  {"12", "131234", 9, 5, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsKohiTaisyogai(query, QString::fromLatin1(c.law), QString::fromLatin1(c.code), c.sichoson,
+                                  rtl::encodeDate(2024, c.month, 1)),
+                  c.excluded)
+            << c.law << " " << c.code << " " << c.sichoson << " " << c.month;
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A failed read of the exclusion is no "not excluded": its error reaches the caller.
+TEST_P(MasterLookups, AFailedExclusionReadRaisesItsError)
+{
+    EXPECT_THROW(IsKohiTaisyogai(query, QStringLiteral("12"), QStringLiteral("111111"), 3, rtl::encodeDate(2024, 6, 1)),
+                 db::EngineError);
 }
 
 class CarePlanMaker : public MasterLookups {

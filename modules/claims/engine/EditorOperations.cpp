@@ -11,6 +11,13 @@
 
 namespace claims {
 
+KohiExclusionTest fMasterKohiExclusion(db::Query& query)
+{
+    return [&query](const QString& hobetuNo, const QString& serviceCode, int sichosonCD, rtl::TDateTime date) {
+        return IsKohiTaisyogai(query, hobetuNo, serviceCode, sichosonCD, date);
+    };
+}
+
 int fGetSigenTanka(db::Query& query, int jigyosyoCD, const QString& serviceSyurui, int serviceYM)
 {
     const int sigenCD = LoadSigenCDBySyurui(query, serviceSyurui);

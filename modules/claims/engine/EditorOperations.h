@@ -21,6 +21,11 @@ class Query;
 
 namespace claims {
 
+// The master's public-expense exclusion (BASIC.公費対象外コード) read through the query: the
+// test every statement calculation of a claim or of the editor is given. A failed read raises
+// its database error, so that no statement is stored with a share the master excludes.
+KohiExclusionTest fMasterKohiExclusion(db::Query& query);
+
 // The unit price (yen per unit × 100) of the service type at the office in the month
 // (yyyymm): the price of the type's social resource for the office's structure class and
 // code of the month (class 0 and code 0 without a structure row); 0 when no price row exists.

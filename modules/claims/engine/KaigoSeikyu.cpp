@@ -18,6 +18,7 @@
 #include "modules/claims/engine/SRiyosyaInfo.h"
 #include "modules/claims/engine/ServicePeriods.h"
 #include "modules/claims/engine/StatementBuilder.h"
+#include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/StatementCalculator.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/engine/WriteSeikyuMeisai.h"
@@ -262,7 +263,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
-    claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth);
+    claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
     const TMeisaiWriteContext saveContext{m_hoken, m_master};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);

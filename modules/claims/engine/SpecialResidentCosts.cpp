@@ -49,6 +49,7 @@ public:
 
 private:
     bool claimed(const TTimeData& line) const;
+    bool awayDay(const TTimeData& line) const;
     int cap(const TTimeData& line, const QString& hosokuKbn) const;
     void addDay(const TTimeData& line, const QString& code, int cost, int limit);
 
@@ -58,9 +59,20 @@ private:
     bool law12Uninsured_ = false;
 };
 
+// A day away from the facility (overnight or in hospital): a kind of class "2".
+bool PayerCosts::awayDay(const TTimeData& line) const
+{
+    QString kindClass;
+    in_.Master.GetSigenSyuruiKbn(line.SigenCD, line.SyuruiCD, kindClass);
+    return kindClass == QStringLiteral("2");
+}
+
+// A day away is claimed only while it carries the overnight addition "440".
 bool PayerCosts::claimed(const TTimeData& line) const
 {
     if (line.JisiHokenTaisyo == 2 || line.JisiHokenTaisyo == 3 || line.JisiHokenTaisyo == 4)
+        return false;
+    if (awayDay(line) && !line.SanteiKomokuList.contains(QStringLiteral("440")))
         return false;
     return in_.Master.GetYousikiCD(in_.ServiceYM, line.SigenCD) == in_.YosikiCD && line.JisiJyokyo == 2
            && (line.KyufuKbn.isEmpty() || line.KyufuKbn == QStringLiteral("0"))
@@ -162,8 +174,9 @@ void PayerCosts::run()
         if (law12Uninsured_)
             limits = TTokunyuGendogaku{};
 
+        // A resident away has no meals at the facility.
         const int mealCost = cap(*line, QStringLiteral("1"));
-        if (mealCost >= 1 && limits->Syokuhi < mealCost)
+        if (mealCost >= 1 && limits->Syokuhi < mealCost && !awayDay(*line))
             addDay(*line, QStringLiteral("59") + kind + QStringLiteral("11"), mealCost, limits->Syokuhi);
 
         QString roomClass = isShortStay(line->SigenCD) || in_.DetailSource == QStringLiteral("2")

@@ -3,7 +3,9 @@
 // The special-resident cost lines of a payer (特定入所介護サービス費: meals and residence of
 // a resident with a daily burden limit): per day of stay a meal line and a residence line of
 // the room class, each claiming the unit cost above the recipient's limit, with the public
-// share of the programmes that cover the day (laws 12 and 25).
+// share of the programmes that cover the day (laws 12 and 25). A day away from the facility
+// (a kind of class "2") claims no meal, and its residence only with the overnight addition
+// "440".
 
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterLookups.h"

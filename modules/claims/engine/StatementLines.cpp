@@ -100,6 +100,12 @@ void fCountTeikyoNissu(const TMasterInfo& master, const std::vector<TTimeData*>&
         const int kind = line->JisiSyuruiCD == -1 ? line->SyuruiCD : line->JisiSyuruiCD;
         if (master.IsSanteiTani1(line->SigenCD, line->SyuruiCD) || master.GetSystemKbn(line->SigenCD, kind) == QStringLiteral("9"))
             continue;
+        // Only a kind of service given counts a service day; a day away, or a kind the month
+        // does not know, does not.
+        QString kindClass;
+        master.GetSigenSyuruiKbn(line->SigenCD, kind, kindClass);
+        if (kindClass != QStringLiteral("1"))
+            continue;
         const bool flagged = benefitFlagMode ? line->KyufuKbn == QStringLiteral("1")
                                              : line->KyufuKbn.isEmpty() || line->KyufuKbn == QStringLiteral("0");
         if (!flagged)
@@ -922,8 +928,11 @@ bool Builder::run()
             continue;
         if (TMasterInfo::IsSigenCD2350Group(line->SigenCD))
             ownPlanSeen = true;
-        for (const auto& item : line->ServiceList)
+        for (const auto& item : line->ServiceList) {
+            if (!facility && item->TaiseiKbn == 2 && !TMasterInfo::IsSigenCD420(line->SigenCD))
+                continue;
             addItem(*line, *item);
+        }
         taken.push_back(line);
     }
 

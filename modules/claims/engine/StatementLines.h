@@ -90,7 +90,7 @@ struct TMeisaiBuildInput {
 bool fIsKasanCode(const QString& serviceCode, const TMasterInfo& master);
 
 // The service days of a resource at the office among the lines whose kind produces units by
-// the day (not of system class "9"): the distinct service dates of the lines of the claim's
+// the day (not of system class "9") and is a kind of service given (class "1"): the distinct service dates of the lines of the claim's
 // benefit flag ("0" or empty, or "1" in benefit-flag mode) as planned days, the distinct
 // performed dates of those performed as actual days, and their days "1" in 31 day flags.
 void fCountTeikyoNissu(const TMasterInfo& master, const std::vector<TTimeData*>& lines, int jigyosyoCD,

@@ -436,6 +436,9 @@ QString fMakeTekiyo(const TTimeData& line, const TService& item, const QString& 
     default:
         break;
     }
+    // An add-on code takes no remarks of its resource's own: the new text only joins the line's.
+    if (item.Kasan != 0)
+        return text.isEmpty() ? current : joinRemarks(current, text);
     if (line.SigenCD == 2350 || line.SigenCD == 2370 || line.SigenCD == 3350)
         return kindDayCounts(line, item, currentRemarks, context);
     if (isShortStayRoomResource(line.SigenCD))

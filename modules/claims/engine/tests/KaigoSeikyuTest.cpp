@@ -221,6 +221,41 @@ TEST_P(ClaimObject, MadeRemadeAndDeleted)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
 
+// The April month of recipient 0000001 under public assistance (law 12, the whole charge),
+// whose programme covers visit care and day service, but whose master excludes every day-
+// service code (kind 15) from it: the visit-care lines keep their public days and units (1161 +
+// 200 = 1361), the day-service lines lose theirs and their 10 % stays the recipient's.
+TEST_P(ClaimObject, AServiceTheMasterExcludesFromThePublicExpenseLosesItsPublicShare)
+{
+    for (const QString& sql : {
+             QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号,"
+                            " 優先順位, 公費給付率) values (1, to_date('2000/04/01', 'yyyy/mm/dd'), '生活保護', '12', 1, 100)"),
+             QStringLiteral("insert into BASIC.利用者公費負担医療等 (ＩＤ番号, 公費負担医療等ＣＤ, 公費開始年月日, 公費受給者番号,"
+                            " 公費負担者番号, 公費給付率) values ('0000001********', 1, to_date('2024/04/01', 'yyyy/mm/dd'),"
+                            " 1234567, 12130010, 100)"),
+             QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                            " values (1, 110, -1, to_date('2000/04/01', 'yyyy/mm/dd'))"),
+             QStringLiteral("insert into BASIC.公費対象サービス種類 (公費負担医療等ＣＤ, 社会資源ＣＤ, 施設等区分ＣＤ, 適用開始日)"
+                            " values (1, 300, -1, to_date('2000/04/01', 'yyyy/mm/dd'))"),
+             QStringLiteral("insert into BASIC.公費対象外コード (公費負担医療等ＣＤ, サービス種類コード, サービス項目コード, 保険者番号,"
+                            " 適用開始日) values (1, '15', '****', -1, to_date('2000/04/01', 'yyyy/mm/dd'))")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 1 and ＩＤ番号 = '0000001********' and 請求年月 = 202405"
+                                       " and サービス提供年月 = 202404 and 様式ＣＤ = 1");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, サービス点数, nvl(公費対象日数回数, -1),"
+                                  " nvl(公費対象サービス点数, -1) from RECEIPT.明細情報")
+                   + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("111211|1161|3|1161"), QStringLiteral("114001|200|1|200"),
+                           QStringLiteral("151521|1554|-1|-1"), QStringLiteral("155301|80|-1|-1")}));
+}
+
 // A run that read its recipients ahead makes the same claim, without reading the recipient
 // again; a recipient the rows do not hold is read on its own.
 TEST_P(ClaimObject, RecipientsReadAheadByTheRunMakeTheSameClaims)
@@ -345,6 +380,43 @@ TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonth)
                            QStringLiteral("595121|2066|880|31|64046|36766|27280")}));
 }
 
+// August 2024 as above, with nights away: recipient 0000003 leaves on the 5th (not counted)
+// and comes back on the 14th (not counted), away from the 6th to the 13th, 8 days of kind 120
+// (class "2"); the first six (the 6th to the 11th) carry the overnight addition 440. Meals are
+// claimed for the 23 days at the facility: 23 × 1445 = 33235 yen, 23 × (1445 − 390) = 24265
+// claimed, 23 × 390 = 8970 paid by the resident; the room for those and the six days with the
+// addition, 29: 29 × 2066 = 59914 yen, 29 × (2066 − 880) = 34394 claimed, 29 × 880 = 25520 paid.
+TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonthWithNightsAway)
+{
+    for (const QString& sql :
+         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
+          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                         " values ('59', '5111', '1', '20240401', null, '福祉施設食費', 1445)"),
+          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                         " values ('59', '5121', '1', '20240401', null, '福祉施設ユニット型個室', 2066)"),
+          QStringLiteral("insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日,"
+                         " 帰所日算定区分, 外泊外出区分) values ('0000003********', 201, to_date('2024/08/05', 'yyyy/mm/dd'), '0',"
+                         " to_date('2024/08/14', 'yyyy/mm/dd'), '0', '1')")}) {
+        db::Query statement(database());
+        statement.setSql(sql);
+        statement.execute();
+    }
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202409, 202408, 2, false));
+    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202409, 2);
+    claim.SetSeikyuKey(202408, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202409"
+                                       " and サービス提供年月 = 202408 and 様式ＣＤ = 7");
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 費用単価, 負担限度額, 日数, 費用額, 保険分請求額,"
+                                  " 利用者負担額 from RECEIPT.特定入所介護SVC費等") + key + QStringLiteral(" order by 1")),
+              (QStringList{QStringLiteral("595111|1445|390|23|33235|24265|8970"),
+                           QStringLiteral("595121|2066|880|29|59914|34394|25520")}));
+    EXPECT_EQ(rows(QStringLiteral("select 外泊日数 from RECEIPT.利用状況") + key), (QStringList{QStringLiteral("8")}));
+}
+
 // A claim whose insured number is not among the month's certificates is made anew from its
 // header: its old lines go, the statement holds the insurance payer alone, and the header
 // keeps its claim kind and status.
@@ -422,8 +494,9 @@ void addFacility(db::Database& database, const CopiedFacility& f)
                        " 事業者区分, 単位区分, 保険給付区分, 地域密着型区分, 外部委託有無, 住所地特例有無, 月定額サービス, 自治体管理区分, 制度区分"
                        " from BASIC.社会資源マスタ where 社会資源ＣＤ = 500").arg(sigen, kind, name, shortName),
         QStringLiteral("insert into BASIC.社会資源種類マスタ (社会資源ＣＤ, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
-                       " 算定単位, しきい値有無, システム区分) select %1, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２, 略称３, 略称４,"
-                       " 算定単位, しきい値有無, システム区分 from BASIC.社会資源種類マスタ where 社会資源ＣＤ = 500").arg(sigen),
+                       " 算定単位, しきい値有無, システム区分, 介護内容種別) select %1, 社会資源種類ＣＤ, 適用開始日, 名称, 略称１, 略称２,"
+                       " 略称３, 略称４, 算定単位, しきい値有無, システム区分, 介護内容種別 from BASIC.社会資源種類マスタ"
+                       " where 社会資源ＣＤ = 500").arg(sigen),
         QStringLiteral("insert into BASIC.サービス項目部分Ｍ (社会資源ＣＤ, 桁番号, 選択肢ＣＤ, 適用開始日, 適用終了日, 部分項目ＣＤ,"
                        " 社会資源種類ＣＤ, 社会資源種類ⅡＣＤ, 社会資源種類ⅢＣＤ, 社会資源種類ⅣＣＤ, 施設等区分ＣＤ, 施設等区分ⅡＣＤ,"
                        " 人員配置区分ＣＤ, 人員配置区分ⅡＣＤ, 時間単位最小, 時間単位最大, 時間帯開始, 時間帯終了, 時間帯開始Ⅱ, 時間帯終了Ⅱ,"

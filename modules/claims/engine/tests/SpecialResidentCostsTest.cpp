@@ -138,6 +138,77 @@ const CostCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SpecialResidentCosts, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Days away of a stage-2 resident in a multi-bed room (kind 50; away, kind 150 of class "2"):
+// stays on the 3rd and 4th, away on the 5th with the overnight addition "440" and on the 6th
+// without it. Meals only for the two days of stay: 2 × (1445 − 390) = 2110 claimed; the room
+// for those and the 5th: 3 × (915 − 430) = 1455.
+TEST(SpecialResidentDaysAway, NoMealAndTheRoomOnlyWithTheOvernightAddition)
+{
+    claimtest::TestMaster fixture;
+    auto kikan = std::make_unique<TKikan>();
+    kikan->KikanCD = 501;
+    kikan->SigenCD = 500;
+    kikan->JigyosyoCD = 7;
+    fixture.master.KikanList.push_back(std::move(kikan));
+    auto link = std::make_unique<TYosikiSigenM>();
+    link->YosikiCD = 7;
+    link->SigenCD = 500;
+    link->StartYM = 200004;
+    link->EndYM = 999912;
+    fixture.master.YosikiSigenList.push_back(std::move(link));
+    for (const auto& [kind, kbn] : {std::pair{50, "1"}, std::pair{150, "2"}}) {
+        auto row = std::make_unique<TSigenSyu>();
+        row->SigenCD = 500;
+        row->SyuruiCD = kind;
+        row->KaigoNaiyoSyubetu = QString::fromLatin1(kbn);
+        fixture.master.TukiSigenSyuList.push_back(row.get());
+        fixture.master.SigenSyuList.push_back(std::move(row));
+    }
+    std::vector<std::unique_ptr<TTimeData>> owned;
+    std::vector<TTimeData*> lines;
+    for (const auto& [day, kind, overnight] :
+         {std::tuple{3, 50, false}, std::tuple{4, 50, false}, std::tuple{5, 150, true}, std::tuple{6, 150, false}}) {
+        auto line = std::make_unique<TTimeData>();
+        line->SigenCD = 500;
+        line->KikanCD = 501;
+        line->SyuruiCD = line->JisiSyuruiCD = kind;
+        line->Date = line->JisiDate = june(day);
+        line->JisiJyokyo = 2;
+        if (overnight)
+            line->SanteiKomokuList.add(QStringLiteral("440"));
+        lines.push_back(line.get());
+        owned.push_back(std::move(line));
+    }
+    TRiyosyaInfo recipient;
+    recipient.KyojuKankyoKbn = QStringLiteral("4");
+    THokenInfo hoken;
+    hoken.HiHokensyaNo = QStringLiteral("0000000001");
+    const TTokuteiNyusyoInput input{
+        fixture.master, recipient, lines, hoken, 202406, 7, 7, QStringLiteral("1"),
+        [](rtl::TDateTime) {
+            TTokunyuGendogaku limits;
+            limits.Syokuhi = 390;
+            limits.Tasyositu = 430;
+            return std::optional<TTokunyuGendogaku>(limits);
+        },
+        [](const QString& code, rtl::TDateTime) -> std::optional<TTokuteiService> {
+            if (code == QStringLiteral("595111"))
+                return TTokuteiService{QStringLiteral("食費"), 1445};
+            if (code == QStringLiteral("595124"))
+                return TTokuteiService{QStringLiteral("多床室"), 915};
+            return std::nullopt;
+        }};
+    THknRepKohiBetu payer;
+    pMakeTokuteiNyusyo(input, {TTokuteiPayer{&payer, nullptr, -1}});
+    QStringList actual;
+    for (const auto& item : payer.TokuteiNyusyosya.Lines)
+        actual << QStringList{item->ServiceCode, item->Nissu, item->HiyoTanka, item->FutanGendo, item->Hiyo,
+                              item->HokenSeikyu, item->RiyosyaFutan}
+                      .join(u'|');
+    EXPECT_EQ(actual, (QStringList{QStringLiteral("595111|2|1445|390|2890|2110|780"),
+                                   QStringLiteral("595124|3|915|430|2745|1455|1290")}));
+}
+
 TEST(SpecialResidentKinds, OfTheirResources)
 {
     const std::pair<int, const char*> kinds[] = {{320, "21"},  {330, "22"},  {340, "23"},  {350, "27"},  {1320, "24"},

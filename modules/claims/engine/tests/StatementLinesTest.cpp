@@ -45,7 +45,9 @@ public:
         addKikan(504, 520, 7);
         addKikan(505, 2350, 7);
         addKikan(506, 500, 7);
+        addKikan(507, 420, 7);
         addTanka(110, 109);
+        addTanka(420, 100);
         addTanka(500, 1000, 1000);
         addTanka(320, 10720, 10000);
         addTanka(520, 1090, 1000);
@@ -54,10 +56,26 @@ public:
         link(8, 520);
         link(1, 2350);
         link(7, 500);
+        link(1, 420);
+        // The kinds of the lines are kinds of service given, counted per use.
+        for (int sigenCD : {110, 320, 520, 2350, 500, 420})
+            addKind(sigenCD, 10, "1");
         (void)m;
     }
 
     TMasterInfo& master() { return fixture.master; }
+
+    void addKind(int sigenCD, int syuruiCD, const char* kbn)
+    {
+        auto kind = std::make_unique<TSigenSyu>();
+        kind->SigenCD = sigenCD;
+        kind->SyuruiCD = syuruiCD;
+        kind->SanteiTani = QStringLiteral("1");
+        kind->SystemKbn = QStringLiteral("1");
+        kind->KaigoNaiyoSyubetu = QString::fromLatin1(kbn);
+        fixture.master.TukiSigenSyuList.push_back(kind.get());
+        fixture.master.SigenSyuList.push_back(std::move(kind));
+    }
 
 private:
     void addKikan(int kikanCD, int sigenCD, int jigyosyoCD)
@@ -121,7 +139,7 @@ protected:
         exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所番号) values (9, 'もみじ居宅', '1399999999')"));
         for (const auto& [kikan, sigen, office] : std::vector<std::tuple<int, int, int>>{
                  {501, 110, 7}, {502, 110, 8}, {503, 320, 7}, {601, 600, 9}, {504, 520, 7},
-                 {505, 2350, 7}, {506, 500, 7}})
+                 {505, 2350, 7}, {506, 500, 7}, {507, 420, 7}})
             exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ) values (%1, %2, %3)")
                      .arg(kikan).arg(sigen).arg(office));
         exec(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名) values (600, '居宅介護支援')"));
@@ -317,6 +335,59 @@ TEST_P(VisitStatement, VisitCareMonthWorkedOutByHand)
     EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("1526"));
     EXPECT_EQ(payer.HokenSeikyu, QStringLiteral("13734"));
     EXPECT_EQ(payer.HokenFutan, QStringLiteral("1526"));
+}
+
+// The visit-care month with one more body-care visit on the 24th of a kind of class "2" (not
+// a kind of service given): its item is claimed, its day is no service day. 111111 (400 units)
+// × 4 = 1600 and 112222 (200 units) × 1 = 200: 1800 units within the limit, capped at the
+// planned 1500; 1500 × 10.90 = 16350 yen; 90 % claimed = 14715; the user pays 1635. Service
+// days: the 3rd, 5th, 10th and 17th, not the 24th.
+TEST_P(VisitStatement, VisitMonthWithAKindOfClassTwoWorkedOutByHand)
+{
+    visitMonth();
+    months.addKind(110, 50, "2");
+    TTimeData& away = line(501, 110, d(2024, 4, 24), QStringLiteral("111111"), 400);
+    away.SyuruiCD = away.JisiSyuruiCD = 50;
+    ASSERT_TRUE(build(1, 501));
+    ASSERT_EQ(statement.KohiBetu.size(), 1u);
+    const THknRepKohiBetu& payer = *statement.KohiBetu[0];
+    ASSERT_EQ(payer.Lines.size(), 2u);
+    EXPECT_EQ(payer.Lines[0]->ServiceCode, QStringLiteral("111111"));
+    EXPECT_EQ(payer.Lines[0]->Nissu, QStringLiteral("4"));
+    EXPECT_EQ(payer.Lines[0]->ServiceTensu, QStringLiteral("1600"));
+    EXPECT_EQ(payer.Lines[1]->Nissu, QStringLiteral("1"));
+    ASSERT_EQ(payer.SyuruiSyukei.size(), 1u);
+    const THknRepKohiBetuSyukei& total = *payer.SyuruiSyukei[0];
+    EXPECT_EQ(total.JitNissuText, QStringLiteral("4"));
+    EXPECT_EQ(total.TensuGokei, QStringLiteral("1500"));
+    EXPECT_EQ(total.Seikyu, QStringLiteral("14715"));
+    EXPECT_EQ(total.RiyosyaFutan, QStringLiteral("1635"));
+    EXPECT_EQ(payer.HokenSeikyu, QStringLiteral("14715"));
+}
+
+// An item of kind 2 (a service-provision-system addition repeated beyond the line's count
+// within the limit) is claimed only at the resources 420 and 1420.
+TEST_P(VisitStatement, ItemsOfKindTwoOnlyAtResources420And1420)
+{
+    const auto addItem = [](TTimeData& l, const char* code, int units, int kind) {
+        auto item = std::make_unique<TService>();
+        item->ServiceCode = QString::fromLatin1(code);
+        item->Tanni = item->Tanni2 = units;
+        item->TaiseiKbn = kind;
+        l.ServiceList.push_back(std::move(item));
+    };
+    TTimeData& visit = line(501, 110, d(2024, 4, 3), QStringLiteral("111111"), 400);
+    addItem(visit, "116100", 50, 1);
+    addItem(visit, "116101", 50, 2);
+    TTimeData& guidance = line(507, 420, d(2024, 4, 3), QStringLiteral("311111"), 500);
+    addItem(guidance, "316101", 60, 2);
+    ASSERT_TRUE(build(1, 501));
+    QStringList codes;
+    for (const auto& l : statement.KohiBetu[0]->Lines)
+        codes << l->ServiceCode;
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("111111"), QStringLiteral("116100"), QStringLiteral("311111"),
+                                  QStringLiteral("316101")}));
 }
 
 TEST_P(VisitStatement, PlannedUnitsCapTheTotalAndNoPlanMeansNoLine)
@@ -607,6 +678,35 @@ TEST(ServiceDays, PlannedAndPerformedDaysOfTheClaim)
     EXPECT_EQ(planned, 1);
     EXPECT_EQ(actual, 1);
     EXPECT_EQ(flags, QStringLiteral("0000001") + QString(24, u'0'));
+}
+
+// Only the lines of a kind of service given (class "1") count service days: not a day away
+// (class "2") on the 4th, not a kind the month does not know on the 6th, not a visit
+// performed as a day away on the 8th, planned or performed.
+TEST(ServiceDays, OnlyKindsOfServiceGivenCount)
+{
+    MonthMaster months;
+    months.addKind(110, 50, "2");
+    std::vector<std::unique_ptr<TTimeData>> owned;
+    std::vector<TTimeData*> lines;
+    for (const auto& [day, kind, performedKind] : std::vector<std::tuple<int, int, int>>{
+             {3, 10, -1}, {4, 50, -1}, {6, 60, -1}, {8, 10, 50}}) {
+        auto line = std::make_unique<TTimeData>();
+        line->KikanCD = 501;
+        line->SigenCD = 110;
+        line->SyuruiCD = kind;
+        line->JisiSyuruiCD = performedKind;
+        line->Date = line->JisiDate = d(2024, 4, day);
+        line->JisiJyokyo = 2;
+        lines.push_back(line.get());
+        owned.push_back(std::move(line));
+    }
+    QString flags;
+    int planned = 0, actual = 0;
+    fCountTeikyoNissu(months.master(), lines, 7, false, flags, planned, actual, 110);
+    EXPECT_EQ(planned, 1);
+    EXPECT_EQ(actual, 1);
+    EXPECT_EQ(flags, QStringLiteral("001") + QString(28, u'0'));
 }
 
 TEST(MonthlyAdditionCodes, RateTypeAdditionsOnly)

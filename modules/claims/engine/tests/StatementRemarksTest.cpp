@@ -139,6 +139,7 @@ struct RecipientRemarkCase {
     bool enhanced = false;      // the institution has classification 1180/30 at the month's end
     bool careContent = false;   // the line's resource kind has care-content kind "1"
     int serviceYM = 202404;
+    bool addOn = false;         // the item is an add-on code
 };
 
 class RecipientRemarks : public ::testing::TestWithParam<RecipientRemarkCase> {
@@ -213,6 +214,7 @@ TEST_P(RecipientRemarks, Placed)
     line.JisiJyokyo = 2;
     TService item;
     item.ServiceCode = QString::fromLatin1(c.code);
+    item.Kasan = c.addOn ? 1 : 0;
     const std::vector<TTimeData*> lines{&line};
     const TTekiyoContext context{fixture.master, lines, &recipient, rtl::encodeDate(2024, 3, 15), c.serviceYM};
     EXPECT_EQ(fMakeTekiyo(line, item, QString::fromUtf8(c.current), context), QString::fromUtf8(c.expected));
@@ -250,6 +252,10 @@ const RecipientRemarkCase kRecipientCases[] = {
     {"MedicalCareFacilityFrom2018WithoutClassification", 520, 10, "521111", true, "", "DPC9", false, true},
     {"MedicalCareFacilityBefore2018", 520, 10, "521111", true, "", "", false, true, 201803},
     {"HealthFacilityNeedsTheClassification", 510, 10, "521111", true, "", "", false, true},
+    // An add-on code of the line takes none of its resource's remarks: no room reason, no
+    // enhanced-function remarks; what the line has stays.
+    {"AddOnOfASharedRoomTakesNoReason", 320, 50, "216100", true, "", "", false, false, 202404, true},
+    {"AddOnOfAnEnhancedFacilityKeepsTheLines", 520, 50, "526000", true, "keep", "keep", true, true, 202404, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecipientRemarks, ::testing::ValuesIn(kRecipientCases),
@@ -295,6 +301,12 @@ TEST(RemarkKindDays, CountedByPerformedKind)
     EXPECT_TRUE(fMakeTekiyo(other, item, QStringLiteral("keep"), context).isEmpty());
     first.JisiSyuruiCD = 30;
     EXPECT_TRUE(fMakeTekiyo(first, item, QStringLiteral("keep"), context).isEmpty());
+    // An add-on code counts no days: the line keeps what it has.
+    first.JisiSyuruiCD = 40;
+    TService addOn;
+    addOn.ServiceCode = QStringLiteral("736100");
+    addOn.Kasan = 1;
+    EXPECT_EQ(fMakeTekiyo(first, addOn, QStringLiteral("010000"), context), QStringLiteral("010000"));
 }
 
 TEST(PressureUlcerDigits, OneLessThanTheRecord)
