@@ -69,6 +69,9 @@ public:
     void createView(SqlWriter& out, const CreateViewStatement& view) const override;
     void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
     void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;
+
+private:
+    void renameByteCheck(SqlWriter& out, const ObjectName& table, const Identifier& from, const Identifier& to) const;
 };
 
 // The value and the ordering of a LISTAGG or LISTAGG2(cast(collect(...))) call.
