@@ -1,6 +1,7 @@
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/forms/ZXBase.h"
@@ -59,6 +60,7 @@ public:
         : FRuntime(ARuntime)
         , FPreviousContext(gFuncParam)
         , FPreviousBuilders(ZXSetCurrentStatementBuilders(nullptr))
+        , FPreviousObjects(ZXSetCurrentModuleObjects(nullptr))
     {
         FRuntime.FFreedCopy = nullptr;
         FRuntime.MakeCurrent();
@@ -67,6 +69,7 @@ public:
     {
         gFuncParam = FPreviousContext == FRuntime.FFreedCopy ? nullptr : FPreviousContext;
         ZXSetCurrentStatementBuilders(FPreviousBuilders);
+        ZXSetCurrentModuleObjects(FPreviousObjects);
     }
     TZXModuleEntry(const TZXModuleEntry&) = delete;
     TZXModuleEntry& operator=(const TZXModuleEntry&) = delete;
@@ -75,6 +78,7 @@ private:
     TZXModuleRuntime& FRuntime;
     TFuncParam* FPreviousContext;
     TZXStatementBuilders* FPreviousBuilders;
+    TZXModuleObjects* FPreviousObjects;
 };
 
 // Watches every event of the application and makes the module current when the
@@ -104,6 +108,7 @@ TZXModuleRuntime::TZXModuleRuntime(std::vector<TZXFormEntry> AForms)
     , FModule(std::make_unique<TZXModule>(*this))
     , FApplication(std::make_unique<TZXApplication>(*this))
     , FBuilders(std::make_unique<TZXStatementBuilders>())
+    , FObjects(std::make_unique<TZXModuleObjects>())
 {
     ZXModuleLoad();
     FClassTypes.Fill();
@@ -115,6 +120,9 @@ TZXModuleRuntime::~TZXModuleRuntime()
     // The framework's own builders take over from the module's when these are current.
     if (TZXStatementBuilders* current = ZXSetCurrentStatementBuilders(nullptr); current != FBuilders.get())
         ZXSetCurrentStatementBuilders(current);
+    if (TZXModuleObjects* current = ZXSetCurrentModuleObjects(nullptr); current != FObjects.get())
+        ZXSetCurrentModuleObjects(current);
+    FObjects.reset();
     FApplication.reset();
     FModule.reset();
     if (FOwnCopy != nullptr && gFuncParam == FOwnCopy.get())
@@ -162,6 +170,7 @@ void TZXModuleRuntime::MakeCurrent()
     if (FFuncParam != nullptr)
         gFuncParam = FFuncParam;
     ZXSetCurrentStatementBuilders(FBuilders.get());
+    ZXSetCurrentModuleObjects(FObjects.get());
 }
 
 void TZXModuleRuntime::OpenHostSession()

@@ -26,6 +26,7 @@ class TTessivaneAppEx;
 class TZXApplication;
 class TZXInstallCtrl;
 class TZXModule;
+class TZXModuleObjects;
 class TZXOpenKey;
 class TZXPrinter;
 class TZXShowParam;
@@ -112,12 +113,12 @@ public:
     // do this on entry; module code that runs outside an export call sets it here.
     void SetFuncParam(TFuncParam* AFuncParam);
 
-    // Makes the module's context and statement builders the framework's current
-    // ones. Several modules share one framework, so whatever enters a module does
-    // this first: every export (which gives the caller's back when it returns) and
-    // every event that reaches one of the module's forms or what they hold, so a
-    // module embedded beside another always runs against its own recipient,
-    // staff member, sub-session and statements.
+    // Makes the module's context, statement builders and shared objects the
+    // framework's current ones. Several modules share one framework, so whatever
+    // enters a module does this first: every export (which gives the caller's
+    // back when it returns) and every event that reaches one of the module's forms
+    // or what they hold, so a module embedded beside another always runs against
+    // its own recipient, staff member, sub-session, statements and shared lists.
     void MakeCurrent();
     // Whether the object is one of the module's forms or lies inside one, nearer
     // to it than to any other module's form.
@@ -153,6 +154,8 @@ private:
     std::unique_ptr<TZXModule> FModule;
     std::unique_ptr<TZXApplication> FApplication;
     std::unique_ptr<TZXStatementBuilders> FBuilders;
+    // The objects the module's screens share.
+    std::unique_ptr<TZXModuleObjects> FObjects;
     std::unique_ptr<EventRouter> FEventRouter;
     // The own copy freed last, only compared: a caller's context that was this
     // copy is not given back after the copy went.

@@ -6,6 +6,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <optional>
+
 using zx::publish;
 
 ZX_REGISTER_CLASS(TZXWorkFlowApprovalState, TZXWorkFlowPatternApproval,
@@ -105,6 +107,21 @@ bool TZXWorkFlow::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
         return false;
+    // A read that fails leaves the circulation as not loaded: no flag, no states, and the key
+    // it had (a search by target finds its key in the row), so that a later save of the
+    // owner neither takes it for missing nor rewrites it from half its states.
+    const auto failed = [this, date = FKairanDate->IsNull() ? std::optional<rtl::TDateTime>() : FKairanDate->Date(),
+                         number = FKairanNO->IsNull() ? std::optional<int>() : FKairanNO->Number()](TZXLockingSQL& sql) {
+        sql.Fin();
+        Clear();
+        FKairanDate->Clear();
+        if (date)
+            FKairanDate->SetDate(*date);
+        FKairanNO->Clear();
+        if (number)
+            FKairanNO->SetNumber(*number);
+        return false;
+    };
     TZXLockingSQL sql;
     sql.IniOn(host(), rmSelect);
     sql.AddTable(kWorkFlowTable);
@@ -133,7 +150,9 @@ bool TZXWorkFlow::LoadFromDB()
     }
     sql.AddOrderBy(QStringLiteral("回覧日, 回覧NO"));
     sql.Run();
-    if (!sql.Error() && !sql.GetEOF()) {
+    if (sql.Error())
+        return failed(sql);
+    if (!sql.GetEOF()) {
         if (FSearchByTarget->Value()) {
             sql.LoadClass(QStringLiteral("回覧日"), FKairanDate);
             sql.LoadClass(QStringLiteral("回覧NO"), FKairanNO);
@@ -171,6 +190,8 @@ bool TZXWorkFlow::LoadFromDB()
         sql.LoadClass(QStringLiteral("承認日時"), state->ApprovalDateTime());
         sql.LoadClass(QStringLiteral("順番"), state->Jyunban());
     }
+    if (sql.Error())
+        return failed(sql);
     sql.Fin();
     return true;
 }

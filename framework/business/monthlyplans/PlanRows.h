@@ -129,7 +129,8 @@ bool deleteChargeLines(db::Query &Query, const QString &Table, const PlanScope &
 
 // Deletes the plan rows of the scope and, first, their item rows (matched by recipient,
 // day, resource, kind, start time and branch). With a benefit kind only the rows of that
-// scheme go: a view holds the lines of its scheme only, so it replaces no others.
+// scheme go (the home-care view holds the lines of its scheme only, so it replaces no
+// others); without one, the rows of every scheme (the care-plan view's month).
 bool deletePlanRows(db::Query &Query, const QString &Schema, const PlanScope &Scope,
                     const QString &BenefitKind);
 

@@ -197,7 +197,9 @@ bool TZSGekkanViewR::DeleteDB()
         return false;
     db::Query &query = CalcUnit()->Query();
     const monthlyplans::PlanScope scope = Scope();
-    if (!monthlyplans::deletePlanRows(query, Schema(), scope, BenefitKind()))
+    // The office keeps one plan of the organisation's month, whichever benefit kind its
+    // stored lines carry: a save replaces all of it.
+    if (!monthlyplans::deletePlanRows(query, Schema(), scope, QString()))
         return false;
     if (!CIsNoRyokin()->Value() && !monthlyplans::deleteChargeLines(query, chargeTable(Schema()), scope))
         return false;

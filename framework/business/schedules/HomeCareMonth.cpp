@@ -137,7 +137,7 @@ QString TZKGekkanViewR::FromTables(const QString& Table) const
                      : QStringLiteral(" A, BASIC.要介護者マスタ B "));
 }
 
-void TZKGekkanViewR::AddConditions(StatementText& Statement, const QString& DateColumn, bool WithOrganisation) const
+void TZKGekkanViewR::AddPeriod(StatementText& Statement, const QString& DateColumn) const
 {
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     const TDateTime from = PeriodFrom();
@@ -148,6 +148,21 @@ void TZKGekkanViewR::AddConditions(StatementText& Statement, const QString& Date
         q.parameter(QStringLiteral("FrDate")).setDateTime(from);
         q.parameter(QStringLiteral("ToDate")).setDateTime(to);
     });
+}
+
+void TZKGekkanViewR::AddItemConditions(StatementText& Statement, const QString& DateColumn) const
+{
+    AddPeriod(Statement, DateColumn);
+    if (!FSigenCD->IsNull()) {
+        Statement.add(QStringLiteral(" and A.社会資源ＣＤ = :社会資源ＣＤ "));
+        const int sigen = FSigenCD->Number();
+        Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
+    }
+}
+
+void TZKGekkanViewR::AddConditions(StatementText& Statement, const QString& DateColumn, bool WithOrganisation) const
+{
+    AddPeriod(Statement, DateColumn);
     if (WithOrganisation && (!FJigyosyoCD->IsNull() || !FSigenCD->IsNull())) {
         Statement.add(QStringLiteral(" and A.サービス機関ＣＤ = C.サービス機関ＣＤ "));
         if (!FJigyosyoCD->IsNull()) {
@@ -430,7 +445,7 @@ bool TZKGekkanViewR::LoadPlanItems(db::Query& Query)
     }
     StatementText select;
     select.add(QStringLiteral("select * from ") + SchemaName + QStringLiteral(".月間利用計画算定項目 A where"));
-    AddConditions(select, QStringLiteral("日付"), false);
+    AddItemConditions(select, QStringLiteral("日付"));
     select.add(QStringLiteral("order by A.算定項目ＣＤ "));
     return guarded(kReadFailed, SchemaName + QStringLiteral(".月間利用計画算定項目"), [&] {
         select.applyTo(Query);
@@ -510,7 +525,7 @@ bool TZKGekkanViewR::LoadUnplannedItems(db::Query& Query)
     }
     StatementText select;
     select.add(QStringLiteral("select * from ") + SchemaName + QStringLiteral(".計画外実績算定項目 A where"));
-    AddConditions(select, QStringLiteral("実施日付"), false);
+    AddItemConditions(select, QStringLiteral("実施日付"));
     select.add(QStringLiteral("order by A.実施算定項目ＣＤ "));
     return guarded(kReadFailed, SchemaName + QStringLiteral(".計画外実績算定項目"), [&] {
         select.applyTo(Query);

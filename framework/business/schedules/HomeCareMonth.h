@@ -59,8 +59,14 @@ public:
     TDateTime PeriodTo() const;
 
 private:
-    // The recipient, period and filter conditions on the table of alias A with its date column.
+    // The recipient and period on the table of alias A with its date column.
+    void AddPeriod(schedules::StatementText& Statement, const QString& DateColumn) const;
+    // The recipient, period and filter conditions on a line table of alias A with its date
+    // column (with the organisation table C joined when WithOrganisation).
     void AddConditions(schedules::StatementText& Statement, const QString& DateColumn, bool WithOrganisation) const;
+    // The recipient, period and resource on an item table, which has no organisation or
+    // benefit kind: the other filters reach the items through the lines they belong to.
+    void AddItemConditions(schedules::StatementText& Statement, const QString& DateColumn) const;
     QString FromTables(const QString& Table) const;
     bool LoadPlanLines(db::Query& Query);
     bool LoadPlanItems(db::Query& Query);

@@ -1,7 +1,9 @@
 #include "framework/business/schedules/SelectionLists.h"
 
 #include "framework/business/schedules/ScheduleStatements.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/FuncParam.h"
 #include "platform/db/Query.h"
 
 #include <QRegularExpression>
@@ -15,11 +17,18 @@ using schedules::textOf;
 
 ZX_REGISTER_CLASS(TZBServiceKikan, TZXCodeName)
 ZX_REGISTER_CLASS(TZBServiceKikanM, TZXCodeMaster)
+ZX_REGISTER_CLASS(TZBServiceSyuruiM, TZXCodeMasterA)
 ZX_REGISTER_CLASS(TZKServiceSel, TZXData)
 ZX_REGISTER_CLASS(TZKServiceSelListView, TZXBasic)
 ZX_REGISTER_CLASS(TZKTeikyoTimeSelListView, TZXBasic)
 
 namespace {
+
+// The host context's first shared query of the call; none outside a call.
+db::Query* hostQuery()
+{
+    return gFuncParam != nullptr ? gFuncParam->clQuery1 : nullptr;
+}
 
 // The comma-separated values that are codes of the pattern, as the text of an "in" list:
 // numbers as they stand, other codes quoted. NULL when none qualifies.
@@ -94,7 +103,8 @@ TZBServiceKikan* TZBServiceKikanM::AddItem(const QString& Code, const QString& N
 bool TZBServiceKikanM::LoadFromDB()
 {
     CodeList()->Clear();
-    if (!TZXBasic::LoadFromDB() || FQuery == nullptr)
+    db::Query* const query = hostQuery();
+    if (!TZXBasic::LoadFromDB() || query == nullptr)
         return false;
     if (FAddAll->Value())
         AddItem(QStringLiteral("-3"), QStringLiteral("□ すべて □"));
@@ -144,28 +154,28 @@ bool TZBServiceKikanM::LoadFromDB()
     select.add(QStringLiteral(" and a.事業所ＣＤ = c.事業所ＣＤ order by a.表示優先順位, c.他自区分, b.制度区分, b.サービス種類コード, "
                               "a.サービス機関名カナ, a.サービス機関名"));
     if (!guarded(kReadFailed, QStringLiteral("BASIC.サービス機関"), [&] {
-            select.applyTo(*FQuery);
-            FQuery->open();
-            for (; !FQuery->eof(); FQuery->next()) {
-                const QString code = numberText(*FQuery, QStringLiteral("サービス機関ＣＤ"));
+            select.applyTo(*query);
+            query->open();
+            for (; !query->eof(); query->next()) {
+                const QString code = numberText(*query, QStringLiteral("サービス機関ＣＤ"));
                 if (FSyozokuSvKikanUmu->Value() && !FSyozokuSvKikanList->Strings().contains(code))
                     continue;
-                const QString type = textOf(*FQuery, QStringLiteral("サービス種類コード"));
+                const QString type = textOf(*query, QStringLiteral("サービス種類コード"));
                 QString name = FNameAddCD->Value() ? type + QStringLiteral(": ") : QString();
-                name += textOf(*FQuery, QStringLiteral("サービス機関名")).trimmed();
+                name += textOf(*query, QStringLiteral("サービス機関名")).trimmed();
                 TZBServiceKikan* item = AddItem(code, name);
-                item->SigenCD()->SetText(numberText(*FQuery, QStringLiteral("社会資源ＣＤ")));
-                item->JigyosyaKbn()->SetText(textOf(*FQuery, QStringLiteral("事業者区分")));
-                item->ServiceBunruiKbn()->SetText(textOf(*FQuery, QStringLiteral("サービス分類区分")));
-                item->JitaKbn()->SetText(textOf(*FQuery, QStringLiteral("他自区分")));
+                item->SigenCD()->SetText(numberText(*query, QStringLiteral("社会資源ＣＤ")));
+                item->JigyosyaKbn()->SetText(textOf(*query, QStringLiteral("事業者区分")));
+                item->ServiceBunruiKbn()->SetText(textOf(*query, QStringLiteral("サービス分類区分")));
+                item->JitaKbn()->SetText(textOf(*query, QStringLiteral("他自区分")));
                 item->ServiceSyuruiCode()->SetText(type);
-                item->JigyosyoCD()->SetNumber(integerOf(*FQuery, QStringLiteral("事業所ＣＤ"), 0));
+                item->JigyosyoCD()->SetNumber(integerOf(*query, QStringLiteral("事業所ＣＤ"), 0));
             }
-            FQuery->close();
+            query->close();
         }))
         return false;
 
-    if (!FRiyosyaIDForKazoku->IsNull() && !LoadFamily())
+    if (!FRiyosyaIDForKazoku->IsNull() && !LoadFamily(*query))
         return false;
     return !FGetSyozokuSyokuinCnt->Value() || SetSyokuinCnt();
 }
@@ -174,39 +184,48 @@ bool TZBServiceKikanM::SetSyokuinCnt()
 {
     for (int i = 0; i < Count(); ++i)
         Item(i)->SyokuinCnt()->Clear();
-    if (FQuery == nullptr)
+    db::Query* const query = hostQuery();
+    if (query == nullptr)
         return false;
     return guarded(kReadFailed, QStringLiteral("basic.職員所属"), [&] {
-        FQuery->close();
-        FQuery->setSql(QStringLiteral("select サービス機関ＣＤ, count(職員所属ＣＤ) as 件数 from basic.職員所属 "
+        query->close();
+        query->setSql(QStringLiteral("select サービス機関ＣＤ, count(職員所属ＣＤ) as 件数 from basic.職員所属 "
                                       "where 職員所属ＣＤ <> 9999999 group by サービス機関ＣＤ"));
-        FQuery->open();
-        for (; !FQuery->eof(); FQuery->next()) {
-            if (TZBServiceKikan* item = FindKikan(numberText(*FQuery, QStringLiteral("サービス機関ＣＤ"))))
-                item->SyokuinCnt()->SetNumber(integerOf(*FQuery, QStringLiteral("件数"), 0));
+        query->open();
+        for (; !query->eof(); query->next()) {
+            if (TZBServiceKikan* item = FindKikan(numberText(*query, QStringLiteral("サービス機関ＣＤ"))))
+                item->SyokuinCnt()->SetNumber(integerOf(*query, QStringLiteral("件数"), 0));
         }
-        FQuery->close();
+        query->close();
     });
 }
 
-bool TZBServiceKikanM::LoadFamily()
+bool TZBServiceKikanM::LoadFamily(db::Query& Query)
 {
     return guarded(kReadFailed, QStringLiteral("basic.家族状況"), [&] {
-        FQuery->setSql(QStringLiteral("select 家族ＣＤ, 氏名姓, 氏名名, 続柄 from basic.家族状況 where ＩＤ番号 = :ID order by 家族ＣＤ"));
-        FQuery->parameter(QStringLiteral("ID")).setText(FRiyosyaIDForKazoku->RiyosyaID());
-        FQuery->open();
-        for (; !FQuery->eof(); FQuery->next()) {
-            const QString name = textOf(*FQuery, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ')
-                                 + textOf(*FQuery, QStringLiteral("氏名名")).trimmed() + QStringLiteral("（")
-                                 + textOf(*FQuery, QStringLiteral("続柄")).trimmed() + QStringLiteral("）");
-            TZBServiceKikan* item = AddItem(numberText(*FQuery, QStringLiteral("家族ＣＤ")), name);
+        Query.setSql(QStringLiteral("select 家族ＣＤ, 氏名姓, 氏名名, 続柄 from basic.家族状況 where ＩＤ番号 = :ID order by 家族ＣＤ"));
+        Query.parameter(QStringLiteral("ID")).setText(FRiyosyaIDForKazoku->RiyosyaID());
+        Query.open();
+        for (; !Query.eof(); Query.next()) {
+            const QString name = textOf(Query, QStringLiteral("氏名姓")).trimmed() + QLatin1Char(' ')
+                                 + textOf(Query, QStringLiteral("氏名名")).trimmed() + QStringLiteral("（")
+                                 + textOf(Query, QStringLiteral("続柄")).trimmed() + QStringLiteral("）");
+            TZBServiceKikan* item = AddItem(numberText(Query, QStringLiteral("家族ＣＤ")), name);
             item->SigenCD()->SetText(QStringLiteral("9999"));
             item->JigyosyaKbn()->SetText(QStringLiteral("2"));
             item->ServiceBunruiKbn()->SetText(QStringLiteral("999"));
             item->JitaKbn()->SetText(QStringLiteral("1"));
         }
-        FQuery->close();
+        Query.close();
     });
+}
+
+TZBServiceSyuruiM::TZBServiceSyuruiM(TObject* AOwner) : TZXCodeMasterA(AOwner)
+{
+    FKubun = KeyInsert(std::make_unique<TZXText>());
+    FKazoku = KeyInsert(std::make_unique<TZXBoolean>());
+    FHokenKubun = KeyInsert(std::make_unique<TZXText>());
+    FAddCode = KeyInsert(std::make_unique<TZXBoolean>());
 }
 
 TZKServiceSel::TZKServiceSel(TObject* AOwner) : TZXData(AOwner)
@@ -230,24 +249,25 @@ TZKServiceSel* TZKServiceSelListView::Item(int Index) const
 
 bool TZKServiceSelListView::LoadFromDB()
 {
-    if (!TZXBasic::LoadFromDB() || FQuery == nullptr)
+    db::Query* const query = hostQuery();
+    if (!TZXBasic::LoadFromDB() || query == nullptr)
         return false;
     return guarded(kReadFailed, QStringLiteral("HOMECARE.要介護者標準サービス"), [&] {
-        FQuery->close();
-        FQuery->setSql(QStringLiteral("select * from HOMECARE.要介護者標準サービス where ＩＤ番号 = :ID")
+        query->close();
+        query->setSql(QStringLiteral("select * from HOMECARE.要介護者標準サービス where ＩＤ番号 = :ID")
                        + (FSigenCD->IsNull() ? QString() : QStringLiteral(" and 社会資源ＣＤ = :SigenCD")));
-        FQuery->parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        query->parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
         if (!FSigenCD->IsNull())
-            FQuery->parameter(QStringLiteral("SigenCD")).setInteger(FSigenCD->Number());
-        FQuery->open();
-        for (; !FQuery->eof(); FQuery->next()) {
+            query->parameter(QStringLiteral("SigenCD")).setInteger(FSigenCD->Number());
+        query->open();
+        for (; !query->eof(); query->next()) {
             auto* item = zx::zx_cast<TZKServiceSel>(FServiceSelList->ZXAdd());
-            item->SigenCD()->SetNumber(integerOf(*FQuery, QStringLiteral("社会資源ＣＤ"), 0));
-            item->KikanCD()->SetNumber(integerOf(*FQuery, QStringLiteral("サービス機関ＣＤ"), 0));
-            item->Default()->SetValue(textOf(*FQuery, QStringLiteral("デフォルト")) == QLatin1String("2"));
-            item->Biko()->SetText(textOf(*FQuery, QStringLiteral("備考")));
+            item->SigenCD()->SetNumber(integerOf(*query, QStringLiteral("社会資源ＣＤ"), 0));
+            item->KikanCD()->SetNumber(integerOf(*query, QStringLiteral("サービス機関ＣＤ"), 0));
+            item->Default()->SetValue(textOf(*query, QStringLiteral("デフォルト")) == QLatin1String("2"));
+            item->Biko()->SetText(textOf(*query, QStringLiteral("備考")));
         }
-        FQuery->close();
+        query->close();
     });
 }
 
@@ -269,7 +289,8 @@ bool TZKTeikyoTimeSelListView::LoadFromDB()
         if (!TZXBasic::LoadFromDB())
             return false;
     }
-    if (FQuery == nullptr)
+    db::Query* const query = hostQuery();
+    if (query == nullptr)
         return false;
     StatementText select;
     select.add(QStringLiteral("select A.開始時間, A.終了時間, A.社会資源種類ＣＤ, MAX(A.日付) 日付 "
@@ -295,18 +316,28 @@ bool TZKTeikyoTimeSelListView::LoadFromDB()
                               "order by 日付 desc, A.開始時間 desc"));
     const int limit = FGetCnt->IsNull() ? 0 : FGetCnt->Number();
     if (!guarded(kReadFailed, QStringLiteral("HOMECARE.月間利用計画"), [&] {
-            select.applyTo(*FQuery);
-            FQuery->open();
-            for (; !FQuery->eof(); FQuery->next()) {
+            select.applyTo(*query);
+            query->open();
+            for (; !query->eof(); query->next()) {
                 auto* entry = zx::zx_cast<TCarecalcHknTime>(FTeikyoTimeSelList->ZXAdd());
-                schedules::readRange(*FQuery, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *entry->ZXTimeRange());
-                entry->KaigoNaiyoKbn()->SetText(numberText(*FQuery, QStringLiteral("社会資源種類ＣＤ")));
+                schedules::readRange(*query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *entry->ZXTimeRange());
+                entry->KaigoNaiyoKbn()->SetText(numberText(*query, QStringLiteral("社会資源種類ＣＤ")));
                 if (FTeikyoTimeSelList->Count() > limit)
                     break;
             }
-            FQuery->close();
+            query->close();
         }))
         return false;
     FTeikyoTimeSelList->Sort();
     return true;
+}
+
+TZBServiceKikanShared& ZBServiceKikanShared()
+{
+    return ZXModuleObjects().Get<TZBServiceKikanShared>();
+}
+
+TZKServiceSelShared& ZKServiceSelShared()
+{
+    return ZXModuleObjects().Get<TZKServiceSelShared>();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 // Lists that screens offer for choosing: the service organisations (with pseudo entries for
-// all, own and other providers and, on request, a recipient's family members), a recipient's
-// standard services and the provision times a recipient has used before. Each loads on the
-// query it is given.
+// all, own and other providers and, on request, a recipient's family members), the service
+// kinds, a recipient's standard services and the provision times a recipient has used
+// before. Each loads on the host's first shared query of the call (a load without a host
+// query fails). A module's screens share one set of them (ZBServiceKikanShared,
+// ZKServiceSelShared).
 
 #include "framework/business/schedules/CarecalcHknTime.h"
 #include "framework/core/ZXCodeMaster.h"
@@ -58,7 +60,6 @@ public:
     TZBServiceKikan* Item(int Index) const;
     TZBServiceKikan* FindKikan(const QString& Code) const;
 
-    void SetQuery(db::Query* Value) { FQuery = Value; }
     bool LoadFromDB() override;
     // Every item's staff count: the staff members belonging to the organisation; empty for an
     // organisation without any.
@@ -66,7 +67,7 @@ public:
 
 private:
     TZBServiceKikan* AddItem(const QString& Code, const QString& Name);
-    bool LoadFamily();
+    bool LoadFamily(db::Query& Query);
 
     TZXText* FKubun;
     TZXText* FSigenCD;
@@ -82,7 +83,24 @@ private:
     TZXBoolean* FAddUserSigenCD;
     TZXBoolean* FSyokuinUmu;
     TZXBoolean* FGetSyozokuSyokuinCnt;
-    db::Query* FQuery = nullptr;
+};
+
+// The service-kind list: its filters are kept with it; a load gives an empty list.
+class TZBServiceSyuruiM : public TZXCodeMasterA {
+    ZX_CLASS(TZBServiceSyuruiM)
+public:
+    explicit TZBServiceSyuruiM(TObject* AOwner = nullptr);
+
+    TZXText* CKubun() const { return FKubun; }
+    TZXBoolean* CKazoku() const { return FKazoku; }
+    TZXText* CHokenKubun() const { return FHokenKubun; }
+    TZXBoolean* CAddCode() const { return FAddCode; }
+
+private:
+    TZXText* FKubun;
+    TZXBoolean* FKazoku;
+    TZXText* FHokenKubun;
+    TZXBoolean* FAddCode;
 };
 
 // One standard service of a recipient.
@@ -113,13 +131,11 @@ public:
     TZXList* ServiceSelList() const { return FServiceSelList; }
     TZKServiceSel* Item(int Index) const;
 
-    void SetQuery(db::Query* Value) { FQuery = Value; }
     bool LoadFromDB() override;
 
 private:
     TZXNumber* FSigenCD;
     TZXList* FServiceSelList;
-    db::Query* FQuery = nullptr;
 };
 
 // The provision times of per-visit kinds a recipient used before, newest first, at most
@@ -137,7 +153,6 @@ public:
     TCarecalcHknTimeList* TeikyoTimeSelList() const { return FTeikyoTimeSelList.get(); }
     bool KeepList = false;  // a load adds to the entries instead of replacing them
 
-    void SetQuery(db::Query* Value) { FQuery = Value; }
     bool LoadFromDB() override;
 
 private:
@@ -146,5 +161,20 @@ private:
     TZXNumber* FSigenCD;
     TZXNumber* FGetCnt;
     std::unique_ptr<TCarecalcHknTimeList> FTeikyoTimeSelList;
-    db::Query* FQuery = nullptr;
 };
+
+// The organisation and service-kind lists a module's screens share: made when the module
+// first asks for them, freed when it is unloaded (ZXModuleObjects.h).
+struct TZBServiceKikanShared {
+    TZBServiceKikanM ServiceKikanM1;
+    TZBServiceKikanM ServiceKikanM2;
+    TZBServiceSyuruiM ServiceSyuruiM;
+};
+TZBServiceKikanShared& ZBServiceKikanShared();
+
+// The standard-service and provision-time views a module's screens share.
+struct TZKServiceSelShared {
+    TZKServiceSelListView ServiceSelListView;
+    TZKTeikyoTimeSelListView TeikyoTimeSelListView;
+};
+TZKServiceSelShared& ZKServiceSelShared();

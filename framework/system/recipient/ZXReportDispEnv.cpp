@@ -10,9 +10,14 @@ ZX_REGISTER_CLASS(TZXCareKirokuPrintKomoku, TZXBasic, zx::publish(QStringLiteral
                   zx::publish(QStringLiteral("_GraphKizami"), &TZXCareKirokuPrintKomoku::GraphKizami),
                   zx::publish(QStringLiteral("_SyukeiJyoken"), &TZXCareKirokuPrintKomoku::SyukeiJyoken),
                   zx::publish(QStringLiteral("_TimeDispKbn"), &TZXCareKirokuPrintKomoku::TimeDispKbn))
+ZX_REGISTER_CLASS(TZXKomokuNaiyo, TZXSyubetuHanyoKomoku,
+                  zx::publish(QStringLiteral("_SyokujiBunrui"), &TZXKomokuNaiyo::SyokujiBunrui),
+                  zx::publish(QStringLiteral("_Kbn"), &TZXKomokuNaiyo::Kbn),
+                  zx::publish(QStringLiteral("_KirokuSyuruiCD"), &TZXKomokuNaiyo::KirokuSyuruiCD))
 ZX_REGISTER_CLASS(TZXReportDispEnv, TZXReportEnv,
                   zx::publish(QStringLiteral("_DispKomokuSelList"), &TZXReportDispEnv::DispKomokuSelList),
                   zx::publish(QStringLiteral("_CareKirokuPrintKomokuList"), &TZXReportDispEnv::CareKirokuPrintKomokuList),
+                  zx::publish(QStringLiteral("_KomokuList"), &TZXReportDispEnv::KomokuList),
                   zx::publish(QStringLiteral("_NotDisopSippeiInfo"), &TZXReportDispEnv::NotDisopSippeiInfo))
 
 namespace {
@@ -51,11 +56,19 @@ TZXCareKirokuPrintKomoku::TZXCareKirokuPrintKomoku(TObject* AOwner) : TZXBasic(A
     AutoNumberInsert(FSEQ, atSaving);
 }
 
+TZXKomokuNaiyo::TZXKomokuNaiyo(TObject* AOwner) : TZXSyubetuHanyoKomoku(AOwner)
+{
+    FSyokujiBunrui = member<TZXNumber>(*this);
+    FKbn = member<TZXNumber>(*this);
+    FKirokuSyuruiCD = member<TZXNumber>(*this);
+}
+
 TZXReportDispEnv::TZXReportDispEnv(TObject* AOwner) : TZXReportEnv(AOwner)
 {
     FDispKomokuSelList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXDispKomoku>()));
     FDispKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXDispKomoku>()));
     FCareKirokuPrintKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXCareKirokuPrintKomoku>()));
+    FKomokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXKomokuNaiyo>()));
     FNotDisopSippeiInfo = member<TZXBoolean>(*this);
 }
 

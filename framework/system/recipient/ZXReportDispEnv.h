@@ -1,14 +1,16 @@
 #pragma once
 
 // The report environment of reports that let the installation choose what they print:
-// the chosen display items, the care-record items printed as graphs or values, and
-// whether the disease information is left out. The items that can be chosen are
+// the chosen display items, the care-record items printed as graphs or values, the
+// fixed items with their meal classification and record kind, and whether the disease
+// information is left out. The items that can be chosen are
 // filled by the report's program and never stored.
 
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXProgramEnv.h"
+#include "framework/system/ZXSyubetuEnv.h"
 
 // A display item.
 class TZXDispKomoku : public TZXBasic {
@@ -52,6 +54,23 @@ private:
     TZXNumber* FTimeDispKbn;
 };
 
+// A fixed item of the report: a fixed item with its meal classification, kind and
+// record kind code.
+class TZXKomokuNaiyo : public TZXSyubetuHanyoKomoku {
+    ZX_CLASS(TZXKomokuNaiyo)
+public:
+    explicit TZXKomokuNaiyo(TObject* AOwner = nullptr);
+
+    TZXNumber* SyokujiBunrui() const { return FSyokujiBunrui; }
+    TZXNumber* Kbn() const { return FKbn; }
+    TZXNumber* KirokuSyuruiCD() const { return FKirokuSyuruiCD; }
+
+private:
+    TZXNumber* FSyokujiBunrui;
+    TZXNumber* FKbn;
+    TZXNumber* FKirokuSyuruiCD;
+};
+
 class TZXReportDispEnv : public TZXReportEnv {
     ZX_CLASS(TZXReportDispEnv)
 public:
@@ -62,6 +81,8 @@ public:
     TZXList* DispKomokuList() const { return FDispKomokuList; }
     // TZXCareKirokuPrintKomoku.
     TZXList* CareKirokuPrintKomokuList() const { return FCareKirokuPrintKomokuList; }
+    // TZXKomokuNaiyo: the fixed items.
+    TZXList* KomokuList() const { return FKomokuList; }
     // Leave the disease information out.
     TZXBoolean* NotDisopSippeiInfo() const { return FNotDisopSippeiInfo; }
 
@@ -75,5 +96,6 @@ private:
     TZXList* FDispKomokuSelList;
     TZXList* FDispKomokuList;
     TZXList* FCareKirokuPrintKomokuList;
+    TZXList* FKomokuList;
     TZXBoolean* FNotDisopSippeiInfo;
 };

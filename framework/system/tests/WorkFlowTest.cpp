@@ -11,6 +11,7 @@
 #include "framework/system/ZXWorkFlowPatternA.h"
 
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -300,6 +301,44 @@ TEST_P(CirculationTest, StatesAndTheirTimesSurviveASaveOfTheSettings)
     EXPECT_EQ(ZXR().DFormatString(first->ApprovalDateTime()->DateTime(), QStringLiteral("yyyy/mm/dd hh:nn")), QStringLiteral("2024/05/02 10:30"));
     EXPECT_EQ(again->FindApprovalState(2)->ApprovalKbn()->Number(), akChecking);
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧")), QStringLiteral("1"));
+}
+
+TEST_P(CirculationTest, AFailedReadIsAFailureAndLeavesTheCirculationUnloaded)
+{
+    saveCirculation(aokFixed);
+    // The circulation's row, then its states.
+    for (int failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        TZXWorkFlow flow;
+        flow.SearchByTarget()->SetValue(true);
+        flow.SearchKind()->SetNumber(ksEventRec);
+        flow.SearchUnyoGroupID()->SetNumber(1);
+        flow.SearchDate()->SetDate(day(2024, 4, 30));
+        flow.SearchID()->SetNumber(7);
+        {
+            db::testing::FaultInjector fault(host->database(), failing);
+            EXPECT_FALSE(flow.LoadFromDB());
+            EXPECT_TRUE(fault.fired());
+        }
+        EXPECT_FALSE(flow.HasWorkFlow()->Value());
+        EXPECT_EQ(flow.ApprovalStateList()->Count(), 0);
+        EXPECT_TRUE(flow.KairanDate()->IsNull()) << "a save of its event would take it for one to replace";
+        EXPECT_TRUE(flow.KairanNO()->IsNull());
+        EXPECT_TRUE(flow.Note()->IsNull());
+    }
+    // By its own key, it keeps the key it was asked for.
+    TZXWorkFlow byKey;
+    byKey.KairanDate()->SetDate(day(2024, 5, 1));
+    byKey.KairanNO()->SetNumber(1);
+    {
+        db::testing::FaultInjector fault(host->database(), 2);
+        EXPECT_FALSE(byKey.LoadFromDB());
+    }
+    EXPECT_EQ(dateText(byKey.KairanDate()), QStringLiteral("2024/05/01"));
+    EXPECT_EQ(byKey.KairanNO()->Number(), 1);
+    EXPECT_EQ(byKey.ApprovalStateList()->Count(), 0);
+    ASSERT_TRUE(byKey.LoadFromDB());
+    EXPECT_EQ(byKey.ApprovalStateList()->Count(), 3);
 }
 
 TEST_P(CirculationTest, ALoadByTargetWithOnlyTheGroupFindsAnyEventOfTheGroup)

@@ -3,6 +3,7 @@
 #include <QWidget>  // the application window that the routine object hands out
 #include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/ClaimSteps.h"
+#include "modules/claims/engine/KyufuKanriWriter.h"
 #include "modules/claims/engine/StoredColumns.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
@@ -612,7 +613,9 @@ void SlipLoader::readRows(TKyufuHeader& header, Rep& rep)
 bool fLoadKyufuKanriH(const THokenInfo& hoken, db::Query& query, db::Query& query2, const QString& riyosyaID,
                       int jigyosyoCD, int snen, int serviceYM, int yosikiCD, THKyufuKanri& slip)
 {
-    const int kind = yosikiCD == 10 ? 1 : yosikiCD == 11 ? 2 : 3;
+    // The kind the slip was written in: a visit and day slip (form 10 or 12) carries the kind
+    // of its service month, short stays (form 11) kind 2.
+    const int kind = yosikiCD == 11 ? 2 : HomonSlipKind(serviceYM);
     SlipLoader loader(hoken, query, query2, riyosyaID, jigyosyoCD, snen, serviceYM, yosikiCD, kind, false, false);
     return loader.load<THKyufuRep, THKyufuItem>(slip.Header, slip.Rep);
 }

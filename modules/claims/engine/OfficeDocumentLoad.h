@@ -37,8 +37,9 @@ bool fLoadMeisaiYosiki7(db::Query& query, db::Query& query2, int yosikiCD, int j
                         const QString& hhknsBng, int sichosonCD, int tankiFlag, THknRepKaigoSien& statement,
                         bool confirmedOnly, const QString& riyosyaID);
 
-// The benefit-management slip of visit and day services (form code 10, 11 or 12 selects the
-// slip kind 1, 2 or 3).
+// The benefit-management slip of visit and day services (form code 10 or 12), in the slip kind
+// it is written in for the service month (HomonSlipKind: 3 from January 2002, 1 before);
+// form code 11 reads the short-stay kind 2.
 bool fLoadKyufuKanriH(const THokenInfo& hoken, db::Query& query, db::Query& query2, const QString& riyosyaID,
                       int jigyosyoCD, int snen, int serviceYM, int yosikiCD, THKyufuKanri& slip);
 

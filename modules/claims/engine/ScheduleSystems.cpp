@@ -87,8 +87,8 @@ public:
         m_unit.SetHostContext(&build.Context);
         switch (schedule) {
         case Schedule::Kango: {
-            // The plan holds the recipient's every station; the rows are taken by institution.
             auto view = open<TZKGekkanViewR>(build, kikanCD);
+            view->CKikanCD()->SetNumber(kikanCD);
             m_loaded = view->LoadFromKango();
             m_entries = view->GekkanTimeList();
             m_view = std::move(view);

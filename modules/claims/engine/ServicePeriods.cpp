@@ -181,8 +181,9 @@ bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
             added = true;
         }
     } catch (const db::EngineError&) {
+        // A failed read is no month without a certificate: the caller reports the error.
         query.close();
-        return false;
+        throw;
     }
     return added;
 }

@@ -59,8 +59,9 @@ public:
 };
 
 // Appends the certificates that cover part of the month (yyyymm) of the recipient, newest
-// first, each with the part of the month it covers (YukoStart to YukoEnd). True when an entry was added; a database
-// error gives false without a message (the month then counts as having no certificate).
+// first, each with the part of the month it covers (YukoStart to YukoEnd). True when an entry
+// was added, false when the month has no certificate; a database error reaches the caller
+// (db::EngineError), never as a month without a certificate.
 bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID,
                       std::vector<TListRiyoSya>& list);
 

@@ -28,6 +28,10 @@ public:
     void textAsDate(SqlWriter& out, const Expr& text) const override;
     void valueAsText(SqlWriter& out, const Expr& value) const override;
     void nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const override;
+    // A number, or a bound value, written into a column goes through ora_written, which
+    // refuses a number where the column holds dates (platform/db/sqlite/ColumnTypes.h).
+    void writtenValue(SqlWriter& out, const ObjectName& table, const Identifier& column, const Expr& value,
+                      int level) const override;
     bool nullsSortFirst() const override { return true; }
     QString crossJoin() const override { return QStringLiteral(", "); }
     QString lockingClause(const SelectStatement&) const override { return {}; }
@@ -69,6 +73,9 @@ public:
     void createView(SqlWriter& out, const CreateViewStatement& view) const override;
     void alterTable(SqlWriter& out, const AlterTableStatement& alter) const override;
     void truncate(SqlWriter& out, const DeleteStatement& truncate) const override;
+
+private:
+    void renameByteCheck(SqlWriter& out, const ObjectName& table, const Identifier& from, const Identifier& to) const;
 };
 
 // The value and the ordering of a LISTAGG or LISTAGG2(cast(collect(...))) call.

@@ -21,9 +21,33 @@ namespace {
 
 // The check of a byte-counted column's length, named after the column so that
 // a new type of the column can replace it.
+QString byteCheckName(const Identifier& column)
+{
+    return column.key() + QLatin1String("#bytes");
+}
+
 QString byteCheckName(const ColumnDef& column)
 {
-    return column.name.key() + QLatin1String("#bytes");
+    return byteCheckName(column.name);
+}
+
+// The column as Oracle's message names it: "SCHEMA"."TABLE"."COLUMN".
+QString byteCheckColumnName(const ObjectName& table, const Identifier& column)
+{
+    QString name;
+    if (table.schema)
+        name += QLatin1Char('"') + table.schema->key() + QLatin1String("\".");
+    return name + QLatin1Char('"') + table.name.key() + QLatin1String("\".\"") + column.key() + QLatin1Char('"');
+}
+
+QString quotedName(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+QString textLiteral(const QString& text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
 // The row identity the hierarchy rewrite names (never a name of a statement).
@@ -310,13 +334,32 @@ void PostgresDialect::columnTypeCheck(SqlWriter& out, const ObjectName& table, c
     out.append(", ");
     out.append(QString::number(*column.type->size));
     out.append(", ");
-    // The column as Oracle's message names it.
-    QString name;
-    if (table.schema)
-        name += QLatin1Char('"') + table.schema->key() + QLatin1String("\".");
-    name += QLatin1Char('"') + table.name.key() + QLatin1String("\".\"") + column.name.key() + QLatin1Char('"');
-    out.stringLiteral(name);
+    out.stringLiteral(byteCheckColumnName(table, column.name));
     out.append("))");
+}
+
+// A renamed column takes its byte check along: the check is named after the column and
+// names it in its message, so it is made anew under the new name (a later new type of the
+// column replaces it, and a new column of the old name can have its own). Only the server
+// knows whether the column has one, and its length: a block of the server reads it there.
+void PostgresDialect::renameByteCheck(SqlWriter& out, const ObjectName& table, const Identifier& from,
+                                      const Identifier& to) const
+{
+    QString tableName;
+    if (table.schema)
+        tableName = quotedName(table.schema->key()) + QLatin1Char('.');
+    tableName += quotedName(table.name.key());
+    const QString replaced = QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2, ADD CONSTRAINT %3 ")
+                                 .arg(tableName, quotedName(byteCheckName(from)), quotedName(byteCheckName(to)));
+    const QString block =
+        QStringLiteral("DECLARE definition text; BEGIN SELECT pg_catalog.pg_get_constraintdef(oid) INTO definition "
+                       "FROM pg_catalog.pg_constraint WHERE conrelid = %1::regclass AND conname = %2; "
+                       "IF definition IS NOT NULL THEN EXECUTE %3 || replace(definition, %4, %5); END IF; END")
+            .arg(textLiteral(tableName), textLiteral(byteCheckName(from)), textLiteral(replaced),
+                 textLiteral(textLiteral(byteCheckColumnName(table, from))),
+                 textLiteral(textLiteral(byteCheckColumnName(table, to))));
+    out.append("DO ");
+    out.stringLiteral(block);
 }
 
 QString PostgresDialect::columnType(SqlWriter& out, const TypeSpec& type) const
@@ -491,6 +534,8 @@ void PostgresDialect::alterTable(SqlWriter& out, const AlterTableStatement& alte
         identifier(out, alter.names[0]);
         out.append(" TO ");
         identifier(out, alter.names[1]);
+        out.statementSeparator();
+        renameByteCheck(out, alter.table, alter.names[0], alter.names[1]);
         break;
     case Action::RenameTable:
         out.append(" RENAME TO ");

@@ -62,6 +62,11 @@ void Dialect::indexName(SqlWriter& out, const ObjectName& index) const
     out.objectName(index);
 }
 
+void Dialect::writtenValue(SqlWriter& out, const ObjectName&, const Identifier&, const Expr& value, int level) const
+{
+    out.expression(value, level);
+}
+
 void Dialect::internalFunction(SqlWriter& out, const Expr& call) const
 {
     out.append(call.names.front().text);
@@ -139,6 +144,14 @@ void SqlWriter::insert(const InsertStatement& s)
     if (s.query) {
         append(' ');
         query(*s.query);
+    } else if (s.values.size() == s.columns.size()) {
+        append(" VALUES (");
+        for (size_t i = 0; i < s.values.size(); ++i) {
+            if (i)
+                append(", ");
+            m_dialect.writtenValue(*this, s.table, s.columns[i], *s.values[i], Any);
+        }
+        append(')');
     } else {
         append(" VALUES (");
         expressionList(s.values);
@@ -171,7 +184,10 @@ void SqlWriter::update(const UpdateStatement& s)
             append(')');
         }
         append(" = ");
-        expression(*a.value, Comparison + 1);
+        if (a.columns.size() == 1)
+            m_dialect.writtenValue(*this, s.table, a.columns.front(), *a.value, Comparison + 1);
+        else
+            expression(*a.value, Comparison + 1);
     }
     if (s.where) {
         append(" WHERE ");

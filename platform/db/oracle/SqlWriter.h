@@ -38,6 +38,10 @@ public:
     virtual void valueAsText(SqlWriter& out, const Expr& value) const = 0;
     // a = b where NULL equals NULL (DECODE's comparison).
     virtual void nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) const = 0;
+    // A value an insert or update writes into a column of the table, at the
+    // precedence level given; written as it stands unless the engine checks it.
+    virtual void writtenValue(SqlWriter& out, const ObjectName& table, const Identifier& column, const Expr& value,
+                              int level) const;
 
     // The engine orders NULLs before other values, unlike Oracle.
     virtual bool nullsSortFirst() const = 0;

@@ -205,6 +205,32 @@ void SqliteDialect::nullSafeEqual(SqlWriter& out, const Expr& a, const Expr& b) 
     out.expression(b, SqlWriter::Comparison + 1);
 }
 
+// A date is kept as its day number, which no stored value tells from a number: the
+// column's check cannot refuse a number, so the written value is looked at before it is
+// stored. A literal number is a number (kind 1); a bound value (kind 0) is one when it
+// was bound as an integer (a date is bound as its day number with its time, a real).
+void SqliteDialect::writtenValue(SqlWriter& out, const ObjectName& table, const Identifier& column, const Expr& value,
+                                 int level) const
+{
+    const Expr* e = &value;
+    while (e->kind == ExprKind::Paren && e->args.size() == 1)
+        e = e->args.front().get();
+    const bool literalNumber = e->kind == ExprKind::Number
+        || (e->kind == ExprKind::Unary && e->op != int(UnaryOp::Not) && e->args.size() == 1
+            && e->args.front()->kind == ExprKind::Number);
+    if (!literalNumber && e->kind != ExprKind::Parameter) {
+        out.expression(value, level);
+        return;
+    }
+    out.append("ora_written(");
+    out.expression(value);
+    out.append(literalNumber ? ", 1, " : ", 0, ");
+    out.stringLiteral(engineTableName(table));
+    out.append(", ");
+    out.stringLiteral(column.text);
+    out.append(')');
+}
+
 std::optional<HierarchySupport> SqliteDialect::hierarchySupport() const
 {
     return HierarchySupport{QStringLiteral("rowid"), QStringLiteral("ora_tree_key"), QStringLiteral("ora_tree_path")};

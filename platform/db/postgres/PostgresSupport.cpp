@@ -34,6 +34,7 @@ constexpr StateCode stateCodes[] = {
     {"57014", oracle_code::ResourceBusy},  // lock or statement timeout
     {"40P01", Deadlock},
     {"40001", CannotSerialize},
+    {"25006", oracle_code::ReadOnlyTransaction},  // a write or "for update" in a read-only transaction
     {"42P01", oracle_code::TableOrViewMissing},
     {"42809", oracle_code::TableOrViewMissing},  // not a table (dropping a view as a table)
     {"3F000", oracle_code::TableOrViewMissing},  // the schema does not exist

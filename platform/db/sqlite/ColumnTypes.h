@@ -18,6 +18,14 @@
 // gives the column its new declared type (a MODIFY). Files made before the
 // triggers existed keep working as they are, unenforced, until a table's
 // definition changes.
+//
+// A date is kept as its day number, so no check of a stored value can tell it
+// from a number. What an insert or update writes into a column as a literal
+// number or a bound value goes through ora_written(value, kind, 'table',
+// 'column') instead, which refuses a number where the column holds dates as
+// the server does: a literal number with ORA-00932, a value bound as an
+// integer with ORA-01861 (the server reads a bound value as date text). A value
+// bound as a real cannot be told from a date and is taken as one.
 
 #include <QString>
 
@@ -45,8 +53,8 @@ struct ColumnType {
     bool normalizes() const { return kind == Kind::Date || (kind == Kind::Number && size); }
 };
 
-// Registers ora_fit_table, and ora_unfit and ora_fit that the triggers call,
-// on one connection. Throws EngineError when SQLite refuses.
+// Registers ora_fit_table, ora_unfit and ora_fit that the triggers call, and
+// ora_written, on one connection. Throws EngineError when SQLite refuses.
 void registerColumnTypeFunctions(sqlite3* connection);
 
 // The names of the two triggers of a table (as one identifier each).

@@ -5,6 +5,7 @@
 #include "TestModules.h"
 
 #include "framework/core/ZXDesignInf.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/FuncParam.h"
@@ -289,6 +290,13 @@ TEST_F(EmbeddedModulesTest, EachModuleRunsAgainstItsOwnContextWhateverWasEntered
     // And each prepares its statements on its own builders.
     ASSERT_NE(leftSeen.whoBuilder, nullptr);
     EXPECT_NE(leftSeen.whoBuilder, rightSeen.whoBuilder);
+    // And reads the lists its screens share from its own set, not the other's nor the host's.
+    ASSERT_NE(leftSeen.whoObjects, nullptr);
+    EXPECT_NE(leftSeen.whoObjects, rightSeen.whoObjects);
+    TZXModuleObjects* const entered = ZXSetCurrentModuleObjects(nullptr);
+    EXPECT_NE(leftSeen.whoObjects, &ZXModuleObjects());
+    EXPECT_NE(rightSeen.whoObjects, &ZXModuleObjects());
+    ZXSetCurrentModuleObjects(entered);
 
     layout->removeWidget(left);
     layout->removeWidget(right);

@@ -7,6 +7,7 @@
 #include "framework/core/ZXDesignInf.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXSql.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
@@ -175,6 +176,7 @@ public:
         connect(btnWho, &QPushButton::clicked, this, [] {
             probe.whoRiyosyaID = gFuncParam != nullptr ? gFuncParam->stRiyosyaID : QString();
             probe.whoBuilder = &ZXS();
+            probe.whoObjects = &ZXModuleObjects();
         });
         layout->addWidget(btnClose);
         connect(btnOk, &QPushButton::clicked, this, [this] {

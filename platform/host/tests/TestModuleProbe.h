@@ -25,6 +25,8 @@ struct TestModuleProbe {
     // context and the statement builder the module's code reaches.
     QString whoRiyosyaID;
     const void* whoBuilder = nullptr;
+    // The set of shared objects the module's code reaches then.
+    const void* whoObjects = nullptr;
     // The statement builder the text dialog reached when it was shown.
     const void* shownBuilder = nullptr;
 

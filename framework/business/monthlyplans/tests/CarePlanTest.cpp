@@ -6,7 +6,8 @@
 
 // The care-planning office's monthly plans on both engines: lines stored as done with
 // fresh branch numbers, the month priced and saved (every statement of the save tried
-// failing), in the schema of the host's system kind.
+// failing), in the schema of the host's system kind; a save replaces the organisation's
+// month whatever benefit kind its stored lines carry.
 
 namespace {
 
@@ -143,6 +144,31 @@ TEST_P(CarePlan, TheCarePlanningSystemKeepsItsPlansInItsOwnSchema)
     ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromDB(); }));
     EXPECT_EQ(loaded->GekkanTimeList()->Count(), 1);
     unit->SetHostContext(nullptr);
+}
+
+TEST_P(CarePlan, SavingTheMonthReplacesThePlanOfEitherBenefitKind)
+{
+    // A line of the other benefit kind (保険給付区分 2) with its item on the 4th, and one
+    // of another organisation, which the month of organisation 101 does not hold.
+    run(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
+                       "開始時間, 開始時間枝番, 終了時間, サービス機関ＣＤ, 実施状況, 保険給付区分) values "
+                       "('0000001********', to_date('2024/06/04'), 110, 10, 900, 1, 1000, 101, '2', '2')"));
+    run(QStringLiteral("insert into HOMECARE.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
+                       "開始時間, 開始時間枝番, データ区分, 算定項目ＣＤ) values ('0000001********', "
+                       "to_date('2024/06/04'), 110, 10, 900, 1, '2', 10)"));
+    run(QStringLiteral("insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
+                       "開始時間, 開始時間枝番, 終了時間, サービス機関ＣＤ, 実施状況, 保険給付区分) values "
+                       "('0000001********', to_date('2024/06/05'), 110, 10, 900, 1, 1000, 102, '2', '2')"));
+    auto month = view();
+    addLine(*month, 3, QStringLiteral("0900"), QStringLiteral("1000"), {QStringLiteral("10")});
+    const int failures = db::testing::expectAtomic(
+        database(), [&] { return inTransaction([&] { return month->SaveToDB(); }); });
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(rows(QStringLiteral("select 日付, サービス機関ＣＤ, 保険給付区分 from HOMECARE.月間利用計画 "
+                                  "order by 日付")),
+              (QStringList{QStringLiteral("2024/06/03|101|1"), QStringLiteral("2024/06/05|102|2")}));
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目 where 日付 = to_date('2024/06/04')")), 0);
+    EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目 where 日付 = to_date('2024/06/03')")), 2);
 }
 
 TEST_P(CarePlan, ALineSavedAloneKeepsTheOtherLinesOfItsDay)

@@ -10,6 +10,7 @@
 #include "platform/testing/FaultInjector.h"
 
 #include <array>
+#include <functional>
 
 // Home-care and visit-nursing months on both engines: entries stored in their table sets,
 // a month with its allocation priorities loaded and saved in bulk (every statement of the
@@ -223,6 +224,61 @@ TEST_P(HomeCare, AVisitNursingMonthLivesInItsOwnSchema)
     // The nursing lines and the unplanned actual; no rental from the nursing schema.
     EXPECT_EQ(statuses(*loaded), QStringLiteral("222314"));
     EXPECT_EQ(yusen(*loaded->WarifuriYusenList()), (QList<int>{101, 301}));
+}
+
+// The filters of the view apply to the lines; the items of a line are found by the line,
+// whatever table holds them (the item tables have no organisation or benefit kind).
+TEST_P(HomeCare, TheOrganisationAndBenefitFiltersNarrowTheLinesWithTheirItems)
+{
+    auto nursing = month();
+    nursing->SchemaName = QStringLiteral("KANGO");
+    buildMonth(*nursing);
+    ASSERT_TRUE(inTransaction([&] { return nursing->SaveToDB(); }));
+    // A visit of organisation 301 on the 4th and one of the other benefit kind on the 6th,
+    // each with its item.
+    for (const char* row : {"to_date('2024/06/04'), 301, '1'", "to_date('2024/06/06'), 101, '2'"}) {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral("insert into KANGO.月間利用計画 (ＩＤ番号, 日付, サービス機関ＣＤ, 保険給付区分, 社会資源ＣＤ, "
+                                     "社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間, 実施状況, 実施社会資源種類ＣＤ, "
+                                     "実施開始時間, 実施終了時間, 保険対象区分, 実施保険対象区分) values ('0000001********', ")
+                      + QLatin1String(row) + QStringLiteral(", 110, 10, 1000, 1, 1045, '1', 10, 1000, 1045, '1', '1')"));
+        insert.execute();
+    }
+    for (const char* day : {"2024/06/04", "2024/06/06"}) {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral("insert into KANGO.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, "
+                                     "開始時間枝番, データ区分, 算定項目ＣＤ) values ('0000001********', to_date('%1'), "
+                                     "110, 10, 1000, 1, '1', 10)")
+                          .arg(QLatin1String(day)));
+        insert.execute();
+    }
+
+    const struct {
+        const char* name;
+        std::function<void(TZKGekkanViewR&)> set;
+        QStringList lines;  // day and organisation of the plan lines with items
+    } cases[] = {
+        {"None", [](TZKGekkanViewR&) {}, {"3/101", "4/301", "6/101"}},
+        {"Organisation", [](TZKGekkanViewR& v) { v.CKikanCD()->SetNumber(101); }, {"3/101", "6/101"}},
+        {"Organisations", [](TZKGekkanViewR& v) { v.CKikanCDList()->SetStrings({QStringLiteral("301")}); }, {"4/301"}},
+        {"BenefitKind", [](TZKGekkanViewR& v) { v.CHokenKyufuKbn()->SetText(QStringLiteral("1")); }, {"3/101", "4/301"}},
+        {"Resource", [](TZKGekkanViewR& v) { v.CSigenCD()->SetNumber(110); }, {"3/101", "4/301", "6/101"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        auto loaded = month();
+        c.set(*loaded);
+        ASSERT_TRUE(inTransaction([&] { return loaded->LoadFromKango(); }));
+        EXPECT_TRUE(messages.messages().empty());
+        QStringList withItems;
+        for (int i = 0; i < loaded->GekkanTimeList()->Count(); ++i) {
+            const TZKGekkanTime* entry = loaded->Entry(i);
+            if (entry->ServiceStatus()->Text() != QLatin1String("4") && entry->SanteiKomokuSelList()->Count() > 0)
+                withItems << QStringLiteral("%1/%2").arg(rtl::toDayKey(entry->EntryDate()) % 100).arg(entry->GetKikanCD());
+        }
+        EXPECT_EQ(withItems, c.lines);
+    }
 }
 
 TEST_P(HomeCare, AnEntrySavedAloneLeavesTheOtherEntriesOfItsDay)

@@ -1,12 +1,15 @@
 #include "framework/business/schedules/SelectionLists.h"
 #include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
+#include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/host/FuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 
-// The selection lists of the schedule screens against the demonstration database: the
-// organisations with their filters and pseudo entries, a recipient's standard services and
-// the provision times used before.
+// The selection lists of the schedule screens against the demonstration database, each
+// loaded on the host context's first shared query: the organisations with their filters and
+// pseudo entries, the service kinds, a recipient's standard services and the provision
+// times used before; and the one set of them each module's screens share.
 
 namespace {
 
@@ -14,6 +17,20 @@ using namespace schedtest;
 
 class SelectionLists : public StoredSchedules {
 protected:
+    void SetUp() override
+    {
+        StoredSchedules::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        context.clQuery1 = query.get();
+        gFuncParam = &context;
+    }
+    void TearDown() override
+    {
+        gFuncParam = nullptr;
+        StoredSchedules::TearDown();
+    }
+
     QStringList codes(const TZBServiceKikanM& list) const
     {
         QStringList result;
@@ -24,7 +41,6 @@ protected:
 
     QStringList load(TZBServiceKikanM& list)
     {
-        list.SetQuery(query.get());
         EXPECT_TRUE(inTransaction([&] { return list.LoadFromDB(); }));
         return codes(list);
     }
@@ -35,6 +51,8 @@ protected:
         statement.setSql(sql);
         statement.execute();
     }
+
+    TFuncParam context;
 };
 
 TEST_P(SelectionLists, OrganisationsWithTheirFilters)
@@ -137,7 +155,6 @@ TEST_P(SelectionLists, StandardServicesOfARecipient)
     execute(QStringLiteral("insert into HOMECARE.要介護者標準サービス values ('0000001********', 110, 301, '1', null)"));
     execute(QStringLiteral("insert into HOMECARE.要介護者標準サービス values ('0000001********', 300, 102, '1', null)"));
     TZKServiceSelListView view;
-    view.SetQuery(query.get());
     view.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000001"));
     ASSERT_TRUE(inTransaction([&] { return view.LoadFromDB(); }));
     EXPECT_EQ(view.ServiceSelList()->Count(), 3);
@@ -168,7 +185,6 @@ TEST_P(SelectionLists, ProvisionTimesUsedBeforeNewestFirstThenInScheduleOrder)
                     .arg(line.to));
     }
     TZKTeikyoTimeSelListView view;
-    view.SetQuery(query.get());
     view.CRiyosyaID()->SetRiyosyaID(QStringLiteral("0000001"));
     view.CKikanCD()->SetNumber(101);
     view.CGetCnt()->SetNumber(2);
@@ -183,6 +199,63 @@ TEST_P(SelectionLists, ProvisionTimesUsedBeforeNewestFirstThenInScheduleOrder)
     view.CGetCnt()->SetNumber(9);
     ASSERT_TRUE(inTransaction([&] { return view.LoadFromDB(); }));
     EXPECT_EQ(view.TeikyoTimeSelList()->Count(), 4);  // not the line on the kind's first day
+}
+
+TEST_P(SelectionLists, WithoutAHostQueryNoListLoads)
+{
+    gFuncParam = nullptr;
+    TZBServiceKikanM organisations;
+    organisations.CAddAll()->SetValue(true);
+    TZKServiceSelListView services;
+    TZKTeikyoTimeSelListView times;
+    EXPECT_FALSE(organisations.LoadFromDB());
+    EXPECT_EQ(organisations.Count(), 0);
+    EXPECT_FALSE(services.LoadFromDB());
+    EXPECT_FALSE(times.LoadFromDB());
+}
+
+TEST_P(SelectionLists, TheServiceKindListKeepsItsFiltersAndLoadsEmpty)
+{
+    TZBServiceSyuruiM kinds;
+    kinds.CKubun()->SetText(QStringLiteral("1"));
+    kinds.CKazoku()->SetValue(true);
+    kinds.CHokenKubun()->SetText(QStringLiteral("2"));
+    kinds.CAddCode()->SetValue(true);
+    auto* stale = zx::zx_cast<TZXCodeName>(kinds.CodeList()->ZXAdd());
+    stale->Code()->SetText(QStringLiteral("11"));
+    ASSERT_TRUE(inTransaction([&] { return kinds.LoadFromDB(); }));
+    EXPECT_EQ(kinds.CodeList()->Count(), 0);
+    EXPECT_EQ(kinds.CKubun()->Text(), QStringLiteral("1"));
+    EXPECT_TRUE(kinds.CKazoku()->Value());
+    EXPECT_EQ(kinds.CHokenKubun()->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(kinds.CAddCode()->Value());
+}
+
+TEST_P(SelectionLists, EachModuleSharesOneSetOfListsAmongItsScreens)
+{
+    TZXModuleObjects module;
+    TZXModuleObjects other;
+    TZXModuleObjects* const before = ZXSetCurrentModuleObjects(&module);
+    struct Restore {
+        TZXModuleObjects* previous;
+        ~Restore() { ZXSetCurrentModuleObjects(previous); }
+    } restore{before};
+
+    TZBServiceKikanShared& lists = ZBServiceKikanShared();
+    EXPECT_EQ(&ZBServiceKikanShared(), &lists);
+    EXPECT_NE(&lists.ServiceKikanM1, &lists.ServiceKikanM2);
+    // A screen filters the first organisation list; another screen of the module reads it.
+    lists.ServiceKikanM1.CSigenCD()->SetText(QStringLiteral("300"));
+    EXPECT_EQ(load(ZBServiceKikanShared().ServiceKikanM1), QStringList{QStringLiteral("102")});
+    EXPECT_EQ(ZBServiceKikanShared().ServiceKikanM1.Count(), 1);
+    TZKServiceSelShared& views = ZKServiceSelShared();
+    EXPECT_EQ(&ZKServiceSelShared(), &views);
+
+    // Another module has lists of its own.
+    ZXSetCurrentModuleObjects(&other);
+    EXPECT_NE(&ZBServiceKikanShared(), &lists);
+    EXPECT_NE(&ZKServiceSelShared(), &views);
+    EXPECT_EQ(module.Count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SelectionLists, db::testing::testEngines(), db::testing::engineTestName);

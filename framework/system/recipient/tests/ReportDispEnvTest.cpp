@@ -1,5 +1,5 @@
-// The display-item report environment: chosen items, print items and the disease
-// flag survive a save and load while the choosable items are never stored; print
+// The display-item report environment: chosen items, print items, fixed items and the
+// disease flag survive a save and load while the choosable items are never stored; print
 // items are numbered from their siblings; the graph scale keeps three decimals; the
 // lookup of a chosen item is exact and ignores the choosable items.
 
@@ -87,6 +87,45 @@ TEST_P(ReportDispEnvTest, ChosenAndPrintItemsSurviveAndChoosableItemsAreNotStore
     }
     EXPECT_TRUE(back.NotDisopSippeiInfo()->Value());
     EXPECT_EQ(back.ReportTitle()->Text()->Text(), QStringLiteral("様式"));
+}
+
+TEST_P(ReportDispEnvTest, FixedItemsKeepTheirMealClassificationAndRecordKind)
+{
+    TZXReportDispEnv env;
+    key(env);
+    for (int i = 0; i < 2; ++i) {
+        auto* item = zx::zx_cast<TZXKomokuNaiyo>(env.KomokuList()->ZXAdd());
+        ASSERT_NE(item, nullptr);
+        item->SyubetuID()->SetNumber(3);
+        item->KomokuID()->SetNumber(10 + i);
+        item->KomokuName()->SetText(i == 0 ? QStringLiteral("朝食") : QStringLiteral("夕食"));
+        item->HanyoKomokuID()->SetNumber(700 + i);
+        item->OutPutKeyWord()->SetText(QStringLiteral("MEAL%1").arg(i));
+        item->SyokujiBunrui()->SetNumber(1 + 2 * i);
+        item->Kbn()->SetNumber(5 - i);
+        item->KirokuSyuruiCD()->SetNumber(20 + i);
+    }
+    host->database().startTransaction();
+    ASSERT_TRUE(env.SaveToDB());
+    host->database().commit();
+
+    TZXReportDispEnv back;
+    key(back);
+    ASSERT_TRUE(back.LoadFromDB());
+    ASSERT_EQ(back.KomokuList()->Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* item = zx::zx_cast<TZXKomokuNaiyo>(back.KomokuList()->Items(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->SyubetuID()->Number(), 3);
+        EXPECT_EQ(item->KomokuID()->Number(), 10 + i);
+        EXPECT_EQ(item->KomokuName()->Text(), i == 0 ? QStringLiteral("朝食") : QStringLiteral("夕食"));
+        EXPECT_EQ(item->HanyoKomokuID()->Number(), 700 + i);
+        EXPECT_EQ(item->OutPutKeyWord()->Text(), QStringLiteral("MEAL%1").arg(i));
+        EXPECT_EQ(item->SyokujiBunrui()->Number(), 1 + 2 * i);
+        EXPECT_EQ(item->Kbn()->Number(), 5 - i);
+        EXPECT_EQ(item->KirokuSyuruiCD()->Number(), 20 + i);
+    }
 }
 
 TEST_P(ReportDispEnvTest, FindsAChosenItemByItsExactCode)

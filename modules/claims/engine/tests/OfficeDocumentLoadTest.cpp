@@ -221,11 +221,13 @@ protected:
                      .arg(yosiki));
     }
 
-    void slipRow(const QString& columns, const QString& values)
+    void slipRow(const QString& columns, const QString& values, int claimYM = 202405, int serviceYM = 202404)
     {
         exec(QStringLiteral("insert into RECEIPT.給付管理票情報 (提出年月, 対象年月, 居宅介護支援事業所CD, 市町村ＣＤ,"
-                            " ＩＤ番号, 被保険者番号, %1) values (202405, 202404, 7, 131016, '%2', '0000012345', %3)")
-                 .arg(columns, idKey, values));
+                            " ＩＤ番号, 被保険者番号, %1) values (%4, %5, 7, 131016, '%2', '0000012345', %3)")
+                 .arg(columns, idKey, values)
+                 .arg(claimYM)
+                 .arg(serviceYM));
     }
 
     const QString idKey = zxcommon::fChrKeyGet(QStringLiteral("123"), 15);
@@ -297,7 +299,7 @@ TEST_P(Slips, AStaffCodeBelowZeroAndNoConsignmentClearTheirFields)
 {
     slipRow(QStringLiteral("種別区分コード, 明細行番号, サービス事業所ＣＤ, 委託有無, 委託先事業所番号, 担当職員ＣＤ,"
                            " 担当支援専門員番号"),
-            QStringLiteral("1, 99, -1, '1', '1234567', -1, '13000001'"));
+            QStringLiteral("3, 99, -1, '1', '1234567', -1, '13000001'"));
     THKyufuKanri slip;
     ASSERT_TRUE(fLoadKyufuKanriH(hoken, query, query2, QStringLiteral("123"), 7, 202405, 202404, 10, slip));
     EXPECT_FALSE(slip.Header.Itaku);
@@ -305,8 +307,34 @@ TEST_P(Slips, AStaffCodeBelowZeroAndNoConsignmentClearTheirFields)
     EXPECT_EQ(slip.Header.ItakuSyokuinCD, -1);
     EXPECT_EQ(slip.Header.SyokuinCD, -1);
     EXPECT_TRUE(slip.Header.SienSenmoninNo.isEmpty());
-    // Form 10 reads slip kind 1 but the recipient row of form 12 is not this form's.
+    // The recipient row of form 12 is not this form's.
     EXPECT_TRUE(slip.Header.Name.isEmpty());
+}
+
+// A visit and day slip is written in kind 3 from January 2002 (1 before), whichever of its
+// two forms wrote it; both forms read it back in that kind.
+TEST_P(Slips, VisitAndDaySlipsAreReadInTheKindTheyAreWrittenIn)
+{
+    const QString columns = QStringLiteral("種別区分コード, 明細行番号, サービス事業所ＣＤ, サービス種類コード, 給付計画点数日数");
+    for (const auto& [claimYM, serviceYM] : {std::pair{202405, 202404}, std::pair{200201, 200112}}) {
+        slipRow(columns, QStringLiteral("1, 1, 20, '11', 1111"), claimYM, serviceYM);
+        slipRow(columns, QStringLiteral("3, 1, 20, '11', 3333"), claimYM, serviceYM);
+    }
+    const struct {
+        int form;
+        int claimYM;
+        int serviceYM;
+        const char* tensu;
+    } cases[] = {
+        {10, 202405, 202404, "3333"}, {12, 202405, 202404, "3333"}, {10, 200201, 200112, "1111"}, {12, 200201, 200112, "1111"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.form << " " << c.serviceYM);
+        THKyufuKanri slip;
+        ASSERT_TRUE(fLoadKyufuKanriH(hoken, query, query2, QStringLiteral("123"), 7, c.claimYM, c.serviceYM, c.form, slip));
+        ASSERT_EQ(slip.Rep.Items.size(), 1u);
+        EXPECT_EQ(slip.Rep.Items[0]->KeikakuTensu, QLatin1String(c.tensu));
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(Slips, TheShortStaySlipReadsTheShortStaySystemsRows)

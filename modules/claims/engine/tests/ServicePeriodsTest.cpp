@@ -4,6 +4,7 @@
 #include "ClaimEngineTest.h"
 
 #include "modules/claims/engine/ServicePeriods.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,21 @@ TEST_P(ServicePeriods, NoCertificateInTheMonth)
     EXPECT_FALSE(fFindHokensyoKikan(list, 131016, QStringLiteral("0000000001"), from, to));
     EXPECT_EQ(from, -1);
     EXPECT_EQ(to, -1);
+}
+
+TEST_P(ServicePeriods, AFailedCertificateReadIsAnErrorAndNotAMonthWithoutCertificate)
+{
+    certificate(1, QStringLiteral("2023/10/01"), 131016, QStringLiteral("0000000001"), 1, QStringLiteral("2023/10/01"));
+    std::vector<TListRiyoSya> list;
+    {
+        db::testing::FaultInjector fault(database(), 1);
+        EXPECT_THROW(fGetHokensyoList(query, 202404, QStringLiteral("P1"), list), db::EngineError);
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_TRUE(list.empty());
+    // The query is usable again, and the month has its certificate.
+    EXPECT_TRUE(fGetHokensyoList(query, 202404, QStringLiteral("P1"), list));
+    EXPECT_EQ(list.size(), 1u);
 }
 
 TEST_P(ServicePeriods, PlannedUnitsSavedLoadedAndRemoved)

@@ -35,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         Mapping{"LockNotGranted", "55P03", "could not obtain lock on row in relation", 54},
         Mapping{"LockTimeout", "57014", "canceling statement due to lock timeout", 54},
         Mapping{"Deadlock", "40P01", "deadlock detected", 60},
+        Mapping{"ReadOnlyTransaction", "25006", "cannot execute SELECT FOR UPDATE in a read-only transaction", 1456},
         Mapping{"NoTable", "42P01", "relation \"BASIC.x\" does not exist", 942},
         Mapping{"NameUsed", "42P07", "relation \"x\" already exists", 955},
         Mapping{"NullValue", "23502", "null value in column violates not-null constraint", 1400},

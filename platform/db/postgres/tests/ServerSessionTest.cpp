@@ -238,6 +238,20 @@ TEST_P(ServerSessionTest, ALockedRowIsRefusedAtOnceWithNowait)
     EXPECT_NO_THROW(run(*other, {"select * from BASIC.ＺＸ汎用排他制御 where 排他制御ＮＯ = 3 for update nowait"}));
 }
 
+// The server refuses a lock inside a read transaction as the layer refuses a write there.
+TEST_P(ServerSessionTest, AForUpdateInsideAReadTransactionIsRefusedAsAWrite)
+{
+    SERVER_ONLY();
+    const ReadTransaction reads(database());
+    ASSERT_TRUE(reads.started());
+    try {
+        run(database(), {"select * from BASIC.ＺＸ汎用排他制御 where 排他制御ＮＯ = 3 for update"});
+        FAIL() << "the lock was granted";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.nativeCode(), oracle_code::ReadOnlyTransaction) << error.what();
+    }
+}
+
 TEST_P(ServerSessionTest, TheSessionViewShowsEverySessionWithItsClientIdentifier)
 {
     SERVER_ONLY();
