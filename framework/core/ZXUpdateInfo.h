@@ -12,6 +12,17 @@
 
 class TZXData;
 
+namespace zx {
+
+// Who the saves of the current call are stamped with, as the host context knows it: the
+// signed-in user for the user-ID stamps (作成者ID, 更新者ID) and the signed-in staff
+// member for the staff-code stamps (作成者ＣＤ, 更新者ＣＤ); -1 when there is none (a staff
+// code as the context holds it: 0 when the host set none).
+qint32 stampUserID();
+qint32 stampStaffCode();
+
+} // namespace zx
+
 class TZXUpdateInfo : public TZXFieldType {
     ZX_CLASS(TZXUpdateInfo)
 public:
