@@ -59,7 +59,7 @@ public:
         db::Query second(database());
         if (!fGetMasterInfo(*m_query, second, m_master))
             throw std::runtime_error("the master did not load");
-        m_unit = std::make_unique<TCarecalcUnit>(*m_query, m_master, 300, 1);
+        m_unit = std::make_unique<TCarecalcUnit>(*m_query, m_master, 300);
         addRecipients();
         addRecordItems();
         database().startTransaction();

@@ -52,7 +52,7 @@ public:
         db::Query second(database());
         if (!fGetMasterInfo(*m_query, second, m_master))
             throw std::runtime_error("the master did not load");
-        m_unit = std::make_unique<TCarecalcUnit>(*m_query, m_master, 110, 1);
+        m_unit = std::make_unique<TCarecalcUnit>(*m_query, m_master, 110);
         addPeople();
     }
 

@@ -12,6 +12,7 @@ class QuietServices final : public CoreServices {
 public:
     void showWarning(const QString& message) override { qWarning().noquote() << message; }
     int loginStaffCode() const override { return -1; }
+    int loginUserID() const override { return -1; }
     bool selectFirstRow(const SelectRequest&, const std::function<void(const RowReader&)>&) override
     {
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the data types need from the layers around them: the routine object's warning
-// box, the host context's signed-in staff member, and one-row selects on the host
+// box, the host context's signed-in user and staff member, and one-row selects on the host
 // database through the SQL layer. The module start-up installs the implementation;
 // until then the quiet default shows nothing, knows no staff member and has no
 // database.
@@ -67,6 +67,8 @@ public:
     virtual void showWarning(const QString& message) = 0;
     // The staff code of the signed-in staff member; 0 or -1 when there is none.
     virtual int loginStaffCode() const = 0;
+    // The user ID of the signed-in user; -1 when there is none.
+    virtual int loginUserID() const = 0;
     // Runs the select; calls onRow with the first row when there is one. False when the
     // database reported an error (which the SQL layer has shown already).
     virtual bool selectFirstRow(const SelectRequest& request,

@@ -18,6 +18,20 @@ bool isNewRow(const TZXData* data)
 
 } // namespace
 
+namespace zx {
+
+qint32 stampUserID()
+{
+    return coreServices().loginUserID();
+}
+
+qint32 stampStaffCode()
+{
+    return coreServices().loginStaffCode();
+}
+
+} // namespace zx
+
 // TZXUpdateInfo
 
 TZXUpdateInfo::TZXUpdateInfo()
@@ -93,7 +107,7 @@ bool TZXUpdateInfo::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& 
             FSakuseiDateTime = rtl::now();
             break;
         case 1:
-            FSakuseisyaID = zx::coreServices().loginStaffCode();
+            FSakuseisyaID = zx::stampStaffCode();
             break;
         case 2:
             FKosinDateTime = rtl::now();

@@ -12,6 +12,17 @@
 
 class TZXData;
 
+namespace zx {
+
+// Who the saves of the current call are stamped with, as the host context knows it:
+// stampUserID the signed-in user, for the user-ID stamps (作成者ID, 更新者ID), -1 when
+// there is none; stampStaffCode the signed-in staff member, for the staff-code stamps
+// (作成者ＣＤ, 更新者ＣＤ), 0 or -1 when there is none.
+qint32 stampUserID();
+qint32 stampStaffCode();
+
+} // namespace zx
+
 class TZXUpdateInfo : public TZXFieldType {
     ZX_CLASS(TZXUpdateInfo)
 public:

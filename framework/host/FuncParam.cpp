@@ -5,6 +5,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/forms/ZXHelpSet.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -194,6 +196,12 @@ QString TFuncParam::GetModuleName() const
 QString TFuncParam::GetSubSessionName() const
 {
     return QStringLiteral("SUB") + QString::number(inSubSessionCount);
+}
+
+int TFuncParam::LoginUserID() const
+{
+    const TZXUser* user = clMenu != nullptr ? clMenu->User() : nullptr;
+    return user != nullptr && !user->UserID()->IsNull() ? user->UserID()->Number() : -1;
 }
 
 void TFuncParam::SetShowParam(TZXOpenKey* AKey)

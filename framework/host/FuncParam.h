@@ -104,6 +104,10 @@ public:
     // its Changed flag; nothing without a holder.
     void ReloadMasterInfo(db::Query* AQueryA, db::Query* AQueryB);
 
+    // The signed-in user: the current user of the menu object clMenu, which the host
+    // sets at log-in; -1 when there is no menu object or no user.
+    int LoginUserID() const;
+
     // stTitle takes back stSavedTitle.
     void RestoreCurrentText() { stTitle = stSavedTitle; }
 

@@ -18,6 +18,11 @@ int HostCoreServices::loginStaffCode() const
     return gFuncParam != nullptr ? gFuncParam->inSyokuinCD : -1;
 }
 
+int HostCoreServices::loginUserID() const
+{
+    return gFuncParam != nullptr ? gFuncParam->LoginUserID() : -1;
+}
+
 bool HostCoreServices::selectFirstRow(const zx::SelectRequest& request,
                                       const std::function<void(const zx::RowReader&)>& onRow)
 {

@@ -69,30 +69,29 @@ TTessivaneAppEx::TStartupControllers loadOnOwnConnection(TTessivaneAppEx::TStart
 } // namespace
 
 TTessivaneAppEx::TTessivaneAppEx()
-    : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
-    , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
-    , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
-    , FOpenKey(std::make_unique<TZXOpenKey>())
-    , FMenuItemList_Old(TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZXMenuItem_Old>()))
-    , FHandedOver(true)
-    , FLoadSucceeded(true)
+    : TTessivaneAppEx(nullptr, true)
 {
-    FControllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
-    FControllers.UnyoGroupCtrl = std::make_unique<TZXUnyoGroupCtrl>();
-    FControllers.UserCtrl = std::make_unique<TZXUserCtrl>();
 }
 
-TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection)
+TTessivaneAppEx::TTessivaneAppEx(TConnectionOpener AOpenConnection, bool AStartupSkip)
     : FSystemCtrl(std::make_unique<TZXSystemCtrl>())
     , FSecurityCtrl(std::make_unique<TZXSecurityCtrl>())
     , FUpdateCtrl(std::make_unique<TZXUpdateCtrl>())
     , FOpenKey(std::make_unique<TZXOpenKey>())
     , FMenuItemList_Old(TZXList::CreateZXList(nullptr, TZXDataClass::Of<TZXMenuItem_Old>()))
+    , FStartupSkip(AStartupSkip)
 {
     TStartupControllers controllers;
     controllers.UnyoTypeCtrl = std::make_unique<TZXUnyoTypeCtrl>();
     controllers.UnyoGroupCtrl = std::make_unique<TZXUnyoGroupCtrl>();
     controllers.UserCtrl = std::make_unique<TZXUserCtrl>();
+    if (FStartupSkip) {
+        // Nothing is loaded in the background: the controllers are there at once, empty.
+        FControllers = std::move(controllers);
+        FHandedOver = true;
+        FLoadSucceeded = true;
+        return;
+    }
     std::promise<TStartupControllers> loaded;
     FLoadedFuture = loaded.get_future();
     FStartupThread = std::thread([controllers = std::move(controllers), open = std::move(AOpenConnection),

@@ -17,9 +17,10 @@
 // WaitStartupLoad waits for the hand-over. All members are for the user-interface
 // thread.
 //
-// A menu object made without a connection opener has no start-up thread: its
-// controllers start empty and whoever holds it loads what it needs on the user-interface
-// thread (a module's own copy of the host context does so).
+// A menu object made without a connection opener, or with the host's start-up skip
+// flag, has no start-up thread: its controllers start empty and whoever holds it loads
+// what it needs on the user-interface thread (a module's own copy of the host context
+// does so).
 
 #include "framework/core/ZXClass.h"
 
@@ -65,7 +66,9 @@ public:
     // Opens the start-up thread's own connection; called on that thread.
     using TConnectionOpener = std::function<std::unique_ptr<db::Database>()>;
 
-    explicit TTessivaneAppEx(TConnectionOpener AOpenConnection);
+    // With AStartupSkip (the host's start-up skip flag) there is no start-up thread, as
+    // for a menu object made without a connection opener.
+    explicit TTessivaneAppEx(TConnectionOpener AOpenConnection, bool AStartupSkip = false);
     // Without start-up thread: the controllers are there at once, empty.
     TTessivaneAppEx();
     // Waits for the start-up thread.
@@ -99,6 +102,9 @@ public:
     void CloseQuickView();
 
     // --- the application object ---
+    // Whether the host asked for no start-up load.
+    bool StartupSkip() const { return FStartupSkip; }
+
     // The key programs are started for: recipient, staff member, service
     // organisation, operation group and project, the record concerned.
     TZXOpenKey* ZXOpenKey() const { return FOpenKey.get(); }
@@ -112,20 +118,27 @@ public:
     QString ServerNO;
     // The picture of the host's main-screen background. Set by the host.
     QPixmap BackGroundPic;
+    // The install-information file name. Set by the host.
+    QString InstallInfFile;
     // Set by the host when the installation has the system-information table:
     // only then does a form shown by module file name take the system name and
     // schema of its old-style item.
     bool SystemTableFlag = false;
     // The name and schema of a system code: 800 is "その他" in "OPTIONS" without a
     // lookup; 23 and 26 take the row of system 20, sequence 30, with "システム"
-    // after its name; any other code the row of that code, sequence 1. False,
-    // both left as they were, when there is no row or the table is not there.
+    // after its name; any other code the row of that code, sequence 1 (of several
+    // rows the last). False, both left as they were, when there is no row or the read
+    // failed (the failure shown by the database routine).
+    bool GetSystemName(int ASystemCD, QString& AName, QString& ASchema) const;
+    // GetSystemName, for an installation with the system-information table only
+    // (SystemTableFlag); without it only code 800 is known.
     bool GetSystemInfo(int ASystemCD, QString& ASchema, QString& AName) const;
 
     // Shows form number AFormIndex of a module file through the module loader,
     // modally, for a copy of the key (this month as its month and date range): the
-    // calculation masters reloaded first when they changed, the key's recipient,
-    // staff member, organisation and operation project copied into the host
+    // calculation masters reloaded first when they changed, the key's recipient (in
+    // its stored, padded form), staff member, organisation and operation project
+    // copied into the host
     // context, the title and system of the file's old-style item taken over, and
     // the masters reloaded afterwards when the module changed them. The form's
     // modal result; 2 when the module showed nothing; 0, after the warning
@@ -179,10 +192,11 @@ public:
     // stHandOffKey while the module runs), the calculation masters reloaded when
     // they changed, the context's module path and title set for the module and put
     // back afterwards, the hand-off files of the folder removed. The context also takes
-    // the recipient and organisation of the application's key, and the operation project
-    // serving that organisation. False, without a message, when the file does not load
-    // or lacks the entry point.
-    bool RunProgram(const QString& AModulePath, const QString& ACaption, const QString& AEntryPoint,
+    // the recipient (in its stored, padded form) and organisation of the application's
+    // key, the operation project serving that organisation, and the name and schema of
+    // the system ASystemCD (GetSystemName; kept as they were when it has none). False,
+    // without a message, when the file does not load or lacks the entry point.
+    bool RunProgram(const QString& AModulePath, const QString& ACaption, int ASystemCD, const QString& AEntryPoint,
                     const TZXHandOffSource& AHandOff);
 
     // Waits for the start-up load. False when it failed; AErrorMsg then holds why.
@@ -231,6 +245,7 @@ private:
     QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;
+    bool FStartupSkip = false;
     bool FHandedOver = false;
     bool FLoadSucceeded = false;
     TStartupControllers FControllers;

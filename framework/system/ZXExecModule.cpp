@@ -40,7 +40,8 @@ void copyKeyToContext(const TZXOpenKey& AKey, TFuncParam& AContext)
     AContext.inSocialResourceCD = kikan.SigenCD();
     AContext.inKikanExtra = kikan.JigyosyoCD();
     AContext.stKikanName = kikan.KikanName();
-    AContext.stRiyosyaID = AKey.ZXRiyosyaID()->RiyosyaID_D();
+    // The stored (padded) form: the started module looks its recipient up by it.
+    AContext.stRiyosyaID = AKey.ZXRiyosyaID()->RiyosyaID();
     AContext.stRiyosyaName = AKey.ZXRiyosyaID()->RiyosyaName();
     AContext.inSyokuinCD = AKey.ZXSyokuinID()->Number();
     AContext.stSyokuinName = AKey.ZXSyokuinID()->SyokuinName();
@@ -94,14 +95,14 @@ private:
 
 } // namespace
 
-bool TTessivaneAppEx::GetSystemInfo(int ASystemCD, QString& ASchema, QString& AName) const
+bool TTessivaneAppEx::GetSystemName(int ASystemCD, QString& AName, QString& ASchema) const
 {
     if (ASystemCD == kOptionsSystem) {
         AName = QStringLiteral("その他");
         ASchema = QStringLiteral("OPTIONS");
         return true;
     }
-    if (!SystemTableFlag || gFuncParam == nullptr || gFuncParam->clQuery1 == nullptr)
+    if (gFuncParam == nullptr || gFuncParam->clQuery1 == nullptr)
         return false;
     const bool combined = ASystemCD == 23 || ASystemCD == 26;
     db::Query& query = *gFuncParam->clQuery1;
@@ -122,6 +123,13 @@ bool TTessivaneAppEx::GetSystemInfo(int ASystemCD, QString& ASchema, QString& AN
     if (found && combined)
         AName += QStringLiteral("システム");
     return found;
+}
+
+bool TTessivaneAppEx::GetSystemInfo(int ASystemCD, QString& ASchema, QString& AName) const
+{
+    if (ASystemCD != kOptionsSystem && !SystemTableFlag)
+        return false;
+    return GetSystemName(ASystemCD, AName, ASchema);
 }
 
 int TTessivaneAppEx::ExecModule(const TZXOpenKey* AOpenKey, const QString& AModuleFileName, int AFormIndex,
@@ -156,11 +164,8 @@ int TTessivaneAppEx::ExecModule(const TZXOpenKey* AOpenKey, const QString& AModu
             context->RestoreCurrentText();
             QString schema;
             QString name;
-            if (GetSystemInfo(oldItem->LargeMenuCD()->Number(), schema, name)) {
-                context->stSystemName = name;
-                if (context->pSchemaNameRef != nullptr)
-                    *context->pSchemaNameRef = schema;
-            }
+            if (GetSystemInfo(oldItem->LargeMenuCD()->Number(), schema, name))
+                zx::programstart::takeOverSystem(*context, name, schema);
             context->stModulePath = oldItem->ItemExpandFileName()->Text();
             if (context->pModulePathRef != nullptr)
                 *context->pModulePathRef = context->stModulePath;

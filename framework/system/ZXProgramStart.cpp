@@ -162,6 +162,13 @@ void waitForMasterLoad(const TFuncParam& AContext)
     zxcommon::pCloseLoading();
 }
 
+void takeOverSystem(TFuncParam& AContext, const QString& AName, const QString& ASchema)
+{
+    AContext.stSystemName = AName;
+    if (AContext.pSchemaNameRef != nullptr)
+        *AContext.pSchemaNameRef = ASchema;
+}
+
 } // namespace zx::programstart
 
 using zx::programstart::joinPath;
@@ -392,7 +399,8 @@ void TTessivaneAppEx::assignProjectOfOrganisation(TFuncParam& AContext)
 
 void TTessivaneAppEx::copyRecipientAndOrganisation(TFuncParam& AContext) const
 {
-    AContext.stRiyosyaID = FOpenKey->ZXRiyosyaID()->RiyosyaID_D();
+    // The stored (padded) form: the started module looks its recipient up by it.
+    AContext.stRiyosyaID = FOpenKey->ZXRiyosyaID()->RiyosyaID();
     AContext.stRiyosyaName = FOpenKey->ZXRiyosyaID()->RiyosyaName();
     AContext.inRirekiNO = FOpenKey->ZXRirekiNO()->Number();
     const TZXKikanID& kikan = *FOpenKey->ZXKikanID();
@@ -404,8 +412,8 @@ void TTessivaneAppEx::copyRecipientAndOrganisation(TFuncParam& AContext) const
     AContext.inKikanExtra = kikan.JigyosyoCD();
 }
 
-bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACaption, const QString& AEntryPoint,
-                                 const TZXHandOffSource& AHandOff)
+bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACaption, int ASystemCD,
+                                 const QString& AEntryPoint, const TZXHandOffSource& AHandOff)
 {
     TFuncParam* context = gFuncParam;
     if (context == nullptr)
@@ -426,6 +434,10 @@ bool TTessivaneAppEx::RunProgram(const QString& AModulePath, const QString& ACap
     const QString savedHandOff = context->stHandOffKey;
     context->stSavedTitle = ACaption;
     context->RestoreCurrentText();
+    QString systemName;
+    QString schema;
+    if (GetSystemName(ASystemCD, systemName, schema))
+        zx::programstart::takeOverSystem(*context, systemName, schema);
     context->stHandOffKey = handOffFile;
     {
         const ModulePathRestore path(context, AModulePath);

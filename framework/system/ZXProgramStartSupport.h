@@ -1,7 +1,8 @@
 #pragma once
 
 // What the menu object's ways of starting programs share: where a registry module
-// lies, the access-log row of a start and waiting for the host's master load.
+// lies, the access-log row of a start, waiting for the host's master load and the
+// system the started program works in.
 
 #include <QString>
 
@@ -21,5 +22,9 @@ void writeAccessLog(TZXSecurityCtrl* ASecurity, const TZXUser* AUser, int AUnyoG
 // While the host is still loading the calculation masters, the loading window is
 // shown and messages are processed; returns once the load is over.
 void waitForMasterLoad(const TFuncParam& AContext);
+
+// The started program works in that system: its name (the caption's prefix) and its
+// schema go to the context.
+void takeOverSystem(TFuncParam& AContext, const QString& AName, const QString& ASchema);
 
 } // namespace zx::programstart

@@ -8,12 +8,9 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
+#include "framework/core/ZXUpdateInfo.h"
 
 #include "platform/db/Query.h"
-#include "framework/system/ZXUser.h"
 
 ZX_REGISTER_CLASS(TZXProgramFile, TZXBasic)
 
@@ -27,14 +24,6 @@ const QString kTypeColumn = QStringLiteral("運用種別ID");
 const QString kProgramColumn = QStringLiteral("プログラムID");
 // The folder below the module root that programs from outside the package go in.
 const QString kOutsideFolder = QStringLiteral("パッケージ外");
-
-int currentUserID()
-{
-    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr || gFuncParam->clMenu->User() == nullptr)
-        return 0;
-    const TZXUser* user = gFuncParam->clMenu->User();
-    return user->UserID()->IsNull() ? 0 : user->UserID()->Number();
-}
 
 void saveUpdateStamps(TZXSQL& sql, const TZXUpdateInfoEx* stamps)
 {
@@ -95,7 +84,7 @@ bool TZXProgramFile::InsertRow(const TZXProgram& AProgram)
         FUpdateInfoEx->SakuseiDateTime()->Clear();
         FUpdateInfoEx->SakuseisyaID()->Clear();
     }
-    FUpdateInfoEx->Updated(this, currentUserID());
+    FUpdateInfoEx->Updated(this, zx::stampUserID());
     // Written through the table: the data goes in as a binary value.
     TZXSQL& sql = ZXS();
     sql.Ini(nullptr, rmTblInsert);
@@ -238,7 +227,7 @@ bool TZXProgram::SaveToDB()
     FModule.FoulderName->SetText(kOutsideFolder + QLatin1Char('/') + FProgramGUID->Text());
     if (FFileList->Count() > 0)
         FModule.FileName->Assign(static_cast<TZXProgramFile*>(FFileList->Items(0))->RegFileName());
-    FUpdateInfoEx->Updated(this, currentUserID());
+    FUpdateInfoEx->Updated(this, zx::stampUserID());
 
     sql.Ini(source.Query, rmInsert);
     sql.AddTable(kProgramTable);

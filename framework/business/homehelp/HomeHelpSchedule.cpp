@@ -317,7 +317,7 @@ bool TZPGekkanTime::InsertRows()
     if (unit == nullptr)
         return false;
     db::Query& query = unit->Query();
-    FUpdateInfo->Updated(this, unit->LoginID());
+    FUpdateInfo->Updated(this, zx::stampStaffCode());
     const QString keyColumns = QStringLiteral("(居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, ");
     const QString keyValues = QStringLiteral("values (:KikanCD, :IDNum, :Date, :SEQ, ");
     const auto execute = [&](const QString& table, const std::function<void()>& prepare) {

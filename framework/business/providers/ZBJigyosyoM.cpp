@@ -1,7 +1,6 @@
 #include "framework/business/providers/ZBJigyosyoM.h"
 
 #include "framework/core/ZXSqlRows.h"
-#include "framework/host/FuncParam.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -221,7 +220,7 @@ bool TZBJigyosyoM::SaveToDB()
     if (query == nullptr || JigyosyoCD->IsNull())
         return false;
     const int code = JigyosyoCD->Number();
-    ZXUpdateInfo->Updated(this, gFuncParam != nullptr ? gFuncParam->inSyokuinCD : -1);
+    ZXUpdateInfo->Updated(this, zx::stampStaffCode());
     RowInsert row(kOfficeTable);
     row.integer(QStringLiteral("事業所ＣＤ"), code)
         .number(QStringLiteral("事業所区分ＣＤ"), *JigyosyoKbnCD)

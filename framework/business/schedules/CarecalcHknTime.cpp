@@ -245,11 +245,10 @@ void TZXRiyosya::ResetOld()
     FOld->NinteiSeqNo = -1;
 }
 
-TCarecalcUnit::TCarecalcUnit(db::Query& Query, TMasterInfo& Master, int SigenCD, int LoginID)
+TCarecalcUnit::TCarecalcUnit(db::Query& Query, TMasterInfo& Master, int SigenCD)
     : FQuery(Query),
       FMaster(Master),
       FSigenCD(SigenCD),
-      FLoginID(LoginID),
       FRiyosya(std::make_unique<TZXRiyosya>()),
       FNaiyoKbnM(std::make_unique<TCarecalcNaiyoKbnM>()),
       FSanteiKomokuM(std::make_unique<TZXSanteiKomokuM>())

@@ -196,9 +196,9 @@ private:
 class TCarecalcUnit {
 public:
     // Query: the shared query every statement of the schedule objects runs on; Master: the
-    // calculation master; SigenCD: the module's current social-resource code; LoginID: the
-    // staff member stamped into saved rows.
-    TCarecalcUnit(db::Query& Query, TMasterInfo& Master, int SigenCD = 0, int LoginID = -1);
+    // calculation master; SigenCD: the module's current social-resource code. Saved rows
+    // are stamped with the host context's signed-in staff member.
+    TCarecalcUnit(db::Query& Query, TMasterInfo& Master, int SigenCD = 0);
     ~TCarecalcUnit();
     TCarecalcUnit(const TCarecalcUnit&) = delete;
     TCarecalcUnit& operator=(const TCarecalcUnit&) = delete;
@@ -207,7 +207,6 @@ public:
     TMasterInfo& Master() const { return FMaster; }
     int SigenCD() const { return FSigenCD; }
     void SetSigenCD(int Value) { FSigenCD = Value; }
-    int LoginID() const { return FLoginID; }
     TZXRiyosya& Riyosya() const { return *FRiyosya; }
     TCarecalcNaiyoKbnM& NaiyoKbnM() const { return *FNaiyoKbnM; }
     TZXSanteiKomokuM& SanteiKomokuM() const { return *FSanteiKomokuM; }
@@ -234,7 +233,6 @@ private:
     db::Query& FQuery;
     TMasterInfo& FMaster;
     int FSigenCD;
-    int FLoginID;
     std::unique_ptr<TZXRiyosya> FRiyosya;
     std::unique_ptr<TCarecalcNaiyoKbnM> FNaiyoKbnM;
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;

@@ -400,7 +400,7 @@ bool TZDGekkanTime::InsertRows()
         query.parameter(QStringLiteral("日付")).setDateTime(PlanDate());
     };
 
-    FUpdateInfo->Updated(this, unit->LoginID());
+    FUpdateInfo->Updated(this, zx::stampStaffCode());
     if (!guarded(kWriteFailed, kVisitTable, [&] {
             query.close();
             query.clearSql();

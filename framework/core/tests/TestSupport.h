@@ -21,11 +21,13 @@ public:
 
     void showWarning(const QString& message) override { warnings.append(message); }
     int loginStaffCode() const override { return staffCode; }
+    int loginUserID() const override { return userID; }
     bool selectFirstRow(const zx::SelectRequest& request,
                         const std::function<void(const zx::RowReader&)>& onRow) override;
 
     QStringList warnings;
     int staffCode = -1;
+    int userID = -1;
     // The row the next selects find (none when empty), and whether they fail.
     QMap<QString, QVariant> row;
     bool failSelects = false;

@@ -71,10 +71,7 @@ TTessivaneAppEx* hostMenu()
 // The signed-in user of the integrated system; -1 when there is none.
 int loginUserID()
 {
-    TTessivaneAppEx* menu = hostMenu();
-    return menu != nullptr && menu->User() != nullptr && !menu->User()->UserID()->IsNull()
-               ? menu->User()->UserID()->Number()
-               : -1;
+    return gFuncParam != nullptr ? gFuncParam->LoginUserID() : -1;
 }
 
 // The first day of the month six months back.
@@ -406,7 +403,6 @@ void TZXRiyosyaSel2::LoadViews()
         setNumberOrClear(*view->CUnyoGroupID(), FUnyoGroupID);
         setNumberOrClear(*view->CUnyoProjectID(), FUnyoProjectID);
         view->CKijyunbi()->SetDate(rtl::fromQDate(QDate::currentDate()));
-        view->SetLoginUserID(loginUserID());
         if (menu != nullptr)
             view->SetUnyoGroupCtrl(menu->UnyoGroupCtrl());
     }

@@ -6,8 +6,11 @@
 #include "framework/core/DateFormatting.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXUpdateInfo.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/ZXModuleLoad.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/os/InstallationHome.h"
 #include "platform/rtl/DateTime.h"
@@ -245,6 +248,36 @@ TEST_F(HostCoreServicesTest, StaffAndWarningsComeFromTheContext)
     TZXSyokuinID staff;
     staff.SetSyokuinID(501);
     EXPECT_FALSE(staff.LoadFromDB());
+    gFuncParam = current;
+}
+
+// The saves of a call are stamped with whoever is signed in to its host context: the
+// menu object's current user and the context's staff member; -1 when nobody is.
+TEST_F(HostCoreServicesTest, SavesAreStampedWithWhoIsSignedInToTheContext)
+{
+    EXPECT_EQ(zx::stampUserID(), -1) << "no menu object";
+    TTessivaneAppEx menu;
+    context.clMenu = &menu;
+    EXPECT_EQ(zx::stampUserID(), -1) << "no current user";
+    menu.SetUser(std::make_unique<TZXUser>());
+    EXPECT_EQ(context.LoginUserID(), -1) << "a user without ID";
+    menu.User()->UserID()->SetNumber(12);
+    EXPECT_EQ(context.LoginUserID(), 12);
+    EXPECT_EQ(zx::stampUserID(), 12);
+    EXPECT_EQ(zx::stampStaffCode(), 501);
+    context.clMenu = nullptr;
+    {
+        const testhost::SignedIn signedIn(host, 44, 610);
+        EXPECT_EQ(zx::stampUserID(), 44);
+        EXPECT_EQ(zx::stampStaffCode(), 610);
+    }
+    EXPECT_EQ(zx::stampUserID(), -1);
+    EXPECT_EQ(zx::stampStaffCode(), 501);
+
+    TFuncParam* current = gFuncParam;
+    gFuncParam = nullptr;
+    EXPECT_EQ(zx::stampUserID(), -1);
+    EXPECT_EQ(zx::stampStaffCode(), -1);
     gFuncParam = current;
 }
 

@@ -1,6 +1,8 @@
 #include "TestHost.h"
 
 #include "framework/core/ZXSql.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/db/Script.h"
 
@@ -75,6 +77,25 @@ TestHost::~TestHost()
         return;
     gFuncParam = m_previousContext;
     forgetBuilderState();
+}
+
+SignedIn::SignedIn(TestHost& AHost, int AUserID, int AStaffCode)
+    : m_context(AHost.context())
+    , m_menu(std::make_unique<TTessivaneAppEx>())
+    , m_previousMenu(m_context.clMenu)
+    , m_previousStaffCode(m_context.inSyokuinCD)
+{
+    auto user = std::make_unique<TZXUser>();
+    user->UserID()->SetNumber(AUserID);
+    m_menu->SetUser(std::move(user));
+    m_context.clMenu = m_menu.get();
+    m_context.inSyokuinCD = AStaffCode;
+}
+
+SignedIn::~SignedIn()
+{
+    m_context.clMenu = m_previousMenu;
+    m_context.inSyokuinCD = m_previousStaffCode;
 }
 
 void TestHost::run(const QString& sql)

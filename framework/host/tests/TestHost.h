@@ -6,6 +6,7 @@
 // the module (gFuncParam). Every message box goes to a scripted message service.
 
 #include "framework/host/FuncParam.h"
+#include "framework/host/HostCoreServices.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -63,6 +64,26 @@ private:
     std::unique_ptr<db::Query> m_queries[8];
     std::unique_ptr<TFuncParam> m_context;
     TFuncParam* m_previousContext = nullptr;
+};
+
+// The host's log-in as the framework sees it, for the lifetime of the object: a menu
+// object whose current user has the user ID, the staff code as the context's staff
+// member, and the data types' services over the context installed. Everything is put
+// back at the end.
+class SignedIn {
+public:
+    SignedIn(TestHost& AHost, int AUserID, int AStaffCode);
+    ~SignedIn();
+    SignedIn(const SignedIn&) = delete;
+    SignedIn& operator=(const SignedIn&) = delete;
+
+private:
+    TFuncParam& m_context;
+    std::unique_ptr<TTessivaneAppEx> m_menu;
+    TTessivaneAppEx* m_previousMenu;
+    int m_previousStaffCode;
+    HostCoreServices m_services;
+    zx::ScopedCoreServices m_servicesScope{m_services};
 };
 
 // The source tree, for the schema files.

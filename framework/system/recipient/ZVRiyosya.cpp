@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUpdateInfo.h"
 #include "framework/host/FuncParam.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemSql.h"
@@ -585,7 +586,7 @@ bool TZVRiyosya::InsertMaster()
     sql.SaveString(QStringLiteral("痴呆専門棟加算有無"), FTihoSenmontoKasan->Text() == kYes2 ? kYes1 : QString());
     sql.SaveBoolean(QStringLiteral("看取り加算算定有無"), FIsMitoriKasanSantei, kNo1, kYes2);
     FUpdateInfoEx->KosinDateTime()->SetDateTime(rtl::now());
-    FUpdateInfoEx->KosinsyaID()->SetNumber(FLoginUserID);
+    FUpdateInfoEx->KosinsyaID()->SetNumber(zx::stampUserID());
     sql.SaveClass(QStringLiteral("更新日時"), FUpdateInfoEx->KosinDateTime());
     sql.SaveClass(QStringLiteral("更新者ID"), FUpdateInfoEx->KosinsyaID());
     sql.SaveClass(QStringLiteral("請求先ＩＤ番号"), FSeikyuSakiRiyosya);

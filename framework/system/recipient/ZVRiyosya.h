@@ -339,9 +339,6 @@ public:
     TZXAddress* HonsekiAddress() const { return FHonsekiAddress; }
     TZXTel* HonsekiTel() const { return FHonsekiTel; }
 
-    // The user stamped as the last updater by the next save.
-    void SetLoginUserID(int AUserID) { FLoginUserID = AUserID; }
-
     bool LoadFromDB() override;
     bool SaveToDB() override;
     bool DeleteDB() override;
@@ -387,5 +384,4 @@ private:
     TZXYubin* FHonsekiYubin;
     TZXAddress* FHonsekiAddress;
     TZXTel* FHonsekiTel;
-    int FLoginUserID = 0;
 };

@@ -1,5 +1,6 @@
 #include "framework/system/recipient/ZVRiyosyaView.h"
 
+#include "framework/core/ZXCoreServices.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/host/FuncParam.h"
@@ -186,7 +187,7 @@ bool TZVRiyosyaView::LoadFromDB()
         sql.AddField(QStringLiteral("rs.最終選択日時"));
         sql.AddGroupBy(QStringLiteral("rs.最終選択日時"));
         sql.AddWhereString(QStringLiteral("rs.ＩＤ番号 = a.ＩＤ番号"));
-        sql.AddWhere(QStringLiteral("rs.ユーザーID = :選択ユーザー"), QStringLiteral("選択ユーザー"), values.Number(FLoginUserID));
+        sql.AddWhere(QStringLiteral("rs.ユーザーID = :選択ユーザー"), QStringLiteral("選択ユーザー"), values.Number(zx::coreServices().loginUserID()));
         if (!FCUnyoGroupID->IsNull())
             sql.AddWhere(QStringLiteral("rs.運用グループID = :選択グループ"), QStringLiteral("選択グループ"), FCUnyoGroupID);
         if (!FCUnyoProjectID->IsNull())

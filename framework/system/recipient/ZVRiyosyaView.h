@@ -40,8 +40,8 @@ public:
     TZXText* CHyojiJyun() const { return FCHyojiJyun; }
     TZXNumber* CUnyoGroupID() const { return FCUnyoGroupID; }
     TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
-    // "1" in service, "2" ended, "5" used in a period, "9" recently selected, empty:
-    // no condition.
+    // "1" in service, "2" ended, "5" used in a period, "9" recently selected by the
+    // signed-in user of the host context, empty: no condition.
     TZXText* CRiyoJyokyo() const { return FCRiyoJyokyo; }
     TZXDate* CKijyunbi() const { return FCKijyunbi; }
     // State "2": the last usage ended on or after this date.
@@ -73,8 +73,6 @@ public:
     TZXNumber* CSvcKikanID() const { return FCSvcKikanID; }
     TZXBoolean* CForceNotLoad() const { return FCForceNotLoad; }
 
-    // The user whose selections state "9" lists.
-    void SetLoginUserID(int AUserID) { FLoginUserID = AUserID; }
     // Whether IDs are ordered as numbers: without their "*" padding, left-padded with
     // "0" (the staff member's setting; by default the host's setting decides).
     void SetPaddedIdOrder(bool APadded) { FPaddedIdOrder = APadded ? 1 : 0; }
@@ -124,7 +122,6 @@ private:
     TZXText* FCHiHokensyaNum;
     TZXNumber* FCSvcKikanID;
     TZXBoolean* FCForceNotLoad;
-    int FLoginUserID = 0;
     int FPaddedIdOrder = -1;
     const TZXUnyoGroupCtrl* FUnyoGroupCtrl = nullptr;
 };

@@ -405,7 +405,7 @@ TEST_F(ProgramCommandTest, AModuleThatShowsNothingGivesTwo)
 TEST_F(ProgramCommandTest, TheKeysContextReachesTheHostContextAndTheFormsResultComesBack)
 {
     TZXOpenKey key;
-    key.ZXRiyosyaID()->SetText(QStringLiteral("0000000008"));
+    key.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000000008"));
     key.ZXSyokuinID()->SetSyokuinID(31);
     key.ZXUnyoGroupID()->SetNumber(2);
     key.ZXUnyoProjectID()->SetNumber(1);
@@ -415,7 +415,9 @@ TEST_F(ProgramCommandTest, TheKeysContextReachesTheHostContextAndTheFormsResultC
     EXPECT_EQ(app.ExecModule(&key, kProbeModule, 0, 4), ui::mrOk);
     EXPECT_EQ(probe().paramValue, 4);
     EXPECT_EQ(probe().keyRecipient, QStringLiteral("0000000008"));
-    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("0000000008"));
+    // The context holds the stored, padded form, also while the form is shown.
+    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("0000000008*****"));
+    EXPECT_EQ(probe().contextRecipient, QStringLiteral("0000000008*****"));
     EXPECT_EQ(host.context().inSyokuinCD, 31);
     EXPECT_EQ(host.context().inKikanCD, 501);
     EXPECT_EQ(host.context().stKikanName, QStringLiteral("南事業所"));
@@ -562,10 +564,11 @@ TEST_F(ProgramByOrganisationTest, AWholeModuleWorksForTheKeysRecipientUnderThePr
     key.ZXKikanID()->SetKikanName(QStringLiteral("南の里"));
     host.context().inUnyoGroupID = 9;
     TZXHandOffSource source;
-    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"),
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"), 0,
                                QStringLiteral("StartProbeRun"), source));
     EXPECT_EQ(host.context().stRiyosyaName, QStringLiteral("山田 花子"));
-    EXPECT_EQ(host.context().stRiyosyaID, key.ZXRiyosyaID()->RiyosyaID_D());
+    // The recipient ID as the recipient tables hold it, padded with "*".
+    EXPECT_EQ(host.context().stRiyosyaID, QStringLiteral("0000000042*****"));
     EXPECT_EQ(host.context().inRirekiNO, 3);
     EXPECT_EQ(host.context().inKikanCD, 501);
     EXPECT_EQ(host.context().inSocialResourceCD, 150);
@@ -577,7 +580,7 @@ TEST_F(ProgramByOrganisationTest, AWholeModuleWorksForTheKeysRecipientUnderThePr
     // An organisation no project serves leaves the context's project as it was.
     key.ZXKikanID()->SetKikanID(999);
     host.context().inUnyoGroupID = 9;
-    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"),
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"), 0,
                                QStringLiteral("StartProbeRun"), source));
     EXPECT_EQ(host.context().inUnyoGroupID, 9);
     EXPECT_EQ(host.context().inKikanCD, 999);

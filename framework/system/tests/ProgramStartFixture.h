@@ -21,14 +21,31 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 const QString kModuleRoot = QStringLiteral(START_PROBE_ROOT);
 
 class ProgramStartFixture : public ::testing::Test {
 protected:
+    // On a private in-memory database, or on a fresh database of the engine (the test
+    // skips when the engine is not available here).
+    ProgramStartFixture()
+        : hostOwned(std::make_unique<testhost::TestHost>())
+        , host(*hostOwned)
+    {
+    }
+    explicit ProgramStartFixture(db::EngineKind AEngine)
+        : hostOwned(std::make_unique<testhost::TestHost>(AEngine))
+        , host(*hostOwned)
+    {
+    }
+
     void SetUp() override
     {
+        if (!host.available())
+            GTEST_SKIP() << host.unavailableReason().toStdString();
         host.loadSchema(QStringLiteral("BASIC"));
         host.loadSchema(QStringLiteral("GROUPWARE"));
         host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
@@ -93,7 +110,8 @@ protected:
         return *fn();
     }
 
-    testhost::TestHost host;
+    std::unique_ptr<testhost::TestHost> hostOwned;
+    testhost::TestHost& host;
     TTessivaneAppEx app;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};

@@ -8,6 +8,7 @@
 
 #include "framework/host/tests/TestHost.h"
 
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXBase.h"
@@ -217,7 +218,7 @@ TEST_F(ProgramStartTest, AWholeModuleReadsTheHandOffRecordWrittenForIt)
     source.ModuleFolder = QStringLiteral("probe");
     StartProbeData& seen = probe();
     seen.handOffRead = false;
-    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録の起動"),
+    ASSERT_TRUE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録の起動"), 0,
                                QStringLiteral("StartProbeRun"), source));
     EXPECT_TRUE(seen.handOffRead);
     ASSERT_EQ(seen.handOffRecord.size(), 16);
@@ -236,11 +237,89 @@ TEST_F(ProgramStartTest, AWholeModuleReadsTheHandOffRecordWrittenForIt)
 TEST_F(ProgramStartTest, AModuleWithoutTheEntryPointIsNotRun)
 {
     TZXHandOffSource source;
-    EXPECT_FALSE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("x"),
+    EXPECT_FALSE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("x"), 0,
                                 QStringLiteral("NoSuchEntry"), source));
-    EXPECT_FALSE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXNothing.so"), QStringLiteral("x"),
+    EXPECT_FALSE(app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXNothing.so"), QStringLiteral("x"), 0,
                                 QStringLiteral("StartProbeRun"), source));
     EXPECT_TRUE(host.messages().messages().empty());
 }
+
+// --- what a started program finds in the host context, on both engines ------------------
+
+class StartedProgramContextTest : public ProgramStartFixture, public ::testing::WithParamInterface<db::EngineKind> {
+protected:
+    StartedProgramContextTest()
+        : ProgramStartFixture(GetParam())
+    {
+    }
+
+    void AddRows() override
+    {
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名) values ('42*************', '山田', '花子')"));
+        host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO, SYSTEMNAME_TEXT, SCHEMANAME) "
+                                "values (20, 30, '訪問介護', 'HOUMON')"));
+        host.run(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO, SYSTEMNAME_TEXT, SCHEMANAME) "
+                                "values (40, 1, '施設', 'SISETU')"));
+    }
+
+    bool run(int ASystemCD)
+    {
+        return app.RunProgram(kModuleRoot + QStringLiteral("/probe/ZXStartProbe.so"), QStringLiteral("記録"), ASystemCD,
+                              QStringLiteral("StartProbeRun"), TZXHandOffSource{});
+    }
+};
+
+TEST_P(StartedProgramContextTest, AWholeModuleFindsItsRecipientByTheIdTheContextHandsOver)
+{
+    app.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("42"));
+    ASSERT_TRUE(run(40));
+    EXPECT_EQ(probe().contextRecipient, QStringLiteral("42*************"));
+    EXPECT_EQ(probe().recipientFromMaster, QStringLiteral("山田"));
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+// A program started after another (here: after an old-style item's system) works in the
+// system of its own code; a code without a row keeps the system as it was.
+TEST_P(StartedProgramContextTest, AWholeModuleWorksInTheSystemOfItsCode)
+{
+    QString schema;
+    host.context().pSchemaNameRef = &schema;
+    host.context().stSystemName = QStringLiteral("前の業務");
+    const struct {
+        int code;
+        const char* name;
+        const char* schema;
+    } cases[] = {
+        {40, "施設", "SISETU"},
+        {23, "訪問介護システム", "HOUMON"},
+        {800, "その他", "OPTIONS"},
+        {26, "訪問介護システム", "HOUMON"},
+        {55, "訪問介護システム", "HOUMON"}, // no row: unchanged
+    };
+    for (const auto& expected : cases) {
+        ASSERT_TRUE(run(expected.code)) << expected.code;
+        EXPECT_EQ(probe().systemDuringRun, QString::fromUtf8(expected.name)) << expected.code;
+        EXPECT_EQ(host.context().stSystemName, QString::fromUtf8(expected.name)) << expected.code;
+        EXPECT_EQ(schema, QString::fromUtf8(expected.schema)) << expected.code;
+    }
+    host.context().pSchemaNameRef = nullptr;
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+// The lookup itself needs no system-table flag; the old-style items' lookup does.
+TEST_P(StartedProgramContextTest, TheSystemNameIsLookedUpWithoutTheSystemTableFlag)
+{
+    QString name = QStringLiteral("-");
+    QString schema = QStringLiteral("-");
+    ASSERT_TRUE(app.GetSystemName(40, name, schema));
+    EXPECT_EQ(name + QLatin1Char('/') + schema, QStringLiteral("施設/SISETU"));
+    name = schema = QStringLiteral("-");
+    EXPECT_FALSE(app.GetSystemName(41, name, schema));
+    EXPECT_EQ(name + QLatin1Char('/') + schema, QStringLiteral("-/-"));
+    EXPECT_FALSE(app.GetSystemInfo(40, schema, name));
+    EXPECT_EQ(name + QLatin1Char('/') + schema, QStringLiteral("-/-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StartedProgramContextTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -36,6 +36,12 @@ struct StartProbeData {
     QStringList handOffRecord;
     QString handOffFile;
     QString titleDuringRun;
+    // The context's recipient and system while the entry ran or the form was shown,
+    // and the family name the entry found in the recipient master for the key it
+    // filled from the context (empty: no row).
+    QString contextRecipient;
+    QString systemDuringRun;
+    QString recipientFromMaster;
 };
 
 using StartProbeFn = StartProbeData*();

@@ -12,6 +12,7 @@
 #include "framework/host/FuncParam.h"
 #include "framework/host/ZXModuleEntry.h"
 
+#include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QLabel>
@@ -81,6 +82,7 @@ public:
     void Record()
     {
         probe.modulePathWhileShown = gFuncParam != nullptr ? gFuncParam->stModulePath : QString();
+        probe.contextRecipient = gFuncParam != nullptr ? gFuncParam->stRiyosyaID : QString();
         if (ZXShowParam != nullptr) {
             probe.paramValue = ZXShowParam->ParamValue;
             probe.showMode = ZXShowParam->ShowMode;
@@ -116,6 +118,23 @@ TESSIVANE_MODULE_EXPORT bool StartProbeRun(TFuncParam* AFuncParam)
     probe.handOffRecord.clear();
     for (const QString& field : record)
         probe.handOffRecord << field;
+    probe.contextRecipient = AFuncParam->stRiyosyaID;
+    probe.systemDuringRun = AFuncParam->stSystemName;
+    // The module finds its recipient as every module does: by the key it fills from
+    // the context.
+    probe.recipientFromMaster.clear();
+    TZXOpenKey key;
+    AFuncParam->SetShowParam(&key);
+    if (AFuncParam->clQuery1 != nullptr) {
+        db::Query& query = *AFuncParam->clQuery1;
+        query.close();
+        query.setSql(QStringLiteral("select 氏名姓 from BASIC.要介護者マスタ where ＩＤ番号 = :ID"));
+        query.parameter(QStringLiteral("ID")).setText(key.ZXRiyosyaID()->RiyosyaID());
+        query.open();
+        if (!query.eof())
+            probe.recipientFromMaster = query.field(QStringLiteral("氏名姓")).asText();
+        query.close();
+    }
     return true;
 }
 

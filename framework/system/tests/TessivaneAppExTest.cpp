@@ -146,6 +146,31 @@ TEST_F(TessivaneAppExTest, ControllerAnswersAfterTheHandOverWithEveryGroupsConte
     EXPECT_EQ(host.messages().messages().size(), 0u);
 }
 
+// The host's start-up skip flag: no connection is opened and nothing is loaded in the
+// background, though the database holds the groups, the registry and the users.
+TEST_F(TessivaneAppExTest, WithTheStartupSkipFlagNothingIsLoaded)
+{
+    loadOrganisation();
+    bool opened = false;
+    TTessivaneAppEx menu(
+        [&opened, open = opener()] {
+            opened = true;
+            return open();
+        },
+        true);
+    EXPECT_TRUE(menu.StartupSkip());
+    EXPECT_TRUE(menu.WaitStartupLoad());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(menu.UnyoGroupCtrl()->UnyoGroupList()->Count(), 0);
+    EXPECT_EQ(menu.UserCtrl()->UserList()->Count(), 0);
+    EXPECT_EQ(menu.UnyoTypeCtrl()->FindProgram(20, 100), nullptr);
+
+    TTessivaneAppEx loading(opener());
+    EXPECT_FALSE(loading.StartupSkip());
+    ASSERT_TRUE(loading.WaitStartupLoad());
+    EXPECT_EQ(loading.UnyoGroupCtrl()->UnyoGroupList()->Count(), 2);
+}
+
 // Which tables the database holds decides which step fails first: each step needs
 // the tables of the steps before it, so the failing step shows the order.
 struct FailingStepCase {

@@ -24,7 +24,7 @@ void HomeHelpDatabase::SetUp()
     query = std::make_unique<db::Query>(database());
     query2 = std::make_unique<db::Query>(database());
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
-    unit = std::make_unique<TCarecalcUnit>(*query, master, kSigen, 1);
+    unit = std::make_unique<TCarecalcUnit>(*query, master, kSigen);
 }
 
 void HomeHelpDatabase::TearDown()

@@ -20,7 +20,7 @@ void StoredPlans::SetUp()
     query = std::make_unique<db::Query>(database());
     query2 = std::make_unique<db::Query>(database());
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, *master));
-    unit = std::make_unique<TCarecalcUnit>(*query, *master, 110, 1);
+    unit = std::make_unique<TCarecalcUnit>(*query, *master, 110);
 }
 
 void StoredPlans::TearDown()
@@ -37,7 +37,7 @@ void StoredPlans::reloadMaster()
     unit.reset();
     master = std::make_unique<TMasterInfo>();
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, *master));
-    unit = std::make_unique<TCarecalcUnit>(*query, *master, 110, 1);
+    unit = std::make_unique<TCarecalcUnit>(*query, *master, 110);
 }
 
 void StoredPlans::setKey(TZXOpenKey &key)

@@ -159,7 +159,8 @@ TEST_P(DayService, AnEntryIsStoredInItsStoredForms)
         {"日付 = to_date('2024-06-07', 'YYYY-MM-DD') and 実施状況 = '3' and 実施開始時間 = 900 and 実施終了時間 = 1100 and 実施社会資源種類ＣＤ = 10", 1},
         {"日付 = to_date('2024-06-08', 'YYYY-MM-DD') and 開始時間 = 900 and SEQ = 1", 1},
         {"日付 = to_date('2024-06-08', 'YYYY-MM-DD') and 開始時間 = 1300 and SEQ = 2", 1},
-        {"更新者ＣＤ = 1 and 作成者ＣＤ = 1", 6},
+        // Stamped with the staff member signed in to the host context.
+        {"更新者ＣＤ = 31 and 作成者ＣＤ = 31", 6},
     };
     for (const Row& row : rows)
         EXPECT_EQ(count(visits + QString::fromUtf8(row.condition)), row.rows) << row.condition;

@@ -14,11 +14,19 @@ void StoredSchedules::SetUp()
     query = std::make_unique<db::Query>(database());
     query2 = std::make_unique<db::Query>(database());
     ASSERT_TRUE(fGetMasterInfo(*query, *query2, master));
-    unit = std::make_unique<TCarecalcUnit>(*query, master, 300, 1);
+    unit = std::make_unique<TCarecalcUnit>(*query, master, 300);
+    context.inSyokuinCD = kStampStaff;
+    previousContext = gFuncParam;
+    gFuncParam = &context;
+    servicesScope = std::make_unique<zx::ScopedCoreServices>(services);
 }
 
 void StoredSchedules::TearDown()
 {
+    if (servicesScope != nullptr) {
+        servicesScope.reset();
+        gFuncParam = previousContext;
+    }
     unit.reset();
     query.reset();
     query2.reset();

@@ -3,11 +3,14 @@
 // The demonstration database on one engine with its care-insurance master loaded and a
 // calculation unit on it, for the tests of the schedules that are stored; skips when the
 // engine is not available. Organisation 102 is the day service (resource 300) of office 1;
-// recipient 0000001 is 要介護２ with the bathing addition at 102.
+// recipient 0000001 is 要介護２ with the bathing addition at 102. A host context with staff
+// member kStampStaff signed in is current, so the saves are stamped with that staff code.
 
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/host/FuncParam.h"
+#include "framework/host/HostCoreServices.h"
 #include "platform/db/Query.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/ScriptedMessageService.h"
@@ -15,6 +18,8 @@
 #include <gtest/gtest.h>
 
 namespace schedtest {
+
+inline constexpr int kStampStaff = 31;
 
 class StoredSchedules : public ::testing::TestWithParam<db::EngineKind> {
 protected:
@@ -35,6 +40,10 @@ protected:
     std::unique_ptr<db::Query> query2;
     TMasterInfo master;
     std::unique_ptr<TCarecalcUnit> unit;
+    TFuncParam context;
+    HostCoreServices services;
+    std::unique_ptr<zx::ScopedCoreServices> servicesScope;
+    TFuncParam* previousContext = nullptr;
 };
 
 } // namespace schedtest

@@ -45,13 +45,13 @@ protected:
         host = recipienttest::makeHost(GetParam());
         if (!host->available())
             GTEST_SKIP() << host->unavailableReason().toStdString();
+        signedIn = std::make_unique<testhost::SignedIn>(*host, kUser, 501);
     }
 
     std::unique_ptr<TZVRiyosya> record(const QString& AId = kRecipient)
     {
         auto result = std::make_unique<TZVRiyosya>();
         result->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(AId);
-        result->SetLoginUserID(31);
         return result;
     }
 
@@ -90,7 +90,9 @@ protected:
 
     QString column(const QString& ASql) { return host->scalar(ASql); }
 
+    static constexpr int kUser = 31;
     std::unique_ptr<testhost::TestHost> host;
+    std::unique_ptr<testhost::SignedIn> signedIn;
 };
 
 // Fills every field the record persists with a value of its own; texts hold quotes,
@@ -319,6 +321,24 @@ TEST_P(RecipientRecordTest, AFullRecipientComesBackFieldByFieldAndADeleteLeavesN
     ASSERT_TRUE(back->DeleteDB());
     host->database().commit();
     EXPECT_EQ(totalRows(), 0);
+}
+
+// The record's updater is whoever is signed in to the host context at the save.
+TEST_P(RecipientRecordTest, ASaveIsStampedWithTheUserSignedInToTheHostContext)
+{
+    auto first = record();
+    ASSERT_TRUE(save(*first));
+    EXPECT_EQ(column(QStringLiteral("select 更新者ID from BASIC.要介護者マスタ where ＩＤ番号 = '%1'").arg(storedId())),
+              QStringLiteral("31"));
+    EXPECT_EQ(first->UpdateInfoEx()->KosinsyaID()->Number(), kUser);
+
+    signedIn.reset();
+    const testhost::SignedIn other(*host, 44, 502);
+    auto again = loaded();
+    ASSERT_TRUE(save(*again));
+    EXPECT_EQ(column(QStringLiteral("select 更新者ID from BASIC.要介護者マスタ where ＩＤ番号 = '%1'").arg(storedId())),
+              QStringLiteral("44"));
+    EXPECT_EQ(loaded()->UpdateInfoEx()->KosinsyaID()->Number(), 44);
 }
 
 TEST_P(RecipientRecordTest, ASaveFailingAtAnyStatementLeavesTheRowsAsTheyWere)

@@ -290,8 +290,9 @@ TEST_P(RecipientViewTest, LatestSelectionsAreCappedPerUserAndNewestFirst)
         return fSetSelRiyosya(record, 5, AGroup, QStringLiteral("2"), 20, rtl::encodeDate(2024, 4, 1) + AMinute / 1440.0);
     };
     const auto recent = [&](int AUser) {
+        // The state lists the selections of the user signed in to the host context.
+        const testhost::SignedIn signedIn(*host, AUser, 501);
         TZVRiyosyaView view;
-        view.SetLoginUserID(AUser);
         view.CRiyoJyokyo()->SetText(QStringLiteral("9"));
         view.CUnyoGroupID()->SetNumber(1);
         view.CUnyoProjectID()->SetNumber(2);
