@@ -345,12 +345,13 @@ int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
     TZXUser user;
     const QString startSettings = QDir(usersettings::ModuleFolder()).filePath(QStringLiteral("SUDefault.zsu"));
     if (ACopy) {
-        // The copy is a user of its own: a new ID and, at its save, a new GUID.
+        // The copy is a user of its own: a new ID and, at its save, a new GUID; it
+        // takes the settings, never the other user's login name, password or stamp.
         user.UserID()->SetNumber(AUserID);
         if (!user.LoadFromDB())
             return ui::mrCancel;
         user.UserID()->Clear();
-        user.UserGUID()->Clear();
+        user.ClearIdentityForCopy();
         param.ShowMode = smNoLoad;
     } else if (AUserID > 0) {
         param.OpenKey()->ZXUserID()->SetNumber(AUserID);
