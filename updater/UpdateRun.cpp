@@ -79,7 +79,7 @@ QString libraryCopyFailure(const QString& target, bool closeFirst, const QString
 {
     QString text = QStringLiteral("下記ファイルがコピーできませんでした") + CrLf;
     if (closeFirst)
-        text += QStringLiteral("「Ｔｅｓｓｉｖａｎｅ」を終了してから再度実行してください") + CrLf
+        text += QStringLiteral("「Tessivane」を終了してから再度実行してください") + CrLf
                 + QStringLiteral("解決しない場合は、ヘルプデスクまでお問合せください");
     else
         text += QStringLiteral("ヘルプデスクまでお問合せください");

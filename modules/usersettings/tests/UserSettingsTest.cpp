@@ -50,18 +50,19 @@ using UserListOnEnginesTest = OnEngines<UserSettingsTest>;
 // the original stays as it was.
 TEST_P(UserListOnEnginesTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
 {
-    host.run(QStringLiteral("update GROUPWARE.SUユーザー set ユーザーGUID = '{SUZUKI}', マイトップ列数 = 3 "
-                            "where ユーザーID = 120"));
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set ユーザーGUID = '{SUZUKI}', マイトップ列数 = 3, "
+                            "パスワード = 'suzukis-secret' where ユーザーID = 120"));
     host.run(QStringLiteral("insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')"));
     host.run(QStringLiteral("insert into GROUPWARE.SU所属グループ (ユーザーID, グループID) values (120, 1)"));
     runList([&](ui::Form& list) {
         selectRow(list, QStringLiteral("suzuki"));
         modal.queueAction([&](ui::Form& editor) {
-            EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("suzuki"));
+            // The copy takes the settings, never the login name or the password.
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtUserName")->InnerText().isEmpty());
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPassword")->InnerText().isEmpty());
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText().isEmpty());
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("鈴木 一郎"));
             type(editor, "edtUserName", QStringLiteral("sato"));
-            type(editor, "edtPassword", QStringLiteral("secret"));
-            type(editor, "edtPasswordCheck", QStringLiteral("secret"));
             type(editor, "edtDisplayName", QStringLiteral("佐藤 次郎"));
             host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
             click(editor, "btnSave");
@@ -78,6 +79,12 @@ TEST_P(UserListOnEnginesTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
     EXPECT_EQ(host.scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 121")),
               QStringLiteral("3"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where ユーザーID = 121")), 1);
+    // The password did not come with the copy.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 121 "
+                                   "and パスワード is not null")),
+              0);
+    EXPECT_EQ(host.scalar(QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("suzukis-secret")) << "the original stays as it was";
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where ユーザーID = 120")), 1);
     EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 || ',' || ユーザーGUID from GROUPWARE.SUユーザー "
                                          "where ユーザーID = 120")),
@@ -153,7 +160,9 @@ TEST_P(UserListOnEnginesTest, ANewUserIsSavedAndFoundAgainAfterReopening)
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("tanaka"));
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("田中 花子"));
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtNickName")->InnerText(), QStringLiteral("はなちゃん"));
-            EXPECT_EQ(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText(), QStringLiteral("secret"));
+            // The stored password is never shown: both fields start empty.
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPassword")->InnerText().isEmpty());
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText().isEmpty());
             EXPECT_EQ(child<TZXComboBoxEditA>(editor, "cmbSeibetu")->ItemText(
                           child<TZXComboBoxEditA>(editor, "cmbSeibetu")->ItemIndex()),
                       QStringLiteral("女"));
@@ -344,7 +353,7 @@ TEST_P(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
     // Their own identity stays theirs.
     EXPECT_EQ(host.scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 130")),
               QStringLiteral("佐藤 花"));
-    EXPECT_TRUE(menusOf(10).isEmpty());
+    EXPECT_EQ(menusOf(10), QStringList{QStringLiteral("システム管理")}) << "the unchecked administrator keeps its own menu";
 }
 
 TEST_P(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
