@@ -24,6 +24,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -292,6 +293,42 @@ TEST_P(HostLoginTest, TheUserSettingsStartFromTheMenuAndACopyCarriesNoPassword)
               QStringLiteral("管理 二郎"));
     EXPECT_TRUE(storedPassword(QStringLiteral("kanri2")).isEmpty()) << "the copy has no password of its own yet";
     EXPECT_TRUE(os::verifyPassword(storedPassword(QStringLiteral("admin")), QStringLiteral("kanri-1")));
+}
+
+// The program itself: its usage on --help (no module file is looked for), and without
+// a display it says so and ends with status 2 instead of aborting in Qt.
+struct ProgramRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+ProgramRun runProgram(const QStringList& AArguments, const QProcessEnvironment& AEnvironment)
+{
+    QProcess process;
+    process.setProcessEnvironment(AEnvironment);
+    process.start(QStringLiteral(TESSIVANE_PROGRAM), AArguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(HostProgramTest, HelpPrintsTheUsage)
+{
+    const ProgramRun run = runProgram({QStringLiteral("--help")}, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: tessivane"))) << run.out.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("cannot be loaded"))) << "--help is no module file";
+}
+
+TEST(HostProgramTest, WithoutADisplayItSaysSoAndEndsWithTwo)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    const ProgramRun run = runProgram({}, environment);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("no display"))) << run.err.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HostLoginTest, db::testing::testEngines(), db::testing::engineTestName);
