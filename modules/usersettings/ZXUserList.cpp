@@ -111,7 +111,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
         Column column;
         const char* title;
         int width;
-    } columns[] = {{colCheck, "", 30}, {colLogin, "ユーザーＩＤ", 120}, {colName, "ユーザー名", 140}, {colRefused, "ﾛｸﾞｲﾝ拒否", 100}};
+    } columns[] = {{colCheck, "選択", 40}, {colLogin, "ユーザーＩＤ", 120}, {colName, "ユーザー名", 140}, {colRefused, "ﾛｸﾞｲﾝ拒否", 100}};
     for (const auto& column : columns) {
         sdgUserList->SetCells(column.column, 0, QString::fromUtf8(column.title));
         sdgUserList->setColumnWidth(column.column, column.width);
@@ -375,6 +375,16 @@ int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
     if (editor->ZXIsSaveExec)
         ReloadList();
     return result;
+}
+
+bool TfrmZXMain1::doKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Escape && shift == Qt::NoModifier) {
+        if (ZXR().MQuestion(QStringLiteral("ユーザー設定を終了しますか？")))
+            btnCloseClick();
+        return true;
+    }
+    return TfrmZXBase::doKeyDown(key, shift);
 }
 
 void TfrmZXMain1::btnNewClick()

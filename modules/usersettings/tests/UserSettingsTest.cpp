@@ -24,7 +24,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QFile>
@@ -499,5 +501,37 @@ TEST_F(UserSettingsTest, RunAsAWholeTheModuleShowsTheUserList)
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserListOnEnginesTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, UserSettingsBulkTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+using namespace ustest;
+
+// Esc on the list asks first: No keeps the list, Yes closes it. The selection column
+// has its heading.
+TEST_F(UserSettingsTest, EscOnTheListAsksBeforeItCloses)
+{
+    bool stayedOpen = false;
+    runList([&](ui::Form& list) {
+        EXPECT_EQ(child<TZXStringDataGrid>(list, "sdgUserList")->Cells(0, 0), QStringLiteral("選択"));
+        const auto press = [&list] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(list.activeControl() != nullptr ? list.activeControl() : &list, &down);
+        };
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        press();
+        stayedOpen = list.modalResult() == ui::mrNone;
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        press();
+        // Read while the module is loaded: its texts live in the module file.
+        const auto& shown = host.messages().messages();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].text, QStringLiteral("ユーザー設定を終了しますか？"));
+        EXPECT_EQ(shown[1].text, QStringLiteral("ユーザー設定を終了しますか？"));
+        EXPECT_EQ(list.modalResult(), ui::mrCancel) << "Yes closes the list";
+    });
+    EXPECT_TRUE(stayedOpen);
+}
 
 } // namespace
