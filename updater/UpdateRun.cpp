@@ -224,7 +224,7 @@ TRunOutcome TUpdateController::Apply(TRunDisplay& ADisplay)
     FBuildNumber = -1;
     if (!PassesGate())
         return TRunOutcome::Refused;
-    if (!MQuestion(QStringLiteral("パッチを適用しますか？") + CrLf + CrLf + QStringLiteral("※お客様のBuild番号は ")
+    if (!MQuestionDefNO(QStringLiteral("パッチを適用しますか？") + CrLf + CrLf + QStringLiteral("※お客様のBuild番号は ")
                    + QString::number(FBuildNumber) + QStringLiteral(" です。")))
         return TRunOutcome::Refused;
 
