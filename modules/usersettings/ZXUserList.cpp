@@ -266,6 +266,9 @@ void TfrmZXMain1::btnIkkatuSetClick()
         return;
     editor->ZXTarget = FTemplate.get();
     editor->ZXShowParam = &param;
+    for (int userID : chosen)
+        if (const TZXUser* listed = Users()->GetUser(userID))
+            editor->BulkTargetNames << listed->DisplayName()->Text();
     if (editor->showModal() != ui::mrOk)
         return;
     // A run that failed changed nothing; one that succeeded shows its result once

@@ -291,6 +291,13 @@ protected:
         modal.queueAction([&](ui::Form& editor) {
             EXPECT_FALSE(child<QTabWidget>(editor, "pgcMain")->isTabVisible(0));
             EXPECT_EQ(child<QPushButton>(editor, "btnSave")->text(), QStringLiteral("実行"));
+            // The template says whom it changes (the checked users, not the current row).
+            const QString header = child<QLabel>(editor, "lblHeader")->text();
+            EXPECT_TRUE(header.startsWith(QStringLiteral("システムユーザーの一括設定を行います")));
+            EXPECT_TRUE(header.contains(QStringLiteral("対象: "))) << header.toStdString();
+            EXPECT_TRUE(header.contains(QStringLiteral("佐藤 花")) && header.contains(QStringLiteral("田中 実")))
+                << header.toStdString();
+            EXPECT_FALSE(header.contains(QStringLiteral("鈴木"))) << header.toStdString();
             EXPECT_TRUE(child<TZXCheckBoxEdit>(editor, "chkAccountUnEnabled")->CheckBox()->isChecked());
             host.messages().queueAnswer(ui::MessageAnswer::Yes); // 実行しますか？
             click(editor, "btnSave");

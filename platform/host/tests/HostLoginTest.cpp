@@ -23,7 +23,9 @@
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QFile>
 #include <QGroupBox>
@@ -293,6 +295,35 @@ TEST_P(HostLoginTest, TheUserSettingsStartFromTheMenuAndACopyCarriesNoPassword)
               QStringLiteral("管理 二郎"));
     EXPECT_TRUE(storedPassword(QStringLiteral("kanri2")).isEmpty()) << "the copy has no password of its own yet";
     EXPECT_TRUE(os::verifyPassword(storedPassword(QStringLiteral("admin")), QStringLiteral("kanri-1")));
+}
+
+TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictures)
+{
+    bool shown = false;
+    const int status = runHost({{QStringLiteral("admin"), QString()}}, [&](ui::Form& AMenu) {
+        modal.queueAction([&](ui::Form& AForm) {
+            shown = true;
+            EXPECT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
+            saveShot(AForm, QStringLiteral("mytopcols.png"));
+            EXPECT_LT(AForm.height(), 400) << "sized to its content";
+            QWidget& picture = child<QWidget>(AForm, "shpCol2_1");
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), picture.mapToGlobal(QPointF(4, 4)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&picture, &press);
+            messages.queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
+            click(AForm, "btnSave");
+            if (AForm.modalResult() == ui::mrNone)
+                click(AForm, "btnClose");
+        });
+        click(AMenu, "btnMyTop1");
+        // The menu shows the user as saved: two columns now.
+        EXPECT_EQ(host->menu().User()->MyTopColCnt()->Number(), 2);
+        click(AMenu, "btnClose");
+    });
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("2"));
 }
 
 // The program itself: its usage on --help (no module file is looked for), and without
