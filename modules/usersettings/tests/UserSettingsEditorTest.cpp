@@ -808,3 +808,25 @@ TEST_F(UserEditorTest, TheUserPagesInputsStartAtOneEdge)
 }
 
 } // namespace
+
+namespace {
+
+using namespace ustest;
+
+// The staff box says so when the staff selection screen is not installed, instead of
+// doing nothing; nothing about the user changes.
+TEST_F(UserIdentityTest, TheStaffBoxSaysSoWhenTheSelectionScreenIsMissing)
+{
+    host.context().clModuleFiles.clear();
+    editUser(QString(), [&](ui::Form& editor) {
+        TZXSyokuinSel& staff = staffOf(editor);
+        staff.NameLabel()->Click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("職員選択画面を開けません。\nモジュール「ZB210」がこのシステムにありません。"));
+        EXPECT_EQ(staff.NameLabel()->text(), QString::fromUtf16(TZXSyokuinSel::NotChosen));
+        click(editor, "btnClose");
+    });
+}
+
+} // namespace
