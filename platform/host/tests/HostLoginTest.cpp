@@ -140,7 +140,7 @@ protected:
     // tries given (login name, password), each after the other, and the action then
     // acts on the main menu.
     int runHost(const std::vector<std::pair<QString, QString>>& ATries,
-                const std::function<void(ui::Form&)>& AOnMenu)
+                const std::function<void(ui::Form&)>& AOnMenu, const host::HostRequest& ARequest = {})
     {
         host = std::make_unique<host::HostContext>(fresh->parameters());
         host->setProgramRoot(QStringLiteral(TESSIVANE_BUILD_TREE));
@@ -161,7 +161,7 @@ protected:
             modal.queueAction(AOnMenu);
         QTextStream out(&outText);
         QTextStream err(&errText);
-        const int status = host::runHost(*host, host::HostRequest{}, out, err);
+        const int status = host::runHost(*host, ARequest, out, err);
         out.flush();
         err.flush();
         return status;
@@ -324,6 +324,37 @@ TEST_P(HostLoginTest, TheMyTopColumnScreenFromTheMenuChangesTheColumnsByItsPictu
     EXPECT_TRUE(shown);
     EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("2"));
+}
+
+// The same screen run as a module file's form after the log-in: sized to its content,
+// its pictures choose, its ｷｬﾝｾﾙ closes without a save.
+TEST_P(HostLoginTest, TheMyTopColumnScreenAsAModuleFormIsSizedToItsContentAndCancels)
+{
+    host::HostRequest request;
+    request.moduleFile = QStringLiteral(TESSIVANE_BUILD_TREE "/modules/usersettings.so");
+    request.formIndex = 2;
+    bool shown = false;
+    const int status = runHost(
+        {{QStringLiteral("admin"), QString()}},
+        [&](ui::Form& AForm) {
+            shown = true;
+            EXPECT_EQ(AForm.metaObject()->className(), QByteArray("TfrmMyTopColEdit"));
+            EXPECT_LT(AForm.height(), 400) << "sized to its content";
+            EXPECT_LT(AForm.width(), 640) << "sized to its content";
+            QWidget& caption = child<QWidget>(AForm, "lblCol3");
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), caption.mapToGlobal(QPointF(2, 2)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&caption, &press);
+            messages.queueAnswer(ui::MessageAnswer::No); // 変更を保存しますか？ -> no
+            click(AForm, "btnClose");
+            EXPECT_NE(AForm.modalResult(), ui::mrNone) << "ｷｬﾝｾﾙ closes the screen";
+        },
+        request);
+    EXPECT_EQ(status, 0) << outText.toStdString() << errText.toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 10")),
+              QStringLiteral("1"))
+        << "nothing saved";
 }
 
 // The program itself: its usage on --help (no module file is looked for), and without
