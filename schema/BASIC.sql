@@ -580,7 +580,7 @@ CREATE TABLE BASIC.職員マスタ (
   備考 VARCHAR2(400 CHAR),
   地域ＣＤ VARCHAR2(5 CHAR),
   管理区分 VARCHAR2(2 CHAR),
-  パスワード VARCHAR2(40 CHAR),
+  パスワード VARCHAR2(128 CHAR),
   策定責任者 NUMBER(10),
   介護調査員 NUMBER(10),
   バックアップ担当 VARCHAR2(1 CHAR),

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the system and runs a module on this installation's database (the embedded
+# Builds the system and starts the host on this installation's database (the embedded
 # default database, created from schema/ when it does not exist yet, or the server
-# the installation's ZXsystem.ini names).
-#   scripts/run.sh                      the user-settings module
+# the installation's ZXsystem.ini names): the log-in first, then
+#   scripts/run.sh                      the user's main menu
 #   scripts/run.sh <module file> [n]    that module (form n when given)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,8 +20,4 @@ if [ ! -f "$database" ]; then
   "$build/bin/tessivane-db" create "$database" --schema "$root/schema"
 fi
 
-if [ $# -eq 0 ]; then
-  set -- "$build/modules/usersettings.so"
-  echo "No module given: running the user-settings module $1"
-fi
 exec "$build/bin/tessivane" "$@"

@@ -148,6 +148,9 @@ void TForm1::btnImportClick()
     if (FRunning)
         return;
     FLastOutcome = FController.Apply(*this);
+    // An applied revision is not applied again from this window.
+    if (*FLastOutcome == TRunOutcome::Applied)
+        btnImport->setEnabled(false);
 }
 
 void TForm1::btnCloseClick()

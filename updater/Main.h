@@ -18,7 +18,7 @@ namespace updater {
 
 // The texts of the revision as the window and the terminal show them.
 namespace revision_text {
-inline const QString Caption = QStringLiteral("TessiVane 令和３年４月版サービスコード対応 (Update1)");
+inline const QString Caption = QStringLiteral("Tessivane 令和３年４月版サービスコード対応 (Update1)");
 inline const QString Heading = QStringLiteral("令和３年４月版サービスコード等対応");
 inline const QStringList Contents = {
     QStringLiteral("★令和３年４月版サービスコードに対応"),
@@ -27,7 +27,7 @@ inline const QStringList Contents = {
     QStringLiteral("★地域区分見直しに対応"),
 };
 inline const QStringList Caution = {
-    QStringLiteral("※本パッチは必ず「TessiVane」が動作するサーバ機（親機）に適用し、"),
+    QStringLiteral("※本パッチは必ず「Tessivane」が動作するサーバ機（親機）に適用し、"),
     QStringLiteral("該当するクライアント機（子機）にて手動でクライアント更新をお願いします。"),
 };
 } // namespace revision_text

@@ -106,4 +106,9 @@ bool MQuestion(const QString& Msg)
     return ui::messageService().askYesNo(ApplicationTitle(), Msg, ui::MessageKind::Information);
 }
 
+bool MQuestionDefNO(const QString& Msg)
+{
+    return ui::messageService().askYesNo(ApplicationTitle(), Msg, ui::MessageKind::Information, ui::MessageAnswer::No);
+}
+
 } // namespace updater

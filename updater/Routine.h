@@ -78,5 +78,8 @@ void MWarning(const QString& Msg);
 void MError(const QString& Msg);
 // Yes/No with the information icon; true on Yes.
 bool MQuestion(const QString& Msg);
+// The same with No as the default answer (Enter alone, or a terminal's empty line),
+// for a question whose yes changes the database.
+bool MQuestionDefNO(const QString& Msg);
 
 } // namespace updater

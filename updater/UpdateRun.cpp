@@ -79,7 +79,7 @@ QString libraryCopyFailure(const QString& target, bool closeFirst, const QString
 {
     QString text = QStringLiteral("下記ファイルがコピーできませんでした") + CrLf;
     if (closeFirst)
-        text += QStringLiteral("「Ｔｅｓｓｉｖａｎｅ」を終了してから再度実行してください") + CrLf
+        text += QStringLiteral("「Tessivane」を終了してから再度実行してください") + CrLf
                 + QStringLiteral("解決しない場合は、ヘルプデスクまでお問合せください");
     else
         text += QStringLiteral("ヘルプデスクまでお問合せください");
@@ -224,7 +224,7 @@ TRunOutcome TUpdateController::Apply(TRunDisplay& ADisplay)
     FBuildNumber = -1;
     if (!PassesGate())
         return TRunOutcome::Refused;
-    if (!MQuestion(QStringLiteral("パッチを適用しますか？") + CrLf + CrLf + QStringLiteral("※お客様のBuild番号は ")
+    if (!MQuestionDefNO(QStringLiteral("パッチを適用しますか？") + CrLf + CrLf + QStringLiteral("※お客様のBuild番号は ")
                    + QString::number(FBuildNumber) + QStringLiteral(" です。")))
         return TRunOutcome::Refused;
 
@@ -289,6 +289,9 @@ TRunOutcome TUpdateController::Apply(TRunDisplay& ADisplay)
 
         QStringList statement;
         bool skipRest = false;
+        // What the skip rules left out: the script's line says so.
+        int ignored = 0;
+        bool restSkipped = false;
         for (qsizetype lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
             ADisplay.ProcessMessages();
             const QString& line = lines.at(lineIndex);
@@ -315,8 +318,10 @@ TRunOutcome TUpdateController::Apply(TRunDisplay& ADisplay)
                 switch (classify(error)) {
                 case StatementFailure::SkipRestOfScript:
                     skipRest = true;
+                    restSkipped = true;
                     break;
                 case StatementFailure::Ignore:
+                    ++ignored;
                     break;
                 case StatementFailure::Abandon:
                     database.rollback();
@@ -331,7 +336,23 @@ TRunOutcome TUpdateController::Apply(TRunDisplay& ADisplay)
             if (skipRest)
                 break;
         }
-        ADisplay.LogAdd(QStringLiteral("SQL") + QString::number(index) + QStringLiteral("は正常に適用されました。 OK"));
+        // The script is done, the statements a skip left out included.
+        ADisplay.StatementProgress(statementCount, statementCount);
+        const QString script = QStringLiteral("SQL") + QString::number(index);
+        if (restSkipped && statementsDone == 1 && ignored == 0) {
+            // Its first statement found its work done: a run before this one applied it.
+            ADisplay.LogAdd(script + QStringLiteral("は適用済みのためスキップしました。 -"));
+        } else {
+            QString note;
+            if (ignored > 0)
+                note += QStringLiteral("%1文をスキップしました").arg(ignored);
+            if (restSkipped)
+                note += (note.isEmpty() ? QString() : QStringLiteral("、"))
+                    + QStringLiteral("残りの文は適用済みのためスキップしました");
+            ADisplay.LogAdd(script + QStringLiteral("は正常に適用されました")
+                            + (note.isEmpty() ? QString() : QStringLiteral("（") + note + QStringLiteral("）"))
+                            + QStringLiteral("。 OK"));
+        }
         ADisplay.ScriptProgress(index, scriptCount);
     }
 

@@ -33,7 +33,7 @@ private:
 
 TZXRoutine::TZXRoutine()
 {
-    MsgTitle = QStringLiteral("Ｔｅｓｓｉｖａｎｅ");
+    MsgTitle = QStringLiteral("Tessivane");
 }
 
 TZXRoutine& ZXR()

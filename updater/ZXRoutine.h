@@ -60,7 +60,7 @@ inline const QString NotAvailableText = QStringLiteral("この機能はこのシ
 
 class TZXRoutine : public ::TZXRoutine {
 public:
-    // The message caption is "Ｔｅｓｓｉｖａｎｅ".
+    // The message caption is "Tessivane".
     TZXRoutine();
 
     // ---- settings files ----------------------------------------------------------

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString defaultTitle = QStringLiteral("Ｔｅｓｓｉｖａｎｅ");
+const QString defaultTitle = QStringLiteral("Tessivane");
 
 // Puts a window into or out of the stay-on-top band. Changing a window's flags
 // hides it, so a window that was showing is shown again.

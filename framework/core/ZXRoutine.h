@@ -105,7 +105,7 @@ QString fGetWarekiDateText(TDateTime ADate);
 class TZXRoutine {
 public:
     // Reads the message caption from key "SystemName" of section "Install" of the
-    // settings file ("Ｔｅｓｓｉｖａｎｅ" when it is empty).
+    // settings file ("Tessivane" when it is empty).
     TZXRoutine();
     ~TZXRoutine();
     TZXRoutine(const TZXRoutine&) = delete;

@@ -38,8 +38,6 @@ void readUserRow(TZXSQL& row, TZXUser& user)
 {
     row.LoadClass(QStringLiteral("ユーザーID"), user.UserID());
     row.LoadClass(QStringLiteral("ユーザー名"), user.UserName());
-    row.LoadClass(QStringLiteral("パスワード"), user.Password());
-    row.LoadClass(QStringLiteral("パスワード"), user.PasswordCheck());
     row.LoadClass(QStringLiteral("名前"), user.DisplayName());
     row.LoadClass(QStringLiteral("ニックネーム"), user.NickName());
     row.LoadClass(QStringLiteral("性別"), user.Seibetu());

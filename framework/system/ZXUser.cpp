@@ -11,6 +11,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/os/PasswordHash.h"
 
 #include "framework/core/ZXErrors.h"
 
@@ -21,7 +22,6 @@ using zx::publish;
 
 ZX_REGISTER_CLASS(TZXUser, TZXBasic, publish(QStringLiteral("_UserID"), &TZXUser::UserID),
                   publish(QStringLiteral("_UserName"), &TZXUser::UserName),
-                  publish(QStringLiteral("_Password"), &TZXUser::Password),
                   publish(QStringLiteral("_DisplayName"), &TZXUser::DisplayName),
                   publish(QStringLiteral("_NickName"), &TZXUser::NickName),
                   publish(QStringLiteral("_SyokuinID"), &TZXUser::SyokuinID),
@@ -38,7 +38,6 @@ ZX_REGISTER_CLASS(TZXUser, TZXBasic, publish(QStringLiteral("_UserID"), &TZXUser
                   publish(QStringLiteral("_UserRoleList"), &TZXUser::UserRoleList),
                   publish(QStringLiteral("_UserMenuCategoryCtrl"), &TZXUser::UserMenuCategoryCtrl),
                   publish(QStringLiteral("_UserStamp"), &TZXUser::UserStamp),
-                  publish(QStringLiteral("_PasswordCheck"), &TZXUser::PasswordCheck),
                   publish(QStringLiteral("_SeibetuDispKbn"), &TZXUser::SeibetuDispKbn),
                   publish(QStringLiteral("_ColorMode"), &TZXUser::ColorMode),
                   publish(QStringLiteral("_TantoHaniTabNotVisible"), &TZXUser::TantoHaniTabNotVisible),
@@ -141,6 +140,7 @@ TZXUser::TZXUser(TObject* AOwner) : TZXBasic(AOwner)
     FUserName->SetListAutoSetType(laName);
     FPassword = MemberInsert(std::make_unique<TZXText>());
     FPasswordCheck = MemberInsert(std::make_unique<TZXText>());
+    FStoredPassword = MemberInsert(std::make_unique<TZXText>());
     FDisplayName = MemberInsert(std::make_unique<TZXText>());
     FNickName = MemberInsert(std::make_unique<TZXText>());
     FSyokuinID = MemberInsert(std::make_unique<TZXSyokuinID>());
@@ -177,6 +177,16 @@ TZXUser::TZXUser(TObject* AOwner) : TZXBasic(AOwner)
 bool TZXUser::IsPasswordConfirmed() const
 {
     return FPassword->Text() == FPasswordCheck->Text();
+}
+
+void TZXUser::ClearIdentityForCopy()
+{
+    FUserName->Clear();
+    FPassword->Clear();
+    FPasswordCheck->Clear();
+    FStoredPassword->Clear();
+    FUserGUID->Clear();
+    FUserStamp->Clear();
 }
 
 TZXTantoRange* TZXUser::GetTantoRange(int AUnyoGroupID, int AUnyoProjectID) const
@@ -246,8 +256,7 @@ void TZXUser::LoadUserRow()
     sql.Run();
     if (!sql.Error() && !sql.GetEOF()) {
         sql.LoadClass(QStringLiteral("ユーザー名"), FUserName);
-        sql.LoadClass(QStringLiteral("パスワード"), FPassword);
-        sql.LoadClass(QStringLiteral("パスワード"), FPasswordCheck);
+        sql.LoadClass(QStringLiteral("パスワード"), FStoredPassword);
         sql.LoadClass(QStringLiteral("名前"), FDisplayName);
         sql.LoadClass(QStringLiteral("ニックネーム"), FNickName);
         sql.LoadClass(QStringLiteral("性別"), FSeibetu);
@@ -602,7 +611,10 @@ bool TZXUser::SaveUserRow()
     sql.AddTable(QStringLiteral("GROUPWARE.SUユーザー"));
     sql.SaveClass(kUserColumn, FUserID);
     sql.SaveClass(QStringLiteral("ユーザー名"), FUserName);
-    sql.SaveClass(QStringLiteral("パスワード"), FPassword);
+    // A new password entered replaces the stored one; an older plain value is hashed.
+    FStoredPassword->SetText(os::storablePassword(FPassword->Text().isEmpty() ? FStoredPassword->Text()
+                                                                                : os::hashPassword(FPassword->Text())));
+    sql.SaveClass(QStringLiteral("パスワード"), FStoredPassword);
     sql.SaveClass(QStringLiteral("名前"), FDisplayName);
     sql.SaveClass(QStringLiteral("ニックネーム"), FNickName);
     sql.SaveClass(QStringLiteral("性別"), FSeibetu);

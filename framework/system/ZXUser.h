@@ -37,10 +37,16 @@ public:
     TZXAutoNumber* UserID() const { return FUserID; }
     // The login name.
     TZXText* UserName() const { return FUserName; }
+    // A new password entered in the editor: empty leaves the stored password as it
+    // is, any other text replaces it (its hash) at the next save. Never loaded, never
+    // written to a file.
     TZXText* Password() const { return FPassword; }
-    // The editor's confirmation of the password; loaded with the stored password,
-    // never stored itself.
+    // The editor's confirmation of the new password; never stored.
     TZXText* PasswordCheck() const { return FPasswordCheck; }
+    // What the database holds for the password: an Argon2id hash (or an older plain
+    // value, hashed by the next save or log-in). Not published: never shown, never
+    // written to a file.
+    TZXText* StoredPassword() const { return FStoredPassword; }
     // The person's name.
     TZXText* DisplayName() const { return FDisplayName; }
     TZXText* NickName() const { return FNickName; }
@@ -96,6 +102,9 @@ public:
 
     // True when the password and its confirmation are the same text.
     bool IsPasswordConfirmed() const;
+    // A copy made to become another user carries none of this user's identity: no
+    // login name, no password, no GUID, no confirmation stamp.
+    void ClearIdentityForCopy();
     // The first menu with that category and ID, or none.
     TZXUserMenu* FindMenu(int AMenuCategoryID, int AMenuID) const;
     // The item with that ID in that menu (not in its folders), or none.
@@ -182,6 +191,7 @@ private:
     TZXText* FUserName;
     TZXText* FPassword;
     TZXText* FPasswordCheck;
+    TZXText* FStoredPassword;
     TZXText* FDisplayName;
     TZXText* FNickName;
     TZXSyokuinID* FSyokuinID;

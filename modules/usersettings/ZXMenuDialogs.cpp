@@ -170,7 +170,7 @@ TfrmZXSub3::TfrmZXSub3(QWidget* AParent)
 {
     rgMenuType = new TZXRadioGroupEditA(this);
     rgMenuType->setObjectName(QStringLiteral("rgMenuType"));
-    rgMenuType->SetZXCaption(QStringLiteral("メニュー種別:"));
+    rgMenuType->SetZXCaption(QStringLiteral("メニュー種別"));
     rgMenuType->SetZXColumns(2);
     rgMenuType->AddItem(QString::number(mtTask), QStringLiteral("運用業務"));
     rgMenuType->AddItem(QString::number(mtFolder), QStringLiteral("フォルダ"));

@@ -94,6 +94,8 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     BuildStampPage();
     BuildGroupPage();
     BuildAdminPage();
+    for (int page = 0; page < pgcMain->count(); ++page)
+        TZXCustomEdit::AlignLabels(*pgcMain->widget(page));
 
     auto* buttons = new QHBoxLayout;
     BuildFileButtons(*buttons);
@@ -288,7 +290,12 @@ void TfrmZXSub1::ApplyModeBeforeOpen()
             edit->SetZXEnabled(false);
         pgcMain->setCurrentIndex(pgRange);
         btnSave->setText(QStringLiteral("実行"));
-        findChild<QLabel*>(QStringLiteral("lblHeader"))->setText(QStringLiteral("システムユーザーの一括設定を行います"));
+        // The header says whom the run changes and what it replaces there.
+        findChild<QLabel*>(QStringLiteral("lblHeader"))
+            ->setText(QStringLiteral("システムユーザーの一括設定を行います") + QStringLiteral("\n対象: ")
+                      + BulkTargetNames.join(QStringLiteral("、"))
+                      + QStringLiteral("\n担当範囲、メニュー、ヘッダメニュー、急変対応、Ｍｙトップ、"
+                                       "タブの表示とログイン拒否をこの内容で置き換えます"));
         break;
     default:
         break;

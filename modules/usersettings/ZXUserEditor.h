@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // The user editor ("システムユーザーの登録"). The show parameter's value chooses the
 // purpose: the administrator editing a user (kEditUser), a user editing their own
 // settings (kOwnSettings, the open key naming the user), or the template of the bulk
@@ -55,6 +57,9 @@ public:
     static constexpr int kEditUser = 0;
     static constexpr int kOwnSettings = 1;
     static constexpr int kBulkTemplate = 2;
+    // The bulk template's header names the users the run will change (their names,
+    // as the list shows them), set by the list before the template is shown.
+    QStringList BulkTargetNames;
     // The system administrator.
     static constexpr int kAdministratorID = 10;
     // The stamp picture's box.

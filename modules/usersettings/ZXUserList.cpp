@@ -111,7 +111,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* parent)
         Column column;
         const char* title;
         int width;
-    } columns[] = {{colCheck, "", 30}, {colLogin, "ユーザーＩＤ", 120}, {colName, "ユーザー名", 140}, {colRefused, "ﾛｸﾞｲﾝ拒否", 100}};
+    } columns[] = {{colCheck, "選択", 40}, {colLogin, "ユーザーＩＤ", 120}, {colName, "ユーザー名", 140}, {colRefused, "ﾛｸﾞｲﾝ拒否", 100}};
     for (const auto& column : columns) {
         sdgUserList->SetCells(column.column, 0, QString::fromUtf8(column.title));
         sdgUserList->setColumnWidth(column.column, column.width);
@@ -266,6 +266,9 @@ void TfrmZXMain1::btnIkkatuSetClick()
         return;
     editor->ZXTarget = FTemplate.get();
     editor->ZXShowParam = &param;
+    for (int userID : chosen)
+        if (const TZXUser* listed = Users()->GetUser(userID))
+            editor->BulkTargetNames << listed->DisplayName()->Text();
     if (editor->showModal() != ui::mrOk)
         return;
     // A run that failed changed nothing; one that succeeded shows its result once
@@ -345,12 +348,13 @@ int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
     TZXUser user;
     const QString startSettings = QDir(usersettings::ModuleFolder()).filePath(QStringLiteral("SUDefault.zsu"));
     if (ACopy) {
-        // The copy is a user of its own: a new ID and, at its save, a new GUID.
+        // The copy is a user of its own: a new ID and, at its save, a new GUID; it
+        // takes the settings, never the other user's login name, password or stamp.
         user.UserID()->SetNumber(AUserID);
         if (!user.LoadFromDB())
             return ui::mrCancel;
         user.UserID()->Clear();
-        user.UserGUID()->Clear();
+        user.ClearIdentityForCopy();
         param.ShowMode = smNoLoad;
     } else if (AUserID > 0) {
         param.OpenKey()->ZXUserID()->SetNumber(AUserID);
@@ -374,6 +378,16 @@ int TfrmZXMain1::ShowEditor(int AUserID, bool ACopy)
     if (editor->ZXIsSaveExec)
         ReloadList();
     return result;
+}
+
+bool TfrmZXMain1::doKeyDown(int key, Qt::KeyboardModifiers shift)
+{
+    if (key == Qt::Key_Escape && shift == Qt::NoModifier) {
+        if (ZXR().MQuestion(QStringLiteral("ユーザー設定を終了しますか？")))
+            btnCloseClick();
+        return true;
+    }
+    return TfrmZXBase::doKeyDown(key, shift);
 }
 
 void TfrmZXMain1::btnNewClick()

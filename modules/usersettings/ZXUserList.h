@@ -65,6 +65,10 @@ public:
     void ToggleChecked(int ARow);
     bool IsChecked(int AUserID) const { return FChecked.count(AUserID) > 0; }
 
+protected:
+    // Esc asks before the list closes: the list is the whole module.
+    bool doKeyDown(int key, Qt::KeyboardModifiers shift) override;
+
 private:
     TZXUserCtrl* Users() const;
     void BuildGroupGrid();

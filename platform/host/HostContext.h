@@ -22,6 +22,8 @@ namespace db {
 class Query;
 }
 
+class TTessivaneAppEx;
+
 namespace host {
 
 class HostContext {
@@ -39,6 +41,22 @@ public:
     // Opens the connection; raises db::DatabaseError when it cannot be made.
     void open();
 
+    // Makes the host's menu object (the current user, the registry, the operation
+    // groups and the program start) and hands it to the context. On a database file
+    // or server its start-up load runs on a second connection of its own; on a
+    // database in memory there is no second connection and it starts empty.
+    void startMenu();
+    // The menu object; startMenu() must have run (std::logic_error otherwise).
+    TTessivaneAppEx& menu();
+
+    // Where the modules of the registry's programs lie: their module folders are
+    // taken below this folder.
+    void setProgramRoot(const QString& AFolder);
+
+    // Which database is open, for the window and the messages: the file, or the
+    // server and the database name.
+    QString databaseDisplayName() const;
+
     TFuncParam& context() { return *m_context; }
     db::Database& database() { return *m_database; }
     ui::Application& application() { return m_application; }
@@ -48,11 +66,14 @@ public:
     void addModuleFolder(const QString& AFolder);
 
 private:
+    db::ConnectionParameters m_parameters;
     ui::Application m_application;
     db::SessionList m_sessions;
     db::Database* m_database = nullptr;
     std::array<std::unique_ptr<db::Query>, 8> m_queries;
     std::unique_ptr<TFuncParam> m_context;
+    // Goes before the context and the connection it reads.
+    std::unique_ptr<TTessivaneAppEx> m_menu;
 };
 
 } // namespace host

@@ -1,36 +1,36 @@
-// tessivane: the host program. Runs one module file of the system on the
-// installation's database (the embedded database of the installation home, or the
-// server its settings file names).
+// tessivane: the host program. Asks for the log-in on the installation's database
+// (the embedded database of the installation home, or the server its settings file
+// names), then shows the logged-in user's main menu, or runs one module file.
 
 #include "platform/host/HostContext.h"
-#include "platform/host/ModuleFile.h"
-#include "platform/host/ModuleRun.h"
+#include "platform/host/HostRun.h"
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/InstallationDatabase.h"
 #include "platform/ui/ApplicationStart.h"
+#include "platform/ui/HeadlessCheck.h"
 #include "platform/ui/MessageService.h"
 #include "platform/ui/QtMessageService.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextMessageService.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
+#include <QDir>
 #include <QTextStream>
 
-#include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 namespace {
 
 const char* const Usage =
-    "Usage: tessivane <module file> [form number]\n"
-    "Runs a module of the system on this installation's database: the embedded database\n"
-    "tessivane.db of the installation home (TESSIVANE_HOME, default ~/.tessivane), or the\n"
-    "server named in section [Database] of its ZXsystem.ini. Without a form number a\n"
-    "module runs its own main screen; with one, that form of the module is shown.\n"
-    "Other modules in the module file's folder can be loaded by name from the module.\n";
+    "Usage: tessivane [<module file> [form number]]\n"
+    "       tessivane --help\n"
+    "Asks for user ID and password, then shows the user's main menu on this installation's\n"
+    "database: the embedded database tessivane.db of the installation home (TESSIVANE_HOME,\n"
+    "default ~/.tessivane), or the server named in section [Database] of its ZXsystem.ini.\n"
+    "With a module file, that module runs after the log-in instead of the main menu: its own\n"
+    "main screen, or with a form number that form of the module.\n";
 
 int usage(QTextStream& err, const QString& problem)
 {
@@ -38,33 +38,45 @@ int usage(QTextStream& err, const QString& problem)
     return 2;
 }
 
-// Without a display the program still runs; its screens then show nothing.
-void chooseOffscreenWithoutDisplay()
+bool isHelp(const char* argument)
 {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr
-        && std::getenv("WAYLAND_DISPLAY") == nullptr)
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const QByteArray text(argument);
+    return text == "--help" || text == "-h";
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    chooseOffscreenWithoutDisplay();
+    // Before any window: the usage needs none, and without a display Qt would abort.
+    for (int index = 1; index < argc; ++index)
+        if (isHelp(argv[index])) {
+            std::cout << Usage;
+            return 0;
+        }
+    if (!ui::canOpenWindows()) {
+        std::cerr << "tessivane: there is no display to open the log-in and the main menu on\n"
+                     "  (DISPLAY or WAYLAND_DISPLAY is not set). Run it in a desktop session.\n";
+        return 2;
+    }
     ui::ApplicationStart application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty())
-        return usage(err, QStringLiteral("no module file given: there is nothing to run."));
     if (arguments.size() > 2)
         return usage(err, QStringLiteral("too many arguments."));
-    std::optional<int> formIndex;
+    host::HostRequest request;
+    if (!arguments.isEmpty()) {
+        if (arguments.at(0).startsWith(QLatin1Char('-')))
+            return usage(err, QStringLiteral("unknown option %1.").arg(arguments.at(0)));
+        request.moduleFile = arguments.at(0);
+    }
     if (arguments.size() == 2) {
         bool ok = false;
-        formIndex = arguments.at(1).toInt(&ok);
-        if (!ok || *formIndex < 0)
+        const int form = arguments.at(1).toInt(&ok);
+        if (!ok || form < 0)
             return usage(err, QStringLiteral("the form number must be a number from 0."));
+        request.formIndex = form;
     }
 
     std::unique_ptr<ui::MessageService> messages;
@@ -74,40 +86,15 @@ int main(int argc, char** argv)
         messages = std::make_unique<ui::TextMessageService>(std::cerr);
     ui::installMessageService(messages.get());
 
-    const QFileInfo moduleFile(arguments.at(0));
-    host::ModuleFile module(moduleFile.absoluteFilePath());
-    if (!module.isLoaded()) {
-        err << "tessivane: the module file " << moduleFile.filePath() << " cannot be loaded: " << module.errorText()
-            << '\n';
-        return 1;
-    }
-
-    int status = 0;
+    int status = 1;
     try {
-        const db::ConnectionParameters parameters = db::installationDatabase();
-        host::HostContext host(parameters);
-        host.open();
-        host.addModuleFolder(moduleFile.absolutePath());
-        out << "tessivane: running " << moduleFile.fileName() << " on " << parameters.displayName() << '\n';
-        out.flush();
-        switch (host::runModule(host, module, formIndex)) {
-        case host::RunOutcome::Saved:
-            out << "tessivane: the screen was closed after a save.\n";
-            break;
-        case host::RunOutcome::NotSaved:
-            out << "tessivane: the screen was closed without a save.\n";
-            break;
-        case host::RunOutcome::Ran:
-            out << "tessivane: the module has ended.\n";
-            break;
-        case host::RunOutcome::NoForm:
-            err << "tessivane: the module has no form " << formIndex.value_or(0) << " to show.\n";
-            status = 1;
-            break;
-        }
+        host::HostContext host(db::installationDatabase());
+        // The programs' module folders lie below the installation folder, which
+        // holds this program's folder (bin/) and the modules' (modules/).
+        host.setProgramRoot(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+        status = host::runHost(host, request, out, err);
     } catch (const db::DatabaseError& error) {
         err << "tessivane: the database cannot be used: " << QString::fromUtf8(error.what()) << '\n';
-        status = 1;
     }
     ui::installMessageService(nullptr);
     return status;

@@ -29,7 +29,7 @@ QString systemTitle()
 {
     const QString configured =
         os::systemSettings().value(QStringLiteral("Install"), QStringLiteral("SystemName"));
-    return configured.isEmpty() ? QStringLiteral("Ｔｅｓｓｉｖａｎｅ") : configured;
+    return configured.isEmpty() ? QStringLiteral("Tessivane") : configured;
 }
 
 QWidget* ownerWindow()

@@ -97,6 +97,17 @@ TEST_F(ConsoleProgramTest, WithTheInputAtItsEndNothingIsAppliedAndTheProgramSays
     EXPECT_EQ(readFile(installRoot + updater::CalculationLibraryFileName()), QByteArray("old library"));
     EXPECT_TRUE(QDir(installRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
+
+// An empty line (Enter alone) takes the question's default, which is no, as sqlbatch's.
+TEST_F(ConsoleProgramTest, EnterAloneAnswersNoAndNothingIsApplied)
+{
+    const QStringList before = updater::test::dumpDatabase(database);
+    const Outcome outcome = run({QStringLiteral("--console")}, "\n");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_TRUE(outcome.err.contains(QStringLiteral("既定: いいえ"))) << qPrintable(outcome.err);
+    EXPECT_TRUE(outcome.out.contains(QStringLiteral("パッチは適用されませんでした。"))) << qPrintable(outcome.out);
+    EXPECT_EQ(updater::test::dumpDatabase(database), before);
+}
 #else
 TEST_F(ConsoleProgramTest, WithoutACalculationLibraryInTheBuildTheRunIsRefusedAndNothingChanges)
 {

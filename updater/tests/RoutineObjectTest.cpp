@@ -39,7 +39,7 @@ TEST(RoutineObjectTest, MessagesCarryTheProductCaption)
     ui::ScopedMessageService installed(messages);
     TZXRoutine routine;
     routine.MInformation(QStringLiteral("お知らせ"));
-    EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("Tessivane"));
 }
 
 TEST(RoutineObjectTest, TheDefaultNoCancelQuestionOffersCancelAsItsDefault)

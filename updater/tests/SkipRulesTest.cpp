@@ -44,9 +44,16 @@ TEST_F(SkipRulesTest, EachFailureCodeHasItsRule)
 
     ASSERT_EQ(apply(), TRunOutcome::Applied) << qPrintable(messageTexts().join(QStringLiteral("\n---\n")));
     EXPECT_EQ(numbers(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("7")}));
-    // Skipped scripts are reported as applied, as every script is.
-    EXPECT_TRUE(display.log.contains(QStringLiteral("SQL2は正常に適用されました。 OK")));
-    EXPECT_EQ(display.statements[1], qMakePair(2, 3));
+    // Each script's line says what the rules left out; a script whose first statement
+    // found its work done was applied before.
+    EXPECT_EQ(display.log.mid(1, 5),
+              (QStringList{QStringLiteral("SQL1は正常に適用されました（1文をスキップしました）。 OK"),
+                           QStringLiteral("SQL2は正常に適用されました（残りの文は適用済みのためスキップしました）。 OK"),
+                           QStringLiteral("SQL3は正常に適用されました（残りの文は適用済みのためスキップしました）。 OK"),
+                           QStringLiteral("SQL4は適用済みのためスキップしました。 -"),
+                           QStringLiteral("SQL5は正常に適用されました。 OK")}));
+    // The statement bar ends full for every script, a skipped rest included.
+    EXPECT_EQ(display.statements[1], qMakePair(3, 3));
     EXPECT_EQ(display.statements[0], qMakePair(3, 3));
     // The column added by the first statement of script 3 is there, with characters as its unit.
     EXPECT_EQ(rows(QStringLiteral("select count(備考) from BASIC.試験表")), QStringList{QStringLiteral("0")});

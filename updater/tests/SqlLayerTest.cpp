@@ -140,7 +140,7 @@ TEST_F(SqlLayerTest, AStoredProcedureFailsNamingTheProcedure)
     builder.Run();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("データベースエラーです。\r\n\r\n「")));
-    EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("Tessivane"));
 
     // The next statement starts without the failure.
     builder.Ini(context->clQuery1.get(), rmSelect);

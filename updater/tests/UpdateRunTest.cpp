@@ -120,12 +120,17 @@ TEST_F(RevisionTest, ASecondRunChangesNothingAndKeepsTheFirstBackupOfTheDay)
     ASSERT_EQ(apply(), TRunOutcome::Applied) << qPrintable(messageTexts().join(QStringLiteral("\n---\n")));
     EXPECT_EQ(updater::test::dumpDatabase(databasePath), afterFirst);
     const int scripts = items.ScriptCount();
-    EXPECT_EQ(display.log, okLog(scripts));
-    // Marked scripts stop at their marker, the others at their first duplicate
-    // row or existing column: each ran exactly one statement.
+    // Marked scripts stop at their marker, the others at their first duplicate row or
+    // existing column: each script says it was skipped as applied before, and its
+    // statement bar ends full.
+    QStringList skipped{QStringLiteral("■パッチの適用を開始します。")};
+    for (int index = 1; index <= scripts; ++index)
+        skipped << QStringLiteral("SQL%1は適用済みのためスキップしました。 -").arg(index);
+    skipped << QStringLiteral("DLLは正常に適用されました。 OK") << QStringLiteral("■パッチは正常に適用されました。");
+    EXPECT_EQ(display.log, skipped);
     ASSERT_EQ(int(display.statements.size()), scripts);
     for (int index = 0; index < scripts; ++index)
-        EXPECT_EQ(display.statements[index].first, 1) << "SQL" << index + 1;
+        EXPECT_EQ(display.statements[index].first, display.statements[index].second) << "SQL" << index + 1;
     EXPECT_EQ(readFile(libraryPath()), QByteArray("new library 62"));
     EXPECT_EQ(readFile(backupPath()), QByteArray("old library"));
 }

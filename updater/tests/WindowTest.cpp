@@ -42,7 +42,7 @@ TEST_F(WindowTest, ShowsWhereTheRevisionGoesAndAppliesIt)
 {
     ui::ScopedMessageService installed(messages);
     std::unique_ptr<TForm1> window = openWindow();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TessiVane 令和３年４月版サービスコード対応 (Update1)"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tessivane 令和３年４月版サービスコード対応 (Update1)"));
     EXPECT_EQ(window->lblConnectInfo->text(), QStringLiteral("OraConnect（TESSIDB）"));
     EXPECT_EQ(window->lblInstallRoot->text(), installRoot);
     EXPECT_TRUE(messages.messages().empty());
@@ -55,7 +55,9 @@ TEST_F(WindowTest, ShowsWhereTheRevisionGoesAndAppliesIt)
     EXPECT_EQ(log.last(), QStringLiteral("■パッチは正常に適用されました。"));
     EXPECT_EQ(window->ProgressBar1->value(), window->ProgressBar1->maximum());
     EXPECT_EQ(window->ProgressBar1->maximum(), items.ScriptCount());
-    EXPECT_TRUE(window->btnImport->isEnabled());
+    // Both bars end full; the revision, applied, cannot be applied again from here.
+    EXPECT_EQ(window->ProgressBar2->value(), window->ProgressBar2->maximum());
+    EXPECT_FALSE(window->btnImport->isEnabled());
     EXPECT_TRUE(window->btnClose->isEnabled());
     EXPECT_EQ(updater::test::readFile(libraryPath()), QByteArray("new library 62"));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/os/PasswordHash.h"
 
 #include <QDate>
 
@@ -360,7 +361,8 @@ bool TZBSyokuin::SaveToDB()
     row.text(QStringLiteral("備考"), Biko->Text())
         .text(QStringLiteral("地域ＣＤ"), TikiCD->Text())
         .text(QStringLiteral("管理区分"), KanriKbn->Text())
-        .text(QStringLiteral("パスワード"), PassWord->Text())
+        // Kept as a hash like a user's password, never as typed.
+        .text(QStringLiteral("パスワード"), os::storablePassword(PassWord->Text()))
         .integer(QStringLiteral("策定責任者"), zeroWhenNull(*SakuteiSya))
         .integer(QStringLiteral("介護調査員"), zeroWhenNull(*KaigoCyos))
         .text(QStringLiteral("バックアップ担当"), recipients::yesNo(BkTanto->Value()))

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(RoutineSettingsTest, TheCaptionIsTheConfiguredSystemNameOrTheProductName)
 {
-    EXPECT_EQ(TZXRoutine().MsgTitle, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(TZXRoutine().MsgTitle, QStringLiteral("Tessivane"));
 
     os::systemSettings().setValue(QStringLiteral("Install"), QStringLiteral("SystemName"), QStringLiteral("さくら介護"));
     EXPECT_EQ(TZXRoutine().MsgTitle, QStringLiteral("さくら介護"));

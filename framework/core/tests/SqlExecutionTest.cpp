@@ -501,7 +501,7 @@ TEST_P(SqlExecutionTest, FailedSelectShowsTheEngineMessages)
     ASSERT_EQ(host.messages().messages().size(), 1u);
     const ui::Message& shown = host.messages().lastMessage();
     EXPECT_EQ(shown.kind, ui::MessageKind::Error);
-    EXPECT_EQ(shown.caption, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(shown.caption, QStringLiteral("Tessivane"));
     EXPECT_TRUE(sql.ErrorMsg().startsWith(QStringLiteral("ORA-00942")));
     EXPECT_TRUE(sql.ErrorMsg().endsWith(QStringLiteral("\r\n")));
     EXPECT_EQ(shown.text, QStringLiteral("データベースエラーです。\r\n\r\n「") + sql.ErrorMsg().trimmed() + QStringLiteral("」"));

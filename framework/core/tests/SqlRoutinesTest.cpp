@@ -33,7 +33,7 @@ TEST_P(SqlRoutinesTest, FailedExecutionIsShownAsMessageM1012WithTheStatement)
     EXPECT_FALSE(zx::DBExecSQL(query));
     ASSERT_EQ(host.messages().messages().size(), 1u);
     const ui::Message& shown = host.messages().lastMessage();
-    EXPECT_EQ(shown.caption, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(shown.caption, QStringLiteral("Tessivane"));
     // The utility library shows line breaks as line feeds.
     EXPECT_TRUE(shown.text.startsWith(QStringLiteral("データベースエラーです。\n\n「ORA-00001")));
     EXPECT_TRUE(shown.text.endsWith(QStringLiteral("\n\n\nSQLの内容：\ninsert into TEST.品目 values ('A1', '重複')」")))

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 // Edits the cells through the in-place list editor.
 class TZXStringDataGrid::EditorDelegate : public QStyledItemDelegate {
 public:
@@ -254,8 +256,10 @@ TInplaceEditList* TZXStringDataGrid::InplaceEditor() const
 
 void TZXStringDataGrid::ClearRows()
 {
+    // The title row takes the height its titles need (the header's default section
+    // size is a column's width).
     if (RowCount() > 0)
-        SetRowHeights(0, horizontalHeader()->defaultSectionSize());
+        SetRowHeights(0, std::max(DefaultRowHeight(), horizontalHeader()->sizeHint().height()));
     for (int row = 1; row < RowCount(); ++row) {
         for (int col = 0; col < ColCount(); ++col) {
             m_grid.SetCell(col, row, QString());

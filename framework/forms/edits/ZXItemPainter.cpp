@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 TZXItemLayout LayoutItem(const QRect& ARect, const TZXItemDrawOptions& AOptions)
 {
     TZXItemLayout layout;
@@ -35,6 +37,13 @@ TZXItemLayout LayoutItem(const QRect& ARect, const TZXItemDrawOptions& AOptions)
 TZXItemPainter::TZXItemPainter(TOptionsOf AOptionsOf, TAfterDraw AAfterDraw, QObject* AParent)
     : QStyledItemDelegate(AParent), FOptionsOf(std::move(AOptionsOf)), FAfterDraw(std::move(AAfterDraw))
 {
+}
+
+QSize TZXItemPainter::sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(AOption, AIndex);
+    size.setHeight(std::max(size.height(), AOption.fontMetrics.height()) + 2 * kVerticalPadding);
+    return size;
 }
 
 void TZXItemPainter::paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const

@@ -45,6 +45,10 @@ public:
                                           QStyle::State AState)>;
     TZXItemPainter(TOptionsOf AOptionsOf, TAfterDraw AAfterDraw, QObject* AParent);
     void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+    // An entry's room: its text's line with a few pixels above and below, so that a
+    // list of entries does not read as one block.
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override;
+    static constexpr int kVerticalPadding = 3;
 
 private:
     TOptionsOf FOptionsOf;

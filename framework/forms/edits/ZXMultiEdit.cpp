@@ -23,6 +23,9 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The colour on the screen: system colours through the desktop scheme.
@@ -105,6 +108,20 @@ void TZXCustomEdit::SetZXLabelFont(const QFont& Value)
 {
     FLabel->setFont(Value);
     FTrailing->setFont(Value);
+}
+
+void TZXCustomEdit::AlignLabels(QWidget& AContainer)
+{
+    std::vector<TZXCustomEdit*> beside;
+    int widest = 0;
+    for (TZXCustomEdit* edit : AContainer.findChildren<TZXCustomEdit*>()) {
+        if (edit->FZXLabelAlign == laTop || edit->FZXCaption.isEmpty())
+            continue;
+        beside.push_back(edit);
+        widest = std::max(widest, edit->FLabel->sizeHint().width());
+    }
+    for (TZXCustomEdit* edit : beside)
+        edit->SetZXLabelLeft(-(widest + edit->FGrid->horizontalSpacing()));
 }
 
 void TZXCustomEdit::PlaceLabel()

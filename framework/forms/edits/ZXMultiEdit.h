@@ -98,6 +98,10 @@ public:
     // edge from the edit's, as a negative number).
     int ZXLabelLeft() const { return FZXLabelLeft; }
     void SetZXLabelLeft(int Value);
+    // Puts the captions of the edits in the container in one column: every edit with
+    // a caption beside its inputs takes the room of the widest such caption, so that
+    // the inputs of one form start at one edge.
+    static void AlignLabels(QWidget& AContainer);
     TLabelAlign ZXLabelAlign() const { return FZXLabelAlign; }
     void SetZXLabelAlign(TLabelAlign Value);
     QFont ZXLabelFont() const;

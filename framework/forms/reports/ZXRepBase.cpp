@@ -115,7 +115,7 @@ TfrmZXRepBase::TfrmZXRepBase(QObject* AParent)
     , qrbFooter(&FReport.addBand(report::BandKind::PageFooter, QStringLiteral("qrbFooter"), ZXPixelsToMm(21)))
     , qrlSystemName(&headerLabel(*qrbFooter, "qrlSystemName",
                                  QRectF(kBodyWidth - kHeaderLabelWidth, 1, kHeaderLabelWidth, 4),
-                                 QStringLiteral("Ｔｅｓｓｉｖａｎｅ - 基本情報システム -"), minchoFont(8, true),
+                                 QStringLiteral("Tessivane - 基本情報システム -"), minchoFont(8, true),
                                  Qt::AlignRight | Qt::AlignVCenter))
     , qrlUserName(&headerLabel(*qrbFooter, "qrlUserName", QRectF(0, 1, kHeaderLabelWidth, 4),
                                QStringLiteral("社会福祉法人 ○○事業者"), minchoFont(8, true),

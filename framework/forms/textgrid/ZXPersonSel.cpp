@@ -15,6 +15,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QToolButton>
 
@@ -311,7 +312,13 @@ void TZXSyokuinSel::NameClick()
         if (SelectionScreen)
             SelectionScreen(call);
     }
-    if (!call.Loaded || call.Result != 1)
+    if (!call.Loaded) {
+        // A click that shows nothing would leave the person guessing.
+        ZXR().MWarning(QStringLiteral("職員選択画面を開けません。\nモジュール「%1」がこのシステムにありません。")
+                           .arg(QFileInfo(call.Module).fileName()));
+        return;
+    }
+    if (call.Result != 1)
         return;
     if (integrated && config != nullptr && call.Texts2.size() > 1) {
         config->SyokuinSyozokuUnyoGroupID()->SetNumberText(call.Texts2.at(0));

@@ -1,5 +1,7 @@
 #include "framework/forms/textgrid/ZXSyokuinView.h"
 
+#include "platform/os/PasswordHash.h"
+
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
@@ -285,7 +287,8 @@ bool TZVSyokuin::SaveToDB()
     sql.SaveClass(QStringLiteral("備考"), FBiko);
     sql.SaveClass(QStringLiteral("地域ＣＤ"), FTikiCD);
     sql.SaveClass(QStringLiteral("管理区分"), FKanriKbn);
-    sql.SaveClass(QStringLiteral("パスワード"), FPassWord);
+    // Kept as a hash like a user's password, never as typed.
+    sql.SaveString(QStringLiteral("パスワード"), os::storablePassword(FPassWord->Text()));
     sql.SaveClass(QStringLiteral("策定責任者"), FSakuteiSya);
     sql.SaveClass(QStringLiteral("介護調査員"), FKaigoCyos);
     sql.SaveClass(QStringLiteral("前回サービス機関ＣＤ"), FZenSrvCD);

@@ -240,7 +240,7 @@ TEST_F(HostCoreServicesTest, StaffAndWarningsComeFromTheContext)
     services.showWarning(QStringLiteral("クラスの型が一致しません"));
     ASSERT_EQ(host.messages().messages().size(), 1u);
     EXPECT_EQ(host.messages().lastMessage().kind, ui::MessageKind::Warning);
-    EXPECT_EQ(host.messages().lastMessage().caption, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(host.messages().lastMessage().caption, QStringLiteral("Tessivane"));
 
     TFuncParam* current = gFuncParam;
     gFuncParam = nullptr;

@@ -9,6 +9,8 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
+#include "platform/os/PasswordHash.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -282,6 +284,40 @@ TEST_F(MenuSetFileTest, AFileOfAnotherKindIsRefusedAndChangesNothing)
     // A missing file is passed over without a word.
     EXPECT_FALSE(user->AddMenuSetFromXML(path("missing.zsu"), 2, groups, categories, 1));
     EXPECT_EQ(host.messages().messages().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// No file a user is written to carries the password: neither a new one typed in the
+// editor nor the stored hash, whatever parts the file holds.
+TEST_F(MenuSetFileTest, NoUserFileCarriesThePasswordOrItsHash)
+{
+    TZXUser user;
+    user.UserID()->SetNumber(170);
+    user.UserName()->SetText(QStringLiteral("sato"));
+    user.DisplayName()->SetText(QStringLiteral("佐藤 一郎"));
+    user.StoredPassword()->SetText(os::hashPassword(QStringLiteral("stored-pw")));
+    user.Password()->SetText(QStringLiteral("typed-new-pw"));
+    user.PasswordCheck()->SetText(QStringLiteral("typed-new-pw"));
+    addTask(*user.HeaderMenuItemList(), QStringLiteral("記録"), 1, 1, 1);
+
+    user.SaveMenuSetToFile(path("menuset.zsu"));
+    user.SaveMenuSetWithTaskKeys(path("taskkeys.zsu"), groups);
+    user.SaveTopSettingsToFile(path("top.zsu"), groups);
+    user.SaveUserTemplateToFile(path("admin.zsu"), groups);
+    user.SaveUserPartsToFile(path("parts.zsu"), groups, true, true, true, true, true);
+    user.SaveToXML(path("whole.zsu"));
+    for (const char* name : {"menuset.zsu", "taskkeys.zsu", "top.zsu", "admin.zsu", "parts.zsu", "whole.zsu"}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray text = file.readAll();
+        EXPECT_FALSE(text.contains("typed-new-pw")) << name;
+        EXPECT_FALSE(text.contains("$argon2id$")) << name;
+        EXPECT_FALSE(text.contains("<Password")) << name;
+    }
+    EXPECT_TRUE(QFile(path("admin.zsu")).size() > 0);
 }
 
 } // namespace

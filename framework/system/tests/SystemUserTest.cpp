@@ -11,6 +11,7 @@
 #include "framework/system/ZXUserMenu.h"
 #include "framework/system/ZXUserRange.h"
 
+#include "platform/os/PasswordHash.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <QBuffer>
@@ -118,8 +119,14 @@ TEST_P(SystemUserTest, AUserSavesAndLoadsWithEveryPart)
 
     const auto user = loadUser(120);
     EXPECT_EQ(user->UserName()->Text(), QStringLiteral("yamada"));
-    EXPECT_EQ(user->Password()->Text(), QStringLiteral("秘密1"));
-    EXPECT_TRUE(user->IsPasswordConfirmed()) << "the check loads with the stored password";
+    // The password is stored as a hash and never loaded into the editor's fields: an
+    // unchanged editor passes the confirmation with both empty.
+    const QString stored = host->scalar(QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザーID = 120"));
+    EXPECT_TRUE(os::verifyPassword(stored, QStringLiteral("秘密1"))) << stored.toStdString();
+    EXPECT_TRUE(user->Password()->Text().isEmpty());
+    EXPECT_TRUE(user->PasswordCheck()->Text().isEmpty());
+    EXPECT_EQ(user->StoredPassword()->Text(), stored);
+    EXPECT_TRUE(user->IsPasswordConfirmed());
     EXPECT_EQ(user->DisplayName()->Text(), QStringLiteral("山田花子"));
     EXPECT_EQ(user->NickName()->Text(), QStringLiteral("はなこ"));
     EXPECT_EQ(user->Seibetu()->Text(), QStringLiteral("2"));
@@ -181,6 +188,51 @@ TEST_P(SystemUserTest, ASaveIsOneUnitOfWork)
     EXPECT_GE(failures, 10) << "every delete and insert of the save was tried";
     EXPECT_EQ(host->scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 120")),
               QStringLiteral("山田次郎"));
+}
+
+TEST_P(SystemUserTest, APasswordIsKeptAsAHashThatOnlyANewEntryReplaces)
+{
+    ASSERT_TRUE(fTransSaveToDB(fullUser().get()));
+    const QString passwordOf = QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザーID = 120");
+    const QString first = host->scalar(passwordOf);
+    ASSERT_TRUE(os::verifyPassword(first, QStringLiteral("秘密1")));
+
+    // Saved again with empty fields: the stored hash stays as it was.
+    auto user = loadUser(120);
+    user->NickName()->SetText(QStringLiteral("はな"));
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    EXPECT_EQ(host->scalar(passwordOf), first);
+
+    // A new entry replaces it.
+    user = loadUser(120);
+    user->Password()->SetText(QStringLiteral("新しい2"));
+    user->PasswordCheck()->SetText(QStringLiteral("新しい2"));
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    const QString second = host->scalar(passwordOf);
+    EXPECT_TRUE(os::verifyPassword(second, QStringLiteral("新しい2")));
+    EXPECT_FALSE(os::verifyPassword(second, QStringLiteral("秘密1")));
+
+    // An older plain value is hashed by the next save, whatever else changes.
+    host->run(QStringLiteral("update GROUPWARE.SUユーザー set パスワード = 'plain-old' where ユーザーID = 120"));
+    user = loadUser(120);
+    EXPECT_TRUE(user->Password()->Text().isEmpty()) << "the stored value is never shown";
+    ASSERT_TRUE(fTransSaveToDB(user.get()));
+    EXPECT_TRUE(os::verifyPassword(host->scalar(passwordOf), QStringLiteral("plain-old")));
+}
+
+TEST_P(SystemUserTest, ACopyForAnotherUserCarriesNoLoginNamePasswordGUIDOrStamp)
+{
+    ASSERT_TRUE(fTransSaveToDB(fullUser().get()));
+    const auto user = loadUser(120);
+    ASSERT_FALSE(user->UserStamp()->Picture()->SaveToBytes().isEmpty());
+    user->ClearIdentityForCopy();
+    EXPECT_TRUE(user->UserName()->Text().isEmpty());
+    EXPECT_TRUE(user->StoredPassword()->Text().isEmpty());
+    EXPECT_TRUE(user->Password()->Text().isEmpty());
+    EXPECT_TRUE(user->UserGUID()->Text().isEmpty());
+    EXPECT_TRUE(user->UserStamp()->Picture()->SaveToBytes().isEmpty());
+    EXPECT_EQ(user->DisplayName()->Text(), QStringLiteral("山田花子")) << "the settings stay";
+    EXPECT_EQ(user->TantoRangeList()->Count(), 2);
 }
 
 struct FlagCase {

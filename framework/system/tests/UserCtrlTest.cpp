@@ -83,8 +83,10 @@ TEST_F(UserCtrlTest, ListsEveryUserWithTheListColumns)
     const TZXUser* jiro = ctrl->GetUser(101);
     ASSERT_NE(jiro, nullptr);
     EXPECT_EQ(jiro->UserName()->Text(), QStringLiteral("jiro"));
-    EXPECT_EQ(jiro->Password()->Text(), QStringLiteral("pw1"));
-    EXPECT_EQ(jiro->PasswordCheck()->Text(), QStringLiteral("pw1"));
+    // The list never reads the password.
+    EXPECT_TRUE(jiro->Password()->Text().isEmpty());
+    EXPECT_TRUE(jiro->PasswordCheck()->Text().isEmpty());
+    EXPECT_TRUE(jiro->StoredPassword()->Text().isEmpty());
     EXPECT_EQ(jiro->DisplayName()->Text(), QStringLiteral("Ｂ佐藤次郎"));
     EXPECT_EQ(jiro->NickName()->Text(), QStringLiteral("じろう"));
     EXPECT_EQ(jiro->Seibetu()->Text(), QStringLiteral("1"));

@@ -781,3 +781,52 @@ INSTANTIATE_TEST_SUITE_P(Engines, UserEditorOnEnginesTest, db::testing::testEngi
 INSTANTIATE_TEST_SUITE_P(Engines, UserIdentityOnEnginesTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+using namespace ustest;
+
+// The labels of the user page stand in one column: the inputs of every field start at
+// one edge, however long their caption (パスワード（確認）, アクセスグループ, 元号固定印字内容).
+TEST_F(UserEditorTest, TheUserPagesInputsStartAtOneEdge)
+{
+    editUser(QString(), [&](ui::Form& editor) {
+        saveShot(editor, QStringLiteral("usereditor-aligned.png"));
+        QList<int> edges;
+        for (const char* name : {"edtUserName", "edtPassword", "edtPasswordCheck", "edtDisplayName", "cboAccessGroup",
+                                 "cmbColorMode", "cmbPrintDouiGengo"}) {
+            auto* edit = child<QWidget>(editor, name);
+            ASSERT_NE(edit, nullptr);
+            auto* body = edit->findChild<QWidget*>(QStringLiteral("pnlBody"), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(body, nullptr) << name;
+            edges << body->mapTo(&editor, QPoint(0, 0)).x();
+        }
+        for (int edge : edges)
+            EXPECT_EQ(edge, edges.first()) << "every input at the first one's edge";
+        click(editor, "btnClose");
+    });
+}
+
+} // namespace
+
+namespace {
+
+using namespace ustest;
+
+// The staff box says so when the staff selection screen is not installed, instead of
+// doing nothing; nothing about the user changes.
+TEST_F(UserIdentityTest, TheStaffBoxSaysSoWhenTheSelectionScreenIsMissing)
+{
+    host.context().clModuleFiles.clear();
+    editUser(QString(), [&](ui::Form& editor) {
+        TZXSyokuinSel& staff = staffOf(editor);
+        staff.NameLabel()->Click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("職員選択画面を開けません。\nモジュール「ZB210」がこのシステムにありません。"));
+        EXPECT_EQ(staff.NameLabel()->text(), QString::fromUtf16(TZXSyokuinSel::NotChosen));
+        click(editor, "btnClose");
+    });
+}
+
+} // namespace

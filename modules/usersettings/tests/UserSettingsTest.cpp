@@ -24,7 +24,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QFile>
@@ -50,18 +52,19 @@ using UserListOnEnginesTest = OnEngines<UserSettingsTest>;
 // the original stays as it was.
 TEST_P(UserListOnEnginesTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
 {
-    host.run(QStringLiteral("update GROUPWARE.SUユーザー set ユーザーGUID = '{SUZUKI}', マイトップ列数 = 3 "
-                            "where ユーザーID = 120"));
+    host.run(QStringLiteral("update GROUPWARE.SUユーザー set ユーザーGUID = '{SUZUKI}', マイトップ列数 = 3, "
+                            "パスワード = 'suzukis-secret' where ユーザーID = 120"));
     host.run(QStringLiteral("insert into GROUPWARE.SUグループ (グループID, グループ名) values (1, '看護部')"));
     host.run(QStringLiteral("insert into GROUPWARE.SU所属グループ (ユーザーID, グループID) values (120, 1)"));
     runList([&](ui::Form& list) {
         selectRow(list, QStringLiteral("suzuki"));
         modal.queueAction([&](ui::Form& editor) {
-            EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("suzuki"));
+            // The copy takes the settings, never the login name or the password.
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtUserName")->InnerText().isEmpty());
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPassword")->InnerText().isEmpty());
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText().isEmpty());
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("鈴木 一郎"));
             type(editor, "edtUserName", QStringLiteral("sato"));
-            type(editor, "edtPassword", QStringLiteral("secret"));
-            type(editor, "edtPasswordCheck", QStringLiteral("secret"));
             type(editor, "edtDisplayName", QStringLiteral("佐藤 次郎"));
             host.messages().queueAnswer(ui::MessageAnswer::Yes); // 保存しますか？
             click(editor, "btnSave");
@@ -78,6 +81,12 @@ TEST_P(UserListOnEnginesTest, ACopiedUserIsSavedAsANewUserWithItsOwnGUID)
     EXPECT_EQ(host.scalar(QStringLiteral("select マイトップ列数 from GROUPWARE.SUユーザー where ユーザーID = 121")),
               QStringLiteral("3"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where ユーザーID = 121")), 1);
+    // The password did not come with the copy.
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUユーザー where ユーザーID = 121 "
+                                   "and パスワード is not null")),
+              0);
+    EXPECT_EQ(host.scalar(QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("suzukis-secret")) << "the original stays as it was";
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SU所属グループ where ユーザーID = 120")), 1);
     EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 || ',' || ユーザーGUID from GROUPWARE.SUユーザー "
                                          "where ユーザーID = 120")),
@@ -153,7 +162,9 @@ TEST_P(UserListOnEnginesTest, ANewUserIsSavedAndFoundAgainAfterReopening)
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtUserName")->InnerText(), QStringLiteral("tanaka"));
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtDisplayName")->InnerText(), QStringLiteral("田中 花子"));
             EXPECT_EQ(child<TZXTextEdit>(editor, "edtNickName")->InnerText(), QStringLiteral("はなちゃん"));
-            EXPECT_EQ(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText(), QStringLiteral("secret"));
+            // The stored password is never shown: both fields start empty.
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPassword")->InnerText().isEmpty());
+            EXPECT_TRUE(child<TZXTextEdit>(editor, "edtPasswordCheck")->InnerText().isEmpty());
             EXPECT_EQ(child<TZXComboBoxEditA>(editor, "cmbSeibetu")->ItemText(
                           child<TZXComboBoxEditA>(editor, "cmbSeibetu")->ItemIndex()),
                       QStringLiteral("女"));
@@ -280,6 +291,13 @@ protected:
         modal.queueAction([&](ui::Form& editor) {
             EXPECT_FALSE(child<QTabWidget>(editor, "pgcMain")->isTabVisible(0));
             EXPECT_EQ(child<QPushButton>(editor, "btnSave")->text(), QStringLiteral("実行"));
+            // The template says whom it changes (the checked users, not the current row).
+            const QString header = child<QLabel>(editor, "lblHeader")->text();
+            EXPECT_TRUE(header.startsWith(QStringLiteral("システムユーザーの一括設定を行います")));
+            EXPECT_TRUE(header.contains(QStringLiteral("対象: "))) << header.toStdString();
+            EXPECT_TRUE(header.contains(QStringLiteral("佐藤 花")) && header.contains(QStringLiteral("田中 実")))
+                << header.toStdString();
+            EXPECT_FALSE(header.contains(QStringLiteral("鈴木"))) << header.toStdString();
             EXPECT_TRUE(child<TZXCheckBoxEdit>(editor, "chkAccountUnEnabled")->CheckBox()->isChecked());
             host.messages().queueAnswer(ui::MessageAnswer::Yes); // 実行しますか？
             click(editor, "btnSave");
@@ -344,7 +362,7 @@ TEST_P(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
     // Their own identity stays theirs.
     EXPECT_EQ(host.scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 130")),
               QStringLiteral("佐藤 花"));
-    EXPECT_TRUE(menusOf(10).isEmpty());
+    EXPECT_EQ(menusOf(10), QStringList{QStringLiteral("システム管理")}) << "the unchecked administrator keeps its own menu";
 }
 
 TEST_P(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
@@ -490,5 +508,37 @@ TEST_F(UserSettingsTest, RunAsAWholeTheModuleShowsTheUserList)
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserListOnEnginesTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, UserSettingsBulkTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+
+namespace {
+
+using namespace ustest;
+
+// Esc on the list asks first: No keeps the list, Yes closes it. The selection column
+// has its heading.
+TEST_F(UserSettingsTest, EscOnTheListAsksBeforeItCloses)
+{
+    bool stayedOpen = false;
+    runList([&](ui::Form& list) {
+        EXPECT_EQ(child<TZXStringDataGrid>(list, "sdgUserList")->Cells(0, 0), QStringLiteral("選択"));
+        const auto press = [&list] {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(list.activeControl() != nullptr ? list.activeControl() : &list, &down);
+        };
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+        press();
+        stayedOpen = list.modalResult() == ui::mrNone;
+        host.messages().queueAnswer(ui::MessageAnswer::Yes);
+        press();
+        // Read while the module is loaded: its texts live in the module file.
+        const auto& shown = host.messages().messages();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].text, QStringLiteral("ユーザー設定を終了しますか？"));
+        EXPECT_EQ(shown[1].text, QStringLiteral("ユーザー設定を終了しますか？"));
+        EXPECT_EQ(list.modalResult(), ui::mrCancel) << "Yes closes the list";
+    });
+    EXPECT_TRUE(stayedOpen);
+}
 
 } // namespace

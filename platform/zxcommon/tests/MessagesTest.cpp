@@ -82,7 +82,7 @@ TEST_F(MessagesTest, AnEmptyCaptionIsTheSystemsTitle)
 
     pIniInfoput(QStringLiteral("Install"), QStringLiteral("SystemName"), QString());
     fMsgBox(QStringLiteral("M3902"), QString(), QStringLiteral("事業所が選択されていません。"));
-    EXPECT_EQ(script.lastMessage().caption, QStringLiteral("Ｔｅｓｓｉｖａｎｅ"));
+    EXPECT_EQ(script.lastMessage().caption, QStringLiteral("Tessivane"));
 }
 
 TEST_F(MessagesTest, MessageBoxesBelongToTheWindowOfTheApplicationHandedOver)

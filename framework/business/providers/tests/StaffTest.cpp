@@ -7,6 +7,7 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "platform/os/PasswordHash.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,10 @@ TEST_P(StaffTest, AStaffMemberWithAffiliationsAndRecipientsInChargeIsSavedAndLoa
     EXPECT_EQ(host.scalar(QStringLiteral("select 設定年月 from BASIC.職員マスタ where 職員ＣＤ = 12")),
               QStringLiteral("202304"));
     EXPECT_EQ(loaded.SetteiNengetu->Date(), ymd(2023, 4, 1));
-    EXPECT_EQ(loaded.PassWord->Text(), QStringLiteral("a'b\"c"));
+    // The password is kept as a hash of what was entered, never as typed.
+    EXPECT_TRUE(os::verifyPassword(loaded.PassWord->Text(), QStringLiteral("a'b\"c"))) << loaded.PassWord->Text().toStdString();
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from BASIC.職員マスタ where パスワード like '%b\"c%'")),
+              QStringLiteral("0"));
     EXPECT_TRUE(loaded.KozaDispUmu->Value());
     EXPECT_EQ(loaded.ItakuKanriToroku->Text(), QStringLiteral("1"));
     EXPECT_EQ(loaded.SyozokuList->Strings(), QStringList({"21", "41"}));

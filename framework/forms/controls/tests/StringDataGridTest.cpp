@@ -173,6 +173,9 @@ TEST_F(StringDataGridTest, AClearedGridExportsTheTitleAndOneEmptyLine)
     grid.ClearRows();
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(grid.RowHeights(1), -1);
+    // The title row keeps a title's height, not a column's width.
+    EXPECT_GT(grid.RowHeights(0), 0);
+    EXPECT_LT(grid.RowHeights(0), 2 * grid.DefaultRowHeight()) << grid.RowHeights(0);
     EXPECT_EQ(ZXGridExport::DelimitedText(grid.Grid(), u','),
               QStringLiteral("氏名,備考,金額,\r\n,,,\r\n"));
 

@@ -7,6 +7,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
+#include "framework/forms/edits/ZXItemPainter.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/host/controls/ToolBarEx.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QStringListModel>
+#include <QStyleOptionViewItem>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -442,6 +445,26 @@ TEST_F(ListEditTest, ItemEventSetsTheDrawingOfEachEntry)
     EXPECT_TRUE(second.PanelDraw);
     EXPECT_EQ(second.ItemName, QStringLiteral("20 通所介護"));
     EXPECT_FALSE(edit.ItemDrawOptions(0).PanelDraw);
+}
+
+} // namespace
+
+namespace {
+
+// A combo's list gives each entry its line and a few pixels above and below: the
+// entries of an open list stand apart instead of in one block.
+TEST(ComboListTest, EachEntryHasRoomAboveAndBelowItsText)
+{
+    TZXComboBoxEditA combo;
+    auto* inner = combo.findChild<QComboBox*>(QStringLiteral("cmbInner"));
+    ASSERT_NE(inner, nullptr);
+    auto* painter = dynamic_cast<TZXItemPainter*>(inner->itemDelegate());
+    ASSERT_NE(painter, nullptr) << "the combo's entries are drawn by the item painter";
+    QStringListModel entries({QStringLiteral("バックアップ実行および設定変更を許可")});
+    QStyleOptionViewItem option;
+    option.initFrom(inner);
+    const int line = option.fontMetrics.height();
+    EXPECT_GE(painter->sizeHint(option, entries.index(0, 0)).height(), line + 2 * TZXItemPainter::kVerticalPadding);
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+// Passwords as the system keeps them: a salted, slow, self-describing hash
+// (Argon2id). A password is hashed as its UTF-8 text; the stored form never lets
+// anyone read the password back, and the comparison takes constant time.
+
+#include <QString>
+
+namespace os {
+
+// The stored form of a password: an Argon2id string with its own salt and cost.
+// Raises std::runtime_error when the hash cannot be made (no memory).
+QString hashPassword(const QString& APassword);
+
+// Whether a stored value is a password hash (rather than an older plain value).
+bool isPasswordHash(const QString& AStored);
+
+// Whether the password typed matches the stored hash. A stored value that is not a
+// hash never matches here: see matchesStoredPassword.
+bool verifyPassword(const QString& AStored, const QString& APassword);
+
+// Whether the password typed matches what is stored: a hash as verifyPassword does;
+// an older plain value by comparing the texts (the caller replaces it with its hash).
+// An empty stored value matches only an empty password.
+bool matchesStoredPassword(const QString& AStored, const QString& APassword);
+
+// What a save stores for a password field: empty stays empty, a hash stays as it
+// is, any other text is hashed.
+QString storablePassword(const QString& AValue);
+
+} // namespace os

@@ -1,0 +1,23 @@
+-- The operation registry of the modules this build installs, and the installation's first operation group with its common project and tasks, so that ranges and menus can be set from the start
+insert into GROUPWARE.UT運用種別 (運用種別ID, 運用種別名, 居室情報有無, 食事区分有無, 順番) values (10, '共通', '1', '1', 1)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 1, 'ユーザー設定', 1, 'modules', 'usersettings.so', NULL, NULL, '1', '1', 'ユーザー設定', 1)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 2, '個人設定', 1, 'modules', 'usersettings.so', 1, 1, '1', '1', '個人設定', 2)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 3, 'Myトップの列数を変更', 1, 'modules', 'usersettings.so', 2, 0, '1', '1', 'Myトップの列数を変更', 3)
+/
+insert into GROUPWARE.UTプログラム (運用種別ID, プログラムID, プログラム名, プログラム識別, フォルダ名, モジュール名, FormID, ParamNO, 業務メニュー非表示, プロフィール非表示, メニュー項目名, 順番) values (10, 4, 'Ｍｙトップにコンテンツを追加', 1, 'modules', 'usersettings.so', 3, 0, '1', '1', 'Ｍｙトップにコンテンツを追加', 4)
+/
+insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) values (1, '本部', '本部', 1)
+/
+insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) values (1, 1, '共通業務', '共通', 10, 1)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 1, 'ユーザー設定', 1, 1)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 2, '個人設定', 2, 2)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 3, 'Myトップの列数を変更', 3, 3)
+/
+insert into GROUPWARE.UG運用業務 (運用グループID, 運用事業ID, 運用業務ID, 運用業務名, プログラムID, 順番) values (1, 1, 4, 'Ｍｙトップにコンテンツを追加', 4, 4)
+/
