@@ -8,6 +8,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/textgrid/ZXHanyoKomoku.h"
 #include "framework/system/ZXSyubetuEnv.h"
+#include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 
@@ -163,8 +164,8 @@ TEST_P(SystemAtomicityTest, NumberingLockingAndTheAccessLogAreAllOrNothing)
 }
 
 // The records the settings screens save and delete: an access group with its rights and
-// members, a remote-desktop logon row, a user's screen settings and a fixed-item
-// environment with its kinds, items and choices.
+// members, a remote-desktop logon row, a user's screen settings, a fixed-item
+// environment with its kinds, items and choices, and the roles of a project.
 TEST_P(SystemAtomicityTest, RecordsOfTheSettingsScreensAreSavedAndDeletedAllOrNothing)
 {
     host->run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (102, 'suzuki', '鈴木一郎')"));
@@ -213,6 +214,19 @@ TEST_P(SystemAtomicityTest, RecordsOfTheSettingsScreensAreSavedAndDeletedAllOrNo
         choice->HanyoKomokuListName()->SetText(QStringLiteral("選択1"));
     }
 
+    TZXUnyoRoleView roles;
+    roles.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    roles.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+    for (const char* name : {"日勤", "夜勤"}) {
+        auto* role = static_cast<TZXUnyoRole*>(roles.RoleList()->ZXAdd());
+        role->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        role->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        role->RoleName()->SetText(QString::fromUtf8(name));
+        role->SyokuinSyozokuID()->SetNumber(7);
+        for (int item : {3, 4})
+            static_cast<TZXUnyoRoleCKKomoku*>(role->CKKomokuList()->ZXAdd())->CKKomokuID()->SetNumber(item);
+    }
+
     const auto deleted = [&](TZXBasic& record) {
         return db::testing::inTransaction(host->database(), [&] { return record.DeleteDB(); });
     };
@@ -229,6 +243,7 @@ TEST_P(SystemAtomicityTest, RecordsOfTheSettingsScreensAreSavedAndDeletedAllOrNo
         {"TZXUserConfig::SaveToDB", [&] { return fTransSaveToDB(&config); }, 2},
         {"TZXUserConfig::DeleteDB", [&] { return deleted(config); }, 1},
         {"TZXSyubetuEnv::SaveToDB", [&] { return fTransSaveToDB(&env); }, 3},
+        {"TZXUnyoRoleView::SaveToDB", [&] { return fTransSaveToDB(&roles); }, 6},
     };
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.name);
