@@ -25,6 +25,7 @@ constexpr std::array allTargets{
     Target{"handoff_file", readHandOffFile},
     Target{"registry_store", readRegistryStore},
     Target{"master_files", readMasterFiles},
+    Target{"xml_documents", readXmlDocument},
 };
 
 } // namespace

@@ -171,6 +171,21 @@ def main():
         lines = data.split(b"\n")
         write("master_files", path.stem, b"\n".join(lines[:12]))
 
+    # Data-object documents: a flag (0 a text, 1 a file), then the document.
+    user = ('<User ClassName="TZXUser"><USERNAME>suzuki</USERNAME><DISPLAYNAME>鈴木 一郎</DISPLAYNAME>'
+            '<MYTOPCOLCNT>3</MYTOPCOLCNT><MENULIST><UserMenu><MENUNAME>記録</MENUNAME><MENUCATEGORYID>1</MENUCATEGORYID>'
+            '<MENUITEMLIST><UserMenuItem><MENUITEMNAME>ケア記録</MENUITEMNAME><MENUTYPE>1</MENUTYPE>'
+            '<UNYOGROUPID>1</UNYOGROUPID><UNYOPROJECTID>1</UNYOPROJECTID><UNYOGYOMUID>2</UNYOGYOMUID></UserMenuItem>'
+            '<UserMenuItem><MENUITEMNAME>その他</MENUITEMNAME><MENUTYPE>2</MENUTYPE><SUBMENUITEMLIST><UserMenuItem>'
+            '<MENUITEMNAME>日誌</MENUITEMNAME></UserMenuItem></SUBMENUITEMLIST></UserMenuItem></MENUITEMLIST>'
+            '</UserMenu></MENULIST><TAGS>a,"b c"</TAGS></User>\n')
+    declaration = '<?xml version="1.0" encoding="Shift_JIS"?>\n'
+    write("xml_documents", "user-text", b"\0" + user.encode())
+    write("xml_documents", "user-file", b"\1" + (declaration + user).encode("cp932"))
+    write("xml_documents", "other-class", b"\0" + b'<Data ClassName="TZXUserGroup"><NAME>x</NAME></Data>')
+    write("xml_documents", "nested", b"\0" + b'<User ClassName="TZXUser">' + b"<a>" * 300 + b"</a>" * 300
+          + b"</User>")
+
 
 if __name__ == "__main__":
     main()

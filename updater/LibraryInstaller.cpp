@@ -1,5 +1,7 @@
 #include "updater/LibraryInstaller.h"
 
+#include "platform/os/ContainedPath.h"
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -20,22 +22,6 @@ QString ArchiveFileName(const QString& ALibraryFileName)
     return info.completeBaseName() + QStringLiteral(".zip");
 }
 
-namespace {
-
-// An entry name that stays inside the folder it is unpacked into.
-bool isPlainEntryName(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return false;
-    for (const QString& part : name.split(QLatin1Char('/'))) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 bool UnpackArchive(const QByteArray& AArchive, const QString& AWorkFolder, const QString& AArchiveFileName,
                    QString& AError)
 {
@@ -55,7 +41,7 @@ bool UnpackArchive(const QByteArray& AArchive, const QString& AWorkFolder, const
     }
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         const QString name = zip.getCurrentFileName();
-        if (!isPlainEntryName(name)) {
+        if (!os::isArchiveEntryName(name)) {
             AError = QStringLiteral("%1 の %2 は展開できない名前です").arg(AArchiveFileName, name);
             return false;
         }

@@ -3,6 +3,7 @@
 
 #include "updater/ZXRoutine.h"
 
+#include "platform/os/ContainedPath.h"
 #include "platform/os/InstallationHome.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/os/TemporaryFiles.h"
@@ -34,14 +35,6 @@ QString serviceKey(const QString& serviceName)
 
 const QString LogOnProgramsKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
 const QString WindowsVersionKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion");
-
-// The name of a zip entry that stays inside the folder it is extracted into.
-bool isPlainEntryName(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
-        return false;
-    return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
-}
 
 } // namespace
 
@@ -296,7 +289,7 @@ bool TZXRoutine::FExtractZipFile(const QString& AZipFilePath, const QString& AEx
     if (!zip.open(QuaZip::mdUnzip) || !zip.goToFirstFile())
         throw std::runtime_error(QStringLiteral("%1 を開けません").arg(AZipFilePath).toStdString());
     const QString name = zip.getCurrentFileName();
-    if (!isPlainEntryName(name))
+    if (!os::isArchiveEntryName(name))
         throw std::runtime_error(QStringLiteral("%1 の %2 は展開できない名前です").arg(AZipFilePath, name).toStdString());
     const QDir folder(AExtractDir);
     const QString target = folder.filePath(name);

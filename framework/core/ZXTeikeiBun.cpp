@@ -8,6 +8,8 @@
 
 #include "platform/db/Query.h"
 
+#include <optional>
+
 ZX_REGISTER_CLASS(TZXTeikeiBun, TZXBasic, zx::publish(QStringLiteral("_AccessKey"), &TZXTeikeiBun::AccessKey),
                   zx::publish(QStringLiteral("_TeikeiBun"), &TZXTeikeiBun::TeikeiBun),
                   zx::publish(QStringLiteral("_SelCount"), &TZXTeikeiBun::SelCount),
@@ -51,12 +53,17 @@ int LoginStaffCode()
     return gFuncParam != nullptr ? gFuncParam->inSyokuinCD : 0;
 }
 
-// The server's clock, or the workstation's when the server gives no time.
-TDateTime CurrentTime()
+// The server's clock, or the workstation's without a connection; nothing when the
+// server's clock could not be read (the stamps of a save are never guessed).
+std::optional<TDateTime> CurrentTime()
 {
     db::Query* query = HostQuery();
-    const TDateTime server = query != nullptr ? ZXR().ORAGetSystemDate(*query) : -1;
-    return server > 0 ? server : rtl::now();
+    if (query == nullptr)
+        return rtl::now();
+    const TDateTime server = ZXR().ORAGetSystemDate(*query);
+    if (server <= 0)
+        return std::nullopt;
+    return server;
 }
 
 } // namespace
@@ -85,7 +92,10 @@ bool TZXTeikeiBun::SaveToDB()
     if (!TZXBasic::SaveToDB())
         return false;
 
-    const TDateTime now = CurrentTime();
+    const std::optional<TDateTime> stamp = CurrentTime();
+    if (!stamp)
+        return false;
+    const TDateTime now = *stamp;
     const int staff = LoginStaffCode();
     if (DataStatus() == dsNewData) {
         FUpdateInfo->SetSakuseiDateTime(now);
@@ -125,15 +135,15 @@ bool TZXTeikeiBun::DeleteDB()
     if (query == nullptr)
         return true;
     const TZXAutoNumber* seqNo = ZXOpenKey()->ZXRirekiNO();
-    zx::DBDeleteSQL(*query, kPhraseTable, QStringLiteral("アクセスキー = :アクセスキー and SEQNO = :SEQNO"),
-                    [&](db::Query& q) {
-                        q.parameter(QStringLiteral("アクセスキー")).setText(FAccessKey->Text());
-                        if (seqNo->IsNull())
-                            q.parameter(QStringLiteral("SEQNO")).setNull();
-                        else
-                            q.parameter(QStringLiteral("SEQNO")).setInteger(seqNo->Number());
-                    });
-    return true;
+    // A failed delete fails the delete, and the save that rewrites the row through it.
+    return zx::DBDeleteSQL(*query, kPhraseTable, QStringLiteral("アクセスキー = :アクセスキー and SEQNO = :SEQNO"),
+                           [&](db::Query& q) {
+                               q.parameter(QStringLiteral("アクセスキー")).setText(FAccessKey->Text());
+                               if (seqNo->IsNull())
+                                   q.parameter(QStringLiteral("SEQNO")).setNull();
+                               else
+                                   q.parameter(QStringLiteral("SEQNO")).setInteger(seqNo->Number());
+                           });
 }
 
 // TZXTeikeiKosei

@@ -27,9 +27,32 @@ const QString classNameAttribute = QStringLiteral("ClassName");
 const QString documentDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>");
 const char* const shiftJisCodec = "CP932";
 
+// The deepest nesting of elements a document may have. The documents of the system nest
+// a few levels per object (a user's menus in folders in menus); a deeper document is
+// refused before it is read into objects.
+constexpr int maximumDepth = 256;
+
 // One element of a parsed document: its attributes in document order, its own text and
 // its child elements.
 struct XmlElement {
+    XmlElement() = default;
+    XmlElement(const XmlElement&) = delete;
+    XmlElement& operator=(const XmlElement&) = delete;
+
+    // The descendants go one by one, without descending through them: a document's depth
+    // never becomes the depth of the stack.
+    ~XmlElement()
+    {
+        std::vector<std::unique_ptr<XmlElement>> pending = std::move(children);
+        while (!pending.empty()) {
+            std::unique_ptr<XmlElement> element = std::move(pending.back());
+            pending.pop_back();
+            for (auto& child : element->children)
+                pending.push_back(std::move(child));
+            element->children.clear();
+        }
+    }
+
     QString name;
     std::vector<std::pair<QString, QString>> attributes;
     QString text;
@@ -61,6 +84,12 @@ std::unique_ptr<XmlElement> parse(QXmlStreamReader& reader, const QString& sourc
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
+            if (open.size() >= static_cast<std::size_t>(maximumDepth))
+                throw XmlError(QStringLiteral("XML を読み込めません（%1%2 行 %3 列）：要素の入れ子が深すぎます（%4 段まで）")
+                                   .arg(source.isEmpty() ? QString() : source + QStringLiteral("、"))
+                                   .arg(reader.lineNumber())
+                                   .arg(reader.columnNumber())
+                                   .arg(maximumDepth));
             auto element = std::make_unique<XmlElement>();
             element->name = reader.name().toString();
             for (const QXmlStreamAttribute& attribute : reader.attributes())

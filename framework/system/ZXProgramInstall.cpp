@@ -4,6 +4,7 @@
 #include "framework/system/ZXProgramFile.h"
 #include "framework/system/ZXUnyoType.h"
 
+#include "platform/os/ContainedPath.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/ui/MessageService.h"
 
@@ -17,12 +18,16 @@ namespace {
 
 const QString kUpdateValue = QStringLiteral("UpdateNO");
 
+// The names stored with a program are checked before anything is written: every path
+// built from them stays below the root.
 QString joined(const QString& root, const QString& folder, const QString& file)
 {
-    QString path = QDir::cleanPath(root);
-    if (!folder.isEmpty())
-        path += QLatin1Char('/') + folder;
-    return path + QLatin1Char('/') + file;
+    return os::pathBelow(root, folder, file).value_or(QString());
+}
+
+QString storedName(const QString& folder, const QString& file)
+{
+    return folder.isEmpty() ? file : folder + QLatin1Char('/') + file;
 }
 
 // What an installation changed on disk, undone when it does not complete.
@@ -110,9 +115,20 @@ bool TZXProgramInstaller::DownloadProgram(const TZXProgram& AProgram, const QStr
     if (!copy.LoadFromDB())
         return fail(AError, QStringLiteral("プログラムを読み込めませんでした。"));
 
-    // Damaged data is found before anything on disk changes.
+    // Damaged data, and names that would lead out of the module root (the backup folder
+    // is named after the GUID), are found before anything on disk changes.
+    if (!os::isPlainName(copy.ProgramGUID()->Text()))
+        return fail(AError, QStringLiteral("プログラムのGUID「%1」はフォルダ名に使えないため、インストールできません。")
+                                .arg(copy.ProgramGUID()->Text()));
+    if (!os::isRelativeFolder(copy.ModuleFoulderName()->Text()))
+        return fail(AError, QStringLiteral("プログラムのフォルダ「%1」がモジュールフォルダの外を指しているため、インストールできません。")
+                                .arg(copy.ModuleFoulderName()->Text()));
     for (int index = 0; index < copy.FileList()->Count(); ++index) {
         const auto* file = static_cast<const TZXProgramFile*>(copy.FileList()->Items(index));
+        const QString folder = file->GetFolderName(copy);
+        if (!os::pathBelow(ARoot, folder, file->RegFileName()->Text()))
+            return fail(AError, QStringLiteral("プログラムのファイル「%1」がモジュールフォルダの外を指しているため、インストールできません。")
+                                    .arg(storedName(folder, file->RegFileName()->Text())));
         if (!file->FileSize()->IsNull() && file->Data()->Size() != file->FileSize()->Number())
             return fail(AError, QStringLiteral("プログラムのファイル「%1」が壊れているためインストールできません。")
                                     .arg(file->RegFileName()->Text()));

@@ -27,6 +27,7 @@
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/db/Query.h"
+#include "platform/os/ContainedPath.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/ui/Application.h"
@@ -128,6 +129,9 @@ namespace zx::programstart {
 
 QString joinPath(const QString& ARoot, const QString& AFolder, const QString& AFile)
 {
+    // The names come from the registry rows: a module is never loaded from outside the root.
+    if (!os::isRelativeFolder(AFolder) || !os::isPlainName(AFile))
+        return QString();
     QString path = ARoot;
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');

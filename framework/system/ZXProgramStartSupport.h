@@ -12,7 +12,8 @@ class TZXUser;
 
 namespace zx::programstart {
 
-// The module file below the root in the registry's folder (none: directly below).
+// The module file below the root in the registry's folder (none: directly below);
+// empty when the folder or the file name would lead out of the root.
 QString joinPath(const QString& ARoot, const QString& AFolder, const QString& AFile);
 
 // An access-log row of kind 1 for starting the task (operation kind 5).

@@ -526,6 +526,8 @@ bool TZXSecurityCtrl::WritePending()
                  values.Number(kLogWriterRow));
     sql.SetLockClause(QStringLiteral("for update wait 10"));
     sql.RunSilent();
+    // Any failed statement fails the whole write: the rows stay kept for the next one.
+    bool failed = sql.Error();
     sql.Fin();
 
     for (const auto& pending : FPendingLogs) {
@@ -550,20 +552,23 @@ bool TZXSecurityCtrl::WritePending()
         sql.SaveClass(QStringLiteral("コンピュータ名"), row.ComputerName());
         sql.SaveClass(QStringLiteral("IPアドレス"), row.IPAddress());
         sql.SaveClass(QStringLiteral("備考"), row.Note());
-        sql.RunSilent();
+        if (!failed) {
+            sql.RunSilent();
+            failed = sql.Error();
+        }
     }
 
-    if (!FRetentionDays->IsNull() && FRetentionDays->Number() > 0) {
+    if (!failed && !FRetentionDays->IsNull() && FRetentionDays->Number() > 0) {
         sql.IniOn(connection, rmDelete);
         sql.AddTable(QStringLiteral("GROUPWARE.SCアクセスログ"));
         sql.AddWhere(QStringLiteral("(SYSDATE - 1 - ログ日時) > :ログ保存日数"), QStringLiteral("ログ保存日数"),
                      FRetentionDays);
         sql.RunSilent();
+        failed = sql.Error();
     }
 
-    const bool lastFailed = sql.Error();
     try {
-        if (lastFailed)
+        if (failed)
             FLogDatabase->rollback();
         else
             FLogDatabase->commit();
@@ -571,7 +576,7 @@ bool TZXSecurityCtrl::WritePending()
         FLogDatabase->rollback();
         return false;
     }
-    if (!lastFailed)
+    if (!failed)
         FPendingLogs.clear();
-    return !lastFailed;
+    return !failed;
 }

@@ -54,31 +54,47 @@ qint64 wholeSeconds(TDateTime value)
     return std::llround(value * 86400.0);
 }
 
-// A transaction of its own on the connection, committed when it goes whatever happened
-// in between. Inside a transaction the caller already holds it starts and commits
+// A transaction of its own on the connection: kept by Commit(), rolled back when it goes
+// without (a failed statement, an exception), so that a failed step leaves nothing of
+// the work behind. Inside a transaction the caller already holds it starts and ends
 // nothing: the work belongs to that transaction.
-class CommittingTransaction {
+class OwnTransaction {
 public:
-    explicit CommittingTransaction(db::Database& database) : m_database(database)
+    explicit OwnTransaction(db::Database& database) : m_database(database)
     {
         if (!m_database.inTransaction()) {
             m_database.startTransaction();
             m_started = true;
         }
     }
-    ~CommittingTransaction()
+    ~OwnTransaction()
     {
         if (!m_started)
             return;
         try {
             if (m_database.inTransaction())
-                m_database.commit();
+                m_database.rollback();
         } catch (const db::DatabaseError&) {
-            m_database.rollback();
+            // The connection is gone, and its transaction with it.
         }
     }
-    CommittingTransaction(const CommittingTransaction&) = delete;
-    CommittingTransaction& operator=(const CommittingTransaction&) = delete;
+    OwnTransaction(const OwnTransaction&) = delete;
+    OwnTransaction& operator=(const OwnTransaction&) = delete;
+
+    // False when the commit failed; the work is rolled back then.
+    bool Commit()
+    {
+        if (!m_started)
+            return true;
+        m_started = false;
+        try {
+            m_database.commit();
+            return true;
+        } catch (const db::DatabaseError&) {
+            m_database.rollback();
+            return false;
+        }
+    }
 
 private:
     db::Database& m_database;
@@ -86,10 +102,11 @@ private:
 };
 
 // The own session's SID and SERIAL# (0 and 0 when the view does not list it, which
-// makes a row that no live session matches).
+// makes a row that no live session matches); ReadFailed when the view could not be read.
 struct OwnSession {
     int Sid = 0;
     int Serial = 0;
+    bool ReadFailed = false;
 };
 
 OwnSession findOwnSession(const TZXSystemConnection& connection, const TZXWorkstation& workstation)
@@ -105,6 +122,7 @@ OwnSession findOwnSession(const TZXSystemConnection& connection, const TZXWorkst
                  values.Text(workstation.Machine.toUpper()));
     sql.Run();
     OwnSession own;
+    own.ReadFailed = sql.Error();
     if (!sql.Error() && !sql.GetEOF()) {
         own.Sid = sql.LoadInteger(QStringLiteral("SID"));
         own.Serial = sql.LoadInteger(QStringLiteral("SERIAL#"));
@@ -113,8 +131,9 @@ OwnSession findOwnSession(const TZXSystemConnection& connection, const TZXWorkst
     return own;
 }
 
-// Locks the row of BASIC.ＺＸ汎用排他制御 until the transaction ends.
-void lockControlRow(const TZXSystemConnection& connection, int row)
+// Locks the row of BASIC.ＺＸ汎用排他制御 until the transaction ends; false when the
+// lock could not be taken.
+bool lockControlRow(const TZXSystemConnection& connection, int row)
 {
     TZXBoundValues values;
     TZXLockingSQL sql;
@@ -123,7 +142,9 @@ void lockControlRow(const TZXSystemConnection& connection, int row)
     sql.AddWhere(QStringLiteral("排他制御ＮＯ = :排他制御ＮＯ"), QStringLiteral("排他制御ＮＯ"), values.Number(row));
     sql.SetLockClause(QStringLiteral("for update"));
     sql.Run();
+    const bool locked = !sql.Error();
     sql.Fin();
+    return locked;
 }
 
 // The conditions naming one lock row: operation group, project, task and recipient.
@@ -361,8 +382,9 @@ bool TZXSystemCtrl::LockRiyosyaGyomu(int AUnyoGroupID, int AUnyoProjectID, int A
 bool TZXSystemCtrl::TakeRecipientLock(const TZXSystemConnection& connection, int AUnyoGroupID, int AUnyoProjectID,
                                       int AUnyoGyomuID, int AUserID, const QString& ARiyosyaID)
 {
-    const CommittingTransaction transaction(*connection.Database);
-    lockControlRow(connection, kRecipientLockRow);
+    OwnTransaction transaction(*connection.Database);
+    if (!lockControlRow(connection, kRecipientLockRow))
+        return false;
 
     struct Holder {
         QString Process;
@@ -399,6 +421,8 @@ bool TZXSystemCtrl::TakeRecipientLock(const TZXSystemConnection& connection, int
 
     if (!holder) {
         const OwnSession own = findOwnSession(connection, FWorkstation);
+        if (own.ReadFailed)
+            return false;
         TZXBoundValues values;
         TZXLockingSQL sql;
         sql.IniOn(connection, rmDelete);
@@ -418,7 +442,7 @@ bool TZXSystemCtrl::TakeRecipientLock(const TZXSystemConnection& connection, int
         sql.SaveInteger(QStringLiteral("ORA_SID"), own.Sid);
         sql.SaveInteger(QStringLiteral("ORA_SERIAL#"), own.Serial);
         sql.Run();
-        return !sql.Error();
+        return !sql.Error() && transaction.Commit();
     }
 
     if (holder->Process == QString::number(FWorkstation.ProcessID) && holder->Machine == FWorkstation.Machine.toUpper())
@@ -455,9 +479,12 @@ void TZXSystemCtrl::UnlockRiyosyaGyomu(int AUnyoGroupID, int AUnyoProjectID, int
 void TZXSystemCtrl::ReleaseRecipientLock(const TZXSystemConnection& connection, int AUnyoGroupID,
                                          int AUnyoProjectID, int AUnyoGyomuID, const QString& ARiyosyaID)
 {
-    const CommittingTransaction transaction(*connection.Database);
-    lockControlRow(connection, kRecipientLockRow);
+    OwnTransaction transaction(*connection.Database);
+    if (!lockControlRow(connection, kRecipientLockRow))
+        return;
     const OwnSession own = findOwnSession(connection, FWorkstation);
+    if (own.ReadFailed)
+        return;
     TZXBoundValues values;
     TZXLockingSQL sql;
     sql.IniOn(connection, rmDelete);
@@ -466,6 +493,8 @@ void TZXSystemCtrl::ReleaseRecipientLock(const TZXSystemConnection& connection, 
     sql.AddWhere(QStringLiteral("ORA_SID = :ORA_SID"), QStringLiteral("ORA_SID"), values.Number(own.Sid));
     sql.AddWhere(QStringLiteral("ORA_SERIAL# = :ORA_SERIAL"), QStringLiteral("ORA_SERIAL"), values.Number(own.Serial));
     sql.Run();
+    if (!sql.Error())
+        transaction.Commit();
 }
 
 int TZXSystemCtrl::fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate)

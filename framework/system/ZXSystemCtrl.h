@@ -445,7 +445,8 @@ public:
     // BASIC.ＺＸ汎用排他制御) and removes rows older than the retention days plus one.
     // True without writing when logging is off, without a log connection or when the
     // operation kind is not logged; false when the log connection cannot be made or
-    // the last of its statements failed. Shows no message.
+    // any of its statements failed, when nothing is written and the rows are kept for
+    // the next write. Shows no message.
     //
     // The embedded engine has one writer at a time: while the host's connection holds
     // a transaction on the same database file, the row is kept and written by the next

@@ -558,6 +558,22 @@ bool TZXUser::ReadUserFile(const QString& AFileName, TZXUser& AInto)
     return true;
 }
 
+void TZXUser::AssignFromFile(const TZXUser& AFileUser)
+{
+    TZXUser taken;
+    taken.Assign(&AFileUser);
+    const std::pair<TZXObject*, const TZXObject*> own[] = {
+        {taken.FUserID, FUserID},           {taken.FUserGUID, FUserGUID},
+        {taken.FUserName, FUserName},       {taken.FPassword, FPassword},
+        {taken.FPasswordCheck, FPasswordCheck}, {taken.FAccessGroup, FAccessGroup},
+        {taken.FAccountUnEnabled, FAccountUnEnabled}, {taken.FBackUpCtrlKbn, FBackUpCtrlKbn},
+        {taken.FUserStamp, FUserStamp},
+    };
+    for (const auto& [target, source] : own)
+        target->Assign(source);
+    Assign(&taken);
+}
+
 bool TZXUser::LoadMenuSetFromFile(const QString& AFileName, TZXUserMenuCategoryCtrl* AOtherCategoryCtrl)
 {
     // The file goes into a user of its own first, so that a refused file changes nothing.

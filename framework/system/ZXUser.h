@@ -164,6 +164,12 @@ public:
     bool SaveToDB() override;
     bool DeleteDB() override;
 
+    // Takes what a whole user's file carries (the person's name, menus, settings, ranges)
+    // from a user read from a file. Who this user is and what it may do stay its own:
+    // the ID, GUID and login name, the password, the access group, the login refusal,
+    // the backup right and the confirmation stamp.
+    void AssignFromFile(const TZXUser& AFileUser);
+
     // Reads a user's document into AInto; false for an empty or missing file, and,
     // after a message, for a document that cannot be read or is not a user's.
     static bool ReadUserFile(const QString& AFileName, TZXUser& AInto);

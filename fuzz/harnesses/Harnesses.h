@@ -39,4 +39,8 @@ void readHandOffFile(Input input);
 void readRegistryStore(Input input);
 void readMasterFiles(Input input);
 
+// The XML documents of data objects: menu-set files, the start settings and the
+// documents stored in the database, as files (Shift-JIS or UTF-8) and as texts.
+void readXmlDocument(Input input);
+
 } // namespace fuzz

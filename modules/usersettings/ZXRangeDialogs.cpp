@@ -5,6 +5,7 @@
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXTextEdits.h"
@@ -16,6 +17,7 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/host/FuncParam.h"
 
+#include "platform/os/ContainedPath.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QCheckBox>
@@ -380,12 +382,23 @@ void TfrmZXSub13::ReadMenuSets()
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QString text = rtl::fromCp932(file.readAll());
+    // The menu sets are files of the module's folder: a listed name that leads out of it
+    // is not offered.
+    QStringList refused;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\\r?\\n")), Qt::SkipEmptyParts)) {
         TStringList fields;
         fields.SetCommaText(line);
         if (fields.Count() == 0)
             continue;
+        if (!os::isPlainName(fields[0])) {
+            refused << fields[0];
+            continue;
+        }
         FFiles << fields[0];
         lstMenuSet->addItem(fields.Count() > 1 ? fields[1] : fields[0]);
     }
+    if (!refused.isEmpty())
+        ZXR().MWarning(QStringLiteral("%1 の次のファイル名はモジュールフォルダの外を指すため、表示しません。\r\n")
+                           .arg(QFileInfo(file.fileName()).fileName())
+                       + refused.join(QStringLiteral("\r\n")));
 }

@@ -240,10 +240,8 @@ void TfrmZXSub1::btnLoadUserClick()
     if (!TZXUser::ReadUserFile(file, read))
         return;
     // The file may come from another user: this user stays the one the save writes,
-    // never the file's user.
-    read.UserID()->Assign(user->UserID());
-    read.UserGUID()->Assign(user->UserGUID());
-    user->Assign(&read);
+    // with its own login, password and rights, never the file's.
+    user->AssignFromFile(read);
     // Every list the controls showed was replaced: they are bound afresh.
     ZXInitListEdits();
     BindUser();

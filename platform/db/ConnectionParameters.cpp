@@ -4,6 +4,7 @@
 #include "platform/os/IniFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <QUrl>
@@ -104,7 +105,17 @@ ConnectionParameters ConnectionParameters::fromSettings(const os::IniFile& setti
     const QString engine = settings.value(section, QStringLiteral("Engine"));
     if (engine.isEmpty() || engine.compare(QLatin1String("SQLite"), Qt::CaseInsensitive) == 0) {
         const QString file = settings.value(section, QStringLiteral("File"));
-        return sqliteFile(file.isEmpty() ? defaultFile : file);
+        if (file.isEmpty())
+            return sqliteFile(defaultFile);
+        // A database in memory vanishes with the program: whatever a program of the
+        // installation wrote there would be lost, while it reported success.
+        if (file == inMemory().database)
+            throw DatabaseError(QStringLiteral("%1: [Database] File=%2 names a database in memory, which is lost when "
+                                               "the program ends: an installation keeps its database in a file.")
+                                    .arg(settings.path(), file));
+        // A relative file is one of the installation home, where the settings file is,
+        // whatever folder the program was started in.
+        return sqliteFile(QDir::cleanPath(QFileInfo(settings.path()).absoluteDir().absoluteFilePath(file)));
     }
     if (engine.compare(QLatin1String("PostgreSQL"), Qt::CaseInsensitive) != 0)
         throw DatabaseError(QStringLiteral("%1: [Database] Engine=%2 is no database engine (SQLite or PostgreSQL).")

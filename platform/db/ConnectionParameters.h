@@ -71,7 +71,11 @@ struct ConnectionParameters {
     // [Database]:
     //   Engine=PostgreSQL        (or SQLite, the default)
     //   File=<path>              SQLite: the database file (default
-    //                            `defaultFile`)
+    //                            `defaultFile`); a relative path is one of
+    //                            the installation home, the folder of the
+    //                            settings file. A database in memory is
+    //                            refused (DatabaseError): it would vanish
+    //                            with the program.
     //   Host=, Port=, Name=, User=, Password=, PasswordFile=   PostgreSQL
     static ConnectionParameters fromSettings(const os::IniFile& settings, const QString& defaultFile);
 

@@ -237,6 +237,31 @@ TEST(XmlExchange, AMalformedFileFailsClearlyAndLeavesTheObjectAsItWas)
     EXPECT_EQ(target.FTitle->Text(), QStringLiteral("元の内容"));
 }
 
+// A document nested far deeper than any object (300,000 elements, about 2 MB) is refused
+// with the reason and leaves the object as it was; a deep but sane nesting is read.
+TEST(XmlExchange, NestingPastASaneDepthIsRefusedAndTheObjectStaysAsItWas)
+{
+    const auto nested = [](int depth) {
+        return QStringLiteral("<Visit ClassName=\"TZTVisit\"><Title>読んだ</Title><Deep>") + QStringLiteral("<a>").repeated(depth)
+               + QStringLiteral("</a>").repeated(depth) + QStringLiteral("</Deep></Visit>");
+    };
+    TZTVisit target;
+    target.FTitle->SetText(QStringLiteral("元の内容"));
+    for (const int depth : {300000, 255}) {
+        SCOPED_TRACE(depth);
+        try {
+            target.LoadFromXMLText(nested(depth));
+            FAIL() << "a document nested too deep was read";
+        } catch (const zx::XmlError& error) {
+            EXPECT_TRUE(error.message().contains(QStringLiteral("入れ子が深すぎます"))) << error.message().toStdString();
+        }
+        EXPECT_EQ(target.FTitle->Text(), QStringLiteral("元の内容"));
+    }
+    // The root, Deep and 254 more levels: 256, as deep as a document may go.
+    target.LoadFromXMLText(nested(254));
+    EXPECT_EQ(target.FTitle->Text(), QStringLiteral("読んだ"));
+}
+
 TEST(XmlExchange, ADocumentOfAnotherClassIsRefusedWithAWarning)
 {
     zxtest::RecordingServices services;

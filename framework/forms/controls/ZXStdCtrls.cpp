@@ -511,10 +511,11 @@ QPolygon TZXShape::Figure(TEtcType type, int W, int H)
     case etTriangleBGClear:
     case etTriangleBGSolid:
         return QPolygon({{0, H - 1}, {W / 2, 0}, {W, H - 1}, {0, H - 1}});
+    // Two points alone would also read as a rectangle's corners: the list is named.
     case etDStrokeFalling:
-        return QPolygon({{0, 0}, {W, H}});
+        return QPolygon(QList<QPoint>{{0, 0}, {W, H}});
     case etDStrokeRising:
-        return QPolygon({{0, H}, {W, 0}});
+        return QPolygon(QList<QPoint>{{0, H}, {W, 0}});
     case etArrowRight:
         return QPolygon({{0, 3 * h8}, {0, 5 * h8}, {W - 20, 5 * h8}, {W - 20, H - 1}, {W - 1, 4 * h8},
                          {W - 20, 0}, {W - 20, 3 * h8}});

@@ -6,6 +6,7 @@
 
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/tests/TestHost.h"
+#include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
@@ -284,6 +285,70 @@ TEST_F(MenuSetFileTest, AFileOfAnotherKindIsRefusedAndChangesNothing)
     // A missing file is passed over without a word.
     EXPECT_FALSE(user->AddMenuSetFromXML(path("missing.zsu"), 2, groups, categories, 1));
     EXPECT_EQ(host.messages().messages().size(), 2u);
+}
+
+// A whole user read from a file brings its name, menus and settings, never who the user
+// is, its password or what it may do.
+TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsIdentityPasswordAndRights)
+{
+    TZXUser other;
+    other.UserID()->SetNumber(10);
+    other.UserGUID()->SetText(QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000010}"));
+    other.UserName()->SetText(QStringLiteral("admin"));
+    other.Password()->SetText(QStringLiteral("himitsu123"));
+    other.PasswordCheck()->SetText(QStringLiteral("himitsu123"));
+    other.AccessGroup()->AccessGroupID()->SetNumber(1);
+    other.AccountUnEnabled()->SetValue(false);
+    other.BackUpCtrlKbn()->SetNumber(1);
+    other.DisplayName()->SetText(QStringLiteral("管理 太郎"));
+    other.NickName()->SetText(QStringLiteral("かんりしゃ"));
+    addMenu(other, QStringLiteral("管理"), 1);
+    other.SaveToXML(path("user.zsu"));
+
+    TZXUser user;
+    user.UserID()->SetNumber(120);
+    user.UserGUID()->SetText(QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000120}"));
+    user.UserName()->SetText(QStringLiteral("suzuki"));
+    user.Password()->SetText(QStringLiteral("own"));
+    user.PasswordCheck()->SetText(QStringLiteral("own"));
+    user.AccountUnEnabled()->SetValue(true);
+    user.BackUpCtrlKbn()->SetNumber(3);
+    user.DisplayName()->SetText(QStringLiteral("鈴木 一郎"));
+    TZXUser read;
+    ASSERT_TRUE(TZXUser::ReadUserFile(path("user.zsu"), read));
+    EXPECT_EQ(read.Password()->Text(), QStringLiteral("himitsu123")) << "the file does carry them";
+    user.AssignFromFile(read);
+
+    EXPECT_EQ(user.DisplayName()->Text(), QStringLiteral("管理 太郎"));
+    EXPECT_EQ(user.NickName()->Text(), QStringLiteral("かんりしゃ"));
+    ASSERT_EQ(user.MenuList()->Count(), 1);
+    EXPECT_EQ(user.UserID()->Number(), 120);
+    EXPECT_EQ(user.UserGUID()->Text(), QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000120}"));
+    EXPECT_EQ(user.UserName()->Text(), QStringLiteral("suzuki"));
+    EXPECT_EQ(user.Password()->Text(), QStringLiteral("own"));
+    EXPECT_EQ(user.PasswordCheck()->Text(), QStringLiteral("own"));
+    EXPECT_TRUE(user.AccessGroup()->AccessGroupID()->IsNull());
+    EXPECT_TRUE(user.AccountUnEnabled()->Value());
+    EXPECT_EQ(user.BackUpCtrlKbn()->Number(), 3);
+}
+
+// A menu-set file of 300,000 nested elements (about 2 MB) is refused with a message and
+// changes nothing; it never brings the program down.
+TEST_F(MenuSetFileTest, AFileNestedTooDeepIsRefusedAndChangesNothing)
+{
+    QFile file(path("deep.zsu"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<User ClassName=\"TZXUser\"><MenuList>");
+    file.write(QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000));
+    file.write("</MenuList></User>\n");
+    file.close();
+    auto user = sourceUser();
+    const int menus = user->MenuList()->Count();
+    EXPECT_FALSE(user->LoadMenuSetFromFile(path("deep.zsu")));
+    EXPECT_EQ(user->MenuList()->Count(), menus);
+    ASSERT_EQ(host.messages().messages().size(), 1u);
+    EXPECT_TRUE(host.messages().lastMessage().text.startsWith(QStringLiteral("メニュー設定ファイルとして読み込めませんでした。")));
+    EXPECT_TRUE(host.messages().lastMessage().text.contains(QStringLiteral("入れ子が深すぎます")));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "framework/system/ZXProgramFile.h"
 #include "framework/system/ZXProgramInstall.h"
+#include "framework/system/ZXProgramStartSupport.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
@@ -269,6 +270,84 @@ TEST_P(ProgramInstallTest, DamagedDataInstallsNothing)
     EXPECT_EQ(readFile(programFolder() + QStringLiteral("/VisitSend.so")), QByteArray("main-v2"));
     EXPECT_EQ(readFile(root + QStringLiteral("/helpers/VisitHelper.so")), QByteArray("helper-v2"));
     EXPECT_FALSE(QDir(TZXProgramInstaller::BackupFolder(root, *stored())).exists());
+}
+
+// The names stored with a program never lead out of the module root: a file name with a
+// path, a folder that climbs out and a GUID that does (the program's folder and its backup
+// folder are named after it) are refused before anything on disk changes.
+TEST_P(ProgramInstallTest, NamesThatLeadOutOfTheModuleRootInstallNothing)
+{
+    // A folder beside the module root, where "../../victim" below the root's own folders
+    // arrives; the backup step would empty it.
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    writeFile(victim + QStringLiteral("/keep.txt"), "keep");
+    writeFile(victim + QStringLiteral("/VisitSend.so"), "theirs");
+    const struct {
+        const char* guid;
+        const char* mainFile;
+        const char* helperFolder;
+        const char* named;
+    } cases[] = {
+        {"", "../../../escaped.txt", "helpers", "../../../escaped.txt"},
+        {"", "sub/VisitSend.so", "helpers", "sub/VisitSend.so"},
+        {"", "VisitSend.so", "../victim", "../victim/VisitHelper.so"},
+        {"", "VisitSend.so", "/tmp", "/tmp/VisitHelper.so"},
+        {"../../victim", "VisitSend.so", "helpers", "../../victim"},
+        {"..", "VisitSend.so", "helpers", "「..」"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        const QString guid = *c.guid != 0 ? QString::fromUtf8(c.guid) : kGUID;
+        auto program = delivery(3);
+        program->ProgramGUID()->SetText(guid);
+        static_cast<TZXProgramFile*>(program->FileList()->Items(0))->RegFileName()->SetText(QString::fromUtf8(c.mainFile));
+        static_cast<TZXProgramFile*>(program->FileList()->Items(1))->ModuleFoulderName()->SetText(QString::fromUtf8(c.helperFolder));
+        ASSERT_TRUE(store(*program));
+        TZXProgram header;
+        header.ProgramGUID()->SetText(guid);
+        header.HeaderOnly = true;
+        ASSERT_TRUE(header.LoadFromDB());
+        ASSERT_EQ(header.FileList()->Count(), 2);
+
+        TZXProgramInstaller installer(registry, QString());
+        QString error;
+        EXPECT_FALSE(installer.DownloadProgram(header, root, false, &error));
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.named))) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(QStringLiteral("インストールできません。"))) << error.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(root)) << "something was written below the root";
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("escaped.txt"))));
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/VisitHelper.so")));
+        EXPECT_EQ(readFile(victim + QStringLiteral("/keep.txt")), QByteArray("keep"));
+        EXPECT_EQ(readFile(victim + QStringLiteral("/VisitSend.so")), QByteArray("theirs"));
+        EXPECT_FALSE(QFileInfo::exists(victim + QStringLiteral("/VisitHelper.so")));
+        EXPECT_TRUE(installer.IsUpdateRequired(header));
+
+        host->database().startTransaction();
+        ASSERT_TRUE(program->DeleteDB());
+        host->database().commit();
+    }
+}
+
+// The module a registry row names is looked for below the module root only: a folder or a
+// file name that climbs out names no module at all.
+TEST(ModulePathTest, ARegistryModuleNeverLiesOutsideTheRoot)
+{
+    using zx::programstart::joinPath;
+    const QString root = QStringLiteral("/opt/tessivane/programs");
+    EXPECT_EQ(joinPath(root, QStringLiteral("パッケージ外/") + kGUID, QStringLiteral("VisitSend.so")),
+              root + QStringLiteral("/パッケージ外/") + kGUID + QStringLiteral("/VisitSend.so"));
+    EXPECT_EQ(joinPath(root + QLatin1Char('/'), QString(), QStringLiteral("ZB210.so")), root + QStringLiteral("/ZB210.so"));
+    const struct {
+        const char* folder;
+        const char* file;
+    } outside[] = {
+        {"パッケージ外/../../victim", "VisitSend.so"},
+        {"/tmp", "VisitSend.so"},
+        {"", "../../lib/evil.so"},
+        {"care", "/tmp/evil.so"},
+    };
+    for (const auto& c : outside)
+        EXPECT_TRUE(joinPath(root, QString::fromUtf8(c.folder), QString::fromUtf8(c.file)).isEmpty()) << c.folder << c.file;
 }
 
 TEST(ProgramInfoTextTest, OnlyTheFilledLinesInOrder)

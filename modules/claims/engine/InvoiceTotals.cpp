@@ -301,23 +301,26 @@ void sumCarePlans(db::Query& query, InvoiceRows& rows, int seikyuYM, int teikyoY
     query.close();
 }
 
-// Runs one change; a database error is shown with the table and the work goes on.
-void runReported(db::Query& query, const QString& tableName, const std::function<void()>& work)
+// Runs one step; a database error is shown with the table and fails the step, so that
+// the invoice is never left half rebuilt.
+bool runReported(db::Query& query, const QString& tableName, const std::function<void()>& work)
 {
     try {
         work();
+        return true;
     } catch (const db::EngineError& error) {
         query.close();
         ShowCalcDatabaseError(QStringLiteral("M3025"), kCaption, error, tableName);
+        return false;
     }
 }
 
-void writeRows(db::Query& query, const InvoiceRows& rows, int seikyuYM, int teikyoYM, int jigyosyoCD,
+bool writeRows(db::Query& query, const InvoiceRows& rows, int seikyuYM, int teikyoYM, int jigyosyoCD,
                const QString& syurui, const QString& seidoKbn)
 {
     const bool any = std::any_of(rows.begin(), rows.end(), [](const InvoiceRow& row) { return row.kensu > 0; });
     if (!any)
-        return;
+        return true;
     const bool perType = !syurui.isEmpty();
     const QString tableName = perType ? QStringLiteral("介護給付費請求書サ種") : QStringLiteral("介護給付費請求書情報");
     const QString sql =
@@ -331,7 +334,7 @@ void writeRows(db::Query& query, const InvoiceRows& rows, int seikyuYM, int teik
                  perType ? QStringLiteral(":Syurui, ") : QString());
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const InvoiceRow& row = rows[r];
-        runReported(query, tableName, [&] {
+        const bool written = runReported(query, tableName, [&] {
             query.close();
             query.setSql(sql);
             query.parameter(QStringLiteral("snen")).setInteger(seikyuYM);
@@ -354,15 +357,18 @@ void writeRows(db::Query& query, const InvoiceRows& rows, int seikyuYM, int teik
             query.execute();
             query.close();
         });
+        if (!written)
+            return false;
     }
+    return true;
 }
 
 // The office's service types of the month: those of the stored statements, then those of
-// the care-plan forms. A type appears once.
-QStringList serviceTypes(db::Query& query, int seikyuYM, int teikyoYM, int jigyosyoCD)
+// the care-plan forms. A type appears once. Nothing when a read failed (after its message).
+std::optional<QStringList> serviceTypes(db::Query& query, int seikyuYM, int teikyoYM, int jigyosyoCD)
 {
     QStringList types;
-    runReported(query, QStringLiteral("集計情報"), [&] {
+    const bool statements = runReported(query, QStringLiteral("集計情報"), [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select a.サービス種類コード from RECEIPT.集計情報 a, RECEIPT.利用者請求情報 d"
@@ -376,7 +382,9 @@ QStringList serviceTypes(db::Query& query, int seikyuYM, int teikyoYM, int jigyo
             types << text(query, "サービス種類コード");
         query.close();
     });
-    runReported(query, QStringLiteral("集計情報"), [&] {
+    if (!statements)
+        return std::nullopt;
+    const bool carePlans = runReported(query, QStringLiteral("集計情報"), [&] {
         query.close();
         query.setSql(QStringLiteral(
             "select k.様式ＣＤ from RECEIPT.居宅SVC計画費情報 k, RECEIPT.利用者請求情報 d"
@@ -396,6 +404,8 @@ QStringList serviceTypes(db::Query& query, int seikyuYM, int teikyoYM, int jigyo
         }
         query.close();
     });
+    if (!carePlans)
+        return std::nullopt;
     types.removeDuplicates();
     return types;
 }
@@ -416,7 +426,7 @@ bool fExistKakuteiSeikyu(db::Query& query, int seikyuYM, int teikyoYM, int formR
     return !query.eof();
 }
 
-void pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM, int teikyoYM,
+bool pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM, int teikyoYM,
                       int jigyosyoCD, bool tanki)
 {
     const bool tokunyu = teikyoYM >= 200510;
@@ -430,7 +440,7 @@ void pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM,
 
     for (const char* name : {"介護給付費請求書情報", "介護給付費請求書サ種", "介護給付費請求書別紙"}) {
         const QString tableName = QString::fromUtf8(name);
-        runReported(query, tableName, [&] {
+        const bool deleted = runReported(query, tableName, [&] {
             query.close();
             query.setSql(QStringLiteral("DELETE FROM \"RECEIPT\".\"%1\" WHERE \"請求年月\" = :snen and"
                                         " \"サービス提供年月\" = :nen and \"事業所ＣＤ\" = :Jigyo_ID")
@@ -441,17 +451,23 @@ void pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM,
             query.execute();
             query.close();
         });
+        if (!deleted)
+            return false;
     }
 
     const bool confirmed = fExistKakuteiSeikyu(query, seikyuYM, teikyoYM, 0, tanki, jigyosyoCD);
     query.close();
     if (!confirmed)
-        return;
+        return true;
     const QString seidoKbn = LoadJigyosyoSeidoKbn(query, jigyosyoCD);
     query.close();
-    writeRows(query, rows, seikyuYM, teikyoYM, jigyosyoCD, {}, seidoKbn);
+    if (!writeRows(query, rows, seikyuYM, teikyoYM, jigyosyoCD, {}, seidoKbn))
+        return false;
 
-    for (const QString& syurui : serviceTypes(query, seikyuYM, teikyoYM, jigyosyoCD)) {
+    const std::optional<QStringList> types = serviceTypes(query, seikyuYM, teikyoYM, jigyosyoCD);
+    if (!types)
+        return false;
+    for (const QString& syurui : *types) {
         if (syurui.isEmpty())
             continue;
         const int yosikiCD = master.GetYousikiCDBySyurui(teikyoYM, syurui);
@@ -463,8 +479,10 @@ void pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM,
             sumMeals(query, typeRows, seikyuYM, teikyoYM, jigyosyoCD);
         if (syurui == QLatin1String("43") || syurui == QLatin1String("46") || syurui == QLatin1String("AF"))
             sumCarePlans(query, typeRows, seikyuYM, teikyoYM, jigyosyoCD);
-        writeRows(query, typeRows, seikyuYM, teikyoYM, jigyosyoCD, syurui, seidoKbn);
+        if (!writeRows(query, typeRows, seikyuYM, teikyoYM, jigyosyoCD, syurui, seidoKbn))
+            return false;
     }
+    return true;
 }
 
 } // namespace claims

@@ -24,9 +24,10 @@ bool fExistKakuteiSeikyu(db::Query& query, int seikyuYM, int teikyoYM, int formR
 // Rebuilds the office's rows of RECEIPT.介護給付費請求書情報 and RECEIPT.介護給付費請求書サ種
 // (and removes those of RECEIPT.介護給付費請求書別紙) for the claim month and service month
 // (yyyymm). The short-stay flag reads the care-fee sums from the short-stay tables. A failed
-// delete, insert or type list is shown (message M3025 with the table) and the work goes on;
-// any other database error reaches the caller.
-void pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM, int teikyoYM,
+// delete, insert or type list is shown (message M3025 with the table) and gives false at
+// once, what was written left for the caller's rollback; any other database error reaches
+// the caller.
+bool pSeikyusyoSyukei(db::Query& query, const TMasterInfo& master, int seikyuYM, int teikyoYM,
                       int jigyosyoCD, bool tanki);
 
 } // namespace claims

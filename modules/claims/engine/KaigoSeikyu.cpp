@@ -344,10 +344,8 @@ bool TKaigoSeikyu::KakuteiSeikyu(db::Query& query)
 {
     if (isKyufuKanriForm(m_yosikiCD))
         return reported([&] { return fFinishKyufuKanriMonth(query, m_claimMonth, m_serviceMonth, m_office, m_sigenCD); });
-    return reported([&] {
-        claims::pSeikyusyoSyukei(query, m_master, m_claimMonth, m_serviceMonth, m_office, m_shortStay);
-        return true;
-    });
+    return reported(
+        [&] { return claims::pSeikyusyoSyukei(query, m_master, m_claimMonth, m_serviceMonth, m_office, m_shortStay); });
 }
 
 bool TKaigoSeikyu::DeleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3)

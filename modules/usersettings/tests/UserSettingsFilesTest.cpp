@@ -221,14 +221,23 @@ TEST_F(MenuSetFileTest, MalformedFileIsRefusedAndChangesNothing)
     });
 }
 
-// A whole user read from a file never turns the edited user into the file's user.
+// A whole user read from a file never turns the edited user into the file's user: its
+// login, password, access group and login refusal stay its own.
 TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
 {
+    host.run(QStringLiteral("insert into GROUPWARE.SUユーザー権限 (アクセスグループID, ユーザーID) values (1, 120)"));
+    const QString own = QStringLiteral("select ユーザー名 || '|' || パスワード || '|' || ログイン拒否 from GROUPWARE.SUユーザー"
+                                       " where ユーザーID = 120");
+    const QString before = host.scalar(own);
+    ASSERT_EQ(before.count(QLatin1Char('|')), 2) << before.toStdString();
     const QString file = folder.filePath(QStringLiteral("user.zsu"));
     {
         TZXUser other;
         other.UserID()->SetNumber(10);
         other.UserName()->SetText(QStringLiteral("suzuki2"));
+        other.Password()->SetText(QStringLiteral("himitsu123"));
+        other.PasswordCheck()->SetText(QStringLiteral("himitsu123"));
+        other.AccountUnEnabled()->SetValue(false);
         other.DisplayName()->SetText(QStringLiteral("鈴木 一郎"));
         other.NickName()->SetText(QStringLiteral("かんりしゃ"));
         other.SaveToXML(file);
@@ -245,6 +254,9 @@ TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
               QStringLiteral("かんりしゃ"));
     EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("admin"));
+    EXPECT_EQ(host.scalar(own), before);
+    EXPECT_EQ(host.scalar(QStringLiteral("select アクセスグループID from GROUPWARE.SUユーザー権限 where ユーザーID = 120")),
+              QStringLiteral("1"));
 }
 
 // The menu link saves the menus with their tasks' types and programs, in the folder
@@ -455,6 +467,30 @@ TEST_F(RangeMenuSetTest, TheChosenMenuSetIsAddedAndItsHeaderReplacesTheUsersAfte
     EXPECT_EQ(count(QStringLiteral("select count(*) from GROUPWARE.SUメニュー where ユーザーID = 120")), 1);
     EXPECT_EQ(host.scalar(QStringLiteral("select 運用業務ID from GROUPWARE.SUヘッダ項目 where ユーザーID = 120")),
               QStringLiteral("1"));
+}
+
+// The list names files of the module's folder: a name that leads out of it is not offered,
+// and the person is told which.
+TEST_F(RangeMenuSetTest, ListedNamesThatLeadOutOfTheFolderAreNotOffered)
+{
+    QFile list(folder.filePath(QStringLiteral("SU1.lst")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write(rtl::toCp932(u"../outside.zsu,外\r\n/tmp/absolute.zsu,絶対\r\nSU1night.zsu,夜勤用\r\n").bytes);
+    list.close();
+    editUser(QStringLiteral("suzuki"), [&](ui::Form& editor) {
+        host.messages().clear();
+        addRange(editor, QStringLiteral("特養さくら"), [&](ui::Form& dialog) {
+            auto* sets = child<QListWidget>(dialog, "lstMenuSet");
+            ASSERT_EQ(sets->count(), 1);
+            EXPECT_EQ(sets->item(0)->text(), QStringLiteral("夜勤用"));
+            click(dialog, "btnClose");
+        });
+        ASSERT_FALSE(host.messages().messages().empty());
+        const QString warning = host.messages().messages().front().text;
+        EXPECT_TRUE(warning.contains(QStringLiteral("../outside.zsu")) && warning.contains(QStringLiteral("/tmp/absolute.zsu")))
+            << warning.toStdString();
+        host.messages().queueAnswer(ui::MessageAnswer::No);
+    });
 }
 
 // A cancelled choice of menu set adds nothing, and a project type without list or

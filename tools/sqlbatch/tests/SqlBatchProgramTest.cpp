@@ -75,6 +75,8 @@ protected:
         QProcess process;
         environment.insert(QStringLiteral("TESSIVANE_HOME"), home.path());
         process.setProcessEnvironment(environment);
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
         process.start(QStringLiteral(SQLBATCH_PROGRAM), arguments);
         process.write(input);
         process.closeWriteChannel();
@@ -106,6 +108,8 @@ protected:
     }
 
     QTemporaryDir home;
+    // The folder the program starts in; empty: the test's own.
+    QString workingFolder;
 };
 
 TEST_F(SqlBatchProgramTest, RunsTheFileAfterConfirmationAndExitsWithZero)
@@ -190,6 +194,30 @@ TEST_F(SqlBatchProgramTest, RunsOnTheDatabaseTheSettingsName)
     EXPECT_EQ(outcome.exitCode, 0) << qPrintable(outcome.err);
     EXPECT_EQ(rowsIn(db::ConnectionParameters::sqliteFile(other)), 1);
     EXPECT_EQ(rows(), 0);
+}
+
+// A relative file of the settings is one of the installation home, wherever the program
+// is started; a database in memory, which would take the script and vanish, is refused.
+TEST_F(SqlBatchProgramTest, ARelativeFileIsFoundInTheHomeAndAMemoryDatabaseIsRefused)
+{
+    const QString shared = makeDatabaseWithCodeTable(QStringLiteral("shared.db"));
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    workingFolder = elsewhere.path();
+    os::IniFile settings(home.filePath(QStringLiteral("ZXsystem.ini")));
+    ASSERT_TRUE(settings.setValue(QStringLiteral("Database"), QStringLiteral("File"), QStringLiteral("shared.db")));
+    const QString script = writeScript("insert into BASIC.コード表 (コード) values (5)\n/\n");
+    const Outcome relative = runProgram({script}, "y\n");
+    EXPECT_EQ(relative.exitCode, 0) << qPrintable(relative.err);
+    EXPECT_EQ(rowsIn(db::ConnectionParameters::sqliteFile(shared)), 1);
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath(QStringLiteral("shared.db"))));
+
+    ASSERT_TRUE(settings.setValue(QStringLiteral("Database"), QStringLiteral("File"), QStringLiteral(":memory:")));
+    const Outcome memory = runProgram({script}, "y\n");
+    EXPECT_NE(memory.exitCode, 0);
+    EXPECT_TRUE((memory.err + memory.out).contains(QStringLiteral("File=:memory:"))) << qPrintable(memory.err);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(rowsIn(db::ConnectionParameters::sqliteFile(shared)), 1);
 }
 
 TEST_F(SqlBatchProgramTest, RunsOnTheServerTheSettingsNameAndLeavesALocalFileAlone)

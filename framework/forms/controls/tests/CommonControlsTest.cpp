@@ -251,7 +251,7 @@ TEST_F(CommonControlsTest, ShapeFiguresFollowTheClientArea)
               QPolygon({{0, 80}, {16, 99}, {39, 80}, {20, 80}, {20, 0}, {12, 0}, {12, 80}}));
     EXPECT_EQ(TZXShape::Figure(etTriangleBGSolid, 30, 20),
               QPolygon({{0, 19}, {15, 0}, {30, 19}, {0, 19}}));
-    EXPECT_EQ(TZXShape::Figure(etDStrokeRising, 30, 20), QPolygon({{0, 20}, {30, 0}}));
+    EXPECT_EQ(TZXShape::Figure(etDStrokeRising, 30, 20), QPolygon(QList<QPoint>{{0, 20}, {30, 0}}));
     EXPECT_TRUE(TZXShape::Figure(etNone, 30, 20).isEmpty());
 }
 

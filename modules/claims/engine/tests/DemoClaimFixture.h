@@ -3,7 +3,8 @@
 // A claim object's world on the demonstration database (schema/seed) of one engine: the
 // queries, host context, master cache, insurance selection and claim data check the claim
 // object works with, the message service answering for the person, and the helpers that
-// store a month's performed lines and read rows back. Skips when the engine is not here.
+// store a month's performed lines, read rows back and run a claim operation under the fault
+// injector. Skips when the engine is not here.
 
 #include "ClaimStorageFixture.h"
 
@@ -16,6 +17,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +81,71 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    bool shownWriteFault() const
+    {
+        for (const ui::Message& message : messages.messages()) {
+            if (message.text.contains(QStringLiteral("書き込み中")))
+                return true;
+        }
+        return false;
+    }
+
+    // A run that fails at any statement leaves every table as it was; the run is one whose
+    // result is already stored, so that a run passing a tolerated fault changes nothing. A few reads answer a
+    // failure with a safe value after showing it (the schedule store's reload of the
+    // recipient among them): those runs succeed with the fault fired, but no failure may pass
+    // unseen and no failed write may pass at all; each is run again without a fault, which
+    // must store the same result. Returns the failed runs.
+    // stamped: the run writes a header stamped with the time of day, so a run made again
+    // stores another stamp: each failed run is then compared with the tables as the last
+    // successful run left them.
+    int expectClaimAtomic(const std::function<bool()>& run, int toleratedAtMost, bool stamped = false)
+    {
+        const QStringList before = db::testing::databaseSnapshot(database());
+        QStringList lastStored = before;
+        int failedRuns = 0;
+        int toleratedRuns = 0;
+        QStringList tolerated;
+        for (qint64 n = 1;; ++n) {
+            bool ok = false;
+            bool fired = false;
+            messages.clear();
+            {
+                db::testing::FaultInjector fault(database(), n);
+                ok = inTransaction(run);
+                fired = fault.fired();
+            }
+            if (!fired) {
+                EXPECT_TRUE(ok);
+                break;
+            }
+            if (ok) {
+                ++toleratedRuns;
+                tolerated << QString::number(n);
+                EXPECT_TRUE(shownFault()) << "a fault at statement " << n << " was lost";
+                EXPECT_FALSE(shownWriteFault()) << "a failed write at statement " << n << " passed";
+                EXPECT_TRUE(inTransaction(run));
+                lastStored = db::testing::databaseSnapshot(database());
+                if (!stamped)
+                    EXPECT_EQ(lastStored, before) << "made again after a tolerated fault at statement " << n;
+            } else {
+                ++failedRuns;
+                const QStringList after = db::testing::databaseSnapshot(database());
+                EXPECT_EQ(after, lastStored) << "statement " << n;
+                if (after != lastStored)
+                    break;
+            }
+            if (n >= 2000) {
+                ADD_FAILURE() << "no end of statements";
+                break;
+            }
+        }
+        EXPECT_LE(toleratedRuns, toleratedAtMost) << qPrintable(tolerated.join(u','));
+        if (!stamped)
+            EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+        return failedRuns;
     }
 
     std::unique_ptr<calctest::DemonstrationDatabase> demo;

@@ -235,7 +235,7 @@ TEST_P(InvoiceTotalsTest, theInvoiceRowsAreTheSumsOfTheConfirmedStatements)
     store(visit, 1, QStringLiteral("000000000000004"), QStringLiteral("0000000004"), false);
     store(visit, 1, QStringLiteral("000000000000005"), QStringLiteral("0000000005"), true, 2);
 
-    claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false);
+    EXPECT_TRUE(claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false));
     EXPECT_TRUE(messages.messages().empty());
 
     const auto rows = invoice();
@@ -282,7 +282,7 @@ TEST_P(InvoiceTotalsTest, theInvoiceRowsAreTheSumsOfTheConfirmedStatements)
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書サ種")), 4 * 20);
 
     // Totalling again rewrites the rows rather than adding to them.
-    claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false);
+    EXPECT_TRUE(claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false));
     EXPECT_EQ(invoice().at({0, 1}), insuranceRow);
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書情報")), 20);
 }
@@ -296,13 +296,13 @@ TEST_P(InvoiceTotalsTest, anOfficeWithoutConfirmedStatementsEndsWithEmptyInvoice
     addLine(payer, 110, QStringLiteral("111111"), QStringLiteral("400"), QStringLiteral("10"));
     claims::pMeisaiKeisan(m.master, 1, visit, kTeikyoYM);
     store(visit, 1, QStringLiteral("000000000000001"), QStringLiteral("0000000001"));
-    claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false);
+    EXPECT_TRUE(claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false));
     ASSERT_EQ(count(QStringLiteral("介護給付費請求書情報")), 20);
 
     run(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null"));
     run(QStringLiteral("insert into RECEIPT.介護給付費請求書別紙 (請求年月, サービス提供年月, 事業所ＣＤ, サービス種類コード)"
                        " values (202405, 202404, 7, '11')"));
-    claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false);
+    EXPECT_TRUE(claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false));
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書情報")), 0);
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書サ種")), 0);
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書別紙")), 0);
@@ -353,7 +353,7 @@ TEST_P(InvoiceTotalsTest, mealsBeforeOctober2005AndCarePlanFees)
     }
     TestMaster m(200403);
     db::Query q(database());
-    claims::pSeikyusyoSyukei(q, m.master, 200404, 200403, kOffice, false);
+    EXPECT_TRUE(claims::pSeikyusyoSyukei(q, m.master, 200404, 200403, kOffice, false));
 
     db::Query read(database());
     read.setSql(QStringLiteral("select * from RECEIPT.介護給付費請求書情報 where サービス提供年月 = 200403"));
@@ -383,7 +383,9 @@ TEST_P(InvoiceTotalsTest, mealsBeforeOctober2005AndCarePlanFees)
     EXPECT_EQ(types.field(QStringLiteral("n")).asInteger(), 20);
 }
 
-TEST_P(InvoiceTotalsTest, aFailedDeleteIsShownAndTheWorkGoesOn)
+// A failed delete is shown with its table and fails the rebuild at once: nothing more is
+// written, and the caller's rollback leaves the previous invoice.
+TEST_P(InvoiceTotalsTest, aFailedDeleteIsShownAndFailsTheRebuild)
 {
     TestMaster m;
     THknRepKyotaku visit;
@@ -392,15 +394,20 @@ TEST_P(InvoiceTotalsTest, aFailedDeleteIsShownAndTheWorkGoesOn)
     addLine(payer, 110, QStringLiteral("111111"), QStringLiteral("400"), QStringLiteral("10"));
     claims::pMeisaiKeisan(m.master, 1, visit, kTeikyoYM);
     store(visit, 1, QStringLiteral("000000000000001"), QStringLiteral("0000000001"));
+    // The previous invoice.
+    ASSERT_TRUE(claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false));
+    ASSERT_EQ(count(QStringLiteral("介護給付費請求書情報")), 20);
     {
         // Three sums, then the first delete.
         db::testing::FaultInjector fault(database(), 4);
-        claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false);
+        EXPECT_FALSE(claims::pSeikyusyoSyukei(query, m.master, kSeikyuYM, kTeikyoYM, kOffice, false));
         EXPECT_TRUE(fault.fired());
+        EXPECT_EQ(fault.statementsSeen(), 4);
     }
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages().front().caption, QStringLiteral("介護給付費点数計算"));
     EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("介護給付費請求書情報")));
+    // The invoice as it was: nothing deleted, nothing added.
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書情報")), 20);
     EXPECT_EQ(count(QStringLiteral("介護給付費請求書サ種")), 20);
 }

@@ -4,7 +4,9 @@
 #include "platform/os/IniFile.h"
 #include "platform/testing/EngineDatabases.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -40,6 +42,25 @@ TEST_F(ConnectionSettingsTest, WithoutADatabaseSectionTheEmbeddedFileIsUsed)
         settings("[Database]\nEngine=sqlite\nFile=/srv/care.db\n"), QStringLiteral("/home/a/tessivane.db"));
     EXPECT_EQ(named.engine, EngineKind::SQLite);
     EXPECT_EQ(named.database, QStringLiteral("/srv/care.db"));
+}
+
+// The installation's database file is found in the installation home whatever folder the
+// program runs in; a database in memory would vanish with the program and is refused.
+TEST_F(ConnectionSettingsTest, ARelativeFileIsOneOfTheInstallationHomeAndMemoryIsRefused)
+{
+    const QString home = QDir(folder.path()).absolutePath();
+    for (const char* file : {"shared.db", "./data/../shared.db"}) {
+        const ConnectionParameters relative = ConnectionParameters::fromSettings(
+            settings(QByteArray("[Database]\nFile=") + file + "\n"), QStringLiteral("/home/a/tessivane.db"));
+        EXPECT_EQ(QFileInfo(relative.database).absolutePath(), home) << file;
+        EXPECT_EQ(relative.database, home + QStringLiteral("/shared.db")) << file;
+    }
+    try {
+        ConnectionParameters::fromSettings(settings("[Database]\nEngine=SQLite\nFile=:memory:\n"), QString());
+        ADD_FAILURE() << "a database in memory was taken";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("File=:memory:"))) << qPrintable(error.message());
+    }
 }
 
 TEST_F(ConnectionSettingsTest, AServerIsNamedWithItsLoginAndPasswordSource)
