@@ -31,6 +31,7 @@ namespace {
 const QString kCaption = QStringLiteral("メインメニュー");
 constexpr int kItemRole = Qt::UserRole + 1;
 const QString kEntryPoint = QStringLiteral("TessivaneApRun");
+constexpr int kNoSystem = 0;
 
 template <class T>
 const T* itemAt(const TZXList& AList, int AIndex)
@@ -225,7 +226,9 @@ bool TfrmHostMenu::RunItem(const TZXUserMenuItem& AItem)
     if (item.V_FormID()->IsNull()) {
         TZXHandOffSource handOff;
         handOff.ModuleFolder = item.V_ModuleFoulderName()->Text();
-        started = menu.RunProgram(path, name, kEntryPoint, handOff);
+        // The registry's programs name no system of the old menu: the started module
+        // keeps the host's own system name and schema.
+        started = menu.RunProgram(path, name, kNoSystem, kEntryPoint, handOff);
     } else {
         TZXOpenKey key;
         key.Assign(menu.ZXOpenKey());
