@@ -1,7 +1,9 @@
 #include "framework/core/ZXData.h"
 
+
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXXmlExchange.h"
 
@@ -306,12 +308,20 @@ bool TZXBasic::LoadFromDB()
 {
     FBreakLoad = false;
     Clear();
-    return true;
+    TZXRecordGuard* guard = RecordGuard();
+    return guard == nullptr || guard->Loaded();
+}
+
+void TZXBasic::SetRecordGuard(std::unique_ptr<TZXRecordGuard> AGuard)
+{
+    FRecordGuard = std::move(AGuard);
 }
 
 bool TZXBasic::SaveToDB()
 {
     AutoNumberRun(atSaving);
+    if (TZXRecordGuard* guard = RecordGuard(); guard != nullptr && !guard->CheckBeforeSave())
+        return false;
     // The delete mode goes back to a real delete however the delete ends.
     struct DeleteModeScope {
         TZXDeleteMode& mode;

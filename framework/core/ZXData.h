@@ -21,6 +21,7 @@ class TZXBasic;
 class TZXData;
 class TZXList;
 class TZXOpenKey;
+class TZXRecordGuard;
 
 enum TZXDataStatus : quint8 {
     dsNone,    // unchanged: as loaded or as created
@@ -223,17 +224,32 @@ public:
     QString GetAutoSetString(int Index) const override;
 
     virtual void OpenKeyAssign(const TZXOpenKey* AOpenKey);
-    // Base: clears the content (not the key) and answers true.
+    // Base: clears the content (not the key), notes the stored version of a guarded
+    // record (see TZXRecordGuard) and answers true.
     virtual bool LoadFromDB();
-    // Base: takes the on-save numbers, then deletes in delete-insert mode and answers
-    // what the delete answered. The caller holds the transaction.
+    // Base: takes the on-save numbers; a guarded record then locks its stored row and
+    // is refused (false, with a message, nothing written) when another workstation
+    // changed it after it was loaded, or stored one under the key of a new record;
+    // then deletes in delete-insert mode and answers what the delete answered. The
+    // caller holds the transaction.
     virtual bool SaveToDB();
     virtual bool DeleteDB();
     // Clears the open key and the key members, then the content.
     virtual void ClearAll();
     virtual void LastKeySet();
 
+    // What the saves of a record of its own hold against other workstations' saves;
+    // none for objects that are no record. A record that is part of another (owned
+    // by a data object or a list) is held by that one's guard, which its parent's
+    // save checks: none then too.
+    TZXRecordGuard* RecordGuard() const { return Owner() == nullptr ? FRecordGuard.get() : nullptr; }
+
+protected:
+    // Given by the constructor of a record class.
+    void SetRecordGuard(std::unique_ptr<TZXRecordGuard> AGuard);
+
 private:
+    std::unique_ptr<TZXRecordGuard> FRecordGuard;
     std::vector<std::unique_ptr<TObject>> FKeyList;
     std::unique_ptr<TZXOpenKey> FZXOpenKey;
     TZXDeleteMode FDeleteMode = zdmDelete;

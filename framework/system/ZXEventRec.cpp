@@ -321,11 +321,17 @@ bool TZXEventRec::SaveToDB()
         }
     }
 
-    FSaving = true;
-    const bool deleted = TZXBasic::SaveToDB();
-    FSaving = false;
-    if (!deleted)
-        return false;
+    // A new record deletes nothing: rows of its key that it did not load belong to
+    // someone else, and its insert fails on them instead.
+    if (isNew) {
+        AutoNumberRun(atSaving);
+    } else {
+        FSaving = true;
+        const bool deleted = TZXBasic::SaveToDB();
+        FSaving = false;
+        if (!deleted)
+            return false;
+    }
 
     if (FHost != nullptr && FHost->SecurityCtrl() != nullptr) {
         TZXAccessLog& log = *FHost->SecurityCtrl()->CurrentLog();

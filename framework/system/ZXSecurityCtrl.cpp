@@ -24,8 +24,6 @@ const QString kYes = QStringLiteral("2");
 const QString kNo = QStringLiteral("1");
 // Groups below this ID come with the system.
 constexpr int kFirstOwnGroupID = 100;
-// Row of BASIC.ＺＸ汎用排他制御 that serializes the log writers.
-constexpr int kLogWriterRow = 2;
 
 template <class T>
 T* insert(TZXData& owner)
@@ -523,7 +521,7 @@ bool TZXSecurityCtrl::WritePending()
     sql.IniOn(connection, rmSelect);
     sql.AddTable(QStringLiteral("BASIC.ＺＸ汎用排他制御"));
     sql.AddWhere(QStringLiteral("排他制御ＮＯ = :排他制御ＮＯ"), QStringLiteral("排他制御ＮＯ"),
-                 values.Number(kLogWriterRow));
+                 values.Number(crLogWriter));
     sql.SetLockClause(QStringLiteral("for update wait 10"));
     sql.RunSilent();
     // Any failed statement fails the whole write: the rows stay kept for the next one.

@@ -22,9 +22,6 @@ namespace {
 
 const QString kYes = QStringLiteral("2");
 constexpr int kDefaultCareMasterDate = 20000401;
-// Row of BASIC.ＺＸ汎用排他制御 that serializes the takers and releasers of
-// recipient-business locks.
-constexpr int kRecipientLockRow = 3;
 
 template <class T>
 T* insert(TZXData& owner)
@@ -131,20 +128,14 @@ OwnSession findOwnSession(const TZXSystemConnection& connection, const TZXWorkst
     return own;
 }
 
-// Locks the row of BASIC.ＺＸ汎用排他制御 until the transaction ends; false when the
-// lock could not be taken.
+// Locks the row of BASIC.ＺＸ汎用排他制御 until the transaction ends, making it when
+// the installation has none; false when the lock could not be taken.
 bool lockControlRow(const TZXSystemConnection& connection, int row)
 {
     TZXBoundValues values;
     TZXLockingSQL sql;
-    sql.IniOn(connection, rmSelect);
-    sql.AddTable(QStringLiteral("BASIC.ＺＸ汎用排他制御"));
-    sql.AddWhere(QStringLiteral("排他制御ＮＯ = :排他制御ＮＯ"), QStringLiteral("排他制御ＮＯ"), values.Number(row));
-    sql.SetLockClause(QStringLiteral("for update"));
-    sql.Run();
-    const bool locked = !sql.Error();
-    sql.Fin();
-    return locked;
+    return sql.LockRow(connection, QStringLiteral("BASIC.ＺＸ汎用排他制御"),
+                       {{QStringLiteral("排他制御ＮＯ"), values.Number(row)}});
 }
 
 // The conditions naming one lock row: operation group, project, task and recipient.
@@ -186,6 +177,68 @@ void TZXLockingSQL::IniOn(const TZXSystemConnection& AConnection, TRunMode ARunM
     const TZXSystemConnection connection = AConnection.Resolved();
     SetDataBase(connection.Database);
     Ini(connection.Query, ARunMode);
+}
+
+bool TZXLockingSQL::SelectForUpdate(const TZXSystemConnection& AConnection, const QString& ATable,
+                                    const std::vector<std::pair<QString, const TObject*>>& AKey, bool& AFound)
+{
+    IniOn(AConnection, rmSelect);
+    AddTable(ATable);
+    for (const auto& [column, value] : AKey)
+        AddWhere(column + QStringLiteral(" = :") + column, column, value);
+    SetLockClause(QStringLiteral("for update"));
+    Run();
+    AFound = !Error() && !GetEOF();
+    const bool failed = Error();
+    Fin();
+    return !failed;
+}
+
+bool TZXLockingSQL::LockRow(const TZXSystemConnection& AConnection, const QString& ATable,
+                            const std::vector<std::pair<QString, const TObject*>>& AKey)
+{
+    bool found = false;
+    if (!SelectForUpdate(AConnection, ATable, AKey, found))
+        return false;
+    if (found)
+        return true;
+    IniOn(AConnection, rmInsert);
+    AddTable(ATable);
+    for (const auto& [column, value] : AKey)
+        SaveClass(column, value);
+    // A duplicate key here is another first taker's row: the select below locks it.
+    RunSilent();
+    const bool insertFailed = Error();
+    const QString insertError = ErrorMsg();
+    if (!SelectForUpdate(AConnection, ATable, AKey, found))
+        return false;
+    if (!found)
+        ZXR().MError(QStringLiteral("データベースエラーです。\n") + (insertFailed ? insertError : ATable));
+    return found;
+}
+
+bool TZXLockingSQL::LockNumbering(const TZXSystemConnection& AConnection)
+{
+    TZXBoundValues values;
+    TZXLockingSQL sql;
+    return sql.LockRow(AConnection, QStringLiteral("BASIC.ＺＸ汎用排他制御"),
+                       {{QStringLiteral("排他制御ＮＯ"), values.Number(crNumbering)}});
+}
+
+int TZXLockingSQL::NextNumber(const TZXSystemConnection& AConnection, const QString& ATable, const QString& AColumn,
+                              const std::function<void(TZXSQL&)>& AWhere)
+{
+    if (!LockNumbering(AConnection))
+        return 0;
+    IniOn(AConnection, rmSelect);
+    AddTable(ATable);
+    AddField(QStringLiteral("nvl(max(%1), 0) + 1 NEXTNO").arg(AColumn));
+    if (AWhere)
+        AWhere(*this);
+    Run();
+    const int next = Error() || GetEOF() ? 0 : LoadInteger(QStringLiteral("NEXTNO"));
+    Fin();
+    return next;
 }
 
 const TZXNumber* TZXBoundValues::Number(int AValue)
@@ -383,7 +436,7 @@ bool TZXSystemCtrl::TakeRecipientLock(const TZXSystemConnection& connection, int
                                       int AUnyoGyomuID, int AUserID, const QString& ARiyosyaID)
 {
     OwnTransaction transaction(*connection.Database);
-    if (!lockControlRow(connection, kRecipientLockRow))
+    if (!lockControlRow(connection, crRecipientLock))
         return false;
 
     struct Holder {
@@ -480,7 +533,7 @@ void TZXSystemCtrl::ReleaseRecipientLock(const TZXSystemConnection& connection, 
                                          int AUnyoProjectID, int AUnyoGyomuID, const QString& ARiyosyaID)
 {
     OwnTransaction transaction(*connection.Database);
-    if (!lockControlRow(connection, kRecipientLockRow))
+    if (!lockControlRow(connection, crRecipientLock))
         return;
     const OwnSession own = findOwnSession(connection, FWorkstation);
     if (own.ReadFailed)
@@ -510,14 +563,11 @@ int TZXSystemCtrl::fGetUnyoSaibanNo(int AKind, int AUnyoGroupID, TDateTime ADate
         sql.AddWhere(QStringLiteral("管理区分 = :管理区分"), QStringLiteral("管理区分"), kbn);
     };
 
+    // The group's exclusive-control row serializes the takers of one numbering; it is
+    // made on first use, so the numbers are sound from the first one on.
     TZXLockingSQL sql;
-    sql.IniOn(connection, rmSelect);
-    sql.AddTable(QStringLiteral("GROUPWARE.SC運用排他管理"));
-    groupAndKind(sql);
-    sql.SetLockClause(QStringLiteral("for update"));
-    sql.Run();
-    sql.Fin();
-    if (sql.Error())
+    if (!sql.LockRow(connection, QStringLiteral("GROUPWARE.SC運用排他管理"),
+                     {{QStringLiteral("運用グループID"), group}, {QStringLiteral("管理区分"), kbn}}))
         return 0;
 
     sql.IniOn(connection, rmSelect);

@@ -1,5 +1,6 @@
 #include "framework/system/ZXUser.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
@@ -55,6 +56,7 @@ constexpr int kFirstUserID = 100;
 const QString kTrue = QStringLiteral("2");
 const QString kFalse = QStringLiteral("1");
 const QString kUserColumn = QStringLiteral("ユーザーID");
+const QString kUserTable = QStringLiteral("GROUPWARE.SUユーザー");
 const QString kGroupColumn = QStringLiteral("運用グループID");
 const QString kProjectColumn = QStringLiteral("運用事業ID");
 
@@ -136,6 +138,14 @@ TZXUser::TZXUser(TObject* AOwner) : TZXBasic(AOwner)
     FUserID->SetListAutoSetType(laCode);
     FUserID->SetZXStartMax(kFirstUserID);
     AutoNumberInsert(FUserID, atCreating);
+    // The user's rows carry no update stamps: a save compares them as stored with
+    // what was loaded.
+    std::vector<TZXGuardedRows> userRows;
+    for (const char* table : kUserTables)
+        if (QString::fromUtf8(table) != kUserTable)
+            userRows.push_back({QString::fromUtf8(table), {{kUserColumn, [this] { return FUserID; }}}});
+    userRows.push_back({QStringLiteral("GROUPWARE.SUメニュー分類"), {{kUserColumn, [this] { return FUserID; }}}});
+    SetRecordGuard(TZXRecordGuard::Compared({kUserTable, {{kUserColumn, [this] { return FUserID; }}}}, std::move(userRows)));
     FUserName = MemberInsert(std::make_unique<TZXText>());
     FUserName->SetListAutoSetType(laName);
     FPassword = MemberInsert(std::make_unique<TZXText>());

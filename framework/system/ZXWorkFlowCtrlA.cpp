@@ -93,14 +93,8 @@ TZXWorkFlow::TZXWorkFlow(TObject* AOwner) : TZXBasic(AOwner)
 int TZXWorkFlow::GetNewKairanNO() const
 {
     TZXLockingSQL sql;
-    sql.IniOn(host(), rmSelect);
-    sql.AddTable(kWorkFlowTable);
-    sql.AddField(QStringLiteral("nvl(max(回覧NO), 0) + 1 NEXTNO"));
-    sql.AddWhereEqual(QStringLiteral("回覧日"), FKairanDate);
-    sql.Run();
-    const int next = sql.Error() || sql.GetEOF() ? 0 : sql.LoadInteger(QStringLiteral("NEXTNO"));
-    sql.Fin();
-    return next;
+    return sql.NextNumber(host(), kWorkFlowTable, QStringLiteral("回覧NO"),
+                          [this](TZXSQL& ASql) { ASql.AddWhereEqual(QStringLiteral("回覧日"), FKairanDate); });
 }
 
 bool TZXWorkFlow::LoadFromDB()
@@ -200,14 +194,18 @@ bool TZXWorkFlow::SaveToDB()
 {
     if (FKairanDate->IsNull())
         FKairanDate->SetDate(rtl::today());
-    if (FKairanNO->IsNull()) {
+    // A new circulation deletes nothing: rows of its key belong to someone else, and
+    // its insert fails on them instead.
+    const bool isNew = FKairanNO->IsNull();
+    if (isNew) {
         const int next = GetNewKairanNO();
         if (next <= 0)
             return false;
         FKairanNO->SetNumber(next);
-    }
-    if (!TZXBasic::SaveToDB())
+        AutoNumberRun(atSaving);
+    } else if (!TZXBasic::SaveToDB()) {
         return false;
+    }
 
     TZXLockingSQL sql;
     sql.IniOn(host(), rmInsert);

@@ -94,7 +94,8 @@ public:
     QString GetApprovalStateText(int AUserID) const;
     TZXWorkFlowApprovalState* FindApprovalState(int AUserID) const;
     int GetApprovedCount() const;
-    // The next number of the circulation's date; 0 when it cannot be read.
+    // The next number of the circulation's date; 0 when it cannot be read. It locks
+    // the numbering until the caller's transaction ends: call it inside the save.
     int GetNewKairanNO() const;
 
 private:

@@ -176,13 +176,8 @@ TZXWorkFlowPatternRec::TZXWorkFlowPatternRec(TObject* AOwner) : TZXBasic(AOwner)
         if (const auto* list = zx::zx_cast<TZXList>(Owner()))
             return zx::nextNumberAmong(*list, &TZXWorkFlowPatternRec::PatternID);
         TZXLockingSQL sql;
-        sql.IniOn(host(), rmSelect);
-        sql.AddTable(kPatternTable);
-        sql.AddField(QStringLiteral("nvl(max(回覧パターンID), 0) + 1 NEXTID"));
-        sql.Run();
-        const int next = sql.Error() || sql.GetEOF() ? -1 : sql.LoadInteger(QStringLiteral("NEXTID"));
-        sql.Fin();
-        return next;
+        const int next = sql.NextNumber(host(), kPatternTable, QStringLiteral("回覧パターンID"));
+        return next > 0 ? next : -1;
     };
     FWorkFlowPatternList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXWorkFlowPattern>()));
 }

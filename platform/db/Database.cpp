@@ -67,6 +67,7 @@ void Database::close()
     }
     m_inTransaction = false;
     m_readOnly = false;
+    m_commitWork.clear();
     m_cache.dropStatements();
     m_connection.reset();
 }
@@ -84,6 +85,7 @@ void Database::startTransaction()
     connection().begin();
     m_inTransaction = true;
     m_readOnly = false;
+    m_commitWork.clear();
 }
 
 void Database::startReadTransaction()
@@ -99,6 +101,18 @@ void Database::commit()
 {
     if (!m_inTransaction)
         throw DatabaseError(QStringLiteral("No transaction is active on database %1.").arg(m_name));
+    // Work given while earlier work runs runs too. A commit is all or nothing: a
+    // failing work undoes the whole transaction.
+    try {
+        while (!m_commitWork.empty()) {
+            const std::function<void()> work = std::move(m_commitWork.front());
+            m_commitWork.erase(m_commitWork.begin());
+            work();
+        }
+    } catch (...) {
+        rollback();
+        throw;
+    }
     try {
         m_connection->commit();
     } catch (const EngineError&) {
@@ -108,8 +122,16 @@ void Database::commit()
     m_inTransaction = false;
 }
 
+void Database::atCommit(std::function<void()> work)
+{
+    if (!m_inTransaction)
+        throw DatabaseError(QStringLiteral("No transaction is active on database %1.").arg(m_name));
+    m_commitWork.push_back(std::move(work));
+}
+
 void Database::rollback()
 {
+    m_commitWork.clear();
     if (!m_inTransaction)
         return;
     m_inTransaction = false;

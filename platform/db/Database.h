@@ -64,6 +64,13 @@ public:
     void commit();
     // Does nothing when no transaction is active.
     void rollback();
+    // Work that belongs to the end of the open transaction: it runs inside the
+    // transaction after its last statement, just before commit() commits, in the
+    // order given; it is forgotten when the transaction rolls back or the
+    // connection closes. What the work throws fails the commit: the transaction
+    // is rolled back and commit() throws it on. Throws DatabaseError when no
+    // transaction is active.
+    void atCommit(std::function<void()> work);
     // Either kind of transaction.
     bool inTransaction() const { return m_inTransaction; }
     bool inReadTransaction() const { return m_inTransaction && m_readOnly; }
@@ -128,6 +135,7 @@ private:
     std::vector<Dataset*> m_datasets;
     qint64 m_executedStatements = 0;
     StatementHook m_statementHook;
+    std::vector<std::function<void()>> m_commitWork;
 };
 
 // Holds a read transaction on the database for its lifetime, so that the

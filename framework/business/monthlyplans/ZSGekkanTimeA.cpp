@@ -58,12 +58,14 @@ int TZSGekkanTime::GetNextEdaNO()
     if (unit == nullptr)
         return 0;
     db::Query &query = unit->Query();
+    // Over every line of the key without its branch: a line whose actual kind differs
+    // (or is empty) holds a branch of the key too, and a new line must not take it.
     StatementText select;
     select.add(
         QStringLiteral(
             "select max(開始時間枝番) as max開始時間枝番 from %1.月間利用計画 where ＩＤ番号 = :RiyosyaID "
             "and 日付 = :Date and 開始時間 = :StartTime and 社会資源ＣＤ = :SigenCD "
-            "and 社会資源種類ＣＤ = :SigenSyuCD and 実施社会資源種類ＣＤ = :SigenSyuCD")
+            "and 社会資源種類ＣＤ = :SigenSyuCD")
             .arg(carePlanSchema(*unit)));
     select.bind(lineKey(*this, false));
     if (!monthlyplans::open(query, select))

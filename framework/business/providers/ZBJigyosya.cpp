@@ -1,5 +1,8 @@
 #include "framework/business/providers/ZBJigyosya.h"
 
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXSystemSql.h"
+
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -20,11 +23,12 @@ AccountFields fieldsOf(const TZBBankAccount& account)
 }
 
 // The highest code of the column plus 1 (1 for none), leaving out the reserved code
-// when one is given; -1 when it cannot be read.
+// when one is given; -1 when it cannot be read. Taken in a save, under the numbering
+// lock, so that two saves at once never take one code.
 int nextCode(const QString& table, const QString& column, int reserved)
 {
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
+    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}))
         return -1;
     Statement select(QStringLiteral("select max(%1) as MAXCD from %2 where %1 <> :Reserved").arg(column, table));
     if (!select.integer(QStringLiteral("Reserved"), reserved).open(*query))

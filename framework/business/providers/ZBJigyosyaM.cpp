@@ -1,5 +1,9 @@
 #include "framework/business/providers/ZBJigyosyaM.h"
 
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXSystemSql.h"
+
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
@@ -39,12 +43,16 @@ TZBJigyosyaM::TZBJigyosyaM(TObject* AOwner) : TZXCorporation(AOwner)
     CorpName()->SetListAutoSetType(laName);
     JigyosyaCD->OnGetNewNumber = [this] { return NewJigyosyaCD(); };
     AutoNumberInsert(JigyosyaCD, atSaving);
+    // The organisation row carries no update stamps: a save compares it as stored with
+    // what was loaded.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.事業者マスタ"), {{QStringLiteral("事業者ＣＤ"), [this] { return JigyosyaCD; }}}}));
 }
 
 int TZBJigyosyaM::NewJigyosyaCD() const
 {
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr ||
+    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}) ||
         !Statement(QStringLiteral("select max(事業者ＣＤ) as MAXCD from BASIC.事業者マスタ")).open(*query))
         return -1;
     const db::Field max = query->field(QStringLiteral("MAXCD"));

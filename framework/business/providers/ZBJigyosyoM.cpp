@@ -1,5 +1,9 @@
 #include "framework/business/providers/ZBJigyosyoM.h"
 
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXSystemSql.h"
+
 #include "framework/core/ZXSqlRows.h"
 
 #include "platform/db/Field.h"
@@ -39,6 +43,9 @@ TZBJigyosyoM::TZBJigyosyoM(TObject* AOwner) : TZXCorporation(AOwner)
     CorpName()->SetListAutoSetType(laName);
     JigyosyoCD->OnGetNewNumber = [this] { return NewJigyosyoCD(); };
     AutoNumberInsert(JigyosyoCD, atSaving);
+    // Every save renews the office row's update stamps.
+    SetRecordGuard(
+        TZXRecordGuard::Stamped({kOfficeTable, {{QStringLiteral("事業所ＣＤ"), [this] { return JigyosyoCD; }}}}));
 }
 
 TZBJigyosyoIdoInfo* TZBJigyosyoM::IdoInfo(int Index) const
@@ -54,7 +61,7 @@ TZBSvcKikanM* TZBJigyosyoM::SvcKikan(int Index) const
 int TZBJigyosyoM::NewJigyosyoCD() const
 {
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr ||
+    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}) ||
         !Statement(QStringLiteral("select max(事業所ＣＤ) as MAXCD from BASIC.事業所マスタ")).open(*query))
         return -1;
     const db::Field max = query->field(QStringLiteral("MAXCD"));

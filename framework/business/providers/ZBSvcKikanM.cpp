@@ -1,5 +1,9 @@
 #include "framework/business/providers/ZBSvcKikanM.h"
 
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/system/ZXSystemCtrl.h"
+#include "framework/system/ZXSystemSql.h"
+
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Field.h"
@@ -196,6 +200,10 @@ TZBSvcKikanM::TZBSvcKikanM(TObject* AOwner) : TZXCorporation(AOwner)
     CorpName()->SetListAutoSetType(laName);
     SvcKikanCD->OnGetNewNumber = [this] { return NewSvcKikanCD(); };
     AutoNumberInsert(SvcKikanCD, atSaving);
+    // The organisation row carries no update stamps: a save compares it as stored with
+    // what was loaded.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.サービス機関"), {{QStringLiteral("サービス機関ＣＤ"), [this] { return SvcKikanCD; }}}}));
 }
 
 TZBSvcKikanIdoInfo* TZBSvcKikanM::IdoInfo(int Index) const
@@ -221,7 +229,8 @@ TZBSvcKikanHyojunKikan* TZBSvcKikanM::HyojunKikan(int Index) const
 int TZBSvcKikanM::NewSvcKikanCD() const
 {
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr || !Statement(QStringLiteral("select max(サービス機関ＣＤ) as MAXCD from BASIC.サービス機関 "
+    if (query == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}) ||
+        !Statement(QStringLiteral("select max(サービス機関ＣＤ) as MAXCD from BASIC.サービス機関 "
                                                       "where サービス機関ＣＤ <> :Reserved"))
                                  .integer(QStringLiteral("Reserved"), kReservedKikanCD)
                                  .open(*query))

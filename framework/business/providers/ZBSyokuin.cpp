@@ -1,6 +1,7 @@
 #include "framework/business/providers/ZBSyokuin.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/host/FuncParam.h"
@@ -164,6 +165,12 @@ TZBSyokuin::TZBSyokuin(TObject* AOwner) : TZXPerson(AOwner)
     CSyokuinCD->SetListAutoSetType(laCode);
     CSyokuinCD->OnGetNewNumber = [this] { return NewSyokuinCD(); };
     AutoNumberInsert(CSyokuinCD, atManual);
+    // The staff rows carry no update stamps: a save compares them as stored with what
+    // was loaded.
+    SetRecordGuard(TZXRecordGuard::Compared(
+        {QStringLiteral("BASIC.職員マスタ"), {{QStringLiteral("職員ＣＤ"), [this] { return CSyokuinCD; }}}},
+        {{QStringLiteral("BASIC.職員所属"), {{QStringLiteral("職員所属ＣＤ"), [this] { return CSyokuinCD; }}}},
+         {QStringLiteral("BASIC.S職員担当利用者"), {{QStringLiteral("職員ＣＤ"), [this] { return CSyokuinCD; }}}}}));
     KozaDispUmu->SetValue(true);
     ItakuKanriToroku->SetText(QStringLiteral("1"));
 }
@@ -175,20 +182,43 @@ TZBTantoRiyosya* TZBSyokuin::TantoRiyosya(int Index) const
 
 int TZBSyokuin::NewSyokuinCD() const
 {
+    // One more than the largest code of the ordinary staff (a member without the
+    // consignment mark counts as ordinary), or, when a member registered only for
+    // consignment holds that code, the smallest free code above it: a new member never
+    // takes a stored member's code.
     db::Query* query = recipients::hostQuery();
     if (query == nullptr || !Statement(QStringLiteral("select max(職員ＣＤ) as MAXCD from BASIC.職員マスタ "
-                                                      "where 職員ＣＤ <> :Admin and 委託管理登録 <> '2'"))
+                                                      "where 職員ＣＤ <> :Admin and nvl(委託管理登録, '1') <> '2'"))
                                  .integer(QStringLiteral("Admin"), kAdminStaffCD)
                                  .open(*query))
         return -1;
     const db::Field max = query->field(QStringLiteral("MAXCD"));
-    const int code = query->eof() || max.isNull() ? 1 : static_cast<int>(max.asInteger()) + 1;
+    const qint64 candidate = query->eof() || max.isNull() ? 1 : max.asInteger() + 1;
+    query->close();
+    if (!Statement(QStringLiteral("select count(*) as USED from BASIC.職員マスタ where 職員ＣＤ = :Code"))
+             .integer(QStringLiteral("Code"), candidate)
+             .open(*query))
+        return -1;
+    const bool used = !query->eof() && query->field(QStringLiteral("USED")).asInteger() > 0;
+    query->close();
+    if (!used)
+        return static_cast<int>(candidate);
+    if (!Statement(QStringLiteral("select min(A.職員ＣＤ + 1) as FREECD from BASIC.職員マスタ A "
+                                  "where A.職員ＣＤ >= :Code and not exists "
+                                  "(select 1 from BASIC.職員マスタ B where B.職員ＣＤ = A.職員ＣＤ + 1)"))
+             .integer(QStringLiteral("Code"), candidate)
+             .open(*query))
+        return -1;
+    const db::Field free = query->field(QStringLiteral("FREECD"));
+    const int code = query->eof() || free.isNull() ? -1 : static_cast<int>(free.asInteger());
     query->close();
     return code;
 }
 
 bool TZBSyokuin::LoadFromDB()
 {
+    if (RecordGuard() != nullptr && !CNewRun->Value() && !RecordGuard()->Loaded())
+        return false;
     return LoadSyokuinMaster();
 }
 
@@ -329,10 +359,11 @@ bool TZBSyokuin::DeleteTantoRiyosya(db::Query& query)
 
 bool TZBSyokuin::SaveToDB()
 {
-    if (!TZXBasic::SaveToDB())
-        return false;
+    // The settings-month mode writes no staff row: nothing to delete or to hold.
     if (CNewRun->Value())
         return SettingsMonthStore != nullptr && SettingsMonthStore->Save(*SetteiNengetu);
+    if (!TZXBasic::SaveToDB())
+        return false;
     db::Query* query = recipients::hostQuery();
     if (query == nullptr || CSyokuinCD->IsNull())
         return false;

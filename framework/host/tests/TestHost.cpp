@@ -50,6 +50,11 @@ TestHost::TestHost(db::EngineKind engine) : m_engine(engine)
     connect();
 }
 
+TestHost::TestHost(const db::ConnectionParameters& existing) : m_engine(existing.engine), m_parameters(existing)
+{
+    connect();
+}
+
 void TestHost::connect()
 {
     db::Session& session = m_sessions.addSession(QStringLiteral("Default"));

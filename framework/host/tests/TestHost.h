@@ -28,6 +28,8 @@ public:
     // the host has no database: available() is false and unavailableReason()
     // says why (the test skips).
     explicit TestHost(db::EngineKind engine);
+    // Another workstation's host on the database another host made (see parameters()).
+    explicit TestHost(const db::ConnectionParameters& existing);
     ~TestHost();
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;

@@ -1,6 +1,7 @@
 #include "framework/system/recipient/ZVRiyosya.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUpdateInfo.h"
 #include "framework/host/FuncParam.h"
@@ -450,6 +451,8 @@ TZVRiyosya::TZVRiyosya(TObject* AOwner)
       FFaceImage(std::make_unique<TZVRiyosyaFaceImage>(this)),
       FKazokuKousei(std::make_unique<TZVKazokuKousei>(this))
 {
+    // Every save renews the master row's update stamps.
+    SetRecordGuard(TZXRecordGuard::Stamped({kMasterTable, {{kId, [this] { return ZXOpenKey()->ZXRiyosyaID(); }}}}));
     FDispRiyosyaID = member<TZXText>(*this);
     FKazokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZVKazoku>()));
     FShippeiJyoukyouList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZVRiyosyaShippei>()));

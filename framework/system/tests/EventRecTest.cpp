@@ -13,6 +13,7 @@
 
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/Workstations.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,14 @@ protected:
 
     std::unique_ptr<TTestCareRecord> record(TDateTime target, const QString& recipient = kRecipient)
     {
+        return careRecord(*program, target, recipient);
+    }
+
+    static std::unique_ptr<TTestCareRecord> careRecord(TestProgram& program, TDateTime target,
+                                                        const QString& recipient = kRecipient)
+    {
         auto event = std::make_unique<TTestCareRecord>();
-        event->SetHost(program.get());
+        event->SetHost(&program);
         TZXOpenKey& key = *event->ZXOpenKey();
         key.ZXUnyoGroupID()->SetNumber(kGroup);
         key.ZXUnyoProjectID()->SetNumber(kProject);
@@ -427,6 +434,76 @@ TEST_P(EventRecTest, AMonthIsStoredAsYearAndMonth)
     ASSERT_TRUE(lookup->LoadFromDB());
     EXPECT_EQ(lookup->GetEventID()->Number(), 1);
     EXPECT_EQ(lookup->ZXOpenKey()->ZXMonthDate()->AsYYYYMM(), 202405);
+}
+
+// Four workstations, each a program of its own on the shared database, save new
+// records of one date at once on a fresh installation: every save succeeds and every
+// record and its circulation is stored under a number of its own, none deleted by
+// another's save.
+TEST_P(EventRecTest, ConcurrentWorkstationsStoreEveryNewRecordOfADate)
+{
+    constexpr int kStations = 4;
+    const int perStation = qEnvironmentVariableIntValue("TESSIVANE_EVENTS_PER_STATION") > 0
+                               ? qEnvironmentVariableIntValue("TESSIVANE_EVENTS_PER_STATION")
+                               : 15;
+    host->run(QStringLiteral("delete from GROUPWARE.SC運用排他管理"));
+    const db::ConnectionParameters shared = host->parameters();
+    const std::vector<int> statuses =
+        db::testing::runWorkstations(kStations, [&](int station, const db::testing::Meet& meet) {
+            testhost::TestHost workstation(shared);
+            TestProgram stationProgram(workstation);
+            meet();
+            int saved = 0;
+            for (int index = 0; index < perStation; ++index) {
+                auto event = careRecord(stationProgram, day(2024, 5, 1),
+                                        QStringLiteral("%1").arg(station * 100 + index, 10, 10, QLatin1Char('0')));
+                // Each record goes round for approval: circulations of one day, numbered at once.
+                TZXWorkFlow& flow = *event->WorkFlow();
+                flow.HasWorkFlow()->SetValue(true);
+                flow.ApprovalOrderKbn()->SetNumber(aokFixed);
+                auto* approver = static_cast<TZXWorkFlowApprovalState*>(flow.ApprovalStateList()->ZXAdd());
+                approver->ApprovalUserID()->SetNumber(102);
+                approver->ApprovalKbn()->SetNumber(akNotApproved);
+                workstation.database().startTransaction();
+                if (event->SaveToDB()) {
+                    workstation.database().commit();
+                    ++saved;
+                } else {
+                    workstation.database().rollback();
+                }
+                stationProgram.security.FlushLog();
+            }
+            return saved == perStation ? 0 : 3;
+        });
+    for (int station = 0; station < kStations; ++station)
+        EXPECT_EQ(statuses[station], 0) << "workstation " << station << " had a save fail";
+    const int total = kStations * perStation;
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録")), QString::number(total));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(distinct 利用者ID) from GROUPWARE.REイベント記録")),
+              QString::number(total))
+        << "no workstation's record was replaced by another's";
+    EXPECT_EQ(host->scalar(QStringLiteral("select max(イベントID) from GROUPWARE.REイベント記録")),
+              QString::number(total));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(distinct 回覧NO) from GROUPWARE.WF電子回覧")),
+              QString::number(total))
+        << "every circulation of the day has a number of its own";
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.WF電子回覧 w, GROUPWARE.REイベント記録 e "
+                                          "where w.REイベントID = e.イベントID and w.REイベント日 = e.イベント日")),
+              QString::number(total))
+        << "and belongs to its record";
+}
+
+// A new record whose number is taken already (numbers handed out before the numbering
+// was sound) fails its save and deletes nothing of the stored one.
+TEST_P(EventRecTest, ANewRecordNeverReplacesAStoredOneOfItsKey)
+{
+    auto stored = record(day(2024, 5, 1), QStringLiteral("0000000001"));
+    ASSERT_TRUE(save(*stored));
+    host->run(QStringLiteral("update GROUPWARE.SC運用採番管理 set 最終番号 = 0"));
+    auto fresh = record(day(2024, 5, 2), QStringLiteral("0000000002"));
+    EXPECT_FALSE(save(*fresh));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 利用者ID from GROUPWARE.REイベント記録")), QStringLiteral("0000000001"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.REイベント記録XML")), QStringLiteral("1"));
 }
 
 TEST(EventTitleTest, TheTitleJoinsTheNonEmptyParts)

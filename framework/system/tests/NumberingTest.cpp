@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,26 @@ using systemtest::Workstation;
 
 constexpr int kGroup = 7;
 const TDateTime kDay = rtl::fromQDate(QDate(2024, 4, 10));
+
+// The numbers a writer committed: ATotal numbers, rolling back every fifth attempt
+// (whose number the next attempt must get again).
+std::vector<int> writeNumbers(Workstation& station, int total, std::vector<int>* rolledBack = nullptr)
+{
+    std::vector<int> committed;
+    for (int attempt = 1; static_cast<int>(committed.size()) < total; ++attempt) {
+        station.database().startTransaction();
+        const int number = station.ctrl().fGetUnyoSaibanNo(0, kGroup, kDay);
+        if (attempt % 5 == 0) {
+            station.database().rollback();
+            if (rolledBack != nullptr)
+                rolledBack->push_back(number);
+        } else {
+            station.database().commit();
+            committed.push_back(number);
+        }
+    }
+    return committed;
+}
 
 class NumberingTest : public ::testing::TestWithParam<db::EngineKind> {
 protected:
@@ -49,26 +70,6 @@ protected:
         const int number = station.ctrl().fGetUnyoSaibanNo(kind, kGroup, day);
         station.database().commit();
         return number;
-    }
-
-    // The numbers a writer committed: ATotal numbers, rolling back every fifth attempt
-    // (whose number the next attempt must get again).
-    static std::vector<int> writeNumbers(Workstation& station, int total, std::vector<int>* rolledBack = nullptr)
-    {
-        std::vector<int> committed;
-        for (int attempt = 1; static_cast<int>(committed.size()) < total; ++attempt) {
-            station.database().startTransaction();
-            const int number = station.ctrl().fGetUnyoSaibanNo(0, kGroup, kDay);
-            if (attempt % 5 == 0) {
-                station.database().rollback();
-                if (rolledBack != nullptr)
-                    rolledBack->push_back(number);
-            } else {
-                station.database().commit();
-                committed.push_back(number);
-            }
-        }
-        return committed;
     }
 
     static void expectConsecutiveFromOne(std::vector<int> numbers, int expectedCount)
@@ -210,6 +211,83 @@ TEST_P(EmbeddedNumberingTest, TwoProcessesOnOneFileGetEveryNumberOnce)
     expectConsecutiveFromOne(all, 2 * kPerWriter);
 }
 
+// A fresh installation: no exclusive-control row exists until the first number is
+// taken. Writers, each on its own connection, start together at a barrier and take
+// their numbers at once; the first takers race to make the row the lock holds.
+class FirstNumbersTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        host = systemtest::makeHost(GetParam());
+        if (!host->available())
+            GTEST_SKIP() << host->unavailableReason().toStdString();
+    }
+
+    // The size of the run: TESSIVANE_NUMBERING_WRITERS and _PER_WRITER give a bigger
+    // one by hand (16 and 500 is the measure of a busy office).
+    static int size(const char* variable, int fallback)
+    {
+        const int value = qEnvironmentVariableIntValue(variable);
+        return value > 0 ? value : fallback;
+    }
+
+    std::unique_ptr<testhost::TestHost> host;
+};
+
+TEST_P(FirstNumbersTest, TheFirstNumberMakesTheRowItsLockHolds)
+{
+    ASSERT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SC運用排他管理")), QStringLiteral("0"));
+    Workstation station(*host, QStringLiteral("CARE\\WS-A"));
+    station.database().startTransaction();
+    EXPECT_EQ(station.ctrl().fGetUnyoSaibanNo(1, kGroup, kDay), 1);
+    station.database().commit();
+    EXPECT_EQ(host->scalar(QStringLiteral("select 管理区分 from GROUPWARE.SC運用排他管理 where 運用グループID = 7")),
+              QStringLiteral("2"));
+    EXPECT_TRUE(host->messages().messages().empty());
+}
+
+TEST_P(FirstNumbersTest, ConcurrentWritersFromTheFirstNumberOnGetEveryNumberOnce)
+{
+    const int writers = size("TESSIVANE_NUMBERING_WRITERS", 8);
+    const int perWriter = size("TESSIVANE_NUMBERING_PER_WRITER", 50);
+    std::vector<std::unique_ptr<Workstation>> stations;
+    for (int writer = 0; writer < writers; ++writer)
+        stations.push_back(std::make_unique<Workstation>(*host, QStringLiteral("CARE\\WS-%1").arg(writer)));
+
+    TFuncParam* const context = gFuncParam;
+    gFuncParam = nullptr;
+    std::vector<std::vector<int>> committed(writers);
+    std::atomic<int> failures{0};
+    std::barrier start(writers);
+    {
+        std::vector<std::thread> threads;
+        for (int writer = 0; writer < writers; ++writer)
+            threads.emplace_back([&, writer] {
+                start.arrive_and_wait();
+                try {
+                    committed[writer] = writeNumbers(*stations[writer], perWriter);
+                } catch (...) {
+                    ++failures;
+                }
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    gFuncParam = context;
+    ASSERT_EQ(failures.load(), 0);
+
+    std::vector<int> all;
+    for (const auto& numbers : committed)
+        all.insert(all.end(), numbers.begin(), numbers.end());
+    std::sort(all.begin(), all.end());
+    const auto duplicates = static_cast<int>(all.size()) - static_cast<int>(std::unique(all.begin(), all.end()) - all.begin());
+    EXPECT_EQ(duplicates, 0) << "numbers given twice";
+    EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SC運用排他管理")), QStringLiteral("1"));
+    EXPECT_EQ(host->scalar(QStringLiteral("select 最終番号 from GROUPWARE.SC運用採番管理")),
+              QString::number(writers * perWriter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, FirstNumbersTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, NumberingTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Server, ServerNumberingTest, ::testing::Values(db::EngineKind::PostgreSQL),
                          db::testing::engineTestName);

@@ -7,7 +7,10 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/system/recipient/ZVRiyosya.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/postgres/PostgresServer.h"
 #include "platform/db/sqlite/SessionRegistry.h"
@@ -78,6 +81,18 @@ protected:
 
     std::size_t shown() const { return host->messages().messages().size(); }
 
+    // A save of a recipient on the host's connection, in a transaction of its own.
+    bool save(TZVRiyosya& recipient)
+    {
+        host->database().startTransaction();
+        const bool saved = recipient.SaveToDB();
+        if (saved)
+            host->database().commit();
+        else
+            host->database().rollback();
+        return saved;
+    }
+
     // Waits up to half a minute until the session view no longer lists the SID.
     bool waitUntilSessionEnded(qint64 sid)
     {
@@ -124,6 +139,39 @@ TEST_P(RecipientLockTest, ASecondWorkstationIsWarnedWithTheHoldersNameMachineAnd
     EXPECT_FALSE(lock(*a, 101)) << "the holder's own lock is refused";
     EXPECT_EQ(shown(), 1u) << "without a message";
     EXPECT_EQ(lockRow(), rowOf(101, a->sid()));
+}
+
+// The lock only warns, so the warned user may go on editing the recipient; the holder
+// saves first and the warned user's save, of a copy loaded before that, is refused
+// instead of undoing the holder's change.
+TEST_P(RecipientLockTest, AUserWhoGoesOnAfterTheWarningCannotUndoTheHoldersSave)
+{
+    TZVRiyosya stored;
+    stored.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+    stored.PersonName()->SetSei(QStringLiteral("山本"));
+    stored.Address()->SetAddress1(QStringLiteral("東京都"));
+    ASSERT_TRUE(save(stored));
+
+    auto a = workstation(kMachineA);
+    auto b = workstation(kMachineB);
+    ASSERT_TRUE(lock(*a, 101));
+    TZVRiyosya holdersCopy;
+    holdersCopy.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+    ASSERT_TRUE(holdersCopy.LoadFromDB());
+    EXPECT_FALSE(lock(*b, 102));
+    ASSERT_EQ(shown(), 1u) << "warned";
+    TZVRiyosya warnedCopy;
+    warnedCopy.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+    ASSERT_TRUE(warnedCopy.LoadFromDB());
+
+    holdersCopy.PersonName()->SetSei(QStringLiteral("山田"));
+    ASSERT_TRUE(save(holdersCopy));
+    warnedCopy.Address()->SetAddress1(QStringLiteral("大阪府"));
+    EXPECT_FALSE(save(warnedCopy));
+    ASSERT_EQ(shown(), 2u);
+    EXPECT_EQ(host->messages().lastMessage().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 氏名姓 || '/' || 住所１ from BASIC.要介護者マスタ")),
+              QStringLiteral("山田/東京都"));
 }
 
 TEST_P(RecipientLockTest, AReleaseRemovesOnlyTheReleasersOwnRow)

@@ -5,6 +5,7 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/system/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
@@ -235,6 +236,34 @@ TEST_P(SystemUserTest, ACopyForAnotherUserCarriesNoLoginNamePasswordGUIDOrStamp)
     EXPECT_EQ(user->TantoRangeList()->Count(), 2);
 }
 
+// A copy loaded before another workstation saved the user undoes nothing: its save is
+// refused with the message, and the other save's change and removed range stay.
+TEST_P(SystemUserTest, AStaleCopyOfAUserIsRefused)
+{
+    ASSERT_TRUE(fTransSaveToDB(fullUser().get()));
+    const auto first = loadUser(120);
+    const auto second = loadUser(120);
+    first->DisplayName()->SetText(QStringLiteral("山田次郎"));
+    first->TantoRangeList()->Delete(1);
+    ASSERT_TRUE(fTransSaveToDB(first.get()));
+    second->NickName()->SetText(QStringLiteral("じろう"));
+    EXPECT_FALSE(fTransSaveToDB(second.get()));
+    ASSERT_FALSE(host->messages().messages().empty());
+    EXPECT_EQ(host->messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 名前 || '/' || ニックネーム from GROUPWARE.SUユーザー "
+                                          "where ユーザーID = 120")),
+              QStringLiteral("山田次郎/はなこ"));
+    EXPECT_EQ(rowsOfUser("SU担当範囲", 120), 1);
+
+    // A new user under a stored user's ID replaces nothing either.
+    auto impostor = fullUser();
+    impostor->DisplayName()->SetText(QStringLiteral("別人"));
+    EXPECT_FALSE(fTransSaveToDB(impostor.get()));
+    EXPECT_EQ(host->messages().messages().back().text, TZXRecordGuard::ExistsMessage);
+    EXPECT_EQ(host->scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 120")),
+              QStringLiteral("山田次郎"));
+}
+
 struct FlagCase {
     const char* stored;
     bool expected;
@@ -297,8 +326,10 @@ TEST_P(SystemUserTest, TheStampKindFollowsThePicture)
         const char* stored; // none: no row
     };
     const StampCase cases[] = {{"BMP", "1"}, {"JPG", "2"}, {nullptr, nullptr}};
+    ASSERT_TRUE(fTransSaveToDB(fullUser().get()));
     for (const StampCase& c : cases) {
-        auto user = fullUser();
+        // The stored user as loaded: a new user of the same ID would be refused.
+        auto user = loadUser(120);
         user->UserStamp()->Picture()->Clear();
         if (c.format != nullptr)
             user->UserStamp()->Picture()->LoadFromBytes(imageBytes(c.format));

@@ -131,5 +131,52 @@ TEST_F(TransactionTest, ClosingTheDatabaseRollsBackItsTransaction)
     EXPECT_EQ(query.field(0).asInteger(), 0);
 }
 
+TEST_F(TransactionTest, CommitWorkRunsInsideTheTransactionJustBeforeItCommits)
+{
+    EXPECT_THROW(database->atCommit([] {}), DatabaseError) << "only in a transaction";
+    database->startTransaction();
+    insert(1);
+    qint64 seen = -1;
+    bool inside = false;
+    database->atCommit([&] {
+        seen = rowCount();
+        inside = database->inTransaction();
+        insert(2, "commit work");
+    });
+    insert(3);
+    EXPECT_EQ(seen, -1) << "nothing runs before the commit";
+    database->commit();
+    EXPECT_EQ(seen, 2) << "after the transaction's last statement";
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(rowCount(), 3) << "what the work wrote is committed with the transaction";
+}
+
+TEST_F(TransactionTest, CommitWorkIsForgottenWhenTheTransactionRollsBack)
+{
+    int runs = 0;
+    database->startTransaction();
+    database->atCommit([&] { ++runs; });
+    database->rollback();
+    database->startTransaction();
+    database->commit();
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(TransactionTest, FailingCommitWorkRollsTheTransactionBack)
+{
+    database->startTransaction();
+    insert(1);
+    int later = 0;
+    database->atCommit([] { throw DatabaseError(QStringLiteral("the work failed")); });
+    database->atCommit([&] { ++later; });
+    EXPECT_THROW(database->commit(), DatabaseError);
+    EXPECT_FALSE(database->inTransaction());
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(rowCount(), 0);
+    database->startTransaction();
+    database->commit();
+    EXPECT_EQ(later, 0) << "the failed transaction's work is gone";
+}
+
 } // namespace
 } // namespace db

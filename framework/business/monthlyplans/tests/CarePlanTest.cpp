@@ -194,6 +194,30 @@ TEST_P(CarePlan, ALineSavedAloneKeepsTheOtherLinesOfItsDay)
     EXPECT_EQ(alone.SanteiKomokuSelList()->Strings(), QStringList{QStringLiteral("10")});
 }
 
+// A line of the key whose actual kind is empty (a planned home-care visit) or another
+// holds its branch too: a new line of the same start takes the next branch instead of
+// failing on that line's key.
+TEST_P(CarePlan, ANewLineSkipsTheBranchOfALineWithAnotherActualKind)
+{
+    auto month = view();
+    addLine(*month, 3, QStringLiteral("0900"), QStringLiteral("1000"));
+    ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    run(QStringLiteral("update HOMECARE.月間利用計画 set 実施社会資源種類ＣＤ = null"));
+
+    TZSGekkanTime next;
+    next.SetCalcUnit(unit.get());
+    setKey(*next.ZXOpenKey());
+    next.ZXTimePattern()->PatternKbn = 2;
+    next.ZXTimePattern()->BaseDate()->SetDate(june(3));
+    next.ZXTimeRange()->FrTime()->SetTime(QStringLiteral("0900"));
+    next.ZXTimeRange()->ToTime()->SetTime(QStringLiteral("0930"));
+    next.KaigoNaiyoKbn()->SetText(QStringLiteral("10"));
+    next.HokenKbn()->SetText(QStringLiteral("1"));
+    ASSERT_TRUE(inTransaction([&] { return next.InsertDB(); }));
+    EXPECT_EQ(rows(QStringLiteral("select 開始時間枝番, 終了時間 from HOMECARE.月間利用計画 order by 開始時間枝番")),
+              (QStringList{QStringLiteral("1|1000"), QStringLiteral("2|930")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CarePlan, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

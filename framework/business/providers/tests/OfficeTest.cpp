@@ -5,7 +5,9 @@
 #include "framework/business/providers/ZBProviderListViews.h"
 #include "framework/business/providers/tests/ProvidersFixture.h"
 
+#include "framework/business/providers/ZBJigyosyaM.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
@@ -261,9 +263,10 @@ TEST_P(OfficeTest, AnOfficeLoadsWithTheSameStatementsWhateverItsNumberOfOrganisa
         EXPECT_EQ(loaded.SvcKikanList->Count(), organisations);
         return counter.statementsSeen();
     };
-    // The office, its history and category, its organisations and six satellite reads.
-    EXPECT_EQ(statementsToLoad(1), 10);
-    EXPECT_EQ(statementsToLoad(4), 10);
+    // The office's stored version (noted for its save), the office, its history and
+    // category, its organisations and six satellite reads.
+    EXPECT_EQ(statementsToLoad(1), 11);
+    EXPECT_EQ(statementsToLoad(4), 11);
 }
 
 TEST_P(OfficeTest, AMissingOrganisationLoadsClearedWithItsKeyKept)
@@ -327,5 +330,70 @@ INSTANTIATE_TEST_SUITE_P(Dates, RegionalCategoryTest, db::testing::casesOnEngine
                          db::testing::engineAndCaseName<TikiCase>([](const ::testing::TestParamInfo<TikiCase>& info) {
                              return info.param.name;
                          }));
+
+
+// Offices and organisations loaded twice: the copy saved after the other copy's save is
+// refused with the message and leaves that save's change in place.
+struct StaleCase {
+    const char* name;
+    const char* seed;
+    std::function<std::unique_ptr<TZXCorporation>()> copy;
+    const char* storedName;
+};
+
+class StaleCopyTest : public zxtest::OnEngines<ProvidersHost, std::tuple<db::EngineKind, StaleCase>> {};
+
+TEST_P(StaleCopyTest, TheLaterSaveOfAStaleCopyIsRefused)
+{
+    const StaleCase& c = std::get<1>(GetParam());
+    host.run(QString::fromUtf8(c.seed));
+    const std::unique_ptr<TZXCorporation> first = c.copy();
+    const std::unique_ptr<TZXCorporation> second = c.copy();
+    ASSERT_TRUE(first->LoadFromDB());
+    ASSERT_TRUE(second->LoadFromDB());
+    first->CorpName()->SetText(QStringLiteral("新しい名前"));
+    ASSERT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+    second->CorpNameKana()->SetText(QStringLiteral("ｶﾅ"));
+    EXPECT_FALSE(inTransaction([&] { return second->SaveToDB(); }));
+    ASSERT_FALSE(host.messages().messages().empty());
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(host.scalar(QString::fromUtf8(c.storedName)), QStringLiteral("新しい名前"));
+
+    // The copy that saved saves again.
+    first->CorpNameKana()->SetText(QStringLiteral("ｼﾝ"));
+    EXPECT_TRUE(inTransaction([&] { return first->SaveToDB(); }));
+}
+
+const StaleCase kStaleCases[] = {
+    {"Office",
+     "insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 更新日時, 更新者ＣＤ) "
+     "values (7, '旧名', to_date('2024/01/05', 'YYYY/MM/DD'), 1)",
+     [] {
+         auto office = std::make_unique<TZBJigyosyoM>();
+         office->JigyosyoCD->SetNumber(7);
+         return std::unique_ptr<TZXCorporation>(std::move(office));
+     },
+     "select 事業所名 from BASIC.事業所マスタ where 事業所ＣＤ = 7"},
+    {"Provider",
+     "insert into BASIC.事業者マスタ (事業者ＣＤ, 事業者名) values (7, '旧名')",
+     [] {
+         auto provider = std::make_unique<TZBJigyosyaM>();
+         provider->JigyosyaCD->SetNumber(7);
+         return std::unique_ptr<TZXCorporation>(std::move(provider));
+     },
+     "select 事業者名 from BASIC.事業者マスタ where 事業者ＣＤ = 7"},
+    {"Organisation",
+     "insert into BASIC.サービス機関 (サービス機関ＣＤ, 社会資源ＣＤ, 事業所ＣＤ, サービス機関名) values (7, 110, 1, '旧名')",
+     [] {
+         auto kikan = std::make_unique<TZBSvcKikanM>();
+         kikan->SvcKikanCD->SetNumber(7);
+         return std::unique_ptr<TZXCorporation>(std::move(kikan));
+     },
+     "select サービス機関名 from BASIC.サービス機関 where サービス機関ＣＤ = 7"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, StaleCopyTest, db::testing::casesOnEngines(::testing::ValuesIn(kStaleCases)),
+                         db::testing::engineAndCaseName<StaleCase>(
+                             [](const ::testing::TestParamInfo<StaleCase>& info) { return info.param.name; }));
 
 } // namespace

@@ -55,7 +55,8 @@ struct LevelCase {
     const char* level; // as saved
     const char* debit;
     const char* expected; // operator, office, organisation, other operator's organisation
-    int statements;       // the delete, the insert and one update per level cleared
+    int statements;       // the stored version's check, the delete, the insert, one update per
+                          // level cleared and the version noted at the commit
 };
 
 class AccountLevelTest : public zxtest::OnEngines<OperatorHost, std::tuple<db::EngineKind, LevelCase>> {};
@@ -81,14 +82,14 @@ TEST_P(AccountLevelTest, SavingClearsTheAccountsLeftAtLevelsNoLongerUsed)
 }
 
 const LevelCase levelCases[] = {
-    {"NeverLoadedClearsNothing", false, "1", "1", "2", "1", "NEW,OF1,SV1,SV2", 2},
-    {"OperatorLevelMovedToOrganisations", true, "1", "1", "3", "1", "-,OF1,SV1,SV2", 3},
-    {"OfficeLevelMovedToOperator", true, "2", "1", "1", "1", "NEW,-,SV1,SV2", 3},
-    {"OrganisationLevelMovedToOffices", true, "3", "1", "2", "1", "NEW,OF1,-,SV2", 3},
-    {"DirectDebitSwitchedOffClearsEveryLevel", true, "2", "1", "2", "0", "-,-,-,SV2", 5},
-    {"LevelMovedWithDirectDebitOffClearsNothing", true, "1", "0", "3", "0", "NEW,OF1,SV1,SV2", 2},
-    {"NothingChangedClearsNothing", true, "1", "1", "1", "1", "NEW,OF1,SV1,SV2", 2},
+    {"OperatorLevelMovedToOrganisations", true, "1", "1", "3", "1", "-,OF1,SV1,SV2", 5},
+    {"OfficeLevelMovedToOperator", true, "2", "1", "1", "1", "NEW,-,SV1,SV2", 5},
+    {"OrganisationLevelMovedToOffices", true, "3", "1", "2", "1", "NEW,OF1,-,SV2", 5},
+    {"DirectDebitSwitchedOffClearsEveryLevel", true, "2", "1", "2", "0", "-,-,-,SV2", 7},
+    {"LevelMovedWithDirectDebitOffClearsNothing", true, "1", "0", "3", "0", "NEW,OF1,SV1,SV2", 4},
+    {"NothingChangedClearsNothing", true, "1", "1", "1", "1", "NEW,OF1,SV1,SV2", 4},
 };
+
 
 INSTANTIATE_TEST_SUITE_P(Levels, AccountLevelTest, db::testing::casesOnEngines(::testing::ValuesIn(levelCases)),
                          db::testing::engineAndCaseName<LevelCase>([](const ::testing::TestParamInfo<LevelCase>& info) {
@@ -96,6 +97,22 @@ INSTANTIATE_TEST_SUITE_P(Levels, AccountLevelTest, db::testing::casesOnEngines(:
                          }));
 
 class OperatorTest : public zxtest::OnEngines<OperatorHost> {};
+
+// An operator never loaded is a new one: its save over the stored operator of its
+// code is refused and changes nothing, the stored operator's accounts included.
+TEST_P(OperatorTest, ANeverLoadedOperatorReplacesNothing)
+{
+    TZBJigyosyaM operatorM;
+    operatorM.JigyosyaCD->SetNumber(1);
+    operatorM.CorpName()->SetText(QStringLiteral("別の会"));
+    operatorM.OldJigyoInfo->ItakuCD->SetText(QStringLiteral("NEW"));
+    operatorM.OldJigyoInfo->SyukeiKbn->SetText(QStringLiteral("2"));
+    operatorM.OldJigyoInfo->HikiotosiKbn->SetText(QStringLiteral("1"));
+    EXPECT_FALSE(inTransaction([&] { return operatorM.SaveToDB(); }));
+    EXPECT_EQ(accounts(), QStringLiteral("OP1,OF1,SV1,SV2"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 事業者名 from BASIC.事業者マスタ where 事業者ＣＤ = 1")),
+              QStringLiteral("さくら会"));
+}
 
 TEST_P(OperatorTest, AnOperatorComesBackWithItsLevelsAndAnUnsetLevelStaysNull)
 {

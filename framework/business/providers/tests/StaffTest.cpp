@@ -7,6 +7,7 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "platform/os/PasswordHash.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -176,7 +177,63 @@ TEST_P(StaffTest, NewCodesSkipTheAdministratorAndConsignmentOnlyStaff)
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 委託管理登録) values (9999999, '1')"));
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ) values (800)"));
     TZBSyokuin staff;
-    EXPECT_EQ(staff.CSyokuinCD->ZXGetAndSetNewNumber(), 13);
+    EXPECT_EQ(staff.CSyokuinCD->ZXGetAndSetNewNumber(), 801) << "a member without the consignment mark is ordinary";
+}
+
+TEST_P(StaffTest, ANewCodeIsNeverAStoredMembersCode)
+{
+    // Consignment-only members hold the codes after the largest ordinary one.
+    for (const char* sql : {"insert into BASIC.職員マスタ (職員ＣＤ, 委託管理登録) values (12, '1')",
+                            "insert into BASIC.職員マスタ (職員ＣＤ, 委託管理登録) values (13, '2')",
+                            "insert into BASIC.職員マスタ (職員ＣＤ, 委託管理登録) values (14, '2')",
+                            "insert into BASIC.職員マスタ (職員ＣＤ, 委託管理登録) values (20, '2')"})
+        host.run(QString::fromUtf8(sql));
+    TZBSyokuin staff;
+    EXPECT_EQ(staff.CSyokuinCD->ZXGetAndSetNewNumber(), 15);
+}
+
+// Stored members as the demonstration data has them (no consignment mark): a new
+// member gets a code of its own, and one given a stored member's code is refused
+// without touching the stored member.
+TEST_P(StaffTest, ANewMemberNeverReplacesAStoredOne)
+{
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (1, '高橋', '恵子')"));
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (2, '田中', '一郎')"));
+    TZBSyokuin numbered;
+    numbered.PersonName()->SetFullName(0, QStringLiteral("新人 花子"));
+    EXPECT_EQ(numbered.CSyokuinCD->ZXGetAndSetNewNumber(), 3);
+    ASSERT_TRUE(save(numbered));
+
+    TZBSyokuin clash;
+    clash.CSyokuinCD->SetNumber(1);
+    clash.PersonName()->SetFullName(0, QStringLiteral("別人 太郎"));
+    EXPECT_FALSE(save(clash));
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ExistsMessage);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 職員姓 || 職員名 from BASIC.職員マスタ where 職員ＣＤ = 1")),
+              QStringLiteral("高橋恵子"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員マスタ")), 3);
+}
+
+// A copy of a member loaded before another workstation saved the member is refused.
+TEST_P(StaffTest, AStaleCopyOfAMemberIsRefused)
+{
+    TZBSyokuin original;
+    fill(original);
+    ASSERT_TRUE(save(original));
+    TZBSyokuin first;
+    first.CSyokuinCD->SetNumber(12);
+    ASSERT_TRUE(first.LoadFromDB());
+    TZBSyokuin second;
+    second.CSyokuinCD->SetNumber(12);
+    ASSERT_TRUE(second.LoadFromDB());
+    first.SyozokuList->SetStrings({QStringLiteral("21")});
+    ASSERT_TRUE(save(first));
+    second.Biko->SetText(QStringLiteral("備考だけ"));
+    EXPECT_FALSE(save(second));
+    EXPECT_EQ(host.messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from BASIC.職員所属 where 職員所属ＣＤ = 12")), 1)
+        << "the removed affiliation stays removed";
+    EXPECT_TRUE(host.scalar(QStringLiteral("select 備考 from BASIC.職員マスタ where 職員ＣＤ = 12")).isEmpty());
 }
 
 TEST_P(StaffTest, OnlyConsignmentStaffWhomNoConsignmentNamesMayBeDeleted)

@@ -7,14 +7,18 @@
 #include "RecipientTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRecordGuard.h"
 #include "framework/system/recipient/ZVRiyosya.h"
 #include "framework/system/recipient/ZXAuthoring.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
+#include "platform/testing/Workstations.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -436,7 +440,8 @@ TEST_P(RecipientRecordTest, TheDementiaWardFlagIsMarkedOnlyForYes)
     };
     for (const auto& [field, stored] : cases) {
         SCOPED_TRACE(field.toStdString());
-        auto recipient = record();
+        // The record as a screen has it: loaded (new the first time) and saved.
+        auto recipient = loaded();
         recipient->TihoSenmontoKasan()->SetText(field);
         ASSERT_TRUE(save(*recipient));
         EXPECT_EQ(column(QStringLiteral("select nvl(痴呆専門棟加算有無, 'NULL') from BASIC.要介護者マスタ")), stored);
@@ -463,13 +468,14 @@ TEST_P(RecipientRecordTest, AFailingMasterReadFailsTheLoadWhileLaterReadsDoNot)
     auto full = record();
     fillEverything(*full);
     ASSERT_TRUE(save(*full));
-    {
-        db::testing::FaultInjector fault(host->database(), 1);
-        EXPECT_FALSE(record()->LoadFromDB());
+    // The stored version's read (noted for the save) and the master read fail the load.
+    for (const int statement : {1, 2}) {
+        db::testing::FaultInjector fault(host->database(), statement);
+        EXPECT_FALSE(record()->LoadFromDB()) << statement;
         EXPECT_TRUE(fault.fired());
     }
     // The photo's read fails: the rest of the record is there all the same.
-    db::testing::FaultInjector fault(host->database(), 2);
+    db::testing::FaultInjector fault(host->database(), 3);
     auto back = record();
     EXPECT_TRUE(back->LoadFromDB());
     EXPECT_TRUE(fault.fired());
@@ -580,6 +586,83 @@ TEST(RecipientHandbookTest, KindNamesByCode)
     };
     for (const auto& [kind, name] : cases)
         EXPECT_EQ(TZVRiyosyaTecyo::GetTecyoKindName(kind), name) << kind;
+}
+
+// Copies A and B of one recipient loaded; A saves a new surname and removes a family
+// member, then B saves a new address: B is refused, and neither the old surname nor
+// the removed member comes back.
+TEST_P(RecipientRecordTest, AStaleCopyIsRefusedAndBringsNothingBack)
+{
+    auto full = record();
+    fillEverything(*full);
+    ASSERT_TRUE(save(*full));
+    const int members = full->KazokuList()->Count();
+    auto copyA = loaded();
+    auto copyB = loaded();
+    copyA->PersonName()->SetSei(QStringLiteral("新姓"));
+    copyA->KazokuList()->Delete(0);
+    ASSERT_TRUE(save(*copyA));
+    copyB->Address()->SetAddress1(QStringLiteral("大阪府大阪市"));
+    EXPECT_FALSE(save(*copyB));
+    ASSERT_FALSE(host->messages().messages().empty());
+    EXPECT_EQ(host->messages().messages().back().text, TZXRecordGuard::ChangedMessage);
+    EXPECT_EQ(column(QStringLiteral("select 氏名姓 from BASIC.要介護者マスタ")), QStringLiteral("新姓"));
+    EXPECT_EQ(column(QStringLiteral("select 住所１ from BASIC.要介護者マスタ")), QStringLiteral("東京都千代田区１－１"));
+    EXPECT_EQ(recipienttest::rowsOf(*host, QStringLiteral("BASIC.家族状況"), QStringLiteral("ＩＤ番号"), storedId()),
+              members - 1);
+
+    // The copy that saved goes on saving; a copy loaded now saves too.
+    copyA->PersonName()->SetMei(QStringLiteral("次"));
+    EXPECT_TRUE(save(*copyA));
+    auto fresh = loaded();
+    fresh->Address()->SetAddress1(QStringLiteral("大阪府大阪市"));
+    EXPECT_TRUE(save(*fresh));
+}
+
+// Two workstations, each a program with its own connection, load one recipient, change
+// different fields and save at the same moment: one change is stored, the other save
+// is refused with the message; no database error reaches either user.
+TEST_P(RecipientRecordTest, TwoWorkstationsSavingOneRecipientAtOnceNeverMeetARawError)
+{
+    auto full = record();
+    fillEverything(*full);
+    ASSERT_TRUE(save(*full));
+    const int fullRows = totalRows();
+    enum Outcome { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = host->parameters();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        TZVRiyosya copy;
+        copy.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+        if (!copy.LoadFromDB())
+            return int(kOtherFailure);
+        if (station == 0)
+            copy.PersonName()->SetSei(QStringLiteral("甲"));
+        else
+            copy.Address()->SetAddress1(QStringLiteral("乙"));
+        meet();
+        workstation.database().startTransaction();
+        const bool saved = copy.SaveToDB();
+        if (saved)
+            workstation.database().commit();
+        else
+            workstation.database().rollback();
+        const auto& shown = workstation.messages().messages();
+        if (saved)
+            return shown.empty() ? int(kSaved) : int(kOtherFailure);
+        return shown.size() == 1 && shown.back().text == TZXRecordGuard::ChangedMessage ? int(kRefused)
+                                                                                       : int(kOtherFailure);
+    });
+    std::vector<int> sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused}));
+    const QString surname = column(QStringLiteral("select 氏名姓 from BASIC.要介護者マスタ"));
+    const QString address = column(QStringLiteral("select 住所１ from BASIC.要介護者マスタ"));
+    if (outcomes[0] == kSaved)
+        EXPECT_EQ(surname + address, QStringLiteral("甲東京都千代田区１－１"));
+    else
+        EXPECT_EQ(surname + address, QStringLiteral("髙橋乙"));
+    EXPECT_EQ(totalRows(), fullRows) << "the refused save wrote nothing, the stored one wrote every row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientRecordTest, db::testing::testEngines(), db::testing::engineTestName);

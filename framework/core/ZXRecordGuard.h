@@ -1,0 +1,92 @@
+#pragma once
+
+// What a record's save holds against the other workstations that share the database.
+//
+// A record screen loads a copy of a record, the user changes it and saves it: the save
+// deletes the record's rows and writes the copy again. Another workstation may have
+// saved the same record meanwhile; writing the copy would then undo that save. So each
+// record notes the version of its stored rows when it is loaded and, in the save's
+// transaction before anything is written, locks its stored row and reads the version
+// again. A save goes on only when nothing changed since the load; otherwise it is
+// refused with a message and writes nothing. The lock makes two saves of one record
+// at once wait for each other; the second then sees the first one's version and is
+// refused in the same way. A new record (none loaded under its key) is saved only
+// while no stored record has its key.
+//
+// The version is the main row as stored where the table has update stamps (every save
+// renews them, and the row tells a change made within the stamps' second too),
+// otherwise the record's rows as stored, in the main table and the further tables
+// named. After a save the version it stored is noted when its
+// transaction commits (a version that cannot be read then fails the commit), so the
+// same copy can be saved again; a save that rolls back leaves the noted version.
+//
+// The framework's save step (TZXBasic::SaveToDB) makes the check and the load step
+// (TZXBasic::LoadFromDB) notes the version, for every record that has a guard.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TObject;
+
+// Rows of one table that belong to a record: the table and its key columns, each
+// with the value that names the record (asked for each time, so a key set or
+// numbered later counts).
+struct TZXGuardedRows {
+    using KeyValue = std::function<const TObject*()>;
+    QString Table;
+    std::vector<std::pair<QString, KeyValue>> Key;
+};
+
+class TZXRecordGuard {
+public:
+    // A record whose main row carries update stamps (更新日時, 更新者ID) that every save
+    // of it renews: the main row alone tells each save.
+    static std::unique_ptr<TZXRecordGuard> Stamped(TZXGuardedRows AMain);
+    // A record without stamps: its version is its rows as stored, in the main table
+    // and in each further table.
+    static std::unique_ptr<TZXRecordGuard> Compared(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows = {});
+
+    ~TZXRecordGuard();
+    TZXRecordGuard(const TZXRecordGuard&) = delete;
+    TZXRecordGuard& operator=(const TZXRecordGuard&) = delete;
+
+    // Notes the stored version; called before the record reads its rows, so that a
+    // save by another workstation in between is refused rather than overwritten.
+    // False (the failure shown) when it cannot be read: the load fails.
+    bool Loaded();
+    // Inside the save's transaction, before the record writes: locks the main row and
+    // compares. False, with the message shown, when another workstation changed or
+    // deleted the record after it was loaded, or stored one under the key of a new
+    // record, and when the version cannot be read.
+    bool CheckBeforeSave();
+
+    // The messages of a refused save.
+    static const QString ChangedMessage;
+    static const QString ExistsMessage;
+
+private:
+    struct Version {
+        QString Key;   // the key values the version was read for
+        bool Exists = false;
+        QByteArray Digest;
+        bool operator==(const Version&) const = default;
+    };
+    struct State;
+
+    TZXRecordGuard(TZXGuardedRows AMain, std::vector<TZXGuardedRows> AOtherRows);
+    // The stored version now; none when it cannot be read (the failure is shown).
+    std::optional<Version> Read(bool ALock) const;
+    QString KeyText() const;
+
+    TZXGuardedRows FMain;
+    std::vector<TZXGuardedRows> FOtherRows;
+    // Shared with the commit of a save, which may come after the guard is gone.
+    std::shared_ptr<State> FState;
+};

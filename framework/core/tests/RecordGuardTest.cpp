@@ -1,0 +1,304 @@
+// The framework's save step holds a record against the other workstations: a copy
+// loaded before another workstation saved the record is refused when it is saved, with
+// a message that says so and nothing written; a new record is refused when one of its
+// key is stored; the copy that saved can save again, also after a save that rolled
+// back. Two saves of one record at once (two programs, each on its own connection)
+// wait for each other: one is stored, the other refused, never a raw database error.
+// Each holds for a record with update stamps and for one compared by its rows, on
+// both engines.
+
+#include "HostEngineTest.h"
+
+#include "framework/core/ZXRecordGuard.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSql.h"
+#include "framework/core/ZXStringList.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/testing/Workstations.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+enum class Version { Stamps, Rows };
+
+// A note with lines: the main row TEST.覚書 and its lines TEST.覚書行, written again
+// whole by every save, as the record screens' objects do.
+class TTestNote : public TZXBasic {
+public:
+    explicit TTestNote(Version AVersion)
+    {
+        FID = KeyInsert(std::make_unique<TZXNumber>());
+        FTitle = MemberInsert(std::make_unique<TZXText>());
+        FAuthor = MemberInsert(std::make_unique<TZXText>());
+        FLines = MemberInsert(std::make_unique<TStringList>());
+        const TZXGuardedRows main{QStringLiteral("TEST.覚書"), {{QStringLiteral("ID"), [this] { return FID; }}}};
+        if (AVersion == Version::Stamps)
+            SetRecordGuard(TZXRecordGuard::Stamped(main));
+        else
+            SetRecordGuard(TZXRecordGuard::Compared(
+                main, {{QStringLiteral("TEST.覚書行"), {{QStringLiteral("ID"), [this] { return FID; }}}}}));
+    }
+
+    bool LoadFromDB() override
+    {
+        if (!TZXBasic::LoadFromDB())
+            return false;
+        TZXSQL sql;
+        sql.Ini(gFuncParam->clQuery1, rmSelect);
+        sql.AddTable(QStringLiteral("TEST.覚書"));
+        sql.AddWhereEqual(QStringLiteral("ID"), FID);
+        sql.Run();
+        if (sql.Error())
+            return false;
+        if (!sql.GetEOF()) {
+            sql.LoadClass(QStringLiteral("表題"), FTitle);
+            sql.LoadClass(QStringLiteral("記入者"), FAuthor);
+        }
+        sql.Fin();
+        sql.Ini(gFuncParam->clQuery1, rmSelect);
+        sql.AddTable(QStringLiteral("TEST.覚書行"));
+        sql.AddWhereEqual(QStringLiteral("ID"), FID);
+        sql.AddOrderBy(QStringLiteral("連番"));
+        sql.Run();
+        if (sql.Error())
+            return false;
+        for (; !sql.GetEOF(); sql.Next())
+            FLines->Add(sql.LoadString(QStringLiteral("本文")));
+        sql.Fin();
+        return true;
+    }
+
+    bool SaveToDB() override
+    {
+        if (!TZXBasic::SaveToDB())
+            return false;
+        TZXSQL sql;
+        sql.Ini(gFuncParam->clQuery1, rmInsert);
+        sql.AddTable(QStringLiteral("TEST.覚書"));
+        sql.SaveClass(QStringLiteral("ID"), FID);
+        sql.SaveClass(QStringLiteral("表題"), FTitle);
+        sql.SaveClass(QStringLiteral("記入者"), FAuthor);
+        sql.SaveDateTime(QStringLiteral("更新日時"), rtl::now());
+        sql.SaveInteger(QStringLiteral("更新者ID"), gFuncParam->inSyokuinCD);
+        sql.Run();
+        if (sql.Error())
+            return false;
+        for (int line = 0; line < FLines->Count(); ++line) {
+            sql.Ini(gFuncParam->clQuery1, rmInsert);
+            sql.AddTable(QStringLiteral("TEST.覚書行"));
+            sql.SaveClass(QStringLiteral("ID"), FID);
+            sql.SaveInteger(QStringLiteral("連番"), line + 1);
+            sql.SaveString(QStringLiteral("本文"), (*FLines)[line]);
+            sql.Run();
+            if (sql.Error())
+                return false;
+        }
+        return true;
+    }
+
+    bool DeleteDB() override
+    {
+        if (!TZXBasic::DeleteDB())
+            return false;
+        TZXSQL sql;
+        sql.Ini(gFuncParam->clQuery1, rmDelete);
+        sql.AddTable(QStringLiteral("TEST.覚書"));
+        sql.AddTable(QStringLiteral("TEST.覚書行"));
+        sql.AddWhereEqual(QStringLiteral("ID"), FID);
+        sql.Run();
+        return !sql.Error();
+    }
+
+    TZXNumber* FID;
+    TZXText* FTitle;
+    TZXText* FAuthor;
+    TStringList* FLines;
+};
+
+using GuardCase = std::tuple<db::EngineKind, Version>;
+
+class RecordGuardTest : public zxtest::HostEngineTest<GuardCase> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.run(QStringLiteral("create table TEST.覚書 (ID number(7) not null primary key, 表題 varchar2(40), "
+                                "記入者 varchar2(20), 更新日時 date, 更新者ID number(7))"));
+        host.run(QStringLiteral("create table TEST.覚書行 (ID number(7) not null, 連番 number(3) not null, "
+                                "本文 varchar2(40), primary key (ID, 連番))"));
+        host.run(QStringLiteral("insert into TEST.覚書 values (1, '申し送り', '佐藤', to_date('2024/04/01 09:00:00', "
+                                "'YYYY/MM/DD HH24:MI:SS'), 501)"));
+        host.run(QStringLiteral("insert into TEST.覚書行 values (1, 1, '朝食は全量')"));
+        host.run(QStringLiteral("insert into TEST.覚書行 values (1, 2, '入浴は中止')"));
+    }
+
+    Version version() const { return std::get<1>(GetParam()); }
+
+    std::unique_ptr<TTestNote> loaded(int id = 1)
+    {
+        auto note = std::make_unique<TTestNote>(version());
+        note->FID->SetNumber(id);
+        EXPECT_TRUE(note->LoadFromDB());
+        return note;
+    }
+
+    // A save in a transaction of its own, as the save cycle of a screen runs it.
+    bool save(TTestNote& note)
+    {
+        host.database().startTransaction();
+        bool saved = false;
+        try {
+            saved = note.SaveToDB();
+            if (saved)
+                host.database().commit();
+        } catch (...) {
+            saved = false;
+        }
+        host.database().rollback();
+        return saved;
+    }
+
+    // The row as stored, and its lines.
+    QString stored()
+    {
+        return host.scalar(QStringLiteral("select 表題 || '/' || 記入者 from TEST.覚書 where ID = 1")) + QLatin1Char('|') +
+               host.scalar(QStringLiteral("select count(*) from TEST.覚書行 where ID = 1"));
+    }
+
+    // Another workstation changes the record meanwhile: its copy is loaded and saved.
+    void changeElsewhere(const QString& title, bool removeLine)
+    {
+        std::unique_ptr<TTestNote> other = loaded();
+        other->FTitle->SetText(title);
+        if (removeLine)
+            other->FLines->SetStrings({other->FLines->Strings().first()});
+        ASSERT_TRUE(save(*other));
+    }
+
+    bool lastMessageIs(const QString& text)
+    {
+        const auto& shown = host.messages().messages();
+        return !shown.empty() && shown.back().text == text;
+    }
+};
+
+TEST_P(RecordGuardTest, AStaleCopyIsRefusedAndWritesNothing)
+{
+    std::unique_ptr<TTestNote> stale = loaded();
+    changeElsewhere(QStringLiteral("申し送り（改）"), true);
+    ASSERT_EQ(stored(), QStringLiteral("申し送り（改）/佐藤|1"));
+
+    stale->FAuthor->SetText(QStringLiteral("鈴木"));
+    EXPECT_FALSE(save(*stale));
+    EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
+    EXPECT_EQ(stored(), QStringLiteral("申し送り（改）/佐藤|1")) << "the newer save stays, the removed line stays removed";
+}
+
+TEST_P(RecordGuardTest, ACopyOfARecordDeletedElsewhereIsRefused)
+{
+    std::unique_ptr<TTestNote> stale = loaded();
+    host.run(QStringLiteral("delete from TEST.覚書行"));
+    host.run(QStringLiteral("delete from TEST.覚書"));
+    EXPECT_FALSE(save(*stale));
+    EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ChangedMessage));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("0"));
+}
+
+TEST_P(RecordGuardTest, TheCopyThatSavedSavesAgainAlsoAfterARolledBackSave)
+{
+    std::unique_ptr<TTestNote> note = loaded();
+    note->FTitle->SetText(QStringLiteral("一回目"));
+    ASSERT_TRUE(save(*note));
+    note->FTitle->SetText(QStringLiteral("二回目"));
+    ASSERT_TRUE(save(*note)) << "its own save is no other workstation's";
+
+    // A save that rolls back leaves the stored version as it was.
+    note->FTitle->SetText(QStringLiteral("取消"));
+    host.database().startTransaction();
+    ASSERT_TRUE(note->SaveToDB());
+    host.database().rollback();
+    note->FTitle->SetText(QStringLiteral("三回目"));
+    ASSERT_TRUE(save(*note));
+    EXPECT_EQ(stored(), QStringLiteral("三回目/佐藤|2"));
+    EXPECT_TRUE(host.messages().messages().empty());
+}
+
+TEST_P(RecordGuardTest, ANewRecordNeverReplacesAStoredOneOfItsKey)
+{
+    TTestNote fresh(version());
+    fresh.FID->SetNumber(1);
+    fresh.FTitle->SetText(QStringLiteral("新規"));
+    EXPECT_FALSE(save(fresh));
+    EXPECT_TRUE(lastMessageIs(TZXRecordGuard::ExistsMessage));
+    EXPECT_EQ(stored(), QStringLiteral("申し送り/佐藤|2"));
+
+    // A key of its own is saved, and a load that found nothing is a new record too.
+    fresh.FID->SetNumber(2);
+    EXPECT_TRUE(save(fresh));
+    std::unique_ptr<TTestNote> none = loaded(3);
+    none->FTitle->SetText(QStringLiteral("三件目"));
+    EXPECT_TRUE(save(*none));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from TEST.覚書")), QStringLiteral("3"));
+}
+
+TEST_P(RecordGuardTest, AGuardedSaveIsAtomic)
+{
+    std::unique_ptr<TTestNote> note = loaded();
+    note->FTitle->SetText(QStringLiteral("変更"));
+    const int failures = db::testing::expectAtomic(host.database(), [&] { return save(*note); });
+    EXPECT_GE(failures, 6) << "the check, the deletes, the inserts and the version the commit notes each failed once";
+    EXPECT_EQ(stored(), QStringLiteral("変更/佐藤|2"));
+}
+
+// Two workstations, each a program with its own connection, load the record, meet and
+// save their changes at the same moment.
+TEST_P(RecordGuardTest, TwoSavesAtOnceWaitForEachOtherAndTheSecondIsRefused)
+{
+    enum Outcome { kSaved = 0, kRefused = 10, kOtherFailure = 20 };
+    const db::ConnectionParameters shared = host.parameters();
+    const Version guardVersion = version();
+    const std::vector<int> outcomes = db::testing::runWorkstations(2, [&](int station, const db::testing::Meet& meet) {
+        testhost::TestHost workstation(shared);
+        TTestNote note(guardVersion);
+        note.FID->SetNumber(1);
+        if (!note.LoadFromDB())
+            return int(kOtherFailure);
+        if (station == 0)
+            note.FTitle->SetText(QStringLiteral("表題を変更"));
+        else
+            note.FAuthor->SetText(QStringLiteral("高橋"));
+        meet();
+        workstation.database().startTransaction();
+        const bool saved = note.SaveToDB();
+        if (saved)
+            workstation.database().commit();
+        else
+            workstation.database().rollback();
+        if (saved)
+            return int(kSaved);
+        const auto& shown = workstation.messages().messages();
+        return !shown.empty() && shown.back().text == TZXRecordGuard::ChangedMessage ? int(kRefused)
+                                                                                    : int(kOtherFailure);
+    });
+    std::vector<int> sorted = outcomes;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{kSaved, kRefused})) << "one save stored, the other refused with the message";
+    const QString winner = outcomes[0] == kSaved ? QStringLiteral("表題を変更/佐藤|2") : QStringLiteral("申し送り/高橋|2");
+    EXPECT_EQ(stored(), winner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecordGuardTest,
+                         db::testing::casesOnEngines(::testing::Values(Version::Stamps, Version::Rows)),
+                         db::testing::engineAndCaseName<Version>([](const ::testing::TestParamInfo<Version>& info) {
+                             return info.param == Version::Stamps ? "Stamps" : "Rows";
+                         }));
+
+} // namespace
