@@ -1,5 +1,7 @@
 #include "platform/rtl/DateTime.h"
 
+#include <QTimeZone>
+
 #include <cmath>
 
 namespace rtl {
@@ -101,6 +103,35 @@ qint64 timeMilliseconds(TDateTime value)
     return ms >= millisecondsPerDay ? millisecondsPerDay - 1 : ms;
 }
 
+QTime timeOfDay(TDateTime value)
+{
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeMilliseconds(value)));
+}
+
+// A value is the date and time the clock on the wall shows: reckoning with it
+// goes through a date-time of no zone. A local one would be looked up in the
+// zone each time (its file read again when TZ is unset) and moved, or made
+// invalid, in an hour that daylight saving time skips.
+QDateTime wallClock(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// The zone of the system's clock, read when first needed and kept: without TZ
+// set, the C library would look at /etc/localtime again on every reading of
+// the local time, and the present date is read each time a date field is made
+// or cleared.
+const QTimeZone& systemZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+QDateTime localNow()
+{
+    return QDateTime::currentDateTimeUtc().toTimeZone(systemZone());
+}
+
 } // namespace
 
 QDate dateTimeEpoch()
@@ -126,7 +157,7 @@ TDateTime encodeTime(int hour, int minute, int second, int millisecond)
 TDateTime encodeDateTime(int year, int month, int day, int hour, int minute, int second,
                          int millisecond)
 {
-    return fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second, millisecond)));
+    return fromQDateTime(wallClock(QDate(year, month, day), QTime(hour, minute, second, millisecond)));
 }
 
 void decodeDate(TDateTime value, int& year, int& month, int& day)
@@ -175,17 +206,17 @@ QDate toQDate(TDateTime value)
 
 QDateTime toQDateTime(TDateTime value)
 {
-    return QDateTime(toQDate(value), QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeMilliseconds(value))));
+    return QDateTime(toQDate(value), timeOfDay(value));
 }
 
 TDateTime now()
 {
-    return fromQDateTime(QDateTime::currentDateTime());
+    return fromQDateTime(localNow());
 }
 
 TDateTime today()
 {
-    return fromQDate(QDate::currentDate());
+    return fromQDate(localNow().date());
 }
 
 bool isLeapYear(int year)
@@ -223,8 +254,7 @@ int dayOfWeek(TDateTime value)
 
 TDateTime incMonth(TDateTime value, int months)
 {
-    const QDateTime dateTime = toQDateTime(value);
-    return fromQDateTime(QDateTime(dateTime.date().addMonths(months), dateTime.time()));
+    return fromQDateTime(wallClock(toQDate(value).addMonths(months), timeOfDay(value)));
 }
 
 TDateTime firstDayOfMonth(TDateTime value)
