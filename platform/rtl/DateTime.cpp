@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace rtl {
@@ -127,9 +128,45 @@ const QTimeZone& systemZone()
     return zone;
 }
 
-QDateTime localNow()
+// The offset of the system's zone over a span of time in which it does not
+// change (up to its next transition, an hour at most): the clock is read far
+// more often than the zone's offset changes.
+struct OffsetSpan {
+    qint64 fromMs = 0;
+    qint64 untilMs = 0;  // empty until first computed
+    qint64 offsetMs = 0;
+};
+
+constexpr qint64 offsetSpanLimitMs = 3600 * 1000;
+constexpr qint64 unixEpochDay = 25569;  // 1970-01-01
+
+// The local wall clock: the day (counted as values count them) and the
+// milliseconds into it.
+struct LocalClock {
+    qint64 day;
+    qint64 milliseconds;
+};
+
+LocalClock localClockNow()
 {
-    return QDateTime::currentDateTimeUtc().toTimeZone(systemZone());
+    // Each thread keeps its own span: nothing is shared between threads.
+    thread_local OffsetSpan span;
+    const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+    if (utc < span.fromMs || utc >= span.untilMs) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC);
+        const QTimeZone& zone = systemZone();
+        span.fromMs = utc;
+        span.untilMs = utc + offsetSpanLimitMs;
+        span.offsetMs = qint64(zone.offsetFromUtc(at)) * 1000;
+        if (zone.hasTransitions()) {
+            const QTimeZone::OffsetData next = zone.nextTransition(at);
+            if (next.atUtc.isValid())
+                span.untilMs = std::min(span.untilMs, next.atUtc.toMSecsSinceEpoch());
+        }
+    }
+    const qint64 local = utc + span.offsetMs;
+    const qint64 days = local >= 0 ? local / millisecondsPerDay : -((-local + millisecondsPerDay - 1) / millisecondsPerDay);
+    return {unixEpochDay + days, local - days * millisecondsPerDay};
 }
 
 } // namespace
@@ -211,12 +248,13 @@ QDateTime toQDateTime(TDateTime value)
 
 TDateTime now()
 {
-    return fromQDateTime(localNow());
+    const LocalClock clock = localClockNow();
+    return static_cast<double>(clock.day) + static_cast<double>(clock.milliseconds) / millisecondsPerDay;
 }
 
 TDateTime today()
 {
-    return fromQDate(localNow().date());
+    return static_cast<double>(localClockNow().day);
 }
 
 bool isLeapYear(int year)

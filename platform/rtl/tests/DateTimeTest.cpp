@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -273,4 +274,18 @@ TEST(DateTime, ThePresentIsReadInTheZoneReadOnce)
     EXPECT_LT(after - before, 1.0 / 24 / 60);  // not a zone's hours apart
     const QDate dayAfter = toQDate(today());
     EXPECT_TRUE(dayAfter == dayBefore || dayAfter == dayBefore.addDays(1));
+}
+
+// The present as the value of the local wall clock: what Qt reads for the local time.
+TEST(DateTime, ThePresentIsTheLocalWallClock)
+{
+    const TDateTime before = fromQDateTime(QDateTime::currentDateTime());
+    const TDateTime present = now();
+    const TDateTime day = today();
+    const TDateTime after = fromQDateTime(QDateTime::currentDateTime());
+    EXPECT_GE(present, before);
+    EXPECT_LE(present, after);
+    EXPECT_GE(day, std::floor(before));
+    EXPECT_LE(day, std::floor(after));
+    EXPECT_EQ(day, std::floor(day));
 }
