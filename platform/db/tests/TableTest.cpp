@@ -387,6 +387,20 @@ TEST_P(TableReadsTest, APartReadWalkGoesOnAfterOtherStatementsAndACommit)
     EXPECT_EQ(walked.size(), std::size_t(Recipients + 2));
 }
 
+TEST_P(TableReadsTest, AWalkInAReadTransactionReadsEveryRow)
+{
+    fillTable();
+    std::size_t walked = 0;
+    {
+        const ReadTransaction read(database());
+        Table table(database(), QStringLiteral("写真"));
+        for (table.open(); !table.eof(); table.next())
+            ++walked;
+    }
+    EXPECT_EQ(walked, std::size_t(Recipients + 2));
+    EXPECT_FALSE(database().inTransaction());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableTest, testing::testEngines(), testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, TableReadsTest, testing::testEngines(), testing::engineTestName);
 
