@@ -155,9 +155,11 @@ bool scanTime(Scanner& scanner, TDateTime& result)
 
 QString formatDateTime(QStringView pattern, TDateTime value)
 {
-    const QDateTime dateTime = rtl::toQDateTime(value);
-    const QDate date = dateTime.date();
-    const QTime time = dateTime.time();
+    // The date and the time of day as they are: no time zone to consult.
+    const QDate date = rtl::toQDate(value);
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    rtl::decodeTime(value, hour, minute, second, millisecond);
+    const QTime time(hour, minute, second, millisecond);
     const Era* era = eraOf(date);
     const int eraYear = era != nullptr ? date.year() - era->firstDay.year() + 1 : date.year();
 

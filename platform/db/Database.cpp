@@ -69,6 +69,7 @@ void Database::close()
     m_readOnly = false;
     m_commitWork.clear();
     m_cache.dropStatements();
+    m_rowsOfClosedConnections += m_connection->rowsReceived();
     m_connection.reset();
 }
 
@@ -162,23 +163,21 @@ Database::Result Database::run(const QString& sql, const std::vector<Value>& val
     return run(sql, translate(sql), values, fetch);
 }
 
-Database::Result Database::run(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
-                               const std::vector<Value>& values, Fetch fetch)
+bool Database::admit(const QString& sql, const oracle::Translation& translation, const std::vector<Value>& values)
 {
-    if (values.size() != std::size_t(translation->parameterNames.size()))
+    if (values.size() != std::size_t(translation.parameterNames.size()))
         throw DatabaseError(QStringLiteral("The statement has %1 parameters, %2 values were given.")
-                                .arg(translation->parameterNames.size())
+                                .arg(translation.parameterNames.size())
                                 .arg(values.size()));
     // Statements with nothing to do on the engine (grants, storage clauses).
-    if (translation->sql.trimmed().isEmpty())
-        return Result();
-    if (inReadTransaction() && translation->kind != oracle::StatementKind::Select)
+    if (translation.sql.trimmed().isEmpty())
+        return false;
+    if (inReadTransaction() && translation.kind != oracle::StatementKind::Select)
         throw EngineError({{oracleMessage(oracle_code::ReadOnlyTransaction,
                                           QStringLiteral("cannot change the database inside a read-only transaction")),
                             oracle_code::ReadOnlyTransaction}},
                           sql);
-
-    EngineConnection& engine = connection();
+    connection();
     ++m_executedStatements;
     if (m_statementHook) {
         try {
@@ -187,6 +186,15 @@ Database::Result Database::run(const QString& sql, const std::shared_ptr<const o
             throw afterFailure(error, sql);
         }
     }
+    return true;
+}
+
+Database::Result Database::run(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
+                               const std::vector<Value>& values, Fetch fetch)
+{
+    if (!admit(sql, *translation, values))
+        return Result();
+    EngineConnection& engine = connection();
     std::unique_ptr<EngineStatement> statement;
     try {
         statement = m_cache.take(engine, translation);
@@ -204,6 +212,44 @@ Database::Result Database::run(const QString& sql, const std::shared_ptr<const o
     }
 }
 
+std::unique_ptr<RowStream> Database::openRowStream(const QString& sql, const std::vector<Value>& values)
+{
+    const std::shared_ptr<const oracle::Translation> translation = translate(sql);
+    if (translation->kind != oracle::StatementKind::Select)
+        throw DatabaseError(QStringLiteral("Only a query's rows can be read as they are walked."));
+    if (!admit(sql, *translation, values))
+        throw DatabaseError(QStringLiteral("The query has nothing to run on the engine."));
+    try {
+        std::unique_ptr<EngineStatement> statement = connection().prepareCursor(translation->sql);
+        for (std::size_t position = 0; position < values.size(); ++position)
+            statement->bind(int(position) + 1, values[position]);
+        const bool hasRow = statement->step();
+        std::vector<RowSet::Column> columns = columnsOf(*statement, *translation);
+        return std::unique_ptr<RowStream>(new RowStream(*this, sql, std::move(statement), std::move(columns), hasRow));
+    } catch (const EngineError& error) {
+        throw afterFailure(error, sql);
+    }
+}
+
+qint64 Database::receivedRows() const
+{
+    return m_rowsOfClosedConnections + (m_connection ? m_connection->rowsReceived() : 0);
+}
+
+std::vector<RowSet::Column> Database::columnsOf(const EngineStatement& statement,
+                                                const oracle::Translation& translation)
+{
+    const int count = statement.columnCount();
+    const std::vector<bool> hinted = m_translator->dateColumns(translation, count);
+    std::vector<RowSet::Column> columns;
+    columns.reserve(std::size_t(count));
+    for (int index = 0; index < count; ++index) {
+        const bool hintedDate = std::size_t(index) < hinted.size() && hinted[std::size_t(index)];
+        columns.push_back({statement.columnName(index), hintedDate || statement.columnDeclaredDate(index)});
+    }
+    return columns;
+}
+
 Database::Result Database::runPrepared(EngineStatement& statement, const oracle::Translation& translation,
                                        const std::vector<Value>& values, Fetch fetch)
 {
@@ -216,14 +262,7 @@ Database::Result Database::runPrepared(EngineStatement& statement, const oracle:
     Result result;
     if (fetch != Fetch::NoRows) {
         const int count = statement.columnCount();
-        const std::vector<bool> hinted = m_translator->dateColumns(translation, count);
-        std::vector<RowSet::Column> columns;
-        columns.reserve(std::size_t(count));
-        for (int index = 0; index < count; ++index) {
-            const bool hintedDate = std::size_t(index) < hinted.size() && hinted[std::size_t(index)];
-            columns.push_back({statement.columnName(index), hintedDate || statement.columnDeclaredDate(index)});
-        }
-        result.rows = RowSet(std::move(columns));
+        result.rows = RowSet(columnsOf(statement, translation));
         while (hasRow) {
             std::vector<Value> row;
             row.reserve(std::size_t(count));
@@ -254,6 +293,49 @@ EngineError Database::afterFailure(const EngineError& error, const QString& sql)
              oracle_code::TransactionRolledBack});
     }
     return reported;
+}
+
+RowStream::RowStream(Database& database, QString sql, std::unique_ptr<EngineStatement> statement,
+                     std::vector<RowSet::Column> columns, bool hasRow)
+    : m_database(database),
+      m_sql(std::move(sql)),
+      m_statement(std::move(statement)),
+      m_columns(std::move(columns)),
+      m_onFirstRow(hasRow),
+      m_done(!hasRow)
+{
+}
+
+RowStream::~RowStream()
+{
+    try {
+        m_statement->reset();
+    } catch (const EngineError&) {
+        // What the engine keeps for the rows not read goes with its connection.
+    }
+}
+
+std::optional<std::vector<Value>> RowStream::next()
+{
+    if (m_done)
+        return std::nullopt;
+    if (m_onFirstRow) {
+        m_onFirstRow = false;
+    } else {
+        try {
+            m_done = !m_statement->step();
+        } catch (const EngineError& error) {
+            m_done = true;
+            throw m_database.afterFailure(error, m_sql);
+        }
+        if (m_done)
+            return std::nullopt;
+    }
+    std::vector<Value> row;
+    row.reserve(m_columns.size());
+    for (int index = 0; index < int(m_columns.size()); ++index)
+        row.push_back(m_statement->column(index));
+    return row;
 }
 
 ReadTransaction::ReadTransaction(Database& database) : m_database(database)

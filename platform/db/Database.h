@@ -13,11 +13,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db {
 
 class Dataset;
+class RowStream;
 
 // A named connection to one database. An installation names its database;
 // the parameters say which engine serves it and where.
@@ -101,10 +103,18 @@ public:
     Result run(const QString& sql, const std::shared_ptr<const oracle::Translation>& translation,
                const std::vector<Value>& values, Fetch fetch);
 
+    // Runs a query whose rows are read from the engine as the stream asks for
+    // them (see RowStream). It counts as one statement. Throws EngineError
+    // naming the statement.
+    std::unique_ptr<RowStream> openRowStream(const QString& sql, const std::vector<Value>& values);
+
     // The statements this database has handed to its engine since it was made,
     // failed ones included (a statement with nothing to do on the engine is not
     // counted): what a batch costs in round trips.
     qint64 executedStatements() const { return m_executedStatements; }
+    // The rows the engine has handed to this database since it was made:
+    // every row that crossed from the engine, read by the caller or not.
+    qint64 receivedRows() const;
 
     // Called with the caller's SQL text before each statement is handed to the
     // engine; a hook that throws EngineError fails that statement as the engine
@@ -115,12 +125,19 @@ public:
 
 private:
     friend class Dataset;
+    friend class RowStream;
     void attach(Dataset& dataset);
     void detach(Dataset& dataset);
 
     EngineConnection& connection();
     Result runPrepared(EngineStatement& statement, const oracle::Translation& translation,
                        const std::vector<Value>& values, Fetch fetch);
+    // The columns of a statement that has run, date hints included.
+    std::vector<RowSet::Column> columnsOf(const EngineStatement& statement, const oracle::Translation& translation);
+    // What every statement goes through before it reaches the engine: the
+    // values' count, the read-only check, the count and the statement hook.
+    // False for a statement with nothing to do on the engine.
+    bool admit(const QString& sql, const oracle::Translation& translation, const std::vector<Value>& values);
     // After a failed statement: an engine that ended the transaction by itself
     // leaves none open, and the error says so.
     EngineError afterFailure(const EngineError& error, const QString& sql);
@@ -134,8 +151,37 @@ private:
     bool m_readOnly = false;  // the open transaction only reads
     std::vector<Dataset*> m_datasets;
     qint64 m_executedStatements = 0;
+    qint64 m_rowsOfClosedConnections = 0;
     StatementHook m_statementHook;
     std::vector<std::function<void()>> m_commitWork;
+};
+
+// The rows of one query read from the engine as they are asked for: what a
+// walk of a large table reads as it goes. Other statements may run on the
+// database while it is part-read. It belongs to a dataset of the database
+// and goes with it (the database closes its datasets before its connection).
+class RowStream {
+public:
+    ~RowStream();
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+
+    const std::vector<RowSet::Column>& columns() const { return m_columns; }
+    // The next row; nothing when the rows are all read. Throws EngineError
+    // naming the statement.
+    std::optional<std::vector<Value>> next();
+
+private:
+    friend class Database;
+    RowStream(Database& database, QString sql, std::unique_ptr<EngineStatement> statement,
+              std::vector<RowSet::Column> columns, bool hasRow);
+
+    Database& m_database;
+    QString m_sql;
+    std::unique_ptr<EngineStatement> m_statement;
+    std::vector<RowSet::Column> m_columns;
+    bool m_onFirstRow;  // the statement stands on its first row, not yet given
+    bool m_done;        // the last row was given
 };
 
 // Holds a read transaction on the database for its lifetime, so that the

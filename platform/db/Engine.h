@@ -40,6 +40,17 @@ public:
     virtual ~EngineConnection() = default;
 
     virtual std::unique_ptr<EngineStatement> prepare(const QString& engineSql) = 0;
+    // A query whose rows come from the engine as step() asks for them (a few
+    // at a time), not all when it runs, and which may stay part-read while the
+    // connection runs other statements: a walk that stops early has read only
+    // what it walked. It lives no longer than the connection. An engine
+    // without cursors reads the rows when the statement runs.
+    virtual std::unique_ptr<EngineStatement> prepareCursor(const QString& engineSql) { return prepare(engineSql); }
+
+    // The rows the engine has handed to this connection's statements so far:
+    // every row of every result, also those a statement was never stepped to.
+    // An engine that does not count them says none.
+    virtual qint64 rowsReceived() const { return 0; }
 
     // A transaction that holds the write lock from its start, so that rows
     // read "for update" stay locked against every other connection until the

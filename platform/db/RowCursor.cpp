@@ -41,6 +41,14 @@ void RowCursor::prior()
     }
 }
 
+void RowCursor::appendRow(std::vector<Value> row)
+{
+    const bool empty = m_rows.rowCount() == 0;
+    m_rows.appendRow(std::move(row));
+    if (empty)
+        first();
+}
+
 QStringList RowCursor::fieldNames() const
 {
     QStringList names;

@@ -29,6 +29,8 @@ public:
     void next();
     void prior();
     int recordCount() const { return m_rows.rowCount(); }
+    // A row read after the others, behind the last; the current row stays.
+    void appendRow(std::vector<Value> row);
 
     int fieldCount() const { return m_rows.columnCount(); }
     QStringList fieldNames() const;

@@ -17,33 +17,8 @@ std::vector<Value> rowValues(const RowSet& rows, int row)
     return values;
 }
 
-// The rows to walk from the first row read on its own: that row, then every
-// row of the select run again except the one equal to it. The engine may give
-// the rows in another order the second time (a scan that starts elsewhere,
-// rows moved by updates), so the first row is looked for by its values
-// rather than taken to come first. When it is gone (changed or deleted
-// meanwhile), every row read the second time follows it.
-RowSet walkFromFirstRow(const RowSet& firstRow, const RowSet& allRows)
-{
-    if (allRows.columnCount() != firstRow.columnCount())
-        throw DatabaseError(QStringLiteral("The table's columns changed while its rows were walked."));
-    std::vector<RowSet::Column> columns;
-    for (int column = 0; column < firstRow.columnCount(); ++column)
-        columns.push_back(firstRow.column(column));
-    RowSet walk(std::move(columns));
-    const std::vector<Value> first = rowValues(firstRow, 0);
-    walk.appendRow(first);
-    bool firstSkipped = false;
-    for (int row = 0; row < allRows.rowCount(); ++row) {
-        std::vector<Value> values = rowValues(allRows, row);
-        if (!firstSkipped && values == first) {
-            firstSkipped = true;
-            continue;
-        }
-        walk.appendRow(std::move(values));
-    }
-    return walk;
-}
+// The condition that keeps the first row only (the engine sends no other).
+const QString FirstRowOnly = QStringLiteral("rownum <= 1");
 
 } // namespace
 
@@ -65,7 +40,7 @@ void Table::open()
     requireDatabase();
     if (m_tableName.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("The table has no name."));
-    readFirstRow(QStringLiteral("select * from ") + m_tableName, {});
+    readFirstRow(QString(), {});
     m_state = State::Browse;
 }
 
@@ -74,15 +49,57 @@ void Table::close()
     m_state = State::Inactive;
     m_rows = RowCursor();
     m_rest.reset();
+    m_stream.reset();
+    m_firstRow.reset();
     m_edit.clear();
 }
 
-void Table::readFirstRow(QString sql, std::vector<Value> values)
+void Table::readFirstRow(const QString& conditions, std::vector<Value> values)
 {
-    m_rows = RowCursor(requireDatabase().run(sql, values, Database::Fetch::FirstRow).rows);
+    // The walk's rows: the first row read alone, the rest once the walk leaves it.
+    const QString select = QStringLiteral("select * from ") + m_tableName;
+    const QString first = select + QStringLiteral(" where ")
+        + (conditions.isEmpty() ? FirstRowOnly : conditions + QStringLiteral(" and ") + FirstRowOnly);
+    m_stream.reset();
+    m_firstRow.reset();
     m_rest.reset();
-    if (m_rows.recordCount() > 0)
-        m_rest = PendingSelect{std::move(sql), std::move(values)};
+    m_rows = RowCursor(requireDatabase().run(first, values, Database::Fetch::FirstRow).rows);
+    if (m_rows.recordCount() > 0) {
+        m_rest = PendingSelect{conditions.isEmpty() ? select : select + QStringLiteral(" where ") + conditions,
+                               std::move(values)};
+    }
+}
+
+// The engine may give the rows in another order the second time (a scan that
+// starts elsewhere, rows moved by updates), so the first row is looked for by
+// its values rather than taken to come first, and left out once. When it is
+// gone (changed or deleted meanwhile), every row read the second time follows
+// it.
+void Table::readNextRow()
+{
+    if (m_rest) {
+        const PendingSelect rest = std::move(*m_rest);
+        m_rest.reset();
+        m_stream = requireDatabase().openRowStream(rest.sql, rest.values);
+        if (int(m_stream->columns().size()) != m_rows.fieldCount()) {
+            m_stream.reset();
+            throw DatabaseError(QStringLiteral("The table's columns changed while its rows were walked."));
+        }
+        m_firstRow = rowValues(m_rows.rows(), 0);
+    }
+    if (!m_stream)
+        return;
+    while (std::optional<std::vector<Value>> row = m_stream->next()) {
+        if (m_firstRow && *row == *m_firstRow) {
+            m_firstRow.reset();
+            continue;
+        }
+        m_rows.appendRow(std::move(*row));
+        return;
+    }
+    // Every row is read: the engine's cursor goes.
+    m_stream.reset();
+    m_firstRow.reset();
 }
 
 void Table::requireState(State state, const char* operation) const
@@ -160,10 +177,9 @@ bool Table::gotoKey()
     }
     if (conditions.isEmpty())
         throw DatabaseError(QStringLiteral("No key value was given for table %1.").arg(m_tableName));
-    const QString sql = QStringLiteral("select * from %1 where %2").arg(m_tableName, conditions.join(QStringLiteral(" and ")));
     m_edit.clear();
     m_state = State::Browse;
-    readFirstRow(sql, std::move(values));
+    readFirstRow(conditions.join(QStringLiteral(" and ")), std::move(values));
     return !m_rows.eof();
 }
 
@@ -198,6 +214,8 @@ void Table::post()
     postedRow.appendRow(std::move(posted));
     m_rows = RowCursor(std::move(postedRow));
     m_rest.reset();
+    m_stream.reset();
+    m_firstRow.reset();
     m_edit.clear();
     m_state = State::Browse;
 }
@@ -221,13 +239,8 @@ void Table::first()
 void Table::next()
 {
     requireState(State::Browse, "moving to the next row");
-    if (m_rest && !m_rows.eof()) {
-        // Leaving the first row: the select runs again for all its rows.
-        const PendingSelect rest = std::move(*m_rest);
-        m_rest.reset();
-        m_rows = RowCursor(
-            walkFromFirstRow(m_rows.rows(), requireDatabase().run(rest.sql, rest.values, Database::Fetch::AllRows).rows));
-    }
+    if (!m_rows.eof() && m_rows.position() + 1 >= m_rows.recordCount())
+        readNextRow();
     m_rows.next();
 }
 

@@ -9,12 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace db {
 
 class Database;
+class RowStream;
 
 // One table opened by name (as the system writes it: BASIC.要介護者写真):
 // its rows walked, a row found by key, or a new row inserted, blob fields
@@ -29,10 +31,10 @@ class Database;
 //   for (table.open(); !table.eof(); table.next()) ...
 //
 // Opening, or finding a key, reads the first row only: finding or adding one
-// row never reads the whole table. The other rows are read when the walk
-// leaves the first row, by running the select again; the walk is the first
-// row, then each other row once, whatever order the engine gives them in
-// that time.
+// row never reads the whole table, and posting a row reads none. The other
+// rows are read as the walk leaves the first row and goes on, a few at a
+// time, by running the select again; the walk is the first row, then each
+// other row once, whatever order the engine gives them in that time.
 class Table : public Dataset {
 public:
     enum class State { Inactive, Browse, SetKey, Insert };
@@ -76,9 +78,9 @@ public:
 
     // --- The walk, in the browse state. Moving past the last row sets eof()
     // and keeps the last row current; moving before the first sets bof(). The
-    // rest of the rows are read when next() first leaves the first row: throws
-    // EngineError when that fails (DatabaseError when the table's columns
-    // changed meanwhile).
+    // rest of the rows are read as next() goes past the rows read so far:
+    // throws EngineError when that fails (DatabaseError when the table's
+    // columns changed meanwhile).
     bool eof() const;
     bool bof() const;
     void first();
@@ -98,8 +100,11 @@ private:
     int columnIndex(const QString& name) const;
     void startEditing(State state);
     QString quotedColumn(int index) const;
-    // Runs the select of the rows to walk, reading its first row only.
-    void readFirstRow(QString sql, std::vector<Value> values);
+    // Runs the select of the rows to walk (`sql` with `conditions`),
+    // reading its first row only.
+    void readFirstRow(const QString& conditions, std::vector<Value> values);
+    // Reads the next row of the walk after the rows read so far, if any.
+    void readNextRow();
 
     QString m_tableName;
     State m_state = State::Inactive;
@@ -110,6 +115,10 @@ private:
         std::vector<Value> values;
     };
     std::optional<PendingSelect> m_rest;
+    // The rest of the rows while they are read, and the first row's values
+    // while the one equal to it has not come again.
+    std::unique_ptr<RowStream> m_stream;
+    std::optional<std::vector<Value>> m_firstRow;
     std::vector<std::optional<Value>> m_edit;  // key or new-row values, per column
 };
 

@@ -1,5 +1,8 @@
 #include "platform/rtl/DateTime.h"
 
+#include <QTimeZone>
+
+#include <algorithm>
 #include <cmath>
 
 namespace rtl {
@@ -101,6 +104,71 @@ qint64 timeMilliseconds(TDateTime value)
     return ms >= millisecondsPerDay ? millisecondsPerDay - 1 : ms;
 }
 
+QTime timeOfDay(TDateTime value)
+{
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeMilliseconds(value)));
+}
+
+// A value is the date and time the clock on the wall shows: reckoning with it
+// goes through a date-time of no zone. A local one would be looked up in the
+// zone each time (its file read again when TZ is unset) and moved, or made
+// invalid, in an hour that daylight saving time skips.
+QDateTime wallClock(const QDate& date, const QTime& time)
+{
+    return QDateTime(date, time, Qt::UTC);
+}
+
+// The zone of the system's clock, read when first needed and kept: without TZ
+// set, the C library would look at /etc/localtime again on every reading of
+// the local time, and the present date is read each time a date field is made
+// or cleared.
+const QTimeZone& systemZone()
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return zone;
+}
+
+// The offset of the system's zone over a span of time in which it does not
+// change (up to its next transition, an hour at most): the clock is read far
+// more often than the zone's offset changes.
+struct OffsetSpan {
+    qint64 fromMs = 0;
+    qint64 untilMs = 0;  // empty until first computed
+    qint64 offsetMs = 0;
+};
+
+constexpr qint64 offsetSpanLimitMs = 3600 * 1000;
+constexpr qint64 unixEpochDay = 25569;  // 1970-01-01
+
+// The local wall clock: the day (counted as values count them) and the
+// milliseconds into it.
+struct LocalClock {
+    qint64 day;
+    qint64 milliseconds;
+};
+
+LocalClock localClockNow()
+{
+    // Each thread keeps its own span: nothing is shared between threads.
+    thread_local OffsetSpan span;
+    const qint64 utc = QDateTime::currentMSecsSinceEpoch();
+    if (utc < span.fromMs || utc >= span.untilMs) {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(utc, Qt::UTC);
+        const QTimeZone& zone = systemZone();
+        span.fromMs = utc;
+        span.untilMs = utc + offsetSpanLimitMs;
+        span.offsetMs = qint64(zone.offsetFromUtc(at)) * 1000;
+        if (zone.hasTransitions()) {
+            const QTimeZone::OffsetData next = zone.nextTransition(at);
+            if (next.atUtc.isValid())
+                span.untilMs = std::min(span.untilMs, next.atUtc.toMSecsSinceEpoch());
+        }
+    }
+    const qint64 local = utc + span.offsetMs;
+    const qint64 days = local >= 0 ? local / millisecondsPerDay : -((-local + millisecondsPerDay - 1) / millisecondsPerDay);
+    return {unixEpochDay + days, local - days * millisecondsPerDay};
+}
+
 } // namespace
 
 QDate dateTimeEpoch()
@@ -126,7 +194,7 @@ TDateTime encodeTime(int hour, int minute, int second, int millisecond)
 TDateTime encodeDateTime(int year, int month, int day, int hour, int minute, int second,
                          int millisecond)
 {
-    return fromQDateTime(QDateTime(QDate(year, month, day), QTime(hour, minute, second, millisecond)));
+    return fromQDateTime(wallClock(QDate(year, month, day), QTime(hour, minute, second, millisecond)));
 }
 
 void decodeDate(TDateTime value, int& year, int& month, int& day)
@@ -175,17 +243,18 @@ QDate toQDate(TDateTime value)
 
 QDateTime toQDateTime(TDateTime value)
 {
-    return QDateTime(toQDate(value), QTime::fromMSecsSinceStartOfDay(static_cast<int>(timeMilliseconds(value))));
+    return QDateTime(toQDate(value), timeOfDay(value));
 }
 
 TDateTime now()
 {
-    return fromQDateTime(QDateTime::currentDateTime());
+    const LocalClock clock = localClockNow();
+    return static_cast<double>(clock.day) + static_cast<double>(clock.milliseconds) / millisecondsPerDay;
 }
 
 TDateTime today()
 {
-    return fromQDate(QDate::currentDate());
+    return static_cast<double>(localClockNow().day);
 }
 
 bool isLeapYear(int year)
@@ -223,8 +292,7 @@ int dayOfWeek(TDateTime value)
 
 TDateTime incMonth(TDateTime value, int months)
 {
-    const QDateTime dateTime = toQDateTime(value);
-    return fromQDateTime(QDateTime(dateTime.date().addMonths(months), dateTime.time()));
+    return fromQDateTime(wallClock(toQDate(value).addMonths(months), timeOfDay(value)));
 }
 
 TDateTime firstDayOfMonth(TDateTime value)

@@ -271,7 +271,8 @@ std::optional<TDateTime> tryParseDateTime(QStringView text)
     const auto time = reader.time();
     if (!time || !reader.atEnd())
         return std::nullopt;
-    return fromQDateTime(QDateTime(*date, *time));
+    // The wall clock's date and time: no zone to consult (see DateTime.cpp).
+    return fromQDateTime(QDateTime(*date, *time, Qt::UTC));
 }
 
 TDateTime parseDate(QStringView text)

@@ -447,8 +447,9 @@ bool TZVRiyosyaDataSakusei::CollectRecords(TZXList& ACollected, const QStringLis
     TZXNumber time;
     if (atTime) {
         day.SetDate(static_cast<TDateTime>(dayOf(key.ZXDateTime()->DateTime())));
-        const QTime clock = rtl::toQDateTime(key.ZXDateTime()->DateTime()).time();
-        time.SetNumber(clock.hour() * 100 + clock.minute());
+        int hour = 0, minute = 0, second = 0, millisecond = 0;
+        rtl::decodeTime(key.ZXDateTime()->DateTime(), hour, minute, second, millisecond);
+        time.SetNumber(hour * 100 + minute);
     }
     const auto addDateRules = [&](TZXLockingSQL& sql, const QString& dateColumn, const QString& timeColumn) {
         if (atTime) {

@@ -115,6 +115,11 @@ std::unique_ptr<EngineStatement> PostgresConnection::prepare(const QString& engi
     return std::make_unique<PostgresStatement>(*this, engineSql);
 }
 
+std::unique_ptr<EngineStatement> PostgresConnection::prepareCursor(const QString& engineSql)
+{
+    return std::make_unique<PostgresStatement>(*this, engineSql, PostgresStatement::Reading::AsStepped);
+}
+
 void PostgresConnection::begin()
 {
     executeSql(m_connection, QStringLiteral("BEGIN"));

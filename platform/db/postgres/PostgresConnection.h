@@ -36,6 +36,8 @@ public:
     PostgresConnection& operator=(const PostgresConnection&) = delete;
 
     std::unique_ptr<EngineStatement> prepare(const QString& engineSql) override;
+    std::unique_ptr<EngineStatement> prepareCursor(const QString& engineSql) override;
+    qint64 rowsReceived() const override { return m_rowsReceived; }
 
     void begin() override;
     void beginRead() override;
@@ -62,6 +64,8 @@ public:
     // Forgets a prepared statement (failures are ignored: the statement only
     // costs memory until the connection closes).
     void deallocate(const QByteArray& name);
+    // Counts the rows of a result the server sent.
+    void countReceivedRows(qint64 rows) { m_rowsReceived += rows; }
 
 private:
     void registerSession(const SessionIdentity& identity);
@@ -71,6 +75,7 @@ private:
     QString m_clientIdentifier;
     bool m_identifierChangedInTransaction = false;
     quint64 m_statementCount = 0;
+    qint64 m_rowsReceived = 0;
 };
 
 // The application name that carries a client identifier (see setup.sql);

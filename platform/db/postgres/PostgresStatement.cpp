@@ -7,6 +7,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace db::postgres {
 
@@ -48,6 +49,11 @@ Oid typeOfValue(const Value& value)
     }
 }
 
+// The rows of a cursor's batches: a few first (a walk may stop soon), then
+// twice as many each time up to the last size.
+constexpr int FirstBatchRows = 8;
+constexpr int LastBatchRows = 512;
+
 } // namespace
 
 QStringList splitStatements(const QString& sql)
@@ -74,16 +80,20 @@ QStringList splitStatements(const QString& sql)
     return statements;
 }
 
-PostgresStatement::PostgresStatement(PostgresConnection& connection, const QString& sql) : m_connection(connection)
+PostgresStatement::PostgresStatement(PostgresConnection& connection, const QString& sql, Reading reading)
+    : m_connection(connection)
 {
     m_leading = splitStatements(sql);
     if (m_leading.isEmpty())
         throw engineError(oracle_code::InvalidSqlStatement, QStringLiteral("the text holds no statement"));
     m_main = m_leading.takeLast().toUtf8();
+    // A text of several statements is read whole: a cursor holds one query.
+    m_asStepped = reading == Reading::AsStepped && m_leading.isEmpty();
 }
 
 PostgresStatement::~PostgresStatement()
 {
+    closeCursor();
     if (!m_name.isEmpty())
         m_connection.deallocate(m_name);
 }
@@ -158,15 +168,24 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
     if (savepoint)
         send(PQsendQueryParams(connection, PostgresConnection::savepointSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
              Step::Savepoint);
-    const QByteArray name = m_name.isEmpty() ? m_connection.newStatementName() : m_name;
+    const QByteArray name = m_name.isEmpty() || m_asStepped ? m_connection.newStatementName() : m_name;
     const std::vector<unsigned int> types = parameterTypes();
-    if (m_name.isEmpty()) {
-        send(PQsendPrepare(connection, name.constData(), m_main.constData(), int(types.size()),
-                           types.empty() ? nullptr : types.data()),
-             Step::Prepare);
+    if (m_asStepped) {
+        // The cursor's statement is its own (its name is part of it): not kept prepared.
+        const QByteArray declare = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + m_main;
+        send(PQsendQueryParams(connection, declare.constData(), int(values.size()),
+                               types.empty() ? nullptr : types.data(), values.data(), nullptr, nullptr, 0),
+             Step::Execute);
+    } else {
+        if (m_name.isEmpty()) {
+            send(PQsendPrepare(connection, name.constData(), m_main.constData(), int(types.size()),
+                               types.empty() ? nullptr : types.data()),
+                 Step::Prepare);
+        }
+        send(PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr,
+                                 0),
+             Step::Execute);
     }
-    send(PQsendQueryPrepared(connection, name.constData(), int(values.size()), values.data(), nullptr, nullptr, 0),
-         Step::Execute);
     if (savepoint)
         send(PQsendQueryParams(connection, PostgresConnection::releaseSql, 0, nullptr, nullptr, nullptr, nullptr, 0),
              Step::Release);
@@ -202,7 +221,8 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
             continue;
         }
         error = resultError(connection, result);
-        if (steps[index] == Step::Prepare && !m_typesFromValues && stateOf(result) == "42P18")
+        const bool parsed = steps[index] == Step::Prepare || (steps[index] == Step::Execute && m_asStepped);
+        if (parsed && !m_typesFromValues && stateOf(result) == "42P18")
             failure = Failure::TypesUnknown;
         else if (steps[index] == Step::Execute && stateOf(result) == "0A000")
             failure = Failure::Outdated;
@@ -222,6 +242,8 @@ void PostgresStatement::runPipelined(const std::vector<const char*>& values)
         if (steps[index] == Step::Execute)
             m_result = std::move(results[index]);
     }
+    if (m_asStepped)
+        m_cursor = name;
 }
 
 void PostgresStatement::run()
@@ -259,6 +281,38 @@ void PostgresStatement::run()
         }
     }
     m_rowsChanged = QByteArray(PQcmdTuples(m_result.get())).toLongLong();
+    m_connection.countReceivedRows(PQntuples(m_result.get()));
+}
+
+bool PostgresStatement::fetchBatch()
+{
+    if (m_cursor.isEmpty() || m_batchRows == 0)
+        return false;
+    const QString fetch = QStringLiteral("FETCH FORWARD %1 FROM %2").arg(m_batchRows).arg(QString::fromLatin1(m_cursor));
+    Result fetched;
+    m_connection.guarded([&] { fetched = executeSql(m_connection.handle(), fetch); }, false);
+    const int rows = PQntuples(fetched.get());
+    m_connection.countReceivedRows(rows);
+    m_batchRows = rows < m_batchRows ? 0 : std::min(2 * m_batchRows, LastBatchRows);
+    m_result = std::move(fetched);
+    return rows > 0;
+}
+
+void PostgresStatement::closeCursor()
+{
+    if (m_cursor.isEmpty())
+        return;
+    const QByteArray name = std::exchange(m_cursor, QByteArray());
+    PGconn* connection = m_connection.handle();
+    // A failed transaction or a lost connection ends the cursor with it.
+    if (PQstatus(connection) != CONNECTION_OK || PQtransactionStatus(connection) == PQTRANS_INERROR)
+        return;
+    try {
+        m_connection.guarded([&] { executeSql(connection, QStringLiteral("CLOSE ") + QString::fromLatin1(name)); },
+                             false);
+    } catch (const EngineError&) {
+        // Gone already: a rollback of the transaction that declared it ended it.
+    }
 }
 
 bool PostgresStatement::step()
@@ -267,9 +321,17 @@ bool PostgresStatement::step()
         m_ran = true;
         m_row = -1;
         run();
+        if (m_asStepped) {
+            m_batchRows = FirstBatchRows;
+            fetchBatch();
+        }
     }
     if (m_row + 1 < PQntuples(m_result.get())) {
         ++m_row;
+        return true;
+    }
+    if (m_asStepped && fetchBatch()) {
+        m_row = 0;
         return true;
     }
     m_row = PQntuples(m_result.get());
@@ -278,6 +340,7 @@ bool PostgresStatement::step()
 
 void PostgresStatement::reset()
 {
+    closeCursor();
     m_result.reset();
     m_ran = false;
     m_row = -1;

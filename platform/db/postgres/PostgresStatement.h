@@ -21,9 +21,15 @@ class PostgresConnection;
 // A text of several statements (separated by ";") runs them in order in one
 // unit of work; the rows are those of the last, which alone takes the
 // parameters.
+//
+// A query read as stepped runs as a cursor of the server (declared to hold
+// past the end of the transaction, closed by reset()) and fetches its rows in
+// batches as step() reaches them: a few first, more as the walk goes on.
 class PostgresStatement final : public EngineStatement {
 public:
-    PostgresStatement(PostgresConnection& connection, const QString& sql);
+    enum class Reading { Whole, AsStepped };
+
+    PostgresStatement(PostgresConnection& connection, const QString& sql, Reading reading = Reading::Whole);
     ~PostgresStatement() override;
     PostgresStatement(const PostgresStatement&) = delete;
     PostgresStatement& operator=(const PostgresStatement&) = delete;
@@ -51,6 +57,9 @@ private:
     // infer them; otherwise bytea for a BLOB value (whose text the server would
     // read as a text where it infers one) and none for the others.
     std::vector<unsigned int> parameterTypes() const;
+    // The next batch of the cursor's rows in m_result; false when none is left.
+    bool fetchBatch();
+    void closeCursor();
 
     PostgresConnection& m_connection;
     QStringList m_leading;  // statements that run before the main one
@@ -63,6 +72,11 @@ private:
     bool m_ran = false;
     int m_row = -1;
     qint64 m_rowsChanged = 0;
+    // Read as stepped: the cursor's name while it is declared, and the rows
+    // of the next batch (0 once the cursor gave its last).
+    bool m_asStepped = false;
+    QByteArray m_cursor;
+    int m_batchRows = 0;
 };
 
 // Splits a text of several statements at the semicolons that stand outside

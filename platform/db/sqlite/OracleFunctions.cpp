@@ -134,9 +134,11 @@ std::optional<double> dateOf(sqlite3_context* context, sqlite3_value* v)
 void sysdate(sqlite3_context* context, int, Arguments)
 {
     // Oracle's DATE holds whole seconds.
-    QDateTime now = QDateTime::currentDateTime();
-    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-    sqlite3_result_double(context, rtl::fromQDateTime(now));
+    const rtl::TDateTime now = rtl::now();
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+    rtl::decodeDate(now, year, month, day);
+    rtl::decodeTime(now, hour, minute, second, millisecond);
+    sqlite3_result_double(context, rtl::encodeDateTime(year, month, day, hour, minute, second));
 }
 
 void toDate(sqlite3_context* context, int argc, Arguments argv)

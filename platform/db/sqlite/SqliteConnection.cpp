@@ -99,7 +99,12 @@ void SqliteConnection::configure(const ConnectionParameters& parameters)
 
 std::unique_ptr<EngineStatement> SqliteConnection::prepare(const QString& engineSql)
 {
-    return std::make_unique<SqliteStatement>(m_connection, engineSql);
+    return std::make_unique<SqliteStatement>(m_connection, engineSql, &m_rowsReceived);
+}
+
+std::unique_ptr<EngineStatement> SqliteConnection::prepareCursor(const QString& engineSql)
+{
+    return prepare(engineSql);
 }
 
 void SqliteConnection::begin()

@@ -31,6 +31,9 @@ public:
     static QStringList databaseFiles(const QString& database);
 
     std::unique_ptr<EngineStatement> prepare(const QString& engineSql) override;
+    // A statement of this engine steps its rows one by one anyway.
+    std::unique_ptr<EngineStatement> prepareCursor(const QString& engineSql) override;
+    qint64 rowsReceived() const override { return m_rowsReceived; }
 
     void begin() override;
     void beginRead() override;
@@ -47,6 +50,7 @@ private:
 
     std::unique_ptr<SessionRegistry> m_sessions;  // outlives the connection, whose view reads it
     sqlite3* m_connection = nullptr;
+    qint64 m_rowsReceived = 0;  // rows stepped to by this connection's statements
 };
 
 } // namespace db::sqlite

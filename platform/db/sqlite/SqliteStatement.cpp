@@ -41,8 +41,8 @@ bool startsWithDelete(const QString& sql)
 
 } // namespace
 
-SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql)
-    : m_connection(connection), m_text(sql.toUtf8()), m_deletes(startsWithDelete(sql))
+SqliteStatement::SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived)
+    : m_connection(connection), m_rowsReceived(rowsReceived), m_text(sql.toUtf8()), m_deletes(startsWithDelete(sql))
 {
     int rest = 0;
     sqlite3_stmt* first = prepareAt(0, rest);
@@ -150,8 +150,11 @@ void SqliteStatement::runLeadingStatements()
 bool SqliteStatement::runStep(sqlite3_stmt* statement)
 {
     const int result = sqlite3_step(statement);
-    if (result == SQLITE_ROW)
+    if (result == SQLITE_ROW) {
+        if (m_rowsReceived)
+            ++*m_rowsReceived;
         return true;
+    }
     if (result == SQLITE_DONE) {
         m_rowsChanged = sqlite3_changes64(m_connection);
         return false;

@@ -20,8 +20,9 @@ namespace db::sqlite {
 // rows are those of the last.
 class SqliteStatement final : public EngineStatement {
 public:
-    // Prepares the SQL; throws EngineError.
-    SqliteStatement(sqlite3* connection, const QString& sql);
+    // Prepares the SQL; throws EngineError. Each row stepped to is counted in
+    // *rowsReceived when given (it outlives the statement).
+    SqliteStatement(sqlite3* connection, const QString& sql, qint64* rowsReceived = nullptr);
     ~SqliteStatement() override;
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -47,6 +48,7 @@ private:
     bool runStep(sqlite3_stmt* statement);
 
     sqlite3* m_connection;
+    qint64* m_rowsReceived;
     QByteArray m_text;
     sqlite3_stmt* m_statement = nullptr;  // the statement whose rows are read
     bool m_sequence = false;

@@ -275,7 +275,134 @@ TEST_P(TableTest, AClosedTableCannotBeWalked)
     EXPECT_TRUE(table.eof());
 }
 
+// What crosses from the engine, counted in rows: opening a large table, finding
+// a key in it and adding a row to it read the rows they need, not the table;
+// a walk reads the rows as it goes.
+class TableReadsTest : public TableTest {
+protected:
+    static constexpr int Recipients = 1000;
+    static QString recipient(int number) { return QStringLiteral("R%1").arg(number, 6, 10, QLatin1Char('0')); }
+
+    // One picture for each recipient, three for the recipient numbered 500.
+    void fillTable()
+    {
+        ASSERT_TRUE(testing::inTransaction(database(), [&] {
+            Query insert(database());
+            insert.setSql(QStringLiteral("insert into 写真 (利用者ID, 連番, 顔写真) values (:ID, :No, :Picture)"));
+            const auto add = [&](int number, int sequence) {
+                insert.parameter(QStringLiteral("ID")).setText(recipient(number));
+                insert.parameter(QStringLiteral("No")).setInteger(sequence);
+                insert.parameter(QStringLiteral("Picture")).setBlob(QByteArray(64, char('a' + sequence)));
+                insert.execute();
+            };
+            for (int number = 0; number < Recipients; ++number)
+                add(number, 1);
+            add(500, 2);
+            add(500, 3);
+            return true;
+        }));
+    }
+
+    qint64 receivedSince(qint64& before)
+    {
+        const qint64 received = database().receivedRows() - before;
+        before = database().receivedRows();
+        return received;
+    }
+};
+
+TEST_P(TableReadsTest, OpeningFindingAndInsertingReadTheRowsTheyNeed)
+{
+    fillTable();
+    Table table(database(), QStringLiteral("写真"));
+    qint64 before = database().receivedRows();
+    table.open();
+    ASSERT_FALSE(table.eof());
+    EXPECT_EQ(receivedSince(before), 1);
+
+    table.setKey();
+    table.value(QStringLiteral("利用者ID")).setText(recipient(500));
+    ASSERT_TRUE(table.gotoKey());
+    EXPECT_EQ(receivedSince(before), 1);
+    const std::vector<QByteArray> walked = walk(table);
+    EXPECT_EQ(walked.size(), 3u);
+    EXPECT_EQ(std::set<QByteArray>(walked.begin(), walked.end()).size(), 3u);
+    // The first row, then the rows of the key once more.
+    EXPECT_LE(receivedSince(before), 1 + 3);
+
+    table.open();
+    receivedSince(before);
+    table.insert();
+    table.value(QStringLiteral("利用者ID")).setText(recipient(Recipients));
+    table.value(QStringLiteral("連番")).setInteger(1);
+    table.post();
+    EXPECT_EQ(receivedSince(before), 0);
+    EXPECT_EQ(testing::rows(database(), QStringLiteral("select count(*) from 写真")),
+              QStringList{QString::number(Recipients + 3)});
+}
+
+TEST_P(TableReadsTest, AWalkReadsTheRowsAsItGoes)
+{
+    fillTable();
+    Table table(database(), QStringLiteral("写真"));
+    qint64 before = database().receivedRows();
+    table.open();
+    std::set<QString> walked{table.field(QStringLiteral("利用者ID")).asText() + QLatin1Char('/')
+                             + table.field(QStringLiteral("連番")).asText()};
+    for (int step = 0; step < 10; ++step) {
+        table.next();
+        walked.insert(table.field(QStringLiteral("利用者ID")).asText() + QLatin1Char('/')
+                      + table.field(QStringLiteral("連番")).asText());
+    }
+    EXPECT_EQ(walked.size(), 11u);
+    // Eleven rows walked: what was read is those and a batch ahead, not the table.
+    EXPECT_LT(database().receivedRows() - before, 50);
+
+    for (table.next(); !table.eof(); table.next())
+        walked.insert(table.field(QStringLiteral("利用者ID")).asText() + QLatin1Char('/')
+                      + table.field(QStringLiteral("連番")).asText());
+    EXPECT_EQ(walked.size(), std::size_t(Recipients + 2));
+    // Every row once, and the first row twice (alone, then in the walk's select).
+    EXPECT_LE(database().receivedRows() - before, Recipients + 2 + 1);
+}
+
+// A walk left part-read keeps its place while other statements run on the
+// database, and across the end of the transaction it was begun in.
+TEST_P(TableReadsTest, APartReadWalkGoesOnAfterOtherStatementsAndACommit)
+{
+    fillTable();
+    std::set<QString> walked;
+    Table table(database(), QStringLiteral("写真"));
+    database().startTransaction();
+    table.open();
+    for (int step = 0; step < 20 && !table.eof(); ++step, table.next())
+        walked.insert(table.field(QStringLiteral("利用者ID")).asText() + QLatin1Char('/')
+                      + table.field(QStringLiteral("連番")).asText());
+    EXPECT_EQ(testing::rows(database(), QStringLiteral("select count(*) from 写真 where 連番 > 1")),
+              QStringList{QStringLiteral("2")});
+    database().commit();
+    for (; !table.eof(); table.next())
+        walked.insert(table.field(QStringLiteral("利用者ID")).asText() + QLatin1Char('/')
+                      + table.field(QStringLiteral("連番")).asText());
+    EXPECT_EQ(walked.size(), std::size_t(Recipients + 2));
+}
+
+TEST_P(TableReadsTest, AWalkInAReadTransactionReadsEveryRow)
+{
+    fillTable();
+    std::size_t walked = 0;
+    {
+        const ReadTransaction read(database());
+        Table table(database(), QStringLiteral("写真"));
+        for (table.open(); !table.eof(); table.next())
+            ++walked;
+    }
+    EXPECT_EQ(walked, std::size_t(Recipients + 2));
+    EXPECT_FALSE(database().inTransaction());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TableTest, testing::testEngines(), testing::engineTestName);
+INSTANTIATE_TEST_SUITE_P(Engines, TableReadsTest, testing::testEngines(), testing::engineTestName);
 
 } // namespace
 } // namespace db

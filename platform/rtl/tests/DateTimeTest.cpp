@@ -1,8 +1,16 @@
 #include "platform/rtl/DateTime.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <limits>
 
 using namespace rtl;
@@ -203,4 +211,81 @@ TEST(DateTime, CalendarHelpersBeyondTheKeyYearsKeepQDatesAnswers)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(firstDayOfMonth(nan), 0.0);
     EXPECT_EQ(dayOfWeek(nan), 1);
+}
+
+// The process's time zone for the life of the object (TZ set, then put back).
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_old = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_old)
+            ::setenv("TZ", m_old->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// A value is the wall clock's date and time: making it, moving it by months and
+// reading it back never go through the time zone, so an hour that a zone skips
+// when its clocks go forward (02:30 on 29 March 2026 in Berlin) stays as written.
+TEST(DateTime, ConversionsKeepTheWallClockWhateverTheTimeZone)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const auto clock = [](TDateTime value) {
+        int y, m, d, hh, mm, ss, ms;
+        decodeDate(value, y, m, d);
+        decodeTime(value, hh, mm, ss, ms);
+        return std::array{y, m, d, hh, mm, ss, ms};
+    };
+    const TDateTime skipped = encodeDateTime(2026, 3, 29, 2, 30, 0);
+    EXPECT_EQ(clock(skipped), (std::array{2026, 3, 29, 2, 30, 0, 0}));
+    EXPECT_DOUBLE_EQ(skipped, encodeDate(2026, 3, 29) + encodeTime(2, 30, 0));
+    EXPECT_EQ(clock(incMonth(encodeDateTime(2026, 4, 29, 2, 30, 0), -1)), (std::array{2026, 3, 29, 2, 30, 0, 0}));
+    const std::optional<TDateTime> parsed = tryParseDateTime(u"2026/03/29 02:30:00");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(clock(*parsed), (std::array{2026, 3, 29, 2, 30, 0, 0}));
+}
+
+// The system's zone is read once, when the present is first asked for: the clock
+// then goes on in that zone and does not look for the zone again (without TZ set,
+// looking again would read /etc/localtime at every date field made).
+TEST(DateTime, ThePresentIsReadInTheZoneReadOnce)
+{
+    const TDateTime before = now();
+    const QDate dayBefore = toQDate(today());
+    // A zone far from any the process was in: twelve hours behind, or fourteen ahead.
+    const bool farBehind = QDateTime::currentDateTime().offsetFromUtc() >= 0;
+    const ScopedTimeZone elsewhere(farBehind ? "Etc/GMT+12" : "Etc/GMT-14");
+    const TDateTime after = now();
+    EXPECT_GE(after, before);
+    EXPECT_LT(after - before, 1.0 / 24 / 60);  // not a zone's hours apart
+    const QDate dayAfter = toQDate(today());
+    EXPECT_TRUE(dayAfter == dayBefore || dayAfter == dayBefore.addDays(1));
+}
+
+// The present as the value of the local wall clock: what Qt reads for the local time.
+TEST(DateTime, ThePresentIsTheLocalWallClock)
+{
+    const TDateTime before = fromQDateTime(QDateTime::currentDateTime());
+    const TDateTime present = now();
+    const TDateTime day = today();
+    const TDateTime after = fromQDateTime(QDateTime::currentDateTime());
+    EXPECT_GE(present, before);
+    EXPECT_LE(present, after);
+    EXPECT_GE(day, std::floor(before));
+    EXPECT_LE(day, std::floor(after));
+    EXPECT_EQ(day, std::floor(day));
 }
