@@ -575,7 +575,8 @@ void TZXUser::AssignFromFile(const TZXUser& AFileUser)
     const std::pair<TZXObject*, const TZXObject*> own[] = {
         {taken.FUserID, FUserID},           {taken.FUserGUID, FUserGUID},
         {taken.FUserName, FUserName},       {taken.FPassword, FPassword},
-        {taken.FPasswordCheck, FPasswordCheck}, {taken.FAccessGroup, FAccessGroup},
+        {taken.FPasswordCheck, FPasswordCheck}, {taken.FStoredPassword, FStoredPassword},
+        {taken.FAccessGroup, FAccessGroup},
         {taken.FAccountUnEnabled, FAccountUnEnabled}, {taken.FBackUpCtrlKbn, FBackUpCtrlKbn},
         {taken.FUserStamp, FUserStamp},
     };

@@ -311,12 +311,14 @@ TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsIdentityPasswordAndRights)
     user.UserName()->SetText(QStringLiteral("suzuki"));
     user.Password()->SetText(QStringLiteral("own"));
     user.PasswordCheck()->SetText(QStringLiteral("own"));
+    user.StoredPassword()->SetText(QStringLiteral("$argon2id$stored-hash"));
     user.AccountUnEnabled()->SetValue(true);
     user.BackUpCtrlKbn()->SetNumber(3);
     user.DisplayName()->SetText(QStringLiteral("鈴木 一郎"));
     TZXUser read;
     ASSERT_TRUE(TZXUser::ReadUserFile(path("user.zsu"), read));
-    EXPECT_EQ(read.Password()->Text(), QStringLiteral("himitsu123")) << "the file does carry them";
+    EXPECT_TRUE(read.Password()->Text().isEmpty()) << "a user's file carries no password";
+    EXPECT_EQ(read.UserName()->Text(), QStringLiteral("admin")) << "but it does carry the identity";
     user.AssignFromFile(read);
 
     EXPECT_EQ(user.DisplayName()->Text(), QStringLiteral("管理 太郎"));
@@ -327,6 +329,7 @@ TEST_F(MenuSetFileTest, AWholeUserFromAFileKeepsItsIdentityPasswordAndRights)
     EXPECT_EQ(user.UserName()->Text(), QStringLiteral("suzuki"));
     EXPECT_EQ(user.Password()->Text(), QStringLiteral("own"));
     EXPECT_EQ(user.PasswordCheck()->Text(), QStringLiteral("own"));
+    EXPECT_EQ(user.StoredPassword()->Text(), QStringLiteral("$argon2id$stored-hash")) << "the stored hash stays";
     EXPECT_TRUE(user.AccessGroup()->AccessGroupID()->IsNull());
     EXPECT_TRUE(user.AccountUnEnabled()->Value());
     EXPECT_EQ(user.BackUpCtrlKbn()->Number(), 3);

@@ -17,6 +17,7 @@
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 
+#include "platform/os/PasswordHash.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QComboBox>
@@ -226,10 +227,13 @@ TEST_F(MenuSetFileTest, MalformedFileIsRefusedAndChangesNothing)
 TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
 {
     host.run(QStringLiteral("insert into GROUPWARE.SUユーザー権限 (アクセスグループID, ユーザーID) values (1, 120)"));
-    const QString own = QStringLiteral("select ユーザー名 || '|' || パスワード || '|' || ログイン拒否 from GROUPWARE.SUユーザー"
+    const QString own = QStringLiteral("select ユーザー名 || '|' || ログイン拒否 from GROUPWARE.SUユーザー"
                                        " where ユーザーID = 120");
+    const QString password = QStringLiteral("select パスワード from GROUPWARE.SUユーザー where ユーザーID = 120");
     const QString before = host.scalar(own);
-    ASSERT_EQ(before.count(QLatin1Char('|')), 2) << before.toStdString();
+    const QString plainBefore = host.scalar(password);
+    ASSERT_EQ(before.count(QLatin1Char('|')), 1) << before.toStdString();
+    ASSERT_FALSE(plainBefore.isEmpty());
     const QString file = folder.filePath(QStringLiteral("user.zsu"));
     {
         TZXUser other;
@@ -255,6 +259,9 @@ TEST_F(MenuSetFileTest, AWholeUserReadFromAFileKeepsTheEditedUser)
     EXPECT_EQ(host.scalar(QStringLiteral("select ユーザー名 from GROUPWARE.SUユーザー where ユーザーID = 10")),
               QStringLiteral("admin"));
     EXPECT_EQ(host.scalar(own), before);
+    // The save keeps the user's own password (hashed now, as every save of a plain one does).
+    EXPECT_TRUE(os::verifyPassword(host.scalar(password), plainBefore));
+    EXPECT_FALSE(os::verifyPassword(host.scalar(password), QStringLiteral("himitsu123")));
     EXPECT_EQ(host.scalar(QStringLiteral("select アクセスグループID from GROUPWARE.SUユーザー権限 where ユーザーID = 120")),
               QStringLiteral("1"));
 }
