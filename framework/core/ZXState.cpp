@@ -152,8 +152,10 @@ bool TZXStateView::SaveToDB()
 
 bool TZXStateView::AnnounceToProjects(int AStateID)
 {
-    const std::vector<TProjectKey> projects = GetTensoJyokenProjects(AStateID);
-    if (projects.empty() || gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
+    const std::optional<std::vector<TProjectKey>> projects = GetTensoJyokenProjects(AStateID);
+    if (!projects.has_value())
+        return false;
+    if (projects->empty() || gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
         return true;
     TZXUnyoGroupCtrl* controller = nullptr;
     try {
@@ -165,19 +167,23 @@ bool TZXStateView::AnnounceToProjects(int AStateID)
     }
     if (controller == nullptr)
         return true;
-    for (const auto& [group, project] : projects) {
+    for (const auto& [group, project] : *projects) {
         TZXUnyoProject* held = controller->FindUnyoProject(group, project);
         if (held == nullptr)
             continue;
-        const TDateTime server = HostQuery() != nullptr ? ZXR().ORAGetSystemDate(*HostQuery()) : -1;
-        held->KosinDateTime_TensoJyoken()->SetDateTime(server > 0 ? server : rtl::now());
+        // A stamp the workstations compare must be the server's: a failed read of its
+        // time fails the announcement.
+        const TDateTime server = HostQuery() != nullptr ? ZXR().ORAGetSystemDate(*HostQuery()) : rtl::now();
+        if (server <= 0)
+            return false;
+        held->KosinDateTime_TensoJyoken()->SetDateTime(server);
         if (!held->SaveUpdateDateTimes())
             return false;
     }
     return true;
 }
 
-std::vector<TZXStateView::TProjectKey> TZXStateView::GetTensoJyokenProjects(int AStateID) const
+std::optional<std::vector<TZXStateView::TProjectKey>> TZXStateView::GetTensoJyokenProjects(int AStateID) const
 {
     std::vector<TProjectKey> projects;
     TZXSQL& sql = ZXS2();
@@ -187,7 +193,7 @@ std::vector<TZXStateView::TProjectKey> TZXStateView::GetTensoJyokenProjects(int 
     sql.Run();
     if (sql.Error()) {
         sql.Fin();
-        return projects;
+        return std::nullopt;
     }
     const QString stateText = QString::number(AStateID);
     for (; !sql.GetEOF(); sql.Next()) {

@@ -9,6 +9,7 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,8 +49,9 @@ public:
     // Rewrites the whole list with ranks 1, 2, 3 ... in list order, numbering new
     // states. For a state whose UpdateFlg is set, every project whose transfer
     // conditions use it and that the host's operation-group controller holds gets its
-    // transfer-condition change time stamped with the server's time. The caller holds
-    // the transaction; false at the first failure.
+    // transfer-condition change time stamped with the server's time (a failed read of
+    // the conditions or of that time fails the save). The caller holds the transaction;
+    // false at the first failure.
     bool SaveToDB() override;
     // A real delete empties the states and every role range. The delete that opens a
     // save keeps the role ranges of the states still in the list.
@@ -59,9 +61,9 @@ public:
     TZXState* State(int Index) const;
 
     // The projects whose basic transfer conditions use the state (whole entries of
-    // their comma list), in the conditions' order, each once. Empty when the
+    // their comma list), in the conditions' order, each once. None when the
     // conditions cannot be read.
-    std::vector<TProjectKey> GetTensoJyokenProjects(int AStateID) const;
+    std::optional<std::vector<TProjectKey>> GetTensoJyokenProjects(int AStateID) const;
 
 private:
     bool AnnounceToProjects(int AStateID);

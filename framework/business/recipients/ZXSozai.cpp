@@ -174,14 +174,17 @@ TZXSozaiM::TZXSozaiM(TObject* AOwner) : TZXSozaiControl(AOwner) {}
 
 bool TZXSozaiM::LoadImage()
 {
-    ImageLoaded->SetValue(true);
     db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
+    if (query == nullptr) {
+        ImageLoaded->SetValue(true);
         return true;
+    }
     recipients::Statement select(
         QStringLiteral("select イメージ from BASIC.AS素材イメージ where 識別ＩＤ = :P1 and 素材ＳＥＱ = :P2"));
+    // A failed read is no empty image: the image stays unread, to be read again.
     if (!select.text(QStringLiteral("P1"), SikibetuID->Text()).number(QStringLiteral("P2"), *SozaiSeqNo).open(*query))
-        return true;
+        return false;
+    ImageLoaded->SetValue(true);
     if (!query->eof()) {
         try {
             SozaiImage->LoadFromBytes(query->field(QStringLiteral("イメージ")).asBytes());
@@ -217,8 +220,8 @@ bool TZXSozaiM::LoadFromDB()
         recipients::readMaterialRow(*query, *this);
     query->close();
     GetDrawControl();
-    if (kindOf(*ObjectType) == kImage)
-        LoadImage();
+    if (kindOf(*ObjectType) == kImage && !LoadImage())
+        return false;
     ApplyComponentInfo();
     return true;
 }
@@ -329,8 +332,8 @@ bool TZXSozaiListView::SaveToDB()
     for (int index = 0; index < SozaiList->Count(); ++index) {
         auto* material = zx::zx_cast<TZXSozaiM>(SozaiList->Items(index));
         // An image never painted has not been read yet: read it before its row is rewritten.
-        if (kindOf(*material->ObjectType) == kImage && !material->ImageLoaded->Value())
-            material->LoadImage();
+        if (kindOf(*material->ObjectType) == kImage && !material->ImageLoaded->Value() && !material->LoadImage())
+            return false;
     }
     if (!TZXBasic::SaveToDB())
         return false;

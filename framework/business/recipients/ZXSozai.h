@@ -72,7 +72,8 @@ public:
     bool DeleteDB() override;
     // An image material reads its image first when it has not yet.
     void Draw(QPainter& ACanvas, bool AErase, int ALeft, int ATop) override;
-    // Reads the image of the material; the image counts as read afterwards.
+    // Reads the image of the material; the image counts as read afterwards. False, the
+    // image still unread, when the read failed.
     bool LoadImage();
 
     TZXBoolean* const ImageLoaded = MemberInsert(std::make_unique<TZXBoolean>());
@@ -84,7 +85,8 @@ public:
     explicit TZXSozaiListView(TObject* AOwner = nullptr);
 
     bool LoadFromDB() override;
-    // Replaces every material of the kind by the list, in list order.
+    // Replaces every material of the kind by the list, in list order; an image not yet
+    // read is read first, and a failed read fails the save.
     bool SaveToDB() override;
     bool DeleteDB() override;
 

@@ -15,7 +15,11 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -245,6 +249,41 @@ TEST_P(KankyoSetTest, AFailedSaveIsRolledBackWhole)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) || '/' || max(福用明細記載方法) from BASIC.M環境設定")),
               QStringLiteral("1/3"));
     EXPECT_FALSE(host.messages().messages().empty());
+}
+
+// The settings screen's save and delete under the fault injector: a failure at any
+// statement leaves every settings table as it was and is reported.
+TEST_P(KankyoSetTest, SettingsAreSavedAndDeletedAllOrNothing)
+{
+    auto settings = loaded(501, 12);
+    settings->RiyohyoFukusiMeisai->SetText(QStringLiteral("4"));
+    settings->KankyoSyokuinSet->YogoSystemSiyoKbn->SetText(QStringLiteral("2"));
+    settings->KankyoKikanSet->DouiBun1->SetText(QStringLiteral("上記の計画に同意します。"));
+    for (const char* form : {"frmKHA00100", "frmKHB00200"}) {
+        auto* property = static_cast<TZXCompoProperty*>(settings->CompoPropertyList->ZXAdd());
+        property->ModuleNames->SetCommaText(u"claimbuild");
+        property->FormName->SetText(QString::fromLatin1(form));
+        property->FormKbn->SetText(QStringLiteral("1"));
+        property->Caption->SetText(QStringLiteral("利用者"));
+    }
+    const auto inTransaction = [&](const std::function<bool()>& work) {
+        return db::testing::inTransaction(host.database(), work);
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXKankyoSet::SaveToDB, new", [&] { return inTransaction([&] { return settings->SaveToDB(); }); }, 5},
+        {"TZXKankyoSet::SaveToDB, rewritten", [&] { return inTransaction([&] { return settings->SaveToDB(); }); }, 5},
+        {"TZXKankyoSet::DeleteDB", [&] { return inTransaction([&] { return settings->DeleteDB(); }); }, 2},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.Mコンポプロパティ")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from BASIC.M環境設定職員別")), QStringLiteral("0"));
 }
 
 struct AppliesCase {

@@ -12,7 +12,11 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/HostCoreServices.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // The settings a module publishes, here for a record screen.
 template <class Base>
@@ -323,6 +327,50 @@ TEST_P(ProgramEnvTest, ReportEnvironmentRoundTripsPerReport)
 
     ASSERT_TRUE(remove(loaded));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.UG運用レポートXML"), QStringLiteral("0"));
+}
+
+// The environment screens' saves and deletes under the fault injector: a failure at any
+// statement leaves the document and version rows as they were and is reported.
+TEST_P(ProgramEnvTest, EnvironmentsAreSavedAndDeletedAllOrNothing)
+{
+    TZTKirokuEnv shared;
+    keyTask(shared, 1, 77);
+    shared.SetDataStatus(dsNewData);
+    shared.fill();
+    TZTKirokuUserEnv mine;
+    keyTask(mine, 0, 42);
+    mine.fill();
+    TZTListReportEnv report;
+    report.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    report.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(2);
+    report.ZXOpenKey()->ZXUnyoReportID()->SetNumber(4);
+    report.fill();
+
+    const auto inTransaction = [&](const std::function<bool()>& work) {
+        return db::testing::inTransaction(host.database(), work);
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXCustomProgramEnv::SaveToDB, new", [&] { return inTransaction([&] { return shared.SaveToDB(); }); }, 2},
+        {"TZXCustomProgramEnv::SaveToDB, rewritten", [&] { return inTransaction([&] { return shared.SaveToDB(); }); }, 2},
+        {"TZXCustomProgramEnv::SaveToDB, a user's", [&] { return inTransaction([&] { return mine.SaveToDB(); }); }, 2},
+        {"TZXCustomReportEnv::SaveToDB", [&] { return inTransaction([&] { return report.SaveToDB(); }); }, 2},
+        {"TZXCustomReportEnv::SaveToDB, rewritten", [&] { return inTransaction([&] { return report.SaveToDB(); }); }, 2},
+        {"TZXCustomProgramEnv::DeleteDB", [&] { return inTransaction([&] { return shared.DeleteDB(); }); }, 1},
+        {"TZXCustomProgramEnv::DeleteDB, a user's", [&] { return inTransaction([&] { return mine.DeleteDB(); }); }, 1},
+        {"TZXCustomReportEnv::DeleteDB", [&] { return inTransaction([&] { return report.DeleteDB(); }); }, 1},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    for (const char* table : {"GROUPWARE.UG運用業務XML", "GROUPWARE.UG運用業務VER", "GROUPWARE.SU運用業務XML",
+                              "GROUPWARE.UG運用レポートXML"})
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))), QStringLiteral("0"))
+            << table;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ProgramEnvTest, db::testing::testEngines(), db::testing::engineTestName);

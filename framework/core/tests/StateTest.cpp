@@ -8,8 +8,14 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/host/HostCoreServices.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
+
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -127,7 +133,7 @@ TEST_P(StateTest, ProjectsUsingAStateAreFoundByWholeEntriesOnce)
     using Keys = std::vector<TZXStateView::TProjectKey>;
     EXPECT_EQ(view.GetTensoJyokenProjects(1), (Keys{{1, 1}, {2, 1}}));
     EXPECT_EQ(view.GetTensoJyokenProjects(12), (Keys{{1, 2}}));
-    EXPECT_TRUE(view.GetTensoJyokenProjects(4).empty());
+    EXPECT_EQ(view.GetTensoJyokenProjects(4), Keys{});
 
     // A flagged state whose projects the host holds no controller for saves without
     // error.
@@ -138,6 +144,56 @@ TEST_P(StateTest, ProjectsUsingAStateAreFoundByWholeEntriesOnce)
     flagged->UpdateFlg()->SetValue(true);
     EXPECT_TRUE(save(view));
     EXPECT_EQ(stored(), QStringLiteral("1:未確認:1"));
+}
+
+// The state screen's save and delete under the fault injector: a failure at any
+// statement (the read of the conditions and of the server's time for the announcement
+// included) leaves the states, their role ranges and the projects' stamps as they were
+// and is reported.
+TEST_P(StateTest, StatesAreSavedAndDeletedAllOrNothing)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 順番) values (1, 1, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.RCM転送基本条件 (運用ID, 運用事業ID, 状態IDS) values (1, 1, '1,2')"));
+    state(1, "未確認", 1);
+    state(2, "確認済", 2);
+    for (int id : {1, 2})
+        host.run(QStringLiteral("insert into GROUPWARE.RC状態役割範囲 (状態ID) values (%1)").arg(id));
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    menu.SetUser(std::make_unique<TZXUser>());
+    QString error;
+    ASSERT_TRUE(menu.WaitStartupLoad(&error)) << error.toStdString();
+
+    TZXStateView view;
+    ASSERT_TRUE(view.LoadFromDB());
+    view.StateList()->Delete(1);
+    view.State(0)->StateName()->SetText(QStringLiteral("要確認"));
+    view.State(0)->UpdateFlg()->SetValue(true);
+    auto* added = static_cast<TZXState*>(view.StateList()->ZXAdd());
+    added->StateName()->SetText(QStringLiteral("完了"));
+
+    const auto inTransaction = [&](const std::function<bool()>& work) {
+        return db::testing::inTransaction(host.database(), work);
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXStateView::SaveToDB, announced", [&] { return inTransaction([&] { return view.SaveToDB(); }); }, 5},
+        {"TZXStateView::DeleteDB", [&] { return inTransaction([&] { return view.DeleteDB(); }); }, 2},
+    };
+    host.context().clMenu = &menu;
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    host.context().clMenu = nullptr;
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RC状態")), QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.RC状態役割範囲")), QStringLiteral("0"));
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),
+              QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StateTest, db::testing::testEngines(), db::testing::engineTestName);

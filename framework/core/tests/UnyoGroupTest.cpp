@@ -14,8 +14,12 @@
 #include "framework/system/ZXUser.h"
 
 #include "platform/rtl/DateTime.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -365,6 +369,51 @@ TEST_P(UnyoGroupTest, EnvironmentsStayOnSaveAndGoOnlyWithARealProjectDelete)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.UG運用業務VER"), QStringLiteral("1"));
     ASSERT_TRUE(inTransaction<TZXBasic>(loaded, &TZXBasic::DeleteDB));
     for (const char* table : {"GROUPWARE.UG運用業務XML", "GROUPWARE.UG運用レポートXML", "GROUPWARE.UG運用業務VER"})
+        EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))), QStringLiteral("0"))
+            << table;
+}
+
+// The operation-group screen's saves and deletes under the fault injector: a failure at
+// any statement leaves the group, its projects and everything under them (the
+// environments included) as they were and is reported.
+TEST_P(UnyoGroupTest, GroupsAndProjectsAreSavedAndDeletedAllOrNothing)
+{
+    auto group = newGroup(QStringLiteral("本部"));
+    TZXUnyoProject* project = addCareProject(*group);
+    project->SaveEnvData()->SetValue(true);
+    auto* version = static_cast<TZXProgramEnv*>(project->FindUnyoGyomu(1)->GyomuEnvVersionList()->ZXAdd());
+    version->ZXOpenKey()->ZXUnyoGyomuID()->SetNumber(1);
+    ASSERT_EQ(version->ZXOpenKey()->ZXEnvVersion()->ZXGetAndSetNewNumber(), 1);
+    project->FindUnyoReport(1)->V_ReportEnv()->ZXOpenKey()->ZXUnyoReportID()->SetNumber(1);
+    TZXUnyoProject loaded;
+    TZXUnyoGroup stored;
+
+    const auto run = [](TZXBasic& object, bool (TZXBasic::*operation)()) {
+        return [&object, operation] { return inTransaction<TZXBasic>(object, operation); };
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXUnyoGroup::SaveToDB, new", run(*group, &TZXBasic::SaveToDB), 10},
+        {"TZXUnyoGroup::SaveToDB, rewritten", run(*group, &TZXBasic::SaveToDB), 10},
+        {"TZXUnyoProject::SaveToDB", run(loaded, &TZXBasic::SaveToDB), 10},
+        {"TZXUnyoGroup::DeleteDB", run(stored, &TZXBasic::DeleteDB), 3},
+        {"TZXUnyoProject::DeleteDB", run(loaded, &TZXBasic::DeleteDB), 3},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        if (std::string_view(unit.name) == "TZXUnyoProject::SaveToDB") {
+            loaded.UnyoGroupID()->SetNumber(group->UnyoGroupID()->Number());
+            loaded.UnyoProjectID()->SetNumber(1);
+            ASSERT_TRUE(loaded.LoadFromDB());
+            stored.UnyoGroupID()->SetNumber(group->UnyoGroupID()->Number());
+        }
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    for (const char* table : {"GROUPWARE.UG運用グループ", "GROUPWARE.UG運用事業", "GROUPWARE.UG運用業務XML",
+                              "GROUPWARE.UG運用レポートXML", "GROUPWARE.UG運用業務VER"})
         EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))), QStringLiteral("0"))
             << table;
 }

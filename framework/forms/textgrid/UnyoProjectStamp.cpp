@@ -27,11 +27,14 @@ bool stampUnyoProject(int AUnyoGroupID, int AUnyoProjectID, ProjectStampMember A
     return project->SaveUpdateDateTimes();
 }
 
-rtl::TDateTime serverTimeOrNow()
+std::optional<rtl::TDateTime> serverTime()
 {
-    const rtl::TDateTime server =
-        gFuncParam != nullptr && gFuncParam->clQuery2 != nullptr ? ZXR().ORAGetSystemDate(*gFuncParam->clQuery2) : -1;
-    return server > 0 ? server : rtl::now();
+    if (gFuncParam == nullptr || gFuncParam->clQuery2 == nullptr)
+        return rtl::now();
+    const rtl::TDateTime server = ZXR().ORAGetSystemDate(*gFuncParam->clQuery2);
+    if (server <= 0)
+        return std::nullopt;
+    return server;
 }
 
 } // namespace textgrid

@@ -6,6 +6,8 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <optional>
+
 class TZXDateTime;
 class TZXUnyoProject;
 
@@ -19,7 +21,8 @@ using ProjectStampMember = TZXDateTime* (*)(const TZXUnyoProject&);
 // succeeded; false when the projects could not be loaded or the store failed.
 bool stampUnyoProject(int AUnyoGroupID, int AUnyoProjectID, ProjectStampMember AMember, rtl::TDateTime ATime);
 
-// The database server's time, or the local time when it cannot be read.
-rtl::TDateTime serverTimeOrNow();
+// The database server's time (the local time when the host has no query to ask);
+// none when the server's time could not be read, which fails the change it stamps.
+std::optional<rtl::TDateTime> serverTime();
 
 } // namespace textgrid

@@ -33,7 +33,8 @@ T* textMember(TZXData* owner, TListAutoSetType kind)
     return owner->MemberInsert(std::move(member));
 }
 
-// The largest value of the column plus one, 1 for an empty table.
+// The largest value of the column plus one, 1 for an empty table; 0 when the read
+// failed (a failed read is no empty table: it would hand out a number in use).
 int nextOf(const QString& column)
 {
     TZXSQL& sql = ZXS();
@@ -41,8 +42,10 @@ int nextOf(const QString& column)
     sql.AddTable(kItemTable);
     sql.AddField(QStringLiteral("MAX(%1) AS 最大値").arg(column));
     sql.Run();
+    if (sql.Error())
+        return 0;
     int next = 1;
-    if (!sql.Error() && !sql.GetEOF() && !sql.LoadString(QStringLiteral("最大値")).isEmpty())
+    if (!sql.GetEOF() && !sql.LoadString(QStringLiteral("最大値")).isEmpty())
         next = sql.LoadInteger(QStringLiteral("最大値")) + 1;
     sql.Fin();
     return next;
@@ -396,11 +399,17 @@ bool TZXHanyoKomoku::SaveToDB()
         return false;
     // A definition saved on its own, outside any list, takes the next free ID and the
     // last rank; numbers from the table keep IDs unique across saves.
-    if (FHanyoKomokuID->IsNull())
-        FHanyoKomokuID->SetNumber(nextOf(QStringLiteral("汎用項目ID")));
-    if (FJyuni->IsNull())
-        FJyuni->SetNumber(nextOf(QStringLiteral("順位")));
-    return InsertRows(FJyuni->Number());
+    const auto numberIfNull = [](TZXNumber& number, const QString& column) {
+        if (!number.IsNull())
+            return true;
+        const int next = nextOf(column);
+        if (next <= 0)
+            return false;
+        number.SetNumber(next);
+        return true;
+    };
+    return numberIfNull(*FHanyoKomokuID, QStringLiteral("汎用項目ID")) && numberIfNull(*FJyuni, QStringLiteral("順位")) &&
+           InsertRows(FJyuni->Number());
 }
 
 bool TZXHanyoKomoku::DeleteDB()

@@ -265,7 +265,9 @@ bool TZXStateRelationView::SaveToDB()
     }
     if (!FUpdateFlg->Value())
         return true;
-    return textgrid::stampUnyoProject(ZXOpenKey()->ZXUnyoGroupID()->Number(), ZXOpenKey()->ZXUnyoProjectID()->Number(),
+    const std::optional<rtl::TDateTime> now = textgrid::serverTime();
+    return now.has_value() &&
+           textgrid::stampUnyoProject(ZXOpenKey()->ZXUnyoGroupID()->Number(), ZXOpenKey()->ZXUnyoProjectID()->Number(),
                                       [](const TZXUnyoProject& project) { return project.KosinDateTime_TensoJyoken(); },
-                                      textgrid::serverTimeOrNow());
+                                      *now);
 }

@@ -11,6 +11,7 @@
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
+#include "framework/system/ZXUserMenu.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
@@ -227,6 +228,15 @@ TEST_P(SystemAtomicityTest, RecordsOfTheSettingsScreensAreSavedAndDeletedAllOrNo
             static_cast<TZXUnyoRoleCKKomoku*>(role->CKKomokuList()->ZXAdd())->CKKomokuID()->SetNumber(item);
     }
 
+    TZXUserMenuCategoryCtrl categories;
+    categories.CUserID()->SetNumber(101);
+    for (const char* name : {"（標準設定）", "記録"}) {
+        auto* category = static_cast<TZXUserMenuCategory*>(categories.MenuCategoryList()->ZXAdd());
+        category->MenuCategoryName()->SetText(QString::fromUtf8(name));
+        category->UnyoGroupID()->SetNumber(1);
+        category->UnyoProjectID()->SetNumber(2);
+    }
+
     const auto deleted = [&](TZXBasic& record) {
         return db::testing::inTransaction(host->database(), [&] { return record.DeleteDB(); });
     };
@@ -244,13 +254,16 @@ TEST_P(SystemAtomicityTest, RecordsOfTheSettingsScreensAreSavedAndDeletedAllOrNo
         {"TZXUserConfig::DeleteDB", [&] { return deleted(config); }, 1},
         {"TZXSyubetuEnv::SaveToDB", [&] { return fTransSaveToDB(&env); }, 3},
         {"TZXUnyoRoleView::SaveToDB", [&] { return fTransSaveToDB(&roles); }, 6},
+        {"TZXUserMenuCategoryCtrl::SaveToDB, new", [&] { return fTransSaveToDB(&categories); }, 3},
+        {"TZXUserMenuCategoryCtrl::SaveToDB, rewritten", [&] { return fTransSaveToDB(&categories); }, 3},
+        {"TZXUserMenuCategoryCtrl::DeleteDB", [&] { return deleted(categories); }, 1},
     };
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.name);
         EXPECT_GE(db::testing::expectAtomic(host->database(), unit.run), unit.failuresAtLeast);
     }
     for (const char* table : {"GROUPWARE.SCアクセスグループ", "GROUPWARE.SCアクセス権限", "BASIC.RDS_LOGONINFO",
-                              "GROUPWARE.SUユーザー設定XML"})
+                              "GROUPWARE.SUユーザー設定XML", "GROUPWARE.SUメニュー分類"})
         EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))), QStringLiteral("0"))
             << table;
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 TDateTime day(int year, int month, int dayOfMonth)
@@ -194,6 +196,68 @@ TEST_P(WorkFlowStoreTest, CirculationsAreNumberedPerDate)
     TZXWorkFlow today;
     save(today);
     EXPECT_EQ(today.KairanDate()->Date(), rtl::today());
+}
+
+// The circulation screens' saves and deletes under the fault injector: a failure at any
+// statement leaves the patterns, circulations and approvers' states as they were and is
+// reported, never passed as a success.
+TEST_P(WorkFlowStoreTest, PatternsAndCirculationsAreSavedAndDeletedAllOrNothing)
+{
+    TZXWorkFlowPatternRec pattern;
+    TZXWorkFlowPattern* first = addEntry(pattern, day(2024, 4, 1), day(2025, 3, 31), 3);
+    TZXWorkFlowPattern* second = addEntry(pattern, day(2024, 10, 1), 0, 3);
+    addApprover(*first, 3, QStringLiteral("施設長"));
+    addApprover(*first, 1, QStringLiteral("主任"));
+    addApprover(*second, 2, QStringLiteral("リーダー"));
+
+    TZXWorkFlow flow;
+    flow.KairanDate()->SetDate(day(2024, 5, 1));
+    flow.KairanSyubetu()->SetNumber(ksEventRec);
+    flow.ApplicantID()->SetNumber(3);
+    flow.ApprovalOrderKbn()->SetNumber(aokFixed);
+    flow.REUnyoGroupID()->SetNumber(1);
+    flow.REEventDate()->SetDate(day(2024, 4, 30));
+    flow.REEventID()->SetNumber(7);
+    for (int user : {1, 2, 3}) {
+        auto* state = static_cast<TZXWorkFlowApprovalState*>(flow.ApprovalStateList()->ZXAdd());
+        state->ApprovalUserID()->SetNumber(user);
+        state->ApprovalKbn()->SetNumber(akNotApproved);
+    }
+    // A circulation is numbered at each try, as its first save does.
+    const auto newFlow = [&] {
+        return db::testing::inTransaction(host->database(), [&] {
+            flow.KairanNO()->SetIsNull(true);
+            return flow.SaveToDB();
+        });
+    };
+    const auto saved = [&](TZXBasic& record) {
+        return db::testing::inTransaction(host->database(), [&] { return record.SaveToDB(); });
+    };
+    const auto deleted = [&](TZXBasic& record) {
+        return db::testing::inTransaction(host->database(), [&] { return record.DeleteDB(); });
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXWorkFlowPatternRec::SaveToDB, new", [&] { return saved(pattern); }, 5},
+        {"TZXWorkFlowPatternRec::SaveToDB, rewritten", [&] { return saved(pattern); }, 5},
+        {"TZXWorkFlow::SaveToDB, new", newFlow, 4},
+        {"TZXWorkFlow::SaveToDB, rewritten", [&] { return saved(flow); }, 4},
+        {"TZXWorkFlow::DeleteDB", [&] { return deleted(flow); }, 2},
+        {"TZXWorkFlowPatternRec::DeleteDB", [&] { return deleted(pattern); }, 2},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        EXPECT_GE(db::testing::expectAtomic(host->database(), unit.run), unit.failuresAtLeast);
+    }
+    EXPECT_EQ(pattern.PatternID()->Number(), 1);
+    EXPECT_EQ(flow.KairanNO()->Number(), 1);
+    for (const char* table : {"GROUPWARE.WFM回覧パターン", "GROUPWARE.WFM回覧パターン承認者", "GROUPWARE.WF電子回覧",
+                              "GROUPWARE.WF電子回覧承認状況"})
+        EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from %1").arg(QString::fromUtf8(table))), QStringLiteral("0"))
+            << table;
 }
 
 // Approvers A (1), B (2) and C (3) in this list order: in a fixed order C approves

@@ -7,7 +7,12 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -293,6 +298,66 @@ TEST_P(ForwardingDatabaseTest, MarkedSaveStampsTheProjectsConditionTime)
     const bool saved = view.SaveToDB();
     host.context().clMenu = nullptr;
     ASSERT_TRUE(saved);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 運用事業ID from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),
+              QStringLiteral("30"));
+}
+
+// The forwarding screens' units of work under the fault injector: a failure at any
+// statement leaves every table as it was (the conditions' project stamp included) and is
+// reported, never passed as a success.
+TEST_P(ForwardingDatabaseTest, DestinationsAndConditionsAreSavedAndDeletedAllOrNothing)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    menu.SetUser(std::make_unique<TZXUser>());
+    QString error;
+    ASSERT_TRUE(menu.WaitStartupLoad(&error)) << error.toStdString();
+
+    TZXFrTransInfo info;
+    setSource(info);
+    for (int key : {0, 4, 0}) {
+        auto* destination = static_cast<TZXToTrans*>(info.ToTransList()->ZXAdd());
+        if (key != 0)
+            destination->TransKey()->SetNumber(key);
+        destination->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        destination->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(20 + key);
+        destination->ZXOpenKey()->ZXRiyosyaID()->SetText(QStringLiteral("0000000123"));
+        destination->ZXOpenKey()->ZXEventDate()->SetDate(zx::textToDate(u"2024/04/02"));
+    }
+    TZXStateRelationView conditions;
+    conditions.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    fillConditions(conditions);
+    TZXStateRelationView stamped;
+    stamped.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    stamped.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(30);
+    stamped.CUnyoProjectID()->SetNumber(30);
+    stamped.UpdateFlg()->SetValue(true);
+    addCondition(stamped, 1, 30, "2", {"3"}, {{1, 20, 1, 1}, {1, 60, 1, 1}});
+
+    const auto inTransaction = [&](const std::function<bool()>& work) {
+        return db::testing::inTransaction(host.database(), work);
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXFrTransInfo::SaveToDB, new", [&] { return inTransaction([&] { return info.SaveToDB(); }); }, 4},
+        {"TZXFrTransInfo::SaveToDB, rewritten", [&] { return inTransaction([&] { return info.SaveToDB(); }); }, 4},
+        {"TZXStateRelationView::SaveToDB", [&] { return inTransaction([&] { return conditions.SaveToDB(); }); }, 6},
+        {"TZXStateRelationView::SaveToDB, stamping the project",
+         [&] { return inTransaction([&] { return stamped.SaveToDB(); }); }, 3},
+        {"TZXFrTransInfo::DeleteDB", [&] { return inTransaction([&] { return info.DeleteDB(); }); }, 1},
+        {"TZXStateRelationView::DeleteDB", [&] { return inTransaction([&] { return conditions.DeleteDB(); }); }, 1},
+    };
+    host.context().clMenu = &menu;
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    host.context().clMenu = nullptr;
+    EXPECT_EQ(count(QStringLiteral("GROUPWARE.RC転送先")), 0);
     EXPECT_EQ(host.scalar(QStringLiteral("select 運用事業ID from GROUPWARE.UG運用事業 where 更新日時_転送条件 is not null")),
               QStringLiteral("30"));
 }

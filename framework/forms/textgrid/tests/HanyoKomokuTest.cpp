@@ -7,7 +7,13 @@
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -333,6 +339,69 @@ TEST_P(HanyoKomokuDatabaseTest, MarkedChangeIsAnnouncedToTheProjectsUsingTheItem
               QStringLiteral("2"));
     EXPECT_EQ(host.scalar(QStringLiteral("select 更新日時_記録項目 from GROUPWARE.UG運用事業 where 運用事業ID = 2")),
               QString());
+}
+
+// The item-master screen's units of work under the fault injector: a failure at any
+// statement leaves every table as it was (the projects' stamp included) and is reported,
+// never passed as a success.
+TEST_P(HanyoKomokuDatabaseTest, DefinitionsAndTheMasterAreSavedAndDeletedAllOrNothing)
+{
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ values (1, '北グループ', '北', 1)"));
+    for (int project : {1, 2})
+        host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 順番) values (1, %1, %1)").arg(project));
+    TTessivaneAppEx menu(TTessivaneAppEx::SameDatabaseAs(host.database()));
+    menu.SetUser(std::make_unique<TZXUser>());
+    QString error;
+    ASSERT_TRUE(menu.WaitStartupLoad(&error)) << error.toStdString();
+
+    TZXHanyoKomoku item;
+    fill(item, QStringLiteral("血圧"), 11);
+    TZXHanyoKomokuView view;
+    for (const char* name : {"体温", "食事量"}) {
+        auto* entry = static_cast<TZXHanyoKomoku*>(view.HanyoKomokuList()->ZXAdd());
+        fill(*entry, QString::fromUtf8(name), 11);
+    }
+    const auto inTransaction = [&](const std::function<bool()>& work) {
+        return db::testing::inTransaction(host.database(), work);
+    };
+    // The master as the screen saves it again, one definition marked as changed for the
+    // project whose records use it.
+    const auto markUsed = [&] {
+        const int used = view.HanyoKomoku(0)->HanyoKomokuID()->Number();
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, "
+                                "ケア記録分類ID) values (1, 2, 1, %1, 1)")
+                     .arg(used));
+        view.HanyoKomoku(0)->UpdateFlg()->SetValue(true);
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"TZXHanyoKomoku::SaveToDB, new", [&] { return inTransaction([&] { return item.SaveToDB(); }); }, 4},
+        {"TZXHanyoKomoku::SaveToDB, rewritten", [&] { return inTransaction([&] { return item.SaveToDB(); }); }, 4},
+        {"TZXHanyoKomokuListNaiyo::DeleteDB",
+         [&] { return inTransaction([&] { return item.ListNaiyo(1)->DeleteDB(); }); }, 1},
+        {"TZXHanyoKomokuView::SaveToDB", [&] { return inTransaction([&] { return view.SaveToDB(); }); }, 6},
+        {"TZXHanyoKomokuView::SaveToDB, announced",
+         [&] { return inTransaction([&] { return view.SaveToDB(); }); }, 7},
+        {"TZXHanyoKomoku::DeleteDB", [&] { return inTransaction([&] { return item.DeleteDB(); }); }, 2},
+        {"TZXHanyoKomokuView::DeleteDB", [&] { return inTransaction([&] { return view.DeleteDB(); }); }, 2},
+    };
+    host.context().clMenu = &menu;
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        if (std::string_view(unit.name) == "TZXHanyoKomokuView::SaveToDB, announced")
+            ASSERT_TRUE(markUsed());
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    host.context().clMenu = nullptr;
+    EXPECT_EQ(count(QStringLiteral("GROUPWARE.MK汎用項目")), 0);
+    EXPECT_EQ(count(QStringLiteral("GROUPWARE.MK汎用項目リスト内容")), 0);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 運用事業ID from GROUPWARE.UG運用事業 where 更新日時_記録項目 is not null")),
+              QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, HanyoKomokuDatabaseTest, db::testing::testEngines(), db::testing::engineTestName);
