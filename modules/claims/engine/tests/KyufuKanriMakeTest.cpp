@@ -248,6 +248,25 @@ TEST_P(SlipFromTheClaimObject, FinishingTheMonthCountsTheConfirmedSlips)
     EXPECT_EQ(rows(summary), (QStringList{QStringLiteral("1|0|2|0|0")}));
 }
 
+// Finishing the month of a confirmed slip is all or nothing: a failure at any of its
+// statements leaves the summary as it was.
+TEST_P(SlipFromTheClaimObject, FinishingTheMonthIsAllOrNothing)
+{
+    auto claim = slipClaim("0000001", "0000012345", 202404);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    TRiyosyaSkInfo header(hoken);
+    ASSERT_TRUE(inTransaction([&] {
+        return header.fUpdRiyosyaSeikyuJyokyo(query, claim->ClaimKey(), d(2024, 5, 10), 0, false, 1,
+                                              QStringLiteral("0000012345"), 1);
+    }));
+    const int failures =
+        db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return claim->KakuteiSeikyu(query); }); });
+    EXPECT_GE(failures, 3) << "the office row, the deletion and the summary were each tried";
+    EXPECT_EQ(rows(QStringLiteral("select 作成区分, 自訪新規件数 from RECEIPT.給付管理票総括票"
+                                  " where 提出年月 = 202405 and 居宅介護支援事業所CD = 1")),
+              (QStringList{QStringLiteral("1|1")}));
+}
+
 // A slip copied into later claim months: its lines and header again; a re-claim (kind 3) is a
 // new slip, a correction (kind 4) is a corrected slip claimed as a re-claim; without the
 // source slip nothing is copied.
