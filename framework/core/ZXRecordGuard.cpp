@@ -159,7 +159,8 @@ bool TZXRecordGuard::CheckBeforeSave()
             // not known is no save.
             std::optional<Version> saved = Read(false);
             if (!saved)
-                throw db::DatabaseError(QStringLiteral("The saved record's version could not be read."));
+                throw db::DatabaseError(
+                    QStringLiteral("保存したデータを読み直せなかったため、保存を取り消しました。"));
             alive->Noted = std::move(saved);
         });
     }
