@@ -109,6 +109,40 @@ protected:
         object->SetSeikyuKey(yyyymm, calctest::stored(id), -1, 1, QString::fromLatin1(hihoken), 1, false);
         return object;
     }
+
+    // The rows of the form-7 claim of 0000003 at office 2 for August 2024.
+    const QString augustKey = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202409"
+                                             " and サービス提供年月 = 202408 and 様式ＣＤ = 7");
+
+    // August 2024 for 0000003, in burden stage 2 from the 1st (meals 390 yen a day, unit-type
+    // private room of class "1" 880 yen), with the meal at 1445 yen and the room at 2066 yen a
+    // day and the statements given run first: the claim made, and its special-resident lines
+    // (code, unit cost, limit, days, cost, claimed, paid).
+    QStringList specialResidentLinesOfAugust(const QStringList& more)
+    {
+        QStringList statements{
+            QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
+            QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                           " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                           " values ('59', '5111', '1', '20240401', null, '福祉施設食費', 1445)"),
+            QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                           " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
+                           " values ('59', '5121', '1', '20240401', null, '福祉施設ユニット型個室', 2066)")};
+        statements << more;
+        for (const QString& sql : statements) {
+            db::Query statement(database());
+            statement.setSql(sql);
+            statement.execute();
+        }
+        EXPECT_TRUE(fSaveJigyosyoInfo(query, 202409, 202408, 2, false));
+        TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202409, 2);
+        claim.SetSeikyuKey(202408, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
+        EXPECT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+        return rows(QStringLiteral("select サービス種類コード || サービス項目コード, 費用単価, 負担限度額, 日数, 費用額, 保険分請求額,"
+                                   " 利用者負担額 from RECEIPT.特定入所介護SVC費等")
+                    + augustKey + QStringLiteral(" order by 1"));
+    }
 };
 
 TEST_P(ClaimObject, MadeRemadeAndDeleted)
@@ -284,32 +318,10 @@ TEST_P(ClaimObject, WelfareFacilityMonthWithAHospitalStay)
               (QStringList{QStringLiteral("20221001|-|25|5")}));
 }
 
-// August 2024: recipient 0000003 is in burden stage 2 from the 1st (meals 390 yen a day,
-// unit-type private room of class "1" 880 yen). With the meal at 1445 yen and the room at
-// 2066 yen a day, each of the 31 days claims 1445 − 390 = 1055 and 2066 − 880 = 1186 yen.
+// August 2024: each of the 31 days claims 1445 − 390 = 1055 and 2066 − 880 = 1186 yen.
 TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonth)
 {
-    for (const QString& sql :
-         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
-          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
-                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
-                         " values ('59', '5111', '1', '20240401', null, '福祉施設食費', 1445)"),
-          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
-                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
-                         " values ('59', '5121', '1', '20240401', null, '福祉施設ユニット型個室', 2066)")}) {
-        db::Query statement(database());
-        statement.setSql(sql);
-        statement.execute();
-    }
-    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202409, 202408, 2, false));
-    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202409, 2);
-    claim.SetSeikyuKey(202408, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
-    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
-    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
-    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202409"
-                                       " and サービス提供年月 = 202408 and 様式ＣＤ = 7");
-    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 費用単価, 負担限度額, 日数, 費用額, 保険分請求額,"
-                                  " 利用者負担額 from RECEIPT.特定入所介護SVC費等") + key + QStringLiteral(" order by 1")),
+    EXPECT_EQ(specialResidentLinesOfAugust({}),
               (QStringList{QStringLiteral("595111|1445|390|31|44795|32705|12090"),
                            QStringLiteral("595121|2066|880|31|64046|36766|27280")}));
 }
@@ -322,33 +334,13 @@ TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonth)
 // addition, 29: 29 × 2066 = 59914 yen, 29 × (2066 − 880) = 34394 claimed, 29 × 880 = 25520 paid.
 TEST_P(ClaimObject, SpecialResidentCostsOfAFacilityMonthWithNightsAway)
 {
-    for (const QString& sql :
-         {QStringLiteral("update BASIC.要介護者マスタ set 居住環境区分 = '1' where ＩＤ番号 = '0000003********'"),
-          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
-                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
-                         " values ('59', '5111', '1', '20240401', null, '福祉施設食費', 1445)"),
-          QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
-                         " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\")"
-                         " values ('59', '5121', '1', '20240401', null, '福祉施設ユニット型個室', 2066)"),
-          QStringLiteral("insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日,"
-                         " 帰所日算定区分, 外泊外出区分) values ('0000003********', 201, to_date('2024/08/05', 'yyyy/mm/dd'), '0',"
-                         " to_date('2024/08/14', 'yyyy/mm/dd'), '0', '1')")}) {
-        db::Query statement(database());
-        statement.setSql(sql);
-        statement.execute();
-    }
-    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202409, 202408, 2, false));
-    TKaigoSeikyu claim(master, hoken, context, check, logQuery, 202409, 2);
-    claim.SetSeikyuKey(202408, calctest::stored("0000003"), -1, 7, QStringLiteral("0000034567"), 1, false);
-    ASSERT_TRUE(inTransaction([&] { return claim.MakeSeikyu(query, query2, query3); }));
-    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
-    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202409"
-                                       " and サービス提供年月 = 202408 and 様式ＣＤ = 7");
-    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 費用単価, 負担限度額, 日数, 費用額, 保険分請求額,"
-                                  " 利用者負担額 from RECEIPT.特定入所介護SVC費等") + key + QStringLiteral(" order by 1")),
+    EXPECT_EQ(specialResidentLinesOfAugust({QStringLiteral(
+                  "insert into BASIC.R利用者外泊外出履歴 (ＩＤ番号, サービス機関ＣＤ, 外泊外出日, 外泊外出日算定区分, 帰所日,"
+                  " 帰所日算定区分, 外泊外出区分) values ('0000003********', 201, to_date('2024/08/05', 'yyyy/mm/dd'), '0',"
+                  " to_date('2024/08/14', 'yyyy/mm/dd'), '0', '1')")}),
               (QStringList{QStringLiteral("595111|1445|390|23|33235|24265|8970"),
                            QStringLiteral("595121|2066|880|29|59914|34394|25520")}));
-    EXPECT_EQ(rows(QStringLiteral("select 外泊日数 from RECEIPT.利用状況") + key), (QStringList{QStringLiteral("8")}));
+    EXPECT_EQ(rows(QStringLiteral("select 外泊日数 from RECEIPT.利用状況") + augustKey), (QStringList{QStringLiteral("8")}));
 }
 
 // A claim whose insured number is not among the month's certificates is made anew from its
