@@ -1,7 +1,7 @@
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"

@@ -8,7 +8,7 @@
 #include "framework/business/MasterLookups.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXSqlRoutines.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"

@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TESSIVANE_BUILD_DIR:-$root/build}
 
 "$root/scripts/setup-deps.sh"
+# An include against the floors of the tree fails the run before anything is built.
+python3 "$root/scripts/check-includes.py" "$root"
 "$root/scripts/build.sh"
 
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

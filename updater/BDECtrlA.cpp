@@ -4,7 +4,7 @@
 #include "platform/os/InstallationHome.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/rtl/ShiftJis.h"
-#include "tools/sqlbatch/AdminConnection.h"
+#include "updater/AdminConnection.h"
 #include "updater/Routine.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "tools/sqlbatch/AdminConnection.h"
+#include "updater/AdminConnection.h"
 
 #include <QString>
 

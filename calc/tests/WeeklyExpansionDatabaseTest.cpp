@@ -10,7 +10,7 @@
 #include "calc/tests/TestSupport.h"
 
 #include "framework/business/MasterInfo.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

@@ -4,7 +4,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXSql.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"

@@ -1,11 +1,10 @@
 #include "framework/core/ZXKankyoSetA.h"
 
-#include "framework/business/MasterInfo.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 
@@ -589,13 +588,8 @@ bool TZXKankyoSet::InsertKikanRow()
 
 void TZXKankyoSet::CopyToMasterInfo() const
 {
-    if (gFuncParam == nullptr || gFuncParam->clMasterLoader == nullptr ||
-        gFuncParam->clMasterLoader->MasterInfo == nullptr)
-        return;
-    TMasterInfo& master = *gFuncParam->clMasterLoader->MasterInfo;
-    master.FukuyoMeisai = RiyohyoFukusiMeisai->TextToNumber(1);
-    master.KyotakuRyoyoKisai = AddKyotakuKanriSido->TextToNumber(2);
-    master.BeppyoGendogai = BeppyoGendoGaiDispKbn->TextToNumber(1);
+    if (gFuncParam != nullptr)
+        gFuncParam->ApplyKankyoSetToMasters(*this);
 }
 
 bool TZXKankyoSet::DeleteDB()

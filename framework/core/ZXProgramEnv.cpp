@@ -6,8 +6,8 @@
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/recipient/ZXReportBands.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXReportBands.h"
 
 ZX_REGISTER_CLASS(TZXCustomEnv, TZXBasic, zx::publish(QStringLiteral("_XMLData"), &TZXCustomEnv::XMLData))
 ZX_REGISTER_CLASS(TZXCustomProgramEnv, TZXCustomEnv)

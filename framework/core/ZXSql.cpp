@@ -5,7 +5,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUpdateInfo.h"
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Table.h"
 #include "platform/rtl/StringList.h"

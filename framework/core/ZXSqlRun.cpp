@@ -12,7 +12,7 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUpdateInfo.h"
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"

@@ -5,8 +5,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXStringList.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/TessivaneAppEx.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
@@ -159,7 +158,7 @@ bool TZXStateView::AnnounceToProjects(int AStateID)
         return true;
     TZXUnyoGroupCtrl* controller = nullptr;
     try {
-        controller = gFuncParam->clMenu->UnyoGroupCtrl();
+        controller = gFuncParam->UnyoGroupCtrl();
     } catch (const zx::Error& error) {
         // The projects could not be loaded at start-up: the change cannot be announced.
         ZXR().MError(QString::fromUtf8(error.what()));

@@ -7,7 +7,7 @@
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 namespace zx::unyo {
 

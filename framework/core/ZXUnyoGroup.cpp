@@ -8,9 +8,7 @@
 #include "framework/core/ZXSql.h"
 
 #include "platform/db/Query.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/rtl/DateTime.h"
 
@@ -167,10 +165,7 @@ bool rowExists(const QString& table, std::initializer_list<std::pair<QString, in
 
 bool signedInAsAdministrator()
 {
-    if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
-        return false;
-    const TZXUser* user = gFuncParam->clMenu->User();
-    return user != nullptr && !user->UserID()->IsNull() && user->UserID()->Number() == kAdministratorUserID;
+    return gFuncParam != nullptr && gFuncParam->LoginUserID() == kAdministratorUserID;
 }
 
 // The deletion check of a group or project: the administrator only, and nothing of the

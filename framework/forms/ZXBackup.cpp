@@ -7,7 +7,7 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXStringList.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"

@@ -12,7 +12,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXFieldType.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Application.h"

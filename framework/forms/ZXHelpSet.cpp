@@ -3,7 +3,7 @@
 #include "framework/core/ZXClassType.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXSqlRoutines.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"

@@ -3,7 +3,7 @@
 #include "framework/core/ZXDesignInf.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/ZXModule.h"
+#include "framework/forms/ZXModule.h"
 
 #include "platform/ui/Form.h"
 

@@ -4,7 +4,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 

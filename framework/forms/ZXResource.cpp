@@ -8,7 +8,7 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 
 #include "platform/db/Query.h"

@@ -1,4 +1,4 @@
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "framework/core/DateFormatting.h"
 #include "framework/core/TextConversion.h"
@@ -196,6 +196,11 @@ QString TFuncParam::GetModuleName() const
 QString TFuncParam::GetSubSessionName() const
 {
     return QStringLiteral("SUB") + QString::number(inSubSessionCount);
+}
+
+TZXUnyoGroupCtrl* TFuncParam::UnyoGroupCtrl()
+{
+    return clMenu != nullptr ? clMenu->UnyoGroupCtrl() : nullptr;
 }
 
 int TFuncParam::LoginUserID() const

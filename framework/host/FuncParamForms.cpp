@@ -1,7 +1,7 @@
 // The host context and forms: the set-up of the claim modules' main forms and the
 // support listing of a form's components.
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXKankyoSetA.h"

@@ -1,6 +1,6 @@
 // The host context's lookups of business-level settings and its component list.
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXKankyoSetA.h"

@@ -4,7 +4,7 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSqlRows.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 

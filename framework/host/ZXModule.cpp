@@ -1,8 +1,8 @@
-#include "framework/host/ZXModule.h"
+#include "framework/forms/ZXModule.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/ZXApplication.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"

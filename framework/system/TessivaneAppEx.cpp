@@ -5,9 +5,8 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXMenuItemOld.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUpdateCtrl.h"
@@ -115,13 +114,6 @@ TTessivaneAppEx::TConnectionOpener TTessivaneAppEx::SameDatabaseAs(const db::Dat
     return [name = ADatabase.name(), parameters = ADatabase.parameters()] {
         return std::make_unique<db::Database>(name, parameters);
     };
-}
-
-TZXModuleRuntime& TTessivaneAppEx::LoaderRuntime()
-{
-    if (FLoaderRuntime == nullptr)
-        FLoaderRuntime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-    return *FLoaderRuntime;
 }
 
 TZXMenuItem_Old* TTessivaneAppEx::FindMenuItem_Old(const QString& AFileName) const

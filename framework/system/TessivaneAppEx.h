@@ -241,7 +241,11 @@ private:
 
     std::unique_ptr<TZXOpenKey> FOpenKey;
     std::unique_ptr<TZXList> FMenuItemList_Old;
-    std::unique_ptr<TZXModuleRuntime> FLoaderRuntime;
+    // The runtime stands on the host floor, which makes and frees it.
+    struct TLoaderRuntimeDeleter {
+        void operator()(TZXModuleRuntime* ARuntime) const;
+    };
+    std::unique_ptr<TZXModuleRuntime, TLoaderRuntimeDeleter> FLoaderRuntime;
     QPointer<QWidget> FQuickViewForm;
     std::future<TStartupControllers> FLoadedFuture;
     std::thread FStartupThread;

@@ -2,8 +2,8 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXUnyoType.h"
 
 #include "platform/rtl/DateTime.h"

@@ -2,10 +2,10 @@
 
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/ZXEventRec.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/Query.h"
 

@@ -1,6 +1,6 @@
 #include "framework/system/ZXHandOff.h"
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include <QCoreApplication>
 #include <QDir>

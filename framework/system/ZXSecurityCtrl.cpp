@@ -1,10 +1,10 @@
 // The access groups, their rights and the access log of the ZXSystemCtrl unit.
 
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"

@@ -1,6 +1,6 @@
 #include "framework/system/ZXSyubetuEnv.h"
 
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
+#include "framework/system/ZXHanyoKomoku.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoLoad.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 

@@ -4,7 +4,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserMenu.h"

@@ -5,7 +5,7 @@
 #include "framework/system/ZXUser.h"
 
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUserMenu.h"
 
 #include <functional>

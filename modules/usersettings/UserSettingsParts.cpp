@@ -4,7 +4,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoRole.h"

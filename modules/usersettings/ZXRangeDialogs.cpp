@@ -15,7 +15,7 @@
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUserRange.h"
 #include "framework/core/ZXStringList.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/os/ContainedPath.h"
 #include "platform/rtl/ShiftJis.h"

@@ -15,9 +15,9 @@
 #include "framework/forms/textgrid/ZXMultiTree.h"
 #include "framework/forms/textgrid/ZXPersonSel.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/ZXModuleEntry.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 

@@ -16,7 +16,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXMultiTree.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"

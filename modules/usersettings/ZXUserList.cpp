@@ -13,7 +13,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/system/TessivaneAppEx.h"

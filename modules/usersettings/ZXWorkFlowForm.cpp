@@ -14,15 +14,15 @@
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/ZXModule.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
 #include "framework/system/ZXEventRec.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXWorkFlowCtrlA.h"
-#include "framework/system/recipient/ZXReportBands.h"
+#include "framework/core/ZXReportBands.h"
 
 #include "platform/rtl/DateTime.h"
 

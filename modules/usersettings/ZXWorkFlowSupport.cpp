@@ -3,7 +3,7 @@
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/reports/ZXSub.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"

@@ -4,7 +4,7 @@
 // database connection in the default session with the shared queries, and the host
 // context that hands all of them to every module call.
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Session.h"

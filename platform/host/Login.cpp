@@ -2,7 +2,7 @@
 
 #include "platform/host/HostContext.h"
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 

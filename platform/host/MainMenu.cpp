@@ -4,7 +4,7 @@
 #include "platform/host/Login.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXHandOff.h"
 #include "framework/system/ZXProgramStartSupport.h"

@@ -2,7 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"

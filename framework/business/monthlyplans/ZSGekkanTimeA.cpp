@@ -2,7 +2,7 @@
 
 #include "framework/business/monthlyplans/PlanRows.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 
 using monthlyplans::dateOf;

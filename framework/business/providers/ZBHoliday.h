@@ -5,7 +5,7 @@
 // a date is a holiday and its name, and saves one year at a time by replacing that
 // year's rows.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 

@@ -1,7 +1,7 @@
 #include "framework/business/providers/ZBJigyosya.h"
 
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

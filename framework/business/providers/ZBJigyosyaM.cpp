@@ -1,8 +1,8 @@
 #include "framework/business/providers/ZBJigyosyaM.h"
 
 #include "framework/core/ZXRecordGuard.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

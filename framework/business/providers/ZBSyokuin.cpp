@@ -1,10 +1,10 @@
 #include "framework/business/providers/ZBSyokuin.h"
 
+#include "framework/core/ZXFixedMonthStore.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/edits/ZXSelMonth.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

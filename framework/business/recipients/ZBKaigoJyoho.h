@@ -7,7 +7,7 @@
 // history row that share the issue date; a certification that is a category change
 // of the one before it shares a pair number with it.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"

@@ -4,7 +4,7 @@
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

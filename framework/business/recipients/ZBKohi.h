@@ -6,7 +6,7 @@
 // burden limits of special admission. Loaded newest first and rewritten as a whole
 // with the recipient; fee and claim calculations read them.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"

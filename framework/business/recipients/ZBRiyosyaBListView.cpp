@@ -4,7 +4,7 @@
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

@@ -5,7 +5,7 @@
 #include "framework/core/ZXAutoNumber.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXTimePattern.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"

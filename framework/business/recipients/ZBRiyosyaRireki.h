@@ -7,7 +7,7 @@
 // kind, staff and care manager, and on request only those whose care level on a reference
 // date falls in an insurance-benefit class. Every outside value is bound.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"

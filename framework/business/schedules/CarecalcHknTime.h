@@ -10,7 +10,7 @@
 // and the office's own charges. An entry reaches its unit through the list that owns it (or
 // one set on the entry itself); an entry without a unit has no items.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/business/schedules/CarecalcMasters.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXPerson.h"

@@ -3,7 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 

@@ -4,7 +4,7 @@
 #include "calc/RecipientLoader.h"
 #include "framework/business/MasterLookups.h"
 #include "framework/business/schedules/FacilityAdditions.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/DatabaseError.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/ScheduleStatements.h"

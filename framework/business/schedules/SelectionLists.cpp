@@ -3,7 +3,7 @@
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 
 #include <QRegularExpression>

@@ -9,7 +9,7 @@
 // Every object works on the query it is given, inside the caller's transaction; a failed
 // statement is shown and the operation gives false.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXIdentifiers.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Query.h"
 

@@ -1,6 +1,6 @@
 #include "framework/forms/controls/ZXCalender.h"
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"

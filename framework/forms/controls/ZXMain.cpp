@@ -2,7 +2,7 @@
 
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

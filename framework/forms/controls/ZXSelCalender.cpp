@@ -1,12 +1,12 @@
 #include "framework/forms/controls/ZXSelCalender.h"
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 

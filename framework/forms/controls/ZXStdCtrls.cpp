@@ -3,7 +3,7 @@
 #include "framework/core/ZXConst.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXComponentSetting.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/rtl/KanaWidth.h"
 #include "platform/ui/Controls.h"

@@ -3,7 +3,7 @@
 #include "framework/business/providers/ZBSyokuin.h"
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXDateTypes.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"

@@ -6,8 +6,8 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/controls/ToolBarEx.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/addin/ToolBarEx.h"
 
 #include "platform/ui/Form.h"
 #include "platform/zxcommon/ZXcommon.h"

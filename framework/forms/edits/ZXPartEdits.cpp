@@ -6,7 +6,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/ui/Form.h"
 #include "platform/zxcommon/ZXcommonPostal.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 

@@ -7,6 +7,7 @@
 // later start at it; where the fixed month is kept is the store's business.
 
 #include "framework/core/ZXConst.h"
+#include "framework/core/ZXFixedMonthStore.h"
 #include "framework/forms/edits/ZXMultiEdit.h"
 
 #include "platform/rtl/DateTime.h"
@@ -17,21 +18,8 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class TZXDate;
 
 enum TInputType : quint8 { irMonth, irYear, ir4WeekType, irSimeBiType, irOneDayType, irOneWeekType };
-
-// Where the person's fixed month is kept (the user's configuration or the staff
-// record): read when the selector is linked, written when the fix link is clicked.
-class TZXFixedMonthStore {
-public:
-    virtual ~TZXFixedMonthStore() = default;
-    // The stored month (null when none is fixed).
-    virtual void Load(TZXDate& AFixedMonth) = 0;
-    // Stores the month (null releases it); false when it could not be stored. The
-    // selector runs it inside a transaction on the host database.
-    virtual bool Save(const TZXDate& AFixedMonth) = 0;
-};
 
 class TZXSelMonth : public TZXCustomEdit {
     Q_OBJECT

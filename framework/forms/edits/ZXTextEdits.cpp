@@ -5,7 +5,7 @@
 #include "framework/core/ZXTeikeiBun.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/ZXBase.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Database.h"
 #include "platform/rtl/ShiftJis.h"

@@ -1,6 +1,6 @@
 #include "framework/forms/grid/ZXCalenderSet.h"
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/business/providers/ZBHoliday.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/DateFormatting.h"

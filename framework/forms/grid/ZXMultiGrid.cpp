@@ -10,10 +10,10 @@
 #include "framework/forms/ZXLongTextCommand.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXEventRec.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QHeaderView>

@@ -3,7 +3,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXRepBase.h"
 #include "framework/forms/reports/ZXReportSet.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/os/Shell.h"
 #include "platform/report/PreviewWindow.h"
 

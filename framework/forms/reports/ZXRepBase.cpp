@@ -8,7 +8,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/reports/ZXPreview.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/report/PrinterSelection.h"
 
 #include <QFont>

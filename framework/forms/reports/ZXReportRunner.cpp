@@ -4,7 +4,7 @@
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportSet.h"
-#include "framework/host/ZXPrinter.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "platform/report/Output.h"
 #include "platform/report/PrintPlan.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFormSet.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include <QFrame>
 #include <QLabel>

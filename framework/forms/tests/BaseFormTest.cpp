@@ -422,8 +422,8 @@ TEST(ShowParamTest, ClearResetsValuesButLeavesTheCallersRecordList)
 
 } // namespace
 
-#include "framework/host/controls/PanelEx.h"
-#include "framework/host/controls/ToolBarEx.h"
+#include "framework/forms/addin/PanelEx.h"
+#include "framework/forms/addin/ToolBarEx.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXErrors.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 
 namespace textgrid {
 

@@ -1,8 +1,8 @@
 #include "framework/forms/textgrid/ZXHanyoMasterScreen.h"
 
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/host/ZXModule.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/forms/ZXModule.h"
 
 TZXHanyoMasterScreen hanyoMasterScreenThrough(TZXModule& AModule)
 {

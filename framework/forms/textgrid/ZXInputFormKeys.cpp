@@ -14,10 +14,10 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/forms/textgrid/ZXSyokuinView.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include <QApplication>
 #include <QComboBox>

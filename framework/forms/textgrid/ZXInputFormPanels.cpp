@@ -10,9 +10,9 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
-#include "framework/host/controls/ControlColors.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+#include "framework/forms/addin/ControlColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>

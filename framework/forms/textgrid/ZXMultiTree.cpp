@@ -6,7 +6,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
-#include "framework/host/controls/ControlColors.h"
+#include "framework/forms/addin/ControlColors.h"
 
 #include "platform/db/Database.h"
 #include "platform/ui/Form.h"

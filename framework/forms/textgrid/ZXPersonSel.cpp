@@ -7,7 +7,7 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"

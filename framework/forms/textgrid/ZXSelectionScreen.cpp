@@ -2,7 +2,7 @@
 
 #include "framework/core/ZXPerson.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/ZXModule.h"
+#include "framework/forms/ZXModule.h"
 
 TZXSelectionScreen selectionScreenThrough(TZXModule& AModule)
 {

@@ -3,8 +3,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/forms/textgrid/UnyoProjectStamp.h"
-#include "framework/host/FuncParam.h"
+#include "framework/system/UnyoProjectStamp.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 
 ZX_REGISTER_CLASS(TZXRelationGyomu, TZXBasic)

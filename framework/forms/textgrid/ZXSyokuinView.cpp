@@ -6,7 +6,7 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 
 #include <optional>

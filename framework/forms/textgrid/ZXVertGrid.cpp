@@ -8,7 +8,7 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/textgrid/StringDataGrid.h"
-#include "framework/host/controls/ControlColors.h"
+#include "framework/forms/addin/ControlColors.h"
 
 #include "platform/ui/Form.h"
 

@@ -5,7 +5,7 @@
 // of the engine asked for), the shared queries, and a host context made current for
 // the module (gFuncParam). Every message box goes to a scripted message service.
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/HostCoreServices.h"
 
 #include "platform/db/Database.h"

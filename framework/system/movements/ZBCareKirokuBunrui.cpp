@@ -1,7 +1,7 @@
 #include "framework/system/movements/ZBCareKirokuBunrui.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/MovementRows.h"
 
 using zx::publish;

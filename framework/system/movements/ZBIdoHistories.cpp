@@ -2,8 +2,8 @@
 
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 using movements::TZBRiyoJyokyo;
 

@@ -7,7 +7,7 @@
 // dates, the time range the leaving and return times. Every load, save and delete runs
 // inside the caller's transaction and answers false when a statement failed.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"

@@ -1,8 +1,8 @@
 #include "framework/system/movements/ZBIdoInfoView.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBIdoInfo.h"
 
 #include "platform/rtl/DateTime.h"

@@ -8,7 +8,7 @@
 // (header), BASIC.RI異動利用日 (days), BASIC.RI異動利用日算定 (items), all keyed by the
 // movement's event key. A save rewrites all three (delete, then insert).
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/ZXComposites.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/rtl/DateTime.h"
 

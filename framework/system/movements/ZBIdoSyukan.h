@@ -9,7 +9,7 @@
 // of a month, 3 a day of the month, 4 every n days, 5 every n weeks (other kinds are
 // stored without it); 曜日ID 1 (Monday) to 7.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXStringList.h"

@@ -1,8 +1,8 @@
 #include "framework/system/movements/ZBPlanAchieveRec.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include <functional>
 

@@ -14,7 +14,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXStringList.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/ZXEventRec.h"
 
 class TZBRiyosyaDataSakusei;

@@ -6,7 +6,7 @@
 
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/tests/TestHost.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
 

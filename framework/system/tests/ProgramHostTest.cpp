@@ -8,7 +8,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXProgramHost.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
 
 #include <gtest/gtest.h>

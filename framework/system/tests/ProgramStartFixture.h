@@ -10,7 +10,7 @@
 #include "framework/host/tests/TestHost.h"
 
 #include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 

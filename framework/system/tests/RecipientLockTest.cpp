@@ -10,7 +10,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/system/recipient/ZVRiyosya.h"
+#include "framework/business/recipients/ZVRiyosya.h"
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/postgres/PostgresServer.h"
 #include "platform/db/sqlite/SessionRegistry.h"

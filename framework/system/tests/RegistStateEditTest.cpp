@@ -4,7 +4,7 @@
 
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFieldType.h"
-#include "framework/system/ZXRegistStateEdit.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
 
 #include <QImage>
 

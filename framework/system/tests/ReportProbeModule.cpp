@@ -6,8 +6,8 @@
 #include "ReportProbe.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/ZXPrinter.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "framework/system/ZXProgramExports.h"
 
 #include <QDir>

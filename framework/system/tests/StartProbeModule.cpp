@@ -9,7 +9,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/ZXModuleEntry.h"
 
 #include "platform/db/Query.h"

@@ -6,7 +6,7 @@
 #include "SystemTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXSyubetuEnv.h"
 #include "framework/system/ZXUnyoRole.h"
 #include "framework/system/ZXUser.h"

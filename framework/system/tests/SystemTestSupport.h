@@ -6,7 +6,7 @@
 // each with its own identity in the session view and its own control object.
 
 #include "framework/host/tests/TestHost.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"

@@ -6,7 +6,7 @@
 #include "SystemTestSupport.h"
 
 #include "framework/core/ZXRecordGuard.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"

@@ -7,7 +7,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/ZXSyubetuEnv.h"
 
 #include <gtest/gtest.h>

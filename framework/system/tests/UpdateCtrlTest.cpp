@@ -4,7 +4,7 @@
 
 #include "SystemTestSupport.h"
 
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUpdateCtrl.h"
 

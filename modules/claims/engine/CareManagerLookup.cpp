@@ -4,7 +4,7 @@
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserRange.h"

@@ -4,7 +4,7 @@
 #include "modules/claims/engine/KaigoSeikyu.h"
 
 #include "calc/FeeRevisionDates.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/JigyosyoInfo.h"

@@ -6,7 +6,7 @@
 #include "framework/business/schedules/DayServiceMonth.h"
 #include "framework/business/schedules/HomeCareMonth.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/Query.h"

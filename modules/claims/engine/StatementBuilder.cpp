@@ -3,7 +3,7 @@
 #include "calc/CareCalc.h"
 #include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/BenefitFigures.h"
 #include "modules/claims/engine/FacilityDays.h"
 #include "modules/claims/engine/KohiDayRitu.h"

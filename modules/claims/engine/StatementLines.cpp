@@ -4,7 +4,7 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "modules/claims/engine/EndOfLifeCare.h"
 #include "modules/claims/engine/FacilityMeals.h"

@@ -8,7 +8,7 @@
 #include "StandInProgram.h"
 
 #include "framework/forms/textgrid/ZXSyokuinView.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/ZXModuleEntry.h"
 
 #include "platform/db/Query.h"

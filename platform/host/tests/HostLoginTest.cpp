@@ -6,7 +6,7 @@
 // replaced by its hash.
 
 #include "framework/forms/edits/ZXTextEdits.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 

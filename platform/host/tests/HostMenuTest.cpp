@@ -7,9 +7,9 @@
 #include "TestModules.h"
 
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/db/Database.h"

@@ -8,8 +8,8 @@
 #include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/ZXPrinter.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/reports/ZXPrinter.h"
 
 #include "platform/ui/Form.h"
 

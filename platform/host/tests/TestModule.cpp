@@ -11,10 +11,10 @@
 #include "framework/core/ZXSql.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/ZXModule.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleEntry.h"
-#include "framework/host/ZXPrinter.h"
+#include "framework/forms/reports/ZXPrinter.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"

@@ -1,4 +1,4 @@
-#include "tools/sqlbatch/AdminConnection.h"
+#include "updater/AdminConnection.h"
 
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"

@@ -5,7 +5,7 @@
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/masters/tests/MastersFixture.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 

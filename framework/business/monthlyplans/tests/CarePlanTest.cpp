@@ -1,7 +1,7 @@
 #include "framework/business/monthlyplans/ZSGekkanViewA.h"
 #include "framework/business/monthlyplans/tests/MonthlyPlanFixture.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/testing/FaultInjector.h"
 
 // The care-planning office's monthly plans on both engines: lines stored as done with

@@ -2,7 +2,7 @@
 #include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 
 // Facility additions, overnight-stay days and base-service reductions applied to schedule

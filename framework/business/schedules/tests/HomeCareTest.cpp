@@ -5,7 +5,7 @@
 #include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"
 

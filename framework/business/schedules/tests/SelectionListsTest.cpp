@@ -3,7 +3,7 @@
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXModuleObjects.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/testing/EngineDatabases.h"
 
 // The selection lists of the schedule screens against the demonstration database, each

@@ -9,7 +9,7 @@
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/HostCoreServices.h"
 #include "platform/db/Query.h"
 #include "platform/ui/MessageService.h"

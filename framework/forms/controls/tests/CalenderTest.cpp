@@ -1,9 +1,9 @@
 #include "framework/forms/controls/ZXCalender.h"
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/tests/TestHost.h"
 #include "platform/db/Query.h"
 #include "platform/testing/EngineDatabases.h"

@@ -1,7 +1,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/SystemSettings.h"

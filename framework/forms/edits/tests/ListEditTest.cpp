@@ -10,7 +10,7 @@
 #include "framework/forms/edits/ZXItemPainter.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
-#include "framework/host/controls/ToolBarEx.h"
+#include "framework/forms/addin/ToolBarEx.h"
 #include "framework/host/tests/TestHost.h"
 
 #include "platform/ui/ScriptedModalService.h"

@@ -6,7 +6,7 @@
 #include "framework/business/providers/ZBSyokuin.h"
 #include "framework/forms/edits/ZXFixedMonthStores.h"
 #include "framework/forms/edits/ZXSelMonth.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/forms/edits/ZXTextEdits.h"

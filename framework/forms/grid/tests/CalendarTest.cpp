@@ -2,7 +2,7 @@
 // columns with their titles and
 // colours, time objects placed into the day cells of their rows, and totals.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/business/providers/ZBHoliday.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXTimePattern.h"

@@ -4,7 +4,7 @@
 // calendar drawn offscreen. With TESSIVANE_SCREENSHOT_DIR set the pictures are
 // written there to be looked at.
 
-#include "framework/business/ZXTimeData.h"
+#include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXTimePattern.h"
 #include "framework/forms/grid/ZXMultiGridDelegate.h"
 #include "framework/forms/grid/tests/MultiGridFixture.h"

@@ -7,7 +7,7 @@
 #include "framework/core/ZXData.h"
 #include "framework/core/ZXFieldType.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/tests/TestHost.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ScriptedModalService.h"

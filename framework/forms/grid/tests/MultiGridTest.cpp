@@ -8,7 +8,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUser.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXComponentSetting.h"

@@ -7,7 +7,7 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportRunner.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "platform/report/PrinterSelection.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/QtPrinters.h"

@@ -2,8 +2,8 @@
 
 #include "framework/forms/reports/ZXPreview.h"
 #include "framework/forms/reports/ZXReportRunner.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/ZXPrinter.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/reports/ZXPrinter.h"
 #include "platform/report/Output.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/report/PrinterSelection.h"

@@ -1,9 +1,9 @@
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
+#include "framework/system/ZXHanyoKomoku.h"
 
 #include "framework/core/DateFormatting.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/tests/HostEngineTest.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
 

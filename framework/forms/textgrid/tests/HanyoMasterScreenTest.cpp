@@ -5,8 +5,8 @@
 #include "framework/forms/textgrid/ZXHanyoMasterScreen.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/host/ZXModule.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/host/tests/TestHost.h"
 

@@ -6,7 +6,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
+#include "framework/system/ZXHanyoKomoku.h"
 #include "framework/host/ZXModuleEntry.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "framework/forms/textgrid/InputFormBinding.h"
 
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 
 #include <gtest/gtest.h>
 

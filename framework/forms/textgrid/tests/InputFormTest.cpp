@@ -17,8 +17,8 @@
 #include "framework/forms/edits/tests/EditTestSupport.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/StringDataGrid.h"
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/host/tests/TestHost.h"
 
 #include <QCheckBox>

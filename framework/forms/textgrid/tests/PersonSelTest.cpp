@@ -9,7 +9,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXPerson.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/host/tests/TestHost.h"
 #include "framework/system/TessivaneAppEx.h"

@@ -11,7 +11,7 @@
 #include "framework/core/tests/HostEngineTest.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/HostCoreServices.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"

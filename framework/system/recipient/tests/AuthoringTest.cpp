@@ -6,7 +6,7 @@
 #include "RecipientTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/recipient/ZXAuthoring.h"
+#include "framework/business/recipients/ZXAuthoring.h"
 
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"

@@ -5,8 +5,8 @@
 #include "RecipientTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/recipient/ZVRiyosya.h"
-#include "framework/system/recipient/ZXReportBands.h"
+#include "framework/business/recipients/ZVRiyosya.h"
+#include "framework/core/ZXReportBands.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/testing/EngineDatabases.h"

@@ -8,8 +8,8 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
-#include "framework/system/recipient/ZVRiyosya.h"
-#include "framework/system/recipient/ZXAuthoring.h"
+#include "framework/business/recipients/ZVRiyosya.h"
+#include "framework/business/recipients/ZXAuthoring.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"

@@ -9,8 +9,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/system/recipient/ZVRiyosya.h"
-#include "framework/system/recipient/ZVRiyosyaView.h"
+#include "framework/business/recipients/ZVRiyosya.h"
+#include "framework/business/recipients/ZVRiyosyaView.h"
 
 #include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"

@@ -8,7 +8,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXProgramEnv.h"
-#include "framework/system/recipient/ZXReportBands.h"
+#include "framework/core/ZXReportBands.h"
 
 #include "platform/testing/EngineDatabases.h"
 #include "platform/testing/FaultInjector.h"

@@ -6,7 +6,7 @@
 #include "RecipientTestSupport.h"
 
 #include "framework/core/ZXOpenKey.h"
-#include "framework/system/recipient/ZXReportBands.h"
+#include "framework/core/ZXReportBands.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
 #include "platform/testing/EngineDatabases.h"

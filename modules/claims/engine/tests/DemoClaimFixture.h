@@ -11,7 +11,7 @@
 #include "calc/MasterCache.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "platform/db/Query.h"

@@ -14,7 +14,7 @@
 
 #include "calc/CareCalc.h"
 #include "calc/tests/TestSupport.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/StatementBuilder.h"
 #include "modules/claims/engine/ServicePeriods.h"
 

@@ -11,7 +11,7 @@
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/KaigoSeikyuSteps.h"

@@ -7,7 +7,7 @@
 #include "calc/MasterCache.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/KyotakuKikkCalc.h"
 #include "modules/claims/engine/KyotakuKikkInfo.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"

@@ -20,7 +20,7 @@
 #include "calc/CareCalc.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/BenefitFigures.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/JigyosyoInfo.h"

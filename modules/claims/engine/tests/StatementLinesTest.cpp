@@ -8,7 +8,7 @@
 #include "framework/business/SanteiKomokuList.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "modules/claims/engine/StatementHeader.h"
 #include "modules/claims/engine/StatementLines.h"
 #include "modules/claims/engine/KohiDayRitu.h"

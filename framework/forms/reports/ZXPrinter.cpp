@@ -1,4 +1,4 @@
-#include "framework/host/ZXPrinter.h"
+#include "framework/forms/reports/ZXPrinter.h"
 
 void TZXPrinter::AssignSettings(const TZXPrinter& ACaller, int ACount)
 {

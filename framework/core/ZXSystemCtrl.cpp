@@ -1,8 +1,8 @@
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXSystemSql.h"
 
 #include "platform/db/ConnectionParameters.h"
 #include "platform/db/Database.h"

@@ -1,7 +1,7 @@
-#include "framework/host/controls/ToolBarEx.h"
+#include "framework/forms/addin/ToolBarEx.h"
 
 #include "framework/forms/ZXComponentSetting.h"
-#include "framework/host/controls/ControlColors.h"
+#include "framework/forms/addin/ControlColors.h"
 #include "platform/ui/Controls.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "framework/system/ZXLoadProgram.h"
+#include "framework/host/ZXLoadProgram.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"

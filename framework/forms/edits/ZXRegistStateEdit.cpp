@@ -1,4 +1,4 @@
-#include "framework/system/ZXRegistStateEdit.h"
+#include "framework/forms/edits/ZXRegistStateEdit.h"
 
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXClass.h"

@@ -13,8 +13,8 @@
 #include "framework/core/ZXSqlRoutines.h"
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
-#include "framework/host/FuncParam.h"
-#include "framework/host/ZXModule.h"
+#include "framework/core/FuncParam.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/host/ZXModuleRuntime.h"
 #include "framework/system/ZXMenuItemOld.h"
 #include "framework/system/ZXProgramStartSupport.h"
@@ -203,4 +203,16 @@ bool TTessivaneAppEx::EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* A
     if (AForm != nullptr && AForm->ZXFormSet->OnProgramEnvChange)
         AForm->ZXFormSet->OnProgramEnvChange(environment.XMLData()->Text());
     return true;
+}
+
+TZXModuleRuntime& TTessivaneAppEx::LoaderRuntime()
+{
+    if (FLoaderRuntime == nullptr)
+        FLoaderRuntime.reset(new TZXModuleRuntime(std::vector<TZXFormEntry>{}));
+    return *FLoaderRuntime;
+}
+
+void TTessivaneAppEx::TLoaderRuntimeDeleter::operator()(TZXModuleRuntime* ARuntime) const
+{
+    delete ARuntime;
 }

@@ -1,4 +1,4 @@
-#include "framework/host/controls/ToolBarEx.h"
+#include "framework/forms/addin/ToolBarEx.h"
 
 #include "platform/os/SystemSettings.h"
 #include "platform/testing/QtPrinters.h"

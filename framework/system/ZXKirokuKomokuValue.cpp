@@ -1,4 +1,4 @@
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
 
 #include "framework/core/DateFormatting.h"
 #include "framework/core/TextConversion.h"

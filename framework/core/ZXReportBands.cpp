@@ -1,7 +1,7 @@
-#include "framework/system/recipient/ZXReportBands.h"
+#include "framework/core/ZXReportBands.h"
 
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 
 ZX_REGISTER_CLASS(TZXBandInfo, TZXBasic, zx::publish(QStringLiteral("_SystemEnabled"), &TZXBandInfo::SystemEnabled),
                   zx::publish(QStringLiteral("_UserEnabled"), &TZXBandInfo::UserEnabled))

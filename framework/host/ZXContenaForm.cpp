@@ -1,4 +1,4 @@
-#include "framework/system/ZXContenaForm.h"
+#include "framework/host/ZXContenaForm.h"
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXFormSet.h"
@@ -8,9 +8,9 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXLoadProgram.h"
+#include "framework/host/ZXLoadProgram.h"
 #include "framework/system/ZXProgramStartSupport.h"
-#include "framework/system/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemCtrl.h"
 #include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"

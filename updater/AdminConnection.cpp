@@ -1,4 +1,4 @@
-#include "tools/sqlbatch/AdminConnection.h"
+#include "updater/AdminConnection.h"
 
 #include "platform/os/InstallationHome.h"
 #include "platform/os/SystemSettings.h"

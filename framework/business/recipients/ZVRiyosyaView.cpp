@@ -1,14 +1,14 @@
-#include "framework/system/recipient/ZVRiyosyaView.h"
+#include "framework/business/recipients/ZVRiyosyaView.h"
 
 #include "framework/core/ZXCoreServices.h"
 #include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
-#include "framework/system/recipient/ZVRiyosya.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/business/recipients/ZVRiyosya.h"
 
 #include <limits>
 

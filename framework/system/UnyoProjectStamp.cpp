@@ -1,9 +1,9 @@
-#include "framework/forms/textgrid/UnyoProjectStamp.h"
+#include "framework/system/UnyoProjectStamp.h"
 
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "platform/db/Query.h"
 

@@ -1,4 +1,4 @@
-#include "framework/host/controls/PanelEx.h"
+#include "framework/forms/addin/PanelEx.h"
 
 #include "platform/testing/CaseNames.h"
 #include "platform/testing/QtPrinters.h"

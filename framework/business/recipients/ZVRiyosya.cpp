@@ -1,13 +1,13 @@
-#include "framework/system/recipient/ZVRiyosya.h"
+#include "framework/business/recipients/ZVRiyosya.h"
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRecordGuard.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUpdateInfo.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
-#include "framework/system/recipient/ZXAuthoring.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/business/recipients/ZXAuthoring.h"
 
 #include "platform/rtl/DateTime.h"
 

@@ -30,6 +30,7 @@ class TZXOpenKey;
 class TMasterInfo;
 class TZXClassTypes;
 class TZXKankyoSet;
+class TZXUnyoGroupCtrl;
 class TTessivaneAppEx;
 class TZXHelpSetList;
 
@@ -103,10 +104,14 @@ public:
     // Reloads the master object of clMasterLoader with the two queries, then clears
     // its Changed flag; nothing without a holder.
     void ReloadMasterInfo(db::Query* AQueryA, db::Query* AQueryB);
+    // Hands the environment settings the calculation reads to the host's master object.
+    void ApplyKankyoSetToMasters(const TZXKankyoSet& ASettings);
 
     // The signed-in user: the current user of the menu object clMenu, which the host
     // sets at log-in; -1 when there is no menu object or no user.
     int LoginUserID() const;
+    // The menu object's operation groups and projects; nullptr without a menu object.
+    TZXUnyoGroupCtrl* UnyoGroupCtrl();
 
     // stTitle takes back stSavedTitle.
     void RestoreCurrentText() { stTitle = stSavedTitle; }

@@ -1,6 +1,6 @@
-#include "framework/host/controls/PanelEx.h"
+#include "framework/forms/addin/PanelEx.h"
 
-#include "framework/host/controls/ControlColors.h"
+#include "framework/forms/addin/ControlColors.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

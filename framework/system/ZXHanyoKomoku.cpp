@@ -1,13 +1,13 @@
-#include "framework/forms/textgrid/ZXHanyoKomoku.h"
+#include "framework/system/ZXHanyoKomoku.h"
 
 #include "framework/core/DateFormatting.h"
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXUnyoGroup.h"
-#include "framework/forms/textgrid/UnyoProjectStamp.h"
-#include "framework/forms/textgrid/ZXKirokuKomokuValue.h"
-#include "framework/host/FuncParam.h"
+#include "framework/system/UnyoProjectStamp.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+#include "framework/core/FuncParam.h"
 #include "platform/db/Query.h"
 
 ZX_REGISTER_CLASS(TZXHanyoKomokuListNaiyo, TZXBasic)

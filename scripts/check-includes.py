@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Checks that the tree's #include lines go one way: down the floors below.
+
+A file may include what stands in its own part of the tree or on a lower floor,
+never what stands higher. Parts that share a floor are side by side and do not
+include each other: no module includes another module. A test (a file under a
+`tests/` folder) may also include the framework's and the tools' higher floors
+(the test hosts and the services it sets up), but never a module or a module
+library it does not belong to.
+
+    scripts/check-includes.py [ROOT]
+
+Prints each offending line as `file:line: includes "header" (floor > floor)` and
+exits 1 when there is one; prints the floors it checked and exits 0 otherwise.
+"""
+import os
+import re
+import sys
+
+# Bottom to top. Each floor lists its parts (path prefixes); a file belongs to
+# the part with the longest matching prefix.
+FLOORS = [
+    ("platform", ["platform"]),
+    ("framework/core", ["framework/core"]),
+    ("framework/system", ["framework/system"]),
+    ("framework/business", ["framework/business"]),
+    ("calc", ["calc"]),
+    ("framework/business/schedules", ["framework/business/schedules"]),
+    ("framework/business/homehelp", ["framework/business/homehelp"]),
+    ("framework/business/monthlyplans", ["framework/business/monthlyplans"]),
+    ("framework/forms", ["framework/forms"]),
+    ("framework/host", ["framework/host"]),
+    ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
+    ("tools/sqlbatch", ["tools/sqlbatch"]),
+    ("module libraries", ["modules/claims/engine"]),
+    ("modules", ["modules/*", "modules/claims/*"]),
+    ("the host program", ["platform/host"]),
+]
+
+# What stands from here up is a module or what only modules and the host link:
+# nothing below includes it, tests included.
+FIRST_MODULE_FLOOR = next(index for index, floor in enumerate(FLOORS) if floor[0] == "module libraries")
+
+CHECKED = ["platform", "framework", "calc", "modules", "tools", "updater"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+
+def part_of(path, root):
+    """The part (and its floor index) a tree path belongs to, or None."""
+    best = None
+    for index, (_, prefixes) in enumerate(FLOORS):
+        for prefix in prefixes:
+            if prefix.endswith("/*"):
+                base = prefix[:-1]
+                if not path.startswith(base):
+                    continue
+                rest = path[len(base):].split("/")
+                if len(rest) < 2:
+                    continue
+                name = base + rest[0]
+                if not os.path.isdir(os.path.join(root, name)):
+                    continue
+            elif path == prefix or path.startswith(prefix + "/"):
+                name = prefix
+            else:
+                continue
+            if best is None or len(name) > len(best[0]):
+                best = (name, index)
+    return best
+
+
+def is_test(path):
+    return "/tests/" in path or path.startswith("tests/")
+
+
+def check(root):
+    offences = []
+    files = 0
+    for top in CHECKED:
+        for folder, _, names in os.walk(os.path.join(root, top)):
+            for name in sorted(names):
+                if not name.endswith((".h", ".cpp")):
+                    continue
+                path = os.path.relpath(os.path.join(folder, name), root)
+                own = part_of(path, root)
+                if own is None:
+                    continue
+                files += 1
+                with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
+                    for number, line in enumerate(source, 1):
+                        match = INCLUDE.match(line)
+                        if not match:
+                            continue
+                        header = match.group(1)
+                        if not os.path.exists(os.path.join(root, header)):
+                            continue  # a header of a library or beside the file
+                        target = part_of(header, root)
+                        if target is None or target[0] == own[0]:
+                            continue
+                        if target[1] < own[1]:
+                            continue
+                        if is_test(path) and target[1] < FIRST_MODULE_FLOOR:
+                            continue  # a test's helpers and the services it sets up
+                        offences.append(
+                            f'{path}:{number}: includes "{header}" '
+                            f"({FLOORS[target[1]][0]} is not below {FLOORS[own[1]][0]})")
+    return files, offences
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    files, offences = check(root)
+    if offences:
+        print("\n".join(offences))
+        print(f"{len(offences)} include(s) against the floors of the tree", file=sys.stderr)
+        return 1
+    print(f"includes of {files} files go down the floors:")
+    for _, prefixes in FLOORS:
+        print("  " + ", ".join(prefixes))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
