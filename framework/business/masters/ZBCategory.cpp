@@ -142,12 +142,7 @@ bool TZBCategory::LoadFromDB()
         select.text(QStringLiteral("P1"), CDataSikibetu->Text());
     else
         select.number(QStringLiteral("P1"), *CategoryCD);
-    bool first = true;
-    if (!select.eachRow(*query, [&] {
-            if (first)
-                readCategory(*query, *this);
-            first = false;
-        }))
+    if (!select.eachRow(*query, [&] { readCategory(*query, *this); }, nullptr))
         return false;
     return LoadGroups(*query);
 }

@@ -100,15 +100,11 @@ bool TZBKaigoHknMeisyoKbnM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    bool first = true;
     return Statement(QStringLiteral("select * from %1 where 項番 = :P1 order by 適用開始日 desc").arg(kNameTable))
         .number(QStringLiteral("P1"), *KbnCD)
-        .eachRow(*query, [&] {
-            if (first)
-                readCategory(*query, *this);
-            first = false;
-            readNameEntry(*query, *zx::zx_cast<TZBKaigoHknMeisyoM>(KaigoHknMeisyoList->ZXAdd()));
-        });
+        .eachRow(
+            *query, [&] { readCategory(*query, *this); },
+            [&] { readNameEntry(*query, *zx::zx_cast<TZBKaigoHknMeisyoM>(KaigoHknMeisyoList->ZXAdd())); });
 }
 
 bool TZBKaigoHknMeisyoKbnM::DeleteDB()
@@ -192,15 +188,10 @@ bool TZBSanteiKomokuM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    bool first = true;
     return Statement(QStringLiteral("select * from %1 where 算定項目ＣＤ = :P1 and 適用開始日 = :P2").arg(kItemTable))
         .number(QStringLiteral("P1"), *SanteiKomokuCD)
         .date(QStringLiteral("P2"), *TekiyoKikan->FrDate())
-        .eachRow(*query, [&] {
-            if (first)
-                readItem(*query, *this);
-            first = false;
-        });
+        .eachRow(*query, [&] { readItem(*query, *this); }, nullptr);
 }
 
 bool TZBSanteiKomokuM::DeleteDB()
@@ -271,14 +262,9 @@ bool TZBRyokinSyubetuM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    bool first = true;
     return Statement(QStringLiteral("select * from %1 where 利用料金種別 = :P1").arg(kChargeKindTable))
         .text(QStringLiteral("P1"), Syubetu->Text())
-        .eachRow(*query, [&] {
-            if (first)
-                readChargeKind(*query, *this);
-            first = false;
-        });
+        .eachRow(*query, [&] { readChargeKind(*query, *this); }, nullptr);
 }
 
 bool TZBRyokinSyubetuM::DeleteDB()

@@ -72,16 +72,11 @@ bool TZBTaiseiSetubiKbnM::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    bool first = true;
     return Statement(QStringLiteral("select * from %1 where 体制設備区分ＣＤ = :P1 order by 体制設備ＣＤ")
                          .arg(kEquipmentTable))
         .number(QStringLiteral("P1"), *TaiseiSetubiKbnCD)
-        .eachRow(*query, [&] {
-            if (first)
-                readCategory(*query, *this);
-            first = false;
-            addItem(*query, *this, false);
-        });
+        .eachRow(
+            *query, [&] { readCategory(*query, *this); }, [&] { addItem(*query, *this, false); });
 }
 
 bool TZBTaiseiSetubiKbnM::DeleteDB()

@@ -6,7 +6,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSqlRoutines.h"
-#include "framework/host/FuncParam.h"
+#include "framework/core/FuncParam.h"
 
 #include "platform/db/Binding.h"
 #include "platform/db/Field.h"
@@ -189,6 +189,21 @@ bool Statement::eachRow(db::Query& query, const std::function<void()>& readRow) 
         return false;
     for (; !query.eof(); query.next())
         readRow();
+    query.close();
+    return true;
+}
+
+bool Statement::eachRow(db::Query& query, const std::function<void()>& readHead,
+                        const std::function<void()>& readRow) const
+{
+    if (!open(query))
+        return false;
+    for (bool first = true; !query.eof(); query.next(), first = false) {
+        if (first)
+            readHead();
+        if (readRow)
+            readRow();
+    }
     query.close();
     return true;
 }

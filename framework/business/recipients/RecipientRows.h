@@ -89,6 +89,9 @@ public:
     // Opens a select, calls readRow on each of its rows and closes it; false
     // when it cannot be opened.
     bool eachRow(db::Query& query, const std::function<void()>& readRow) const;
+    // The same for a head row that also carries its details: readHead on the first
+    // row alone, then readRow (when given) on every row, the first included.
+    bool eachRow(db::Query& query, const std::function<void()>& readHead, const std::function<void()>& readRow) const;
     // Executes it; false on a failure.
     bool execute(db::Query& query) const;
 

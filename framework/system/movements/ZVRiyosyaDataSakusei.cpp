@@ -2,9 +2,9 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/host/FuncParam.h"
-#include "framework/system/ZXSystemCtrl.h"
-#include "framework/system/ZXSystemSql.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/system/movements/ZBPlanAchieveRec.h"
 #include "framework/system/movements/ZBRiyosyaDataEnv.h"
 
@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 ZX_REGISTER_CLASS(TZBCareKiroku, TZXKirokuKomokuValue)
 ZX_REGISTER_CLASS(TZVRiyosyaCareKiroku, TZXKirokuKomokuValue)
@@ -113,6 +115,28 @@ void forEachValue(const TZXList& list, const std::function<void(TZXKirokuKomokuV
     for (int index = 0; index < list.Count(); ++index)
         if (auto* value = zx::zx_cast<TZXKirokuKomokuValue>(list.Items(index)))
             action(*value);
+}
+
+// The columns of a stored record value and the fields they are read into and
+// written from.
+std::vector<std::pair<QString, TObject*>> valueColumns(const TZVRiyosyaCareKiroku& item)
+{
+    return {{QStringLiteral("記録ID"), item.KirokuID},
+            {QStringLiteral("ケア記録項目ID"), item.CareKirokuKomokuID},
+            {QStringLiteral("記録日"), item.KirokuDate},
+            {QStringLiteral("記録時間"), item.KirokuTime},
+            {QStringLiteral("作成区分"), item.SakuseiKbn},
+            {QStringLiteral("記録数区分"), item.KirokusuKbn()},
+            {QStringLiteral("記録値TEXT"), item.ValueDBText()},
+            {QStringLiteral("記録値NUM"), item.ValueDBNum()},
+            {QStringLiteral("記録値TEXT2"), item.ValueDBText2()},
+            {QStringLiteral("記録値NUM2"), item.ValueDBNum2()},
+            {QStringLiteral("特記事項"), item.Tokki},
+            {QStringLiteral("特記事項記載用"), item.EditTokkiJiko},
+            {QStringLiteral("ケア記録条件ID"), item.CareKirokuJyokenID},
+            {QStringLiteral("RCユーザーID"), item.CK_UserID},
+            {QStringLiteral("RC記録ID"), item.CK_UserID},
+            {QStringLiteral("順位"), item.Index_Env}};
 }
 
 } // namespace
@@ -227,22 +251,8 @@ bool TZVRiyosyaDataSakusei::LoadFromDB()
         if (target == nullptr)
             continue;
         auto& item = *zx::zx_cast<TZVRiyosyaCareKiroku>(target->ZXAdd());
-        values.LoadClass(QStringLiteral("記録ID"), item.KirokuID);
-        values.LoadClass(QStringLiteral("ケア記録項目ID"), item.CareKirokuKomokuID);
-        values.LoadClass(QStringLiteral("記録日"), item.KirokuDate);
-        values.LoadClass(QStringLiteral("記録時間"), item.KirokuTime);
-        values.LoadClass(QStringLiteral("作成区分"), item.SakuseiKbn);
-        values.LoadClass(QStringLiteral("記録数区分"), item.KirokusuKbn());
-        values.LoadClass(QStringLiteral("記録値TEXT"), item.ValueDBText());
-        values.LoadClass(QStringLiteral("記録値NUM"), item.ValueDBNum());
-        values.LoadClass(QStringLiteral("記録値TEXT2"), item.ValueDBText2());
-        values.LoadClass(QStringLiteral("記録値NUM2"), item.ValueDBNum2());
-        values.LoadClass(QStringLiteral("特記事項"), item.Tokki);
-        values.LoadClass(QStringLiteral("特記事項記載用"), item.EditTokkiJiko);
-        values.LoadClass(QStringLiteral("ケア記録条件ID"), item.CareKirokuJyokenID);
-        values.LoadClass(QStringLiteral("RCユーザーID"), item.CK_UserID);
-        values.LoadClass(QStringLiteral("RC記録ID"), item.CK_UserID);
-        values.LoadClass(QStringLiteral("順位"), item.Index_Env);
+        for (const auto& [column, field] : valueColumns(item))
+            values.LoadClass(column, field);
         TZXNumber component;
         TZXNumber precision;
         values.LoadClass(QStringLiteral("コンポーネントID"), &component);
@@ -327,23 +337,9 @@ bool TZVRiyosyaDataSakusei::SaveToDB()
             insert.IniOn(connection(), rmInsert);
             insert.AddTable(kValueTable);
             saveEventKey(insert, key);
-            insert.SaveClass(QStringLiteral("記録ID"), item.KirokuID);
             insert.SaveClass(QStringLiteral("データ種別"), &dataKind);
-            insert.SaveClass(QStringLiteral("ケア記録項目ID"), item.CareKirokuKomokuID);
-            insert.SaveClass(QStringLiteral("記録日"), item.KirokuDate);
-            insert.SaveClass(QStringLiteral("記録時間"), item.KirokuTime);
-            insert.SaveClass(QStringLiteral("作成区分"), item.SakuseiKbn);
-            insert.SaveClass(QStringLiteral("記録数区分"), item.KirokusuKbn());
-            insert.SaveClass(QStringLiteral("記録値TEXT"), item.ValueDBText());
-            insert.SaveClass(QStringLiteral("記録値NUM"), item.ValueDBNum());
-            insert.SaveClass(QStringLiteral("記録値TEXT2"), item.ValueDBText2());
-            insert.SaveClass(QStringLiteral("記録値NUM2"), item.ValueDBNum2());
-            insert.SaveClass(QStringLiteral("特記事項"), item.Tokki);
-            insert.SaveClass(QStringLiteral("特記事項記載用"), item.EditTokkiJiko);
-            insert.SaveClass(QStringLiteral("ケア記録条件ID"), item.CareKirokuJyokenID);
-            insert.SaveClass(QStringLiteral("RCユーザーID"), item.CK_UserID);
-            insert.SaveClass(QStringLiteral("RC記録ID"), item.CK_UserID);
-            insert.SaveClass(QStringLiteral("順位"), item.Index_Env);
+            for (const auto& [column, field] : valueColumns(item))
+                insert.SaveClass(column, field);
             insert.Run();
             if (insert.Error())
                 return false;
