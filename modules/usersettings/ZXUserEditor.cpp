@@ -96,6 +96,8 @@ TfrmZXSub1::TfrmZXSub1(QWidget* parent)
     BuildAdminPage();
     for (int page = 0; page < pgcMain->count(); ++page)
         TZXCustomEdit::AlignLabels(*pgcMain->widget(page));
+    // The staff box is no edit of its own: its caption takes the room the edits' captions took.
+    lblSyokuin->setFixedWidth(-edtUserName->ZXLabelLeft());
 
     auto* buttons = new QHBoxLayout;
     BuildFileButtons(*buttons);
@@ -186,11 +188,12 @@ void TfrmZXSub1::BuildStaffRow(QVBoxLayout& AUserPage)
     row->setObjectName(QStringLiteral("pnlSyokuin"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
+    // No room between the parts: the name stands where the edits' inputs start.
+    layout->setSpacing(0);
     // Captioned as the edits caption themselves.
-    auto* caption = new QLabel(QStringLiteral("職員:"), row);
-    caption->setObjectName(QStringLiteral("lblSyokuin"));
-    caption->setMinimumWidth(edtUserName->CaptionLabel()->minimumWidth());
-    layout->addWidget(caption);
+    lblSyokuin = new QLabel(QStringLiteral("職員:"), row);
+    lblSyokuin->setObjectName(QStringLiteral("lblSyokuin"));
+    layout->addWidget(lblSyokuin);
     layout->addSpacing(kStaffNameWidth);
     selSyokuin = new TZXSyokuinSel(row);
     selSyokuin->setObjectName(QStringLiteral("selSyokuin"));

@@ -83,6 +83,7 @@ public:
     TZXTextEdit* edtPasswordCheck = nullptr;
     // "職員": the staff member the user is; choosing one gives the user its name and sex.
     TZXSyokuinSel* selSyokuin = nullptr;
+    QLabel* lblSyokuin = nullptr;
     TZXTextEdit* edtDisplayName = nullptr;
     TZXTextEdit* edtNickName = nullptr;
     TZXComboBoxEditA* cmbSeibetu = nullptr;

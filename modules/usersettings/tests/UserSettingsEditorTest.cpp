@@ -801,6 +801,8 @@ TEST_F(UserEditorTest, TheUserPagesInputsStartAtOneEdge)
             ASSERT_NE(body, nullptr) << name;
             edges << body->mapTo(&editor, QPoint(0, 0)).x();
         }
+        // The staff box's name stands at the same edge.
+        edges << child<TZXSyokuinSel>(editor, "selSyokuin")->NameLabel()->mapTo(&editor, QPoint(0, 0)).x();
         for (int edge : edges)
             EXPECT_EQ(edge, edges.first()) << "every input at the first one's edge";
         click(editor, "btnClose");
