@@ -7,6 +7,8 @@
 #include "framework/core/ZXSqlRoutines.h"
 #include "platform/db/Query.h"
 
+#include <stdexcept>
+
 using schedules::StatementText;
 using schedules::textNumber;
 
@@ -61,80 +63,99 @@ void bindDay(db::Query &query, const QString &name, TDateTime day)
 
 } // namespace
 
-bool insertPlanRow(db::Query &Query, const QString &Schema, const PlanRow &Row)
+namespace {
+
+QStringList planColumns(bool withHomeCareColumns)
 {
-    StatementText insert;
-    QString columns = QStringLiteral("ＩＤ番号, サービス機関ＣＤ, 日付, 実施状況, 社会資源ＣＤ, "
-                                     "社会資源種類ＣＤ, 開始時間, 終了時間, 実施社会資源種類ＣＤ, "
-                                     "実施開始時間, 実施終了時間, 開始時間枝番, 事業所ＣＤ, 実施日付, "
-                                     "給付区分, 保険対象区分, 実施保険対象区分, 保険給付区分");
-    QString values = QStringLiteral(":ＩＤ番号, :サービス機関ＣＤ, :日付, :実施状況, :社会資源ＣＤ, "
-                                    ":社会資源種類ＣＤ, :開始時間, :終了時間, "
-                                    ":実施社会資源種類ＣＤ, :実施開始時間, :実施終了時間, :開始時間枝番, "
-                                    ":事業所ＣＤ, :実施日付, :給付区分, :保険対象区分, "
-                                    ":実施保険対象区分, :保険給付区分");
-    if (Row.WithHomeCareColumns) {
-        columns += QStringLiteral(", しきい値, 実施しきい値, 適用開始日, 適用終了日");
-        values += QStringLiteral(", :しきい値, :実施しきい値, :適用開始日, :適用終了日");
-    }
-    insert.add(QStringLiteral("insert into %1.月間利用計画 (%2) values (%3)").arg(Schema, columns, values));
-    insert.bind([&Row](db::Query &q) {
-        q.parameter(QStringLiteral("ＩＤ番号")).setText(Row.Recipient);
-        q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(Row.KikanCD);
-        q.parameter(QStringLiteral("日付")).setDateTime(Row.Date);
-        q.parameter(QStringLiteral("実施状況")).setText(Row.Status);
-        q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(Row.SigenCD);
-        q.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(Row.Kind);
-        schedules::bindRange(q, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *Row.Range);
-        q.parameter(QStringLiteral("実施社会資源種類ＣＤ")).setInteger(Row.ActualKind);
-        schedules::bindRange(q, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+    QStringList columns = {
+        QStringLiteral("ＩＤ番号"),         QStringLiteral("サービス機関ＣＤ"),   QStringLiteral("日付"),
+        QStringLiteral("実施状況"),         QStringLiteral("社会資源ＣＤ"),       QStringLiteral("社会資源種類ＣＤ"),
+        QStringLiteral("開始時間"),         QStringLiteral("終了時間"),           QStringLiteral("実施社会資源種類ＣＤ"),
+        QStringLiteral("実施開始時間"),     QStringLiteral("実施終了時間"),       QStringLiteral("開始時間枝番"),
+        QStringLiteral("事業所ＣＤ"),       QStringLiteral("実施日付"),           QStringLiteral("給付区分"),
+        QStringLiteral("保険対象区分"),     QStringLiteral("実施保険対象区分"),   QStringLiteral("保険給付区分")};
+    if (withHomeCareColumns)
+        columns << QStringLiteral("しきい値") << QStringLiteral("実施しきい値") << QStringLiteral("適用開始日")
+                << QStringLiteral("適用終了日");
+    return columns;
+}
+
+const QStringList kItemColumns = {QStringLiteral("ＩＤ番号"),     QStringLiteral("日付"),
+                                  QStringLiteral("社会資源ＣＤ"), QStringLiteral("社会資源種類ＣＤ"),
+                                  QStringLiteral("データ区分"),   QStringLiteral("開始時間"),
+                                  QStringLiteral("算定項目ＣＤ"), QStringLiteral("金額"),
+                                  QStringLiteral("開始時間枝番")};
+
+} // namespace
+
+PlanRowWriter::PlanRowWriter(const QString &Schema, bool WithHomeCareColumns)
+    : FWithHomeCareColumns(WithHomeCareColumns),
+      FRows(Schema + QStringLiteral(".月間利用計画"), planColumns(WithHomeCareColumns)),
+      FItems(Schema + QStringLiteral(".月間利用計画算定項目"), kItemColumns)
+{
+}
+
+void PlanRowWriter::add(const PlanRow &Row)
+{
+    if (Row.WithHomeCareColumns != FWithHomeCareColumns)
+        throw std::invalid_argument("a plan row of the other kind");
+    FRows.add([Row](db::Query &q, const QString &s) {
+        q.parameter(QStringLiteral("ＩＤ番号") + s).setText(Row.Recipient);
+        q.parameter(QStringLiteral("サービス機関ＣＤ") + s).setInteger(Row.KikanCD);
+        q.parameter(QStringLiteral("日付") + s).setDateTime(Row.Date);
+        q.parameter(QStringLiteral("実施状況") + s).setText(Row.Status);
+        q.parameter(QStringLiteral("社会資源ＣＤ") + s).setInteger(Row.SigenCD);
+        q.parameter(QStringLiteral("社会資源種類ＣＤ") + s).setInteger(Row.Kind);
+        schedules::bindRange(q, QStringLiteral("開始時間") + s, QStringLiteral("終了時間") + s, *Row.Range);
+        q.parameter(QStringLiteral("実施社会資源種類ＣＤ") + s).setInteger(Row.ActualKind);
+        schedules::bindRange(q, QStringLiteral("実施開始時間") + s, QStringLiteral("実施終了時間") + s,
                              *Row.ActualRange);
-        q.parameter(QStringLiteral("開始時間枝番")).setInteger(Row.EdaNO);
-        q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(Row.JigyosyoCD);
-        bindDay(q, QStringLiteral("実施日付"), Row.ActualDate);
-        q.parameter(QStringLiteral("給付区分")).setText(Row.KyufuKbn);
-        q.parameter(QStringLiteral("保険対象区分")).setText(Row.HokenKbn);
-        q.parameter(QStringLiteral("実施保険対象区分")).setText(Row.JisiHokenKbn);
-        q.parameter(QStringLiteral("保険給付区分")).setText(Row.BenefitKind);
+        q.parameter(QStringLiteral("開始時間枝番") + s).setInteger(Row.EdaNO);
+        q.parameter(QStringLiteral("事業所ＣＤ") + s).setInteger(Row.JigyosyoCD);
+        bindDay(q, QStringLiteral("実施日付") + s, Row.ActualDate);
+        q.parameter(QStringLiteral("給付区分") + s).setText(Row.KyufuKbn);
+        q.parameter(QStringLiteral("保険対象区分") + s).setText(Row.HokenKbn);
+        q.parameter(QStringLiteral("実施保険対象区分") + s).setText(Row.JisiHokenKbn);
+        q.parameter(QStringLiteral("保険給付区分") + s).setText(Row.BenefitKind);
         if (Row.WithHomeCareColumns) {
-            bindMinutes(q, QStringLiteral("しきい値"), Row.Seikatu);
-            bindMinutes(q, QStringLiteral("実施しきい値"), Row.SeikatuJ);
-            schedules::bindDate(q, QStringLiteral("適用開始日"), Row.Tekiyo->FrDate());
-            schedules::bindDate(q, QStringLiteral("適用終了日"), Row.Tekiyo->ToDate());
+            bindMinutes(q, QStringLiteral("しきい値") + s, Row.Seikatu);
+            bindMinutes(q, QStringLiteral("実施しきい値") + s, Row.SeikatuJ);
+            schedules::bindDate(q, QStringLiteral("適用開始日") + s, Row.Tekiyo->FrDate());
+            schedules::bindDate(q, QStringLiteral("適用終了日") + s, Row.Tekiyo->ToDate());
         }
     });
-    if (!execute(Query, insert))
-        return false;
 
     const int start = hhmm(Row.Range->FrTime(), 0);
     for (const auto &[dataKbn, codes] : Row.Items) {
         for (const QString &code : codes) {
-            StatementText item;
-            item.add(
-                QStringLiteral(
-                    "insert into %1.月間利用計画算定項目 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
-                    "データ区分, "
-                    "開始時間, 算定項目ＣＤ, 金額, 開始時間枝番) values (:ＩＤ番号, :日付, :社会資源ＣＤ, "
-                    ":社会資源種類ＣＤ, :データ区分, :開始時間, :算定項目ＣＤ, :金額, :開始時間枝番)")
-                    .arg(Schema));
             const QString kbn = dataKbn;
             const int itemCode = textNumber(code, 0);
-            item.bind([&Row, kbn, start, itemCode](db::Query &q) {
-                q.parameter(QStringLiteral("ＩＤ番号")).setText(Row.Recipient);
-                q.parameter(QStringLiteral("日付")).setDateTime(Row.Date);
-                q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(Row.SigenCD);
-                q.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(Row.Kind);
-                q.parameter(QStringLiteral("データ区分")).setText(kbn);
-                q.parameter(QStringLiteral("開始時間")).setInteger(start);
-                q.parameter(QStringLiteral("算定項目ＣＤ")).setInteger(itemCode);
-                q.parameter(QStringLiteral("金額")).setInteger(0);
-                q.parameter(QStringLiteral("開始時間枝番")).setInteger(Row.EdaNO);
+            FItems.add([Recipient = Row.Recipient, Date = Row.Date, SigenCD = Row.SigenCD, Kind = Row.Kind,
+                        EdaNO = Row.EdaNO, kbn, start, itemCode](db::Query &q, const QString &s) {
+                q.parameter(QStringLiteral("ＩＤ番号") + s).setText(Recipient);
+                q.parameter(QStringLiteral("日付") + s).setDateTime(Date);
+                q.parameter(QStringLiteral("社会資源ＣＤ") + s).setInteger(SigenCD);
+                q.parameter(QStringLiteral("社会資源種類ＣＤ") + s).setInteger(Kind);
+                q.parameter(QStringLiteral("データ区分") + s).setText(kbn);
+                q.parameter(QStringLiteral("開始時間") + s).setInteger(start);
+                q.parameter(QStringLiteral("算定項目ＣＤ") + s).setInteger(itemCode);
+                q.parameter(QStringLiteral("金額") + s).setInteger(0);
+                q.parameter(QStringLiteral("開始時間枝番") + s).setInteger(EdaNO);
             });
-            if (!execute(Query, item))
-                return false;
         }
     }
-    return true;
+}
+
+bool PlanRowWriter::write(db::Query &Query) const
+{
+    return FRows.insert(Query) && FItems.insert(Query);
+}
+
+bool insertPlanRow(db::Query &Query, const QString &Schema, const PlanRow &Row)
+{
+    PlanRowWriter writer(Schema, Row.WithHomeCareColumns);
+    writer.add(Row);
+    return writer.write(Query);
 }
 
 void addScope(StatementText &Statement, const PlanScope &Scope, const QString &DateColumn, bool Joined,
@@ -294,28 +315,23 @@ bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Sc
 bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,
                      const TCarecalcHknTimeList &List)
 {
+    RowBatch rows(Table, {QStringLiteral("ＩＤ番号"), QStringLiteral("サービス機関ＣＤ"), QStringLiteral("日付"),
+                          QStringLiteral("算定項目ＣＤ"), QStringLiteral("数量"), QStringLiteral("金額")});
     for (int i = 0; i < List.Count(); ++i) {
         const auto *line = zx::zx_cast<TCarecalcHknTimeJ>(List.Items(i));
         if (line == nullptr || !isChargeLine(*line) || line->SanteiKomokuSelList()->Count() == 0)
             continue;
-        StatementText insert;
-        insert.add(
-            QStringLiteral("insert into ") + Table +
-            QStringLiteral(" (ＩＤ番号, サービス機関ＣＤ, 日付, 算定項目ＣＤ, 数量, 金額) "
-                           "values (:ＩＤ番号, :サービス機関ＣＤ, :日付, :算定項目ＣＤ, :数量, :金額)"));
-        insert.bind([&Scope, line](db::Query &q) {
-            q.parameter(QStringLiteral("ＩＤ番号")).setText(Scope.Recipient);
-            q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(Scope.KikanCD);
-            q.parameter(QStringLiteral("日付")).setDateTime(line->EntryDate());
-            q.parameter(QStringLiteral("算定項目ＣＤ"))
+        rows.add([Recipient = Scope.Recipient, KikanCD = Scope.KikanCD, line](db::Query &q, const QString &s) {
+            q.parameter(QStringLiteral("ＩＤ番号") + s).setText(Recipient);
+            q.parameter(QStringLiteral("サービス機関ＣＤ") + s).setInteger(KikanCD);
+            q.parameter(QStringLiteral("日付") + s).setDateTime(line->EntryDate());
+            q.parameter(QStringLiteral("算定項目ＣＤ") + s)
                 .setInteger(textNumber(line->SanteiKomokuSelList()->Strings().value(0), 0));
-            schedules::bindNumber(q, QStringLiteral("数量"), line->Suryo());
-            schedules::bindNumber(q, QStringLiteral("金額"), line->Kingaku());
+            schedules::bindNumber(q, QStringLiteral("数量") + s, line->Suryo());
+            schedules::bindNumber(q, QStringLiteral("金額") + s, line->Kingaku());
         });
-        if (!execute(Query, insert))
-            return false;
     }
-    return true;
+    return rows.insert(Query);
 }
 
 bool deleteChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope)

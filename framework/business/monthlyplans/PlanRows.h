@@ -9,6 +9,7 @@
 // failed one is shown through the routine object's database message (M1012, with the
 // engine's message and the SQL) and gives false.
 
+#include "framework/business/monthlyplans/RowBatch.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 
 #include "platform/rtl/DateTime.h"
@@ -80,6 +81,27 @@ struct PlanRow
     const TZXDateRange *Tekiyo = nullptr;
     // The item rows, in the order written: the data class ("1" plan, "2" actual) and its codes.
     std::vector<std::pair<QString, QStringList>> Items;
+};
+
+// The plan rows of a save and their item rows, written together: one insert into
+// <Schema>.月間利用計画 for the rows, then one into 月間利用計画算定項目 for their items (each
+// split at RowBatch::RowsPerStatement rows). A row's time ranges and minutes are read when
+// the rows are written: they must live until then.
+class PlanRowWriter
+{
+public:
+    // WithHomeCareColumns: the rows are home care's (every row added must say so too).
+    PlanRowWriter(const QString &Schema, bool WithHomeCareColumns);
+
+    // Throws std::invalid_argument for a row of the other kind.
+    void add(const PlanRow &Row);
+    // False at the first failure (after the database message).
+    bool write(db::Query &Query) const;
+
+private:
+    bool FWithHomeCareColumns;
+    RowBatch FRows;
+    RowBatch FItems;
 };
 
 // Inserts the plan row into <Schema>.月間利用計画, then its item rows; the first failure ends

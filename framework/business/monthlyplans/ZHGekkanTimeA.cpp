@@ -26,59 +26,12 @@ QString recipientOf(const TZXBasic &line)
     return line.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
 }
 
-bool insertUnplanned(db::Query &query, const TZHGekkanTime &line, const QString &benefitKind)
+void bindStart(db::Query &q, const QString &name, const TZXTime *time)
 {
-    const QString recipient = recipientOf(line);
-    const TDateTime day = dateOf(line.ZXTimePatternJ()->GetDate());
-    const int kind = textNumber(line.KaigoNaiyoKbnJ()->Text(), 10);
-    const int sigen = line.GetSigenCD();
-    StatementText row;
-    row.add(QStringLiteral(
-        "insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ, "
-        "社会資源種類ＣＤ, "
-        "実施開始時間, 実施終了時間, 実施開始時間枝番, 実施しきい値, 保険給付区分) values (:ＩＤ番号, "
-        ":サービス機関ＣＤ, :実施日付, :社会資源ＣＤ, :社会資源種類ＣＤ, :実施開始時間, :実施終了時間, "
-        ":実施開始時間枝番, :実施しきい値, :保険給付区分)"));
-    row.bind([&](db::Query &q) {
-        q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-        q.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(line.GetKikanCD());
-        q.parameter(QStringLiteral("実施日付")).setDateTime(day);
-        q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
-        q.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(kind);
-        schedules::bindRange(q, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
-                             *line.ZXTimeRangeJ());
-        schedules::bindNumber(q, QStringLiteral("実施開始時間枝番"), line.StartTimeEdaNO());
-        if (line.SeikatuTimeJ()->IsNull())
-            q.parameter(QStringLiteral("実施しきい値")).setNull();
-        else
-            q.parameter(QStringLiteral("実施しきい値")).setInteger(line.SeikatuTimeJ()->ValueMin());
-        q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind);
-    });
-    if (!execute(query, row))
-        return false;
-    for (const QString &code : line.SanteiKomokuSelListJ()->Strings()) {
-        StatementText item;
-        item.add(QStringLiteral(
-            "insert into HOMECARE.計画外実績算定項目 (ＩＤ番号, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, "
-            "実施開始時間, 実施算定項目ＣＤ, 実施開始時間枝番) values (:ＩＤ番号, :実施日付, :社会資源ＣＤ, "
-            ":社会資源種類ＣＤ, :実施開始時間, :実施算定項目ＣＤ, :実施開始時間枝番)"));
-        item.bind([&](db::Query &q) {
-            q.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-            q.parameter(QStringLiteral("実施日付")).setDateTime(day);
-            q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen);
-            q.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(kind);
-            if (line.ZXTimeRangeJ()->FrTime()->IsNull())
-                q.parameter(QStringLiteral("実施開始時間")).setNull();
-            else
-                q.parameter(QStringLiteral("実施開始時間"))
-                    .setInteger(hhmm(line.ZXTimeRangeJ()->FrTime(), 0));
-            q.parameter(QStringLiteral("実施算定項目ＣＤ")).setInteger(textNumber(code, 0));
-            schedules::bindNumber(q, QStringLiteral("実施開始時間枝番"), line.StartTimeEdaNO());
-        });
-        if (!execute(query, item))
-            return false;
-    }
-    return true;
+    if (time->IsNull())
+        q.parameter(name).setNull();
+    else
+        q.parameter(name).setInteger(hhmm(time, 0));
 }
 
 } // namespace
@@ -97,38 +50,102 @@ bool TZHGekkanTime::SaveToDB()
 
 bool TZHGekkanTime::InsertDB()
 {
+    TZHGekkanWriter writer;
+    return AddTo(writer) && writer.Write(CalcUnit()->Query());
+}
+
+bool TZHGekkanTime::AddTo(TZHGekkanWriter &Writer)
+{
     TCarecalcUnit *unit = CalcUnit();
     if (unit == nullptr)
         return false;
     JissekiAdjust();
-    const QString benefitKind = monthlyplans::currentBenefitKind(*unit);
-    if (IsUnplanned())
-        return insertUnplanned(unit->Query(), *this, benefitKind);
+    Writer.Add(*this, monthlyplans::currentBenefitKind(*unit));
+    return true;
+}
+
+TZHGekkanWriter::TZHGekkanWriter()
+    : FPlanRows(kSchema, true),
+      FUnplanned(QStringLiteral("HOMECARE.計画外実績"),
+                 {QStringLiteral("ＩＤ番号"), QStringLiteral("サービス機関ＣＤ"), QStringLiteral("実施日付"),
+                  QStringLiteral("社会資源ＣＤ"), QStringLiteral("社会資源種類ＣＤ"), QStringLiteral("実施開始時間"),
+                  QStringLiteral("実施終了時間"), QStringLiteral("実施開始時間枝番"), QStringLiteral("実施しきい値"),
+                  QStringLiteral("保険給付区分")}),
+      FUnplannedItems(QStringLiteral("HOMECARE.計画外実績算定項目"),
+                      {QStringLiteral("ＩＤ番号"), QStringLiteral("実施日付"), QStringLiteral("社会資源ＣＤ"),
+                       QStringLiteral("社会資源種類ＣＤ"), QStringLiteral("実施開始時間"),
+                       QStringLiteral("実施算定項目ＣＤ"), QStringLiteral("実施開始時間枝番")})
+{
+}
+
+void TZHGekkanWriter::Add(const TZHGekkanTime &Line, const QString &BenefitKind)
+{
+    const TZHGekkanTime *line = &Line;
+    if (Line.IsUnplanned()) {
+        const QString recipient = recipientOf(Line);
+        const TDateTime day = dateOf(Line.ZXTimePatternJ()->GetDate());
+        const int kind = textNumber(Line.KaigoNaiyoKbnJ()->Text(), 10);
+        const int sigen = Line.GetSigenCD();
+        const int kikan = Line.GetKikanCD();
+        FUnplanned.add([=](db::Query &q, const QString &s) {
+            q.parameter(QStringLiteral("ＩＤ番号") + s).setText(recipient);
+            q.parameter(QStringLiteral("サービス機関ＣＤ") + s).setInteger(kikan);
+            q.parameter(QStringLiteral("実施日付") + s).setDateTime(day);
+            q.parameter(QStringLiteral("社会資源ＣＤ") + s).setInteger(sigen);
+            q.parameter(QStringLiteral("社会資源種類ＣＤ") + s).setInteger(kind);
+            schedules::bindRange(q, QStringLiteral("実施開始時間") + s, QStringLiteral("実施終了時間") + s,
+                                 *line->ZXTimeRangeJ());
+            schedules::bindNumber(q, QStringLiteral("実施開始時間枝番") + s, line->StartTimeEdaNO());
+            if (line->SeikatuTimeJ()->IsNull())
+                q.parameter(QStringLiteral("実施しきい値") + s).setNull();
+            else
+                q.parameter(QStringLiteral("実施しきい値") + s).setInteger(line->SeikatuTimeJ()->ValueMin());
+            q.parameter(QStringLiteral("保険給付区分") + s).setText(BenefitKind);
+        });
+        for (const QString &code : Line.SanteiKomokuSelListJ()->Strings()) {
+            const int itemCode = textNumber(code, 0);
+            FUnplannedItems.add([=](db::Query &q, const QString &s) {
+                q.parameter(QStringLiteral("ＩＤ番号") + s).setText(recipient);
+                q.parameter(QStringLiteral("実施日付") + s).setDateTime(day);
+                q.parameter(QStringLiteral("社会資源ＣＤ") + s).setInteger(sigen);
+                q.parameter(QStringLiteral("社会資源種類ＣＤ") + s).setInteger(kind);
+                bindStart(q, QStringLiteral("実施開始時間") + s, line->ZXTimeRangeJ()->FrTime());
+                q.parameter(QStringLiteral("実施算定項目ＣＤ") + s).setInteger(itemCode);
+                schedules::bindNumber(q, QStringLiteral("実施開始時間枝番") + s, line->StartTimeEdaNO());
+            });
+        }
+        return;
+    }
 
     monthlyplans::PlanRow row;
-    row.Recipient = recipientOf(*this);
-    row.KikanCD = GetKikanCD();
-    row.JigyosyoCD = ZXOpenKey()->ZXKikanID()->JigyosyoCD();
-    row.Date = EntryDate();
-    row.Status = ServiceStatus()->Text();
-    row.SigenCD = GetSigenCD();
-    row.Kind = textNumber(KaigoNaiyoKbn()->Text(), 10);
-    row.Range = ZXTimeRange();
-    row.ActualKind = textNumber(KaigoNaiyoKbnJ()->Text(), 10);
-    row.ActualRange = ZXTimeRangeJ();
-    row.ActualDate = dateOf(ZXTimePatternJ()->GetDate());
-    row.EdaNO = branchOf(*this);
-    row.KyufuKbn = KyufuKbn()->Text();
-    row.HokenKbn = HokenKbn()->Text();
-    row.JisiHokenKbn = JisiHokenKbn()->Text();
-    row.BenefitKind = benefitKind;
+    row.Recipient = recipientOf(Line);
+    row.KikanCD = Line.GetKikanCD();
+    row.JigyosyoCD = Line.ZXOpenKey()->ZXKikanID()->JigyosyoCD();
+    row.Date = Line.EntryDate();
+    row.Status = Line.ServiceStatus()->Text();
+    row.SigenCD = Line.GetSigenCD();
+    row.Kind = textNumber(Line.KaigoNaiyoKbn()->Text(), 10);
+    row.Range = Line.ZXTimeRange();
+    row.ActualKind = textNumber(Line.KaigoNaiyoKbnJ()->Text(), 10);
+    row.ActualRange = Line.ZXTimeRangeJ();
+    row.ActualDate = dateOf(Line.ZXTimePatternJ()->GetDate());
+    row.EdaNO = branchOf(Line);
+    row.KyufuKbn = Line.KyufuKbn()->Text();
+    row.HokenKbn = Line.HokenKbn()->Text();
+    row.JisiHokenKbn = Line.JisiHokenKbn()->Text();
+    row.BenefitKind = BenefitKind;
     row.WithHomeCareColumns = true;
-    row.Seikatu = SeikatuTime();
-    row.SeikatuJ = SeikatuTimeJ();
-    row.Tekiyo = TekiyoKikan();
-    row.Items = {{QStringLiteral("1"), SanteiKomokuSelList()->Strings()},
-                 {QStringLiteral("2"), SanteiKomokuSelListJ()->Strings()}};
-    return monthlyplans::insertPlanRow(unit->Query(), kSchema, row);
+    row.Seikatu = Line.SeikatuTime();
+    row.SeikatuJ = Line.SeikatuTimeJ();
+    row.Tekiyo = Line.TekiyoKikan();
+    row.Items = {{QStringLiteral("1"), Line.SanteiKomokuSelList()->Strings()},
+                 {QStringLiteral("2"), Line.SanteiKomokuSelListJ()->Strings()}};
+    FPlanRows.add(row);
+}
+
+bool TZHGekkanWriter::Write(db::Query &Query) const
+{
+    return FPlanRows.write(Query) && FUnplanned.insert(Query) && FUnplannedItems.insert(Query);
 }
 
 bool TZHGekkanTime::DeleteDB()

@@ -10,7 +10,10 @@
 // The line reaches the database through its calculation unit's query, inside the caller's
 // transaction; a refused statement shows the database message and gives false.
 
+#include "framework/business/monthlyplans/PlanRows.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
+
+class TZHGekkanWriter;
 
 class TZHGekkanTime : public TCarecalcHknTimeJ
 {
@@ -28,6 +31,28 @@ public:
     // Brings the actual side in line with the status (an unplanned line's plan side becomes
     // a copy of its actual side), then writes the line's rows; deletes nothing.
     bool InsertDB();
+    // The same, with the line's rows given to the writer to write with those of other lines;
+    // false (nothing given) without a calculation unit.
+    bool AddTo(TZHGekkanWriter &Writer);
 
     bool IsUnplanned() const { return ServiceStatus()->Text() == QLatin1String("4"); }
+};
+
+// The rows of a save's home-care lines written together: the plan rows with their item rows
+// and the unplanned actuals with theirs, one insert per table for many lines. A line given
+// must live until the rows are written.
+class TZHGekkanWriter
+{
+public:
+    TZHGekkanWriter();
+
+    // The line's rows as they stand, in the scheme given.
+    void Add(const TZHGekkanTime &Line, const QString &BenefitKind);
+    // False at the first refused statement (after the database message).
+    bool Write(db::Query &Query) const;
+
+private:
+    monthlyplans::PlanRowWriter FPlanRows;
+    monthlyplans::RowBatch FUnplanned;
+    monthlyplans::RowBatch FUnplannedItems;
 };

@@ -355,6 +355,7 @@ bool TZHGekkanView::SaveToDB()
     const TMasterInfo &master = CalcUnit()->Master();
     // A period line spread over its days at the load is one stored row.
     std::vector<const TZHGekkanTime *> periodLines;
+    TZHGekkanWriter writer;
     const auto samePeriodLine = [](const TZHGekkanTime *a, const TZHGekkanTime *b) {
         return a->TekiyoKikan()->GetValueText() == b->TekiyoKikan()->GetValueText() &&
                a->GetSigenCD() == b->GetSigenCD() &&
@@ -371,9 +372,11 @@ bool TZHGekkanView::SaveToDB()
                 continue;
             periodLines.push_back(line);
         }
-        if (!line->InsertDB())
+        if (!line->AddTo(writer))
             return false;
     }
+    if (!writer.Write(CalcUnit()->Query()))
+        return false;
     if (!FCIsNoRyokin->Value() &&
         !monthlyplans::saveChargeLines(CalcUnit()->Query(), kChargeTable, Scope(), *FGekkanTimeList))
         return false;
@@ -423,6 +426,9 @@ bool TZHGekkanViewR::DeleteDB()
 
     if (!CIsNoRyokin()->Value() && !monthlyplans::deleteChargeLines(query, kChargeTable, scope))
         return false;
+    // The delete that opens a save leaves the special treatment to the save, which replaces it.
+    if (DeleteMode() == zdmDeleteInsert)
+        return true;
     TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
     return TokuteiSinryoGekkan()->DeleteDB();
 }

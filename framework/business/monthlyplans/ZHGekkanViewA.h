@@ -94,7 +94,8 @@ public:
     explicit TZHGekkanViewR(TObject *AOwner = nullptr);
 
     // Deletes the stored lines of the period (items first), the charge rows unless told not
-    // to, and the special treatment of the month.
+    // to, and the special treatment of the month (left to the save when the delete opens
+    // one: the save replaces it).
     bool DeleteDB() override;
 
 protected:

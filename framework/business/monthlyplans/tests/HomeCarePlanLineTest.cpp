@@ -202,8 +202,8 @@ TEST_P(HomeCarePlanLine, AFailedStatementOfALineSaveLeavesTheDayAsItWas)
 
     const int failures = db::testing::expectAtomic(
         database(), [&] { return inTransaction([&] { return done->SaveToDB(); }); });
-    // Two deletes, the row and three items.
-    EXPECT_EQ(failures, 6);
+    // Two deletes, the row, and its three items in one insert.
+    EXPECT_EQ(failures, 4);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目 where 開始時間 = 1300")), 3);
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画算定項目 where 開始時間 = 900")), 1);
 }

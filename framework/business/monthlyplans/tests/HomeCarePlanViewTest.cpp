@@ -126,7 +126,10 @@ TEST_P(HomeCarePlanView, AMonthIsSavedUnderEveryFailureAndLoadsBackIntoItsSubLis
     }
     const int failures = db::testing::expectAtomic(
         database(), [&] { return inTransaction([&] { return month->SaveToDB(); }); });
-    EXPECT_GT(failures, 15);
+    // Five deletes (plan items and rows, unplanned items and rows, charges), one insert per
+    // table for the lines (plan rows, their items, the unplanned row, its item, the charge)
+    // and the special treatment replaced (two deletes).
+    EXPECT_EQ(failures, 12);
     const QStringList stored = storedMonth();
     EXPECT_EQ(stored.size(), 5 + 2 + 1 + 1 + 1);
 
