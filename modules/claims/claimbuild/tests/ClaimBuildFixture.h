@@ -24,6 +24,15 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+
+// Texts in failure reports as the text they hold.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace claimbuildtest {
 
