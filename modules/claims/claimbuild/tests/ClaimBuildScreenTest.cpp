@@ -9,6 +9,7 @@
 #include "framework/host/tests/TestHost.h"
 #include "modules/claims/claimbuild/RKD00200.h"
 #include "modules/claims/claimbuild/RKD00600.h"
+#include "modules/claims/engine/RKD00210.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
@@ -17,7 +18,9 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -228,6 +231,46 @@ TEST_P(ClaimBuildScreen, TheModuleFileShowsItsMainScreen)
     });
     EXPECT_EQ(show(&param), ui::mrCancel);
     EXPECT_FALSE(listed) << "nothing is read without the record";
+}
+
+// The person cancels on the progress window once the first recipient's claim is being made:
+// the claims made so far go with the rest, and the person is told the run stopped.
+TEST_P(ClaimBuildScreen, CancellingHalfWayLeavesTheDatabaseAsItWasAndSaysSo)
+{
+    TfrmRKP00200 form;
+    form.SetRecordWriters(world->writers);
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2'"));
+    const QStringList before = db::testing::databaseSnapshot(world->database());
+    bool pressed = false;
+    QStringList after;
+    modal.queueAction([&](ui::Form&) {
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ在宅ケアセンター 訪問介護"));
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ特別養護老人ホーム ショートステイ"));
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = form.findChild<TfrmRKD00210*>();
+            if (progress != nullptr && progress->isVisible()
+                && progress->lblMsg2->text().contains(QStringLiteral("様の請求データを作成しています。"))) {
+                progress->button1->click();
+                pressed = true;
+                watch.stop();
+            }
+        });
+        watch.start();
+        host->messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.bibGetData2->click();
+        after = rowsOf(*form.lvsJigyoList);
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("請求データ作成処理が中断されました。")))
+        << qPrintable(shown());
+    EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before);
+    for (const QString& row : after)
+        EXPECT_FALSE(row.contains(QStringLiteral("取込完了"))) << qPrintable(row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildScreen, db::testing::testEngines(), db::testing::engineTestName);
