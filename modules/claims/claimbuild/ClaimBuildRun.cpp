@@ -195,6 +195,11 @@ bool TClaimBuildRun::runRows(const std::vector<TClaimBuildRow>& rows)
             break;
         const int kikanCD = row.KikanCD;
         const int office = m_master.GetJigyosyoCD(kikanCD);
+        if (office == -1) {
+            // An organisation the master cache does not know has no office to claim for.
+            zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("事業所が選択されていません。"));
+            continue;
+        }
         if (office != previousOffice) {
             if (!prepareOffice(office, rows))
                 return false;
@@ -262,8 +267,6 @@ bool TClaimBuildRun::runRows(const std::vector<TClaimBuildRow>& rows)
         }
 
         // The row's status, also for an organisation passed over.
-        if (office == -1)
-            continue;
         if (!guarded(QStringLiteral("M3008"), QStringLiteral("請求処理状態"), [&] {
                 if (s.Status.Read(s.Query1, office, kikanCD).Exists)
                     s.Status.Update(s.Query1, office, kikanCD, 1);

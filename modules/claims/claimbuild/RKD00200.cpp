@@ -100,7 +100,6 @@ public:
         QCoreApplication::processEvents();
         return m_cancelled;
     }
-    TfrmRKD00210& Window() { return m_window; }
 
 private:
     bool m_cancelled = false;

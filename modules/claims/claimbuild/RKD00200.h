@@ -16,8 +16,6 @@
 #include "framework/forms/controls/ZXMain.h"
 #include "platform/zxcommon/ZXcommon.h"
 
-#include <QSet>
-
 #include <memory>
 
 class QTreeWidgetItem;
@@ -105,5 +103,4 @@ private:
     bool m_closing = false;
     bool m_linking = false;
     rtl::TDateTime m_today = 0;
-    QSet<QTreeWidgetItem*> m_selected;
 };

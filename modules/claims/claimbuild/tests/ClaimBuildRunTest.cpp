@@ -119,6 +119,17 @@ TEST_P(ClaimBuildTest, ASecondOrganisationOfAnOfficeOnTheSameFormIsPassedOverBut
               (QStringList{QStringLiteral("11"), QStringLiteral("15")}));
 }
 
+TEST_P(ClaimBuildTest, AnOrganisationWithoutAnOfficeIsToldAndLeftOut)
+{
+    world->addJuneSchedules();
+    ASSERT_EQ(world->run(kJuly, {999, 101}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    ASSERT_EQ(messages.messages().size(), 1u) << qPrintable(shown());
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("事業所が選択されていません。")));
+    EXPECT_EQ(rows(QStringLiteral("select サービス機関ＣＤ from RECEIPT.請求処理状態")), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.事業所情報 where 事業所ＣＤ < 0")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号 from RECEIPT.利用者請求情報")), QStringList{QStringLiteral("0000001********")});
+}
+
 TEST_P(ClaimBuildTest, CancellingLeavesTheDatabaseAsItWas)
 {
     world->addJuneSchedules();
