@@ -273,6 +273,44 @@ TEST_P(ClaimBuildScreen, CancellingHalfWayLeavesTheDatabaseAsItWasAndSaysSo)
         EXPECT_FALSE(row.contains(QStringLiteral("取込完了"))) << qPrintable(row);
 }
 
+// The list of a month: an office whose organisations belong to different benefit systems is
+// marked on each of its rows; a month before any claim form lists nothing.
+TEST_P(ClaimBuildScreen, TheOrganisationsOfAMonth)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ in (1, 2)"));
+    world->execute(QStringLiteral("update BASIC.社会資源マスタ set 制度区分 = '2' where 社会資源ＣＤ = 300"));
+    struct MonthCase {
+        const char* name;
+        rtl::TDateTime today;
+        QStringList names;  // the office name column
+    };
+    const QString mixed = QStringLiteral("【総合事業混在エラー】 デモ在宅ケアセンター");
+    const QString home = QStringLiteral("デモ特別養護老人ホーム");
+    const MonthCase cases[] = {
+        {"July 2024", rtl::encodeDate(2024, 7, 10), {mixed, mixed, mixed, home, home}},
+        {"April 2000: no form yet for March", rtl::encodeDate(2000, 4, 10), {}},
+    };
+    for (const MonthCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmRKP00200 form;
+        form.SetToday(c.today);
+        QStringList names;
+        modal.queueAction([&](ui::Form&) {
+            for (int row = 0; row < form.lvsJigyoList->topLevelItemCount(); ++row)
+                names << form.lvsJigyoList->topLevelItem(row)->text(TfrmRKP00200::colJigyosyoName);
+            form.bibEnd->click();
+        });
+        // Each start takes a record of its own.
+        zxcommon::TSysInfo record{};
+        QString started;
+        ASSERT_TRUE(zxcommon::fGetTempFileName(handOff));
+        ASSERT_TRUE(zxcommon::fClipOut(QStringLiteral("i"), QString(), record, handOff, started));
+        host->context().stHandOffKey = handOff;
+        EXPECT_EQ(form.showModal(), 1);
+        EXPECT_EQ(names, c.names);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildScreen, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
