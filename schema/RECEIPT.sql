@@ -449,6 +449,25 @@ CREATE TABLE RECEIPT.明細情報 (
   給付率 VARCHAR2(3 CHAR)
 )
 /
+-- A claim month's work per office: when its creation first ran (請求管理), and the processing
+-- state of each service organisation (請求処理状態: 0 untouched, 1 created, 2 checked, 3 done)
+CREATE TABLE RECEIPT.請求管理 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  請求年月 NUMBER(6) NOT NULL,
+  開始年月日 DATE,
+  CONSTRAINT RECEIPT_請求管理_PK PRIMARY KEY (事業所ＣＤ, 請求年月)
+)
+/
+CREATE TABLE RECEIPT.請求処理状態 (
+  事業所ＣＤ NUMBER(10) NOT NULL,
+  請求年月 NUMBER(6) NOT NULL,
+  サービス機関ＣＤ NUMBER(10) NOT NULL,
+  状態区分 VARCHAR2(1 CHAR),
+  確認日 DATE,
+  取込日 DATE,
+  CONSTRAINT RECEIPT_請求処理状態_PK PRIMARY KEY (事業所ＣＤ, 請求年月, サービス機関ＣＤ)
+)
+/
 CREATE TABLE RECEIPT.事業所情報 (
   請求年月 NUMBER(6) NOT NULL,
   サービス提供年月 NUMBER(6) NOT NULL,

@@ -1,0 +1,467 @@
+#include "ClaimBuildRun.h"
+
+#include "ClaimBuildStatus.h"
+#include "UnconfirmedClaimRows.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "calc/RecipientLoader.h"
+#include "framework/business/MasterInfo.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
+#include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/engine/RiyosyaSkInfo.h"
+#include "modules/claims/engine/SeikyuBessi.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCaption = QStringLiteral("介護報酬請求データ作成");
+
+int monthBefore(int yyyymm)
+{
+    return yyyymm % 100 == 1 ? (yyyymm / 100 - 1) * 100 + 12 : yyyymm - 1;
+}
+
+rtl::TDateTime firstDayOf(int yyyymm)
+{
+    return rtl::encodeDate(yyyymm / 100, yyyymm % 100, 1);
+}
+
+// The slip kind (種別区分コード) of a slip form.
+int syubetuOf(int slipForm)
+{
+    return slipForm == 10 ? 1 : slipForm == 11 ? 2 : 3;
+}
+
+} // namespace
+
+struct TClaimBuildRun::State {
+    State(db::Database& database, const TMasterInfo& master, int claimMonth, rtl::TDateTime today)
+        : ClaimMonth(claimMonth), ServiceMonth(monthBefore(claimMonth)), Query1(database), Query2(database),
+          Query3(database), LogQuery(database), ReadAheadQuery(database),
+          Selection(master, claimMonth, monthBefore(claimMonth)), Status(claimMonth, today)
+    {
+    }
+
+    const int ClaimMonth;
+    const int ServiceMonth;
+    db::Query Query1;
+    db::Query Query2;
+    db::Query Query3;
+    db::Query LogQuery;
+    db::Query ReadAheadQuery;
+    TRecipientSelection Selection;
+    TClaimBuildStatus Status;
+    std::optional<std::vector<TListRiyoSya>> Candidates;
+    std::unique_ptr<carecalc::RecipientMonthBatch> ReadAhead;
+    int PreviousSigen = -1;
+    QString OfficeName;
+    TYosikiFlags OfficeForms{};
+    int RowsDone = 0;
+    int RowCount = 0;
+};
+
+TClaimBuildRun::TClaimBuildRun(db::Database& database, TMasterInfo& master, TFuncParam& context,
+                               TCsvRecordWriters& writers, TClaimBuildProgress& progress, rtl::TDateTime today)
+    : m_database(database), m_master(master), m_context(context), m_progress(progress), m_today(today),
+      m_check(m_hoken, writers)
+{
+}
+
+TClaimBuildRun::~TClaimBuildRun() = default;
+
+int TClaimBuildRun::KeikakuhiForm(int sigenCD)
+{
+    switch (sigenCD) {
+    case 600:
+        return 6;
+    case 1600:
+        return 72;
+    case 2600:
+        return 73;
+    default:
+        return 0;
+    }
+}
+
+int TClaimBuildRun::PlanKind(int sigenCD)
+{
+    return sigenCD == 1600 || sigenCD == 2600 || sigenCD == 3350 ? 3 : 1;
+}
+
+int TClaimBuildRun::FollowUpSigen(int sigenCD)
+{
+    switch (sigenCD) {
+    case 2350:
+    case 2355:
+        return 2350;
+    case 3350:
+    case 3355:
+        return 3350;
+    case 2370:
+    case 2375:
+        return 2370;
+    default:
+        return 0;
+    }
+}
+
+std::vector<int> TClaimBuildRun::SlipForms(int serviceMonth)
+{
+    return fChkSinTeikyo(serviceMonth) ? std::vector<int>{12} : std::vector<int>{10, 11};
+}
+
+bool TClaimBuildRun::guarded(const QString& code, const QString& table, const std::function<void()>& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const db::EngineError& error) {
+        m_state->Query1.close();
+        claims::showClaimDatabaseError(code, kCaption, error, table);
+        return false;
+    }
+}
+
+bool TClaimBuildRun::cancelled()
+{
+    if (!m_cancelled)
+        m_cancelled = m_progress.Cancelled();
+    return m_cancelled;
+}
+
+TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuildRow>& rows)
+{
+    m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
+    m_processed = false;
+    m_cancelled = false;
+    // The offices in the order of their first chosen row, each office's rows together, so
+    // that an office is prepared once, before any of its organisations.
+    std::vector<TClaimBuildRow> ordered;
+    for (const TClaimBuildRow& row : rows) {
+        const int office = m_master.GetJigyosyoCD(row.KikanCD);
+        if (std::any_of(ordered.begin(), ordered.end(),
+                        [&](const TClaimBuildRow& taken) { return m_master.GetJigyosyoCD(taken.KikanCD) == office; }))
+            continue;
+        for (const TClaimBuildRow& same : rows) {
+            if (m_master.GetJigyosyoCD(same.KikanCD) == office)
+                ordered.push_back(same);
+        }
+    }
+    m_state->RowCount = static_cast<int>(ordered.size());
+    m_progress.SetProgress(0, m_state->RowCount, 0, 0, QStringLiteral("処理対象の事業所を検索中..."), QStringLiteral(" "));
+
+    try {
+        m_database.startTransaction();
+    } catch (const db::DatabaseError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption,
+                                       db::engineError(0, error.what(), QString()), QStringLiteral("請求処理状態"));
+        return TClaimBuildEnd::Failed;
+    }
+    bool ok = false;
+    try {
+        ok = runRows(ordered);
+    } catch (...) {
+        m_database.rollback();
+        throw;
+    }
+    if (!ok || m_cancelled) {
+        m_database.rollback();
+        return ok ? TClaimBuildEnd::Cancelled : TClaimBuildEnd::Failed;
+    }
+    try {
+        m_database.commit();
+    } catch (const db::EngineError& error) {
+        m_database.rollback();
+        claims::showClaimDatabaseError(QStringLiteral("M3008"), kCaption, error, QStringLiteral("請求処理状態"));
+        return TClaimBuildEnd::Failed;
+    }
+    return TClaimBuildEnd::Committed;
+}
+
+bool TClaimBuildRun::runRows(const std::vector<TClaimBuildRow>& rows)
+{
+    State& s = *m_state;
+    int previousOffice = -1;
+    for (const TClaimBuildRow& row : rows) {
+        if (cancelled())
+            break;
+        const int kikanCD = row.KikanCD;
+        const int office = m_master.GetJigyosyoCD(kikanCD);
+        if (office == -1) {
+            // An organisation the master cache does not know has no office to claim for.
+            zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("事業所が選択されていません。"));
+            continue;
+        }
+        if (office != previousOffice) {
+            if (!prepareOffice(office, rows))
+                return false;
+            previousOffice = office;
+        }
+        ++s.RowsDone;
+        m_progress.SetProgress(s.RowsDone, -1, 0, -1,
+                               s.OfficeName + QStringLiteral("の") + row.SyuruiText
+                                   + QStringLiteral("の請求データを作成しています。"),
+                               QStringLiteral(" "));
+
+        TYosikiFlags forms{};
+        s.Selection.CollectYosikiFlags(forms, kikanCD, true);
+        const int sigenCD = m_master.GetSigenCD(kikanCD);
+        bool duplicate = false;
+        for (int form = 1; form <= 100; ++form) {
+            if (form == 11 || form == 12 || !forms[form])
+                continue;
+            if (!s.OfficeForms[form])
+                s.OfficeForms[form] = true;
+            else if (!(form == 5 && sigenCD != s.PreviousSigen))
+                duplicate = true;
+        }
+        s.PreviousSigen = sigenCD;
+
+        if (!duplicate) {
+            m_processed = true;
+            if (KeikakuhiForm(sigenCD) != 0) {
+                if (!guarded(QStringLiteral("M3008"), QStringLiteral("請求管理"),
+                             [&] { s.Status.CheckSeikyuKanri(s.Query1, office); }))
+                    return false;
+                m_master.TaisyoSwitch = true;
+                const bool made = createKyotakuSeikyu(office, kikanCD, sigenCD);
+                m_master.TaisyoSwitch = false;
+                if (!made)
+                    return false;
+            } else {
+                if (!createRiyosyaSeikyu(office, kikanCD, sigenCD))
+                    return false;
+                const int base = FollowUpSigen(sigenCD);
+                const int form = m_master.GetYousikiCD(s.ServiceMonth, sigenCD);
+                if (!m_cancelled && base != 0 && fChkSinTeikyo200604(s.ServiceMonth) && (form == 1 || form == 22)) {
+                    int baseKikan = -1;
+                    if (!guarded(QStringLiteral("M3006"), QStringLiteral("サービス機関"), [&] {
+                            s.Query1.close();
+                            s.Query1.setSql(QStringLiteral("select サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
+                                                           " and 社会資源ＣＤ = :SigenCD order by サービス機関ＣＤ"));
+                            s.Query1.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+                            s.Query1.parameter(QStringLiteral("SigenCD")).setInteger(base);
+                            s.Query1.open();
+                            if (!s.Query1.eof())
+                                baseKikan = static_cast<int>(s.Query1.field(0).asInteger());
+                            s.Query1.close();
+                        }))
+                        return false;
+                    if (baseKikan != -1) {
+                        m_master.TaisyoSwitch = true;
+                        const bool made = createKyotakuSeikyu(office, baseKikan, base);
+                        m_master.TaisyoSwitch = false;
+                        if (!made)
+                            return false;
+                    }
+                }
+            }
+        }
+
+        // The row's status, also for an organisation passed over.
+        if (!guarded(QStringLiteral("M3008"), QStringLiteral("請求処理状態"), [&] {
+                if (s.Status.Read(s.Query1, office, kikanCD).Exists)
+                    s.Status.Update(s.Query1, office, kikanCD, 1);
+                else
+                    s.Status.Insert(s.Query1, office, kikanCD);
+            }))
+            return false;
+    }
+    return true;
+}
+
+bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>& rows)
+{
+    State& s = *m_state;
+    s.PreviousSigen = -1;
+    s.OfficeName = rows.empty() ? QString() : m_master.GetJigyosyoName(rows.front().KikanCD);
+    for (const TClaimBuildRow& row : rows) {
+        if (m_master.GetJigyosyoCD(row.KikanCD) == office) {
+            s.OfficeName = m_master.GetJigyosyoName(row.KikanCD);
+            break;
+        }
+    }
+    if (!fSaveJigyosyoInfo(s.Query1, s.ClaimMonth, s.ServiceMonth, office, false))
+        return false;
+    s.OfficeForms.fill(false);
+    // The forms of every chosen organisation: a form another office's organisation claims on
+    // may still hold rows of this office from an earlier run.
+    TYosikiFlags forms{};
+    forms.fill(false);
+    for (const TClaimBuildRow& row : rows)
+        s.Selection.CollectYosikiFlags(forms, row.KikanCD, false);
+    for (int form = 1; form <= 100; ++form) {
+        if (form == 11 || form == 12 || !forms[form])
+            continue;
+        const TUnconfirmedKeys keys{s.ClaimMonth, s.ServiceMonth, office, form};
+        for (const QString& table : unconfirmed::statementTables(s.ServiceMonth)) {
+            if (!guarded(QStringLiteral("M3014"), table, [&] { unconfirmed::DeleteMikakutei(s.Query1, table, keys); }))
+                return false;
+        }
+        if (!guarded(QStringLiteral("M3014"), QStringLiteral("利用者請求情報"),
+                     [&] { unconfirmed::DeleteMikakuteiSeikyuInfo(s.Query1, keys); })
+            || !guarded(QStringLiteral("M3014"), QStringLiteral("利用者エラーログ"),
+                        [&] { unconfirmed::DeleteErrLog(s.Query1, keys); }))
+            return false;
+    }
+    return true;
+}
+
+const std::vector<TListRiyoSya>& TClaimBuildRun::candidates()
+{
+    return *m_state->Candidates;
+}
+
+bool TClaimBuildRun::readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index)
+{
+    State& s = *m_state;
+    constexpr std::size_t ahead = carecalc::RecipientMonthBatch::MaxRecipients;
+    if (index % ahead != 0)
+        return true;
+    if (!s.ReadAhead)
+        s.ReadAhead = std::make_unique<carecalc::RecipientMonthBatch>(s.ReadAheadQuery, firstDayOf(s.ServiceMonth), 0);
+    QStringList ids;
+    for (std::size_t next = index; next < std::min(index + ahead, entries.size()); ++next)
+        ids << zxcommon::fChrKeyGet(entries[next].RiyosyaID, 15);
+    return s.ReadAhead->read(ids);
+}
+
+bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry)
+{
+    State& s = *m_state;
+    m_hoken = THokenInfo{};
+    m_hoken.RiyosyaID = entry.RiyosyaID;
+    m_hoken.SichosonCD = entry.SichosonCD;
+    m_hoken.HokensyaNo = entry.HokensyaNo;
+    m_hoken.HiHokensyaNo = entry.HihokenNo;
+    m_hoken.StartDate = entry.YukoStart;
+    m_hoken.EndDate = entry.YukoEnd;
+    TKaigoSeikyu claim(m_master, m_hoken, m_context, m_check, s.LogQuery, s.ClaimMonth, office);
+    claim.SetSeikyuKey(s.ServiceMonth, entry.RiyosyaID, -1, form, entry.HihokenNo, entry.SichosonCD, false);
+    claim.SetRecipientRows(s.ReadAhead.get());
+    TRiyosyaSkInfo header(m_hoken);
+    return header.fSaveRiyosyaSeikyuInfo(s.Query1, true, claim.ClaimKey(), 1, 1, false)
+           && claim.MakeSeikyu(s.Query1, s.Query2, s.Query3);
+}
+
+bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
+{
+    State& s = *m_state;
+    m_progress.SetProgress(s.RowsDone, -1, 0, -1, QString(), QStringLiteral("処理対象の利用者を検索中..."));
+    const int form = m_master.GetYousikiCD(s.ServiceMonth, sigenCD);
+    std::vector<TListRiyoSya> chosen;
+    QSet<QString> confirmed;
+    if (!guarded(QStringLiteral("M3006"), QStringLiteral("月間利用計画"), [&] {
+            if (!s.Candidates) {
+                s.Candidates.emplace();
+                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
+            }
+            if (form < 1)
+                return;
+            chosen = TRecipientSelection::IsNyusyoSigen(sigenCD)
+                         ? s.Selection.SelectNyusyoRiyosya(s.Query1, office, sigenCD, candidates())
+                         : s.Selection.SelectJissekiRiyosya(s.Query1, office, form, candidates());
+            confirmed = s.Selection.LoadConfirmed(s.Query1, office, form);
+        }))
+        return false;
+    const int count = static_cast<int>(chosen.size());
+    m_progress.SetProgress(s.RowsDone, -1, 0, count, QString(), QStringLiteral("処理対象の利用者を検索中..."));
+    for (std::size_t index = 0; index < chosen.size(); ++index) {
+        if (cancelled())
+            return true;
+        const TListRiyoSya& entry = chosen[index];
+        if (!readAhead(chosen, index))
+            return false;
+        m_progress.SetProgress(s.RowsDone, -1, static_cast<int>(index) + 1, -1, QString(),
+                               entry.Name + QStringLiteral("様の請求データを作成しています。"));
+        if (confirmed.contains(TRecipientSelection::ConfirmedKey(entry)))
+            continue;
+        if (!makeClaim(office, form, entry))
+            return false;
+    }
+    // The invoice annex of the claim months before 2002-01; an annex that cannot be built
+    // fails the run rather than leaving the month without it.
+    if (!fChkSinTeikyo(s.ServiceMonth)) {
+        THknRepKaigoKyuhuhiSeikyuBessi annex;
+        if (!fMakeSeikyuBessi(s.Query1, s.Query2, office, s.ServiceMonth, annex)
+            || !fSaveSeikyuBessi(s.Query1, annex, s.ClaimMonth, s.ServiceMonth, office))
+            return false;
+    }
+    return true;
+}
+
+bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
+{
+    State& s = *m_state;
+    m_progress.SetProgress(s.RowsDone, -1, 0, -1, QString(), QStringLiteral("処理対象の利用者を検索中..."));
+    const int feeForm = KeikakuhiForm(sigenCD);
+    const int planKind = PlanKind(sigenCD);
+    const std::vector<int> slipForms = SlipForms(s.ServiceMonth);
+    // The office's unconfirmed fees, headers, error logs and slips of the month.
+    if (feeForm != 0) {
+        const TUnconfirmedKeys keys{s.ClaimMonth, s.ServiceMonth, office, feeForm};
+        if (!guarded(QStringLiteral("M3014"), QStringLiteral("居宅SVC計画費情報"),
+                     [&] { unconfirmed::DeleteMikakuteiKeikakuhi(s.Query1, keys); })
+            || !guarded(QStringLiteral("M3014"), QStringLiteral("利用者請求情報"), [&] {
+                   unconfirmed::DeleteMikakuteiSeikyuInfo(s.Query1, keys);
+                   unconfirmed::DeleteErrLog(s.Query1, keys);
+               }))
+            return false;
+    }
+    for (int slipForm : slipForms) {
+        const TUnconfirmedKeys keys{s.ClaimMonth, s.ServiceMonth, office, slipForm};
+        if (!guarded(QStringLiteral("M3014"), QStringLiteral("給付管理票情報"), [&] {
+                if (feeForm != 0) {
+                    unconfirmed::DeleteMikakuteiSeikyuInfo(s.Query1, keys);
+                    unconfirmed::DeleteErrLog(s.Query1, keys);
+                    unconfirmed::DeleteMikakuteiKyufuKanri(s.Query1, keys, syubetuOf(slipForm));
+                } else {
+                    // An own-plan base shares the office's slips with its agency: only those of
+                    // its own plan kind (and of none) are made again.
+                    unconfirmed::DeleteMikakuteiKyotakuSeikyuInfo(s.Query1, keys, planKind);
+                    unconfirmed::DeleteKyotakuErrLog(s.Query1, keys, planKind);
+                    unconfirmed::DeleteMikakuteiKyufuKanri(s.Query1, keys, syubetuOf(slipForm), {0, planKind});
+                }
+            }))
+            return false;
+    }
+
+    std::vector<TListRiyoSya> chosen;
+    std::vector<std::pair<int, QSet<QString>>> forms;
+    if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
+            if (!s.Candidates) {
+                s.Candidates.emplace();
+                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
+            }
+            chosen = s.Selection.SelectKyotakuRiyosya(s.Query1, office, sigenCD, candidates());
+            if (feeForm != 0)
+                forms.emplace_back(feeForm, s.Selection.LoadConfirmed(s.Query1, office, feeForm));
+            for (int slipForm : slipForms)
+                forms.emplace_back(slipForm, s.Selection.LoadConfirmed(s.Query1, office, slipForm));
+        }))
+        return false;
+    const int count = static_cast<int>(chosen.size());
+    m_progress.SetProgress(s.RowsDone, -1, 0, count, QString(), QStringLiteral("処理対象の利用者を検索中..."));
+    for (std::size_t index = 0; index < chosen.size(); ++index) {
+        if (cancelled())
+            return true;
+        const TListRiyoSya& entry = chosen[index];
+        if (!readAhead(chosen, index))
+            return false;
+        m_progress.SetProgress(s.RowsDone, -1, static_cast<int>(index) + 1, -1, QString(),
+                               entry.Name + QStringLiteral("様の請求データを作成しています。"));
+        for (const auto& [form, confirmed] : forms) {
+            if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry)) && !makeClaim(office, form, entry))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+// The creation of one claim month's data for chosen service organisations: one transaction on
+// the given connection, committed only when every step succeeded and the person did not
+// cancel, otherwise rolled back, so that the claim tables hold the whole run or nothing of it.
+//
+// The run goes office by office (the offices in the order of their first chosen organisation,
+// each office's organisations together). An office is prepared once: its office row
+// (事業所情報) written, and the unconfirmed claim rows of every form the chosen organisations
+// claim on removed, so that a recipient no longer claimed leaves nothing behind; confirmed
+// claims keep every row. Then each organisation of the office:
+// - a care-planning agency (resources 600, 1600, 2600) makes each recipient's care-plan fee
+//   claim (form 6, 72 or 73) and benefit-management slip (form 12; 10 and 11 before
+//   2002-01), its unconfirmed fee and slip rows removed first;
+// - any other organisation makes each chosen recipient's statement on its claim form; from
+//   2006-04 a visit or day organisation of the own-plan resources (2350, 2355, 2370, 2375,
+//   3350, 3355) is followed by the slips of the office's base agency of that resource;
+// - a second organisation of an office on a form already made is passed over (form 5 of
+//   another resource excepted; the slip forms 11 and 12 never count);
+// and each chosen organisation's processing status (請求処理状態) becomes "created" today.
+// Every claim is made by the claim object, one recipient and form at a time, on the run's
+// connection; a recipient whose claim of the form is confirmed is left alone.
+//
+// The run reads the month's candidates once, and reads the recipients of each organisation
+// ahead a thousand at a time for the claim object.
+
+#include "RecipientSelection.h"
+
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/HokenInfo.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TFuncParam;
+class TMasterInfo;
+
+namespace db {
+class Database;
+class Query;
+} // namespace db
+
+// What the run shows while it works and asks between units of work.
+class TClaimBuildProgress {
+public:
+    virtual ~TClaimBuildProgress() = default;
+    // As the progress window takes them: a maximum of -1 keeps that bar's, an empty text
+    // keeps that line.
+    virtual void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum,
+                             const QString& outerText, const QString& innerText) = 0;
+    // Lets pending events run, then whether the person asked to stop.
+    virtual bool Cancelled() = 0;
+};
+
+// A chosen row of the screen: the organisation and its service-kind text (for the progress).
+struct TClaimBuildRow {
+    int KikanCD = 0;
+    QString SyuruiText;
+};
+
+enum class TClaimBuildEnd {
+    Committed,  // every step succeeded
+    Cancelled,  // the person stopped the run: rolled back
+    Failed,     // a step failed (after its message): rolled back
+};
+
+class TClaimBuildRun {
+public:
+    // The connection the run works on (the module's own), the master cache, the host context
+    // and the claim check's record writers the claims are made with, the progress, and the
+    // day the status rows are stamped with.
+    TClaimBuildRun(db::Database& database, TMasterInfo& master, TFuncParam& context, TCsvRecordWriters& writers,
+                   TClaimBuildProgress& progress, rtl::TDateTime today);
+    ~TClaimBuildRun();
+    TClaimBuildRun(const TClaimBuildRun&) = delete;
+    TClaimBuildRun& operator=(const TClaimBuildRun&) = delete;
+
+    // Creates the claim month's (yyyymm) data of the rows.
+    TClaimBuildEnd Run(int claimMonth, const std::vector<TClaimBuildRow>& rows);
+
+    // After a run: whether any organisation was processed (not passed over as a duplicate).
+    bool Processed() const { return m_processed; }
+
+    // The care-plan agency of each claim form: 6 for 600, 72 for 1600, 73 for 2600; 0 for the
+    // own-plan bases 2350, 2370, 3350 (slips only) and any other resource.
+    static int KeikakuhiForm(int sigenCD);
+    // The slip plan-creator kind: 3 for the prevention resources 1600, 2600, 3350, else 1.
+    static int PlanKind(int sigenCD);
+    // The base agency resource that follows an own-plan organisation: 2350 for 2350 and 2355,
+    // 3350 for 3350 and 3355, 2370 for 2370 and 2375; 0 for any other.
+    static int FollowUpSigen(int sigenCD);
+    // The slip forms of the service month: 12 from 2002-01, else 10 and 11.
+    static std::vector<int> SlipForms(int serviceMonth);
+
+private:
+    struct State;
+
+    bool runRows(const std::vector<TClaimBuildRow>& rows);
+    bool prepareOffice(int office, const std::vector<TClaimBuildRow>& rows);
+    bool createRiyosyaSeikyu(int office, int kikanCD, int sigenCD);
+    bool createKyotakuSeikyu(int office, int kikanCD, int sigenCD);
+    // Makes the claim of the entry on the form: its header, then the claim object's make.
+    bool makeClaim(int office, int form, const TListRiyoSya& entry);
+    // Reads the entries' recipients ahead for the claim object, a thousand at a time; the
+    // entry index tells when the next thousand is due.
+    bool readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index);
+    const std::vector<TListRiyoSya>& candidates();
+    // Runs the run's own statements; a database error is shown with the code and the table
+    // and gives false.
+    bool guarded(const QString& code, const QString& table, const std::function<void()>& work);
+    bool cancelled();
+
+    db::Database& m_database;
+    TMasterInfo& m_master;
+    TFuncParam& m_context;
+    TClaimBuildProgress& m_progress;
+    const rtl::TDateTime m_today;
+    THokenInfo m_hoken;
+    TSeikyuDataCheck m_check;
+    std::unique_ptr<State> m_state;
+    bool m_processed = false;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,500 @@
+#include "RKD00200.h"
+
+#include "ClaimBuildStatus.h"
+#include "RKD00600.h"
+
+#include "calc/MasterCache.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/core/FuncParam.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/RKD00210.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("介護報酬請求データ作成");
+
+constexpr int RoleKikan = Qt::UserRole + 1;   // the organisation code (decimal text)
+constexpr int RoleHasRow = Qt::UserRole + 2;  // "1" when a status row exists, else "0"
+constexpr int RoleJyotai = Qt::UserRole + 3;  // the status code "0" to "3"
+
+// The record writers of the claim file are the claim file module's; until the module is
+// given them the claims are made without checks of their records, as before any check ran.
+class RecordsNotChecked : public TCsvRecordWriters {
+public:
+    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
+};
+
+int yyyymmOf(rtl::TDateTime date)
+{
+    int year = 0, month = 0, day = 0;
+    rtl::decodeDate(date, year, month, day);
+    return year * 100 + month;
+}
+
+rtl::TDateTime addMonths(rtl::TDateTime date, int months)
+{
+    int year = 0, month = 0, day = 0;
+    rtl::decodeDate(date, year, month, day);
+    const int index = year * 12 + (month - 1) + months;
+    return rtl::encodeDate(index / 12, index % 12 + 1, 1);
+}
+
+rtl::TDateTime today()
+{
+    const QDate date = QDate::currentDate();
+    return rtl::encodeDate(date.year(), date.month(), date.day());
+}
+
+TZXButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* created = new TZXButton(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setText(text);
+    return created;
+}
+
+TZXLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* created = new TZXLabel(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setText(text);
+    return created;
+}
+
+} // namespace
+
+// The progress window of the run, whose cancel button the run asks about between units.
+class TfrmRKP00200::Progress : public TClaimBuildProgress {
+public:
+    explicit Progress(QWidget* parent) : m_window(m_cancelled, parent) {}
+
+    void Show()
+    {
+        m_cancelled = false;
+        m_window.show();
+        m_window.SetProgress(0, 0, 0, 0, QString(), QString());
+    }
+    void Hide() { m_window.hide(); }
+    void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum, const QString& outerText,
+                     const QString& innerText) override
+    {
+        m_window.SetProgress(outerPosition, outerMaximum, innerPosition, innerMaximum, outerText, innerText);
+    }
+    bool Cancelled() override
+    {
+        QCoreApplication::processEvents();
+        return m_cancelled;
+    }
+
+private:
+    bool m_cancelled = false;
+    TfrmRKD00210 m_window;
+};
+
+TfrmRKP00200::TfrmRKP00200(QWidget* parent)
+    : TfrmZXMain(parent)
+{
+    setObjectName(QStringLiteral("frmRKP00200"));
+    setCaption(kCaption);
+    btnSave->hide();
+    btnClose->hide();
+    btnPreview->hide();
+
+    // The title strip: the claim month.
+    Label3 = label(shpFixed1, "Label3", QStringLiteral("請求年月："));
+    cobTaisyoDate = new TZXSelMonth(shpFixed1);
+    cobTaisyoDate->setObjectName(QStringLiteral("cobTaisyoDate"));
+    cobTaisyoDate->SetZXInputType(irMonth);
+    cobTaisyoDate->SetZXFrMonth(-12);
+    cobTaisyoDate->SetZXToMonth(6);
+    cobTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobTaisyoDateQCChange(); };
+    // Wide enough for an era month with its present-month mark.
+    cobTaisyoDate->ComboBox()->setMinimumWidth(170);
+    lblSeikyuNen = label(shpFixed1, "lblSeikyuNen", QString());
+    lblSeikyuNen->hide();
+    bibPrev = button(shpFixed1, "bibPrev", QStringLiteral("←"));
+    bibNext = button(shpFixed1, "bibNext", QStringLiteral("→"));
+    bibPrev->hide();
+    bibNext->hide();
+    connect(bibPrev, &QPushButton::clicked, this, &TfrmRKP00200::bibPrevClick);
+    connect(bibNext, &QPushButton::clicked, this, &TfrmRKP00200::bibNextClick);
+    auto* title = new QHBoxLayout(shpFixed1);
+    title->setContentsMargins(11, 4, 11, 4);
+    title->addWidget(Label3);
+    title->addWidget(cobTaisyoDate);
+    title->addWidget(bibPrev);
+    title->addWidget(bibNext);
+    title->addStretch(1);
+
+    // The work area: the organisations, their selection and the run.
+    lvsJigyoList = new TZXTreeView(shpFixed2);
+    lvsJigyoList->setObjectName(QStringLiteral("lvsJigyoList"));
+    lvsJigyoList->setRootIsDecorated(false);
+    lvsJigyoList->setSelectionMode(QAbstractItemView::MultiSelection);
+    lvsJigyoList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvsJigyoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvsJigyoList->setHeaderLabels({QStringLiteral("事業所番号"), QStringLiteral("事業所名"), QStringLiteral("様式"),
+                                   QStringLiteral("サービス種類"), QStringLiteral("サービス事業名"),
+                                   QStringLiteral("取込状況"), QStringLiteral("取込日付")});
+    const int widths[] = {100, 190, 45, 120, 270, 80, 90};
+    for (int column = 0; column < 7; ++column)
+        lvsJigyoList->setColumnWidth(column, widths[column]);
+    connect(lvsJigyoList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                QList<QTreeWidgetItem*> changed;
+                for (const QItemSelection* part : {&selected, &deselected}) {
+                    for (const QModelIndex& index : part->indexes()) {
+                        QTreeWidgetItem* item = lvsJigyoList->topLevelItem(index.row());
+                        if (item != nullptr && !changed.contains(item))
+                            changed << item;
+                    }
+                }
+                selectionChanged(changed);
+            });
+    bibAllSelect = button(shpFixed2, "bibAllSelect", QStringLiteral("全て選択"));
+    bibAllCancel = button(shpFixed2, "bibAllCancel", QStringLiteral("全て解除"));
+    bibGetData2 = button(shpFixed2, "bibGetData2", QStringLiteral("実績データ取込"));
+    bibGetData = label(shpFixed2, "bibGetData", QStringLiteral("●請求データ自動作成"));
+    bibSeikyuJigyosyo = button(shpFixed2, "bibSeikyuJigyosyo", QStringLiteral("請求対象事業所の設定"));
+    ZXLabel1 = label(shpFixed2, "ZXLabel1", QStringLiteral("請求対象事業所の設定"));
+    connect(bibAllSelect, &QPushButton::clicked, this, &TfrmRKP00200::bibAllSelectClick);
+    connect(bibAllCancel, &QPushButton::clicked, this, &TfrmRKP00200::bibAllCancelClick);
+    connect(bibGetData2, &QPushButton::clicked, this, &TfrmRKP00200::bibGetData2Click);
+    bibGetData->OnClick = [this](TZXLabel&) { bibGetData2Click(); };
+    connect(bibSeikyuJigyosyo, &QPushButton::clicked, this, &TfrmRKP00200::bibSeikyuJigyosyoClick);
+    ZXLabel1->OnClick = [this](TZXLabel&) { bibSeikyuJigyosyoClick(); };
+    auto* work = new QVBoxLayout(shpFixed2);
+    work->setContentsMargins(11, 8, 11, 8);
+    auto* selection = new QHBoxLayout;
+    selection->addWidget(bibAllSelect);
+    selection->addWidget(bibAllCancel);
+    selection->addStretch(1);
+    selection->addWidget(ZXLabel1);
+    selection->addWidget(bibSeikyuJigyosyo);
+    work->addLayout(selection);
+    work->addWidget(lvsJigyoList, 1);
+    auto* run = new QHBoxLayout;
+    run->addWidget(bibGetData);
+    run->addWidget(bibGetData2);
+    run->addStretch(1);
+    work->addLayout(run);
+
+    // The button strip.
+    bibEnd = button(shpFixed3, "bibEnd", QStringLiteral("閉じる"));
+    connect(bibEnd, &QPushButton::clicked, this, &TfrmRKP00200::bibEndClick);
+    if (auto* strip = qobject_cast<QHBoxLayout*>(shpFixed3->layout()))
+        strip->addWidget(bibEnd);
+
+    frmJigyosyoSeikyuSet = std::make_unique<TfrmJigyosyoSeikyuSet>();
+    m_ownWriters = std::make_unique<RecordsNotChecked>();
+    m_writers = m_ownWriters.get();
+    resize(960, 620);
+}
+
+TfrmRKP00200::~TfrmRKP00200() = default;
+
+int TfrmRKP00200::KikanOf(const QTreeWidgetItem& row)
+{
+    bool isNumber = false;
+    const int code = row.data(0, RoleKikan).toString().toInt(&isNumber);
+    return isNumber ? code : -1;
+}
+
+TMasterInfo& TfrmRKP00200::master()
+{
+    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
+        return *gFuncParam->clMasterLoader->MasterInfo;
+    return *m_ownMaster;
+}
+
+void TfrmRKP00200::doShow()
+{
+    TfrmZXMain::doShow();
+    setCaption(kCaption);
+    if (!FormShow()) {
+        m_closing = true;
+        setModalResult(ui::mrCancel);
+    }
+}
+
+bool TfrmRKP00200::FormShow()
+{
+    TFuncParam* context = gFuncParam;
+    if (context == nullptr || context->clDatabase == nullptr)
+        return false;
+    zxcommon::pSetApplication(context->clApplication, context->clActiveScreen);
+    // What the program before hands over; without it the screen does not open.
+    if (!zxcommon::fClipIn(m_sysInfo, context->stHandOffKey)) {
+        QCoreApplication::processEvents();
+        return false;
+    }
+    try {
+        m_database = std::make_unique<db::Database>(context->clDatabase->name(), context->clDatabase->parameters());
+        m_database->open();
+    } catch (const db::EngineError& error) {
+        m_database.reset();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QString());
+        return false;
+    }
+    if (context->clMasterLoader == nullptr || context->clMasterLoader->MasterInfo == nullptr) {
+        m_ownMaster = std::make_unique<TMasterInfo>();
+        db::Query first(*m_database);
+        db::Query second(*m_database);
+        if (!fGetMasterInfo(first, second, *m_ownMaster))
+            return false;
+    }
+    m_today = m_today > 0 ? m_today : today();
+    m_taisyoDate.SetDate(m_today);
+    cobTaisyoDate->ZXAssign(&m_taisyoDate);
+    SetSeikyuNen(m_today);
+    LoadJigyoList();
+    m_closing = false;
+    return true;
+}
+
+int TfrmRKP00200::GetSeikyuNen() const
+{
+    return m_seikyuNen;
+}
+
+void TfrmRKP00200::SetSeikyuNen(rtl::TDateTime date)
+{
+    m_seikyuDate = date;
+    m_seikyuNen = yyyymmOf(date);
+    QString era, year, month, day;
+    if (zxcommon::fDateTimeToWareki(date, era, year, month, day))
+        lblSeikyuNen->setText(era + year + QStringLiteral("年") + month + QStringLiteral("月"));
+}
+
+void TfrmRKP00200::cobTaisyoDateQCChange()
+{
+    SetSeikyuNen(m_taisyoDate.Date());
+    LoadJigyoList();
+}
+
+void TfrmRKP00200::moveMonth(int step)
+{
+    bibPrev->setEnabled(false);
+    bibNext->setEnabled(false);
+    SetSeikyuNen(addMonths(m_seikyuDate, step));
+    LoadJigyoList();
+    bibPrev->setEnabled(true);
+    bibNext->setEnabled(true);
+}
+
+void TfrmRKP00200::bibPrevClick()
+{
+    moveMonth(-1);
+}
+
+void TfrmRKP00200::bibNextClick()
+{
+    bibGetData->setEnabled(true);
+    moveMonth(1);
+}
+
+void TfrmRKP00200::LoadJigyoList()
+{
+    if (m_database == nullptr)
+        return;
+    m_linking = true;
+    lvsJigyoList->setSortingEnabled(false);
+    lvsJigyoList->clear();
+    const int serviceMonth = yyyymmOf(addMonths(m_seikyuDate, -1));
+    const rtl::TDateTime first = addMonths(m_seikyuDate, -1);
+    const rtl::TDateTime last = addMonths(m_seikyuDate, 0) - 1;
+    db::Query query(*m_database);
+    try {
+        // The organisations of the claimed offices whose resource claims on a statement form
+        // (the care-plan fee's among them) in the service month; an office whose
+        // organisations belong to different benefit systems is marked.
+        query.setSql(QStringLiteral(
+            "select A.サービス機関ＣＤ, C.サービス種類コード, A.サービス機関名, B.内容略称１, B.ＣＤ, D.事業所ＣＤ, D.事業所番号,"
+            " D.事業所名, G.総合事業混在有無, E.様式番号"
+            " from BASIC.サービス機関 A, BASIC.介護保険名称マスタ B, BASIC.社会資源マスタ C, BASIC.事業所マスタ D,"
+            " BASIC.Mレセプト様式 E, BASIC.Mレセプト社会資源 F,"
+            " (select S.事業所ＣＤ, decode(min(nvl(R.制度区分, '1')), max(nvl(R.制度区分, '1')), '1', '2') 総合事業混在有無"
+            " from BASIC.サービス機関 S, BASIC.社会資源マスタ R where S.社会資源ＣＤ = R.社会資源ＣＤ group by S.事業所ＣＤ) G"
+            " where A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30"
+            " and C.厚生省制定有無 = '有' and B.適用開始日 <= :TkyuBDate"
+            " and (B.適用終了日 >= :TkyuEDate or B.適用終了日 is null) and A.事業所ＣＤ = D.事業所ＣＤ and D.請求対象区分 = '2'"
+            " and E.適用開始月 <= :TeikyoYM and E.適用終了月 >= :TeikyoYM and E.様式区分 in ('1', '2')"
+            " and F.様式ＣＤ = E.様式ＣＤ and F.適用開始月 <= :TeikyoYM and F.適用終了月 >= :TeikyoYM"
+            " and F.社会資源ＣＤ = A.社会資源ＣＤ and G.事業所ＣＤ = D.事業所ＣＤ"
+            " order by D.事業所番号, D.事業所ＣＤ, lpad(E.様式親番, 3, '0'), lpad(E.様式枝番, 3, '0'), B.ＣＤ"));
+        query.parameter(QStringLiteral("TkyuBDate")).setDateTime(last);
+        query.parameter(QStringLiteral("TkyuEDate")).setDateTime(first);
+        query.parameter(QStringLiteral("TeikyoYM")).setInteger(serviceMonth);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            auto* item = new QTreeWidgetItem(lvsJigyoList);
+            const bool mixed = query.field(8).asText() == QLatin1String("2");
+            item->setText(colJigyosyoNo, query.field(6).asText());
+            item->setText(colJigyosyoName,
+                          (mixed ? QStringLiteral("【総合事業混在エラー】 ") : QString()) + query.field(7).asText());
+            item->setText(colYosiki, query.field(9).asText());
+            item->setText(colSyurui, query.field(1).asText() + QStringLiteral(":") + query.field(3).asText());
+            item->setText(colKikanName, query.field(2).asText());
+            item->setText(colJyotai, QStringLiteral("未取込"));
+            item->setData(0, RoleKikan, query.field(0).asText());
+            item->setData(0, RoleHasRow, QStringLiteral("0"));
+            item->setData(0, RoleJyotai, QStringLiteral("0"));
+        }
+        query.close();
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QStringLiteral("サービス機関"));
+    }
+    m_linking = false;
+    LoadSyoriJyotai();
+}
+
+void TfrmRKP00200::LoadSyoriJyotai()
+{
+    if (m_database == nullptr)
+        return;
+    const TClaimBuildStatus status(GetSeikyuNen(), 0);
+    db::Query query(*m_database);
+    try {
+        for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = lvsJigyoList->topLevelItem(row);
+            const int kikan = KikanOf(*item);
+            const TSyoriJyotai state = status.Read(query, master().GetJigyosyoCD(kikan), kikan);
+            item->setText(colJyotai, state.StateText());
+            item->setText(colDate, state.DateText());
+            item->setData(0, RoleHasRow, state.Exists ? QStringLiteral("1") : QStringLiteral("0"));
+            item->setData(0, RoleJyotai, state.Exists ? state.JyotaiKbn : QStringLiteral("0"));
+        }
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QStringLiteral("請求処理状態"));
+    }
+}
+
+void TfrmRKP00200::selectionChanged(const QList<QTreeWidgetItem*>& changed)
+{
+    if (m_closing || m_linking)
+        return;
+    // An office's organisations on one form are claimed together: they are chosen together.
+    m_linking = true;
+    for (QTreeWidgetItem* item : changed) {
+        const int office = master().GetJigyosyoCD(KikanOf(*item));
+        const QString form = item->text(colYosiki).trimmed();
+        for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* other = lvsJigyoList->topLevelItem(row);
+            if (other != item && master().GetJigyosyoCD(KikanOf(*other)) == office
+                && other->text(colYosiki).trimmed() == form)
+                other->setSelected(item->isSelected());
+        }
+    }
+    m_linking = false;
+}
+
+void TfrmRKP00200::bibAllSelectClick()
+{
+    for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row)
+        lvsJigyoList->topLevelItem(row)->setSelected(true);
+    lvsJigyoList->setFocus();
+}
+
+void TfrmRKP00200::bibAllCancelClick()
+{
+    for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row)
+        lvsJigyoList->topLevelItem(row)->setSelected(false);
+}
+
+void TfrmRKP00200::bibSeikyuJigyosyoClick()
+{
+    frmJigyosyoSeikyuSet->Database = m_database.get();
+    if (frmJigyosyoSeikyuSet->showModal() == 1)
+        LoadJigyoList();
+}
+
+void TfrmRKP00200::setRunControls(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{bibPrev, bibNext, bibEnd, bibGetData, bibGetData2,
+                                                            lvsJigyoList, bibSeikyuJigyosyo, bibAllSelect,
+                                                            bibAllCancel, cobTaisyoDate})
+        control->setEnabled(enabled);
+}
+
+void TfrmRKP00200::bibGetData2Click()
+{
+    if (lvsJigyoList->selectedItems().isEmpty()) {
+        lvsJigyoList->setFocus();
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("サービス事業が選択されておりません。"));
+        return;
+    }
+    const QString title = gFuncParam != nullptr ? gFuncParam->stTitle : QString();
+    if (zxcommon::fMsgBox(QStringLiteral("M4501"), title,
+                          QStringLiteral("選択されたサービス事業の請求データを作成しますか？\r\n"
+                                         "※請求データは請求明細書の様式毎に作成されます。"),
+                          QStringLiteral("\r\n★★★ 注意！！ 未確定の請求データは削除されます ★★★\r\n"))
+        == zxcommon::AnswerNo)
+        return;
+    // The host may still be reading the calculation masters.
+    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->Loading) {
+        zxcommon::fOpenLoading();
+        while (gFuncParam->clMasterLoader->Loading)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        zxcommon::pCloseLoading();
+    }
+    CreateSeikyuData();
+}
+
+void TfrmRKP00200::CreateSeikyuData()
+{
+    std::vector<TClaimBuildRow> rows;
+    for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = lvsJigyoList->topLevelItem(row);
+        if (item->isSelected())
+            rows.push_back({KikanOf(*item), item->text(colSyurui)});
+    }
+    const bool allSelect = bibAllSelect->isEnabled();
+    const bool allCancel = bibAllCancel->isEnabled();
+    setRunControls(false);
+    Progress progress(this);
+    progress.Show();
+    TClaimBuildRun creation(*m_database, master(), *gFuncParam, *m_writers, progress, m_today);
+    const TClaimBuildEnd end = creation.Run(GetSeikyuNen(), rows);
+    progress.Hide();
+    if (end != TClaimBuildEnd::Failed) {
+        if (!creation.Processed())
+            zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("サービス事業が選択されていません。"));
+        zxcommon::fMsgBox(QStringLiteral("M1012"), kCaption,
+                          end == TClaimBuildEnd::Cancelled ? QStringLiteral("請求データ作成処理が中断されました。")
+                                                           : QStringLiteral("請求データ作成処理は、正常に終了しました。"));
+    }
+    LoadSyoriJyotai();
+    setRunControls(true);
+    bibAllSelect->setEnabled(allSelect);
+    bibAllCancel->setEnabled(allCancel);
+}
+
+void TfrmRKP00200::bibEndClick()
+{
+    m_closing = true;
+    // The record goes on to the next program, when the one before named one.
+    QString fileName;
+    QString next;
+    if (zxcommon::fGetTempFileName(fileName) && zxcommon::fClipOut(QStringLiteral("d"), QString(), m_sysInfo, fileName, next)
+        && !next.isEmpty())
+        zxcommon::ExecuteFile(next, fileName, m_sysInfo[10], 5);
+    zxcommon::pClearApplication();
+    setModalResult(1);
+}

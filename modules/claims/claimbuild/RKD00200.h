@@ -1,0 +1,106 @@
+#pragma once
+
+// "介護報酬請求データ作成", the module's main screen: the claim month, the service
+// organisations that can be claimed in it (of the offices marked for claiming) with their
+// processing status, and the creation run for the chosen ones.
+//
+// The screen works on a connection of its own to the host's database, so that the run's one
+// transaction is independent of the host's. The hand-off record of the program before it is
+// read when the screen opens (a screen started without one closes at once) and handed on to
+// the next program when it closes; the database login is the host connection's, never the
+// record's.
+
+#include "ClaimBuildRun.h"
+
+#include "framework/core/ZXDateTypes.h"
+#include "framework/forms/controls/ZXMain.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <memory>
+
+class QTreeWidgetItem;
+class TfrmJigyosyoSeikyuSet;
+class TfrmRKD00210;
+class TZXButton;
+class TZXLabel;
+class TZXSelMonth;
+class TZXTreeView;
+
+namespace db {
+class Database;
+}
+
+class TfrmRKP00200 : public TfrmZXMain {
+    Q_OBJECT
+public:
+    // The list's columns.
+    enum Column { colJigyosyoNo, colJigyosyoName, colYosiki, colSyurui, colKikanName, colJyotai, colDate };
+
+    explicit TfrmRKP00200(QWidget* parent = nullptr);
+    ~TfrmRKP00200() override;
+
+    TZXSelMonth* cobTaisyoDate = nullptr;
+    TZXLabel* Label3 = nullptr;
+    TZXLabel* lblSeikyuNen = nullptr;  // the claim month as era text; not shown
+    TZXTreeView* lvsJigyoList = nullptr;
+    TZXButton* bibGetData2 = nullptr;
+    TZXLabel* bibGetData = nullptr;
+    TZXButton* bibSeikyuJigyosyo = nullptr;
+    TZXLabel* ZXLabel1 = nullptr;
+    TZXButton* bibAllSelect = nullptr;
+    TZXButton* bibAllCancel = nullptr;
+    TZXButton* bibPrev = nullptr;  // not shown
+    TZXButton* bibNext = nullptr;  // not shown
+    TZXButton* bibEnd = nullptr;
+    std::unique_ptr<TfrmJigyosyoSeikyuSet> frmJigyosyoSeikyuSet;
+
+    // The claim month as yyyymm.
+    int GetSeikyuNen() const;
+    void SetSeikyuNen(rtl::TDateTime date);
+    void LoadJigyoList();
+    void LoadSyoriJyotai();
+
+    void cobTaisyoDateQCChange();
+    void bibPrevClick();
+    void bibNextClick();
+    void bibAllSelectClick();
+    void bibAllCancelClick();
+    void bibSeikyuJigyosyoClick();
+    void bibGetData2Click();
+    void bibEndClick();
+
+    // The module's own connection; none before the screen opened it.
+    db::Database* Database1() const { return m_database.get(); }
+    // The organisation code of a list row.
+    static int KikanOf(const QTreeWidgetItem& row);
+    // The claim check's record writers the run makes its claims with; the screen's own until
+    // set (they stay the caller's).
+    void SetRecordWriters(TCsvRecordWriters& writers) { m_writers = &writers; }
+    // The day the run stamps its status rows with; today until set.
+    void SetToday(rtl::TDateTime today) { m_today = today; }
+
+protected:
+    void doShow() override;
+
+private:
+    class Progress;
+
+    bool FormShow();
+    void CreateSeikyuData();
+    void selectionChanged(const QList<QTreeWidgetItem*>& changed);
+    void moveMonth(int step);
+    TMasterInfo& master();
+    void setRunControls(bool enabled);
+
+    std::unique_ptr<db::Database> m_database;
+    std::unique_ptr<TMasterInfo> m_ownMaster;
+    std::unique_ptr<TCsvRecordWriters> m_ownWriters;
+    TCsvRecordWriters* m_writers = nullptr;
+    TZXDate m_taisyoDate;
+    rtl::TDateTime m_seikyuDate = 0;
+    int m_seikyuNen = 0;
+    zxcommon::TSysInfo m_sysInfo{};
+    bool m_closing = false;
+    bool m_linking = false;
+    rtl::TDateTime m_today = 0;
+};

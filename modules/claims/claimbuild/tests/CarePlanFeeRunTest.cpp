@@ -1,0 +1,143 @@
+// The care-plan fee claims of a planning agency made by the creation run, on both engines:
+// recipient 0000001 (care level code 4, 要介護２) planned by agency 103 of office 1 (resource
+// 600), notified 2024/03/25 with care manager 1 (number 13012345) in charge; 0000002 is
+// planned there too.
+
+#include "ClaimBuildFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using claimbuildtest::ClaimBuildTest;
+
+class CarePlanFeeRun : public ClaimBuildTest {
+protected:
+    void SetUp() override
+    {
+        ClaimBuildTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The care manager's charge of 0000001 is a care-insurance one.
+        execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1' where ＩＤ番号 = '0000001********'"));
+    }
+
+    QStringList fees(int claimMonth)
+    {
+        return rows(QStringLiteral("select ＩＤ番号, 様式ＣＤ, サービスコード, 点数, 請求金額, to_char(届出年月日, 'yyyymmdd'),"
+                                   " 担当職員ＣＤ, 担当支援専門員番号 from RECEIPT.居宅SVC計画費情報 where 請求年月 = %1"
+                                   " order by ＩＤ番号")
+                        .arg(claimMonth));
+    }
+    QStringList feeLines(int claimMonth)
+    {
+        return rows(QStringLiteral("select ＩＤ番号, SEQNO, サービス種類コード || サービス項目コード, 単位数, 日数回数, サービス単位数"
+                                   " from RECEIPT.居宅SVC計画費情報明細 where 請求年月 = %1 order by ＩＤ番号, SEQNO")
+                        .arg(claimMonth));
+    }
+    QStringList headers(int claimMonth)
+    {
+        return rows(QStringLiteral("select ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報 where 請求年月 = %1 order by 1, 2")
+                        .arg(claimMonth));
+    }
+};
+
+// June 2024: the fee of the generation from 2009-04, its base code 431111 with 1086 units
+// (the month's care service master) priced at area class 1, 11.40 yen a unit: 1086 × 11.40 =
+// 12380.4, cut to 12380 yen. 0000002 (care level code 5, 要介護３) gets 431121 with 1411
+// units: 1411 × 11.40 = 16085.4 → 16085 yen. Each also gets the benefit-management slip of
+// form 12, and the office its claim-management row. 0000002's care manager charge is not a
+// care-insurance one: no care manager is in charge of the fee (-1, no number).
+TEST_P(CarePlanFeeRun, TheFeeFromApril2006)
+{
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_EQ(fees(202407), (QStringList{QStringLiteral("0000001********|6|-|1086|12380|20240325|1|13012345"),
+                                          QStringLiteral("0000002********|6|-|1411|16085|20230628|-1|-")}));
+    EXPECT_EQ(feeLines(202407), (QStringList{QStringLiteral("0000001********|1|431111|1086|1|1086"),
+                                              QStringLiteral("0000002********|1|431121|1411|1|1411")}));
+    EXPECT_EQ(headers(202407),
+              (QStringList{QStringLiteral("0000001********|6"), QStringLiteral("0000001********|12"),
+                           QStringLiteral("0000002********|6"), QStringLiteral("0000002********|12")}));
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, to_char(開始年月日, 'yyyymmdd') from RECEIPT.請求管理")),
+              QStringList{QStringLiteral("1|202407|20240710")});
+    EXPECT_EQ(rows(QStringLiteral("select サービス機関ＣＤ, 状態区分 from RECEIPT.請求処理状態")),
+              QStringList{QStringLiteral("103|1")});
+
+    // Run again with 0000001's fee confirmed and since corrected by hand: it stays as it is,
+    // while 0000002's is made anew.
+    execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = to_date('2024/07/05', 'yyyy/mm/dd')"
+                           " where ＩＤ番号 = '0000001********' and 様式ＣＤ = 6"));
+    execute(QStringLiteral("update RECEIPT.居宅SVC計画費情報 set 請求金額 = 1 where 請求年月 = 202407"));
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(fees(202407), (QStringList{QStringLiteral("0000001********|6|-|1086|1|20240325|1|13012345"),
+                                          QStringLiteral("0000002********|6|-|1411|16085|20230628|-1|-")}));
+    EXPECT_EQ(headers(202407).size(), 4);
+}
+
+// The months before 2006-04: 0000001 (要介護２) certified and planned by agency 103 from
+// 2001-04 to 2006-03 (notified 2001/03/25), the agency priced at 10.00 yen a unit, without
+// the equipment setting 20. Before 2003-04 the fee's code follows the care level: 431112 for
+// 要介護１ and ２, here 720 units; from 2003-04 every level gets 431211, here 850 units. The
+// amount is the units × 10.00 yen. The slips: forms 10 and 11 before 2002-01, form 12 from
+// then on.
+struct EarlyFeeCase {
+    const char* name;
+    int claimMonth;
+    const char* fee;                  // ID, form, code, units, amount, notified; no care manager
+    std::vector<const char*> headers; // forms of 0000001's headers
+};
+
+TEST_P(CarePlanFeeRun, TheFeeBeforeApril2006)
+{
+    for (const char* sql : {
+             "insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
+             " 有効期間開始, 有効期間終了, 認定決定日, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, ペアフラグ)"
+             " values ('0000001********', 2, to_date('2001/03/20', 'yyyy/mm/dd'), '0', 2, 4, to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), to_date('2001/03/15', 'yyyy/mm/dd'), to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), 19480, 1)",
+             "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
+             " 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, ペアフラグ)"
+             " values ('0000001********', 2, to_date('2001/03/20', 'yyyy/mm/dd'), '0', 2, 4, to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), to_date('2001/04/01', 'yyyy/mm/dd'), to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), 19480, 1)",
+             "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+             " values ('0000001********', to_date('2001/03/20', 'yyyy/mm/dd'), 1, '0000012345', '1')",
+             "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 届出年月日, 職員ＣＤ)"
+             " values ('0000001********', 103, to_date('2001/04/01', 'yyyy/mm/dd'), to_date('2006/03/31', 'yyyy/mm/dd'),"
+             " to_date('2001/03/25', 'yyyy/mm/dd'), 1)",
+             "insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+             " values (103, 10, to_date('2000/04/01', 'yyyy/mm/dd'), to_date('2010/03/31', 'yyyy/mm/dd'), 1)",
+             "insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日, 単価分子,"
+             " 単価分母) values (600, 10, 1, to_date('2000/04/01', 'yyyy/mm/dd'), to_date('2015/03/31', 'yyyy/mm/dd'), 1000, 1000)",
+             "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+             " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+             " values (600, '43', '1112', 1, '20000401', '20030331', '居宅介護支援２', 720, '01', '03')",
+             "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+             " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+             " values (600, '43', '1211', 1, '20030401', '20060331', '居宅介護支援', 850, '01', '03')"})
+        execute(QString::fromUtf8(sql));
+    ASSERT_TRUE(world->reloadMaster());
+
+    const EarlyFeeCase cases[] = {
+        {"2005-06: one code for every level", 200507, "0000001********|6|431211|850|8500|20010325|-1|-", {"6", "12"}},
+        {"2002-10: the code of the care level", 200211, "0000001********|6|431112|720|7200|20010325|-1|-", {"6", "12"}},
+        {"2001-10: two slips", 200111, "0000001********|6|431112|720|7200|20010325|-1|-", {"6", "10", "11"}},
+    };
+    for (const EarlyFeeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        ASSERT_EQ(world->run(c.claimMonth, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+        EXPECT_EQ(fees(c.claimMonth), QStringList{QString::fromUtf8(c.fee)});
+        EXPECT_TRUE(feeLines(c.claimMonth).isEmpty()) << "no lines before 2009-04";
+        QStringList expected;
+        for (const char* form : c.headers)
+            expected << QStringLiteral("0000001********|") + QLatin1String(form);
+        EXPECT_EQ(headers(c.claimMonth), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CarePlanFeeRun, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

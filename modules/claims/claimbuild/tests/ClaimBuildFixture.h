@@ -1,0 +1,129 @@
+#pragma once
+
+// The claim data creation run's world on the demonstration database (schema/seed) of one
+// engine: the master cache, the host context, the claim check's record writers (which note
+// the forms checked and pass every claim), a progress that a test can make cancel, the
+// message service answering for the person, and the June 2024 schedules of the
+// demonstration recipients: 0000001 has visit care at 101 (office 1) on Mondays, Wednesdays
+// and Fridays and day service at 102 on Tuesdays and Thursdays; 0000002 a week of short stay
+// at 202 (office 2) from the 20th to the 26th. Skips when the engine is not here.
+
+#include "modules/claims/claimbuild/ClaimBuildRun.h"
+
+#include "calc/MasterCache.h"
+#include "calc/tests/TestSupport.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// Texts in failure reports as the text they hold.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace claimbuildtest {
+
+class NotingWriters : public TCsvRecordWriters {
+public:
+    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs& args, TCsvErrLogger&) override
+    {
+        checkedForms.push_back(args.YosikiCD);
+        return true;
+    }
+    std::vector<int> checkedForms;
+};
+
+// A progress that notes what it was shown and answers "cancelled" from its nth question on
+// (0: never).
+class NotedProgress : public TClaimBuildProgress {
+public:
+    void SetProgress(int, int, int, int, const QString& outerText, const QString& innerText) override
+    {
+        if (!outerText.isEmpty())
+            outer << outerText;
+        if (!innerText.isEmpty())
+            inner << innerText;
+    }
+    bool Cancelled() override { return cancelAt > 0 && ++asked >= cancelAt; }
+
+    int cancelAt = 0;
+    int asked = 0;
+    QStringList outer;
+    QStringList inner;
+};
+
+// One world on a demonstration database of its own.
+class ClaimWorld {
+public:
+    explicit ClaimWorld(db::EngineKind engine);
+
+    bool available() const { return demo->unavailableReason().isEmpty() && demo->creationError().isEmpty(); }
+    QString whyNot() const
+    {
+        return demo->unavailableReason().isEmpty() ? demo->creationError() : demo->unavailableReason();
+    }
+    db::Database& database() { return demo->database(); }
+    void execute(const QString& sql);
+    QStringList rows(const QString& sql) { return db::testing::rows(database(), sql); }
+    // The June 2024 schedules above.
+    void addJuneSchedules();
+    // A performed line of the month's care plan.
+    void schedule(const char* id, int kikan, int sigen, rtl::TDateTime day, int start, int end);
+    // Reads the master cache again (after the test changed master rows).
+    bool reloadMaster();
+
+    // The creation run of the claim month for the organisations, with this world's objects.
+    TClaimBuildEnd run(int claimMonth, const std::vector<int>& organisations);
+    // The claim of the recipient made alone by the claim object, as a person would at the
+    // claim screens: the office rows of the month, the header, then the claim.
+    bool makeAlone(int claimMonth, int office, const char* id, int form, const char* hihokenNo);
+
+    std::unique_ptr<calctest::DemonstrationDatabase> demo;
+    std::unique_ptr<TMasterInfo> master = std::make_unique<TMasterInfo>();
+    TFuncParam context;
+    NotingWriters writers;
+    NotedProgress progress;
+    bool processed = false;
+};
+
+class ClaimBuildTest : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<ClaimWorld>(GetParam());
+        if (!world->demo->unavailableReason().isEmpty())
+            GTEST_SKIP() << qPrintable(world->demo->unavailableReason());
+        ASSERT_TRUE(world->available()) << qPrintable(world->whyNot());
+        ASSERT_TRUE(world->reloadMaster());
+    }
+
+    db::Database& database() { return world->database(); }
+    QStringList rows(const QString& sql) { return world->rows(sql); }
+    void execute(const QString& sql) { world->execute(sql); }
+    QString shown() const
+    {
+        QStringList texts;
+        for (const ui::Message& message : messages.messages())
+            texts << message.text;
+        return texts.join(QLatin1Char('\n'));
+    }
+
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+    std::unique_ptr<ClaimWorld> world;
+};
+
+} // namespace claimbuildtest

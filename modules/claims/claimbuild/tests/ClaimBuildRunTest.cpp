@@ -1,0 +1,202 @@
+// The claim data creation run on the demonstration database, on both engines: the month's
+// claims equal to what the claim object makes for each recipient alone, the statuses, a
+// re-run over an earlier one, cancelling, and a failure at each statement.
+
+#include "ClaimBuildFixture.h"
+
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using claimbuildtest::ClaimBuildTest;
+using claimbuildtest::ClaimWorld;
+
+constexpr int kJuly = 202407;  // claim month of the June 2024 services
+
+// Every row of every table, with the stamps the writers give a header (更新日付, the time of
+// writing) cleared first, so that two databases that hold the same claims compare equal.
+QStringList claimsOf(ClaimWorld& world)
+{
+    world.execute(QStringLiteral("update RECEIPT.利用者請求情報 set 更新日付 = null"));
+    return db::testing::databaseSnapshot(world.database());
+}
+
+// The lines only one of two snapshots holds, "-" for the first and "+" for the second.
+std::string differences(const QStringList& first, const QStringList& second)
+{
+    QStringList lines;
+    for (const QString& line : first) {
+        if (!second.contains(line))
+            lines << QStringLiteral("- ") + line;
+    }
+    for (const QString& line : second) {
+        if (!first.contains(line))
+            lines << QStringLiteral("+ ") + line;
+    }
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_P(ClaimBuildTest, TheMonthEqualsTheClaimsMadeForEachRecipientAlone)
+{
+    world->addJuneSchedules();
+    ASSERT_EQ(world->run(kJuly, {101, 202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+    EXPECT_TRUE(world->processed);
+    // The statuses of both organisations, created today; the claim-management row is for
+    // care-planning offices only.
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, 請求年月, サービス機関ＣＤ, 状態区分, to_char(取込日, 'yyyymmdd'), 確認日"
+                                  " from RECEIPT.請求処理状態 order by サービス機関ＣＤ")),
+              (QStringList{QStringLiteral("1|202407|101|1|20240710|-"), QStringLiteral("2|202407|202|1|20240710|-")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.請求管理")), QStringList{QStringLiteral("0")});
+    // The two claims were made: visit and day service of 0000001 on form 1, the short stay of
+    // 0000002 on form 2.
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報 order by 1, 2, 3")),
+              (QStringList{QStringLiteral("1|0000001********|1"), QStringLiteral("2|0000002********|2")}));
+    EXPECT_FALSE(rows(QStringLiteral("select サービス種類コード from RECEIPT.明細情報 where 事業所ＣＤ = 1")).isEmpty());
+    EXPECT_FALSE(rows(QStringLiteral("select サービス種類コード from RECEIPT.明細情報 where 事業所ＣＤ = 2")).isEmpty());
+    world->execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
+    const QStringList byTheRun = claimsOf(*world);
+
+    // The same month made one claim at a time on a database of its own.
+    ClaimWorld alone(GetParam());
+    ASSERT_TRUE(alone.available());
+    ASSERT_TRUE(alone.reloadMaster());
+    alone.addJuneSchedules();
+    ASSERT_TRUE(alone.makeAlone(kJuly, 1, "0000001", 1, "0000012345")) << qPrintable(shown());
+    ASSERT_TRUE(alone.makeAlone(kJuly, 2, "0000002", 2, "0000023456")) << qPrintable(shown());
+    const QStringList madeAlone = claimsOf(alone);
+    EXPECT_TRUE(byTheRun == madeAlone) << differences(byTheRun, madeAlone);
+}
+
+TEST_P(ClaimBuildTest, ARunAgainReplacesTheUnconfirmedClaimsAndKeepsTheConfirmedOnes)
+{
+    world->addJuneSchedules();
+    ASSERT_EQ(world->run(kJuly, {101, 202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    // 0000002's short stay is confirmed, and a person corrected one of its lines since.
+    execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = to_date('2024/07/05', 'yyyy/mm/dd')"
+                           " where ＩＤ番号 = '0000002********'"));
+    execute(QStringLiteral("update RECEIPT.明細情報 set 摘要 = '確定後の修正' where ＩＤ番号 = '0000002********'"));
+    const QStringList confirmed = rows(QStringLiteral("select * from RECEIPT.明細情報 where ＩＤ番号 = '0000002********'"));
+    ASSERT_FALSE(confirmed.isEmpty());
+    // 0000001's visit care is no longer performed: the earlier run's rows of it must go with
+    // the new run, and a stale row of 0000003 (no longer claimed at all) with them.
+    execute(QStringLiteral("delete from HOMECARE.月間利用計画 where サービス機関ＣＤ = 101"));
+    execute(QStringLiteral("insert into RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
+                           " 市町村ＣＤ, 適用順位, サービス種類コード, サービス項目コード) values (202407, 202406, 1,"
+                           " '0000003********', 1, '0000034567', 1, 1, '11', '1111')"));
+    execute(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
+                           " 被保険者番号, 請求状況) values (202407, 202406, 1, '0000003********', 1, 1, '0000034567', '0')"));
+    // A row of another claim month stays whatever its header.
+    execute(QStringLiteral("insert into RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
+                           " 市町村ＣＤ, 適用順位, サービス種類コード, サービス項目コード) values (202406, 202405, 1,"
+                           " '0000003********', 1, '0000034567', 1, 1, '11', '1111')"));
+
+    ASSERT_EQ(world->run(kJuly, {101, 202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select * from RECEIPT.明細情報 where ＩＤ番号 = '0000002********'")), confirmed);
+    EXPECT_EQ(rows(QStringLiteral("select 請求年月 from RECEIPT.明細情報 where ＩＤ番号 = '0000003********'")),
+              QStringList{QStringLiteral("202406")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where ＩＤ番号 = '0000003********'")),
+              QStringList{QStringLiteral("0")});
+    // 0000001 keeps only its day service.
+    EXPECT_EQ(rows(QStringLiteral("select distinct サービス種類コード from RECEIPT.明細情報 where ＩＤ番号 = '0000001********'")),
+              QStringList{QStringLiteral("15")});
+    EXPECT_EQ(rows(QStringLiteral("select 状態区分, to_char(取込日, 'yyyymmdd') from RECEIPT.請求処理状態 order by サービス機関ＣＤ")),
+              (QStringList{QStringLiteral("1|20240710"), QStringLiteral("1|20240710")}));
+}
+
+TEST_P(ClaimBuildTest, ASecondOrganisationOfAnOfficeOnTheSameFormIsPassedOverButGetsItsStatus)
+{
+    world->addJuneSchedules();
+    // 101 and 102 both claim on form 1 at office 1: 102 is passed over, and the one claim of
+    // 0000001 (made for 101) holds the day service as well.
+    ASSERT_EQ(world->run(kJuly, {101, 102}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select サービス機関ＣＤ, 状態区分 from RECEIPT.請求処理状態 order by 1")),
+              (QStringList{QStringLiteral("101|1"), QStringLiteral("102|1")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("select distinct サービス種類コード from RECEIPT.明細情報 order by 1")),
+              (QStringList{QStringLiteral("11"), QStringLiteral("15")}));
+}
+
+TEST_P(ClaimBuildTest, AnOrganisationWithoutAnOfficeIsToldAndLeftOut)
+{
+    world->addJuneSchedules();
+    ASSERT_EQ(world->run(kJuly, {999, 101}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    ASSERT_EQ(messages.messages().size(), 1u) << qPrintable(shown());
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("事業所が選択されていません。")));
+    EXPECT_EQ(rows(QStringLiteral("select サービス機関ＣＤ from RECEIPT.請求処理状態")), QStringList{QStringLiteral("101")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.事業所情報 where 事業所ＣＤ < 0")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号 from RECEIPT.利用者請求情報")), QStringList{QStringLiteral("0000001********")});
+}
+
+TEST_P(ClaimBuildTest, CancellingLeavesTheDatabaseAsItWas)
+{
+    world->addJuneSchedules();
+    const QStringList before = db::testing::databaseSnapshot(database());
+    // Cancelled at each question in turn until the run no longer asks that often.
+    for (int at = 1; at <= 20; ++at) {
+        SCOPED_TRACE(at);
+        world->progress = {};
+        world->progress.cancelAt = at;
+        const TClaimBuildEnd end = world->run(kJuly, {101, 202});
+        if (world->progress.asked < at) {
+            EXPECT_EQ(end, TClaimBuildEnd::Committed);
+            EXPECT_GT(at, 2) << "the run asks between organisations and between recipients";
+            break;
+        }
+        EXPECT_EQ(end, TClaimBuildEnd::Cancelled);
+        EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+    }
+}
+
+// A failure at any statement of a small run: the run reports it failed, the person was told,
+// and the database is as before. A few reads of the claim object answer a failure with a safe
+// value after showing it; such a run must have shown the fault and store what a run without
+// a fault stores.
+TEST_P(ClaimBuildTest, AFailureAtAnyStatementLeavesTheDatabaseAsItWas)
+{
+    for (int day : {3, 5, 7})
+        world->schedule("0000001", 101, 110, rtl::encodeDate(2024, 6, day), 900, 945);
+    const auto clearClaims = [&] {
+        for (const QString& table : database().tableNames()) {
+            if (table.startsWith(QStringLiteral("RECEIPT.")))
+                execute(QStringLiteral("delete from %1").arg(table));
+        }
+    };
+    const QStringList before = db::testing::databaseSnapshot(database());
+    ASSERT_EQ(world->run(kJuly, {101}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    const QStringList made = claimsOf(*world);
+    int failed = 0;
+    for (qint64 n = 1; n < 2000; ++n) {
+        // Each attempt starts from the database before any run.
+        clearClaims();
+        ASSERT_EQ(db::testing::databaseSnapshot(database()), before);
+        messages.clear();
+        TClaimBuildEnd end;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(database(), n);
+            end = world->run(kJuly, {101});
+            fired = fault.fired();
+        }
+        if (!fired) {
+            EXPECT_EQ(end, TClaimBuildEnd::Committed);
+            break;
+        }
+        EXPECT_FALSE(messages.messages().empty()) << "statement " << n << ": nobody was told";
+        if (end == TClaimBuildEnd::Failed) {
+            ++failed;
+            EXPECT_EQ(db::testing::databaseSnapshot(database()), before) << "statement " << n;
+        } else {
+            EXPECT_EQ(end, TClaimBuildEnd::Committed);
+            EXPECT_TRUE(shown().contains(QStringLiteral("ORA-00600"))) << "statement " << n;
+            EXPECT_EQ(claimsOf(*world), made) << "statement " << n;
+        }
+    }
+    EXPECT_GT(failed, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
