@@ -189,7 +189,8 @@ public:
     void btnGaibuClick();
     // A limit entry of the external-use menu was chosen.
     void N3Click(int units);
-    void RefreshErrList();
+    // False after showing a failed read of the error log.
+    bool RefreshErrList();
     // The external-use menu the button opens (for the service month).
     QMenu* GaibuMenu() const;
 

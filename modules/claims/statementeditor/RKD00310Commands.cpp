@@ -476,7 +476,12 @@ bool TfrmPMeisai::save(bool fromClose)
             database.rollback();
             return false;
         }
-        RefreshErrList();
+        // The list is read in the transaction of the save: a save whose findings cannot be
+        // read back is not reported as done.
+        if (!RefreshErrList()) {
+            database.rollback();
+            return false;
+        }
         database.commit();
     } catch (const db::EngineError& error) {
         // Rolled back before the failure is shown, so that nothing half-written stays.
@@ -541,17 +546,18 @@ void TfrmPMeisai::bibPreViewClick(bool print)
     m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::RefreshErrList()
+bool TfrmPMeisai::RefreshErrList()
 {
     if (!m_seikyu)
-        return;
+        return true;
     m_seikyu->SetSeikyuKey(m_serviceYM, zxcommon::fChrKeyGet(m_riyosyaID, 15), -1, m_yosikiCD, m_hihokenNo, m_sityosonCD,
                            false);
     QStringList errors;
-    if (m_seikyu->ErrCheck(m_qryWork1, errors)) {
-        lboErr->clear();
-        lboErr->addItems(errors);
-    }
+    if (!m_seikyu->ErrCheck(m_qryWork1, errors))
+        return false;
+    lboErr->clear();
+    lboErr->addItems(errors);
+    return true;
 }
 
 // ---- short-stay days and the external-use limit ------------------------------------------

@@ -177,7 +177,8 @@ void TfrmTeire::doShow()
     ComboBox1->clear();
     m_kinds.clear();
     for (const auto& sigen : m_master.SigenList) {
-        if (!sigen->KouseisyoSeitei || !m_master.IsYosikiSigen(YosikiCD, sigen->SigenCD, ServiceYM))
+        // The master cache does not carry 厚生省制定有無 yet: the resources of the form are offered.
+        if (!m_master.IsYosikiSigen(YosikiCD, sigen->SigenCD, ServiceYM))
             continue;
         m_kinds.push_back(sigen.get());
         ComboBox1->addItem(sigen->ServiceSyuruiCode + QStringLiteral(": ") + sigen->SigenName + QLatin1Char(' ')
