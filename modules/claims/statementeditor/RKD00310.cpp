@@ -289,6 +289,8 @@ void TfrmPMeisai::buildPages()
         connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
         connect(BitBtn6, &QPushButton::clicked, this, [this] { BitBtn6Click(); });
         connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+        connect(bibMPrior, &QPushButton::clicked, this, [this] { bibMPriorClick(); });
+        connect(bibMNext, &QPushButton::clicked, this, [this] { bibMNextClick(); });
         connect(lvsMeisai, &QAbstractItemView::doubleClicked, this, [this] { BitBtn6Click(); });
     }
     tbsSyokuji = new QWidget;

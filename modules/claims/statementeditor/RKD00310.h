@@ -177,6 +177,8 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    void bibMPriorClick();
+    void bibMNextClick();
     void bibKohiAddClick();
     void bibKohiDelClick();
     void BitBtn4Click();
@@ -218,6 +220,7 @@ private:
     bool listShows(const THknRepKohiBetuMeisai& line) const;
     int selectedRow() const;
     void lineButtons();
+    void moveLine(int step);
     bool save(bool fromClose);
     void addSyurui(const QString& serviceCode, THknRepKyotaku& statement);
     void fillTeireFromRow(int row);

@@ -353,6 +353,29 @@ void TfrmPMeisai::BitBtn7Click()
     m_context.Host.SetHelpButton(this);
 }
 
+void TfrmPMeisai::bibMPriorClick()
+{
+    moveLine(-1);
+}
+
+void TfrmPMeisai::bibMNextClick()
+{
+    moveLine(1);
+}
+
+void TfrmPMeisai::moveLine(int step)
+{
+    const int row = selectedRow();
+    if (lblRiyosyaID->text().isEmpty() || m_readOnly || pgcSyurui->currentWidget() != tbsMeisai || row < 0 || !m_meisai)
+        return;
+    const int moved = statementeditor::moveLineOfRow(*m_meisai, row, step, m_kohiIndex, m_yosikiCD, m_serviceYM);
+    if (moved < 0)
+        return;
+    markModified();
+    DispYosiki(m_kohiIndex);
+    lvsMeisai->selectRow(moved);
+}
+
 // ---- public-expense programmes -----------------------------------------------------------
 
 void TfrmPMeisai::bibKohiAddClick()

@@ -205,6 +205,30 @@ QString deleteLineOfRow(THknRepKyotaku& statement, int row, int shownPayer, int 
     return code;
 }
 
+int moveLineOfRow(THknRepKyotaku& statement, int row, int step, int shownPayer, int yosikiCD, int serviceYM)
+{
+    const auto& payers = statement.KohiBetu;
+    if ((step != -1 && step != 1) || shownPayer < 0 || std::size_t(shownPayer) >= payers.size())
+        return -1;
+    const THknRepKohiBetu& shown = *payers[std::size_t(shownPayer)];
+    const int target = row + step;
+    if (lineIndexOfRow(shown, row, yosikiCD, serviceYM) < 0 || lineIndexOfRow(shown, target, yosikiCD, serviceYM) < 0)
+        return -1;
+    for (const auto& payer : payers) {
+        const int from = lineIndexOfRow(*payer, row, yosikiCD, serviceYM);
+        const int to = lineIndexOfRow(*payer, target, yosikiCD, serviceYM);
+        if (from < 0 || to < 0)
+            continue;
+        auto& lines = payer->Lines;
+        // Taken out and put in at the neighbour's index: before the neighbour when moving up,
+        // right after it when moving down (its index has moved down by one meanwhile).
+        std::unique_ptr<THknRepKohiBetuMeisai> line = std::move(lines[std::size_t(from)]);
+        lines.erase(lines.begin() + from);
+        lines.insert(lines.begin() + to, std::move(line));
+    }
+    return target;
+}
+
 QString kohiPlaceholderName()
 {
     return QStringLiteral("(公費適用なし)");
@@ -243,9 +267,12 @@ int addKohi(THknRepKyotaku& statement, const TKohi& kohi, int shownPayer, int yo
         const auto after = std::find_if(payers.begin(), payers.end(),
                                         [&](const auto& existing) { return existing->Order > kohi.Yusen; });
         index = static_cast<int>(after - payers.begin());
-        if (after != payers.end()) {
+        // The insurance benefit rate is the statement's and lives with the first payer: it
+        // moves only when the new payer goes first; a payer further down keeps its own.
+        if (index == 0) {
             (*after)->HokenRituText.clear();
             fresh->HokenRituText = firstRate;
+            fresh->HokenRitu = int(claims::readInt(firstRate));
         }
         payer = fresh.get();
         payers.insert(payers.begin() + index, std::move(fresh));

@@ -64,6 +64,13 @@ bool editLineOfRow(THknRepKyotaku& statement, int row, const TTeireLine& values,
 // line of its type; returns the removed line's service code (empty when the row is no line).
 QString deleteLineOfRow(THknRepKyotaku& statement, int row, int shownPayer, int yosikiCD, int serviceYM);
 
+// Moves the line of the row one row up (step -1) or down (step +1) in every payer: it takes
+// the place of the listed line before it, or goes right after the listed line after it, so
+// that lines the list leaves out keep their places among the others. Returns the row the
+// line has moved to; -1, changing nothing, when the row is no line of the shown payer or
+// has no neighbour in that direction.
+int moveLineOfRow(THknRepKyotaku& statement, int row, int step, int shownPayer, int yosikiCD, int serviceYM);
+
 // One public-expense programme of the recipient, as the choice dialog gives it.
 struct TKohi {
     int Yusen = 0;        // 優先順位

@@ -265,8 +265,58 @@ TEST_P(StatementEditor, AVisitStatementCorrectedRecalculatedSavedAndReopened)
         EXPECT_FALSE(screen.Modified());
         // The claim data check of the save found the office number wanting.
         EXPECT_EQ(screen.lboErr->count(), 1);
-        if (screen.lboErr->count() > 0)
+        if (screen.lboErr->count() > 0) {
             EXPECT_TRUE(screen.lboErr->item(0)->text().startsWith(QStringLiteral("5001：事業所番号")));
+        }
+        screen.bibEnd->click();
+    });
+}
+
+TEST_P(StatementEditor, ALineMovedUpAndDownIsSavedInItsNewPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    const auto listed = [](TfrmPMeisai& screen) {
+        QStringList codes;
+        for (int r = 1; r < screen.lvsMeisai->RowCount(); ++r)
+            codes << screen.lvsMeisai->Cells(1, r);
+        return codes.join(u' ');
+    };
+    const auto selected = [](TfrmPMeisai& screen) { return screen.lvsMeisai->currentIndex().row(); };
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_EQ(listed(screen), QStringLiteral("111211 114001 151521 155301"));
+        select(screen, rowOf(screen, "151521"));
+        screen.bibMPrior->click();
+        EXPECT_EQ(listed(screen), QStringLiteral("111211 151521 114001 155301"));
+        EXPECT_EQ(selected(screen), 1);
+        EXPECT_TRUE(screen.Modified());
+        EXPECT_TRUE(ui::visibleFlag(screen.lblIsReCalc));
+        // Down twice: the selection goes with the line.
+        screen.bibMNext->click();
+        screen.bibMNext->click();
+        EXPECT_EQ(listed(screen), QStringLiteral("111211 114001 155301 151521"));
+        EXPECT_EQ(selected(screen), 3);
+        // The last row goes no further down, the first no further up.
+        screen.bibMNext->click();
+        select(screen, 0);
+        screen.bibMPrior->click();
+        EXPECT_EQ(listed(screen), QStringLiteral("111211 114001 155301 151521"));
+        // Moved in the record the save writes.
+        QStringList codes;
+        for (const auto& line : screen.CurKohi()->Lines)
+            codes << line->ServiceCode;
+        EXPECT_EQ(codes.join(u' '), QStringLiteral("111211 114001 155301 151521"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(messages.pendingAnswers(), 0u);
+    EXPECT_EQ(stored(QStringLiteral("select サービス種類コード || サービス項目コード from RECEIPT.明細情報"),
+                     visitKey + QStringLiteral(" order by 印刷順")),
+              (QStringList{QStringLiteral("111211"), QStringLiteral("114001"), QStringLiteral("155301"),
+                           QStringLiteral("151521")}));
+    session([&](TfrmPMeisai& screen) {
+        EXPECT_EQ(listed(screen), QStringLiteral("111211 114001 155301 151521"));
         screen.bibEnd->click();
     });
 }
@@ -313,12 +363,16 @@ TEST_P(StatementEditor, AConfirmedStatementRefusesEveryEdit)
     session([&](TfrmPMeisai& screen) {
         EXPECT_TRUE(screen.ReadOnlyMode());
         for (QWidget* control : std::initializer_list<QWidget*>{screen.BitBtn5, screen.BitBtn6, screen.BitBtn7, screen.BitBtn4,
-                                                                screen.bibRepUpd, screen.bibKohiAdd, screen.bibKohiDel, screen.Edit1})
+                                                                screen.bibRepUpd, screen.bibKohiAdd, screen.bibKohiDel, screen.Edit1,
+                                                                screen.bibMPrior, screen.bibMNext})
             EXPECT_FALSE(control->isEnabled()) << qPrintable(control->objectName());
         EXPECT_TRUE(screen.cboKohi->isEnabled());
         EXPECT_TRUE(screen.bibPreView->isEnabled());
         select(screen, 0);
         screen.BitBtn6Click();   // opens nothing
+        screen.bibMNextClick();  // moves nothing
+        EXPECT_EQ(screen.CurKohi()->Lines[0]->ServiceCode, QStringLiteral("111211"));
+        EXPECT_FALSE(screen.Modified());
         screen.bibKohiAddClick();
         screen.BitBtn4Click();
         screen.bibRepUpdClick();
