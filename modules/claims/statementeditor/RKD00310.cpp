@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -87,6 +88,36 @@ TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
     for (int r = 1; r < rows; ++r)
         g->SetRowHeights(r, 20);
     return g;
+}
+
+// A totals grid as high as its title and its rows in sight.
+void fitToRows(TZXStringDataGrid* g)
+{
+    const QHeaderView* title = g->horizontalHeader();
+    int height = 2 * g->frameWidth() + std::max(title->sizeHint().height(), title->height());
+    for (int r = 1; r < g->RowCount(); ++r)
+        height += std::max(g->RowHeights(r), 0);
+    g->setFixedHeight(height);
+}
+
+// The width of a grid's columns and frame.
+int columnsWidth(const TZXStringDataGrid* g)
+{
+    int width = 2 * g->frameWidth();
+    for (int c = 0; c < g->ColCount(); ++c)
+        width += g->columnWidth(c);
+    return width;
+}
+
+// A totals grid as wide as its columns and as high as its rows, its amounts right-aligned.
+void fitToColumns(TZXStringDataGrid* g)
+{
+    for (int c = 1; c < g->ColCount(); ++c)
+        g->Grid().SetAlignCol(c, alRight);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedWidth(columnsWidth(g));
+    fitToRows(g);
 }
 
 const QStringList kItiranRows{
@@ -164,7 +195,8 @@ TfrmPMeisai::TfrmPMeisai(const TStatementEditorContext& context, QWidget* parent
     frmTeire = std::make_unique<TfrmTeire>(context.Database, context.Master, m_teire);
     frmKohiAdd = std::make_unique<TfrmKohiAdd>(context.Database);
     frmTeikyoubi = std::make_unique<TfrmTeikyoubi>(m_tanki);
-    resize(1100, 760);
+    // Wide enough for every column of the line list.
+    resize(1140, 760);
 }
 
 TfrmPMeisai::~TfrmPMeisai() = default;
@@ -198,15 +230,20 @@ void TfrmPMeisai::buildHeader(QWidget* parent)
     header->addLayout(monthBox(lblGengo, lblYear, lblMonth, QStringLiteral("請求年月：")), 0, 0);
     header->addLayout(monthBox(lblGengoS, lblYearS, lblMonthS, QStringLiteral("サービス提供年月：")), 0, 1);
     header->addWidget(lblSeikyKbn, 0, 2);
-    header->addWidget(new QLabel(QStringLiteral("事業所："), parent), 1, 0, Qt::AlignRight);
-    header->addWidget(lblJigyosyo, 1, 1, 1, 2);
-    header->addWidget(new QLabel(QStringLiteral("ＩＤ番号："), parent), 2, 0, Qt::AlignRight);
+    // The office and the recipient each on a line of their own, under the months.
+    auto* office = new QHBoxLayout;
+    office->addWidget(new QLabel(QStringLiteral("事業所："), parent));
+    office->addWidget(lblJigyosyo);
+    office->addStretch();
+    header->addLayout(office, 1, 0, 1, 3);
     auto* who = new QHBoxLayout;
+    who->addWidget(new QLabel(QStringLiteral("ＩＤ番号："), parent));
     who->addWidget(lblRiyosyaID);
+    who->addSpacing(24);
     who->addWidget(new QLabel(QStringLiteral("氏名："), parent));
     who->addWidget(lblName);
     who->addStretch();
-    header->addLayout(who, 2, 1, 1, 2);
+    header->addLayout(who, 2, 0, 1, 3);
 
     auto* kohi = new QHBoxLayout;
     kohi->addWidget(new QLabel(QStringLiteral("公費："), parent));
@@ -394,7 +431,13 @@ void TfrmPMeisai::buildPages()
         auto* box = new QVBoxLayout(tbsSyukei_1);
         sgdItiran = grid(tbsSyukei_1, "sgdItiran", 5, 13);
         sgdItiran->setColumnWidth(0, 220);
-        box->addWidget(sgdItiran, 1);
+        sgdItiran->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As wide as its columns allow, the rest of the row left empty.
+        auto* itiranRow = new QHBoxLayout;
+        itiranRow->addWidget(sgdItiran, 1);
+        itiranRow->addStretch(0);
+        box->addLayout(itiranRow);
+        box->addStretch();
         auto* totals = new QHBoxLayout;
         auto* insurance = new QGroupBox(QStringLiteral("保険分"), tbsSyukei_1);
         auto* kohi = new QGroupBox(QStringLiteral("公費分"), tbsSyukei_1);
@@ -434,16 +477,19 @@ void TfrmPMeisai::buildPages()
         sgdBill_1->setColumnWidth(0, 220);
         sgdBill_1->setColumnWidth(1, 120);
         sgdBill_1->setColumnWidth(2, 120);
-        left->addWidget(sgdBill_1, 1);
+        fitToColumns(sgdBill_1);
+        left->addWidget(sgdBill_1);
         btnGaibu = button(tbsSyukei_2, "btnGaibu", QStringLiteral("←外部利用型給付上限単位数の設定"));
-        left->addWidget(btnGaibu);
+        left->addWidget(btnGaibu, 0, Qt::AlignLeft);
         auto* seiho = new QHBoxLayout;
         lblSeiho1 = label(tbsSyukei_2, "lblSeiho1", QStringLiteral("15,000円を超えた部分の公費本人負担額:"));
         edtJituKohiHonnin = numberEdit(tbsSyukei_2, "edtJituKohiHonnin", 8);
         seiho->addWidget(lblSeiho1);
         seiho->addWidget(edtJituKohiHonnin);
+        seiho->addStretch();
         left->addLayout(seiho);
-        box->addLayout(left, 1);
+        left->addStretch();
+        box->addLayout(left);
         pagIryo = new TZXPageControl(tbsSyukei_2);
         pagIryo->setObjectName(QStringLiteral("pagIryo"));
         tabKinkyu = new QWidget;
@@ -458,13 +504,18 @@ void TfrmPMeisai::buildPages()
         for (auto [page, g] : {std::pair{tabKinkyu, sgdBill_2_Kinkyu}, std::pair{tabTokutei, sgdBill_2_Tokutei},
                                std::pair{tabGokei, sgdBill_2}}) {
             auto* pageBox = new QVBoxLayout(page);
+            g->setColumnWidth(0, 190);
+            g->setColumnWidth(1, 110);
+            g->setColumnWidth(2, 110);
+            fitToColumns(g);
             pageBox->addWidget(g);
-            g->setColumnWidth(0, 150);
+            pageBox->addStretch();
         }
         pagIryo->addTab(tabKinkyu, QStringLiteral("請求額集計(緊急時施設療養費分)"));
         pagIryo->addTab(tabTokutei, QStringLiteral("請求額集計（特別療養費分）"));
         pagIryo->addTab(tabGokei, QStringLiteral("請求額集計"));
-        box->addWidget(pagIryo, 1);
+        box->addWidget(pagIryo, 0, Qt::AlignTop);
+        box->addStretch();
         connect(btnGaibu, &QPushButton::clicked, this, [this] { btnGaibuClick(); });
     }
 
@@ -795,6 +846,8 @@ void TfrmPMeisai::ClearScreen()
             sgdItiran->SetRowHeights(r, 20);
     }
     sgdItiran->Grid().SetEditCol(0, false);
+    sgdItiran->setMaximumWidth(columnsWidth(sgdItiran));
+    fitToRows(sgdItiran);
 
     const bool planRows = fChkSinTeikyo(m_serviceYM) && isOneOf(m_yosikiCD, {2, 3, 4, 32, 42, 43, 44, 52, 63, 64, 65, 66, 67});
     const bool external = isOneOf(m_yosikiCD, {63, 64});
@@ -827,6 +880,7 @@ void TfrmPMeisai::ClearScreen()
             sgdBill_1->SetRowHeights(r, 0);
     }
     sgdBill_1->Grid().SetEditCell(2, 5, false);
+    fitToRows(sgdBill_1);
 
     for (TZXStringDataGrid* g : {sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei}) {
         g->SetCells(0, 0, QStringLiteral("区分"));
@@ -1014,6 +1068,9 @@ void TfrmPMeisai::dispItiran()
         sgdItiran->setColumnWidth(i + 1, 110);
         sgdItiran->Grid().SetAlignCol(i + 1, alRight);
     }
+    // As wide as its service types, scrolling sideways only when they do not fit.
+    sgdItiran->setMaximumWidth(columnsWidth(sgdItiran));
+    fitToRows(sgdItiran);
     Edit21->setText(kohi.HokenRituText);
     Edit22->setText(kohi.KohiRitu);
     Edit1->setText(kohi.HokenSeikyu);

@@ -4,6 +4,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/StatementNumbers.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -287,9 +288,11 @@ void TfrmTeire::ListService()
                 m_rows.push_back(row);
             }
             query.close();
-        } catch (const db::EngineError&) {
-            // The user can still type a line without the master's help.
+        } catch (const db::EngineError& error) {
+            // Shown as the failure it is, not as a kind without services; the user can
+            // still type the line without the master's help.
             m_rows.clear();
+            claims::showClaimDatabaseError(QStringLiteral("M3006"), caption(), error, QStringLiteral("介護マスタVIEW"));
         }
     }
     showRows();

@@ -164,6 +164,9 @@ TEST_P(StatementEditor, AVisitStatementCorrectedRecalculatedSavedAndReopened)
         EXPECT_EQ(screen.lboErr->count(), 0);
         EXPECT_FALSE(screen.Modified());
         shot(screen, QStringLiteral("visit-opened"));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyukei_1);
+        shot(screen, QStringLiteral("visit-totals"));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsMeisai);
 
         // The first-visit line deleted.
         select(screen, rowOf(screen, "114001"));
@@ -317,6 +320,35 @@ TEST_P(StatementEditor, ALineMovedUpAndDownIsSavedInItsNewPlace)
                            QStringLiteral("151521")}));
     session([&](TfrmPMeisai& screen) {
         EXPECT_EQ(listed(screen), QStringLiteral("111211 114001 155301 151521"));
+        screen.bibEnd->click();
+    });
+}
+
+TEST_P(StatementEditor, AFailedReadOfTheServiceMasterIsShownAndTheLineCanStillBeTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(makeVisitClaim());
+    session([&](TfrmPMeisai& screen) {
+        modal.queueAction([&](ui::Form& form) {
+            auto& dialog = static_cast<TfrmTeire&>(form);
+            EXPECT_GT(dialog.ListedCount(), 0);
+            messages.clear();
+            {
+                db::testing::FaultInjector fault(database(), 1);
+                dialog.ComboBox1Change();
+                EXPECT_TRUE(fault.fired());
+            }
+            EXPECT_EQ(dialog.ListedCount(), 0);
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("介護マスタVIEW")))
+                << qPrintable(messages.lastMessage().text);
+            dialog.Edit1->setText(QStringLiteral("身体介護２"));
+            dialog.Edit2->setText(QStringLiteral("387"));
+            dialog.Edit3->setText(QStringLiteral("1"));
+            dialog.bib_1->click();
+        });
+        screen.BitBtn5Click();
+        EXPECT_EQ(screen.lvsMeisai->RowCount(), 6);
+        messages.queueAnswer(MessageAnswer::No);
         screen.bibEnd->click();
     });
 }
