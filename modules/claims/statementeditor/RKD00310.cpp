@@ -330,12 +330,101 @@ void TfrmPMeisai::buildPages()
         connect(bibMNext, &QPushButton::clicked, this, [this] { bibMNextClick(); });
         connect(lvsMeisai, &QAbstractItemView::doubleClicked, this, [this] { BitBtn6Click(); });
     }
+    // 食事費用 (before April 2003)
     tbsSyokuji = new QWidget;
     tbsSyokuji->setObjectName(QStringLiteral("tbsSyokuji"));
+    {
+        auto* box = new QHBoxLayout(tbsSyokuji);
+        sgdSyokuji = grid(tbsSyokuji, "sgdSyokuji", 4, 4);
+        for (int c = 0; c < 4; ++c)
+            sgdSyokuji->setColumnWidth(c, 81);
+        fitToColumns(sgdSyokuji);
+        auto* left = new QVBoxLayout;
+        left->addWidget(sgdSyokuji);
+        left->addStretch();
+        box->addLayout(left);
+        auto* edits = new QFormLayout;
+        Edit5 = numberEdit(tbsSyokuji, "Edit5", 2);
+        Edit6 = numberEdit(tbsSyokuji, "Edit6", 5);
+        Edit7 = numberEdit(tbsSyokuji, "Edit7", 4);
+        Edit8 = numberEdit(tbsSyokuji, "Edit8", 6);
+        Edit9 = numberEdit(tbsSyokuji, "Edit9", 6);
+        edits->addRow(QStringLiteral("（うち公費分日数）"), Edit5);
+        edits->addRow(QStringLiteral("標準負担額(月額)："), Edit6);
+        edits->addRow(QStringLiteral("標準負担額(日額)："), Edit7);
+        edits->addRow(QStringLiteral("食事提供費請求額："), Edit8);
+        edits->addRow(QStringLiteral("公費請求分："), Edit9);
+        auto* right = new QVBoxLayout;
+        right->addLayout(edits);
+        right->addStretch();
+        box->addLayout(right);
+        box->addStretch();
+        for (TZXEdit* e : {Edit5, Edit6, Edit7, Edit8, Edit9}) {
+            e->setMaximumWidth(120);
+            connect(e, &QLineEdit::textChanged, this, [this, e] { Edit5Change(e); });
+        }
+    }
     tbsSyokuji2 = new QWidget;
     tbsSyokuji2->setObjectName(QStringLiteral("tbsSyokuji2"));
+
+    // 特定診療費 (before April 2003)
     tbsSinryo = new QWidget;
     tbsSinryo->setObjectName(QStringLiteral("tbsSinryo"));
+    {
+        auto* box = new QVBoxLayout(tbsSinryo);
+        auto* disease = new QHBoxLayout;
+        Edit17 = numberEdit(tbsSinryo, "Edit17", 40, false);
+        disease->addWidget(new QLabel(QStringLiteral("傷病名："), tbsSinryo));
+        disease->addWidget(Edit17, 1);
+        box->addLayout(disease);
+        pgcSinryo = new TZXPageControl(tbsSinryo);
+        pgcSinryo->setObjectName(QStringLiteral("pgcSinryo"));
+        tbsSinryoMeisai = new QWidget;
+        tbsSinryoMeisai->setObjectName(QStringLiteral("tbsSinryoMeisai"));
+        auto* items = new QVBoxLayout(tbsSinryoMeisai);
+        lvsTokuteiMeisai = grid(tbsSinryoMeisai, "lvsTokuteiMeisai", 8, 1);
+        const struct {
+            const char* caption;
+            int width;
+        } columns[] = {{"項", 40}, {"項目名称", 240}, {"単位数", 70}, {"日数・回数", 80},
+                       {"保険単", 80}, {"公費回数", 80}, {"公費単", 80}, {"摘要", 200}};
+        for (int c = 0; c < 8; ++c) {
+            lvsTokuteiMeisai->SetCells(c, 0, QString::fromUtf8(columns[c].caption));
+            lvsTokuteiMeisai->setColumnWidth(c, columns[c].width);
+            if (c >= 2 && c <= 6)
+                lvsTokuteiMeisai->Grid().SetAlignCol(c, alRight);
+        }
+        lvsTokuteiMeisai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        items->addWidget(lvsTokuteiMeisai);
+        tbsSinryoGokei = new QWidget;
+        tbsSinryoGokei->setObjectName(QStringLiteral("tbsSinryoGokei"));
+        auto* units = new QGridLayout(tbsSinryoGokei);
+        units->addWidget(new QLabel(QStringLiteral("保険分"), tbsSinryoGokei), 0, 1);
+        units->addWidget(new QLabel(QStringLiteral("公費分"), tbsSinryoGokei), 0, 2);
+        const char* categories[] = {"指導管理等", "リハビリテーション", "精神科専門療法", "画像診断", "処置", "手術"};
+        for (int i = 0; i < 6; ++i) {
+            HEdit[std::size_t(i)] = numberEdit(tbsSinryoGokei, QStringLiteral("HEdit%1").arg(i + 1).toLatin1().constData(), 6);
+            KEdit[std::size_t(i)] = numberEdit(tbsSinryoGokei, QStringLiteral("KEdit%1").arg(i + 1).toLatin1().constData(), 6);
+            units->addWidget(new QLabel(QString::fromUtf8(categories[i]), tbsSinryoGokei), i + 1, 0);
+            units->addWidget(HEdit[std::size_t(i)], i + 1, 1);
+            units->addWidget(KEdit[std::size_t(i)], i + 1, 2);
+            for (TZXEdit* e : {HEdit[std::size_t(i)], KEdit[std::size_t(i)]})
+                connect(e, &QLineEdit::textChanged, this, [this] { HEdit1Change(); });
+        }
+        Edit18 = numberEdit(tbsSinryoGokei, "Edit18", 8);
+        Edit19 = numberEdit(tbsSinryoGokei, "Edit19", 8);
+        Edit18->setReadOnly(true);
+        Edit19->setReadOnly(true);
+        units->addWidget(new QLabel(QStringLiteral("合計"), tbsSinryoGokei), 7, 0);
+        units->addWidget(Edit18, 7, 1);
+        units->addWidget(Edit19, 7, 2);
+        units->setColumnStretch(3, 1);
+        units->setRowStretch(8, 1);
+        pgcSinryo->addTab(tbsSinryoMeisai, QStringLiteral("明細"));
+        pgcSinryo->addTab(tbsSinryoGokei, QStringLiteral("合計"));
+        box->addWidget(pgcSinryo, 1);
+        connect(Edit17, &QLineEdit::textChanged, this, [this] { Edit17Change(); });
+    }
 
     // 緊急時施設療養費
     tbsRyoyo = new QWidget;
@@ -548,7 +637,8 @@ void TfrmPMeisai::buildPages()
     connect(&sgdItiran->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdItiranSetEditText(); });
     connect(&sgdBill_1->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_1SetEditText(); });
     connect(&sgdBill_2->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2SetEditText(); });
-    for (TZXStringDataGrid* g : {sgdItiran, sgdBill_1, sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei})
+    connect(&sgdSyokuji->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdSyokujiSetEditText(); });
+    for (TZXStringDataGrid* g : {sgdItiran, sgdBill_1, sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei, sgdSyokuji})
         connect(g, &QAbstractItemView::pressed, this, [this] {
             if (!m_readOnly)
                 markModified();
@@ -808,14 +898,18 @@ void TfrmPMeisai::applyReadOnly()
              bibKohiAdd, bibKohiDel, BitBtn5, BitBtn6, BitBtn7, BitBtn4, ragKotei, ragNotKotei, bibMPrior, bibMNext,
              bibRepUpd, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, TEdit1, TEdit2, TEdit3, TEdit4, TEdit5, TEdit6,
              edtRiyosyaDPCCode, cboRiyosyaJyotai, Edit20, Edit21, Edit1, Edit2, Edit22, Edit3, Edit4, edtJituKohiHonnin,
-             btnGaibu})
+             btnGaibu, Edit5, Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         control->setEnabled(!m_readOnly);
+    for (std::size_t i = 0; i < 6; ++i) {
+        HEdit[i]->setEnabled(!m_readOnly);
+        KEdit[i]->setEnabled(!m_readOnly);
+    }
     for (QWidget* control : std::initializer_list<QWidget*>{cboKohi, bibPreView, bibPriMonitor})
         control->setEnabled(true);
     const auto triggers = m_readOnly ? QAbstractItemView::NoEditTriggers
                                      : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                            | QAbstractItemView::AnyKeyPressed;
-    for (TZXStringDataGrid* g : {sgdItiran, sgdBill_1, sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei, TekiyoGrid1})
+    for (TZXStringDataGrid* g : {sgdItiran, sgdBill_1, sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei, TekiyoGrid1, sgdSyokuji})
         g->setEditTriggers(triggers);
 }
 
@@ -902,11 +996,31 @@ void TfrmPMeisai::ClearScreen()
         sgdBill_2->SetCells(0, 2, QStringLiteral("公費分特定診療費"));
     }
 
+    const QString mealTitles[] = {QString(), QStringLiteral("日数(日)"), QStringLiteral("単価(円)"), QStringLiteral("金額(円)")};
+    const QString mealRows[] = {QString(), QStringLiteral("基本"), QStringLiteral("特別食"), QStringLiteral("合計")};
+    for (int c = 0; c < 4; ++c)
+        sgdSyokuji->SetCells(c, 0, mealTitles[c]);
+    for (int r = 1; r < 4; ++r) {
+        sgdSyokuji->SetCells(0, r, mealRows[r]);
+        for (int c = 1; c < 4; ++c)
+            sgdSyokuji->SetCells(c, r, QString());
+    }
+    sgdSyokuji->SetCells(2, 3, QStringLiteral("-"));
+    sgdSyokuji->Grid().SetEditCol(0, false);
+    sgdSyokuji->Grid().SetEditCell(2, 3, false);
+
     pnl3_Subtotal->setText(QStringLiteral("単位"));
     pnl3_PTotal->setText(QStringLiteral("点"));
     for (TZXEdit* e : {Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, TEdit1, TEdit2, TEdit3, TEdit4, TEdit5, TEdit6,
-                       edtRiyosyaDPCCode, Edit20, Edit21, Edit1, Edit2, Edit22, Edit3, Edit4, edtJituKohiHonnin})
+                       edtRiyosyaDPCCode, Edit20, Edit21, Edit1, Edit2, Edit22, Edit3, Edit4, edtJituKohiHonnin, Edit5,
+                       Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         e->clear();
+    for (std::size_t i = 0; i < 6; ++i) {
+        HEdit[i]->clear();
+        KEdit[i]->clear();
+    }
+    lvsTokuteiMeisai->ClearRows();
+    lvsTokuteiMeisai->SetRowCount(1);
     cboRiyosyaJyotai->setCurrentIndex(0);
     for (int r = 1; r <= 20; ++r)
         TekiyoGrid1->SetCells(1, r, QString());
@@ -1023,11 +1137,17 @@ void TfrmPMeisai::DispYosiki(int index)
         }
         const bool detailed = (isOneOf(form, {3, 42, 43, 44, 8, 92}) && fChkSinTeikyo200805(ym))
                               || (isOneOf(form, {4, 52, 9}) && fChkSinTeikyo2003(ym));
-        if (detailed) {
+        const bool summary = isOneOf(form, {4, 52, 9}) && !fChkSinTeikyo2003(ym);
+        if (detailed || summary) {
             if (kohi.TokuteiSinryo.empty())
                 kohi.TokuteiSinryo.push_back(std::make_unique<THknRepTokuteiSinryo>());
-            DispTokutei2();
+            if (detailed)
+                DispTokutei2();
+            else
+                DispTokutei();
         }
+        if (isOneOf(form, {7, 8, 92, 9}) && !fChkSinTeikyo2003(ym))
+            DispSyokuji();
     }
     m_dispLock = false;
 }
@@ -1142,6 +1262,59 @@ void TfrmPMeisai::DispKinkyu()
     pnl3_PTotal->setText(k.GoukeiTensu + QStringLiteral("点"));
     for (int r = 1; r <= 20; ++r)
         TekiyoGrid1->SetCells(1, r, r - 1 < k.Tekiyo.count() ? k.Tekiyo.at(r - 1) : QString());
+    m_dispLock = lock;
+}
+
+void TfrmPMeisai::DispSyokuji()
+{
+    const THknRepKohiBetu* kohi = CurKohi();
+    if (kohi == nullptr)
+        return;
+    const THknRepSyokuji& m = kohi->Syokuji;
+    const bool lock = m_dispLock;
+    m_dispLock = true;
+    sgdSyokuji->SetCells(1, 1, m.KihonNissu);
+    sgdSyokuji->SetCells(2, 1, m.KihonTanka);
+    sgdSyokuji->SetCells(3, 1, m.KihonKingaku);
+    sgdSyokuji->SetCells(1, 2, m.TokubetuNissu);
+    sgdSyokuji->SetCells(2, 2, m.TokubetuTanka);
+    sgdSyokuji->SetCells(3, 2, m.TokubetuKingaku);
+    sgdSyokuji->SetCells(1, 3, m.NobeNissu);
+    sgdSyokuji->SetCells(3, 3, m.TeikyohiGokei);
+    Edit5->setText(m.KohiNobeNissu);
+    Edit6->setText(m.HyojunGetugaku);
+    Edit7->setText(m.HyojunNitigaku);
+    Edit8->setText(m.Seikyu);
+    Edit9->setText(m.KohiSeikyu);
+    m_dispLock = lock;
+}
+
+void TfrmPMeisai::DispTokutei()
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (kohi == nullptr || kohi->TokuteiSinryo.empty())
+        return;
+    const THknRepTokuteiSinryo& t = *kohi->TokuteiSinryo.front();
+    const bool lock = m_dispLock;
+    m_dispLock = true;
+    Edit17->setText(t.Syobyo);
+    for (std::size_t i = 0; i < 6; ++i) {
+        HEdit[i]->setText(t.Tensu[i]);
+        KEdit[i]->setText(t.KohiTensu[i]);
+    }
+    Edit18->setText(t.HokenGokei);
+    Edit19->setText(t.KohiGokei);
+    lvsTokuteiMeisai->ClearRows();
+    lvsTokuteiMeisai->SetRowCount(int(t.Items.size()) + 1);
+    for (int i = 0; i < int(t.Items.size()); ++i) {
+        const TTokuteiMeisai& item = *t.Items[std::size_t(i)];
+        const QString cells[] = {QString::number(i + 1), item.Name,        item.Tanisu,     item.HokenKaisu,
+                                 item.HokenTanisu,       item.KohiKaisu,   item.KohiTanisu,
+                                 i < t.Tekiyo.count() ? t.Tekiyo.at(i) : QString()};
+        for (int c = 0; c < 8; ++c)
+            lvsTokuteiMeisai->SetCells(c, i + 1, cells[c]);
+        lvsTokuteiMeisai->SetRowHeights(i + 1, 20);
+    }
     m_dispLock = lock;
 }
 

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -98,6 +99,23 @@ public:
     QPushButton* BitBtn7 = nullptr;
     QPushButton* bibMPrior = nullptr;
     QPushButton* bibMNext = nullptr;
+    // 食事費用 before April 2003
+    TZXStringDataGrid* sgdSyokuji = nullptr;
+    TZXEdit* Edit5 = nullptr;
+    TZXEdit* Edit6 = nullptr;
+    TZXEdit* Edit7 = nullptr;
+    TZXEdit* Edit8 = nullptr;
+    TZXEdit* Edit9 = nullptr;
+    // 特定診療費 before April 2003: the items, and the units of the six categories
+    TZXEdit* Edit17 = nullptr;
+    TZXPageControl* pgcSinryo = nullptr;
+    QWidget* tbsSinryoMeisai = nullptr;
+    QWidget* tbsSinryoGokei = nullptr;
+    TZXStringDataGrid* lvsTokuteiMeisai = nullptr;
+    std::array<TZXEdit*, 6> HEdit{};
+    std::array<TZXEdit*, 6> KEdit{};
+    TZXEdit* Edit18 = nullptr;
+    TZXEdit* Edit19 = nullptr;
     // 緊急時施設療養費
     TZXPageControl* pagKinkyu = nullptr;
     QWidget* tabSyotei = nullptr;
@@ -169,6 +187,11 @@ public:
     void Edit22Change();
     void Edit3Change();
     void Edit4Change();
+    // One of the meal edits Edit5..Edit9 changed.
+    void Edit5Change(TZXEdit* sender);
+    void Edit17Change();
+    void HEdit1Change();
+    void sgdSyokujiSetEditText();
     void Edit10Change();
     void Edit12Change();
     void sgdItiranSetEditText();
@@ -214,6 +237,8 @@ private:
     void dispItiran();
     void dispBill1();
     void dispBill2();
+    void DispSyokuji();
+    void DispTokutei();
     void DispKinkyu();
     void DispTokutei2();
     void markModified();

@@ -136,13 +136,120 @@ void TfrmPMeisai::Edit4Change()
     markModified();
 }
 
+void TfrmPMeisai::Edit5Change(TZXEdit* sender)
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    markModified();
+    THknRepSyokuji& m = kohi->Syokuji;
+    const std::pair<TZXEdit*, QString*> fields[] = {{Edit5, &m.KohiNobeNissu}, {Edit6, &m.HyojunGetugaku},
+                                                    {Edit7, &m.HyojunNitigaku}, {Edit8, &m.Seikyu}, {Edit9, &m.KohiSeikyu}};
+    for (const auto& [edit, field] : fields) {
+        if (edit == sender)
+            *field = edit->text();
+    }
+}
+
+void TfrmPMeisai::sgdSyokujiSetEditText()
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    THknRepSyokuji& m = kohi->Syokuji;
+    m.KihonNissu = sgdSyokuji->Cells(1, 1);
+    m.KihonTanka = sgdSyokuji->Cells(2, 1);
+    m.KihonKingaku = sgdSyokuji->Cells(3, 1);
+    m.TokubetuNissu = sgdSyokuji->Cells(1, 2);
+    m.TokubetuTanka = sgdSyokuji->Cells(2, 2);
+    m.TokubetuKingaku = sgdSyokuji->Cells(3, 2);
+    m.NobeNissu = sgdSyokuji->Cells(1, 3);
+    m.TeikyohiGokei = sgdSyokuji->Cells(3, 3);
+    m_dispLock = true;
+    sgdSyokuji->SetCells(2, 3, QStringLiteral("-"));
+    m_dispLock = false;
+}
+
+namespace {
+
+// The record of a payer's list at the index the screen shows; null when the list is empty.
+template <class Record>
+Record* recordAt(const TOwnedList<Record>& list, int index)
+{
+    if (list.empty())
+        return nullptr;
+    return list[std::size_t(std::clamp(index, 0, int(list.size()) - 1))].get();
+}
+
+// The sum of the texts that are not empty; false, after saying which text is no whole
+// number, when one of them is not.
+bool sumOfUnits(const std::array<QString, 6>& texts, qint64& sum)
+{
+    sum = 0;
+    for (const QString& text : texts) {
+        if (text.isEmpty())
+            continue;
+        bool isNumber = false;
+        const qint64 value = text.toLongLong(&isNumber);
+        if (!isNumber) {
+            ZXR().MError(QStringLiteral("'%1' は整数ではありません。").arg(text));
+            return false;
+        }
+        sum += value;
+    }
+    return true;
+}
+
+} // namespace
+
+void TfrmPMeisai::Edit17Change()
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    THknRepTokuteiSinryo* record = recordAt(kohi->TokuteiSinryo, m_kinkyuIndex);
+    if (record == nullptr)
+        return;
+    record->Syobyo = Edit17->text();
+    if (!Edit17->text().isEmpty())
+        markModified();
+}
+
+void TfrmPMeisai::HEdit1Change()
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    THknRepTokuteiSinryo* record = recordAt(kohi->TokuteiSinryo, m_kinkyuIndex);
+    if (record == nullptr)
+        return;
+    for (std::size_t i = 0; i < 6; ++i)
+        record->Tensu[i] = HEdit[i]->text();
+    qint64 sum = 0;
+    if (!sumOfUnits(record->Tensu, sum))
+        return;
+    record->HokenGokei = QString::number(sum);
+    m_dispLock = true;
+    Edit18->setText(record->HokenGokei);
+    m_dispLock = false;
+    for (std::size_t i = 0; i < 6; ++i)
+        record->KohiTensu[i] = KEdit[i]->text();
+    if (!sumOfUnits(record->KohiTensu, sum))
+        return;
+    record->KohiGokei = QString::number(sum);
+    m_dispLock = true;
+    Edit19->setText(record->KohiGokei);
+    m_dispLock = false;
+    markModified();
+}
+
 void TfrmPMeisai::Edit10Change()
 {
     THknRepKohiBetu* kohi = CurKohi();
     if (m_dispLock || kohi == nullptr || kohi->KinkyuRyoyo.empty())
         return;
     markModified();
-    THknRepKinkyuRyoyo& k = *kohi->KinkyuRyoyo[std::size_t(std::min<int>(m_kinkyuIndex, int(kohi->KinkyuRyoyo.size()) - 1))];
+    THknRepKinkyuRyoyo& k = *recordAt(kohi->KinkyuRyoyo, m_kinkyuIndex);
     k.KinkyuTensu = Edit10->text();
     k.KinkyuNissu = Edit11->text();
     pnl3_Subtotal->setText(QStringLiteral("0単位"));
@@ -166,7 +273,7 @@ void TfrmPMeisai::Edit12Change()
     if (m_dispLock || kohi == nullptr || kohi->KinkyuRyoyo.empty())
         return;
     markModified();
-    THknRepKinkyuRyoyo& k = *kohi->KinkyuRyoyo[std::size_t(std::min<int>(m_kinkyuIndex, int(kohi->KinkyuRyoyo.size()) - 1))];
+    THknRepKinkyuRyoyo& k = *recordAt(kohi->KinkyuRyoyo, m_kinkyuIndex);
     k.OusinNissu = Edit12->text();
     k.OusinKikan = Edit13->text();
     k.TuinNissu = Edit14->text();

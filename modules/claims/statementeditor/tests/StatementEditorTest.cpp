@@ -16,6 +16,7 @@
 #include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 #include "modules/claims/engine/StatementCalculator.h"
+#include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
@@ -81,6 +82,37 @@ protected:
         make(202407, 202406, 2, "0000003", 7, QStringLiteral("0000034567"));
         editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"), 1,
                                202406, 202407, 7, QStringLiteral("デモ施設"), 2);
+    }
+
+    // The welfare-facility statement of June 2024 stored again under the form as one of
+    // March 2003 (claimed in April), changed as the test needs.
+    void storeFacilityAs(int form, const std::function<void(THknRepKyotaku&)>& change)
+    {
+        ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
+        const TClaimKey june{202407, 202406, 2, calctest::stored("0000003"), 7};
+        const TClaimKey march{200304, 200303, 2, calctest::stored("0000003"), form};
+        THknRepKyotaku statement;
+        hoken.RiyosyaID = calctest::stored("0000003");
+        hoken.HiHokensyaNo = QStringLiteral("0000034567");
+        hoken.SichosonCD = 1;
+        ASSERT_TRUE(claims::meisaiLayoutReader(7)(TMeisaiLoadContext{hoken, master}, query, query2, query3,
+                                                  claims::meisaiLoadKey(june, hoken.HiHokensyaNo, 1, false), statement));
+        ASSERT_EQ(statement.KohiBetu.size(), 1u);
+        change(statement);
+        ASSERT_TRUE(fSaveJigyosyoInfo(query, 200304, 200303, 2, false));
+        {
+            TKaigoSeikyu claim(master, hoken, context, check, logQuery, 200304, 2);
+            claim.SetSeikyuKey(200303, calctest::stored("0000003"), -1, form, QStringLiteral("0000034567"), 1, false);
+            TRiyosyaSkInfo header(hoken);
+            ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
+        }
+        ASSERT_TRUE(inTransaction([&] {
+            return fSaveMeisai(TMeisaiWriteContext{hoken, master}, TMeisaiCheckRun{check, logQuery}, query, query2, query3,
+                               march, statement, true, false);
+        }));
+        messages.clear();
+        editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"), 1,
+                               200303, 200304, form, QStringLiteral("デモ施設"), 2);
     }
 
     void make(int claimMonth, int serviceMonth, int office, const char* id, int form, const QString& hihoken)
@@ -458,6 +490,132 @@ TEST_P(StatementEditor, AFacilityStatementShownRecalculatedPreviewedAndPrinted)
         messages.queueAnswer(MessageAnswer::No);
         screen.bibEnd->click();
     });
+}
+
+// The welfare-facility statement of June 2024 stored again as one of March 2003, with meal
+// costs, so that the screen shows it on the meal tab of those months.
+TEST_P(StatementEditor, AFacilityStatementBeforeApril2003ShowsAndKeepsItsMealCosts)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(7, [](THknRepKyotaku& statement) {
+        THknRepSyokuji& meals = statement.KohiBetu[0]->Syokuji;
+        meals.KihonNissu = QStringLiteral("25");
+        meals.KihonTanka = QStringLiteral("2120");
+        meals.KihonKingaku = QStringLiteral("53000");
+        meals.NobeNissu = QStringLiteral("25");
+        meals.TeikyohiGokei = QStringLiteral("53000");
+        meals.HyojunGetugaku = QStringLiteral("23000");
+        meals.HyojunNitigaku = QStringLiteral("780");
+        meals.Seikyu = QStringLiteral("30000");
+    }));
+    const QString marchKey = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200304"
+                                            " and サービス提供年月 = 200303 and 様式ＣＤ = 7");
+
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(screen.pgcSyurui->isTabVisible(screen.pgcSyurui->indexOf(screen.tbsSyokuji)));
+        EXPECT_EQ(screen.sgdSyokuji->Cells(0, 1), QStringLiteral("基本"));
+        EXPECT_EQ(screen.sgdSyokuji->Cells(1, 1), QStringLiteral("25"));
+        EXPECT_EQ(screen.sgdSyokuji->Cells(2, 1), QStringLiteral("2120"));
+        EXPECT_EQ(screen.sgdSyokuji->Cells(3, 3), QStringLiteral("53000"));
+        EXPECT_EQ(screen.sgdSyokuji->Cells(2, 3), QStringLiteral("-"));
+        EXPECT_EQ(screen.Edit6->text(), QStringLiteral("23000"));
+        EXPECT_EQ(screen.Edit7->text(), QStringLiteral("780"));
+        EXPECT_EQ(screen.Edit8->text(), QStringLiteral("30000"));
+        // The meal lines are listed with the others before April 2003.
+        EXPECT_FALSE(screen.Modified());
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyokuji);
+        shot(screen, QStringLiteral("facility-meals-2003"));
+
+        // The special-meal days typed into the grid and the claimed amount corrected.
+        screen.sgdSyokuji->Grid().setData(screen.sgdSyokuji->Grid().index(1, 1), QStringLiteral("3"), Qt::EditRole);
+        EXPECT_EQ(screen.CurKohi()->Syokuji.TokubetuNissu, QStringLiteral("3"));
+        EXPECT_EQ(screen.CurKohi()->Syokuji.KihonNissu, QStringLiteral("25"));
+        screen.Edit8->setText(QStringLiteral("29000"));
+        EXPECT_EQ(screen.CurKohi()->Syokuji.Seikyu, QStringLiteral("29000"));
+        EXPECT_EQ(screen.CurKohi()->Syokuji.HyojunGetugaku, QStringLiteral("23000"));
+        EXPECT_TRUE(screen.Modified());
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select 基本食日数, 特別食日数, 食事延べ日数, 食事提供費合計, 標準負担額月額, 食事請求額"
+                                    " from RECEIPT.食事費用情報"),
+                     marchKey),
+              (QStringList{QStringLiteral("25|3|25|53000|23000|29000")}));
+
+    // Opened again confirmed: the meal entries refuse edits.
+    editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), d(2003, 4, 10), 1,
+                           QStringLiteral("0000034567"), 1, 200303, 200304, 7, QStringLiteral("デモ施設"), 2);
+    session([&](TfrmPMeisai& screen) {
+        EXPECT_EQ(screen.sgdSyokuji->Cells(1, 2), QStringLiteral("3"));
+        for (QWidget* control : std::initializer_list<QWidget*>{screen.Edit5, screen.Edit6, screen.Edit7, screen.Edit8, screen.Edit9})
+            EXPECT_FALSE(control->isEnabled()) << qPrintable(control->objectName());
+        EXPECT_EQ(screen.sgdSyokuji->editTriggers(), QAbstractItemView::NoEditTriggers);
+        screen.bibEnd->click();
+    });
+}
+
+// A medical-care facility statement of March 2003 with the special treatment summed by
+// category: shown, its units changed and summed again, its disease name corrected, saved.
+TEST_P(StatementEditor, ASpecialTreatmentSummaryBeforeApril2003IsSummedAndSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(9, [](THknRepKyotaku& statement) {
+        THknRepKohiBetu& payer = *statement.KohiBetu[0];
+        payer.TokuteiSinryo.clear();
+        auto treatment = std::make_unique<THknRepTokuteiSinryo>();
+        treatment->Syobyo = QStringLiteral("肺炎");
+        treatment->Tensu = {QStringLiteral("100"), {}, {}, QStringLiteral("50"), QStringLiteral("30"), {}};
+        treatment->HokenGokei = QStringLiteral("180");
+        auto item = std::make_unique<TTokuteiMeisai>();
+        item->Kubun = QStringLiteral("1");
+        item->Name = QStringLiteral("感染対策指導管理");
+        item->Tanisu = QStringLiteral("5");
+        item->HokenKaisu = QStringLiteral("20");
+        item->HokenTanisu = QStringLiteral("100");
+        treatment->Items.push_back(std::move(item));
+        treatment->Tekiyo.add(QStringLiteral("ABC"));
+        payer.TokuteiSinryo.push_back(std::move(treatment));
+    }));
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200304"
+                                       " and サービス提供年月 = 200303 and 様式ＣＤ = 9");
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(screen.pgcSyurui->isTabVisible(screen.pgcSyurui->indexOf(screen.tbsSinryo)));
+        EXPECT_EQ(screen.Edit17->text(), QStringLiteral("肺炎"));
+        EXPECT_EQ(screen.HEdit[0]->text(), QStringLiteral("100"));
+        EXPECT_EQ(screen.HEdit[3]->text(), QStringLiteral("50"));
+        EXPECT_EQ(screen.Edit18->text(), QStringLiteral("180"));
+        ASSERT_EQ(screen.lvsTokuteiMeisai->RowCount(), 2);
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(0, 1), QStringLiteral("1"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(2, 1), QStringLiteral("5"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(3, 1), QStringLiteral("20"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(4, 1), QStringLiteral("100"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(7, 1), QStringLiteral("ABC"));
+        EXPECT_FALSE(screen.Modified());
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSinryo);
+        screen.pgcSinryo->setCurrentWidget(screen.tbsSinryoGokei);
+        shot(screen, QStringLiteral("facility-treatment-2003"));
+
+        // Emptied, one category no longer counts; the public side sums the same way.
+        screen.HEdit[3]->clear();
+        EXPECT_EQ(screen.Edit18->text(), QStringLiteral("130"));
+        screen.KEdit[0]->setText(QStringLiteral("40"));
+        screen.KEdit[5]->setText(QStringLiteral("2"));
+        EXPECT_EQ(screen.Edit19->text(), QStringLiteral("42"));
+        const THknRepTokuteiSinryo& record = *screen.CurKohi()->TokuteiSinryo.front();
+        EXPECT_EQ(record.HokenGokei, QStringLiteral("130"));
+        EXPECT_TRUE(record.Tensu[3].isEmpty());
+        EXPECT_EQ(record.KohiGokei, QStringLiteral("42"));
+        EXPECT_TRUE(screen.Modified());
+        screen.Edit17->setText(QStringLiteral("気管支炎"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select 傷病名, 指導管理料点数, 画像診断点数, 処置点数, 合計点数, 公費指導管理料点数, 公費手術点数,"
+                                    " 公費合計点数 from RECEIPT.特定診療費情報"),
+                     key),
+              (QStringList{QStringLiteral("気管支炎|100|-|30|130|40|2|42")}));
 }
 
 // Each form family opens on its own tabs; code 6 shows none, an unknown code no page control.
