@@ -430,7 +430,8 @@ void TfrmPMeisai::buildPages()
     tbsRyoyo = new QWidget;
     tbsRyoyo->setObjectName(QStringLiteral("tbsRyoyo"));
     {
-        auto* box = new QVBoxLayout(tbsRyoyo);
+        // The care pages, with the basic remarks of medical-care institutions beside them.
+        auto* box = new QHBoxLayout(tbsRyoyo);
         pagKinkyu = new TZXPageControl(tbsRyoyo);
         pagKinkyu->setObjectName(QStringLiteral("pagKinkyu"));
         tabSyotei = new QWidget;
@@ -475,7 +476,7 @@ void TfrmPMeisai::buildPages()
         care->addWidget(TekiyoGrid1, 6, 0, 1, 6);
         pagKinkyu->addTab(tabSyotei, QStringLiteral("■所定疾患施設療養費"));
         pagKinkyu->addTab(tabKinkyuji, QStringLiteral("◆緊急時施設療養費"));
-        box->addWidget(pagKinkyu, 1);
+        box->addWidget(pagKinkyu);
         grpKihonTekiyo = new QGroupBox(QStringLiteral("基本摘要情報"), tbsRyoyo);
         grpKihonTekiyo->setObjectName(QStringLiteral("grpKihonTekiyo"));
         auto* basic = new QFormLayout(grpKihonTekiyo);
@@ -486,7 +487,8 @@ void TfrmPMeisai::buildPages()
                                     QStringLiteral("4"), QStringLiteral("5")});
         basic->addRow(QStringLiteral("DPCコード:"), edtRiyosyaDPCCode);
         basic->addRow(QStringLiteral("利用者状態等コード:"), cboRiyosyaJyotai);
-        box->addWidget(grpKihonTekiyo);
+        box->addWidget(grpKihonTekiyo, 0, Qt::AlignTop);
+        box->addStretch();
         for (TZXEdit* e : {Edit10, Edit11})
             connect(e, &QLineEdit::textChanged, this, [this] { Edit10Change(); });
         for (TZXEdit* e : {Edit12, Edit13, Edit14, Edit15})
@@ -711,6 +713,7 @@ void TfrmPMeisai::doShow()
     publicAssistanceField();
     lblIsReCalc->setVisible(false);
     lblIsReCalc->setText(m_readOnly ? QString() : QStringLiteral("※再計算ﾎﾞﾀﾝの押し忘れにご注意ください"));
+    ZXR().WSetWorkAreaCenter(this);
     m_context.Host.SetHelpButton(this);
     setCaption(QStringLiteral("介護給付費明細書"));
 }
@@ -743,7 +746,10 @@ void TfrmPMeisai::layoutForForm()
     pagKinkyu->setTabVisible(pagKinkyu->indexOf(tabSyotei), false);
     pagKinkyu->setCurrentWidget(tabKinkyuji);
     grpKihonTekiyo->setVisible(medicalInstitution);
-    edtRiyosyaDPCCode->setVisible(form == 92);
+    pagKinkyu->setFixedWidth(medicalInstitution ? 689 : 865);
+    // Only the medical-care institution of form 92 names a DPC code; on 43 and 44 the
+    // recipient's condition moves up into its row.
+    static_cast<QFormLayout*>(grpKihonTekiyo->layout())->setRowVisible(edtRiyosyaDPCCode, form == 92);
 
     for (int i = 0; i < pgcSyurui->count(); ++i)
         pgcSyurui->setTabVisible(i, false);

@@ -27,6 +27,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -625,8 +626,11 @@ TEST_P(StatementEditor, TabsAreLaidOutByFormCodeAndServiceMonth)
         int form;
         int month;
         std::vector<const char*> tabs;
+        int basicRemarks = -1;  // -1 none; 0 the recipient's condition only; 1 with the DPC code
     };
     const Case cases[] = {
+        {43, 202404, {"tbsMeisai", "tbsRyoyo", "tbsSinryo2", "tbsSyukei_2", "tabTokuteiHojin"}, 0},
+        {92, 202404, {"tbsMeisai", "tbsRyoyo", "tbsSinryo2", "tbsSyukei_2", "tabTokuteiHojin"}, 1},
         {1, 202404, {"tbsMeisai", "tbsSyukei_1", "tabTokuteiHojin"}},
         {23, 201803, {"tbsMeisai", "tbsSyukei_1"}},
         {2, 202404, {"tbsMeisai", "tbsSyukei_2", "tabTokuteiHojin"}},
@@ -654,6 +658,13 @@ TEST_P(StatementEditor, TabsAreLaidOutByFormCodeAndServiceMonth)
                 expected << QString::fromLatin1(tab);
             EXPECT_EQ(shown, expected);
             EXPECT_TRUE(ui::visibleFlag(screen.pgcSyurui));
+            EXPECT_EQ(ui::visibleFlag(screen.grpKihonTekiyo), c.basicRemarks >= 0);
+            EXPECT_EQ(ui::visibleFlag(screen.edtRiyosyaDPCCode), c.basicRemarks == 1);
+            const QWidget* dpcLabel =
+                static_cast<QFormLayout*>(screen.grpKihonTekiyo->layout())->labelForField(screen.edtRiyosyaDPCCode);
+            ASSERT_NE(dpcLabel, nullptr);
+            EXPECT_EQ(ui::visibleFlag(dpcLabel), c.basicRemarks == 1);
+            EXPECT_EQ(screen.pagKinkyu->width(), c.basicRemarks >= 0 ? 689 : 865);
             screen.bibEnd->click();
         });
     }
