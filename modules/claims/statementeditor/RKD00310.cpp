@@ -919,7 +919,7 @@ void TfrmPMeisai::applyReadOnly()
         g->setEditTriggers(triggers);
 }
 
-void TfrmPMeisai::publicAssistanceField()
+bool TfrmPMeisai::publicAssistanceField()
 {
     const THknRepKohiBetu* kohi = CurKohi();
     const bool visible = !m_hihokenNo.startsWith(u'H') && kohi != nullptr && kohi->KohiFutansyaNo.startsWith(QLatin1String("12"))
@@ -929,6 +929,7 @@ void TfrmPMeisai::publicAssistanceField()
     m_dispLock = true;
     edtJituKohiHonnin->setText(visible ? kohi->Syukei.KohiFutanChoka : QString());
     m_dispLock = false;
+    return visible;
 }
 
 void TfrmPMeisai::ClearScreen()
@@ -1106,9 +1107,9 @@ void TfrmPMeisai::cboKohiChange()
     m_kinkyuIndex = 0;
     lineButtons();
     m_kohiChanging = false;
-    publicAssistanceField();
+    const bool publicAssistance = publicAssistanceField();
     THknRepKohiBetu* kohi = CurKohi();
-    if (!edtJituKohiHonnin->isVisible() && kohi != nullptr && statementeditor::hasOnlyPlaceholder(*m_meisai)) {
+    if (!publicAssistance && kohi != nullptr && statementeditor::hasOnlyPlaceholder(*m_meisai)) {
         kohi->Syukei.KohiFutan.clear();
         kohi->KohiFutan.clear();
     }

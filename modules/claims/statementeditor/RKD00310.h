@@ -229,7 +229,8 @@ private:
     void buildPages();
     void layoutForForm();
     void applyReadOnly();
-    void publicAssistanceField();
+    // Shows the public-assistance field when it applies to the payer shown; whether it does.
+    bool publicAssistanceField();
     void ShowRiyosya();
     void LoadMeisai();
     void DispYosiki(int index);

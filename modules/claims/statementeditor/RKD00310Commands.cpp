@@ -390,7 +390,7 @@ void TfrmPMeisai::addSyurui(const QString& serviceCode, THknRepKyotaku& statemen
 
 void TfrmPMeisai::BitBtn5Click()
 {
-    if (lblRiyosyaID->text().isEmpty() || !m_meisai)
+    if (lblRiyosyaID->text().isEmpty() || !m_meisai || m_readOnly)
         return;
     if (lblRiyosyaID->text().trimmed().isEmpty()) {
         zxcommon::fMsgBox(QStringLiteral("M2009"), QStringLiteral("確認"), QStringLiteral("利用者を選択、又は追加してください。"));
@@ -448,7 +448,7 @@ void TfrmPMeisai::BitBtn6Click()
 void TfrmPMeisai::BitBtn7Click()
 {
     const int row = selectedRow();
-    if (lblRiyosyaID->text().isEmpty() || row < 0 || !m_meisai)
+    if (lblRiyosyaID->text().isEmpty() || row < 0 || !m_meisai || m_readOnly)
         return;
     if (zxcommon::fMsgBox(QStringLiteral("M4002"), {}, QStringLiteral("削除")) == zxcommon::AnswerNo)
         return;

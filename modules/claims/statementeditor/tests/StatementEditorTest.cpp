@@ -436,6 +436,9 @@ TEST_P(StatementEditor, AConfirmedStatementRefusesEveryEdit)
         select(screen, 0);
         screen.BitBtn6Click();   // opens nothing
         screen.bibMNextClick();  // moves nothing
+        screen.BitBtn5Click();   // adds nothing
+        screen.BitBtn7Click();   // deletes nothing
+        EXPECT_EQ(screen.CurKohi()->Lines.size(), 4u);
         EXPECT_EQ(screen.CurKohi()->Lines[0]->ServiceCode, QStringLiteral("111211"));
         EXPECT_FALSE(screen.Modified());
         screen.bibKohiAddClick();
