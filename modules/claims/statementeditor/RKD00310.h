@@ -1,0 +1,289 @@
+#pragma once
+
+// The statement screen ("介護給付費明細書"): one recipient's claim statement of one service
+// month at one office, read from the claim tables when the screen opens, shown payer by
+// payer on tabs laid out by its form code and service month, corrected in memory (lines,
+// public-expense programmes, totals), recalculated through the claim engine and written back
+// only when the user saves, in one transaction on the host database. A confirmed claim opens
+// read-only. The screen is made once with its dialogs and shown modally for each statement.
+
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/HokenInfo.h"
+#include "modules/claims/engine/KaigoSeikyu.h"
+#include "modules/claims/statementeditor/RKD00340.h"
+#include "modules/claims/statementeditor/RKD00370.h"
+#include "modules/claims/statementeditor/StatementEditorContext.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Form.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+class TfrmKohiAdd;
+class THknRepKohiBetu;
+class THknRepKyotaku;
+class TZXCheckBox;
+class TZXComboBox;
+class TZXEdit;
+class TZXPageControl;
+class TZXPanel;
+class TZXStringDataGrid;
+
+class TfrmPMeisai : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmPMeisai(const TStatementEditorContext& context, QWidget* parent = nullptr);
+    ~TfrmPMeisai() override;
+
+    // The statement the next showing opens (the opener's selected row and its own keys).
+    void SetMeisaiParam(const QString& riyosyaID, const QString& riyosyaName, rtl::TDateTime kakuteiDate,
+                        int sityosonCD, const QString& hihokenNo, int seikyuKbn, int serviceYM, int seikyuYM,
+                        int yosikiCD, const QString& jigyosyoName, int jigyosyoCD);
+
+    // ---- header and commands
+    QLabel* lblJigyosyo = nullptr;
+    QLabel* lblGengo = nullptr;
+    QLabel* lblYear = nullptr;
+    QLabel* lblMonth = nullptr;
+    QLabel* lblGengoS = nullptr;
+    QLabel* lblYearS = nullptr;
+    QLabel* lblMonthS = nullptr;
+    QLabel* lblName = nullptr;
+    QLabel* lblRiyosyaID = nullptr;
+    QLabel* lblSeikyKbn = nullptr;
+    TZXComboBox* cboKohi = nullptr;
+    QListWidget* lboErr = nullptr;
+    QLabel* lblReCalcMsg = nullptr;
+    QRadioButton* ragKotei = nullptr;
+    QRadioButton* ragNotKotei = nullptr;
+    QLabel* lblIsReCalc = nullptr;
+    QPushButton* bibEnd = nullptr;
+    QPushButton* bibRepUpd = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* bibPreView = nullptr;
+    QPushButton* bibPriMonitor = nullptr;
+    TZXCheckBox* chkService = nullptr;
+    QPushButton* bibKohiAdd = nullptr;
+    QPushButton* bibKohiDel = nullptr;
+    QPushButton* bibKyotaku = nullptr;
+    QPushButton* bibNyusyo = nullptr;
+    QPushButton* bibNyusyo200904 = nullptr;
+    QPushButton* bibCyusi = nullptr;
+    QPushButton* bibTanki = nullptr;
+    QPushButton* bibYokaigoJyoho = nullptr;
+    QPushButton* btnGaibu = nullptr;
+
+    // ---- pages
+    TZXPageControl* pgcSyurui = nullptr;
+    QWidget* tbsMeisai = nullptr;
+    QWidget* tbsSyokuji = nullptr;
+    QWidget* tbsSyokuji2 = nullptr;
+    QWidget* tbsRyoyo = nullptr;
+    QWidget* tbsSinryo = nullptr;
+    QWidget* tbsSinryo2 = nullptr;
+    QWidget* tbsSyukei_1 = nullptr;
+    QWidget* tbsSyukei_2 = nullptr;
+    QWidget* tabTokuteiHojin = nullptr;
+    // 給付費明細
+    TZXStringDataGrid* lvsMeisai = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    QPushButton* BitBtn6 = nullptr;
+    QPushButton* BitBtn7 = nullptr;
+    QPushButton* bibMPrior = nullptr;
+    QPushButton* bibMNext = nullptr;
+    // 食事費用 before April 2003
+    TZXStringDataGrid* sgdSyokuji = nullptr;
+    TZXEdit* Edit5 = nullptr;
+    TZXEdit* Edit6 = nullptr;
+    TZXEdit* Edit7 = nullptr;
+    TZXEdit* Edit8 = nullptr;
+    TZXEdit* Edit9 = nullptr;
+    // 特定診療費 before April 2003: the items, and the units of the six categories
+    TZXEdit* Edit17 = nullptr;
+    TZXPageControl* pgcSinryo = nullptr;
+    QWidget* tbsSinryoMeisai = nullptr;
+    QWidget* tbsSinryoGokei = nullptr;
+    TZXStringDataGrid* lvsTokuteiMeisai = nullptr;
+    std::array<TZXEdit*, 6> HEdit{};
+    std::array<TZXEdit*, 6> KEdit{};
+    TZXEdit* Edit18 = nullptr;
+    TZXEdit* Edit19 = nullptr;
+    // 緊急時施設療養費
+    TZXPageControl* pagKinkyu = nullptr;
+    QWidget* tabSyotei = nullptr;
+    QWidget* tabKinkyuji = nullptr;
+    TZXEdit* Edit10 = nullptr;
+    TZXEdit* Edit11 = nullptr;
+    TZXEdit* Edit12 = nullptr;
+    TZXEdit* Edit13 = nullptr;
+    TZXEdit* Edit14 = nullptr;
+    TZXEdit* Edit15 = nullptr;
+    TZXEdit* TEdit1 = nullptr;
+    TZXEdit* TEdit2 = nullptr;
+    TZXEdit* TEdit3 = nullptr;
+    TZXEdit* TEdit4 = nullptr;
+    TZXEdit* TEdit5 = nullptr;
+    TZXEdit* TEdit6 = nullptr;
+    QLabel* pnl3_Subtotal = nullptr;
+    QLabel* pnl3_PTotal = nullptr;
+    TZXStringDataGrid* TekiyoGrid1 = nullptr;
+    QWidget* grpKihonTekiyo = nullptr;
+    TZXEdit* edtRiyosyaDPCCode = nullptr;
+    TZXComboBox* cboRiyosyaJyotai = nullptr;
+    // 特定診療費 from April 2003
+    TZXEdit* Edit20 = nullptr;
+    TZXStringDataGrid* lvsTokuteiMeisai2 = nullptr;
+    QLabel* lblTokuteiMeisai = nullptr;
+    // 請求額集計 of form 2
+    TZXStringDataGrid* sgdItiran = nullptr;
+    TZXEdit* Edit21 = nullptr;
+    TZXEdit* Edit1 = nullptr;
+    TZXEdit* Edit2 = nullptr;
+    TZXEdit* Edit22 = nullptr;
+    TZXEdit* Edit3 = nullptr;
+    TZXEdit* Edit4 = nullptr;
+    // 請求額集計 of the other forms
+    TZXStringDataGrid* sgdBill_1 = nullptr;
+    QLabel* lblSeiho1 = nullptr;
+    TZXEdit* edtJituKohiHonnin = nullptr;
+    TZXPageControl* pagIryo = nullptr;
+    QWidget* tabKinkyu = nullptr;
+    QWidget* tabTokutei = nullptr;
+    QWidget* tabGokei = nullptr;
+    TZXStringDataGrid* sgdBill_2 = nullptr;
+    TZXStringDataGrid* sgdBill_2_Kinkyu = nullptr;
+    TZXStringDataGrid* sgdBill_2_Tokutei = nullptr;
+    // 特定入所/社福軽減
+    TZXPanel* pnlTokuteiNyusyosya = nullptr;
+    TZXPanel* pnlHojinKeigen = nullptr;
+
+    // ---- the dialogs, made with the screen
+    std::unique_ptr<TfrmTeire> frmTeire;
+    std::unique_ptr<TfrmKohiAdd> frmKohiAdd;
+    std::unique_ptr<TfrmTeikyoubi> frmTeikyoubi;
+
+    // ---- what the commands and the tests read
+    THknRepKyotaku* CurMeisai() const { return m_meisai.get(); }
+    THknRepKohiBetu* CurKohi() const;
+    int CurKohiIndex() const { return m_kohiIndex; }
+    bool Modified() const { return m_modified; }
+    bool ReadOnlyMode() const { return m_readOnly; }
+    bool SaveStopped() const { return m_saveStopped; }
+
+    // ---- handlers
+    void ClearScreen();
+    void cboKohiChange();
+    void Edit21Change();
+    void Edit1Change();
+    void Edit2Change();
+    void Edit22Change();
+    void Edit3Change();
+    void Edit4Change();
+    // One of the meal edits Edit5..Edit9 changed.
+    void Edit5Change(TZXEdit* sender);
+    void Edit17Change();
+    void HEdit1Change();
+    void sgdSyokujiSetEditText();
+    void Edit10Change();
+    void Edit12Change();
+    void sgdItiranSetEditText();
+    void sgdBill_1SetEditText();
+    void sgdBill_2SetEditText();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void bibMPriorClick();
+    void bibMNextClick();
+    void bibKohiAddClick();
+    void bibKohiDelClick();
+    void BitBtn4Click();
+    void bibRepUpdClick();
+    void bibEndClick();
+    void pgcSyuruiChange();
+    // print: false previews (bibPreView), true prints (bibPriMonitor).
+    void bibPreViewClick(bool print);
+    void bibTankiClick();
+    void btnGaibuClick();
+    // A limit entry of the external-use menu was chosen.
+    void N3Click(int units);
+    // False after showing a failed read of the error log.
+    bool RefreshErrList();
+    // The external-use menu the button opens (for the service month).
+    QMenu* GaibuMenu() const;
+
+protected:
+    void doShow() override;
+    void doClose(ui::CloseAction& action) override;
+    void windowCloseCommand() override;
+
+private:
+    void buildHeader(QWidget* parent);
+    void buildPages();
+    void layoutForForm();
+    void applyReadOnly();
+    // Shows the public-assistance field when it applies to the payer shown; whether it does.
+    bool publicAssistanceField();
+    void ShowRiyosya();
+    void LoadMeisai();
+    void DispYosiki(int index);
+    void dispLines();
+    void dispItiran();
+    void dispBill1();
+    void dispBill2();
+    void DispSyokuji();
+    void DispTokutei();
+    void DispKinkyu();
+    void DispTokutei2();
+    void markModified();
+    bool listShows(const THknRepKohiBetuMeisai& line) const;
+    int selectedRow() const;
+    void lineButtons();
+    void moveLine(int step);
+    bool save(bool fromClose);
+    void addSyurui(const QString& serviceCode, THknRepKyotaku& statement);
+    void fillTeireFromRow(int row);
+    QString kohiNameOf(int index) const;
+
+    TStatementEditorContext m_context;
+    db::Query m_qryWork1;
+    db::Query m_qryWork2;
+    db::Query m_qryWork3;
+    db::Query m_logQuery;
+    THokenInfo m_hoken;
+    TSeikyuDataCheck m_check;
+    std::unique_ptr<TKaigoSeikyu> m_seikyu;
+    std::unique_ptr<THknRepKyotaku> m_meisai;
+    TTeireExchange m_teire;
+    TTankiExchange m_tanki;
+    std::unique_ptr<QMenu> m_gaibuMenu;
+
+    // entry values
+    QString m_riyosyaID;
+    QString m_riyosyaName;
+    rtl::TDateTime m_kakuteiDate = 0;
+    int m_sityosonCD = 0;
+    QString m_hihokenNo;
+    int m_seikyuKbn = 0;
+    int m_serviceYM = 0;
+    int m_seikyuYM = 0;
+    int m_yosikiCD = 0;
+    QString m_jigyosyoName;
+    int m_jigyosyoCD = 0;
+
+    // working state
+    bool m_dispLock = false;
+    bool m_kohiChanging = false;
+    bool m_saveStopped = false;
+    bool m_modified = false;
+    bool m_readOnly = false;
+    int m_kohiIndex = -1;
+    int m_kinkyuIndex = 0;
+};
