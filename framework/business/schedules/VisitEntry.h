@@ -52,6 +52,8 @@ public:
 
     // Reads the visit columns of the current row of a schedule query into the entry.
     virtual void ReadVisitRow(const db::Query& Query) = 0;
+    // The item code of the current row of an item query, on the side of its データ区分.
+    void AddItemRow(const db::Query& Query);
     TDateTime PlanDate() const { return EntryDate(); }
 
 protected:
@@ -63,8 +65,6 @@ protected:
     // The columns every visit row has: SEQ, kinds, plan date, times, status, branch number,
     // period of application and the row's stamps.
     void ReadCommonVisitColumns(const db::Query& Query, TZXUpdateInfo& Stamps);
-    // The item code of the current row of an item query, on the side of its データ区分.
-    void AddItemRow(const db::Query& Query);
     // Inserts one item row per selected code of both sides: `KeyColumns` and `KeyValues`
     // open the column and value lists (each ending in ", "), `BindKey` binds their values.
     bool InsertItems(db::Query& Query, const QString& KeyColumns, const QString& KeyValues,
