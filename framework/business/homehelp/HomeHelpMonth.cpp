@@ -234,6 +234,7 @@ bool TZPGekkanView::LoadHelpers(db::Query& Query)
     } else {
         AddCommonWhere(false, helpers);
     }
+    AddRecipientCondition(helpers);
     helpers.add(QStringLiteral("and A.運用グループＣＤ = B.運用グループＣＤ "));
     helpers.add(QStringLiteral("and A.ヘルパーＣＤ = B.ヘルパーＣＤ "));
     helpers.add(QStringLiteral("order by A.順位 "));

@@ -175,7 +175,7 @@ bool TZPGekkanTime::LoadLines(db::Query& Query)
     return true;
 }
 
-bool TZPGekkanTime::InsertRows()
+bool TZPGekkanTime::InsertRows(bool)
 {
     TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)

@@ -49,7 +49,7 @@ protected:
     // The helpers of both sides by rank, each with its master data.
     bool LoadLines(db::Query& Query) override;
     // The visit, its items and its helpers.
-    bool InsertRows() override;
+    bool InsertRows(bool InPeriod) override;
     void AlignActualDate() override;
 
 private:

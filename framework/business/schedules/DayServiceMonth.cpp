@@ -19,6 +19,7 @@ namespace {
 const QString kVisitTable = QStringLiteral("DAY.G月間スケジュール");
 const QString kItemTable = QStringLiteral("DAY.G月間ＳＣＨ算定項目");
 const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
+const QString kMainTable = QStringLiteral("DAY.Cケース記録メイン");
 
 const schedules::VisitTables kTables{kVisitTable, kItemTable, kContentTable, QStringLiteral("サービス機関ＣＤ"), true};
 
@@ -79,6 +80,7 @@ bool TZDGekkanView::LoadOwnLines(db::Query& Query)
     const int office = ZXOpenKey()->ZXKikanID()->JigyosyoCD();
     contents.bind([office](db::Query& q) { q.parameter(QStringLiteral("Jigyosyo")).setInteger(office); });
     AddScope(contents);
+    AddRecipientCondition(contents);
     contents.add(QStringLiteral("and A.事業所ＣＤ = B.事業所ＣＤ and B.社会資源ＣＤ = :SigenCD "));
     const int sigen = CalcUnit()->SigenCD();
     contents.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("SigenCD")).setInteger(sigen); });
@@ -102,6 +104,25 @@ bool TZDGekkanView::FinishLoad(db::Query& Query)
     if (!IsSearchView())
         Lines()->Sort();
     return ChargesExcluded() || Charges().load(Query, *ZXOpenKey(), *Lines());
+}
+
+bool TZDGekkanView::WritePeriodRows(db::Query& Query)
+{
+    const QString visit = QStringLiteral("(select V.%1 from DAY.G月間スケジュール V where V.事業所ＣＤ = A.事業所ＣＤ "
+                                         "and V.サービス機関ＣＤ = A.サービス機関ＣＤ and V.ＩＤ番号 = A.ＩＤ番号 "
+                                         "and V.日付 = A.日付 and V.SEQ = A.SEQ)");
+    StatementText stamps;
+    stamps.add(QStringLiteral("update DAY.Cケース記録メイン A set 作成日時 = ") + visit.arg(QStringLiteral("作成日時"))
+               + QStringLiteral(", 作成者ＣＤ = ") + visit.arg(QStringLiteral("作成者ＣＤ"))
+               + QStringLiteral(", 更新日時 = ") + visit.arg(QStringLiteral("更新日時"))
+               + QStringLiteral(", 更新者ＣＤ = ") + visit.arg(QStringLiteral("更新者ＣＤ")));
+    stamps.add(QStringLiteral("where"));
+    AddRecipientPeriodCondition(stamps);
+    stamps.add(QStringLiteral(" and exists ") + visit.arg(QStringLiteral("SEQ")));
+    return guarded(schedules::kWriteFailed, kMainTable, [&] {
+        stamps.applyTo(Query);
+        Query.execute();
+    });
 }
 
 void TZDGekkanView::MakeSyukeiList()

@@ -47,6 +47,8 @@ protected:
     // The case-record contents of the loaded visits.
     bool LoadOwnLines(db::Query& Query) override;
     bool FinishLoad(db::Query& Query) override;
+    // The case-record main rows of the period's visits take their visits' stamps, in one go.
+    bool WritePeriodRows(db::Query& Query) override;
     virtual bool IsSearchView() const { return false; }
     bool NumbersNewEntries() const override { return !IsSearchView(); }
     bool ReplacesPeriod() const override { return !IsSearchView(); }

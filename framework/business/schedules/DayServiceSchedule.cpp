@@ -224,7 +224,7 @@ bool TZDGekkanTime::LoadLines(db::Query& Query)
     });
 }
 
-bool TZDGekkanTime::InsertRows()
+bool TZDGekkanTime::InsertRows(bool InPeriod)
 {
     TCarecalcUnit* unit = CalcUnit();
     db::Query& query = unit->Query();
@@ -276,7 +276,7 @@ bool TZDGekkanTime::InsertRows()
         return false;
 
     // The stamp of the visit's case-record main row, found by the visit's key.
-    if (!guarded(kWriteFailed, kMainTable, [&] {
+    if (!InPeriod && !guarded(kWriteFailed, kMainTable, [&] {
             query.close();
             query.clearSql();
             query.addSql(QStringLiteral("update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "

@@ -100,8 +100,9 @@ public:
 protected:
     // The case-record contents of the visit, in the order of their class and item.
     bool LoadLines(db::Query& Query) override;
-    // The visit, its items, the stamp of its case-record main row and its contents.
-    bool InsertRows() override;
+    // The visit, its items, the stamp of its case-record main row (unless the caller stamps
+    // the period's main rows) and its contents.
+    bool InsertRows(bool InPeriod) override;
     void AlignActualDate() override;
 
 private:

@@ -129,6 +129,15 @@ void MonthView::AddFilterConditions(StatementText& Statement, bool LeadingAnd) c
     }
 }
 
+void MonthView::AddRecipientCondition(StatementText& Statement) const
+{
+    if (!IsOneRecipient())
+        return;
+    Statement.add(QStringLiteral(" and A.ＩＤ番号 = :OneRecipient "));
+    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    Statement.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("OneRecipient")).setText(recipient); });
+}
+
 int MonthView::ReadViewColumns(VisitEntry&, const db::Query&)
 {
     return -1;
@@ -226,6 +235,7 @@ bool MonthView::LoadItems(db::Query& Query)
     AddFilterTable(items);
     items.add(QStringLiteral("where "));
     AddScope(items);
+    AddRecipientCondition(items);
     items.add(QStringLiteral("order by A.算定項目ＣＤ "));
     return guarded(kReadFailed, FTables.items, [&] {
         items.applyTo(Query);
@@ -310,6 +320,8 @@ bool MonthView::SaveToDB()
         if (!(replaced ? entry->SaveAfterDelete() : entry->SaveToDB()))
             return false;
     }
+    if (replaced && !WritePeriodRows(FCalcUnit->Query()))
+        return false;
     FLines->DataStatusClear();
     // A failing charge insert fails the save too: the caller's transaction then keeps the
     // charges the delete removed.
@@ -342,42 +354,47 @@ bool MonthView::ReloadRecipient()
     return true;
 }
 
+void MonthView::AddRecipientPeriodCondition(StatementText& Statement) const
+{
+    Statement.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and"));
+    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
+    Statement.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
+    if (!HasFilter()) {
+        AddScope(Statement);
+        return;
+    }
+    // A statement on one table: the office and resource become a subquery.
+    Statement.add(QStringLiteral(" A.") + FTables.kikanColumn
+                  + QStringLiteral(" in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
+    if (!FOffice->IsNull()) {
+        Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ"));
+        const int office = FOffice->Number();
+        Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
+    }
+    if (!FSigen->IsNull()) {
+        Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ"));
+        const int sigen = FSigen->Number();
+        Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
+    }
+    Statement.add(QStringLiteral(") and"));
+    AddPeriodCondition(Statement, false);
+}
+
+bool MonthView::WritePeriodRows(db::Query&)
+{
+    return true;
+}
+
 bool MonthView::DeleteRecipientPeriod()
 {
     if (FCalcUnit == nullptr)
         return false;
     db::Query& query = FCalcUnit->Query();
-    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     for (const QString& table : {FTables.visit, FTables.items, FTables.lines}) {
         StatementText del;
         del.add(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" A"));
         del.add(QStringLiteral("WHERE"));
-        del.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and"));
-        del.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
-        if (HasFilter()) {
-            // A delete names one table: the office and resource become a subquery.
-            del.add(QStringLiteral(" A.") + FTables.kikanColumn
-                    + QStringLiteral(" in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
-            if (!FOffice->IsNull()) {
-                del.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ"));
-                const int office = FOffice->Number();
-                del.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-            }
-            if (!FSigen->IsNull()) {
-                del.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ"));
-                const int sigen = FSigen->Number();
-                del.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-            }
-            del.add(QStringLiteral(") and A.日付 between :FrDate and :ToDate"));
-            const TDateTime from = PeriodFrom();
-            const TDateTime to = PeriodTo();
-            del.bind([from, to](db::Query& q) {
-                q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-                q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-            });
-        } else {
-            AddScope(del);
-        }
+        AddRecipientPeriodCondition(del);
         if (!guarded(kDeleteFailed, table, [&] {
                 del.applyTo(query);
                 query.execute();

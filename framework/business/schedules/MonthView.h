@@ -91,8 +91,11 @@ protected:
     virtual void AddScope(StatementText& Statement) const = 0;
     // The key's date range (true) or the month of its month date.
     virtual bool IsDateRange() const = 0;
-    // Whether the view reads one recipient's visits: its item reads then read that recipient's.
+    // Whether the view reads one recipient's visits (that of the key).
     virtual bool IsOneRecipient() const { return false; }
+    // The item and line reads' condition on the key's recipient when the view reads one
+    // recipient's visits: the rows of the others would match no entry.
+    void AddRecipientCondition(StatementText& Statement) const;
     // Whether the view's charges are neither loaded nor saved.
     virtual bool ChargesExcluded() const = 0;
     // Whether a save numbers the view's new entries after the largest stored SEQ.
@@ -122,6 +125,11 @@ protected:
     bool ReloadRecipient();
     // The schema whose exceptional per-diem days the calculation recipient takes.
     virtual QString RecipientSchema() const = 0;
+    // The key's recipient and the period at the organisation (or those of the filtered office
+    // and resource) as conditions on the single table A of a delete or an update, bound.
+    void AddRecipientPeriodCondition(StatementText& Statement) const;
+    // What a save that replaced the period writes once after its entries; nothing here.
+    virtual bool WritePeriodRows(db::Query& Query);
     // Deletes the recipient's rows of the period from the three tables, and its charges
     // unless they are excluded.
     bool DeleteRecipientPeriod();
@@ -167,6 +175,7 @@ public:
 
 protected:
     bool AddSelectSQL(StatementText& Statement) override { return this->AddRecipientSelect(Statement); }
+    bool IsOneRecipient() const override { return true; }
 };
 
 } // namespace schedules

@@ -167,7 +167,7 @@ bool VisitEntry::SaveToDB()
     if (!NumberEmptySeq() || !TZXBasic::SaveToDB())
         return false;
     JissekiAdjust();
-    return InsertRows();
+    return InsertRows(false);
 }
 
 bool VisitEntry::SaveAfterDelete()
@@ -176,7 +176,7 @@ bool VisitEntry::SaveAfterDelete()
         return false;
     AutoNumberRun(atSaving);
     JissekiAdjust();
-    return InsertRows();
+    return InsertRows(true);
 }
 
 bool VisitEntry::InsertItems(db::Query& Query, const QString& KeyColumns, const QString& KeyValues,

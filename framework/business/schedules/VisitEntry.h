@@ -37,7 +37,8 @@ public:
     // Numbers an empty SEQ, deletes the entry's rows, aligns the actual side and writes them.
     bool SaveToDB() override;
     // The save of an entry whose rows the caller has just deleted (a period replaced whole):
-    // numbering, aligning and writing, without the entry's own deletes.
+    // numbering, aligning and writing, without the entry's own deletes; what the period's rows
+    // share beyond their own tables the caller writes once for the period.
     bool SaveAfterDelete();
     // Deletes the entry's rows from the three tables.
     bool DeleteDB() override;
@@ -72,8 +73,9 @@ protected:
 
     // Reads the entry's own lines (by the key, after the visit and its items).
     virtual bool LoadLines(db::Query& Query) = 0;
-    // Writes the visit, its items and its own lines.
-    virtual bool InsertRows() = 0;
+    // Writes the visit, its items and its own lines; `InPeriod` when the caller writes the
+    // period's shared rows itself.
+    virtual bool InsertRows(bool InPeriod) = 0;
     // The actual side's date taken from the plan side.
     virtual void AlignActualDate() = 0;
 
