@@ -19,9 +19,14 @@ TDateTime stampOf(const db::Query& query, const QString& column)
 
 } // namespace
 
-VisitEntry::VisitEntry(TObject* AOwner, const VisitTables& Tables) : TCarecalcHknTimeJ(AOwner), FTables(Tables)
+VisitEntry::VisitEntry(TObject* AOwner, const VisitTables& Tables) : TCarecalcHknTimeJ(nullptr), FTables(Tables)
 {
-    // Numbered when first saved, from the stored rows, not when created.
+    // The SEQ is numbered when first saved, from the stored rows. Made inside its list, the
+    // base would number it from the list's lines first, reading every line of the month
+    // for each line added; the entry joins its owner only once the base is made.
+    SetOwner(AOwner);
+    if (auto* list = zx::zx_cast<TZXList>(AOwner))
+        ZXTimeSEQ()->SetOwnerList(list);
     ZXTimeSEQ()->Clear();
     ZXTimeSEQ()->SetZXAutoTiming(atSaving);
     ZXTimeSEQ()->OnGetNewNumber = [this] { return GetNewSEQ(); };

@@ -428,6 +428,38 @@ TEST_P(DayService, TheCalculationRecipientTakesTheExceptionalPerDiemDaysOfItsSch
     EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1935, 11, 3));
 }
 
+// A visit line that counts how often it is asked for its class.
+class CountedVisit : public TZDGekkanTime {
+public:
+    const zx::ClassInfo& ClassType() const override
+    {
+        ++asked;
+        return TZDGekkanTime::staticClass();
+    }
+    mutable int asked = 0;
+};
+
+// Adding lines to a month reads none of the lines already there (a month of thousands of
+// lines would otherwise read them all for every line added), and the new lines wait for
+// their numbers until they are saved.
+TEST_P(DayService, AddingALineToAMonthReadsNoOtherLine)
+{
+    CountedVisit standing;
+    auto view = recipientView(kRecipient1);
+    view->GekkanTimeList()->AddRef(&standing);
+    standing.asked = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto* entry = zx::zx_cast<TZDGekkanTime>(view->GekkanTimeList()->ZXAdd());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->ZXTimeSEQ()->IsNull());
+        EXPECT_EQ(entry->ZXTimeSEQ()->OwnerList(), view->GekkanTimeList());
+        EXPECT_EQ(entry->Owner(), view->GekkanTimeList());
+    }
+    EXPECT_EQ(standing.asked, 0);
+    EXPECT_EQ(view->GekkanTimeList()->Count(), 21);
+}
+
+
 INSTANTIATE_TEST_SUITE_P(Engines, DayService, db::testing::testEngines(), db::testing::engineTestName);
 
 // What an entry holds once loaded: its visit columns, its items of both sides and its
