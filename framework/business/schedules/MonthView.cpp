@@ -113,10 +113,8 @@ void MonthView::AddPeriodCondition(StatementText& Statement, bool LeadingAnd) co
     });
 }
 
-void MonthView::AddFilterConditions(StatementText& Statement, bool LeadingAnd) const
+void MonthView::AddOfficeAndSigen(StatementText& Statement) const
 {
-    Statement.add((LeadingAnd ? QStringLiteral(" and ") : QString()) + QStringLiteral(" A.") + FTables.kikanColumn
-                  + QStringLiteral(" = C.サービス機関ＣＤ "));
     if (!FOffice->IsNull()) {
         Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
         const int office = FOffice->Number();
@@ -127,6 +125,13 @@ void MonthView::AddFilterConditions(StatementText& Statement, bool LeadingAnd) c
         const int sigen = FSigen->Number();
         Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
     }
+}
+
+void MonthView::AddFilterConditions(StatementText& Statement, bool LeadingAnd) const
+{
+    Statement.add((LeadingAnd ? QStringLiteral(" and ") : QString()) + QStringLiteral(" A.") + FTables.kikanColumn
+                  + QStringLiteral(" = C.サービス機関ＣＤ "));
+    AddOfficeAndSigen(Statement);
 }
 
 void MonthView::AddRecipientCondition(StatementText& Statement) const
@@ -366,16 +371,7 @@ void MonthView::AddRecipientPeriodCondition(StatementText& Statement) const
     // A statement on one table: the office and resource become a subquery.
     Statement.add(QStringLiteral(" A.") + FTables.kikanColumn
                   + QStringLiteral(" in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
-    if (!FOffice->IsNull()) {
-        Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ"));
-        const int office = FOffice->Number();
-        Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-    }
-    if (!FSigen->IsNull()) {
-        Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ"));
-        const int sigen = FSigen->Number();
-        Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-    }
+    AddOfficeAndSigen(Statement);
     Statement.add(QStringLiteral(") and"));
     AddPeriodCondition(Statement, false);
 }

@@ -147,6 +147,9 @@ private:
     };
     friend size_t qHash(const EntryKey& Key, size_t Seed);
 
+    // The filtered office and resource as conditions on the organisations' table C, bound.
+    void AddOfficeAndSigen(StatementText& Statement) const;
+
     const VisitTables& FTables;
     const TZXNumber* FOffice = nullptr;
     const TZXNumber* FSigen = nullptr;
