@@ -18,14 +18,26 @@ int TZXAutoNumber::ZXGetNewNumber() const
         return -1;
     const std::size_t position = static_cast<std::size_t>(found - ownNumbers.begin());
 
+    // Called for every row a list adds: the rows' class check is made once per class met, not
+    // once per row, so that numbering a long list stays cheap.
     int max = FStartMax - 1;
-    for (int i = 0; i < FOwnerList->Count(); ++i) {
-        TZXData* item = FOwnerList->Data(i);
-        if (item == nullptr)
+    const zx::ClassInfo* rowClass = nullptr;
+    const int count = FOwnerList->Count();
+    for (int i = 0; i < count; ++i) {
+        TObject* object = FOwnerList->Items(i);
+        if (object == nullptr)
             continue;
-        if (item->AutoNumberList().size() < position + 1)
+        const zx::ClassInfo& type = object->ClassType();
+        if (&type != rowClass) {
+            if (!type.inheritsFrom(TZXData::staticClass()))
+                continue;
+            rowClass = &type;
+        }
+        TZXData* item = static_cast<TZXData*>(object);
+        const auto& numbers = item->AutoNumberList();
+        if (numbers.size() < position + 1)
             break;
-        const TZXAutoNumber* number = item->AutoNumberList()[position];
+        const TZXAutoNumber* number = numbers[position];
         if (number->IsNull())
             continue;
         if (OnGroupKeyEqual) {

@@ -1,7 +1,5 @@
 #include "framework/business/homehelp/HomeHelpMonth.h"
 
-#include "framework/business/schedules/MonthCharges.h"
-
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"
@@ -14,9 +12,7 @@
 
 using schedules::guarded;
 using schedules::integerOf;
-using schedules::kDeleteFailed;
 using schedules::kReadFailed;
-using schedules::kWriteFailed;
 using schedules::StatementText;
 using schedules::textNumber;
 using schedules::textOf;
@@ -32,17 +28,7 @@ const QString kVisitTable = QStringLiteral("helper.G月間スケジュール");
 const QString kItemTable = QStringLiteral("helper.G月間ＳＣＨ算定項目");
 const QString kHelperTable = QStringLiteral("helper.G月間ＳＣＨ担当者");
 
-bool isCharge(const TCarecalcHknTime* entry)
-{
-    return schedules::MonthCharges::isCharge(*entry);
-}
-
-std::unique_ptr<TCarecalcHknTimeList> newList(TZXObject* owner, bool owning, TZXDataClass itemClass)
-{
-    auto list = std::make_unique<TCarecalcHknTimeList>(owner, itemClass);
-    list->SetItemLinked(owning);
-    return list;
-}
+const schedules::VisitTables kTables{kVisitTable, kItemTable, kHelperTable, QStringLiteral("居宅サービス機関ＣＤ")};
 
 TDateTime dateOf(const TZXDate* date)
 {
@@ -63,40 +49,21 @@ int monthKey(TDateTime date)
 
 // ---- Base view ------------------------------------------------------------------------------
 
-TZPGekkanView::TZPGekkanView(TObject* AOwner) : TZXBasic(AOwner)
+TZPGekkanView::TZPGekkanView(TObject* AOwner) : schedules::MonthView(AOwner, kTables, TZXDataClass::Of<TZPGekkanTime>())
 {
     FOption = KeyInsert(std::make_unique<TZXBoolean>());
-    FJigyosyoCD = KeyInsert(std::make_unique<TZXNumber>());
-    FSigenCD = KeyInsert(std::make_unique<TZXNumber>());
+    InsertFilterKeys(FJigyosyoCD, FSigenCD);
     FJissekiOnly = KeyInsert(std::make_unique<TZXBoolean>());
     FHelperBetu = KeyInsert(std::make_unique<TZXBoolean>());
     FUnyoGroupCD = KeyInsert(std::make_unique<TZXNumber>());
     FKikanList = KeyInsert(std::make_unique<TStringList>());
     FNoRyokin = KeyInsert(std::make_unique<TZXBoolean>());
     FYoteigaiToJisseki = KeyInsert(std::make_unique<TZXBoolean>());
-    const TZXDataClass items = TZXDataClass::Of<TZPGekkanTime>();
-    FGekkanList = newList(this, true, items);
-    FYoteiList = newList(this, false, items);
-    FJissekiList = newList(this, false, items);
-    FYoteigaiList = newList(this, false, items);
-    FRyokinList = newList(this, false, items);
-}
-
-TZPGekkanView::~TZPGekkanView()
-{
-    ClearLists();
 }
 
 void TZPGekkanView::UseKoutuhiLines()
 {
-    FGekkanList->SetZXDataClass(TZXDataClass::Of<TZPGekkanTimeK>());
-}
-
-void TZPGekkanView::ClearLists()
-{
-    for (TCarecalcHknTimeList* list : {FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
-        list->Clear();
-    FGekkanList->Clear();
+    Lines()->SetZXDataClass(TZXDataClass::Of<TZPGekkanTimeK>());
 }
 
 void TZPGekkanView::CreateRiyoJokyo()
@@ -104,54 +71,16 @@ void TZPGekkanView::CreateRiyoJokyo()
     FRiyoJokyo = KeyInsert(std::make_unique<TZXText>());
 }
 
-void TZPGekkanView::SetCalcUnit(TCarecalcUnit* Value)
-{
-    FCalcUnit = Value;
-    for (TCarecalcHknTimeList* list :
-         {FGekkanList.get(), FYoteiList.get(), FJissekiList.get(), FYoteigaiList.get(), FRyokinList.get()})
-        list->SetCalcUnit(Value);
-}
-
 TZPGekkanTime* TZPGekkanView::Entry(int Index) const
 {
-    return zx::zx_cast<TZPGekkanTime>(FGekkanList->Items(Index));
-}
-
-TDateTime TZPGekkanView::PeriodFrom() const
-{
-    if (KikanMode == 2)
-        return dateOf(ZXOpenKey()->ZXDateRange()->FrDate());
-    return rtl::firstDayOfMonth(dateOf(ZXOpenKey()->ZXMonthDate()));
-}
-
-TDateTime TZPGekkanView::PeriodTo() const
-{
-    if (KikanMode == 2)
-        return dateOf(ZXOpenKey()->ZXDateRange()->ToDate());
-    return rtl::lastDayOfMonth(dateOf(ZXOpenKey()->ZXMonthDate()));
+    return zx::zx_cast<TZPGekkanTime>(Lines()->Items(Index));
 }
 
 void TZPGekkanView::AddCommonWhere(bool LeadingAnd, StatementText& Statement) const
 {
-    Statement.add((LeadingAnd ? QStringLiteral(" and ") : QString()) + QStringLiteral(" A.日付 between :FrDate and :ToDate "));
-    const TDateTime from = PeriodFrom();
-    const TDateTime to = PeriodTo();
-    Statement.bind([from, to](db::Query& q) {
-        q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-        q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-    });
+    AddPeriodCondition(Statement, LeadingAnd);
     if (HasFilter()) {
-        Statement.add(QStringLiteral(" and A.居宅サービス機関ＣＤ = C.サービス機関ＣＤ "));
-        if (!FJigyosyoCD->IsNull()) {
-            Statement.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ "));
-            const int office = FJigyosyoCD->Number();
-            Statement.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-        }
-        if (!FSigenCD->IsNull()) {
-            Statement.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ "));
-            const int sigen = FSigenCD->Number();
-            Statement.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-        }
+        AddFilterConditions(Statement, true);
     } else if (!ZXOpenKey()->ZXKikanID()->IsNull()) {
         Statement.add(QStringLiteral(" and A.居宅サービス機関ＣＤ = :KikanCD "));
         const int kikan = ZXOpenKey()->ZXKikanID()->KikanID();
@@ -166,119 +95,35 @@ void TZPGekkanView::AddCommonWhere(bool LeadingAnd, StatementText& Statement) co
     }
 }
 
-QString TZPGekkanView::EntryKey(int Kikan, const QString& RiyosyaID, int Seq, TDateTime Date, int EdaNo)
+int TZPGekkanView::ReadViewColumns(schedules::VisitEntry& Entry, const db::Query& Row)
 {
-    return QString::number(Kikan) + QLatin1Char('|') + RiyosyaID + QLatin1Char('|') + QString::number(Seq)
-           + QLatin1Char('|') + QString::number(Date, 'f', 0) + QLatin1Char('|') + QString::number(EdaNo);
+    if (!ByBranch())
+        return -1;
+    const int branch = integerOf(Row, QStringLiteral("枝番"), 0);
+    static_cast<TZPGekkanTimeH&>(Entry).V_HelperEdaNO()->SetNumber(branch);
+    return branch;
 }
 
-void TZPGekkanView::IndexEntry(TZPGekkanTime* Entry, int EdaNo)
+bool TZPGekkanView::LoadOwnLines(db::Query& Query)
 {
-    const QString recipient = Entry->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    const int kikan = Entry->GetKikanCD();
-    const int seq = Entry->ZXTimeSEQ()->Number();
-    const TDateTime date = Entry->EntryDate();
-    const QString first = EntryKey(kikan, recipient, seq, date, -1);
-    if (!FIndex.contains(first))
-        FIndex.insert(first, Entry);
-    if (EdaNo >= 0)
-        FIndex.insert(EntryKey(kikan, recipient, seq, date, EdaNo), Entry);
+    return AddMonthlyLines(Query) && LoadHelpers(Query);
 }
 
-TZPGekkanTime* TZPGekkanView::FindEntry(const db::Query& Row, bool ByBranch) const
+bool TZPGekkanView::FinishLoad(db::Query& Query)
 {
-    return FIndex.value(EntryKey(integerOf(Row, QStringLiteral("居宅サービス機関ＣＤ"), 0), textOf(Row, QStringLiteral("ＩＤ番号")),
-                                 integerOf(Row, QStringLiteral("SEQ"), 0), Row.field(QStringLiteral("日付")).asDateTime(),
-                                 ByBranch ? integerOf(Row, QStringLiteral("枝番"), 0) : -1),
-                        nullptr);
-}
-
-bool TZPGekkanView::LoadFromDB()
-{
-    FIndex.clear();
-    ClearLists();
-    if (!TZXBasic::LoadFromDB() || FCalcUnit == nullptr)
-        return false;
-    // The provision list needs a group.
-    if (IsProvisionList() && FUnyoGroupCD->IsNull())
-        return true;
-    if (!FSigenCD->IsNull())
-        ZXOpenKey()->ZXKikanID()->SetSigenCD(FSigenCD->Number());
-    const TDateTime month = ZXOpenKey()->ZXMonthDate()->IsNull() ? PeriodFrom() : ZXOpenKey()->ZXMonthDate()->Date();
-    if (!FCalcUnit->NarrowMaster(month))
-        return false;
-
-    db::Query& query = FCalcUnit->Query();
-    StatementText select;
-    if (!AddSelectSQL(select))
-        return false;
-    const bool byBranch = FHelperBetu->Value() && IsHelperView();
-    const bool loaded = guarded(kReadFailed, kVisitTable, [&] {
-        select.applyTo(query);
-        query.open();
-        for (; !query.eof(); query.next()) {
-            const QString status = trimmedText(query, QStringLiteral("実施状況"));
-            if (FJissekiOnly->Value() && status != QLatin1String("2") && status != QLatin1String("4"))
-                continue;
-            auto* entry = zx::zx_cast<TZPGekkanTime>(FGekkanList->ZXAdd());
-            entry->OpenKeyAssign(ZXOpenKey());
-            TZXKikanID* kikan = entry->ZXOpenKey()->ZXKikanID();
-            kikan->SetKikanID(integerOf(query, QStringLiteral("居宅サービス機関ＣＤ"), 0));
-            kikan->SetSigenCD(integerOf(query, QStringLiteral("社会資源ＣＤ"), 0));
-            TZXRiyosyaID* recipient = entry->ZXOpenKey()->ZXRiyosyaID();
-            recipient->SetRiyosyaID(trimmedText(query, QStringLiteral("ＩＤ番号")));
-            recipient->SetRiyosyaName(trimmedText(query, QStringLiteral("氏名姓")) + QLatin1Char(' ')
-                                      + trimmedText(query, QStringLiteral("氏名名")));
-            entry->RiyosyaID()->Assign(recipient);
-            entry->ReadVisitRow(query);
-            int eda = -1;
-            if (byBranch) {
-                eda = integerOf(query, QStringLiteral("枝番"), 0);
-                zx::zx_cast<TZPGekkanTimeH>(entry)->V_HelperEdaNO()->SetNumber(eda);
-            }
-            if (FYoteigaiToJisseki->Value() && status == QLatin1String("4")) {
-                entry->ZXTimePatternJ()->BaseDate()->SetDate(entry->EntryDate());
-                entry->ServiceStatus()->SetText(QStringLiteral("2"));
-                entry->JissekiToYotei();
-            }
-            entry->DataStatusClear();
-            IndexEntry(entry, eda);
-        }
-        query.close();
-    });
-    if (!loaded || !LoadItems(query))
-        return false;
-    schedules::spreadPeriodLines(FCalcUnit->Master(), *FGekkanList);
-    if (!AddMonthlyLines(query) || !LoadHelpers(query))
-        return false;
-    FIndex.clear();
-    if (!FNoRyokin->Value() && !Charges().load(query, *ZXOpenKey(), *FGekkanList))
+    if (!ChargesExcluded() && !Charges().load(Query, *ZXOpenKey(), *Lines()))
         return false;
     if (!FHelperBetu->Value() && !IsProvisionList())
-        FGekkanList->Sort();
+        Lines()->Sort();
     return true;
 }
 
-bool TZPGekkanView::LoadItems(db::Query& Query)
+bool TZPGekkanView::IsNotSaved(const schedules::VisitEntry& Entry) const
 {
-    StatementText items;
-    items.add(HasFilter() ? QStringLiteral("select A.* from helper.G月間ＳＣＨ算定項目 A, BASIC.サービス機関 C where")
-                          : QStringLiteral("select A.* from helper.G月間ＳＣＨ算定項目 A where"));
-    AddCommonWhere(false, items);
-    items.add(QStringLiteral("order by A.算定項目ＣＤ "));
-    return guarded(kReadFailed, kItemTable, [&] {
-        items.applyTo(Query);
-        Query.open();
-        for (; !Query.eof(); Query.next()) {
-            TZPGekkanTime* entry = FindEntry(Query, false);
-            if (entry == nullptr)
-                continue;
-            const bool plan = trimmedText(Query, QStringLiteral("データ区分")) == QLatin1String("1");
-            TCarecalcHknTime::AddSelected(plan ? *entry->SanteiKomokuSelList() : *entry->SanteiKomokuSelListJ(),
-                                          QString::number(integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0)));
-        }
-        Query.close();
-    });
+    if (!fChkSinTeikyo201204(monthKey(Entry.EntryDate())))
+        return false;
+    const QString unit = CalcUnit()->Master().GetSanteiTani(Entry.GetSigenCD(), TCarecalcHknTime::KindNumber(Entry.KaigoNaiyoKbn()));
+    return unit == QLatin1String("2") || unit == QLatin1String("3");
 }
 
 bool TZPGekkanView::GroupOrganisations(db::Query& Query, QList<int>& Codes)
@@ -300,7 +145,7 @@ bool TZPGekkanView::GroupOrganisations(db::Query& Query, QList<int>& Codes)
 
 TZPGekkanTime* TZPGekkanView::AddMonthlyLine(const TSeikyuInfo& Setting, TDateTime Date, const QString& Kind)
 {
-    auto* line = zx::zx_cast<TZPGekkanTime>(FGekkanList->ZXAdd());
+    auto* line = zx::zx_cast<TZPGekkanTime>(Lines()->ZXAdd());
     line->ZXOpenKey()->ZXRiyosyaID()->Assign(ZXOpenKey()->ZXRiyosyaID());
     line->ZXOpenKey()->ZXMonthDate()->Assign(ZXOpenKey()->ZXMonthDate());
     line->ZXOpenKey()->ZXKikanID()->SetKikanID(Setting.KikanCD);
@@ -327,8 +172,8 @@ bool TZPGekkanView::AddMonthlyLines(db::Query& Query)
     QList<int> groupKikan;
     if (!GroupOrganisations(Query, groupKikan))
         return false;
-    const TMasterInfo& master = FCalcUnit->Master();
-    const TRiyosyaInfo& recipient = FCalcUnit->Riyosya().Old();
+    const TMasterInfo& master = CalcUnit()->Master();
+    const TRiyosyaInfo& recipient = CalcUnit()->Riyosya().Old();
     const TZXKikanID* keyKikan = ZXOpenKey()->ZXKikanID();
     for (const auto& setting : recipient.SeikyuInfoList) {
         if (setting->SanteiKbn != 2 || setting->TekiyoStart > periodTo
@@ -389,15 +234,16 @@ bool TZPGekkanView::LoadHelpers(db::Query& Query)
     } else {
         AddCommonWhere(false, helpers);
     }
+    AddRecipientCondition(helpers);
     helpers.add(QStringLiteral("and A.運用グループＣＤ = B.運用グループＣＤ "));
     helpers.add(QStringLiteral("and A.ヘルパーＣＤ = B.ヘルパーＣＤ "));
     helpers.add(QStringLiteral("order by A.順位 "));
-    const bool byBranch = FHelperBetu->Value() && IsHelperView();
+    const bool byBranch = ByBranch();
     return guarded(kReadFailed, kHelperTable, [&] {
         helpers.applyTo(Query);
         Query.open();
         for (; !Query.eof(); Query.next()) {
-            TZPGekkanTime* entry = FindEntry(Query, byBranch);
+            auto* entry = static_cast<TZPGekkanTime*>(FindEntry(Query, byBranch));
             if (entry == nullptr)
                 continue;
             TZPHelperAssign* line = entry->AddHelperRow(Query);
@@ -410,200 +256,14 @@ bool TZPGekkanView::LoadHelpers(db::Query& Query)
     });
 }
 
-schedules::MonthCharges TZPGekkanView::Charges() const
-{
-    const TZXOpenKey& key = *ZXOpenKey();
-    return schedules::MonthCharges({key.ZXRiyosyaID()->RiyosyaID(), key.ZXKikanID()->KikanID(), HasFilter(),
-                                    FJigyosyoCD->Number(), FSigenCD->Number(), PeriodFrom(), PeriodTo()});
-}
-
-int TZPGekkanView::GetMaxSEQ()
-{
-    int max = 0;
-    return ReadMaxSEQ(max) ? max : 1;
-}
-
-bool TZPGekkanView::ReadMaxSEQ(int& Seq)
-{
-    if (FCalcUnit == nullptr)
-        return false;
-    StatementText max;
-    max.add(HasFilter() ? QStringLiteral("select MAX(A.SEQ) as 最大値 from helper.G月間スケジュール A, BASIC.サービス機関 C")
-                        : QStringLiteral("select MAX(A.SEQ) as 最大値 from helper.G月間スケジュール A"));
-    max.add(QStringLiteral("where"));
-    AddCommonWhere(false, max);
-    max.add(QStringLiteral("and A.ＩＤ番号 = :ID "));
-    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    max.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("ID")).setText(recipient); });
-    db::Query& query = FCalcUnit->Query();
-    return guarded(kReadFailed, kVisitTable, [&] {
-        max.applyTo(query);
-        query.open();
-        Seq = query.eof() ? 0 : integerOf(query, QStringLiteral("最大値"), 0);
-        query.close();
-    });
-}
-
-bool TZPGekkanView::SaveToDB()
-{
-    if (FCalcUnit == nullptr)
-        return false;
-    // New lines are numbered after the largest stored SEQ; one that cannot be read stops the
-    // save rather than numbering from a guess.
-    int next = 0;
-    if (!IsProvisionList() && !ReadMaxSEQ(next))
-        return false;
-    ++next;
-    if (!TZXBasic::SaveToDB())
-        return false;
-    const TMasterInfo& master = FCalcUnit->Master();
-    std::vector<const TZPGekkanTime*> periodLines;
-    // The recipient view has just deleted its period: its entries are only written.
-    const bool deleted = !IsProvisionList() && !IsHelperView();
-    for (int i = 0; i < FGekkanList->Count(); ++i) {
-        TZPGekkanTime* entry = Entry(i);
-        if (isCharge(entry))
-            continue;
-        const int kind = TCarecalcHknTime::KindNumber(entry->KaigoNaiyoKbn());
-        if (fChkSinTeikyo201204(monthKey(entry->EntryDate()))) {
-            const QString unit = master.GetSanteiTani(entry->GetSigenCD(), kind);
-            if (unit == QLatin1String("2") || unit == QLatin1String("3"))
-                continue;
-        }
-        if (master.IsSanteiTani1(entry->GetSigenCD(), kind)) {
-            const auto same = [entry](const TZPGekkanTime* written) {
-                return written->TekiyoKikan()->GetValueText() == entry->TekiyoKikan()->GetValueText()
-                       && written->GetSigenCD() == entry->GetSigenCD()
-                       && written->KaigoNaiyoKbn()->Text() == entry->KaigoNaiyoKbn()->Text()
-                       && written->GetKikanCD() == entry->GetKikanCD()
-                       && written->StartTimeEdaNO()->GetValueText() == entry->StartTimeEdaNO()->GetValueText();
-            };
-            if (std::any_of(periodLines.begin(), periodLines.end(), same))
-                continue;
-            periodLines.push_back(entry);
-        }
-        if (!IsProvisionList() && entry->DataStatus() == dsNewData)
-            entry->ZXTimeSEQ()->SetNumber(next++);
-        if (!(deleted ? entry->SaveAfterDelete() : entry->SaveToDB()))
-            return false;
-    }
-    FGekkanList->DataStatusClear();
-    // A failing charge insert fails the save too: the caller's transaction then keeps the
-    // charges the delete removed.
-    if (!FNoRyokin->Value() && deleted && !Charges().save(FCalcUnit->Query(), *FGekkanList))
-        return false;
-    return true;
-}
-
 void TZPGekkanView::SetSyukeiLists()
 {
-    const QString kind = FGekkanList->SyukeiKbn()->Text();
-    const bool countsUnplanned =
-        FCalcUnit != nullptr && FCalcUnit->Master().IsTaisyoMonth(dateOf(ZXOpenKey()->ZXMonthDate()));
-    const auto status = [](const TZPGekkanTime* entry) { return entry->ServiceStatus()->Text(); };
-    struct Sub {
-        TCarecalcHknTimeList* list;
-        std::function<bool(const TZPGekkanTime*)> takes;
-        bool actual;
-    };
-    const Sub subs[] = {
-        {FYoteiList.get(), [&](const TZPGekkanTime* e) { return !isCharge(e) && status(e) != QLatin1String("4"); }, false},
-        {FYoteigaiList.get(), [&](const TZPGekkanTime* e) { return !isCharge(e) && status(e) == QLatin1String("4"); }, true},
-        {FJissekiList.get(),
-         [&](const TZPGekkanTime* e) {
-             const QString s = status(e);
-             return !isCharge(e) && (s == QLatin1String("2") || (countsUnplanned && s == QLatin1String("4")));
-         },
-         true},
-        {FRyokinList.get(), [&](const TZPGekkanTime* e) { return isCharge(e); }, false},
-    };
-    for (const Sub& sub : subs) {
-        sub.list->SyukeiKbn()->SetText(kind);
-        sub.list->Clear();
-        for (int i = 0; i < FGekkanList->Count(); ++i) {
-            TZPGekkanTime* entry = Entry(i);
-            if (sub.takes(entry))
-                sub.list->AddRef(entry);
-        }
-        sub.list->CalcSyukei(sub.actual);
-    }
+    DivideLists();
 }
 
 // ---- Recipient view -------------------------------------------------------------------------
 
-TZPGekkanViewR::TZPGekkanViewR(TObject* AOwner) : TZPGekkanView(AOwner) {}
-
-bool TZPGekkanViewR::AddSelectSQL(StatementText& Statement)
-{
-    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    if (recipient.isEmpty())
-        return false;
-    Statement.add(QStringLiteral("select A.*, B.氏名姓, B.氏名名 from helper.G月間スケジュール A, BASIC.要介護者マスタ B "));
-    if (HasFilter())
-        Statement.add(QStringLiteral(",BASIC.サービス機関 C "));
-    Statement.add(QStringLiteral("where A.ＩＤ番号 = B.ＩＤ番号 and "));
-    Statement.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and "));
-    Statement.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
-    AddCommonWhere(false, Statement);
-    Statement.add(QStringLiteral("order by A.日付, A.開始時間, A.開始時間枝番, A.終了時間, A.SEQ "));
-    return true;
-}
-
-bool TZPGekkanViewR::LoadFromDB()
-{
-    if (!TZPGekkanView::LoadFromDB())
-        return false;
-    if (!CalcUnit()->LoadRiyosyaInfo(*ZXOpenKey(), QStringLiteral("HELPER")))
-        return false;
-    SetSyukeiLists();
-    return true;
-}
-
-bool TZPGekkanViewR::DeleteDB()
-{
-    if (!TZPGekkanView::DeleteDB() || CalcUnit() == nullptr)
-        return false;
-    db::Query& query = CalcUnit()->Query();
-    const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    for (const QString& table : {kVisitTable, kItemTable, kHelperTable}) {
-        StatementText del;
-        del.add(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" A"));
-        del.add(QStringLiteral("WHERE"));
-        del.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and"));
-        del.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
-        if (HasFilter()) {
-            // A delete names one table: the office and resource become a subquery.
-            del.add(QStringLiteral(" A.居宅サービス機関ＣＤ in (select C.サービス機関ＣＤ from BASIC.サービス機関 C where 1 = 1"));
-            if (!CJigyosyoCD()->IsNull()) {
-                del.add(QStringLiteral(" and C.事業所ＣＤ = :事業所ＣＤ"));
-                const int office = CJigyosyoCD()->Number();
-                del.bind([office](db::Query& q) { q.parameter(QStringLiteral("事業所ＣＤ")).setInteger(office); });
-            }
-            if (!CSigenCD()->IsNull()) {
-                del.add(QStringLiteral(" and C.社会資源ＣＤ = :社会資源ＣＤ"));
-                const int sigen = CSigenCD()->Number();
-                del.bind([sigen](db::Query& q) { q.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(sigen); });
-            }
-            del.add(QStringLiteral(") and A.日付 between :FrDate and :ToDate"));
-            const TDateTime from = PeriodFrom();
-            const TDateTime to = PeriodTo();
-            del.bind([from, to](db::Query& q) {
-                q.parameter(QStringLiteral("FrDate")).setDateTime(from);
-                q.parameter(QStringLiteral("ToDate")).setDateTime(to);
-            });
-        } else {
-            AddCommonWhere(false, del);
-        }
-        if (!guarded(kDeleteFailed, table, [&] {
-                del.applyTo(query);
-                query.execute();
-            }))
-            return false;
-    }
-    if (!CNoRyokin()->Value() && !Charges().remove(CalcUnit()->Query()))
-        return false;
-    return true;
-}
+TZPGekkanViewR::TZPGekkanViewR(TObject* AOwner) : RecipientMonthView(AOwner) {}
 
 // ---- Helper view ----------------------------------------------------------------------------
 

@@ -13,21 +13,14 @@
 // transactions belong to the caller.
 
 #include "framework/business/homehelp/HomeHelpSchedule.h"
-
-#include <QHash>
-
-namespace schedules {
-class MonthCharges;
-class StatementText;
-}
+#include "framework/business/schedules/MonthView.h"
 
 class TSeikyuInfo;
 
-class TZPGekkanView : public TZXBasic {
+class TZPGekkanView : public schedules::MonthView {
     ZX_CLASS(TZPGekkanView)
 public:
     explicit TZPGekkanView(TObject* AOwner = nullptr);
-    ~TZPGekkanView() override;
 
     TZXBoolean* COption() const { return FOption; }
     TZXNumber* CJigyosyoCD() const { return FJigyosyoCD; }
@@ -41,46 +34,42 @@ public:
     TZXBoolean* CYoteigaiToJisseki() const { return FYoteigaiToJisseki; }
     int KikanMode = 1;  // 1 the month of the key's month date, 2 the key's date range
 
-    TCarecalcHknTimeList* GekkanList() const { return FGekkanList.get(); }
-    TCarecalcHknTimeList* YoteiList() const { return FYoteiList.get(); }
-    TCarecalcHknTimeList* JissekiList() const { return FJissekiList.get(); }
-    TCarecalcHknTimeList* YoteigaiList() const { return FYoteigaiList.get(); }
-    TCarecalcHknTimeList* RyokinList() const { return FRyokinList.get(); }
+    TCarecalcHknTimeList* GekkanList() const { return Lines(); }
     TZPGekkanTime* Entry(int Index) const;
 
-    TCarecalcUnit* CalcUnit() const { return FCalcUnit; }
-    void SetCalcUnit(TCarecalcUnit* Value);
     // Entries made from here on carry the transport cost of their helper lines (the claim
     // and charge side); set before loading.
     void UseKoutuhiLines();
 
-    bool LoadFromDB() override;
-    // Numbers the new lines after the largest stored SEQ and saves every line.
-    bool SaveToDB() override;
-
     // The plan, unplanned, actual and charge lists and their totals.
     void SetSyukeiLists();
-    // The largest stored SEQ of the recipient in the view's scope; 1 when it cannot be read.
-    int GetMaxSEQ();
-    bool ReadMaxSEQ(int& Seq);
-
-    TDateTime PeriodFrom() const;
-    TDateTime PeriodTo() const;
 
 protected:
-    // The select of the visit rows; false when the view cannot load.
-    virtual bool AddSelectSQL(schedules::StatementText& Statement) = 0;
     // The period and organisation conditions every statement shares, bound.
     void AddCommonWhere(bool LeadingAnd, schedules::StatementText& Statement) const;
-    bool HasFilter() const { return !FJigyosyoCD->IsNull() || !FSigenCD->IsNull(); }
+    void AddScope(schedules::StatementText& Statement) const override { AddCommonWhere(false, Statement); }
+    QString RecipientSchema() const override { return QStringLiteral("HELPER"); }
+    bool CancelledIsActual() const override { return false; }
+    bool IsDateRange() const override { return KikanMode == 2; }
+    bool ChargesExcluded() const override { return FNoRyokin->Value(); }
+    bool OnlyActuals() const override { return FJissekiOnly->Value(); }
+    bool UnplannedAsDone() const override { return FYoteigaiToJisseki->Value(); }
+    // The provision list needs a group.
+    bool CanLoad() const override { return !(IsProvisionList() && FUnyoGroupCD->IsNull()); }
+    int ReadViewColumns(schedules::VisitEntry& Entry, const db::Query& Row) override;
+    // The monthly additions of the recipient, then the helpers of the loaded visits.
+    bool LoadOwnLines(db::Query& Query) override;
+    bool FinishLoad(db::Query& Query) override;
+    bool NumbersNewEntries() const override { return !IsProvisionList(); }
+    bool ReplacesPeriod() const override { return !IsProvisionList() && !IsHelperView(); }
+    bool SavesCharges() const override { return !ChargesExcluded() && ReplacesPeriod(); }
+    // The monthly additions: made again from the recipient's settings at every load.
+    bool IsNotSaved(const schedules::VisitEntry& Entry) const override;
     virtual bool IsHelperView() const { return false; }
     virtual bool IsProvisionList() const { return false; }
     void CreateRiyoJokyo();
-    // The charge rows of the view's recipient, organisation (or office and resource) and period.
-    schedules::MonthCharges Charges() const;
 
 private:
-    bool LoadItems(db::Query& Query);
     // The monthly additions the recipient is registered for (from April 2012): one line per
     // month or per day by the item's calculation method.
     bool AddMonthlyLines(db::Query& Query);
@@ -88,10 +77,7 @@ private:
     bool GroupOrganisations(db::Query& Query, QList<int>& Codes);
     TZPGekkanTime* AddMonthlyLine(const TSeikyuInfo& Setting, TDateTime Date, const QString& Kind);
     bool LoadHelpers(db::Query& Query);
-    void IndexEntry(TZPGekkanTime* Entry, int EdaNo);
-    TZPGekkanTime* FindEntry(const db::Query& Row, bool ByBranch) const;
-    static QString EntryKey(int Kikan, const QString& RiyosyaID, int Seq, TDateTime Date, int EdaNo);
-    void ClearLists();
+    bool ByBranch() const { return FHelperBetu->Value() && IsHelperView(); }
 
     TZXBoolean* FOption;
     TZXNumber* FJigyosyoCD;
@@ -103,27 +89,13 @@ private:
     TStringList* FKikanList;
     TZXBoolean* FNoRyokin;
     TZXBoolean* FYoteigaiToJisseki;
-    std::unique_ptr<TCarecalcHknTimeList> FGekkanList;
-    std::unique_ptr<TCarecalcHknTimeList> FYoteiList;
-    std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
-    std::unique_ptr<TCarecalcHknTimeList> FYoteigaiList;
-    std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
-    TCarecalcUnit* FCalcUnit = nullptr;
-    QHash<QString, TZPGekkanTime*> FIndex;
 };
 
 // One recipient's month at one organisation (or the organisations of an office or resource).
-class TZPGekkanViewR : public TZPGekkanView {
+class TZPGekkanViewR : public schedules::RecipientMonthView<TZPGekkanView> {
     ZX_CLASS(TZPGekkanViewR)
 public:
     explicit TZPGekkanViewR(TObject* AOwner = nullptr);
-    // The base load, then the calculation recipient reloaded for the key and the totals.
-    bool LoadFromDB() override;
-    // Deletes the recipient's rows of the period (and its charges unless left out).
-    bool DeleteDB() override;
-
-protected:
-    bool AddSelectSQL(schedules::StatementText& Statement) override;
 };
 
 // The visits of one helper of an operation group, one entry per visit or per helper line;

@@ -28,6 +28,7 @@ namespace {
 const QString kVisitTable = QStringLiteral("HELPER.G月間スケジュール");
 const QString kItemTable = QStringLiteral("HELPER.G月間ＳＣＨ算定項目");
 const QString kHelperTable = QStringLiteral("HELPER.G月間ＳＣＨ担当者");
+const schedules::VisitTables kTables{kVisitTable, kItemTable, kHelperTable, QStringLiteral("居宅サービス機関ＣＤ")};
 const QString kHelperChanged = QStringLiteral("★担当ヘルパーが変更されています。");
 
 QString flag(bool on)
@@ -62,15 +63,12 @@ void copyLines(TZXList& target, const TZXList& source)
 
 } // namespace
 
-TZPGekkanTime::TZPGekkanTime(TObject* AOwner) : TCarecalcHknTimeJ(AOwner)
+TZPGekkanTime::TZPGekkanTime(TObject* AOwner) : schedules::VisitEntry(AOwner, kTables)
 {
     FHelperList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPHelperAssign>()));
     FHelperListJ = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZPHelperAssign>()));
     FUpdateInfo = MemberInsert(std::make_unique<TZXUpdateInfo>());
     FCancelRiyu = MemberInsert(std::make_unique<TZXText>());
-    ZXTimeSEQ()->Clear();
-    ZXTimeSEQ()->SetZXAutoTiming(atSaving);
-    ZXTimeSEQ()->OnGetNewNumber = [this] { return GetNewSEQ(); };
 }
 
 TZPGekkanTime::~TZPGekkanTime() = default;
@@ -110,54 +108,21 @@ TZPHelperAssign* TZPGekkanTime::AddHelper(bool Actual)
     return line;
 }
 
-TDateTime TZPGekkanTime::PlanDate() const
-{
-    return EntryDate();
-}
-
 void TZPGekkanTime::AlignActualDate()
 {
     ZXTimePatternJ()->BaseDate()->SetDate(PlanDate());
 }
 
-void TZPGekkanTime::SetKeyParams(db::Query& Query) const
-{
-    Query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
-    Query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
-    Query.parameter(QStringLiteral("IDNum")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-    bindNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
-}
-
 void TZPGekkanTime::ReadVisitRow(const db::Query& Query)
 {
-    readNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
-    KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
-    KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("実施社会資源種類ＣＤ")));
-    ZXTimePattern()->PatternKbn = 2;
+    ReadCommonVisitColumns(Query, *FUpdateInfo);
     if (TCarecalcUnit* unit = CalcUnit()) {
         const int sigen = integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0);
         if (unit->Master().IsSanteiTani1(sigen, KindNumber(KaigoNaiyoKbn())))
             ZXTimePattern()->PatternKbn = 1;
     }
-    const db::Field date = Query.field(QStringLiteral("日付"));
-    if (!date.isNull())
-        ZXTimePattern()->BaseDate()->SetDate(date.asDateTime());
-    schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
-    schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
     readMinutes(Query, QStringLiteral("しきい値"), *SeikatuTime());
     readMinutes(Query, QStringLiteral("実施しきい値"), *SeikatuTimeJ());
-    ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")).trimmed());
-    const auto stamp = [&](const char* column) {
-        const db::Field field = Query.field(QString::fromUtf8(column));
-        return field.isNull() ? TDateTime(0) : field.asDateTime();
-    };
-    FUpdateInfo->SetSakuseiDateTime(stamp("作成日時"));
-    FUpdateInfo->SetKosinDateTime(stamp("更新日時"));
-    FUpdateInfo->SetSakuseisyaCD(integerOf(Query, QStringLiteral("作成者ＣＤ"), -1));
-    FUpdateInfo->SetKosinsyaCD(integerOf(Query, QStringLiteral("更新者ＣＤ"), -1));
-    readNumber(Query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
-    readDate(Query, QStringLiteral("適用開始日"), TekiyoKikan()->FrDate());
-    readDate(Query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
     FCancelRiyu->SetText(textOf(Query, QStringLiteral("キャンセル理由")));
 }
 
@@ -184,47 +149,23 @@ TZPHelperAssign* TZPGekkanTime::AddHelperRow(const db::Query& Query)
     return line;
 }
 
-bool TZPGekkanTime::LoadFromDB()
+bool TZPGekkanTime::LoadLines(db::Query& Query)
 {
-    // The base load clears every member; the entry's date and SEQ are its key here.
-    const TDateTime date = PlanDate();
-    TZXNumber seq;
-    seq.Assign(ZXTimeSEQ());
-    if (!TZXBasic::LoadFromDB())
-        return false;
-    if (date != 0)
-        ZXTimePattern()->BaseDate()->SetDate(date);
-    ZXTimeSEQ()->Assign(&seq);
-    TCarecalcUnit* unit = CalcUnit();
-    if (unit == nullptr)
-        return false;
-    db::Query& query = unit->Query();
-    const QString keyLines =
-        QStringLiteral("居宅サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ ");
-    const auto select = [&](const QString& table, const QString& order, const std::function<void()>& perRow) {
-        return guarded(kReadFailed, table, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("select * from ") + table + QStringLiteral(" where "));
-            query.addSql(keyLines + order);
-            SetKeyParams(query);
-            query.open();
-            for (; !query.eof(); query.next())
-                perRow();
-            query.close();
-        });
-    };
-    if (!select(kVisitTable, QString(), [&] { ReadVisitRow(query); }))
-        return false;
-    if (!select(kItemTable, QStringLiteral("order by 算定項目ＣＤ "), [&] {
-            const bool plan = textOf(query, QStringLiteral("データ区分")).trimmed() == QLatin1String("1");
-            AddSelected(plan ? *SanteiKomokuSelList() : *SanteiKomokuSelListJ(),
-                        numberText(query, QStringLiteral("算定項目ＣＤ")));
-        }))
-        return false;
     FHelperList->Clear();
     FHelperListJ->Clear();
-    if (!select(kHelperTable, QStringLiteral("order by 順位 "), [&] { AddHelperRow(query); }))
+    const bool read = guarded(kReadFailed, kHelperTable, [&] {
+        Query.close();
+        Query.clearSql();
+        Query.addSql(QStringLiteral("select * from HELPER.G月間ＳＣＨ担当者 where "));
+        Query.addSql(QStringLiteral("居宅サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ "));
+        Query.addSql(QStringLiteral("order by 順位 "));
+        SetKeyParams(Query);
+        Query.open();
+        for (; !Query.eof(); Query.next())
+            AddHelperRow(Query);
+        Query.close();
+    });
+    if (!read)
         return false;
     // Each line's master data, once the rows are read (the lines share the query).
     for (TZXList* list : {FHelperList, FHelperListJ}) {
@@ -234,84 +175,7 @@ bool TZPGekkanTime::LoadFromDB()
     return true;
 }
 
-bool TZPGekkanTime::DeleteDB()
-{
-    if (!TZXBasic::DeleteDB())
-        return false;
-    TCarecalcUnit* unit = CalcUnit();
-    if (unit == nullptr)
-        return false;
-    db::Query& query = unit->Query();
-    for (const QString& table : {kVisitTable, kItemTable, kHelperTable}) {
-        const bool ok = guarded(kDeleteFailed, table, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("delete from ") + table + QStringLiteral(" where "));
-            query.addSql(QStringLiteral("居宅サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ "));
-            SetKeyParams(query);
-            query.execute();
-        });
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-int TZPGekkanTime::GetNewSEQ()
-{
-    int next = 1;
-    return ReadNewSEQ(next) ? next : 1;
-}
-
-bool TZPGekkanTime::ReadNewSEQ(int& Seq)
-{
-    TCarecalcUnit* unit = CalcUnit();
-    if (unit == nullptr)
-        return false;
-    db::Query& query = unit->Query();
-    return guarded(kReadFailed, kVisitTable, [&] {
-        query.close();
-        query.clearSql();
-        query.addSql(QStringLiteral("select max(seq) as 最大値 from HELPER.G月間スケジュール where "));
-        query.addSql(QStringLiteral("居宅サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum "));
-        query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
-        query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
-        query.parameter(QStringLiteral("IDNum")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-        query.open();
-        Seq = (query.eof() ? 0 : integerOf(query, QStringLiteral("最大値"), 0)) + 1;
-        query.close();
-    });
-}
-
-bool TZPGekkanTime::SaveToDB()
-{
-    // A SEQ that cannot be read must not fall back to a number that may be taken.
-    if (ZXTimeSEQ()->IsNull()) {
-        int next = 0;
-        if (!ReadNewSEQ(next))
-            return false;
-        ZXTimeSEQ()->SetNumber(next);
-    }
-    if (!TZXBasic::SaveToDB())
-        return false;
-    JissekiAdjust();
-    return InsertRows();
-}
-
-bool TZPGekkanTime::SaveAfterDelete()
-{
-    if (ZXTimeSEQ()->IsNull()) {
-        int next = 0;
-        if (!ReadNewSEQ(next))
-            return false;
-        ZXTimeSEQ()->SetNumber(next);
-    }
-    AutoNumberRun(atSaving);
-    JissekiAdjust();
-    return InsertRows();
-}
-
-bool TZPGekkanTime::InsertRows()
+bool TZPGekkanTime::InsertRows(bool)
 {
     TCarecalcUnit* unit = CalcUnit();
     if (unit == nullptr)
@@ -363,20 +227,9 @@ bool TZPGekkanTime::InsertRows()
         }))
         return false;
 
-    const std::pair<const TStringList*, const char*> sides[] = {{SanteiKomokuSelList(), "1"},
-                                                               {SanteiKomokuSelListJ(), "2"}};
-    for (const auto& [codes, dataKbn] : sides) {
-        for (const QString& code : codes->Strings()) {
-            if (!execute(kItemTable, [&] {
-                    query.addSql(QStringLiteral("insert into HELPER.G月間ＳＣＨ算定項目 ") + keyColumns
-                                 + QStringLiteral("データ区分, 算定項目ＣＤ) "));
-                    query.addSql(keyValues + QStringLiteral(":DataKbn, :SanteiKomokuCD )"));
-                    query.parameter(QStringLiteral("DataKbn")).setText(QString::fromLatin1(dataKbn));
-                    query.parameter(QStringLiteral("SanteiKomokuCD")).setInteger(textNumber(code, 0));
-                }))
-                return false;
-        }
-    }
+    if (!InsertItems(query, QStringLiteral("居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "),
+                     QStringLiteral(":KikanCD, :IDNum, :Date, :SEQ, "), [&] { SetKeyParams(query); }))
+        return false;
 
     for (TZXList* list : {FHelperList, FHelperListJ}) {
         const bool actual = list == FHelperListJ;
@@ -429,12 +282,6 @@ bool TZPGekkanTime::InsertRows()
         }
     }
     return true;
-}
-
-void TZPGekkanTime::CalcTensu()
-{
-    AlignActualDate();
-    TCarecalcHknTimeJ::CalcTensu();
 }
 
 void TZPGekkanTime::JissekiAdjust()

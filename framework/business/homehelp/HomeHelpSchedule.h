@@ -11,10 +11,10 @@
 // transaction; a failed statement is shown and the operation gives false.
 
 #include "framework/business/homehelp/Helper.h"
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/business/schedules/VisitEntry.h"
 #include "framework/core/ZXUpdateInfo.h"
 
-class TZPGekkanTime : public TCarecalcHknTimeJ {
+class TZPGekkanTime : public schedules::VisitEntry {
     ZX_CLASS(TZPGekkanTime)
 public:
     explicit TZPGekkanTime(TObject* AOwner = nullptr);
@@ -30,17 +30,6 @@ public:
     // A new helper line at the end of the side's list, with the entry's key.
     TZPHelperAssign* AddHelper(bool Actual);
 
-    // Loads the visit, its items and its helpers (with their master data) by the key.
-    bool LoadFromDB() override;
-    // Numbers an empty SEQ, deletes the entry's rows, aligns the actual side and writes the
-    // visit, its items and its helpers.
-    bool SaveToDB() override;
-    // The save of an entry whose rows the caller has just deleted: numbering, aligning and
-    // writing, without the entry's own deletes.
-    bool SaveAfterDelete();
-    bool DeleteDB() override;
-
-    void CalcTensu() override;
     // A planned or cancelled visit has no actual helpers; an unplanned actual has no plan
     // helpers and keeps its own plan date.
     void JissekiAdjust() override;
@@ -51,20 +40,19 @@ public:
     void YoteiToJisseki() override;
     void JissekiToYotei() override;
 
-    // The next free SEQ of the organisation, date and recipient; 1 when none can be read.
-    int GetNewSEQ();
-    bool ReadNewSEQ(int& Seq);
-
     // The visit columns of the current row of a schedule query.
-    void ReadVisitRow(const db::Query& Query);
+    void ReadVisitRow(const db::Query& Query) override;
     // A helper line from the current row of a helper query, on the side of its データ区分.
     TZPHelperAssign* AddHelperRow(const db::Query& Query);
-    TDateTime PlanDate() const;
+
+protected:
+    // The helpers of both sides by rank, each with its master data.
+    bool LoadLines(db::Query& Query) override;
+    // The visit, its items and its helpers.
+    bool InsertRows(bool InPeriod) override;
+    void AlignActualDate() override;
 
 private:
-    void SetKeyParams(db::Query& Query) const;
-    bool InsertRows();
-    void AlignActualDate();
     bool HelpersDiffer() const;
 
     TZXList* FHelperList;

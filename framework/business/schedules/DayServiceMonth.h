@@ -12,19 +12,12 @@
 // loads; transactions belong to the caller.
 
 #include "framework/business/schedules/DayServiceSchedule.h"
+#include "framework/business/schedules/MonthView.h"
 
-#include <QHash>
-
-namespace schedules {
-class MonthCharges;
-class StatementText;
-}
-
-class TZDGekkanView : public TZXBasic {
+class TZDGekkanView : public schedules::MonthView {
     ZX_CLASS(TZDGekkanView)
 public:
     explicit TZDGekkanView(TObject* AOwner = nullptr);
-    ~TZDGekkanView() override;
 
     TZXBoolean* CRyokinJogai() const { return FRyokinJogai; }        // charges neither loaded nor saved
     TZXNumber* CJigyosyoCD() const { return FJigyosyoCD; }           // office filter
@@ -33,77 +26,46 @@ public:
     TZXBoolean* CYoteigaiJisseki() const { return FYoteigaiJisseki; }  // unplanned actuals as done visits
     int KikanKbn = 1;  // 1 the month of the key's month date, 2 the key's date range
 
-    TCarecalcHknTimeList* GekkanTimeList() const { return FGekkanTimeList.get(); }
-    TCarecalcHknTimeList* YoteiList() const { return FYoteiList.get(); }
-    TCarecalcHknTimeList* JissekiList() const { return FJissekiList.get(); }
-    TCarecalcHknTimeList* YoteigaiList() const { return FYoteigaiList.get(); }
-    TCarecalcHknTimeList* RyokinList() const { return FRyokinList.get(); }
+    TCarecalcHknTimeList* GekkanTimeList() const { return Lines(); }
     TZDGekkanTime* Entry(int Index) const;
-
-    TCarecalcUnit* CalcUnit() const { return FCalcUnit; }
-    void SetCalcUnit(TCarecalcUnit* Value);
-
-    bool LoadFromDB() override;
-    bool SaveToDB() override;
 
     // The first entry of the recipient (stored form), SEQ and plan date; none when none.
     TZDGekkanTime* FindGekkanTime(const QString& RiyosyaID, int Seq, TDateTime Date) const;
-    // The largest stored SEQ of the recipient in the view's period; 0 when none, 1 when it
-    // cannot be read.
-    int GetMaxSEQ();
-    // The same, false (after the message) when it cannot be read.
-    bool ReadMaxSEQ(int& Seq);
     // Builds the plan, unplanned, actual and charge lists and their totals.
     void MakeSyukeiList();
 
-    // The first and last day of the view's period.
-    TDateTime PeriodFrom() const;
-    TDateTime PeriodTo() const;
-
 protected:
-    // The select of the visit rows; false when there is nothing to load.
-    virtual bool SetSelectSQL(schedules::StatementText& Statement) = 0;
     // The organisation (or office and resource) and period conditions, bound.
-    virtual void SetWhereKikan(schedules::StatementText& Statement);
-    bool HasFilter() const { return !FJigyosyoCD->IsNull() || !FSigenCD->IsNull(); }
+    void AddScope(schedules::StatementText& Statement) const override;
+    QString RecipientSchema() const override { return QStringLiteral("DAY"); }
+    bool CancelledIsActual() const override { return true; }
+    bool IsDateRange() const override { return KikanKbn == 2; }
+    bool ChargesExcluded() const override { return FRyokinJogai->Value(); }
+    bool OnlyActuals() const override { return FJissiNomi->Value(); }
+    bool UnplannedAsDone() const override { return FYoteigaiJisseki->Value(); }
+    int ReadViewColumns(schedules::VisitEntry& Entry, const db::Query& Row) override;
+    // The case-record contents of the loaded visits.
+    bool LoadOwnLines(db::Query& Query) override;
+    bool FinishLoad(db::Query& Query) override;
+    // The case-record main rows of the period's visits take their visits' stamps, in one go.
+    bool WritePeriodRows(db::Query& Query) override;
     virtual bool IsSearchView() const { return false; }
-    // The charge rows of the view's recipient, organisation (or office and resource) and period.
-    schedules::MonthCharges Charges() const;
+    bool NumbersNewEntries() const override { return !IsSearchView(); }
+    bool ReplacesPeriod() const override { return !IsSearchView(); }
 
 private:
-    bool LoadItems(db::Query& Query);
-    bool LoadContents(db::Query& Query);
-    void IndexEntry(TZDGekkanTime* Entry);
-    static QString EntryKey(const QString& RiyosyaID, int Seq, TDateTime Date);
-
     TZXBoolean* FRyokinJogai;
     TZXBoolean* FYoteigaiJisseki;
     TZXBoolean* FJissiNomi;
     TZXNumber* FJigyosyoCD;
     TZXNumber* FSigenCD;
-    std::unique_ptr<TCarecalcHknTimeList> FGekkanTimeList;
-    std::unique_ptr<TCarecalcHknTimeList> FYoteiList;
-    std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
-    std::unique_ptr<TCarecalcHknTimeList> FYoteigaiList;
-    std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
-    TCarecalcUnit* FCalcUnit = nullptr;
-    // The entries by recipient, SEQ and date while a load matches rows to them.
-    QHash<QString, TZDGekkanTime*> FIndex;
 };
 
 // One recipient's month (or date range) at one organisation.
-class TZDGekkanViewR : public TZDGekkanView {
+class TZDGekkanViewR : public schedules::RecipientMonthView<TZDGekkanView> {
     ZX_CLASS(TZDGekkanViewR)
 public:
     explicit TZDGekkanViewR(TObject* AOwner = nullptr);
-
-    // The base load, then the calculation recipient reloaded for the key and the totals.
-    bool LoadFromDB() override;
-    // Deletes the recipient's rows of the period (and its charges unless excluded).
-    bool DeleteDB() override;
-
-protected:
-    bool SetSelectSQL(schedules::StatementText& Statement) override;
 };
 
 // Every recipient's visits matching the conditions; saved without deleting first.
@@ -119,7 +81,7 @@ public:
     TZXDate* CTeikyoDate() const { return FTeikyoDate; }     // one provision date; null any
 
 protected:
-    bool SetSelectSQL(schedules::StatementText& Statement) override;
+    bool AddSelectSQL(schedules::StatementText& Statement) override;
     bool IsSearchView() const override { return true; }
 
 private:

@@ -27,6 +27,8 @@ const QString kItemTable = QStringLiteral("DAY.G月間ＳＣＨ算定項目");
 const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
 const QString kMainTable = QStringLiteral("DAY.Cケース記録メイン");
 
+const schedules::VisitTables kTables{kVisitTable, kItemTable, kContentTable, QStringLiteral("サービス機関ＣＤ"), true};
+
 } // namespace
 
 // ---- Record contents ------------------------------------------------------------------------
@@ -147,15 +149,11 @@ bool TZDKirokuNaiyo::SaveToDB()
 
 // ---- Visit entries --------------------------------------------------------------------------
 
-TZDGekkanTime::TZDGekkanTime(TObject* AOwner) : TCarecalcHknTimeJ(AOwner)
+TZDGekkanTime::TZDGekkanTime(TObject* AOwner) : schedules::VisitEntry(AOwner, kTables)
 {
     FTokkiJiko = MemberInsert(std::make_unique<TZXText>());
     FRiyosyaCaseKirokuList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZDKirokuNaiyo>()));
     FUpdateInfo = MemberInsert(std::make_unique<TZXUpdateInfo>());
-    // Numbered when first saved, from the stored rows, not when created.
-    ZXTimeSEQ()->Clear();
-    ZXTimeSEQ()->SetZXAutoTiming(atSaving);
-    ZXTimeSEQ()->OnGetNewNumber = [this] { return GetNewSEQ(); };
 }
 
 TZDGekkanTime::~TZDGekkanTime() = default;
@@ -170,11 +168,6 @@ int TZDGekkanTime::JigyosyoCD() const
     return ZXOpenKey()->ZXKikanID()->JigyosyoCD();
 }
 
-TDateTime TZDGekkanTime::PlanDate() const
-{
-    return EntryDate();
-}
-
 void TZDGekkanTime::AlignActualDate()
 {
     const TZXDate* plan = ZXTimePattern()->GetDate();
@@ -184,40 +177,13 @@ void TZDGekkanTime::AlignActualDate()
         ZXTimePatternJ()->BaseDate()->SetDate(plan->Date());
 }
 
-void TZDGekkanTime::SetKeyParams(db::Query& Query) const
-{
-    Query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
-    Query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
-    Query.parameter(QStringLiteral("IDNum")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-    bindNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
-}
-
 void TZDGekkanTime::ReadVisitRow(const db::Query& Query)
 {
-    readNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
-    KaigoNaiyoKbn()->SetText(numberText(Query, QStringLiteral("社会資源種類ＣＤ")));
-    KaigoNaiyoKbnJ()->SetText(numberText(Query, QStringLiteral("実施社会資源種類ＣＤ")));
-    ZXTimePattern()->PatternKbn = 2;
+    ReadCommonVisitColumns(Query, *FUpdateInfo);
     const db::Field date = Query.field(QStringLiteral("日付"));
-    if (!date.isNull()) {
-        ZXTimePattern()->BaseDate()->SetDate(date.asDateTime());
+    if (!date.isNull())
         ZXTimePatternJ()->BaseDate()->SetDate(date.asDateTime());
-    }
-    schedules::readRange(Query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
-    schedules::readRange(Query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
-    ServiceStatus()->SetText(textOf(Query, QStringLiteral("実施状況")));
-    FUpdateInfo->SetSakuseiDateTime(Query.field(QStringLiteral("作成日時")).isNull()
-                                        ? 0
-                                        : Query.field(QStringLiteral("作成日時")).asDateTime());
-    FUpdateInfo->SetKosinDateTime(Query.field(QStringLiteral("更新日時")).isNull()
-                                      ? 0
-                                      : Query.field(QStringLiteral("更新日時")).asDateTime());
-    FUpdateInfo->SetSakuseisyaCD(schedules::textNumber(numberText(Query, QStringLiteral("作成者ＣＤ")), -1));
-    FUpdateInfo->SetKosinsyaCD(schedules::textNumber(numberText(Query, QStringLiteral("更新者ＣＤ")), -1));
-    readNumber(Query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
     FTokkiJiko->SetText(textOf(Query, QStringLiteral("特記事項")));
-    readDate(Query, QStringLiteral("適用開始日"), TekiyoKikan()->FrDate());
-    readDate(Query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
 }
 
 void TZDGekkanTime::AddKirokuRow(const db::Query& Query)
@@ -231,163 +197,34 @@ void TZDGekkanTime::AddKirokuRow(const db::Query& Query)
     content->DataStatusClear();
 }
 
-bool TZDGekkanTime::LoadFromDB()
+bool TZDGekkanTime::LoadLines(db::Query& Query)
 {
-    // The base load clears every member; the entry's date and SEQ are its key here.
-    const TDateTime date = PlanDate();
-    TZXNumber seq;
-    seq.Assign(ZXTimeSEQ());
-    if (!TZXBasic::LoadFromDB())
-        return false;
-    if (date != 0)
-        ZXTimePattern()->BaseDate()->SetDate(date);
-    ZXTimeSEQ()->Assign(&seq);
-    TCarecalcUnit* unit = CalcUnit();
-    if (unit == nullptr)
-        return false;
-    db::Query& query = unit->Query();
-    const QString keyLines = QStringLiteral("サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum and SEQ = :SEQ");
-
-    if (!guarded(kReadFailed, kVisitTable, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("select * from DAY.G月間スケジュール where "));
-            query.addSql(keyLines);
-            SetKeyParams(query);
-            query.open();
-            if (!query.eof())
-                ReadVisitRow(query);
-            query.close();
-        }))
-        return false;
-
-    if (!guarded(kReadFailed, kItemTable, [&] {
-            query.clearSql();
-            query.addSql(QStringLiteral("select * from DAY.G月間ＳＣＨ算定項目 where"));
-            query.addSql(keyLines);
-            query.addSql(QStringLiteral("order by 算定項目ＣＤ "));
-            SetKeyParams(query);
-            query.open();
-            for (; !query.eof(); query.next()) {
-                const QString code = numberText(query, QStringLiteral("算定項目ＣＤ"));
-                AddSelected(textOf(query, QStringLiteral("データ区分")) == QLatin1String("1") ? *SanteiKomokuSelList()
-                                                                                            : *SanteiKomokuSelListJ(),
-                            code);
-            }
-            query.close();
-        }))
-        return false;
-
     return guarded(kReadFailed, kContentTable, [&] {
-        query.clearSql();
-        query.addSql(QStringLiteral("select A.*, B.入力モード from "));
-        query.addSql(QStringLiteral("DAY.Cケース記録内容 A, DAY.M記録項目マスタ B, DAY.M各種コード C "));
-        query.addSql(QStringLiteral("where A.事業所ＣＤ = :Jigyosyo and A.日付 = :SvTeikyoDate and A.ＩＤ番号 = :ID "));
-        query.addSql(QStringLiteral("and A.サービス機関ＣＤ = :KikanID and A.SEQ = :SEQ "));
-        query.addSql(QStringLiteral("and A.事業所ＣＤ = B.事業所ＣＤ and A.記録項目ＣＤ = B.記録項目ＣＤ "));
-        query.addSql(QStringLiteral("and B.社会資源ＣＤ = :SigenCD "));
-        query.addSql(QStringLiteral("and B.事業所ＣＤ = C.事業所ＣＤ(+) and B.社会資源ＣＤ = C.社会資源ＣＤ(+) "));
-        query.addSql(QStringLiteral("and B.記録分類ＣＤ = C.コード(+) and C.コード種別(+) = '0060' "));
-        query.addSql(QStringLiteral("order by NVL(C.順位, 999), B.順位 "));
-        query.parameter(QStringLiteral("Jigyosyo")).setInteger(JigyosyoCD());
-        query.parameter(QStringLiteral("SvTeikyoDate")).setDateTime(PlanDate());
-        query.parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-        query.parameter(QStringLiteral("KikanID")).setInteger(GetKikanCD());
-        bindNumber(query, QStringLiteral("SEQ"), ZXTimeSEQ());
-        query.parameter(QStringLiteral("SigenCD")).setInteger(unit->SigenCD());
-        query.open();
-        for (; !query.eof(); query.next())
-            AddKirokuRow(query);
-        query.close();
+        Query.close();
+        Query.clearSql();
+        Query.addSql(QStringLiteral("select A.*, B.入力モード from "));
+        Query.addSql(QStringLiteral("DAY.Cケース記録内容 A, DAY.M記録項目マスタ B, DAY.M各種コード C "));
+        Query.addSql(QStringLiteral("where A.事業所ＣＤ = :Jigyosyo and A.日付 = :SvTeikyoDate and A.ＩＤ番号 = :ID "));
+        Query.addSql(QStringLiteral("and A.サービス機関ＣＤ = :KikanID and A.SEQ = :SEQ "));
+        Query.addSql(QStringLiteral("and A.事業所ＣＤ = B.事業所ＣＤ and A.記録項目ＣＤ = B.記録項目ＣＤ "));
+        Query.addSql(QStringLiteral("and B.社会資源ＣＤ = :SigenCD "));
+        Query.addSql(QStringLiteral("and B.事業所ＣＤ = C.事業所ＣＤ(+) and B.社会資源ＣＤ = C.社会資源ＣＤ(+) "));
+        Query.addSql(QStringLiteral("and B.記録分類ＣＤ = C.コード(+) and C.コード種別(+) = '0060' "));
+        Query.addSql(QStringLiteral("order by NVL(C.順位, 999), B.順位 "));
+        Query.parameter(QStringLiteral("Jigyosyo")).setInteger(JigyosyoCD());
+        Query.parameter(QStringLiteral("SvTeikyoDate")).setDateTime(PlanDate());
+        Query.parameter(QStringLiteral("ID")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        Query.parameter(QStringLiteral("KikanID")).setInteger(GetKikanCD());
+        bindNumber(Query, QStringLiteral("SEQ"), ZXTimeSEQ());
+        Query.parameter(QStringLiteral("SigenCD")).setInteger(CalcUnit()->SigenCD());
+        Query.open();
+        for (; !Query.eof(); Query.next())
+            AddKirokuRow(Query);
+        Query.close();
     });
 }
 
-bool TZDGekkanTime::DeleteDB()
-{
-    if (!TZXBasic::DeleteDB())
-        return false;
-    TCarecalcUnit* unit = CalcUnit();
-    if (unit == nullptr)
-        return false;
-    db::Query& query = unit->Query();
-    for (const QString& table : {kVisitTable, kItemTable, kContentTable}) {
-        const bool ok = guarded(kDeleteFailed, table, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("delete from ") + table);
-            query.addSql(QStringLiteral("where 事業所ＣＤ = :P1 and サービス機関ＣＤ = :P2 and ＩＤ番号 = :P3 and 日付 = :P4 and SEQ = :P5"));
-            query.parameter(QStringLiteral("P1")).setInteger(JigyosyoCD());
-            query.parameter(QStringLiteral("P2")).setInteger(GetKikanCD());
-            query.parameter(QStringLiteral("P3")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-            query.parameter(QStringLiteral("P4")).setDateTime(PlanDate());
-            bindNumber(query, QStringLiteral("P5"), ZXTimeSEQ());
-            query.execute();
-        });
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-int TZDGekkanTime::GetNewSEQ()
-{
-    int next = 1;
-    return ReadNewSEQ(next) ? next : 1;
-}
-
-bool TZDGekkanTime::ReadNewSEQ(int& Seq)
-{
-    TCarecalcUnit* unit = CalcUnit();
-    if (unit == nullptr)
-        return false;
-    db::Query& query = unit->Query();
-    return guarded(kReadFailed, kVisitTable, [&] {
-        query.close();
-        query.clearSql();
-        query.addSql(QStringLiteral("select max(SEQ) as 最大値 from DAY.G月間スケジュール where "));
-        query.addSql(QStringLiteral("サービス機関ＣＤ = :KikanCD and 日付 = :Date and ＩＤ番号 = :IDNum "));
-        query.parameter(QStringLiteral("KikanCD")).setInteger(GetKikanCD());
-        query.parameter(QStringLiteral("Date")).setDateTime(PlanDate());
-        query.parameter(QStringLiteral("IDNum")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
-        query.open();
-        Seq = 1;
-        if (!query.eof()) {
-            const db::Field max = query.field(QStringLiteral("最大値"));
-            Seq = (max.isNull() ? 0 : static_cast<int>(max.asInteger())) + 1;
-        }
-        query.close();
-    });
-}
-
-bool TZDGekkanTime::SaveToDB()
-{
-    // A SEQ that cannot be read must not fall back to a number that may be taken.
-    if (ZXTimeSEQ()->IsNull()) {
-        int next = 0;
-        if (!ReadNewSEQ(next))
-            return false;
-        ZXTimeSEQ()->SetNumber(next);
-    }
-    if (!TZXBasic::SaveToDB())
-        return false;
-    JissekiAdjust();
-    return InsertRows();
-}
-
-bool TZDGekkanTime::SaveAfterDelete()
-{
-    if (ZXTimeSEQ()->IsNull()) {
-        int next = 0;
-        if (!ReadNewSEQ(next))
-            return false;
-        ZXTimeSEQ()->SetNumber(next);
-    }
-    AutoNumberRun(atSaving);
-    JissekiAdjust();
-    return InsertRows();
-}
-
-bool TZDGekkanTime::InsertRows()
+bool TZDGekkanTime::InsertRows(bool InPeriod)
 {
     TCarecalcUnit* unit = CalcUnit();
     db::Query& query = unit->Query();
@@ -434,28 +271,12 @@ bool TZDGekkanTime::InsertRows()
         }))
         return false;
 
-    const std::pair<const TStringList*, const char*> sides[] = {{SanteiKomokuSelList(), "1"},
-                                                               {SanteiKomokuSelListJ(), "2"}};
-    for (const auto& [codes, dataKbn] : sides) {
-        for (const QString& code : codes->Strings()) {
-            if (!guarded(kWriteFailed, kItemTable, [&] {
-                    query.close();
-                    query.clearSql();
-                    query.addSql(QStringLiteral("insert into DAY.G月間ＳＣＨ算定項目 (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, "
-                                                "SEQ, 日付, データ区分, 算定項目ＣＤ)"));
-                    query.addSql(QStringLiteral("values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :データ区分, "
-                                                ":算定項目ＣＤ)"));
-                    bindKey();
-                    query.parameter(QStringLiteral("データ区分")).setText(QString::fromLatin1(dataKbn));
-                    query.parameter(QStringLiteral("算定項目ＣＤ")).setInteger(schedules::textNumber(code, 0));
-                    query.execute();
-                }))
-                return false;
-        }
-    }
+    if (!InsertItems(query, QStringLiteral("事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, "),
+                     QStringLiteral(":事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, "), bindKey))
+        return false;
 
     // The stamp of the visit's case-record main row, found by the visit's key.
-    if (!guarded(kWriteFailed, kMainTable, [&] {
+    if (!InPeriod && !guarded(kWriteFailed, kMainTable, [&] {
             query.close();
             query.clearSql();
             query.addSql(QStringLiteral("update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "
@@ -483,11 +304,6 @@ bool TZDGekkanTime::InsertRows()
     return true;
 }
 
-void TZDGekkanTime::CalcTensu()
-{
-    AlignActualDate();
-    TCarecalcHknTimeJ::CalcTensu();
-}
 
 void TZDGekkanTime::JissekiAdjust()
 {

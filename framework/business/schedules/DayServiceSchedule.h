@@ -11,7 +11,7 @@
 // transaction; a failed statement is shown and the operation gives false, leaving the
 // transaction to the caller.
 
-#include "framework/business/schedules/CarecalcHknTime.h"
+#include "framework/business/schedules/VisitEntry.h"
 #include "framework/core/ZXUpdateInfo.h"
 
 // One value of one record item for one visit, planned and actual; which value members are
@@ -72,7 +72,7 @@ private:
     TCarecalcUnit* FCalcUnit = nullptr;
 };
 
-class TZDGekkanTime : public TCarecalcHknTimeJ {
+class TZDGekkanTime : public schedules::VisitEntry {
     ZX_CLASS(TZDGekkanTime)
 public:
     explicit TZDGekkanTime(TObject* AOwner = nullptr);
@@ -83,19 +83,6 @@ public:
     TZDKirokuNaiyo* KirokuNaiyo(int Index) const;
     TZXUpdateInfo* UpdateInfo() const { return FUpdateInfo; }
 
-    // Loads the visit, its items and its case-record contents by the entry's key.
-    bool LoadFromDB() override;
-    // Numbers an empty SEQ, deletes the entry's rows, aligns the actual side and writes
-    // the visit, its items, the stamp of its case-record main row and its contents.
-    bool SaveToDB() override;
-    // The save of an entry whose rows the caller has just deleted (a month replaced whole):
-    // numbering, aligning and writing, without the entry's own deletes.
-    bool SaveAfterDelete();
-    // Deletes the entry's rows from the three tables.
-    bool DeleteDB() override;
-
-    // The actual date takes the plan date, then the entry is priced.
-    void CalcTensu() override;
     // A cancelled visit keeps its actual side; an unplanned actual keeps its own plan date.
     void JissekiAdjust() override;
     QString GetChangeText() override;
@@ -103,25 +90,22 @@ public:
     void YoteiToJisseki() override;
     void JissekiToYotei() override;
 
-    // The next free SEQ of the organisation, plan date and recipient; 1 when none can be read.
-    int GetNewSEQ();
-    // The same, false (after the message) when it cannot be read.
-    bool ReadNewSEQ(int& Seq);
-
     // Reads the visit columns of the current row of a schedule query into the entry.
-    void ReadVisitRow(const db::Query& Query);
+    void ReadVisitRow(const db::Query& Query) override;
     // Appends a content read from the current row of a content query.
     void AddKirokuRow(const db::Query& Query);
     // The office code of the entry's organisation.
     int JigyosyoCD() const;
 
-private:
-    // Binds the entry's key to the four parameters KikanCD, Date, IDNum and SEQ.
-    void SetKeyParams(db::Query& Query) const;
-    bool InsertRows();
-    TDateTime PlanDate() const;
-    void AlignActualDate();
+protected:
+    // The case-record contents of the visit, in the order of their class and item.
+    bool LoadLines(db::Query& Query) override;
+    // The visit, its items, the stamp of its case-record main row (unless the caller stamps
+    // the period's main rows) and its contents.
+    bool InsertRows(bool InPeriod) override;
+    void AlignActualDate() override;
 
+private:
     TZXText* FTokkiJiko;
     TZXList* FRiyosyaCaseKirokuList;
     TZXUpdateInfo* FUpdateInfo;

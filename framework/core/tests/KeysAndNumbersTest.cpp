@@ -111,6 +111,22 @@ TEST_F(AutoNumberTest, TheScanStopsAtARowWithoutThatNumber)
     EXPECT_EQ(added()->No->Number(), 1);
 }
 
+TEST_F(AutoNumberTest, ObjectsThatAreNotRowsAreSkippedWhereverTheyStand)
+{
+    // Rows and other objects in turn: the class of each is checked, not only the first's.
+    TZXText first;
+    TZXText second;
+    list.AddRef(&first);
+    addRows({4});
+    list.AddRef(&second);
+    addRows({0, 9});
+    TZXText third;
+    list.AddRef(&third);
+    addRows({2});
+    EXPECT_EQ(added()->No->Number(), 10);
+    EXPECT_EQ(added()->No->Number(), 11);
+}
+
 TEST_F(AutoNumberTest, NumbersFromElsewhereReplaceTheListRule)
 {
     addRows({1});

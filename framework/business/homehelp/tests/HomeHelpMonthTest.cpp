@@ -392,4 +392,95 @@ TEST_P(HomeHelpMonths, MonthlyAdditionsTheRecipientIsRegisteredFor)
 
 INSTANTIATE_TEST_SUITE_P(Engines, HomeHelpMonths, db::testing::testEngines(), db::testing::engineTestName);
 
+// What a home-help entry holds once loaded: its visit columns, its items of both sides and
+// the helpers of both sides in rank order.
+QString entryText(const TZPGekkanTime& entry)
+{
+    QStringList parts{entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QString::number(entry.GetKikanCD()),
+                      entry.ZXTimeSEQ()->GetValueText(), QString::number(entry.EntryDate()),
+                      entry.ZXTimeRange()->GetValueText(), entry.ZXTimeRangeJ()->GetValueText(),
+                      entry.ServiceStatus()->Text(), entry.SanteiKomokuSelList()->CommaText(),
+                      entry.SanteiKomokuSelListJ()->CommaText()};
+    for (const TZXList* list : {entry.HelperList(), entry.HelperListJ()}) {
+        parts << QString::number(list->Count());
+        for (int i = 0; i < list->Count(); ++i) {
+            const auto* line = zx::zx_cast<TZPHelperAssign>(list->Items(i));
+            parts << line->HelperCD()->GetValueText() + QLatin1Char(':') + line->TantoKbnCD()->Text() + QLatin1Char(':')
+                         + line->PersonName()->Sei();
+        }
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+// Two recipients' months on the same days (their visits share dates and SEQs), each visit
+// with an item on either side and a second helper on the plan side.
+class HomeHelpRecipientMonths : public HomeHelpMonths {
+protected:
+    void saveMonthOf(const QString& recipient, int helper)
+    {
+        auto month = newView<TZPGekkanViewR>(recipient);
+        month->CNoRyokin()->SetValue(true);
+        int index = 0;
+        for (int d : {3, 4, 5, 6}) {
+            TZPGekkanTime* entry = addVisit(*month, recipient, d, QStringLiteral("2"), helper);
+            TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), QString::number(100 + helper));
+            TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelListJ(), QString::number(200 + index++));
+            TZPHelperAssign* second = entry->AddHelper(false);
+            second->CUnyoGroupCD()->SetNumber(kGroup);
+            second->HelperCD()->SetNumber(helper == 5 ? 7 : 5);
+            second->TantoKbnCD()->SetText(QStringLiteral("2"));
+        }
+        ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    }
+};
+
+// A recipient's month read in one statement a table gives every visit what the visit loaded
+// alone by its key gives, whatever the other recipient has on the same days.
+TEST_P(HomeHelpRecipientMonths, TheMonthsReadsGiveWhatEachVisitsOwnReadsGive)
+{
+    saveMonthOf(kRecipient1, 5);
+    saveMonthOf(kRecipient2, 7);
+    for (const auto& [recipient, helper] : {std::pair{kRecipient1, 5}, std::pair{kRecipient2, 7}}) {
+        auto view = newView<TZPGekkanViewR>(recipient);
+        view->CNoRyokin()->SetValue(true);
+        ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+        ASSERT_EQ(view->GekkanList()->Count(), 4) << recipient.toStdString();
+        for (int i = 0; i < view->GekkanList()->Count(); ++i) {
+            const TZPGekkanTime* fromMonth = view->Entry(i);
+            TZPGekkanTime alone;
+            alone.SetCalcUnit(unit.get());
+            setKey(alone, recipient, day(2024, 6, 1));
+            alone.ZXTimePattern()->BaseDate()->SetDate(fromMonth->EntryDate());
+            alone.ZXTimeSEQ()->Assign(fromMonth->ZXTimeSEQ());
+            ASSERT_TRUE(inTransaction([&] { return alone.LoadFromDB(); }));
+            EXPECT_EQ(entryText(*fromMonth), entryText(alone)) << recipient.toStdString() << " visit " << i;
+            ASSERT_EQ(fromMonth->HelperList()->Count(), 2);
+            EXPECT_EQ(fromMonth->Helper(0)->HelperCD()->Number(), helper);
+            EXPECT_EQ(fromMonth->SanteiKomokuSelList()->CommaText(), QString::number(100 + helper));
+        }
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Opening one recipient's month reads that recipient's rows: another recipient's month at
+// the organisation adds no row to what crosses from the engine.
+TEST_P(HomeHelpRecipientMonths, ARecipientsMonthReadsOnlyItsOwnRows)
+{
+    saveMonthOf(kRecipient1, 5);
+    const auto rowsOfLoad = [&] {
+        auto view = newView<TZPGekkanViewR>(kRecipient1);
+        view->CNoRyokin()->SetValue(true);
+        const qint64 before = database().receivedRows();
+        EXPECT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+        EXPECT_EQ(view->GekkanList()->Count(), 4);
+        return database().receivedRows() - before;
+    };
+    const qint64 alone = rowsOfLoad();
+    saveMonthOf(kRecipient2, 7);
+    EXPECT_EQ(count(QStringLiteral("HELPER.G月間ＳＣＨ担当者 where ＩＤ番号 = '0000002********'")), 12);
+    EXPECT_EQ(rowsOfLoad(), alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HomeHelpRecipientMonths, db::testing::testEngines(), db::testing::engineTestName);
+
 } // namespace

@@ -428,6 +428,184 @@ TEST_P(DayService, TheCalculationRecipientTakesTheExceptionalPerDiemDaysOfItsSch
     EXPECT_EQ(unit->Riyosya().BirthDay()->Date(), day(1935, 11, 3));
 }
 
+// A visit line that counts how often it is asked for its class.
+class CountedVisit : public TZDGekkanTime {
+public:
+    const zx::ClassInfo& ClassType() const override
+    {
+        ++asked;
+        return TZDGekkanTime::staticClass();
+    }
+    mutable int asked = 0;
+};
+
+// Adding lines to a month reads none of the lines already there (a month of thousands of
+// lines would otherwise read them all for every line added), and the new lines wait for
+// their numbers until they are saved.
+TEST_P(DayService, AddingALineToAMonthReadsNoOtherLine)
+{
+    CountedVisit standing;
+    auto view = recipientView(kRecipient1);
+    view->GekkanTimeList()->AddRef(&standing);
+    standing.asked = 0;
+    for (int i = 0; i < 20; ++i) {
+        auto* entry = zx::zx_cast<TZDGekkanTime>(view->GekkanTimeList()->ZXAdd());
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->ZXTimeSEQ()->IsNull());
+        EXPECT_EQ(entry->ZXTimeSEQ()->OwnerList(), view->GekkanTimeList());
+        EXPECT_EQ(entry->Owner(), view->GekkanTimeList());
+    }
+    EXPECT_EQ(standing.asked, 0);
+    EXPECT_EQ(view->GekkanTimeList()->Count(), 21);
+}
+
+
 INSTANTIATE_TEST_SUITE_P(Engines, DayService, db::testing::testEngines(), db::testing::engineTestName);
+
+// What an entry holds once loaded: its visit columns, its items of both sides and its
+// case-record contents in order.
+QString entryText(const TZDGekkanTime& entry)
+{
+    QStringList parts{entry.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QString::number(entry.GetKikanCD()),
+                      entry.ZXTimeSEQ()->GetValueText(), QString::number(entry.EntryDate()),
+                      entry.ZXTimeRange()->GetValueText(), entry.ZXTimeRangeJ()->GetValueText(),
+                      entry.ServiceStatus()->Text(), entry.KaigoNaiyoKbn()->Text(), entry.KaigoNaiyoKbnJ()->Text(),
+                      entry.TokkiJiko()->Text(), entry.SanteiKomokuSelList()->CommaText(),
+                      entry.SanteiKomokuSelListJ()->CommaText()};
+    for (int i = 0; i < entry.RiyosyaCaseKirokuList()->Count(); ++i) {
+        const TZDKirokuNaiyo* content = entry.KirokuNaiyo(i);
+        parts << content->KirokuKomokuCD()->GetValueText() + QLatin1Char(':') + content->MNyuryokuMode()->Text()
+                     + QLatin1Char(':') + content->KirokuNaiyoSyosuJ()->GetValueText() + QLatin1Char(':')
+                     + content->KirokuNaiyoListCDJ()->GetValueText() + QLatin1Char(':')
+                     + content->KirokuNaiyoMojiJ()->Text();
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+// Two recipients' months at organisation 102 on the same days, so that the visits of both
+// have the same dates and SEQs: each visit with an item on either side and its contents.
+class DayServiceMonths : public DayService {
+protected:
+    void saveMonth(const QString& recipient, const QString& remark)
+    {
+        auto month = recipientView(recipient);
+        buildMonth(*month);
+        for (int i = 0; i < month->GekkanTimeList()->Count(); ++i) {
+            TZDGekkanTime* entry = month->Entry(i);
+            if (entry->KaigoNaiyoKbn()->Text() == QLatin1String("999"))
+                continue;
+            setKey(*entry, recipient);
+            entry->TokkiJiko()->SetText(remark);
+            TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelList(), QStringLiteral("20"));
+            TCarecalcHknTime::AddSelected(*entry->SanteiKomokuSelListJ(), QString::number(20 + i));
+            for (int item = entry->RiyosyaCaseKirokuList()->Count() + 1; item <= 3; ++item)
+                addContent(*entry, item, QStringLiteral("4"))->KirokuNaiyoMojiJ()->SetText(remark + QString::number(i));
+        }
+        ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    }
+};
+
+// A recipient's month read in one statement a table gives every visit what the visit
+// loaded alone by its key gives.
+TEST_P(DayServiceMonths, TheMonthsReadsGiveWhatEachVisitsOwnReadsGive)
+{
+    saveMonth(kRecipient1, QStringLiteral("一"));
+    saveMonth(kRecipient2, QStringLiteral("二"));
+    for (const QString& recipient : {kRecipient1, kRecipient2}) {
+        auto view = recipientView(recipient);
+        view->CRyokinJogai()->SetValue(true);
+        ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+        ASSERT_EQ(view->GekkanTimeList()->Count(), 7) << recipient.toStdString();
+        for (int i = 0; i < view->GekkanTimeList()->Count(); ++i) {
+            const TZDGekkanTime* fromMonth = view->Entry(i);
+            TZDGekkanTime alone;
+            alone.SetCalcUnit(unit.get());
+            setKey(alone, recipient);
+            alone.ZXTimePattern()->BaseDate()->SetDate(fromMonth->EntryDate());
+            alone.ZXTimeSEQ()->Assign(fromMonth->ZXTimeSEQ());
+            ASSERT_TRUE(inTransaction([&] { return alone.LoadFromDB(); }));
+            const QString text = entryText(*fromMonth);
+            EXPECT_EQ(text, entryText(alone)) << recipient.toStdString() << " visit " << i;
+            EXPECT_TRUE(text.contains(recipient == kRecipient1 ? QStringLiteral("一") : QStringLiteral("二"))) << text.toStdString();
+        }
+        EXPECT_EQ(view->Entry(0)->RiyosyaCaseKirokuList()->Count(), 3);
+        EXPECT_EQ(view->Entry(0)->SanteiKomokuSelListJ()->CommaText(), QStringLiteral("20"));
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Opening one recipient's month reads that recipient's rows: another recipient's month at
+// the same organisation adds no row to what crosses from the engine.
+TEST_P(DayServiceMonths, ARecipientsMonthReadsOnlyItsOwnRows)
+{
+    saveMonth(kRecipient1, QStringLiteral("一"));
+    const auto rowsOfLoad = [&] {
+        auto view = recipientView(kRecipient1);
+        const qint64 before = database().receivedRows();
+        EXPECT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+        EXPECT_EQ(view->GekkanTimeList()->Count(), 8);
+        return database().receivedRows() - before;
+    };
+    const qint64 alone = rowsOfLoad();
+    saveMonth(kRecipient2, QStringLiteral("二"));
+    EXPECT_GT(count(QStringLiteral("DAY.Cケース記録内容 where ＩＤ番号 = '0000002********'")), 10);
+    EXPECT_EQ(rowsOfLoad(), alone);
+}
+
+// Saving a recipient's month gives each visit's case-record main row the visit's stamps, as
+// saving the visit alone does, and leaves the main rows of others alone; the month stamps
+// them with one statement however many visits it has.
+TEST_P(DayServiceMonths, AMonthsSaveStampsItsCaseRecordMainRowsOnce)
+{
+    const auto mainRow = [&](const QString& stored, int dayOfMonth, int seq) {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral("insert into DAY.Cケース記録メイン (事業所ＣＤ, サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, 作成日時, "
+                                     "作成者ＣＤ, 更新日時, 更新者ＣＤ) values (1, 102, :ID, :Day, :SEQ, :Old, 5, :Old, 5)"));
+        insert.parameter(QStringLiteral("ID")).setText(stored);
+        insert.parameter(QStringLiteral("Day")).setDateTime(june(dayOfMonth));
+        insert.parameter(QStringLiteral("SEQ")).setInteger(seq);
+        insert.parameter(QStringLiteral("Old")).setDateTime(june(1));
+        insert.execute();
+    };
+    saveMonth(kRecipient1, QStringLiteral("一"));
+    saveMonth(kRecipient2, QStringLiteral("二"));
+    // Main rows of two visits of recipient 1 (SEQ 1 on the 3rd, SEQ 5 on the 7th), one of
+    // recipient 2 and one of recipient 1 without a visit.
+    mainRow(kStored1, 3, 1);
+    mainRow(kStored1, 7, 5);
+    mainRow(QStringLiteral("0000002********"), 3, 1);
+    mainRow(kStored1, 20, 1);
+    ASSERT_EQ(count(QStringLiteral("DAY.G月間スケジュール where ＩＤ番号 = '0000001********' and SEQ = 5 and 日付 = to_date('2024-06-07', 'YYYY-MM-DD')")), 1);
+
+    auto view = recipientView(kRecipient1);
+    ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+    const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return view->SaveToDB(); }); });
+    EXPECT_GT(failures, 10);
+    messages.clear();
+    const QString stamped = QStringLiteral(
+        "DAY.Cケース記録メイン M where 作成者ＣＤ = %1 and 更新者ＣＤ = %1 and exists (select 1 from DAY.G月間スケジュール V "
+        "where V.ＩＤ番号 = M.ＩＤ番号 and V.日付 = M.日付 and V.SEQ = M.SEQ and V.サービス機関ＣＤ = M.サービス機関ＣＤ "
+        "and V.作成日時 = M.作成日時 and V.更新日時 = M.更新日時 and V.作成者ＣＤ = M.作成者ＣＤ)")
+                                .arg(kStampStaff);
+    EXPECT_EQ(count(stamped + QStringLiteral(" and M.ＩＤ番号 = '0000001********'")), 2);
+    EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録メイン where 作成者ＣＤ = 5")), 2);
+    EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録メイン where 作成者ＣＤ = 5 and (ＩＤ番号 = '0000002********' or 日付 = to_date('2024-06-20', 'YYYY-MM-DD'))")), 2);
+
+    // The statements of a save: one more visit adds its own insert only.
+    const auto statementsOfSave = [&](int visits) {
+        auto month = recipientView(kRecipient1);
+        month->CRyokinJogai()->SetValue(true);
+        for (int d = 1; d <= visits; ++d)
+            addVisit(*month, kRecipient1, d, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("2"));
+        const qint64 before = database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+        return database().executedStatements() - before;
+    };
+    const qint64 three = statementsOfSave(3);
+    EXPECT_EQ(statementsOfSave(6) - three, 3);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DayServiceMonths, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
