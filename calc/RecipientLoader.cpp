@@ -810,14 +810,20 @@ bool RecipientLoad::loadNotification()
 bool RecipientLoad::loadLevelNames()
 {
     RowCursor rows = read(Step::LevelNames, kijunParameters());
-    QHash<int, QString> names;
+    // The first name of each code (a dozen codes: a list serves).
+    std::vector<std::pair<int, QString>> names;
+    const auto nameOf = [&names](int cd) {
+        return std::find_if(names.begin(), names.end(), [cd](const auto& name) { return name.first == cd; });
+    };
     for (; !rows.eof(); rows.next()) {
         const int cd = number(rows, QStringLiteral("ＣＤ"));
-        if (!names.contains(cd))
-            names.insert(cd, text(rows, QStringLiteral("内容")));
+        if (nameOf(cd) == names.end())
+            names.emplace_back(cd, text(rows, QStringLiteral("内容")));
     }
-    for (const auto& card : riyosya_.YokaigoList)
-        card->YokaigoName = names.value(card->YokaigoKbnCD);
+    for (const auto& card : riyosya_.YokaigoList) {
+        const auto name = nameOf(card->YokaigoKbnCD);
+        card->YokaigoName = name == names.end() ? QString() : name->second;
+    }
     return true;
 }
 
