@@ -1103,6 +1103,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
         ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("ＺＸシステム情報"));
         return false;
     }
+    const carecalc::StatementParameters values(parameters);
     for (const StepStatement& statement : Statements) {
         // Steps a load of this month does not take are not read.
         if ((statement.step == Step::AddressExceptions && !addressExceptionsOn)
@@ -1110,7 +1111,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
             continue;
         try {
             auto& step = read->steps[std::size_t(statement.step)];
-            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), parameters);
+            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), values);
             read->group(statement.step);
         } catch (const db::EngineError& error) {
             ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statement.detail));

@@ -427,9 +427,12 @@ void LineCalculation::priceOutsideInsurance()
 void LineCalculation::finishCodes()
 {
     for (const auto& service : line_.ServiceList) {
+        // Codes of these names count no units of their own (a code without units has none to
+        // take away).
         const QString& name = service->ServiceName;
-        if (TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
-            || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name)) {
+        if ((service->Tanni != 0 || service->Tanni2 != 0)
+            && (TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
+                || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name))) {
             service->Tanni = 0;
             service->Tanni2 = 0;
         }
