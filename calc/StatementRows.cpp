@@ -49,10 +49,17 @@ StatementRows::StatementRows(db::Database& database, const QString& sql, const S
 int StatementRows::column(const QString& name) const
 {
     const QChar* const characters = name.constData();
-    for (const KnownName& known : m_columns) {
-        if (known.name.constData() == characters && known.name.size() == name.size()
-            && QStringView(known.name) == QStringView(name))
-            return known.column;
+    const auto isThisText = [&](const KnownName& known) {
+        return known.name.constData() == characters && known.name.size() == name.size()
+               && QStringView(known.name) == QStringView(name);
+    };
+    if (m_next < m_columns.size() && isThisText(m_columns[m_next]))
+        return m_columns[m_next++].column;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (isThisText(m_columns[i])) {
+            m_next = i + 1;
+            return m_columns[i].column;
+        }
     }
     // Texts made afresh for each asking are not kept beyond a few for every column.
     const auto remember = [this, &name](int column) {

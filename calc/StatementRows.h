@@ -65,6 +65,9 @@ private:
 
     db::RowSet m_rows;
     mutable std::vector<KnownName> m_columns;
+    // Callers ask row after row in the same order: the name after the last one found is
+    // tried first.
+    mutable std::size_t m_next = 0;
 };
 
 // A cursor over some rows of a statement, in the order given. Past the last row the last row

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -62,11 +63,16 @@ TEST_P(StatementRowsTest, AColumnIsFoundByItsNameHoweverTheTextWasMade)
         {QString::fromUtf8("氏名"), 2},
         {QStringLiteral("ＩＤ") + QStringLiteral("番号"), 0},
     };
-    // Each name twice over: the first asking finds it, the second finds what was kept.
+    // Each name twice over: the first asking finds it, the second finds what was kept; then
+    // in the other order, and every second name, against the order they were kept in.
     for (int round = 0; round < 2; ++round) {
         for (const Case& c : cases)
             EXPECT_EQ(rows.column(c.name), c.column) << c.name.toStdString() << " round " << round;
     }
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        EXPECT_EQ(rows.column(c->name), c->column) << c->name.toStdString() << " backwards";
+    for (std::size_t i = 0; i < std::size(cases); i += 2)
+        EXPECT_EQ(rows.column(cases[i].name), cases[i].column) << cases[i].name.toStdString() << " skipping";
     EXPECT_THROW(rows.column(QStringLiteral("年齢")), db::DatabaseError);
 }
 
