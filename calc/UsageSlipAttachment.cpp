@@ -293,6 +293,11 @@ public:
     // Builds the service rows and subtotal rows of the lines (in their order) into rows.
     void buildRows(const Lines& lines, TOwnedList<Line>& rows, Amounts& amounts) const
     {
+        // Whether each line's code is a rate, asked once for every pair it takes part in.
+        std::vector<bool> rates;
+        rates.reserve(lines.size());
+        for (const Line* o : lines)
+            rates.push_back(fIsRituService(master_, o->SigenCD, o->ServiceCD));
         const Line* prev = nullptr;
         int position = 0;
         for (const Line* l : lines) {
@@ -303,7 +308,8 @@ public:
             const Line* lastOfG = nullptr;
             int allWithin = 0;
             int allOver = 0;
-            for (const Line* o : lines) {
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                const Line* o = lines[index];
                 if (!sameGroup(*o, line))
                     continue;
                 if (o->HokenTaisyoKbn != 2) {
@@ -314,7 +320,7 @@ public:
                     ++x;
                     continue;
                 }
-                if (fIsRituService(master_, o->SigenCD, o->ServiceCD) && o->HokenTaisyoKbn != 2)
+                if (rates[index] && o->HokenTaisyoKbn != 2)
                     continue;
                 ++g;
                 sum.SoTanisu += o->SoTanisu;
