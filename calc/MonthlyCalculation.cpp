@@ -46,8 +46,9 @@ bool fCalcSantei(TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo* summ
     // The additions live for this call only; the list frees them however the call ends.
     TOwnedList<TTokuchiService> additions;
     recipient.SetReigaiHiwariFromList(master, timeList, month);
+    const calcsum::MonthSpan days(month);
     for (const auto& line : timeList) {
-        if (!calcsum::inMonth(line->Date, month))
+        if (!days.contains(line->Date))
             continue;
         if (line->SyukeiTaisyo != 1 && line->SyukeiTaisyo != 2)
             continue;

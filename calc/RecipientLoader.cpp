@@ -144,7 +144,17 @@ const StepStatement Statements[] = {
      "select {id}ＳＥＱＮＯ, 実質有効開始日, 有効期間終了 from basic.要介護認定情報VIEW where {who}"
      " and 実質有効開始日 <= :Last and (有効期間終了 >= :First or 有効期間終了 is null)"
      " order by 実質有効開始日 desc"},
-    {Step::Recipient, "要介護者マスタ", "ＩＤ番号", "", "select * from BASIC.\"要介護者マスタ\" where {who}"},
+    // The columns the load takes (the table has many more).
+    {Step::Recipient, "要介護者マスタ", "ＩＤ番号", "",
+     "select {id}氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 生年月日, 性別, 自己負担上限額,"
+     " 旧措置対象, 旧措置給付率, 痴呆専門棟加算有無, 標準負担額, 精神科医療養指導加算, 特別食加算, 保険料段階,"
+     " 訪個別リハ摘要, 通個別リハ摘要, 通リ重度療養管理摘要, 短老重度療養管理摘要, 居住環境区分,"
+     " 栄養マネジ加算有無, 経口移行加算有無, 短期多床理由, 施設多床理由, 経口維持加算, リハマネジメント加算,"
+     " 短期集中リハ実施加算, 在宅入所相互利用加算, 福祉施設個別機能訓練, 口腔機能維持管理加算, 認知症専門ケア加算,"
+     " 認知症専門加算GH, 中山間地域提供加算F, 口腔機能維持体制加算, 医療機関連携加算有無, 特定診療重度,"
+     " 特別診療重度, 主傷病名, 短生医療連携強化, 療養機能強化型摘要, 療養機能強化型DCP, DPCコード,"
+     " 利用者状態等コード"
+     " from BASIC.\"要介護者マスタ\" where {who}"},
     {Step::Settings, "請求情報", "a.利用者ID", "",
      "select {id}a.社会資源ID, a.サービス機関ID, a.算定項目ID, a.適用開始日, a.適用終了日,"
      " a.システム区分, a.起算日, a.月加算算定不可, b.社会資源種類ＣＤ, b.社会資源種類リスト,"
@@ -810,14 +820,20 @@ bool RecipientLoad::loadNotification()
 bool RecipientLoad::loadLevelNames()
 {
     RowCursor rows = read(Step::LevelNames, kijunParameters());
-    QHash<int, QString> names;
+    // The first name of each code (a dozen codes: a list serves).
+    std::vector<std::pair<int, QString>> names;
+    const auto nameOf = [&names](int cd) {
+        return std::find_if(names.begin(), names.end(), [cd](const auto& name) { return name.first == cd; });
+    };
     for (; !rows.eof(); rows.next()) {
         const int cd = number(rows, QStringLiteral("ＣＤ"));
-        if (!names.contains(cd))
-            names.insert(cd, text(rows, QStringLiteral("内容")));
+        if (nameOf(cd) == names.end())
+            names.emplace_back(cd, text(rows, QStringLiteral("内容")));
     }
-    for (const auto& card : riyosya_.YokaigoList)
-        card->YokaigoName = names.value(card->YokaigoKbnCD);
+    for (const auto& card : riyosya_.YokaigoList) {
+        const auto name = nameOf(card->YokaigoKbnCD);
+        card->YokaigoName = name == names.end() ? QString() : name->second;
+    }
     return true;
 }
 
@@ -1097,6 +1113,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
         ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("ＺＸシステム情報"));
         return false;
     }
+    const carecalc::StatementParameters values(parameters);
     for (const StepStatement& statement : Statements) {
         // Steps a load of this month does not take are not read.
         if ((statement.step == Step::AddressExceptions && !addressExceptionsOn)
@@ -1104,7 +1121,7 @@ bool RecipientMonthBatch::read(const QStringList& riyosyaIDs)
             continue;
         try {
             auto& step = read->steps[std::size_t(statement.step)];
-            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), parameters);
+            step.rows = StatementRows(*database, m_statements->text(statement, int(read->recipients.size())), values);
             read->group(statement.step);
         } catch (const db::EngineError& error) {
             ShowCalcDatabaseError(QStringLiteral("M3006"), QString(), error, QString::fromUtf8(statement.detail));

@@ -6,6 +6,7 @@
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -37,9 +38,39 @@ bool isDayServiceSigen(int sigenCD)
     return isOneOf(sigenCD, {400, 410, 500, 510, 520, 530, 1410, 2410, 2500, 3400});
 }
 
-int hhmmToMinutes(const QString& hour, const QString& minute)
+// A line's clock times as numbers; a text that is not a number counts as 0.
+struct LineClock {
+    explicit LineClock(const TTimeData& line)
+        : startHour(rtl::toIntDef(line.StartHour, 0)), startMinute(rtl::toIntDef(line.StartMin, 0)),
+          endHour(rtl::toIntDef(line.EndHour, 0)), endMinute(rtl::toIntDef(line.EndMin, 0))
+    {
+    }
+
+    // The start as hhmm, for the time bands.
+    int startTime() const { return startHour * 100 + startMinute; }
+    // What the minutes of NormalizeEndHour() give, without its text: an end before the start
+    // is on the next day.
+    int minutes() const
+    {
+        const int start = startHour * 60 + startMinute;
+        const int end = endHour * 60 + endMinute;
+        return (end < start ? end + 24 * 60 : end) - start;
+    }
+
+    int startHour;
+    int startMinute;
+    int endHour;
+    int endMinute;
+};
+
+// The kind text followed by a part of a code, made with one allocation.
+QString joined(const QString& head, QStringView tail)
 {
-    return rtl::toIntDef(hour, 0) * 60 + rtl::toIntDef(minute, 0);
+    QString text;
+    text.reserve(head.size() + tail.size());
+    text.append(head);
+    text.append(tail);
+    return text;
 }
 
 // Rate-type care services are priced as a percentage of the line, not as units of their own.
@@ -71,19 +102,22 @@ public:
                     const TKikan& kikan, TOwnedList<TTokuchiService>& tokuchiList)
         : riyosya_(riyosya), master_(master), line_(line), kikan_(kikan), tokuchiList_(tokuchiList),
           monthKey_(rtl::toMonthKey(line.Date)), kindText_(master.GetServiceSyuruiCode(line.SigenCD)),
-          ijoMiman_(master.GetIjoMiman(kikan.IjoMimanKbn, line.Date)),
-          startTime_(rtl::toIntDef(line.StartHour, 0) * 100 + rtl::toIntDef(line.StartMin, 0))
+          ijoMiman_(master.GetIjoMiman(kikan.IjoMimanKbn, line.Date))
     {
-        minutes_ = fGetLineMinutes(line);
-        if (line.Date >= rtl::encodeDate(2012, 4, 1) && line.Siikiti != 0)
+        const LineClock clock(line);
+        startTime_ = clock.startTime();
+        minutes_ = clock.minutes();
+        static const rtl::TDateTime thresholdsFrom = rtl::encodeDate(2012, 4, 1);
+        if (line.Date >= thresholdsFrom && line.Siikiti != 0)
             minutes_ -= line.Siikiti;
+        ketaList_.reserve(8);
     }
 
     bool run();
 
 private:
     void keepOrClearHiwari();
-    void addSettingItems();
+    void addSettingItems(std::optional<rtl::StringList>& plannedItems);
     void dropMonthlyAdditions();
     void trimCodes();
     int priceCodes(qint64& plainSum, qint64& discountedSum);
@@ -123,8 +157,31 @@ private:
     const int monthKey_;
     const QString kindText_;
     const int ijoMiman_;
-    const int startTime_;  // the line's start as hhmm, for the time bands
+    int startTime_ = 0;  // the line's start as hhmm, for the time bands
     int minutes_ = 0;
+
+    // What every partial item of the composition asks of the line, found at its first asking.
+    const QString& naiyoSyubetu() const
+    {
+        if (!naiyoSyubetu_)
+            naiyoSyubetu_ = master_.GetKaigoNaiyoSyubetu(line_.SigenCD, line_.SyuruiCD);
+        return *naiyoSyubetu_;
+    }
+    int dayLevel() const
+    {
+        if (!dayLevel_)
+            dayLevel_ = levelOfDay();
+        return *dayLevel_;
+    }
+    mutable std::optional<QString> naiyoSyubetu_;
+    mutable std::optional<int> dayLevel_;
+    // The band items of the line's calculation items while the composition runs.
+    struct BandItems {
+        bool item70 = false;
+        bool item750 = false;
+        bool item760 = false;
+        bool item770 = false;
+    } bandItems_;
 
     // Composition state.
     std::vector<TKeta> ketaList_;
@@ -140,11 +197,14 @@ bool LineCalculation::run()
     if (master_.GetSystemKbn(line_.SigenCD, line_.SyuruiCD) == QLatin1String("9")) {
         line_.ServiceList.clear();
     } else {
-        const rtl::StringList plannedItems = line_.SanteiKomokuList;
+        // The settings' items count for the composition only: the plan's list is back
+        // afterwards (kept aside only when a setting changes it).
+        std::optional<rtl::StringList> plannedItems;
         if (line_.SyuruiCD != 999)
-            addSettingItems();
+            addSettingItems(plannedItems);
         composed = compose();
-        line_.SanteiKomokuList = plannedItems;
+        if (plannedItems)
+            line_.SanteiKomokuList = std::move(*plannedItems);
         if (line_.SyuruiCD != 999)
             dropMonthlyAdditions();
     }
@@ -189,14 +249,19 @@ bool LineCalculation::settingMatches(const TSeikyuInfo& setting) const
 }
 
 // The recipient's per-line settings take part in the composition as if the line carried them.
-void LineCalculation::addSettingItems()
+void LineCalculation::addSettingItems(std::optional<rtl::StringList>& plannedItems)
 {
+    const auto items = [&]() -> rtl::StringList& {
+        if (!plannedItems)
+            plannedItems = line_.SanteiKomokuList;
+        return line_.SanteiKomokuList;
+    };
     const rtl::TDateTime first = rtl::firstDayOfMonth(line_.Date);
     const rtl::TDateTime last = rtl::lastDayOfMonth(line_.Date);
     for (const auto& setting : riyosya_.SeikyuInfoList) {
         if (setting->SanteiKbn != 2 || !settingMatches(*setting))
             continue;
-        const QString code = QString::number(setting->SanteiKomokuCD);
+        const DecimalText code(setting->SanteiKomokuCD);
         if (line_.JogaiKomoku.contains(code) || line_.SanteiKomokuList.contains(code))
             continue;
         const TKasan* item = master_.FindSanteiKomoku(kikan_.JigyosyoCD, line_.SigenCD,
@@ -204,15 +269,15 @@ void LineCalculation::addSettingItems()
         if (item != nullptr && (item->SigenSanteiHoho == 3 || item->SigenSanteiHoho == 4))
             continue;
         if (setting->KikanCD == -1 || setting->KikanCD == line_.KikanCD)
-            line_.SanteiKomokuList.add(code);
+            items().add(code.view().toString());
         if (item != nullptr && item->HiwariUmu) {
-            line_.SanteiKomokuList.add(QStringLiteral("3145"));
+            items().add(QStringLiteral("3145"));
             if (riyosya_.IsHiwari(setting->SigenCD, setting->KikanCD, line_.Date,
                                   setting->SanteiKomokuCD)) {
-                const int index = line_.SanteiKomokuList.indexOf(u"3145");
+                const int index = items().indexOf(u"3145");
                 if (index >= 0)
-                    line_.SanteiKomokuList.removeAt(index);
-                line_.SanteiKomokuList.add(QStringLiteral("3140"));
+                    items().removeAt(index);
+                items().add(QStringLiteral("3140"));
                 line_.HiwariFrom = std::max(setting->TekiyoStart, first);
                 line_.HiwariTo = (setting->TekiyoOpen || setting->TekiyoEnd >= last)
                                      ? last
@@ -362,9 +427,12 @@ void LineCalculation::priceOutsideInsurance()
 void LineCalculation::finishCodes()
 {
     for (const auto& service : line_.ServiceList) {
+        // Codes of these names count no units of their own (a code without units has none to
+        // take away).
         const QString& name = service->ServiceName;
-        if (TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
-            || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name)) {
+        if ((service->Tanni != 0 || service->Tanni2 != 0)
+            && (TMasterInfo::IsKyouseigata(name) || TMasterInfo::IsUwanose(name)
+                || TMasterInfo::IsTokuteiJigyosyoV(name) || TMasterInfo::IsSeikatuKoiGenzan(name))) {
             service->Tanni = 0;
             service->Tanni2 = 0;
         }
@@ -395,15 +463,14 @@ bool LineCalculation::bandsAccept(const TSabisuKomoku& item) const
     const bool band2 = item.JikantaiKaisi2 != 0;
     if (!band1 && !band2)
         return true;
-    const auto& items = line_.SanteiKomokuList;
     int time = startTime_;
-    if ((line_.SigenCD == 130 || line_.SigenCD == 1130) && items.contains(u"70"))
+    if ((line_.SigenCD == 130 || line_.SigenCD == 1130) && bandItems_.item70)
         return false;
-    if (items.contains(u"750"))
+    if (bandItems_.item750)
         return false;
-    if (items.contains(u"760"))
+    if (bandItems_.item760)
         time = 700;
-    else if (items.contains(u"770"))
+    else if (bandItems_.item770)
         time = 100;
     const auto inBand = [time](int start, int end) {
         if (start <= end)
@@ -417,8 +484,7 @@ bool LineCalculation::bandsAccept(const TSabisuKomoku& item) const
 bool LineCalculation::itemApplies(const TSabisuKomoku& item, bool& stop) const
 {
     stop = false;
-    if (!item.NaiyoSyubetu.isEmpty()
-        && item.NaiyoSyubetu != master_.GetKaigoNaiyoSyubetu(line_.SigenCD, line_.SyuruiCD))
+    if (!item.NaiyoSyubetu.isEmpty() && item.NaiyoSyubetu != naiyoSyubetu())
         return false;
 
     const int kinds[] = {item.SyuruiCD1, item.SyuruiCD2, item.SyuruiCD3, item.SyuruiCD4};
@@ -482,7 +548,7 @@ bool LineCalculation::itemApplies(const TSabisuKomoku& item, bool& stop) const
         || (item.Hensu3 != 0 && items.contains(DecimalText(item.Hensu3))))
         return false;
 
-    int level = levelOfDay();
+    int level = dayLevel();
     const int sigen = line_.SigenCD;
     if (level == 1 && !TMasterInfo::IsSigenCD500(sigen)) {
         stop = true;
@@ -509,15 +575,15 @@ bool LineCalculation::itemApplies(const TSabisuKomoku& item, bool& stop) const
 
 void LineCalculation::emitComposed()
 {
-    QString digits(4, QLatin1Char(' '));
+    char16_t digits[4] = {u' ', u' ', u' ', u' '};
     for (const TKeta& keta : ketaList_) {
         if (keta.KetaNo >= 1 && keta.KetaNo <= 4 && keta.BubunCD.size() >= keta.KetaNo)
-            digits[keta.KetaNo - 1] = keta.BubunCD[keta.KetaNo - 1];
+            digits[keta.KetaNo - 1] = keta.BubunCD[keta.KetaNo - 1].unicode();
         if (keta.GendoFlag == 1)
             limitFlag_ = 1;
     }
-    const QString code = kindText_ + QString::number(rtl::toIntDef(digits, 0));
-    appendService(line_, code, limitFlag_, 0, QString());
+    const DecimalText number(rtl::toIntDef(QStringView(digits, 4), 0));
+    appendService(line_, joined(kindText_, number.view()), limitFlag_, 0, QString());
 }
 
 bool LineCalculation::compose()
@@ -526,6 +592,9 @@ bool LineCalculation::compose()
     ketaList_.clear();
     limitFlag_ = 0;
     int lastKeta = 0;
+    const auto& lineItems = line_.SanteiKomokuList;
+    bandItems_ = {lineItems.contains(u"70"), lineItems.contains(u"750"), lineItems.contains(u"760"),
+                  lineItems.contains(u"770")};
 
     const auto& items = master_.TukiServiceKomokuList;
     auto it = std::find_if(items.begin(), items.end(), [this](const TSabisuKomoku* item) {
@@ -553,7 +622,7 @@ bool LineCalculation::compose()
             ketaList_.push_back(TKeta{item.BubunKomokuCD, item.BubunCD2, item.GendoFlag, item.KetaNo});
             break;
         case 9: {
-            const QString code = kindText_ + item.BubunKomokuCD.left(4);
+            const QString code = joined(kindText_, QStringView(item.BubunKomokuCD).left(4));
             if (!isRateType(lineService(code)) || line_.HokenTaisyo == 2) {
                 if (!line_.ServiceList.empty() || TMasterInfo::IsSigenCD150Group(line_.SigenCD)
                     || isDayServiceSigen(line_.SigenCD))
@@ -567,8 +636,8 @@ bool LineCalculation::compose()
             break;
         }
         case 5:
-            appendService(line_, kindText_ + item.BubunKomokuCD.left(4), item.GendoFlag, 0,
-                          item.HyojiKbn);
+            appendService(line_, joined(kindText_, QStringView(item.BubunKomokuCD).left(4)),
+                          item.GendoFlag, 0, item.HyojiKbn);
             break;
         default:
             break;
@@ -626,12 +695,14 @@ int LineCalculation::priceService(TService& service) const
         }
         qint64 value = qint64(count) * rtl::toIntDef(found->KizamiTanisu, 0) + found->Tanisu;
         units = value;
-        for (const QString& entry : found->TyuKagenList.strings()) {
+        const rtl::StringList& notes = found->TyuKagenList;
+        for (int note = 0; note < notes.count(); ++note) {
+            const QStringView entry = notes.at(note);
             if (entry.trimmed().isEmpty()) {
                 units = value;
                 continue;
             }
-            const QString renban = entry.mid(2, 4);
+            const QStringView renban = entry.mid(2, 4);
             for (const TKagen* kagen : master_.TukiKagenList) {
                 if (kagen->SyuruiCD != found->ServiceSyuruiCD || kagen->Renban != renban)
                     continue;
@@ -689,13 +760,7 @@ void LineCalculation::priceTokuchi(TTokuchiService& tokuchi) const
 
 int fGetLineMinutes(const TTimeData& line)
 {
-    // What the minutes of NormalizeEndHour() give, without its text: an end before the start
-    // is on the next day.
-    const int endHour = rtl::toIntDef(line.EndHour, 0);
-    const int endMinute = rtl::toIntDef(line.EndMin, 0);
-    const int start = hhmmToMinutes(line.StartHour, line.StartMin);
-    const int end = endHour * 60 + endMinute;
-    return (end < start ? end + 24 * 60 : end) - start;
+    return LineClock(line).minutes();
 }
 
 bool fCalcTensu(const TRiyosyaInfo& riyosya, const TMasterInfo& master, TTimeData& line,

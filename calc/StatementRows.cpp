@@ -6,44 +6,75 @@
 
 namespace carecalc {
 
+StatementParameters::StatementParameters(const std::vector<StatementParameter>& parameters)
+    : m_parameters(parameters)
+{
+    // A statement for many recipients has hundreds of parameters: the names are put in a
+    // table once for every statement of the read.
+    m_byName.reserve(qsizetype(parameters.size()));
+    for (const auto& [given, value] : parameters)
+        m_byName.insert(given, &value);  // a later value of a name wins
+}
+
+const db::Value* StatementParameters::find(const QString& name) const
+{
+    if (const auto exact = m_byName.constFind(name); exact != m_byName.constEnd())
+        return *exact;
+    if (m_byFoldedName.isEmpty()) {
+        for (const auto& [given, value] : m_parameters)
+            m_byFoldedName.insert(db::foldedName(given), &value);
+    }
+    if (const auto folded = m_byFoldedName.constFind(db::foldedName(name)); folded != m_byFoldedName.constEnd())
+        return *folded;
+    return nullptr;
+}
+
 StatementRows::StatementRows(db::Database& database, const QString& sql,
                              const std::vector<StatementParameter>& parameters)
+    : StatementRows(database, sql, StatementParameters(parameters))
+{
+}
+
+StatementRows::StatementRows(db::Database& database, const QString& sql, const StatementParameters& parameters)
 {
     const auto translation = database.translate(sql);
-    // A statement for many recipients has hundreds of parameters: each name is looked up
-    // once, as written first and only then without the case of its ASCII letters.
-    QHash<QString, const db::Value*> byName;
-    byName.reserve(qsizetype(parameters.size()));
-    for (const auto& [given, value] : parameters)
-        byName.insert(given, &value);  // a later value of a name wins
-    QHash<QString, const db::Value*> byFoldedName;
     std::vector<db::Value> values(std::size_t(translation->parameterNames.size()));
     for (std::size_t position = 0; position < values.size(); ++position) {
-        const QString& name = translation->parameterNames[qsizetype(position)];
-        if (const auto exact = byName.constFind(name); exact != byName.constEnd()) {
-            values[position] = **exact;
-            continue;
-        }
-        if (byFoldedName.isEmpty()) {
-            for (const auto& [given, value] : parameters)
-                byFoldedName.insert(db::foldedName(given), &value);
-        }
-        if (const auto folded = byFoldedName.constFind(db::foldedName(name)); folded != byFoldedName.constEnd())
-            values[position] = **folded;
+        if (const db::Value* value = parameters.find(translation->parameterNames[qsizetype(position)]))
+            values[position] = *value;
     }
     m_rows = database.run(sql, values, db::Database::Fetch::AllRows).rows;
 }
 
 int StatementRows::column(const QString& name) const
 {
-    const auto known = m_columns.constFind(name);
-    if (known != m_columns.constEnd())
-        return *known;
+    const QChar* const characters = name.constData();
+    const auto isThisText = [&](const KnownName& known) {
+        return known.name.constData() == characters && known.name.size() == name.size()
+               && QStringView(known.name) == QStringView(name);
+    };
+    if (m_next < m_columns.size() && isThisText(m_columns[m_next]))
+        return m_columns[m_next++].column;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (isThisText(m_columns[i])) {
+            m_next = i + 1;
+            return m_columns[i].column;
+        }
+    }
+    // Texts made afresh for each asking are not kept beyond a few for every column.
+    const auto remember = [this, &name](int column) {
+        if (m_columns.size() < std::size_t(4 * m_rows.columnCount() + 8))
+            m_columns.push_back({name, column});
+        return column;
+    };
+    for (const KnownName& known : m_columns) {
+        if (known.name == name)
+            return remember(known.column);
+    }
     const std::optional<int> index = m_rows.columnIndex(db::withoutDoubleQuotes(name));
     if (!index)
         throw db::DatabaseError(QStringLiteral("Field '%1' not found.").arg(name));
-    m_columns.insert(name, *index);
-    return *index;
+    return remember(*index);
 }
 
 db::Field StatementRows::nullField(int column) const

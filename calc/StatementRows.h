@@ -22,12 +22,29 @@ namespace carecalc {
 // A statement's parameter and its value; parameters of the statement not given are null.
 using StatementParameter = std::pair<QString, db::Value>;
 
+// Parameter values by name, for the statements of a read that share them: each name is
+// looked up as written first and only then without the case of its ASCII letters. A later
+// value of a name wins. The values are the caller's and must outlive the object.
+class StatementParameters {
+public:
+    explicit StatementParameters(const std::vector<StatementParameter>& parameters);
+
+    // The value of the parameter of that name; nullptr when none is given.
+    const db::Value* find(const QString& name) const;
+
+private:
+    const std::vector<StatementParameter>& m_parameters;
+    QHash<QString, const db::Value*> m_byName;
+    mutable QHash<QString, const db::Value*> m_byFoldedName;  // made at the first miss
+};
+
 // The rows of a statement, with its columns found by name once per name.
 class StatementRows {
 public:
     // Runs the statement (in the system's dialect) on the database and reads its rows.
     // Throws what the database throws (db::EngineError on an engine failure).
     StatementRows(db::Database& database, const QString& sql, const std::vector<StatementParameter>& parameters);
+    StatementRows(db::Database& database, const QString& sql, const StatementParameters& parameters);
     StatementRows() = default;
 
     int rowCount() const { return m_rows.rowCount(); }
@@ -39,8 +56,18 @@ public:
     db::Field nullField(int column) const;
 
 private:
+    // A name a column was asked by. A caller asks by the same text object (a literal) row
+    // after row: its characters' address finds it before any comparison of texts.
+    struct KnownName {
+        QString name;  // held, so that the address stays this text's
+        int column;
+    };
+
     db::RowSet m_rows;
-    mutable QHash<QString, int> m_columns;
+    mutable std::vector<KnownName> m_columns;
+    // Callers ask row after row in the same order: the name after the last one found is
+    // tried first.
+    mutable std::size_t m_next = 0;
 };
 
 // A cursor over some rows of a statement, in the order given. Past the last row the last row

@@ -53,10 +53,26 @@ inline qint64 divRoundHalfEven(qint64 numerator, qint64 denominator)
     return quotient;
 }
 
+// The days of the month of a date, for the test of many dates.
+class MonthSpan {
+public:
+    explicit MonthSpan(rtl::TDateTime monthDate)
+        : first_(rtl::firstDayOfMonth(monthDate)), end_(rtl::lastDayOfMonth(monthDate) + 1)
+    {
+    }
+
+    // True when the date lies in the month, first and last day included.
+    bool contains(rtl::TDateTime date) const { return date >= first_ && date < end_; }
+
+private:
+    rtl::TDateTime first_;
+    rtl::TDateTime end_;  // the day after the last
+};
+
 // True when the date lies in the month of monthDate, first and last day included.
 inline bool inMonth(rtl::TDateTime date, rtl::TDateTime monthDate)
 {
-    return date >= rtl::firstDayOfMonth(monthDate) && date < rtl::lastDayOfMonth(monthDate) + 1;
+    return MonthSpan(monthDate).contains(date);
 }
 
 // The year-month (yyyymm) of a date.

@@ -2,6 +2,9 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
+#include "platform/rtl/DateTime.h"
+
+#include <QDate>
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,11 +27,70 @@ void copyPlanTimes(const TTimeData& source, TTimeData& target)
     target.EndMin = source.EndMin;
 }
 
-QString sortKey(const TTimeData& line)
-{
-    return rtl::formatDateTime(u"yyyy/mm/dd", line.Date) + QLatin1Char(' ') + line.StartHour + QLatin1Char(':')
-           + line.StartMin;
-}
+// A line's place in time: its date written "yyyy/mm/dd", a blank, and its start hour and
+// minute texts joined by ":". The keys compare as those texts do, without writing them: the
+// date part has one width for the years 0 to 9999, so it orders as the date's numbers.
+class TimeKey {
+public:
+    explicit TimeKey(const TTimeData& line) : line_(&line)
+    {
+        const QDate date = rtl::toQDate(line.Date);
+        const int year = date.year();
+        numeric_ = date.isValid() && year >= 0 && year <= 9999;
+        if (numeric_)
+            day_ = qint64(year) * 10000 + date.month() * 100 + date.day();
+        else
+            text_ = rtl::formatDateTime(u"yyyy/mm/dd", line.Date);  // kept as written
+    }
+
+    // Whether the date part is held as numbers (else as its text).
+    bool numeric() const { return numeric_; }
+
+    // The comparison of the two keys' texts: below 0 when this one sorts first.
+    int compare(const TimeKey& other) const
+    {
+        if (numeric() && other.numeric()) {
+            if (day_ != other.day_)
+                return day_ < other.day_ ? -1 : 1;
+            return compareTimes(*line_, *other.line_);
+        }
+        return fullText().compare(other.fullText());
+    }
+
+private:
+    QString fullText() const
+    {
+        const QString date = numeric() ? rtl::formatDateTime(u"yyyy/mm/dd", line_->Date) : text_;
+        return date + QLatin1Char(' ') + line_->StartHour + QLatin1Char(':') + line_->StartMin;
+    }
+
+    // "hour:minute" of two lines compared as texts, character by character.
+    static int compareTimes(const TTimeData& a, const TTimeData& b)
+    {
+        const auto at = [](const TTimeData& line, qsizetype i) -> int {
+            const qsizetype hour = line.StartHour.size();
+            if (i < hour)
+                return line.StartHour.at(i).unicode();
+            if (i == hour)
+                return u':';
+            return line.StartMin.at(i - hour - 1).unicode();
+        };
+        const qsizetype aSize = a.StartHour.size() + 1 + a.StartMin.size();
+        const qsizetype bSize = b.StartHour.size() + 1 + b.StartMin.size();
+        for (qsizetype i = 0; i < aSize && i < bSize; ++i) {
+            const int ca = at(a, i);
+            const int cb = at(b, i);
+            if (ca != cb)
+                return ca < cb ? -1 : 1;
+        }
+        return aSize == bSize ? 0 : (aSize < bSize ? -1 : 1);
+    }
+
+    const TTimeData* line_;
+    bool numeric_ = false;
+    qint64 day_ = 0;
+    QString text_;
+};
 
 // The exchange sort: each position takes the smallest key of the lines after it, swapping
 // whenever a later key is smaller than the key now in place.
@@ -37,13 +99,13 @@ void exchangeSort(Lines& lines)
 {
     if (lines.size() < 2)
         return;
-    std::vector<QString> keys;
+    std::vector<TimeKey> keys;
     keys.reserve(lines.size());
     for (const auto& line : lines)
-        keys.push_back(sortKey(*line));
+        keys.emplace_back(*line);
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         for (std::size_t j = i + 1; j < lines.size(); ++j) {
-            if (keys[j] < keys[i]) {
+            if (keys[j].compare(keys[i]) < 0) {
                 std::swap(lines[i], lines[j]);
                 std::swap(keys[i], keys[j]);
             }

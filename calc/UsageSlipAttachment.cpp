@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 using calcsum::percentTruncated;
@@ -48,7 +49,7 @@ bool sameGroup(const Line& a, const Line& b)
 // A code of an add-on item 8000 sorts after the other codes of its kind.
 QString code8000Key(const QString& code)
 {
-    if (code.mid(2, 4) == QLatin1String("8000"))
+    if (QStringView(code).mid(2, 4) == QLatin1String("8000"))
         return code.left(2) + QStringLiteral("9999");
     return code;
 }
@@ -58,20 +59,43 @@ QString rowSortKey(const Line& row)
     return code8000Key(row.GetSortKey());
 }
 
-// Exchange sort over the items that take part: every later item that sorts before an
-// earlier one swaps places with it. Items that do not take part keep their places.
-template <class T>
-void exchangeSort(std::vector<T>& items, const std::function<bool(const T&)>& takesPart,
-                  const std::function<bool(const T&, const T&)>& after)
+bool takesPartInOrder(const Line& line);
+
+// The sort key of a row that takes part in the order of rows.
+std::optional<QString> rowOrderKey(const std::unique_ptr<Line>& row)
 {
+    if (!takesPartInOrder(*row))
+        return std::nullopt;
+    return rowSortKey(*row);
+}
+
+// Exchange sort over the items that take part: every later item that sorts before an
+// earlier one swaps places with it. Items that do not take part keep their places. Each
+// item's sort key is made once (keyOf gives none for an item that does not take part) and
+// moves with its item; after(a, aKey, b, bKey) says whether a sorts after b.
+template <class T, class Key, class KeyOf, class After>
+void exchangeSort(std::vector<T>& items, KeyOf keyOf, After after)
+{
+    std::vector<std::optional<Key>> keys;
+    keys.reserve(items.size());
+    for (const T& item : items)
+        keys.push_back(keyOf(item));
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!takesPart(items[i]))
+        if (!keys[i])
             continue;
         for (std::size_t j = i + 1; j < items.size(); ++j) {
-            if (takesPart(items[j]) && after(items[i], items[j]))
+            if (keys[j] && after(items[i], *keys[i], items[j], *keys[j])) {
                 std::swap(items[i], items[j]);
+                std::swap(keys[i], keys[j]);
+            }
         }
     }
+}
+
+// Rows and lines with an office and a code take part in the attachment's orders.
+bool takesPartInOrder(const Line& line)
+{
+    return !line.JigyosyoNo.isEmpty() && !line.ServiceCD.isEmpty();
 }
 
 
@@ -269,6 +293,11 @@ public:
     // Builds the service rows and subtotal rows of the lines (in their order) into rows.
     void buildRows(const Lines& lines, TOwnedList<Line>& rows, Amounts& amounts) const
     {
+        // Whether each line's code is a rate, asked once for every pair it takes part in.
+        std::vector<bool> rates;
+        rates.reserve(lines.size());
+        for (const Line* o : lines)
+            rates.push_back(fIsRituService(master_, o->SigenCD, o->ServiceCD));
         const Line* prev = nullptr;
         int position = 0;
         for (const Line* l : lines) {
@@ -279,7 +308,8 @@ public:
             const Line* lastOfG = nullptr;
             int allWithin = 0;
             int allOver = 0;
-            for (const Line* o : lines) {
+            for (std::size_t index = 0; index < lines.size(); ++index) {
+                const Line* o = lines[index];
                 if (!sameGroup(*o, line))
                     continue;
                 if (o->HokenTaisyoKbn != 2) {
@@ -290,7 +320,7 @@ public:
                     ++x;
                     continue;
                 }
-                if (fIsRituService(master_, o->SigenCD, o->ServiceCD) && o->HokenTaisyoKbn != 2)
+                if (rates[index] && o->HokenTaisyoKbn != 2)
                     continue;
                 ++g;
                 sum.SoTanisu += o->SoTanisu;
@@ -645,19 +675,25 @@ void orderSummaryLines(TOwnedList<Line>& lines)
     std::vector<Line*> order;
     for (const auto& l : lines)
         order.push_back(l.get());
-    exchangeSort<Line*>(
-        order, [](Line* const& l) { return !l->JigyosyoNo.isEmpty() && !l->ServiceCD.isEmpty(); },
-        [](Line* const& a, Line* const& b) {
+    // A line's service kind and its code with the 8000 rule.
+    using Key = std::pair<QString, QString>;
+    exchangeSort<Line*, Key>(
+        order,
+        [](Line* const& l) -> std::optional<Key> {
+            if (!takesPartInOrder(*l))
+                return std::nullopt;
+            return Key{l->ServiceCD.left(2), code8000Key(l->ServiceCD)};
+        },
+        [](Line* const& a, const Key& aKey, Line* const& b, const Key& bKey) {
             if (a->HokenTaisyoKbn != b->HokenTaisyoKbn)
                 return a->HokenTaisyoKbn > b->HokenTaisyoKbn;
             const int office = fStrCompare(a->JigyosyoNo, b->JigyosyoNo);
             if (office != 0)
                 return office > 0;
-            const int kind = fStrCompare(a->ServiceCD.left(2), b->ServiceCD.left(2));
+            const int kind = fStrCompare(aKey.first, bKey.first);
             if (kind != 0)
                 return kind > 0;
-            return a->SigenCD == b->SigenCD
-                   && fStrCompare(code8000Key(a->ServiceCD), code8000Key(b->ServiceCD)) > 0;
+            return a->SigenCD == b->SigenCD && fStrCompare(aKey.second, bKey.second) > 0;
         });
     // The list takes the new order: each owned line moves to its new place.
     TOwnedList<Line> ordered;
@@ -672,12 +708,10 @@ void orderSummaryLines(TOwnedList<Line>& lines)
 // The final order of the recipient's rows before they are regrouped.
 void orderRecipientRows(TOwnedList<Line>& rows)
 {
-    exchangeSort<std::unique_ptr<Line>>(
-        rows,
-        [](const std::unique_ptr<Line>& r) {
-            return !r->JigyosyoNo.isEmpty() && !r->ServiceCD.isEmpty();
-        },
-        [](const std::unique_ptr<Line>& a, const std::unique_ptr<Line>& b) {
+    exchangeSort<std::unique_ptr<Line>, QString>(
+        rows, rowOrderKey,
+        [](const std::unique_ptr<Line>& a, const QString& aKey, const std::unique_ptr<Line>& b,
+           const QString& bKey) {
             if (a->HokenTaisyoKbn != b->HokenTaisyoKbn)
                 return a->HokenTaisyoKbn > b->HokenTaisyoKbn;
             const int office = fStrCompare(a->JigyosyoNo, b->JigyosyoNo);
@@ -685,7 +719,7 @@ void orderRecipientRows(TOwnedList<Line>& rows)
                 return office > 0;
             if (a->SigenCD != b->SigenCD)
                 return false;
-            const int key = fStrCompare(rowSortKey(*a), rowSortKey(*b));
+            const int key = fStrCompare(aKey, bKey);
             if (key != 0)
                 return key > 0;
             return a->ServiceCD == b->ServiceCD && a->ServiceName == b->ServiceName
@@ -696,15 +730,13 @@ void orderRecipientRows(TOwnedList<Line>& rows)
 // The order of an office's own rows: within a resource by sort key, then by agency.
 void orderOfficeRows(TOwnedList<Line>& rows)
 {
-    exchangeSort<std::unique_ptr<Line>>(
-        rows,
-        [](const std::unique_ptr<Line>& r) {
-            return !r->JigyosyoNo.isEmpty() && !r->ServiceCD.isEmpty();
-        },
-        [](const std::unique_ptr<Line>& a, const std::unique_ptr<Line>& b) {
+    exchangeSort<std::unique_ptr<Line>, QString>(
+        rows, rowOrderKey,
+        [](const std::unique_ptr<Line>& a, const QString& aKey, const std::unique_ptr<Line>& b,
+           const QString& bKey) {
             if (a->SigenCD != b->SigenCD)
                 return false;
-            const int key = fStrCompare(rowSortKey(*a), rowSortKey(*b));
+            const int key = fStrCompare(aKey, bKey);
             if (key != 0)
                 return key > 0;
             return a->ServiceCD == b->ServiceCD && a->ServiceName == b->ServiceName

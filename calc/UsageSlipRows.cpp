@@ -8,6 +8,7 @@
 #include "platform/rtl/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -72,11 +73,56 @@ bool showsTimes(const TTimeData& line, const TMasterInfo& master, bool since2002
            && !(isPreventiveSupport(sigen) && line.SyuruiCD == 60);
 }
 
+// What a row of one service code of a line shows: all a row is compared by, before it is made.
+struct SlipEntry {
+    quint8 HokenTaisyoKbn = 1;
+    QString StartTime;
+    QString EndTime;
+    QString ServiceName;
+    QString KikanName;
+    QString JigyosyoNo;
+    QString ServiceCD;
+    QString KihonServiceCD;
+    int SigenCD = 0;
+    int SigenSyuruiCD = 0;
+    int KikanCD = 0;
+
+    bool isBase() const { return ServiceCD == KihonServiceCD; }
+
+    std::unique_ptr<Row> toRow() &&
+    {
+        auto row = std::make_unique<Row>();
+        row->HokenTaisyoKbn = HokenTaisyoKbn;
+        row->StartTime = std::move(StartTime);
+        row->EndTime = std::move(EndTime);
+        row->ServiceName = std::move(ServiceName);
+        row->KikanName = std::move(KikanName);
+        row->JigyosyoNo = std::move(JigyosyoNo);
+        row->ServiceCD = std::move(ServiceCD);
+        row->KihonServiceCD = std::move(KihonServiceCD);
+        row->SigenCD = SigenCD;
+        row->SigenSyuruiCD = SigenSyuruiCD;
+        row->KikanCD = KikanCD;
+        return row;
+    }
+};
+
+// "HH:MM" of a line's hour and minute texts.
+QString clockText(const QString& hour, const QString& minute)
+{
+    QString text;
+    text.reserve(hour.size() + 1 + minute.size());
+    text.append(hour);
+    text.append(QLatin1Char(':'));
+    text.append(minute);
+    return text;
+}
+
 // Whether an existing row can count the entry (form A keeps base codes apart, form B keeps
 // insurance classes apart).
 class RowMatcher {
 public:
-    RowMatcher(const TTimeData& line, const Row& entry, const TMasterInfo& master, bool formA,
+    RowMatcher(const TTimeData& line, const SlipEntry& entry, const TMasterInfo& master, bool formA,
                bool since201204)
         : line_(line), entry_(entry), master_(master), formA_(formA), since201204_(since201204)
     {
@@ -94,7 +140,7 @@ public:
         const bool sameTimes =
             row.StartTime == entry_.StartTime && row.EndTime == entry_.EndTime;
         if (since201204_ && isPreventiveSupport(line_.SigenCD)) {
-            if (!isBaseRow(entry_))
+            if (!entry_.isBase())
                 return sameService;
             return sameTimes && sameService && row.SigenSyuruiCD == entry_.SigenSyuruiCD;
         }
@@ -111,7 +157,7 @@ public:
 
 private:
     const TTimeData& line_;
-    const Row& entry_;
+    const SlipEntry& entry_;
     const TMasterInfo& master_;
     bool formA_;
     bool since201204_;
@@ -130,9 +176,21 @@ int baseRowCount(const RowList& rows, std::size_t count, const Row& row)
     return n;
 }
 
+// The decimal text of a day's count; the small counts a month holds share their texts.
+QString countText(int count)
+{
+    static const std::array<QString, 100> small = [] {
+        std::array<QString, 100> texts;
+        for (int n = 0; n < int(texts.size()); ++n)
+            texts[std::size_t(n)] = QString::number(n);
+        return texts;
+    }();
+    return count >= 0 && count < int(small.size()) ? small[std::size_t(count)] : QString::number(count);
+}
+
 void countDay(Row& row, int day)
 {
-    row.Days[day] = QString::number(rtl::toIntDef(row.Days[day], 0) + 1);
+    row.Days[day] = countText(rtl::toIntDef(row.Days[day], 0) + 1);
 }
 
 // ---- Ordering of the slip --------------------------------------------------------------
@@ -499,15 +557,15 @@ bool fAddServiceList2(const TTimeData& line, const TMasterInfo& master, RowList&
     // What every row of the line shows alike, made once for all its services.
     const QString kikanName = fGetPrintKikanName(master, line.KikanCD);
     const QString jigyosyoNo = master.GetJigyosyoNo(line.KikanCD);
-    const QString startTime = timed ? line.StartHour + QLatin1Char(':') + line.StartMin : QString();
-    const QString endTime = timed ? line.EndHour + QLatin1Char(':') + line.EndMin : QString();
+    const QString startTime = timed ? clockText(line.StartHour, line.StartMin) : QString();
+    const QString endTime = timed ? clockText(line.EndHour, line.EndMin) : QString();
 
     for (const auto& servicePtr : line.ServiceList) {
         const TService& service = *servicePtr;
         if (service.HyojiKbn == QLatin1String("1"))
             continue;
 
-        Row entry;
+        SlipEntry entry;
         entry.HokenTaisyoKbn = line.HokenTaisyo;
         entry.ServiceName = rowName(service, line, master);
         if (since200201 && TMasterInfo::IsTankiSigenCD(sigen) && line.HokenTaisyo == 2)
@@ -539,9 +597,9 @@ bool fAddServiceList2(const TTimeData& line, const TMasterInfo& master, RowList&
             countDay(*target, day);
             continue;
         }
-        auto row = std::make_unique<Row>(std::move(entry));
+        auto row = std::move(entry).toRow();
         if (!equipment)
-            row->Days[day] = QStringLiteral("1");
+            row->Days[day] = countText(1);
         rows.push_back(std::move(row));
     }
     return true;

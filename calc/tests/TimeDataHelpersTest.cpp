@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 std::unique_ptr<TTimeData> line(int year, int month, int day, const char* hour, const char* minute)
@@ -132,6 +135,73 @@ TEST(TimeListSort, LinesAreOrderedByDateAndStart)
     single.push_back(line(2024, 5, 2, "09", "00"));
     fTimeListSort(single);
     EXPECT_EQ(single.size(), 1u);
+}
+
+// The order of the sort is the order of the texts "yyyy/mm/dd hh:mm" (the start's hour and
+// minute as written), each position taking the smallest of the lines after it: what the
+// exchange sort over those written texts gives.
+std::vector<const TTimeData*> orderOfWrittenKeys(const TOwnedList<TTimeData>& lines)
+{
+    std::vector<const TTimeData*> order;
+    std::vector<QString> keys;
+    for (const auto& l : lines) {
+        order.push_back(l.get());
+        keys.push_back(rtl::formatDateTime(u"yyyy/mm/dd", l->Date) + QLatin1Char(' ') + l->StartHour
+                       + QLatin1Char(':') + l->StartMin);
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        for (std::size_t j = i + 1; j < order.size(); ++j) {
+            if (keys[j] < keys[i]) {
+                std::swap(order[i], order[j]);
+                std::swap(keys[i], keys[j]);
+            }
+        }
+    }
+    return order;
+}
+
+TEST(TimeListSort, TheOrderIsThatOfTheWrittenDateAndStart)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::tuple<rtl::TDateTime, const char*, const char*>> lines;
+    };
+    const rtl::TDateTime may1 = rtl::encodeDate(2024, 5, 1);
+    const Case cases[] = {
+        {"years months and days", {{rtl::encodeDate(2025, 1, 1), "09", "00"}, {rtl::encodeDate(2024, 12, 31), "09", "00"},
+                                   {rtl::encodeDate(2024, 2, 10), "09", "00"}, {rtl::encodeDate(2024, 10, 2), "09", "00"}}},
+        // Hours as texts: "10" before "9", an empty hour before any, "9:" before "9:0".
+        {"hours as written", {{may1, "9", "00"}, {may1, "10", "00"}, {may1, "", "30"}, {may1, "09", "5"}, {may1, "9", ""},
+                              {may1, "9", "0"}, {may1, "09", "05"}, {may1, "24", "00"}}},
+        // A minute text with a colon and an hour ending in one compare as the joined texts do.
+        {"joined texts", {{may1, "09:", "00"}, {may1, "09", ":00"}, {may1, "09", "0"}, {may1, "09", "00"}}},
+        // Equal keys: the exchange sort's own order, not a stable one.
+        {"equal keys", {{may1 + 1, "09", "00"}, {may1, "10", "00"}, {may1 + 1, "09", "00"}, {may1, "10", "00"},
+                        {may1 - 1, "10", "00"}}},
+        // A time of day on the date does not count; the first day of the calendar and day 0.
+        {"times and far dates", {{may1 + 0.75, "09", "00"}, {may1 + 0.25, "08", "00"}, {0, "09", "00"},
+                                 {rtl::encodeDate(1, 1, 1), "09", "00"}, {rtl::encodeDate(9999, 12, 31), "00", "00"}}},
+    };
+    for (const Case& c : cases) {
+        TOwnedList<TTimeData> lines;
+        for (const auto& [date, hour, minute] : c.lines) {
+            auto data = std::make_unique<TTimeData>();
+            data->Date = date;
+            data->StartHour = QString::fromLatin1(hour);
+            data->StartMin = QString::fromLatin1(minute);
+            lines.push_back(std::move(data));
+        }
+        const std::vector<const TTimeData*> expected = orderOfWrittenKeys(lines);
+        std::vector<TTimeData*> pointers;
+        for (const auto& l : lines)
+            pointers.push_back(l.get());
+        fTimeListSort(pointers);
+        fTimeListSort(lines);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(lines[i].get(), expected[i]) << c.name << " position " << i;
+            EXPECT_EQ(pointers[i], expected[i]) << c.name << " position " << i;
+        }
+    }
 }
 
 TEST(CertificationMerge, TheHighestLimitGivesTheLevelAndTheLastTheInsurer)
