@@ -1,0 +1,76 @@
+#include "Layouts.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <map>
+
+namespace claimfiletest {
+
+namespace {
+
+// The six head items every statement record begins with.
+std::vector<TLayoutItem> withHead(std::vector<TLayoutItem> items)
+{
+    std::vector<TLayoutItem> layout{{'X', 4}, {'N', 2}, {'N', 6}, {'X', 10}, {'N', 8}, {'X', 10}};
+    layout.insert(layout.end(), items.begin(), items.end());
+    return layout;
+}
+
+std::vector<TLayoutItem> detail(bool kind14)
+{
+    std::vector<TLayoutItem> items{{'X', 2}, {'X', 4}, {'N', 4}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 2},
+                                   {'N', 6}, {'N', 6}, {'N', 6}, {'N', 6}};
+    if (kind14)
+        items.push_back({'N', 6});
+    items.push_back({'X', 20});
+    return withHead(items);
+}
+
+} // namespace
+
+const std::vector<TLayoutItem>& statementLayout(const QString& kind)
+{
+    static const std::map<QString, std::vector<TLayoutItem>> layouts{
+        {QStringLiteral("02"), detail(false)},
+        {QStringLiteral("14"), detail(true)},
+        {QStringLiteral("10"),
+         withHead({{'X', 2}, {'N', 2}, {'N', 6}, {'N', 6}, {'N', 6}, {'N', 2}, {'N', 2}, {'N', 8}, {'N', 4}, {'N', 9},
+                   {'N', 8}, {'N', 6}, {'N', 9}, {'N', 6}, {'N', 6}, {'N', 9}, {'N', 6}, {'N', 6}, {'N', 9}, {'N', 6},
+                   {'N', 8}, {'N', 9}, {'N', 8}, {'N', 8}, {'N', 9}, {'N', 8}, {'N', 8}, {'N', 9}, {'N', 8}, {'N', 8},
+                   {'N', 9}, {'N', 8}})},
+        {QStringLiteral("11"),
+         withHead({{'N', 2}, {'X', 2}, {'X', 4}, {'N', 4}, {'N', 4}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 2}, {'N', 6},
+                   {'N', 6}, {'N', 6}, {'N', 6}, {'N', 6}, {'N', 5}, {'N', 6}, {'N', 6}, {'N', 5}, {'N', 6}, {'N', 6},
+                   {'N', 5}, {'N', 6}, {'N', 6}, {'N', 5}, {'N', 6}, {'N', 6}, {'N', 5}})},
+        {QStringLiteral("12"), withHead({{'N', 4}, {'X', 2}, {'N', 8}, {'N', 8}, {'N', 8}, {'X', 20}})},
+        {QStringLiteral("16"), withHead({{'N', 2}, {'X', 20}})},
+    };
+    static const std::vector<TLayoutItem> none;
+    const auto found = layouts.find(kind);
+    return found == layouts.end() ? none : found->second;
+}
+
+QStringList layoutFaults(const TExchangeRecord& record)
+{
+    QStringList faults;
+    if (record.size() < 2)
+        return {QStringLiteral("no record kind")};
+    const QString kind = record[1].text();
+    const std::vector<TLayoutItem>& layout = statementLayout(kind);
+    if (layout.empty())
+        return {QStringLiteral("no layout for kind ") + kind};
+    if (record.size() != layout.size())
+        faults << QStringLiteral("kind %1: %2 items, the layout has %3").arg(kind).arg(record.size()).arg(layout.size());
+    static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*$"));
+    for (std::size_t i = 0; i < std::min(record.size(), layout.size()); ++i) {
+        const TExchangeField& field = record[i];
+        if (field.Bytes.size() > layout[i].MaxBytes)
+            faults << QStringLiteral("kind %1 item %2: %3 bytes, at most %4").arg(kind).arg(i + 1).arg(field.Bytes.size()).arg(layout[i].MaxBytes);
+        if (layout[i].Attribute == 'N' && !numeric.match(QString::fromLatin1(field.Bytes)).hasMatch())
+            faults << QStringLiteral("kind %1 item %2: \"%3\" is not numeric").arg(kind).arg(i + 1).arg(field.text());
+    }
+    return faults;
+}
+
+} // namespace claimfiletest

@@ -1,0 +1,29 @@
+#pragma once
+
+// The federation's record layouts of the statement records the tests write, transcribed from
+// its interface specification: per item the attribute (N numeric, X alphanumeric) and the
+// largest width in CP932 bytes. A record written must have the layout's item count, and each
+// field must fit its width and, when numeric, hold digits only (a leading "-" for the signed
+// items).
+
+#include "ExchangeCsv.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace claimfiletest {
+
+struct TLayoutItem {
+    char Attribute;  // 'N' or 'X'
+    int MaxBytes;
+};
+
+// The layout of the record kind ("02", "10", "11", "12", "14", "16"); empty when none is
+// transcribed.
+const std::vector<TLayoutItem>& statementLayout(const QString& kind);
+
+// The faults of the record against the layout of its kind, one text each.
+QStringList layoutFaults(const TExchangeRecord& record);
+
+} // namespace claimfiletest
