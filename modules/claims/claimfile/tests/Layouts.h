@@ -1,7 +1,7 @@
 #pragma once
 
 // The federation's record layouts of the statement records the tests write, transcribed from
-// its interface specification: per item the attribute (N numeric, X alphanumeric) and the
+// its published record layouts: per item the attribute (N numeric, X alphanumeric) and the
 // largest width in CP932 bytes. A record written must have the layout's item count, and each
 // field must fit its width and, when numeric, hold digits only (a leading "-" for the signed
 // items).
