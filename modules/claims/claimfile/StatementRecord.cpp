@@ -147,4 +147,41 @@ void TRecordWriter::finish(const TCsvRecord& line, const char* kind)
     m_result = kWriterWrote;
 }
 
+QStringList TRecordWriter::readNotes(const QString& noteKind, qint64 tekiyoJun, bool twinFlag)
+{
+    return guardedRead(QStringLiteral("M3025"), QStringLiteral("適用情報"), [&] {
+        db::Query& query = lookup();
+        query.close();
+        query.setSql(QStringLiteral("select 摘要 from ") + table(QStringLiteral("摘要情報"), twinFlag) + QStringLiteral(" where ")
+                     + keyCondition() + QStringLiteral(" and 摘要区分 = :NoteKind and 適用順位 = :TekiyoJun order by 摘要番号"));
+        bindKey(query);
+        query.parameter(QStringLiteral("NoteKind")).setText(noteKind);
+        query.parameter(QStringLiteral("TekiyoJun")).setInteger(tekiyoJun);
+        query.open();
+        QStringList notes;
+        for (; !query.eof() && notes.size() < kMaxNotes; query.next())
+            notes << textOf(query, QStringLiteral("摘要"));
+        query.close();
+        return notes;
+    });
+}
+
+void TRecordWriter::appendNotes(TCsvRecord& line, const QStringList& notes)
+{
+    for (int i = 0; i < kMaxNotes; ++i) {
+        if (i >= notes.size()) {
+            fCsvAddComma(line);
+            continue;
+        }
+        pCsvQuote(notes[i], line);
+        checkFullWidth(notes[i], QStringLiteral("摘要"));
+    }
+}
+
+void TRecordWriter::checkFullWidth(const QString& text, const QString& label) const
+{
+    if (!fChkMojiType(text, 2))
+        log(QStringLiteral("05004"), label);
+}
+
 } // namespace claimfile

@@ -11,6 +11,7 @@
 #include "modules/claims/engine/ClaimFileFields.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -115,6 +116,17 @@ protected:
     void checkSequence(const db::Query& query, const QString& column, const QString& label, const QString& code);
     // Ends the record: written by mode; the result becomes 1.
     void finish(const TCsvRecord& line, const char* kind);
+
+    // The notes of the statement's RECEIPT.摘要情報 (or its twin) of the note kind and payer
+    // order, by note number; at most the first kMaxNotes. A failure is a TReadFailure (M3025,
+    // "適用情報").
+    QStringList readNotes(const QString& noteKind, qint64 tekiyoJun, bool twinFlag);
+    // Appends kMaxNotes note fields (an empty field for each missing note), logging 05004
+    // "摘要" for each note that is not full-width only.
+    void appendNotes(TCsvRecord& line, const QStringList& notes);
+    static constexpr int kMaxNotes = 20;
+    // 05004 with the label when the text is not full-width only (an empty text is).
+    void checkFullWidth(const QString& text, const QString& label) const;
 
     int m_result = kWriterEmpty;
 

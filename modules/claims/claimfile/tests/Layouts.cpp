@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 
 namespace claimfiletest {
@@ -51,18 +52,37 @@ const std::vector<TLayoutItem>& statementLayout(const QString& kind)
     return found == layouts.end() ? none : found->second;
 }
 
+const std::vector<std::size_t>& untranscribedItemCounts(const QString& kind)
+{
+    static const std::map<QString, std::vector<std::size_t>> counts{
+        {QStringLiteral("03"), {46}}, {QStringLiteral("13"), {55}}, {QStringLiteral("04"), {56, 23}}, {QStringLiteral("05"), {23}}};
+    static const std::vector<std::size_t> none;
+    const auto found = counts.find(kind);
+    return found == counts.end() ? none : found->second;
+}
+
 QStringList layoutFaults(const TExchangeRecord& record)
 {
     QStringList faults;
     if (record.size() < 2)
         return {QStringLiteral("no record kind")};
     const QString kind = record[1].text();
+    static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*$"));
+    const std::vector<std::size_t>& counts = untranscribedItemCounts(kind);
+    if (!counts.empty()) {
+        if (std::find(counts.begin(), counts.end(), record.size()) == counts.end())
+            faults << QStringLiteral("kind %1: %2 items").arg(kind).arg(record.size());
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            if (!record[i].Quoted && !numeric.match(QString::fromLatin1(record[i].Bytes)).hasMatch())
+                faults << QStringLiteral("kind %1 item %2: unquoted \"%3\" is not numeric").arg(kind).arg(i + 1).arg(record[i].text());
+        }
+        return faults;
+    }
     const std::vector<TLayoutItem>& layout = statementLayout(kind);
     if (layout.empty())
         return {QStringLiteral("no layout for kind ") + kind};
     if (record.size() != layout.size())
         faults << QStringLiteral("kind %1: %2 items, the layout has %3").arg(kind).arg(record.size()).arg(layout.size());
-    static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*$"));
     for (std::size_t i = 0; i < std::min(record.size(), layout.size()); ++i) {
         const TExchangeField& field = record[i];
         if (field.Bytes.size() > layout[i].MaxBytes)

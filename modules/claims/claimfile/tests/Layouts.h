@@ -23,6 +23,11 @@ struct TLayoutItem {
 // transcribed.
 const std::vector<TLayoutItem>& statementLayout(const QString& kind);
 
+// The item counts of the statement records whose layouts the federation's published tables do
+// not transcribe (emergency care 03 and 13, special medical costs 04 in both stored layouts,
+// meal costs 05): only the count and the numeric form of unquoted items are checked for them.
+const std::vector<std::size_t>& untranscribedItemCounts(const QString& kind);
+
 // The faults of the record against the layout of its kind, one text each.
 QStringList layoutFaults(const TExchangeRecord& record);
 
