@@ -46,4 +46,12 @@ int TMasterInfoClaimFileMaster::loadSienSigenCD(db::Query& query, int yyyymm, co
     return LoadSienSigenCD(query, yyyymm, riyosyaID, jigyosyoCD);
 }
 
+bool TMasterInfoClaimFileMaster::IsAllJitaiKanriService(db::Query& query, int skNengetsu, const QString& hiHokensyaNo,
+                                                        const QString& riyosyaKey, int sichosonCD, int yosikiCD,
+                                                        int jigyosyoCD, int teikyoYM)
+{
+    return ::IsAllJitaiKanriService(query, m_master, skNengetsu, teikyoYM, jigyosyoCD, riyosyaKey, sichosonCD,
+                                    hiHokensyaNo, yosikiCD);
+}
+
 } // namespace claimfile

@@ -2,9 +2,11 @@
 
 // What the record writers ask of the care master: the calculation unit of a service code,
 // the special-area add-on codes, the multi-bed-room codes, the service kinds under the
-// address-location special rule and the care-planning resource of a recipient. A test gives
+// address-location special rule, the care-planning resource of a recipient and, for the basic
+// record, whether every service kind of a claim is under municipal management. A test gives
 // its own answers; TMasterInfoClaimFileMaster answers from the loaded master.
 
+#include "modules/claims/engine/MeisaiCsvKihon.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -17,7 +19,7 @@ class Query;
 
 namespace claimfile {
 
-class TClaimFileMaster {
+class TClaimFileMaster : public TJitaiKanriCheck {
 public:
     virtual ~TClaimFileMaster() = default;
     // 算定単位 of the service code (kind and item joined) for the resource in the date's
@@ -42,6 +44,8 @@ public:
     bool isTasyosituCode(db::Query& query, int sigenCD, const QString& itemCode, int teikyoYM) override;
     bool isJusyochiTokureiSyurui(const QString& kind) override;
     int loadSienSigenCD(db::Query& query, int yyyymm, const QString& riyosyaID, int jigyosyoCD) override;
+    bool IsAllJitaiKanriService(db::Query& query, int skNengetsu, const QString& hiHokensyaNo, const QString& riyosyaKey,
+                                int sichosonCD, int yosikiCD, int jigyosyoCD, int teikyoYM) override;
 
 private:
     const TMasterInfo& m_master;

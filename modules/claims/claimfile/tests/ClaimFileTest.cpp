@@ -24,14 +24,6 @@ QStringList zeros(int n)
     return QStringList(n, QStringLiteral("0"));
 }
 
-void createNoteRuleTable(db::Database& database)
-{
-    claimtest::run(database, QStringLiteral(
-        "create table BASIC.サービス種類摘要条件 (サービス種類コード varchar2(2), サービス項目コード varchar2(4),"
-        " 社会資源ＣＤ number(5), 範囲指定条件 varchar2(400), エラー項目 varchar2(100), エラー内容 varchar2(200),"
-        " 適用開始日 date, 適用終了日 date)"));
-}
-
 void ClaimFileTest::SetUp()
 {
     EngineTest::SetUp();
@@ -39,8 +31,6 @@ void ClaimFileTest::SetUp()
         return;
     claimtest::loadSchema(database(), QStringLiteral("RECEIPT"));
     claimtest::loadSchema(database(), QStringLiteral("BASIC"));
-    if (withNoteRules)
-        createNoteRuleTable(database());
     source.setDatabase(&database());
     lookup.setDatabase(&database());
     rules.setDatabase(&database());
@@ -65,6 +55,16 @@ void ClaimFileTest::insert(const QString& table, const std::map<QString, QString
     const QString name = table.contains(u'.') ? table : (twin ? QStringLiteral("RECEIPT.短＿") : QStringLiteral("RECEIPT.")) + table;
     exec(QStringLiteral("insert into %1 (%2) values (%3)")
              .arg(name, columns.join(QStringLiteral(", ")), sqlValues.join(QStringLiteral(", "))));
+}
+
+void ClaimFileTest::row(const char* table, const QString& values)
+{
+    std::map<QString, QString> columns;
+    for (const QString& pair : values.split(u'|', Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(u'=');
+        columns[pair.left(equals)] = pair.mid(equals + 1);
+    }
+    insert(QString::fromUtf8(table), columns);
 }
 
 void ClaimFileTest::office(const QString& officeNo, int tanka)

@@ -29,10 +29,6 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace claimfiletest {
 
-// The master table of the note rules from April 2018, which the installation's schema does
-// not hold yet.
-void createNoteRuleTable(db::Database& database);
-
 // Keeps what is logged at a check level of 1 or more, as "code:label".
 class FindingRecorder : public TCsvErrLogger {
 public:
@@ -56,12 +52,17 @@ public:
     bool isTasyosituCode(db::Query&, int, const QString& itemCode, int) override { return multiBed.contains(itemCode); }
     bool isJusyochiTokureiSyurui(const QString& kind) override { return specialRuleKinds.contains(kind); }
     int loadSienSigenCD(db::Query&, int, const QString&, int) override { return sienSigenCD; }
+    bool IsAllJitaiKanriService(db::Query&, int, const QString&, const QString&, int, int, int, int) override
+    {
+        return allMunicipal;
+    }
 
     QStringList monthlyCodes;
     QStringList specialArea;
     QStringList multiBed;
     QStringList specialRuleKinds{QStringLiteral("51"), QStringLiteral("52"), QStringLiteral("53")};
     int sienSigenCD = -1;
+    bool allMunicipal = false;
 };
 
 // The expected line: the fields joined by commas, CR LF, in CP932.
@@ -80,6 +81,8 @@ public:
     // Inserts a row of the RECEIPT table with the statement's key columns (the seven of
     // keyColumns(), or those given) and the further columns and SQL values.
     void insert(const QString& table, const std::map<QString, QString>& values, bool withKey = true);
+    // A row of the table with the statement key and the columns given as "column=value|...".
+    void row(const char* table, const QString& values);
     // The office row (事業所情報) and the recipient row (利用者情報) of the statement.
     void office(const QString& officeNo = QStringLiteral("1370000001"), int tanka = 1072);
     void recipient(const QString& hokensyaNo = QStringLiteral("131016"), const QString& extraColumns = {},
@@ -104,7 +107,6 @@ public:
     claimfile::TStatementKey key{202405, 202404, 7, QStringLiteral("123************"), QStringLiteral("0000012345"),
                                  131016, QStringLiteral("7131")};
     bool twin = false;
-    bool withNoteRules = true;
     db::Query source;
     db::Query lookup;
     db::Query rules;

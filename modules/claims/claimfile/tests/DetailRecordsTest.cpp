@@ -232,7 +232,6 @@ TEST_P(DetailRecords, RecordsAndFindingsOfEachCase)
 
 TEST_P(DetailRecords, SumViewLeavesOutThePayersItDoesNotCarry)
 {
-    exec(QStringLiteral("create view RECEIPT.明細情報_計VIEW as select * from RECEIPT.明細情報 where 適用順位 < 9"));
     key.RecordID = QStringLiteral("8171");
     reset();
     row(1, "43", "1111", {{QStringLiteral("摘要"), "'x'"}});
@@ -282,6 +281,8 @@ TEST_P(DetailRecords, LinesWithoutRecipientOrOfficeRow)
 TEST_P(DetailRecords, FailedReadEndsTheWriter)
 {
     row(1, "11", "1111");
+    // The care-management statements' view reads the table: it goes first.
+    exec(QStringLiteral("drop view RECEIPT.明細情報_計VIEW"));
     exec(QStringLiteral("drop table RECEIPT.明細情報"));
     EXPECT_EQ(make(2), claimfile::kWriterFailed);
     EXPECT_TRUE(written.isEmpty());

@@ -13,8 +13,6 @@ using namespace claimfiletest;
 
 class NoteRules : public ClaimFileTest {
 protected:
-    NoteRules() { withNoteRules = false; }
-    void createMasterRules() { createNoteRuleTable(database()); }
     QStringList findingsOf(const char* kind, const char* item, int month, claimfile::TNoteFlags* flags = nullptr)
     {
         claimfile::TNoteFlags own;
@@ -105,7 +103,6 @@ TEST_P(NoteRules, EnhancedFunctionBasicServicesOfTheMaster)
 
 TEST_P(NoteRules, MasterRulesFromApril2018)
 {
-    createMasterRules();
     exec(QStringLiteral("insert into BASIC.サービス種類摘要条件 values ('17', null, 110, null, '福祉用具貸与', '商品コード等',"
                         " to_date('20180401', 'yyyymmdd'), null)"));
     exec(QStringLiteral("insert into BASIC.サービス種類摘要条件 values ('16', '5610', 110, '体制設備ⅠＣＤ = 20', '重度療養管理加算',"
@@ -129,12 +126,13 @@ TEST_P(NoteRules, MasterRulesFromApril2018)
 
 TEST_P(NoteRules, FailedMasterRuleReadIsAFindingNamingTheRead)
 {
-    // No rule table: the rules cannot be read.
-    EXPECT_EQ(findingsOf("17", "1001", 201804), QStringList{QStringLiteral("【SQL1エラー】171001　????  ")});
-    createMasterRules();
+    // A rule whose condition cannot be read.
     exec(QStringLiteral("insert into BASIC.サービス種類摘要条件 values ('17', null, 110, 'no_such_column = 1', 'x', 'y',"
                         " to_date('20180401', 'yyyymmdd'), null)"));
     EXPECT_EQ(findingsOf("17", "1001", 201804), QStringList{QStringLiteral("【SQL2エラー】171001　????  ")});
+    // No rule table: the rules cannot be read.
+    exec(QStringLiteral("drop table BASIC.サービス種類摘要条件"));
+    EXPECT_EQ(findingsOf("17", "1001", 201804), QStringList{QStringLiteral("【SQL1エラー】171001　????  ")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NoteRules, db::testing::testEngines(), db::testing::engineTestName);

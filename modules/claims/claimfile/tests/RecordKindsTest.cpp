@@ -49,17 +49,6 @@ public:
                             .arg(QLatin1String(noteKind)).arg(order).arg(number).arg(text));
     }
 
-    // A row of the table with the statement key and the columns given as "column=value|...".
-    void row(const char* table, const QString& values)
-    {
-        std::map<QString, QString> columns;
-        for (const QString& pair : values.split(u'|', Qt::SkipEmptyParts)) {
-            const qsizetype equals = pair.indexOf(u'=');
-            columns[pair.left(equals)] = pair.mid(equals + 1);
-        }
-        insert(QString::fromUtf8(table), columns);
-    }
-
     QStringList head(const char* kind) const
     {
         return {q(key.RecordID), q(QLatin1String(kind)), q(QString::number(key.TeikyoYM)), q("1370000001"), q("00131016"),
