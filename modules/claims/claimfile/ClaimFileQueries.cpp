@@ -24,19 +24,6 @@ QString joinedOnKey(const QString& alias)
     return condition;
 }
 
-// Runs the read; a failure shows M3006 with the caption and gives false.
-template <class Read>
-bool shown(const QString& caption, Read&& read)
-{
-    try {
-        read();
-        return true;
-    } catch (const db::EngineError& error) {
-        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, caption);
-        return false;
-    }
-}
-
 void open(db::Query& query, const QString& sql, int skNengetsu, int jigyosyoCD)
 {
     query.close();
@@ -51,7 +38,7 @@ const QString kListCaption = QStringLiteral("利用者情報・利用者請求�
 bool recipients(db::Query& query, std::vector<TListRiyoSya>& list, const QString& sql, int skNengetsu, int teikyoYM,
                 int jigyosyoCD, std::optional<int> yosikiCD)
 {
-    return shown(kListCaption, [&] {
+    return readOrShow(kListCaption, [&] {
         open(query, sql, skNengetsu, jigyosyoCD);
         query.parameter(QStringLiteral("SvsNen")).setInteger(teikyoYM);
         if (yosikiCD)
@@ -85,7 +72,7 @@ bool forms(db::Query& query, TFormSet& set, const QString& sql, int skNengetsu, 
            const QString& riyosyaID, const QString& hiHokensyaNo, int sichosonCD)
 {
     set.reset();
-    return shown(QStringLiteral("基本情報"), [&] {
+    return readOrShow(QStringLiteral("基本情報"), [&] {
         query.close();
         query.setSql(sql);
         query.parameter(QStringLiteral("SeikyyYM")).setInteger(skNengetsu);
@@ -115,7 +102,7 @@ QString recipientClaims(bool twin)
 
 bool months(db::Query& query, QStringList& list, const QString& formCondition, int skNengetsu, int jigyosyoCD)
 {
-    return shown(kListCaption, [&] {
+    return readOrShow(kListCaption, [&] {
         open(query,
              QStringLiteral("select distinct B.サービス提供年月 from RECEIPT.利用者請求情報 B"
                             " where B.請求年月 = :SeikyuNen and B.事業所ＣＤ = :JigyoshoCd")
@@ -132,7 +119,7 @@ std::optional<bool> exists(db::Query& query, const QString& sql, int skNengetsu,
                            int jigyosyoCD)
 {
     bool found = false;
-    const bool read = shown(QStringLiteral("利用者請求情報"), [&] {
+    const bool read = readOrShow(QStringLiteral("利用者請求情報"), [&] {
         open(query, sql, skNengetsu, jigyosyoCD);
         if (teikyoYM)
             query.parameter(QStringLiteral("SvsNen")).setInteger(*teikyoYM);
@@ -227,7 +214,7 @@ std::optional<bool> fExistMikakutei(db::Query& query, int skNengetsu, int jigyos
 int fGetJigyosyoKbn(db::Query& query, int jigyosyoCD)
 {
     int kind = 0;
-    const bool read = shown(QStringLiteral("事業所マスタ"), [&] {
+    const bool read = readOrShow(QStringLiteral("事業所マスタ"), [&] {
         query.close();
         query.setSql(QStringLiteral("select 事業所区分ＣＤ from BASIC.事業所マスタ where 事業所ＣＤ = :JigyosyoCD"));
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);

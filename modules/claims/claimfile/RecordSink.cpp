@@ -37,6 +37,17 @@ void showReadFailure(const TReadFailure& failure)
     claims::showClaimDatabaseError(failure.MessageCode, QString(), failure.Error, failure.Caption);
 }
 
+bool readOrShow(const QString& table, const std::function<void()>& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, table);
+        return false;
+    }
+}
+
 bool isNull(const db::Query& query, const QString& column)
 {
     return query.field(column).isNull();

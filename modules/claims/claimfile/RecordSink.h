@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 namespace db {
@@ -59,6 +61,10 @@ auto guardedRead(const QString& messageCode, const QString& caption, Read&& read
 
 // Shows the failure's message.
 void showReadFailure(const TReadFailure& failure);
+
+// Runs the read of the office-level writers and queries; an engine error shows M3006 with
+// the table and gives false.
+bool readOrShow(const QString& table, const std::function<void()>& read);
 
 // ---- readings of a column of the current row -------------------------------------------
 

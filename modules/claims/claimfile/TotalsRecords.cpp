@@ -1,6 +1,7 @@
 #include "modules/claims/claimfile/StatementRecordKinds.h"
 
 #include "modules/claims/claimfile/MonthBounds.h"
+#include "modules/claims/claimfile/OfficeRecords.h"
 #include "platform/db/Query.h"
 
 #include <array>
@@ -54,25 +55,7 @@ public:
     }
 
 private:
-    qint64 unitNumerator()
-    {
-        const TMonthBounds bounds = monthBounds(key().TeikyoYM);
-        db::Query& query = source();
-        query.close();
-        query.setSql(QStringLiteral(
-            "select B.単価分子 from BASIC.M事業所体制設備 A, BASIC.社会資源別単価マスタ B"
-            " where A.体制設備区分ＣＤ = B.体制設備区分ＣＤ and A.体制設備ＣＤ = B.体制設備ＣＤ and A.事業所ＣＤ = :JigyosyoCD"
-            " and B.社会資源ＣＤ = 2600 and A.適用開始日 <= :LastDay and (A.適用終了日 is null or A.適用終了日 >= :FirstDay)"
-            " and B.適用開始日 <= :LastDay and (B.適用終了日 is null or B.適用終了日 >= :FirstDay)"
-            " order by A.適用開始日 desc, B.適用開始日 desc"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(key().JigyosyoCD);
-        query.parameter(QStringLiteral("FirstDay")).setDateTime(bounds.First);
-        query.parameter(QStringLiteral("LastDay")).setDateTime(bounds.Last);
-        query.open();
-        const qint64 value = query.eof() ? 0 : intOf(query, QStringLiteral("単価分子"));
-        query.close();
-        return value;
-    }
+    qint64 unitNumerator() { return loadUnitNumerator(source(), key().JigyosyoCD, key().TeikyoYM, 2600); }
 
     void take(const db::Query& row)
     {

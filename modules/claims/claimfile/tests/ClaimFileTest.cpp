@@ -41,12 +41,21 @@ void ClaimFileTest::insert(const QString& table, const std::map<QString, QString
     QStringList columns;
     QStringList sqlValues;
     if (withKey) {
-        columns << QStringLiteral("請求年月") << QStringLiteral("サービス提供年月") << QStringLiteral("事業所ＣＤ")
-                << QStringLiteral("市町村ＣＤ") << QStringLiteral("ＩＤ番号") << QStringLiteral("被保険者番号")
-                << QStringLiteral("様式ＣＤ");
-        sqlValues << QString::number(key.SkNengetsu) << QString::number(key.TeikyoYM) << QString::number(key.JigyosyoCD)
-                  << QString::number(key.SichosonCD) << q(key.RiyosyaID).replace(u'"', u'\'')
-                  << q(key.HiHokensyaNo).replace(u'"', u'\'') << QString::number(key.yosikiCD());
+        const std::pair<QString, QString> keyValues[] = {
+            {QStringLiteral("請求年月"), QString::number(key.SkNengetsu)},
+            {QStringLiteral("サービス提供年月"), QString::number(key.TeikyoYM)},
+            {QStringLiteral("事業所ＣＤ"), QString::number(key.JigyosyoCD)},
+            {QStringLiteral("市町村ＣＤ"), QString::number(key.SichosonCD)},
+            {QStringLiteral("ＩＤ番号"), u'\'' + key.RiyosyaID + u'\''},
+            {QStringLiteral("被保険者番号"), u'\'' + key.HiHokensyaNo + u'\''},
+            {QStringLiteral("様式ＣＤ"), QString::number(key.yosikiCD())}};
+        // A key column given with the values takes the given value.
+        for (const auto& [column, value] : keyValues) {
+            if (values.count(column) == 0) {
+                columns << column;
+                sqlValues << value;
+            }
+        }
     }
     for (const auto& [column, value] : values) {
         columns << column;

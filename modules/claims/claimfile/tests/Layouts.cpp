@@ -52,6 +52,60 @@ const std::vector<TLayoutItem>& statementLayout(const QString& kind)
     return found == layouts.end() ? none : found->second;
 }
 
+const TExchangeLayout* exchangeLayout(const QString& recordID)
+{
+    static const std::map<QString, TExchangeLayout> layouts{
+        {QStringLiteral("7111"),
+         {{{'X', 4}, {'N', 6}, {'X', 10}, {'N', 1}, {'N', 2}, {'N', 2}, {'N', 6}, {'N', 11}, {'N', 12}, {'N', 12}, {'N', 12},
+           {'N', 12}, {'N', 6}, {'N', 8}, {'N', 12}, {'N', 12}, {'N', 12}, {'N', 12}},
+          false}},
+        {QStringLiteral("8222"),
+         {{{'X', 4}, {'N', 6}, {'N', 8}, {'X', 10}, {'N', 1}, {'N', 8}, {'N', 1}, {'N', 2}, {'X', 10}, {'N', 8}, {'N', 1},
+           {'N', 2}, {'N', 6}, {'N', 6}, {'N', 6}, {'N', 1}, {'X', 10}, {'N', 1}, {'X', 2}, {'N', 6}, {'N', 3}, {'N', 6},
+           {'N', 6}, {'N', 6}, {'N', 8}, {'X', 10}, {'N', 8}},
+          false}},
+        // Items 1 to 21 are transcribed.
+        {QStringLiteral("8124"),
+         {{{'X', 4}, {'X', 10}, {'N', 1}, {'N', 6}, {'N', 6}, {'N', 4}, {'X', 10}, {'N', 8}, {'N', 7}, {'N', 8}, {'N', 1},
+           {'N', 2}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 2}, {'X', 6}, {'N', 4}, {'N', 2}, {'N', 6}, {'N', 6}},
+          true}},
+    };
+    QString id = recordID == QLatin1String("8125") ? QStringLiteral("8124") : recordID;
+    const auto found = layouts.find(id);
+    return found == layouts.end() ? nullptr : &found->second;
+}
+
+namespace {
+
+void checkItems(const TExchangeRecord& record, const std::vector<TLayoutItem>& layout, const QString& name, QStringList& faults)
+{
+    static const QRegularExpression numeric(QStringLiteral("^-?[0-9]*$"));
+    for (std::size_t i = 0; i < std::min(record.size(), layout.size()); ++i) {
+        const TExchangeField& field = record[i];
+        if (field.Bytes.size() > layout[i].MaxBytes)
+            faults << QStringLiteral("%1 item %2: %3 bytes, at most %4").arg(name).arg(i + 1).arg(field.Bytes.size()).arg(layout[i].MaxBytes);
+        if (layout[i].Attribute == 'N' && !numeric.match(QString::fromLatin1(field.Bytes)).hasMatch())
+            faults << QStringLiteral("%1 item %2: \"%3\" is not numeric").arg(name).arg(i + 1).arg(field.text());
+    }
+}
+
+} // namespace
+
+QStringList exchangeLayoutFaults(const TExchangeRecord& record)
+{
+    if (record.empty())
+        return {QStringLiteral("an empty record")};
+    const QString id = record[0].text();
+    const TExchangeLayout* layout = exchangeLayout(id);
+    if (!layout)
+        return {QStringLiteral("no layout for ") + id};
+    QStringList faults;
+    if (layout->Partial ? record.size() < layout->Items.size() : record.size() != layout->Items.size())
+        faults << QStringLiteral("%1: %2 items, the layout has %3").arg(id).arg(record.size()).arg(layout->Items.size());
+    checkItems(record, layout->Items, id, faults);
+    return faults;
+}
+
 const std::vector<std::size_t>& untranscribedItemCounts(const QString& kind)
 {
     static const std::map<QString, std::vector<std::size_t>> counts{

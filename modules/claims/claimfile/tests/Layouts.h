@@ -23,6 +23,16 @@ struct TLayoutItem {
 // transcribed.
 const std::vector<TLayoutItem>& statementLayout(const QString& kind);
 
+// The layout of an office-level record by its exchange record identifier ("7111", "8222",
+// "8124" and "8125", of which items 1 to 21 are transcribed); null when none is.
+struct TExchangeLayout {
+    std::vector<TLayoutItem> Items;
+    bool Partial = false;  // the record may have further items
+};
+const TExchangeLayout* exchangeLayout(const QString& recordID);
+// The faults of an office-level record against the layout of its identifier.
+QStringList exchangeLayoutFaults(const TExchangeRecord& record);
+
 // The item counts of the statement records whose layouts the federation's published tables do
 // not transcribe (emergency care 03 and 13, special medical costs 04 in both stored layouts,
 // meal costs 05): only the count and the numeric form of unquoted items are checked for them.
