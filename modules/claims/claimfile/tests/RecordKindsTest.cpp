@@ -508,6 +508,23 @@ TEST_P(RecordKinds, DetailRecordsReadBackFitTheirLayouts)
     }
 }
 
+TEST_P(RecordKinds, FailedNoteReadEndsTheWriterWithoutItsRecord)
+{
+    key.RecordID = QStringLiteral("71A1");
+    reset();
+    row("特定診療費情報", medicalRow(1, 1, "10,0,0,0,0,0,10", "0,0,0,0,0,0,0"));
+    row("緊急時施設療養情報", QStringLiteral("順次番号=1|") + QString::fromUtf8(kEmergency));
+    exec(QStringLiteral("drop table RECEIPT.摘要情報"));
+    for (const auto& writer : {emergency, medical}) {
+        EXPECT_EQ(write(0, [&](const claimfile::TRecordWriterArgs& a) { return writer(*this, a); }), claimfile::kWriterFailed);
+        EXPECT_TRUE(written.isEmpty());
+    }
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 2);
+    for (const QString& text : texts)
+        EXPECT_TRUE(text.contains(QStringLiteral("適用情報")) && text.contains(QStringLiteral("ORA-00942"))) << text.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordKinds, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
