@@ -1018,6 +1018,18 @@ CREATE TABLE BASIC.標準サービス事業者 (
   CONSTRAINT BASIC_標準サービス事業者_PK PRIMARY KEY (支援事業者ＣＤ, 社会資源ＣＤ, サービス機関ＣＤ)
 )
 /
+-- The note requirements of service lines from April 2018: per service kind, item (empty: any) and resource, an optional further condition over the partial items of the code, what the note must state, and the period the rule is valid
+CREATE TABLE BASIC.サービス種類摘要条件 (
+  サービス種類コード VARCHAR2(2 CHAR) NOT NULL,
+  サービス項目コード VARCHAR2(4 CHAR),
+  社会資源ＣＤ NUMBER(5),
+  範囲指定条件 VARCHAR2(400 CHAR),
+  エラー項目 VARCHAR2(100 CHAR),
+  エラー内容 VARCHAR2(200 CHAR),
+  適用開始日 DATE,
+  適用終了日 DATE
+)
+/
 CREATE TABLE BASIC.サービス項目部分Ｍ (
   社会資源ＣＤ NUMBER(5) NOT NULL,
   桁番号 NUMBER(1) NOT NULL,

@@ -848,3 +848,13 @@ CREATE INDEX RECEIPT_食事費用情報_IX ON RECEIPT.食事費用情報 (請求
 /
 CREATE INDEX RECEIPT_特定入所介護SVC費等_IX ON RECEIPT.特定入所介護SVC費等 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ)
 /
+-- The care-management statements of the comprehensive community support programme (record 8171) are written from these views of the statement's basic, line and totals rows: the rows of the payer orders 1 to 8
+CREATE OR REPLACE VIEW RECEIPT.基本情報_計VIEW AS
+SELECT * FROM RECEIPT.基本情報 WHERE 適用順位 < 9
+/
+CREATE OR REPLACE VIEW RECEIPT.明細情報_計VIEW AS
+SELECT * FROM RECEIPT.明細情報 WHERE 適用順位 < 9
+/
+CREATE OR REPLACE VIEW RECEIPT.集計情報_計VIEW AS
+SELECT * FROM RECEIPT.集計情報 WHERE 適用順位 < 9
+/

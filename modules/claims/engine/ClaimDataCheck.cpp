@@ -110,7 +110,8 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
                                      m_hokenInfo.HiHokensyaNo,
                                      m_hokenInfo.SichosonCD,
                                      1,
-                                     writer->SlipKind};
+                                     writer->SlipKind,
+                                     shortStay};
         try {
             result = m_writers.write(writer->Kind, args, *this);
         } catch (...) {

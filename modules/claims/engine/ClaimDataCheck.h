@@ -53,6 +53,7 @@ struct TCsvRecWriterArgs {
     int SichosonCD = 0;    // of the insurance selection
     int CheckLevel = 0;    // 1: check only, nothing written; 0: build the records
     int SlipKind = 0;      // benefit-management slips only: 1, 2 or 3
+    bool ShortStay = false; // the claim is one of the short-stay twin tables
 };
 
 // Where a writer in check mode reports a data error.

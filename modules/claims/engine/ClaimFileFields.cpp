@@ -248,18 +248,23 @@ bool fNextRecord(db::Query& query)
     return !query.eof();
 }
 
+bool openJigyosyoInfoRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)
+{
+    query.close();
+    query.setSql(QStringLiteral("select * from ") + claims::receiptTable(QStringLiteral("事業所情報"), shortStay)
+                 + QStringLiteral(" where サービス提供年月 = :TeikyoYM and 請求年月 = :SkNengetsu"
+                                  " and 事業所ＣＤ = :JigyosyoCD"));
+    query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
+    query.parameter(QStringLiteral("SkNengetsu")).setInteger(skNengetsu);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.open();
+    return !query.eof();
+}
+
 bool fOpenJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)
 {
     try {
-        query.close();
-        query.setSql(QStringLiteral("select * from ") + claims::receiptTable(QStringLiteral("事業所情報"), shortStay)
-                     + QStringLiteral(" where サービス提供年月 = :TeikyoYM and 請求年月 = :SkNengetsu"
-                                      " and 事業所ＣＤ = :JigyosyoCD"));
-        query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
-        query.parameter(QStringLiteral("SkNengetsu")).setInteger(skNengetsu);
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-        query.open();
-        return !query.eof();
+        return openJigyosyoInfoRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay);
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("事業所情報"));
         return false;
@@ -283,25 +288,33 @@ QString pGetJigyosyoNo(db::Query& query, int jigyosyoCD)
     }
 }
 
+bool openRiyosyaInfoRow(db::Query& query, const QString& jigyosyoCD, int skNengetsu, int teikyoYM,
+                        const QString& riyosyaID, const QString& hiHokensyaNo, int sichosonCD, int yosikiCD,
+                        bool shortStay)
+{
+    query.close();
+    query.setSql(QStringLiteral("select * from ") + claims::receiptTable(QStringLiteral("利用者情報"), shortStay)
+                 + QStringLiteral(" where サービス提供年月 = :TeikyoYM and 事業所ＣＤ = :JigyosyoCD"
+                                  " and 請求年月 = :SkNengetsu and ＩＤ番号 = :ID and 様式ＣＤ = :YosikiCD"
+                                  " and 市町村ＣＤ = :SichosonCD and 被保険者番号 = :HiHokensyaNo"));
+    query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD.toLongLong());
+    query.parameter(QStringLiteral("SkNengetsu")).setInteger(skNengetsu);
+    query.parameter(QStringLiteral("ID")).setText(riyosyaID);
+    query.parameter(QStringLiteral("YosikiCD")).setInteger(yosikiCD);
+    query.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
+    query.parameter(QStringLiteral("HiHokensyaNo")).setText(hiHokensyaNo);
+    query.open();
+    return !query.eof();
+}
+
 bool fOpenRiyosyaInfo(db::Query& query, const QString& jigyosyoCD, int skNengetsu, int teikyoYM,
                       const QString& riyosyaID, const QString& hiHokensyaNo, int sichosonCD, int yosikiCD,
                       bool shortStay)
 {
     try {
-        query.close();
-        query.setSql(QStringLiteral("select * from ") + claims::receiptTable(QStringLiteral("利用者情報"), shortStay)
-                     + QStringLiteral(" where サービス提供年月 = :TeikyoYM and 事業所ＣＤ = :JigyosyoCD"
-                                      " and 請求年月 = :SkNengetsu and ＩＤ番号 = :ID and 様式ＣＤ = :YosikiCD"
-                                      " and 市町村ＣＤ = :SichosonCD and 被保険者番号 = :HiHokensyaNo"));
-        query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD.toLongLong());
-        query.parameter(QStringLiteral("SkNengetsu")).setInteger(skNengetsu);
-        query.parameter(QStringLiteral("ID")).setText(riyosyaID);
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(yosikiCD);
-        query.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
-        query.parameter(QStringLiteral("HiHokensyaNo")).setText(hiHokensyaNo);
-        query.open();
-        return !query.eof();
+        return openRiyosyaInfoRow(query, jigyosyoCD, skNengetsu, teikyoYM, riyosyaID, hiHokensyaNo, sichosonCD,
+                                  yosikiCD, shortStay);
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("利用者情報"));
         return false;

@@ -117,6 +117,12 @@ bool fNextRecord(db::Query& query);
 // Opens the office's row of RECEIPT.事業所情報 (short-stay twin with the flag); true when it
 // exists. False after showing M3006 on a database failure.
 bool fOpenJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay);
+// As fOpenJigyosyoInfo and fOpenRiyosyaInfo, but a database failure reaches the caller as its
+// engine error: for writers that must not take a failed read for a missing row.
+bool openJigyosyoInfoRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay);
+bool openRiyosyaInfoRow(db::Query& query, const QString& jigyosyoCD, int skNengetsu, int teikyoYM,
+                        const QString& riyosyaID, const QString& hiHokensyaNo, int sichosonCD, int yosikiCD,
+                        bool shortStay);
 // 事業所番号 of the office in BASIC.事業所マスタ; empty when there is none, and empty after
 // showing M3006 on a database failure. The query is closed afterwards.
 QString pGetJigyosyoNo(db::Query& query, int jigyosyoCD);

@@ -28,12 +28,13 @@ public:
         int sichosonCD;
         int checkLevel;
         int slipKind;
+        bool shortStay;
     };
 
     bool write(K writer, const TCsvRecWriterArgs& args, TCsvErrLogger& logger) override
     {
         calls.push_back({writer, args.YosikiCD, args.JigyosyoNo, args.RiyosyaKey, args.HiHokensyaNo, args.SichosonCD,
-                         args.CheckLevel, args.SlipKind});
+                         args.CheckLevel, args.SlipKind, args.ShortStay});
         for (const auto& [text, code] : errors)
             logResults.push_back(logger.fCsvErrLog(text, code, args.CheckLevel));
         return answer;
@@ -118,6 +119,7 @@ TEST_P(DataCheck, WriterErrorsAreLoggedAndFlagTheClaim)
     EXPECT_EQ(call.riyosyaKey, QStringLiteral("123************"));
     EXPECT_EQ(call.hiHokensyaNo, hoken.HiHokensyaNo);
     EXPECT_EQ(call.sichosonCD, hoken.SichosonCD);
+    EXPECT_FALSE(call.shortStay);
     EXPECT_EQ(writers.logResults, (std::vector<bool>{true, true, true, true}));
 }
 
@@ -127,7 +129,9 @@ TEST_P(DataCheck, CleanClaimLosesItsOldErrorsAndFlag)
     prepare(claim, true);
     exec(QStringLiteral("update RECEIPT.短＿利用者請求情報 set エラー有無 = '2'"));
     EXPECT_TRUE(check(claim, true));
-    EXPECT_EQ(writers.calls.size(), 1u);
+    ASSERT_EQ(writers.calls.size(), 1u);
+    // The writer reads the twins the claim is held in.
+    EXPECT_TRUE(writers.calls.front().shortStay);
     EXPECT_TRUE(errorRows(true).isEmpty());
     EXPECT_EQ(errorFlag(true), QStringLiteral("1"));
 }

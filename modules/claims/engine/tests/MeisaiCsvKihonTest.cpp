@@ -320,8 +320,6 @@ TEST_P(KihonRecord, CarePlanFeeRecordReadsTheSumViewsAndLeavesOutWhatItDoesNotCa
 {
     recordID = QStringLiteral("8171");
     yosikiCD = 73;
-    exec(QStringLiteral("create view RECEIPT.基本情報_計VIEW as select * from RECEIPT.基本情報 where 適用順位 < 9"));
-    exec(QStringLiteral("create view RECEIPT.集計情報_計VIEW as select * from RECEIPT.集計情報 where 適用順位 < 9"));
     recipient();
     amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額"), QStringLiteral("90, 1000, 10000"),
             QStringLiteral("10000, 0, null, null"));
@@ -364,6 +362,8 @@ TEST_P(KihonRecord, ReadFailureWritesNothing)
 {
     recipient();
     insuranceOnly();
+    // The care-management statements' view reads the table: it goes first.
+    exec(QStringLiteral("drop view RECEIPT.集計情報_計VIEW"));
     exec(QStringLiteral("drop table RECEIPT.集計情報"));
     EXPECT_FALSE(make(2));
     EXPECT_TRUE(written.isEmpty());
