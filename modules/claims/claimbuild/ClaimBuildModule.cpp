@@ -1,7 +1,10 @@
-// The claim data creation module: its main screen (form 0).
+// The claim data creation module: its main screen (form 0). The screen edits no data
+// object of its own; the plain data object stands for it, as the host's start shows a
+// module's main form only with one.
 
 #include "RKD00200.h"
 
+#include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleEntry.h"
 
-TESSIVANE_MODULE(ZXForm<TfrmRKP00200>())
+TESSIVANE_MODULE(ZXForm<TfrmRKP00200, TZXBasic>())

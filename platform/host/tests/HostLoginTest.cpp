@@ -198,7 +198,8 @@ TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAn
                                    EXPECT_EQ(treeTexts(child<QTreeWidget>(AMenu, "tvMenu")),
                                              (QStringList{QStringLiteral("システム管理"), QStringLiteral("  システム管理"),
                                                           QStringLiteral("    ユーザー設定"),
-                                                          QStringLiteral("    個人設定")}));
+                                                          QStringLiteral("    個人設定"), QStringLiteral("  請求業務"),
+                                                          QStringLiteral("    介護報酬請求データ作成")}));
                                    EXPECT_EQ(child<QPushButton>(AMenu, "btnHeader1").text(), QStringLiteral("ユーザー設定"));
                                    EXPECT_EQ(child<QPushButton>(AMenu, "btnMyTop1").text(),
                                              QStringLiteral("Myトップの列数を変更"));

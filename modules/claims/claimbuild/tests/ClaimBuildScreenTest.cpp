@@ -233,6 +233,22 @@ TEST_P(ClaimBuildScreen, TheModuleFileShowsItsMainScreen)
     EXPECT_FALSE(listed) << "nothing is read without the record";
 }
 
+// Started by the host as a whole (the main menu's way): the main screen shows.
+TEST_P(ClaimBuildScreen, TheHostsStartShowsTheMainScreen)
+{
+    os::SharedLibrary module(QStringLiteral(CLAIMBUILD_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString caption;
+    modal.queueAction([&](ui::Form& form) {
+        caption = form.caption();
+        form.findChild<QPushButton*>(QStringLiteral("bibEnd"))->click();
+    });
+    EXPECT_TRUE(run(&host->context()));
+    EXPECT_EQ(caption, QStringLiteral("介護報酬請求データ作成")) << "the main screen was shown";
+}
+
 // The person cancels on the progress window once the first recipient's claim is being made:
 // the claims made so far go with the rest, and the person is told the run stopped.
 TEST_P(ClaimBuildScreen, CancellingHalfWayLeavesTheDatabaseAsItWasAndSaysSo)
