@@ -13,6 +13,8 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace recipients {
 
 db::Query* hostQuery()
@@ -44,7 +46,7 @@ QString literalLikeText(const QString& text)
     return escaped;
 }
 
-QString integerText(const Row &row, const QString &column)
+QString integerText(const Row& row, const QString& column)
 {
     const db::Field field = row.field(column);
     return field.isNull() ? QStringLiteral("0") : QString::number(field.asInteger());
@@ -60,12 +62,12 @@ QString joinedYubin(const TZXYubin& yubin)
     return yubin.Yubin1().isEmpty() && yubin.Yubin2().isEmpty() ? QString() : yubin.GetYubinText();
 }
 
-void readText(const Row &row, const QString &column, TZXText &value)
+void readText(const Row& row, const QString& column, TZXText& value)
 {
     value.SetText(row.field(column).asText());
 }
 
-void readDate(const Row &row, const QString &column, TZXDate &value)
+void readDate(const Row& row, const QString& column, TZXDate& value)
 {
     const db::Field field = row.field(column);
     if (field.isNull())
@@ -74,7 +76,7 @@ void readDate(const Row &row, const QString &column, TZXDate &value)
         value.SetDate(field.asDateTime());
 }
 
-void readNumber(const Row &row, const QString &column, TZXNumber &value)
+void readNumber(const Row& row, const QString& column, TZXNumber& value)
 {
     const db::Field field = row.field(column);
     if (field.isNull())
@@ -83,7 +85,7 @@ void readNumber(const Row &row, const QString &column, TZXNumber &value)
         value.SetNumber(static_cast<qint32>(field.asInteger()));
 }
 
-void readFloat(const Row &row, const QString &column, TZXFloat &value)
+void readFloat(const Row& row, const QString& column, TZXFloat& value)
 {
     const db::Field field = row.field(column);
     if (field.isNull())
@@ -92,35 +94,39 @@ void readFloat(const Row &row, const QString &column, TZXFloat &value)
         value.SetValue(field.asFloat());
 }
 
-void readRange(const Row &row, const QString &fromColumn, const QString &toColumn, TZXDateRange &value)
+void readRange(const Row& row, const QString& fromColumn, const QString& toColumn, TZXDateRange& value)
 {
     readDate(row, fromColumn, *value.FrDate());
     readDate(row, toColumn, *value.ToDate());
 }
 
-void readTel(const Row &row, const QString &column, TZXTel &value)
+void readTel(const Row& row, const QString& column, TZXTel& value)
 {
     value.SetTelText(row.field(column).asText());
 }
 
-void readYubin(const Row &row, const QString &column, TZXYubin &value)
+void readYubin(const Row& row, const QString& column, TZXYubin& value)
 {
     value.SetYubinText(row.field(column).asText());
 }
 
 // Row
 
-QString Row::folded(const QString &column)
+QString Row::folded(const QString& column)
 {
+    // Most names have no ASCII capital: those are shared, not copied.
+    const auto capital = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (std::none_of(column.begin(), column.end(), capital))
+        return column;
     QString name = column;
-    for (QChar &c : name) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+    for (QChar& c : name) {
+        if (capital(c))
             c = QChar(c.unicode() + ('a' - 'A'));
     }
     return name;
 }
 
-db::Field Row::field(const QString &column) const
+db::Field Row::field(const QString& column) const
 {
     if (m_columns == nullptr)
         return m_query.field(column);
@@ -347,10 +353,10 @@ Statement StatementBuilder::build() const
 namespace {
 
 // The order of a read's rows for the select under the alias: each column prefixed.
-QString orderUnder(const QString &alias, const QString &order)
+QString orderUnder(const QString& alias, const QString& order)
 {
     QStringList terms;
-    for (const QString &term : order.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& term : order.split(QLatin1Char(','), Qt::SkipEmptyParts))
         terms << alias + QLatin1Char('.') + term.trimmed();
     return terms.join(QStringLiteral(", "));
 }
@@ -375,7 +381,7 @@ struct PartColumns
     std::vector<Row::Columns> columns;
 };
 
-PartColumns partColumns(const db::Query &query, std::size_t parts)
+PartColumns partColumns(const db::Query& query, std::size_t parts)
 {
     const QStringList names = query.fieldNames();
     PartColumns found;
@@ -400,10 +406,10 @@ PartColumns partColumns(const db::Query &query, std::size_t parts)
 }
 
 // The columns of a keyed read under the alias.
-QString columnsUnder(const QString &alias, const QString &columns)
+QString columnsUnder(const QString& alias, const QString& columns)
 {
     QStringList selected;
-    for (const QString &column : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& column : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
         selected << alias + QLatin1Char('.') + column.trimmed();
     return selected.join(QStringLiteral(", "));
 }
@@ -422,9 +428,9 @@ void RecipientReads::add(QString select, QString order, RowReader readRow)
     m_selects.push_back({std::move(select), std::move(order), std::move(readRow)});
 }
 
-bool RecipientReads::readEach(db::Query &query) const
+bool RecipientReads::readEach(db::Query& query) const
 {
-    for (const Keyed &read : m_keyed) {
+    for (const Keyed& read : m_keyed) {
         const QString sql =
             QStringLiteral("select %1 from %2 where %3 = :IDNum").arg(read.columns, read.table, kKeyColumn);
         const bool done = Statement(sql).text(QStringLiteral("IDNum"), m_storedId).eachRow(query, [&] {
@@ -433,7 +439,7 @@ bool RecipientReads::readEach(db::Query &query) const
         if (!done)
             return false;
     }
-    for (const Select &read : m_selects) {
+    for (const Select& read : m_selects) {
         const QString alias = partAlias(0);
         QString sql = QStringLiteral("select * from (%1) %2").arg(read.select, alias);
         if (!read.order.isEmpty())
@@ -447,7 +453,7 @@ bool RecipientReads::readEach(db::Query &query) const
     return true;
 }
 
-bool RecipientReads::readTogether(db::Query &query) const
+bool RecipientReads::readTogether(db::Query& query) const
 {
     if (!readKeyedTogether(query))
         return false;
@@ -461,14 +467,14 @@ bool RecipientReads::readTogether(db::Query &query) const
 
 // One row: each table joined by its key to a single driving row; the key marks its
 // columns and is null where the table has no row of the recipient.
-bool RecipientReads::readKeyedTogether(db::Query &query) const
+bool RecipientReads::readKeyedTogether(db::Query& query) const
 {
     if (m_keyed.empty())
         return true;
     QStringList selected;
     QStringList joins;
     for (std::size_t index = 0; index < m_keyed.size(); ++index) {
-        const Keyed &read = m_keyed[index];
+        const Keyed& read = m_keyed[index];
         const QString alias = partAlias(index);
         selected << QStringLiteral("%1.%2 as %3").arg(alias, kKeyColumn, markerOf(index))
                  << columnsUnder(alias, read.columns);
@@ -491,7 +497,7 @@ bool RecipientReads::readKeyedTogether(db::Query &query) const
 
 // One row per row of each select: a driving list of the selects' numbers, each select
 // joined to its own number only. A select without rows gives one row whose marker is null.
-bool RecipientReads::readSelectsTogether(db::Query &query, std::size_t from, std::size_t to) const
+bool RecipientReads::readSelectsTogether(db::Query& query, std::size_t from, std::size_t to) const
 {
     const std::vector<Select> selects(m_selects.begin() + std::ptrdiff_t(from),
                                       m_selects.begin() + std::ptrdiff_t(to));
@@ -500,7 +506,7 @@ bool RecipientReads::readSelectsTogether(db::Query &query, std::size_t from, std
     QStringList joins;
     QStringList order{QStringLiteral("k.zread")};
     for (std::size_t index = 0; index < selects.size(); ++index) {
-        const Select &read = selects[index];
+        const Select& read = selects[index];
         const QString alias = partAlias(index);
         numbers << QStringLiteral("select %1 as zread from dual").arg(index);
         selected << alias + QStringLiteral(".*");

@@ -46,7 +46,7 @@ QString storedId(const TZXBasic& object);
 // The integer of a text, 0 when it is not a number.
 qint64 integerOf(const QString& text);
 // The decimal text of a stored integer, "0" for NULL.
-QString integerText(const Row &row, const QString &column);
+QString integerText(const Row& row, const QString& column);
 // The text as a LIKE pattern that matches it literally, with "!" as the escape.
 QString literalLikeText(const QString& text);
 // Texts kept by "2"/"1" columns.
@@ -69,29 +69,29 @@ public:
     using Columns = QHash<QString, int>;
 
     // The query's current row as it stands (readers take a query where a row is asked for).
-    Row(const db::Query &query) : m_query(query) {} // NOLINT(google-explicit-constructor)
-    Row(const db::Query &query, const Columns &columns) : m_query(query), m_columns(&columns) {}
+    Row(const db::Query& query) : m_query(query) {} // NOLINT(google-explicit-constructor)
+    Row(const db::Query& query, const Columns& columns) : m_query(query), m_columns(&columns) {}
 
     // Throws db::DatabaseError when the row has no such column, as a query does.
-    db::Field field(const QString &column) const;
+    db::Field field(const QString& column) const;
 
     // The folded form of a column name the look-up compares.
-    static QString folded(const QString &column);
+    static QString folded(const QString& column);
 
 private:
-    const db::Query &m_query;
-    const Columns *m_columns = nullptr;
+    const db::Query& m_query;
+    const Columns* m_columns = nullptr;
 };
 
 // Readers of the current row into field values; a NULL column leaves the value null.
-void readText(const Row &row, const QString &column, TZXText &value);
-void readDate(const Row &row, const QString &column, TZXDate &value);
-void readNumber(const Row &row, const QString &column, TZXNumber &value);
-void readFloat(const Row &row, const QString &column, TZXFloat &value);
-void readRange(const Row &row, const QString &fromColumn, const QString &toColumn, TZXDateRange &value);
+void readText(const Row& row, const QString& column, TZXText& value);
+void readDate(const Row& row, const QString& column, TZXDate& value);
+void readNumber(const Row& row, const QString& column, TZXNumber& value);
+void readFloat(const Row& row, const QString& column, TZXFloat& value);
+void readRange(const Row& row, const QString& fromColumn, const QString& toColumn, TZXDateRange& value);
 // A telephone or postal code stored as its parts joined by hyphens.
-void readTel(const Row &row, const QString &column, TZXTel &value);
-void readYubin(const Row &row, const QString &column, TZXYubin &value);
+void readTel(const Row& row, const QString& column, TZXTel& value);
+void readYubin(const Row& row, const QString& column, TZXYubin& value);
 
 // One statement with named parameters: the text and, in order, each parameter's
 // binder. Runs through the routine object, which shows a database failure.
@@ -183,7 +183,7 @@ private:
 class RecipientReads
 {
 public:
-    using RowReader = std::function<void(const Row &)>;
+    using RowReader = std::function<void(const Row&)>;
 
     explicit RecipientReads(QString storedId) : m_storedId(std::move(storedId)) {}
 
@@ -192,10 +192,10 @@ public:
 
     // The keyed rows in one statement and the selects a few to a statement; false (the
     // failure shown) when one fails.
-    bool readTogether(db::Query &query) const;
+    bool readTogether(db::Query& query) const;
     // One statement per read, in the order added (keyed rows first); false at the first
     // that fails.
-    bool readEach(db::Query &query) const;
+    bool readEach(db::Query& query) const;
 
 private:
     struct Keyed
@@ -215,9 +215,9 @@ private:
     // all in one or each alone.
     static constexpr std::size_t kSelectsPerStatement = 3;
 
-    bool readKeyedTogether(db::Query &query) const;
+    bool readKeyedTogether(db::Query& query) const;
     // The selects [from, to) in one statement.
-    bool readSelectsTogether(db::Query &query, std::size_t from, std::size_t to) const;
+    bool readSelectsTogether(db::Query& query, std::size_t from, std::size_t to) const;
 
     QString m_storedId;
     std::vector<Keyed> m_keyed;

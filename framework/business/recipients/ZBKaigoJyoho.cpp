@@ -244,11 +244,11 @@ bool saveCertifications(db::Query& query, const QString& storedId, bool descendi
     return true;
 }
 
-void addBenefitRateReads(RecipientReads &reads, TZXList &list)
+void addBenefitRateReads(RecipientReads& reads, TZXList& list)
 {
     reads.add(QStringLiteral("select * from BASIC.利用者減免給付 where ＩＤ番号 = :IDNum"),
-              QStringLiteral("減免開始年月日 desc"), [&list](const Row &row) {
-                  auto *item = zx::zx_cast<TZBKyufuritu>(list.ZXAdd());
+              QStringLiteral("減免開始年月日 desc"), [&list](const Row& row) {
+                  auto* item = zx::zx_cast<TZBKyufuritu>(list.ZXAdd());
                   readRange(row, QStringLiteral("減免開始年月日"), QStringLiteral("減免終了年月日"),
                             *item->TekiyoKikan);
                   readNumber(row, QStringLiteral("減免給付率"), *item->Kyufuritu);

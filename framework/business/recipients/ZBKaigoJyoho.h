@@ -95,7 +95,7 @@ bool loadCertifications(db::Query& query, const QString& storedId, bool descendi
 // One certificate row per distinct issue date, a history row per certification in
 // ascending sequence with its pair number, then the per-kind limits.
 bool saveCertifications(db::Query& query, const QString& storedId, bool descending, const TZXList& list);
-void addBenefitRateReads(RecipientReads &reads, TZXList &list);
+void addBenefitRateReads(RecipientReads& reads, TZXList& list);
 bool saveBenefitRates(db::Query& query, const QString& storedId, const TZXList& list);
 
 } // namespace recipients

@@ -43,7 +43,7 @@ int countAccountRows(db::Query& query, const QString& table, const QString& stor
 }
 
 // The account columns of the current row.
-void readAccountRow(const recipients::Row &query, TZBRiyosyaKoza &item)
+void readAccountRow(const recipients::Row& query, TZBRiyosyaKoza& item)
 {
     using namespace recipients;
     readNumber(query, QStringLiteral("利用者口座ＣＤ"), *item.RiyosyaKozaCD);
@@ -108,11 +108,11 @@ bool TZBRiyosyaKoza::DeleteCheck()
 
 namespace recipients {
 
-void addFamilyReads(RecipientReads &reads, TZXList &list)
+void addFamilyReads(RecipientReads& reads, TZXList& list)
 {
     reads.add(QStringLiteral("select * from BASIC.家族状況 where ＩＤ番号 = :IDNum"), QStringLiteral("順位"),
-              [&list](const Row &row) {
-                  auto *item = zx::zx_cast<TZBKazoku>(list.ZXAdd());
+              [&list](const Row& row) {
+                  auto* item = zx::zx_cast<TZBKazoku>(list.ZXAdd());
                   item->KazokuCD->SetNumber(
                       static_cast<qint32>(row.field(QStringLiteral("家族ＣＤ")).asInteger()));
                   readText(row, QStringLiteral("性別"), *item->SeibetuCD());
@@ -184,11 +184,11 @@ bool saveFamily(db::Query& query, const QString& storedId, const TZXList& list)
     return true;
 }
 
-void addAccountReads(RecipientReads &reads, TZXList &list)
+void addAccountReads(RecipientReads& reads, TZXList& list)
 {
     reads.add(QStringLiteral("select * from BASIC.R利用者口座情報 where ＩＤ番号 = :IDNum"),
               QStringLiteral("順位"),
-              [&list](const Row &row) { readAccountRow(row, *zx::zx_cast<TZBRiyosyaKoza>(list.ZXAdd())); });
+              [&list](const Row& row) { readAccountRow(row, *zx::zx_cast<TZBRiyosyaKoza>(list.ZXAdd())); });
 }
 
 bool saveAccounts(db::Query& query, const QString& storedId, const TZXList& list)

@@ -16,5 +16,5 @@ public:
 
     // Clears the diagram, as a load does, and adds the reads of its three tables, which
     // read it as LoadFromDB does (a stored picture that cannot be read leaves none).
-    bool AddReads(recipients::RecipientReads &AReads);
+    bool AddReads(recipients::RecipientReads& AReads);
 };

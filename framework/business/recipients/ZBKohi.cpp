@@ -39,7 +39,7 @@ TZXCodeName* TZBFutanDankaiGendoM::FindByCode(const QString& ACode)
 namespace {
 
 // The stage and its seven limits of the current row.
-void readStage(const recipients::Row &query, TZBFutanDankaiGendo &stage)
+void readStage(const recipients::Row& query, TZBFutanDankaiGendo& stage)
 {
     using recipients::readNumber;
     recipients::readText(query, QStringLiteral("利用者負担段階ＣＤ"), *stage.Code());
@@ -82,11 +82,11 @@ namespace {
 // Reads the recipient's rows of the table newest first (by the column) into new items
 // of the list, each through the reader.
 template <class Item, class Reader>
-void addRows(RecipientReads &reads, const QString &table, const QString &order, TZXList &list, Reader read)
+void addRows(RecipientReads& reads, const QString& table, const QString& order, TZXList& list, Reader read)
 {
     reads.add(QStringLiteral("select * from %1 where ＩＤ番号 = :IDNum").arg(table),
               order + QStringLiteral(" desc"),
-              [&list, read](const Row &row) { read(row, *zx::zx_cast<Item>(list.ZXAdd())); });
+              [&list, read](const Row& row) { read(row, *zx::zx_cast<Item>(list.ZXAdd())); });
 }
 
 // Inserts one row per item in list order; the writer fills the insert.
@@ -105,10 +105,10 @@ bool saveRows(db::Query& query, const QString& table, const QString& storedId, c
 
 } // namespace
 
-void addPublicExpenseReads(RecipientReads &reads, TZXList &list)
+void addPublicExpenseReads(RecipientReads& reads, TZXList& list)
 {
     addRows<TZBKohi>(reads, QStringLiteral("BASIC.利用者公費負担医療等"), QStringLiteral("公費開始年月日"),
-                     list, [](const Row &query, TZBKohi &item) {
+                     list, [](const Row& query, TZBKohi& item) {
                          readRange(query, QStringLiteral("公費開始年月日"), QStringLiteral("公費終了年月日"),
                                    *item.TekiyoKikan);
                          item.KohiFutanCD->SetText(integerText(query, QStringLiteral("公費負担医療等ＣＤ")));
@@ -138,10 +138,10 @@ bool savePublicExpense(db::Query& query, const QString& storedId, const TZXList&
                              });
 }
 
-void addHighCostReads(RecipientReads &reads, TZXList &list)
+void addHighCostReads(RecipientReads& reads, TZXList& list)
 {
     addRows<TZBKogaku>(reads, QStringLiteral("BASIC.高額サービス費"), QStringLiteral("開始年月日"), list,
-                       [](const Row &query, TZBKogaku &item) {
+                       [](const Row& query, TZBKogaku& item) {
                            readRange(query, QStringLiteral("開始年月日"), QStringLiteral("終了年月日"),
                                      *item.TekiyoKikan);
                            readText(query, QStringLiteral("高額サービス区分"), *item.KogakuKubun);
@@ -168,10 +168,10 @@ bool saveHighCost(db::Query& query, const QString& storedId, const TZXList& list
                                });
 }
 
-void addWelfareReductionReads(RecipientReads &reads, TZXList &list)
+void addWelfareReductionReads(RecipientReads& reads, TZXList& list)
 {
     addRows<TZBHojinGenmen>(reads, QStringLiteral("BASIC.利用者社会福祉減免"), QStringLiteral("適用年月日"),
-                            list, [](const Row &query, TZBHojinGenmen &item) {
+                            list, [](const Row& query, TZBHojinGenmen& item) {
                                 readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"),
                                           *item.TekiyoKikan);
                                 readNumber(query, QStringLiteral("減免率"), *item.Genmenritu);
@@ -190,11 +190,11 @@ bool saveWelfareReductions(db::Query& query, const QString& storedId, const TZXL
                                     });
 }
 
-void addBurdenReductionReads(RecipientReads &reads, TZXList &list)
+void addBurdenReductionReads(RecipientReads& reads, TZXList& list)
 {
     addRows<TZBHojinKeigen>(
         reads, QStringLiteral("BASIC.社会福祉利用負担軽減"), QStringLiteral("適用年月日"), list,
-        [](const Row &query, TZBHojinKeigen &item) {
+        [](const Row& query, TZBHojinKeigen& item) {
             readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"), *item.TekiyoKikan);
             readFloat(query, QStringLiteral("減額割合"), *item.KeigenWariai);
             readFloat(query, QStringLiteral("食費等減額割合"), *item.SyokuhiKeigenWariai);
@@ -226,11 +226,11 @@ bool saveBurdenReductions(db::Query& query, const QString& storedId, const TZXLi
                                     });
 }
 
-void addSpecialAdmissionReads(RecipientReads &reads, TZXList &list)
+void addSpecialAdmissionReads(RecipientReads& reads, TZXList& list)
 {
     addRows<TZBTokuteiNyusyo>(
         reads, QStringLiteral("BASIC.特入介護サービス費等"), QStringLiteral("適用年月日"), list,
-        [](const Row &query, TZBTokuteiNyusyo &item) {
+        [](const Row& query, TZBTokuteiNyusyo& item) {
             readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"), *item.TekiyoKikan);
             readStage(query, *item.FutanDankaiGendo);
             readText(query, QStringLiteral("備考"), *item.Biko);

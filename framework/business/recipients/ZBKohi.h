@@ -110,15 +110,15 @@ public:
 namespace recipients {
 class RecipientReads;
 
-void addPublicExpenseReads(RecipientReads &reads, TZXList &list);
+void addPublicExpenseReads(RecipientReads& reads, TZXList& list);
 bool savePublicExpense(db::Query& query, const QString& storedId, const TZXList& list);
-void addHighCostReads(RecipientReads &reads, TZXList &list);
+void addHighCostReads(RecipientReads& reads, TZXList& list);
 bool saveHighCost(db::Query& query, const QString& storedId, const TZXList& list);
-void addWelfareReductionReads(RecipientReads &reads, TZXList &list);
+void addWelfareReductionReads(RecipientReads& reads, TZXList& list);
 bool saveWelfareReductions(db::Query& query, const QString& storedId, const TZXList& list);
-void addBurdenReductionReads(RecipientReads &reads, TZXList &list);
+void addBurdenReductionReads(RecipientReads& reads, TZXList& list);
 bool saveBurdenReductions(db::Query& query, const QString& storedId, const TZXList& list);
-void addSpecialAdmissionReads(RecipientReads &reads, TZXList &list);
+void addSpecialAdmissionReads(RecipientReads& reads, TZXList& list);
 bool saveSpecialAdmissions(db::Query& query, const QString& storedId, const TZXList& list);
 
 } // namespace recipients

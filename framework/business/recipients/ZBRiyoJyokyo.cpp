@@ -40,7 +40,7 @@ TZXList* usageListOf(const UsageLists& lists, qint64 resource, const QString& ca
 
 } // namespace
 
-void addUsageReads(RecipientReads &reads, bool byStartDate, const UsageLists &lists)
+void addUsageReads(RecipientReads& reads, bool byStartDate, const UsageLists& lists)
 {
     reads.add(
         QStringLiteral(
@@ -50,12 +50,12 @@ void addUsageReads(RecipientReads &reads, bool byStartDate, const UsageLists &li
             "and a.サービス機関ＣＤ = c.サービス機関ＣＤ and c.社会資源ＣＤ = d.社会資源ＣＤ"),
         byStartDate ? QStringLiteral("開始年月日 desc, サービス機関ＣＤ")
                     : QStringLiteral("サービス機関ＣＤ, 開始年月日 desc"),
-        [lists](const Row &row) {
-            TZXList *list = usageListOf(lists, row.field(QStringLiteral("社会資源ＣＤ")).asInteger(),
+        [lists](const Row& row) {
+            TZXList* list = usageListOf(lists, row.field(QStringLiteral("社会資源ＣＤ")).asInteger(),
                                         row.field(QStringLiteral("事業者区分")).asText());
             if (list == nullptr)
                 return;
-            auto *item = zx::zx_cast<TZBRiyoJyokyo>(list->ZXAdd());
+            auto* item = zx::zx_cast<TZBRiyoJyokyo>(list->ZXAdd());
             readRange(row, QStringLiteral("開始年月日"), QStringLiteral("終了年月日"), *item->RiyoKikan);
             readDate(row, QStringLiteral("届出年月日"), *item->TodokedeDate);
             item->KikanCD->SetText(integerText(row, QStringLiteral("サービス機関ＣＤ")));
@@ -102,11 +102,11 @@ bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& list
     return true;
 }
 
-void addIllnessReads(RecipientReads &reads, TZXList &list)
+void addIllnessReads(RecipientReads& reads, TZXList& list)
 {
     reads.add(QStringLiteral("select * from BASIC.利用者疾病状況 where ＩＤ番号 = :IDNum"),
-              QStringLiteral("順位"), [&list](const Row &row) {
-                  auto *item = zx::zx_cast<TZBShippeiJyoukyou>(list.ZXAdd());
+              QStringLiteral("順位"), [&list](const Row& row) {
+                  auto* item = zx::zx_cast<TZBShippeiJyoukyou>(list.ZXAdd());
                   readNumber(row, QStringLiteral("ＳＥＱＮＯ"), *item->SeqNO);
                   readText(row, QStringLiteral("傷病名"), *item->Byoumei);
                   readText(row, QStringLiteral("備考"), *item->Biko);

@@ -16,7 +16,7 @@ TZBRiyosyaA::TZBRiyosyaA(TObject* AOwner) : TZXPerson(AOwner) {}
 
 namespace recipients {
 
-void readPersonRow(const Row &row, TZBRiyosyaA &person)
+void readPersonRow(const Row& row, TZBRiyosyaA& person)
 {
     readText(row, QStringLiteral("性別"), *person.SeibetuCD());
     TZXPersonName& name = *person.PersonName();

@@ -26,5 +26,5 @@ public:
 namespace recipients {
 class Row;
 // The columns of the recipient master that the light record reads.
-void readPersonRow(const Row &row, TZBRiyosyaA &person);
+void readPersonRow(const Row& row, TZBRiyosyaA& person);
 } // namespace recipients

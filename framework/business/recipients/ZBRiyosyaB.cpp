@@ -161,14 +161,14 @@ bool TZBRiyosyaB::LoadFromDB(TReadMode AMode)
     return read && loadCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) && loadSettings();
 }
 
-bool TZBRiyosyaB::AddReads(recipients::RecipientReads &AReads)
+bool TZBRiyosyaB::AddReads(recipients::RecipientReads& AReads)
 {
     using namespace recipients;
-    AReads.addKeyed(kMasterTable, QStringLiteral("*"), [this](const Row &row) { readRow(row); });
+    AReads.addKeyed(kMasterTable, QStringLiteral("*"), [this](const Row& row) { readRow(row); });
     AReads.add(
         QStringLiteral("select a.*, c.職員姓, c.職員名 from BASIC.R介護予防者マスタ a, BASIC.職員マスタ c "
                        "where a.ＩＤ番号 = :IDNum and a.作成担当者ＣＤ = c.職員ＣＤ(+)"),
-        QString(), [this](const Row &row) { Yobo.Read(row); });
+        QString(), [this](const Row& row) { Yobo.Read(row); });
     FFaceImage->OpenKeyAssign(ZXOpenKey());
     FKazokuKousei->OpenKeyAssign(ZXOpenKey());
     if (!FFaceImage->AddReads(AReads) || !FKazokuKousei->AddReads(AReads))
@@ -190,7 +190,7 @@ bool TZBRiyosyaB::AddReads(recipients::RecipientReads &AReads)
     return true;
 }
 
-void TZBRiyosyaB::readRow(const recipients::Row &row)
+void TZBRiyosyaB::readRow(const recipients::Row& row)
 {
     using namespace recipients;
     readPersonRow(row, *this);

@@ -218,9 +218,9 @@ private:
     // The reads a load runs together, for the recipient of the open key: of the
     // assessment, the photo, the diagram (both cleared first) and the child lists
     // (which the load has emptied).
-    bool AddReads(recipients::RecipientReads &AReads);
+    bool AddReads(recipients::RecipientReads& AReads);
     // The recipient master's columns of the row.
-    void readRow(const recipients::Row &row);
+    void readRow(const recipients::Row& row);
     bool loadSettings();
     bool saveSettings();
 

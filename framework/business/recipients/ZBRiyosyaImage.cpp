@@ -20,7 +20,7 @@ const QString kRelatedTable = QStringLiteral("BASIC.要介護者関連画像");
 
 namespace recipients {
 
-void readPicture(const Row &row, const QString &column, TZXPicture &picture)
+void readPicture(const Row& row, const QString& column, TZXPicture& picture)
 {
     try {
         picture.LoadFromBytes(row.field(column).asBytes());
@@ -37,16 +37,16 @@ TZBRiyosyaFaceImage::TZBRiyosyaFaceImage(TObject* AOwner) : TZXImageData(AOwner)
 
 bool TZBRiyosyaFaceImage::LoadFromDB()
 {
-    db::Query *query = recipients::hostQuery();
+    db::Query* query = recipients::hostQuery();
     recipients::RecipientReads reads(recipients::storedId(*this));
     return query != nullptr && AddReads(reads) && reads.readEach(*query);
 }
 
-bool TZBRiyosyaFaceImage::AddReads(recipients::RecipientReads &AReads)
+bool TZBRiyosyaFaceImage::AddReads(recipients::RecipientReads& AReads)
 {
     if (!TZXImageData::LoadFromDB())
         return false;
-    AReads.addKeyed(kPhotoTable, QStringLiteral("顔写真"), [this](const recipients::Row &row) {
+    AReads.addKeyed(kPhotoTable, QStringLiteral("顔写真"), [this](const recipients::Row& row) {
         readPicture(row, QStringLiteral("顔写真"), *Picture());
     });
     return true;
@@ -142,12 +142,12 @@ bool TZBRiyosyaKanrenImage::DeleteDB()
 
 namespace recipients {
 
-void addRelatedImageReads(RecipientReads &reads, const QString &storedId, TZXList &list)
+void addRelatedImageReads(RecipientReads& reads, const QString& storedId, TZXList& list)
 {
     reads.add(QStringLiteral("select ＩＤ番号, SEQ, 画像種類ＣＤ, タイトル, メモ from BASIC.要介護者関連画像 "
                              "where ＩＤ番号 = :IDNum"),
-              QStringLiteral("SEQ"), [&list, storedId](const Row &row) {
-                  auto *image = zx::zx_cast<TZBRiyosyaKanrenImage>(list.ZXAdd());
+              QStringLiteral("SEQ"), [&list, storedId](const Row& row) {
+                  auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(list.ZXAdd());
                   image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
                   readNumber(row, QStringLiteral("SEQ"), *image->ZXOpenKey()->ZXRirekiNO());
                   readText(row, QStringLiteral("画像種類ＣＤ"), *image->ImageSyuruiCD);

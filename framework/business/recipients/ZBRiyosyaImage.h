@@ -15,7 +15,7 @@ namespace recipients {
 class RecipientReads;
 class Row;
 // The picture of the row's column; a stored picture that cannot be read leaves none.
-void readPicture(const Row &row, const QString &column, TZXPicture &picture);
+void readPicture(const Row& row, const QString& column, TZXPicture& picture);
 } // namespace recipients
 
 class TZBRiyosyaFaceImage : public TZXImageData {
@@ -27,7 +27,7 @@ public:
     // picture that cannot be read leaves no picture either. False when the read fails.
     bool LoadFromDB() override;
     // Clears the photo, as a load does, and adds the read of the stored one.
-    bool AddReads(recipients::RecipientReads &AReads);
+    bool AddReads(recipients::RecipientReads& AReads);
     // Replaces the stored photo; an empty picture only removes it.
     bool SaveToDB() override;
     bool DeleteDB() override;
@@ -52,5 +52,5 @@ public:
 namespace recipients {
 class RecipientReads;
 // The recipient's related images in number order, without their pictures.
-void addRelatedImageReads(RecipientReads &reads, const QString &storedId, TZXList &list);
+void addRelatedImageReads(RecipientReads& reads, const QString& storedId, TZXList& list);
 } // namespace recipients

@@ -33,7 +33,7 @@ TZBYoboAssessment::TZBYoboAssessment(TZXData& o)
 {
 }
 
-void TZBYoboAssessment::Read(const recipients::Row &q) const
+void TZBYoboAssessment::Read(const recipients::Row& q) const
 {
     using namespace recipients;
     const db::Field staff = q.field(QStringLiteral("作成担当者ＣＤ"));
@@ -188,15 +188,15 @@ bool TZBYoboInfo::DeleteDB()
 
 namespace recipients {
 
-void addYoboHeaderReads(RecipientReads &reads, const QString &storedId, bool descending, TZXList &list)
+void addYoboHeaderReads(RecipientReads& reads, const QString& storedId, bool descending, TZXList& list)
 {
     reads.add(
         QStringLiteral(
             "select 履歴ＮＯ, 作成年月日, 介護予防区分 from BASIC.R介護予防者Ｍ履歴 where ＩＤ番号 = :IDNum"),
         descending ? QStringLiteral("作成年月日 desc, 履歴ＮＯ desc")
                    : QStringLiteral("作成年月日, 履歴ＮＯ"),
-        [&list, storedId](const Row &row) {
-            auto *header = zx::zx_cast<TZBYoboInfo>(list.ZXAdd());
+        [&list, storedId](const Row& row) {
+            auto* header = zx::zx_cast<TZBYoboInfo>(list.ZXAdd());
             header->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
             readNumber(row, QStringLiteral("履歴ＮＯ"), *header->ZXOpenKey()->ZXRirekiNO());
             readDate(row, QStringLiteral("作成年月日"), *header->SakuseiDate);

@@ -58,7 +58,7 @@ struct TZBYoboAssessment {
     TZXText* SisetuName;
 
     // The columns of the current row (joined with the staff names 職員姓, 職員名).
-    void Read(const recipients::Row &ARow) const;
+    void Read(const recipients::Row& ARow) const;
     void Write(recipients::RowInsert& AInsert) const;
 };
 
@@ -89,5 +89,5 @@ namespace recipients {
 class RecipientReads;
 // The recipient's assessment history headers (number, date, category), newest first
 // when descending.
-void addYoboHeaderReads(RecipientReads &reads, const QString &storedId, bool descending, TZXList &list);
+void addYoboHeaderReads(RecipientReads& reads, const QString& storedId, bool descending, TZXList& list);
 } // namespace recipients

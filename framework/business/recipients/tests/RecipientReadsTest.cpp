@@ -20,29 +20,29 @@ namespace {
 
 using namespace recipientstest;
 
-template <class Item> Item *added(TZXList *list)
+template <class Item> Item* added(TZXList* list)
 {
     return zx::zx_cast<Item>(list->ZXAdd());
 }
 
 // Rows beyond the complete recipient's, stored out of their reading order.
-void addRowsOutOfOrder(TZBRiyosyaB &p)
+void addRowsOutOfOrder(TZBRiyosyaB& p)
 {
     for (int index = 0; index < 3; ++index) {
-        auto *member = added<TZBKazoku>(p.KazokuList);
+        auto* member = added<TZBKazoku>(p.KazokuList);
         member->PersonName()->SetSei(QStringLiteral("家族%1").arg(index));
         member->Biko->SetText(QStringLiteral("備考%1").arg(index));
     }
     for (const int year : {2019, 2023, 2021}) {
-        auto *rate = added<TZBKyufuritu>(p.KyufurituList);
+        auto* rate = added<TZBKyufuritu>(p.KyufurituList);
         rate->TekiyoKikan->FrDate()->SetDate(ymd(year, 4, 1));
         rate->Kyufuritu->SetNumber(year - 1930);
-        auto *keigen = added<TZBHojinKeigen>(p.HojinKeigenList);
+        auto* keigen = added<TZBHojinKeigen>(p.HojinKeigenList);
         keigen->TekiyoKikan->FrDate()->SetDate(ymd(year, 5, 1));
         keigen->Biko->SetText(QStringLiteral("軽減%1").arg(year));
     }
     for (const int day : {20, 3, 11}) {
-        auto *home = added<TZBRiyoJyokyo>(p.KyotakuRiyoList);
+        auto* home = added<TZBRiyoJyokyo>(p.KyotakuRiyoList);
         home->RiyoKikan->FrDate()->SetDate(ymd(2023, 6, day));
         home->KikanCD->SetText(QStringLiteral("2"));
         home->Naiyo->SetText(QStringLiteral("利用%1").arg(day));
@@ -50,36 +50,36 @@ void addRowsOutOfOrder(TZBRiyosyaB &p)
 }
 
 // Only a few lists hold rows: the reads between them find none.
-void fillSparse(TZBRiyosyaB &p)
+void fillSparse(TZBRiyosyaB& p)
 {
     p.PersonName()->SetSei(QStringLiteral("疎"));
-    auto *illness = added<TZBShippeiJyoukyou>(p.SippeiJyoukyouList);
+    auto* illness = added<TZBShippeiJyoukyou>(p.SippeiJyoukyouList);
     illness->Byoumei->SetText(QStringLiteral("糖尿病"));
     illness->Biko->SetText(QStringLiteral("疾病の備考"));
-    auto *account = added<TZBRiyosyaKoza>(p.RiyosyaKozaList);
+    auto* account = added<TZBRiyosyaKoza>(p.RiyosyaKozaList);
     account->GinkoCD->SetText(QStringLiteral("0009"));
     account->KozaNum->SetText(QStringLiteral("555"));
 }
 
 struct ReadCase
 {
-    const char *name;
-    std::function<void(TZBRiyosyaB &)> fill;
+    const char* name;
+    std::function<void(TZBRiyosyaB&)> fill;
     // The list options of the load: certifications newest first, usage by start date.
     bool newestFirst;
     bool usageByStartDate;
 };
 
 const ReadCase readCases[] = {
-    {"Complete", [](TZBRiyosyaB &p) { fillComplete(p, 3); }, false, false},
-    {"CompleteNewestFirstByStartDate", [](TZBRiyosyaB &p) { fillComplete(p, 4); }, true, true},
+    {"Complete", [](TZBRiyosyaB& p) { fillComplete(p, 3); }, false, false},
+    {"CompleteNewestFirstByStartDate", [](TZBRiyosyaB& p) { fillComplete(p, 4); }, true, true},
     {"MoreRowsOutOfOrder",
-     [](TZBRiyosyaB &p) {
+     [](TZBRiyosyaB& p) {
          fillComplete(p, 5);
          addRowsOutOfOrder(p);
      },
      false, true},
-    {"OnlyTheMasterRow", [](TZBRiyosyaB &p) { p.PersonName()->SetSei(QStringLiteral("単独")); }, false,
+    {"OnlyTheMasterRow", [](TZBRiyosyaB& p) { p.PersonName()->SetSei(QStringLiteral("単独")); }, false,
      false},
     {"AFewListsOnly", fillSparse, true, false},
 };
@@ -104,7 +104,7 @@ protected:
 
     std::unique_ptr<TZBRiyosyaB> loadedBy(TZBRiyosyaB::TReadMode mode)
     {
-        const ReadCase &c = std::get<1>(GetParam());
+        const ReadCase& c = std::get<1>(GetParam());
         auto person = recipient(QStringLiteral("R1"));
         person->CIsListKojun->SetValue(c.newestFirst);
         person->CRiyoJyokyoSort->SetText(c.usageByStartDate ? QStringLiteral("2") : QStringLiteral("1"));
@@ -131,7 +131,7 @@ TEST_P(RecipientReadsTest, ReadTogetherEveryMemberIsWhatEachTableReadAloneGives)
     EXPECT_EQ(together->FaceImage()->Picture()->GetPictureType(),
               each->FaceImage()->Picture()->GetPictureType());
     // Nothing of the neighbour came along.
-    for (const QString &line : togetherLines)
+    for (const QString& line : togetherLines)
         EXPECT_FALSE(line.contains(QStringLiteral("N1*"))) << line.left(120).toStdString();
 }
 
@@ -145,7 +145,7 @@ TEST_P(RecipientReadsTest, TheDiagramIsTheOneItsOwnLoadReadsAndItsPicturesDecode
     ASSERT_TRUE(alone.LoadFromDB());
     EXPECT_EQ(describe(together->KazokuKousei()), describe(&alone));
 
-    for (const TZXPicture *picture :
+    for (const TZXPicture* picture :
          {together->KazokuKousei()->AS_Picture, together->KazokuKousei()->BG_Picture,
           together->FaceImage()->Picture()}) {
         EXPECT_FALSE(picture->IsDecoded());
@@ -183,7 +183,7 @@ TEST_P(RecipientReadsTest, AFailedReadFailsTheLoad)
 
 INSTANTIATE_TEST_SUITE_P(Recipients, RecipientReadsTest,
                          db::testing::casesOnEngines(::testing::ValuesIn(readCases)),
-                         db::testing::engineAndCaseName<ReadCase>([](const auto &info) {
+                         db::testing::engineAndCaseName<ReadCase>([](const auto& info) {
                              return info.param.name;
                          }));
 
