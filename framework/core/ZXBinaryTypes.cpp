@@ -4,8 +4,10 @@
 #include "framework/core/TextConversion.h"
 #include "framework/core/ZXErrors.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 ZX_REGISTER_CLASS(TZXColor, TZXFieldType)
 ZX_REGISTER_CLASS(TZXPicture, TZXFieldType)
@@ -66,6 +68,8 @@ void TZXPicture::Clear()
 {
     FGraphic = Graphic::None;
     FBytes.clear();
+    FImage = QImage();
+    FDecoded = false;
 }
 
 void TZXPicture::Assign(const TZXObject* Source)
@@ -73,8 +77,34 @@ void TZXPicture::Assign(const TZXObject* Source)
     if (const TZXPicture* source = zx::zx_cast<TZXPicture>(Source)) {
         FGraphic = source->FGraphic;
         FBytes = source->FBytes;
+        FImage = source->FImage;
+        FDecoded = source->FDecoded;
     }
 }
+
+namespace {
+
+const char* formatOf(TZXPicture::Graphic graphic)
+{
+    return graphic == TZXPicture::Graphic::Bitmap ? "BMP" : "JPEG";
+}
+
+// The header of the graphic names its kind and a size: what loading checks, without
+// decoding the pixels.
+bool hasReadableHeader(const QByteArray& bytes, TZXPicture::Graphic graphic)
+{
+    QByteArray data(bytes);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, formatOf(graphic));
+    reader.setDecideFormatFromContent(false);
+    if (!reader.canRead())
+        return false;
+    const QSize size = reader.size();
+    return size.isValid() && !size.isEmpty();
+}
+
+} // namespace
 
 void TZXPicture::LoadFromBytes(const QByteArray& ABytes)
 {
@@ -82,13 +112,14 @@ void TZXPicture::LoadFromBytes(const QByteArray& ABytes)
         Clear();
         return;
     }
-    const bool bitmap = startsWithBM(ABytes);
-    QImage image;
-    if (!image.loadFromData(ABytes, bitmap ? "BMP" : "JPEG"))
-        throw zx::ImageError(bitmap ? QStringLiteral("ビットマップの画像データが正しくありません")
-                                    : QStringLiteral("JPEG の画像データが正しくありません"));
-    FGraphic = bitmap ? Graphic::Bitmap : Graphic::Jpeg;
+    const Graphic graphic = startsWithBM(ABytes) ? Graphic::Bitmap : Graphic::Jpeg;
+    if (!hasReadableHeader(ABytes, graphic))
+        throw zx::ImageError(graphic == Graphic::Bitmap ? QStringLiteral("ビットマップの画像データが正しくありません")
+                                                        : QStringLiteral("JPEG の画像データが正しくありません"));
+    FGraphic = graphic;
     FBytes = ABytes;
+    FImage = QImage();
+    FDecoded = false;
 }
 
 void TZXPicture::LoadFromFile(const QString& AFileName)
@@ -114,10 +145,14 @@ int TZXPicture::GetPictureType() const
 
 QImage TZXPicture::Image() const
 {
-    QImage image;
-    if (FGraphic != Graphic::None)
-        image.loadFromData(FBytes, FGraphic == Graphic::Bitmap ? "BMP" : "JPEG");
-    return image;
+    if (FGraphic == Graphic::None)
+        return QImage();
+    if (!FDecoded) {
+        FImage = QImage();
+        FImage.loadFromData(FBytes, formatOf(FGraphic));
+        FDecoded = true;
+    }
+    return FImage;
 }
 
 bool TZXPicture::XMLValue(TXMLReadWrite AXMLReadWrite, QString& AValue)

@@ -28,7 +28,9 @@ private:
 };
 
 // A picture: a bitmap, a JPEG image or none. The picture keeps the bytes of its
-// graphic as they were loaded, so that saving it gives the same bytes back.
+// graphic as they were loaded, so that saving it gives the same bytes back. Loading
+// reads only the graphic's header; the image is decoded when it is first asked for
+// (a record that lists pictures it never shows costs no decoding) and kept.
 class TZXPicture : public TZXFieldType {
     ZX_CLASS(TZXPicture)
 public:
@@ -49,8 +51,8 @@ public:
     // The graphic's bytes as stored in a database blob or a file.
     QByteArray SaveToBytes() const { return FBytes; }
     // Bytes beginning "BM" (either case) load as a bitmap, others as a JPEG image, no
-    // bytes clear the picture. Data that is not a readable image raises zx::ImageError
-    // and leaves the picture as it was.
+    // bytes clear the picture. Data without the readable header of such an image
+    // (its kind and size) raises zx::ImageError and leaves the picture as it was.
     void LoadFromBytes(const QByteArray& ABytes);
 
     bool IsNull() const { return FGraphic == Graphic::None; }
@@ -58,12 +60,18 @@ public:
     // 0 with no graphic, 1 for a bitmap, 2 for a JPEG image.
     int GetPictureType() const;
     Graphic GraphicKind() const { return FGraphic; }
-    // The decoded image; a null image when there is no graphic.
+    // The decoded image, decoded at the first call; a null image when there is no
+    // graphic (or its data past the header cannot be decoded).
     QImage Image() const;
+    // Whether the graphic has been decoded yet.
+    bool IsDecoded() const { return FDecoded; }
 
 private:
     Graphic FGraphic = Graphic::None;
     QByteArray FBytes;
+    // The image of FBytes once decoded (FDecoded).
+    mutable QImage FImage;
+    mutable bool FDecoded = false;
 };
 
 // A run of bytes with a current position, as a memory stream holds them.

@@ -9,8 +9,11 @@
 #include "framework/core/FuncParam.h"
 
 #include "platform/db/Binding.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+
+#include <algorithm>
 
 namespace recipients {
 
@@ -43,9 +46,9 @@ QString literalLikeText(const QString& text)
     return escaped;
 }
 
-QString integerText(const db::Query& query, const QString& column)
+QString integerText(const Row& row, const QString& column)
 {
-    const db::Field field = query.field(column);
+    const db::Field field = row.field(column);
     return field.isNull() ? QStringLiteral("0") : QString::number(field.asInteger());
 }
 
@@ -59,52 +62,78 @@ QString joinedYubin(const TZXYubin& yubin)
     return yubin.Yubin1().isEmpty() && yubin.Yubin2().isEmpty() ? QString() : yubin.GetYubinText();
 }
 
-void readText(const db::Query& query, const QString& column, TZXText& value)
+void readText(const Row& row, const QString& column, TZXText& value)
 {
-    value.SetText(query.field(column).asText());
+    value.SetText(row.field(column).asText());
 }
 
-void readDate(const db::Query& query, const QString& column, TZXDate& value)
+void readDate(const Row& row, const QString& column, TZXDate& value)
 {
-    const db::Field field = query.field(column);
+    const db::Field field = row.field(column);
     if (field.isNull())
         value.Clear();
     else
         value.SetDate(field.asDateTime());
 }
 
-void readNumber(const db::Query& query, const QString& column, TZXNumber& value)
+void readNumber(const Row& row, const QString& column, TZXNumber& value)
 {
-    const db::Field field = query.field(column);
+    const db::Field field = row.field(column);
     if (field.isNull())
         value.Clear();
     else
         value.SetNumber(static_cast<qint32>(field.asInteger()));
 }
 
-void readFloat(const db::Query& query, const QString& column, TZXFloat& value)
+void readFloat(const Row& row, const QString& column, TZXFloat& value)
 {
-    const db::Field field = query.field(column);
+    const db::Field field = row.field(column);
     if (field.isNull())
         value.Clear();
     else
         value.SetValue(field.asFloat());
 }
 
-void readRange(const db::Query& query, const QString& fromColumn, const QString& toColumn, TZXDateRange& value)
+void readRange(const Row& row, const QString& fromColumn, const QString& toColumn, TZXDateRange& value)
 {
-    readDate(query, fromColumn, *value.FrDate());
-    readDate(query, toColumn, *value.ToDate());
+    readDate(row, fromColumn, *value.FrDate());
+    readDate(row, toColumn, *value.ToDate());
 }
 
-void readTel(const db::Query& query, const QString& column, TZXTel& value)
+void readTel(const Row& row, const QString& column, TZXTel& value)
 {
-    value.SetTelText(query.field(column).asText());
+    value.SetTelText(row.field(column).asText());
 }
 
-void readYubin(const db::Query& query, const QString& column, TZXYubin& value)
+void readYubin(const Row& row, const QString& column, TZXYubin& value)
 {
-    value.SetYubinText(query.field(column).asText());
+    value.SetYubinText(row.field(column).asText());
+}
+
+// Row
+
+QString Row::folded(const QString& column)
+{
+    // Most names have no ASCII capital: those are shared, not copied.
+    const auto capital = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); };
+    if (std::none_of(column.begin(), column.end(), capital))
+        return column;
+    QString name = column;
+    for (QChar& c : name) {
+        if (capital(c))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return name;
+}
+
+db::Field Row::field(const QString& column) const
+{
+    if (m_columns == nullptr)
+        return m_query.field(column);
+    const auto found = m_columns->constFind(folded(column));
+    if (found == m_columns->constEnd())
+        throw db::DatabaseError(QStringLiteral("フィールド '%1' が見つかりません").arg(column));
+    return m_query.field(found.value());
 }
 
 // Statement
@@ -332,6 +361,193 @@ Statement StatementBuilder::build() const
     for (const auto& [name, binder] : m_parameters)
         statement.add(name, binder);
     return statement;
+}
+
+// RecipientReads
+
+namespace {
+
+// The order of a read's rows for the select under the alias: each column prefixed.
+QString orderUnder(const QString& alias, const QString& order)
+{
+    QStringList terms;
+    for (const QString& term : order.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        terms << alias + QLatin1Char('.') + term.trimmed();
+    return terms.join(QStringLiteral(", "));
+}
+
+QString partAlias(std::size_t index)
+{
+    return QStringLiteral("zr%1").arg(index);
+}
+
+// The column that marks the columns of a read in the joined row (null where the read
+// has no row).
+QString markerOf(std::size_t index)
+{
+    return QStringLiteral("zm%1").arg(index);
+}
+
+// The columns of each part of a statement's row, a part's starting behind its marker
+// column: the markers' positions and each part's columns by folded name.
+struct PartColumns
+{
+    std::vector<int> markers;
+    std::vector<Row::Columns> columns;
+};
+
+PartColumns partColumns(const db::Query& query, std::size_t parts)
+{
+    const QStringList names = query.fieldNames();
+    PartColumns found;
+    for (std::size_t index = 0; index < parts; ++index) {
+        const QString name = markerOf(index);
+        int marker = -1;
+        for (int column = 0; column < names.size() && marker < 0; ++column) {
+            if (Row::folded(names[column]) == name)
+                marker = column;
+        }
+        if (marker < 0)
+            throw db::DatabaseError(QStringLiteral("フィールド '%1' が見つかりません").arg(name));
+        found.markers.push_back(marker);
+    }
+    found.columns.resize(parts);
+    for (std::size_t index = 0; index < parts; ++index) {
+        const int end = index + 1 < parts ? found.markers[index + 1] : int(names.size());
+        for (int column = end - 1; column > found.markers[index]; --column)
+            found.columns[index].insert(Row::folded(names[column]), column); // the first of a name wins
+    }
+    return found;
+}
+
+// The columns of a keyed read under the alias.
+QString columnsUnder(const QString& alias, const QString& columns)
+{
+    QStringList selected;
+    for (const QString& column : columns.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        selected << alias + QLatin1Char('.') + column.trimmed();
+    return selected.join(QStringLiteral(", "));
+}
+
+const QString kKeyColumn = QStringLiteral("ＩＤ番号");
+
+} // namespace
+
+void RecipientReads::addKeyed(QString table, QString columns, RowReader readRow)
+{
+    m_keyed.push_back({std::move(table), std::move(columns), std::move(readRow)});
+}
+
+void RecipientReads::add(QString select, QString order, RowReader readRow)
+{
+    m_selects.push_back({std::move(select), std::move(order), std::move(readRow)});
+}
+
+bool RecipientReads::readEach(db::Query& query) const
+{
+    for (const Keyed& read : m_keyed) {
+        const QString sql =
+            QStringLiteral("select %1 from %2 where %3 = :IDNum").arg(read.columns, read.table, kKeyColumn);
+        const bool done = Statement(sql).text(QStringLiteral("IDNum"), m_storedId).eachRow(query, [&] {
+            read.readRow(Row(query));
+        });
+        if (!done)
+            return false;
+    }
+    for (const Select& read : m_selects) {
+        const QString alias = partAlias(0);
+        QString sql = QStringLiteral("select * from (%1) %2").arg(read.select, alias);
+        if (!read.order.isEmpty())
+            sql += QStringLiteral(" order by ") + orderUnder(alias, read.order);
+        const bool done = Statement(sql).text(QStringLiteral("IDNum"), m_storedId).eachRow(query, [&] {
+            read.readRow(Row(query));
+        });
+        if (!done)
+            return false;
+    }
+    return true;
+}
+
+bool RecipientReads::readTogether(db::Query& query) const
+{
+    if (!readKeyedTogether(query))
+        return false;
+    for (std::size_t from = 0; from < m_selects.size(); from += kSelectsPerStatement) {
+        const std::size_t to = std::min(m_selects.size(), from + kSelectsPerStatement);
+        if (!readSelectsTogether(query, from, to))
+            return false;
+    }
+    return true;
+}
+
+// One row: each table joined by its key to a single driving row; the key marks its
+// columns and is null where the table has no row of the recipient.
+bool RecipientReads::readKeyedTogether(db::Query& query) const
+{
+    if (m_keyed.empty())
+        return true;
+    QStringList selected;
+    QStringList joins;
+    for (std::size_t index = 0; index < m_keyed.size(); ++index) {
+        const Keyed& read = m_keyed[index];
+        const QString alias = partAlias(index);
+        selected << QStringLiteral("%1.%2 as %3").arg(alias, kKeyColumn, markerOf(index))
+                 << columnsUnder(alias, read.columns);
+        joins << QStringLiteral("left join %1 %2 on %2.%3 = :IDNum").arg(read.table, alias, kKeyColumn);
+    }
+    const QString sql = QStringLiteral("select %1 from (select 1 as zkeyed from dual) k %2")
+                            .arg(selected.join(QStringLiteral(", ")), joins.join(QLatin1Char(' ')));
+    if (!Statement(sql).text(QStringLiteral("IDNum"), m_storedId).open(query))
+        return false;
+    const PartColumns parts = partColumns(query, m_keyed.size());
+    if (!query.eof()) {
+        for (std::size_t index = 0; index < m_keyed.size(); ++index) {
+            if (!query.field(parts.markers[index]).isNull())
+                m_keyed[index].readRow(Row(query, parts.columns[index]));
+        }
+    }
+    query.close();
+    return true;
+}
+
+// One row per row of each select: a driving list of the selects' numbers, each select
+// joined to its own number only. A select without rows gives one row whose marker is null.
+bool RecipientReads::readSelectsTogether(db::Query& query, std::size_t from, std::size_t to) const
+{
+    const std::vector<Select> selects(m_selects.begin() + std::ptrdiff_t(from),
+                                      m_selects.begin() + std::ptrdiff_t(to));
+    QStringList numbers;
+    QStringList selected{QStringLiteral("k.zread")};
+    QStringList joins;
+    QStringList order{QStringLiteral("k.zread")};
+    for (std::size_t index = 0; index < selects.size(); ++index) {
+        const Select& read = selects[index];
+        const QString alias = partAlias(index);
+        numbers << QStringLiteral("select %1 as zread from dual").arg(index);
+        selected << alias + QStringLiteral(".*");
+        // The marker holds the select's number: the join compares it with the driving
+        // number, so that each select's rows join the driving row of its own number only.
+        joins << QStringLiteral("left join (select %1 as %2, q.* from (%3) q) %4 on %4.%2 = k.zread")
+                     .arg(QString::number(index), markerOf(index), read.select, alias);
+        if (!read.order.isEmpty())
+            order << orderUnder(alias, read.order);
+    }
+    const QString sql =
+        QStringLiteral("select %1 from (%2) k %3 order by %4")
+            .arg(selected.join(QStringLiteral(", ")), numbers.join(QStringLiteral(" union all ")),
+                 joins.join(QLatin1Char(' ')), order.join(QStringLiteral(", ")));
+    if (!Statement(sql).text(QStringLiteral("IDNum"), m_storedId).open(query))
+        return false;
+    const PartColumns parts = partColumns(query, selects.size());
+    for (; !query.eof(); query.next()) {
+        const qint64 index = query.field(0).asInteger();
+        if (index < 0 || std::size_t(index) >= selects.size() ||
+            query.field(parts.markers[std::size_t(index)]).isNull())
+            continue;
+        selects[std::size_t(index)].readRow(Row(query, parts.columns[std::size_t(index)]));
+    }
+    query.close();
+    return true;
 }
 
 bool deleteRows(db::Query& query, const QString& table, const QString& idColumn, const QString& storedId)

@@ -7,9 +7,11 @@
 // Every value travels as a bound parameter; only table and column names written
 // here go into the statement text.
 
+#include "platform/db/Field.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +36,8 @@ class TZXYubin;
 
 namespace recipients {
 
+class Row;
+
 // The host context's first shared query; none outside a module call.
 db::Query* hostQuery();
 // The object's recipient as stored: the id padded with "*" to 15 characters.
@@ -42,7 +46,7 @@ QString storedId(const TZXBasic& object);
 // The integer of a text, 0 when it is not a number.
 qint64 integerOf(const QString& text);
 // The decimal text of a stored integer, "0" for NULL.
-QString integerText(const db::Query& query, const QString& column);
+QString integerText(const Row& row, const QString& column);
 // The text as a LIKE pattern that matches it literally, with "!" as the escape.
 QString literalLikeText(const QString& text);
 // Texts kept by "2"/"1" columns.
@@ -55,15 +59,39 @@ inline QString yesNo(bool value)
 QString joinedTel(const TZXTel& tel);
 QString joinedYubin(const TZXYubin& yubin);
 
+// The current row of a read, its columns by name: the current row of a query, or the
+// columns of one read among those a RecipientReads runs in one statement.
+class Row
+{
+public:
+    // Column names with their ASCII letters folded to lower case, and their index in
+    // the statement's row.
+    using Columns = QHash<QString, int>;
+
+    // The query's current row as it stands (readers take a query where a row is asked for).
+    Row(const db::Query& query) : m_query(query) {} // NOLINT(google-explicit-constructor)
+    Row(const db::Query& query, const Columns& columns) : m_query(query), m_columns(&columns) {}
+
+    // Throws db::DatabaseError when the row has no such column, as a query does.
+    db::Field field(const QString& column) const;
+
+    // The folded form of a column name the look-up compares.
+    static QString folded(const QString& column);
+
+private:
+    const db::Query& m_query;
+    const Columns* m_columns = nullptr;
+};
+
 // Readers of the current row into field values; a NULL column leaves the value null.
-void readText(const db::Query& query, const QString& column, TZXText& value);
-void readDate(const db::Query& query, const QString& column, TZXDate& value);
-void readNumber(const db::Query& query, const QString& column, TZXNumber& value);
-void readFloat(const db::Query& query, const QString& column, TZXFloat& value);
-void readRange(const db::Query& query, const QString& fromColumn, const QString& toColumn, TZXDateRange& value);
+void readText(const Row& row, const QString& column, TZXText& value);
+void readDate(const Row& row, const QString& column, TZXDate& value);
+void readNumber(const Row& row, const QString& column, TZXNumber& value);
+void readFloat(const Row& row, const QString& column, TZXFloat& value);
+void readRange(const Row& row, const QString& fromColumn, const QString& toColumn, TZXDateRange& value);
 // A telephone or postal code stored as its parts joined by hyphens.
-void readTel(const db::Query& query, const QString& column, TZXTel& value);
-void readYubin(const db::Query& query, const QString& column, TZXYubin& value);
+void readTel(const Row& row, const QString& column, TZXTel& value);
+void readYubin(const Row& row, const QString& column, TZXYubin& value);
 
 // One statement with named parameters: the text and, in order, each parameter's
 // binder. Runs through the routine object, which shows a database failure.
@@ -143,6 +171,60 @@ public:
 private:
     QStringList m_pieces;
     std::vector<std::pair<QString, Statement::Binder>> m_parameters;
+};
+
+// The reads of one recipient's rows from several tables, of two kinds:
+// - the row of a table whose key is the recipient's ID (ＩＤ番号) alone: the columns read
+//   ("*" for all) and a reader called with the row when there is one;
+// - the rows of a select (binding the recipient as :IDNum) in an order (the select's
+//   column names, each optionally followed by "desc"), a reader called with each row.
+// They run either each in a statement of its own, or together: the keyed rows in one
+// statement (the tables joined by the key, so each row is looked up once and large
+// pictures are read once), the selects a few to a statement, whose rows are those of
+// its selects one after the other. Every reader sees the same rows in the same order, with the
+// columns of its own read, either way; the keyed rows are read before the selects.
+class RecipientReads
+{
+public:
+    using RowReader = std::function<void(const Row&)>;
+
+    explicit RecipientReads(QString storedId) : m_storedId(std::move(storedId)) {}
+
+    void addKeyed(QString table, QString columns, RowReader readRow);
+    void add(QString select, QString order, RowReader readRow);
+
+    // The keyed rows in one statement and the selects a few to a statement; false (the
+    // failure shown) when one fails.
+    bool readTogether(db::Query& query) const;
+    // One statement per read, in the order added (keyed rows first); false at the first
+    // that fails.
+    bool readEach(db::Query& query) const;
+
+private:
+    struct Keyed
+    {
+        QString table;
+        QString columns;
+        RowReader readRow;
+    };
+    struct Select
+    {
+        QString select;
+        QString order;
+        RowReader readRow;
+    };
+    // Every select of a statement is joined once per select of it, so a statement's
+    // cost grows with the square of its selects: a few to a statement cost less than
+    // all in one or each alone.
+    static constexpr std::size_t kSelectsPerStatement = 3;
+
+    bool readKeyedTogether(db::Query& query) const;
+    // The selects [from, to) in one statement.
+    bool readSelectsTogether(db::Query& query, std::size_t from, std::size_t to) const;
+
+    QString m_storedId;
+    std::vector<Keyed> m_keyed;
+    std::vector<Select> m_selects;
 };
 
 // Deletes the recipient's rows of the table keyed by the column; false on a failure.

@@ -244,21 +244,17 @@ bool saveCertifications(db::Query& query, const QString& storedId, bool descendi
     return true;
 }
 
-bool loadBenefitRates(db::Query& query, const QString& storedId, TZXList& list)
+void addBenefitRateReads(RecipientReads& reads, TZXList& list)
 {
-    Statement select(QStringLiteral("select * from BASIC.利用者減免給付 where ＩＤ番号 = :IDNum "
-                                    "order by 減免開始年月日 desc"));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        auto* item = zx::zx_cast<TZBKyufuritu>(list.ZXAdd());
-        readRange(query, QStringLiteral("減免開始年月日"), QStringLiteral("減免終了年月日"), *item->TekiyoKikan);
-        readNumber(query, QStringLiteral("減免給付率"), *item->Kyufuritu);
-        readText(query, QStringLiteral("内容"), *item->Naiyo);
-        readNumber(query, QStringLiteral("負担割合証給付率"), *item->FutanWariaisyoKyufuritu);
-    }
-    query.close();
-    return true;
+    reads.add(QStringLiteral("select * from BASIC.利用者減免給付 where ＩＤ番号 = :IDNum"),
+              QStringLiteral("減免開始年月日 desc"), [&list](const Row& row) {
+                  auto* item = zx::zx_cast<TZBKyufuritu>(list.ZXAdd());
+                  readRange(row, QStringLiteral("減免開始年月日"), QStringLiteral("減免終了年月日"),
+                            *item->TekiyoKikan);
+                  readNumber(row, QStringLiteral("減免給付率"), *item->Kyufuritu);
+                  readText(row, QStringLiteral("内容"), *item->Naiyo);
+                  readNumber(row, QStringLiteral("負担割合証給付率"), *item->FutanWariaisyoKyufuritu);
+              });
 }
 
 bool saveBenefitRates(db::Query& query, const QString& storedId, const TZXList& list)

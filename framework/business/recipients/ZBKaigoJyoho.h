@@ -76,6 +76,7 @@ public:
 };
 
 namespace recipients {
+class RecipientReads;
 
 // The pair number of a certification of the kind, followed by one of the next kind,
 // given the previous certification's number and the last number given so far.
@@ -94,7 +95,7 @@ bool loadCertifications(db::Query& query, const QString& storedId, bool descendi
 // One certificate row per distinct issue date, a history row per certification in
 // ascending sequence with its pair number, then the per-kind limits.
 bool saveCertifications(db::Query& query, const QString& storedId, bool descending, const TZXList& list);
-bool loadBenefitRates(db::Query& query, const QString& storedId, TZXList& list);
+void addBenefitRateReads(RecipientReads& reads, TZXList& list);
 bool saveBenefitRates(db::Query& query, const QString& storedId, const TZXList& list);
 
 } // namespace recipients

@@ -43,7 +43,7 @@ int countAccountRows(db::Query& query, const QString& table, const QString& stor
 }
 
 // The account columns of the current row.
-void readAccountRow(const db::Query& query, TZBRiyosyaKoza& item)
+void readAccountRow(const recipients::Row& query, TZBRiyosyaKoza& item)
 {
     using namespace recipients;
     readNumber(query, QStringLiteral("利用者口座ＣＤ"), *item.RiyosyaKozaCD);
@@ -108,43 +108,43 @@ bool TZBRiyosyaKoza::DeleteCheck()
 
 namespace recipients {
 
-bool loadFamily(db::Query& query, const QString& storedId, TZXList& list)
+void addFamilyReads(RecipientReads& reads, TZXList& list)
 {
-    Statement select(QStringLiteral("select * from BASIC.家族状況 where ＩＤ番号 = :IDNum order by 順位"));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        auto* item = zx::zx_cast<TZBKazoku>(list.ZXAdd());
-        item->KazokuCD->SetNumber(static_cast<qint32>(query.field(QStringLiteral("家族ＣＤ")).asInteger()));
-        readText(query, QStringLiteral("性別"), *item->SeibetuCD());
-        item->PersonName()->SetSei(query.field(QStringLiteral("氏名姓")).asText());
-        item->PersonName()->SetMei(query.field(QStringLiteral("氏名名")).asText());
-        item->PersonName()->SetSeiKana(query.field(QStringLiteral("氏名姓カナ")).asText());
-        item->PersonName()->SetMeiKana(query.field(QStringLiteral("氏名名カナ")).asText());
-        readYubin(query, QStringLiteral("郵便番号"), *item->Yubin());
-        item->Address()->SetAddress1(query.field(QStringLiteral("住所１")).asText());
-        item->Address()->SetAddress2(query.field(QStringLiteral("住所２")).asText());
-        readTel(query, QStringLiteral("ＴＥＬ"), *item->Tel());
-        readTel(query, QStringLiteral("携帯番号"), *item->Keitai());
-        readDate(query, QStringLiteral("生年月日"), *item->BirthDay());
-        readText(query, QStringLiteral("続柄"), *item->Zokugara);
-        const QString dokyo = query.field(QStringLiteral("同居別")).asText();
-        item->DokyoBetu->SetText(dokyo == QStringLiteral("同")   ? QStringLiteral("1")
-                                 : dokyo == QStringLiteral("別") ? QStringLiteral("2")
-                                                                  : dokyo);
-        item->MimotoHikiukeKubun->SetValue(query.field(QStringLiteral("身元引受人区分")).asText() == QStringLiteral("1"));
-        item->KinkyuRenrakuKubun->SetValue(query.field(QStringLiteral("緊急連絡先区分")).asText() == QStringLiteral("1"));
-        item->SeikyusakiKubun->SetValue(query.field(QStringLiteral("請求先区分")).asText() == QStringLiteral("1"));
-        readText(query, QStringLiteral("備考"), *item->Biko);
-        readText(query, QStringLiteral("勤務先"), *item->Kinmusaki);
-        readYubin(query, QStringLiteral("勤務郵便番号"), *item->KinmuYubin);
-        item->KinmuAddress->SetAddress1(query.field(QStringLiteral("勤務住所１")).asText());
-        item->KinmuAddress->SetAddress2(query.field(QStringLiteral("勤務住所２")).asText());
-        readTel(query, QStringLiteral("勤務ＴＥＬ"), *item->KinmuTel);
-        readNumber(query, QStringLiteral("順位"), *item->Juni);
-    }
-    query.close();
-    return true;
+    reads.add(QStringLiteral("select * from BASIC.家族状況 where ＩＤ番号 = :IDNum"), QStringLiteral("順位"),
+              [&list](const Row& row) {
+                  auto* item = zx::zx_cast<TZBKazoku>(list.ZXAdd());
+                  item->KazokuCD->SetNumber(
+                      static_cast<qint32>(row.field(QStringLiteral("家族ＣＤ")).asInteger()));
+                  readText(row, QStringLiteral("性別"), *item->SeibetuCD());
+                  item->PersonName()->SetSei(row.field(QStringLiteral("氏名姓")).asText());
+                  item->PersonName()->SetMei(row.field(QStringLiteral("氏名名")).asText());
+                  item->PersonName()->SetSeiKana(row.field(QStringLiteral("氏名姓カナ")).asText());
+                  item->PersonName()->SetMeiKana(row.field(QStringLiteral("氏名名カナ")).asText());
+                  readYubin(row, QStringLiteral("郵便番号"), *item->Yubin());
+                  item->Address()->SetAddress1(row.field(QStringLiteral("住所１")).asText());
+                  item->Address()->SetAddress2(row.field(QStringLiteral("住所２")).asText());
+                  readTel(row, QStringLiteral("ＴＥＬ"), *item->Tel());
+                  readTel(row, QStringLiteral("携帯番号"), *item->Keitai());
+                  readDate(row, QStringLiteral("生年月日"), *item->BirthDay());
+                  readText(row, QStringLiteral("続柄"), *item->Zokugara);
+                  const QString dokyo = row.field(QStringLiteral("同居別")).asText();
+                  item->DokyoBetu->SetText(dokyo == QStringLiteral("同")   ? QStringLiteral("1")
+                                           : dokyo == QStringLiteral("別") ? QStringLiteral("2")
+                                                                           : dokyo);
+                  item->MimotoHikiukeKubun->SetValue(row.field(QStringLiteral("身元引受人区分")).asText() ==
+                                                     QStringLiteral("1"));
+                  item->KinkyuRenrakuKubun->SetValue(row.field(QStringLiteral("緊急連絡先区分")).asText() ==
+                                                     QStringLiteral("1"));
+                  item->SeikyusakiKubun->SetValue(row.field(QStringLiteral("請求先区分")).asText() ==
+                                                  QStringLiteral("1"));
+                  readText(row, QStringLiteral("備考"), *item->Biko);
+                  readText(row, QStringLiteral("勤務先"), *item->Kinmusaki);
+                  readYubin(row, QStringLiteral("勤務郵便番号"), *item->KinmuYubin);
+                  item->KinmuAddress->SetAddress1(row.field(QStringLiteral("勤務住所１")).asText());
+                  item->KinmuAddress->SetAddress2(row.field(QStringLiteral("勤務住所２")).asText());
+                  readTel(row, QStringLiteral("勤務ＴＥＬ"), *item->KinmuTel);
+                  readNumber(row, QStringLiteral("順位"), *item->Juni);
+              });
 }
 
 bool saveFamily(db::Query& query, const QString& storedId, const TZXList& list)
@@ -184,16 +184,11 @@ bool saveFamily(db::Query& query, const QString& storedId, const TZXList& list)
     return true;
 }
 
-bool loadAccounts(db::Query& query, const QString& storedId, TZXList& list)
+void addAccountReads(RecipientReads& reads, TZXList& list)
 {
-    Statement select(QStringLiteral("select * from BASIC.R利用者口座情報 where ＩＤ番号 = :P1 order by 順位"));
-    if (!select.text(QStringLiteral("P1"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        readAccountRow(query, *zx::zx_cast<TZBRiyosyaKoza>(list.ZXAdd()));
-    }
-    query.close();
-    return true;
+    reads.add(QStringLiteral("select * from BASIC.R利用者口座情報 where ＩＤ番号 = :IDNum"),
+              QStringLiteral("順位"),
+              [&list](const Row& row) { readAccountRow(row, *zx::zx_cast<TZBRiyosyaKoza>(list.ZXAdd())); });
 }
 
 bool saveAccounts(db::Query& query, const QString& storedId, const TZXList& list)

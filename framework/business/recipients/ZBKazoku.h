@@ -93,13 +93,14 @@ public:
 };
 
 namespace recipients {
+class RecipientReads;
 
 // The family rows of the recipient into the list (in their order), and back: the
 // rows are inserted in list order with 順位 the position plus one.
-bool loadFamily(db::Query& query, const QString& storedId, TZXList& list);
+void addFamilyReads(RecipientReads& reads, TZXList& list);
 bool saveFamily(db::Query& query, const QString& storedId, const TZXList& list);
 // The same for the bank accounts; an account without a code is numbered first.
-bool loadAccounts(db::Query& query, const QString& storedId, TZXList& list);
+void addAccountReads(RecipientReads& reads, TZXList& list);
 bool saveAccounts(db::Query& query, const QString& storedId, const TZXList& list);
 
 } // namespace recipients

@@ -39,7 +39,7 @@ TZXCodeName* TZBFutanDankaiGendoM::FindByCode(const QString& ACode)
 namespace {
 
 // The stage and its seven limits of the current row.
-void readStage(const db::Query& query, TZBFutanDankaiGendo& stage)
+void readStage(const recipients::Row& query, TZBFutanDankaiGendo& stage)
 {
     using recipients::readNumber;
     recipients::readText(query, QStringLiteral("利用者負担段階ＣＤ"), *stage.Code());
@@ -79,18 +79,14 @@ namespace recipients {
 
 namespace {
 
-// Selects the recipient's rows of the table newest first and hands each to the reader.
+// Reads the recipient's rows of the table newest first (by the column) into new items
+// of the list, each through the reader.
 template <class Item, class Reader>
-bool loadRows(db::Query& query, const QString& table, const QString& order, const QString& storedId, TZXList& list,
-              Reader read)
+void addRows(RecipientReads& reads, const QString& table, const QString& order, TZXList& list, Reader read)
 {
-    Statement select(QStringLiteral("select * from %1 where ＩＤ番号 = :IDNum order by %2 desc").arg(table, order));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next())
-        read(*zx::zx_cast<Item>(list.ZXAdd()));
-    query.close();
-    return true;
+    reads.add(QStringLiteral("select * from %1 where ＩＤ番号 = :IDNum").arg(table),
+              order + QStringLiteral(" desc"),
+              [&list, read](const Row& row) { read(row, *zx::zx_cast<Item>(list.ZXAdd())); });
 }
 
 // Inserts one row per item in list order; the writer fills the insert.
@@ -109,20 +105,20 @@ bool saveRows(db::Query& query, const QString& table, const QString& storedId, c
 
 } // namespace
 
-bool loadPublicExpense(db::Query& query, const QString& storedId, TZXList& list)
+void addPublicExpenseReads(RecipientReads& reads, TZXList& list)
 {
-    return loadRows<TZBKohi>(query, QStringLiteral("BASIC.利用者公費負担医療等"), QStringLiteral("公費開始年月日"), storedId,
-                             list, [&](TZBKohi& item) {
-                                 readRange(query, QStringLiteral("公費開始年月日"), QStringLiteral("公費終了年月日"),
-                                           *item.TekiyoKikan);
-                                 item.KohiFutanCD->SetText(integerText(query, QStringLiteral("公費負担医療等ＣＤ")));
-                                 readText(query, QStringLiteral("公費受給者番号"), *item.KohiJyukyusyaNum);
-                                 readText(query, QStringLiteral("公費負担者番号"), *item.KohiFutansyaNum);
-                                 item.Jyoken1->SetValue(!query.field(QStringLiteral("条件１")).isNull());
-                                 readNumber(query, QStringLiteral("利用者本人負担額"), *item.KohiJikofutan);
-                                 readNumber(query, QStringLiteral("自己負担上限額"), *item.JikofutanJyogenGaku);
-                                 readText(query, QStringLiteral("備考"), *item.Biko);
-                             });
+    addRows<TZBKohi>(reads, QStringLiteral("BASIC.利用者公費負担医療等"), QStringLiteral("公費開始年月日"),
+                     list, [](const Row& query, TZBKohi& item) {
+                         readRange(query, QStringLiteral("公費開始年月日"), QStringLiteral("公費終了年月日"),
+                                   *item.TekiyoKikan);
+                         item.KohiFutanCD->SetText(integerText(query, QStringLiteral("公費負担医療等ＣＤ")));
+                         readText(query, QStringLiteral("公費受給者番号"), *item.KohiJyukyusyaNum);
+                         readText(query, QStringLiteral("公費負担者番号"), *item.KohiFutansyaNum);
+                         item.Jyoken1->SetValue(!query.field(QStringLiteral("条件１")).isNull());
+                         readNumber(query, QStringLiteral("利用者本人負担額"), *item.KohiJikofutan);
+                         readNumber(query, QStringLiteral("自己負担上限額"), *item.JikofutanJyogenGaku);
+                         readText(query, QStringLiteral("備考"), *item.Biko);
+                     });
 }
 
 bool savePublicExpense(db::Query& query, const QString& storedId, const TZXList& list)
@@ -142,20 +138,20 @@ bool savePublicExpense(db::Query& query, const QString& storedId, const TZXList&
                              });
 }
 
-bool loadHighCost(db::Query& query, const QString& storedId, TZXList& list)
+void addHighCostReads(RecipientReads& reads, TZXList& list)
 {
-    return loadRows<TZBKogaku>(query, QStringLiteral("BASIC.高額サービス費"), QStringLiteral("開始年月日"), storedId, list,
-                               [&](TZBKogaku& item) {
-                                   readRange(query, QStringLiteral("開始年月日"), QStringLiteral("終了年月日"),
-                                             *item.TekiyoKikan);
-                                   readText(query, QStringLiteral("高額サービス区分"), *item.KogakuKubun);
-                                   item.SyotokuKubunCD->SetText(integerText(query, QStringLiteral("所得区分ＣＤ")));
-                                   readNumber(query, QStringLiteral("上限額"), *item.Jyogengaku);
-                                   // Only "1" says the payment is not received by proxy.
-                                   item.DairiUmu->SetValue(query.field(QStringLiteral("代理受領有無")).asText() !=
-                                                           QStringLiteral("1"));
-                                   readText(query, QStringLiteral("内容"), *item.Naiyo);
-                               });
+    addRows<TZBKogaku>(reads, QStringLiteral("BASIC.高額サービス費"), QStringLiteral("開始年月日"), list,
+                       [](const Row& query, TZBKogaku& item) {
+                           readRange(query, QStringLiteral("開始年月日"), QStringLiteral("終了年月日"),
+                                     *item.TekiyoKikan);
+                           readText(query, QStringLiteral("高額サービス区分"), *item.KogakuKubun);
+                           item.SyotokuKubunCD->SetText(integerText(query, QStringLiteral("所得区分ＣＤ")));
+                           readNumber(query, QStringLiteral("上限額"), *item.Jyogengaku);
+                           // Only "1" says the payment is not received by proxy.
+                           item.DairiUmu->SetValue(query.field(QStringLiteral("代理受領有無")).asText() !=
+                                                   QStringLiteral("1"));
+                           readText(query, QStringLiteral("内容"), *item.Naiyo);
+                       });
 }
 
 bool saveHighCost(db::Query& query, const QString& storedId, const TZXList& list)
@@ -172,15 +168,15 @@ bool saveHighCost(db::Query& query, const QString& storedId, const TZXList& list
                                });
 }
 
-bool loadWelfareReductions(db::Query& query, const QString& storedId, TZXList& list)
+void addWelfareReductionReads(RecipientReads& reads, TZXList& list)
 {
-    return loadRows<TZBHojinGenmen>(query, QStringLiteral("BASIC.利用者社会福祉減免"), QStringLiteral("適用年月日"),
-                                    storedId, list, [&](TZBHojinGenmen& item) {
-                                        readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"),
-                                                  *item.TekiyoKikan);
-                                        readNumber(query, QStringLiteral("減免率"), *item.Genmenritu);
-                                        readText(query, QStringLiteral("内容"), *item.Naiyo);
-                                    });
+    addRows<TZBHojinGenmen>(reads, QStringLiteral("BASIC.利用者社会福祉減免"), QStringLiteral("適用年月日"),
+                            list, [](const Row& query, TZBHojinGenmen& item) {
+                                readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"),
+                                          *item.TekiyoKikan);
+                                readNumber(query, QStringLiteral("減免率"), *item.Genmenritu);
+                                readText(query, QStringLiteral("内容"), *item.Naiyo);
+                            });
 }
 
 bool saveWelfareReductions(db::Query& query, const QString& storedId, const TZXList& list)
@@ -194,22 +190,22 @@ bool saveWelfareReductions(db::Query& query, const QString& storedId, const TZXL
                                     });
 }
 
-bool loadBurdenReductions(db::Query& query, const QString& storedId, TZXList& list)
+void addBurdenReductionReads(RecipientReads& reads, TZXList& list)
 {
-    return loadRows<TZBHojinKeigen>(query, QStringLiteral("BASIC.社会福祉利用負担軽減"), QStringLiteral("適用年月日"),
-                                    storedId, list, [&](TZBHojinKeigen& item) {
-                                        readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"),
-                                                  *item.TekiyoKikan);
-                                        readFloat(query, QStringLiteral("減額割合"), *item.KeigenWariai);
-                                        readFloat(query, QStringLiteral("食費等減額割合"), *item.SyokuhiKeigenWariai);
-                                        readFloat(query, QStringLiteral("居住費減額割合"), *item.KyojyuhiKeigenWariai);
-                                        readFloat(query, QStringLiteral("その他減額割合"), *item.SonotaKeigenWariai);
-                                        readText(query, QStringLiteral("備考"), *item.Biko);
-                                        readText(query, QStringLiteral("確認番号"), *item.KakuninNum);
-                                        item.KaigohiKeigenHitaisyo->SetValue(
-                                            query.field(QStringLiteral("介護費軽減非対象")).asText() == QStringLiteral("2"));
-                                        readText(query, QStringLiteral("介護費計算区分"), *item.KaigohiKeisanKbn);
-                                    });
+    addRows<TZBHojinKeigen>(
+        reads, QStringLiteral("BASIC.社会福祉利用負担軽減"), QStringLiteral("適用年月日"), list,
+        [](const Row& query, TZBHojinKeigen& item) {
+            readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"), *item.TekiyoKikan);
+            readFloat(query, QStringLiteral("減額割合"), *item.KeigenWariai);
+            readFloat(query, QStringLiteral("食費等減額割合"), *item.SyokuhiKeigenWariai);
+            readFloat(query, QStringLiteral("居住費減額割合"), *item.KyojyuhiKeigenWariai);
+            readFloat(query, QStringLiteral("その他減額割合"), *item.SonotaKeigenWariai);
+            readText(query, QStringLiteral("備考"), *item.Biko);
+            readText(query, QStringLiteral("確認番号"), *item.KakuninNum);
+            item.KaigohiKeigenHitaisyo->SetValue(query.field(QStringLiteral("介護費軽減非対象")).asText() ==
+                                                 QStringLiteral("2"));
+            readText(query, QStringLiteral("介護費計算区分"), *item.KaigohiKeisanKbn);
+        });
 }
 
 bool saveBurdenReductions(db::Query& query, const QString& storedId, const TZXList& list)
@@ -230,11 +226,11 @@ bool saveBurdenReductions(db::Query& query, const QString& storedId, const TZXLi
                                     });
 }
 
-bool loadSpecialAdmissions(db::Query& query, const QString& storedId, TZXList& list)
+void addSpecialAdmissionReads(RecipientReads& reads, TZXList& list)
 {
-    return loadRows<TZBTokuteiNyusyo>(
-        query, QStringLiteral("BASIC.特入介護サービス費等"), QStringLiteral("適用年月日"), storedId, list,
-        [&](TZBTokuteiNyusyo& item) {
+    addRows<TZBTokuteiNyusyo>(
+        reads, QStringLiteral("BASIC.特入介護サービス費等"), QStringLiteral("適用年月日"), list,
+        [](const Row& query, TZBTokuteiNyusyo& item) {
             readRange(query, QStringLiteral("適用年月日"), QStringLiteral("有効期限"), *item.TekiyoKikan);
             readStage(query, *item.FutanDankaiGendo);
             readText(query, QStringLiteral("備考"), *item.Biko);

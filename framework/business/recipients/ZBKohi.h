@@ -108,16 +108,17 @@ public:
 };
 
 namespace recipients {
+class RecipientReads;
 
-bool loadPublicExpense(db::Query& query, const QString& storedId, TZXList& list);
+void addPublicExpenseReads(RecipientReads& reads, TZXList& list);
 bool savePublicExpense(db::Query& query, const QString& storedId, const TZXList& list);
-bool loadHighCost(db::Query& query, const QString& storedId, TZXList& list);
+void addHighCostReads(RecipientReads& reads, TZXList& list);
 bool saveHighCost(db::Query& query, const QString& storedId, const TZXList& list);
-bool loadWelfareReductions(db::Query& query, const QString& storedId, TZXList& list);
+void addWelfareReductionReads(RecipientReads& reads, TZXList& list);
 bool saveWelfareReductions(db::Query& query, const QString& storedId, const TZXList& list);
-bool loadBurdenReductions(db::Query& query, const QString& storedId, TZXList& list);
+void addBurdenReductionReads(RecipientReads& reads, TZXList& list);
 bool saveBurdenReductions(db::Query& query, const QString& storedId, const TZXList& list);
-bool loadSpecialAdmissions(db::Query& query, const QString& storedId, TZXList& list);
+void addSpecialAdmissionReads(RecipientReads& reads, TZXList& list);
 bool saveSpecialAdmissions(db::Query& query, const QString& storedId, const TZXList& list);
 
 } // namespace recipients

@@ -40,41 +40,38 @@ TZXList* usageListOf(const UsageLists& lists, qint64 resource, const QString& ca
 
 } // namespace
 
-bool loadUsage(db::Query& query, const QString& storedId, bool byStartDate, const UsageLists& lists)
+void addUsageReads(RecipientReads& reads, bool byStartDate, const UsageLists& lists)
 {
-    Statement select(QStringLiteral("select a.*, b.職員姓, b.職員名, d.社会資源ＣＤ, d.事業者区分 "
-                                    "from BASIC.利用履歴 a, BASIC.職員マスタ b, BASIC.サービス機関 c, "
-                                    "BASIC.社会資源マスタ d "
-                                    "where a.ＩＤ番号 = :IDNum and a.職員ＣＤ = b.職員ＣＤ(+) "
-                                    "and a.サービス機関ＣＤ = c.サービス機関ＣＤ and c.社会資源ＣＤ = d.社会資源ＣＤ "
-                                    "order by %1")
-                         .arg(byStartDate ? QStringLiteral("a.開始年月日 desc, a.サービス機関ＣＤ")
-                                          : QStringLiteral("a.サービス機関ＣＤ, a.開始年月日 desc")));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        TZXList* list = usageListOf(lists, query.field(QStringLiteral("社会資源ＣＤ")).asInteger(),
-                                    query.field(QStringLiteral("事業者区分")).asText());
-        if (list == nullptr)
-            continue;
-        auto* item = zx::zx_cast<TZBRiyoJyokyo>(list->ZXAdd());
-        readRange(query, QStringLiteral("開始年月日"), QStringLiteral("終了年月日"), *item->RiyoKikan);
-        readDate(query, QStringLiteral("届出年月日"), *item->TodokedeDate);
-        item->KikanCD->SetText(integerText(query, QStringLiteral("サービス機関ＣＤ")));
-        const db::Field staff = query.field(QStringLiteral("職員ＣＤ"));
-        item->TantosyaCD->SetSyokuinID(staff.isNull() ? -1 : static_cast<qint32>(staff.asInteger()));
-        item->TantosyaCD->SetSyokuinName(query.field(QStringLiteral("職員姓")).asText().trimmed() + QLatin1Char(' ') +
-                                         query.field(QStringLiteral("職員名")).asText().trimmed());
-        item->NyusyoMae->SetText(integerText(query, QStringLiteral("入所前状況ＣＤ")));
-        item->TyusiCD->SetText(integerText(query, QStringLiteral("中止理由ＣＤ")));
-        readText(query, QStringLiteral("利用前状況"), *item->MaeJyokyo);
-        readText(query, QStringLiteral("利用後状況"), *item->AtoJyokyo);
-        readText(query, QStringLiteral("備考"), *item->Naiyo);
-        readText(query, QStringLiteral("検索区分ＣＤ"), *item->KensakuKbnCD);
-        readText(query, QStringLiteral("利用区分ＣＤ"), *item->RiyoKbnCD);
-    }
-    query.close();
-    return true;
+    reads.add(
+        QStringLiteral(
+            "select a.*, b.職員姓, b.職員名, d.社会資源ＣＤ, d.事業者区分 "
+            "from BASIC.利用履歴 a, BASIC.職員マスタ b, BASIC.サービス機関 c, BASIC.社会資源マスタ d "
+            "where a.ＩＤ番号 = :IDNum and a.職員ＣＤ = b.職員ＣＤ(+) "
+            "and a.サービス機関ＣＤ = c.サービス機関ＣＤ and c.社会資源ＣＤ = d.社会資源ＣＤ"),
+        byStartDate ? QStringLiteral("開始年月日 desc, サービス機関ＣＤ")
+                    : QStringLiteral("サービス機関ＣＤ, 開始年月日 desc"),
+        [lists](const Row& row) {
+            TZXList* list = usageListOf(lists, row.field(QStringLiteral("社会資源ＣＤ")).asInteger(),
+                                        row.field(QStringLiteral("事業者区分")).asText());
+            if (list == nullptr)
+                return;
+            auto* item = zx::zx_cast<TZBRiyoJyokyo>(list->ZXAdd());
+            readRange(row, QStringLiteral("開始年月日"), QStringLiteral("終了年月日"), *item->RiyoKikan);
+            readDate(row, QStringLiteral("届出年月日"), *item->TodokedeDate);
+            item->KikanCD->SetText(integerText(row, QStringLiteral("サービス機関ＣＤ")));
+            const db::Field staff = row.field(QStringLiteral("職員ＣＤ"));
+            item->TantosyaCD->SetSyokuinID(staff.isNull() ? -1 : static_cast<qint32>(staff.asInteger()));
+            item->TantosyaCD->SetSyokuinName(row.field(QStringLiteral("職員姓")).asText().trimmed() +
+                                             QLatin1Char(' ') +
+                                             row.field(QStringLiteral("職員名")).asText().trimmed());
+            item->NyusyoMae->SetText(integerText(row, QStringLiteral("入所前状況ＣＤ")));
+            item->TyusiCD->SetText(integerText(row, QStringLiteral("中止理由ＣＤ")));
+            readText(row, QStringLiteral("利用前状況"), *item->MaeJyokyo);
+            readText(row, QStringLiteral("利用後状況"), *item->AtoJyokyo);
+            readText(row, QStringLiteral("備考"), *item->Naiyo);
+            readText(row, QStringLiteral("検索区分ＣＤ"), *item->KensakuKbnCD);
+            readText(row, QStringLiteral("利用区分ＣＤ"), *item->RiyoKbnCD);
+        });
 }
 
 bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& lists)
@@ -105,41 +102,37 @@ bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& list
     return true;
 }
 
-bool loadIllnesses(db::Query& query, const QString& storedId, TZXList& list)
+void addIllnessReads(RecipientReads& reads, TZXList& list)
 {
-    Statement select(QStringLiteral("select * from BASIC.利用者疾病状況 a where a.ＩＤ番号 = :IDNum order by a.順位"));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        auto* item = zx::zx_cast<TZBShippeiJyoukyou>(list.ZXAdd());
-        readNumber(query, QStringLiteral("ＳＥＱＮＯ"), *item->SeqNO);
-        readText(query, QStringLiteral("傷病名"), *item->Byoumei);
-        readText(query, QStringLiteral("備考"), *item->Biko);
-        readText(query, QStringLiteral("発病年月日区分"), *item->HatubyouDateKubun);
-        if (item->HatubyouDateKubun->Text() == QStringLiteral("1"))
-            readDate(query, QStringLiteral("発病年月日日付"), *item->HatubyouDate);
-        else
-            readText(query, QStringLiteral("発病年月日文字"), *item->HatubyouDateString);
-        readText(query, QStringLiteral("治癒有無"), *item->TiyuUmu);
-        if (item->TiyuUmu->Text() == QStringLiteral("2")) {
-            readText(query, QStringLiteral("治癒年月日区分"), *item->TiyuDateKubun);
-            if (item->TiyuDateKubun->Text() == QStringLiteral("1"))
-                readDate(query, QStringLiteral("治癒年月日日付"), *item->TiyuDate);
-            else
-                readText(query, QStringLiteral("治癒年月日文字"), *item->TiyuDateString);
-        }
-        readText(query, QStringLiteral("医療機関名"), *item->IryouKikanName);
-        readText(query, QStringLiteral("医師名"), *item->Isimei);
-        readText(query, QStringLiteral("主治医有無"), *item->SyujiiUmu);
-        item->Tel->SetTel1(query.field(QStringLiteral("ＴＥＬ１")).asText());
-        item->Tel->SetTel2(query.field(QStringLiteral("ＴＥＬ２")).asText());
-        item->Tel->SetTel3(query.field(QStringLiteral("ＴＥＬ３")).asText());
-        readText(query, QStringLiteral("経過区分"), *item->KeikaKubun);
-        readText(query, QStringLiteral("治療内容"), *item->TiryouNaiyou);
-        readNumber(query, QStringLiteral("順位"), *item->Jyuni);
-    }
-    query.close();
-    return true;
+    reads.add(QStringLiteral("select * from BASIC.利用者疾病状況 where ＩＤ番号 = :IDNum"),
+              QStringLiteral("順位"), [&list](const Row& row) {
+                  auto* item = zx::zx_cast<TZBShippeiJyoukyou>(list.ZXAdd());
+                  readNumber(row, QStringLiteral("ＳＥＱＮＯ"), *item->SeqNO);
+                  readText(row, QStringLiteral("傷病名"), *item->Byoumei);
+                  readText(row, QStringLiteral("備考"), *item->Biko);
+                  readText(row, QStringLiteral("発病年月日区分"), *item->HatubyouDateKubun);
+                  if (item->HatubyouDateKubun->Text() == QStringLiteral("1"))
+                      readDate(row, QStringLiteral("発病年月日日付"), *item->HatubyouDate);
+                  else
+                      readText(row, QStringLiteral("発病年月日文字"), *item->HatubyouDateString);
+                  readText(row, QStringLiteral("治癒有無"), *item->TiyuUmu);
+                  if (item->TiyuUmu->Text() == QStringLiteral("2")) {
+                      readText(row, QStringLiteral("治癒年月日区分"), *item->TiyuDateKubun);
+                      if (item->TiyuDateKubun->Text() == QStringLiteral("1"))
+                          readDate(row, QStringLiteral("治癒年月日日付"), *item->TiyuDate);
+                      else
+                          readText(row, QStringLiteral("治癒年月日文字"), *item->TiyuDateString);
+                  }
+                  readText(row, QStringLiteral("医療機関名"), *item->IryouKikanName);
+                  readText(row, QStringLiteral("医師名"), *item->Isimei);
+                  readText(row, QStringLiteral("主治医有無"), *item->SyujiiUmu);
+                  item->Tel->SetTel1(row.field(QStringLiteral("ＴＥＬ１")).asText());
+                  item->Tel->SetTel2(row.field(QStringLiteral("ＴＥＬ２")).asText());
+                  item->Tel->SetTel3(row.field(QStringLiteral("ＴＥＬ３")).asText());
+                  readText(row, QStringLiteral("経過区分"), *item->KeikaKubun);
+                  readText(row, QStringLiteral("治療内容"), *item->TiryouNaiyou);
+                  readNumber(row, QStringLiteral("順位"), *item->Jyuni);
+              });
 }
 
 bool saveIllnesses(db::Query& query, const QString& storedId, const TZXList& list)

@@ -61,6 +61,7 @@ public:
 };
 
 namespace recipients {
+class RecipientReads;
 
 // The usage lists of a recipient by the kind of organisation.
 struct UsageLists {
@@ -74,9 +75,9 @@ struct UsageLists {
 // 5000 is outside the insurance, otherwise the provider category "1", "2" or "3"
 // decides; rows of any other category are not held. byStartDate orders by start
 // date (newest first) before the organisation.
-bool loadUsage(db::Query& query, const QString& storedId, bool byStartDate, const UsageLists& lists);
+void addUsageReads(RecipientReads& reads, bool byStartDate, const UsageLists& lists);
 bool saveUsage(db::Query& query, const QString& storedId, const UsageLists& lists);
-bool loadIllnesses(db::Query& query, const QString& storedId, TZXList& list);
+void addIllnessReads(RecipientReads& reads, TZXList& list);
 bool saveIllnesses(db::Query& query, const QString& storedId, const TZXList& list);
 
 } // namespace recipients

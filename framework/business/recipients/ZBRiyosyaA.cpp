@@ -16,25 +16,25 @@ TZBRiyosyaA::TZBRiyosyaA(TObject* AOwner) : TZXPerson(AOwner) {}
 
 namespace recipients {
 
-void readPersonRow(const db::Query& query, TZBRiyosyaA& person)
+void readPersonRow(const Row& row, TZBRiyosyaA& person)
 {
-    readText(query, QStringLiteral("性別"), *person.SeibetuCD());
+    readText(row, QStringLiteral("性別"), *person.SeibetuCD());
     TZXPersonName& name = *person.PersonName();
-    name.SetSei(query.field(QStringLiteral("氏名姓")).asText());
-    name.SetMei(query.field(QStringLiteral("氏名名")).asText());
-    name.SetSeiKana(query.field(QStringLiteral("氏名姓カナ")).asText());
-    name.SetMeiKana(query.field(QStringLiteral("氏名名カナ")).asText());
+    name.SetSei(row.field(QStringLiteral("氏名姓")).asText());
+    name.SetMei(row.field(QStringLiteral("氏名名")).asText());
+    name.SetSeiKana(row.field(QStringLiteral("氏名姓カナ")).asText());
+    name.SetMeiKana(row.field(QStringLiteral("氏名名カナ")).asText());
     person.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaName(name.Sei() + QLatin1Char(' ') + name.Mei());
-    readYubin(query, QStringLiteral("郵便番号"), *person.Yubin());
-    person.Address()->SetAddress1(query.field(QStringLiteral("住所１")).asText());
-    person.Address()->SetAddress2(query.field(QStringLiteral("住所２")).asText());
-    person.Address()->SetAddressURL(query.field(QStringLiteral("住所ＵＲＬ")).asText());
-    readTel(query, QStringLiteral("ＴＥＬ"), *person.Tel());
-    readTel(query, QStringLiteral("携帯番号"), *person.Keitai());
-    readDate(query, QStringLiteral("生年月日"), *person.BirthDay());
-    person.Fax()->SetTel1(query.field(QStringLiteral("ＦＡＸ１")).asText());
-    person.Fax()->SetTel2(query.field(QStringLiteral("ＦＡＸ２")).asText());
-    person.Fax()->SetTel3(query.field(QStringLiteral("ＦＡＸ３")).asText());
+    readYubin(row, QStringLiteral("郵便番号"), *person.Yubin());
+    person.Address()->SetAddress1(row.field(QStringLiteral("住所１")).asText());
+    person.Address()->SetAddress2(row.field(QStringLiteral("住所２")).asText());
+    person.Address()->SetAddressURL(row.field(QStringLiteral("住所ＵＲＬ")).asText());
+    readTel(row, QStringLiteral("ＴＥＬ"), *person.Tel());
+    readTel(row, QStringLiteral("携帯番号"), *person.Keitai());
+    readDate(row, QStringLiteral("生年月日"), *person.BirthDay());
+    person.Fax()->SetTel1(row.field(QStringLiteral("ＦＡＸ１")).asText());
+    person.Fax()->SetTel2(row.field(QStringLiteral("ＦＡＸ２")).asText());
+    person.Fax()->SetTel3(row.field(QStringLiteral("ＦＡＸ３")).asText());
 }
 
 } // namespace recipients

@@ -24,6 +24,7 @@ public:
 };
 
 namespace recipients {
+class Row;
 // The columns of the recipient master that the light record reads.
-void readPersonRow(const db::Query& query, TZBRiyosyaA& person);
+void readPersonRow(const Row& row, TZBRiyosyaA& person);
 } // namespace recipients

@@ -139,6 +139,11 @@ TZBRiyosyaB::~TZBRiyosyaB() = default;
 
 bool TZBRiyosyaB::LoadFromDB()
 {
+    return LoadFromDB(TReadMode::Together);
+}
+
+bool TZBRiyosyaB::LoadFromDB(TReadMode AMode)
+{
     // The person record's own columns come with the recipient's row below.
     if (!TZXPerson::LoadFromDB())
         return false;
@@ -148,68 +153,74 @@ bool TZBRiyosyaB::LoadFromDB()
         return false;
     const QString id = recipients::storedId(*this);
 
-    recipients::Statement select(QStringLiteral("select * from BASIC.要介護者マスタ where ＩＤ番号 = :IDNum"));
-    if (!select.text(QStringLiteral("IDNum"), id).open(*query))
-        return false;
-    if (!query->eof()) {
-        using namespace recipients;
-        const db::Query& row = *query;
-        readPersonRow(row, *this);
-        DispRiyosyaID->SetText(ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(1));
-        for (const auto& [member, column] : kTextColumns)
-            readText(row, QString::fromUtf8(column), *(this->*member));
-        readNumber(row, QStringLiteral("自己負担上限額"), *JikoJyogen);
-        if (!JikoJyogen->IsNull() && JikoJyogen->Number() == -1)
-            JikoJyogen->Clear();
-        Syumoku->SetText(integerText(row, QStringLiteral("預金種目")));
-        SinkiCD->SetText(integerText(row, QStringLiteral("新規コード")));
-        SiharaiHoho->SetText(integerText(row, QStringLiteral("支払方法")));
-        readNumber(row, QStringLiteral("標準負担額"), *HyojunFutan);
-        TihoSenmontoKasan->SetText(row.field(QStringLiteral("痴呆専門棟加算有無")).isNull() ? QStringLiteral("1")
-                                                                                           : QStringLiteral("2"));
-        readNumber(row, QStringLiteral("旧措置給付率"), *KyuSotiKyufuRitu);
-        readTel(row, QStringLiteral("本籍ＴＥＬ"), *HonsekiTel);
-        readYubin(row, QStringLiteral("本籍郵便番号"), *HonsekiYubin);
-        HonsekiAddress->SetAddress1(row.field(QStringLiteral("本籍住所１")).asText());
-        HonsekiAddress->SetAddress2(row.field(QStringLiteral("本籍住所２")).asText());
-        readDate(row, QStringLiteral("看取り加算死亡日"), *MitoriSiboDate);
-        for (const auto& [number, column] : {std::pair{RojinHokenSityosonNum, "老人保健市町村番号"},
-                                             std::pair{RojinHokenJyukyusyaNum, "老人保健受給者番号"},
-                                             std::pair{SotiKikanCD, "措置機関ＣＤ"}})
-            number->SetNumber(integerText(row, QString::fromUtf8(column)).toInt());
-        readText(row, QStringLiteral("アセスメント方式ＣＤ"), *AssessmentHosikiCD);
-        IsMitoriKasanSantei->SetValue(row.field(QStringLiteral("看取り加算算定有無")).asText() == QStringLiteral("2"));
-        readDate(row, QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate);
-        readNumber(row, QStringLiteral("連携CD"), *LinkCD);
-    }
-    query->close();
-
-    recipients::Statement assessment(QStringLiteral("select a.*, c.職員姓, c.職員名 from BASIC.R介護予防者マスタ a, "
-                                                    "BASIC.職員マスタ c where a.ＩＤ番号 = :IDNum "
-                                                    "and a.作成担当者ＣＤ = c.職員ＣＤ(+)"));
-    if (!assessment.text(QStringLiteral("IDNum"), id).open(*query))
-        return false;
-    if (!query->eof())
-        Yobo.Read(*query);
-    query->close();
-
-    FFaceImage->OpenKeyAssign(ZXOpenKey());
-    FFaceImage->LoadFromDB();
-    FKazokuKousei->OpenKeyAssign(ZXOpenKey());
-    if (!FKazokuKousei->LoadFromDB())
-        return false;
-
     using namespace recipients;
+    RecipientReads reads(id);
+    if (!AddReads(reads))
+        return false;
+    const bool read = AMode == TReadMode::Together ? reads.readTogether(*query) : reads.readEach(*query);
+    return read && loadCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) && loadSettings();
+}
+
+bool TZBRiyosyaB::AddReads(recipients::RecipientReads& AReads)
+{
+    using namespace recipients;
+    AReads.addKeyed(kMasterTable, QStringLiteral("*"), [this](const Row& row) { readRow(row); });
+    AReads.add(
+        QStringLiteral("select a.*, c.職員姓, c.職員名 from BASIC.R介護予防者マスタ a, BASIC.職員マスタ c "
+                       "where a.ＩＤ番号 = :IDNum and a.作成担当者ＣＤ = c.職員ＣＤ(+)"),
+        QString(), [this](const Row& row) { Yobo.Read(row); });
+    FFaceImage->OpenKeyAssign(ZXOpenKey());
+    FKazokuKousei->OpenKeyAssign(ZXOpenKey());
+    if (!FFaceImage->AddReads(AReads) || !FKazokuKousei->AddReads(AReads))
+        return false;
+    const QString id = storedId(*this);
     const UsageLists usage{SienRiyoList, KyotakuRiyoList, SisetuRiyoList, HokengaiRiyoList};
-    return loadRelatedImages(*query, id, *KanrenImageList) && loadFamily(*query, id, *KazokuList) &&
-           loadCertifications(*query, id, CIsListKojun->Value(), *KaigoJyohoList) &&
-           loadBenefitRates(*query, id, *KyufurituList) && loadPublicExpense(*query, id, *KohiList) &&
-           loadHighCost(*query, id, *KogakuList) && loadWelfareReductions(*query, id, *HojinGenmenList) &&
-           loadUsage(*query, id, CRiyoJyokyoSort->Text() == QStringLiteral("2"), usage) &&
-           loadBurdenReductions(*query, id, *HojinKeigenList) &&
-           loadSpecialAdmissions(*query, id, *TokuteiNyusyoList) &&
-           loadIllnesses(*query, id, *SippeiJyoukyouList) && loadAccounts(*query, id, *RiyosyaKozaList) &&
-           loadYoboHeaders(*query, id, CIsListKojun->Value(), *YoboInfoList) && loadSettings();
+    addRelatedImageReads(AReads, id, *KanrenImageList);
+    addFamilyReads(AReads, *KazokuList);
+    addBenefitRateReads(AReads, *KyufurituList);
+    addPublicExpenseReads(AReads, *KohiList);
+    addHighCostReads(AReads, *KogakuList);
+    addWelfareReductionReads(AReads, *HojinGenmenList);
+    addUsageReads(AReads, CRiyoJyokyoSort->Text() == QStringLiteral("2"), usage);
+    addBurdenReductionReads(AReads, *HojinKeigenList);
+    addSpecialAdmissionReads(AReads, *TokuteiNyusyoList);
+    addIllnessReads(AReads, *SippeiJyoukyouList);
+    addAccountReads(AReads, *RiyosyaKozaList);
+    addYoboHeaderReads(AReads, id, CIsListKojun->Value(), *YoboInfoList);
+    return true;
+}
+
+void TZBRiyosyaB::readRow(const recipients::Row& row)
+{
+    using namespace recipients;
+    readPersonRow(row, *this);
+    DispRiyosyaID->SetText(ZXOpenKey()->ZXRiyosyaID()->GetRiyosyaID(1));
+    for (const auto &[member, column] : kTextColumns)
+        readText(row, QString::fromUtf8(column), *(this->*member));
+    readNumber(row, QStringLiteral("自己負担上限額"), *JikoJyogen);
+    if (!JikoJyogen->IsNull() && JikoJyogen->Number() == -1)
+        JikoJyogen->Clear();
+    Syumoku->SetText(integerText(row, QStringLiteral("預金種目")));
+    SinkiCD->SetText(integerText(row, QStringLiteral("新規コード")));
+    SiharaiHoho->SetText(integerText(row, QStringLiteral("支払方法")));
+    readNumber(row, QStringLiteral("標準負担額"), *HyojunFutan);
+    TihoSenmontoKasan->SetText(
+        row.field(QStringLiteral("痴呆専門棟加算有無")).isNull() ? QStringLiteral("1") : QStringLiteral("2"));
+    readNumber(row, QStringLiteral("旧措置給付率"), *KyuSotiKyufuRitu);
+    readTel(row, QStringLiteral("本籍ＴＥＬ"), *HonsekiTel);
+    readYubin(row, QStringLiteral("本籍郵便番号"), *HonsekiYubin);
+    HonsekiAddress->SetAddress1(row.field(QStringLiteral("本籍住所１")).asText());
+    HonsekiAddress->SetAddress2(row.field(QStringLiteral("本籍住所２")).asText());
+    readDate(row, QStringLiteral("看取り加算死亡日"), *MitoriSiboDate);
+    for (const auto &[number, column] :
+         {std::pair{RojinHokenSityosonNum, "老人保健市町村番号"},
+          std::pair{RojinHokenJyukyusyaNum, "老人保健受給者番号"}, std::pair{SotiKikanCD, "措置機関ＣＤ"}})
+        number->SetNumber(integerText(row, QString::fromUtf8(column)).toInt());
+    readText(row, QStringLiteral("アセスメント方式ＣＤ"), *AssessmentHosikiCD);
+    IsMitoriKasanSantei->SetValue(row.field(QStringLiteral("看取り加算算定有無")).asText() ==
+                                  QStringLiteral("2"));
+    readDate(row, QStringLiteral("看取り加算算定開始日"), *MitoriKaisiDate);
+    readNumber(row, QStringLiteral("連携CD"), *LinkCD);
 }
 
 void TZBRiyosyaB::ShareOpenKey()

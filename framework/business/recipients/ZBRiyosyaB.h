@@ -30,6 +30,10 @@
 #include <memory>
 #include <vector>
 
+namespace recipients {
+class RecipientReads;
+class Row;
+} // namespace recipients
 
 class TZBRiyosyaB : public TZBRiyosyaA {
     ZX_CLASS(TZBRiyosyaB)
@@ -37,7 +41,15 @@ public:
     explicit TZBRiyosyaB(TObject* AOwner = nullptr);
     ~TZBRiyosyaB() override;
 
+    // How a load reads the rows of the assessment, the photo, the diagram and the child
+    // lists: all in one statement, or each read in a statement of its own (which the
+    // one statement gives the same as).
+    enum class TReadMode { Together, Each };
+
+    // The recipient's row, then the rows of the assessment, the photo, the diagram and
+    // the child lists together, the certifications and the settings.
     bool LoadFromDB() override;
+    bool LoadFromDB(TReadMode AMode);
     bool SaveToDB() override;
     bool DeleteDB() override;
 
@@ -203,6 +215,12 @@ public:
 private:
     // The child lists take the recipient's open key, which their new items get.
     void ShareOpenKey();
+    // The reads a load runs together, for the recipient of the open key: of the
+    // assessment, the photo, the diagram (both cleared first) and the child lists
+    // (which the load has emptied).
+    bool AddReads(recipients::RecipientReads& AReads);
+    // The recipient master's columns of the row.
+    void readRow(const recipients::Row& row);
     bool loadSettings();
     bool saveSettings();
 

@@ -16,32 +16,39 @@ namespace {
 const QString kPhotoTable = QStringLiteral("BASIC.要介護者写真");
 const QString kRelatedTable = QStringLiteral("BASIC.要介護者関連画像");
 
-void readPicture(const db::Query& query, const QString& column, TZXPicture& picture)
+} // namespace
+
+namespace recipients {
+
+void readPicture(const Row& row, const QString& column, TZXPicture& picture)
 {
     try {
-        picture.LoadFromBytes(query.field(column).asBytes());
+        picture.LoadFromBytes(row.field(column).asBytes());
     } catch (const zx::ImageError&) {
         picture.Clear();
     }
 }
 
-} // namespace
+} // namespace recipients
+
+using recipients::readPicture;
 
 TZBRiyosyaFaceImage::TZBRiyosyaFaceImage(TObject* AOwner) : TZXImageData(AOwner) {}
 
 bool TZBRiyosyaFaceImage::LoadFromDB()
 {
+    db::Query* query = recipients::hostQuery();
+    recipients::RecipientReads reads(recipients::storedId(*this));
+    return query != nullptr && AddReads(reads) && reads.readEach(*query);
+}
+
+bool TZBRiyosyaFaceImage::AddReads(recipients::RecipientReads& AReads)
+{
     if (!TZXImageData::LoadFromDB())
         return false;
-    db::Query* query = recipients::hostQuery();
-    if (query == nullptr)
-        return true;
-    recipients::Statement select(QStringLiteral("select 顔写真 from BASIC.要介護者写真 where ＩＤ番号 = :P1"));
-    if (!select.text(QStringLiteral("P1"), recipients::storedId(*this)).open(*query))
-        return true;
-    if (!query->eof())
-        readPicture(*query, QStringLiteral("顔写真"), *Picture());
-    query->close();
+    AReads.addKeyed(kPhotoTable, QStringLiteral("顔写真"), [this](const recipients::Row& row) {
+        readPicture(row, QStringLiteral("顔写真"), *Picture());
+    });
     return true;
 }
 
@@ -135,22 +142,18 @@ bool TZBRiyosyaKanrenImage::DeleteDB()
 
 namespace recipients {
 
-bool loadRelatedImages(db::Query& query, const QString& storedId, TZXList& list)
+void addRelatedImageReads(RecipientReads& reads, const QString& storedId, TZXList& list)
 {
-    Statement select(QStringLiteral("select ＩＤ番号, SEQ, 画像種類ＣＤ, タイトル, メモ from BASIC.要介護者関連画像 "
-                                    "where ＩＤ番号 = :IDNum order by SEQ"));
-    if (!select.text(QStringLiteral("IDNum"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(list.ZXAdd());
-        image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
-        readNumber(query, QStringLiteral("SEQ"), *image->ZXOpenKey()->ZXRirekiNO());
-        readText(query, QStringLiteral("画像種類ＣＤ"), *image->ImageSyuruiCD);
-        readText(query, QStringLiteral("タイトル"), *image->Title);
-        readText(query, QStringLiteral("メモ"), *image->Memo);
-    }
-    query.close();
-    return true;
+    reads.add(QStringLiteral("select ＩＤ番号, SEQ, 画像種類ＣＤ, タイトル, メモ from BASIC.要介護者関連画像 "
+                             "where ＩＤ番号 = :IDNum"),
+              QStringLiteral("SEQ"), [&list, storedId](const Row& row) {
+                  auto* image = zx::zx_cast<TZBRiyosyaKanrenImage>(list.ZXAdd());
+                  image->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
+                  readNumber(row, QStringLiteral("SEQ"), *image->ZXOpenKey()->ZXRirekiNO());
+                  readText(row, QStringLiteral("画像種類ＣＤ"), *image->ImageSyuruiCD);
+                  readText(row, QStringLiteral("タイトル"), *image->Title);
+                  readText(row, QStringLiteral("メモ"), *image->Memo);
+              });
 }
 
 } // namespace recipients

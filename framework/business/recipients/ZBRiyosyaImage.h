@@ -11,6 +11,12 @@
 namespace db {
 class Query;
 }
+namespace recipients {
+class RecipientReads;
+class Row;
+// The picture of the row's column; a stored picture that cannot be read leaves none.
+void readPicture(const Row& row, const QString& column, TZXPicture& picture);
+} // namespace recipients
 
 class TZBRiyosyaFaceImage : public TZXImageData {
     ZX_CLASS(TZBRiyosyaFaceImage)
@@ -18,8 +24,10 @@ public:
     explicit TZBRiyosyaFaceImage(TObject* AOwner = nullptr);
 
     // The photo of the open key's recipient; a missing row leaves no picture. A stored
-    // picture that cannot be read leaves no picture either.
+    // picture that cannot be read leaves no picture either. False when the read fails.
     bool LoadFromDB() override;
+    // Clears the photo, as a load does, and adds the read of the stored one.
+    bool AddReads(recipients::RecipientReads& AReads);
     // Replaces the stored photo; an empty picture only removes it.
     bool SaveToDB() override;
     bool DeleteDB() override;
@@ -42,6 +50,7 @@ public:
 };
 
 namespace recipients {
+class RecipientReads;
 // The recipient's related images in number order, without their pictures.
-bool loadRelatedImages(db::Query& query, const QString& storedId, TZXList& list);
+void addRelatedImageReads(RecipientReads& reads, const QString& storedId, TZXList& list);
 } // namespace recipients

@@ -165,7 +165,8 @@ bool TZBRiyosyaSanteiView::LoadFromDB()
     db::Query* query = recipients::hostQuery();
     if (query == nullptr)
         return false;
-    LoadSettings(*query) && LoadItemAttributes(*query) && LoadAutomaticItems(*query);
+    if (!LoadSettings(*query) || !LoadItemAttributes(*query) || !LoadAutomaticItems(*query))
+        return false;
     if (!COmitGenzanKbn->IsNull()) {
         for (int index = RiyosyaSanteiList->Count() - 1; index >= 0; --index) {
             if (Santei(index)->V_GenzanKbn->Text() == COmitGenzanKbn->Text())

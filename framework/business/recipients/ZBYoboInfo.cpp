@@ -33,7 +33,7 @@ TZBYoboAssessment::TZBYoboAssessment(TZXData& o)
 {
 }
 
-void TZBYoboAssessment::Read(const db::Query& q) const
+void TZBYoboAssessment::Read(const recipients::Row& q) const
 {
     using namespace recipients;
     const db::Field staff = q.field(QStringLiteral("作成担当者ＣＤ"));
@@ -188,23 +188,20 @@ bool TZBYoboInfo::DeleteDB()
 
 namespace recipients {
 
-bool loadYoboHeaders(db::Query& query, const QString& storedId, bool descending, TZXList& list)
+void addYoboHeaderReads(RecipientReads& reads, const QString& storedId, bool descending, TZXList& list)
 {
-    Statement select(QStringLiteral("select 履歴ＮＯ, 作成年月日, 介護予防区分 from BASIC.R介護予防者Ｍ履歴 "
-                                    "where ＩＤ番号 = :P1 order by %1")
-                         .arg(descending ? QStringLiteral("作成年月日 desc, 履歴ＮＯ desc")
-                                         : QStringLiteral("作成年月日, 履歴ＮＯ")));
-    if (!select.text(QStringLiteral("P1"), storedId).open(query))
-        return false;
-    for (; !query.eof(); query.next()) {
-        auto* header = zx::zx_cast<TZBYoboInfo>(list.ZXAdd());
-        header->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
-        readNumber(query, QStringLiteral("履歴ＮＯ"), *header->ZXOpenKey()->ZXRirekiNO());
-        readDate(query, QStringLiteral("作成年月日"), *header->SakuseiDate);
-        readText(query, QStringLiteral("介護予防区分"), *header->KaigoYobouKubun);
-    }
-    query.close();
-    return true;
+    reads.add(
+        QStringLiteral(
+            "select 履歴ＮＯ, 作成年月日, 介護予防区分 from BASIC.R介護予防者Ｍ履歴 where ＩＤ番号 = :IDNum"),
+        descending ? QStringLiteral("作成年月日 desc, 履歴ＮＯ desc")
+                   : QStringLiteral("作成年月日, 履歴ＮＯ"),
+        [&list, storedId](const Row& row) {
+            auto* header = zx::zx_cast<TZBYoboInfo>(list.ZXAdd());
+            header->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(storedId);
+            readNumber(row, QStringLiteral("履歴ＮＯ"), *header->ZXOpenKey()->ZXRirekiNO());
+            readDate(row, QStringLiteral("作成年月日"), *header->SakuseiDate);
+            readText(row, QStringLiteral("介護予防区分"), *header->KaigoYobouKubun);
+        });
 }
 
 } // namespace recipients

@@ -15,6 +15,7 @@ class Query;
 }
 
 namespace recipients {
+class Row;
 class RowInsert;
 }
 
@@ -57,7 +58,7 @@ struct TZBYoboAssessment {
     TZXText* SisetuName;
 
     // The columns of the current row (joined with the staff names 職員姓, 職員名).
-    void Read(const db::Query& AQuery) const;
+    void Read(const recipients::Row& ARow) const;
     void Write(recipients::RowInsert& AInsert) const;
 };
 
@@ -85,7 +86,8 @@ public:
 };
 
 namespace recipients {
+class RecipientReads;
 // The recipient's assessment history headers (number, date, category), newest first
 // when descending.
-bool loadYoboHeaders(db::Query& query, const QString& storedId, bool descending, TZXList& list);
+void addYoboHeaderReads(RecipientReads& reads, const QString& storedId, bool descending, TZXList& list);
 } // namespace recipients

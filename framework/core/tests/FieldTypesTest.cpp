@@ -621,6 +621,100 @@ TEST(PictureField, DataThatIsNoImageRaisesAndLeavesThePicture)
     EXPECT_TRUE(picture.IsNull());
 }
 
+// A picture of a few colours, so that a wrongly decoded one differs.
+QImage patternImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 40) % 256, (y * 60) % 256, ((x + y) * 25) % 256));
+    return image;
+}
+
+QByteArray encodedPattern(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+struct PictureCase {
+    const char* name;
+    const char* format;
+    QImage::Format pixels;
+    int width;
+    int height;
+};
+
+class PictureDecoding : public ::testing::TestWithParam<PictureCase> {};
+
+// The picture decodes its graphic when it is first asked for, not when it is loaded,
+// and the image it then gives is the one a decode of the bytes at load gives.
+TEST_P(PictureDecoding, DecodesWhenFirstAskedForToTheImageOfTheBytes)
+{
+    const PictureCase& c = GetParam();
+    const QByteArray bytes = encodedPattern(patternImage(c.width, c.height).convertToFormat(c.pixels), c.format);
+    QImage eager;
+    ASSERT_TRUE(eager.loadFromData(bytes, c.format));
+
+    TZXPicture picture;
+    picture.LoadFromBytes(bytes);
+    EXPECT_FALSE(picture.IsDecoded());
+    EXPECT_EQ(picture.SaveToBytes(), bytes);
+
+    TZXPicture copy;
+    copy.Assign(&picture);
+    EXPECT_FALSE(copy.IsDecoded());
+
+    const QImage lazy = picture.Image();
+    EXPECT_TRUE(picture.IsDecoded());
+    EXPECT_EQ(lazy.size(), QSize(c.width, c.height));
+    EXPECT_EQ(lazy, eager);
+    EXPECT_EQ(picture.Image(), eager);
+    EXPECT_EQ(copy.Image(), eager);
+
+    // Loading other bytes forgets the image of the earlier ones.
+    const QByteArray other = encodedPattern(patternImage(c.height, c.width).mirrored(), c.format);
+    picture.LoadFromBytes(other);
+    EXPECT_FALSE(picture.IsDecoded());
+    EXPECT_EQ(picture.Image(), QImage::fromData(other, c.format));
+    picture.Clear();
+    EXPECT_TRUE(picture.Image().isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Graphics, PictureDecoding,
+                         ::testing::Values(PictureCase{"Bitmap32", "BMP", QImage::Format_RGB32, 7, 5},
+                                           PictureCase{"Bitmap24", "BMP", QImage::Format_RGB888, 9, 4},
+                                           PictureCase{"BitmapIndexed", "BMP", QImage::Format_Indexed8, 6, 6},
+                                           PictureCase{"Jpeg", "JPEG", QImage::Format_RGB32, 16, 12},
+                                           PictureCase{"JpegOdd", "JPEG", QImage::Format_RGB32, 13, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Loading checks the graphic's header without decoding it: data that has none of a
+// bitmap or JPEG image raises.
+TEST(PictureField, DataWithoutTheHeaderOfAnImageRaises)
+{
+    const QByteArray jpeg = encodedPattern(patternImage(8, 8), "JPEG");
+    const QByteArray bitmap = encodedPattern(patternImage(8, 8), "BMP");
+    const QByteArray cases[] = {
+        QByteArray("BM"),
+        bitmap.left(10),
+        QByteArray("\xFF\xD8", 2),
+        jpeg.left(6),
+        QByteArray("GIF89a"),
+        encodedPattern(patternImage(8, 8), "PNG"),
+    };
+    for (const QByteArray& bytes : cases) {
+        TZXPicture picture;
+        picture.LoadFromBytes(jpeg);
+        EXPECT_THROW(picture.LoadFromBytes(bytes), zx::ImageError) << bytes.toHex().left(24).constData();
+        EXPECT_EQ(picture.SaveToBytes(), jpeg);
+        EXPECT_EQ(picture.GetPictureType(), 2);
+    }
+}
+
 TEST(PictureField, LoadingAMissingFileChangesNothing)
 {
     TZXPicture picture;
