@@ -362,7 +362,8 @@ TEST_P(UserSettingsBulkTest, TheTemplatesSettingsReachEveryCheckedUser)
     // Their own identity stays theirs.
     EXPECT_EQ(host.scalar(QStringLiteral("select 名前 from GROUPWARE.SUユーザー where ユーザーID = 130")),
               QStringLiteral("佐藤 花"));
-    EXPECT_EQ(menusOf(10), QStringList{QStringLiteral("システム管理")}) << "the unchecked administrator keeps its own menu";
+    EXPECT_EQ(menusOf(10), (QStringList{QStringLiteral("システム管理"), QStringLiteral("請求業務")}))
+        << "the unchecked administrator keeps its own menus";
 }
 
 TEST_P(UserSettingsBulkTest, AFailingStatementLeavesEveryUserAsItWas)
