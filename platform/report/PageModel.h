@@ -16,8 +16,9 @@ namespace report {
 // What a drawn item is; the printable that drew it has the same kind.
 enum class ItemKind { Label, DataText, Memo, Shape, Line, Image };
 
-// The outline of a shape item.
-enum class ShapeType { Rectangle, RoundedRectangle, Ellipse };
+// The outline of a shape item. A triangle stands on the bottom edge of its
+// rectangle with its apex in the middle of the top edge.
+enum class ShapeType { Rectangle, RoundedRectangle, Ellipse, Triangle };
 
 // One thing drawn on a page, everything in millimetres from the page's top left
 // corner. The renderers draw exactly this; tests read it.

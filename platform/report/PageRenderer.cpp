@@ -66,6 +66,11 @@ void drawShape(QPainter& painter, const PageItem& item, const MillimetreMapping&
         painter.drawRoundedRect(rect, map.length(item.cornerRadius), map.length(item.cornerRadius));
         break;
     case ShapeType::Ellipse: painter.drawEllipse(rect); break;
+    case ShapeType::Triangle: {
+        const QPointF corners[] = {rect.bottomLeft(), QPointF(rect.center().x(), rect.top()), rect.bottomRight()};
+        painter.drawPolygon(corners, 3);
+        break;
+    }
     }
 }
 

@@ -1,0 +1,87 @@
+#pragma once
+
+// The blocks the statement forms share, placed by each form's numbers: the heading with the
+// public-expense numbers and the service month, the insured person, the claiming office, the
+// page numbers and the circle marks read from the recipient; and the value sources of the
+// statement records they print.
+
+#include "modules/claims/statementforms/FormDefinition.h"
+
+#include <QPointF>
+
+namespace statementforms {
+
+// Sources read from the page's statement and payer group.
+namespace src {
+// A payer group's public-expense numbers; nothing when empty or "0".
+QString kohiFutansyaNo(const FieldContext& c);
+QString kohiJukyusyaNo(const FieldContext& c);
+// The statement's page count and the page's number, only for a statement of two pages or more.
+QString pageCountText(const FieldContext& c);
+QString pageNumberText(const FieldContext& c);
+// A number of a statement field printed only when it is not 0.
+QString nonZero(int value);
+// The certificate's cost of a units total at the unit price; empty when it cannot be computed.
+QString cost(const QString& units, const QString& unitPrice);
+} // namespace src
+
+// Positions of the shared header block (design units; digit boxes at the x of the rightmost
+// box).
+struct HeaderPlaces {
+    QPointF kohiFutansya;
+    QPointF kohiJukyusya;
+    qreal kohiPitch = 25;
+    qreal monthYearX = 0;
+    qreal monthMonthX = 0;
+    qreal monthY = 0;
+    qreal monthPitch = 25;
+    QPointF insurer;
+    qreal insurerPitch = 25;
+    QPointF insured;
+    qreal insuredPitch = 28;
+    qreal nameX = 0;
+    qreal kanaY = 0;
+    qreal nameY = 0;
+    qreal nameWidth = 270;
+    qreal birthX[3] = {};
+    qreal birthY = 0;
+    qreal birthPitch[3] = {19, 19, 19};
+    qreal certX[3] = {};
+    qreal certFromY = 0;
+    qreal certToY = 0;
+    qreal certPitch = 25;
+    QPointF office;
+    qreal officePitch = 28;
+    qreal officeNameX = 0;
+    qreal officeNameY[3] = {};  // one line; two lines
+    qreal officeTextWidth = 272;
+    int officeNameLimit = 67;
+    QPointF postal;
+    qreal postalPitch = 20;
+    qreal address1Y[3] = {};
+    qreal address2Y[3] = {};
+    int addressLimit = 67;
+    qreal phoneX = 0;
+    qreal phoneY = 0;
+    qreal phoneWidth = 210;
+    qreal pageCountX = 0;
+    qreal pageNumberX = 0;
+    qreal pagesY = 0;
+};
+
+// Adds the frame of the form, its headings, the header block's values with their boxes and
+// captions, and the circle marks of birth era, sex and care level (placed beside the birth
+// date and the insured number).
+void addStatementHeader(FormBuilder& builder, const HeaderPlaces& places);
+
+// A circle per printed choice, laid out along a row from (x, y), each `step` apart; choice i
+// (1-based) is circled when `choice` gives i.
+void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,
+                  const QStringList& texts, std::function<int(const FieldContext&)> choice);
+
+// The choice of the birth era ("明", "大", "昭" → 1, 2, 3), of the care level (code 2 → 1 for
+// 要支援, 3..7 → 2..6) and of the sex (1, 2); 0 circles nothing.
+int birthEraChoice(const QString& birthDateText);
+int careLevelChoice(int yokaigoKbn);
+
+} // namespace statementforms

@@ -1,0 +1,224 @@
+#include "modules/claims/statementforms/StatementFormPrinter.h"
+
+#include "modules/claims/statementforms/DesignPage.h"
+#include "modules/claims/statementforms/FormText.h"
+#include "modules/claims/statementforms/PageCount.h"
+#include "modules/claims/statementforms/StatementCanvas.h"
+#include "platform/report/TextMetrics.h"
+#include "platform/rtl/ShiftJis.h"
+
+#include <algorithm>
+
+namespace statementforms {
+
+namespace {
+
+constexpr int officeRecipientsPerPage = 5;
+
+SheetOptions sheetOptions(const PrintOptions& options)
+{
+    SheetOptions sheet;
+    sheet.certificate = options.certificate;
+    sheet.prefecture = options.prefecture;
+    sheet.monitor = options.printMode == 2 || options.printMode == 3;
+    sheet.trial = options.printMode == 4 || options.printMode == 5;
+    return sheet;
+}
+
+void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& context, qreal dx, qreal dy)
+{
+    if (field.claimOnly && context.certificate)
+        return;
+    const QString text = field.source(context);
+    if (text.isEmpty())
+        return;
+    const qreal x = field.x + dx;
+    const qreal y = field.y + dy;
+    switch (field.kind) {
+    case FieldKind::Digits: canvas.digitBox(field.name, x, y, field.pitch, text); break;
+    case FieldKind::Fit: canvas.fitText(field.name, x, y, field.width6, text); break;
+    case FieldKind::Fit9: canvas.fitText9(field.name, x, y, field.width6, text); break;
+    case FieldKind::LongText: {
+        if (rtl::byteLength(text) < field.limitBytes) {
+            canvas.fitText(field.name, x, y, field.width6, text);
+            break;
+        }
+        const auto [first, second] = splitAtBytes(text, field.limitBytes - 1);
+        canvas.fitText(field.name, x, field.y1 + dy, field.twoLineWidth6, first);
+        canvas.fitText(field.name, x, field.y2 + dy, field.twoLineWidth6, second);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+int outputMode(int printMode)
+{
+    if (printMode == 2 || printMode == 3)
+        return printMode - 2;
+    if (printMode == 4 || printMode == 5)
+        return printMode - 4;
+    return printMode;
+}
+
+StatementFormPrinter::StatementFormPrinter(const FormDefinition& definition)
+    : m_definition(definition)
+    , m_metrics(std::make_unique<report::TextMetrics>())
+{
+}
+
+StatementFormPrinter::~StatementFormPrinter() = default;
+
+const std::vector<report::PageItem>& StatementFormPrinter::sheet(const PrintOptions& options)
+{
+    const SheetOptions wanted = sheetOptions(options);
+    for (const auto& [key, items] : m_sheets)
+        if (key == wanted)
+            return items;
+    m_sheets.emplace_back(wanted, drawSheet(m_definition.layout, wanted, *m_metrics));
+    return m_sheets.back().second;
+}
+
+report::Document StatementFormPrinter::emptyDocument() const
+{
+    report::Document document;
+    document.title = m_definition.reportTitle;
+    document.pageSize = QSizeF(a4WidthMm, a4LengthMm);
+    return document;
+}
+
+report::Page& StatementFormPrinter::newPage(report::Document& document, const PrintOptions& options)
+{
+    report::Page page;
+    page.number = document.pageCount() + 1;
+    page.items = sheet(options);
+    document.pages.push_back(std::move(page));
+    return document.pages.back();
+}
+
+int StatementFormPrinter::pageCount(const THknRepKyotaku& statement, bool certificate) const
+{
+    const PageLimits& limits = m_definition.limits;
+    return statementPageCount(statement, limits.lines, limits.totals, limits.subLines, certificate);
+}
+
+int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
+{
+    int pages = 0;
+    for (const auto& group : statement.Groups)
+        pages += (static_cast<int>(group->Riyosya.size()) + officeRecipientsPerPage - 1) / officeRecipientsPerPage;
+    return pages;
+}
+
+void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount)
+{
+    StatementCanvas canvas(page, *m_metrics);
+    for (const MarkRule& rule : m_definition.marks)
+        if (const MarkSpot* spot = m_definition.layout.mark(rule.spot); spot && rule.when(context))
+            canvas.circle(rule.spot, spot->rect);
+    for (const Field& field : m_definition.fields)
+        drawField(canvas, field, context, 0, 0);
+    for (const RowBlock& block : m_definition.rowBlocks) {
+        const int first = block.items == RowItems::Columns ? 0 : firstItem;
+        for (int k = 0; k < block.rows; ++k) {
+            FieldContext row = context;
+            const int index = first + k;
+            switch (block.items) {
+            case RowItems::Lines:
+                if (k >= itemCount || !context.payer || index >= static_cast<int>(context.payer->Lines.size()))
+                    continue;
+                row.line = context.payer->Lines[static_cast<std::size_t>(index)].get();
+                break;
+            case RowItems::Columns:
+                if (k >= static_cast<int>(context.pageColumns.size()))
+                    continue;
+                row.column = context.pageColumns[static_cast<std::size_t>(k)];
+                break;
+            case RowItems::Recipients:
+                if (k >= itemCount || !context.officeGroup
+                    || index >= static_cast<int>(context.officeGroup->Riyosya.size()))
+                    continue;
+                row.recipient = context.officeGroup->Riyosya[static_cast<std::size_t>(index)].get();
+                break;
+            }
+            row.itemNumber = index + 1;
+            for (const auto& [spotName, when] : block.marks) {
+                const MarkSpot* spot = m_definition.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
+                if (spot && when(row))
+                    canvas.circle(spotName, spot->rect);
+            }
+            for (const Field& field : block.fields)
+                drawField(canvas, field, row, block.dx * k, block.dy * k);
+        }
+    }
+}
+
+void StatementFormPrinter::append(report::Document& document, const THknRepKyotaku& statement,
+                                  const PrintOptions& options)
+{
+    const PageLimits& limits = m_definition.limits;
+    FieldContext context;
+    context.statement = &statement;
+    context.certificate = options.certificate;
+    context.pageCount = pageCount(statement, options.certificate);
+    int statementPage = 0;
+    for (const auto& payer : statement.KohiBetu) {
+        const int lines = std::max<int>(1, static_cast<int>(payer->Lines.size()));
+        const int columns = static_cast<int>(payer->SyuruiSyukei.size());
+        const int linesPerPage = std::max(1, limits.lines);
+        int line = 0;
+        int column = 0;
+        // Every group prints at least one page; then as long as lines or columns are left.
+        do {
+            report::Page& page = newPage(document, options);
+            FieldContext pageContext = context;
+            pageContext.payer = payer.get();
+            pageContext.pageNumber = ++statementPage;
+            const int columnCount = limits.totals > 0 ? std::min(limits.totals, columns - column) : 0;
+            for (int i = 0; i < columnCount; ++i)
+                pageContext.pageColumns.push_back(payer->SyuruiSyukei[static_cast<std::size_t>(column + i)].get());
+            drawValues(page, pageContext, line, std::min(linesPerPage, lines - line));
+            line += linesPerPage;
+            column += std::max(columnCount, 0);
+        } while (line < lines || (limits.totals > 0 && column < columns));
+        if (options.certificate)
+            break;
+    }
+}
+
+void StatementFormPrinter::append(report::Document& document, const THknRepKaigoSien& statement,
+                                  const PrintOptions& options)
+{
+    FieldContext context;
+    context.office = &statement;
+    context.pageCount = pageCount(statement);
+    int statementPage = 0;
+    for (const auto& group : statement.Groups) {
+        const int recipients = static_cast<int>(group->Riyosya.size());
+        for (int first = 0; first < recipients; first += officeRecipientsPerPage) {
+            report::Page& page = newPage(document, options);
+            FieldContext pageContext = context;
+            pageContext.officeGroup = group.get();
+            pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
+            pageContext.pageNumber = ++statementPage;
+            drawValues(page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
+        }
+    }
+}
+
+report::Document StatementFormPrinter::layOut(const THknRepKyotaku& statement, const PrintOptions& options)
+{
+    report::Document document = emptyDocument();
+    append(document, statement, options);
+    return document;
+}
+
+report::Document StatementFormPrinter::layOut(const THknRepKaigoSien& statement, const PrintOptions& options)
+{
+    report::Document document = emptyDocument();
+    append(document, statement, options);
+    return document;
+}
+
+} // namespace statementforms
