@@ -144,6 +144,9 @@ FormDefinition makeForm2(const Form2Revision& r)
     d.unit = r.unit;
     d.reportTitle = QStringLiteral("居宅　様式２");
     d.limits = {r.lines, 4, 0};
+    d.yosikiCD = 1;
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query&, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki2(context, q1, q2, key, statement); };
     FormBuilder b(d);
     b.headings(QStringLiteral("二"), QStringLiteral("2"), QStringLiteral("7131"));
     b.title(QStringLiteral("居宅サービス介護給付費明細書"),

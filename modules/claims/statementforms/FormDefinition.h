@@ -6,6 +6,7 @@
 // keeps its static boxes and its values in one place: a value's boxes are drawn from the
 // same numbers the value is drawn at, so a digit never falls across a box line.
 
+#include "modules/claims/engine/MeisaiLoad.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementforms/FormLayout.h"
@@ -82,9 +83,16 @@ struct PageLimits {
     int subLines = 0;
 };
 
+// A form's statement loader (the claim engine's loader of its form).
+using StatementLoad = std::function<bool(const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&,
+                                         const TMeisaiLoadKey&, THknRepKyotaku&)>;
+
 struct FormDefinition {
     QString unit;         // the report unit, e.g. RKR00310
     QString reportTitle;  // the preview's caption
+    int yosikiCD = 0;     // the form code the loader reads
+    StatementLoad load;
+    bool usesTanTables = false;  // the print entry passes the short-stay twin flag on
     PageLimits limits;
     bool officeStatement = false;  // one statement for an office's recipients (form 7)
     FormLayout layout;
