@@ -249,8 +249,12 @@ RowBlock& FormBuilder::rows(RowItems items, int count, qreal dx, qreal dy)
 Field& FormBuilder::rowDigits(RowBlock& block, const QString& name, qreal x, qreal y, qreal pitch, int boxes,
                               Source source, bool claimOnly)
 {
-    for (int k = 0; k < block.rows; ++k)
-        layout().digitRuns.push_back({name, x + block.dx * k, y + block.dy * k, pitch, boxes});
+    if (block.dx == 0) {
+        layout().digitRuns.push_back({name, x, y, pitch, boxes, block.rows, block.dy});
+    } else {
+        for (int k = 0; k < block.rows; ++k)
+            layout().digitRuns.push_back({name, x + block.dx * k, y + block.dy * k, pitch, boxes});
+    }
     Field field;
     field.name = name;
     field.kind = FieldKind::Digits;

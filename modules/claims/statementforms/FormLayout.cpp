@@ -85,11 +85,18 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
     for (const Rule& rule : layout.rules)
         items.push_back(lineItem(rule.line, rule.width));
     for (const DigitRun& run : layout.digitRuns) {
-        const QRectF outer = run.box(run.boxes - 1).united(run.box(0));
+        QRectF outer = run.box(run.boxes - 1).united(run.box(0));
+        // A column of a table: the rows' boxes as one ruling, a rule under every row.
+        const qreal rowHeight = run.rows > 1 ? run.rowStep : outer.height();
+        outer.setHeight(rowHeight * run.rows);
         items.push_back(rectItem(outer, 0.8));
         for (int i = 0; i + 1 < run.boxes; ++i) {
-            const QRectF box = run.box(i);
-            items.push_back(lineItem(QLineF(box.topLeft(), box.bottomLeft()), 0.4));
+            const qreal x = run.box(i).left();
+            items.push_back(lineItem(QLineF(x, outer.top(), x, outer.bottom()), 0.4));
+        }
+        for (int k = 1; k < run.rows; ++k) {
+            const qreal y = outer.top() + rowHeight * k;
+            items.push_back(lineItem(QLineF(outer.left(), y, outer.right(), y), 0.4));
         }
     }
     for (const Strike& strike : layout.strikes) {

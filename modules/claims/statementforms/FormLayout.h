@@ -45,13 +45,16 @@ struct Caption {
 };
 
 // Boxes for one character each: the rightmost box holds the character drawn at x, the next
-// one to the left the one at x - pitch, and so on.
+// one to the left the one at x - pitch, and so on. A run of a table's column repeats down
+// `rows` rows `rowStep` apart, drawn as the column's ruling.
 struct DigitRun {
     QString name;
     qreal x = 0;
     qreal y = 0;
     qreal pitch = 16;
     int boxes = 1;
+    int rows = 1;
+    qreal rowStep = 0;
 
     // The box of character i from the right.
     QRectF box(int i) const;

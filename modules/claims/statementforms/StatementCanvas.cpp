@@ -16,15 +16,17 @@ QFont face(const char* family, qreal points)
     return report::TextMetrics::reportFont(font);
 }
 
-// Text drawn from its top left corner, the way the forms' text-out calls place it.
+// Text drawn from its top left corner, the way the forms' text-out calls place it; its
+// width is given when it is known without measuring.
 report::PageItem textItem(const QString& name, qreal x, qreal y, const QFont& font, const QString& text,
-                          const report::TextMetrics& metrics)
+                          const report::TextMetrics& metrics, qreal knownWidth = -1, qreal knownHeight = -1)
 {
     report::PageItem item;
     item.kind = report::ItemKind::DataText;
     item.name = name;
-    const qreal height = metrics.lineHeight(font);
-    item.rect = QRectF(xToMm(x), yToMm(y), metrics.width(font, text) + 0.5, height);
+    const qreal height = knownHeight >= 0 ? knownHeight : metrics.lineHeight(font);
+    const qreal width = knownWidth >= 0 ? knownWidth : metrics.width(font, text);
+    item.rect = QRectF(xToMm(x), yToMm(y), width + 0.5, height);
     item.lines = QStringList{text};
     item.font = font;
     item.lineHeight = height;
@@ -53,12 +55,16 @@ StatementCanvas::StatementCanvas(report::Page& page, const report::TextMetrics& 
 void StatementCanvas::digitBox(const QString& name, qreal x, qreal y, qreal pitch, const QString& text)
 {
     static const QFont font = digitFont(10);
+    // The fixed-pitch face: a single-byte character is half an em wide.
+    static const qreal halfEm = 10.0 * 25.4 / 72 / 2;
+    static const qreal height = m_metrics.lineHeight(font);
     const qsizetype length = text.size();
     for (qsizetype i = 0; i < length; ++i) {
         const QString character = text.mid(length - 1 - i, 1);
         if (character == u" ")
             continue;
-        m_page.items.push_back(textItem(name, x - pitch * static_cast<qreal>(i), y, font, character, m_metrics));
+        m_page.items.push_back(
+            textItem(name, x - pitch * static_cast<qreal>(i), y, font, character, m_metrics, halfEm, height));
     }
 }
 

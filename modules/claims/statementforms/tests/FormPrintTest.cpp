@@ -33,8 +33,10 @@ void expectDigits(const FormDefinition& form, const report::Page& page, const st
         EXPECT_EQ(wordsIn(words, digitArea(form, name, c.boxes, c.dx, c.dy)), expected) << c.field;
         // The page model's texts of a field that has one run of boxes (rows repeat theirs).
         const auto runs = std::count_if(form.layout.digitRuns.begin(), form.layout.digitRuns.end(),
-                                        [&](const DigitRun& run) { return run.name == name; });
-        if (runs == 1)
+                                        [&](const DigitRun& run) { return run.name == name && run.rows == 1; });
+        const bool rows = std::any_of(form.layout.digitRuns.begin(), form.layout.digitRuns.end(),
+                                      [&](const DigitRun& run) { return run.name == name && run.rows > 1; });
+        if (runs == 1 && !rows)
             EXPECT_EQ(drawnDigits(page, name), expected) << c.field;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/report/tests/Poppler.h"
 
 #include <QDir>
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 
 #include <algorithm>
