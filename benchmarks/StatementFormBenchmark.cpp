@@ -45,14 +45,17 @@ void BM_LayOutThousandStatements(benchmark::State& state)
     const std::vector<THknRepKyotaku> statements = thousandStatements();
     statementforms::StatementFormPrinter printer(statementforms::formRKR00310());
     int pages = 0;
+    std::size_t items = 0;
     for (auto _ : state) {
         report::Document document;
         for (const THknRepKyotaku& statement : statements)
             printer.append(document, statement, {});
         pages = document.pageCount();
+        items = document.pages.front().items.size();
         benchmark::DoNotOptimize(document.pages.data());
     }
     state.counters["pages/s"] = benchmark::Counter(pages * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["items/page"] = double(items);
 }
 
 void BM_ThousandStatementsToPdf(benchmark::State& state)
@@ -66,6 +69,7 @@ void BM_ThousandStatementsToPdf(benchmark::State& state)
         report::Document document;
         document.title = printer.definition().reportTitle;
         document.pageSize = QSizeF(210, 297);
+        document.reuseShapedText = true;
         for (const THknRepKyotaku& statement : statements)
             printer.append(document, statement, {});
         pages = document.pageCount();

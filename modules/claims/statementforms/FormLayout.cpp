@@ -89,15 +89,12 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
         // A column of a table: the rows' boxes as one ruling, a rule under every row.
         const qreal rowHeight = run.rows > 1 ? run.rowStep : outer.height();
         outer.setHeight(rowHeight * run.rows);
-        items.push_back(rectItem(outer, 0.8));
-        for (int i = 0; i + 1 < run.boxes; ++i) {
-            const qreal x = run.box(i).left();
-            items.push_back(lineItem(QLineF(x, outer.top(), x, outer.bottom()), 0.4));
-        }
-        for (int k = 1; k < run.rows; ++k) {
-            const qreal y = outer.top() + rowHeight * k;
-            items.push_back(lineItem(QLineF(outer.left(), y, outer.right(), y), 0.4));
-        }
+        report::PageItem grid = rectItem(outer, 0.8);
+        grid.shape = report::ShapeType::Grid;
+        grid.gridColumns = run.boxes;
+        grid.gridRows = run.rows;
+        grid.innerPenWidth = xToMm(0.4);
+        items.push_back(std::move(grid));
     }
     for (const Strike& strike : layout.strikes) {
         const QRectF& r = strike.rect;

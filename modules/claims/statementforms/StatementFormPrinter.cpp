@@ -70,13 +70,14 @@ StatementFormPrinter::StatementFormPrinter(const FormDefinition& definition)
 
 StatementFormPrinter::~StatementFormPrinter() = default;
 
-const std::vector<report::PageItem>& StatementFormPrinter::sheet(const PrintOptions& options)
+std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet(const PrintOptions& options)
 {
     const SheetOptions wanted = sheetOptions(options);
     for (const auto& [key, items] : m_sheets)
         if (key == wanted)
             return items;
-    m_sheets.emplace_back(wanted, drawSheet(m_definition.layout, wanted, *m_metrics));
+    m_sheets.emplace_back(wanted, std::make_shared<const std::vector<report::PageItem>>(
+                                      drawSheet(m_definition.layout, wanted, *m_metrics)));
     return m_sheets.back().second;
 }
 
@@ -85,6 +86,7 @@ report::Document StatementFormPrinter::emptyDocument() const
     report::Document document;
     document.title = m_definition.reportTitle;
     document.pageSize = QSizeF(a4WidthMm, a4LengthMm);
+    document.reuseShapedText = true;
     return document;
 }
 
@@ -92,7 +94,7 @@ report::Page& StatementFormPrinter::newPage(report::Document& document, const Pr
 {
     report::Page page;
     page.number = document.pageCount() + 1;
-    page.items = sheet(options);
+    page.background = sheet(options);
     document.pages.push_back(std::move(page));
     return document.pages.back();
 }

@@ -50,14 +50,14 @@ public:
     static int pageCount(const THknRepKaigoSien& statement);
 
 private:
-    const std::vector<report::PageItem>& sheet(const PrintOptions& options);
+    std::shared_ptr<const std::vector<report::PageItem>> sheet(const PrintOptions& options);
     report::Page& newPage(report::Document& document, const PrintOptions& options);
     void drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount);
     report::Document emptyDocument() const;
 
     const FormDefinition& m_definition;
     std::unique_ptr<report::TextMetrics> m_metrics;
-    std::vector<std::pair<SheetOptions, std::vector<report::PageItem>>> m_sheets;
+    std::vector<std::pair<SheetOptions, std::shared_ptr<const std::vector<report::PageItem>>>> m_sheets;
 };
 
 } // namespace statementforms

@@ -203,10 +203,10 @@ TEST_P(Form2Test, CertificateBlanksWhatItMustAndPrintsTheCost)
     EXPECT_EQ(drawnText(page, QStringLiteral("claimant1")), QString());
     EXPECT_EQ(drawnText(page, QStringLiteral("claimant2")), QStringLiteral("事"));
     std::size_t grey = 0;
-    for (const auto& item : page.items) {
+    page.forEachItem([&](const report::PageItem& item) {
         EXPECT_FALSE(item.isText() && item.text().startsWith(QStringLiteral("様式第"))) << "heading on a certificate";
         grey += item.fill == QColor(0xc0, 0xc0, 0xc0) ? 1 : 0;
-    }
+    });
     EXPECT_EQ(grey, form.layout.shaded.size());
     EXPECT_GT(grey, 5u);
     const report::Document claim = printer.layOut(statement, {});
