@@ -219,26 +219,21 @@ FormDefinition makeForm2(const Form2Revision& r)
                  [](C c) { return c.statement->TyusiRiyu >= 1 && c.statement->TyusiRiyu <= 5 ? c.statement->TyusiRiyu : 0; });
 
     // Service lines.
-    const qreal top = 516;
-    b.frame(44, top - 20, 708, r.lineStep * r.lines + 22, 1);
-    const struct {
-        qreal x;
-        const char* text;
-    } heads[] = {{61, "サービス内容"}, {230, "サービスコード"}, {320, "単位数"}, {378, "回数"},
-                 {420, "サービス単位数"}, {490, "公費分回数"}, {530, "公費対象単位数"}, {606, "摘要"}};
-    for (const auto& head : heads)
-        b.caption(head.x, top - 18, 80, 12, QString::fromUtf8(head.text), 6);
-    RowBlock& lines = b.rows(RowItems::Lines, r.lines, 0, r.lineStep);
-    b.rowFit(lines, QStringLiteral("serviceName"), 61, top, 145, [](C c) { return c.line->ServiceName; });
-    b.rowDigits(lines, QStringLiteral("serviceCode"), 304, top, 16, 6, [](C c) { return c.line->ServiceCode; });
-    b.rowDigits(lines, QStringLiteral("tensu"), 368, top, 16, 4, [](C c) { return c.line->Tensu; });
-    b.rowDigits(lines, QStringLiteral("nissu"), 400, top, 16, 2, [](C c) { return c.line->Nissu; });
-    b.rowDigits(lines, QStringLiteral("serviceTensu"), 480, top, 16, 5, [](C c) { return c.line->ServiceTensu; });
-    b.rowDigits(lines, QStringLiteral("kohiNissu"), 512, top, 16, 2, [](C c) { return c.line->KohiNissu; }, true);
-    b.rowDigits(lines, QStringLiteral("kohiServiceTensu"), 592, top, 16, 5,
-                [](C c) { return c.line->KohiServiceTensu; }, true);
-    b.rowFit(lines, QStringLiteral("tekiyo"), 606, top, 138, [](C c) { return c.line->Tekiyo; });
-    b.shade(490, top - 4, 118, r.lineStep * r.lines);
+    LinePlaces lines;
+    lines.top = 516;
+    lines.step = r.lineStep;
+    lines.rows = r.lines;
+    lines.nameX = 61;
+    lines.nameWidth = 145;
+    lines.codeX = 304;
+    lines.tensuX = 368;
+    lines.nissuX = 400;
+    lines.serviceTensuX = 480;
+    lines.kohiNissuX = 512;
+    lines.kohiTensuX = 592;
+    lines.tekiyoX = 606;
+    lines.tekiyoWidth = 138;
+    addServiceLines(b, lines);
 
     // Total columns, four to a page, and the "合計" column.
     const qreal sumTop = r.nameY - 14;

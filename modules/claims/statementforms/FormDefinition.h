@@ -27,6 +27,7 @@ struct FieldContext {
     int pageNumber = 1;
     int pageCount = 1;
     bool certificate = false;
+    int serviceYM = 0;  // the statement's service month, yyyymm
     // The total columns shown on the page (the certificate's sum reads them).
     std::vector<const THknRepKohiBetuSyukei*> pageColumns;
     // Row values: the item of the row and its 1-based number within its group.
@@ -153,6 +154,8 @@ public:
     RowBlock& rows(RowItems items, int count, qreal dx, qreal dy);
     Field& rowDigits(RowBlock& block, const QString& name, qreal x, qreal y, qreal pitch, int boxes, Source source,
                      bool claimOnly = false);
+    // A printed choice with its circle in every row, circled when the row's condition holds.
+    void rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when);
     Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, Source source,
                   bool claimOnly = false);
 

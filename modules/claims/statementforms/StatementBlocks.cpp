@@ -46,6 +46,91 @@ QString cost(const QString& units, const QString& unitPrice)
 
 } // namespace src
 
+void addServiceLines(FormBuilder& b, const LinePlaces& p)
+{
+    using C = const FieldContext&;
+    b.frame(44, p.top - 20, 708, p.step * p.rows + 22, 1);
+    const struct {
+        qreal x;
+        const char* text;
+    } heads[] = {{p.nameX, "サービス内容"},       {p.codeX - 74, "サービスコード"}, {p.tensuX - 48, "単位数"},
+                 {p.nissuX - 22, "回数"},         {p.serviceTensuX - 64, "サービス単位数"},
+                 {p.kohiNissuX - 22, "公費分回数"}, {p.kohiTensuX - 64, "公費対象単位数"}, {p.tekiyoX, "摘要"}};
+    for (const auto& head : heads)
+        b.caption(head.x, p.top - 18, 80, 12, QString::fromUtf8(head.text), 6);
+    RowBlock& lines = b.rows(RowItems::Lines, p.rows, 0, p.step);
+    b.rowFit(lines, QStringLiteral("serviceName"), p.nameX, p.top, p.nameWidth, [](C c) { return c.line->ServiceName; });
+    b.rowDigits(lines, QStringLiteral("serviceCode"), p.codeX, p.top, 16, 6, [](C c) { return c.line->ServiceCode; });
+    b.rowDigits(lines, QStringLiteral("tensu"), p.tensuX, p.top, 16, 4, [](C c) { return c.line->Tensu; });
+    b.rowDigits(lines, QStringLiteral("nissu"), p.nissuX, p.top, 16, 2, [](C c) { return c.line->Nissu; });
+    b.rowDigits(lines, QStringLiteral("serviceTensu"), p.serviceTensuX, p.top, 16, 5,
+                [](C c) { return c.line->ServiceTensu; });
+    b.rowDigits(lines, QStringLiteral("kohiNissu"), p.kohiNissuX, p.top, 16, 2, [](C c) { return c.line->KohiNissu; },
+                true);
+    b.rowDigits(lines, QStringLiteral("kohiServiceTensu"), p.kohiTensuX, p.top, 16, 5,
+                [](C c) { return c.line->KohiServiceTensu; }, true);
+    b.rowFit(lines, QStringLiteral("tekiyo"), p.tekiyoX, p.top, p.tekiyoWidth, [](C c) { return c.line->Tekiyo; });
+    b.shade(p.kohiNissuX - 24, p.top - 4, p.kohiTensuX - p.kohiNissuX + 36, p.step * p.rows);
+}
+
+void addLineTotalRow(FormBuilder& b, const LinePlaces& p, qreal y, Source units, Source kohiUnits)
+{
+    b.caption(p.nameX, y - 2, 60, 16, QStringLiteral("合計"), 8);
+    b.digits(QStringLiteral("lineTotal"), p.serviceTensuX, y, 16, 6, std::move(units), {}, LabelAt::None);
+    b.digits(QStringLiteral("lineKohiTotal"), p.kohiTensuX, y, 16, 6, std::move(kohiUnits), {}, LabelAt::None, true);
+    b.shade(p.kohiTensuX - 84, y - 3, 96, 19);
+}
+
+void addFacilityTotals(FormBuilder& b, const TotalsPlaces& p)
+{
+    using C = const FieldContext&;
+    const qreal top = p.top > 0 ? p.top : p.unitsY - 30;
+    b.frame(44, top, 440, p.chargeY - top + 22, 1);
+    b.caption(50, top + 2, 120, 12, QStringLiteral("請求額集計欄"), 8);
+    b.caption(230, top + 2, 60, 12, QStringLiteral("保険分"), 8);
+    b.caption(360, top + 2, 60, 12, QStringLiteral("公費分"), 8);
+    static const char* const circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
+    const struct {
+        qreal y;
+        const char* text;
+    } rows[] = {{p.unitsY, "単位数合計"}, {p.priceY, "単位数単価（円／単位）"}, {p.rateY, "給付率（／１００）"},
+                {p.claimY, "請求額（円）"}, {p.chargeY, "利用者負担額（円）"}};
+    int number = p.firstRowNumber - 1;
+    for (const auto& row : rows) {
+        b.caption(50, row.y - 2, 110, 16, QString::fromUtf8(circled[number++]) + QString::fromUtf8(row.text), 6);
+        b.rule(48, row.y + 17, 484, row.y + 17, 0.4);
+    }
+    const auto summary = [](QString THknRepKohiBetuSyukei::*member) {
+        return [member](C c) { return c.payer->Syukei.*member; };
+    };
+    const auto payer = [](QString THknRepKohiBetu::*member) {
+        return [member](C c) { return c.payer->*member; };
+    };
+    b.digits(QStringLiteral("unitsTotal"), 293, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::TensuGokei), {},
+             LabelAt::None);
+    b.digits(QStringLiteral("kohiUnitsTotal"), 415, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::KohiTensuGokei), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("unitPrice"), 253, p.priceY, 20, 4, [](C c) { return padZero4(c.payer->Syukei.Tanka); }, {},
+             LabelAt::None);
+    b.strike(336, p.priceY - 3, 100, 19);
+    b.digits(QStringLiteral("hokenRitu"), 233, p.rateY, 20, 3, payer(&THknRepKohiBetu::HokenRituText), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("kohiRitu"), 354, p.rateY, 20, 3, payer(&THknRepKohiBetu::KohiRitu), {}, LabelAt::None,
+             true);
+    b.digits(QStringLiteral("hokenSeikyu"), 293, p.claimY, 20, 6, payer(&THknRepKohiBetu::HokenSeikyu), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("kohiSeikyu"), 415, p.claimY, 20, 6, payer(&THknRepKohiBetu::KohiSeikyu), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("hokenFutan"), 293, p.chargeY, 20, 6, [](C c) {
+        return c.certificate ? src::cost(c.payer->Syukei.TensuGokei, c.payer->Syukei.Tanka) : c.payer->HokenFutan;
+    }, {}, LabelAt::None);
+    b.digits(QStringLiteral("kohiFutan"), 415, p.chargeY, 20, 6, payer(&THknRepKohiBetu::KohiFutan), {},
+             LabelAt::None, true);
+    // What a certificate leaves empty: the public column and the insurance rate and claim.
+    b.shade(300, p.unitsY - 3, 136, p.chargeY - p.unitsY + 19);
+    b.shade(174, p.rateY - 3, 126, p.claimY - p.rateY + 19);
+}
+
 int birthEraChoice(const QString& birthDateText)
 {
     const QString era = birthDateText.left(1);

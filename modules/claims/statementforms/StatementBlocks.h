@@ -74,6 +74,41 @@ struct HeaderPlaces {
 // date and the insured number).
 void addStatementHeader(FormBuilder& builder, const HeaderPlaces& places);
 
+// The service lines (給付費明細欄): rows from `top`, `step` apart, with their column heads.
+struct LinePlaces {
+    qreal top = 0;
+    qreal step = 22;
+    int rows = 11;
+    qreal nameX = 66;
+    qreal nameWidth = 150;
+    qreal codeX = 308;
+    qreal tensuX = 373;
+    qreal nissuX = 405;
+    qreal serviceTensuX = 485;
+    qreal kohiNissuX = 517;
+    qreal kohiTensuX = 597;
+    qreal tekiyoX = 610;
+    qreal tekiyoWidth = 135;
+};
+void addServiceLines(FormBuilder& builder, const LinePlaces& places);
+
+// The "合計" row under the service lines: units and, on a claim statement, public units.
+void addLineTotalRow(FormBuilder& builder, const LinePlaces& places, qreal y, Source units, Source kohiUnits);
+
+// The claim totals of a facility or short-stay form (請求額集計欄), columns 保険分 and 公費分,
+// the rows 単位数合計, 単位数単価, 給付率, 請求額, 利用者負担額 at their heights; a certificate
+// shows the insurance units, the unit price and the cost in place of the user charge.
+struct TotalsPlaces {
+    qreal unitsY = 0;
+    qreal priceY = 0;
+    qreal rateY = 0;
+    qreal claimY = 0;
+    qreal chargeY = 0;
+    int firstRowNumber = 1;  // the number of the units row ("①")
+    qreal top = 0;           // the block's top; 0: just above the units row
+};
+void addFacilityTotals(FormBuilder& builder, const TotalsPlaces& places);
+
 // A circle per printed choice, laid out along a row from (x, y), each `step` apart; choice i
 // (1-based) is circled when `choice` gives i.
 void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,

@@ -163,6 +163,7 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     FieldContext context;
     context.statement = &statement;
     context.certificate = options.certificate;
+    context.serviceYM = options.serviceYM;
     context.pageCount = pageCount(statement, options.certificate);
     int statementPage = 0;
     for (const auto& payer : statement.KohiBetu) {
@@ -194,6 +195,7 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
 {
     FieldContext context;
     context.office = &statement;
+    context.serviceYM = options.serviceYM;
     context.pageCount = pageCount(statement);
     int statementPage = 0;
     for (const auto& group : statement.Groups) {

@@ -24,6 +24,7 @@ struct PrintOptions {
     int prefecture = 0;
     // The print mode's mark: 2 and 3 "モニタ印刷", 4 and 5 "試算用".
     int printMode = 0;
+    int serviceYM = 0;  // yyyymm; forms whose captions follow the fee revision read it
 };
 
 // The print mode without its mark: 0 preview, anything else print.

@@ -78,6 +78,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     PrintOptions options;
     options.certificate = request.syomeiMode != 0 && !form.officeStatement;
     options.printMode = request.printMode;
+    options.serviceYM = request.serviceYM;
     if (form.officeStatement) {
         THknRepKaigoSien statement;
         if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,
