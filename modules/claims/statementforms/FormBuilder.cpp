@@ -249,7 +249,9 @@ RowBlock& FormBuilder::rows(RowItems items, int count, qreal dx, qreal dy)
 Field& FormBuilder::rowDigits(RowBlock& block, const QString& name, qreal x, qreal y, qreal pitch, int boxes,
                               Source source, bool claimOnly)
 {
-    if (block.dx == 0) {
+    // Rows that follow each other closely are the rows of a table: its columns are ruled
+    // through; rows further apart (the recipients of a page) each get their boxes.
+    if (block.dx == 0 && block.dy > 0 && block.dy <= 24) {
         layout().digitRuns.push_back({name, x, y, pitch, boxes, block.rows, block.dy});
     } else {
         for (int k = 0; k < block.rows; ++k)
