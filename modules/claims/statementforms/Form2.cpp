@@ -3,7 +3,6 @@
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
-#include "platform/rtl/ShiftJis.h"
 
 namespace statementforms {
 
@@ -61,81 +60,22 @@ QString certificateSum(C c)
     return QString::number(sum);
 }
 
-const THknRepSyafukuKeigenMeisai* reductionOf(const THknRepKyotaku& statement, const char* type)
-{
-    for (const auto& detail : statement.SyafukuKeigen)
-        if (detail->ServiceSyurui == QLatin1String(type))
-            return detail.get();
-    return nullptr;
-}
-
-bool reductionPrints(C c)
-{
-    return c.statement->Riyosya.SyafukuKeigen && !c.certificate;
-}
-
 void addReductionBlock(FormBuilder& b)
 {
     b.frame(44, 982, 708, 70, 1);
     b.caption(48, 986, 70, 44, QStringLiteral("社会福祉法人等による軽減欄"), 7).alignment = Qt::AlignLeft | Qt::AlignTop;
-    b.digits(QStringLiteral("reductionRate"), 210, 993, 17, 4, [](C c) {
-        if (!reductionPrints(c))
-            return QString();
-        return QString::asprintf("%05.1f", c.statement->Riyosya.SyafukuKeigenRitu).remove(QLatin1Char('.'));
-    }, QStringLiteral("軽減率（％）"));
-    b.shade(150, 990, 80, 19);
-    const struct {
-        const char* type;
-        const char* label;
-        qreal y;
-    } rows[] = {{"11", "訪問介護サービス費", 1015}, {"15", "通所介護サービス費", 1033}};
+    addReductionRate(b, 210, 993, 17);
     b.caption(250, 972, 110, 12, QStringLiteral("受領すべき利用者負担の総額（円）"), 6);
     b.caption(400, 972, 90, 12, QStringLiteral("軽減額（円）"), 6);
     b.caption(520, 972, 100, 12, QStringLiteral("軽減後利用者負担額（円）"), 6);
     b.caption(640, 972, 60, 12, QStringLiteral("備考"), 6);
-    for (const auto& row : rows) {
-        const char* type = row.type;
-        const auto value = [type](QString THknRepSyafukuKeigenMeisai::*member) {
-            return [type, member](C c) {
-                const THknRepSyafukuKeigenMeisai* detail = reductionPrints(c) ? reductionOf(*c.statement, type) : nullptr;
-                return detail ? detail->*member : QString();
-            };
-        };
-        const QString suffix = QString::fromLatin1(type);
-        b.caption(120, row.y - 2, 120, 16, QString::fromUtf8(row.label), 7);
-        b.digits(QStringLiteral("reductionTotal") + suffix, 358, row.y, 21, 6,
-                 value(&THknRepSyafukuKeigenMeisai::JuryoFutan), {}, LabelAt::None);
-        b.digits(QStringLiteral("reduction") + suffix, 484, row.y, 21, 5, value(&THknRepSyafukuKeigenMeisai::Keigen),
-                 {}, LabelAt::None);
-        b.digits(QStringLiteral("reductionAfter") + suffix, 609, row.y, 21, 5,
-                 value(&THknRepSyafukuKeigenMeisai::KeigengoFutan), {}, LabelAt::None);
-        const Source biko = value(&THknRepSyafukuKeigenMeisai::Biko);
-        // The remark: wide below 21 bytes, small below 29, else in two small lines.
-        b.layout().frames.push_back({QRectF(623, row.y - 6, 128, 19), 0.5});
-        Field wide;
-        wide.name = QStringLiteral("reductionNote") + suffix;
-        wide.kind = FieldKind::Fit;
-        wide.x = 627;
-        wide.y = row.y;
-        wide.width6 = 270;
-        wide.source = [biko](C c) {
-            const QString text = biko(c);
-            return rtl::byteLength(text) < 21 ? text : QString();
-        };
-        Field small = wide;
-        small.kind = FieldKind::LongText;
-        small.width6 = 1;
-        small.limitBytes = 29;
-        small.y1 = row.y - 4;
-        small.y2 = row.y + 4;
-        small.source = [biko](C c) {
-            const QString text = biko(c);
-            return rtl::byteLength(text) >= 21 ? text : QString();
-        };
-        b.shade(230, row.y - 4, 522, 18);
-        b.field(std::move(wide));
-        b.field(std::move(small));
-    }
+    const ReductionPlaces visit{QStringLiteral("11"), QStringLiteral("訪問介護サービス費"), 1015, 358, 484, 609, 21, 627};
+    ReductionPlaces day = visit;
+    day.type = QStringLiteral("15");
+    day.caption = QStringLiteral("通所介護サービス費");
+    day.y = 1033;
+    addReductionRow(b, visit);
+    addReductionRow(b, day);
 }
 
 FormDefinition makeForm2(const Form2Revision& r)

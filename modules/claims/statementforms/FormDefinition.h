@@ -28,12 +28,17 @@ struct FieldContext {
     int pageCount = 1;
     bool certificate = false;
     int serviceYM = 0;  // the statement's service month, yyyymm
-    // The total columns shown on the page (the certificate's sum reads them).
+    // What the page shows of its payer group: service lines, meal lines, specified-resident
+    // lines and total columns (the certificate's sum reads them).
+    std::vector<const THknRepKohiBetuMeisai*> pageLines;
+    std::vector<const THknRepKohiBetuMeisai*> pageMeals;
+    std::vector<const THknRepTokuteiNyusyosyaMeisai*> pageResidents;
     std::vector<const THknRepKohiBetuSyukei*> pageColumns;
     // Row values: the item of the row and its 1-based number within its group.
     const THknRepKohiBetuMeisai* line = nullptr;
     const THknRepKohiBetuSyukei* column = nullptr;
     const THknRepRiyosyaSien* recipient = nullptr;
+    const THknRepTokuteiNyusyosyaMeisai* resident = nullptr;
     int itemNumber = 0;
 };
 
@@ -60,7 +65,7 @@ struct Field {
     Source source;
 };
 
-enum class RowItems { Lines, Columns, Recipients };
+enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients };
 
 // Fields repeated for the items of a page: row k is moved by (k dx, k dy).
 struct RowBlock {
@@ -96,6 +101,11 @@ struct FormDefinition {
     bool usesTanTables = false;  // the print entry passes the short-stay twin flag on
     PageLimits limits;
     bool officeStatement = false;  // one statement for an office's recipients (form 7)
+    // Meal lines (service codes beginning "50") are left out of the service lines; forms with
+    // a meal block show them there, mealLinesPerPage to a page.
+    bool skipMealLines = false;
+    int mealLinesPerPage = 0;
+    int residentLinesPerPage = 0;  // specified-resident lines to a page
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;

@@ -20,6 +20,11 @@ const FormDefinition& formRKR00311();
 const FormDefinition& formRKR00411();
 const FormDefinition& formRKR00511();
 
+// 様式第八, welfare facility: to March 2003, to September 2005, to March 2006.
+const FormDefinition& formRKR00330();
+const FormDefinition& formRKR00430();
+const FormDefinition& formRKR00530();
+
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);
 

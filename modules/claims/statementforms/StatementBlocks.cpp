@@ -1,6 +1,7 @@
 #include "modules/claims/statementforms/StatementBlocks.h"
 
 #include "modules/claims/statementforms/FormText.h"
+#include "platform/rtl/ShiftJis.h"
 
 namespace statementforms {
 
@@ -108,27 +109,100 @@ void addFacilityTotals(FormBuilder& b, const TotalsPlaces& p)
     };
     b.digits(QStringLiteral("unitsTotal"), 293, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::TensuGokei), {},
              LabelAt::None);
-    b.digits(QStringLiteral("kohiUnitsTotal"), 415, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::KohiTensuGokei), {},
+    b.digits(QStringLiteral("kohiUnitsTotal"), p.kohiX, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::KohiTensuGokei), {},
              LabelAt::None, true);
     b.digits(QStringLiteral("unitPrice"), 253, p.priceY, 20, 4, [](C c) { return padZero4(c.payer->Syukei.Tanka); }, {},
              LabelAt::None);
     b.strike(336, p.priceY - 3, 100, 19);
     b.digits(QStringLiteral("hokenRitu"), 233, p.rateY, 20, 3, payer(&THknRepKohiBetu::HokenRituText), {},
              LabelAt::None, true);
-    b.digits(QStringLiteral("kohiRitu"), 354, p.rateY, 20, 3, payer(&THknRepKohiBetu::KohiRitu), {}, LabelAt::None,
+    b.digits(QStringLiteral("kohiRitu"), p.kohiRateX, p.rateY, 20, 3, payer(&THknRepKohiBetu::KohiRitu), {}, LabelAt::None,
              true);
     b.digits(QStringLiteral("hokenSeikyu"), 293, p.claimY, 20, 6, payer(&THknRepKohiBetu::HokenSeikyu), {},
              LabelAt::None, true);
-    b.digits(QStringLiteral("kohiSeikyu"), 415, p.claimY, 20, 6, payer(&THknRepKohiBetu::KohiSeikyu), {},
+    b.digits(QStringLiteral("kohiSeikyu"), p.kohiX, p.claimY, 20, 6, payer(&THknRepKohiBetu::KohiSeikyu), {},
              LabelAt::None, true);
     b.digits(QStringLiteral("hokenFutan"), 293, p.chargeY, 20, 6, [](C c) {
         return c.certificate ? src::cost(c.payer->Syukei.TensuGokei, c.payer->Syukei.Tanka) : c.payer->HokenFutan;
     }, {}, LabelAt::None);
-    b.digits(QStringLiteral("kohiFutan"), 415, p.chargeY, 20, 6, payer(&THknRepKohiBetu::KohiFutan), {},
+    b.digits(QStringLiteral("kohiFutan"), p.kohiX, p.chargeY, 20, 6, payer(&THknRepKohiBetu::KohiFutan), {},
              LabelAt::None, true);
     // What a certificate leaves empty: the public column and the insurance rate and claim.
     b.shade(300, p.unitsY - 3, 136, p.chargeY - p.unitsY + 19);
     b.shade(174, p.rateY - 3, 126, p.claimY - p.rateY + 19);
+}
+
+namespace {
+
+bool reductionPrints(const FieldContext& c)
+{
+    return c.statement->Riyosya.SyafukuKeigen && !c.certificate;
+}
+
+const THknRepSyafukuKeigenMeisai* reductionOf(const THknRepKyotaku& statement, const QString& type)
+{
+    for (const auto& detail : statement.SyafukuKeigen)
+        if (detail->ServiceSyurui == type)
+            return detail.get();
+    return nullptr;
+}
+
+} // namespace
+
+QString reductionRateText(double percent)
+{
+    return QString::asprintf("%05.1f", percent).remove(QLatin1Char('.'));
+}
+
+void addReductionRate(FormBuilder& b, qreal x, qreal y, qreal pitch)
+{
+    b.digits(QStringLiteral("reductionRate"), x, y, pitch, 4, [](const FieldContext& c) {
+        return reductionPrints(c) ? reductionRateText(c.statement->Riyosya.SyafukuKeigenRitu) : QString();
+    }, QStringLiteral("軽減率（％）"));
+    b.shade(x - pitch * 3.5, y - 3, pitch * 4, 19);
+}
+
+void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
+{
+    const QString type = p.type;
+    const auto value = [type](QString THknRepSyafukuKeigenMeisai::*member) {
+        return [type, member](const FieldContext& c) {
+            const THknRepSyafukuKeigenMeisai* detail = reductionPrints(c) ? reductionOf(*c.statement, type) : nullptr;
+            return detail ? detail->*member : QString();
+        };
+    };
+    b.caption(p.totalX - p.pitch * 6 - 110, p.y - 2, 106, 16, p.caption, 7, Qt::AlignRight | Qt::AlignVCenter);
+    b.digits(QStringLiteral("reductionTotal") + type, p.totalX, p.y, p.pitch, 6,
+             value(&THknRepSyafukuKeigenMeisai::JuryoFutan), {}, LabelAt::None);
+    b.digits(QStringLiteral("reduction") + type, p.reductionX, p.y, p.pitch, 5,
+             value(&THknRepSyafukuKeigenMeisai::Keigen), {}, LabelAt::None);
+    b.digits(QStringLiteral("reductionAfter") + type, p.afterX, p.y, p.pitch, 5,
+             value(&THknRepSyafukuKeigenMeisai::KeigengoFutan), {}, LabelAt::None);
+    b.shade(p.totalX - p.pitch * 6, p.y - 4, 752 - (p.totalX - p.pitch * 6), 18);
+    b.frame(p.noteX - 4, p.y - 6, 752 - p.noteX + 4, 19, 0.5);
+    const Source note = value(&THknRepSyafukuKeigenMeisai::Biko);
+    Field wide;
+    wide.name = QStringLiteral("reductionNote") + type;
+    wide.kind = FieldKind::Fit;
+    wide.x = p.noteX;
+    wide.y = p.y;
+    wide.width6 = 270;
+    wide.source = [note](const FieldContext& c) {
+        const QString text = note(c);
+        return rtl::byteLength(text) < 21 ? text : QString();
+    };
+    Field small = wide;
+    small.kind = FieldKind::LongText;
+    small.width6 = 1;
+    small.limitBytes = 29;
+    small.y1 = p.y - 4;
+    small.y2 = p.y + 4;
+    small.source = [note](const FieldContext& c) {
+        const QString text = note(c);
+        return rtl::byteLength(text) >= 21 ? text : QString();
+    };
+    b.field(std::move(wide));
+    b.field(std::move(small));
 }
 
 int birthEraChoice(const QString& birthDateText)
@@ -161,7 +235,7 @@ void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, q
     }
 }
 
-void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p)
+void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::function<int(const FieldContext&)> careLevel)
 {
     using C = const FieldContext&;
     builder.frame(38, 38, 718, 1045, 1.2);
@@ -200,7 +274,8 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p)
     addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
                  {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
                   QStringLiteral("４"), QStringLiteral("５")},
-                 [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+                 careLevel ? std::move(careLevel)
+                           : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
     builder.eraDate(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY, p.certPitch,
                     [](C c) { return c.statement->Riyosya.NinteiStartText; }, QStringLiteral("認定有効期間"));
     builder.caption(p.certX[2] + p.certPitch + 16, p.certFromY - 2, 30, 16, QStringLiteral("から"), 7);

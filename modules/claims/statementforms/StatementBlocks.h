@@ -72,7 +72,9 @@ struct HeaderPlaces {
 // Adds the frame of the form, its headings, the header block's values with their boxes and
 // captions, and the circle marks of birth era, sex and care level (placed beside the birth
 // date and the insured number).
-void addStatementHeader(FormBuilder& builder, const HeaderPlaces& places);
+// The care-level choice is the form's own where given (forms differ in what they circle).
+void addStatementHeader(FormBuilder& builder, const HeaderPlaces& places,
+                        std::function<int(const FieldContext&)> careLevel = {});
 
 // The service lines (給付費明細欄): rows from `top`, `step` apart, with their column heads.
 struct LinePlaces {
@@ -106,8 +108,28 @@ struct TotalsPlaces {
     qreal chargeY = 0;
     int firstRowNumber = 1;  // the number of the units row ("①")
     qreal top = 0;           // the block's top; 0: just above the units row
+    qreal kohiX = 415;       // the public column's amounts
+    qreal kohiRateX = 354;   // and its rate
 };
 void addFacilityTotals(FormBuilder& builder, const TotalsPlaces& places);
+
+// The social-welfare reduction (社会福祉法人等による軽減欄), printed on a claim statement of a
+// recipient whose reduction applies: the rate in four boxes ("000.0" without its point) and
+// the row of a service type's reduction detail, with its remark fitted wide below 21 bytes,
+// small below 29, else in two small lines split after 28 bytes.
+QString reductionRateText(double percent);
+void addReductionRate(FormBuilder& builder, qreal x, qreal y, qreal pitch);
+struct ReductionPlaces {
+    QString type;     // the detail's service type
+    QString caption;  // the row's printed name
+    qreal y = 0;
+    qreal totalX = 0;
+    qreal reductionX = 0;
+    qreal afterX = 0;
+    qreal pitch = 21;
+    qreal noteX = 0;
+};
+void addReductionRow(FormBuilder& builder, const ReductionPlaces& places);
 
 // A circle per printed choice, laid out along a row from (x, y), each `step` apart; choice i
 // (1-based) is circled when `choice` gives i.

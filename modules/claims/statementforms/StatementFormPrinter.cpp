@@ -122,29 +122,32 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
     for (const Field& field : m_definition.fields)
         drawField(canvas, field, context, 0, 0);
     for (const RowBlock& block : m_definition.rowBlocks) {
-        const int first = block.items == RowItems::Columns ? 0 : firstItem;
         for (int k = 0; k < block.rows; ++k) {
             FieldContext row = context;
-            const int index = first + k;
+            const auto take = [k](const auto& items, auto& target) {
+                if (k >= static_cast<int>(items.size()))
+                    return false;
+                target = items[static_cast<std::size_t>(k)];
+                return true;
+            };
+            bool present = false;
             switch (block.items) {
-            case RowItems::Lines:
-                if (k >= itemCount || !context.payer || index >= static_cast<int>(context.payer->Lines.size()))
-                    continue;
-                row.line = context.payer->Lines[static_cast<std::size_t>(index)].get();
-                break;
-            case RowItems::Columns:
-                if (k >= static_cast<int>(context.pageColumns.size()))
-                    continue;
-                row.column = context.pageColumns[static_cast<std::size_t>(k)];
-                break;
-            case RowItems::Recipients:
-                if (k >= itemCount || !context.officeGroup
-                    || index >= static_cast<int>(context.officeGroup->Riyosya.size()))
-                    continue;
-                row.recipient = context.officeGroup->Riyosya[static_cast<std::size_t>(index)].get();
+            case RowItems::Lines: present = take(context.pageLines, row.line); break;
+            case RowItems::MealLines: present = take(context.pageMeals, row.line); break;
+            case RowItems::ResidentLines: present = take(context.pageResidents, row.resident); break;
+            case RowItems::Columns: present = take(context.pageColumns, row.column); break;
+            case RowItems::Recipients: {
+                const int index = firstItem + k;
+                present = k < itemCount && context.officeGroup
+                          && index < static_cast<int>(context.officeGroup->Riyosya.size());
+                if (present)
+                    row.recipient = context.officeGroup->Riyosya[static_cast<std::size_t>(index)].get();
                 break;
             }
-            row.itemNumber = index + 1;
+            }
+            if (!present)
+                continue;
+            row.itemNumber = firstItem + k + 1;
             for (const auto& [spotName, when] : block.marks) {
                 const MarkSpot* spot = m_definition.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
                 if (spot && when(row))
@@ -156,10 +159,30 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
     }
 }
 
+namespace {
+
+bool isMealLine(const THknRepKohiBetuMeisai& line)
+{
+    return line.ServiceCode.startsWith(QLatin1String("50"));
+}
+
+// The next up to `count` items from `from`, advancing it.
+template <class T>
+std::vector<const T*> takeNext(const std::vector<const T*>& items, std::size_t& from, int count)
+{
+    std::vector<const T*> taken;
+    while (from < items.size() && static_cast<int>(taken.size()) < count)
+        taken.push_back(items[from++]);
+    return taken;
+}
+
+} // namespace
+
 void StatementFormPrinter::append(report::Document& document, const THknRepKyotaku& statement,
                                   const PrintOptions& options)
 {
-    const PageLimits& limits = m_definition.limits;
+    const FormDefinition& form = m_definition;
+    const PageLimits& limits = form.limits;
     FieldContext context;
     context.statement = &statement;
     context.certificate = options.certificate;
@@ -167,24 +190,41 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     context.pageCount = pageCount(statement, options.certificate);
     int statementPage = 0;
     for (const auto& payer : statement.KohiBetu) {
-        const int lines = std::max<int>(1, static_cast<int>(payer->Lines.size()));
-        const int columns = static_cast<int>(payer->SyuruiSyukei.size());
-        const int linesPerPage = std::max(1, limits.lines);
-        int line = 0;
-        int column = 0;
-        // Every group prints at least one page; then as long as lines or columns are left.
+        std::vector<const THknRepKohiBetuMeisai*> lines;
+        std::vector<const THknRepKohiBetuMeisai*> meals;
+        for (const auto& line : payer->Lines) {
+            if (form.skipMealLines && isMealLine(*line)) {
+                if (form.mealLinesPerPage > 0)
+                    meals.push_back(line.get());
+            } else {
+                lines.push_back(line.get());
+            }
+        }
+        std::vector<const THknRepTokuteiNyusyosyaMeisai*> residents;
+        if (form.residentLinesPerPage > 0)
+            for (const auto& line : payer->TokuteiNyusyosya.Lines)
+                residents.push_back(line.get());
+        std::vector<const THknRepKohiBetuSyukei*> columns;
+        if (limits.totals > 0)
+            for (const auto& column : payer->SyuruiSyukei)
+                columns.push_back(column.get());
+        std::size_t line = 0;
+        std::size_t meal = 0;
+        std::size_t resident = 0;
+        std::size_t column = 0;
+        // Every group prints at least one page; then as long as anything is left to show.
         do {
             report::Page& page = newPage(document, options);
             FieldContext pageContext = context;
             pageContext.payer = payer.get();
             pageContext.pageNumber = ++statementPage;
-            const int columnCount = limits.totals > 0 ? std::min(limits.totals, columns - column) : 0;
-            for (int i = 0; i < columnCount; ++i)
-                pageContext.pageColumns.push_back(payer->SyuruiSyukei[static_cast<std::size_t>(column + i)].get());
-            drawValues(page, pageContext, line, std::min(linesPerPage, lines - line));
-            line += linesPerPage;
-            column += std::max(columnCount, 0);
-        } while (line < lines || (limits.totals > 0 && column < columns));
+            const int first = static_cast<int>(line);
+            pageContext.pageLines = takeNext(lines, line, std::max(1, limits.lines));
+            pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
+            pageContext.pageResidents = takeNext(residents, resident, form.residentLinesPerPage);
+            pageContext.pageColumns = takeNext(columns, column, limits.totals);
+            drawValues(page, pageContext, first, static_cast<int>(pageContext.pageLines.size()));
+        } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size());
         if (options.certificate)
             break;
     }
