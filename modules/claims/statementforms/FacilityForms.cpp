@@ -119,25 +119,13 @@ FormDefinition makeForm3(Form3Revision revision)
     b.title(QStringLiteral("居宅サービス介護給付費明細書"), QStringLiteral("（短期入所生活介護）"), 52);
     addStatementHeader(b, facilityHeader());
 
-    // The care plan: by a care-plan office (1) or by the insured person (anything else).
-    const qreal planY = first ? 423 : 433;
-    b.frame(44, planY - 14, 708, 40, 1);
-    b.caption(48, planY - 12, 60, 14, QStringLiteral("居宅サービス計画"), 7);
-    addChoiceRow(b, QStringLiteral("plan"), 110, planY - 12, 110,
-                 {QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")},
-                 [](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
-    const Source planNumber = [](C c) { return c.statement->KyotakuJigyosya.JigyosyoNo; };
-    const Source planName = [](C c) {
-        return c.statement->KyotakuJigyosya.JigyosyoNo.isEmpty() ? QString() : c.statement->KyotakuJigyosya.Name;
-    };
+    PlanPlaces plan;
     if (first) {
-        b.digits(QStringLiteral("planJigyosyoNo"), 411, 423, 23, 10, planNumber, {}, LabelAt::None);
-        b.longText(QStringLiteral("planJigyosyoName"), 479, 424, 270, 67, 417, 432, planName);
+        plan = {409, 411, 423, 479, 424, 417, 432, 270, 67, 1};
     } else {
-        b.digits(QStringLiteral("planJigyosyoNo"), 370, 433, 23, 10, planNumber, {}, LabelAt::None);
-        b.longText(QStringLiteral("planJigyosyoName"), 160, 473, 230, 43, 466, 481, planName, QStringLiteral("事業所名称"))
-            .twoLineWidth6 = 230;
+        plan = {419, 370, 433, 160, 473, 466, 481, 230, 43, 230};
     }
+    addCarePlan(b, plan);
 
     if (first) {
         b.digits(QStringLiteral("tankiKeikakuNissu"), 187, 482, 28, 2,
@@ -161,15 +149,7 @@ FormDefinition makeForm3(Form3Revision revision)
     }
     if (revision != Form3Revision::April2003) {
         // Days of service: the day numbers 1 to 31, circled on the days served.
-        const qreal dayTop = first ? 505 : 487;
-        b.caption(48, dayTop, 80, 14, QStringLiteral("サービス提供日"), 7);
-        for (int day = 1; day <= 31; ++day) {
-            const qreal x = 240 + ((day - 1) % 16) * 30;
-            const qreal y = dayTop + ((day - 1) / 16) * (first ? 18 : 14);
-            b.markItem(QStringLiteral("day%1").arg(day), x, y, QString::number(day), [day](C c) {
-                return c.statement->DayMap.size() >= day && c.statement->DayMap.at(day - 1) == QLatin1Char('1');
-            }, 7);
-        }
+        addServiceDays(b, 240, first ? 505 : 487, first ? 18 : 14);
     }
 
     LinePlaces lines;

@@ -5,6 +5,8 @@
 #include "modules/claims/statementforms/StatementCanvas.h"
 #include "platform/report/TextMetrics.h"
 
+#include <algorithm>
+
 namespace statementforms {
 
 namespace {
@@ -93,7 +95,7 @@ void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumb
     }
 }
 
-void FormBuilder::title(const QString& claimTitle, const QString& subtitle, qreal y)
+Caption& FormBuilder::title(const QString& claimTitle, const QString& subtitle, qreal y)
 {
     Caption& heading = caption(200, y, 394, 22, claimTitle, 14, Qt::AlignCenter);
     heading.name = QStringLiteral("title");
@@ -104,6 +106,9 @@ void FormBuilder::title(const QString& claimTitle, const QString& subtitle, qrea
     monitor.name = QStringLiteral("monitor");
     Caption& trial = caption(620, 40, 136, 20, QStringLiteral("試算用"), 14, Qt::AlignRight | Qt::AlignVCenter);
     trial.name = QStringLiteral("trial");
+    const auto found = std::find_if(layout().captions.begin(), layout().captions.end(),
+                                    [](const Caption& c) { return c.name == u"title"; });
+    return *found;
 }
 
 void FormBuilder::claimantLetters(qreal x, qreal y, qreal height)

@@ -33,6 +33,11 @@ struct FieldContext {
     std::vector<const THknRepKohiBetuMeisai*> pageLines;
     std::vector<const THknRepKohiBetuMeisai*> pageMeals;
     std::vector<const THknRepTokuteiNyusyosyaMeisai*> pageResidents;
+    // The emergency facility care record the page shows (one a page) and its remark lines.
+    const THknRepKinkyuRyoyo* emergency = nullptr;
+    bool firstEmergencyPage = false;
+    std::vector<QString> pageRemarks;
+    QString remark;
     std::vector<const THknRepKohiBetuSyukei*> pageColumns;
     // Row values: the item of the row and its 1-based number within its group.
     const THknRepKohiBetuMeisai* line = nullptr;
@@ -65,7 +70,7 @@ struct Field {
     Source source;
 };
 
-enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients };
+enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients, Remarks };
 
 // Fields repeated for the items of a page: row k is moved by (k dx, k dy).
 struct RowBlock {
@@ -106,6 +111,9 @@ struct FormDefinition {
     bool skipMealLines = false;
     int mealLinesPerPage = 0;
     int residentLinesPerPage = 0;  // specified-resident lines to a page
+    // Emergency facility care: one record a page, its remark lines (all records' in turn)
+    // limits.subLines to a page.
+    bool emergencyCare = false;
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;
@@ -135,8 +143,9 @@ public:
     // The four variants of the form-number heading: "様式第二" top left (99), top right (1),
     // boxed "様式第2" with "(7131)" (15) and boxed "様式第二" with "7131" (25).
     void headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId);
-    // The title (a certificate's title in its place), the monitor and trial marks.
-    void title(const QString& claimTitle, const QString& subtitle, qreal y);
+    // The title (a certificate's title in its place), the monitor and trial marks; gives the
+    // title's caption, valid until the next caption is added.
+    Caption& title(const QString& claimTitle, const QString& subtitle, qreal y);
     // The vertical letters of the claimant block: "請求事業者", on a certificate "事業者".
     void claimantLetters(qreal x, qreal y, qreal height);
 

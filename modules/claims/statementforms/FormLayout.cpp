@@ -12,8 +12,6 @@ namespace {
 
 // The width of a digit at size 10 in the fixed-pitch face: half an em.
 constexpr qreal digitWidth = 10.0 * 96 / 72 / 2;
-constexpr qreal boxTop = -3;
-constexpr qreal boxHeight = 19;
 
 report::PageItem lineItem(const QLineF& line, qreal width)
 {

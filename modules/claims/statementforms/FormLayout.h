@@ -55,6 +55,9 @@ struct DigitRun {
     int boxes = 1;
     int rows = 1;
     qreal rowStep = 0;
+    // The box from the character's top: a size-10 digit is 13.3 units high.
+    qreal boxTop = -3;
+    qreal boxHeight = 19;
 
     // The box of character i from the right.
     QRectF box(int i) const;

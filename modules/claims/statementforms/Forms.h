@@ -25,6 +25,11 @@ const FormDefinition& formRKR00330();
 const FormDefinition& formRKR00430();
 const FormDefinition& formRKR00530();
 
+// 様式第四, short stay in a health facility: to January 2002, to March 2003, to September 2005.
+const FormDefinition& formRKR00312();
+const FormDefinition& formRKR00412();
+const FormDefinition& formRKR00512();
+
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);
 

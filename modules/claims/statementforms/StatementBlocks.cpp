@@ -205,6 +205,36 @@ void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
     b.field(std::move(small));
 }
 
+void addCarePlan(FormBuilder& b, const PlanPlaces& p)
+{
+    using C = const FieldContext&;
+    b.frame(44, p.top, 708, 40, 1);
+    b.caption(48, p.top + 2, 60, 14, QStringLiteral("居宅サービス計画"), 7);
+    addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, 110,
+                 {QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")},
+                 [](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
+    b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, 23, 10,
+             [](C c) { return c.statement->KyotakuJigyosya.JigyosyoNo; }, {}, LabelAt::None);
+    b.longText(QStringLiteral("planJigyosyoName"), p.nameX, p.nameY, p.nameWidth, p.nameLimit, p.nameY1, p.nameY2,
+               [](C c) {
+                   return c.statement->KyotakuJigyosya.JigyosyoNo.isEmpty() ? QString()
+                                                                             : c.statement->KyotakuJigyosya.Name;
+               })
+        .twoLineWidth6 = p.twoLineWidth;
+}
+
+void addServiceDays(FormBuilder& b, qreal x, qreal top, qreal rowStep)
+{
+    b.caption(48, top, 80, 14, QStringLiteral("サービス提供日"), 7);
+    for (int day = 1; day <= 31; ++day) {
+        const qreal dx = x + ((day - 1) % 16) * 30;
+        const qreal dy = top + ((day - 1) / 16) * rowStep;
+        b.markItem(QStringLiteral("day%1").arg(day), dx, dy, QString::number(day), [day](const FieldContext& c) {
+            return c.statement->DayMap.size() >= day && c.statement->DayMap.at(day - 1) == QLatin1Char('1');
+        }, 7);
+    }
+}
+
 int birthEraChoice(const QString& birthDateText)
 {
     const QString era = birthDateText.left(1);

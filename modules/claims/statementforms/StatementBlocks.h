@@ -131,6 +131,27 @@ struct ReductionPlaces {
 };
 void addReductionRow(FormBuilder& builder, const ReductionPlaces& places);
 
+// The care plan (居宅サービス計画) of the short-stay forms: its two circles (a plan by a
+// care-plan office, code 1, or by the insured person, any other code) and the plan office's
+// number and name, printed when it has a number.
+struct PlanPlaces {
+    qreal top = 0;          // the block's frame
+    qreal numberX = 0;
+    qreal numberY = 0;
+    qreal nameX = 0;
+    qreal nameY = 0;        // one line
+    qreal nameY1 = 0;       // two lines
+    qreal nameY2 = 0;
+    qreal nameWidth = 270;
+    int nameLimit = 67;
+    qreal twoLineWidth = 1;
+};
+void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
+
+// The service days 1 to 31 in two rows from (x, top), circled on the days the statement's
+// day map marks.
+void addServiceDays(FormBuilder& builder, qreal x, qreal top, qreal rowStep);
+
 // A circle per printed choice, laid out along a row from (x, y), each `step` apart; choice i
 // (1-based) is circled when `choice` gives i.
 void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,

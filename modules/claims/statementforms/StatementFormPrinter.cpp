@@ -136,6 +136,7 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
             case RowItems::MealLines: present = take(context.pageMeals, row.line); break;
             case RowItems::ResidentLines: present = take(context.pageResidents, row.resident); break;
             case RowItems::Columns: present = take(context.pageColumns, row.column); break;
+            case RowItems::Remarks: present = take(context.pageRemarks, row.remark); break;
             case RowItems::Recipients: {
                 const int index = firstItem + k;
                 present = k < itemCount && context.officeGroup
@@ -204,6 +205,14 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         if (form.residentLinesPerPage > 0)
             for (const auto& line : payer->TokuteiNyusyosya.Lines)
                 residents.push_back(line.get());
+        std::vector<const THknRepKinkyuRyoyo*> emergencies;
+        std::vector<QString> remarks;
+        if (form.emergencyCare)
+            for (const auto& record : payer->KinkyuRyoyo) {
+                emergencies.push_back(record.get());
+                for (int i = 0; i < record->Tekiyo.count(); ++i)
+                    remarks.push_back(record->Tekiyo[i]);
+            }
         std::vector<const THknRepKohiBetuSyukei*> columns;
         if (limits.totals > 0)
             for (const auto& column : payer->SyuruiSyukei)
@@ -212,6 +221,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t meal = 0;
         std::size_t resident = 0;
         std::size_t column = 0;
+        std::size_t emergency = 0;
+        std::size_t remark = 0;
         // Every group prints at least one page; then as long as anything is left to show.
         do {
             report::Page& page = newPage(document, options);
@@ -223,8 +234,14 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
             pageContext.pageResidents = takeNext(residents, resident, form.residentLinesPerPage);
             pageContext.pageColumns = takeNext(columns, column, limits.totals);
+            pageContext.firstEmergencyPage = emergency == 0 && pageContext.pageNumber == 1;
+            if (emergency < emergencies.size())
+                pageContext.emergency = emergencies[emergency++];
+            for (int i = 0; i < limits.subLines && remark < remarks.size(); ++i)
+                pageContext.pageRemarks.push_back(remarks[remark++]);
             drawValues(page, pageContext, first, static_cast<int>(pageContext.pageLines.size()));
-        } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size());
+        } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()
+                 || emergency < emergencies.size() || remark < remarks.size());
         if (options.certificate)
             break;
     }

@@ -1,0 +1,332 @@
+// 様式第四, short stay in a health facility, in its three revisions before October 2005: the
+// short-stay header, the service lines, the emergency facility care (one record a page, its
+// remarks seven to a page) and the claim totals with their special-treatment columns.
+
+#include "modules/claims/statementforms/FormText.h"
+#include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/StatementBlocks.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/JapaneseEra.h"
+
+namespace statementforms {
+
+namespace {
+
+using C = const FieldContext&;
+
+enum class Form4Revision { First, January2002, April2003 };
+
+// Era year, month and day ("eemmdd") of a treatment start date; empty when the date is unset.
+QString treatmentDate(const THknRepKinkyuRyoyo& record, int i)
+{
+    if (record.TiryoStart[static_cast<std::size_t>(i)].isEmpty())
+        return {};
+    const auto era = rtl::toEraDate(rtl::toQDate(record.TiryoStartDate[static_cast<std::size_t>(i)]));
+    if (!era)
+        return {};
+    return QStringLiteral("%1%2%3").arg(era->year, 2, 10, QLatin1Char('0')).arg(era->month, 2, 10, QLatin1Char('0'))
+        .arg(era->day, 2, 10, QLatin1Char('0'));
+}
+
+QString treatmentEra(const THknRepKinkyuRyoyo& record, int i)
+{
+    if (record.TiryoStart[static_cast<std::size_t>(i)].isEmpty())
+        return {};
+    const auto era = rtl::toEraDate(rtl::toQDate(record.TiryoStartDate[static_cast<std::size_t>(i)]));
+    return era ? era->era->name : QString();
+}
+
+// The emergency facility care block; dy moves the first revision's rows.
+void addEmergencyCare(FormBuilder& b, qreal dy)
+{
+    const auto record = [](QString THknRepKinkyuRyoyo::*member) {
+        return [member](C c) { return c.emergency ? c.emergency->*member : QString(); };
+    };
+    b.frame(44, 730 + dy, 708, 206, 1);
+    b.caption(48, 733 + dy, 90, 14, QStringLiteral("緊急時施設療養費"), 7);
+    static const char* const numbers[] = {"①", "②", "③"};
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 741 + 14 * i + dy;
+        b.caption(150, y - 2, 20, 14, QString::fromUtf8(numbers[i]), 6);
+        b.fit(QStringLiteral("kinkyuSyobyo%1").arg(i + 1), 174, y, 1, [i](C c) {
+            return c.emergency ? c.emergency->Syobyo[static_cast<std::size_t>(i)] : QString();
+        });
+        b.layout().frames.pop_back();
+        // "①" with the treatment's era before the dates: on the statement's first page only.
+        b.fit(QStringLiteral("kinkyuEra%1").arg(i + 1), 480, y, 0, [i](C c) {
+            return c.emergency && c.firstEmergencyPage ? treatmentEra(*c.emergency, i) : QString();
+        });
+        b.layout().frames.pop_back();
+        b.caption(462, y - 2, 16, 14, QString::fromUtf8(numbers[i]), 6);
+        const struct {
+            const char* suffix;
+            qreal x;
+            int from;
+        } parts[] = {{"Year", 556, 0}, {"Month", 631, 2}, {"Day", 706, 4}};
+        for (const auto& part : parts) {
+            const int from = part.from;
+            b.digits(QStringLiteral("kinkyuStart%1").arg(i + 1) + QLatin1String(part.suffix), part.x, y, 25, 2,
+                     [i, from](C c) { return c.emergency ? treatmentDate(*c.emergency, i).mid(from, 2) : QString(); },
+                     {}, LabelAt::None);
+            // The three date rows stand 14 apart: boxes as high as a row.
+            b.layout().digitRuns.back().boxTop = -0.5;
+            b.layout().digitRuns.back().boxHeight = 14;
+        }
+    }
+    b.caption(48, 741 + dy, 100, 14, QStringLiteral("緊急時傷病名"), 7);
+    b.caption(380, 741 + dy, 80, 14, QStringLiteral("緊急時治療開始年月日"), 6);
+    const struct {
+        const char* name;
+        const char* label;
+        qreal x;
+        qreal y;
+        qreal pitch;
+        int boxes;
+        QString THknRepKinkyuRyoyo::*member;
+    } amounts[] = {{"kinkyuSyokei", "緊急時治療管理（再掲）", 235, 786, 10, 5, &THknRepKinkyuRyoyo::KinkyuSyokei},
+                   {"kinkyuTensu", "単位×", 336, 786, 10, 4, &THknRepKinkyuRyoyo::KinkyuTensu},
+                   {"kinkyuNissu", "日", 416, 786, 22, 2, &THknRepKinkyuRyoyo::KinkyuNissu},
+                   {"rehabiriTensu", "リハビリテーション", 235, 805, 10, 5, &THknRepKinkyuRyoyo::RehabiriTensu},
+                   {"syotiTensu", "処置", 235, 823, 10, 5, &THknRepKinkyuRyoyo::SyotiTensu},
+                   {"syujutuTensu", "手術", 235, 842, 10, 5, &THknRepKinkyuRyoyo::SyujutuTensu},
+                   {"masuiTensu", "麻酔", 235, 861, 10, 5, &THknRepKinkyuRyoyo::MasuiTensu},
+                   {"hosyasenTensu", "放射線治療", 235, 880, 10, 5, &THknRepKinkyuRyoyo::HosyasenTensu},
+                   {"goukeiTensu", "合計", 235, 898, 10, 6, &THknRepKinkyuRyoyo::GoukeiTensu},
+                   {"ousinNissu", "往診日数", 186, 920, 25, 2, &THknRepKinkyuRyoyo::OusinNissu},
+                   {"tuinNissu", "通院日数", 520, 920, 25, 2, &THknRepKinkyuRyoyo::TuinNissu}};
+    for (const auto& amount : amounts) {
+        const QRectF area = DigitRun{{}, amount.x, amount.y + dy, amount.pitch, amount.boxes}.box(amount.boxes - 1);
+        b.caption(area.left() - 104, amount.y + dy - 2, 92, 16, QString::fromUtf8(amount.label), 6,
+                  Qt::AlignRight | Qt::AlignVCenter);
+        b.digits(QString::fromLatin1(amount.name), amount.x, amount.y + dy, amount.pitch, amount.boxes,
+                 record(amount.member), {}, LabelAt::None);
+    }
+    b.longText(QStringLiteral("ousinKikan"), 281, 920 + dy, 117, 31, 914 + dy, 923 + dy,
+               record(&THknRepKinkyuRyoyo::OusinKikan), QStringLiteral("医療機関名"));
+    b.longText(QStringLiteral("tuinKikan"), 619, 920 + dy, 123, 31, 914 + dy, 923 + dy,
+               record(&THknRepKinkyuRyoyo::TuinKikan), QStringLiteral("医療機関名"));
+    b.verticalCaption(282, 803 + dy, 40, QStringLiteral("摘要"), 7);
+    RowBlock& remarks = b.rows(RowItems::Remarks, 7, 0, 16);
+    b.rowFit(remarks, QStringLiteral("kinkyuTekiyo"), 302, 803 + dy, 500, [](C c) { return c.remark; });
+}
+
+// 請求額集計欄 with the special-treatment columns: four columns, pitch 23.
+void addMedicalTotals(FormBuilder& b, int firstNumber)
+{
+    const qreal rows[] = {966, 984, 1003, 1022, 1040};
+    b.frame(44, 950, 708, 110, 1);
+    b.caption(230, 952, 80, 12, QStringLiteral("保険分"), 7);
+    b.caption(360, 952, 80, 12, QStringLiteral("公費分"), 7);
+    b.caption(500, 952, 90, 12, QStringLiteral("保険分特定治療"), 7);
+    b.caption(630, 952, 90, 12, QStringLiteral("公費分特定治療"), 7);
+    static const char* const circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
+    static const char* const labels[] = {"点数・単位数合計", "点数・単位数単価", "給付率（／１００）", "請求額（円）",
+                                         "利用者負担額（円）"};
+    for (int i = 0; i < 5; ++i) {
+        b.caption(48, rows[i] - 2, 110, 16, QString::fromUtf8(circled[firstNumber - 1 + i]) + QString::fromUtf8(labels[i]), 6);
+        b.rule(48, rows[i] + 17, 752, rows[i] + 17, 0.4);
+    }
+    const auto totals = [](QString THknRepKohiBetuSyukei::*member) { return [member](C c) { return c.payer->Syukei.*member; }; };
+    const auto medical = [](QString THknRepIryohiBlock::*member) {
+        return [member](C c) { return c.payer->Syukei.Iryohi[0].*member; };
+    };
+    const auto payer = [](QString THknRepKohiBetu::*member) { return [member](C c) { return c.payer->*member; }; };
+    const struct {
+        const char* name;
+        qreal x;
+        int row;
+        int boxes;
+        Source source;
+        bool claimOnly;
+    } cells[] = {
+        {"unitsTotal", 327, 0, 6, totals(&THknRepKohiBetuSyukei::TensuGokei), false},
+        {"kohiUnitsTotal", 462, 0, 6, totals(&THknRepKohiBetuSyukei::KohiTensuGokei), true},
+        {"iryoTensu", 597, 0, 6, medical(&THknRepIryohiBlock::Tensu), false},
+        {"kohiIryoTensu", 731, 0, 6, medical(&THknRepIryohiBlock::KohiTensu), true},
+        {"unitPrice", 282, 1, 4, [](C c) { return padZero4(c.payer->Syukei.Tanka); }, false},
+        {"hokenRitu", 260, 2, 3, payer(&THknRepKohiBetu::HokenRituText), true},
+        {"kohiRitu", 395, 2, 3, payer(&THknRepKohiBetu::KohiRitu), true},
+        {"iryoRitu", 529, 2, 3, payer(&THknRepKohiBetu::HokenRituText), true},
+        {"kohiIryoRitu", 664, 2, 3, payer(&THknRepKohiBetu::KohiRitu), true},
+        {"hokenSeikyu", 327, 3, 6, payer(&THknRepKohiBetu::HokenSeikyu), true},
+        {"kohiSeikyu", 462, 3, 6, payer(&THknRepKohiBetu::KohiSeikyu), true},
+        {"iryoSeikyu", 597, 3, 6, medical(&THknRepIryohiBlock::Seikyu), true},
+        {"kohiIryoSeikyu", 731, 3, 6, medical(&THknRepIryohiBlock::KohiSeikyu), true},
+        {"hokenFutan", 327, 4, 6,
+         [](C c) { return c.certificate ? src::cost(c.payer->Syukei.TensuGokei, c.payer->Syukei.Tanka) : c.payer->HokenFutan; },
+         false},
+        {"kohiFutan", 462, 4, 6, payer(&THknRepKohiBetu::KohiFutan), true},
+        // A certificate's special-treatment charge: ten yen a point.
+        {"iryoFutan", 597, 4, 6,
+         [](C c) {
+             return c.certificate ? QString::number(numberOf(c.payer->Syukei.Iryohi[0].Tensu) * 10)
+                                  : c.payer->Syukei.Iryohi[0].Futan;
+         },
+         false},
+        {"kohiIryoFutan", 731, 4, 6, medical(&THknRepIryohiBlock::KohiFutan), true}};
+    for (const auto& cell : cells)
+        b.digits(QString::fromLatin1(cell.name), cell.x, rows[cell.row], 23, cell.boxes, cell.source, {}, LabelAt::None,
+                 cell.claimOnly);
+    b.strike(340, rows[1] - 3, 120, 19);
+    b.caption(500, rows[1] - 2, 100, 16, QStringLiteral("１０円／点"), 7);
+    b.caption(630, rows[1] - 2, 100, 16, QStringLiteral("１０円／点"), 7);
+    b.shade(340, rows[0] - 3, 130, rows[4] - rows[0] + 19);
+    b.shade(620, rows[0] - 3, 132, rows[4] - rows[0] + 19);
+    b.shade(170, rows[2] - 3, 170, rows[3] - rows[2] + 19);
+    b.shade(480, rows[2] - 3, 140, rows[3] - rows[2] + 19);
+}
+
+QString lineSum(C c, QString THknRepKohiBetuMeisai::*member)
+{
+    long long sum = 0;
+    for (const auto& line : c.payer->Lines)
+        sum += numberOf(line.get()->*member);
+    return sum > 0 ? QString::number(sum) : QString();
+}
+
+FormDefinition makeForm4(Form4Revision revision)
+{
+    const bool first = revision == Form4Revision::First;
+    FormDefinition d;
+    d.unit = first ? QStringLiteral("RKR00312")
+                   : revision == Form4Revision::January2002 ? QStringLiteral("RKR00412") : QStringLiteral("RKR00512");
+    d.reportTitle = QStringLiteral("居宅　様式４");
+    d.yosikiCD = 3;
+    d.usesTanTables = true;
+    d.limits = {8, 0, 7};
+    d.emergencyCare = true;
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
+                const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+        return fLoadMeisaiYosiki4(context, q1, q2, q3, key, statement);
+    };
+    FormBuilder b(d);
+    b.headings(QStringLiteral("四"), QStringLiteral("4"), first ? QStringLiteral("7151") : QStringLiteral("7152"));
+    // This form's certificate title has no half-width blank before the words.
+    b.title(QStringLiteral("居宅サービス介護給付費明細書"), QStringLiteral("（介護老人保健施設における短期入所療養介護）"), 52)
+        .certificateText = QStringLiteral("　　　サービス提供証明書");
+
+    HeaderPlaces p;
+    p.kohiFutansya = {331, 111};
+    p.kohiJukyusya = {306, 137};
+    p.monthYearX = 580;
+    p.monthMonthX = 681;
+    p.monthY = 106;
+    p.insurer = {729, 135};
+    p.insured = {383, 176};
+    p.nameX = 128;
+    p.kanaY = 203;
+    p.nameY = 228;
+    p.nameWidth = 267;
+    p.birthX[0] = 143;
+    p.birthX[1] = 200;
+    p.birthX[2] = 257;
+    p.birthY = 280;
+    p.birthPitch[0] = p.birthPitch[1] = p.birthPitch[2] = 18;
+    p.certX[0] = 185;
+    p.certX[1] = 258;
+    p.certX[2] = 330;
+    p.certFromY = 337;
+    p.certToY = 358;
+    p.certPitch = 26;
+    p.office = {729, 177};
+    p.officeNameX = 470;
+    p.officeNameY[0] = 214;
+    p.officeNameY[1] = 206;
+    p.officeNameY[2] = 221;
+    p.officeTextWidth = 271;
+    p.postal = {631, 244};
+    p.address1Y[0] = 272;
+    p.address1Y[1] = 265;
+    p.address1Y[2] = 280;
+    p.address2Y[0] = 297;
+    p.address2Y[1] = 297;
+    p.address2Y[2] = 312;
+    p.phoneX = 530;
+    p.phoneY = 352;
+    p.phoneWidth = 212;
+    p.pageCountX = 619;
+    p.pageNumberX = 697;
+    p.pagesY = 1063;
+    addStatementHeader(b, p);
+
+    const qreal dy = first ? 0 : -58;
+    if (first) {
+        addCarePlan(b, {393, 402, 407, 470, 407, 399, 414, 271, 67, 1});
+        b.digits(QStringLiteral("tankiKeikakuNissu"), 187, 456, 28, 2,
+                 [](C c) { return QString::number(c.statement->TankiKeikakuNissu); }, QStringLiteral("短期入所計画日数"),
+                 LabelAt::Left, true);
+        b.shade(150, 453, 56, 19);
+        b.digits(QStringLiteral("tankiJitNissu"), 187, 508, 28, 2,
+                 [](C c) { return QString::number(c.statement->TankiJitNissu); }, QStringLiteral("短期入所実日数"));
+        addServiceDays(b, 240, 470, 18);
+    } else {
+        addCarePlan(b, {400, 372, 414, 162, 455, 447, 462, 230, 43, 230});
+        const qreal base = revision == Form4Revision::January2002 ? 468 : 564;
+        b.eraDate(QStringLiteral("nyusyo"), base, base + 60, base + 120, 393, 20,
+                  [](C c) { return c.statement->NyusyoDate; }, QStringLiteral("入所年月日"));
+        b.eraDate(QStringLiteral("taisyo"), base, base + 60, base + 120, 423, 20,
+                  [](C c) { return c.statement->TaisyoDate; }, QStringLiteral("退所年月日"));
+        b.digits(QStringLiteral("jitNissu"), revision == Form4Revision::January2002 ? 607 : 703, 455, 20, 2,
+                 [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
+                 QStringLiteral("短期入所実日数"));
+        if (revision == Form4Revision::January2002)
+            addServiceDays(b, 240, 478, 14);
+    }
+
+    LinePlaces lines;
+    lines.top = first ? 568 : 510;
+    lines.step = 19;
+    lines.rows = 8;
+    lines.serviceTensuX = 484;
+    lines.tekiyoWidth = 128;
+    addServiceLines(b, lines);
+    if (first)
+        addLineTotalRow(b, lines, 720, [](C c) { return c.payer->Syukei.TensuGokei; },
+                        [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+    else
+        addLineTotalRow(b, lines, 662, [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+    addEmergencyCare(b, dy);
+    if (!first) {
+        const struct {
+            const char* name;
+            const char* label;
+            qreal y;
+            QString THknRepKohiBetuSyukei::*member;
+            bool claimOnly;
+        } planRows[] = {{"keikakuTensu", "①計画単位数", 910, &THknRepKohiBetuSyukei::KeikakuTensu, true},
+                        {"gendoTensu", "②限度額管理対象単位数", 929, &THknRepKohiBetuSyukei::GendoTensu, false},
+                        {"gendogaiTensu", "③限度額管理対象外単位数", 948, &THknRepKohiBetuSyukei::GendogaiTensu, false}};
+        for (const auto& row : planRows) {
+            const auto member = row.member;
+            b.caption(48, row.y - 2, 110, 16, QString::fromUtf8(row.label), 6);
+            b.digits(QString::fromLatin1(row.name), 327, row.y, 23, 6, [member](C c) { return c.payer->Syukei.*member; },
+                     {}, LabelAt::None, row.claimOnly);
+        }
+        b.shade(200, 907, 140, 19);
+    }
+    addMedicalTotals(b, first ? 1 : 4);
+    return d;
+}
+
+} // namespace
+
+const FormDefinition& formRKR00312()
+{
+    static const FormDefinition form = makeForm4(Form4Revision::First);
+    return form;
+}
+
+const FormDefinition& formRKR00412()
+{
+    static const FormDefinition form = makeForm4(Form4Revision::January2002);
+    return form;
+}
+
+const FormDefinition& formRKR00512()
+{
+    static const FormDefinition form = makeForm4(Form4Revision::April2003);
+    return form;
+}
+
+} // namespace statementforms
