@@ -38,6 +38,10 @@ struct FieldContext {
     bool firstEmergencyPage = false;
     std::vector<QString> pageRemarks;
     QString remark;
+    // The special medical treatment record of the page and its itemised lines.
+    const THknRepTokuteiSinryo* special = nullptr;
+    std::vector<const TTokuteiMeisai*> pageSpecialItems;
+    const TTokuteiMeisai* specialItem = nullptr;
     std::vector<const THknRepKohiBetuSyukei*> pageColumns;
     // Row values: the item of the row and its 1-based number within its group.
     const THknRepKohiBetuMeisai* line = nullptr;
@@ -50,7 +54,8 @@ struct FieldContext {
 using Source = std::function<QString(const FieldContext&)>;
 using Condition = std::function<bool(const FieldContext&)>;
 
-enum class FieldKind { Digits, Fit, Fit9, LongText };
+// Plain7: a text at 7 points as it stands, not fitted.
+enum class FieldKind { Digits, Fit, Fit9, LongText, Plain7 };
 
 struct Field {
     QString name;
@@ -70,7 +75,7 @@ struct Field {
     Source source;
 };
 
-enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients, Remarks };
+enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients, Remarks, SpecialItems };
 
 // Fields repeated for the items of a page: row k is moved by (k dx, k dy).
 struct RowBlock {
@@ -114,6 +119,10 @@ struct FormDefinition {
     // Emergency facility care: one record a page, its remark lines (all records' in turn)
     // limits.subLines to a page.
     bool emergencyCare = false;
+    // Special medical treatment: by categories (one record a page, its remark lines
+    // limits.subLines to a page) or itemised (limits.subLines items to a page).
+    enum class SpecialTreatment { None, Categories, Items };
+    SpecialTreatment specialTreatment = SpecialTreatment::None;
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;

@@ -30,6 +30,11 @@ const FormDefinition& formRKR00312();
 const FormDefinition& formRKR00412();
 const FormDefinition& formRKR00512();
 
+// 様式第五, short stay in a hospital or clinic: to January 2002, to March 2003, to September 2005.
+const FormDefinition& formRKR00313();
+const FormDefinition& formRKR00413();
+const FormDefinition& formRKR00513();
+
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);
 

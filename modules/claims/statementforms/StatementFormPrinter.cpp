@@ -38,6 +38,7 @@ void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& 
     case FieldKind::Digits: canvas.digitBox(field.name, x, y, field.pitch, text); break;
     case FieldKind::Fit: canvas.fitText(field.name, x, y, field.width6, text); break;
     case FieldKind::Fit9: canvas.fitText9(field.name, x, y, field.width6, text); break;
+    case FieldKind::Plain7: canvas.text(field.name, x, y, 7, text); break;
     case FieldKind::LongText: {
         if (rtl::byteLength(text) < field.limitBytes) {
             canvas.fitText(field.name, x, y, field.width6, text);
@@ -137,6 +138,7 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
             case RowItems::ResidentLines: present = take(context.pageResidents, row.resident); break;
             case RowItems::Columns: present = take(context.pageColumns, row.column); break;
             case RowItems::Remarks: present = take(context.pageRemarks, row.remark); break;
+            case RowItems::SpecialItems: present = take(context.pageSpecialItems, row.specialItem); break;
             case RowItems::Recipients: {
                 const int index = firstItem + k;
                 present = k < itemCount && context.officeGroup
@@ -213,6 +215,22 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                 for (int i = 0; i < record->Tekiyo.count(); ++i)
                     remarks.push_back(record->Tekiyo[i]);
             }
+        using Special = FormDefinition::SpecialTreatment;
+        std::vector<const THknRepTokuteiSinryo*> specials;
+        std::vector<const TTokuteiMeisai*> specialItems;
+        std::vector<const THknRepTokuteiSinryo*> itemRecords;  // the record of each item
+        for (const auto& record : payer->TokuteiSinryo) {
+            if (form.specialTreatment == Special::Categories) {
+                specials.push_back(record.get());
+                for (int i = 0; i < record->Tekiyo.count(); ++i)
+                    remarks.push_back(record->Tekiyo[i]);
+            } else if (form.specialTreatment == Special::Items) {
+                for (const auto& item : record->Items) {
+                    specialItems.push_back(item.get());
+                    itemRecords.push_back(record.get());
+                }
+            }
+        }
         std::vector<const THknRepKohiBetuSyukei*> columns;
         if (limits.totals > 0)
             for (const auto& column : payer->SyuruiSyukei)
@@ -223,6 +241,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t column = 0;
         std::size_t emergency = 0;
         std::size_t remark = 0;
+        std::size_t special = 0;
+        std::size_t specialItem = 0;
         // Every group prints at least one page; then as long as anything is left to show.
         do {
             report::Page& page = newPage(document, options);
@@ -239,9 +259,18 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                 pageContext.emergency = emergencies[emergency++];
             for (int i = 0; i < limits.subLines && remark < remarks.size(); ++i)
                 pageContext.pageRemarks.push_back(remarks[remark++]);
+            if (special < specials.size())
+                pageContext.special = specials[special++];
+            if (form.specialTreatment == Special::Items && !payer->TokuteiSinryo.empty()) {
+                // Every page of the group names the disease of the items it shows.
+                pageContext.special = specialItem < itemRecords.size() ? itemRecords[specialItem]
+                                                                       : payer->TokuteiSinryo.back().get();
+                pageContext.pageSpecialItems = takeNext(specialItems, specialItem, limits.subLines);
+            }
             drawValues(page, pageContext, first, static_cast<int>(pageContext.pageLines.size()));
         } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()
-                 || emergency < emergencies.size() || remark < remarks.size());
+                 || emergency < emergencies.size() || remark < remarks.size() || special < specials.size()
+                 || specialItem < specialItems.size());
         if (options.certificate)
             break;
     }

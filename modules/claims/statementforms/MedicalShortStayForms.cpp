@@ -1,6 +1,9 @@
-// 様式第四, short stay in a health facility, in its three revisions before October 2005: the
-// short-stay header, the service lines, the emergency facility care (one record a page, its
-// remarks seven to a page) and the claim totals with their special-treatment columns.
+// 様式第四 (short stay in a health facility) and 様式第五 (short stay in a hospital or clinic), in
+// their three revisions before October 2005: the short-stay header, the service lines, the
+// emergency facility care (form 4: one record a page, its remarks seven to a page) or the
+// special medical treatment (form 5: by categories, one record a page with its remarks ten to
+// a page; itemised from April 2003, eight items to a page), and the claim totals with their
+// special-treatment columns.
 
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
@@ -14,7 +17,8 @@ namespace {
 
 using C = const FieldContext&;
 
-enum class Form4Revision { First, January2002, April2003 };
+enum class Revision { First, January2002, April2003 };
+enum class Facility { HealthFacility, Hospital };
 
 // Era year, month and day ("eemmdd") of a treatment start date; empty when the date is unset.
 QString treatmentDate(const THknRepKinkyuRyoyo& record, int i)
@@ -110,6 +114,72 @@ void addEmergencyCare(FormBuilder& b, qreal dy)
     b.rowFit(remarks, QStringLiteral("kinkyuTekiyo"), 302, 803 + dy, 500, [](C c) { return c.remark; });
 }
 
+// Special medical treatment by categories: six category rows and their sum, insurance and
+// public expense, the disease and the remark lines (dy moves the first revision's rows).
+void addSpecialCategories(FormBuilder& b, qreal dy)
+{
+    b.frame(44, 735 + dy, 708, 200, 1);
+    b.caption(48, 738 + dy, 80, 14, QStringLiteral("特定診療費"), 7);
+    b.caption(230, 752 + dy, 70, 12, QStringLiteral("保険分（単位）"), 6);
+    b.caption(340, 752 + dy, 70, 12, QStringLiteral("公費分（単位）"), 6);
+    b.caption(420, 745 + dy, 40, 12, QStringLiteral("傷病名"), 6);
+    static const char* const rows[] = {"１．指導管理等", "２．単純エックス線", "３．リハビリテーション",
+                                       "４．精神科専門療法", "５．", "６．", "合計"};
+    for (int i = 0; i < 7; ++i) {
+        const qreal y = 769 + 25 * i + dy;
+        b.caption(60, y - 2, 110, 16, QString::fromUtf8(rows[i]), 6);
+        const Source insurance =
+            i < 6 ? Source([i](C c) { return c.special ? c.special->Tensu[static_cast<std::size_t>(i)] : QString(); })
+                  : Source([](C c) { return c.special ? c.special->HokenGokei : QString(); });
+        const Source kohi =
+            i < 6 ? Source([i](C c) { return c.special ? c.special->KohiTensu[static_cast<std::size_t>(i)] : QString(); })
+                  : Source([](C c) { return c.special ? c.special->KohiGokei : QString(); });
+        b.digits(QStringLiteral("specialTensu%1").arg(i + 1), 278, y, 10, 6, insurance, {}, LabelAt::None);
+        b.digits(QStringLiteral("specialKohiTensu%1").arg(i + 1), 390, y, 10, 6, kohi, {}, LabelAt::None, true);
+    }
+    b.shade(330, 763 + dy, 72, 172);
+    b.fit(QStringLiteral("specialSyobyo"), 464, 745 + dy, 278, [](C c) { return c.special ? c.special->Syobyo : QString(); });
+    b.verticalCaption(430, 775 + dy, 40, QStringLiteral("摘要"), 7);
+    RowBlock& remarks = b.rows(RowItems::Remarks, 10, 0, 16);
+    // Remarks print at 7 points as they stand, not fitted.
+    b.rowFit(remarks, QStringLiteral("specialTekiyo"), 445, 775 + dy, 500, [](C c) { return c.remark; }).kind =
+        FieldKind::Plain7;
+}
+
+// Special medical treatment itemised: the disease, eight items a page and their sum.
+void addSpecialItems(FormBuilder& b)
+{
+    b.frame(44, 670, 708, 210, 1);
+    b.caption(48, 673, 60, 14, QStringLiteral("特定診療費"), 7);
+    b.fit(QStringLiteral("specialSyobyo"), 114, 683, 278, [](C c) { return c.special ? c.special->Syobyo : QString(); });
+    b.caption(70, 681, 40, 16, QStringLiteral("傷病名"), 6);
+    const struct {
+        qreal x;
+        const char* text;
+    } heads[] = {{60, "識別番号"}, {111, "内容"}, {260, "単位数"}, {300, "回数"}, {330, "保険分単位数"},
+                 {395, "公費回数"}, {430, "公費分単位数"}, {493, "摘要"}};
+    for (const auto& head : heads)
+        b.caption(head.x, 702, 60, 12, QString::fromUtf8(head.text), 6);
+    RowBlock& items = b.rows(RowItems::SpecialItems, 8, 0, 18);
+    const auto item = [](QString TTokuteiMeisai::*member) { return [member](C c) { return c.specialItem->*member; }; };
+    b.rowDigits(items, QStringLiteral("itemNumber"), 88, 717, 8, 2, item(&TTokuteiMeisai::SikibetuNo));
+    b.rowFit(items, QStringLiteral("itemName"), 111, 717, 140, item(&TTokuteiMeisai::Name));
+    b.rowDigits(items, QStringLiteral("itemTanisu"), 288, 717, 8, 4, item(&TTokuteiMeisai::Tanisu));
+    b.rowDigits(items, QStringLiteral("itemKaisu"), 314, 717, 8, 2, item(&TTokuteiMeisai::HokenKaisu));
+    b.rowDigits(items, QStringLiteral("itemHokenTanisu"), 373, 717, 8, 5, item(&TTokuteiMeisai::HokenTanisu));
+    b.rowDigits(items, QStringLiteral("itemKohiKaisu"), 415, 717, 8, 2, item(&TTokuteiMeisai::KohiKaisu), true);
+    b.rowDigits(items, QStringLiteral("itemKohiTanisu"), 478, 717, 8, 5, item(&TTokuteiMeisai::KohiTanisu), true);
+    b.rowFit(items, QStringLiteral("itemTekiyo"), 493, 717, 140, item(&TTokuteiMeisai::Tekiyo));
+    b.caption(111, 860, 60, 16, QStringLiteral("合計"), 7);
+    b.digits(QStringLiteral("specialHokenTotal"), 373, 862, 8, 6, [](C c) {
+        return c.special && !c.pageSpecialItems.empty() ? c.special->HokenGokei : QString();
+    }, {}, LabelAt::None);
+    b.digits(QStringLiteral("specialKohiTotal"), 478, 862, 8, 6, [](C c) {
+        return c.special && !c.pageSpecialItems.empty() ? c.special->KohiGokei : QString();
+    }, {}, LabelAt::None, true);
+    b.shade(400, 712, 90, 168);
+}
+
 // 請求額集計欄 with the special-treatment columns: four columns, pitch 23.
 void addMedicalTotals(FormBuilder& b, int firstNumber)
 {
@@ -184,26 +254,43 @@ QString lineSum(C c, QString THknRepKohiBetuMeisai::*member)
     return sum > 0 ? QString::number(sum) : QString();
 }
 
-FormDefinition makeForm4(Form4Revision revision)
+FormDefinition makeShortStay(Facility facility, Revision revision)
 {
-    const bool first = revision == Form4Revision::First;
+    const bool first = revision == Revision::First;
+    const bool hospital = facility == Facility::Hospital;
+    const int index = static_cast<int>(revision);
     FormDefinition d;
-    d.unit = first ? QStringLiteral("RKR00312")
-                   : revision == Form4Revision::January2002 ? QStringLiteral("RKR00412") : QStringLiteral("RKR00512");
-    d.reportTitle = QStringLiteral("居宅　様式４");
-    d.yosikiCD = 3;
+    static const char* const units[2][3] = {{"RKR00312", "RKR00412", "RKR00512"}, {"RKR00313", "RKR00413", "RKR00513"}};
+    d.unit = QString::fromLatin1(units[hospital][index]);
+    d.reportTitle = hospital ? QStringLiteral("居宅　様式５") : QStringLiteral("居宅　様式４");
+    d.yosikiCD = hospital ? 4 : 3;
     d.usesTanTables = true;
-    d.limits = {8, 0, 7};
-    d.emergencyCare = true;
-    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
-                const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
-        return fLoadMeisaiYosiki4(context, q1, q2, q3, key, statement);
-    };
+    d.limits = {8, 0, hospital ? (revision == Revision::April2003 ? 8 : 10) : 7};
+    d.emergencyCare = !hospital;
+    d.specialTreatment = !hospital ? FormDefinition::SpecialTreatment::None
+                         : revision == Revision::April2003 ? FormDefinition::SpecialTreatment::Items
+                                                           : FormDefinition::SpecialTreatment::Categories;
+    if (hospital)
+        d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
+                    const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+            return fLoadMeisaiYosiki5(context, q1, q2, q3, key, statement);
+        };
+    else
+        d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
+                    const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+            return fLoadMeisaiYosiki4(context, q1, q2, q3, key, statement);
+        };
     FormBuilder b(d);
-    b.headings(QStringLiteral("四"), QStringLiteral("4"), first ? QStringLiteral("7151") : QStringLiteral("7152"));
-    // This form's certificate title has no half-width blank before the words.
-    b.title(QStringLiteral("居宅サービス介護給付費明細書"), QStringLiteral("（介護老人保健施設における短期入所療養介護）"), 52)
-        .certificateText = QStringLiteral("　　　サービス提供証明書");
+    static const char* const ids[2][3] = {{"7151", "7152", "7152"}, {"7161", "7162", "7163"}};
+    b.headings(hospital ? QStringLiteral("五") : QStringLiteral("四"), hospital ? QStringLiteral("5") : QStringLiteral("4"),
+               QString::fromLatin1(ids[hospital][index]));
+    // The certificate titles of these forms: form 4 three ideographic blanks before the words
+    // (no half-width one), form 5 none.
+    b.title(QStringLiteral("居宅サービス介護給付費明細書"),
+            hospital ? QStringLiteral("（病院又は診療所における短期入所療養介護）")
+                     : QStringLiteral("（介護老人保健施設における短期入所療養介護）"),
+            52)
+        .certificateText = hospital ? QStringLiteral("サービス提供証明書") : QStringLiteral("　　　サービス提供証明書");
 
     HeaderPlaces p;
     p.kohiFutansya = {331, 111};
@@ -243,15 +330,15 @@ FormDefinition makeForm4(Form4Revision revision)
     p.address2Y[2] = 312;
     p.phoneX = 530;
     p.phoneY = 352;
-    p.phoneWidth = 212;
-    p.pageCountX = 619;
+    p.phoneWidth = hospital ? 211 : 212;
+    p.pageCountX = hospital ? 617 : 619;
     p.pageNumberX = 697;
     p.pagesY = 1063;
     addStatementHeader(b, p);
 
     const qreal dy = first ? 0 : -58;
     if (first) {
-        addCarePlan(b, {393, 402, 407, 470, 407, 399, 414, 271, 67, 1});
+        addCarePlan(b, {393, hospital ? 403.0 : 402.0, 407, 470, 407, 399, 414, 271, 67, 1});
         b.digits(QStringLiteral("tankiKeikakuNissu"), 187, 456, 28, 2,
                  [](C c) { return QString::number(c.statement->TankiKeikakuNissu); }, QStringLiteral("短期入所計画日数"),
                  LabelAt::Left, true);
@@ -260,21 +347,26 @@ FormDefinition makeForm4(Form4Revision revision)
                  [](C c) { return QString::number(c.statement->TankiJitNissu); }, QStringLiteral("短期入所実日数"));
         addServiceDays(b, 240, 470, 18);
     } else {
-        addCarePlan(b, {400, 372, 414, 162, 455, 447, 462, 230, 43, 230});
-        const qreal base = revision == Form4Revision::January2002 ? 468 : 564;
-        b.eraDate(QStringLiteral("nyusyo"), base, base + 60, base + 120, 393, 20,
+        if (hospital)
+            addCarePlan(b, {399, 371, 413, 162, 453, 445, 460, 230, 43, 230});
+        else
+            addCarePlan(b, {400, 372, 414, 162, 455, 447, 462, 230, 43, 230});
+        const qreal base = revision == Revision::January2002 ? (hospital ? 467 : 468) : (hospital ? 554 : 564);
+        const qreal dateY = hospital ? 390 : 393;
+        b.eraDate(QStringLiteral("nyusyo"), base, base + 60, base + 120, dateY, 20,
                   [](C c) { return c.statement->NyusyoDate; }, QStringLiteral("入所年月日"));
-        b.eraDate(QStringLiteral("taisyo"), base, base + 60, base + 120, 423, 20,
+        b.eraDate(QStringLiteral("taisyo"), base, base + 60, base + 120, dateY + 30, 20,
                   [](C c) { return c.statement->TaisyoDate; }, QStringLiteral("退所年月日"));
-        b.digits(QStringLiteral("jitNissu"), revision == Form4Revision::January2002 ? 607 : 703, 455, 20, 2,
+        const qreal daysX = revision == Revision::January2002 ? 607 : (hospital ? 694 : 703);
+        b.digits(QStringLiteral("jitNissu"), daysX, hospital ? 453 : 455, 20, 2,
                  [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
                  QStringLiteral("短期入所実日数"));
-        if (revision == Form4Revision::January2002)
+        if (revision == Revision::January2002)
             addServiceDays(b, 240, 478, 14);
     }
 
     LinePlaces lines;
-    lines.top = first ? 568 : 510;
+    lines.top = first ? 568 : (hospital ? 507 : 510);
     lines.step = 19;
     lines.rows = 8;
     lines.serviceTensuX = 484;
@@ -284,9 +376,14 @@ FormDefinition makeForm4(Form4Revision revision)
         addLineTotalRow(b, lines, 720, [](C c) { return c.payer->Syukei.TensuGokei; },
                         [](C c) { return c.payer->Syukei.KohiTensuGokei; });
     else
-        addLineTotalRow(b, lines, 662, [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+        addLineTotalRow(b, lines, hospital ? 659 : 662, [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
                         [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
-    addEmergencyCare(b, dy);
+    if (!hospital)
+        addEmergencyCare(b, dy);
+    else if (revision == Revision::April2003)
+        addSpecialItems(b);
+    else
+        addSpecialCategories(b, first ? 0 : -61);
     if (!first) {
         const struct {
             const char* name;
@@ -313,19 +410,37 @@ FormDefinition makeForm4(Form4Revision revision)
 
 const FormDefinition& formRKR00312()
 {
-    static const FormDefinition form = makeForm4(Form4Revision::First);
+    static const FormDefinition form = makeShortStay(Facility::HealthFacility, Revision::First);
     return form;
 }
 
 const FormDefinition& formRKR00412()
 {
-    static const FormDefinition form = makeForm4(Form4Revision::January2002);
+    static const FormDefinition form = makeShortStay(Facility::HealthFacility, Revision::January2002);
     return form;
 }
 
 const FormDefinition& formRKR00512()
 {
-    static const FormDefinition form = makeForm4(Form4Revision::April2003);
+    static const FormDefinition form = makeShortStay(Facility::HealthFacility, Revision::April2003);
+    return form;
+}
+
+const FormDefinition& formRKR00313()
+{
+    static const FormDefinition form = makeShortStay(Facility::Hospital, Revision::First);
+    return form;
+}
+
+const FormDefinition& formRKR00413()
+{
+    static const FormDefinition form = makeShortStay(Facility::Hospital, Revision::January2002);
+    return form;
+}
+
+const FormDefinition& formRKR00513()
+{
+    static const FormDefinition form = makeShortStay(Facility::Hospital, Revision::April2003);
     return form;
 }
 

@@ -1,5 +1,6 @@
-// 様式第四 in its three revisions before October 2005: the emergency facility care with its
-// remarks, the special-treatment columns of the totals, paging and certificates.
+// 様式第四 and 様式第五 before October 2005: the emergency facility care with its
+// remarks, the special medical treatment by categories and itemised, the special-treatment
+// columns of the totals, paging and certificates.
 
 #include "FormTestSupport.h"
 
@@ -134,6 +135,102 @@ TEST_P(Form4Test, CertificateCostsAndBlanks)
 
 INSTANTIATE_TEST_SUITE_P(Revisions, Form4Test, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return form4(info.param).unit.toStdString(); });
+
+THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease, int remarks, int items)
+{
+    auto record = std::make_unique<THknRepTokuteiSinryo>();
+    record->Syobyo = disease;
+    record->Tensu[0] = QStringLiteral("250");
+    record->Tensu[2] = QStringLiteral("1200");
+    record->HokenGokei = QStringLiteral("1450");
+    record->KohiGokei = QStringLiteral("300");
+    for (int i = 0; i < remarks; ++i)
+        record->Tekiyo.add(disease + QString::number(i + 1));
+    for (int i = 0; i < items; ++i) {
+        auto item = std::make_unique<TTokuteiMeisai>();
+        item->SikibetuNo = QString::number(10 + i);
+        item->Name = QStringLiteral("特定%1").arg(i + 1);
+        item->Tanisu = QStringLiteral("250");
+        item->HokenKaisu = QStringLiteral("2");
+        item->HokenTanisu = QStringLiteral("500");
+        item->Syobyo = disease;
+        record->Items.push_back(std::move(item));
+    }
+    payer.TokuteiSinryo.push_back(std::move(record));
+    return *payer.TokuteiSinryo.back();
+}
+
+THknRepKyotaku hospitalStatement(int lines)
+{
+    THknRepKyotaku statement = healthStatement(lines, 0);
+    THknRepKohiBetu& payer = *statement.KohiBetu.front();
+    payer.KinkyuRyoyo.clear();
+    payer.Syukei.TensuGokei = QStringLiteral("1500");
+    payer.Syukei.Iryohi[0].Tensu = QStringLiteral("30");
+    return statement;
+}
+
+TEST(Form5Test, SpecialTreatmentByCategories)
+{
+    for (const FormDefinition* form : {&formRKR00313(), &formRKR00413()}) {
+        StatementFormPrinter printer(*form);
+        THknRepKyotaku statement = hospitalStatement(2);
+        addSpecial(*statement.KohiBetu.front(), QStringLiteral("骨折"), 12, 0);
+        addSpecial(*statement.KohiBetu.front(), QStringLiteral("肺炎"), 1, 0);
+        const report::Document document = printer.layOut(statement, {});
+        // One record a page; the thirteen remark lines ten to a page, in their order.
+        ASSERT_EQ(document.pageCount(), 2) << form->unit.toStdString();
+        EXPECT_EQ(drawnText(document.pages[0], QStringLiteral("specialSyobyo")), QStringLiteral("骨折"));
+        EXPECT_EQ(drawnText(document.pages[1], QStringLiteral("specialSyobyo")), QStringLiteral("肺炎"));
+        EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("specialTekiyo")).size(), 10u);
+        EXPECT_EQ(drawnText(document.pages[1], QStringLiteral("specialTekiyo")), QStringLiteral("骨折11|骨折12|肺炎1"));
+        EXPECT_EQ(document.pages[1].itemsNamed(QStringLiteral("specialTekiyo"))[0]->font.pointSizeF(), 7);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("form5.pdf"));
+        ASSERT_TRUE(report::writePdf(document, pdf));
+        const auto words = pdfWords(pdf, 1);
+        const qreal dy = form == &formRKR00313() ? 0 : -61;
+        EXPECT_EQ(wordsIn(words, digitArea(*form, QStringLiteral("specialTensu1"), 6)), QStringLiteral("250"));
+        EXPECT_EQ(wordsIn(words, digitArea(*form, QStringLiteral("specialTensu3"), 6)), QStringLiteral("1200"));
+        EXPECT_EQ(wordsIn(words, digitArea(*form, QStringLiteral("specialTensu7"), 6)), QStringLiteral("1450"));
+        EXPECT_EQ(wordsIn(words, digitArea(*form, QStringLiteral("specialKohiTensu7"), 6)), QStringLiteral("300"));
+        EXPECT_EQ(wordsIn(words, textArea(464, 745 + dy, 100)), QStringLiteral("骨折"));
+        EXPECT_TRUE(report::renderImage(document, 1, 110).save(shotPath(form->unit)));
+    }
+}
+
+TEST(Form5Test, ItemisedSpecialTreatmentAndCertificate)
+{
+    const FormDefinition& form = formRKR00513();
+    StatementFormPrinter printer(form);
+    THknRepKyotaku statement = hospitalStatement(1);
+    addSpecial(*statement.KohiBetu.front(), QStringLiteral("骨折"), 0, 10);
+    const report::Document document = printer.layOut(statement, {});
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("itemName")).size(), 8u);
+    EXPECT_EQ(drawnText(document.pages[1], QStringLiteral("itemName")), QStringLiteral("特定9|特定10"));
+    // Every page of the group names the disease; the sum row stands on pages with items.
+    EXPECT_EQ(drawnText(document.pages[1], QStringLiteral("specialSyobyo")), QStringLiteral("骨折"));
+    EXPECT_EQ(drawnDigits(document.pages[1], QStringLiteral("specialHokenTotal")), QStringLiteral("1450"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("RKR00513.pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, 1);
+    EXPECT_EQ(wordsIn(words, digitArea(form, QStringLiteral("itemHokenTanisu"), 5, 0, 18)), QStringLiteral("500"));
+    EXPECT_EQ(wordsIn(words, digitArea(form, QStringLiteral("itemNumber"), 2, 0, 36)), QStringLiteral("12"));
+    EXPECT_TRUE(report::renderImage(document, 1, 110).save(shotPath(form.unit)));
+
+    // A certificate: 1500 units at 1072 cost 16080, 30 special-treatment points 300.
+    PrintOptions certificate;
+    certificate.certificate = true;
+    const report::Page page = printer.layOut(statement, certificate).pages[0];
+    EXPECT_EQ(drawnDigits(page, QStringLiteral("hokenFutan")), QStringLiteral("16080"));
+    EXPECT_EQ(drawnDigits(page, QStringLiteral("iryoFutan")), QStringLiteral("300"));
+    EXPECT_EQ(drawnText(page, QStringLiteral("title")), QStringLiteral("サービス提供証明書"));
+    EXPECT_TRUE(page.itemsNamed(QStringLiteral("specialKohiTotal")).empty());
+    EXPECT_TRUE(page.itemsNamed(QStringLiteral("itemKohiTanisu")).empty());
+    EXPECT_TRUE(page.itemsNamed(QStringLiteral("keikakuTensu")).empty());
+}
 
 } // namespace
 } // namespace statementforms
