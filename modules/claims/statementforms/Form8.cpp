@@ -26,47 +26,6 @@ QString nonMealSum(C c, QString THknRepKohiBetuMeisai::*member)
     return QString::number(sum);
 }
 
-void addMealPart(FormBuilder& b)
-{
-    const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
-    b.frame(44, 940, 708, 104, 1);
-    b.caption(48, 944, 80, 14, QStringLiteral("食事費用欄"), 8);
-    b.caption(150, 950, 40, 12, QStringLiteral("日数"), 6);
-    b.caption(250, 950, 40, 12, QStringLiteral("単価"), 6);
-    b.caption(380, 950, 40, 12, QStringLiteral("金額"), 6);
-    const struct {
-        const char* label;
-        qreal y;
-        QString THknRepSyokuji::*days;
-        QString THknRepSyokuji::*price;
-        QString THknRepSyokuji::*amount;
-    } rows[] = {{"基本", 970, &THknRepSyokuji::KihonNissu, &THknRepSyokuji::KihonTanka, &THknRepSyokuji::KihonKingaku},
-                {"特別食", 995, &THknRepSyokuji::TokubetuNissu, &THknRepSyokuji::TokubetuTanka,
-                 &THknRepSyokuji::TokubetuKingaku}};
-    for (const auto& row : rows) {
-        const QString name = QString::fromUtf8(row.label);
-        b.caption(60, row.y - 2, 50, 16, name, 7);
-        b.digits(QStringLiteral("mealDays") + name, 165, row.y, 20, 2, meal(row.days), {}, LabelAt::None);
-        b.digits(QStringLiteral("mealPrice") + name, 272, row.y, 20, 4, meal(row.price), {}, LabelAt::None);
-        b.digits(QStringLiteral("mealAmount") + name, 413, row.y, 20, 6, meal(row.amount), {}, LabelAt::None);
-    }
-    b.caption(60, 1019, 50, 16, QStringLiteral("延べ日数"), 7);
-    b.digits(QStringLiteral("mealTotalDays"), 165, 1021, 20, 2, meal(&THknRepSyokuji::NobeNissu), {}, LabelAt::None);
-    b.digits(QStringLiteral("mealKohiDays"), 272, 1021, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu), QStringLiteral("公費日数"),
-             LabelAt::Left, true);
-    b.digits(QStringLiteral("mealTotal"), 413, 1021, 20, 6, meal(&THknRepSyokuji::TeikyohiGokei), QStringLiteral("合計"));
-    b.digits(QStringLiteral("mealStandardMonth"), 525, 982, 23, 5, [](C c) {
-        return c.certificate ? c.payer->Syokuji.TeikyohiGokei : c.payer->Syokuji.HyojunGetugaku;
-    }, QStringLiteral("標準負担額（月額）"), LabelAt::Above);
-    b.digits(QStringLiteral("mealClaim"), 639, 982, 23, 5, meal(&THknRepSyokuji::Seikyu), QStringLiteral("食事提供費請求額"),
-             LabelAt::Above, true);
-    b.digits(QStringLiteral("mealStandardDay"), 730, 982, 23, 4, meal(&THknRepSyokuji::HyojunNitigaku),
-             QStringLiteral("標準負担額"), LabelAt::Above, true);
-    b.digits(QStringLiteral("mealKohiClaim"), 640, 1021, 23, 5, meal(&THknRepSyokuji::KohiSeikyu),
-             QStringLiteral("公費請求分"), LabelAt::Above, true);
-    b.shade(540, 975, 212, 66);
-}
-
 void addMealLines(FormBuilder& b)
 {
     const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
@@ -250,7 +209,7 @@ FormDefinition makeForm8(Form8Revision revision)
         addLineTotalRow(b, lines, 756, [](C c) { return c.payer->Syukei.TensuGokei; },
                         [](C c) { return c.payer->Syukei.KohiTensuGokei; });
         addFacilityTotals(b, {815, 840, 865, 890, 915, 1});
-        addMealPart(b);
+        addMealPart(b, 0, 0);
     } else {
         addLineTotalRow(b, lines, october ? 698 : 758,
                         [](C c) { return nonMealSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },

@@ -35,6 +35,9 @@ const FormDefinition& formRKR00313();
 const FormDefinition& formRKR00413();
 const FormDefinition& formRKR00513();
 
+// 様式第九, health-care facility, before April 2003.
+const FormDefinition& formRKR00331();
+
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);
 

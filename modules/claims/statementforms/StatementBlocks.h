@@ -152,6 +152,11 @@ void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
 // day map marks.
 void addServiceDays(FormBuilder& builder, qreal x, qreal top, qreal rowStep);
 
+// The meal part of the first facility revisions (食事費用欄): basic and special meals, days,
+// totals and the standard charges (a certificate shows the meal total in place of the monthly
+// standard charge); dy moves the welfare facility's rows, bottomDy its bottom row.
+void addMealPart(FormBuilder& builder, qreal dy, qreal bottomDy);
+
 // A circle per printed choice, laid out along a row from (x, y), each `step` apart; choice i
 // (1-based) is circled when `choice` gives i.
 void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,

@@ -232,5 +232,48 @@ TEST(Form5Test, ItemisedSpecialTreatmentAndCertificate)
     EXPECT_TRUE(page.itemsNamed(QStringLiteral("keikakuTensu")).empty());
 }
 
+TEST(Form9Test, HealthFacilityWithEmergencyCareAndMeals)
+{
+    const FormDefinition& form = formRKR00331();
+    StatementFormPrinter printer(form);
+    THknRepKyotaku statement = healthStatement(3, 9);
+    statement.NyusyoDate = QStringLiteral("平成14年11月20日");
+    statement.NyusyoJitNissu = QStringLiteral("30");
+    statement.Syusyobyo = QStringLiteral("脳梗塞");
+    statement.TaisyoGoJotai = 1;
+    statement.Riyosya.YokaigoKbn = 2;
+    THknRepKohiBetu& payer = *statement.KohiBetu.front();
+    payer.Syokuji.KihonNissu = QStringLiteral("30");
+    payer.Syokuji.NobeNissu = QStringLiteral("30");
+    payer.Syokuji.TeikyohiGokei = QStringLiteral("63600");
+    // Nine remarks: seven, then two on a page of their own.
+    const report::Document document = printer.layOut(statement, {});
+    ASSERT_EQ(document.pageCount(), 2);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("RKR00331.pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, 1);
+    const struct {
+        const char* field;
+        int boxes;
+        const char* text;
+    } cases[] = {{"hihokenNo", 10, "0000123456"}, {"nyusyoYear", 2, "14"},     {"nyusyoDay", 2, "20"},
+                 {"nyusyoJitNissu", 2, "30"},     {"kinkyuSyokei", 5, "1500"}, {"kinkyuStart1Day", 2, "03"},
+                 {"unitsTotal", 6, "1234"},       {"iryoTensu", 6, "56"},      {"mealDays基本", 2, "30"},
+                 {"mealTotalDays", 2, "30"},      {"mealTotal", 6, "63600"},   {"lineTotal", 6, "1234"},
+                 {"pageCount", 2, "2"},           {"pageNumber", 2, "1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wordsIn(words, digitArea(form, QString::fromUtf8(c.field), c.boxes)), QString::fromUtf8(c.text))
+            << c.field;
+    EXPECT_EQ(wordsIn(words, textArea(141, 418, 200)), QStringLiteral("脳梗塞"));
+    EXPECT_EQ(document.pages[1].itemsNamed(QStringLiteral("kinkyuTekiyo")).size(), 2u);
+    // No support level on this form; the discharge state circled.
+    EXPECT_TRUE(document.pages[0].itemsNamed(QStringLiteral("care1")).empty());
+    EXPECT_FALSE(document.pages[0].itemsNamed(QStringLiteral("jokyo1")).empty());
+    // The meal part repeats on every page.
+    EXPECT_EQ(drawnDigits(document.pages[1], QStringLiteral("mealTotal")), QStringLiteral("63600"));
+    EXPECT_TRUE(report::renderImage(document, 1, 110).save(shotPath(form.unit)));
+}
+
 } // namespace
 } // namespace statementforms

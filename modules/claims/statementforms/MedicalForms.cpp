@@ -3,7 +3,8 @@
 // emergency facility care (form 4: one record a page, its remarks seven to a page) or the
 // special medical treatment (form 5: by categories, one record a page with its remarks ten to
 // a page; itemised from April 2003, eight items to a page), and the claim totals with their
-// special-treatment columns.
+// special-treatment columns; and 様式第九 (health-care facility) of its first revision, with the
+// emergency care, the special-treatment totals and the meal part.
 
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
@@ -40,8 +41,9 @@ QString treatmentEra(const THknRepKinkyuRyoyo& record, int i)
     return era ? era->era->name : QString();
 }
 
-// The emergency facility care block; dy moves the first revision's rows.
-void addEmergencyCare(FormBuilder& b, qreal dy)
+// The emergency facility care block; dy moves form 4's first-revision rows, visitDy its row
+// of visits.
+void addEmergencyCare(FormBuilder& b, qreal dy, qreal visitDy)
 {
     const auto record = [](QString THknRepKinkyuRyoyo::*member) {
         return [member](C c) { return c.emergency ? c.emergency->*member : QString(); };
@@ -96,8 +98,8 @@ void addEmergencyCare(FormBuilder& b, qreal dy)
                    {"masuiTensu", "麻酔", 235, 861, 10, 5, &THknRepKinkyuRyoyo::MasuiTensu},
                    {"hosyasenTensu", "放射線治療", 235, 880, 10, 5, &THknRepKinkyuRyoyo::HosyasenTensu},
                    {"goukeiTensu", "合計", 235, 898, 10, 6, &THknRepKinkyuRyoyo::GoukeiTensu},
-                   {"ousinNissu", "往診日数", 186, 920, 25, 2, &THknRepKinkyuRyoyo::OusinNissu},
-                   {"tuinNissu", "通院日数", 520, 920, 25, 2, &THknRepKinkyuRyoyo::TuinNissu}};
+                   {"ousinNissu", "往診日数", 186, 920 - dy + visitDy, 25, 2, &THknRepKinkyuRyoyo::OusinNissu},
+                   {"tuinNissu", "通院日数", 520, 920 - dy + visitDy, 25, 2, &THknRepKinkyuRyoyo::TuinNissu}};
     for (const auto& amount : amounts) {
         const QRectF area = DigitRun{{}, amount.x, amount.y + dy, amount.pitch, amount.boxes}.box(amount.boxes - 1);
         b.caption(area.left() - 104, amount.y + dy - 2, 92, 16, QString::fromUtf8(amount.label), 6,
@@ -105,9 +107,10 @@ void addEmergencyCare(FormBuilder& b, qreal dy)
         b.digits(QString::fromLatin1(amount.name), amount.x, amount.y + dy, amount.pitch, amount.boxes,
                  record(amount.member), {}, LabelAt::None);
     }
-    b.longText(QStringLiteral("ousinKikan"), 281, 920 + dy, 117, 31, 914 + dy, 923 + dy,
+    // Institution names: up to 30 bytes in one line, longer ones in two.
+    b.longText(QStringLiteral("ousinKikan"), 281, 920 + visitDy, 117, 31, 914 + visitDy, 923 + visitDy,
                record(&THknRepKinkyuRyoyo::OusinKikan), QStringLiteral("医療機関名"));
-    b.longText(QStringLiteral("tuinKikan"), 619, 920 + dy, 123, 31, 914 + dy, 923 + dy,
+    b.longText(QStringLiteral("tuinKikan"), 619, 920 + visitDy, 123, 31, 914 + visitDy, 923 + visitDy,
                record(&THknRepKinkyuRyoyo::TuinKikan), QStringLiteral("医療機関名"));
     b.verticalCaption(282, 803 + dy, 40, QStringLiteral("摘要"), 7);
     RowBlock& remarks = b.rows(RowItems::Remarks, 7, 0, 16);
@@ -180,15 +183,15 @@ void addSpecialItems(FormBuilder& b)
     b.shade(400, 712, 90, 168);
 }
 
-// 請求額集計欄 with the special-treatment columns: four columns, pitch 23.
-void addMedicalTotals(FormBuilder& b, int firstNumber)
+// 請求額集計欄 with the special-treatment columns: four columns, pitch 23, rows at `rows` under
+// the block's top.
+void addMedicalTotals(FormBuilder& b, int firstNumber, const qreal (&rows)[5], qreal top)
 {
-    const qreal rows[] = {966, 984, 1003, 1022, 1040};
-    b.frame(44, 950, 708, 110, 1);
-    b.caption(230, 952, 80, 12, QStringLiteral("保険分"), 7);
-    b.caption(360, 952, 80, 12, QStringLiteral("公費分"), 7);
-    b.caption(500, 952, 90, 12, QStringLiteral("保険分特定治療"), 7);
-    b.caption(630, 952, 90, 12, QStringLiteral("公費分特定治療"), 7);
+    b.frame(44, top, 708, rows[4] + 16 - top, 1);
+    b.caption(230, top + 2, 80, 12, QStringLiteral("保険分"), 7);
+    b.caption(360, top + 2, 80, 12, QStringLiteral("公費分"), 7);
+    b.caption(500, top + 2, 90, 12, QStringLiteral("保険分特定治療"), 7);
+    b.caption(630, top + 2, 90, 12, QStringLiteral("公費分特定治療"), 7);
     static const char* const circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
     static const char* const labels[] = {"点数・単位数合計", "点数・単位数単価", "給付率（／１００）", "請求額（円）",
                                          "利用者負担額（円）"};
@@ -379,7 +382,7 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
         addLineTotalRow(b, lines, hospital ? 659 : 662, [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
                         [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
     if (!hospital)
-        addEmergencyCare(b, dy);
+        addEmergencyCare(b, dy, dy);
     else if (revision == Revision::April2003)
         addSpecialItems(b);
     else
@@ -402,11 +405,118 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
         }
         b.shade(200, 907, 140, 19);
     }
-    addMedicalTotals(b, first ? 1 : 4);
+    // The later revisions put three plan rows above the five.
+    addMedicalTotals(b, first ? 1 : 4, {966, 984, 1003, 1022, 1040}, first ? 950 : 892);
+    return d;
+}
+
+FormDefinition makeForm9()
+{
+    FormDefinition d;
+    d.unit = QStringLiteral("RKR00331");
+    d.reportTitle = QStringLiteral("施設　様式９");
+    d.yosikiCD = 8;
+    d.limits = {8, 0, 7};
+    d.emergencyCare = true;
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
+                const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+        return fLoadMeisaiYosiki9(context, q1, q2, q3, key, statement);
+    };
+    FormBuilder b(d);
+    b.headings(QStringLiteral("九"), QStringLiteral("9"), QStringLiteral("7191"));
+    b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護老人保健施設）"), 48);
+
+    HeaderPlaces p;
+    p.kohiFutansya = {331, 101};
+    p.kohiJukyusya = {306, 127};
+    p.monthYearX = 580;
+    p.monthMonthX = 681;
+    p.monthY = 95;
+    p.insurer = {729, 125};
+    p.insured = {382, 166};
+    p.nameX = 128;
+    p.kanaY = 192;
+    p.nameY = 217;
+    p.nameWidth = 267;
+    p.birthX[0] = 143;
+    p.birthX[1] = 200;
+    p.birthX[2] = 257;
+    p.birthY = 269;
+    p.birthPitch[0] = 18;
+    p.birthPitch[1] = 19;
+    p.birthPitch[2] = 18;
+    p.certX[0] = 184;
+    p.certX[1] = 258;
+    p.certX[2] = 330;
+    p.certFromY = 326;
+    p.certToY = 347;
+    p.office = {729, 166};
+    p.officeNameX = 470;
+    p.officeNameY[0] = 202;
+    p.officeNameY[1] = 195;
+    p.officeNameY[2] = 210;
+    p.officeTextWidth = 271;
+    p.postal = {631, 233};
+    p.address1Y[0] = 265;
+    p.address1Y[1] = 255;
+    p.address1Y[2] = 270;
+    p.address2Y[0] = 287;
+    p.address2Y[1] = 287;
+    p.address2Y[2] = 302;
+    p.phoneX = 530;
+    p.phoneY = 341;
+    p.phoneWidth = 211;
+    p.pageCountX = 624;
+    p.pageNumberX = 695;
+    p.pagesY = 1063;
+    // Care levels 1 to 5 only (codes 3 to 7): the form has no support level.
+    addStatementHeader(b, p, [](C c) {
+        const int code = c.statement->Riyosya.YokaigoKbn;
+        return code >= 3 && code <= 7 ? code - 1 : 0;
+    });
+
+    b.frame(44, 366, 708, 74, 1);
+    b.eraDate(QStringLiteral("nyusyo"), 141, 201, 261, 380, 20, [](C c) { return c.statement->NyusyoDate; },
+              QStringLiteral("入所年月日"));
+    b.eraDate(QStringLiteral("taisyo"), 389, 449, 509, 380, 20, [](C c) { return c.statement->TaisyoDate; },
+              QStringLiteral("退所年月日"));
+    b.digits(QStringLiteral("nyusyoJitNissu"), 611, 380, 20, 2, [](C c) { return c.statement->NyusyoJitNissu; },
+             QStringLiteral("入所実日数"), LabelAt::Above);
+    b.digits(QStringLiteral("gaihakuNissu"), 707, 380, 20, 2, [](C c) { return c.statement->GaihakuNissu; },
+             QStringLiteral("外泊日数"), LabelAt::Above);
+    b.caption(400, 400, 80, 14, QStringLiteral("退所後の状況"), 7);
+    addChoiceRow(b, QStringLiteral("jokyo"), 400, 418, 10,
+                 {QStringLiteral("１．居宅"), QStringLiteral("２．介護保険施設"), QStringLiteral("３．医療機関入院"),
+                  QStringLiteral("４．死亡"), QStringLiteral("５．その他")},
+                 [](C c) {
+                     const int code = c.statement->TaisyoGoJotai;
+                     return code >= 1 && code <= 5 ? code : 0;
+                 });
+    b.fit(QStringLiteral("syusyobyo"), 141, 418, 215, [](C c) { return c.statement->Syusyobyo; },
+          QStringLiteral("主傷病"));
+
+    LinePlaces lines;
+    lines.top = 473;
+    lines.step = 19;
+    lines.rows = 8;
+    lines.serviceTensuX = 484;
+    lines.tekiyoWidth = 130;
+    addServiceLines(b, lines);
+    addLineTotalRow(b, lines, 623, [](C c) { return c.payer->Syukei.TensuGokei; },
+                    [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+    addEmergencyCare(b, -95, -97);
+    addMedicalTotals(b, 1, {864, 883, 902, 921, 939}, 846);
+    addMealPart(b, 15, 14);
     return d;
 }
 
 } // namespace
+
+const FormDefinition& formRKR00331()
+{
+    static const FormDefinition form = makeForm9();
+    return form;
+}
 
 const FormDefinition& formRKR00312()
 {
