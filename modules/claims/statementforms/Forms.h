@@ -37,6 +37,8 @@ const FormDefinition& formRKR00513();
 
 // 様式第九, health-care facility, before April 2003.
 const FormDefinition& formRKR00331();
+// 様式第十, medical long-term-care facility, before April 2003.
+const FormDefinition& formRKR00332();
 
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);

@@ -3,14 +3,17 @@
 // emergency facility care (form 4: one record a page, its remarks seven to a page) or the
 // special medical treatment (form 5: by categories, one record a page with its remarks ten to
 // a page; itemised from April 2003, eight items to a page), and the claim totals with their
-// special-treatment columns; and 様式第九 (health-care facility) of its first revision, with the
-// emergency care, the special-treatment totals and the meal part.
+// special-treatment columns; and 様式第九 (health-care facility) and 様式第十 (medical
+// long-term-care facility) of their first revisions, with the emergency care or the special
+// medical treatment, the special-treatment totals and the meal part.
 
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/JapaneseEra.h"
+
+#include <array>
 
 namespace statementforms {
 
@@ -117,35 +120,51 @@ void addEmergencyCare(FormBuilder& b, qreal dy, qreal visitDy)
     b.rowFit(remarks, QStringLiteral("kinkyuTekiyo"), 302, 803 + dy, 500, [](C c) { return c.remark; });
 }
 
+// Where the special medical treatment by categories stands: the category rows from rowTop,
+// 25 apart; the disease; the remark lines from remarkY, 16 apart; and which of the record's
+// six values each row shows.
+struct CategoryPlaces {
+    qreal rowTop = 769;
+    qreal diseaseX = 464;
+    qreal diseaseY = 745;
+    qreal diseaseWidth = 278;
+    qreal remarkX = 445;
+    qreal remarkY = 775;
+    std::array<int, 6> values{0, 1, 2, 3, 4, 5};
+};
+
 // Special medical treatment by categories: six category rows and their sum, insurance and
-// public expense, the disease and the remark lines (dy moves the first revision's rows).
-void addSpecialCategories(FormBuilder& b, qreal dy)
+// public expense, the disease and the remark lines.
+void addSpecialCategories(FormBuilder& b, const CategoryPlaces& p)
 {
+    const qreal dy = p.rowTop - 769;
     b.frame(44, 735 + dy, 708, 200, 1);
     b.caption(48, 738 + dy, 80, 14, QStringLiteral("特定診療費"), 7);
     b.caption(230, 752 + dy, 70, 12, QStringLiteral("保険分（単位）"), 6);
     b.caption(340, 752 + dy, 70, 12, QStringLiteral("公費分（単位）"), 6);
-    b.caption(420, 745 + dy, 40, 12, QStringLiteral("傷病名"), 6);
+    b.caption(p.diseaseX - 44, p.diseaseY, 40, 12, QStringLiteral("傷病名"), 6);
     static const char* const rows[] = {"１．指導管理等", "２．単純エックス線", "３．リハビリテーション",
                                        "４．精神科専門療法", "５．", "６．", "合計"};
     for (int i = 0; i < 7; ++i) {
-        const qreal y = 769 + 25 * i + dy;
+        const qreal y = p.rowTop + 25 * i;
         b.caption(60, y - 2, 110, 16, QString::fromUtf8(rows[i]), 6);
+        const std::size_t value = i < 6 ? static_cast<std::size_t>(p.values[static_cast<std::size_t>(i)]) : 0;
         const Source insurance =
-            i < 6 ? Source([i](C c) { return c.special ? c.special->Tensu[static_cast<std::size_t>(i)] : QString(); })
+            i < 6 ? Source([value](C c) { return c.special ? c.special->Tensu[value] : QString(); })
                   : Source([](C c) { return c.special ? c.special->HokenGokei : QString(); });
         const Source kohi =
-            i < 6 ? Source([i](C c) { return c.special ? c.special->KohiTensu[static_cast<std::size_t>(i)] : QString(); })
+            i < 6 ? Source([value](C c) { return c.special ? c.special->KohiTensu[value] : QString(); })
                   : Source([](C c) { return c.special ? c.special->KohiGokei : QString(); });
         b.digits(QStringLiteral("specialTensu%1").arg(i + 1), 278, y, 10, 6, insurance, {}, LabelAt::None);
         b.digits(QStringLiteral("specialKohiTensu%1").arg(i + 1), 390, y, 10, 6, kohi, {}, LabelAt::None, true);
     }
     b.shade(330, 763 + dy, 72, 172);
-    b.fit(QStringLiteral("specialSyobyo"), 464, 745 + dy, 278, [](C c) { return c.special ? c.special->Syobyo : QString(); });
-    b.verticalCaption(430, 775 + dy, 40, QStringLiteral("摘要"), 7);
+    b.fit(QStringLiteral("specialSyobyo"), p.diseaseX, p.diseaseY, p.diseaseWidth,
+          [](C c) { return c.special ? c.special->Syobyo : QString(); });
+    b.verticalCaption(p.remarkX - 15, p.remarkY, 40, QStringLiteral("摘要"), 7);
     RowBlock& remarks = b.rows(RowItems::Remarks, 10, 0, 16);
     // Remarks print at 7 points as they stand, not fitted.
-    b.rowFit(remarks, QStringLiteral("specialTekiyo"), 445, 775 + dy, 500, [](C c) { return c.remark; }).kind =
+    b.rowFit(remarks, QStringLiteral("specialTekiyo"), p.remarkX, p.remarkY, 500, [](C c) { return c.remark; }).kind =
         FieldKind::Plain7;
 }
 
@@ -386,7 +405,15 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
     else if (revision == Revision::April2003)
         addSpecialItems(b);
     else
-        addSpecialCategories(b, first ? 0 : -61);
+    {
+        CategoryPlaces categories;
+        if (!first) {
+            categories.rowTop = 708;
+            categories.diseaseY = 684;
+            categories.remarkY = 714;
+        }
+        addSpecialCategories(b, categories);
+    }
     if (!first) {
         const struct {
             const char* name;
@@ -410,21 +437,34 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
     return d;
 }
 
-FormDefinition makeForm9()
+// 様式第九 (health-care facility) and 様式第十 (medical long-term-care facility) of their first
+// revisions: one design, the emergency care of form 9 or the special medical treatment of
+// form 10.
+FormDefinition makeFacilityMedical(bool longTermCare)
 {
     FormDefinition d;
-    d.unit = QStringLiteral("RKR00331");
-    d.reportTitle = QStringLiteral("施設　様式９");
-    d.yosikiCD = 8;
-    d.limits = {8, 0, 7};
-    d.emergencyCare = true;
-    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
-                const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
-        return fLoadMeisaiYosiki9(context, q1, q2, q3, key, statement);
-    };
+    d.unit = longTermCare ? QStringLiteral("RKR00332") : QStringLiteral("RKR00331");
+    d.reportTitle = longTermCare ? QStringLiteral("施設　様式１０") : QStringLiteral("施設　様式９");
+    d.yosikiCD = longTermCare ? 9 : 8;
+    d.limits = {8, 0, longTermCare ? 10 : 7};
+    d.emergencyCare = !longTermCare;
+    d.specialTreatment = longTermCare ? FormDefinition::SpecialTreatment::Categories
+                                      : FormDefinition::SpecialTreatment::None;
+    if (longTermCare)
+        d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
+                    const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+            return fLoadMeisaiYosiki10(context, q1, q2, q3, key, statement);
+        };
+    else
+        d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
+                    const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+            return fLoadMeisaiYosiki9(context, q1, q2, q3, key, statement);
+        };
     FormBuilder b(d);
-    b.headings(QStringLiteral("九"), QStringLiteral("9"), QStringLiteral("7191"));
-    b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護老人保健施設）"), 48);
+    b.headings(longTermCare ? QStringLiteral("十") : QStringLiteral("九"), longTermCare ? QStringLiteral("10") : QStringLiteral("9"),
+               longTermCare ? QStringLiteral("71A1") : QStringLiteral("7191"));
+    b.title(QStringLiteral("施設サービス等介護給付費明細書"),
+            longTermCare ? QStringLiteral("（介護療養型医療施設）") : QStringLiteral("（介護老人保健施設）"), 48);
 
     HeaderPlaces p;
     p.kohiFutansya = {331, 101};
@@ -445,7 +485,7 @@ FormDefinition makeForm9()
     p.birthPitch[0] = 18;
     p.birthPitch[1] = 19;
     p.birthPitch[2] = 18;
-    p.certX[0] = 184;
+    p.certX[0] = longTermCare ? 185 : 184;
     p.certX[1] = 258;
     p.certX[2] = 330;
     p.certFromY = 326;
@@ -467,7 +507,7 @@ FormDefinition makeForm9()
     p.phoneY = 341;
     p.phoneWidth = 211;
     p.pageCountX = 624;
-    p.pageNumberX = 695;
+    p.pageNumberX = longTermCare ? 696 : 695;
     p.pagesY = 1063;
     // Care levels 1 to 5 only (codes 3 to 7): the form has no support level.
     addStatementHeader(b, p, [](C c) {
@@ -492,8 +532,12 @@ FormDefinition makeForm9()
                      const int code = c.statement->TaisyoGoJotai;
                      return code >= 1 && code <= 5 ? code : 0;
                  });
-    b.fit(QStringLiteral("syusyobyo"), 141, 418, 215, [](C c) { return c.statement->Syusyobyo; },
-          QStringLiteral("主傷病"));
+    if (longTermCare)
+        b.fit(QStringLiteral("syusyobyo"), 117, 419, 240, [](C c) { return c.statement->Syusyobyo; },
+              QStringLiteral("主傷病"));
+    else
+        b.fit(QStringLiteral("syusyobyo"), 141, 418, 215, [](C c) { return c.statement->Syusyobyo; },
+              QStringLiteral("主傷病"));
 
     LinePlaces lines;
     lines.top = 473;
@@ -504,9 +548,17 @@ FormDefinition makeForm9()
     addServiceLines(b, lines);
     addLineTotalRow(b, lines, 623, [](C c) { return c.payer->Syukei.TensuGokei; },
                     [](C c) { return c.payer->Syukei.KohiTensuGokei; });
-    addEmergencyCare(b, -95, -97);
-    addMedicalTotals(b, 1, {864, 883, 902, 921, 939}, 846);
-    addMealPart(b, 15, 14);
+    if (longTermCare) {
+        // Each row shows the value its label names: 画像診断 in the second row.
+        CategoryPlaces categories{672, 463, 648, 279, 440, 675, {0, 3, 1, 2, 4, 5}};
+        addSpecialCategories(b, categories);
+        addMedicalTotals(b, 1, {864, 883, 902, 921, 940}, 846);
+        addMealPart(b, 16, 16);
+    } else {
+        addEmergencyCare(b, -95, -97);
+        addMedicalTotals(b, 1, {864, 883, 902, 921, 939}, 846);
+        addMealPart(b, 15, 14);
+    }
     return d;
 }
 
@@ -514,7 +566,13 @@ FormDefinition makeForm9()
 
 const FormDefinition& formRKR00331()
 {
-    static const FormDefinition form = makeForm9();
+    static const FormDefinition form = makeFacilityMedical(false);
+    return form;
+}
+
+const FormDefinition& formRKR00332()
+{
+    static const FormDefinition form = makeFacilityMedical(true);
     return form;
 }
 

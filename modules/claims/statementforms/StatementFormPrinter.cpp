@@ -190,8 +190,13 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     context.statement = &statement;
     context.certificate = options.certificate;
     context.serviceYM = options.serviceYM;
-    context.pageCount = pageCount(statement, options.certificate);
-    int statementPage = 0;
+    // The pages are planned first: the page boxes show how many there are, and no page is
+    // drawn over another or left with nothing but the printed form.
+    struct PlannedPage {
+        FieldContext context;
+        int firstLine = 0;
+    };
+    std::vector<PlannedPage> planned;
     for (const auto& payer : statement.KohiBetu) {
         std::vector<const THknRepKohiBetuMeisai*> lines;
         std::vector<const THknRepKohiBetuMeisai*> meals;
@@ -245,16 +250,14 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t specialItem = 0;
         // Every group prints at least one page; then as long as anything is left to show.
         do {
-            report::Page& page = newPage(document, options);
             FieldContext pageContext = context;
             pageContext.payer = payer.get();
-            pageContext.pageNumber = ++statementPage;
             const int first = static_cast<int>(line);
             pageContext.pageLines = takeNext(lines, line, std::max(1, limits.lines));
             pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
             pageContext.pageResidents = takeNext(residents, resident, form.residentLinesPerPage);
             pageContext.pageColumns = takeNext(columns, column, limits.totals);
-            pageContext.firstEmergencyPage = emergency == 0 && pageContext.pageNumber == 1;
+            pageContext.firstEmergencyPage = emergency == 0 && planned.empty();
             if (emergency < emergencies.size())
                 pageContext.emergency = emergencies[emergency++];
             for (int i = 0; i < limits.subLines && remark < remarks.size(); ++i)
@@ -267,12 +270,19 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                                                                        : payer->TokuteiSinryo.back().get();
                 pageContext.pageSpecialItems = takeNext(specialItems, specialItem, limits.subLines);
             }
-            drawValues(page, pageContext, first, static_cast<int>(pageContext.pageLines.size()));
+            planned.push_back({std::move(pageContext), first});
         } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()
                  || emergency < emergencies.size() || remark < remarks.size() || special < specials.size()
                  || specialItem < specialItems.size());
         if (options.certificate)
             break;
+    }
+    int number = 0;
+    for (PlannedPage& plan : planned) {
+        plan.context.pageCount = static_cast<int>(planned.size());
+        plan.context.pageNumber = ++number;
+        report::Page& page = newPage(document, options);
+        drawValues(page, plan.context, plan.firstLine, static_cast<int>(plan.context.pageLines.size()));
     }
 }
 

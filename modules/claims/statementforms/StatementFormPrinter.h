@@ -46,7 +46,9 @@ public:
     void append(report::Document& document, const THknRepKyotaku& statement, const PrintOptions& options);
     void append(report::Document& document, const THknRepKaigoSien& statement, const PrintOptions& options);
 
-    // The page count the form prints in its page boxes.
+    // The page count of the statement by the counting rule of the forms' limits (the page
+    // boxes show the pages actually laid out, which this count equals for every statement
+    // whose parts the rule counts).
     int pageCount(const THknRepKyotaku& statement, bool certificate) const;
     static int pageCount(const THknRepKaigoSien& statement);
 

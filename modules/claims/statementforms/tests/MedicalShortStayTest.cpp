@@ -275,5 +275,46 @@ TEST(Form9Test, HealthFacilityWithEmergencyCareAndMeals)
     EXPECT_TRUE(report::renderImage(document, 1, 110).save(shotPath(form.unit)));
 }
 
+TEST(Form10Test, CategoriesStandInTheRowsOfTheirLabels)
+{
+    const FormDefinition& form = formRKR00332();
+    StatementFormPrinter printer(form);
+    THknRepKyotaku statement = hospitalStatement(2);
+    THknRepTokuteiSinryo& first = addSpecial(*statement.KohiBetu.front(), QStringLiteral("褥瘡"), 3, 0);
+    // 指導管理料, リハビリ, 精神科専門療法, 画像診断, 処置, 手術 in the record's order.
+    first.Tensu = {QStringLiteral("11"), QStringLiteral("22"), QStringLiteral("33"), QStringLiteral("44"),
+                   QStringLiteral("55"), QStringLiteral("66")};
+    addSpecial(*statement.KohiBetu.front(), QStringLiteral("肺炎"), 0, 0);
+    const report::Document document = printer.layOut(statement, {});
+    // Two special records: two successive pages.
+    ASSERT_EQ(document.pageCount(), 2);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("RKR00332.pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, 1);
+    // Rows: 指導管理等, 単純エックス線 (画像診断), リハビリテーション, 精神科専門療法, 処置, 手術.
+    const struct {
+        int row;
+        const char* value;
+    } rows[] = {{1, "11"}, {2, "44"}, {3, "22"}, {4, "33"}, {5, "55"}, {6, "66"}, {7, "1450"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(wordsIn(words, digitArea(form, QStringLiteral("specialTensu%1").arg(row.row), 6)),
+                  QString::fromLatin1(row.value)) << row.row;
+    EXPECT_EQ(wordsIn(words, textArea(463, 648, 100)), QStringLiteral("褥瘡"));
+    EXPECT_EQ(drawnText(document.pages[0], QStringLiteral("specialTekiyo")), QStringLiteral("褥瘡1|褥瘡2|褥瘡3"));
+    EXPECT_EQ(drawnText(document.pages[1], QStringLiteral("specialSyobyo")), QStringLiteral("肺炎"));
+    EXPECT_TRUE(document.pages[1].itemsNamed(QStringLiteral("specialTekiyo")).empty());
+    EXPECT_EQ(drawnDigits(document.pages[1], QStringLiteral("pageCount")), QStringLiteral("2"));
+    EXPECT_TRUE(report::renderImage(document, 1, 110).save(shotPath(form.unit)));
+
+    // Eleven remark lines of one record need a second page, and the page boxes count it.
+    THknRepKyotaku many = hospitalStatement(1);
+    addSpecial(*many.KohiBetu.front(), QStringLiteral("褥瘡"), 11, 0);
+    const report::Document two = printer.layOut(many, {});
+    ASSERT_EQ(two.pageCount(), 2);
+    EXPECT_EQ(drawnText(two.pages[1], QStringLiteral("specialTekiyo")), QStringLiteral("褥瘡11"));
+    EXPECT_EQ(drawnDigits(two.pages[0], QStringLiteral("pageCount")), QStringLiteral("2"));
+}
+
 } // namespace
 } // namespace statementforms
