@@ -100,12 +100,6 @@ report::Page& StatementFormPrinter::newPage(report::Document& document, const Pr
     return document.pages.back();
 }
 
-int StatementFormPrinter::pageCount(const THknRepKyotaku& statement, bool certificate) const
-{
-    const PageLimits& limits = m_definition.limits;
-    return statementPageCount(statement, limits.lines, limits.totals, limits.subLines, certificate);
-}
-
 int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
 {
     int pages = 0;

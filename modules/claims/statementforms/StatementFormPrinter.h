@@ -46,10 +46,8 @@ public:
     void append(report::Document& document, const THknRepKyotaku& statement, const PrintOptions& options);
     void append(report::Document& document, const THknRepKaigoSien& statement, const PrintOptions& options);
 
-    // The page count of the statement by the counting rule of the forms' limits (the page
-    // boxes show the pages actually laid out, which this count equals for every statement
-    // whose parts the rule counts).
-    int pageCount(const THknRepKyotaku& statement, bool certificate) const;
+    // The pages of an office's care-plan support statement: five recipients to a page, each
+    // payer group on pages of its own.
     static int pageCount(const THknRepKaigoSien& statement);
 
 private:

@@ -4,6 +4,7 @@
 #include "FormTestSupport.h"
 
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/PageCount.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/Output.h"
 
@@ -255,6 +256,50 @@ TEST(Form7Test, FiveRecipientsToAPageGroupByGroup)
         ASSERT_EQ(names.size(), bytes == 49 ? 2u : 1u);
         if (bytes == 49)
             EXPECT_EQ(names[0]->font.pointSizeF(), 6);
+    }
+}
+
+} // namespace
+} // namespace statementforms
+
+namespace statementforms {
+namespace {
+
+// Every statement form of a payer group's lines pages at its line limit: the pages laid out
+// are those the counting rule gives, and a certificate takes the first payer only.
+TEST(PagingTest, EveryFormPagesAtItsLineLimit)
+{
+    const char* units[] = {"RKR00310", "RKR00410", "RKR00311", "RKR00411", "RKR00511", "RKR00320", "RKR00330",
+                           "RKR00430", "RKR00530", "RKR00312", "RKR00412", "RKR00512", "RKR00313", "RKR00413",
+                           "RKR00513", "RKR00331", "RKR00332"};
+    const struct {
+        int linesPerPage;
+        int statementLines;
+        int pages;
+    } cases[] = {{8, 8, 1}, {8, 9, 2}, {8, 17, 3}, {10, 10, 1}, {11, 11, 1}, {11, 12, 2}, {12, 13, 2}, {14, 15, 2}, {14, 14, 1}};
+    for (const char* unit : units) {
+        const FormDefinition* form = formOfUnit(QString::fromLatin1(unit));
+        ASSERT_NE(form, nullptr) << unit;
+        StatementFormPrinter printer(*form);
+        for (const auto& c : cases) {
+            if (c.linesPerPage != form->limits.lines)
+                continue;
+            THknRepKyotaku statement = testing::sampleStatement();
+            for (int payer = 0; payer < 2; ++payer) {
+                THknRepKohiBetu& group = testing::addPayer(statement, {}, {});
+                for (int i = 0; i < c.statementLines; ++i)
+                    testing::addLine(group, QStringLiteral("l%1").arg(i), QStringLiteral("111111"), QStringLiteral("1"),
+                                     QStringLiteral("1"), QStringLiteral("1"));
+            }
+            const report::Document document = printer.layOut(statement, {});
+            EXPECT_EQ(document.pageCount(), 2 * c.pages) << unit << " " << c.statementLines;
+            EXPECT_EQ(document.pageCount(), statementPageCount(statement, form->limits.lines, form->limits.totals,
+                                                               form->limits.subLines, false))
+                << unit;
+            PrintOptions certificate;
+            certificate.certificate = true;
+            EXPECT_EQ(printer.layOut(statement, certificate).pageCount(), c.pages) << unit;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // that prints nothing, and the print modes choosing preview or printer.
 
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 
 #include "framework/business/MasterInfo.h"
@@ -165,6 +166,34 @@ TEST_P(PrintEntryTest, PrintModesChooseOutputAndMark)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintEntryTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+} // namespace statementforms
+
+namespace statementforms {
+namespace {
+
+class NoDialogs : public report::PreviewDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return false; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+};
+
+TEST(QtStatementOutputTest, PreviewShowsTheStatementWithItsCopies)
+{
+    NoDialogs dialogs;
+    QtStatementOutput output(QStringLiteral("no such printer"), dialogs);
+    THknRepKyotaku statement;
+    statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+    StatementFormPrinter printer(formRKR00310());
+    output.preview(printer.layOut(statement, {}), 3);
+    ASSERT_NE(output.window(), nullptr);
+    EXPECT_EQ(output.window()->document().pageCount(), 1);
+    EXPECT_EQ(output.window()->printer().copyCount(), 3);
+    EXPECT_EQ(output.window()->windowTitle(), QStringLiteral("居宅　様式２"));
+    // A printer the system does not have leaves the default printer chosen.
+    EXPECT_NE(output.window()->printer().printerName(), QStringLiteral("no such printer"));
+}
 
 } // namespace
 } // namespace statementforms
