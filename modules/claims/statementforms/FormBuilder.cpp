@@ -92,6 +92,7 @@ void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumb
         const QString id = tag == 15 ? QStringLiteral("(%1)").arg(recordId) : recordId;
         caption(40, 40, 90, 18, QStringLiteral("様式第") + number, 12, Qt::AlignCenter).tag = tag;
         caption(560, 62, 60, 18, id, 12).tag = tag;
+        layout().frames.push_back({QRectF(38, 38, 94, 22), 0.8, tag});
     }
 }
 

@@ -78,8 +78,10 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
     if (options.certificate)
         for (const QRectF& cell : layout.shaded)
             items.push_back(rectItem(cell, 0, QColor(0xc0, 0xc0, 0xc0)));
+    const int tag = headingTag(layout, options.prefecture);
     for (const Frame& frame : layout.frames)
-        items.push_back(rectItem(frame.rect, frame.width));
+        if (frame.tag == 0 || (!options.certificate && frame.tag == tag))
+            items.push_back(rectItem(frame.rect, frame.width));
     for (const Rule& rule : layout.rules)
         items.push_back(lineItem(rule.line, rule.width));
     for (const DigitRun& run : layout.digitRuns) {
@@ -104,7 +106,6 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
         item.shape = report::ShapeType::Triangle;
         items.push_back(std::move(item));
     }
-    const int tag = headingTag(layout, options.prefecture);
     for (const Caption& caption : layout.captions) {
         if (!captionPrints(caption, options, tag))
             continue;

@@ -25,9 +25,11 @@ struct Rule {
     qreal width = 0.8;  // design units
 };
 
+// A frame tagged 1 or more belongs to a variant of the form-number heading, like its captions.
 struct Frame {
     QRectF rect;
     qreal width = 0.8;
+    int tag = 0;
 };
 
 // Captions tagged 1 or more are the variants of the form-number heading: 99 the default,

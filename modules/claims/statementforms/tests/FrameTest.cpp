@@ -253,6 +253,22 @@ TEST(SheetTest, HeadingVariantByPrefecture)
     certificate.certificate = true;
     certificate.prefecture = 15;
     EXPECT_TRUE(headings(certificate).isEmpty());
+
+    // The box of a boxed heading prints with its variant only.
+    layout.frames.push_back({QRectF(0, 0, 50, 20), 0.8, 15});
+    const auto frames = [&](int prefecture, bool onCertificate) {
+        SheetOptions options;
+        options.prefecture = prefecture;
+        options.certificate = onCertificate;
+        int count = 0;
+        for (const auto& item : drawSheet(layout, options, metrics))
+            count += item.kind == report::ItemKind::Shape ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(frames(15, false), 1);
+    EXPECT_EQ(frames(25, false), 0);
+    EXPECT_EQ(frames(0, false), 0);
+    EXPECT_EQ(frames(15, true), 0);
 }
 
 TEST(SheetTest, ShapesStrikesAndShading)
