@@ -81,16 +81,16 @@ QString pageText(const Page& page)
         QString text;
     };
     std::vector<Piece> pieces;
-    for (const PageItem& item : page.items) {
+    page.forEachItem([&](const PageItem& item) {
         if (!item.isText())
-            continue;
+            return;
         qreal top = item.rect.top();
         for (const QString& line : item.lines) {
             if (!line.trimmed().isEmpty())
                 pieces.push_back({top, item.rect.left(), item.lineHeight, line.trimmed()});
             top += item.lineHeight;
         }
-    }
+    });
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const Piece& a, const Piece& b) { return a.top < b.top; });
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace report {
@@ -16,8 +17,11 @@ namespace report {
 // What a drawn item is; the printable that drew it has the same kind.
 enum class ItemKind { Label, DataText, Memo, Shape, Line, Image };
 
-// The outline of a shape item.
-enum class ShapeType { Rectangle, RoundedRectangle, Ellipse };
+// The outline of a shape item. A triangle stands on the bottom edge of its
+// rectangle with its apex in the middle of the top edge. A grid is a rectangle
+// ruled into gridColumns x gridRows equal cells (the boxes of a printed form),
+// its inner rules drawn at innerPenWidth.
+enum class ShapeType { Rectangle, RoundedRectangle, Ellipse, Triangle, Grid };
 
 // One thing drawn on a page, everything in millimetres from the page's top left
 // corner. The renderers draw exactly this; tests read it.
@@ -43,6 +47,9 @@ struct PageItem {
     Qt::PenStyle penStyle = Qt::SolidLine;
     QColor fill;
     qreal cornerRadius = 0;
+    int gridColumns = 1;
+    int gridRows = 1;
+    qreal innerPenWidth = 0.1;
 
     // Images: drawn into rect, keeping the picture's proportions when asked.
     QImage image;
@@ -57,13 +64,26 @@ struct PageItem {
 };
 
 // One page: its number (1-based) and what was drawn on it, in drawing order.
+// A page may stand on a background shared with other pages (a printed form's
+// static part), drawn before its own items.
 struct Page {
     int number = 0;
+    std::shared_ptr<const std::vector<PageItem>> background;
     std::vector<PageItem> items;
 
-    // The items of a printable by name, in drawing order.
+    // Every item, the background's first, in drawing order.
+    template <class Visit>
+    void forEachItem(Visit&& visit) const
+    {
+        if (background)
+            for (const PageItem& item : *background)
+                visit(item);
+        for (const PageItem& item : items)
+            visit(item);
+    }
+    // The items of a printable by name, in drawing order (the background's too).
     std::vector<const PageItem*> itemsNamed(const QString& name) const;
-    // The texts of the page's text items, in drawing order.
+    // The texts of the page's text items, in drawing order (the background's too).
     QStringList texts() const;
 };
 
@@ -73,6 +93,10 @@ struct Document {
     QString title;
     QSizeF pageSize;  // mm
     std::vector<Page> pages;
+    // Single-line texts are drawn from glyphs shaped once per font and text and
+    // kept for the whole output (a form of many pages repeating its captions and
+    // digits); without kerning or ligatures, which the forms' texts do not need.
+    bool reuseShapedText = false;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
 };

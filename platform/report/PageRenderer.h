@@ -7,10 +7,14 @@ class QPagedPaintDevice;
 
 namespace report {
 
+class ShapedTextCache;
+
 // Draws a page of the page model with a painter whose device has the given
 // resolution. Millimetres are turned into device units here, never by scaling
 // the painter (which would scale the fonts with it).
-void renderPage(QPainter& painter, const Page& page, qreal dotsPerInch);
+// With a cache, single-line texts are drawn from glyphs shaped once (see
+// Document::reuseShapedText); the cache belongs to one painter and device.
+void renderPage(QPainter& painter, const Page& page, qreal dotsPerInch, ShapedTextCache* cache = nullptr);
 
 // Draws pages first..last (1-based, inclusive) of the document onto a paged
 // device (a PDF writer or a printer) already set to the document's page size,

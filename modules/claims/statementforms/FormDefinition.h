@@ -1,0 +1,197 @@
+#pragma once
+
+// A statement form as data: its static layout, the values it draws (each with its place,
+// the way it prints and where it is read from), the rows its lines and total columns
+// repeat in, its circle marks and its paging limits. FormBuilder makes a definition and
+// keeps its static boxes and its values in one place: a value's boxes are drawn from the
+// same numbers the value is drawn at, so a digit never falls across a box line.
+
+#include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/engine/OfficeReportRecords.h"
+#include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementforms/FormLayout.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace statementforms {
+
+// What the values of one page are read from.
+struct FieldContext {
+    const THknRepKyotaku* statement = nullptr;
+    const THknRepKohiBetu* payer = nullptr;
+    const THknRepKaigoSien* office = nullptr;
+    const THknRepHokenKohiBetuSien* officeGroup = nullptr;
+    int pageNumber = 1;
+    int pageCount = 1;
+    bool certificate = false;
+    int serviceYM = 0;  // the statement's service month, yyyymm
+    // What the page shows of its payer group: service lines, meal lines, specified-resident
+    // lines and total columns (the certificate's sum reads them).
+    std::vector<const THknRepKohiBetuMeisai*> pageLines;
+    std::vector<const THknRepKohiBetuMeisai*> pageMeals;
+    std::vector<const THknRepTokuteiNyusyosyaMeisai*> pageResidents;
+    // The emergency facility care record the page shows (one a page) and its remark lines.
+    const THknRepKinkyuRyoyo* emergency = nullptr;
+    bool firstEmergencyPage = false;
+    std::vector<QString> pageRemarks;
+    QString remark;
+    // The special medical treatment record of the page and its itemised lines.
+    const THknRepTokuteiSinryo* special = nullptr;
+    std::vector<const TTokuteiMeisai*> pageSpecialItems;
+    const TTokuteiMeisai* specialItem = nullptr;
+    std::vector<const THknRepKohiBetuSyukei*> pageColumns;
+    // Row values: the item of the row and its 1-based number within its group.
+    const THknRepKohiBetuMeisai* line = nullptr;
+    const THknRepKohiBetuSyukei* column = nullptr;
+    const THknRepRiyosyaSien* recipient = nullptr;
+    const THknRepTokuteiNyusyosyaMeisai* resident = nullptr;
+    int itemNumber = 0;
+};
+
+using Source = std::function<QString(const FieldContext&)>;
+using Condition = std::function<bool(const FieldContext&)>;
+
+// Plain7: a text at 7 points as it stands, not fitted.
+enum class FieldKind { Digits, Fit, Fit9, LongText, Plain7 };
+
+struct Field {
+    QString name;
+    FieldKind kind = FieldKind::Digits;
+    qreal x = 0;
+    qreal y = 0;
+    qreal pitch = 16;
+    qreal width6 = 0;
+    // Long texts: up to limitBytes - 1 bytes in one line at y, longer ones split after
+    // limitBytes - 1 bytes (one less at a lead byte) into two lines at y1 and y2, fitted
+    // at twoLineWidth6.
+    int limitBytes = 0;
+    qreal y1 = 0;
+    qreal y2 = 0;
+    qreal twoLineWidth6 = 1;
+    bool claimOnly = false;  // left blank on a certificate
+    Source source;
+};
+
+enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients, Remarks, SpecialItems };
+
+// Fields repeated for the items of a page: row k is moved by (k dx, k dy).
+struct RowBlock {
+    RowItems items = RowItems::Lines;
+    int rows = 1;
+    qreal dx = 0;
+    qreal dy = 0;
+    std::vector<Field> fields;
+    std::vector<std::pair<QString, Condition>> marks;  // per row: the mark spot "name#k"
+};
+
+struct MarkRule {
+    QString spot;
+    Condition when;
+};
+
+// Lines, total columns and sub-lines a page holds (the page counter's constants).
+struct PageLimits {
+    int lines = 1;
+    int totals = 0;
+    int subLines = 0;
+};
+
+// A form's statement loader (the claim engine's loader of its form).
+using StatementLoad = std::function<bool(const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&,
+                                         const TMeisaiLoadKey&, THknRepKyotaku&)>;
+
+struct FormDefinition {
+    QString unit;         // the report unit, e.g. RKR00310
+    QString reportTitle;  // the preview's caption
+    int yosikiCD = 0;     // the form code the loader reads
+    StatementLoad load;
+    bool usesTanTables = false;  // the print entry passes the short-stay twin flag on
+    PageLimits limits;
+    bool officeStatement = false;  // one statement for an office's recipients (form 7)
+    // Meal lines (service codes beginning "50") are left out of the service lines; forms with
+    // a meal block show them there, mealLinesPerPage to a page.
+    bool skipMealLines = false;
+    int mealLinesPerPage = 0;
+    int residentLinesPerPage = 0;  // specified-resident lines to a page
+    // Emergency facility care: one record a page, its remark lines (all records' in turn)
+    // limits.subLines to a page.
+    bool emergencyCare = false;
+    // Special medical treatment: by categories (one record a page, its remark lines
+    // limits.subLines to a page) or itemised (limits.subLines items to a page).
+    enum class SpecialTreatment { None, Categories, Items };
+    SpecialTreatment specialTreatment = SpecialTreatment::None;
+    FormLayout layout;
+    std::vector<Field> fields;
+    std::vector<RowBlock> rowBlocks;
+    std::vector<MarkRule> marks;
+};
+
+// The width a printed choice takes at its size (design units).
+qreal choiceWidth(const QString& text, qreal points);
+
+// Where a caption of a value stands next to its boxes.
+enum class LabelAt { None, Left, Above };
+
+class FormBuilder {
+public:
+    explicit FormBuilder(FormDefinition& definition);
+
+    FormLayout& layout() { return m_definition.layout; }
+
+    // Static parts.
+    void rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width = 0.8);
+    void frame(qreal left, qreal top, qreal width, qreal height, qreal penWidth = 0.8);
+    Caption& caption(qreal x, qreal y, qreal width, qreal height, const QString& text, qreal points = 8,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    void verticalCaption(qreal x, qreal y, qreal height, const QString& text, qreal points = 8);
+    void shade(qreal left, qreal top, qreal width, qreal height);
+    void strike(qreal left, qreal top, qreal width, qreal height, bool rising = true);
+    // The four variants of the form-number heading: "様式第二" top left (99), top right (1),
+    // boxed "様式第2" with "(7131)" (15) and boxed "様式第二" with "7131" (25).
+    void headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId);
+    // The title (a certificate's title in its place), the monitor and trial marks; gives the
+    // title's caption, valid until the next caption is added.
+    Caption& title(const QString& claimTitle, const QString& subtitle, qreal y);
+    // The vertical letters of the claimant block: "請求事業者", on a certificate "事業者".
+    void claimantLetters(qreal x, qreal y, qreal height);
+
+    // Values and their boxes.
+    // A value whose boxes the form draws itself.
+    Field& field(Field field);
+    Field& digits(const QString& name, qreal x, qreal y, qreal pitch, int boxes, Source source,
+                  const QString& label = {}, LabelAt at = LabelAt::Left, bool claimOnly = false);
+    Field& fit(const QString& name, qreal x, qreal y, qreal width6, Source source, const QString& label = {},
+               LabelAt at = LabelAt::Left, bool claimOnly = false);
+    Field& longText(const QString& name, qreal x, qreal y, qreal width6, int limitBytes, qreal y1, qreal y2,
+                    Source source, const QString& label = {});
+    // Year, month and day of an era-dated text in two boxes each, "年" "月" "日" after them;
+    // the era caption before the year comes from the text too.
+    void eraDate(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, qreal pitch, Source eraText,
+                 const QString& label = {}, bool claimOnly = false);
+    // The same with a pitch of its own for the year, the month and the day.
+    void eraDate(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, const qreal (&pitches)[3],
+                 Source eraText, const QString& label = {}, bool claimOnly = false);
+    // A printed choice ("１．男") with its circle, enabled when the condition holds.
+    void markItem(const QString& spot, qreal x, qreal y, const QString& text, Condition when, qreal points = 8);
+
+    // A block of repeated rows; its fields are added with rowDigits and rowFit, their boxes
+    // for every row.
+    RowBlock& rows(RowItems items, int count, qreal dx, qreal dy);
+    Field& rowDigits(RowBlock& block, const QString& name, qreal x, qreal y, qreal pitch, int boxes, Source source,
+                     bool claimOnly = false);
+    // A printed choice with its circle in every row, circled when the row's condition holds.
+    void rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when);
+    Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, Source source,
+                  bool claimOnly = false);
+
+private:
+    void labelFor(const QString& label, LabelAt at, const QRectF& box);
+    qreal fitWidth(qreal width6) const;
+
+    FormDefinition& m_definition;
+};
+
+} // namespace statementforms

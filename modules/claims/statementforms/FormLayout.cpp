@@ -1,0 +1,134 @@
+#include "modules/claims/statementforms/FormLayout.h"
+
+#include "modules/claims/statementforms/DesignPage.h"
+#include "modules/claims/statementforms/StatementCanvas.h"
+#include "platform/report/TextMetrics.h"
+
+#include <algorithm>
+
+namespace statementforms {
+
+namespace {
+
+// The width of a digit at size 10 in the fixed-pitch face: half an em.
+constexpr qreal digitWidth = 10.0 * 96 / 72 / 2;
+
+report::PageItem lineItem(const QLineF& line, qreal width)
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Line;
+    item.line = toMm(line);
+    item.penWidth = xToMm(width);
+    return item;
+}
+
+report::PageItem rectItem(const QRectF& rect, qreal width, const QColor& fill = {})
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Shape;
+    item.rect = toMm(rect);
+    item.penWidth = xToMm(width);
+    item.fill = fill;
+    if (width <= 0)
+        item.penStyle = Qt::NoPen;
+    return item;
+}
+
+bool captionPrints(const Caption& caption, const SheetOptions& options, int tag)
+{
+    if (caption.name == u"monitor")
+        return options.monitor;
+    if (caption.name == u"trial")
+        return options.trial;
+    if (caption.tag > 0)
+        return !options.certificate && caption.tag == tag;
+    return true;
+}
+
+} // namespace
+
+QRectF DigitRun::box(int i) const
+{
+    const qreal centre = x - pitch * i + digitWidth / 2;
+    return {centre - pitch / 2, y + boxTop, pitch, boxHeight};
+}
+
+const MarkSpot* FormLayout::mark(const QString& name) const
+{
+    const auto found = std::find_if(marks.begin(), marks.end(), [&](const MarkSpot& m) { return m.name == name; });
+    return found == marks.end() ? nullptr : &*found;
+}
+
+int headingTag(const FormLayout& layout, int prefecture)
+{
+    if (prefecture != 0 && prefecture != 99) {
+        const bool has = std::any_of(layout.captions.begin(), layout.captions.end(),
+                                     [&](const Caption& c) { return c.tag == prefecture; });
+        if (has)
+            return prefecture;
+    }
+    return 99;
+}
+
+std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOptions& options,
+                                        const report::TextMetrics& metrics)
+{
+    std::vector<report::PageItem> items;
+    // Shading first, so that the rules and boxes stay on top of it.
+    if (options.certificate)
+        for (const QRectF& cell : layout.shaded)
+            items.push_back(rectItem(cell, 0, QColor(0xc0, 0xc0, 0xc0)));
+    const int tag = headingTag(layout, options.prefecture);
+    for (const Frame& frame : layout.frames)
+        if (frame.tag == 0 || (!options.certificate && frame.tag == tag))
+            items.push_back(rectItem(frame.rect, frame.width));
+    for (const Rule& rule : layout.rules)
+        items.push_back(lineItem(rule.line, rule.width));
+    for (const DigitRun& run : layout.digitRuns) {
+        QRectF outer = run.box(run.boxes - 1).united(run.box(0));
+        // A column of a table: the rows' boxes as one ruling, a rule under every row.
+        const qreal rowHeight = run.rows > 1 ? run.rowStep : outer.height();
+        outer.setHeight(rowHeight * run.rows);
+        report::PageItem grid = rectItem(outer, 0.8);
+        grid.shape = report::ShapeType::Grid;
+        grid.gridColumns = run.boxes;
+        grid.gridRows = run.rows;
+        grid.innerPenWidth = xToMm(0.4);
+        items.push_back(std::move(grid));
+    }
+    for (const Strike& strike : layout.strikes) {
+        const QRectF& r = strike.rect;
+        items.push_back(lineItem(strike.rising ? QLineF(r.bottomLeft(), r.topRight())
+                                               : QLineF(r.topLeft(), r.bottomRight()), 0.6));
+    }
+    for (const Triangle& triangle : layout.triangles) {
+        report::PageItem item = rectItem(triangle.rect, 0.6, triangle.solid ? QColor(Qt::black) : QColor());
+        item.shape = report::ShapeType::Triangle;
+        items.push_back(std::move(item));
+    }
+    for (const Caption& caption : layout.captions) {
+        if (!captionPrints(caption, options, tag))
+            continue;
+        const QString text = options.certificate && caption.certificateText ? *caption.certificateText : caption.text;
+        if (text.isEmpty())
+            continue;
+        report::PageItem item;
+        item.kind = report::ItemKind::Label;
+        item.name = caption.name;
+        item.font = textFont(caption.points);
+        item.rect = toMm(caption.rect);
+        item.alignment = caption.alignment;
+        item.lineHeight = metrics.lineHeight(item.font);
+        if (caption.vertical) {
+            for (const QChar c : text)
+                item.lines << QString(c);
+            item.alignment = Qt::AlignHCenter | Qt::AlignTop;
+        } else {
+            item.lines = QStringList{text};
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+} // namespace statementforms

@@ -1,0 +1,385 @@
+#include "modules/claims/statementforms/StatementBlocks.h"
+
+#include "modules/claims/statementforms/FormText.h"
+#include "platform/rtl/ShiftJis.h"
+
+namespace statementforms {
+
+namespace src {
+
+namespace {
+QString numberUnlessZero(const QString& text)
+{
+    return text == u"0" ? QString() : text;
+}
+} // namespace
+
+QString kohiFutansyaNo(const FieldContext& c)
+{
+    return c.payer ? numberUnlessZero(c.payer->KohiFutansyaNo) : QString();
+}
+
+QString kohiJukyusyaNo(const FieldContext& c)
+{
+    return c.payer ? numberUnlessZero(c.payer->KohiJukyusyaNo) : QString();
+}
+
+QString pageCountText(const FieldContext& c)
+{
+    return c.pageCount >= 2 ? QString::number(c.pageCount) : QString();
+}
+
+QString pageNumberText(const FieldContext& c)
+{
+    return c.pageCount >= 2 ? QString::number(c.pageNumber) : QString();
+}
+
+QString nonZero(int value)
+{
+    return value != 0 ? QString::number(value) : QString();
+}
+
+QString cost(const QString& units, const QString& unitPrice)
+{
+    const auto value = certificateCost(units, unitPrice);
+    return value ? QString::number(*value) : QString();
+}
+
+} // namespace src
+
+void addServiceLines(FormBuilder& b, const LinePlaces& p)
+{
+    using C = const FieldContext&;
+    b.frame(44, p.top - 20, 708, p.step * p.rows + 22, 1);
+    const struct {
+        qreal x;
+        const char* text;
+    } heads[] = {{p.nameX, "サービス内容"},       {p.codeX - 74, "サービスコード"}, {p.tensuX - 48, "単位数"},
+                 {p.nissuX - 22, "回数"},         {p.serviceTensuX - 64, "サービス単位数"},
+                 {p.kohiNissuX - 22, "公費分回数"}, {p.kohiTensuX - 64, "公費対象単位数"}, {p.tekiyoX, "摘要"}};
+    for (const auto& head : heads)
+        b.caption(head.x, p.top - 18, 80, 12, QString::fromUtf8(head.text), 6);
+    RowBlock& lines = b.rows(RowItems::Lines, p.rows, 0, p.step);
+    b.rowFit(lines, QStringLiteral("serviceName"), p.nameX, p.top, p.nameWidth, [](C c) { return c.line->ServiceName; });
+    b.rowDigits(lines, QStringLiteral("serviceCode"), p.codeX, p.top, 16, 6, [](C c) { return c.line->ServiceCode; });
+    b.rowDigits(lines, QStringLiteral("tensu"), p.tensuX, p.top, 16, 4, [](C c) { return c.line->Tensu; });
+    b.rowDigits(lines, QStringLiteral("nissu"), p.nissuX, p.top, 16, 2, [](C c) { return c.line->Nissu; });
+    b.rowDigits(lines, QStringLiteral("serviceTensu"), p.serviceTensuX, p.top, 16, 5,
+                [](C c) { return c.line->ServiceTensu; });
+    b.rowDigits(lines, QStringLiteral("kohiNissu"), p.kohiNissuX, p.top, 16, 2, [](C c) { return c.line->KohiNissu; },
+                true);
+    b.rowDigits(lines, QStringLiteral("kohiServiceTensu"), p.kohiTensuX, p.top, 16, 5,
+                [](C c) { return c.line->KohiServiceTensu; }, true);
+    b.rowFit(lines, QStringLiteral("tekiyo"), p.tekiyoX, p.top, p.tekiyoWidth, [](C c) { return c.line->Tekiyo; });
+    b.shade(p.kohiNissuX - 24, p.top - 4, p.kohiTensuX - p.kohiNissuX + 36, p.step * p.rows);
+}
+
+void addLineTotalRow(FormBuilder& b, const LinePlaces& p, qreal y, Source units, Source kohiUnits)
+{
+    b.caption(p.nameX, y - 2, 60, 16, QStringLiteral("合計"), 8);
+    b.digits(QStringLiteral("lineTotal"), p.serviceTensuX, y, 16, 6, std::move(units), {}, LabelAt::None);
+    b.digits(QStringLiteral("lineKohiTotal"), p.kohiTensuX, y, 16, 6, std::move(kohiUnits), {}, LabelAt::None, true);
+    b.shade(p.kohiTensuX - 84, y - 3, 96, 19);
+}
+
+void addFacilityTotals(FormBuilder& b, const TotalsPlaces& p)
+{
+    using C = const FieldContext&;
+    const qreal top = p.top > 0 ? p.top : p.unitsY - 30;
+    b.frame(44, top, 440, p.chargeY - top + 22, 1);
+    b.caption(50, top + 2, 120, 12, QStringLiteral("請求額集計欄"), 8);
+    b.caption(230, top + 2, 60, 12, QStringLiteral("保険分"), 8);
+    b.caption(360, top + 2, 60, 12, QStringLiteral("公費分"), 8);
+    static const char* const circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"};
+    const struct {
+        qreal y;
+        const char* text;
+    } rows[] = {{p.unitsY, "単位数合計"}, {p.priceY, "単位数単価（円／単位）"}, {p.rateY, "給付率（／１００）"},
+                {p.claimY, "請求額（円）"}, {p.chargeY, "利用者負担額（円）"}};
+    int number = p.firstRowNumber - 1;
+    for (const auto& row : rows) {
+        b.caption(50, row.y - 2, 110, 16, QString::fromUtf8(circled[number++]) + QString::fromUtf8(row.text), 6);
+        b.rule(48, row.y + 17, 484, row.y + 17, 0.4);
+    }
+    const auto summary = [](QString THknRepKohiBetuSyukei::*member) {
+        return [member](C c) { return c.payer->Syukei.*member; };
+    };
+    const auto payer = [](QString THknRepKohiBetu::*member) {
+        return [member](C c) { return c.payer->*member; };
+    };
+    b.digits(QStringLiteral("unitsTotal"), 293, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::TensuGokei), {},
+             LabelAt::None);
+    b.digits(QStringLiteral("kohiUnitsTotal"), p.kohiX, p.unitsY, 20, 6, summary(&THknRepKohiBetuSyukei::KohiTensuGokei), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("unitPrice"), 253, p.priceY, 20, 4, [](C c) { return padZero4(c.payer->Syukei.Tanka); }, {},
+             LabelAt::None);
+    b.strike(336, p.priceY - 3, 100, 19);
+    b.digits(QStringLiteral("hokenRitu"), 233, p.rateY, 20, 3, payer(&THknRepKohiBetu::HokenRituText), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("kohiRitu"), p.kohiRateX, p.rateY, 20, 3, payer(&THknRepKohiBetu::KohiRitu), {}, LabelAt::None,
+             true);
+    b.digits(QStringLiteral("hokenSeikyu"), 293, p.claimY, 20, 6, payer(&THknRepKohiBetu::HokenSeikyu), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("kohiSeikyu"), p.kohiX, p.claimY, 20, 6, payer(&THknRepKohiBetu::KohiSeikyu), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("hokenFutan"), 293, p.chargeY, 20, 6, [](C c) {
+        return c.certificate ? src::cost(c.payer->Syukei.TensuGokei, c.payer->Syukei.Tanka) : c.payer->HokenFutan;
+    }, {}, LabelAt::None);
+    b.digits(QStringLiteral("kohiFutan"), p.kohiX, p.chargeY, 20, 6, payer(&THknRepKohiBetu::KohiFutan), {},
+             LabelAt::None, true);
+    // What a certificate leaves empty: the public column and the insurance rate and claim.
+    b.shade(300, p.unitsY - 3, 136, p.chargeY - p.unitsY + 19);
+    b.shade(174, p.rateY - 3, 126, p.claimY - p.rateY + 19);
+}
+
+namespace {
+
+bool reductionPrints(const FieldContext& c)
+{
+    return c.statement->Riyosya.SyafukuKeigen && !c.certificate;
+}
+
+const THknRepSyafukuKeigenMeisai* reductionOf(const THknRepKyotaku& statement, const QString& type)
+{
+    for (const auto& detail : statement.SyafukuKeigen)
+        if (detail->ServiceSyurui == type)
+            return detail.get();
+    return nullptr;
+}
+
+} // namespace
+
+QString reductionRateText(double percent)
+{
+    return QString::asprintf("%05.1f", percent).remove(QLatin1Char('.'));
+}
+
+void addReductionRate(FormBuilder& b, qreal x, qreal y, qreal pitch)
+{
+    b.digits(QStringLiteral("reductionRate"), x, y, pitch, 4, [](const FieldContext& c) {
+        return reductionPrints(c) ? reductionRateText(c.statement->Riyosya.SyafukuKeigenRitu) : QString();
+    }, QStringLiteral("軽減率（％）"));
+    b.shade(x - pitch * 3.5, y - 3, pitch * 4, 19);
+}
+
+void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
+{
+    const QString type = p.type;
+    const auto value = [type](QString THknRepSyafukuKeigenMeisai::*member) {
+        return [type, member](const FieldContext& c) {
+            const THknRepSyafukuKeigenMeisai* detail = reductionPrints(c) ? reductionOf(*c.statement, type) : nullptr;
+            return detail ? detail->*member : QString();
+        };
+    };
+    b.caption(p.totalX - p.pitch * 6 - 110, p.y - 2, 106, 16, p.caption, 7, Qt::AlignRight | Qt::AlignVCenter);
+    b.digits(QStringLiteral("reductionTotal") + type, p.totalX, p.y, p.pitch, 6,
+             value(&THknRepSyafukuKeigenMeisai::JuryoFutan), {}, LabelAt::None);
+    b.digits(QStringLiteral("reduction") + type, p.reductionX, p.y, p.pitch, 5,
+             value(&THknRepSyafukuKeigenMeisai::Keigen), {}, LabelAt::None);
+    b.digits(QStringLiteral("reductionAfter") + type, p.afterX, p.y, p.pitch, 5,
+             value(&THknRepSyafukuKeigenMeisai::KeigengoFutan), {}, LabelAt::None);
+    b.shade(p.totalX - p.pitch * 6, p.y - 4, 752 - (p.totalX - p.pitch * 6), 18);
+    b.frame(p.noteX - 4, p.y - 6, 752 - p.noteX + 4, 19, 0.5);
+    const Source note = value(&THknRepSyafukuKeigenMeisai::Biko);
+    Field wide;
+    wide.name = QStringLiteral("reductionNote") + type;
+    wide.kind = FieldKind::Fit;
+    wide.x = p.noteX;
+    wide.y = p.y;
+    wide.width6 = 270;
+    wide.source = [note](const FieldContext& c) {
+        const QString text = note(c);
+        return rtl::byteLength(text) < 21 ? text : QString();
+    };
+    Field small = wide;
+    small.kind = FieldKind::LongText;
+    small.width6 = 1;
+    small.limitBytes = 29;
+    small.y1 = p.y - 4;
+    small.y2 = p.y + 4;
+    small.source = [note](const FieldContext& c) {
+        const QString text = note(c);
+        return rtl::byteLength(text) >= 21 ? text : QString();
+    };
+    b.field(std::move(wide));
+    b.field(std::move(small));
+}
+
+void addCarePlan(FormBuilder& b, const PlanPlaces& p)
+{
+    using C = const FieldContext&;
+    b.frame(44, p.top, 708, 40, 1);
+    b.caption(48, p.top + 2, 60, 14, QStringLiteral("居宅サービス計画"), 7);
+    addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, 110,
+                 {QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")},
+                 [](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
+    b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, 23, 10,
+             [](C c) { return c.statement->KyotakuJigyosya.JigyosyoNo; }, {}, LabelAt::None);
+    b.longText(QStringLiteral("planJigyosyoName"), p.nameX, p.nameY, p.nameWidth, p.nameLimit, p.nameY1, p.nameY2,
+               [](C c) {
+                   return c.statement->KyotakuJigyosya.JigyosyoNo.isEmpty() ? QString()
+                                                                             : c.statement->KyotakuJigyosya.Name;
+               })
+        .twoLineWidth6 = p.twoLineWidth;
+}
+
+void addServiceDays(FormBuilder& b, qreal x, qreal top, qreal rowStep)
+{
+    b.caption(48, top, 80, 14, QStringLiteral("サービス提供日"), 7);
+    for (int day = 1; day <= 31; ++day) {
+        const qreal dx = x + ((day - 1) % 16) * 30;
+        const qreal dy = top + ((day - 1) / 16) * rowStep;
+        b.markItem(QStringLiteral("day%1").arg(day), dx, dy, QString::number(day), [day](const FieldContext& c) {
+            return c.statement->DayMap.size() >= day && c.statement->DayMap.at(day - 1) == QLatin1Char('1');
+        }, 7);
+    }
+}
+
+void addMealPart(FormBuilder& b, qreal dy, qreal bottomDy)
+{
+    using C = const FieldContext&;
+    const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
+    b.frame(44, 940 + dy, 708, 104, 1);
+    b.caption(48, 944 + dy, 80, 14, QStringLiteral("食事費用欄"), 8);
+    b.caption(150, 950 + dy, 40, 12, QStringLiteral("日数"), 6);
+    b.caption(250, 950 + dy, 40, 12, QStringLiteral("単価"), 6);
+    b.caption(380, 950 + dy, 40, 12, QStringLiteral("金額"), 6);
+    const struct {
+        const char* label;
+        qreal y;
+        QString THknRepSyokuji::*days;
+        QString THknRepSyokuji::*price;
+        QString THknRepSyokuji::*amount;
+    } rows[] = {{"基本", 970 + dy, &THknRepSyokuji::KihonNissu, &THknRepSyokuji::KihonTanka, &THknRepSyokuji::KihonKingaku},
+                {"特別食", 995 + dy, &THknRepSyokuji::TokubetuNissu, &THknRepSyokuji::TokubetuTanka,
+                 &THknRepSyokuji::TokubetuKingaku}};
+    for (const auto& row : rows) {
+        const QString name = QString::fromUtf8(row.label);
+        b.caption(60, row.y - 2, 50, 16, name, 7);
+        b.digits(QStringLiteral("mealDays") + name, 165, row.y, 20, 2, meal(row.days), {}, LabelAt::None);
+        b.digits(QStringLiteral("mealPrice") + name, 272, row.y, 20, 4, meal(row.price), {}, LabelAt::None);
+        b.digits(QStringLiteral("mealAmount") + name, 413, row.y, 20, 6, meal(row.amount), {}, LabelAt::None);
+    }
+    b.caption(60, 1019 + bottomDy, 50, 16, QStringLiteral("延べ日数"), 7);
+    b.digits(QStringLiteral("mealTotalDays"), 165, 1021 + bottomDy, 20, 2, meal(&THknRepSyokuji::NobeNissu), {}, LabelAt::None);
+    b.digits(QStringLiteral("mealKohiDays"), 272, 1021 + bottomDy, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu), QStringLiteral("公費日数"),
+             LabelAt::Left, true);
+    b.digits(QStringLiteral("mealTotal"), 413, 1021 + bottomDy, 20, 6, meal(&THknRepSyokuji::TeikyohiGokei), QStringLiteral("合計"));
+    b.digits(QStringLiteral("mealStandardMonth"), 525, 982 + dy, 23, 5, [](C c) {
+        return c.certificate ? c.payer->Syokuji.TeikyohiGokei : c.payer->Syokuji.HyojunGetugaku;
+    }, QStringLiteral("標準負担額（月額）"), LabelAt::Above);
+    b.digits(QStringLiteral("mealClaim"), 639, 982 + dy, 23, 5, meal(&THknRepSyokuji::Seikyu), QStringLiteral("食事提供費請求額"),
+             LabelAt::Above, true);
+    b.digits(QStringLiteral("mealStandardDay"), 730, 982 + dy, 23, 4, meal(&THknRepSyokuji::HyojunNitigaku),
+             QStringLiteral("標準負担額"), LabelAt::Above, true);
+    b.digits(QStringLiteral("mealKohiClaim"), 640, 1021 + bottomDy, 23, 5, meal(&THknRepSyokuji::KohiSeikyu),
+             QStringLiteral("公費請求分"), LabelAt::Above, true);
+    b.shade(540, 975 + dy, 212, 66);
+}
+
+int birthEraChoice(const QString& birthDateText)
+{
+    const QString era = birthDateText.left(1);
+    if (era == u"明")
+        return 1;
+    if (era == u"大")
+        return 2;
+    if (era == u"昭")
+        return 3;
+    return 0;
+}
+
+int careLevelChoice(int yokaigoKbn)
+{
+    return yokaigoKbn >= 2 && yokaigoKbn <= 7 ? yokaigoKbn - 1 : 0;
+}
+
+void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step, const QStringList& texts,
+                  std::function<int(const FieldContext&)> choice)
+{
+    auto shared = std::make_shared<std::function<int(const FieldContext&)>>(std::move(choice));
+    qreal at = x;
+    for (int i = 0; i < texts.size(); ++i) {
+        const int wanted = i + 1;
+        builder.markItem(QStringLiteral("%1%2").arg(spot).arg(wanted), at, y, texts[i],
+                         [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; }, 7);
+        at += std::max(step, choiceWidth(texts[i], 7) + 6);
+    }
+}
+
+void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::function<int(const FieldContext&)> careLevel)
+{
+    using C = const FieldContext&;
+    builder.frame(38, 38, 718, 1045, 1.2);
+
+    builder.digits(QStringLiteral("kohiFutansyaNo"), p.kohiFutansya.x(), p.kohiFutansya.y(), p.kohiPitch, 8,
+                   src::kohiFutansyaNo, QStringLiteral("公費負担者番号"), LabelAt::Left, true);
+    builder.digits(QStringLiteral("kohiJukyusyaNo"), p.kohiJukyusya.x(), p.kohiJukyusya.y(), p.kohiPitch, 7,
+                   src::kohiJukyusyaNo, QStringLiteral("公費受給者番号"), LabelAt::Left, true);
+    builder.shade(p.kohiFutansya.x() - p.kohiPitch * 7.5, p.kohiFutansya.y() - 3, p.kohiPitch * 8, 19);
+    builder.shade(p.kohiJukyusya.x() - p.kohiPitch * 6.5, p.kohiJukyusya.y() - 3, p.kohiPitch * 7, 19);
+
+    const Source serviceMonth = [](C c) { return c.statement->Riyosya.ServiceMonthText; };
+    builder.eraDate(QStringLiteral("serviceMonth"), p.monthYearX, p.monthMonthX, 0, p.monthY, p.monthPitch,
+                    serviceMonth);
+    builder.caption(p.monthMonthX + p.monthPitch / 2 + 20, p.monthY - 2, 30, 16, QStringLiteral("分"), 8);
+    builder.digits(QStringLiteral("hokensyaNo"), p.insurer.x(), p.insurer.y(), p.insurerPitch, 6,
+                   [](C c) { return c.statement->Riyosya.HokensyaNo; }, QStringLiteral("保険者番号"));
+
+    // The insured person.
+    builder.digits(QStringLiteral("hihokenNo"), p.insured.x(), p.insured.y(), p.insuredPitch, 10,
+                   [](C c) { return c.statement->Riyosya.HihokenNo; }, QStringLiteral("被保険者番号"));
+    builder.fit(QStringLiteral("kana"), p.nameX, p.kanaY, p.nameWidth, [](C c) { return c.statement->Riyosya.Kana; },
+                QStringLiteral("（フリガナ）"));
+    builder.fit(QStringLiteral("name"), p.nameX, p.nameY, p.nameWidth, [](C c) { return c.statement->Riyosya.Name; },
+                QStringLiteral("氏名"));
+    builder.eraDate(QStringLiteral("birth"), p.birthX[0], p.birthX[1], p.birthX[2], p.birthY, p.birthPitch,
+                    [](C c) { return c.statement->Riyosya.BirthDateText; }, QStringLiteral("生年月日"));
+    addChoiceRow(builder, QStringLiteral("era"), p.nameX - 60, p.birthY + 20, 52,
+                 {QStringLiteral("１．明治"), QStringLiteral("２．大正"), QStringLiteral("３．昭和")},
+                 [](C c) { return birthEraChoice(c.statement->Riyosya.BirthDateText); });
+    addChoiceRow(builder, QStringLiteral("sex"), p.birthX[2] + 40, p.birthY, 40,
+                 {QStringLiteral("１．男"), QStringLiteral("２．女")},
+                 [](C c) { return c.statement->Riyosya.Sex == 1 || c.statement->Riyosya.Sex == 2
+                                      ? c.statement->Riyosya.Sex : 0; });
+    builder.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
+    addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
+                 {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                  QStringLiteral("４"), QStringLiteral("５")},
+                 careLevel ? std::move(careLevel)
+                           : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+    builder.eraDate(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY, p.certPitch,
+                    [](C c) { return c.statement->Riyosya.NinteiStartText; }, QStringLiteral("認定有効期間"));
+    builder.caption(p.certX[2] + p.certPitch + 16, p.certFromY - 2, 30, 16, QStringLiteral("から"), 7);
+    builder.eraDate(QStringLiteral("certTo"), p.certX[0], p.certX[1], p.certX[2], p.certToY, p.certPitch,
+                    [](C c) { return c.statement->Riyosya.NinteiEndText; });
+    builder.caption(p.certX[2] + p.certPitch + 16, p.certToY - 2, 30, 16, QStringLiteral("まで"), 7);
+    builder.frame(44, p.insured.y() - 8, 400, p.certToY - p.insured.y() + 30, 1);
+    builder.verticalCaption(46, p.insured.y(), 100, QStringLiteral("被保険者"), 9);
+
+    // The claiming office.
+    builder.digits(QStringLiteral("jigyosyoNo"), p.office.x(), p.office.y(), p.officePitch, 10,
+                   [](C c) { return c.statement->Jigyosya.JigyosyoNoPrint.isEmpty()
+                                        ? c.statement->Jigyosya.JigyosyoNo : c.statement->Jigyosya.JigyosyoNoPrint; },
+                   QStringLiteral("事業所番号"));
+    builder.longText(QStringLiteral("jigyosyoName"), p.officeNameX, p.officeNameY[0], p.officeTextWidth,
+                     p.officeNameLimit, p.officeNameY[1], p.officeNameY[2],
+                     [](C c) { return c.statement->Jigyosya.Name; }, QStringLiteral("事業所名称"));
+    builder.digits(QStringLiteral("postalCode"), p.postal.x(), p.postal.y(), p.postalPitch, 8,
+                   [](C c) { return c.statement->Jigyosya.PostalCode; }, QStringLiteral("所在地　〒"));
+    builder.longText(QStringLiteral("address1"), p.officeNameX, p.address1Y[0], p.officeTextWidth, p.addressLimit,
+                     p.address1Y[1], p.address1Y[2], [](C c) { return c.statement->Jigyosya.Address1; });
+    builder.longText(QStringLiteral("address2"), p.officeNameX, p.address2Y[0], p.officeTextWidth, p.addressLimit,
+                     p.address2Y[1], p.address2Y[2], [](C c) { return c.statement->Jigyosya.Address2; });
+    builder.fit(QStringLiteral("telephone"), p.phoneX, p.phoneY, p.phoneWidth,
+                [](C c) { return c.statement->Jigyosya.Telephone; }, QStringLiteral("連絡先電話番号"));
+    builder.frame(450, p.office.y() - 8, 302, p.phoneY - p.office.y() + 30, 1);
+    builder.claimantLetters(454, p.office.y() + 16, p.phoneY - p.office.y() - 10);
+
+    builder.digits(QStringLiteral("pageCount"), p.pageCountX, p.pagesY, 12, 2, src::pageCountText);
+    builder.caption(p.pageCountX + 12, p.pagesY - 2, 30, 16, QStringLiteral("枚中"), 7);
+    builder.digits(QStringLiteral("pageNumber"), p.pageNumberX, p.pagesY, 12, 2, src::pageNumberText);
+    builder.caption(p.pageNumberX + 12, p.pagesY - 2, 30, 16, QStringLiteral("枚目"), 7);
+}
+
+} // namespace statementforms

@@ -1,0 +1,318 @@
+#include "modules/claims/statementforms/StatementFormPrinter.h"
+
+#include "modules/claims/statementforms/DesignPage.h"
+#include "modules/claims/statementforms/FormText.h"
+#include "modules/claims/statementforms/PageCount.h"
+#include "modules/claims/statementforms/StatementCanvas.h"
+#include "platform/report/TextMetrics.h"
+#include "platform/rtl/ShiftJis.h"
+
+#include <algorithm>
+
+namespace statementforms {
+
+namespace {
+
+constexpr int officeRecipientsPerPage = 5;
+
+SheetOptions sheetOptions(const PrintOptions& options)
+{
+    SheetOptions sheet;
+    sheet.certificate = options.certificate;
+    sheet.prefecture = options.prefecture;
+    sheet.monitor = options.printMode == 2 || options.printMode == 3;
+    sheet.trial = options.printMode == 4 || options.printMode == 5;
+    return sheet;
+}
+
+void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& context, qreal dx, qreal dy)
+{
+    if (field.claimOnly && context.certificate)
+        return;
+    const QString text = field.source(context);
+    if (text.isEmpty())
+        return;
+    const qreal x = field.x + dx;
+    const qreal y = field.y + dy;
+    switch (field.kind) {
+    case FieldKind::Digits: canvas.digitBox(field.name, x, y, field.pitch, text); break;
+    case FieldKind::Fit: canvas.fitText(field.name, x, y, field.width6, text); break;
+    case FieldKind::Fit9: canvas.fitText9(field.name, x, y, field.width6, text); break;
+    case FieldKind::Plain7: canvas.text(field.name, x, y, 7, text); break;
+    case FieldKind::LongText: {
+        if (rtl::byteLength(text) < field.limitBytes) {
+            canvas.fitText(field.name, x, y, field.width6, text);
+            break;
+        }
+        const auto [first, second] = splitAtBytes(text, field.limitBytes - 1);
+        canvas.fitText(field.name, x, field.y1 + dy, field.twoLineWidth6, first);
+        canvas.fitText(field.name, x, field.y2 + dy, field.twoLineWidth6, second);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+int outputMode(int printMode)
+{
+    if (printMode == 2 || printMode == 3)
+        return printMode - 2;
+    if (printMode == 4 || printMode == 5)
+        return printMode - 4;
+    return printMode;
+}
+
+StatementFormPrinter::StatementFormPrinter(const FormDefinition& definition)
+    : m_definition(definition)
+    , m_metrics(std::make_unique<report::TextMetrics>())
+{
+}
+
+StatementFormPrinter::~StatementFormPrinter() = default;
+
+std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet(const PrintOptions& options)
+{
+    const SheetOptions wanted = sheetOptions(options);
+    for (const auto& [key, items] : m_sheets)
+        if (key == wanted)
+            return items;
+    m_sheets.emplace_back(wanted, std::make_shared<const std::vector<report::PageItem>>(
+                                      drawSheet(m_definition.layout, wanted, *m_metrics)));
+    return m_sheets.back().second;
+}
+
+report::Document StatementFormPrinter::emptyDocument() const
+{
+    report::Document document;
+    document.title = m_definition.reportTitle;
+    document.pageSize = QSizeF(a4WidthMm, a4LengthMm);
+    document.reuseShapedText = true;
+    return document;
+}
+
+report::Page& StatementFormPrinter::newPage(report::Document& document, const PrintOptions& options)
+{
+    report::Page page;
+    page.number = document.pageCount() + 1;
+    page.background = sheet(options);
+    document.pages.push_back(std::move(page));
+    return document.pages.back();
+}
+
+int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
+{
+    int pages = 0;
+    for (const auto& group : statement.Groups)
+        pages += (static_cast<int>(group->Riyosya.size()) + officeRecipientsPerPage - 1) / officeRecipientsPerPage;
+    return pages;
+}
+
+void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount)
+{
+    StatementCanvas canvas(page, *m_metrics);
+    for (const MarkRule& rule : m_definition.marks)
+        if (const MarkSpot* spot = m_definition.layout.mark(rule.spot); spot && rule.when(context))
+            canvas.circle(rule.spot, spot->rect);
+    for (const Field& field : m_definition.fields)
+        drawField(canvas, field, context, 0, 0);
+    for (const RowBlock& block : m_definition.rowBlocks) {
+        for (int k = 0; k < block.rows; ++k) {
+            FieldContext row = context;
+            const auto take = [k](const auto& items, auto& target) {
+                if (k >= static_cast<int>(items.size()))
+                    return false;
+                target = items[static_cast<std::size_t>(k)];
+                return true;
+            };
+            bool present = false;
+            switch (block.items) {
+            case RowItems::Lines: present = take(context.pageLines, row.line); break;
+            case RowItems::MealLines: present = take(context.pageMeals, row.line); break;
+            case RowItems::ResidentLines: present = take(context.pageResidents, row.resident); break;
+            case RowItems::Columns: present = take(context.pageColumns, row.column); break;
+            case RowItems::Remarks: present = take(context.pageRemarks, row.remark); break;
+            case RowItems::SpecialItems: present = take(context.pageSpecialItems, row.specialItem); break;
+            case RowItems::Recipients: {
+                const int index = firstItem + k;
+                present = k < itemCount && context.officeGroup
+                          && index < static_cast<int>(context.officeGroup->Riyosya.size());
+                if (present)
+                    row.recipient = context.officeGroup->Riyosya[static_cast<std::size_t>(index)].get();
+                break;
+            }
+            }
+            if (!present)
+                continue;
+            row.itemNumber = firstItem + k + 1;
+            for (const auto& [spotName, when] : block.marks) {
+                const MarkSpot* spot = m_definition.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
+                if (spot && when(row))
+                    canvas.circle(spotName, spot->rect);
+            }
+            for (const Field& field : block.fields)
+                drawField(canvas, field, row, block.dx * k, block.dy * k);
+        }
+    }
+}
+
+namespace {
+
+bool isMealLine(const THknRepKohiBetuMeisai& line)
+{
+    return line.ServiceCode.startsWith(QLatin1String("50"));
+}
+
+// The next up to `count` items from `from`, advancing it.
+template <class T>
+std::vector<const T*> takeNext(const std::vector<const T*>& items, std::size_t& from, int count)
+{
+    std::vector<const T*> taken;
+    while (from < items.size() && static_cast<int>(taken.size()) < count)
+        taken.push_back(items[from++]);
+    return taken;
+}
+
+} // namespace
+
+void StatementFormPrinter::append(report::Document& document, const THknRepKyotaku& statement,
+                                  const PrintOptions& options)
+{
+    const FormDefinition& form = m_definition;
+    const PageLimits& limits = form.limits;
+    FieldContext context;
+    context.statement = &statement;
+    context.certificate = options.certificate;
+    context.serviceYM = options.serviceYM;
+    // The pages are planned first: the page boxes show how many there are, and no page is
+    // drawn over another or left with nothing but the printed form.
+    struct PlannedPage {
+        FieldContext context;
+        int firstLine = 0;
+    };
+    std::vector<PlannedPage> planned;
+    for (const auto& payer : statement.KohiBetu) {
+        std::vector<const THknRepKohiBetuMeisai*> lines;
+        std::vector<const THknRepKohiBetuMeisai*> meals;
+        for (const auto& line : payer->Lines) {
+            if (form.skipMealLines && isMealLine(*line)) {
+                if (form.mealLinesPerPage > 0)
+                    meals.push_back(line.get());
+            } else {
+                lines.push_back(line.get());
+            }
+        }
+        std::vector<const THknRepTokuteiNyusyosyaMeisai*> residents;
+        if (form.residentLinesPerPage > 0)
+            for (const auto& line : payer->TokuteiNyusyosya.Lines)
+                residents.push_back(line.get());
+        std::vector<const THknRepKinkyuRyoyo*> emergencies;
+        std::vector<QString> remarks;
+        if (form.emergencyCare)
+            for (const auto& record : payer->KinkyuRyoyo) {
+                emergencies.push_back(record.get());
+                for (int i = 0; i < record->Tekiyo.count(); ++i)
+                    remarks.push_back(record->Tekiyo[i]);
+            }
+        using Special = FormDefinition::SpecialTreatment;
+        std::vector<const THknRepTokuteiSinryo*> specials;
+        std::vector<const TTokuteiMeisai*> specialItems;
+        std::vector<const THknRepTokuteiSinryo*> itemRecords;  // the record of each item
+        for (const auto& record : payer->TokuteiSinryo) {
+            if (form.specialTreatment == Special::Categories) {
+                specials.push_back(record.get());
+                for (int i = 0; i < record->Tekiyo.count(); ++i)
+                    remarks.push_back(record->Tekiyo[i]);
+            } else if (form.specialTreatment == Special::Items) {
+                for (const auto& item : record->Items) {
+                    specialItems.push_back(item.get());
+                    itemRecords.push_back(record.get());
+                }
+            }
+        }
+        std::vector<const THknRepKohiBetuSyukei*> columns;
+        if (limits.totals > 0)
+            for (const auto& column : payer->SyuruiSyukei)
+                columns.push_back(column.get());
+        std::size_t line = 0;
+        std::size_t meal = 0;
+        std::size_t resident = 0;
+        std::size_t column = 0;
+        std::size_t emergency = 0;
+        std::size_t remark = 0;
+        std::size_t special = 0;
+        std::size_t specialItem = 0;
+        // Every group prints at least one page; then as long as anything is left to show.
+        do {
+            FieldContext pageContext = context;
+            pageContext.payer = payer.get();
+            const int first = static_cast<int>(line);
+            pageContext.pageLines = takeNext(lines, line, std::max(1, limits.lines));
+            pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
+            pageContext.pageResidents = takeNext(residents, resident, form.residentLinesPerPage);
+            pageContext.pageColumns = takeNext(columns, column, limits.totals);
+            pageContext.firstEmergencyPage = emergency == 0 && planned.empty();
+            if (emergency < emergencies.size())
+                pageContext.emergency = emergencies[emergency++];
+            for (int i = 0; i < limits.subLines && remark < remarks.size(); ++i)
+                pageContext.pageRemarks.push_back(remarks[remark++]);
+            if (special < specials.size())
+                pageContext.special = specials[special++];
+            if (form.specialTreatment == Special::Items && !payer->TokuteiSinryo.empty()) {
+                // Every page of the group names the disease of the items it shows.
+                pageContext.special = specialItem < itemRecords.size() ? itemRecords[specialItem]
+                                                                       : payer->TokuteiSinryo.back().get();
+                pageContext.pageSpecialItems = takeNext(specialItems, specialItem, limits.subLines);
+            }
+            planned.push_back({std::move(pageContext), first});
+        } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()
+                 || emergency < emergencies.size() || remark < remarks.size() || special < specials.size()
+                 || specialItem < specialItems.size());
+        if (options.certificate)
+            break;
+    }
+    int number = 0;
+    for (PlannedPage& plan : planned) {
+        plan.context.pageCount = static_cast<int>(planned.size());
+        plan.context.pageNumber = ++number;
+        report::Page& page = newPage(document, options);
+        drawValues(page, plan.context, plan.firstLine, static_cast<int>(plan.context.pageLines.size()));
+    }
+}
+
+void StatementFormPrinter::append(report::Document& document, const THknRepKaigoSien& statement,
+                                  const PrintOptions& options)
+{
+    FieldContext context;
+    context.office = &statement;
+    context.serviceYM = options.serviceYM;
+    context.pageCount = pageCount(statement);
+    int statementPage = 0;
+    for (const auto& group : statement.Groups) {
+        const int recipients = static_cast<int>(group->Riyosya.size());
+        for (int first = 0; first < recipients; first += officeRecipientsPerPage) {
+            report::Page& page = newPage(document, options);
+            FieldContext pageContext = context;
+            pageContext.officeGroup = group.get();
+            pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
+            pageContext.pageNumber = ++statementPage;
+            drawValues(page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
+        }
+    }
+}
+
+report::Document StatementFormPrinter::layOut(const THknRepKyotaku& statement, const PrintOptions& options)
+{
+    report::Document document = emptyDocument();
+    append(document, statement, options);
+    return document;
+}
+
+report::Document StatementFormPrinter::layOut(const THknRepKaigoSien& statement, const PrintOptions& options)
+{
+    report::Document document = emptyDocument();
+    append(document, statement, options);
+    return document;
+}
+
+} // namespace statementforms

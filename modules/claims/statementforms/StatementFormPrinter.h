@@ -1,0 +1,64 @@
+#pragma once
+
+// Lays a statement out on its form: the static form as every page's background, then the
+// values of each page. A statement prints payer group by payer group, each group starting on
+// a fresh page and taking as many pages as its lines (and total columns) need; a certificate
+// prints the first group only. The care-plan support statement of an office prints its
+// payer groups five recipients to a page.
+
+#include "modules/claims/statementforms/FormDefinition.h"
+#include "platform/report/PageModel.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace report {
+class TextMetrics;
+}
+
+namespace statementforms {
+
+struct PrintOptions {
+    bool certificate = false;
+    int prefecture = 0;
+    // The print mode's mark: 2 and 3 "モニタ印刷", 4 and 5 "試算用".
+    int printMode = 0;
+    int serviceYM = 0;  // yyyymm; forms whose captions follow the fee revision read it
+};
+
+// The print mode without its mark: 0 preview, anything else print.
+int outputMode(int printMode);
+
+class StatementFormPrinter {
+public:
+    explicit StatementFormPrinter(const FormDefinition& definition);
+    ~StatementFormPrinter();
+    StatementFormPrinter(const StatementFormPrinter&) = delete;
+    StatementFormPrinter& operator=(const StatementFormPrinter&) = delete;
+
+    const FormDefinition& definition() const { return m_definition; }
+
+    // The pages of a statement; appended to `document` when given (a run of statements to
+    // one file), else a document of its own.
+    report::Document layOut(const THknRepKyotaku& statement, const PrintOptions& options);
+    report::Document layOut(const THknRepKaigoSien& statement, const PrintOptions& options);
+    void append(report::Document& document, const THknRepKyotaku& statement, const PrintOptions& options);
+    void append(report::Document& document, const THknRepKaigoSien& statement, const PrintOptions& options);
+
+    // The pages of an office's care-plan support statement: five recipients to a page, each
+    // payer group on pages of its own.
+    static int pageCount(const THknRepKaigoSien& statement);
+
+private:
+    std::shared_ptr<const std::vector<report::PageItem>> sheet(const PrintOptions& options);
+    report::Page& newPage(report::Document& document, const PrintOptions& options);
+    void drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount);
+    report::Document emptyDocument() const;
+
+    const FormDefinition& m_definition;
+    std::unique_ptr<report::TextMetrics> m_metrics;
+    std::vector<std::pair<SheetOptions, std::shared_ptr<const std::vector<report::PageItem>>>> m_sheets;
+};
+
+} // namespace statementforms

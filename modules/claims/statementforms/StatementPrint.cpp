@@ -1,0 +1,116 @@
+#include "modules/claims/statementforms/StatementPrint.h"
+
+#include "modules/claims/engine/GuardedRead.h"
+#include "modules/claims/engine/OfficeDocumentLoad.h"
+#include "modules/claims/statementforms/FormText.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
+#include "platform/db/Query.h"
+#include "platform/report/Output.h"
+#include "platform/report/PrintPlan.h"
+#include "platform/report/PrinterSelection.h"
+
+#include <QPrinter>
+
+namespace statementforms {
+
+QtStatementOutput::QtStatementOutput(QString printerName, report::PreviewDialogs& dialogs)
+    : m_printerName(std::move(printerName))
+    , m_dialogs(dialogs)
+{
+}
+
+QtStatementOutput::~QtStatementOutput() = default;
+
+void QtStatementOutput::preview(report::Document document, int copies)
+{
+    m_window = std::make_unique<report::PreviewWindow>(std::move(document), m_dialogs);
+    m_window->printer().setCopyCount(std::max(copies, 1));
+    m_window->printer().setCollateCopies(true);
+    if (!m_printerName.isEmpty()) {
+        const QStringList names = report::availablePrinterNames();
+        if (const int index = report::findPrinter(names, m_printerName); index >= 0)
+            m_window->printer().setPrinterName(names[index]);
+    }
+    m_window->setWindowTitle(m_window->document().title);
+    m_window->showMaximized();
+}
+
+bool QtStatementOutput::print(report::Document document, int copies)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printerName.isEmpty()) {
+        const QStringList names = report::availablePrinterNames();
+        if (const int index = report::findPrinter(names, m_printerName); index >= 0)
+            printer.setPrinterName(names[index]);
+    }
+    for (const report::PrintJob& job : report::printJobs(1, document.pageCount(), copies, true))
+        if (!report::print(document, printer, job.firstPage, job.lastPage))
+            return false;
+    return true;
+}
+
+bool officePrefecture(db::Query& query, int jigyosyoCD, int& prefecture)
+{
+    QString number;
+    const bool read = claims::guardedRead(QStringLiteral("明細書印刷"), QStringLiteral("事業所マスタ"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral("select 事業所番号 from BASIC.事業所マスタ where 事業所ＣＤ = :jigyo_cd"));
+        query.parameter(QStringLiteral("jigyo_cd")).setInteger(jigyosyoCD);
+        query.open();
+        if (!query.eof())
+            number = query.field(QStringLiteral("事業所番号")).asText();
+        query.close();
+    });
+    if (!read)
+        return false;
+    prefecture = prefectureCode(number);
+    return true;
+}
+
+bool printStatement(const FormDefinition& form, db::Database& database, const TMeisaiLoadContext& context,
+                    const StatementRequest& request, StatementOutput& output)
+{
+    db::Query query1(database);
+    db::Query query2(database);
+    db::Query query3(database);
+    StatementFormPrinter printer(form);
+    report::Document document;
+    PrintOptions options;
+    options.certificate = request.syomeiMode != 0 && !form.officeStatement;
+    options.printMode = request.printMode;
+    options.serviceYM = request.serviceYM;
+    if (form.officeStatement) {
+        THknRepKaigoSien statement;
+        if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,
+                                request.serviceYM, request.hhknsBng, request.sichosonCD, 0, statement,
+                                request.allRecipients, QString()))
+            return false;
+        if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
+            return false;
+        document = printer.layOut(statement, options);
+    } else {
+        TMeisaiLoadKey key;
+        key.YosikiCD = form.yosikiCD;
+        key.RiyosyaID = request.riyosyaID;
+        key.JigyosyoCD = request.jigyosyoCD;
+        key.SkNengetsu = request.seikyuYM;
+        key.TeikyoYM = request.serviceYM;
+        key.Unused = request.reserved;
+        key.HiHokensyaNo = request.hhknsBng;
+        key.SichosonCD = request.sichosonCD;
+        key.TankiFlag = form.usesTanTables ? request.useTanTables : 0;
+        THknRepKyotaku statement;
+        if (!form.load || !form.load(context, query1, query2, query3, key, statement))
+            return false;
+        if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
+            return false;
+        document = printer.layOut(statement, options);
+    }
+    if (outputMode(request.printMode) == 0) {
+        output.preview(std::move(document), request.copies);
+        return true;
+    }
+    return output.print(std::move(document), request.copies);
+}
+
+} // namespace statementforms

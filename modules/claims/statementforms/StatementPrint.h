@@ -1,0 +1,77 @@
+#pragma once
+
+// The print entry of the statement forms: loads one statement of a recipient, office and
+// month with the form's loader, picks the heading variant of the office's prefecture and
+// previews or prints it (or the office's care-plan support statement), as a claim statement
+// or as a service provision certificate. The printer is the report's own choice among the
+// system's printers; the system's default printer is never changed.
+
+#include "modules/claims/engine/MeisaiLoad.h"
+#include "modules/claims/statementforms/FormDefinition.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/PreviewWindow.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace db {
+class Database;
+class Query;
+} // namespace db
+
+namespace statementforms {
+
+// The arguments of a print entry.
+struct StatementRequest {
+    QString riyosyaID;
+    int jigyosyoCD = 0;
+    int seikyuYM = 0;
+    int serviceYM = 0;
+    int reserved = -1;
+    QString hhknsBng;
+    int sichosonCD = 0;
+    int printMode = 0;  // 0 preview, 1 print; 2, 3 with "モニタ印刷"; 4, 5 with "試算用"
+    int copies = 1;
+    int syomeiMode = 0;    // non-zero: a service provision certificate
+    int useTanTables = 0;  // forms 3, 4 and 5: the short-stay twin tables
+    bool allRecipients = false;  // form 7: every confirmed claim of the office
+};
+
+// Where a laid-out statement goes.
+class StatementOutput {
+public:
+    virtual ~StatementOutput() = default;
+    virtual void preview(report::Document document, int copies) = 0;
+    // False when the printer cannot be used.
+    virtual bool print(report::Document document, int copies) = 0;
+};
+
+// The preview window and the printer of Qt's print support: the named printer when the
+// system has it (see report::findPrinter), else the system's default one.
+class QtStatementOutput : public StatementOutput {
+public:
+    QtStatementOutput(QString printerName, report::PreviewDialogs& dialogs);
+    ~QtStatementOutput() override;
+
+    void preview(report::Document document, int copies) override;
+    bool print(report::Document document, int copies) override;
+    report::PreviewWindow* window() const { return m_window.get(); }
+
+private:
+    QString m_printerName;
+    report::PreviewDialogs& m_dialogs;
+    std::unique_ptr<report::PreviewWindow> m_window;
+};
+
+// The prefecture whose heading the office's statements print (0: the default heading): read
+// from the office's number. False after a database failure, which has been shown.
+bool officePrefecture(db::Query& query, int jigyosyoCD, int& prefecture);
+
+// Loads, lays out and outputs one statement on the form. False when nothing was output: the
+// statement could not be read (the loader has shown why), the office could not be read, or
+// the printer failed.
+bool printStatement(const FormDefinition& form, db::Database& database, const TMeisaiLoadContext& context,
+                    const StatementRequest& request, StatementOutput& output);
+
+} // namespace statementforms

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the form tests share: statements made by hand, the words pdftotext reads from a
+// written PDF with their places in design units, and the text a field's boxes hold there.
+
+#include "modules/claims/engine/OfficeReportRecords.h"
+#include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementforms/FormDefinition.h"
+#include "platform/report/PageModel.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+namespace statementforms::testing {
+
+struct PdfWord {
+    QString text;
+    QRectF box;  // design units
+};
+
+// The words of a page of the PDF, as pdftotext -bbox reads them.
+std::vector<PdfWord> pdfWords(const QString& path, int page);
+
+// The words whose middle lies in the area, left to right, joined.
+QString wordsIn(const std::vector<PdfWord>& words, const QRectF& area);
+// The area of a digit field's boxes (row k of a row block moved by dx, dy).
+QRectF digitArea(const FormDefinition& form, const QString& name, int boxes, qreal dx = 0, qreal dy = 0);
+// The area of a fitted text at (x, y): from x over the width, one line.
+QRectF textArea(qreal x, qreal y, qreal width);
+
+// The texts the page model drew for a field, joined in drawing order reversed for digit
+// boxes (they are drawn from the right) .
+QString drawnDigits(const report::Page& page, const QString& name);
+QString drawnText(const report::Page& page, const QString& name);
+
+// A statement of one insured person with the given payers' lines and total columns.
+THknRepKyotaku sampleStatement();
+THknRepKohiBetu& addPayer(THknRepKyotaku& statement, const QString& futansyaNo, const QString& jukyusyaNo);
+THknRepKohiBetuMeisai& addLine(THknRepKohiBetu& payer, const QString& name, const QString& code,
+                               const QString& tensu, const QString& nissu, const QString& serviceTensu);
+THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, const QString& name,
+                                 const QString& units, const QString& price);
+
+// Where the PNG pictures of the forms go to be looked at.
+QString shotPath(const QString& name);
+
+} // namespace statementforms::testing

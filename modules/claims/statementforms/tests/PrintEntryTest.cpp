@@ -1,0 +1,199 @@
+// The print entry on both engines: the heading of the office's prefecture, a failed read
+// that prints nothing, and the print modes choosing preview or printer.
+
+#include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
+#include "modules/claims/statementforms/StatementPrint.h"
+
+#include "framework/business/MasterInfo.h"
+#include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <gtest/gtest.h>
+
+namespace statementforms {
+namespace {
+
+class RecordingOutput : public StatementOutput {
+public:
+    void preview(report::Document document, int copies) override
+    {
+        previewed.push_back(std::move(document));
+        lastCopies = copies;
+    }
+    bool print(report::Document document, int copies) override
+    {
+        printed.push_back(std::move(document));
+        lastCopies = copies;
+        return true;
+    }
+    std::vector<report::Document> previewed;
+    std::vector<report::Document> printed;
+    int lastCopies = 0;
+};
+
+QStringList pageTexts(const report::Document& document)
+{
+    return document.pages.front().texts();
+}
+
+class PrintEntryTest : public db::testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        exec(QStringLiteral("create table BASIC.事業所マスタ (事業所ＣＤ number(10), 事業所番号 varchar2(10 char))"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (1, '3012345678')"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (2, '1312345678')"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (3, '123')"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (4, null)"));
+        exec(QStringLiteral("insert into BASIC.事業所マスタ values (5, '2512345678')"));
+    }
+
+    void exec(const QString& sql)
+    {
+        db::Query query(database());
+        query.setSql(sql);
+        query.execute();
+    }
+
+    // Form 2 with a loader that hands over a statement of the request's office.
+    FormDefinition form2(bool loads)
+    {
+        FormDefinition form = formRKR00310();
+        form.load = [this, loads](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&,
+                                  const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+            loadedKey = key;
+            statement.Riyosya.HihokenNo = QStringLiteral("0000000042");
+            statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+            return loads;
+        };
+        return form;
+    }
+
+    THokenInfo hoken;
+    TMasterInfo master;
+    TMeisaiLoadKey loadedKey;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(PrintEntryTest, OfficeNumberPicksTheHeading)
+{
+    const struct {
+        int office;
+        int prefecture;
+    } cases[] = {{1, 1}, {2, 13}, {3, 0}, {4, 0}, {5, 25}, {99, 0}};
+    db::Query query(database());
+    for (const auto& c : cases) {
+        int prefecture = -1;
+        ASSERT_TRUE(officePrefecture(query, c.office, prefecture)) << c.office;
+        EXPECT_EQ(prefecture, c.prefecture) << c.office;
+    }
+    EXPECT_TRUE(messages.messages().empty());
+
+    // On the form: 13 has no heading of its own and prints the default one; 25 its box.
+    const struct {
+        int office;
+        const char* heading;
+        const char* absent;
+    } forms[] = {{2, "様式第二", "7131"}, {5, "7131", "(7131)"}, {1, "様式第二", "7131"}};
+    for (const auto& f : forms) {
+        RecordingOutput output;
+        StatementRequest request;
+        request.jigyosyoCD = f.office;
+        ASSERT_TRUE(printStatement(form2(true), database(), {hoken, master}, request, output));
+        ASSERT_EQ(output.previewed.size(), 1u);
+        const QStringList texts = pageTexts(output.previewed.front());
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(f.heading))) << f.office;
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(f.absent))) << f.office;
+    }
+}
+
+TEST_P(PrintEntryTest, AFailedReadPrintsNothing)
+{
+    RecordingOutput output;
+    StatementRequest request;
+    request.jigyosyoCD = 1;
+    request.printMode = 1;
+    EXPECT_FALSE(printStatement(form2(false), database(), {hoken, master}, request, output));
+    EXPECT_TRUE(output.printed.empty());
+    EXPECT_TRUE(output.previewed.empty());
+
+    // The office cannot be read: a failure shown to the user, not the default heading.
+    exec(QStringLiteral("drop table BASIC.事業所マスタ"));
+    EXPECT_FALSE(printStatement(form2(true), database(), {hoken, master}, request, output));
+    EXPECT_TRUE(output.printed.empty());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    int prefecture = 7;
+    db::Query query(database());
+    EXPECT_FALSE(officePrefecture(query, 1, prefecture));
+    EXPECT_EQ(prefecture, 7);
+}
+
+TEST_P(PrintEntryTest, PrintModesChooseOutputAndMark)
+{
+    const struct {
+        int mode;
+        bool printed;
+        const char* mark;
+    } cases[] = {{0, false, nullptr}, {1, true, nullptr}, {2, false, "モニタ印刷"}, {3, true, "モニタ印刷"},
+                 {4, false, "試算用"},  {5, true, "試算用"}};
+    for (const auto& c : cases) {
+        RecordingOutput output;
+        StatementRequest request;
+        request.riyosyaID = QStringLiteral("R1");
+        request.jigyosyoCD = 2;
+        request.seikyuYM = 200505;
+        request.serviceYM = 200504;
+        request.printMode = c.mode;
+        request.copies = 3;
+        ASSERT_TRUE(printStatement(form2(true), database(), {hoken, master}, request, output)) << c.mode;
+        ASSERT_EQ(output.printed.size(), c.printed ? 1u : 0u) << c.mode;
+        ASSERT_EQ(output.previewed.size(), c.printed ? 0u : 1u) << c.mode;
+        EXPECT_EQ(output.lastCopies, 3);
+        const QStringList texts = pageTexts(c.printed ? output.printed.front() : output.previewed.front());
+        EXPECT_EQ(texts.contains(QStringLiteral("モニタ印刷")), c.mark && QString::fromUtf8(c.mark) == u"モニタ印刷");
+        EXPECT_EQ(texts.contains(QStringLiteral("試算用")), c.mark && QString::fromUtf8(c.mark) == u"試算用");
+        EXPECT_EQ(loadedKey.YosikiCD, 1);
+        EXPECT_EQ(loadedKey.RiyosyaID, QStringLiteral("R1"));
+        EXPECT_EQ(loadedKey.TeikyoYM, 200504);
+        EXPECT_EQ(loadedKey.TankiFlag, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PrintEntryTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+} // namespace statementforms
+
+namespace statementforms {
+namespace {
+
+class NoDialogs : public report::PreviewDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return false; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+};
+
+TEST(QtStatementOutputTest, PreviewShowsTheStatementWithItsCopies)
+{
+    NoDialogs dialogs;
+    QtStatementOutput output(QStringLiteral("no such printer"), dialogs);
+    THknRepKyotaku statement;
+    statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+    StatementFormPrinter printer(formRKR00310());
+    output.preview(printer.layOut(statement, {}), 3);
+    ASSERT_NE(output.window(), nullptr);
+    EXPECT_EQ(output.window()->document().pageCount(), 1);
+    EXPECT_EQ(output.window()->printer().copyCount(), 3);
+    EXPECT_EQ(output.window()->windowTitle(), QStringLiteral("居宅　様式２"));
+    // A printer the system does not have leaves the default printer chosen.
+    EXPECT_NE(output.window()->printer().printerName(), QStringLiteral("no such printer"));
+}
+
+} // namespace
+} // namespace statementforms
