@@ -4,6 +4,7 @@
 #include "modules/claims/claimfile/OfficeBatch.h"
 #include "platform/db/Query.h"
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,11 +24,19 @@ bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeSta
         batch.emplace(batchQuery, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD);
     TStatementContext run{context.Main, context.Recipient, context.Rule, context.ClaimFile, context.Logger, context.Master,
                           batch ? &*batch : nullptr};
+    std::map<TRecipientKey, TFormSet> officeForms;
+    if (batch && !fGetOfficeMeisaiYoshiki(context.Main, officeForms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.Twin))
+        return false;
     for (const TListRiyoSya& recipient : recipients) {
         TFormSet forms;
-        if (!fGetMeisaiYoshiki(context.Main, forms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, recipient.RiyosyaID,
-                               recipient.HihokenNo, recipient.SichosonCD, request.Twin))
+        if (batch) {
+            const auto found = officeForms.find({recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD});
+            if (found != officeForms.end())
+                forms = found->second;
+        } else if (!fGetMeisaiYoshiki(context.Main, forms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD,
+                                      recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD, request.Twin)) {
             return false;
+        }
         for (std::size_t form = 1; form < forms.size(); ++form) {
             if (!forms.test(form))
                 continue;

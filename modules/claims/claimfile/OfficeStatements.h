@@ -2,8 +2,8 @@
 
 // Every claim statement of an office and months: the recipients of its confirmed claims by
 // insurer and insured number, each recipient's forms in form-code order, each written by the
-// statement writers. Within the run the writers' rows come from one office batch: each table
-// is read once for the office and months, not once per statement.
+// statement writers. Within the run the recipients' forms and the writers' rows are read once
+// for the office and months (the office batch), not once per recipient or statement.
 
 #include "modules/claims/claimfile/StatementWriters.h"
 

@@ -158,6 +158,25 @@ TEST_P(OfficeStatements, BatchWritesWhatEachStatementWrites)
     EXPECT_EQ(kinds, (std::set<QString>{"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "16"}));
 }
 
+// A table the batch cannot read stops the run as the statement's own read does: the same
+// message, the records before it kept.
+TEST_P(OfficeStatements, FailedBatchReadStopsTheRunAsAStatementsReadDoes)
+{
+    using claimfile::TStatementReads;
+    exec(QStringLiteral("drop table RECEIPT.社福利用者負担軽減"));
+    const RunResult each = run(202404, 2, TStatementReads::EachStatement);
+    const RunResult batch = run(202404, 2, TStatementReads::OfficeBatch);
+    EXPECT_FALSE(each.Ok);
+    EXPECT_FALSE(batch.Ok);
+    EXPECT_EQ(batch.Written, each.Written);
+    EXPECT_EQ(batch.Bytes, each.Bytes);
+    EXPECT_FALSE(batch.Bytes.isEmpty());
+    EXPECT_EQ(batch.Findings, each.Findings);
+    ASSERT_EQ(batch.Shown.size(), 1);
+    EXPECT_EQ(batch.Shown, each.Shown);
+    EXPECT_TRUE(batch.Shown[0].contains(QStringLiteral("社福利用者負担軽減"))) << batch.Shown[0].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, OfficeStatements, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
