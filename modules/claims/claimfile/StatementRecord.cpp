@@ -141,12 +141,12 @@ void TRecordWriter::checkInsured(const THeadRows& rows, const QString& label) co
         log(QStringLiteral("08001"), label);
 }
 
-void TRecordWriter::checkSequence(const db::RowCursor& query, const QString& column, const QString& label,
+void TRecordWriter::checkSequence(const db::RowCursor& row, const QString& column, const QString& label,
                                   const QString& code)
 {
-    if (isNull(query, column))
+    if (isNull(row, column))
         log(QStringLiteral("05001"), label);
-    const qint64 value = intOf(query, column);
+    const qint64 value = intOf(row, column);
     if (value < 99) {
         ++m_sequence;
         if (value != m_sequence)
