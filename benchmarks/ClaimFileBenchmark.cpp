@@ -1,6 +1,7 @@
 // The claim file of an office with ten thousand confirmed statements: the recipients of the
 // month are listed, the invoice line and every statement (basic record, service lines of both
-// kinds, totals and social-welfare reduction) are written into the intermediate file, and the
+// kinds, totals and social-welfare reduction; the writers' tables read once for the office)
+// are written into the intermediate file, and the
 // file is framed into its volume files. Reported per office: the time (the goal is under one
 // second on the embedded engine), the statements the database ran and the claim statements
 // written. The care master answers from memory: no special areas or multi-bed rooms.
@@ -8,9 +9,8 @@
 #include "EngineBenchmarks.h"
 
 #include "modules/claims/claimfile/ClaimFileFrame.h"
-#include "modules/claims/claimfile/ClaimFileQueries.h"
 #include "modules/claims/claimfile/OfficeRecords.h"
-#include "modules/claims/claimfile/StatementWriters.h"
+#include "modules/claims/claimfile/OfficeStatements.h"
 #include "platform/db/Query.h"
 #include "platform/db/Script.h"
 
@@ -76,26 +76,10 @@ public:
         const claimfile::TRecordSink sink(&file, 0, m_logger);
         if (!claimfile::fMakeSeikyusyoCsv(main, sink, {kClaimMonth, kServiceMonth, kOffice, kOfficeNo}, QStringLiteral("1"), {}))
             throw std::runtime_error("the invoice was not written");
-        std::vector<TListRiyoSya> recipients;
-        if (!claimfile::fGetMeisaiRiyosyaList(main, recipients, kClaimMonth, kServiceMonth, kOffice, false))
-            throw std::runtime_error("the recipients were not read");
         const claimfile::TStatementContext context{main, recipient, rule, &file, m_logger, m_master};
-        m_written = 0;
-        for (const TListRiyoSya& entry : recipients) {
-            claimfile::TFormSet forms;
-            if (!claimfile::fGetMeisaiYoshiki(main, forms, kClaimMonth, kServiceMonth, kOffice, entry.RiyosyaID, entry.HihokenNo,
-                                              entry.SichosonCD, false))
-                throw std::runtime_error("the forms were not read");
-            for (int form = 1; form < static_cast<int>(forms.size()); ++form) {
-                if (!forms.test(static_cast<std::size_t>(form)))
-                    continue;
-                claimfile::TStatementRequest request{form, kClaimMonth, kServiceMonth, kOffice, kOfficeNo, entry.RiyosyaID,
-                                                     entry.HihokenNo, entry.SichosonCD, 0, false};
-                if (!claimfile::fMakeStatementCsv(context, request))
-                    throw std::runtime_error("a statement was not written");
-                ++m_written;
-            }
-        }
+        const claimfile::TOfficeStatementsRequest request{kClaimMonth, kServiceMonth, kOffice, kOfficeNo, 0, false};
+        if (!claimfile::fMakeOfficeStatementsCsv(context, request, m_written))
+            throw std::runtime_error("a statement was not written");
         file.close();
         claimfile::TVolumeRequest volumes;
         volumes.IntermediatePath = path;

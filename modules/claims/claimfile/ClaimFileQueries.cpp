@@ -182,6 +182,34 @@ bool fGetMeisaiYoshiki(db::Query& query, TFormSet& forms_, int skNengetsu, int t
                  skNengetsu, teikyoYM, jigyosyoCD, riyosyaID, hiHokensyaNo, sichosonCD);
 }
 
+bool fGetOfficeMeisaiYoshiki(db::Query& query, std::map<TRecipientKey, TFormSet>& forms, int skNengetsu, int teikyoYM,
+                             int jigyosyoCD, bool twin)
+{
+    forms.clear();
+    return readOrShow(QStringLiteral("基本情報"), [&] {
+        query.close();
+        query.setSql(QStringLiteral("select distinct B.ＩＤ番号, B.被保険者番号, B.市町村ＣＤ, B.様式ＣＤ from ")
+                     + claims::receiptTable(QStringLiteral("利用者請求情報"), twin)
+                     + QStringLiteral(" B where B.請求年月 = :SeikyyYM and B.サービス提供年月 = :SvsYM and B.事業所ＣＤ = :JigyosyoCD")
+                     + kConfirmed + QStringLiteral(" and exists (select 1 from ") + claims::receiptTable(QStringLiteral("基本情報"), twin)
+                     + QStringLiteral(" C where 1 = 1") + joinedOnKey(QStringLiteral("C")) + QStringLiteral(")"));
+        query.parameter(QStringLiteral("SeikyyYM")).setInteger(skNengetsu);
+        query.parameter(QStringLiteral("SvsYM")).setInteger(teikyoYM);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("hzk")).setDateTime(0);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const qint64 code = intOf(query, QStringLiteral("様式ＣＤ"));
+            if (code < 0 || code >= 100)
+                continue;
+            const TRecipientKey recipient{textOf(query, QStringLiteral("ＩＤ番号")), textOf(query, QStringLiteral("被保険者番号")),
+                                          static_cast<int>(intOf(query, QStringLiteral("市町村ＣＤ")))};
+            forms[recipient].set(static_cast<std::size_t>(code));
+        }
+        query.close();
+    });
+}
+
 bool fGetKyufuMonths(db::Query& query, QStringList& list, int skNengetsu, int jigyosyoCD)
 {
     return months(query, list, kSlipForms, skNengetsu, jigyosyoCD);

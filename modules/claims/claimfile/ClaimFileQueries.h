@@ -14,6 +14,8 @@
 #include <QStringList>
 
 #include <bitset>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,22 @@ bool fGetKeikakuYoshiki(db::Query& query, TFormSet& forms, int skNengetsu, int t
                         const QString& riyosyaID, const QString& hiHokensyaNo, int sichosonCD);
 bool fGetMeisaiYoshiki(db::Query& query, TFormSet& forms, int skNengetsu, int teikyoYM, int jigyosyoCD,
                        const QString& riyosyaID, const QString& hiHokensyaNo, int sichosonCD, bool twin);
+
+// The forms of fGetMeisaiYoshiki of every recipient of the office's claims of the months, by
+// recipient: one read for the office. A recipient without such a form has no entry. The map
+// is cleared first.
+struct TRecipientKey {
+    QString RiyosyaID;
+    QString HiHokensyaNo;
+    int SichosonCD = 0;
+    bool operator==(const TRecipientKey&) const = default;
+    bool operator<(const TRecipientKey& other) const
+    {
+        return std::tie(RiyosyaID, HiHokensyaNo, SichosonCD) < std::tie(other.RiyosyaID, other.HiHokensyaNo, other.SichosonCD);
+    }
+};
+bool fGetOfficeMeisaiYoshiki(db::Query& query, std::map<TRecipientKey, TFormSet>& forms, int skNengetsu, int teikyoYM,
+                             int jigyosyoCD, bool twin);
 
 // The service months (yyyymm texts, ascending) of the office's confirmed claims of the claim
 // month: of the benefit-slip forms 10 to 12; of the statement forms 1 to 9 and above 12.

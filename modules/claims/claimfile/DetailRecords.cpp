@@ -32,12 +32,11 @@ int numberOf(const QString& text)
 }
 
 // A numeric column rounded as the number fields are; nothing when NULL.
-std::optional<qint64> kept(const db::Query& query, const QString& column)
+std::optional<qint64> kept(const db::RowCursor& row, const QString& column)
 {
-    const db::Field field = query.field(column);
-    if (field.isNull())
+    if (isNull(row, column))
         return std::nullopt;
-    return static_cast<qint64>(std::nearbyint(field.asFloat()));
+    return static_cast<qint64>(std::nearbyint(fieldOf(row, column).asFloat()));
 }
 
 // The note without its double-byte characters and without one trailing comma.
@@ -88,11 +87,11 @@ public:
         return run([this] {
             m_flags = {};
             const QString table = m_sum ? QStringLiteral("RECEIPT.明細情報_計VIEW") : QStringLiteral("RECEIPT.明細情報");
-            openSource(QStringLiteral("select * from ") + table + QStringLiteral(" where ") + keyCondition()
-                           + (m_kind14 ? QStringLiteral(" and 保険者番号 is not null") : QStringLiteral(" and 保険者番号 is null"))
-                           + QStringLiteral(" order by 印刷順, サービス種類コード, サービス項目コード, 点数, 適用順位"),
+            openSource({QStringLiteral("*"), table, {},
+                        m_kind14 ? QStringLiteral(" and 保険者番号 is not null") : QStringLiteral(" and 保険者番号 is null"),
+                        QStringLiteral("印刷順, サービス種類コード, サービス項目コード, 点数, 適用順位")},
                        QStringLiteral("明細情報"));
-            db::Query& rows = source();
+            db::RowCursor& rows = this->rows();
             for (; !rows.eof(); rows.next())
                 take(rows);
             if (m_open)
@@ -107,7 +106,7 @@ private:
         std::optional<qint64> Units;
     };
 
-    void take(const db::Query& row)
+    void take(const db::RowCursor& row)
     {
         const QString kind = textOf(row, QStringLiteral("サービス種類コード"));
         const QString item = textOf(row, QStringLiteral("サービス項目コード"));
@@ -127,7 +126,7 @@ private:
         }
     }
 
-    void start(const db::Query& row)
+    void start(const db::RowCursor& row)
     {
         m_open = true;
         m_hasOrder1 = true;

@@ -22,17 +22,16 @@ public:
     int write()
     {
         return run([this] {
-            openSource(QStringLiteral("select * from ") + table(QStringLiteral("緊急時施設療養情報"), twin())
-                           + QStringLiteral(" where ") + keyCondition() + QStringLiteral(" order by 順次番号"),
+            openSource({QStringLiteral("*"), table(QStringLiteral("緊急時施設療養情報"), twin()), {}, {}, QStringLiteral("順次番号")},
                        QStringLiteral("緊急時施設療養情報"));
-            for (db::Query& row = source(); !row.eof(); row.next())
+            for (db::RowCursor& row = rows(); !row.eof(); row.next())
                 take(row);
             return m_result;
         });
     }
 
 private:
-    void take(const db::Query& row)
+    void take(const db::RowCursor& row)
     {
         // The restatement checks run for every row, also for one without amounts.
         if (m_flags.DesignatedDisease && intOf(row, QStringLiteral("所定疾患小計")) == 0)
@@ -71,7 +70,7 @@ private:
         finish(m_line, kind);
     }
 
-    bool hasAmounts(const db::Query& row) const
+    bool hasAmounts(const db::RowCursor& row) const
     {
         if (m_withDisease && intOf(row, QStringLiteral("所定疾患小計")) != 0)
             return true;
@@ -83,7 +82,7 @@ private:
     }
 
     // Three diagnoses "<prefix>１" to "３": the first must be full-width only, the others when given.
-    void diagnoses(const db::Query& row, const char16_t* prefix)
+    void diagnoses(const db::RowCursor& row, const char16_t* prefix)
     {
         for (const QChar digit : {u'１', u'２', u'３'}) {
             const QString column = QString::fromUtf16(prefix) + digit;
@@ -95,7 +94,7 @@ private:
     }
 
     // Days and the institution's name go together: days without name or a name without days.
-    void daysAndName(const db::Query& row, const QString& days, const QString& name, const QString& code)
+    void daysAndName(const db::RowCursor& row, const QString& days, const QString& name, const QString& code)
     {
         pCsvFieldNumber(row, days, m_line);
         pCsvFieldText(row, name, m_line, 0);
@@ -106,7 +105,7 @@ private:
     }
 
     // Units times days is the subtotal; units and days are given both or neither.
-    void unitsDaysSubtotal(const db::Query& row, const QString& units, const QString& days, const QString& subtotal)
+    void unitsDaysSubtotal(const db::RowCursor& row, const QString& units, const QString& days, const QString& subtotal)
     {
         for (const QString& column : {units, days, subtotal})
             pCsvFieldNumber(row, column, m_line);
@@ -138,10 +137,9 @@ public:
     int write()
     {
         return run([this] {
-            openSource(QStringLiteral("select * from ") + table(QStringLiteral("特定診療費情報"), twin()) + QStringLiteral(" where ")
-                           + keyCondition() + QStringLiteral(" order by 順次番号, 適用順位"),
+            openSource({QStringLiteral("*"), table(QStringLiteral("特定診療費情報"), twin()), {}, {}, QStringLiteral("順次番号, 適用順位")},
                        QStringLiteral("特定診療費情報"));
-            for (db::Query& row = source(); !row.eof(); row.next())
+            for (db::RowCursor& row = rows(); !row.eof(); row.next())
                 take(row);
             complete();
             return m_result;
@@ -149,7 +147,7 @@ public:
     }
 
 private:
-    void take(const db::Query& row)
+    void take(const db::RowCursor& row)
     {
         if (intOf(row, QStringLiteral("合計点数")) == 0)
             return;
@@ -168,7 +166,7 @@ private:
         }
     }
 
-    void start(const db::Query& row)
+    void start(const db::RowCursor& row)
     {
         m_started = true;
         writeHead(m_line, "04");
@@ -236,12 +234,13 @@ public:
                         joins += QStringLiteral(" and T%1.%2 = T1.%2").arg(n).arg(QString::fromUtf16(column));
                 }
             }
-            openSource(QStringLiteral("select T1.順次番号, T1.傷病名, T1.識別番号, T1.単位数, T1.摘要, T1.保険回数,"
-                                      " T1.保険サービス単位数, T1.保険合計単位数")
-                           + payers + QStringLiteral(" from RECEIPT.特定診療費明細情報 T1") + joins + QStringLiteral(" where ")
-                           + keyCondition(QStringLiteral("T1.")) + QStringLiteral(" and T1.適用順位 = 1 order by T1.順次番号"),
+            openSource({QStringLiteral("T1.順次番号, T1.傷病名, T1.識別番号, T1.単位数, T1.摘要, T1.保険回数,"
+                                       " T1.保険サービス単位数, T1.保険合計単位数")
+                            + payers,
+                        QStringLiteral("RECEIPT.特定診療費明細情報 T1") + joins, QStringLiteral("T1."), QStringLiteral(" and T1.適用順位 = 1"),
+                        QStringLiteral("T1.順次番号")},
                        QStringLiteral("特定診療費明細情報"));
-            for (db::Query& row = source(); !row.eof(); row.next())
+            for (db::RowCursor& row = rows(); !row.eof(); row.next())
                 record(row);
             if (m_records > 0 && !m_diagnosed)
                 log(QStringLiteral("05001"), QStringLiteral("傷病名"));
@@ -250,7 +249,7 @@ public:
     }
 
 private:
-    void record(const db::Query& row)
+    void record(const db::RowCursor& row)
     {
         const auto required = [&](const QString& column) {
             pCsvFieldNumber(row, column, m_line);

@@ -29,7 +29,7 @@ QString facilityKind(int yosikiCD)
     }
 }
 
-std::optional<qint64> keptValue(const db::Query& row, const QString& column)
+std::optional<qint64> keptValue(const db::RowCursor& row, const QString& column)
 {
     if (isNull(row, column))
         return std::nullopt;
@@ -47,10 +47,10 @@ public:
     int write()
     {
         return run([this] {
-            openSource(QStringLiteral("select * from RECEIPT.食事費用情報 where ") + keyCondition() + QStringLiteral(" order by 適用順位"),
+            openSource({QStringLiteral("*"), QStringLiteral("RECEIPT.食事費用情報"), {}, {}, QStringLiteral("適用順位")},
                        QStringLiteral("食事費用情報"));
             bool any = false;
-            for (db::Query& row = source(); !row.eof(); row.next()) {
+            for (db::RowCursor& row = rows(); !row.eof(); row.next()) {
                 any = true;
                 if (!take(row))
                     return kWriterEmpty;
@@ -70,7 +70,7 @@ public:
 
 private:
     // False when the statement has no meal record.
-    bool take(const db::Query& row)
+    bool take(const db::RowCursor& row)
     {
         const qint64 order = intOf(row, QStringLiteral("適用順位"));
         m_excess = guardedRead(QStringLiteral("M3025"), QStringLiteral("食事費用情報"),
@@ -82,7 +82,7 @@ private:
         return true;
     }
 
-    bool start(const db::Query& row)
+    bool start(const db::RowCursor& row)
     {
         const qint64 mealDays = intOf(row, QStringLiteral("食事延べ日数"));
         if (mealDays == 0)
@@ -115,7 +115,7 @@ private:
         return true;
     }
 
-    void payer(const db::Query& row, int index)
+    void payer(const db::RowCursor& row, int index)
     {
         m_payerDays[index] = intOf(row, QStringLiteral("公費食事延べ日数"));
         if (intOf(row, QStringLiteral("公費食事請求分")) > 0 || intOf(row, QStringLiteral("公費食事延べ日数")) > 0)

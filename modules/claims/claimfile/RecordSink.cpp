@@ -3,6 +3,7 @@
 #include "modules/claims/claimfile/ClaimFileIo.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/Query.h"
+#include "platform/db/RowCursor.h"
 
 #include <QIODevice>
 
@@ -48,20 +49,15 @@ bool readOrShow(const QString& table, const std::function<void()>& read)
     }
 }
 
-bool isNull(const db::Query& query, const QString& column)
-{
-    return query.field(column).isNull();
-}
+namespace {
 
-QString textOf(const db::Query& query, const QString& column)
+QString textOfField(const db::Field& field)
 {
-    const db::Field field = query.field(column);
     return field.isNull() ? QString() : field.asText();
 }
 
-qint64 intOf(const db::Query& query, const QString& column)
+qint64 intOfField(const db::Field& field)
 {
-    const db::Field field = query.field(column);
     if (field.isNull())
         return 0;
     if (field.value().kind() == db::Value::Kind::Text) {
@@ -72,9 +68,86 @@ qint64 intOf(const db::Query& query, const QString& column)
     return field.asInteger();
 }
 
+} // namespace
+
+db::Field fieldOf(const db::RowCursor& row, const QString& column)
+{
+    const std::optional<int> index = row.columnIndex(column);
+    if (!index)
+        throw db::DatabaseError(QStringLiteral("the rows have no column ") + column);
+    return row.field(*index);
+}
+
+bool isNull(const db::Query& query, const QString& column)
+{
+    return query.field(column).isNull();
+}
+
+QString textOf(const db::Query& query, const QString& column)
+{
+    return textOfField(query.field(column));
+}
+
+qint64 intOf(const db::Query& query, const QString& column)
+{
+    return intOfField(query.field(column));
+}
+
 bool zeroOrMissing(const db::Query& query, const QString& column)
 {
-    return isNull(query, column) || intOf(query, column) == 0;
+    const db::Field field = query.field(column);
+    return field.isNull() || intOfField(field) == 0;
+}
+
+bool isNull(const db::RowCursor& row, const QString& column)
+{
+    return fieldOf(row, column).isNull();
+}
+
+QString textOf(const db::RowCursor& row, const QString& column)
+{
+    return textOfField(fieldOf(row, column));
+}
+
+qint64 intOf(const db::RowCursor& row, const QString& column)
+{
+    return intOfField(fieldOf(row, column));
+}
+
+bool zeroOrMissing(const db::RowCursor& row, const QString& column)
+{
+    const db::Field field = fieldOf(row, column);
+    return field.isNull() || intOfField(field) == 0;
+}
+
+void pCsvFieldNumber(const db::RowCursor& row, const QString& column, TCsvRecord& line)
+{
+    const db::Field field = fieldOf(row, column);
+    // Rounded to the nearest whole number, a half to the even neighbour.
+    pCsvIntField(field.isNull() ? 0 : static_cast<qint64>(std::nearbyint(field.asFloat())), line);
+}
+
+void pCsvFieldText(const db::RowCursor& row, const QString& column, TCsvRecord& line, int width)
+{
+    const db::Field field = fieldOf(row, column);
+    if (field.isNull())
+        fCsvAddComma(line);
+    else
+        pCsvZeroPadText(field.asText(), line, width);
+}
+
+void pCsvFieldDate(const db::RowCursor& row, const QString& column, TCsvRecord& line)
+{
+    pCsvFieldDateFmt(row, column, QStringLiteral("yyyymmdd"), line);
+}
+
+void pCsvFieldDateFmt(const db::RowCursor& row, const QString& column, const QString& pattern, TCsvRecord& line)
+{
+    const db::Field field = fieldOf(row, column);
+    if (field.isNull())
+        fCsvAddComma(line);
+    else
+        pCsvDateTime(pattern, line, field.asDateTime());
 }
 
 QString zeroFilled(const QString& text, int width)

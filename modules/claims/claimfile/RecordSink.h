@@ -7,6 +7,7 @@
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/ClaimFileFields.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Field.h"
 
 #include <QString>
 
@@ -16,6 +17,7 @@ class QIODevice;
 
 namespace db {
 class Query;
+class RowCursor;
 }
 
 namespace claimfile {
@@ -68,13 +70,24 @@ bool readOrShow(const QString& table, const std::function<void()>& read);
 
 // ---- readings of a column of the current row -------------------------------------------
 
+// Of a query or of rows read; a column the rows do not have is a db::DatabaseError.
 bool isNull(const db::Query& query, const QString& column);
+db::Field fieldOf(const db::RowCursor& row, const QString& column);
+bool isNull(const db::RowCursor& row, const QString& column);
+QString textOf(const db::RowCursor& row, const QString& column);
+qint64 intOf(const db::RowCursor& row, const QString& column);
+bool zeroOrMissing(const db::RowCursor& row, const QString& column);
 // The text; empty for NULL.
 QString textOf(const db::Query& query, const QString& column);
 // The integer reading: NULL and a text that is no number read 0; a fraction is rounded.
 qint64 intOf(const db::Query& query, const QString& column);
 // The integer reading is 0, or the column is NULL.
 bool zeroOrMissing(const db::Query& query, const QString& column);
+// The appenders of the claim file fields (see ClaimFileFields.h) on rows read.
+void pCsvFieldNumber(const db::RowCursor& row, const QString& column, TCsvRecord& line);
+void pCsvFieldText(const db::RowCursor& row, const QString& column, TCsvRecord& line, int width);
+void pCsvFieldDate(const db::RowCursor& row, const QString& column, TCsvRecord& line);
+void pCsvFieldDateFmt(const db::RowCursor& row, const QString& column, const QString& pattern, TCsvRecord& line);
 // The text left-filled with "0" to the width (a longer text is left as it is).
 QString zeroFilled(const QString& text, int width);
 

@@ -17,7 +17,7 @@ const QString kSummary = QStringLiteral("《基本摘要》");
 
 // The code column as stored: 05001 when it is not the length or NULL, and again when it is
 // not a set value.
-void checkCode(const db::Query& row, const QString& column, int length, bool lengthFirst,
+void checkCode(const db::RowCursor& row, const QString& column, int length, bool lengthFirst,
                const std::function<void()>& logIt)
 {
     const QString text = textOf(row, column);
@@ -49,22 +49,23 @@ public:
                         joins += QStringLiteral(" and T%1.%2 = T1.%2").arg(n).arg(QString::fromUtf16(column));
                 }
             }
-            openSource(QStringLiteral(
-                           "select T1.順次番号, T1.サービス種類コード, T1.サービス項目コード, T1.費用単価, T1.負担限度額, T1.日数,"
+            openSource({QStringLiteral(
+                           "T1.順次番号, T1.サービス種類コード, T1.サービス項目コード, T1.費用単価, T1.負担限度額, T1.日数,"
                            " T1.費用額, T1.保険分請求額, T1.費用額合計, T1.保険分請求額合計,"
                            " nvl(T1.利用者負担額, 0) + nvl(T2.利用者負担額, 0) + nvl(T3.利用者負担額, 0) as 利用者負担額,"
                            " nvl(T1.利用者負担額合計, 0) + nvl(T2.利用者負担額合計, 0) + nvl(T3.利用者負担額合計, 0) as 利用者負担額合計")
-                           + payers + QStringLiteral(" from RECEIPT.特定入所介護SVC費等 T1") + joins + QStringLiteral(" where ")
-                           + keyCondition(QStringLiteral("T1.")) + QStringLiteral(" and T1.適用順位 = 1 order by T1.順次番号"),
+                           + payers,
+                        QStringLiteral("RECEIPT.特定入所介護SVC費等 T1") + joins, QStringLiteral("T1."), QStringLiteral(" and T1.適用順位 = 1"),
+                        QStringLiteral("T1.順次番号")},
                        QStringLiteral("特定入所介護SVC費等"));
-            for (db::Query& row = source(); !row.eof(); row.next())
+            for (db::RowCursor& row = rows(); !row.eof(); row.next())
                 record(row);
             return kWriterEmpty;
         });
     }
 
 private:
-    void record(const db::Query& row)
+    void record(const db::RowCursor& row)
     {
         const auto value = [&](const QString& column) { return intOf(row, column); };
         const auto payer = [](const char16_t* column, int n) { return QString::fromUtf16(column) + QChar(u'０' + n); };
@@ -146,22 +147,21 @@ public:
             QString join;
             for (const char16_t* column : {u"請求年月", u"サービス提供年月", u"事業所ＣＤ", u"市町村ＣＤ", u"ＩＤ番号", u"被保険者番号", u"様式ＣＤ"})
                 join += QStringLiteral(" and R.%1 = S.%1").arg(QString::fromUtf16(column));
-            const bool any = openSource(QStringLiteral("select R.社福軽減率, S.サービス種類コード, S.受領利用者負担総額, S.軽減額,"
-                                                       " S.軽減後利用者負担額, S.備考 from RECEIPT.利用者情報 R, RECEIPT.社福利用者負担軽減 S"
-                                                       " where ")
-                                            + keyCondition(QStringLiteral("S.")) + join
-                                            + QStringLiteral(" order by S.サービス種類コード"),
+            const bool any = openSource({QStringLiteral("R.社福軽減率, S.サービス種類コード, S.受領利用者負担総額, S.軽減額,"
+                                                        " S.軽減後利用者負担額, S.備考"),
+                                         QStringLiteral("RECEIPT.利用者情報 R, RECEIPT.社福利用者負担軽減 S"), QStringLiteral("S."), join,
+                                         QStringLiteral("S.サービス種類コード")},
                                         QStringLiteral("社福利用者負担軽減"));
-            if (!any || isNull(source(), QStringLiteral("社福軽減率")))
+            if (!any || isNull(rows(), QStringLiteral("社福軽減率")))
                 return kWriterWrote;
-            for (db::Query& row = source(); !row.eof(); row.next())
+            for (db::RowCursor& row = rows(); !row.eof(); row.next())
                 record(row);
             return m_result;
         });
     }
 
 private:
-    void record(const db::Query& row)
+    void record(const db::RowCursor& row)
     {
         const QStringList amounts{QStringLiteral("受領利用者負担総額"), QStringLiteral("軽減額"), QStringLiteral("軽減後利用者負担額")};
         bool hasValue = !textOf(row, QStringLiteral("備考")).isEmpty();
@@ -170,7 +170,7 @@ private:
         if (!hasValue)
             return;
         writeHead(m_line, "12", kWelfare);
-        const double rate = row.field(QStringLiteral("社福軽減率")).asFloat();
+        const double rate = fieldOf(row, QStringLiteral("社福軽減率")).asFloat();
         const QString formatted = zeroFilled(QString::number(std::llround(rate * 10)), 4);
         pCsvZeroPadText(formatted, m_line, 4);
         if (!fChkMojiType(formatted, 3))
@@ -199,10 +199,10 @@ public:
     int write()
     {
         return run([this] {
-            const bool any = openSource(QStringLiteral("select DPCコード, 利用者状態等コード from RECEIPT.利用状況 where ") + keyCondition(),
+            const bool any = openSource({QStringLiteral("DPCコード, 利用者状態等コード"), QStringLiteral("RECEIPT.利用状況")},
                                         QStringLiteral("基本摘要"));
-            const QString dpc = any ? textOf(source(), QStringLiteral("DPCコード")) : QString();
-            const QString state = any ? textOf(source(), QStringLiteral("利用者状態等コード")) : QString();
+            const QString dpc = any ? textOf(rows(), QStringLiteral("DPCコード")) : QString();
+            const QString state = any ? textOf(rows(), QStringLiteral("利用者状態等コード")) : QString();
             if (key().RecordID != QLatin1String("7157") && key().RecordID != QLatin1String("7158")) {
                 writeHead(m_line, "16", kSummary);
                 pCsvZeroPadText(QStringLiteral("01"), m_line, 2);

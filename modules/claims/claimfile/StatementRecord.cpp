@@ -13,6 +13,12 @@ const THeadRows& THeadLookup::rows(const TStatementKey& key, int jigyosyoCD, con
         return m_rows;
     m_key.reset();
     THeadRows rows;
+    if (m_batch && m_batch->covers(key) && jigyosyoCD == key.JigyosyoCD && riyosyaID == key.RiyosyaID) {
+        readFromBatch(key, twin, rows);
+        m_rows = rows;
+        m_key = wanted;
+        return m_rows;
+    }
     guardedRead(QStringLiteral("M3006"), QStringLiteral("事業所情報"), [&] {
         rows.HasOffice = openJigyosyoInfoRow(m_lookup, key.SkNengetsu, key.TeikyoYM, jigyosyoCD, twin);
         if (rows.HasOffice)
@@ -31,14 +37,34 @@ const THeadRows& THeadLookup::rows(const TStatementKey& key, int jigyosyoCD, con
     return m_rows;
 }
 
+void THeadLookup::readFromBatch(const TStatementKey& key, bool twin, THeadRows& rows)
+{
+    const TSourceSelect office{QStringLiteral("*"), claims::receiptTable(QStringLiteral("事業所情報"), twin), {}, {}, {}, true};
+    const db::RowCursor officeRow(guardedRead(QStringLiteral("M3006"), QStringLiteral("事業所情報"),
+                                              [&] { return m_batch->rows(office, key); }));
+    rows.HasOffice = !officeRow.eof();
+    if (rows.HasOffice)
+        rows.OfficeNo = textOf(officeRow, QStringLiteral("事業所番号"));
+    const TSourceSelect recipient{QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), twin)};
+    const db::RowCursor recipientRow(guardedRead(QStringLiteral("M3006"), QStringLiteral("利用者情報"),
+                                                 [&] { return m_batch->rows(recipient, key); }));
+    rows.HasRecipient = !recipientRow.eof();
+    if (rows.HasRecipient) {
+        rows.HokensyaNo = textOf(recipientRow, QStringLiteral("保険者番号"));
+        rows.HiHokensyaNo = textOf(recipientRow, QStringLiteral("被保険者番号"));
+    }
+}
+
 int TRecordWriter::run(const std::function<int()>& body)
 {
     try {
         const int result = body();
+        m_rows = {};
         m_args.Source.close();
         m_args.Lookup.close();
         return result;
     } catch (const TReadFailure& failure) {
+        m_rows = {};
         m_args.Source.close();
         m_args.Lookup.close();
         showReadFailure(failure);
@@ -53,34 +79,21 @@ QString TRecordWriter::table(const QString& name, bool twinFlag) const
 
 QString TRecordWriter::keyCondition(const QString& alias)
 {
-    return QStringLiteral("%1請求年月 = :SkYM and %1サービス提供年月 = :SvsYM and %1事業所ＣＤ = :JigyosyoCD"
-                          " and %1ＩＤ番号 = :RiyosyaID and %1被保険者番号 = :HHknsBng and %1市町村ＣＤ = :SichosonCD"
-                          " and %1様式ＣＤ = :YoskCD")
-        .arg(alias);
+    return statementKeyCondition(alias);
 }
 
 void TRecordWriter::bindKey(db::Query& query) const
 {
-    const TStatementKey& k = key();
-    query.parameter(QStringLiteral("SkYM")).setInteger(k.SkNengetsu);
-    query.parameter(QStringLiteral("SvsYM")).setInteger(k.TeikyoYM);
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(k.JigyosyoCD);
-    query.parameter(QStringLiteral("RiyosyaID")).setText(k.RiyosyaID);
-    query.parameter(QStringLiteral("HHknsBng")).setText(k.HiHokensyaNo);
-    query.parameter(QStringLiteral("SichosonCD")).setInteger(k.SichosonCD);
-    query.parameter(QStringLiteral("YoskCD")).setInteger(k.yosikiCD());
+    bindStatementKey(query, key());
 }
 
-bool TRecordWriter::openSource(const QString& sql, const QString& caption)
+bool TRecordWriter::openSource(const TSourceSelect& select, const QString& caption)
 {
-    return guardedRead(QStringLiteral("M3025"), caption, [&] {
-        db::Query& query = source();
-        query.close();
-        query.setSql(sql);
-        bindKey(query);
-        query.open();
-        return !query.eof();
-    });
+    m_rows = db::RowCursor(guardedRead(QStringLiteral("M3025"), caption, [&] {
+        TOfficeBatch* batch = m_args.Batch;
+        return batch && batch->covers(key()) ? batch->rows(select, key()) : readStatementRows(source(), select, key());
+    }));
+    return !m_rows.eof();
 }
 
 const THeadRows& TRecordWriter::appendHead(TCsvRecord& line, const char* kind, int jigyosyoCD,
@@ -128,12 +141,12 @@ void TRecordWriter::checkInsured(const THeadRows& rows, const QString& label) co
         log(QStringLiteral("08001"), label);
 }
 
-void TRecordWriter::checkSequence(const db::Query& query, const QString& column, const QString& label,
+void TRecordWriter::checkSequence(const db::RowCursor& row, const QString& column, const QString& label,
                                   const QString& code)
 {
-    if (isNull(query, column))
+    if (isNull(row, column))
         log(QStringLiteral("05001"), label);
-    const qint64 value = intOf(query, column);
+    const qint64 value = intOf(row, column);
     if (value < 99) {
         ++m_sequence;
         if (value != m_sequence)

@@ -7,6 +7,7 @@
 // A writer's result: -1 a read failed (its message was shown) and the statement must stop;
 // 0 nothing to write; 1 at least one record was completed (in mode 1 completed, not written).
 
+#include "modules/claims/claimfile/OfficeBatch.h"
 #include "modules/claims/claimfile/RecordSink.h"
 #include "modules/claims/engine/ClaimFileFields.h"
 
@@ -50,10 +51,11 @@ struct THeadRows {
 
 // The head lookups of one statement on the lookup query. Every record of a statement asks
 // for the same two rows: they are read once per office, recipient and twin flag and kept.
-// A failed read is a TReadFailure (M3006 with the table), never a missing row.
+// A failed read is a TReadFailure (M3006 with the table), never a missing row. With an office
+// batch the rows of the batch's statements come from it.
 class THeadLookup {
 public:
-    explicit THeadLookup(db::Query& lookup) : m_lookup(lookup) {}
+    explicit THeadLookup(db::Query& lookup, TOfficeBatch* batch = nullptr) : m_lookup(lookup), m_batch(batch) {}
     const THeadRows& rows(const TStatementKey& key, int jigyosyoCD, const QString& riyosyaID, bool twin);
 
 private:
@@ -63,7 +65,10 @@ private:
         bool Twin;
         bool operator==(const Key&) const = default;
     };
+    void readFromBatch(const TStatementKey& key, bool twin, THeadRows& rows);
+
     db::Query& m_lookup;
+    TOfficeBatch* m_batch;
     std::optional<Key> m_key;
     THeadRows m_rows;
 };
@@ -76,6 +81,7 @@ struct TRecordWriterArgs {
     TRecordSink& Sink;
     TStatementKey Key;
     bool Twin = false;
+    TOfficeBatch* Batch = nullptr;  // the office run's rows; none: each statement reads its own
 };
 
 // The base of the statement record writers.
@@ -98,9 +104,10 @@ protected:
     // " <alias>請求年月 = :SkYM and ..." over the seven key columns, and their values.
     static QString keyCondition(const QString& alias = {});
     void bindKey(db::Query& query) const;
-    // Replaces the source's SQL, binds the key and opens it; true when a row exists. A
-    // failure is a TReadFailure (M3025) of the caption.
-    bool openSource(const QString& sql, const QString& caption);
+    // Reads the statement's rows of the selection (from the office batch when there is one)
+    // into rows(); true when a row exists. A failure is a TReadFailure (M3025) of the caption.
+    bool openSource(const TSourceSelect& select, const QString& caption);
+    db::RowCursor& rows() { return m_rows; }
 
     // Appends fields 1 to 6 (record id, kind, service month, office number, insurer number,
     // insured number) from the head rows of the office and recipient, and gives the rows.
@@ -113,7 +120,7 @@ protected:
     void checkInsured(const THeadRows& rows, const QString& label) const;
     // The sequence number of the current row: 05001 with the label when NULL; a value below
     // 99 is counted and logged with the code when it differs from the count.
-    void checkSequence(const db::Query& query, const QString& column, const QString& label, const QString& code);
+    void checkSequence(const db::RowCursor& row, const QString& column, const QString& label, const QString& code);
     // Ends the record: written by mode; the result becomes 1.
     void finish(const TCsvRecord& line, const char* kind);
 
@@ -132,6 +139,7 @@ protected:
 
 private:
     const TRecordWriterArgs& m_args;
+    db::RowCursor m_rows;
     int m_sequence = 0;
 };
 

@@ -190,7 +190,7 @@ bool fMakeStatementCsv(const TStatementContext& context, const TStatementRequest
         return false;
 
     TRecordSink sink(context.ClaimFile, request.Mode, context.Logger);
-    THeadLookup heads(context.Recipient);
+    THeadLookup heads(context.Recipient, context.Batch);
     const TStatementKey key{request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.RiyosyaKey,
                             request.HiHokensyaNo, request.SichosonCD, plan->RecordID};
     TNoteFlags flags;
@@ -198,7 +198,7 @@ bool fMakeStatementCsv(const TStatementContext& context, const TStatementRequest
     for (const R record : plan->Records) {
         // The summary, specified-resident and social-welfare records never read the twins.
         const bool ownTwin = twin && record != R::Summary && record != R::Resident && record != R::WelfareReduction;
-        const TRecordWriterArgs args{context.Main, context.Recipient, heads, sink, key, ownTwin};
+        const TRecordWriterArgs args{context.Main, context.Recipient, heads, sink, key, ownTwin, context.Batch};
         int result = kWriterEmpty;
         switch (record) {
         case R::Summary:

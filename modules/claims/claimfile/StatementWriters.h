@@ -24,6 +24,8 @@ class Query;
 
 namespace claimfile {
 
+class TOfficeBatch;
+
 // The families of form codes, named by their first form.
 enum class TStatementFamily { Form1, Form2, Form3, Form43, Form4, Form5, Form7, Form8, Form9, Form92 };
 
@@ -76,6 +78,9 @@ struct TStatementContext {
     QIODevice* ClaimFile = nullptr;
     TCsvErrLogger& Logger;
     TClaimFileMaster& Master;
+    // The rows of the office run, read once for all its statements; none: the statement reads
+    // its own (the check of a single claim).
+    TOfficeBatch* Batch = nullptr;
 };
 
 // Writes the statement by its form's plan. True when it was processed to the end; false when

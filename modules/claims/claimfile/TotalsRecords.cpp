@@ -41,11 +41,10 @@ public:
         return run([this] {
             if (m_sum)
                 m_numerator = guardedRead(QStringLiteral("M3006"), QStringLiteral("M事業所体制設備"), [this] { return unitNumerator(); });
-            openSource(QStringLiteral("select * from ")
-                           + (m_sum ? QStringLiteral("RECEIPT.集計情報_計VIEW") : QStringLiteral("RECEIPT.集計情報"))
-                           + QStringLiteral(" where ") + keyCondition() + QStringLiteral(" order by サービス種類コード, 適用順位"),
+            openSource({QStringLiteral("*"), m_sum ? QStringLiteral("RECEIPT.集計情報_計VIEW") : QStringLiteral("RECEIPT.集計情報"), {}, {},
+                        QStringLiteral("サービス種類コード, 適用順位")},
                        QStringLiteral("集計情報"));
-            db::Query& rows = source();
+            db::RowCursor& rows = this->rows();
             for (; !rows.eof(); rows.next())
                 take(rows);
             if (m_open)
@@ -57,7 +56,7 @@ public:
 private:
     qint64 unitNumerator() { return loadUnitNumerator(source(), key().JigyosyoCD, key().TeikyoYM, 2600); }
 
-    void take(const db::Query& row)
+    void take(const db::RowCursor& row)
     {
         const QString kind = textOf(row, QStringLiteral("サービス種類コード"));
         if (m_open && kind != m_kind)
@@ -72,7 +71,7 @@ private:
             checkMedicalSplit(row);
     }
 
-    void start(const db::Query& row)
+    void start(const db::RowCursor& row)
     {
         m_open = true;
         m_hasOrder1 = true;
@@ -133,7 +132,7 @@ private:
         checkSlip(row);
     }
 
-    void payer(const db::Query& row, int index)
+    void payer(const db::RowCursor& row, int index)
     {
         m_open = true;
         PayerAmounts& payer = m_payers[index];
@@ -145,7 +144,7 @@ private:
         m_blocks[index] = {intOf(row, QStringLiteral("公費点数合計")), payer.Claim, payer.OwnShare};
     }
 
-    void checkMedicalSplit(const db::Query& row)
+    void checkMedicalSplit(const db::RowCursor& row)
     {
         const std::array<std::array<const char16_t*, 3>, 6> splits{{
             {u"医療費点数合計", u"医療費点数合計1", u"医療費点数合計2"},
@@ -164,7 +163,7 @@ private:
         }
     }
 
-    void checkSlip(const db::Query& row)
+    void checkSlip(const db::RowCursor& row)
     {
         if (!m_slipQuery || key().TeikyoYM != previousMonth(key().SkNengetsu) || !isOneOf(m_kind, {"73", "77", "75"}))
             return;

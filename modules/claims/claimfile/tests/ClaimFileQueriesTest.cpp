@@ -108,6 +108,45 @@ TEST_P(ClaimFileQueries, FormsOfARecipient)
     EXPECT_EQ(forms, claimfile::TFormSet().set(73));
 }
 
+// One read gives every recipient the forms its own read gives, the office's and months' only.
+TEST_P(ClaimFileQueries, FormsOfEveryRecipientOfTheOffice)
+{
+    claims();
+    const char* yes = "to_date('20240510', 'yyyymmdd')";
+    claim("R1", "0000000002", 22, 202404, yes, "'1'", "131024");
+    claim("R1", "0000000002", 32, 202404, "null", "'1'", "131024");
+    claim("R2", "0000000001", 3, 202403, yes, "'1'", "131024");  // another month
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ,"
+                        " 確定日付, 請求状況) select 請求年月, サービス提供年月, 8, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 5, 確定日付, 請求状況"
+                        " from RECEIPT.利用者請求情報 where ＩＤ番号 = 'R3'"));
+    exec(QStringLiteral("insert into RECEIPT.基本情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ, 適用順位)"
+                        " select 請求年月, サービス提供年月, 8, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 5, 1 from RECEIPT.基本情報 where ＩＤ番号 = 'R3'"));
+    std::map<claimfile::TRecipientKey, claimfile::TFormSet> office{{{"X", "Y", 1}, claimfile::TFormSet().set(9)}};
+    ASSERT_TRUE(claimfile::fGetOfficeMeisaiYoshiki(lookup, office, kClaimMonth, 202404, kOffice, false));
+    std::map<claimfile::TRecipientKey, claimfile::TFormSet> each;
+    const std::pair<const char*, const char*> recipients[] = {
+        {"R1", "0000000002"}, {"R2", "0000000001"}, {"R3", "0000000003"}, {"R4", "0000000004"}, {"R5", "0000000005"},
+        {"R6", "0000000006"}, {"R7", "0000000007"}, {"R8", "0000000008"}, {"R9", "0000000009"}, {"RA", "000000000A"},
+        {"RB", "000000000B"}, {"RC", "000000000C"}};
+    for (const auto& [id, insured] : recipients) {
+        claimfile::TFormSet forms;
+        ASSERT_TRUE(claimfile::fGetMeisaiYoshiki(lookup, forms, kClaimMonth, 202404, kOffice, id, insured, 131016, false));
+        if (forms.any())
+            each[{id, insured, 131016}] = forms;
+    }
+    EXPECT_EQ(office, each);
+    // Confirmed with a basic row: R1 (forms 1 and 22), R2, R3 and R4 (payer order 2).
+    EXPECT_EQ(office.size(), 4u);
+    EXPECT_EQ(office[(claimfile::TRecipientKey{"R1", "0000000002", 131016})], claimfile::TFormSet().set(1).set(22));
+    EXPECT_TRUE(messages.messages().empty());
+
+    exec(QStringLiteral("drop table RECEIPT.利用者請求情報"));
+    EXPECT_FALSE(claimfile::fGetOfficeMeisaiYoshiki(lookup, office, kClaimMonth, 202404, kOffice, false));
+    const QStringList texts = shownTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("基本情報")));
+}
+
 TEST_P(ClaimFileQueries, MonthsAndExistenceOfConfirmedClaims)
 {
     claims();

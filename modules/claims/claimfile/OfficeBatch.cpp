@@ -1,0 +1,173 @@
+#include "modules/claims/claimfile/OfficeBatch.h"
+
+#include "modules/claims/claimfile/StatementRecord.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+#include <utility>
+#include <vector>
+
+namespace claimfile {
+
+namespace {
+
+// The columns a selection of listed columns adds to tell the statements apart; a selection
+// of every column has them under their own names.
+constexpr int kStatementColumns = 4;
+QString statementColumnsList(const QString& alias)
+{
+    return QStringLiteral("%1ＩＤ番号 as K_RIYOSYA, %1被保険者番号 as K_HIHOKEN, %1市町村ＣＤ as K_SICHOSON, %1様式ＣＤ as K_YOSIKI")
+        .arg(alias);
+}
+
+QString orderClause(const QString& orderBy)
+{
+    return orderBy.isEmpty() ? QString() : QStringLiteral(" order by ") + orderBy;
+}
+
+std::vector<db::RowSet::Column> columnsOf(const db::Query& query, int count)
+{
+    std::vector<db::RowSet::Column> columns;
+    columns.reserve(std::size_t(count));
+    for (int c = 0; c < count; ++c) {
+        const db::Field field = query.field(c);
+        columns.push_back({field.name(), field.isDate()});
+    }
+    return columns;
+}
+
+std::vector<db::Value> rowOf(const db::Query& query, int count)
+{
+    std::vector<db::Value> row;
+    row.reserve(std::size_t(count));
+    for (int c = 0; c < count; ++c)
+        row.push_back(query.field(c).value());
+    return row;
+}
+
+} // namespace
+
+QString TSourceSelect::statementSql() const
+{
+    return QStringLiteral("select ") + Columns + QStringLiteral(" from ") + From + QStringLiteral(" where ")
+           + statementKeyCondition(Alias, ByOfficeOnly) + Extra + orderClause(OrderBy);
+}
+
+QString TSourceSelect::officeSql() const
+{
+    const QString columns = ByOfficeOnly || Columns == QLatin1String("*") ? Columns : Columns + QStringLiteral(", ") + statementColumnsList(Alias);
+    return QStringLiteral("select ") + columns + QStringLiteral(" from ") + From + QStringLiteral(" where ")
+           + statementKeyCondition(Alias, true) + Extra + orderClause(OrderBy);
+}
+
+QString statementKeyCondition(const QString& alias, bool officeOnly)
+{
+    QString condition = QStringLiteral("%1請求年月 = :SkYM and %1サービス提供年月 = :SvsYM and %1事業所ＣＤ = :JigyosyoCD").arg(alias);
+    if (!officeOnly)
+        condition += QStringLiteral(" and %1ＩＤ番号 = :RiyosyaID and %1被保険者番号 = :HHknsBng and %1市町村ＣＤ = :SichosonCD"
+                                    " and %1様式ＣＤ = :YoskCD")
+                         .arg(alias);
+    return condition;
+}
+
+void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnly)
+{
+    query.parameter(QStringLiteral("SkYM")).setInteger(key.SkNengetsu);
+    query.parameter(QStringLiteral("SvsYM")).setInteger(key.TeikyoYM);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(key.JigyosyoCD);
+    if (officeOnly)
+        return;
+    query.parameter(QStringLiteral("RiyosyaID")).setText(key.RiyosyaID);
+    query.parameter(QStringLiteral("HHknsBng")).setText(key.HiHokensyaNo);
+    query.parameter(QStringLiteral("SichosonCD")).setInteger(key.SichosonCD);
+    query.parameter(QStringLiteral("YoskCD")).setInteger(key.yosikiCD());
+}
+
+db::RowSet readRows(db::Query& query)
+{
+    query.open();
+    const int count = query.fieldCount();
+    db::RowSet rows(columnsOf(query, count));
+    for (; !query.eof(); query.next())
+        rows.appendRow(rowOf(query, count));
+    query.close();
+    return rows;
+}
+
+db::RowSet readStatementRows(db::Query& query, const TSourceSelect& select, const TStatementKey& key)
+{
+    query.close();
+    query.setSql(select.statementSql());
+    bindStatementKey(query, key, select.ByOfficeOnly);
+    return readRows(query);
+}
+
+TOfficeBatch::TOfficeBatch(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD)
+    : m_query(query), m_skNengetsu(skNengetsu), m_teikyoYM(teikyoYM), m_jigyosyoCD(jigyosyoCD)
+{
+}
+
+bool TOfficeBatch::covers(const TStatementKey& key) const
+{
+    return key.SkNengetsu == m_skNengetsu && key.TeikyoYM == m_teikyoYM && key.JigyosyoCD == m_jigyosyoCD;
+}
+
+db::RowSet TOfficeBatch::rows(const TSourceSelect& select, const TStatementKey& key)
+{
+    const Selection& selection = load(select);
+    if (select.ByOfficeOnly) {
+        const auto all = selection.ByStatement.find({});
+        return all == selection.ByStatement.end() ? selection.Empty : all->second;
+    }
+    const auto found = selection.ByStatement.find({key.RiyosyaID, key.HiHokensyaNo, key.SichosonCD, key.yosikiCD()});
+    return found == selection.ByStatement.end() ? selection.Empty : found->second;
+}
+
+const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
+{
+    const QString sql = select.officeSql();
+    if (const auto known = m_selections.find(sql); known != m_selections.end())
+        return known->second;
+
+    m_query.close();
+    m_query.setSql(sql);
+    const TStatementKey office{m_skNengetsu, m_teikyoYM, m_jigyosyoCD, {}, {}, 0, {}};
+    bindStatementKey(m_query, office, true);
+    ++m_reads;
+    m_query.open();
+    const int all = m_query.fieldCount();
+    const bool listed = !select.ByOfficeOnly && select.Columns != QLatin1String("*");
+    const int kept = listed ? all - kStatementColumns : all;
+    Selection selection;
+    selection.Empty = db::RowSet(columnsOf(m_query, kept));
+    int idColumns[kStatementColumns] = {kept, kept + 1, kept + 2, kept + 3};
+    if (!listed && !select.ByOfficeOnly) {
+        const char16_t* names[kStatementColumns] = {u"ＩＤ番号", u"被保険者番号", u"市町村ＣＤ", u"様式ＣＤ"};
+        for (int i = 0; i < kStatementColumns; ++i) {
+            const std::optional<int> index = selection.Empty.columnIndex(QString::fromUtf16(names[i]));
+            if (!index)
+                throw db::DatabaseError(QStringLiteral("the rows name no statement: ") + sql);
+            idColumns[i] = *index;
+        }
+    }
+    for (; !m_query.eof(); m_query.next()) {
+        StatementId id;
+        if (!select.ByOfficeOnly) {
+            const auto text = [&](int c) {
+                const db::Field field = m_query.field(c);
+                return field.isNull() ? QString() : field.asText();
+            };
+            const auto number = [&](int c) {
+                const db::Field field = m_query.field(c);
+                return field.isNull() ? qint64(0) : field.asInteger();
+            };
+            id = {text(idColumns[0]), text(idColumns[1]), number(idColumns[2]), number(idColumns[3])};
+        }
+        auto [slot, added] = selection.ByStatement.try_emplace(std::move(id), selection.Empty);
+        slot->second.appendRow(rowOf(m_query, kept));
+    }
+    m_query.close();
+    return m_selections.emplace(sql, std::move(selection)).first->second;
+}
+
+} // namespace claimfile

@@ -1,0 +1,55 @@
+#include "modules/claims/claimfile/OfficeStatements.h"
+
+#include "modules/claims/claimfile/ClaimFileQueries.h"
+#include "modules/claims/claimfile/OfficeBatch.h"
+#include "platform/db/Query.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace claimfile {
+
+bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeStatementsRequest& request, int& written,
+                              TStatementReads reads)
+{
+    written = 0;
+    std::vector<TListRiyoSya> recipients;
+    if (!fGetMeisaiRiyosyaList(context.Main, recipients, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.Twin))
+        return false;
+    db::Query batchQuery;
+    batchQuery.setDatabase(context.Main.database());
+    std::optional<TOfficeBatch> batch;
+    if (reads == TStatementReads::OfficeBatch)
+        batch.emplace(batchQuery, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD);
+    TStatementContext run{context.Main, context.Recipient, context.Rule, context.ClaimFile, context.Logger, context.Master,
+                          batch ? &*batch : nullptr};
+    std::map<TRecipientKey, TFormSet> officeForms;
+    if (batch && !fGetOfficeMeisaiYoshiki(context.Main, officeForms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.Twin))
+        return false;
+    for (const TListRiyoSya& recipient : recipients) {
+        TFormSet forms;
+        if (batch) {
+            const auto found = officeForms.find({recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD});
+            if (found != officeForms.end())
+                forms = found->second;
+        } else if (!fGetMeisaiYoshiki(context.Main, forms, request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD,
+                                      recipient.RiyosyaID, recipient.HihokenNo, recipient.SichosonCD, request.Twin)) {
+            return false;
+        }
+        for (std::size_t form = 1; form < forms.size(); ++form) {
+            if (!forms.test(form))
+                continue;
+            const TStatementRequest statement{int(form),           request.SkNengetsu,  request.TeikyoYM,
+                                              request.JigyosyoCD,  request.JigyosyoNo,  recipient.RiyosyaID,
+                                              recipient.HihokenNo, recipient.SichosonCD, request.Mode,
+                                              request.Twin};
+            if (!fMakeStatementCsv(run, statement))
+                return false;
+            ++written;
+        }
+    }
+    return true;
+}
+
+} // namespace claimfile

@@ -1,0 +1,34 @@
+#pragma once
+
+// Every claim statement of an office and months: the recipients of its confirmed claims by
+// insurer and insured number, each recipient's forms in form-code order, each written by the
+// statement writers. Within the run the recipients' forms and the writers' rows are read once
+// for the office and months (the office batch), not once per recipient or statement.
+
+#include "modules/claims/claimfile/StatementWriters.h"
+
+#include <QString>
+
+namespace claimfile {
+
+struct TOfficeStatementsRequest {
+    int SkNengetsu = 0;
+    int TeikyoYM = 0;
+    int JigyosyoCD = 0;
+    QString JigyosyoNo;
+    int Mode = 0;       // as the statement's
+    bool Twin = false;  // the short-stay twins
+};
+
+// How each statement is read: from the office batch, or each on its own (what a single
+// statement does; kept to compare with).
+enum class TStatementReads { OfficeBatch, EachStatement };
+
+// Writes the statements; the context's batch is not used (the run makes its own on the
+// context's main query). The number of statements processed goes to written. False when the
+// recipients or forms could not be read (M3006 shown) or a statement failed (its message
+// shown); the records already written stay.
+bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeStatementsRequest& request, int& written,
+                              TStatementReads reads = TStatementReads::OfficeBatch);
+
+} // namespace claimfile
