@@ -11,7 +11,13 @@
 #include "modules/claims/engine/StatementCalculator.h"
 #include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/engine/StatementWriter.h"
+#include "modules/claims/statementeditor/RKD00311.h"
 #include "modules/claims/statementeditor/RKD00360.h"
+#include "modules/claims/statementeditor/RKD00380.h"
+#include "modules/claims/statementeditor/RKD00391.h"
+#include "modules/claims/statementeditor/RKD00394.h"
+#include "modules/claims/statementeditor/RKD00400.h"
+#include "modules/claims/statementeditor/YokaigoJyoho.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -195,6 +201,7 @@ TfrmPMeisai::TfrmPMeisai(const TStatementEditorContext& context, QWidget* parent
     frmTeire = std::make_unique<TfrmTeire>(context.Database, context.Master, m_teire);
     frmKohiAdd = std::make_unique<TfrmKohiAdd>(context.Database);
     frmTeikyoubi = std::make_unique<TfrmTeikyoubi>(m_tanki);
+    makeDateDialogs();
     // Wide enough for every column of the line list.
     resize(1140, 760);
 }
@@ -284,6 +291,10 @@ void TfrmPMeisai::buildHeader(QWidget* parent)
     connect(bibKohiAdd, &QPushButton::clicked, this, [this] { bibKohiAddClick(); });
     connect(bibKohiDel, &QPushButton::clicked, this, [this] { bibKohiDelClick(); });
     connect(bibTanki, &QPushButton::clicked, this, [this] { bibTankiClick(); });
+    connect(bibCyusi, &QPushButton::clicked, this, [this] { bibCyusiClick(); });
+    connect(bibNyusyo200904, &QPushButton::clicked, this, [this] { bibNyusyo200904Click(); });
+    connect(bibKyotaku, &QPushButton::clicked, this, [this] { bibKyotakuClick(); });
+    connect(bibYokaigoJyoho, &QPushButton::clicked, this, [this] { bibYokaigoJyohoClick(); });
 }
 
 void TfrmPMeisai::buildPages()

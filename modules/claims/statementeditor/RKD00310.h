@@ -27,7 +27,13 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class TfrmByomeiKensaku;
 class TfrmKohiAdd;
+class TfrmKyotaku;
+class TfrmYokaigoJyoho;
+class Tfrm_1;
+class Tfrm_2_2;
+class Tfrm_3_2;
 class THknRepKohiBetu;
 class THknRepKyotaku;
 class TZXCheckBox;
@@ -169,6 +175,12 @@ public:
     std::unique_ptr<TfrmTeire> frmTeire;
     std::unique_ptr<TfrmKohiAdd> frmKohiAdd;
     std::unique_ptr<TfrmTeikyoubi> frmTeikyoubi;
+    std::unique_ptr<TfrmByomeiKensaku> frmByomeiKensaku;
+    std::unique_ptr<Tfrm_1> frm_1;
+    std::unique_ptr<Tfrm_2_2> frm_2_2;
+    std::unique_ptr<Tfrm_3_2> frm_3_2;
+    std::unique_ptr<TfrmKyotaku> frmKyotaku;
+    std::unique_ptr<TfrmYokaigoJyoho> frmYokaigoJyoho;
 
     // ---- what the commands and the tests read
     THknRepKyotaku* CurMeisai() const { return m_meisai.get(); }
@@ -211,6 +223,10 @@ public:
     // print: false previews (bibPreView), true prints (bibPriMonitor).
     void bibPreViewClick(bool print);
     void bibTankiClick();
+    void bibCyusiClick();
+    void bibNyusyo200904Click();
+    void bibKyotakuClick();
+    void bibYokaigoJyohoClick();
     void btnGaibuClick();
     // A limit entry of the external-use menu was chosen.
     void N3Click(int units);
@@ -226,6 +242,9 @@ protected:
 
 private:
     void buildHeader(QWidget* parent);
+    void makeDateDialogs();
+    // The confirmation date the dialogs get: 0 for an unconfirmed statement.
+    rtl::TDateTime dialogKakuteiDate() const { return m_kakuteiDate > 0 ? m_kakuteiDate : 0; }
     void buildPages();
     void layoutForForm();
     void applyReadOnly();
