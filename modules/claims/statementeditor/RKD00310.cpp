@@ -12,6 +12,9 @@
 #include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/statementeditor/RKD00311.h"
+#include "modules/claims/statementeditor/RKD00322.h"
+#include "modules/claims/statementeditor/RKD00323.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/RKD00380.h"
 #include "modules/claims/statementeditor/RKD00391.h"
@@ -39,6 +42,11 @@
 
 using statementeditor::TTeireLine;
 
+using statementeditor::button;
+using statementeditor::grid;
+using statementeditor::label;
+using statementeditor::numberEdit;
+
 namespace {
 
 bool isOneOf(int value, std::initializer_list<int> values)
@@ -56,44 +64,6 @@ QString tankaDisplay(const QString& tanka)
 {
     const qint64 value = claims::readInt(tanka);
     return zxcommon::fZeroPadding(value / 100, 2) + QLatin1Char('.') + zxcommon::fZeroPadding(value % 100, 2);
-}
-
-TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digits = true)
-{
-    auto* e = new TZXEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->SetZXNumOnly(digits);
-    if (digits)
-        e->SetZXAlignment(Qt::AlignRight);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
-{
-    auto* g = new TZXStringDataGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetZXStripe(false);
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    for (int r = 1; r < rows; ++r)
-        g->SetRowHeights(r, 20);
-    return g;
 }
 
 // A totals grid as high as its title and its rows in sight.
@@ -632,6 +602,7 @@ void TfrmPMeisai::buildPages()
         box->addWidget(pnlTokuteiNyusyosya);
         box->addWidget(pnlHojinKeigen);
         box->addStretch();
+        buildSpecialTab();
     }
 
     pgcSyurui->addTab(tbsMeisai, QStringLiteral("給付費明細"));
@@ -917,6 +888,7 @@ void TfrmPMeisai::applyReadOnly()
              edtRiyosyaDPCCode, cboRiyosyaJyotai, Edit20, Edit21, Edit1, Edit2, Edit22, Edit3, Edit4, edtJituKohiHonnin,
              btnGaibu, Edit5, Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         control->setEnabled(!m_readOnly);
+    applySpecialReadOnly();
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);
         KEdit[i]->setEnabled(!m_readOnly);
@@ -1166,6 +1138,12 @@ void TfrmPMeisai::DispYosiki(int index)
         }
         if (isOneOf(form, {7, 8, 92, 9}) && !fChkSinTeikyo2003(ym))
             DispSyokuji();
+    }
+    if (ui::visibleFlag(pnlTokuteiNyusyosya))
+        DispTokuteiNyusyo();
+    if (ui::visibleFlag(pnlHojinKeigen)) {
+        DispSyafukuList();
+        DispSyafukuRitu();
     }
     m_dispLock = false;
 }

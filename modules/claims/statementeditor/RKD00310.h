@@ -30,6 +30,8 @@ class QWidget;
 class TfrmByomeiKensaku;
 class TfrmKohiAdd;
 class TfrmKyotaku;
+class TfrmSyafukuKeigenMeisai;
+class TfrmTokuteiKaigoMeisai;
 class TfrmYokaigoJyoho;
 class Tfrm_1;
 class Tfrm_2_2;
@@ -170,6 +172,22 @@ public:
     // 特定入所/社福軽減
     TZXPanel* pnlTokuteiNyusyosya = nullptr;
     TZXPanel* pnlHojinKeigen = nullptr;
+    TZXStringDataGrid* lvsTokuteiNyusyosyaMeisai = nullptr;
+    QPushButton* btnTadd = nullptr;
+    QPushButton* btnTedit = nullptr;
+    QPushButton* btnTdel = nullptr;
+    QPushButton* btnTup = nullptr;
+    QPushButton* btnTdown = nullptr;
+    TZXEdit* edtTHiyoGakuGokei = nullptr;
+    TZXEdit* edtTHokenSeikyu = nullptr;
+    TZXEdit* edtTRiyosyaFutanGokei = nullptr;
+    TZXEdit* edtTKohiFutanGakuGokei = nullptr;
+    TZXEdit* edtTKohiSeikyu = nullptr;
+    TZXEdit* edtTKohiHonnin = nullptr;
+    TZXCheckBox* chkSyafukuTaisyo = nullptr;
+    TZXEdit* edtKeigenRitu = nullptr;
+    TZXStringDataGrid* lvsSyafukuKeigenMeisai = nullptr;
+    QPushButton* btnSyEdit = nullptr;
 
     // ---- the dialogs, made with the screen
     std::unique_ptr<TfrmTeire> frmTeire;
@@ -181,6 +199,8 @@ public:
     std::unique_ptr<Tfrm_3_2> frm_3_2;
     std::unique_ptr<TfrmKyotaku> frmKyotaku;
     std::unique_ptr<TfrmYokaigoJyoho> frmYokaigoJyoho;
+    std::unique_ptr<TfrmTokuteiKaigoMeisai> frmTokuteiKaigoMeisai;
+    std::unique_ptr<TfrmSyafukuKeigenMeisai> frmSyafukuKeigenMeisai;
 
     // ---- what the commands and the tests read
     THknRepKyotaku* CurMeisai() const { return m_meisai.get(); }
@@ -227,6 +247,15 @@ public:
     void bibNyusyo200904Click();
     void bibKyotakuClick();
     void bibYokaigoJyohoClick();
+    // The specified-resident lines and the social-welfare reduction.
+    void btnTaddClick();
+    void btnTeditClick();
+    void btnTdelClick();
+    void MoveTokuteiNyusyoRow(int step);
+    void btnSyEditClick();
+    void edtTHokenSeikyuChange(TZXEdit* sender);
+    void chkSyafukuTaisyoClick();
+    void edtKeigenRituChange();
     void btnGaibuClick();
     // A limit entry of the external-use menu was chosen.
     void N3Click(int units);
@@ -243,6 +272,14 @@ protected:
 private:
     void buildHeader(QWidget* parent);
     void makeDateDialogs();
+    void buildSpecialTab();
+    void applySpecialReadOnly();
+    void DispTokuteiNyusyo();
+    void DispSyafukuList();
+    void DispSyafukuRitu();
+    // False, after showing why, when the reduction rate of a ticked reduction is no number
+    // above 0.
+    bool checkKeigenRitu();
     // The confirmation date the dialogs get: 0 for an unconfirmed statement.
     rtl::TDateTime dialogKakuteiDate() const { return m_kakuteiDate > 0 ? m_kakuteiDate : 0; }
     void buildPages();
