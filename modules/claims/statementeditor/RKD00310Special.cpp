@@ -302,7 +302,7 @@ void TfrmPMeisai::btnTaddClick()
     dialog.SyoriMode = 0;
     dialog.YosikiCD = m_yosikiCD;
     dialog.ServiceYM = m_serviceYM;
-    dialog.AddRow = addLine;
+    dialog.AddRow = [&dialog, addLine] { dialog.Meisai = addLine(); };
     dialog.DropRow = [&lines] { lines.pop_back(); };
     if (dialog.showModal() == ui::mrOk)
         markModified();

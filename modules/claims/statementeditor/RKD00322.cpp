@@ -92,7 +92,7 @@ QStringList TfrmTokuteiKaigoMeisai::limitCandidates(const QString& code)
 }
 
 TfrmTokuteiKaigoMeisai::TfrmTokuteiKaigoMeisai(db::Database& database, QWidget* parent)
-    : ui::Form(parent), m_query(database)
+    : TDetailDialog(parent), m_query(database)
 {
     setObjectName(QStringLiteral("frmTokuteiKaigoMeisai"));
     setCaption(QStringLiteral("特定入所者介護ｻｰﾋﾞ費等明細設定"));
@@ -172,10 +172,7 @@ TfrmTokuteiKaigoMeisai::TfrmTokuteiKaigoMeisai(db::Database& database, QWidget* 
         connect(e, &QLineEdit::textChanged, this, [this] { amountChange(); });
     connect(edtFutanGendoGaku, &QComboBox::currentTextChanged, this, [this] { amountChange(); });
     for (TZXEdit* e : {edtNaiyo, edtCode, edtHiyoGaku, edtHokenBun, edtKohiBun})
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (!m_filling)
-                m_changed = true;
-        });
+        connect(e, &QLineEdit::textChanged, this, [this] { markChanged(); });
 }
 
 bool TfrmTokuteiKaigoMeisai::loadMaster()
@@ -249,8 +246,7 @@ void TfrmTokuteiKaigoMeisai::doShow()
         }
         showRecord();
     }
-    m_settled = false;
-    m_changed = false;
+    resetMarks();
     rbAuto->setChecked(true);
     applyMode();
 }
@@ -302,14 +298,14 @@ void TfrmTokuteiKaigoMeisai::sagTokuteiNyusyosyaMeisaiClick(int row)
     edtFutanGendoGaku->setEditText(QString());
     m_filling = false;
     edtHiyoTanka->setText(item.Tani);
-    m_changed = true;
+    markChanged();
 }
 
 void TfrmTokuteiKaigoMeisai::amountChange()
 {
     if (m_filling)
         return;
-    m_changed = true;
+    markChanged();
     if (!rbAuto->isChecked())
         return;
     m_filling = true;
@@ -334,9 +330,8 @@ void TfrmTokuteiKaigoMeisai::amountChange()
     m_filling = false;
 }
 
-bool TfrmTokuteiKaigoMeisai::settle(bool fromButton)
+bool TfrmTokuteiKaigoMeisai::checkFields()
 {
-    m_refused = true;
     const auto refuse = [this](const QString& code, const QString& text, QWidget* focus) {
         zxcommon::fMsgBox(code, caption(), text);
         focus->setFocus();
@@ -352,61 +347,28 @@ bool TfrmTokuteiKaigoMeisai::settle(bool fromButton)
         return refuse(QStringLiteral("M3001"), QStringLiteral("日数"), edtNissuu);
     if (!filled(edtHiyoGaku->text()))
         return refuse(QStringLiteral("M3001"), QStringLiteral("費用額"), edtHiyoGaku);
-    m_refused = false;
-    if (Meisai != nullptr) {
-        THknRepTokuteiNyusyosyaMeisai& m = *Meisai;
-        m.ServiceName = edtNaiyo->text();
-        m.ServiceCode = edtCode->text();
-        m.HiyoTanka = edtHiyoTanka->text();
-        m.FutanGendo = edtFutanGendoGaku->currentText();
-        m.Nissu = edtNissuu->text();
-        m.Hiyo = edtHiyoGaku->text();
-        m.HokenSeikyu = edtHokenBun->text();
-        m.KohiNissu = edtKohiNissu->text();
-        m.KohiFutan = edtKohiBun->text();
-        m.RiyosyaFutan = edtRiyosyaFutanGaku->text();
-    }
-    m_settled = true;
-    m_changed = false;
-    if (!fromButton)
-        return true;
-    if (SyoriMode == 0
-        && zxcommon::fMsgBox(QStringLiteral("M4501"), QStringLiteral("設定"), QStringLiteral("設定が終了しました。"),
-                             QStringLiteral("引き続き設定しますか？"))
-               == zxcommon::AnswerYes
-        && AddRow) {
-        Meisai = AddRow();
-        clearFields();
-        sagTokuteiNyusyosyaMeisai->clearSelection();
-        m_changed = false;
-        return true;
-    }
-    setModalResult(ui::mrOk);
     return true;
 }
 
-void TfrmTokuteiKaigoMeisai::bibSetteiClick()
+void TfrmTokuteiKaigoMeisai::writeDetail()
 {
-    settle(true);
+    if (Meisai == nullptr)
+        return;
+    THknRepTokuteiNyusyosyaMeisai& m = *Meisai;
+    m.ServiceName = edtNaiyo->text();
+    m.ServiceCode = edtCode->text();
+    m.HiyoTanka = edtHiyoTanka->text();
+    m.FutanGendo = edtFutanGendoGaku->currentText();
+    m.Nissu = edtNissuu->text();
+    m.Hiyo = edtHiyoGaku->text();
+    m.HokenSeikyu = edtHokenBun->text();
+    m.KohiNissu = edtKohiNissu->text();
+    m.KohiFutan = edtKohiBun->text();
+    m.RiyosyaFutan = edtRiyosyaFutanGaku->text();
 }
 
-void TfrmTokuteiKaigoMeisai::bibModoruClick()
+void TfrmTokuteiKaigoMeisai::clearForNext()
 {
-    if (m_changed) {
-        const int answer = zxcommon::fMsgBox(QStringLiteral("M4504"), caption());
-        if (answer == zxcommon::AnswerYes) {
-            if (settle(false))
-                setModalResult(ui::mrOk);
-        } else if (answer == zxcommon::AnswerNo)
-            setModalResult(ui::mrCancel);
-        return;
-    }
-    if (m_settled) {
-        // The empty line added for the next entry goes again.
-        if (SyoriMode == 0 && DropRow)
-            DropRow();
-        setModalResult(ui::mrOk);
-        return;
-    }
-    setModalResult(ui::mrCancel);
+    clearFields();
+    sagTokuteiNyusyosyaMeisai->clearSelection();
 }

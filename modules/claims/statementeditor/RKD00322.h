@@ -7,10 +7,9 @@
 // cost; in manual mode ("すべて手入力") every amount is typed. 設定 writes the line record;
 // in add mode the user may go on with the next line.
 
+#include "modules/claims/statementeditor/DetailDialog.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -20,20 +19,15 @@ class THknRepTokuteiNyusyosyaMeisai;
 class TZXEdit;
 class TZXStringDataGrid;
 
-class TfrmTokuteiKaigoMeisai : public ui::Form {
+class TfrmTokuteiKaigoMeisai : public TDetailDialog {
     Q_OBJECT
 public:
     explicit TfrmTokuteiKaigoMeisai(db::Database& database, QWidget* parent = nullptr);
 
     // exchange fields
     THknRepTokuteiNyusyosyaMeisai* Meisai = nullptr;  // the line edited
-    int SyoriMode = 0;                                 // 0 add, 1 change
     int YosikiCD = 0;
     int ServiceYM = 0;
-    // Add mode: a further empty line of the statement for the next entry, and taking it
-    // back again when the user closes without typing it.
-    std::function<THknRepTokuteiNyusyosyaMeisai*()> AddRow;
-    std::function<void()> DropRow;
 
     TZXStringDataGrid* sagTokuteiNyusyosyaMeisai = nullptr;
     TZXEdit* edtNaiyo = nullptr;
@@ -53,8 +47,6 @@ public:
 
     // A master row chosen (1 the first item row).
     void sagTokuteiNyusyosyaMeisaiClick(int row);
-    void bibSetteiClick();
-    void bibModoruClick();
     // One of the amounts that drive the automatic mode changed.
     void amountChange();
     void cboInputModeClick();
@@ -75,13 +67,10 @@ private:
     void clearFields();
     void showRecord();
     void applyMode();
-    // False when a required field is missing (shown).
-    bool settle(bool fromButton);
+    bool checkFields() override;
+    void writeDetail() override;
+    void clearForNext() override;
 
     db::Query m_query;
     std::vector<MasterItem> m_master;
-    bool m_settled = false;
-    bool m_changed = false;
-    bool m_refused = false;
-    bool m_filling = false;
 };

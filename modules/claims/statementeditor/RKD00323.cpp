@@ -37,8 +37,9 @@ long long TfrmSyafukuKeigenMeisai::reductionOf(long long total, double rate)
     return product >= 0 ? (product + half) / 1000 : -((-product + half) / 1000);
 }
 
-TfrmSyafukuKeigenMeisai::TfrmSyafukuKeigenMeisai(QWidget* parent) : ui::Form(parent)
+TfrmSyafukuKeigenMeisai::TfrmSyafukuKeigenMeisai(QWidget* parent) : TDetailDialog(parent)
 {
+    SyoriMode = 1;
     setObjectName(QStringLiteral("frmSyafukuKeigenMeisai"));
     setCaption(QStringLiteral("社会福祉法人等による利用者負担軽減明細設定"));
     auto* layout = new QVBoxLayout(this);
@@ -88,10 +89,7 @@ TfrmSyafukuKeigenMeisai::TfrmSyafukuKeigenMeisai(QWidget* parent) : ui::Form(par
     connect(cboInputMode, &QComboBox::currentIndexChanged, this, [this] { applyMode(); });
     for (TZXEdit* e : {edtRiyosyaFutanSogaku, edtKeigenGaku, edtKeigenGoRiyosyaFutan})
         connect(e, &QLineEdit::textChanged, this, [this, e] { amountChange(e); });
-    connect(edtBiko, &QLineEdit::textChanged, this, [this] {
-        if (!m_filling)
-            m_changed = true;
-    });
+    connect(edtBiko, &QLineEdit::textChanged, this, [this] { markChanged(); });
 }
 
 void TfrmSyafukuKeigenMeisai::doShow()
@@ -106,11 +104,10 @@ void TfrmSyafukuKeigenMeisai::doShow()
         edtKeigenGoRiyosyaFutan->setText(Meisai->KeigengoFutan);
         edtBiko->setText(Meisai->Biko);
     }
-    m_settled = false;
     cboInputMode->setCurrentIndex(0);
     applyMode();
     m_filling = false;
-    m_changed = false;
+    resetMarks();
 }
 
 void TfrmSyafukuKeigenMeisai::applyMode()
@@ -128,7 +125,7 @@ void TfrmSyafukuKeigenMeisai::amountChange(TZXEdit* sender)
 {
     if (m_filling)
         return;
-    m_changed = true;
+    markChanged();
     if (cboInputMode->currentIndex() != 0)
         return;
     m_filling = true;
@@ -144,49 +141,31 @@ void TfrmSyafukuKeigenMeisai::amountChange(TZXEdit* sender)
     m_filling = false;
 }
 
-bool TfrmSyafukuKeigenMeisai::settle()
+bool TfrmSyafukuKeigenMeisai::checkFields()
 {
     const bool any = !(edtRiyosyaFutanSogaku->text().trimmed().isEmpty() && edtKeigenGaku->text().trimmed().isEmpty()
                        && edtKeigenGoRiyosyaFutan->text().trimmed().isEmpty() && edtBiko->text().trimmed().isEmpty());
-    if (any) {
-        const std::pair<TZXEdit*, const char*> required[] = {{edtRiyosyaFutanSogaku, "受領すべき利用者負担の総額"},
-                                                             {edtKeigenGaku, "軽減額"},
-                                                             {edtKeigenGoRiyosyaFutan, "軽減後の利用者負担額"}};
-        for (const auto& [edit, name] : required) {
-            if (edit->text().trimmed().isEmpty()) {
-                zxcommon::fMsgBox(QStringLiteral("M3001"), caption(), QString::fromUtf8(name));
-                edit->setFocus();
-                return false;
-            }
+    if (!any)
+        return true;
+    const std::pair<TZXEdit*, const char*> required[] = {{edtRiyosyaFutanSogaku, "受領すべき利用者負担の総額"},
+                                                         {edtKeigenGaku, "軽減額"},
+                                                         {edtKeigenGoRiyosyaFutan, "軽減後の利用者負担額"}};
+    for (const auto& [edit, name] : required) {
+        if (edit->text().trimmed().isEmpty()) {
+            zxcommon::fMsgBox(QStringLiteral("M3001"), caption(), QString::fromUtf8(name));
+            edit->setFocus();
+            return false;
         }
     }
-    if (Meisai != nullptr) {
-        Meisai->JuryoFutan = edtRiyosyaFutanSogaku->text();
-        Meisai->Keigen = edtKeigenGaku->text();
-        Meisai->KeigengoFutan = edtKeigenGoRiyosyaFutan->text();
-        Meisai->Biko = edtBiko->text();
-    }
-    m_settled = true;
-    m_changed = false;
     return true;
 }
 
-void TfrmSyafukuKeigenMeisai::bibSetteiClick()
+void TfrmSyafukuKeigenMeisai::writeDetail()
 {
-    if (settle())
-        setModalResult(ui::mrOk);
-}
-
-void TfrmSyafukuKeigenMeisai::bibModoruClick()
-{
-    if (m_changed) {
-        const int answer = zxcommon::fMsgBox(QStringLiteral("M4504"), caption());
-        if (answer == zxcommon::AnswerYes) {
-            if (settle())
-                setModalResult(ui::mrOk);
-        } else if (answer == zxcommon::AnswerNo)
-            setModalResult(ui::mrCancel);
+    if (Meisai == nullptr)
         return;
-    }
-    setModalResult(m_settled ? ui::mrOk : ui::mrCancel);
+    Meisai->JuryoFutan = edtRiyosyaFutanSogaku->text();
+    Meisai->Keigen = edtKeigenGaku->text();
+    Meisai->KeigengoFutan = edtKeigenGoRiyosyaFutan->text();
+    Meisai->Biko = edtBiko->text();
 }

@@ -6,7 +6,7 @@
 // recipient's rate (rounded half away from zero), and either amount from the other; in
 // manual mode all are typed. 設定 writes the row's record.
 
-#include "platform/ui/Form.h"
+#include "modules/claims/statementeditor/DetailDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -14,13 +14,12 @@ class THknRepSyafukuKeigenMeisai;
 class TZXComboBox;
 class TZXEdit;
 
-class TfrmSyafukuKeigenMeisai : public ui::Form {
+class TfrmSyafukuKeigenMeisai : public TDetailDialog {
     Q_OBJECT
 public:
     explicit TfrmSyafukuKeigenMeisai(QWidget* parent = nullptr);
 
     THknRepSyafukuKeigenMeisai* Meisai = nullptr;
-    int SyoriMode = 1;
     int YosikiCD = 0;
     double KeigenRitu = 0;  // percent
 
@@ -34,9 +33,6 @@ public:
     QPushButton* bibSettei = nullptr;
     QPushButton* bibModoru = nullptr;
 
-    void bibSetteiClick();
-    void bibModoruClick();
-
     // The reduction of the total at the rate (percent, one decimal), rounded half away from zero.
     static long long reductionOf(long long total, double rate);
 
@@ -46,9 +42,7 @@ protected:
 private:
     void amountChange(TZXEdit* sender);
     void applyMode();
-    bool settle();
-
-    bool m_settled = false;
-    bool m_changed = false;
-    bool m_filling = false;
+    bool checkFields() override;
+    void writeDetail() override;
+    void clearForNext() override {}
 };
