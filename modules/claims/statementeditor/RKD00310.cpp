@@ -14,6 +14,7 @@
 #include "modules/claims/statementeditor/RKD00311.h"
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/statementeditor/RKD00323.h"
+#include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/RKD00380.h"
@@ -494,6 +495,7 @@ void TfrmPMeisai::buildPages()
             lvsTokuteiMeisai2->SetCells(c, 0, QString::fromUtf8(captions[c]));
         lvsTokuteiMeisai2->setEditTriggers(QAbstractItemView::NoEditTriggers);
         box->addWidget(lvsTokuteiMeisai2, 1);
+        buildTokutei2Commands(*box);
     }
 
     // 請求額集計 of form 2
@@ -889,6 +891,8 @@ void TfrmPMeisai::applyReadOnly()
              btnGaibu, Edit5, Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         control->setEnabled(!m_readOnly);
     applySpecialReadOnly();
+    for (QWidget* control : std::initializer_list<QWidget*>{bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
+        control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);
         KEdit[i]->setEnabled(!m_readOnly);

@@ -32,6 +32,9 @@ class TfrmKohiAdd;
 class TfrmKyotaku;
 class TfrmSyafukuKeigenMeisai;
 class TfrmTokuteiKaigoMeisai;
+class TfrmTokuteiMeisai2;
+class THknRepTokuteiSinryo;
+class QBoxLayout;
 class TfrmYokaigoJyoho;
 class Tfrm_1;
 class Tfrm_2_2;
@@ -150,6 +153,12 @@ public:
     TZXEdit* Edit20 = nullptr;
     TZXStringDataGrid* lvsTokuteiMeisai2 = nullptr;
     QLabel* lblTokuteiMeisai = nullptr;
+    QPushButton* bibAdd2 = nullptr;
+    QPushButton* bibEdit2 = nullptr;
+    QPushButton* bibDel2 = nullptr;
+    QPushButton* bibUp2 = nullptr;
+    QPushButton* bibDown2 = nullptr;
+    QPushButton* btnGetPreTokutei = nullptr;  // 前回複写
     // 請求額集計 of form 2
     TZXStringDataGrid* sgdItiran = nullptr;
     TZXEdit* Edit21 = nullptr;
@@ -201,6 +210,7 @@ public:
     std::unique_ptr<TfrmYokaigoJyoho> frmYokaigoJyoho;
     std::unique_ptr<TfrmTokuteiKaigoMeisai> frmTokuteiKaigoMeisai;
     std::unique_ptr<TfrmSyafukuKeigenMeisai> frmSyafukuKeigenMeisai;
+    std::unique_ptr<TfrmTokuteiMeisai2> frmTokuteiMeisai2;
 
     // ---- what the commands and the tests read
     THknRepKyotaku* CurMeisai() const { return m_meisai.get(); }
@@ -256,6 +266,15 @@ public:
     void edtTHokenSeikyuChange(TZXEdit* sender);
     void chkSyafukuTaisyoClick();
     void edtKeigenRituChange();
+    // The special-treatment items from April 2003.
+    void bibAdd2Click();
+    void bibEdit2Click();
+    void bibDel2Click();
+    void MoveTokuteiRow2(int step);
+    // Replaces the items by those of the recipient's previous claim (asked first).
+    void btnGetPreTokuteiClick();
+    // The special-treatment record the page shows; none without one.
+    THknRepTokuteiSinryo* CurTokutei() const;
     void btnGaibuClick();
     // A limit entry of the external-use menu was chosen.
     void N3Click(int units);
@@ -273,6 +292,9 @@ private:
     void buildHeader(QWidget* parent);
     void makeDateDialogs();
     void buildSpecialTab();
+    void buildTokutei2Commands(QBoxLayout& page);
+    // The items changed: their units summed again and shown.
+    void tokutei2Changed();
     void applySpecialReadOnly();
     void DispTokuteiNyusyo();
     void DispSyafukuList();

@@ -91,11 +91,12 @@ protected:
 
     // The welfare-facility statement of June 2024 stored again under the form as one of
     // March 2003 (claimed in April), changed as the test needs.
-    void storeFacilityAs(int form, const std::function<void(THknRepKyotaku&)>& change)
+    void storeFacilityAs(int form, const std::function<void(THknRepKyotaku&)>& change, int claimMonth = 200304,
+                         int serviceMonth = 200303)
     {
         ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
         const TClaimKey june{202407, 202406, 2, calctest::stored("0000003"), 7};
-        const TClaimKey march{200304, 200303, 2, calctest::stored("0000003"), form};
+        const TClaimKey march{claimMonth, serviceMonth, 2, calctest::stored("0000003"), form};
         THknRepKyotaku statement;
         hoken.RiyosyaID = calctest::stored("0000003");
         hoken.HiHokensyaNo = QStringLiteral("0000034567");
@@ -104,10 +105,10 @@ protected:
                                                   claims::meisaiLoadKey(june, hoken.HiHokensyaNo, 1, false), statement));
         ASSERT_EQ(statement.KohiBetu.size(), 1u);
         change(statement);
-        ASSERT_TRUE(fSaveJigyosyoInfo(query, 200304, 200303, 2, false));
+        ASSERT_TRUE(fSaveJigyosyoInfo(query, claimMonth, serviceMonth, 2, false));
         {
-            TKaigoSeikyu claim(master, hoken, context, check, logQuery, 200304, 2);
-            claim.SetSeikyuKey(200303, calctest::stored("0000003"), -1, form, QStringLiteral("0000034567"), 1, false);
+            TKaigoSeikyu claim(master, hoken, context, check, logQuery, claimMonth, 2);
+            claim.SetSeikyuKey(serviceMonth, calctest::stored("0000003"), -1, form, QStringLiteral("0000034567"), 1, false);
             TRiyosyaSkInfo header(hoken);
             ASSERT_TRUE(header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false));
         }
@@ -117,7 +118,7 @@ protected:
         }));
         messages.clear();
         editor->SetMeisaiParam(QStringLiteral("0000003"), QStringLiteral("デモ 利用者"), 0, 1, QStringLiteral("0000034567"), 1,
-                               200303, 200304, form, QStringLiteral("デモ施設"), 2);
+                               serviceMonth, claimMonth, form, QStringLiteral("デモ施設"), 2);
     }
 
     void make(int claimMonth, int serviceMonth, int office, const char* id, int form, const QString& hihoken)
