@@ -12,6 +12,7 @@
 #include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/engine/StatementWriter.h"
 #include "modules/claims/statementeditor/RKD00311.h"
+#include "modules/claims/statementeditor/RKD00313.h"
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/statementeditor/RKD00323.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
@@ -437,10 +438,16 @@ void TfrmPMeisai::buildPages()
         care->addWidget(Edit12, 1, 1);
         care->addWidget(new QLabel(QStringLiteral("医療機関："), tabKinkyuji), 1, 2);
         care->addWidget(Edit13, 1, 3, 1, 2);
+        BitBtn8 = button(tabKinkyuji, "BitBtn8", QStringLiteral("検索"));
+        care->addWidget(BitBtn8, 1, 5);
         care->addWidget(new QLabel(QStringLiteral("通院　日数："), tabKinkyuji), 2, 0);
         care->addWidget(Edit14, 2, 1);
         care->addWidget(new QLabel(QStringLiteral("医療機関："), tabKinkyuji), 2, 2);
         care->addWidget(Edit15, 2, 3, 1, 2);
+        BitBtn9 = button(tabKinkyuji, "BitBtn9", QStringLiteral("検索"));
+        care->addWidget(BitBtn9, 2, 5);
+        connect(BitBtn8, &QPushButton::clicked, this, [this] { SelectByoin(1); });
+        connect(BitBtn9, &QPushButton::clicked, this, [this] { SelectByoin(2); });
         const char* points[] = {"TEdit1", "TEdit2", "TEdit3", "TEdit4", "TEdit5", "TEdit6"};
         const char* pointNames[] = {"リハビリテーション", "処置", "手術", "麻酔", "放射線治療", "特定治療合計"};
         TZXEdit** pointEdits[] = {&TEdit1, &TEdit2, &TEdit3, &TEdit4, &TEdit5, &TEdit6};
@@ -891,7 +898,7 @@ void TfrmPMeisai::applyReadOnly()
              btnGaibu, Edit5, Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         control->setEnabled(!m_readOnly);
     applySpecialReadOnly();
-    for (QWidget* control : std::initializer_list<QWidget*>{bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
+    for (QWidget* control : std::initializer_list<QWidget*>{BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
         control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);

@@ -27,6 +27,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class TfrmByoinKensaku;
 class TfrmByomeiKensaku;
 class TfrmKohiAdd;
 class TfrmKyotaku;
@@ -137,6 +138,8 @@ public:
     TZXEdit* Edit13 = nullptr;
     TZXEdit* Edit14 = nullptr;
     TZXEdit* Edit15 = nullptr;
+    QPushButton* BitBtn8 = nullptr;  // 検索: the institution of the visits
+    QPushButton* BitBtn9 = nullptr;  // 検索: the institution of outpatient care
     TZXEdit* TEdit1 = nullptr;
     TZXEdit* TEdit2 = nullptr;
     TZXEdit* TEdit3 = nullptr;
@@ -203,6 +206,7 @@ public:
     std::unique_ptr<TfrmKohiAdd> frmKohiAdd;
     std::unique_ptr<TfrmTeikyoubi> frmTeikyoubi;
     std::unique_ptr<TfrmByomeiKensaku> frmByomeiKensaku;
+    std::unique_ptr<TfrmByoinKensaku> frmByoinKensaku;
     std::unique_ptr<Tfrm_1> frm_1;
     std::unique_ptr<Tfrm_2_2> frm_2_2;
     std::unique_ptr<Tfrm_3_2> frm_3_2;
@@ -257,6 +261,8 @@ public:
     void bibNyusyo200904Click();
     void bibKyotakuClick();
     void bibYokaigoJyohoClick();
+    // The institution of the visits (1) or of outpatient care (2) picked from the master.
+    void SelectByoin(int kind);
     // The specified-resident lines and the social-welfare reduction.
     void btnTaddClick();
     void btnTeditClick();

@@ -7,12 +7,14 @@
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementeditor/RKD00311.h"
+#include "modules/claims/statementeditor/RKD00313.h"
 #include "modules/claims/statementeditor/RKD00380.h"
 #include "modules/claims/statementeditor/RKD00391.h"
 #include "modules/claims/statementeditor/RKD00394.h"
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 #include "platform/db/Database.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/ui/Controls.h"
 
 #include <QLabel>
@@ -21,6 +23,7 @@
 void TfrmPMeisai::makeDateDialogs()
 {
     frmByomeiKensaku = std::make_unique<TfrmByomeiKensaku>(m_context.Database);
+    frmByoinKensaku = std::make_unique<TfrmByoinKensaku>(m_context.Database);
     frm_1 = std::make_unique<Tfrm_1>();
     frm_2_2 = std::make_unique<Tfrm_2_2>();
     frm_3_2 = std::make_unique<Tfrm_3_2>(m_context.Database, [this](QString& name) {
@@ -111,5 +114,13 @@ void TfrmPMeisai::bibYokaigoJyohoClick()
     frmYokaigoJyoho->YosikiCD = m_yosikiCD;
     if (frmYokaigoJyoho->showModal() == ui::mrOk)
         markModified();
+    m_context.Host.SetHelpButton(this);
+}
+
+void TfrmPMeisai::SelectByoin(int kind)
+{
+    TByoinKensaku chosen;
+    if (frmByoinKensaku->fByoinKensaku(chosen))
+        (kind == 1 ? Edit13 : Edit15)->setText(chosen.Name);
     m_context.Host.SetHelpButton(this);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/statementeditor/MasterCodes.h"
 #include "modules/claims/statementeditor/RKD00312.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -130,24 +131,11 @@ void TfrmByomeiKensaku::bibSentakuClick()
     setModalResult(ui::mrOk);
 }
 
-void TfrmByomeiKensaku::addBottomRowIfUsed()
-{
-    if (!sgdByomei->Cells(kKana, 1).trimmed().isEmpty())
-        sgdByomei->SetRowCount(sgdByomei->RowCount() + 1);
-}
-
-void TfrmByomeiKensaku::dropEmptyBottomRow()
-{
-    const int last = sgdByomei->RowCount() - 1;
-    if (sgdByomei->RowCount() > 2 && sgdByomei->Cells(kName, last).isEmpty())
-        sgdByomei->SetRowCount(last);
-}
-
 void TfrmByomeiKensaku::bibSiTorokuClick()
 {
-    addBottomRowIfUsed();
+    statementeditor::addBottomRowIfUsed(*sgdByomei, kKana);
     frmByomeiToroku->fByomeiToroku({caption(), 1});
-    dropEmptyBottomRow();
+    statementeditor::dropEmptyBottomRow(*sgdByomei, kName);
 }
 
 void TfrmByomeiKensaku::bibSyuseiClick()
@@ -167,10 +155,10 @@ void TfrmByomeiKensaku::bibCopyClick()
         zxcommon::fMsgBox(QStringLiteral("M3013"), {}, QStringLiteral("病名(コピー)"), QStringLiteral("病名の情報がありません。"));
         return;
     }
-    addBottomRowIfUsed();
+    statementeditor::addBottomRowIfUsed(*sgdByomei, kKana);
     sgdByomei->SetRow(row);
     frmByomeiToroku->fByomeiToroku({caption(), 3});
-    dropEmptyBottomRow();
+    statementeditor::dropEmptyBottomRow(*sgdByomei, kName);
 }
 
 void TfrmByomeiKensaku::bibDelClick()
@@ -184,17 +172,7 @@ void TfrmByomeiKensaku::bibDelClick()
         return;
     if (!frmByomeiToroku->fByomeiToroku({caption(), 4}))
         return;
-    const int count = sgdByomei->RowCount();
-    for (int r = row; r < count - 1; ++r) {
-        for (int c = 0; c < 3; ++c)
-            sgdByomei->SetCells(c, r, sgdByomei->Cells(c, r + 1));
-    }
-    if (count > 2)
-        sgdByomei->SetRowCount(count - 1);
-    else {
-        for (int c = 0; c < 3; ++c)
-            sgdByomei->SetCells(c, 1, {});
-    }
+    statementeditor::removeGridRow(*sgdByomei, row);
 }
 
 void TfrmByomeiKensaku::bibTojiruClick()

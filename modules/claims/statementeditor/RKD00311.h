@@ -49,9 +49,6 @@ protected:
     void doShow() override;
 
 private:
-    void addBottomRowIfUsed();
-    void dropEmptyBottomRow();
-
     db::Database& m_database;
     QString m_code;
     QString m_chosenName;

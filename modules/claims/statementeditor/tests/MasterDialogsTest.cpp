@@ -10,11 +10,14 @@
 #include "modules/claims/statementeditor/MasterCodes.h"
 #include "modules/claims/statementeditor/RKD00311.h"
 #include "modules/claims/statementeditor/RKD00312.h"
+#include "modules/claims/statementeditor/RKD00313.h"
+#include "modules/claims/statementeditor/RKD00314.h"
 #include "platform/rtl/ShiftJis.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -268,5 +271,174 @@ TEST_P(MasterDialogs, ASaveOrDeleteOfADiseaseIsWholeOrNotAtAll)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MasterDialogs, db::testing::testEngines(), db::testing::engineTestName);
+
+// ---- medical institutions --------------------------------------------------------------
+
+class InstitutionDialogs : public MasterDialogs {
+protected:
+    void SetUp() override
+    {
+        MasterDialogs::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (auto [kind, code, name] : {std::tuple{"医療機関分類区分", "1", "病院"}, {"医療機関分類区分", "2", "診療所"},
+                                        {"地域区分", "01", "東地区"}, {"地域区分", "02", "西地区"}})
+            execute(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('%1', '%2', '%3')")
+                        .arg(QString::fromUtf8(kind), QString::fromUtf8(code), QString::fromUtf8(name)));
+    }
+
+    QStringList institutions()
+    {
+        return rows(QStringLiteral("select 医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ, 郵便番号, ＴＥＬ１, 地域ＣＤ"
+                                   " from BASIC.医療機関マスタ order by 医療機関分類, 医療機関ＣＤ"));
+    }
+
+    void onList(TfrmByoinKensaku& list, const std::function<void()>& action)
+    {
+        modal.queueAction([&, action](ui::Form&) {
+            action();
+            if (list.isVisible())
+                list.bibModoru->click();
+        });
+        TByoinKensaku request;
+        list.fByoinKensaku(request);
+    }
+
+    static void choose(QComboBox* combo, const QString& text) { combo->setCurrentIndex(combo->findText(text)); }
+};
+
+TEST_P(InstitutionDialogs, InstitutionsAreRegisteredChangedCopiedAndChosen)
+{
+    // An institution of an area the name master lacks is not listed.
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 地域ＣＤ) values ('1', 7, '旧病院', '99')"));
+    TfrmByoinKensaku list(database());
+    const QString kana = QString(45, u'ｱ');
+    onList(list, [&] {
+        EXPECT_EQ(list.sgdByoin->RowCount(), 2);
+        EXPECT_TRUE(list.sgdByoin->Cells(0, 1).isEmpty());
+        modal.queueAction([&](ui::Form&) {
+            TfrmByoinToroku& dialog = *list.frmByoinToroku;
+            EXPECT_EQ(dialog.caption(), QStringLiteral("医療機関登録（新規）"));
+            ASSERT_EQ(dialog.cboBunrui->count(), 2);
+            messages.clear();
+            dialog.bibSiToroku->click();
+            EXPECT_EQ(messages.lastMessage().text, QStringLiteral("医療機関分類を入力してください。"));
+            choose(dialog.cboBunrui, QStringLiteral("病院"));
+            typeText(dialog.edtByoinKana, kana);
+            typeText(dialog.edtByoin, QStringLiteral("みなみ総合病院"));
+            dialog.bibSiToroku->click();
+            EXPECT_EQ(messages.lastMessage().text, QStringLiteral("地域が設定されていません。"));
+            choose(dialog.cboTiiki, QStringLiteral("西地区"));
+            dialog.edtYubin[0]->setText(QStringLiteral("100"));
+            dialog.edtYubin[1]->setText(QStringLiteral("0001"));
+            for (int i = 0; i < 3; ++i)
+                dialog.edtTel1[std::size_t(i)]->setText(QStringList{"03", "1234", "5678"}[i]);
+            shot(dialog, QStringLiteral("institution-registration"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSiToroku->click();
+        });
+        list.bibSinki->click();
+        ASSERT_EQ(list.sgdByoin->Cells(TfrmByoinKensaku::cCode, 1), QStringLiteral("0"));
+        EXPECT_EQ(list.sgdByoin->Cells(TfrmByoinKensaku::cTiiki, 1), QStringLiteral("西地区"));
+
+        // Changed: classification and code kept, the reading stored whole.
+        list.sgdByoin->SetRow(1);
+        modal.queueAction([&](ui::Form&) {
+            TfrmByoinToroku& dialog = *list.frmByoinToroku;
+            EXPECT_FALSE(dialog.cboBunrui->isEnabled());
+            EXPECT_EQ(dialog.cboBunrui->currentText(), QStringLiteral("病院"));
+            EXPECT_EQ(dialog.edtTel1[1]->text(), QStringLiteral("1234"));
+            dialog.edtByoinKana->setText(kana);
+            dialog.edtByoin->setText(QStringLiteral("みなみ中央病院"));
+            dialog.bibSiToroku->click();
+        });
+        list.bibSyusei->click();
+        // Copied under a new code.
+        list.sgdByoin->SetRow(1);
+        modal.queueAction([&](ui::Form&) {
+            TfrmByoinToroku& dialog = *list.frmByoinToroku;
+            EXPECT_EQ(dialog.caption(), QStringLiteral("医療機関登録（コピー）"));
+            dialog.edtByoin->setText(QStringLiteral("みなみ診療所"));
+            choose(dialog.cboBunrui, QStringLiteral("診療所"));
+            dialog.bibSiToroku->click();
+        });
+        list.bibCopy->click();
+        EXPECT_EQ(list.sgdByoin->RowCount(), 3);
+        shot(list, QStringLiteral("institution-list"));
+    });
+    EXPECT_EQ(institutions(), (QStringList{QStringLiteral("1|0|みなみ中央病院|") + kana + QStringLiteral("|100-0001|03-1234-5678|02"),
+                                           QStringLiteral("1|7|旧病院|-|-|-|99"),
+                                           QStringLiteral("2|1|みなみ診療所|") + QString(40, u'ｱ')
+                                               + QStringLiteral("|100-0001|03-1234-5678|02")}));
+    modal.queueAction([&](ui::Form&) {
+        list.sgdByoin->SetRow(2);
+        list.bibSentaku->click();
+    });
+    TByoinKensaku chosen;
+    ASSERT_TRUE(list.fByoinKensaku(chosen));
+    EXPECT_EQ(chosen.Name, QStringLiteral("みなみ診療所"));
+    EXPECT_EQ(chosen.Bunrui, QStringLiteral("2"));
+    EXPECT_EQ(chosen.Code, QStringLiteral("1")) << "the lowest free code, whatever the classification";
+}
+
+TEST_P(InstitutionDialogs, AnInstitutionAStatementNamesIsKeptAndADeleteRemovesOnlyItsOwnRow)
+{
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 地域ＣＤ) values ('1', 0, '東病院', '01')"));
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 地域ＣＤ) values ('1', 1, '西医院', '02')"));
+    // The same number under the other classification, as numbering per classification leaves it.
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 地域ＣＤ) values ('2', 1, '北診療所', '02')"));
+    execute(QStringLiteral("insert into RECEIPT.緊急時施設療養情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                           " 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 通院医療機関名)"
+                           " values (202407, 202406, 2, 1, '0000003********', '0000034567', 8, 1, 1, '東病院')"));
+    TfrmByoinKensaku list(database());
+    onList(list, [&] {
+        list.sgdByoin->SetRow(1);
+        messages.clear();
+        messages.queueAnswer(MessageAnswer::Yes);
+        list.bibDel->click();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("「請求明細書」で使用中です。このデータは削除できません。"));
+        EXPECT_EQ(list.sgdByoin->Cells(0, 1), QStringLiteral("東病院"));
+        list.sgdByoin->SetRow(2);
+        messages.queueAnswer(MessageAnswer::Yes);
+        list.bibDel->click();
+        EXPECT_EQ(list.sgdByoin->RowCount(), 3);
+    });
+    EXPECT_EQ(rows(QStringLiteral("select 医療機関分類, 医療機関ＣＤ from BASIC.医療機関マスタ order by 医療機関分類")),
+              (QStringList{QStringLiteral("1|0"), QStringLiteral("2|1")}));
+}
+
+TEST_P(InstitutionDialogs, ASaveOrDeleteOfAnInstitutionIsWholeOrNotAtAll)
+{
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ, 地域ＣＤ)"
+                           " values ('1', 0, '東病院', 'ヒガシ', '01')"));
+    TfrmByoinKensaku list(database());
+    onList(list, [&] {
+        const auto run = [&](int mode, const QString& name) {
+            if (mode != 4) {
+                modal.queueAction([&list, name](ui::Form&) {
+                    TfrmByoinToroku& dialog = *list.frmByoinToroku;
+                    dialog.edtByoin->setText(name);
+                    dialog.bibSiToroku->click();
+                    if (dialog.isVisible())
+                        dialog.setModalResult(ui::mrCancel);
+                });
+            }
+            const int rowsBefore = list.sgdByoin->RowCount();
+            if (mode == 3)
+                list.sgdByoin->SetRowCount(rowsBefore + 1);
+            list.sgdByoin->SetRow(1);
+            const bool done = list.frmByoinToroku->fByoinToroku({list.caption(), mode});
+            list.sgdByoin->SetRowCount(rowsBefore);
+            return done;
+        };
+        EXPECT_GT(db::testing::expectAtomic(database(), [&] { return run(3, QStringLiteral("東病院分院")); }), 2);
+        EXPECT_GT(db::testing::expectAtomic(database(), [&] { return run(2, QStringLiteral("東中央病院")); }), 1);
+        EXPECT_GT(db::testing::expectAtomic(database(), [&] { return run(4, {}); }), 1);
+    });
+    EXPECT_EQ(rows(QStringLiteral("select 医療機関分類, 医療機関ＣＤ, 医療機関名 from BASIC.医療機関マスタ")),
+              (QStringList{QStringLiteral("1|1|東病院分院")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, InstitutionDialogs, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
