@@ -463,6 +463,7 @@ void TfrmPMeisai::buildPages()
         TekiyoGrid1->SetCells(1, 0, QStringLiteral("摘要"));
         TekiyoGrid1->setColumnWidth(1, 600);
         care->addWidget(TekiyoGrid1, 6, 0, 1, 6);
+        buildKinkyuEntries();
         pagKinkyu->addTab(tabSyotei, QStringLiteral("■所定疾患施設療養費"));
         pagKinkyu->addTab(tabKinkyuji, QStringLiteral("◆緊急時施設療養費"));
         box->addWidget(pagKinkyu);
@@ -898,7 +899,12 @@ void TfrmPMeisai::applyReadOnly()
              btnGaibu, Edit5, Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         control->setEnabled(!m_readOnly);
     applySpecialReadOnly();
-    for (QWidget* control : std::initializer_list<QWidget*>{BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (QWidget* control : std::initializer_list<QWidget*>{BEdit[i], DateTimePicker[i], CheckBoxKI[i], SYEdit[i],
+                                                                DateTimePickerSY[i], CheckBoxSY[i]})
+            control->setEnabled(!m_readOnly);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
         control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);
@@ -1269,6 +1275,7 @@ void TfrmPMeisai::DispKinkyu()
     pnl3_PTotal->setText(k.GoukeiTensu + QStringLiteral("点"));
     for (int r = 1; r <= 20; ++r)
         TekiyoGrid1->SetCells(1, r, r - 1 < k.Tekiyo.count() ? k.Tekiyo.at(r - 1) : QString());
+    dispKinkyuEntries();
     m_dispLock = lock;
 }
 

@@ -21,6 +21,7 @@
 #include <array>
 #include <memory>
 
+class QDateEdit;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -35,6 +36,7 @@ class TfrmSyafukuKeigenMeisai;
 class TfrmTokuteiKaigoMeisai;
 class TfrmTokuteiMeisai2;
 class THknRepTokuteiSinryo;
+class THknRepKinkyuRyoyo;
 class QBoxLayout;
 class TfrmYokaigoJyoho;
 class Tfrm_1;
@@ -138,6 +140,15 @@ public:
     TZXEdit* Edit13 = nullptr;
     TZXEdit* Edit14 = nullptr;
     TZXEdit* Edit15 = nullptr;
+    std::array<TZXEdit*, 3> BEdit{};                 // 緊急時傷病名
+    std::array<QDateEdit*, 3> DateTimePicker{};      // 緊急時治療開始年月日
+    std::array<TZXCheckBox*, 3> CheckBoxKI{};
+    std::array<TZXEdit*, 3> SYEdit{};                // 所定疾患傷病名
+    std::array<QDateEdit*, 3> DateTimePickerSY{};
+    std::array<TZXCheckBox*, 3> CheckBoxSY{};
+    TZXEdit* SYEdit4 = nullptr;
+    TZXEdit* SYEdit5 = nullptr;
+    QLabel* SYPanel6 = nullptr;
     QPushButton* BitBtn8 = nullptr;  // 検索: the institution of the visits
     QPushButton* BitBtn9 = nullptr;  // 検索: the institution of outpatient care
     TZXEdit* TEdit1 = nullptr;
@@ -263,6 +274,14 @@ public:
     void bibYokaigoJyohoClick();
     // The institution of the visits (1) or of outpatient care (2) picked from the master.
     void SelectByoin(int kind);
+    // The emergency-care entries: sender the date picker that changed, if one did.
+    void BEdit1Change(QDateEdit* sender);
+    void SYEdit1Change(QDateEdit* sender);
+    void SYEdit4Change();
+    void TekiyoGrid1AfterEdit();
+    void StoreTekiyo();
+    // The emergency record the page shows; none without one.
+    THknRepKinkyuRyoyo* CurKinkyu() const;
     // The specified-resident lines and the social-welfare reduction.
     void btnTaddClick();
     void btnTeditClick();
@@ -299,6 +318,8 @@ private:
     void makeDateDialogs();
     void buildSpecialTab();
     void buildTokutei2Commands(QBoxLayout& page);
+    void buildKinkyuEntries();
+    void dispKinkyuEntries();
     // The items changed: their units summed again and shown.
     void tokutei2Changed();
     void applySpecialReadOnly();

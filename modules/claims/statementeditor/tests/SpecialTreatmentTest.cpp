@@ -6,8 +6,13 @@
 #include "StatementEditorFixture.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "modules/claims/statementeditor/RKD00313.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
+#include "platform/rtl/ShiftJis.h"
 
+#include <QDateEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -249,6 +254,71 @@ TEST_P(SpecialTreatment, ThePreviousClaimsItemsReplaceTheItemsWhenAskedAndFromAp
         EXPECT_EQ(screen.CurTokutei()->Syobyo, QStringLiteral("肺炎"));
         EXPECT_EQ(screen.lvsTokuteiMeisai2->Cells(1, 2), QStringLiteral("0025"));
         messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
+TEST_P(SpecialTreatment, EmergencyDiseasesDatesUnitsRemarksAndInstitutionsAreWrittenSavedAndReadBack)
+{
+    execute(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('地域区分', '01', '東地区')"));
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 地域ＣＤ) values ('1', 0, '東病院', '01')"));
+    ASSERT_NO_FATAL_FAILURE(makeHealthFacilityClaim());
+    const QString longRemark = QString(30, u'検') + QStringLiteral("ABCDEF");  // 66 bytes
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(screen.pgcSyurui->isTabVisible(screen.pgcSyurui->indexOf(screen.tbsRyoyo)));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsRyoyo);
+        THknRepKinkyuRyoyo* k = screen.CurKinkyu();
+        ASSERT_NE(k, nullptr);
+        screen.BEdit[0]->setText(QStringLiteral("肺炎"));
+        // Choosing the third date sets it as for the others; clearing its box takes it back.
+        screen.DateTimePicker[2]->setDate(QDate(2024, 6, 5));
+        EXPECT_TRUE(screen.CheckBoxKI[2]->isChecked());
+        EXPECT_EQ(k->TiryoStartDate[2], editortest::d(2024, 6, 5));
+        screen.CheckBoxKI[2]->click();
+        EXPECT_EQ(k->TiryoStartDate[2], -1);
+        EXPECT_TRUE(k->TiryoStart[2].isEmpty());
+        screen.CheckBoxKI[2]->click();
+        EXPECT_EQ(k->TiryoStart[2], QStringLiteral("2024/06/05"));
+        EXPECT_EQ(k->Syobyo[0], QStringLiteral("肺炎"));
+        // Specified disease: units × days, "0単位" while either is missing.
+        screen.pagKinkyu->setCurrentWidget(screen.tabSyotei);
+        screen.SYEdit[0]->setText(QStringLiteral("尿路感染症"));
+        screen.SYEdit4->setText(QStringLiteral("239"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("0単位"));
+        screen.SYEdit5->setText(QStringLiteral("3"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("717単位"));
+        EXPECT_EQ(k->SyoteiSyokei, QStringLiteral("717"));
+        // Remarks: cut to 64 bytes at a whole character; only filled rows kept, in order.
+        screen.pagKinkyu->setCurrentWidget(screen.tabKinkyuji);
+        screen.TekiyoGrid1->SetCells(1, 1, QStringLiteral("往診あり"));
+        screen.TekiyoGrid1->SetCells(1, 3, longRemark);
+        EXPECT_EQ(rtl::byteLength(screen.TekiyoGrid1->Cells(1, 3)), 64);
+        ASSERT_EQ(k->Tekiyo.count(), 2);
+        EXPECT_EQ(k->Tekiyo.at(1), QString(30, u'検') + QStringLiteral("ABCD"));
+        // The institution of the visits picked from the master.
+        modal.queueAction([&](ui::Form&) {
+            screen.frmByoinKensaku->sgdByoin->SetRow(1);
+            screen.frmByoinKensaku->bibSentaku->click();
+        });
+        screen.BitBtn8->click();
+        EXPECT_EQ(screen.Edit13->text(), QStringLiteral("東病院"));
+        EXPECT_EQ(k->OusinKikan, QStringLiteral("東病院"));
+        shot(screen, QStringLiteral("emergency-tab"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEndClick();
+    });
+    session([&](TfrmPMeisai& screen) {
+        EXPECT_EQ(screen.BEdit[0]->text(), QStringLiteral("肺炎"));
+        EXPECT_TRUE(screen.CheckBoxKI[2]->isChecked());
+        EXPECT_FALSE(screen.CheckBoxKI[0]->isChecked());
+        EXPECT_EQ(screen.DateTimePicker[2]->date(), QDate(2024, 6, 5));
+        EXPECT_EQ(screen.SYEdit[0]->text(), QStringLiteral("尿路感染症"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("717単位"));
+        EXPECT_EQ(screen.TekiyoGrid1->Cells(1, 2), QString(30, u'検') + QStringLiteral("ABCD"));
+        EXPECT_EQ(screen.Edit13->text(), QStringLiteral("東病院"));
+        EXPECT_FALSE(screen.Modified());
         screen.bibEndClick();
     });
 }
