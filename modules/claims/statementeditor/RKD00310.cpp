@@ -15,6 +15,7 @@
 #include "modules/claims/statementeditor/RKD00313.h"
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/statementeditor/RKD00323.h"
+#include "modules/claims/statementeditor/SyokujiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00360.h"
@@ -349,6 +350,7 @@ void TfrmPMeisai::buildPages()
     }
     tbsSyokuji2 = new QWidget;
     tbsSyokuji2->setObjectName(QStringLiteral("tbsSyokuji2"));
+    buildMealTab();
 
     // 特定診療費 (before April 2003)
     tbsSinryo = new QWidget;
@@ -904,6 +906,10 @@ void TfrmPMeisai::applyReadOnly()
                                                                 DateTimePickerSY[i], CheckBoxSY[i]})
             control->setEnabled(!m_readOnly);
     }
+    for (QWidget* control : std::initializer_list<QWidget*>{bibSAdd, bibSEdit, bibSDel, bibSUp, bibSDown})
+        control->setEnabled(!m_readOnly);
+    for (TZXEdit* e : SEdit)
+        e->setEnabled(!m_readOnly);
     for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
         control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -1155,6 +1161,8 @@ void TfrmPMeisai::DispYosiki(int index)
         }
         if (isOneOf(form, {7, 8, 92, 9}) && !fChkSinTeikyo2003(ym))
             DispSyokuji();
+        if (isOneOf(form, {7, 8, 92, 9}) && fChkSinTeikyo2003(ym))
+            DispMeisaiSyokuji();
     }
     if (ui::visibleFlag(pnlTokuteiNyusyosya))
         DispTokuteiNyusyo();

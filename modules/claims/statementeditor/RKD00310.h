@@ -35,6 +35,8 @@ class TfrmKyotaku;
 class TfrmSyafukuKeigenMeisai;
 class TfrmTokuteiKaigoMeisai;
 class TfrmTokuteiMeisai2;
+class TfrmSyokujiMeisai;
+class THknRepSyokuji;
 class THknRepTokuteiSinryo;
 class THknRepKinkyuRyoyo;
 class QBoxLayout;
@@ -173,6 +175,14 @@ public:
     QPushButton* bibUp2 = nullptr;
     QPushButton* bibDown2 = nullptr;
     QPushButton* btnGetPreTokutei = nullptr;  // 前回複写
+    // 食事費用 from April 2003
+    TZXStringDataGrid* lvsSyokujiMeisai = nullptr;
+    QPushButton* bibSAdd = nullptr;
+    QPushButton* bibSEdit = nullptr;
+    QPushButton* bibSDel = nullptr;
+    QPushButton* bibSUp = nullptr;
+    QPushButton* bibSDown = nullptr;
+    std::array<TZXEdit*, 7> SEdit{};  // the meal totals
     // 請求額集計 of form 2
     TZXStringDataGrid* sgdItiran = nullptr;
     TZXEdit* Edit21 = nullptr;
@@ -226,6 +236,7 @@ public:
     std::unique_ptr<TfrmTokuteiKaigoMeisai> frmTokuteiKaigoMeisai;
     std::unique_ptr<TfrmSyafukuKeigenMeisai> frmSyafukuKeigenMeisai;
     std::unique_ptr<TfrmTokuteiMeisai2> frmTokuteiMeisai2;
+    std::unique_ptr<TfrmSyokujiMeisai> frmSyokujiMeisai;
 
     // ---- what the commands and the tests read
     THknRepKyotaku* CurMeisai() const { return m_meisai.get(); }
@@ -274,6 +285,12 @@ public:
     void bibYokaigoJyohoClick();
     // The institution of the visits (1) or of outpatient care (2) picked from the master.
     void SelectByoin(int kind);
+    // The meal lines and totals from April 2003.
+    void bibSAddClick();
+    void bibSEditClick();
+    void bibSDelClick();
+    void MoveSyokujiRow(int step);
+    void SEdit1Change(TZXEdit* sender);
     // The emergency-care entries: sender the date picker that changed, if one did.
     void BEdit1Change(QDateEdit* sender);
     void SYEdit1Change(QDateEdit* sender);
@@ -319,6 +336,10 @@ private:
     void buildSpecialTab();
     void buildTokutei2Commands(QBoxLayout& page);
     void buildKinkyuEntries();
+    void buildMealTab();
+    void DispMeisaiSyokuji();
+    // The meal total an edit of SEdit shows.
+    static QString* mealField(THknRepSyokuji& meals, std::size_t edit);
     void dispKinkyuEntries();
     // The items changed: their units summed again and shown.
     void tokutei2Changed();
