@@ -11,7 +11,19 @@
 #include "modules/claims/engine/StatementCalculator.h"
 #include "modules/claims/engine/StatementNumbers.h"
 #include "modules/claims/engine/StatementWriter.h"
+#include "modules/claims/statementeditor/RKD00311.h"
+#include "modules/claims/statementeditor/RKD00313.h"
+#include "modules/claims/statementeditor/RKD00322.h"
+#include "modules/claims/statementeditor/RKD00323.h"
+#include "modules/claims/statementeditor/SyokujiMeisai.h"
+#include "modules/claims/statementeditor/TokuteiMeisai2.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00360.h"
+#include "modules/claims/statementeditor/RKD00380.h"
+#include "modules/claims/statementeditor/RKD00391.h"
+#include "modules/claims/statementeditor/RKD00394.h"
+#include "modules/claims/statementeditor/RKD00400.h"
+#include "modules/claims/statementeditor/YokaigoJyoho.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -33,6 +45,11 @@
 
 using statementeditor::TTeireLine;
 
+using statementeditor::button;
+using statementeditor::grid;
+using statementeditor::label;
+using statementeditor::numberEdit;
+
 namespace {
 
 bool isOneOf(int value, std::initializer_list<int> values)
@@ -50,44 +67,6 @@ QString tankaDisplay(const QString& tanka)
 {
     const qint64 value = claims::readInt(tanka);
     return zxcommon::fZeroPadding(value / 100, 2) + QLatin1Char('.') + zxcommon::fZeroPadding(value % 100, 2);
-}
-
-TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digits = true)
-{
-    auto* e = new TZXEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->SetZXNumOnly(digits);
-    if (digits)
-        e->SetZXAlignment(Qt::AlignRight);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
-{
-    auto* g = new TZXStringDataGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->SetZXStripe(false);
-    g->SetColCount(cols);
-    g->SetRowCount(rows);
-    for (int r = 1; r < rows; ++r)
-        g->SetRowHeights(r, 20);
-    return g;
 }
 
 // A totals grid as high as its title and its rows in sight.
@@ -195,6 +174,7 @@ TfrmPMeisai::TfrmPMeisai(const TStatementEditorContext& context, QWidget* parent
     frmTeire = std::make_unique<TfrmTeire>(context.Database, context.Master, m_teire);
     frmKohiAdd = std::make_unique<TfrmKohiAdd>(context.Database);
     frmTeikyoubi = std::make_unique<TfrmTeikyoubi>(m_tanki);
+    makeDateDialogs();
     // Wide enough for every column of the line list.
     resize(1140, 760);
 }
@@ -284,6 +264,10 @@ void TfrmPMeisai::buildHeader(QWidget* parent)
     connect(bibKohiAdd, &QPushButton::clicked, this, [this] { bibKohiAddClick(); });
     connect(bibKohiDel, &QPushButton::clicked, this, [this] { bibKohiDelClick(); });
     connect(bibTanki, &QPushButton::clicked, this, [this] { bibTankiClick(); });
+    connect(bibCyusi, &QPushButton::clicked, this, [this] { bibCyusiClick(); });
+    connect(bibNyusyo200904, &QPushButton::clicked, this, [this] { bibNyusyo200904Click(); });
+    connect(bibKyotaku, &QPushButton::clicked, this, [this] { bibKyotakuClick(); });
+    connect(bibYokaigoJyoho, &QPushButton::clicked, this, [this] { bibYokaigoJyohoClick(); });
 }
 
 void TfrmPMeisai::buildPages()
@@ -366,6 +350,7 @@ void TfrmPMeisai::buildPages()
     }
     tbsSyokuji2 = new QWidget;
     tbsSyokuji2->setObjectName(QStringLiteral("tbsSyokuji2"));
+    buildMealTab();
 
     // 特定診療費 (before April 2003)
     tbsSinryo = new QWidget;
@@ -455,10 +440,16 @@ void TfrmPMeisai::buildPages()
         care->addWidget(Edit12, 1, 1);
         care->addWidget(new QLabel(QStringLiteral("医療機関："), tabKinkyuji), 1, 2);
         care->addWidget(Edit13, 1, 3, 1, 2);
+        BitBtn8 = button(tabKinkyuji, "BitBtn8", QStringLiteral("検索"));
+        care->addWidget(BitBtn8, 1, 5);
         care->addWidget(new QLabel(QStringLiteral("通院　日数："), tabKinkyuji), 2, 0);
         care->addWidget(Edit14, 2, 1);
         care->addWidget(new QLabel(QStringLiteral("医療機関："), tabKinkyuji), 2, 2);
         care->addWidget(Edit15, 2, 3, 1, 2);
+        BitBtn9 = button(tabKinkyuji, "BitBtn9", QStringLiteral("検索"));
+        care->addWidget(BitBtn9, 2, 5);
+        connect(BitBtn8, &QPushButton::clicked, this, [this] { SelectByoin(1); });
+        connect(BitBtn9, &QPushButton::clicked, this, [this] { SelectByoin(2); });
         const char* points[] = {"TEdit1", "TEdit2", "TEdit3", "TEdit4", "TEdit5", "TEdit6"};
         const char* pointNames[] = {"リハビリテーション", "処置", "手術", "麻酔", "放射線治療", "特定治療合計"};
         TZXEdit** pointEdits[] = {&TEdit1, &TEdit2, &TEdit3, &TEdit4, &TEdit5, &TEdit6};
@@ -474,6 +465,7 @@ void TfrmPMeisai::buildPages()
         TekiyoGrid1->SetCells(1, 0, QStringLiteral("摘要"));
         TekiyoGrid1->setColumnWidth(1, 600);
         care->addWidget(TekiyoGrid1, 6, 0, 1, 6);
+        buildKinkyuEntries();
         pagKinkyu->addTab(tabSyotei, QStringLiteral("■所定疾患施設療養費"));
         pagKinkyu->addTab(tabKinkyuji, QStringLiteral("◆緊急時施設療養費"));
         box->addWidget(pagKinkyu);
@@ -513,6 +505,7 @@ void TfrmPMeisai::buildPages()
             lvsTokuteiMeisai2->SetCells(c, 0, QString::fromUtf8(captions[c]));
         lvsTokuteiMeisai2->setEditTriggers(QAbstractItemView::NoEditTriggers);
         box->addWidget(lvsTokuteiMeisai2, 1);
+        buildTokutei2Commands(*box);
     }
 
     // 請求額集計 of form 2
@@ -621,6 +614,7 @@ void TfrmPMeisai::buildPages()
         box->addWidget(pnlTokuteiNyusyosya);
         box->addWidget(pnlHojinKeigen);
         box->addStretch();
+        buildSpecialTab();
     }
 
     pgcSyurui->addTab(tbsMeisai, QStringLiteral("給付費明細"));
@@ -906,6 +900,18 @@ void TfrmPMeisai::applyReadOnly()
              edtRiyosyaDPCCode, cboRiyosyaJyotai, Edit20, Edit21, Edit1, Edit2, Edit22, Edit3, Edit4, edtJituKohiHonnin,
              btnGaibu, Edit5, Edit6, Edit7, Edit8, Edit9, Edit17, Edit18, Edit19})
         control->setEnabled(!m_readOnly);
+    applySpecialReadOnly();
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (QWidget* control : std::initializer_list<QWidget*>{BEdit[i], DateTimePicker[i], CheckBoxKI[i], SYEdit[i],
+                                                                DateTimePickerSY[i], CheckBoxSY[i]})
+            control->setEnabled(!m_readOnly);
+    }
+    for (QWidget* control : std::initializer_list<QWidget*>{bibSAdd, bibSEdit, bibSDel, bibSUp, bibSDown})
+        control->setEnabled(!m_readOnly);
+    for (TZXEdit* e : SEdit)
+        e->setEnabled(!m_readOnly);
+    for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
+        control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);
         KEdit[i]->setEnabled(!m_readOnly);
@@ -1155,6 +1161,14 @@ void TfrmPMeisai::DispYosiki(int index)
         }
         if (isOneOf(form, {7, 8, 92, 9}) && !fChkSinTeikyo2003(ym))
             DispSyokuji();
+        if (isOneOf(form, {7, 8, 92, 9}) && fChkSinTeikyo2003(ym))
+            DispMeisaiSyokuji();
+    }
+    if (ui::visibleFlag(pnlTokuteiNyusyosya))
+        DispTokuteiNyusyo();
+    if (ui::visibleFlag(pnlHojinKeigen)) {
+        DispSyafukuList();
+        DispSyafukuRitu();
     }
     m_dispLock = false;
 }
@@ -1269,6 +1283,7 @@ void TfrmPMeisai::DispKinkyu()
     pnl3_PTotal->setText(k.GoukeiTensu + QStringLiteral("点"));
     for (int r = 1; r <= 20; ++r)
         TekiyoGrid1->SetCells(1, r, r - 1 < k.Tekiyo.count() ? k.Tekiyo.at(r - 1) : QString());
+    dispKinkyuEntries();
     m_dispLock = lock;
 }
 

@@ -21,13 +21,29 @@
 #include <array>
 #include <memory>
 
+class QDateEdit;
 class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+class TfrmByoinKensaku;
+class TfrmByomeiKensaku;
 class TfrmKohiAdd;
+class TfrmKyotaku;
+class TfrmSyafukuKeigenMeisai;
+class TfrmTokuteiKaigoMeisai;
+class TfrmTokuteiMeisai2;
+class TfrmSyokujiMeisai;
+class THknRepSyokuji;
+class THknRepTokuteiSinryo;
+class THknRepKinkyuRyoyo;
+class QBoxLayout;
+class TfrmYokaigoJyoho;
+class Tfrm_1;
+class Tfrm_2_2;
+class Tfrm_3_2;
 class THknRepKohiBetu;
 class THknRepKyotaku;
 class TZXCheckBox;
@@ -126,6 +142,17 @@ public:
     TZXEdit* Edit13 = nullptr;
     TZXEdit* Edit14 = nullptr;
     TZXEdit* Edit15 = nullptr;
+    std::array<TZXEdit*, 3> BEdit{};                 // 緊急時傷病名
+    std::array<QDateEdit*, 3> DateTimePicker{};      // 緊急時治療開始年月日
+    std::array<TZXCheckBox*, 3> CheckBoxKI{};
+    std::array<TZXEdit*, 3> SYEdit{};                // 所定疾患傷病名
+    std::array<QDateEdit*, 3> DateTimePickerSY{};
+    std::array<TZXCheckBox*, 3> CheckBoxSY{};
+    TZXEdit* SYEdit4 = nullptr;
+    TZXEdit* SYEdit5 = nullptr;
+    QLabel* SYPanel6 = nullptr;
+    QPushButton* BitBtn8 = nullptr;  // 検索: the institution of the visits
+    QPushButton* BitBtn9 = nullptr;  // 検索: the institution of outpatient care
     TZXEdit* TEdit1 = nullptr;
     TZXEdit* TEdit2 = nullptr;
     TZXEdit* TEdit3 = nullptr;
@@ -142,6 +169,20 @@ public:
     TZXEdit* Edit20 = nullptr;
     TZXStringDataGrid* lvsTokuteiMeisai2 = nullptr;
     QLabel* lblTokuteiMeisai = nullptr;
+    QPushButton* bibAdd2 = nullptr;
+    QPushButton* bibEdit2 = nullptr;
+    QPushButton* bibDel2 = nullptr;
+    QPushButton* bibUp2 = nullptr;
+    QPushButton* bibDown2 = nullptr;
+    QPushButton* btnGetPreTokutei = nullptr;  // 前回複写
+    // 食事費用 from April 2003
+    TZXStringDataGrid* lvsSyokujiMeisai = nullptr;
+    QPushButton* bibSAdd = nullptr;
+    QPushButton* bibSEdit = nullptr;
+    QPushButton* bibSDel = nullptr;
+    QPushButton* bibSUp = nullptr;
+    QPushButton* bibSDown = nullptr;
+    std::array<TZXEdit*, 7> SEdit{};  // the meal totals
     // 請求額集計 of form 2
     TZXStringDataGrid* sgdItiran = nullptr;
     TZXEdit* Edit21 = nullptr;
@@ -164,11 +205,38 @@ public:
     // 特定入所/社福軽減
     TZXPanel* pnlTokuteiNyusyosya = nullptr;
     TZXPanel* pnlHojinKeigen = nullptr;
+    TZXStringDataGrid* lvsTokuteiNyusyosyaMeisai = nullptr;
+    QPushButton* btnTadd = nullptr;
+    QPushButton* btnTedit = nullptr;
+    QPushButton* btnTdel = nullptr;
+    QPushButton* btnTup = nullptr;
+    QPushButton* btnTdown = nullptr;
+    TZXEdit* edtTHiyoGakuGokei = nullptr;
+    TZXEdit* edtTHokenSeikyu = nullptr;
+    TZXEdit* edtTRiyosyaFutanGokei = nullptr;
+    TZXEdit* edtTKohiFutanGakuGokei = nullptr;
+    TZXEdit* edtTKohiSeikyu = nullptr;
+    TZXEdit* edtTKohiHonnin = nullptr;
+    TZXCheckBox* chkSyafukuTaisyo = nullptr;
+    TZXEdit* edtKeigenRitu = nullptr;
+    TZXStringDataGrid* lvsSyafukuKeigenMeisai = nullptr;
+    QPushButton* btnSyEdit = nullptr;
 
     // ---- the dialogs, made with the screen
     std::unique_ptr<TfrmTeire> frmTeire;
     std::unique_ptr<TfrmKohiAdd> frmKohiAdd;
     std::unique_ptr<TfrmTeikyoubi> frmTeikyoubi;
+    std::unique_ptr<TfrmByomeiKensaku> frmByomeiKensaku;
+    std::unique_ptr<TfrmByoinKensaku> frmByoinKensaku;
+    std::unique_ptr<Tfrm_1> frm_1;
+    std::unique_ptr<Tfrm_2_2> frm_2_2;
+    std::unique_ptr<Tfrm_3_2> frm_3_2;
+    std::unique_ptr<TfrmKyotaku> frmKyotaku;
+    std::unique_ptr<TfrmYokaigoJyoho> frmYokaigoJyoho;
+    std::unique_ptr<TfrmTokuteiKaigoMeisai> frmTokuteiKaigoMeisai;
+    std::unique_ptr<TfrmSyafukuKeigenMeisai> frmSyafukuKeigenMeisai;
+    std::unique_ptr<TfrmTokuteiMeisai2> frmTokuteiMeisai2;
+    std::unique_ptr<TfrmSyokujiMeisai> frmSyokujiMeisai;
 
     // ---- what the commands and the tests read
     THknRepKyotaku* CurMeisai() const { return m_meisai.get(); }
@@ -211,6 +279,44 @@ public:
     // print: false previews (bibPreView), true prints (bibPriMonitor).
     void bibPreViewClick(bool print);
     void bibTankiClick();
+    void bibCyusiClick();
+    void bibNyusyo200904Click();
+    void bibKyotakuClick();
+    void bibYokaigoJyohoClick();
+    // The institution of the visits (1) or of outpatient care (2) picked from the master.
+    void SelectByoin(int kind);
+    // The meal lines and totals from April 2003.
+    void bibSAddClick();
+    void bibSEditClick();
+    void bibSDelClick();
+    void MoveSyokujiRow(int step);
+    void SEdit1Change(TZXEdit* sender);
+    // The emergency-care entries: sender the date picker that changed, if one did.
+    void BEdit1Change(QDateEdit* sender);
+    void SYEdit1Change(QDateEdit* sender);
+    void SYEdit4Change();
+    void TekiyoGrid1AfterEdit();
+    void StoreTekiyo();
+    // The emergency record the page shows; none without one.
+    THknRepKinkyuRyoyo* CurKinkyu() const;
+    // The specified-resident lines and the social-welfare reduction.
+    void btnTaddClick();
+    void btnTeditClick();
+    void btnTdelClick();
+    void MoveTokuteiNyusyoRow(int step);
+    void btnSyEditClick();
+    void edtTHokenSeikyuChange(TZXEdit* sender);
+    void chkSyafukuTaisyoClick();
+    void edtKeigenRituChange();
+    // The special-treatment items from April 2003.
+    void bibAdd2Click();
+    void bibEdit2Click();
+    void bibDel2Click();
+    void MoveTokuteiRow2(int step);
+    // Replaces the items by those of the recipient's previous claim (asked first).
+    void btnGetPreTokuteiClick();
+    // The special-treatment record the page shows; none without one.
+    THknRepTokuteiSinryo* CurTokutei() const;
     void btnGaibuClick();
     // A limit entry of the external-use menu was chosen.
     void N3Click(int units);
@@ -226,6 +332,26 @@ protected:
 
 private:
     void buildHeader(QWidget* parent);
+    void makeDateDialogs();
+    void buildSpecialTab();
+    void buildTokutei2Commands(QBoxLayout& page);
+    void buildKinkyuEntries();
+    void buildMealTab();
+    void DispMeisaiSyokuji();
+    // The meal total an edit of SEdit shows.
+    static QString* mealField(THknRepSyokuji& meals, std::size_t edit);
+    void dispKinkyuEntries();
+    // The items changed: their units summed again and shown.
+    void tokutei2Changed();
+    void applySpecialReadOnly();
+    void DispTokuteiNyusyo();
+    void DispSyafukuList();
+    void DispSyafukuRitu();
+    // False, after showing why, when the reduction rate of a ticked reduction is no number
+    // above 0.
+    bool checkKeigenRitu();
+    // The confirmation date the dialogs get: 0 for an unconfirmed statement.
+    rtl::TDateTime dialogKakuteiDate() const { return m_kakuteiDate > 0 ? m_kakuteiDate : 0; }
     void buildPages();
     void layoutForForm();
     void applyReadOnly();

@@ -582,6 +582,10 @@ bool TfrmPMeisai::save(bool fromClose)
     }
     if (m_readOnly)
         return false;
+    if (!checkKeigenRitu()) {
+        m_saveStopped = true;
+        return false;
+    }
     if (!fromClose && zxcommon::fMsgBox(QStringLiteral("M4501"), {}, QStringLiteral("保存しますか？")) != zxcommon::AnswerYes)
         return false;
 

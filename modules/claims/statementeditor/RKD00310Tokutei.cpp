@@ -1,0 +1,242 @@
+// The statement screen's special-treatment items from April 2003: added, changed, deleted
+// and moved through their dialog, their units summed into the payer's totals after every
+// change, and carried over from the recipient's previous claim of the office and form.
+
+#include "modules/claims/statementeditor/RKD00310.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/EditorOperations.h"
+#include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
+#include "modules/claims/statementeditor/TokuteiMeisai2.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QBoxLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace statementeditor;
+
+void TfrmPMeisai::buildTokutei2Commands(QBoxLayout& page)
+{
+    auto* commands = new QHBoxLayout;
+    bibAdd2 = button(tbsSinryo2, "bibAdd2", QStringLiteral("新規"));
+    bibEdit2 = button(tbsSinryo2, "bibEdit2", QStringLiteral("編集"));
+    bibDel2 = button(tbsSinryo2, "bibDel2", QStringLiteral("削除"));
+    bibUp2 = button(tbsSinryo2, "bibUp2", QStringLiteral("上へ"));
+    bibDown2 = button(tbsSinryo2, "bibDown2", QStringLiteral("下へ"));
+    btnGetPreTokutei = button(tbsSinryo2, "btnGetPreTokutei", QStringLiteral("前回複写"));
+    for (QPushButton* b : {bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2})
+        commands->addWidget(b);
+    commands->addStretch();
+    commands->addWidget(btnGetPreTokutei);
+    page.addLayout(commands);
+    connect(bibAdd2, &QPushButton::clicked, this, [this] { bibAdd2Click(); });
+    connect(bibEdit2, &QPushButton::clicked, this, [this] { bibEdit2Click(); });
+    connect(lvsTokuteiMeisai2, &QAbstractItemView::doubleClicked, this, [this] { bibEdit2Click(); });
+    connect(bibDel2, &QPushButton::clicked, this, [this] { bibDel2Click(); });
+    connect(bibUp2, &QPushButton::clicked, this, [this] { MoveTokuteiRow2(-1); });
+    connect(bibDown2, &QPushButton::clicked, this, [this] { MoveTokuteiRow2(1); });
+    connect(btnGetPreTokutei, &QPushButton::clicked, this, [this] { btnGetPreTokuteiClick(); });
+    frmTokuteiMeisai2 = std::make_unique<TfrmTokuteiMeisai2>(m_context.Database);
+}
+
+THknRepTokuteiSinryo* TfrmPMeisai::CurTokutei() const
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    return kohi == nullptr || kohi->TokuteiSinryo.empty() ? nullptr : kohi->TokuteiSinryo.front().get();
+}
+
+void TfrmPMeisai::tokutei2Changed()
+{
+    if (THknRepKohiBetu* kohi = CurKohi())
+        claims::pKohiBetuTaniSyukei2(*kohi);
+    DispTokutei2();
+}
+
+void TfrmPMeisai::bibAdd2Click()
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    if (t == nullptr || m_readOnly)
+        return;
+    auto& items = t->Items;
+    const auto addItem = [&items] {
+        items.push_back(std::make_unique<TTokuteiMeisai>());
+        return items.back().get();
+    };
+    TfrmTokuteiMeisai2& dialog = *frmTokuteiMeisai2;
+    dialog.Meisai = addItem();
+    dialog.SyoriMode = 0;
+    dialog.YosikiCD = m_yosikiCD;
+    dialog.ServiceYM = m_serviceYM;
+    dialog.AddRow = [&dialog, addItem] { dialog.Meisai = addItem(); };
+    dialog.DropRow = [&items] { items.pop_back(); };
+    if (dialog.showModal() == ui::mrOk)
+        markModified();
+    else
+        items.pop_back();
+    dialog.AddRow = {};
+    dialog.DropRow = {};
+    tokutei2Changed();
+    m_context.Host.SetHelpButton(this);
+}
+
+void TfrmPMeisai::bibEdit2Click()
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    const int row = lvsTokuteiMeisai2->Row();
+    if (t == nullptr || m_readOnly || row < 1 || std::size_t(row) > t->Items.size())
+        return;
+    TfrmTokuteiMeisai2& dialog = *frmTokuteiMeisai2;
+    dialog.Meisai = t->Items[std::size_t(row - 1)].get();
+    dialog.SyoriMode = 1;
+    dialog.YosikiCD = m_yosikiCD;
+    dialog.ServiceYM = m_serviceYM;
+    if (dialog.showModal() == ui::mrOk)
+        markModified();
+    tokutei2Changed();
+    lvsTokuteiMeisai2->SetRow(row);
+    m_context.Host.SetHelpButton(this);
+}
+
+void TfrmPMeisai::bibDel2Click()
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    const int row = lvsTokuteiMeisai2->Row();
+    if (t == nullptr || m_readOnly || row < 1 || std::size_t(row) > t->Items.size())
+        return;
+    if (zxcommon::fMsgBox(QStringLiteral("M4002"), {}, QStringLiteral("削除")) == zxcommon::AnswerNo)
+        return;
+    t->Items.erase(t->Items.begin() + (row - 1));
+    markModified();
+    tokutei2Changed();
+}
+
+void TfrmPMeisai::MoveTokuteiRow2(int step)
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    const int row = lvsTokuteiMeisai2->Row();
+    if (t == nullptr || m_readOnly || row < 1)
+        return;
+    const int from = row - 1;
+    const int to = from + step;
+    if (std::size_t(from) >= t->Items.size() || to < 0 || std::size_t(to) >= t->Items.size())
+        return;
+    std::swap(t->Items[std::size_t(from)], t->Items[std::size_t(to)]);
+    markModified();
+    DispTokutei2();
+    lvsTokuteiMeisai2->SetRow(to + 1);
+}
+
+void TfrmPMeisai::btnGetPreTokuteiClick()
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    if (t == nullptr || m_readOnly)
+        return;
+    const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
+    db::Query& query = m_qryWork3;
+    struct Previous {
+        int seikyuYM = 0, serviceYM = 0, sityosonCD = 0;
+        QString hihokenNo;
+    } previous;
+    bool found = false;
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select distinct 請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ"
+            " from RECEIPT.特定診療費明細情報 where 請求年月 < :SeikyuYM and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
+            " and 様式ＣＤ = :YosikiCD and 適用順位 = 1"
+            " order by 請求年月 desc, サービス提供年月 desc, 被保険者番号, 市町村ＣＤ"));
+        query.parameter(QStringLiteral("SeikyuYM")).setInteger(m_seikyuYM);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
+        query.parameter(QStringLiteral("ID")).setText(key);
+        query.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);
+        query.open();
+        if (!query.eof()) {
+            found = true;
+            previous = {int(query.field(0).asInteger()), int(query.field(1).asInteger()), int(query.field(3).asInteger()),
+                        query.field(5).asText()};
+        }
+        query.close();
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("特定診療費明細情報（前回存在チェック）"));
+        return;
+    }
+    if (!found) {
+        ZXR().MWarning(QStringLiteral("前回データはありません"));
+        return;
+    }
+    if (!fChkSinTeikyo2003(previous.serviceYM)) {
+        ZXR().MWarning(QStringLiteral("平成15年3月以前のデータは複写できません"));
+        return;
+    }
+    const rtl::TDateTime firstDay = rtl::encodeDate(previous.serviceYM / 100, previous.serviceYM % 100, 1);
+    if (!ZXR().MQuestion(ZXR().DWarekiMonthString(firstDay)
+                         + QStringLiteral("提供分の前回データがあります\r\n置き換えてもよろしいですか？")))
+        return;
+    // Read whole before anything is replaced: a failed read leaves the items as they were.
+    TOwnedList<TTokuteiMeisai> items;
+    struct Totals {
+        bool present = false;
+        QString syobyo, hoken, kohi;
+    } totals;
+    const bool withKohi = CurKohi()->KohiName != QStringLiteral("(公費適用なし)");
+    try {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select * from RECEIPT.特定診療費明細情報 where 請求年月 = :SeikyuYM and サービス提供年月 = :ServiceYM"
+            " and 市町村ＣＤ = :SityosonCD and 被保険者番号 = :HihokenNo and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
+            " and 様式ＣＤ = :YosikiCD and 適用順位 = 1 order by 順次番号"));
+        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous.seikyuYM);
+        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous.serviceYM);
+        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous.sityosonCD);
+        query.parameter(QStringLiteral("HihokenNo")).setText(previous.hihokenNo);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
+        query.parameter(QStringLiteral("ID")).setText(key);
+        query.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);
+        query.open();
+        const auto text = [&query](const char* column) { return query.field(QString::fromUtf8(column)).asText(); };
+        for (; !query.eof(); query.next()) {
+            if (text("順次番号").trimmed() == u"99")
+                totals = {true, text("傷病名"), text("保険合計単位数"), text("公費合計単位数")};
+            auto item = std::make_unique<TTokuteiMeisai>();
+            item->SikibetuNo = text("識別番号");
+            item->Name = text("介護特定診療名称");
+            item->Tanisu = text("単位数");
+            item->HokenKaisu = text("保険回数");
+            item->HokenTanisu = text("保険サービス単位数");
+            item->KubunCD = text("介護特定診療費区分CD");
+            item->Tekiyo = text("摘要");
+            item->Syobyo = text("傷病名");
+            if (withKohi) {
+                item->KohiKaisu = text("公費回数");
+                item->KohiTanisu = text("公費サービス単位数");
+            }
+            items.push_back(std::move(item));
+        }
+        query.close();
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error,
+                                       QStringLiteral("特定診療費明細情報"));
+        return;
+    }
+    if (items.empty())
+        return;
+    t->Items = std::move(items);
+    if (totals.present) {
+        t->Syobyo = totals.syobyo;
+        t->HokenGokei = totals.hoken;
+        t->KohiGokei = totals.kohi;
+    }
+    DispTokutei2();
+    markModified();
+}

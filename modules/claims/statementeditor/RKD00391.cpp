@@ -1,0 +1,191 @@
+#include "modules/claims/statementeditor/RKD00391.h"
+
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "modules/claims/statementeditor/EraDateFields.h"
+#include "modules/claims/statementeditor/SituationChoices.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace statementeditor;
+
+namespace {
+
+bool isResidentialForm(int yosikiCD)
+{
+    return yosikiCD == 5 || yosikiCD == 62 || yosikiCD == 63 || yosikiCD == 64;
+}
+
+} // namespace
+
+TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption, bool pointWording, QWidget* parent)
+    : ui::Form(parent), m_pointWording(pointWording)
+{
+    setObjectName(name);
+    setCaption(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    edtNyusyoDate = new TZXWarekiEdit(this);
+    edtNyusyoDate->setObjectName(QStringLiteral("edtNyusyoDate"));
+    edtTaisyoDate = new TZXWarekiEdit(this);
+    edtTaisyoDate->setObjectName(QStringLiteral("edtTaisyoDate"));
+    cboNyusyoMae = new QComboBox(this);
+    cboNyusyoMae->setObjectName(QStringLiteral("cboNyusyoMae"));
+    cboTaisyoGo = new QComboBox(this);
+    cboTaisyoGo->setObjectName(QStringLiteral("cboTaisyoGo"));
+    edtNyusyoNissu = new TZXEdit(this);
+    edtNyusyoNissu->setObjectName(QStringLiteral("edtNyusyoNissu"));
+    edtGaihakuNissu = new TZXEdit(this);
+    edtGaihakuNissu->setObjectName(QStringLiteral("edtGaihakuNissu"));
+    for (TZXEdit* e : {edtNyusyoNissu, edtGaihakuNissu}) {
+        e->setMaxLength(2);
+        e->SetZXNumOnly(true);
+        e->setFixedWidth(40);
+    }
+    lblNyusyoDate = label("入所年月日:");
+    lblTaisyoDate = label("退所年月日:");
+    lblNyusyoMae = label("入所前の状況");
+    lblTaisyoGo = label("退所後の状況");
+    lblNyusyoNissu = label("入所実日数:");
+    grid->addWidget(lblNyusyoDate, 0, 0);
+    grid->addWidget(edtNyusyoDate, 0, 1);
+    grid->addWidget(lblNyusyoMae, 1, 0);
+    grid->addWidget(cboNyusyoMae, 1, 1);
+    grid->addWidget(lblTaisyoDate, 2, 0);
+    grid->addWidget(edtTaisyoDate, 2, 1);
+    grid->addWidget(lblTaisyoGo, 3, 0);
+    grid->addWidget(cboTaisyoGo, 3, 1);
+    auto* days = new QHBoxLayout;
+    days->addWidget(edtNyusyoNissu);
+    days->addWidget(label("外泊日数:"));
+    days->addWidget(edtGaihakuNissu);
+    days->addStretch();
+    grid->addWidget(lblNyusyoNissu, 4, 0);
+    grid->addLayout(days, 4, 1);
+    layout->addLayout(grid);
+    m_extra = new QWidget(this);
+    layout->addWidget(m_extra);
+    auto* buttons = new QHBoxLayout;
+    bibExtract = new QPushButton(QStringLiteral("設定"), this);
+    bibExtract->setObjectName(QStringLiteral("bibExtract"));
+    bibCancel = new QPushButton(QStringLiteral("閉じる"), this);
+    bibCancel->setObjectName(QStringLiteral("bibCancel"));
+    buttons->addStretch();
+    buttons->addWidget(bibExtract);
+    buttons->addWidget(bibCancel);
+    layout->addLayout(buttons);
+    connect(bibExtract, &QPushButton::clicked, this, [this] { bibExtractClick(); });
+    connect(bibCancel, &QPushButton::clicked, this, [this] { bibCancelClick(); });
+    edtTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { edtTaisyoDateZXChange(); };
+}
+
+void TNyusyoListDialog::doShow()
+{
+    edtNyusyoDate->SetZXObject(nullptr);
+    edtTaisyoDate->SetZXObject(nullptr);
+    lblNyusyoDate->setText(QStringLiteral("入所年月日:"));
+    lblTaisyoDate->setText(QStringLiteral("退所年月日:"));
+    lblNyusyoMae->setText(QStringLiteral("入所前の状況"));
+    lblTaisyoGo->setText(QStringLiteral("退所後の状況"));
+    lblNyusyoNissu->setText(QStringLiteral("入所実日数:"));
+    wording();
+    fillNyusyoMaeList(*cboNyusyoMae, ServiceYM, m_pointWording);
+    fillTaisyoGoList(*cboTaisyoGo, ServiceYM);
+    showEraDate(*edtNyusyoDate, NyusyoYMD);
+    showEraDate(*edtTaisyoDate, TaisyoYMD);
+    edtNyusyoNissu->setText(NyusyoNissu);
+    edtGaihakuNissu->setText(GaihakuNissu);
+    selectCode(*cboNyusyoMae, NyusyoMae);
+    selectCode(*cboTaisyoGo, TaisyoGo);
+    const bool editable = !(KakuteiDate > 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{bibExtract, cboNyusyoMae, cboTaisyoGo, edtNyusyoDate, edtTaisyoDate,
+                                                      edtNyusyoNissu, edtGaihakuNissu})
+        w->setEnabled(editable);
+    showOwnFields(editable);
+    edtTaisyoDateZXChange();
+}
+
+void TNyusyoListDialog::edtTaisyoDateZXChange()
+{
+    if (!allPartsFilled(*edtTaisyoDate)) {
+        cboTaisyoGo->setEnabled(false);
+        cboTaisyoGo->setCurrentIndex(0);
+        return;
+    }
+    cboTaisyoGo->setEnabled(!(KakuteiDate > 0));
+}
+
+void TNyusyoListDialog::bibExtractClick()
+{
+    NyusyoYMD.clear();
+    TaisyoYMD.clear();
+    NyusyoNissu.clear();
+    GaihakuNissu.clear();
+    NyusyoMae = -1;
+    TaisyoGo = -1;
+    clearOwnFields();
+    if (anyPartFilled(*edtNyusyoDate)) {
+        if (!CheckWarekiDate(*edtNyusyoDate, QStringLiteral("入所年月日"), caption()))
+            return;
+        rtl::TDateTime admission = 0;
+        if (edtNyusyoDate->PartsToDate(admission) && !checkAdmission(admission))
+            return;
+        NyusyoYMD = eraDateText(partsOf(*edtNyusyoDate));
+    }
+    if (anyPartFilled(*edtTaisyoDate)) {
+        if (!CheckWarekiDate(*edtTaisyoDate, QStringLiteral("退所年月日"), caption()))
+            return;
+        TaisyoYMD = eraDateText(partsOf(*edtTaisyoDate));
+    }
+    NyusyoNissu = edtNyusyoNissu->text().trimmed();
+    GaihakuNissu = edtGaihakuNissu->text().trimmed();
+    takeOwnFields();
+    NyusyoMae = cboNyusyoMae->currentIndex();
+    TaisyoGo = cboTaisyoGo->currentIndex();
+    setModalResult(ui::mrOk);
+}
+
+void TNyusyoListDialog::bibCancelClick()
+{
+    NyusyoYMD.clear();
+    TaisyoYMD.clear();
+    NyusyoNissu.clear();
+    GaihakuNissu.clear();
+    NyusyoMae = -1;
+    TaisyoGo = -1;
+    setModalResult(ui::mrCancel);
+}
+
+Tfrm_2_2::Tfrm_2_2(QWidget* parent)
+    : TNyusyoListDialog(QStringLiteral("frm_2_2"), QStringLiteral("入退所状況"), false, parent)
+{
+}
+
+void Tfrm_2_2::wording()
+{
+    if (!isResidentialForm(YosikiCD))
+        return;
+    lblNyusyoDate->setText(QStringLiteral("入居年月日:"));
+    lblTaisyoDate->setText(QStringLiteral("退居年月日："));
+    lblNyusyoMae->setText(QStringLiteral("入居前の状況"));
+    lblTaisyoGo->setText(QStringLiteral("退居後の状況"));
+    lblNyusyoNissu->setText(QStringLiteral("入居実日数："));
+}
+
+bool Tfrm_2_2::checkAdmission(rtl::TDateTime admission)
+{
+    if (KyuSotiKbn != 2 && admission < rtl::encodeDate(2000, 4, 1)) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), caption(),
+                          QStringLiteral("旧措置者以外は入所年月日に平成１２年４月１日以降を指定してください。"));
+        edtNyusyoDate->Year()->setFocus();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The admission and discharge dialog of health facilities and medical-care institutions
+// from April 2009 ("入退所（院）状況"), with the main disease: typed, picked from the
+// disease-name master (検索) or copied from the recipient's previous claim of the office
+// and form (前回複写).
+
+#include "modules/claims/statementeditor/RKD00391.h"
+
+#include <functional>
+
+namespace db {
+class Database;
+}
+
+class Tfrm_3_2 : public TNyusyoListDialog {
+    Q_OBJECT
+public:
+    // Picks a disease name; false when the user picked none.
+    using DiseasePicker = std::function<bool(QString& name)>;
+    Tfrm_3_2(db::Database& database, DiseasePicker picker, QWidget* parent = nullptr);
+
+    QString SyuSyobyo;
+    int SeikyuYM = 0;
+    int JigyosyoCD = 0;
+    QString RiyosyaID;
+
+    TZXEdit* edtSyuSyobyo = nullptr;
+    QPushButton* BitBtn8 = nullptr;            // 検索
+    QPushButton* btnGetPreTokutei = nullptr;   // 前回複写
+
+    void BitBtn8Click();
+    void btnGetPreTokuteiClick();
+
+protected:
+    void showOwnFields(bool editable) override;
+    void takeOwnFields() override;
+    void clearOwnFields() override;
+
+private:
+    db::Database& m_database;
+    DiseasePicker m_picker;
+};

@@ -1,0 +1,54 @@
+#include "modules/claims/statementeditor/ScreenControls.h"
+
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace statementeditor {
+
+TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digits)
+{
+    auto* e = new TZXEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->SetZXNumOnly(digits);
+    if (digits)
+        e->SetZXAlignment(Qt::AlignRight);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLabel* label(QWidget* parent, const char* name)
+{
+    return label(parent, name, QString());
+}
+
+TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows)
+{
+    auto* g = new TZXStringDataGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->SetZXStripe(false);
+    g->SetColCount(cols);
+    g->SetRowCount(rows);
+    for (int r = 1; r < rows; ++r)
+        g->SetRowHeights(r, 20);
+    return g;
+}
+
+} // namespace statementeditor

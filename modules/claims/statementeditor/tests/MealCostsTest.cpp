@@ -1,0 +1,139 @@
+// The meal costs of a welfare-facility statement between April 2003 and September 2005 (the
+// June 2024 statement stored again as one of June 2003), edited as a person would on each
+// engine: meal lines picked from the month's meal items with the amount worked out, refused
+// while a figure is missing, kept after the service lines, moved and deleted, and the meal
+// totals written as typed; saved and read back.
+
+#include "StatementEditorFixture.h"
+
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "modules/claims/statementeditor/SyokujiMeisai.h"
+
+#include <QTest>
+
+namespace {
+
+using ui::MessageAnswer;
+
+class MealCosts : public editortest::StatementEditor {
+protected:
+    void SetUp() override
+    {
+        StatementEditor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        shotFolder = QStringLiteral("editor2");
+        for (auto [item, name, units, gosei] : {std::tuple{"1111", "基本食", 2120, "1"}, {"1121", "特別食", 350, "2"},
+                                                {"1131", "合成項目", 999, "3"}})
+            execute(QStringLiteral("insert into BASIC.介護サービスマスタ (\"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+                                   " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"１５合成識別区分\")"
+                                   " values ('50', '%1', '001', '20030401', '20050930', '%2', %3, '%4')")
+                        .arg(QString::fromUtf8(item), QString::fromUtf8(name))
+                        .arg(units)
+                        .arg(QString::fromUtf8(gosei)));
+    }
+
+    void makeMealClaim()
+    {
+        storeFacilityAs(7, [](THknRepKyotaku&) {}, 200307, 200306);
+    }
+};
+
+TEST_P(MealCosts, AMealLineIsPickedWithItsAmountWorkedOutAndRefusedWhileAFigureIsMissing)
+{
+    THknRepKohiBetuMeisai line;
+    TfrmSyokujiMeisai dialog(database());
+    dialog.Meisai = &line;
+    dialog.SyoriMode = 0;
+    dialog.ServiceYM = 200306;
+    modal.queueAction([&](ui::Form&) {
+        ASSERT_EQ(dialog.sagSyokujiMeisai->RowCount(), 3) << "the compound item is not offered";
+        EXPECT_EQ(dialog.sagSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1111"));
+        messages.clear();
+        dialog.bibSetteiClick();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("食事費用項目を選択してください。"));
+        dialog.sagSyokujiMeisaiClick(2);
+        dialog.edtTanka->setText(QStringLiteral("150"));
+        QTest::keyClicks(dialog.edtHi, QStringLiteral("30"));
+        EXPECT_EQ(dialog.edtGaku->text(), QStringLiteral("4500"));
+        dialog.edtHi->clear();
+        EXPECT_TRUE(dialog.edtGaku->text().isEmpty());
+        messages.clear();
+        dialog.bibSetteiClick();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("日数を入力してください。"));
+        dialog.edtTanka->clear();
+        dialog.edtHi->setText(QStringLiteral("30"));
+        dialog.bibSetteiClick();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("単価を入力してください。"));
+        EXPECT_TRUE(line.ServiceCode.isEmpty()) << "nothing written while refused";
+        dialog.edtTanka->setText(QStringLiteral("150"));
+        // The amount may be typed over the product.
+        dialog.edtGaku->setText(QStringLiteral("4400"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(line.ServiceCode, QStringLiteral("501121"));
+    EXPECT_EQ(line.ServiceName, QStringLiteral("特別食"));
+    EXPECT_EQ(line.ServiceTensu, QStringLiteral("4400"));
+}
+
+TEST_P(MealCosts, MealLinesAndTotalsOfAFacilityStatementAreEditedSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(makeMealClaim());
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(screen.pgcSyurui->isTabVisible(screen.pgcSyurui->indexOf(screen.tbsSyokuji2)));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyokuji2);
+        const std::size_t serviceLines = screen.CurKohi()->Lines.size();
+        modal.queueAction([&](ui::Form&) {
+            TfrmSyokujiMeisai& dialog = *screen.frmSyokujiMeisai;
+            dialog.sagSyokujiMeisaiClick(1);
+            QTest::keyClicks(dialog.edtHi, QStringLiteral("30"));
+            EXPECT_EQ(dialog.edtGaku->text(), QStringLiteral("63600"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            dialog.sagSyokujiMeisaiClick(2);
+            QTest::keyClicks(dialog.edtHi, QStringLiteral("10"));
+            shot(dialog, QStringLiteral("meal-dialog"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            dialog.bibModoruClick();
+        });
+        screen.bibSAdd->click();
+        ASSERT_EQ(screen.CurKohi()->Lines.size(), serviceLines + 2) << "the empty third line is not kept";
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(1, 2), QStringLiteral("50･1121"));
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(4, 2), QStringLiteral("3500"));
+        screen.lvsSyokujiMeisai->SetRow(2);
+        screen.bibSUp->click();
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1121"));
+        screen.bibSUp->click();
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1121")) << "the first row stays first";
+        // The totals as typed, each into its own field.
+        screen.SEdit[2]->setText(QStringLiteral("67100"));
+        screen.SEdit[5]->setText(QStringLiteral("48000"));
+        EXPECT_EQ(screen.CurKohi()->Syokuji.TeikyohiGokei, QStringLiteral("67100"));
+        EXPECT_EQ(screen.CurKohi()->Syokuji.Seikyu, QStringLiteral("48000"));
+        EXPECT_TRUE(screen.CurKohi()->Syokuji.KohiSeikyu.isEmpty());
+        shot(screen, QStringLiteral("meal-tab"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEndClick();
+    });
+    // Stored after the service lines, in the order the list shows them, with the totals as typed.
+    EXPECT_EQ(rows(QStringLiteral("select サービス種類コード, サービス項目コード, 日数回数, サービス点数 from RECEIPT.明細情報"
+                                  " where 請求年月 = 200307 and 様式ＣＤ = 7 order by 印刷順")),
+              (QStringList{QStringLiteral("50|1121|10|3500"), QStringLiteral("50|1111|30|63600")}));
+    EXPECT_EQ(rows(QStringLiteral("select 食事提供費合計, 食事請求額 from RECEIPT.食事費用情報 where 請求年月 = 200307 and 様式ＣＤ = 7")),
+              (QStringList{QStringLiteral("67100|48000")}));
+    session([&](TfrmPMeisai& screen) {
+        EXPECT_EQ(screen.SEdit[2]->text(), QStringLiteral("67100"));
+        EXPECT_EQ(screen.SEdit[5]->text(), QStringLiteral("48000"));
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MealCosts, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,328 @@
+// The special treatment of a health-facility statement of June 2024 (特別療養費), edited as a
+// person would on each engine: items added through their dialog with the units worked out
+// from the counts, refused while a figure is missing, summed into the payer's totals, saved
+// and read back, and carried over from the recipient's previous claim.
+
+#include "StatementEditorFixture.h"
+
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "modules/claims/statementeditor/RKD00313.h"
+#include "modules/claims/statementeditor/TokuteiMeisai2.h"
+#include "platform/rtl/ShiftJis.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using ui::MessageAnswer;
+
+class SpecialTreatment : public editortest::StatementEditor {
+protected:
+    void SetUp() override
+    {
+        StatementEditor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        shotFolder = QStringLiteral("editor2");
+        for (auto [code, name, units] : {std::tuple{"0012", "感染対策指導管理", 6}, {"0025", "褥瘡対策指導管理", 10}})
+            execute(QStringLiteral("insert into BASIC.介護特別診療マスタ (\"０１サービス種類CD\", \"０２識別番号\", \"０３履歴番号\","
+                                   " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６介護特定診療名称\", \"０７単位数\")"
+                                   " values ('60', '%1', '01', '20240401', '20270331', '%2', %3)")
+                        .arg(QString::fromUtf8(code), QString::fromUtf8(name))
+                        .arg(units));
+    }
+
+    // The health-facility statement of June 2024 with no special treatment yet.
+    void makeHealthFacilityClaim()
+    {
+        storeFacilityAs(8, [](THknRepKyotaku& s) { s.KohiBetu.front()->TokuteiSinryo.clear(); }, 202407, 202406);
+    }
+
+    void previousClaim(int seikyuYM, int serviceYM, const std::vector<std::tuple<const char*, const char*, int>>& rows)
+    {
+        for (const auto& [number, code, units] : rows)
+            execute(QStringLiteral("insert into RECEIPT.特定診療費明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                   " 被保険者番号, 様式ＣＤ, 適用順位, 順次番号, 傷病名, 識別番号, 介護特定診療名称, 単位数, 保険回数,"
+                                   " 保険サービス単位数, 公費回数, 公費サービス単位数, 保険合計単位数)"
+                                   " values (%1, %2, 2, 1, '0000003********', '0000034567', 8, 1, '%3', '肺炎', '%4', '前回の項目',"
+                                   " %5, 10, %6, 3, %7, %6)")
+                        .arg(seikyuYM)
+                        .arg(serviceYM)
+                        .arg(QString::fromUtf8(number), QString::fromUtf8(code))
+                        .arg(units)
+                        .arg(units * 10)
+                        .arg(units * 3));
+    }
+
+    // The dialog of the next add: the master row chosen, the counts typed, set.
+    void addItem(TfrmPMeisai& screen, int row, const char* count, bool more)
+    {
+        modal.queueAction([&screen, row, count, more, this](ui::Form&) {
+            TfrmTokuteiMeisai2& dialog = *screen.frmTokuteiMeisai2;
+            dialog.sagTokuteiMeisai->selectRow(row);
+            dialog.sagTokuteiMeisaiClick(row);
+            QTest::keyClicks(dialog.edtHokenKai, QString::fromUtf8(count));
+            messages.queueAnswer(more ? MessageAnswer::Yes : MessageAnswer::No);
+            dialog.bibSetteiClick();
+            if (more)
+                dialog.bibModoruClick();
+        });
+        screen.bibAdd2->click();
+    }
+};
+
+TEST(SpecialTreatmentMaster, TheMasterFollowsTheMonthAndTheKindOfFacility)
+{
+    struct Case {
+        int serviceYM;
+        int form;
+        const char* table;
+        const char* caption;
+    };
+    const Case cases[] = {{202406, 8, "介護特別診療マスタ", "特別療養費明細設定"},
+                          {202406, 42, "介護特別診療マスタ", "特別療養費明細設定"},
+                          {202406, 92, "介護特別診療マスタ2", "特別診療費明細設定"},
+                          {200804, 92, "介護特定診療マスタ", "特定診療費明細設定"},
+                          {202406, 9, "介護特定診療マスタ", "特定診療費明細設定"}};
+    for (const Case& c : cases) {
+        const auto master = TfrmTokuteiMeisai2::masterOf(c.serviceYM, c.form);
+        EXPECT_EQ(master.Table, QString::fromUtf8(c.table)) << c.serviceYM << " " << c.form;
+        EXPECT_EQ(master.Caption, QString::fromUtf8(c.caption)) << c.serviceYM << " " << c.form;
+    }
+}
+
+TEST_P(SpecialTreatment, AnItemIsRefusedWhileAFigureIsMissing)
+{
+    THknRepKyotaku statement;
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai2 dialog(database());
+    dialog.Meisai = &item;
+    dialog.SyoriMode = 0;
+    dialog.YosikiCD = 8;
+    dialog.ServiceYM = 202406;
+    modal.queueAction([&](ui::Form&) {
+        EXPECT_EQ(dialog.caption(), QStringLiteral("特別療養費明細設定"));
+        ASSERT_EQ(dialog.sagTokuteiMeisai->Cells(0, 1), QStringLiteral("12"));
+        messages.clear();
+        dialog.bibSetteiClick();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("特定診療費項目を選択してください。"));
+        dialog.sagTokuteiMeisai->selectRow(2);
+        dialog.sagTokuteiMeisaiClick(2);
+        EXPECT_EQ(dialog.edtTen->text(), QStringLiteral("10"));
+        struct Case {
+            const char* hokenKai;
+            const char* hokenTen;
+            const char* kohiKai;
+            const char* kohiTen;
+            const char* missing;
+        };
+        const Case cases[] = {{"3", "", "", "", "保険分単位数"},
+                              {"", "30", "", "", "回数"},
+                              {"", "", "2", "", "公費分単位数"},
+                              {"", "", "", "20", "公費回数"},
+                              {"", "", "", "", "日数・回数、保険対象単位数、又は、公費分回数等、公費対象単位数"}};
+        for (const Case& c : cases) {
+            dialog.edtHokenKai->setText(QString::fromUtf8(c.hokenKai));
+            dialog.edtHokenTen->setText(QString::fromUtf8(c.hokenTen));
+            dialog.edtKohiKai->setText(QString::fromUtf8(c.kohiKai));
+            dialog.edtKohiTen->setText(QString::fromUtf8(c.kohiTen));
+            messages.clear();
+            dialog.bibSetteiClick();
+            EXPECT_EQ(messages.lastMessage().text, QString::fromUtf8(c.missing) + QStringLiteral("を入力してください。"));
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        EXPECT_TRUE(item.SikibetuNo.isEmpty()) << "nothing written while refused";
+        // 10 units, 3 times and 2 of them public.
+        dialog.edtHokenKai->setText(QStringLiteral("3"));
+        dialog.edtKohiKai->setText(QStringLiteral("2"));
+        EXPECT_EQ(dialog.edtHokenTen->text(), QStringLiteral("30"));
+        EXPECT_EQ(dialog.edtKohiTen->text(), QStringLiteral("20"));
+        dialog.edtHokenKai->clear();
+        EXPECT_TRUE(dialog.edtHokenTen->text().isEmpty());
+        dialog.edtHokenKai->setText(QStringLiteral("3"));
+        dialog.edtSyobyo->setPlainText(QStringLiteral("肺炎\n尿路感染症"));
+        messages.queueAnswer(MessageAnswer::No);
+        dialog.bibSetteiClick();
+    });
+    ASSERT_EQ(dialog.showModal(), ui::mrOk);
+    EXPECT_EQ(item.SikibetuNo, QStringLiteral("25"));
+    EXPECT_EQ(item.HokenTanisu, QStringLiteral("30"));
+    EXPECT_EQ(item.KohiTanisu, QStringLiteral("20"));
+    EXPECT_EQ(item.Syobyo, QStringLiteral("肺炎,尿路感染症"));
+}
+
+TEST_P(SpecialTreatment, ItemsAreAddedSummedSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(makeHealthFacilityClaim());
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(screen.pgcSyurui->isTabVisible(screen.pgcSyurui->indexOf(screen.tbsSinryo2)));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSinryo2);
+        // A cancelled add leaves no row behind.
+        modal.queueAction([&](ui::Form&) { screen.frmTokuteiMeisai2->bibModoruClick(); });
+        screen.bibAdd2->click();
+        ASSERT_NE(screen.CurTokutei(), nullptr);
+        EXPECT_TRUE(screen.CurTokutei()->Items.empty());
+        // Two in one go (the empty third is not kept), then a third.
+        modal.queueAction([&](ui::Form&) {
+            TfrmTokuteiMeisai2& dialog = *screen.frmTokuteiMeisai2;
+            dialog.sagTokuteiMeisai->selectRow(1);
+            dialog.sagTokuteiMeisaiClick(1);
+            QTest::keyClicks(dialog.edtHokenKai, QStringLiteral("30"));
+            shot(dialog, QStringLiteral("special-treatment-dialog"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            dialog.sagTokuteiMeisai->selectRow(2);
+            dialog.sagTokuteiMeisaiClick(2);
+            QTest::keyClicks(dialog.edtHokenKai, QStringLiteral("4"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            dialog.bibModoruClick();
+        });
+        screen.bibAdd2->click();
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 2u);
+        EXPECT_EQ(screen.CurTokutei()->HokenGokei, QStringLiteral("220"));  // 6 × 30 + 10 × 4
+        EXPECT_TRUE(screen.Modified());
+        // Moved down and back.
+        screen.lvsTokuteiMeisai2->SetRow(1);
+        screen.bibDown2->click();
+        EXPECT_EQ(screen.lvsTokuteiMeisai2->Cells(1, 1), QStringLiteral("25"));
+        screen.bibDown2->click();
+        EXPECT_EQ(screen.lvsTokuteiMeisai2->Cells(1, 2), QStringLiteral("12")) << "the last row stays last";
+        shot(screen, QStringLiteral("special-treatment-tab"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEndClick();
+    });
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NE(screen.CurTokutei(), nullptr);
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 2u);
+        EXPECT_EQ(screen.lvsTokuteiMeisai2->Cells(1, 1), QStringLiteral("25"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai2->Cells(5, 2), QStringLiteral("180"));
+        // Changed: the count of the first.
+        screen.lvsTokuteiMeisai2->SetRow(1);
+        modal.queueAction([&](ui::Form&) {
+            TfrmTokuteiMeisai2& dialog = *screen.frmTokuteiMeisai2;
+            EXPECT_FALSE(dialog.sagTokuteiMeisai->isEnabled());
+            EXPECT_EQ(dialog.edtHokenKai->text(), QStringLiteral("4"));
+            dialog.edtHokenKai->setText(QStringLiteral("5"));
+            dialog.bibSetteiClick();
+        });
+        screen.bibEdit2->click();
+        EXPECT_EQ(screen.CurTokutei()->HokenGokei, QStringLiteral("230"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibDel2->click();
+        EXPECT_EQ(screen.CurTokutei()->Items.size(), 1u);
+        EXPECT_EQ(screen.CurTokutei()->HokenGokei, QStringLiteral("180"));
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
+TEST_P(SpecialTreatment, ThePreviousClaimsItemsReplaceTheItemsWhenAskedAndFromApril2003Only)
+{
+    ASSERT_NO_FATAL_FAILURE(makeHealthFacilityClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSinryo2);
+        addItem(screen, 1, "30", false);
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 1u);
+        messages.clear();
+        screen.btnGetPreTokutei->click();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("前回データはありません"));
+
+        previousClaim(200304, 200303, {{"01", "0012", 6}});
+        messages.clear();
+        screen.btnGetPreTokutei->click();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("平成15年3月以前のデータは複写できません"));
+
+        previousClaim(202406, 202405, {{"01", "0012", 6}, {"02", "0025", 10}, {"99", "", 0}});
+        messages.clear();
+        messages.queueAnswer(MessageAnswer::No);
+        screen.btnGetPreTokutei->click();
+        EXPECT_EQ(messages.lastMessage().text, QStringLiteral("令和6年5月提供分の前回データがあります\r\n置き換えてもよろしいですか？"));
+        EXPECT_EQ(screen.CurTokutei()->Items.size(), 1u) << "answered No";
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.btnGetPreTokutei->click();
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 3u);
+        EXPECT_EQ(screen.CurTokutei()->Items[1]->HokenTanisu, QStringLiteral("100"));
+        EXPECT_TRUE(screen.CurTokutei()->Items[1]->KohiTanisu.isEmpty()) << "no public expense on this statement";
+        EXPECT_EQ(screen.CurTokutei()->Syobyo, QStringLiteral("肺炎"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai2->Cells(1, 2), QStringLiteral("0025"));
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+}
+
+TEST_P(SpecialTreatment, EmergencyDiseasesDatesUnitsRemarksAndInstitutionsAreWrittenSavedAndReadBack)
+{
+    execute(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('地域区分', '01', '東地区')"));
+    execute(QStringLiteral("insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 地域ＣＤ) values ('1', 0, '東病院', '01')"));
+    ASSERT_NO_FATAL_FAILURE(makeHealthFacilityClaim());
+    const QString longRemark = QString(30, u'検') + QStringLiteral("ABCDEF");  // 66 bytes
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(screen.pgcSyurui->isTabVisible(screen.pgcSyurui->indexOf(screen.tbsRyoyo)));
+        screen.pgcSyurui->setCurrentWidget(screen.tbsRyoyo);
+        THknRepKinkyuRyoyo* k = screen.CurKinkyu();
+        ASSERT_NE(k, nullptr);
+        screen.BEdit[0]->setText(QStringLiteral("肺炎"));
+        // Choosing the third date sets it as for the others; clearing its box takes it back.
+        screen.DateTimePicker[2]->setDate(QDate(2024, 6, 5));
+        EXPECT_TRUE(screen.CheckBoxKI[2]->isChecked());
+        EXPECT_EQ(k->TiryoStartDate[2], editortest::d(2024, 6, 5));
+        screen.CheckBoxKI[2]->click();
+        EXPECT_EQ(k->TiryoStartDate[2], -1);
+        EXPECT_TRUE(k->TiryoStart[2].isEmpty());
+        screen.CheckBoxKI[2]->click();
+        EXPECT_EQ(k->TiryoStart[2], QStringLiteral("2024/06/05"));
+        EXPECT_EQ(k->Syobyo[0], QStringLiteral("肺炎"));
+        // Specified disease: units × days, "0単位" while either is missing.
+        screen.pagKinkyu->setCurrentWidget(screen.tabSyotei);
+        screen.SYEdit[0]->setText(QStringLiteral("尿路感染症"));
+        screen.SYEdit4->setText(QStringLiteral("239"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("0単位"));
+        screen.SYEdit5->setText(QStringLiteral("3"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("717単位"));
+        EXPECT_EQ(k->SyoteiSyokei, QStringLiteral("717"));
+        // Remarks: cut to 64 bytes at a whole character; only filled rows kept, in order.
+        screen.pagKinkyu->setCurrentWidget(screen.tabKinkyuji);
+        screen.TekiyoGrid1->SetCells(1, 1, QStringLiteral("往診あり"));
+        screen.TekiyoGrid1->SetCells(1, 3, longRemark);
+        EXPECT_EQ(rtl::byteLength(screen.TekiyoGrid1->Cells(1, 3)), 64);
+        ASSERT_EQ(k->Tekiyo.count(), 2);
+        EXPECT_EQ(k->Tekiyo.at(1), QString(30, u'検') + QStringLiteral("ABCD"));
+        // The institution of the visits picked from the master.
+        modal.queueAction([&](ui::Form&) {
+            screen.frmByoinKensaku->sgdByoin->SetRow(1);
+            screen.frmByoinKensaku->bibSentaku->click();
+        });
+        screen.BitBtn8->click();
+        EXPECT_EQ(screen.Edit13->text(), QStringLiteral("東病院"));
+        EXPECT_EQ(k->OusinKikan, QStringLiteral("東病院"));
+        shot(screen, QStringLiteral("emergency-tab"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEndClick();
+    });
+    session([&](TfrmPMeisai& screen) {
+        EXPECT_EQ(screen.BEdit[0]->text(), QStringLiteral("肺炎"));
+        EXPECT_TRUE(screen.CheckBoxKI[2]->isChecked());
+        EXPECT_FALSE(screen.CheckBoxKI[0]->isChecked());
+        EXPECT_EQ(screen.DateTimePicker[2]->date(), QDate(2024, 6, 5));
+        EXPECT_EQ(screen.SYEdit[0]->text(), QStringLiteral("尿路感染症"));
+        EXPECT_EQ(screen.SYPanel6->text(), QStringLiteral("717単位"));
+        EXPECT_EQ(screen.TekiyoGrid1->Cells(1, 2), QString(30, u'検') + QStringLiteral("ABCD"));
+        EXPECT_EQ(screen.Edit13->text(), QStringLiteral("東病院"));
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEndClick();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
