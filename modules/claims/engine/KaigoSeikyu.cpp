@@ -167,7 +167,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     if (isKyufuKanriForm(m_yosikiCD))
         return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
-                                                     m_sigenCD, m_shortStay, m_recipientRows},
+                                                     m_sigenCD, m_shortStay, m_recipientRows, m_run},
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
         return makeKeikakuhi(query, query2, query3);
@@ -231,6 +231,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     TSeikyuMeisaiBuild build{query, query2, key, recipient, m_master, m_context, m_hoken, m_office, m_serviceMonth,
                              m_institution, m_yosikiCD, m_hoken.StartDate, m_hoken.EndDate};
     build.Twin = m_shortStay;
+    build.Run = m_run;
     const bool facility = !facilityResources(m_yosikiCD).isEmpty();
     int days = 0;
     if (facility) {
@@ -265,7 +266,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
     const TMeisaiWriteContext saveContext{m_hoken, m_master};
-    const TMeisaiCheckRun checkRun{m_check, m_logQuery};
+    const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }
 
@@ -290,8 +291,8 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     if (isKeikakuhiForm(m_yosikiCD))
         m_sigenCD = claims::keikakuhiSigenCD(m_yosikiCD);
     TJigyosyoInfo office;
-    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
-        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)
+        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth, m_run))
         return false;
     // The recipient as the month shows it when the claim's insurance has no period of its own.
     THokenInfo recipientHoken = m_hoken;
@@ -301,7 +302,7 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     }
     TSRiyosyaInfo recipientRow(recipientHoken);
     int planOffice = -1;
-    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD))
+    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows))
         return false;
     if (!facilityResources(m_yosikiCD).isEmpty() || m_yosikiCD == 5 || m_yosikiCD == 43 || m_yosikiCD == 44)
         planOffice = -1;
