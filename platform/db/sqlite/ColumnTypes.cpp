@@ -227,31 +227,29 @@ void fit(sqlite3_context* context, int, Arguments argv)
 }
 
 // Whether a column of a table is declared as a date; false for a column or table that
-// does not exist (the statement then fails on its own).
+// does not exist (the statement then fails on its own). Read from the schema the connection
+// holds in memory, without a statement: an insert or update asks it for each of its columns
+// every time it runs.
 bool isDateColumn(sqlite3* connection, sqlite3_value* table, sqlite3_value* column)
 {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection,
-                           "SELECT 1 FROM pragma_table_info(?1, 'main') WHERE name = ?2 COLLATE NOCASE"
-                           " AND upper(type) = 'DATE'",
-                           -1, &statement, nullptr)
+    const auto* tableName = reinterpret_cast<const char*>(sqlite3_value_text(table));
+    const auto* columnName = reinterpret_cast<const char*>(sqlite3_value_text(column));
+    if (tableName == nullptr || columnName == nullptr)
+        return false;
+    const char* declared = nullptr;
+    if (sqlite3_table_column_metadata(connection, "main", tableName, columnName, &declared, nullptr, nullptr, nullptr,
+                                      nullptr)
         != SQLITE_OK)
-        throw lastError(connection, SQLITE_ERROR);
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owned(statement, sqlite3_finalize);
-    sqlite3_bind_value(statement, 1, table);
-    sqlite3_bind_value(statement, 2, column);
-    const int result = sqlite3_step(statement);
-    if (result != SQLITE_ROW && result != SQLITE_DONE)
-        throw lastError(connection, result);
-    return result == SQLITE_ROW;
+        return false;
+    return declared != nullptr && sqlite3_stricmp(declared, "DATE") == 0;
 }
 
 // ora_written(value, kind, table, column): the value an insert or update writes into the
 // column, refused as the server refuses it when it is a number and the column holds dates:
 // kind 1, a number of the statement's own, with ORA-00932; kind 0, a bound value, when it
 // was bound as an integer, as a value that reads as no date (ORA-01861). Whether the column
-// holds dates is looked up once per statement (SQLite keeps it with the statement, and
-// prepares the statement anew when a definition changes).
+// holds dates is kept with the statement while one run of it lasts (SQLite drops it when the
+// statement is reset) and otherwise read from the connection's schema.
 void written(sqlite3_context* context, int, Arguments argv)
 {
     sqlite3_value* value = argv[0];
@@ -265,13 +263,7 @@ void written(sqlite3_context* context, int, Arguments argv)
     if (const auto* known = static_cast<const int*>(sqlite3_get_auxdata(context, 3))) {
         dateColumn = *known != 0;
     } else {
-        try {
-            dateColumn = isDateColumn(sqlite3_context_db_handle(context), argv[2], argv[3]);
-        } catch (const EngineError& error) {
-            const QByteArray utf8 = error.entries().front().message.toUtf8();
-            sqlite3_result_error(context, utf8.constData(), static_cast<int>(utf8.size()));
-            return;
-        }
+        dateColumn = isDateColumn(sqlite3_context_db_handle(context), argv[2], argv[3]);
         sqlite3_set_auxdata(context, 3, new int(dateColumn ? 1 : 0), [](void* data) { delete static_cast<int*>(data); });
     }
     if (!dateColumn) {
