@@ -11,6 +11,8 @@
 // (事業所情報) the run itself wrote, which only the office-row writers write or delete. The
 // context belongs to one transaction: a run that rolls back drops it with everything it knew.
 
+#include "calc/MasterLoaders.h"
+#include "modules/claims/engine/OfficeReportRecords.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 // One kind of value the run knows, by its key.
 template <class Key, class Value>
@@ -66,7 +69,20 @@ struct TClaimRunContext {
     // The host context's sources of facility and special-resident details.
     using DetailSourceKey = std::tuple<int, int, int, int>;  // kind (1 facility, 2 special resident), office, month, resource
     TRunMemo<DetailSourceKey, QString> DetailSources;
+    // The office's service institutions (BASIC.サービス機関) as resource and institution code,
+    // ordered by both.
+    TRunMemo<int, std::vector<std::pair<int, int>>> OfficeInstitutions;
+    // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
+    TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
+    // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).
+    carecalc::SigenTankaMonths PriceMonths;
 };
+
+// The run's unit prices of the months; nullptr without a run.
+inline carecalc::SigenTankaMonths* priceMonthsOf(TClaimRunContext* run)
+{
+    return run != nullptr ? &run->PriceMonths : nullptr;
+}
 
 class TFuncParam;
 

@@ -2,6 +2,7 @@
 
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTableDeletes.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
@@ -73,13 +74,20 @@ TClaimKey TKaigoSeikyu::ClaimKey() const
 bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
 {
     try {
-        query.close();
-        query.setSql(QStringLiteral("select 社会資源ＣＤ, サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
-                                    " order by 社会資源ＣＤ, サービス機関ＣＤ"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
-        query.open();
-        for (; !query.eof(); query.next()) {
-            const int sigenCD = static_cast<int>(query.field(0).asInteger());
+        const std::vector<std::pair<int, int>>* known = m_run != nullptr ? m_run->OfficeInstitutions.Find(m_office) : nullptr;
+        std::vector<std::pair<int, int>> read;
+        if (known == nullptr) {
+            query.close();
+            query.setSql(QStringLiteral("select 社会資源ＣＤ, サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
+                                        " order by 社会資源ＣＤ, サービス機関ＣＤ"));
+            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
+            query.open();
+            for (; !query.eof(); query.next())
+                read.emplace_back(static_cast<int>(query.field(0).asInteger()), static_cast<int>(query.field(1).asInteger()));
+            query.close();
+            known = m_run != nullptr ? &m_run->OfficeInstitutions.Keep(m_office, std::move(read)) : &read;
+        }
+        for (const auto& [sigenCD, kikanCD] : *known) {
             const int resourceForm = m_master.GetYousikiCD(m_serviceMonth, sigenCD);
             // A slip is made by the office's care-planning agency.
             const bool match = isKyufuKanriForm(m_yosikiCD)
@@ -87,12 +95,10 @@ bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
                                          || sigenCD == 2370 || sigenCD == 3350
                                    : resourceForm == m_yosikiCD;
             if (match) {
-                institution = static_cast<int>(query.field(1).asInteger());
-                query.close();
+                institution = kikanCD;
                 return true;
             }
         }
-        query.close();
     } catch (const db::EngineError& error) {
         query.close();
         claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
@@ -147,7 +153,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
 
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
     std::vector<TListRiyoSya> certificates;
-    if (!fGetHokensyoList(query, m_serviceMonth, key, certificates))
+    if (!fGetHokensyoList(query, m_serviceMonth, key, certificates, m_run))
         return false;
     fFindHokensyoKikan(certificates, m_hoken.SichosonCD, m_hoken.HiHokensyaNo, m_hoken.StartDate, m_hoken.EndDate);
     // A claim whose insurance is not among the month's certificates is not rebuilt from the
@@ -163,7 +169,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
             return false;
         return reMakeSeikyu(query, query2, query3, claimKind) && updSeikyuJyokyo(query, status);
     }
-    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOfMonth(m_serviceMonth)))
+    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOfMonth(m_serviceMonth), priceMonthsOf(m_run)))
         return false;
     if (isKyufuKanriForm(m_yosikiCD))
         return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
@@ -207,7 +213,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
     // The month lists of the period's start; the make has just read those of the month's
     // first day, the same when the period starts with the month.
-    if (monthListsOf != m_hoken.StartDate && !fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate))
+    if (monthListsOf != m_hoken.StartDate && !fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate, priceMonthsOf(m_run)))
         return false;
 
     TRiyosyaInfo recipient;

@@ -146,8 +146,10 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 }
 
 // The run reads the masters and writes the office rows once for all its claims: a second
-// recipient of the visit organisation adds its claims, not another read of the office, the
-// system table or the office's detail sources, nor another write of an office row.
+// recipient of the visit organisation (both are planned by agency 103, so both get their fee
+// and slip in either run) adds its statement, not another read of the office, its
+// institutions, the system table, the month's prices or the recipient's certificates, nor
+// another write of an office row.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -157,6 +159,9 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("BASIC.MSVC機関体制設備VIEW V"),
         QStringLiteral("from BASIC.ＺＸシステム情報"),
         QStringLiteral("select 事業所番号, 点数単価 from"),
+        QStringLiteral("from BASIC.サービス機関 where 事業所ＣＤ"),
+        QStringLiteral("from BASIC.社会資源別単価マスタ where"),
+        QStringLiteral("from BASIC.介護保険証 A"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
