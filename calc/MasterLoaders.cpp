@@ -914,31 +914,44 @@ void loadKbnList(rtl::StringList& list)
 
 bool fGetSigenTukiSanteiList(db::Query& query, TMasterInfo& master, rtl::TDateTime date)
 {
+    return fGetSigenTukiSanteiList(query, master, date, nullptr);
+}
+
+bool fGetSigenTukiSanteiList(db::Query& query, TMasterInfo& master, rtl::TDateTime date,
+                             carecalc::SigenTankaMonths* months)
+{
+    const std::vector<TSigenTanka>* known = months != nullptr ? months->Find(rtl::toMonthKey(date)) : nullptr;
+    std::vector<TSigenTanka> read;
+    if (known == nullptr) {
+        const rtl::TDateTime first = rtl::firstDayOfMonth(date);
+        const rtl::TDateTime last = rtl::lastDayOfMonth(date);
+        const bool loaded = carecalc::guarded(QStringLiteral("社会資源別単価マスタ"), [&] {
+            query.close();
+            query.setSql(QStringLiteral("select 社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 単価分子, 単価分母"
+                                        " from BASIC.社会資源別単価マスタ"
+                                        " where 適用開始日 <= :LastDay and (適用終了日 is null or 適用終了日 >= :FirstDay)"
+                                        " order by 社会資源ＣＤ"));
+            query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+            query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+            query.open();
+            for (; !query.eof(); query.next()) {
+                TSigenTanka row;
+                row.SigenCD = carecalc::integer(query, QStringLiteral("社会資源ＣＤ"));
+                row.TaiseiKbnCD = carecalc::integer(query, QStringLiteral("体制設備区分ＣＤ"));
+                row.TaiseiCD = carecalc::integer(query, QStringLiteral("体制設備ＣＤ"));
+                row.Bunsi = carecalc::integer(query, QStringLiteral("単価分子"));
+                row.Bunbo = carecalc::integer(query, QStringLiteral("単価分母"));
+                read.push_back(row);
+            }
+            query.close();
+        });
+        if (!loaded)
+            return false;
+        known = months != nullptr ? &months->Keep(rtl::toMonthKey(date), std::move(read)) : &read;
+    }
     master.SigenTankaList.clear();
-    const rtl::TDateTime first = rtl::firstDayOfMonth(date);
-    const rtl::TDateTime last = rtl::lastDayOfMonth(date);
-    const bool loaded = carecalc::guarded(QStringLiteral("社会資源別単価マスタ"), [&] {
-        query.close();
-        query.setSql(QStringLiteral("select 社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 単価分子, 単価分母"
-                                    " from BASIC.社会資源別単価マスタ"
-                                    " where 適用開始日 <= :LastDay and (適用終了日 is null or 適用終了日 >= :FirstDay)"
-                                    " order by 社会資源ＣＤ"));
-        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
-        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
-        query.open();
-        for (; !query.eof(); query.next()) {
-            auto row = std::make_unique<TSigenTanka>();
-            row->SigenCD = carecalc::integer(query, QStringLiteral("社会資源ＣＤ"));
-            row->TaiseiKbnCD = carecalc::integer(query, QStringLiteral("体制設備区分ＣＤ"));
-            row->TaiseiCD = carecalc::integer(query, QStringLiteral("体制設備ＣＤ"));
-            row->Bunsi = carecalc::integer(query, QStringLiteral("単価分子"));
-            row->Bunbo = carecalc::integer(query, QStringLiteral("単価分母"));
-            master.SigenTankaList.push_back(std::move(row));
-        }
-        query.close();
-    });
-    if (!loaded)
-        return false;
+    for (const TSigenTanka& row : *known)
+        master.SigenTankaList.push_back(std::make_unique<TSigenTanka>(row));
 
     master.SetTaisyoMonth(date);
     // The area class of an agency is the one in force on the date itself.
@@ -1053,3 +1066,18 @@ bool fGetHokensyaKServiceList(db::Query& query, int /*unused*/, TOwnedList<TKaig
         query.close();
     });
 }
+
+namespace carecalc {
+
+const std::vector<TSigenTanka>* SigenTankaMonths::Find(int yyyymm) const
+{
+    const auto found = m_months.find(yyyymm);
+    return found == m_months.end() ? nullptr : &found->second;
+}
+
+const std::vector<TSigenTanka>& SigenTankaMonths::Keep(int yyyymm, std::vector<TSigenTanka> rows)
+{
+    return m_months.insert_or_assign(yyyymm, std::move(rows)).first->second;
+}
+
+} // namespace carecalc

@@ -14,10 +14,29 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 namespace db {
 class Query;
 }
+
+namespace carecalc {
+
+// The unit prices (BASIC.社会資源別単価マスタ) of the months read so far, for a caller that
+// narrows the master to the same months again and again within one transaction (a run making
+// many claims): each month's rows are read once.
+class SigenTankaMonths {
+public:
+    // The rows valid in the month (yyyymm); nullptr when the month was not read yet.
+    const std::vector<TSigenTanka>* Find(int yyyymm) const;
+    const std::vector<TSigenTanka>& Keep(int yyyymm, std::vector<TSigenTanka> rows);
+
+private:
+    std::map<int, std::vector<TSigenTanka>> m_months;
+};
+
+} // namespace carecalc
 
 // ---- Exports ----------------------------------------------------------------------------
 
@@ -26,6 +45,10 @@ class Query;
 // the rows in force on the date, the short-stay resources get their service category (1 from
 // January 2002, else 2), and the service categories no month resource uses are dropped.
 bool fGetSigenTukiSanteiList(db::Query& query, TMasterInfo& master, rtl::TDateTime date);
+// The same with the unit prices from months when the month was read before, kept there
+// otherwise (months may be nullptr: read every time).
+bool fGetSigenTukiSanteiList(db::Query& query, TMasterInfo& master, rtl::TDateTime date,
+                             carecalc::SigenTankaMonths* months);
 
 // Appends the recipient's family members, each with the times they can give care, to the
 // list. The care times of all members come with one statement; when it fails, the members

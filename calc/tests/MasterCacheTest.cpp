@@ -251,6 +251,38 @@ TEST_P(MasterCache, TheMonthsUnitPricesAndAreaClass)
     EXPECT_EQ(master.GetServiceKbn(320), 1);
 }
 
+// A caller that narrows the master to the same month again and again reads the month's unit
+// prices once: a price changed since is not seen in that month, another month reads its own.
+TEST_P(MasterCache, TheMonthsUnitPricesKeptForManyLoads)
+{
+    TMasterInfo master;
+    ASSERT_TRUE(load(master));
+    carecalc::SigenTankaMonths months;
+    const qint64 before = database->executedStatements();
+    ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, rtl::encodeDate(2024, 6, 20), &months));
+    EXPECT_EQ(database->executedStatements() - before, 1);
+    ASSERT_NE(months.Find(202406), nullptr);
+    EXPECT_EQ(months.Find(202407), nullptr);
+    run(QStringLiteral("update BASIC.社会資源別単価マスタ set 単価分子 = 1200 where 社会資源ＣＤ = 110 and 体制設備ＣＤ = 1"));
+    for (int day : {1, 20}) {
+        SCOPED_TRACE(day);
+        const qint64 again = database->executedStatements();
+        ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, rtl::encodeDate(2024, 6, day), &months));
+        EXPECT_EQ(database->executedStatements(), again);
+        EXPECT_EQ(master.TukiDate, rtl::encodeDate(2024, 6, day));
+        EXPECT_EQ(master.GetKikanRitu(110, 101), 1140);
+        EXPECT_EQ(master.GetKikanRitu(320, 202), 1110);
+    }
+    ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, rtl::encodeDate(2024, 7, 1), &months));
+    EXPECT_EQ(master.GetKikanRitu(110, 101), 1200);
+    ASSERT_NE(months.Find(202407), nullptr);
+    // Without them every load reads.
+    const qint64 plain = database->executedStatements();
+    ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, rtl::encodeDate(2024, 6, 20)));
+    EXPECT_EQ(database->executedStatements() - plain, 1);
+    EXPECT_EQ(master.GetKikanRitu(110, 101), 1200);
+}
+
 TEST_P(MasterCache, AnAreaClassInForceOnTheDateIsKeptAndAnEndedOneDropped)
 {
     TMasterInfo master;

@@ -6,6 +6,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/MasterInfo.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
@@ -61,6 +62,8 @@ struct TClaimBuildRun::State {
     TClaimBuildStatus Status;
     std::optional<std::vector<TListRiyoSya>> Candidates;
     std::unique_ptr<carecalc::RecipientMonthBatch> ReadAhead;
+    // What the claims of the run read and write once for all of them.
+    TClaimRunContext Shared;
     int PreviousSigen = -1;
     QString OfficeName;
     TYosikiFlags OfficeForms{};
@@ -140,6 +143,12 @@ bool TClaimBuildRun::cancelled()
 TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuildRow>& rows)
 {
     m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
+    m_check.SetRunContext(&m_state->Shared);
+    // The check outlives the run's state: it forgets the run whichever way the run ends.
+    struct ForgetRun {
+        TSeikyuDataCheck& check;
+        ~ForgetRun() { check.SetRunContext(nullptr); }
+    } forgetRun{m_check};
     m_processed = false;
     m_cancelled = false;
     // The offices in the order of their first chosen row, each office's rows together, so
@@ -289,7 +298,7 @@ bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>
             break;
         }
     }
-    if (!fSaveJigyosyoInfo(s.Query1, s.ClaimMonth, s.ServiceMonth, office, false))
+    if (!fSaveJigyosyoInfo(s.Query1, s.ClaimMonth, s.ServiceMonth, office, false, &s.Shared))
         return false;
     s.OfficeForms.fill(false);
     // The forms of every chosen organisation: a form another office's organisation claims on
@@ -347,6 +356,7 @@ bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry)
     TKaigoSeikyu claim(m_master, m_hoken, m_context, m_check, s.LogQuery, s.ClaimMonth, office);
     claim.SetSeikyuKey(s.ServiceMonth, entry.RiyosyaID, -1, form, entry.HihokenNo, entry.SichosonCD, false);
     claim.SetRecipientRows(s.ReadAhead.get());
+    claim.SetRunContext(&s.Shared);
     TRiyosyaSkInfo header(m_hoken);
     return header.fSaveRiyosyaSeikyuInfo(s.Query1, true, claim.ClaimKey(), 1, 1, false)
            && claim.MakeSeikyu(s.Query1, s.Query2, s.Query3);

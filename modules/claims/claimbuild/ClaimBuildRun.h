@@ -22,7 +22,10 @@
 // connection; a recipient whose claim of the form is confirmed is left alone.
 //
 // The run reads the month's candidates once, and reads the recipients of each organisation
-// ahead a thousand at a time for the claim object.
+// ahead a thousand at a time for the claim object. Its claims share one run context
+// (modules/claims/engine/ClaimRunContext.h): each office and master value is read, and each
+// office row written, once for the whole run; the tables hold what the claims made one at a
+// time would store.
 
 #include "RecipientSelection.h"
 

@@ -87,10 +87,11 @@ bool fChkSameMonth(rtl::TDateTime date, rtl::TDateTime monthDate)
 }
 
 bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
-                        TOwnedList<TTimeData>& lines, THKyufuRep& rep, int cumulativeMode, int form)
+                        TOwnedList<TTimeData>& lines, THKyufuRep& rep, int cumulativeMode, int form,
+                        carecalc::SigenTankaMonths* priceMonths)
 {
     const rtl::TDateTime month = recipient.KijyunDate;
-    if (!fGetSigenTukiSanteiList(query, master, month))
+    if (!fGetSigenTukiSanteiList(query, master, month, priceMonths))
         return false;
     TSetAsideLines aside(lines);
     if (fChkSinTeikyo(rtl::toMonthKey(month)))
@@ -128,10 +129,11 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
 }
 
 bool fMakeTKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
-                         TOwnedList<TTimeData>& lines, TTKyufuRep& rep, int allocationMode)
+                         TOwnedList<TTimeData>& lines, TTKyufuRep& rep, int allocationMode,
+                         carecalc::SigenTankaMonths* priceMonths)
 {
     const rtl::TDateTime month = recipient.KijyunDate;
-    if (!fGetSigenTukiSanteiList(query, master, month))
+    if (!fGetSigenTukiSanteiList(query, master, month, priceMonths))
         return false;
     TSyukeiInfo summary;
     const int earlierDays = fCalcRuikeiHi(query, recipient, allocationMode);

@@ -1,6 +1,7 @@
 #include "modules/claims/engine/ClaimDataCheck.h"
 
 #include "calc/FeeRevisionDates.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 #include "platform/db/DatabaseError.h"
@@ -48,8 +49,15 @@ std::optional<TCheckWriter> checkWriterFor(int yosikiCD, int teikyoYM, bool shor
 }
 
 bool fGetJigyosyoNoTanka(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, QString& jigyosyoNo,
-                         int& tanka, bool shortStay)
+                         int& tanka, bool shortStay, const TClaimRunContext* run)
 {
+    if (run != nullptr) {
+        if (const TOfficeRowWritten* written = run->OfficeRows.Find({skNengetsu, teikyoYM, jigyosyoCD, shortStay})) {
+            jigyosyoNo = written->No;
+            tanka = written->Tanka.isNull() ? 0 : static_cast<int>(written->Tanka.integerValue());
+            return true;
+        }
+    }
     try {
         query.close();
         query.setSql(QStringLiteral("select 事業所番号, 点数単価 from ")
@@ -84,7 +92,7 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
 {
     QString jigyosyoNo;
     int tanka = 0;
-    if (!fGetJigyosyoNoTanka(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, jigyosyoNo, tanka, shortStay))
+    if (!fGetJigyosyoNoTanka(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, jigyosyoNo, tanka, shortStay, m_run))
         return false;
 
     TClaimKey keyed = claim;

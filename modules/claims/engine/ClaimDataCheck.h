@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+struct TClaimRunContext;
+
 namespace db {
 class Query;
 }
@@ -82,9 +84,10 @@ struct TCheckWriter {
 std::optional<TCheckWriter> checkWriterFor(int yosikiCD, int teikyoYM, bool shortStay);
 
 // 事業所番号 and 点数単価 of the office's row of RECEIPT.事業所情報 (the twin with the flag);
-// true when the row exists. False after showing M3006 on a database failure.
+// true when the row exists. False after showing M3006 on a database failure. A row the run
+// wrote is answered from the run, without a statement.
 bool fGetJigyosyoNoTanka(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, QString& jigyosyoNo,
-                         int& tanka, bool shortStay);
+                         int& tanka, bool shortStay, const TClaimRunContext* run = nullptr);
 
 // One check after another; a check must not start while one runs.
 class TSeikyuDataCheck : public TCsvErrLogger {
@@ -99,6 +102,9 @@ public:
     // insurance selection.
     bool fSeikyuDataCheck(db::Query& query1, db::Query& query2, db::Query& query3, db::Query& logQuery,
                           const TClaimKey& claim, const QString& hiHokensyaNo, int sichosonCD, bool shortStay);
+
+    // The run the claims are checked in (see ClaimRunContext.h), or none (the default).
+    void SetRunContext(const TClaimRunContext* run) { m_run = run; }
 
     // Logs one error of the running check ("05001" is code 5001). True without effect at a
     // check level below 1; false when no check is running or the row could not be written.
@@ -118,4 +124,5 @@ private:
     TCsvRecordWriters& m_writers;
     Context m_context;
     std::unique_ptr<TRiyosyaErrLog> m_errLog;  // only while a check runs
+    const TClaimRunContext* m_run = nullptr;
 };

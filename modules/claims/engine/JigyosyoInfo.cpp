@@ -1,17 +1,13 @@
 #include "modules/claims/engine/JigyosyoInfo.h"
 
 #include "modules/claims/engine/ClaimRows.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 namespace {
 
 const QString kTable = QStringLiteral("事業所情報");
-
-// The office's master texts; all empty when the office is unknown.
-struct OfficeTexts {
-    QString No, Name, PostalCode, Address1, Address2, Tel;
-};
 
 rtl::TDateTime firstDayOf(int yyyymm)
 {
@@ -32,15 +28,15 @@ QString validInMonth(const QString& alias = {})
 }
 
 // Reads the master row; false when the office has none.
-bool readOffice(db::Query& query, int jigyosyoCD, OfficeTexts& office)
+bool readOffice(db::Query& query, int jigyosyoCD, TOfficeMonthValues& office)
 {
     query.close();
     query.setSql(QStringLiteral("select J.事業所番号, J.事業所名, J.郵便番号, J.住所１, J.住所２, J.ＴＥＬ"
                                 " from BASIC.事業所マスタ J where J.事業所ＣＤ = :JigyosyoCD"));
     query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
     query.open();
-    const bool found = !query.eof();
-    if (found) {
+    office.Found = !query.eof();
+    if (office.Found) {
         office.No = query.field(QStringLiteral("事業所番号")).asText();
         office.Name = query.field(QStringLiteral("事業所名")).asText();
         office.PostalCode = query.field(QStringLiteral("郵便番号")).asText();
@@ -49,11 +45,58 @@ bool readOffice(db::Query& query, int jigyosyoCD, OfficeTexts& office)
         office.Tel = query.field(QStringLiteral("ＴＥＬ")).asText();
     }
     query.close();
-    return found;
+    return office.Found;
+}
+
+// The office's care-plan unit price of the month: the price row of resource 600 of the
+// newest structure row of the office that has one (an office keeps structure rows of several
+// classes, and the newest of them need not be priced for care plans). Both writers of the
+// office row store this value, so that the row is the same whichever of them wrote it last.
+void readCarePlanPrice(db::Query& query, int jigyosyoCD, int teikyoYM, TOfficeMonthValues& office)
+{
+    query.close();
+    query.setSql(QStringLiteral("select T.単価分子 from BASIC.M事業所体制設備 J, BASIC.社会資源別単価マスタ T"
+                                " where J.体制設備区分ＣＤ = T.体制設備区分ＣＤ and J.体制設備ＣＤ = T.体制設備ＣＤ"
+                                " and J.事業所ＣＤ = :JigyosyoCD and T.社会資源ＣＤ = 600")
+                 + validInMonth(QStringLiteral("J.")) + validInMonth(QStringLiteral("T."))
+                 + QStringLiteral(" order by J.適用開始日 desc, T.適用開始日 desc"));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    bindMonth(query, teikyoYM);
+    query.open();
+    const bool found = !query.eof();
+    office.TankaNumber = found ? static_cast<int>(query.field(QStringLiteral("単価分子")).asInteger()) : 0;
+    office.Tanka = claims::integerMinusOneNull(found ? query.field(QStringLiteral("単価分子")).asText() : QString());
+    query.close();
+}
+
+// The office's values of the month into office, from the run when it read them already.
+// Each read runs through step(label, work), which gives false when the work failed. Without
+// a master row the price is left unread (and nothing kept) unless withoutOffice asks for it.
+template <class Step>
+bool officeOfMonth(db::Query& query, int teikyoYM, int jigyosyoCD, TClaimRunContext* run, bool withoutOffice,
+                   TOfficeMonthValues& office, Step&& step)
+{
+    const TClaimRunContext::MonthOffice key{teikyoYM, jigyosyoCD};
+    if (run != nullptr) {
+        if (const TOfficeMonthValues* known = run->Offices.Find(key)) {
+            office = *known;
+            return true;
+        }
+    }
+    if (!step(QStringLiteral("事業所マスタ"), [&] { readOffice(query, jigyosyoCD, office); }))
+        return false;
+    if (!office.Found && !withoutOffice)
+        return true;
+    if (!step(QStringLiteral("M事業所体制設備・社会資源別単価マスタ"),
+              [&] { readCarePlanPrice(query, jigyosyoCD, teikyoYM, office); }))
+        return false;
+    if (run != nullptr)
+        run->Offices.Keep(key, office);
+    return true;
 }
 
 void writeOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
-                    const OfficeTexts& office, db::Value tanka)
+                    const TOfficeMonthValues& office)
 {
     claims::ClaimRow()
         .integer(QStringLiteral("請求年月"), skNengetsu)
@@ -65,7 +108,7 @@ void writeOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyo
         .text(QStringLiteral("住所１"), office.Address1)
         .text(QStringLiteral("住所２"), office.Address2)
         .text(QStringLiteral("連絡先"), office.Tel)
-        .set(QStringLiteral("点数単価"), std::move(tanka))
+        .set(QStringLiteral("点数単価"), office.Tanka)
         .insertInto(query, claims::receiptTable(kTable, shortStay));
 }
 
@@ -81,86 +124,67 @@ void deleteOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosy
     query.execute();
 }
 
+// Writes the office row afresh (deleting the old one first), unless the run wrote it already:
+// the values of the month are the same for every writer, so a second write changes nothing.
+void replaceOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
+                      const TOfficeMonthValues& office, TClaimRunContext* run)
+{
+    const TClaimRunContext::OfficeRowKey key{skNengetsu, teikyoYM, jigyosyoCD, shortStay};
+    if (run != nullptr && run->OfficeRows.Find(key) != nullptr)
+        return;
+    deleteOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay);
+    writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office);
+    if (run != nullptr)
+        run->OfficeRows.Keep(key, TOfficeRowWritten{office.No, office.Tanka});
+}
+
 } // namespace
 
-bool fSaveJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)
+bool fSaveJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
+                       TClaimRunContext* run)
 {
     return claims::writeStep(QStringLiteral("M3025"), claims::claimCalcCaption(), kTable, [&] {
-        OfficeTexts office;
-        readOffice(query, jigyosyoCD, office);
-
-        qint64 taiseiKbn = 0;
-        qint64 taiseiCD = 0;
-        query.close();
-        query.setSql(QStringLiteral("select 体制設備区分ＣＤ, 体制設備ＣＤ from BASIC.M事業所体制設備"
-                                    " where 事業所ＣＤ = :JigyosyoCD")
-                     + validInMonth() + QStringLiteral(" order by 適用開始日 desc"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-        bindMonth(query, teikyoYM);
-        query.open();
-        if (!query.eof()) {
-            taiseiKbn = query.field(QStringLiteral("体制設備区分ＣＤ")).asInteger();
-            taiseiCD = query.field(QStringLiteral("体制設備ＣＤ")).asInteger();
-        }
-
-        query.close();
-        query.setSql(QStringLiteral("select 単価分子 from BASIC.社会資源別単価マスタ where 社会資源ＣＤ = 600"
-                                    " and 体制設備区分ＣＤ = :TaiseiKbn and 体制設備ＣＤ = :TaiseiCD")
-                     + validInMonth() + QStringLiteral(" order by 適用開始日 desc"));
-        query.parameter(QStringLiteral("TaiseiKbn")).setInteger(taiseiKbn);
-        query.parameter(QStringLiteral("TaiseiCD")).setInteger(taiseiCD);
-        bindMonth(query, teikyoYM);
-        query.open();
-        const QString tanka = query.eof() ? QString() : query.field(QStringLiteral("単価分子")).asText();
-        query.close();
-
-        deleteOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay);
-        writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office, claims::integerMinusOneNull(tanka));
+        TOfficeMonthValues office;
+        officeOfMonth(query, teikyoYM, jigyosyoCD, run, true, office, [](const QString&, const auto& work) {
+            work();
+            return true;
+        });
+        replaceOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office, run);
     });
 }
 
-bool TJigyosyoInfo::Load(db::Query& query, int teikyoYM, int sigenCD, int jigyosyoCD)
+bool TJigyosyoInfo::Load(db::Query& query, int teikyoYM, int sigenCD, int jigyosyoCD, TClaimRunContext* run)
 {
-    OfficeTexts office;
-    bool found = false;
-    if (!claims::writeStep(QStringLiteral("M3006"), QString(), QStringLiteral("事業所マスタ"),
-                           [&] { found = readOffice(query, jigyosyoCD, office); }))
+    const auto step = [](const QString& label, const auto& work) {
+        return claims::writeStep(QStringLiteral("M3006"), QString(), label, work);
+    };
+    TOfficeMonthValues office;
+    if (!officeOfMonth(query, teikyoYM, jigyosyoCD, run, false, office, step))
         return false;
-    if (!found)
-        return false;
-
-    int tanka = 0;
-    if (!claims::writeStep(QStringLiteral("M3006"), QString(), QStringLiteral("M事業所体制設備・社会資源別単価マスタ"), [&] {
-            query.close();
-            query.setSql(QStringLiteral("select T.単価分子 from BASIC.M事業所体制設備 J, BASIC.社会資源別単価マスタ T"
-                                        " where J.体制設備区分ＣＤ = T.体制設備区分ＣＤ and J.体制設備ＣＤ = T.体制設備ＣＤ"
-                                        " and J.事業所ＣＤ = :JigyosyoCD and T.社会資源ＣＤ = 600")
-                         + validInMonth(QStringLiteral("J.")) + validInMonth(QStringLiteral("T."))
-                         + QStringLiteral(" order by J.適用開始日 desc, T.適用開始日 desc"));
-            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-            bindMonth(query, teikyoYM);
-            query.open();
-            if (!query.eof())
-                tanka = static_cast<int>(query.field(QStringLiteral("単価分子")).asInteger());
-            query.close();
-        }))
+    if (!office.Found)
         return false;
 
-    bool tokubetuTiiki = false;
-    if (!claims::writeStep(QStringLiteral("M3006"), QString(), QStringLiteral("サービス機関・MSVC機関体制設備"), [&] {
-            query.close();
-            query.setSql(QStringLiteral("select V.体制設備ＣＤ from BASIC.サービス機関 S, BASIC.MSVC機関体制設備VIEW V"
-                                        " where S.サービス機関ＣＤ = V.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"
-                                        " and S.社会資源ＣＤ = :SigenCD and V.体制設備区分ＣＤ = 20")
-                         + validInMonth(QStringLiteral("V.")) + QStringLiteral(" order by V.適用開始日 desc"));
-            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-            query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
-            bindMonth(query, teikyoYM);
-            query.open();
-            tokubetuTiiki = !query.eof() && query.field(QStringLiteral("体制設備ＣＤ")).asInteger() == 20;
-            query.close();
-        }))
-        return false;
+    const TClaimRunContext::MonthResourceOffice areaKey{teikyoYM, sigenCD, jigyosyoCD};
+    const bool* knownArea = run != nullptr ? run->SpecialAreas.Find(areaKey) : nullptr;
+    bool tokubetuTiiki = knownArea != nullptr && *knownArea;
+    if (knownArea == nullptr) {
+        if (!step(QStringLiteral("サービス機関・MSVC機関体制設備"), [&] {
+                query.close();
+                query.setSql(QStringLiteral("select V.体制設備ＣＤ from BASIC.サービス機関 S, BASIC.MSVC機関体制設備VIEW V"
+                                            " where S.サービス機関ＣＤ = V.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"
+                                            " and S.社会資源ＣＤ = :SigenCD and V.体制設備区分ＣＤ = 20")
+                             + validInMonth(QStringLiteral("V.")) + QStringLiteral(" order by V.適用開始日 desc"));
+                query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+                query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+                bindMonth(query, teikyoYM);
+                query.open();
+                tokubetuTiiki = !query.eof() && query.field(QStringLiteral("体制設備ＣＤ")).asInteger() == 20;
+                query.close();
+            }))
+            return false;
+        if (run != nullptr)
+            run->SpecialAreas.Keep(areaKey, tokubetuTiiki);
+    }
 
     JigyosyoNo = office.No;
     Name = office.Name;
@@ -168,26 +192,45 @@ bool TJigyosyoInfo::Load(db::Query& query, int teikyoYM, int sigenCD, int jigyos
     Address1 = office.Address1;
     Address2 = office.Address2;
     Tel = office.Tel;
-    Tanka = tanka;
+    Tanka = office.TankaNumber;
+    StoredTanka = office.Tanka;
     TokubetuTiiki = tokubetuTiiki;
     Loaded = true;
     return true;
 }
 
-bool TJigyosyoInfo::Delete(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)
+bool TJigyosyoInfo::Delete(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
+                           TClaimRunContext* run)
 {
-    return claims::writeStep(QStringLiteral("M3014"), QString(), kTable,
-                             [&] { deleteOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay); });
+    return claims::writeStep(QStringLiteral("M3014"), QString(), kTable, [&] {
+        deleteOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay);
+        if (run != nullptr)
+            run->OfficeRows.Forget({skNengetsu, teikyoYM, jigyosyoCD, shortStay});
+    });
 }
 
 bool TJigyosyoInfo::Insert(db::Query& query, bool deleteFirst, bool shortStay, int jigyosyoCD, int teikyoYM,
-                           int skNengetsu)
+                           int skNengetsu, TClaimRunContext* run)
 {
+    const TClaimRunContext::OfficeRowKey key{skNengetsu, teikyoYM, jigyosyoCD, shortStay};
+    // A row the run wrote holds these values already.
+    if (deleteFirst && run != nullptr && run->OfficeRows.Find(key) != nullptr)
+        return true;
     if (deleteFirst && !Delete(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay))
         return false;
-    const OfficeTexts office{JigyosyoNo, Name, PostalCode, Address1, Address2, Tel};
+    TOfficeMonthValues office;
+    office.Found = Loaded;
+    office.No = JigyosyoNo;
+    office.Name = Name;
+    office.PostalCode = PostalCode;
+    office.Address1 = Address1;
+    office.Address2 = Address2;
+    office.Tel = Tel;
+    office.Tanka = StoredTanka;
     return claims::writeStep(QStringLiteral("M3008"), QString(), kTable, [&] {
-        writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office, db::Value::integer(Tanka));
+        writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office);
+        if (run != nullptr)
+            run->OfficeRows.Keep(key, TOfficeRowWritten{office.No, office.Tanka});
     });
 }
 

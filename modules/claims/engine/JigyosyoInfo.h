@@ -9,17 +9,27 @@
 // and ends on or after its first day or has no end; among those the latest start wins.
 // Everything runs on the caller's query inside the caller's transaction.
 
+#include "platform/db/Value.h"
+
 #include <QString>
+
+struct TClaimRunContext;
 
 namespace db {
 class Query;
 }
 
-// Writes the office's row of the months afresh from the masters. The unit price is that of
-// care-plan offices (social resource 600) for the structure class and code of the office's
-// newest structure row of the month (class and code 0 without one); NULL without a price.
-// False after showing M3025 on a database failure.
-bool fSaveJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay);
+// The unit price (点数単価) of the row, the same from both writers: 単価分子 of the care-plan
+// price row (social resource 600) of the office's newest structure row of the month that has
+// such a price row; NULL without one.
+//
+// With a run context (see ClaimRunContext.h) the office's values of the month are read once
+// per run, and a row the run wrote already is not written again.
+
+// Writes the office's row of the months afresh from the masters (empty texts for an office
+// without a master row). False after showing M3025 on a database failure.
+bool fSaveJigyosyoInfo(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
+                       TClaimRunContext* run = nullptr);
 
 // The office part of a claim: the office loaded once, its row written, its number and
 // address handed out.
@@ -32,20 +42,23 @@ public:
     QString Address1;     // 住所１
     QString Address2;     // 住所２
     QString Tel;          // ＴＥＬ
-    int Tanka = 0;        // unit price (単価分子)
+    int Tanka = 0;        // unit price (単価分子); 0 without a price row
+    db::Value StoredTanka;  // the unit price as the office row stores it: NULL without a price row
     bool TokubetuTiiki = false;  // the office's agency of the resource has the special-area addition
 
     // Loads the office for the service month: the master row (false when there is none;
-    // nothing is marked loaded), the unit price of the newest structure row of the office
-    // that has a matching care-plan price row of the month (0 without one), and the
-    // special-area flag of the office's agencies of the resource. False after showing M3006
-    // on a database failure.
-    bool Load(db::Query& query, int teikyoYM, int sigenCD, int jigyosyoCD);
+    // nothing is marked loaded), the unit price above, and the special-area flag of the
+    // office's agencies of the resource. False after showing M3006 on a database failure.
+    bool Load(db::Query& query, int teikyoYM, int sigenCD, int jigyosyoCD, TClaimRunContext* run = nullptr);
     // Deletes the office's row of the months (M3014 on a failure).
-    bool Delete(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay);
+    bool Delete(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay,
+                TClaimRunContext* run = nullptr);
     // Writes the loaded values as the office's row (deleting the old one first with
-    // deleteFirst; a failed delete writes nothing). M3008 on a failure.
-    bool Insert(db::Query& query, bool deleteFirst, bool shortStay, int jigyosyoCD, int teikyoYM, int skNengetsu);
+    // deleteFirst; a failed delete writes nothing). M3008 on a failure. With a run, the values
+    // must be those loaded for the service month written: a row the run wrote already is left
+    // as it is when deleteFirst is set.
+    bool Insert(db::Query& query, bool deleteFirst, bool shortStay, int jigyosyoCD, int teikyoYM, int skNengetsu,
+                TClaimRunContext* run = nullptr);
     // The office number and the address (住所１ followed by 住所２), loading the office
     // first when it is not loaded yet; false when the load fails (the outputs untouched).
     bool GetNoAddress(db::Query& query, int teikyoYM, int sigenCD, int jigyosyoCD, QString& jigyosyoNo,

@@ -2,6 +2,7 @@
 
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTableDeletes.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
@@ -73,13 +74,20 @@ TClaimKey TKaigoSeikyu::ClaimKey() const
 bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
 {
     try {
-        query.close();
-        query.setSql(QStringLiteral("select 社会資源ＣＤ, サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
-                                    " order by 社会資源ＣＤ, サービス機関ＣＤ"));
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
-        query.open();
-        for (; !query.eof(); query.next()) {
-            const int sigenCD = static_cast<int>(query.field(0).asInteger());
+        const std::vector<std::pair<int, int>>* known = m_run != nullptr ? m_run->OfficeInstitutions.Find(m_office) : nullptr;
+        std::vector<std::pair<int, int>> read;
+        if (known == nullptr) {
+            query.close();
+            query.setSql(QStringLiteral("select 社会資源ＣＤ, サービス機関ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = :JigyosyoCD"
+                                        " order by 社会資源ＣＤ, サービス機関ＣＤ"));
+            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_office);
+            query.open();
+            for (; !query.eof(); query.next())
+                read.emplace_back(static_cast<int>(query.field(0).asInteger()), static_cast<int>(query.field(1).asInteger()));
+            query.close();
+            known = m_run != nullptr ? &m_run->OfficeInstitutions.Keep(m_office, std::move(read)) : &read;
+        }
+        for (const auto& [sigenCD, kikanCD] : *known) {
             const int resourceForm = m_master.GetYousikiCD(m_serviceMonth, sigenCD);
             // A slip is made by the office's care-planning agency.
             const bool match = isKyufuKanriForm(m_yosikiCD)
@@ -87,12 +95,10 @@ bool TKaigoSeikyu::FindKikanByYosiki(db::Query& query, int& institution) const
                                          || sigenCD == 2370 || sigenCD == 3350
                                    : resourceForm == m_yosikiCD;
             if (match) {
-                institution = static_cast<int>(query.field(1).asInteger());
-                query.close();
+                institution = kikanCD;
                 return true;
             }
         }
-        query.close();
     } catch (const db::EngineError& error) {
         query.close();
         claims::showClaimDatabaseError(QStringLiteral("M3006"), claims::claimCalcCaption(), error,
@@ -147,7 +153,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
 
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
     std::vector<TListRiyoSya> certificates;
-    if (!fGetHokensyoList(query, m_serviceMonth, key, certificates))
+    if (!fGetHokensyoList(query, m_serviceMonth, key, certificates, m_run))
         return false;
     fFindHokensyoKikan(certificates, m_hoken.SichosonCD, m_hoken.HiHokensyaNo, m_hoken.StartDate, m_hoken.EndDate);
     // A claim whose insurance is not among the month's certificates is not rebuilt from the
@@ -163,11 +169,11 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
             return false;
         return reMakeSeikyu(query, query2, query3, claimKind) && updSeikyuJyokyo(query, status);
     }
-    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOfMonth(m_serviceMonth)))
+    if (!fGetSigenTukiSanteiList(query, m_master, firstDayOfMonth(m_serviceMonth), priceMonthsOf(m_run)))
         return false;
     if (isKyufuKanriForm(m_yosikiCD))
         return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
-                                                     m_sigenCD, m_shortStay, m_recipientRows},
+                                                     m_sigenCD, m_shortStay, m_recipientRows, m_run},
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
         return makeKeikakuhi(query, query2, query3);
@@ -207,7 +213,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
     // The month lists of the period's start; the make has just read those of the month's
     // first day, the same when the period starts with the month.
-    if (monthListsOf != m_hoken.StartDate && !fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate))
+    if (monthListsOf != m_hoken.StartDate && !fGetSigenTukiSanteiList(query, m_master, m_hoken.StartDate, priceMonthsOf(m_run)))
         return false;
 
     TRiyosyaInfo recipient;
@@ -231,6 +237,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     TSeikyuMeisaiBuild build{query, query2, key, recipient, m_master, m_context, m_hoken, m_office, m_serviceMonth,
                              m_institution, m_yosikiCD, m_hoken.StartDate, m_hoken.EndDate};
     build.Twin = m_shortStay;
+    build.Run = m_run;
     const bool facility = !facilityResources(m_yosikiCD).isEmpty();
     int days = 0;
     if (facility) {
@@ -265,7 +272,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
     const TMeisaiWriteContext saveContext{m_hoken, m_master};
-    const TMeisaiCheckRun checkRun{m_check, m_logQuery};
+    const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }
 
@@ -290,8 +297,8 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     if (isKeikakuhiForm(m_yosikiCD))
         m_sigenCD = claims::keikakuhiSigenCD(m_yosikiCD);
     TJigyosyoInfo office;
-    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
-        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)
+        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth, m_run))
         return false;
     // The recipient as the month shows it when the claim's insurance has no period of its own.
     THokenInfo recipientHoken = m_hoken;
@@ -301,7 +308,7 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     }
     TSRiyosyaInfo recipientRow(recipientHoken);
     int planOffice = -1;
-    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD))
+    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows))
         return false;
     if (!facilityResources(m_yosikiCD).isEmpty() || m_yosikiCD == 5 || m_yosikiCD == 43 || m_yosikiCD == 44)
         planOffice = -1;

@@ -29,6 +29,7 @@
 #include <QStringList>
 
 class TFuncParam;
+struct TClaimRunContext;
 class TKyotakuKikkInfo;
 class TMasterInfo;
 class TRiyosyaErrLog;
@@ -69,6 +70,10 @@ public:
     // statement; any other recipient is read on its own, as without them (nullptr, the
     // default). The rows stay the caller's and must outlive their use here.
     void SetRecipientRows(const carecalc::RecipientMonthBatch* rows) { m_recipientRows = rows; }
+    // The run the claims are made in (see ClaimRunContext.h): the masters read and the office
+    // rows written once for the whole run; nullptr (the default): for this claim. The context
+    // stays the caller's and must outlive its use here.
+    void SetRunContext(TClaimRunContext* run) { m_run = run; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate
     // period of the month, the recipient's insurance situation, then the statement. False
@@ -180,4 +185,5 @@ private:
     int m_yosikiCD = 0;
     bool m_shortStay = false;
     const carecalc::RecipientMonthBatch* m_recipientRows = nullptr;
+    TClaimRunContext* m_run = nullptr;
 };

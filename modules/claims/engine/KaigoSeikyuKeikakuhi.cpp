@@ -23,11 +23,11 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
     const TClaimKey claim = ClaimKey();
     TSRiyosyaInfo recipient(m_hoken);
     int planOffice = -1;
-    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD))
+    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows))
         return false;
     TJigyosyoInfo office;
-    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office)
-        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth))
+    if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)
+        || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth, m_run))
         return false;
     if (!recipient.fSaveSRiyosyaInfo(query, true, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1, m_shortStay,
                                      false))

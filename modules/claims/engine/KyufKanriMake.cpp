@@ -8,6 +8,7 @@
 #include "framework/business/MasterLookups.h"
 #include "modules/claims/engine/BenefitFigures.h"
 #include "modules/claims/engine/CareManagerLookup.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimRows.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/Query.h"
@@ -84,7 +85,7 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
 
     if (claim.YosikiCD == 11) {
         TTKyufuKanri slip;
-        if (!fMakeTKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2))
+        if (!fMakeTKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2, priceMonthsOf(build.CheckRun.run)))
             return false;
         slip.Header.SikyuGendo = QString::number(recipient.TankiGendo);
         slip.Header.GendoStart = recipient.TankiKanriFrom;
@@ -99,7 +100,8 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
     }
 
     THKyufuKanri slip;
-    if (!fMakeKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2, claim.YosikiCD))
+    if (!fMakeKyufuKanriRep(build.Query1, recipient, build.Master, lines, slip.Rep, 2, claim.YosikiCD,
+                            priceMonthsOf(build.CheckRun.run)))
         return false;
     // A recipient who is only eligible for the community programme (care level 10) has the
     // guideline amount of that level as the limit.

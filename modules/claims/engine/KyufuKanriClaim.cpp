@@ -23,12 +23,14 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     const TClaimKey& claim = slipClaim.Claim;
     const THokenInfo& hoken = slipClaim.Hoken;
     TJigyosyoInfo office;
-    if (!office.Load(query, claim.TeikyoYM, slipClaim.SigenCD, claim.JigyosyoCD)
-        || !office.Insert(query, true, slipClaim.ShortStay, claim.JigyosyoCD, claim.TeikyoYM, claim.SkNengetsu))
+    if (!office.Load(query, claim.TeikyoYM, slipClaim.SigenCD, claim.JigyosyoCD, slipClaim.Run)
+        || !office.Insert(query, true, slipClaim.ShortStay, claim.JigyosyoCD, claim.TeikyoYM, claim.SkNengetsu,
+                          slipClaim.Run))
         return false;
     TSRiyosyaInfo recipientRow(hoken);
     int planOffice = -1;
-    if (!recipientRow.fLoadSRiyosyaInfo(query, claim.TeikyoYM, claim.RiyosyaID, planOffice, claim.YosikiCD)
+    if (!recipientRow.fLoadSRiyosyaInfo(query, claim.TeikyoYM, claim.RiyosyaID, planOffice, claim.YosikiCD,
+                                        slipClaim.RecipientRows)
         || !recipientRow.fSaveSRiyosyaInfo(query, true, claim, planOffice, 1, slipClaim.ShortStay, false))
         return false;
 
@@ -41,7 +43,7 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
                                  hoken.StartDate, slipClaim.SigenCD))
         return false;
     recipient.ApplyYokaigoInfo(claim.YosikiCD);
-    const TMeisaiCheckRun checkRun{slipClaim.Check, slipClaim.LogQuery};
+    const TMeisaiCheckRun checkRun{slipClaim.Check, slipClaim.LogQuery, slipClaim.Run};
     const TKyufKanriBuild build{query, query2, query3, checkRun, slipClaim.Master, slipClaim.Context, hoken};
     if (!TKyufKanriInfo().Make(build, recipient, claim, slipClaim.ShortStay))
         return false;

@@ -13,6 +13,7 @@
 class TFuncParam;
 class TMasterInfo;
 class TSeikyuDataCheck;
+struct TClaimRunContext;
 
 namespace carecalc {
 class RecipientMonthBatch;
@@ -38,6 +39,7 @@ struct TKyufuKanriClaim {
     int SigenCD = 0;          // the resource of the office's care-planning agency
     bool ShortStay = false;   // the twin tables
     const carecalc::RecipientMonthBatch* RecipientRows = nullptr;  // read ahead by the run, or none
+    TClaimRunContext* Run = nullptr;  // the run the slip is made in (office rows written once), or none
 };
 
 bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, db::Query& query2, db::Query& query3);

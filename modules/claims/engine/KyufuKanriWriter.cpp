@@ -101,13 +101,13 @@ bool saveSlip(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& que
     const auto step = [](auto&& work) {
         return claims::writeStep(QStringLiteral("M3025"), claims::claimCalcCaption(), kSlipTable, work);
     };
-    if (!fSaveJigyosyoInfo(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, shortStay))
+    if (!fSaveJigyosyoInfo(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, shortStay, checkRun.run))
         return false;
     if (!step([&] { deleteSlip(query1, hoken, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, claim.RiyosyaID, slipKind); }))
         return false;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = *items[i];
-        if (!fSaveJigyosyoInfo(query1, claim.SkNengetsu, claim.TeikyoYM, item.ServiceJigyosyoCD, shortStay))
+        if (!fSaveJigyosyoInfo(query1, claim.SkNengetsu, claim.TeikyoYM, item.ServiceJigyosyoCD, shortStay, checkRun.run))
             return false;
         SlipLine line;
         line.lineNo = static_cast<int>(i);

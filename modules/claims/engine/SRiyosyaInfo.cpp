@@ -73,7 +73,8 @@ void TSRiyosyaInfo::clearKohiSlots()
 }
 
 bool TSRiyosyaInfo::fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QString& riyosyaID,
-                                      int& keikakuJigyosyoCD, int yosikiCD)
+                                      int& keikakuJigyosyoCD, int yosikiCD,
+                                      const carecalc::RecipientMonthBatch* recipientRows)
 {
     const rtl::TDateTime firstDay = rtl::encodeDate(teikyoYM / 100, teikyoYM % 100, 1);
     const int sigenCD = yosikiCD == 63 ? 410 : yosikiCD == 64 ? 1410 : 600;
@@ -82,7 +83,7 @@ bool TSRiyosyaInfo::fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QStr
     m_riyosya->TaisyoFrom = m_hokenInfo.StartDate;
     m_riyosya->TaisyoTo = m_hokenInfo.EndDate;
     const rtl::TDateTime kijyun = m_hokenInfo.StartDate == -1 ? firstDay : m_hokenInfo.StartDate;
-    if (!fGetRiyosyaInfo(query, zxcommon::fChrKeyGet(riyosyaID, 15), *m_riyosya, kijyun, 0, sigenCD))
+    if (!carecalc::loadRecipient(recipientRows, query, zxcommon::fChrKeyGet(riyosyaID, 15), *m_riyosya, kijyun, sigenCD))
         return false;
     m_riyosya->ApplyYokaigoInfo(yosikiCD);
     return LoadKohiSlots(query, riyosyaID) && LoadKeikakuJigyosyo(query, teikyoYM, riyosyaID, yosikiCD, keikakuJigyosyoCD);

@@ -19,6 +19,10 @@
 
 class TRiyosyaInfo;
 
+namespace carecalc {
+class RecipientMonthBatch;
+}
+
 namespace db {
 class Query;
 }
@@ -43,9 +47,10 @@ public:
     // recipient record loaded by the calculation library (for the insurance period of the
     // selection, or the month's first day when it has none) with the certification of the
     // form, the public expenses and the care-plan office (-1 when there is none). False when
-    // the recipient cannot be loaded or a read fails (after the message).
+    // the recipient cannot be loaded or a read fails (after the message). The recipient comes
+    // from the rows a run read ahead when they hold it (carecalc::loadRecipient).
     bool fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QString& riyosyaID, int& keikakuJigyosyoCD,
-                           int yosikiCD);
+                           int yosikiCD, const carecalc::RecipientMonthBatch* recipientRows = nullptr);
 
     // The two master reads of the load, on their own: the public-expense slots for the
     // insurance period of the selection, and the care-plan office of the recipient in the

@@ -1,5 +1,7 @@
 #include "modules/claims/engine/ScheduleSystems.h"
 
+#include "modules/claims/engine/ClaimRunContext.h"
+
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/homehelp/HomeHelpMonth.h"
@@ -229,11 +231,11 @@ bool pReplaceSystemSchedules(const TSystemSchedules& build, TOwnedList<TTimeData
             institutions = officeInstitutions(build.Master, build.YosikiCD == 1 ? source.careResource
                                                                                 : source.preventionResource,
                                               build.JigyosyoCD);
-            if (institutions.isEmpty() || !build.Context.IsSystemUse(&build.Query, source.systemCD, 1))
+            if (institutions.isEmpty() || !fRunIsSystemUse(build.Run, build.Context, build.Query, source.systemCD, 1))
                 continue;
         } else {
             if (formResources(build.Master, build.YosikiCD, source.systemCD, 1, calcYM).isEmpty()
-                || !build.Context.IsSystemUse(&build.Query, source.systemCD, 1))
+                || !fRunIsSystemUse(build.Run, build.Context, build.Query, source.systemCD, 1))
                 continue;
             if (!pGetSchKikanList(build.Query, build.Master, source.systemCD, 1, source.table, source.column,
                                   build.RiyosyaKey, build.YosikiCD, build.JigyosyoCD, build.CalcDate, institutions))

@@ -26,6 +26,8 @@ bool pGetSchKikanList(db::Query& query, const TMasterInfo& master, int systemCD,
                       const QString& column, const QString& riyosyaKey, int yosikiCD, int jigyosyoCD,
                       rtl::TDateTime date, QList<int>& kikanList);
 
+struct TClaimRunContext;
+
 // What the replacement reads.
 struct TSystemSchedules {
     db::Query& Query;
@@ -38,6 +40,7 @@ struct TSystemSchedules {
     rtl::TDateTime CalcDate = 0;    // the recipient's calculation date
     rtl::TDateTime PeriodStart = 0; // the insurance period of the claim
     rtl::TDateTime PeriodEnd = 0;
+    TClaimRunContext* Run = nullptr;  // the run that answers the system questions once, or none
 };
 
 // For each system the installation uses (system table, sequence 1), in the order 70 (KANGO

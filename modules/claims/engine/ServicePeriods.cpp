@@ -1,5 +1,7 @@
 #include "modules/claims/engine/ServicePeriods.h"
 
+#include "modules/claims/engine/ClaimRunContext.h"
+
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
@@ -125,7 +127,9 @@ bool withinMonth(rtl::TDateTime date, rtl::TDateTime first, rtl::TDateTime last)
 
 } // namespace
 
-bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, std::vector<TListRiyoSya>& list)
+namespace {
+
+bool readHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, std::vector<TListRiyoSya>& list)
 {
     const rtl::TDateTime first = firstDayOf(yyyymm);
     const rtl::TDateTime last = lastDayOf(yyyymm);
@@ -186,6 +190,24 @@ bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, st
         throw;
     }
     return added;
+}
+
+} // namespace
+
+bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID, std::vector<TListRiyoSya>& list,
+                      TClaimRunContext* run)
+{
+    if (run == nullptr)
+        return readHokensyoList(query, yyyymm, riyosyaID, list);
+    const std::pair<int, QString> key{yyyymm, riyosyaID};
+    const std::vector<TListRiyoSya>* known = run->Certificates.Find(key);
+    if (known == nullptr) {
+        std::vector<TListRiyoSya> read;
+        readHokensyoList(query, yyyymm, riyosyaID, read);
+        known = &run->Certificates.Keep(key, std::move(read));
+    }
+    list.insert(list.end(), known->begin(), known->end());
+    return !known->empty();
 }
 
 bool fFindHokensyoKikan(const std::vector<TListRiyoSya>& list, int sichosonCD, const QString& hihokenNo,

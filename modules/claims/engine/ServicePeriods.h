@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+struct TClaimRunContext;
+
 namespace db {
 class Query;
 }
@@ -61,9 +63,10 @@ public:
 // Appends the certificates that cover part of the month (yyyymm) of the recipient, newest
 // first, each with the part of the month it covers (YukoStart to YukoEnd). True when an entry
 // was added, false when the month has no certificate; a database error reaches the caller
-// (db::EngineError), never as a month without a certificate.
+// (db::EngineError), never as a month without a certificate. A run (see ClaimRunContext.h)
+// reads each recipient's month once.
 bool fGetHokensyoList(db::Query& query, int yyyymm, const QString& riyosyaID,
-                      std::vector<TListRiyoSya>& list);
+                      std::vector<TListRiyoSya>& list, TClaimRunContext* run = nullptr);
 
 // The period of the first entry of that municipality and insured number; false and both
 // dates -1 when there is none.

@@ -7,6 +7,7 @@
 #include "modules/claims/engine/BenefitFigures.h"
 #include "modules/claims/engine/FacilityDays.h"
 #include "modules/claims/engine/KohiDayRitu.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ScheduleSystems.h"
 #include "modules/claims/engine/ServicePeriods.h"
 #include "modules/claims/engine/SetAsideLines.h"
@@ -269,7 +270,7 @@ bool SeikyuMeisaiBuilder::collectHomeLines()
     copyDayTexts();
     const TSystemSchedules systems{m_build.Query, m_master, m_build.Context, m_recipient, m_build.RiyosyaKey,
                                    m_build.JigyosyoCD, m_build.YosikiCD, m_recipient.KijyunDate,
-                                   m_build.PeriodStart, m_build.PeriodEnd};
+                                   m_build.PeriodStart, m_build.PeriodEnd, m_build.Run};
     if (!pReplaceSystemSchedules(systems, m_lines))
         return false;
     if (fChkSinTeikyo(m_calcYM) && setsAsideOutsideLines(m_build.YosikiCD))
@@ -418,11 +419,12 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
     TMeisaiBuildInput input{m_build.Query, pointers, m_recipient, kyotaku ? figures : nullptr, kohiList,
                             m_build.YosikiCD, m_build.KikanCD, m_build.JigyosyoCD, m_build.ServiceYM, m_master,
                             m_build.Hoken, plans};
-    m_build.Context.GetTokuteiMeisaiSyutoku(&m_build.Query, m_build.JigyosyoCD, input.TokuteiMeisaiSource, m_calcYM,
-                                            m_sigenCD);
+    input.TokuteiMeisaiSource =
+        fRunTokuteiMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD, m_calcYM, m_sigenCD);
     input.SummaryDetails = &attachment.HSyukei.SyukeiList;
     input.Twin = m_build.Twin;
     input.Context = &m_build.Context;
+    input.Run = m_build.Run;
     input.Nukumori = m_build.Nukumori;
     input.KohiCheck = &m_coverage;
     return kyotaku ? fBuildMeisaiKyotaku(input, m_statement) : fBuildMeisaiSisetu(input, m_statement);
@@ -430,7 +432,7 @@ bool SeikyuMeisaiBuilder::buildLines(THKyufuRep* figures, const QStringList& koh
 
 bool SeikyuMeisaiBuilder::run()
 {
-    m_build.Context.GetSisetuMeisaiSyutoku(&m_build.Query, m_build.JigyosyoCD, m_source, m_calcYM, m_sigenCD);
+    m_source = fRunSisetuMeisaiSyutoku(m_build.Run, m_build.Context, m_build.Query, m_build.JigyosyoCD, m_calcYM, m_sigenCD);
     if (isHomeServiceForm(m_build.YosikiCD)) {
         if (!collectHomeLines())
             return false;
@@ -463,7 +465,8 @@ bool SeikyuMeisaiBuilder::run()
     THKyufuRep figures;
     const bool withFigures = isVisitFormResource(m_master, m_sigenCD, m_calcYM)
                              || (fChkSinTeikyo(m_calcYM) && isShortStayResource(m_sigenCD));
-    if (withFigures && !fMakeKyufuKanriRep(m_build.Query, m_recipient, m_master, m_lines, figures, 2, m_build.YosikiCD))
+    if (withFigures && !fMakeKyufuKanriRep(m_build.Query, m_recipient, m_master, m_lines, figures, 2, m_build.YosikiCD,
+                                            priceMonthsOf(m_build.Run)))
         return false;
 
     // The lines outside the insurance claim come back after the limit pricing, as performed.

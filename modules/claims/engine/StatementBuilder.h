@@ -24,6 +24,8 @@ namespace db {
 class Query;
 }
 
+struct TClaimRunContext;
+
 struct TSeikyuMeisaiBuild {
     db::Query& Query;
     db::Query& Query2;
@@ -45,6 +47,9 @@ struct TSeikyuMeisaiBuild {
     // The recipient's overnight stays of the month, which change the calculation items of
     // their days; null: none.
     const TNukumoriData* Nukumori = nullptr;
+    // The run the claim is made in, which answers the host context's questions once; null:
+    // asked for this statement.
+    TClaimRunContext* Run = nullptr;
 };
 
 // Builds the statement. False when a read of the month's lines failed (shown where it

@@ -1,5 +1,6 @@
 #include "modules/claims/engine/StatementLines.h"
 
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/KohiDayRitu.h"
 
 #include "framework/business/MasterInfo.h"
@@ -828,8 +829,8 @@ bool Builder::run()
     monthFirst = rtl::encodeDate(in.ServiceYM / 100, in.ServiceYM % 100, 1);
     monthLast = rtl::lastDayOfMonth(monthFirst);
     integrated = in.Context != nullptr && in.Context->inSystemKind != 0;
-    rentalByDays = in.Context != nullptr && in.Context->IsSystemUse(&in.Query, 110, 1);
-    const bool carePlanSchedule = integrated && in.Context->IsSystemUse(&in.Query, 30, 1);
+    rentalByDays = in.Context != nullptr && fRunIsSystemUse(in.Run, *in.Context, in.Query, 110, 1);
+    const bool carePlanSchedule = integrated && fRunIsSystemUse(in.Run, *in.Context, in.Query, 30, 1);
 
     // A preventive day service's statement carries the recipient's latest prevention level.
     if (!facility && in.YosikiCD == 23 && in.Recipient.YokaigoKbnCD < 8) {

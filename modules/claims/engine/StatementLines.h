@@ -50,6 +50,8 @@ int fGetKeikakuTen(const TKeikakuTenMonth& plans, const THKyufuRep* figures, int
                    const QString& serviceKind, int sigenCD);
 
 // What one build reads.
+struct TClaimRunContext;
+
 struct TMeisaiBuildInput {
     db::Query& Query;
     const std::vector<TTimeData*>& Lines;  // the month's priced lines of the recipient
@@ -77,6 +79,8 @@ struct TMeisaiBuildInput {
     // goes on past the month) and its system table (110: welfare equipment claimed by its
     // rental days). None: neither.
     TFuncParam* Context = nullptr;
+    // The run the claim is made in, which answers the system questions once; none: asked here.
+    TClaimRunContext* Run = nullptr;
     // The overnight stays of the month: a facility's resident away overnight has no meal that
     // day. None: no day is away.
     const TNukumoriData* Nukumori = nullptr;

@@ -641,7 +641,8 @@ void FillDerivedPayerItems(int yosikiCD, int teikyoYM, THknRepKohiBetu& payer)
 
 namespace {
 
-bool saveOfficeRows(db::Query& query, const TClaimKey& claim, const THknRepKyotaku& statement, bool shortStay)
+bool saveOfficeRows(db::Query& query, const TClaimKey& claim, const THknRepKyotaku& statement, bool shortStay,
+                    TClaimRunContext* run)
 {
     std::vector<int> offices{claim.JigyosyoCD, statement.KyotakuJigyosya.JigyosyoCD};
     if (isOneOf(claim.YosikiCD, {1, 2, 3, 4, 22, 23, 32, 42, 43, 44, 52, 65, 66, 67})
@@ -653,7 +654,7 @@ bool saveOfficeRows(db::Query& query, const TClaimKey& claim, const THknRepKyota
     for (const int office : offices) {
         if (std::find(written.begin(), written.end(), office) != written.end())
             continue;
-        if (!fSaveJigyosyoInfo(query, claim.SkNengetsu, claim.TeikyoYM, office, shortStay))
+        if (!fSaveJigyosyoInfo(query, claim.SkNengetsu, claim.TeikyoYM, office, shortStay, run))
             return false;
         written.push_back(office);
     }
@@ -792,7 +793,7 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
     if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay)
         || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay))
         return false;
-    if (!saveOfficeRows(query1, claim, statement, shortStay))
+    if (!saveOfficeRows(query1, claim, statement, shortStay, checkRun.run))
         return false;
     if (!deleteOldRows(query1, hoken, claim, shortStay))
         return false;

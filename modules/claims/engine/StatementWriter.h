@@ -20,6 +20,7 @@
 
 class TMasterInfo;
 class TSeikyuDataCheck;
+struct TClaimRunContext;
 
 namespace db {
 class Query;
@@ -32,10 +33,13 @@ struct TMeisaiWriteContext {
     const TMasterInfo& master;
 };
 
-// The claim data check that ends fSaveMeisai, with the query its error log is written on.
+// The claim data check that ends fSaveMeisai and the slip writers, with the query its error
+// log is written on, and the run the claim is made in: its office rows (事業所情報) are
+// written once for the run (none: written for this claim).
 struct TMeisaiCheckRun {
     TSeikyuDataCheck& check;
     db::Query& logQuery;
+    TClaimRunContext* run = nullptr;
 };
 
 // ---- Deleting writers: the claim's rows of one table (by the full statement key)

@@ -38,6 +38,39 @@ protected:
     std::unique_ptr<Database> database = makeMemoryDatabase();
 };
 
+// Whether a column holds dates follows the table's definition as it stands: an integer bound
+// into a date column is refused each time the statement runs, and after the table is made
+// again with the columns' types swapped, the same statement text goes by the new definition.
+TEST_F(QueryTest, AnIntegerBoundIntoADateColumnIsRefusedByTheColumnsDefinitionAsItStands)
+{
+    const auto nativeCodeOf = [&](const char* column) {
+        Query insert(*database);
+        insert.setSql(QStringLiteral("insert into 職員 (職員ＣＤ, %1) values (:職員ＣＤ, :値)").arg(QString::fromUtf8(column)));
+        insert.parameter(QStringLiteral("職員ＣＤ")).setInteger(1);
+        insert.parameter(QStringLiteral("値")).setInteger(45000);
+        try {
+            insert.execute();
+        } catch (const EngineError& error) {
+            return error.nativeCode();
+        }
+        runStatements(*database, {"delete from 職員"});
+        return 0;
+    };
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(nativeCodeOf("入職日"), 1861);
+        EXPECT_EQ(nativeCodeOf("時給"), 0);
+    }
+    runStatements(*database, {"drop table 職員",
+                              "create table 職員 (職員ＣＤ number(10) primary key, 氏名 varchar2(40), 入職日 number(8),"
+                              " 時給 date, 写真 blob)"});
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(nativeCodeOf("入職日"), 0);
+        EXPECT_EQ(nativeCodeOf("時給"), 1861);
+    }
+}
+
 TEST_F(QueryTest, ParametersAreFoundByJapaneseQuotedAndRepeatedNames)
 {
     insertStaff(1, QStringLiteral("佐藤"));

@@ -61,6 +61,49 @@ void ClaimWorld::addJuneSchedules()
     }
 }
 
+void ClaimWorld::addEarlyCarePlan()
+{
+    for (const char* sql : {
+             "insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
+             " 有効期間開始, 有効期間終了, 認定決定日, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, ペアフラグ)"
+             " values ('0000001********', 2, to_date('2001/03/20', 'yyyy/mm/dd'), '0', 2, 4, to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), to_date('2001/03/15', 'yyyy/mm/dd'), to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), 19480, 1)",
+             "insert into BASIC.要介護認定情報VIEW (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 認定状況, 申請種別ＣＤ, 二次要介護区分ＣＤ,"
+             " 有効期間開始, 有効期間終了, 実質有効開始日, 訪問通所適用期間自, 訪問通所適用期間至, 訪問通所限度基準額, ペアフラグ)"
+             " values ('0000001********', 2, to_date('2001/03/20', 'yyyy/mm/dd'), '0', 2, 4, to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), to_date('2001/04/01', 'yyyy/mm/dd'), to_date('2001/04/01', 'yyyy/mm/dd'),"
+             " to_date('2006/03/31', 'yyyy/mm/dd'), 19480, 1)",
+             "insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ, 被保険者番号, 被保険者資格区分)"
+             " values ('0000001********', to_date('2001/03/20', 'yyyy/mm/dd'), 1, '0000012345', '1')",
+             "insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 届出年月日, 職員ＣＤ)"
+             " values ('0000001********', 103, to_date('2001/04/01', 'yyyy/mm/dd'), to_date('2006/03/31', 'yyyy/mm/dd'),"
+             " to_date('2001/03/25', 'yyyy/mm/dd'), 1)",
+             "insert into BASIC.MSVC機関体制設備VIEW (サービス機関ＣＤ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+             " values (103, 10, to_date('2000/04/01', 'yyyy/mm/dd'), to_date('2010/03/31', 'yyyy/mm/dd'), 1)",
+             "insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日, 単価分子,"
+             " 単価分母) values (600, 10, 1, to_date('2000/04/01', 'yyyy/mm/dd'), to_date('2015/03/31', 'yyyy/mm/dd'), 1000, 1000)",
+             "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+             " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+             " values (600, '43', '1112', 1, '20000401', '20030331', '居宅介護支援２', 720, '01', '03')",
+             "insert into BASIC.介護マスタVIEW (社会資源ＣＤ, \"０１サービス種類CD\", \"０２サービス項目CD\", \"０３履歴番号\","
+             " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６サービス略称\", \"０７単位数\", \"０８単位数識別\", \"０９算定単位\")"
+             " values (600, '43', '1211', 1, '20030401', '20060331', '居宅介護支援', 850, '01', '03')"})
+        execute(QString::fromUtf8(sql));
+}
+
+void ClaimWorld::addOfficeStructures()
+{
+    for (const char* sql : {
+             "insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+             " values (1, 1, 10, to_date('2000/04/01', 'yyyy/mm/dd'), null, 7)",
+             "insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+             " values (1, 2, 20, to_date('2024/01/01', 'yyyy/mm/dd'), null, 20)",
+             "insert into BASIC.社会資源別単価マスタ (社会資源ＣＤ, 体制設備区分ＣＤ, 体制設備ＣＤ, 適用開始日, 適用終了日, 単価分子,"
+             " 単価分母) values (600, 10, 7, to_date('2000/04/01', 'yyyy/mm/dd'), null, 1072, 1000)"})
+        execute(QString::fromUtf8(sql));
+}
+
 TClaimBuildEnd ClaimWorld::run(int claimMonth, const std::vector<int>& organisations)
 {
     std::vector<TClaimBuildRow> chosen;

@@ -82,6 +82,14 @@ public:
     void addJuneSchedules();
     // A performed line of the month's care plan.
     void schedule(const char* id, int kikan, int sigen, rtl::TDateTime day, int start, int end);
+    // 0000001 certified (要介護２) and planned by agency 103 from 2001-04 to 2006-03 (notified
+    // 2001/03/25), the agency priced at 10.00 yen a unit, with the care services of the fee
+    // before 2006-04. Reload the master afterwards.
+    void addEarlyCarePlan();
+    // Office 1's structure rows: class 10 code 7 (care-plan price 10.72 yen) from 2000-04, and
+    // from 2024-01 the special-area row (class 20 code 20), which has no care-plan price.
+    // Reload the master afterwards.
+    void addOfficeStructures();
     // Reads the master cache again (after the test changed master rows).
     bool reloadMaster();
 

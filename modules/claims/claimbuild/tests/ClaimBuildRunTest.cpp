@@ -6,6 +6,8 @@
 
 #include "platform/testing/FaultInjector.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,133 @@ TEST_P(ClaimBuildTest, TheMonthEqualsTheClaimsMadeForEachRecipientAlone)
     ASSERT_TRUE(alone.makeAlone(kJuly, 2, "0000002", 2, "0000023456")) << qPrintable(shown());
     const QStringList madeAlone = claimsOf(alone);
     EXPECT_TRUE(byTheRun == madeAlone) << differences(byTheRun, madeAlone);
+}
+
+// A claim of the month as the claim screens make it alone: office, recipient, form, insured number.
+struct AloneClaim {
+    int office;
+    const char* id;
+    int form;
+    const char* hihokenNo;
+};
+
+// A month of several offices and forms, in both fee generations: the run shares its reads and
+// office rows among the claims, and every table still equals what the claims made one at a
+// time store. Office 1 has a structure row without a care-plan price newer than its priced
+// one; 0000001 is claimed by the visit organisation and by the planning agency.
+struct MixedMonth {
+    const char* name;
+    int claimMonth;
+    bool early;  // 0000001 planned and certified before 2006-04
+    std::vector<int> organisations;
+    std::vector<AloneClaim> claims;
+};
+
+TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
+{
+    const MixedMonth months[] = {
+        {"June 2024: visit, day and short stay, fees and slips of two recipients", kJuly, false, {101, 102, 202, 103},
+         {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}}},
+        {"2005-06: the fee before 2006-04", 200507, true, {103},
+         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 12, "0000012345"}}},
+        {"2001-10: the fee with the two slips before 2002-01", 200111, true, {103},
+         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 10, "0000012345"}, {1, "0000001", 11, "0000012345"}}},
+    };
+    for (const MixedMonth& month : months) {
+        SCOPED_TRACE(month.name);
+        const auto prepare = [&](ClaimWorld& target) {
+            target.addJuneSchedules();
+            target.addOfficeStructures();
+            if (month.early)
+                target.addEarlyCarePlan();
+            return target.reloadMaster();
+        };
+        ClaimWorld byRun(GetParam());
+        ASSERT_TRUE(byRun.available());
+        ASSERT_TRUE(prepare(byRun));
+        messages.clear();
+        ASSERT_EQ(byRun.run(month.claimMonth, month.organisations), TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_TRUE(messages.messages().empty()) << qPrintable(shown());
+        // The run's own rows: the statuses and the claim-management row.
+        byRun.execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
+        byRun.execute(QStringLiteral("delete from RECEIPT.請求管理"));
+        // Every claim of the list was made, and nothing else.
+        QStringList made;
+        for (const AloneClaim& claim : month.claims)
+            made << QStringLiteral("%1|%2|%3").arg(claim.office).arg(calctest::stored(claim.id)).arg(claim.form);
+        made.sort();
+        QStringList headers = byRun.rows(QStringLiteral("select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報"));
+        headers.sort();
+        EXPECT_EQ(headers, made);
+        // The office row holds the care-plan price of the priced structure row.
+        EXPECT_EQ(byRun.rows(QStringLiteral("select 点数単価 from RECEIPT.事業所情報 where 事業所ＣＤ = 1")),
+                  QStringList{QStringLiteral("1072")});
+        const QStringList runTables = claimsOf(byRun);
+
+        ClaimWorld alone(GetParam());
+        ASSERT_TRUE(alone.available());
+        ASSERT_TRUE(prepare(alone));
+        for (const AloneClaim& claim : month.claims)
+            ASSERT_TRUE(alone.makeAlone(month.claimMonth, claim.office, claim.id, claim.form, claim.hihokenNo))
+                << claim.id << " form " << claim.form << ": " << qPrintable(shown());
+        const QStringList aloneTables = claimsOf(alone);
+        EXPECT_TRUE(runTables == aloneTables) << differences(runTables, aloneTables);
+    }
+}
+
+// The run reads the masters and writes the office rows once for all its claims: a second
+// recipient of the visit organisation (both are planned by agency 103, so both get their fee
+// and slip in either run) adds its statement, not another read of the office, its
+// institutions, the system table, the month's prices or the recipient's certificates, nor
+// another write of an office row.
+TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
+{
+    const QStringList kinds = {
+        QStringLiteral("insert into RECEIPT.事業所情報"),
+        QStringLiteral("from BASIC.事業所マスタ J"),
+        QStringLiteral("from BASIC.M事業所体制設備 J"),
+        QStringLiteral("BASIC.MSVC機関体制設備VIEW V"),
+        QStringLiteral("from BASIC.ＺＸシステム情報"),
+        QStringLiteral("select 事業所番号, 点数単価 from"),
+        QStringLiteral("from BASIC.サービス機関 where 事業所ＣＤ"),
+        QStringLiteral("from BASIC.社会資源別単価マスタ where"),
+        QStringLiteral("from BASIC.介護保険証 A"),
+    };
+    const auto counted = [&](ClaimWorld& target) {
+        QHash<QString, int> counts;
+        target.database().setStatementHook([&](const QString& sql) {
+            for (const QString& kind : kinds) {
+                if (sql.contains(kind))
+                    ++counts[kind];
+            }
+        });
+        const TClaimBuildEnd end = target.run(kJuly, {101, 103});
+        target.database().setStatementHook({});
+        EXPECT_EQ(end, TClaimBuildEnd::Committed) << qPrintable(shown());
+        return counts;
+    };
+    world->addJuneSchedules();
+    const QHash<QString, int> one = counted(*world);
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where 様式ＣＤ = 1")),
+              QStringList{QStringLiteral("1")});
+
+    ClaimWorld two(GetParam());
+    ASSERT_TRUE(two.available());
+    ASSERT_TRUE(two.reloadMaster());
+    two.addJuneSchedules();
+    for (int day : {4, 11, 18})
+        two.schedule("0000002", 101, 110, rtl::encodeDate(2024, 6, day), 1000, 1045);
+    const QHash<QString, int> more = counted(two);
+    EXPECT_EQ(two.rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where 様式ＣＤ = 1")),
+              QStringList{QStringLiteral("2")});
+    for (const QString& kind : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        EXPECT_EQ(more.value(kind), one.value(kind));
+    }
+    // Each office row of the month is written once.
+    EXPECT_EQ(QString::number(more.value(kinds.front())),
+              two.rows(QStringLiteral("select count(*) from RECEIPT.事業所情報")).front());
 }
 
 TEST_P(ClaimBuildTest, ARunAgainReplacesTheUnconfirmedClaimsAndKeepsTheConfirmedOnes)

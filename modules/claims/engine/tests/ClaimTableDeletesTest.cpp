@@ -5,6 +5,8 @@
 
 #include "framework/business/CalcRecords.h"
 #include "modules/claims/engine/ClaimTableDeletes.h"
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
 
 #include <gtest/gtest.h>
@@ -277,6 +279,90 @@ TEST_P(OfficeRows, TheOfficePartLoadsOnceAndWritesWhatItLoaded)
     TJigyosyoInfo missing;
     EXPECT_FALSE(missing.Load(query, 202404, 110, 99));
     EXPECT_FALSE(missing.Loaded);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Office 10 keeps a priced structure row (class 10, code 20) and, from 2024-01, a newer
+// special-area row (class 20, code 20) for which no care-plan price exists: its unit price
+// stays that of the priced row, whichever writer writes the row.
+TEST_P(OfficeRows, BothWritersStoreTheSameUnitPrice)
+{
+    exec(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号, 事業所名) values (10, '1370000010', '出張所')"));
+    exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+                        " values (10, 1, 10, to_date('2020/04/01'), null, 20)"));
+    exec(QStringLiteral("insert into BASIC.M事業所体制設備 (事業所ＣＤ, 異動履歴ＮＯ, 体制設備区分ＣＤ, 適用開始日, 適用終了日, 体制設備ＣＤ)"
+                        " values (10, 2, 20, to_date('2024/01/01'), null, 20)"));
+    struct Case {
+        int office;
+        int serviceMonth;
+        const char* tanka;  // 点数単価 of the row, "-" for NULL
+        int loaded;         // TJigyosyoInfo::Tanka
+    };
+    const Case cases[] = {
+        {7, 202404, "1090", 1090},  // class 10 code 20
+        {7, 202405, "1100", 1100},  // class 11 code 30
+        {8, 202404, "-", 0},        // no structure row
+        {10, 202312, "1090", 1090}, // the priced row alone
+        {10, 202404, "1090", 1090}, // the newer unpriced row passed over
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "office " << c.office << ", " << c.serviceMonth);
+        const QString select = QStringLiteral("select 事業所番号, 点数単価 from RECEIPT.事業所情報 where 事業所ＣＤ = %1"
+                                              " and サービス提供年月 = %2")
+                                   .arg(c.office)
+                                   .arg(c.serviceMonth);
+        ASSERT_TRUE(fSaveJigyosyoInfo(query, 202501, c.serviceMonth, c.office, false));
+        const QStringList bySave = rows(select);
+        TJigyosyoInfo office;
+        ASSERT_TRUE(office.Load(query, c.serviceMonth, 600, c.office));
+        EXPECT_EQ(office.Tanka, c.loaded);
+        ASSERT_TRUE(office.Insert(query, true, false, c.office, c.serviceMonth, 202501));
+        const QStringList byInsert = rows(select);
+        ASSERT_EQ(bySave.size(), 1);
+        EXPECT_EQ(bySave.front().section(QLatin1Char('|'), 1), QString::fromLatin1(c.tanka));
+        EXPECT_EQ(byInsert, bySave);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// With a run context the office's values are read once per month and its row written once
+// per claim month; the claim check reads the row's number and price from the run.
+TEST_P(OfficeRows, ARunReadsTheOfficeOnceAndWritesItsRowOnce)
+{
+    TClaimRunContext run;
+    const qint64 first = database().executedStatements();
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 7, false, &run));
+    const qint64 written = database().executedStatements();
+    EXPECT_EQ(written - first, 4) << "the office, its price, the delete and the insert";
+    TJigyosyoInfo office;
+    ASSERT_TRUE(office.Load(query, 202404, 110, 7, &run));
+    ASSERT_TRUE(office.Insert(query, true, false, 7, 202404, 202405, &run));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 7, false, &run));
+    QString number;
+    int tanka = 0;
+    ASSERT_TRUE(fGetJigyosyoNoTanka(query, 202405, 202404, 7, number, tanka, false, &run));
+    EXPECT_EQ(database().executedStatements() - written, 1) << "only the special-area flag of resource 110";
+    EXPECT_EQ(number, QStringLiteral("1370000007"));
+    EXPECT_EQ(tanka, 1090);
+    EXPECT_TRUE(office.TokubetuTiiki);
+    EXPECT_EQ(office.Tanka, 1090);
+
+    // Another claim month, the twin table and another office are rows of their own.
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202406, 202404, 7, false, &run));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 7, true, &run));
+    ASSERT_TRUE(fSaveJigyosyoInfo(query, 202405, 202404, 8, false, &run));
+    EXPECT_EQ(rows(QStringLiteral("select 請求年月, 事業所ＣＤ, 点数単価 from RECEIPT.事業所情報 order by 1, 2")),
+              (QStringList{QStringLiteral("202405|7|1090"), QStringLiteral("202405|8|-"), QStringLiteral("202406|7|1090")}));
+    EXPECT_EQ(rows(QStringLiteral("select 事業所ＣＤ from RECEIPT.短＿事業所情報")), QStringList{QStringLiteral("7")});
+    ASSERT_TRUE(fGetJigyosyoNoTanka(query, 202405, 202404, 8, number, tanka, false, &run));
+    EXPECT_EQ(tanka, 0);
+
+    // A row deleted through the run is written again, and no longer answered from the run.
+    ASSERT_TRUE(office.Delete(query, 202405, 202404, 7, false, &run));
+    EXPECT_FALSE(fGetJigyosyoNoTanka(query, 202405, 202404, 7, number, tanka, false, &run));
+    ASSERT_TRUE(office.Insert(query, true, false, 7, 202404, 202405, &run));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.事業所情報 where 請求年月 = 202405 and 事業所ＣＤ = 7")),
+              QStringList{QStringLiteral("1")});
     EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -1,0 +1,99 @@
+#pragma once
+
+// What the claims of one run over a claim month share: a run that makes the claims of many
+// recipients in one transaction owns one context and hands it to every claim object, writer
+// and check it drives; they then read each master value and write each office row once for
+// the whole run instead of once per claim. Without a context (nullptr everywhere) every claim
+// reads and writes for itself, as a claim made alone at the claim screens does.
+//
+// Only values that cannot change while the run's transaction lasts are kept: the masters the
+// claims read (office master, structure and price rows, the system table), and the office rows
+// (事業所情報) the run itself wrote, which only the office-row writers write or delete. The
+// context belongs to one transaction: a run that rolls back drops it with everything it knew.
+
+#include "calc/MasterLoaders.h"
+#include "modules/claims/engine/OfficeReportRecords.h"
+#include "platform/db/Value.h"
+
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// One kind of value the run knows, by its key.
+template <class Key, class Value>
+class TRunMemo {
+public:
+    // The value kept for the key; nullptr when the run does not know it yet.
+    const Value* Find(const Key& key) const
+    {
+        const auto found = m_values.find(key);
+        return found == m_values.end() ? nullptr : &found->second;
+    }
+    const Value& Keep(const Key& key, Value value) { return m_values.insert_or_assign(key, std::move(value)).first->second; }
+    void Forget(const Key& key) { m_values.erase(key); }
+
+private:
+    std::map<Key, Value> m_values;
+};
+
+// An office's master values of a service month, as both office-row writers take them.
+struct TOfficeMonthValues {
+    bool Found = false;  // the office has a master row (all texts empty without one)
+    QString No, Name, PostalCode, Address1, Address2, Tel;
+    db::Value Tanka;     // the care-plan unit price as the row stores it; NULL without a price
+    int TankaNumber = 0; // the same as a number: 単価分子 of the price row, 0 without one
+};
+
+// An office row of a claim month as it was written.
+struct TOfficeRowWritten {
+    QString No;
+    db::Value Tanka;
+};
+
+struct TClaimRunContext {
+    using MonthOffice = std::tuple<int, int>;              // service month, office
+    using MonthResourceOffice = std::tuple<int, int, int>;  // service month, resource, office
+    using OfficeRowKey = std::tuple<int, int, int, bool>;  // claim month, service month, office, twin table
+    using SystemKey = std::pair<int, int>;                 // system code, sequence number
+
+    TRunMemo<MonthOffice, TOfficeMonthValues> Offices;
+    // Whether the office's agency of the resource has the special-area structure in the month.
+    TRunMemo<MonthResourceOffice, bool> SpecialAreas;
+    TRunMemo<OfficeRowKey, TOfficeRowWritten> OfficeRows;
+    // Whether the system (BASIC.ＺＸシステム情報) is in use.
+    TRunMemo<SystemKey, bool> SystemUse;
+    // The host context's sources of facility and special-resident details.
+    using DetailSourceKey = std::tuple<int, int, int, int>;  // kind (1 facility, 2 special resident), office, month, resource
+    TRunMemo<DetailSourceKey, QString> DetailSources;
+    // The office's service institutions (BASIC.サービス機関) as resource and institution code,
+    // ordered by both.
+    TRunMemo<int, std::vector<std::pair<int, int>>> OfficeInstitutions;
+    // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
+    TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
+    // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).
+    carecalc::SigenTankaMonths PriceMonths;
+};
+
+// The run's unit prices of the months; nullptr without a run.
+inline carecalc::SigenTankaMonths* priceMonthsOf(TClaimRunContext* run)
+{
+    return run != nullptr ? &run->PriceMonths : nullptr;
+}
+
+class TFuncParam;
+
+namespace db {
+class Query;
+}
+
+// The host context's answers, from the run when it asked them already (run may be nullptr).
+bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo);
+// TFuncParam::GetSisetuMeisaiSyutoku and GetTokuteiMeisaiSyutoku.
+QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,
+                                int sigenCD);
+QString fRunTokuteiMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD,
+                                 int month, int sigenCD);
