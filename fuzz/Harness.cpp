@@ -24,6 +24,7 @@ constexpr std::array allTargets{
     Target{"settings_file", readSettingsFile},
     Target{"handoff_file", readHandOffFile},
     Target{"registry_store", readRegistryStore},
+    Target{"lha_archive", readLhaArchive},
     Target{"master_files", readMasterFiles},
     Target{"xml_documents", readXmlDocument},
 };

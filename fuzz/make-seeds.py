@@ -165,6 +165,16 @@ def main():
         "values": {}}, "HKEY_LOCAL_MACHINE": {"keys": {}, "values": {}}}
     write("registry_store", "store", b"\0Software\\Tessivane\0Printer\0A4\0" + struct.pack("<q", 7)
           + json.dumps(registry, ensure_ascii=False).encode())
+    # Transmission archives (level-0 headers): a stored member, a packed one
+    # (its data as the reader sees it: bytes it does not unpack) and the end mark alone.
+    def lha_member(name, method, packed, size):
+        header = (method + struct.pack("<IIIBBB", len(packed), size, 0x58284C00, 0x20, 0, len(name)) + name
+                  + struct.pack("<H", 0))
+        return bytes([len(header), sum(header) & 0xFF]) + header + packed
+    write("lha_archive", "stored", lha_member(b"K0202403.CSV", b"-lh0-", b'"1","2"\r\n', 9)
+          + lha_member(b"S0202402.CSV", b"-lh0-", b"", 0) + b"\0")
+    write("lha_archive", "packed", lha_member(b"KA202403.CSV", b"-lh5-", bytes(range(40)), 400) + b"\0")
+    write("lha_archive", "empty", b"\0")
     masters = root / "resources" / "masters"
     for path in sorted(masters.glob("*.csv")):
         data = path.read_bytes()

@@ -13,7 +13,7 @@ packages=(
   postgresql-15 postgresql-15-orafce libpq-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-ipaexfont qt6-translations-l10n
-  poppler-utils python3
+  poppler-utils lhasa python3
   libxlsxwriter-dev libsodium-dev libreoffice-calc-nogui
 )
 

@@ -4,6 +4,7 @@
 
 #include "calc/MasterFiles.h"
 #include "platform/os/IniFile.h"
+#include "platform/os/LhaArchive.h"
 #include "platform/os/RegistryStore.h"
 #include "platform/zxcommon/HandOffFile.h"
 
@@ -73,6 +74,21 @@ void readMasterFiles(Input input)
     require(partialItems.ok() || partialItems.records.empty(), "a file with a problem gives no records");
     const auto careServices = carecalc::readCareServiceFile(file.path(), nothingPending);
     require(careServices.ok() || careServices.records.empty(), "a file with a problem gives no records");
+}
+
+void readLhaArchive(Input input)
+{
+    const QByteArray bytes = FuzzInput(input).restBytes();
+    const std::optional<std::vector<os::LhaMember>> members = os::readLhaMembers(bytes);
+    if (!members)
+        return;
+    // What was read is written back as it was read.
+    const std::optional<std::vector<os::LhaMember>> again = os::readLhaMembers(os::writeLhaArchive(*members));
+    require(again && again->size() == members->size(), "an archive read back keeps its members");
+    for (std::size_t i = 0; i < members->size(); ++i) {
+        require((*again)[i].packed == (*members)[i].packed && (*again)[i].crc == (*members)[i].crc,
+                "a member read back keeps its data");
+    }
 }
 
 } // namespace fuzz

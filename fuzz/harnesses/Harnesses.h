@@ -37,6 +37,8 @@ void useEraDates(Input input);
 void readSettingsFile(Input input);
 void readHandOffFile(Input input);
 void readRegistryStore(Input input);
+// An existing transmission archive the claim issuance adds its files to.
+void readLhaArchive(Input input);
 void readMasterFiles(Input input);
 
 // The XML documents of data objects: menu-set files, the start settings and the
