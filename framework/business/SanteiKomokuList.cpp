@@ -221,6 +221,16 @@ int TGenzanList::GetSanteiKomokuCD(int kikanCD, rtl::TDateTime date) const
     return -1;
 }
 
+qint64 TGenzanList::GenzanKeisan(int kikanCD, qint64 amount, const QString& serviceCode, int spare,
+                                 rtl::TDateTime date) const
+{
+    Q_UNUSED(kikanCD);
+    Q_UNUSED(serviceCode);
+    Q_UNUSED(spare);
+    Q_UNUSED(date);
+    return amount;
+}
+
 int fGetYobiNo(rtl::TDateTime date)
 {
     // rtl counts Sunday 1 ... Saturday 7.

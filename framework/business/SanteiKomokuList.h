@@ -48,6 +48,9 @@ public:
     bool IsGenzan(int kikanCD, rtl::TDateTime date) const;
     // The item code of the first reduction of the agency on that date; -1 when none.
     int GetSanteiKomokuCD(int kikanCD, rtl::TDateTime date) const;
+    // The reduction step of a line amount: the amount unchanged, for every input.
+    qint64 GenzanKeisan(int kikanCD, qint64 amount, const QString& serviceCode, int spare,
+                        rtl::TDateTime date) const;
 };
 
 // The day of the week with Sunday counted last: Monday 1 ... Sunday 7.

@@ -5,9 +5,26 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
-ZX_REGISTER_CLASS(TZBCategoryGroupRyokin, TZXBasic)
-ZX_REGISTER_CLASS(TZBCategoryGroup, TZXBasic)
-ZX_REGISTER_CLASS(TZBCategory, TZXBasic)
+// The read-only published twins are what the XML exchange writes and reads.
+ZX_REGISTER_CLASS(TZBCategoryGroupRyokin, TZXBasic,
+                  zx::publish(QStringLiteral("_SEQNO"), &TZBCategoryGroupRyokin::SEQNO),
+                  zx::publish(QStringLiteral("_RyokinSyubetu"), &TZBCategoryGroupRyokin::RyokinSyubetu),
+                  zx::publish(QStringLiteral("_FugoKbn"), &TZBCategoryGroupRyokin::FugoKbn),
+                  zx::publish(QStringLiteral("_HoeknTaisyoKbn"), &TZBCategoryGroupRyokin::HoeknTaisyoKbn),
+                  zx::publish(QStringLiteral("_KohiFutanCD"), &TZBCategoryGroupRyokin::KohiFutanCD))
+ZX_REGISTER_CLASS(TZBCategoryGroup, TZXBasic, zx::publish(QStringLiteral("_GroupCD"), &TZBCategoryGroup::GroupCD),
+                  zx::publish(QStringLiteral("_GroupName"), &TZBCategoryGroup::GroupName),
+                  zx::publish(QStringLiteral("_DataSikibetu"), &TZBCategoryGroup::DataSikibetu),
+                  zx::publish(QStringLiteral("_OmmitZero"), &TZBCategoryGroup::OmmitZero),
+                  zx::publish(QStringLiteral("_RyokinSyubetuList"), &TZBCategoryGroup::RyokinSyubetuList))
+ZX_REGISTER_CLASS(TZBCategory, TZXBasic, zx::publish(QStringLiteral("_CategoryType"), &TZBCategory::CategoryType),
+                  zx::publish(QStringLiteral("_KanriKbn"), &TZBCategory::KanriKbn),
+                  zx::publish(QStringLiteral("_CategoryName"), &TZBCategory::CategoryName),
+                  zx::publish(QStringLiteral("_DataSikibetu"), &TZBCategory::DataSikibetu),
+                  zx::publish(QStringLiteral("_OrderNum"), &TZBCategory::OrderNum),
+                  zx::publish(QStringLiteral("_DefaultGroupCD"), &TZBCategory::DefaultGroupCD),
+                  zx::publish(QStringLiteral("_CategoryGroupList"), &TZBCategory::CategoryGroupList),
+                  zx::publish(QStringLiteral("_CategoryKbn"), &TZBCategory::CategoryKbn))
 ZX_REGISTER_CLASS(TZBCategoryListView, TZXBasic)
 
 namespace {

@@ -36,17 +36,6 @@ bool fLoadGenzan(TGenzanList& List, db::Query& Query, int Yyyymm)
     return true;
 }
 
-qint64 fGenzanKeisan(const TGenzanList& List, int KikanCD, qint64 Amount, const QString& ServiceCode, int Spare,
-                     rtl::TDateTime Date)
-{
-    Q_UNUSED(List);
-    Q_UNUSED(KikanCD);
-    Q_UNUSED(ServiceCode);
-    Q_UNUSED(Spare);
-    Q_UNUSED(Date);
-    return Amount;
-}
-
 namespace {
 
 void addMissing(const rtl::StringList& codes, rtl::StringList& target)

@@ -2,7 +2,7 @@
 
 // What completes a month's schedule lines before they are calculated, beyond the addition
 // rules themselves (SanteiKomokuList.h): the month's base-service reductions read from the
-// claim tables, the reduction item alone added to lines, the overnight-stay days of a period,
+// claim tables (a free function: the rate rule is the calculation library's), the reduction item alone added to lines, the overnight-stay days of a period,
 // and the addition rules applied to schedule entries.
 
 #include "framework/business/SanteiKomokuList.h"
@@ -19,10 +19,6 @@ class Query;
 // from April 2003 on every rate is 100; an empty item code is -1. A database error reaches
 // the caller; the reductions read before it stay in the list.
 bool fLoadGenzan(TGenzanList& List, db::Query& Query, int Yyyymm);
-
-// The reduction step of a line amount: the amount unchanged.
-qint64 fGenzanKeisan(const TGenzanList& List, int KikanCD, qint64 Amount, const QString& ServiceCode, int Spare,
-                     rtl::TDateTime Date);
 
 // Adds only the reduction item of each line's organisation and date (when it has one) to
 // the line's actual items (kept sorted, without duplicates) and from them to its plan items.

@@ -44,6 +44,7 @@ QString integerList(const TStringList& list)
 
 TZKGekkanKanri::TZKGekkanKanri(TObject* AOwner) : TZXBasic(AOwner)
 {
+    FSeibetu = MemberInsert(std::make_unique<TZXText>());
     FSinseiCD = MemberInsert(std::make_unique<TZXText>());
     FYokaigoKubunCD = MemberInsert(std::make_unique<TZXText>());
     FYokaigoKubunCDP = MemberInsert(std::make_unique<TZXText>());
@@ -52,6 +53,7 @@ TZKGekkanKanri::TZKGekkanKanri(TObject* AOwner) : TZXBasic(AOwner)
     FJissekiCnt = MemberInsert(std::make_unique<TZXNumber>());
     FCancelCnt = MemberInsert(std::make_unique<TZXNumber>());
     FYoteiGaiCnt = MemberInsert(std::make_unique<TZXNumber>());
+    FKohiUmu = MemberInsert(std::make_unique<TZXText>());
     FFukusiCnt = MemberInsert(std::make_unique<TZXNumber>());
     FFukusiRyokin = MemberInsert(std::make_unique<TZXNumber>());
     FTukiTeigakuCnt = MemberInsert(std::make_unique<TZXNumber>());
@@ -61,8 +63,10 @@ TZKGekkanKanri::TZKGekkanKanri(TObject* AOwner) : TZXBasic(AOwner)
     FKeikakuTanni = MemberInsert(std::make_unique<TZXNumber>());
     FKikanIDS = KeyInsert(std::make_unique<TStringList>());
     FSienSanteikomokuList = MemberInsert(std::make_unique<TStringList>());
+    FRiyoStart = MemberInsert(std::make_unique<TZXDate>());
     FSienSanteiOnList = MemberInsert(std::make_unique<TStringList>());
     FSienSanteiOffList = MemberInsert(std::make_unique<TStringList>());
+    FTeigenNO = MemberInsert(std::make_unique<TZXNumber>());
 }
 
 void TZKGekkanKanri::AddSetting(const TZBRiyosyaSanteiView& Settings)
@@ -128,8 +132,14 @@ bool TZKGekkanKanri::GetSanteiKomoku()
 
 bool TZKGekkanKanri::LoadFromDB()
 {
-    if (!TZXBasic::LoadFromDB() || FCalcUnit == nullptr)
+    if (FCalcUnit == nullptr)
         return false;
+    SetBreakLoad(false);
+    // Only what the load fills is cleared: the screens' values of the line stay.
+    for (TZXFieldType* filled : std::initializer_list<TZXFieldType*>{
+             FSinseiCD, FYokaigoKubunCD, FYokaigoKubunCDP, FNinteiYukoKikan, FTokuteiCnt, FCyokaUmu, FKyufuKanriGai,
+             FKeikakuTanni})
+        filled->Clear();
     for (TZXNumber* count : {FYoteiCnt, FJissekiCnt, FCancelCnt, FYoteiGaiCnt, FFukusiCnt, FFukusiRyokin, FTukiTeigakuCnt})
         count->SetNumber(0);
     db::Query& query = FCalcUnit->Query();

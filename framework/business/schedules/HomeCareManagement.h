@@ -15,6 +15,13 @@ class TZKGekkanKanri : public TZXBasic {
 public:
     explicit TZKGekkanKanri(TObject* AOwner = nullptr);
 
+    // Sex, public-expense presence, start of use and a number the management screens give
+    // the line: the line's own operations neither read nor change them.
+    TZXText* Seibetu() const { return FSeibetu; }
+    TZXText* KohiUmu() const { return FKohiUmu; }
+    TZXDate* RiyoStart() const { return FRiyoStart; }
+    TZXNumber* TeigenNO() const { return FTeigenNO; }
+
     TZXText* SinseiCD() const { return FSinseiCD; }                  // 認定状況 of the newest certification
     TZXText* YokaigoKubunCD() const { return FYokaigoKubunCD; }      // its care level
     TZXText* YokaigoKubunCD_P() const { return FYokaigoKubunCDP; }   // the other level at the month's start
@@ -46,6 +53,8 @@ public:
     const TZBRiyosyaSanteiView* ViewSettings = nullptr;
 
     void SetCalcUnit(TCarecalcUnit* Value) { FCalcUnit = Value; }
+    // Fills the levels, counts and flags of the month; what the screens gave the line
+    // (Seibetu, KohiUmu, RiyoStart, TeigenNO) and the item lists stay as they are.
     bool LoadFromDB() override;
     // Fills the three item lists: the recipient's settings of the organisation's resource in
     // the month, then the month's items stored as claimed ("2", added) or not (removed).
@@ -55,6 +64,7 @@ public:
 private:
     void AddSetting(const TZBRiyosyaSanteiView& Settings);
 
+    TZXText* FSeibetu;
     TZXText* FSinseiCD;
     TZXText* FYokaigoKubunCD;
     TZXText* FYokaigoKubunCDP;
@@ -63,6 +73,7 @@ private:
     TZXNumber* FJissekiCnt;
     TZXNumber* FCancelCnt;
     TZXNumber* FYoteiGaiCnt;
+    TZXText* FKohiUmu;
     TZXNumber* FFukusiCnt;
     TZXNumber* FFukusiRyokin;
     TZXNumber* FTukiTeigakuCnt;
@@ -72,7 +83,9 @@ private:
     TZXNumber* FKeikakuTanni;
     TStringList* FKikanIDS;
     TStringList* FSienSanteikomokuList;
+    TZXDate* FRiyoStart;
     TStringList* FSienSanteiOnList;
     TStringList* FSienSanteiOffList;
+    TZXNumber* FTeigenNO;
     TCarecalcUnit* FCalcUnit = nullptr;
 };

@@ -23,6 +23,8 @@ using schedules::textNumber;
 using schedules::textOf;
 
 ZX_REGISTER_CLASS(TZKWarifuriYusen, TZXBasic)
+ZX_REGISTER_CLASS(TZKKikanBetuSyukei, TZXBasic)
+ZX_REGISTER_CLASS(TRowData, TZXData)
 ZX_REGISTER_CLASS(TZKGekkanViewR, TZXBasic)
 
 namespace {
@@ -84,15 +86,27 @@ int edaOf(const TCarecalcHknTime* entry)
 
 TZKWarifuriYusen::TZKWarifuriYusen(TObject* AOwner) : TZXBasic(AOwner) {}
 
+TZKKikanBetuSyukei::TZKKikanBetuSyukei(TObject* AOwner) : TZXBasic(AOwner) {}
+
+TRowData::TRowData(TObject* AOwner) : TZXData(AOwner) {}
+
 TZKGekkanViewR::TZKGekkanViewR(TObject* AOwner) : TZXBasic(AOwner)
 {
+    FFlag1 = KeyInsert(std::make_unique<TZXBoolean>());
+    FFlag2 = KeyInsert(std::make_unique<TZXBoolean>());
+    FText1 = KeyInsert(std::make_unique<TZXText>());
     FJigyosyoCD = KeyInsert(std::make_unique<TZXNumber>());
     FSigenCD = KeyInsert(std::make_unique<TZXNumber>());
     FHokenKyufuKbn = KeyInsert(std::make_unique<TZXText>());
     FKikanCD = KeyInsert(std::make_unique<TZXNumber>());
     FYoteiGaiJisseki = KeyInsert(std::make_unique<TZXBoolean>());
+    FText2 = KeyInsert(std::make_unique<TZXText>());
     FKikanCDList = KeyInsert(std::make_unique<TStringList>());
     FKyufuKanriGaiList = KeyInsert(std::make_unique<TStringList>());
+    FRowDataList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TRowData>()));
+    FKikanBetuSyukeiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZKKikanBetuSyukei>()));
+    for (TZXNumber*& suti : FSuti)
+        suti = MemberInsert(std::make_unique<TZXNumber>());
     FKyufuKanriGai = MemberInsert(std::make_unique<TZXBoolean>());
     FGekkanTimeList = std::make_unique<TCarecalcHknTimeList>(this, TZXDataClass::Of<TZKGekkanTime>());
     FWarifuriYusenList = std::make_unique<TZXList>(this, TZXDataClass::Of<TZKWarifuriYusen>());

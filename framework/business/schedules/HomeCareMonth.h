@@ -11,6 +11,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace schedules {
 class StatementText;
 }
@@ -22,11 +24,74 @@ public:
     explicit TZKWarifuriYusen(TObject* AOwner = nullptr);
 };
 
+// The units of one period of the month: within the limit, outside it and over it (plan _Y
+// and actual _J each), and unplanned. The screens that show a month fill and read them.
+class TZKKikanBetuSyukei : public TZXBasic {
+    ZX_CLASS(TZKKikanBetuSyukei)
+public:
+    explicit TZKKikanBetuSyukei(TObject* AOwner = nullptr);
+
+    TZXNumber* const GendoNai_Y = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GendoNai_J = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GendoGai_Y = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const GendoGai_J = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Cyoka_Y = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Cyoka_J = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const YoteiGai = MemberInsert(std::make_unique<TZXNumber>());
+};
+
+// A display row of a month screen. The view only carries it: the screens that fill rows
+// give the values their meaning; every value is cleared and copied with the row.
+class TRowData : public TZXData {
+    ZX_CLASS(TRowData)
+public:
+    explicit TRowData(TObject* AOwner = nullptr);
+
+    TZXText* const Text1 = MemberInsert(std::make_unique<TZXText>());
+    TZXTimeRange* const TimeRange = MemberInsert(std::make_unique<TZXTimeRange>());
+    TZXText* const Text2 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text3 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text4 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text5 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text6 = MemberInsert(std::make_unique<TZXText>());
+    TZXKikanID* const KikanID = MemberInsert(std::make_unique<TZXKikanID>());
+    TZXText* const Text7 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text8 = MemberInsert(std::make_unique<TZXText>());
+    TZXTime* const Time = MemberInsert(std::make_unique<TZXTime>());
+    TZXNumber* const Number1 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXNumber* const Number2 = MemberInsert(std::make_unique<TZXNumber>());
+    TZXText* const Text9 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text10 = MemberInsert(std::make_unique<TZXText>());
+    TZXText* const Text11 = MemberInsert(std::make_unique<TZXText>());
+    TStringList* const Strings = MemberInsert(std::make_unique<TStringList>());
+};
+
 class TZKGekkanViewR : public TZXBasic {
     ZX_CLASS(TZKGekkanViewR)
 public:
     explicit TZKGekkanViewR(TObject* AOwner = nullptr);
     ~TZKGekkanViewR() override;
+
+    // Flags, texts and numbers the callers keep with the view: no operation of the view
+    // reads them. The C ones are key members (kept by a load, reset by ClearAll), the
+    // numbers are content (reset by a load); all are copied by Assign.
+    TZXBoolean* CFlag1() const { return FFlag1; }
+    TZXBoolean* CFlag2() const { return FFlag2; }
+    TZXText* CText1() const { return FText1; }
+    TZXText* CText2() const { return FText2; }
+    TZXNumber* Suti1() const { return FSuti[0]; }
+    TZXNumber* Suti2() const { return FSuti[1]; }
+    TZXNumber* Suti3() const { return FSuti[2]; }
+    TZXNumber* Suti4() const { return FSuti[3]; }
+    TZXNumber* Suti5() const { return FSuti[4]; }
+    TZXNumber* Suti6() const { return FSuti[5]; }
+    TZXNumber* Suti7() const { return FSuti[6]; }
+    TZXNumber* Suti8() const { return FSuti[7]; }
+    TZXNumber* Suti9() const { return FSuti[8]; }
+    // The display rows (TRowData) and the per-period totals (TZKKikanBetuSyukei) of the
+    // screens that show the month; the view's own operations leave them empty.
+    TZXList* RowDataList() const { return FRowDataList; }
+    TZXList* KikanBetuSyukeiList() const { return FKikanBetuSyukeiList; }
 
     TZXNumber* CJigyosyoCD() const { return FJigyosyoCD; }        // office filter
     TZXNumber* CSigenCD() const { return FSigenCD; }              // resource filter
@@ -86,6 +151,13 @@ private:
     QList<int> KyufuKanriGaiOrganisations() const;
     TZKGekkanTime* NewEntry();
 
+    TZXBoolean* FFlag1;
+    TZXBoolean* FFlag2;
+    TZXText* FText1;
+    TZXText* FText2;
+    std::array<TZXNumber*, 9> FSuti{};
+    TZXList* FRowDataList;
+    TZXList* FKikanBetuSyukeiList;
     TZXNumber* FJigyosyoCD;
     TZXNumber* FSigenCD;
     TZXText* FHokenKyufuKbn;

@@ -160,6 +160,66 @@ TEST_P(ChargeCategoryTest, TheListViewRewritesItsCategoriesAndLeavesOtherOnes)
         << "the other kind's group of the same code stays";
 }
 
+// A category travels through the XML exchange by its published twins: kind, management
+// kind, name, data identification, order, default group, category class and the groups
+// with their charge kinds. Its codes of office and resource and the groups' default mark
+// are not published and do not travel.
+TEST_P(ChargeCategoryTest, ACategoryWithItsGroupsTravelsThroughTheXmlExchange)
+{
+    TZBCategory category;
+    fill(category);
+    category.JigyosyoCD->SetNumber(12);
+    category.OrderNum->SetNumber(3);
+    category.DefaultGroupCD->SetNumber(2);
+    category.CategoryKbn->SetText(QStringLiteral("2"));
+    category.Group(0)->GroupCD->SetNumber(1);
+    category.Group(0)->DataSikibetu->SetText(QStringLiteral("食"));
+    category.Group(1)->GroupCD->SetNumber(2);
+    auto* fee = category.Group(0)->Ryokin(1);
+    fee->SEQNO->SetNumber(2);
+    fee->HoeknTaisyoKbn->SetText(QStringLiteral("2"));
+    fee->KohiFutanCD->SetText(QStringLiteral("12"));
+    const QString document = category.SaveToXMLText();
+
+    TZBCategory loaded;
+    loaded.LoadFromXMLText(document);
+    EXPECT_EQ(loaded.CategoryType->Text(), QStringLiteral("0010"));
+    EXPECT_EQ(loaded.KanriKbn->Text(), QStringLiteral("9"));
+    EXPECT_EQ(loaded.CategoryName->Text(), QStringLiteral("基本分類"));
+    EXPECT_EQ(loaded.DataSikibetu->Text(), QStringLiteral("基本分類"));
+    EXPECT_EQ(loaded.OrderNum->Number(), 3);
+    EXPECT_EQ(loaded.DefaultGroupCD->Number(), 2);
+    EXPECT_EQ(loaded.CategoryKbn->Text(), QStringLiteral("2"));
+    EXPECT_TRUE(loaded.JigyosyoCD->IsNull());
+    ASSERT_EQ(loaded.CategoryGroupList->Count(), 2);
+    const struct {
+        const char* name;
+        int code;
+        const char* sikibetu;
+        bool ommitZero;
+        QStringList kinds;
+    } groups[] = {{"食費", 1, "食", false, {QStringLiteral("0101"), QStringLiteral("0102")}},
+                  {"日用品", 2, "", true, {QStringLiteral("0201")}}};
+    for (int g = 0; g < 2; ++g) {
+        SCOPED_TRACE(groups[g].name);
+        const TZBCategoryGroup* group = loaded.Group(g);
+        EXPECT_EQ(group->GroupName->Text(), QString::fromUtf8(groups[g].name));
+        EXPECT_EQ(group->GroupCD->Number(), groups[g].code);
+        EXPECT_EQ(group->DataSikibetu->Text(), QString::fromUtf8(groups[g].sikibetu));
+        EXPECT_EQ(group->OmmitZero->Value(), groups[g].ommitZero);
+        EXPECT_FALSE(group->V_Default->Value());
+        ASSERT_EQ(group->RyokinSyubetuList->Count(), groups[g].kinds.size());
+        for (int k = 0; k < groups[g].kinds.size(); ++k) {
+            EXPECT_EQ(group->Ryokin(k)->RyokinSyubetu->Text(), groups[g].kinds.at(k));
+            EXPECT_EQ(group->Ryokin(k)->FugoKbn->Text(), QStringLiteral("1"));
+        }
+    }
+    const TZBCategoryGroupRyokin* second = loaded.Group(0)->Ryokin(1);
+    EXPECT_EQ(second->SEQNO->Number(), 2);
+    EXPECT_EQ(second->HoeknTaisyoKbn->Text(), QStringLiteral("2"));
+    EXPECT_EQ(second->KohiFutanCD->Text(), QStringLiteral("12"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ChargeCategoryTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

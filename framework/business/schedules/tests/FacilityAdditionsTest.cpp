@@ -101,7 +101,7 @@ TEST(FacilityAdditions, TheReductionStepLeavesEveryAmountAsItIs)
 {
     TGenzanList list;
     for (qint64 amount : {-5LL, 0LL, 1234LL})
-        EXPECT_EQ(fGenzanKeisan(list, 201, amount, QStringLiteral("511211"), 0, date(2024, 6, 1)), amount);
+        EXPECT_EQ(list.GenzanKeisan(201, amount, QStringLiteral("511211"), 0, date(2024, 6, 1)), amount);
 }
 
 // ---- Entries of a view

@@ -448,6 +448,140 @@ TEST_P(HomeCare, TheMonthsManagementLineCountsItsVisits)
     EXPECT_EQ(changed.YoteiCnt()->Number(), 0);
 }
 
+// What the screens give a management line (sex, public expense, start of use, a number)
+// is theirs: a load fills the month's levels, counts and flags and leaves those alone,
+// also when the same line is loaded again for another recipient.
+TEST_P(HomeCare, AManagementLineKeepsTheScreensValuesThroughItsLoads)
+{
+    auto plan = month();
+    buildMonth(*plan);
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+    db::Query update(database());
+    update.setSql(QStringLiteral("update basic.社会資源マスタ set サービス分類区分 = '010' where 社会資源ＣＤ = 110"));
+    update.execute();
+
+    TZKGekkanKanri line;
+    line.SetCalcUnit(unit.get());
+    setKey(*line.ZXOpenKey(), 101, 110);
+    line.Seibetu()->SetText(QStringLiteral("女"));
+    line.KohiUmu()->SetText(QStringLiteral("有"));
+    line.RiyoStart()->SetDate(june(3));
+    line.TeigenNO()->SetNumber(7);
+    ASSERT_TRUE(inTransaction([&] { return line.LoadFromDB(); }));
+    EXPECT_EQ(line.YoteiCnt()->Number(), 5);
+    EXPECT_EQ(line.CyokaUmu()->Text(), QStringLiteral("*"));
+    EXPECT_TRUE(line.KyufuKanriGai()->Value());
+
+    // Another recipient: without visits, priorities or the flag, with a changed level.
+    line.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000002"));
+    ASSERT_TRUE(inTransaction([&] { return line.LoadFromDB(); }));
+    EXPECT_EQ(line.YoteiCnt()->Number(), 0);
+    EXPECT_EQ(line.FukusiRyokin()->Number(), 0);
+    EXPECT_TRUE(line.CyokaUmu()->Text().isEmpty());
+    EXPECT_FALSE(line.KyufuKanriGai()->Value());
+    EXPECT_EQ(line.YokaigoKubunCD_P()->Text(), QStringLiteral("3"));
+    // And back: the level of the month's start is not carried over.
+    line.ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(kRecipient);
+    ASSERT_TRUE(inTransaction([&] { return line.LoadFromDB(); }));
+    EXPECT_TRUE(line.YokaigoKubunCD_P()->IsNull());
+    EXPECT_EQ(line.YokaigoKubunCD()->Text(), QStringLiteral("4"));
+
+    EXPECT_EQ(line.Seibetu()->Text(), QStringLiteral("女"));
+    EXPECT_EQ(line.KohiUmu()->Text(), QStringLiteral("有"));
+    EXPECT_EQ(line.RiyoStart()->Date(), june(3));
+    EXPECT_EQ(line.TeigenNO()->Number(), 7);
+
+    // They are the line's values: copied with it and cleared with it.
+    TZKGekkanKanri copy;
+    copy.Assign(&line);
+    EXPECT_EQ(copy.Seibetu()->Text(), QStringLiteral("女"));
+    EXPECT_EQ(copy.KohiUmu()->Text(), QStringLiteral("有"));
+    EXPECT_EQ(copy.RiyoStart()->Date(), june(3));
+    EXPECT_EQ(copy.TeigenNO()->Number(), 7);
+    EXPECT_EQ(copy.YoteiCnt()->Number(), 5);
+    copy.Clear();
+    EXPECT_TRUE(copy.Seibetu()->Text().isEmpty());
+    EXPECT_TRUE(copy.KohiUmu()->Text().isEmpty());
+    EXPECT_TRUE(copy.RiyoStart()->IsNull());
+    EXPECT_TRUE(copy.TeigenNO()->IsNull());
+}
+
+// The callers' flags and texts of a month view are its keys: a load keeps them and
+// ClearAll resets them. Its numbers, display rows and per-period totals are content: a
+// load empties them. Assign copies all of them.
+TEST_P(HomeCare, AMonthViewCarriesItsCallersValues)
+{
+    auto plan = month();
+    buildMonth(*plan);
+    ASSERT_TRUE(inTransaction([&] { return plan->SaveToDB(); }));
+
+    auto view = month();
+    view->CFlag1()->SetValue(true);
+    view->CFlag2()->SetValue(true);
+    view->CText1()->SetText(QStringLiteral("一"));
+    view->CText2()->SetText(QStringLiteral("二"));
+    const std::array<TZXNumber*, 9> suti{view->Suti1(), view->Suti2(), view->Suti3(), view->Suti4(), view->Suti5(),
+                                         view->Suti6(), view->Suti7(), view->Suti8(), view->Suti9()};
+    for (int i = 0; i < 9; ++i)
+        suti[i]->SetNumber(10 + i);
+    auto* row = zx::zx_cast<TRowData>(view->RowDataList()->ZXAdd());
+    ASSERT_NE(row, nullptr);
+    row->Text1->SetText(QStringLiteral("身体"));
+    row->KikanID->SetKikanID(101);
+    row->Number2->SetNumber(3);
+    row->Strings->Add(QStringLiteral("x"));
+    auto* total = zx::zx_cast<TZKKikanBetuSyukei>(view->KikanBetuSyukeiList()->ZXAdd());
+    ASSERT_NE(total, nullptr);
+    const std::array<TZXNumber*, 7> units{total->GendoNai_Y, total->GendoNai_J, total->GendoGai_Y, total->GendoGai_J,
+                                          total->Cyoka_Y,    total->Cyoka_J,    total->YoteiGai};
+    for (int i = 0; i < 7; ++i)
+        units[i]->SetNumber(100 * (i + 1));
+
+    TZKGekkanViewR copy;
+    copy.Assign(view.get());
+    EXPECT_TRUE(copy.CFlag1()->Value());
+    EXPECT_TRUE(copy.CFlag2()->Value());
+    EXPECT_EQ(copy.CText1()->Text(), QStringLiteral("一"));
+    EXPECT_EQ(copy.CText2()->Text(), QStringLiteral("二"));
+    EXPECT_EQ(copy.Suti1()->Number(), 10);
+    EXPECT_EQ(copy.Suti5()->Number(), 14);
+    EXPECT_EQ(copy.Suti6()->Number(), 15);
+    EXPECT_EQ(copy.Suti9()->Number(), 18);
+    ASSERT_EQ(copy.RowDataList()->Count(), 1);
+    const auto* copiedRow = zx::zx_cast<TRowData>(copy.RowDataList()->Items(0));
+    EXPECT_EQ(copiedRow->Text1->Text(), QStringLiteral("身体"));
+    EXPECT_EQ(copiedRow->KikanID->KikanID(), 101);
+    EXPECT_EQ(copiedRow->Number2->Number(), 3);
+    EXPECT_TRUE(copiedRow->Number1->IsNull());
+    EXPECT_EQ(copiedRow->Strings->Strings(), QStringList{"x"});
+    ASSERT_EQ(copy.KikanBetuSyukeiList()->Count(), 1);
+    const auto* copiedTotal = zx::zx_cast<TZKKikanBetuSyukei>(copy.KikanBetuSyukeiList()->Items(0));
+    const std::array<TZXNumber*, 7> copiedUnits{copiedTotal->GendoNai_Y, copiedTotal->GendoNai_J,
+                                                copiedTotal->GendoGai_Y, copiedTotal->GendoGai_J,
+                                                copiedTotal->Cyoka_Y,    copiedTotal->Cyoka_J,
+                                                copiedTotal->YoteiGai};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(copiedUnits[i]->Number(), 100 * (i + 1)) << i;
+
+    ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
+    EXPECT_EQ(statuses(*view), QStringLiteral("2223142"));
+    EXPECT_TRUE(view->CFlag1()->Value());
+    EXPECT_TRUE(view->CFlag2()->Value());
+    EXPECT_EQ(view->CText1()->Text(), QStringLiteral("一"));
+    EXPECT_EQ(view->CText2()->Text(), QStringLiteral("二"));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(suti[i]->IsNull()) << "Suti" << i + 1;
+    EXPECT_EQ(view->RowDataList()->Count(), 0);
+    EXPECT_EQ(view->KikanBetuSyukeiList()->Count(), 0);
+
+    copy.ClearAll();
+    EXPECT_FALSE(copy.CFlag1()->Value());
+    EXPECT_FALSE(copy.CFlag2()->Value());
+    EXPECT_TRUE(copy.CText1()->Text().isEmpty());
+    EXPECT_TRUE(copy.CText2()->Text().isEmpty());
+    EXPECT_EQ(copy.RowDataList()->Count(), 0);
+}
+
 // The care-plan support items of a month: the recipient's settings claimed for the
 // organisation in the month, then the month's own choices switching items on and off.
 TEST_P(HomeCare, CarePlanSupportItemsOfTheMonth)
