@@ -157,6 +157,15 @@ TEST_F(ShownGridEvents, AKeyReleaseReachesTheScreenBeforeTheRowIsSelected)
     EXPECT_EQ(events, QStringList({QStringLiteral("up:%1:0").arg(Qt::Key_Down), QStringLiteral("select:2"),
                                    QStringLiteral("up:%1:1").arg(Qt::Key_A),
                                    QStringLiteral("up:%1:0").arg(Qt::Key_Shift)}));
+    // A key the screen takes (sets to 0) selects nothing.
+    grid.OnZXKeyUp = [&](TZXMultiGrid &, int &key, Qt::KeyboardModifiers) {
+        events << QStringLiteral("taken:%1").arg(key);
+        key = 0;
+    };
+    events.clear();
+    QTest::keyClick(&inner, Qt::Key_Down);
+    EXPECT_EQ(inner.Row(), 3);
+    EXPECT_EQ(events, QStringList({QStringLiteral("taken:%1").arg(Qt::Key_Down)}));
 }
 
 TEST_F(ShownGridEvents, DrawingHooksSeeEveryDataCellAndACustomColumnIsTheirs)
