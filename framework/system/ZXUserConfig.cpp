@@ -96,17 +96,18 @@ TZXControlDeployment::TZXControlDeployment(TObject* AOwner) : TZXBasic(AOwner)
 TZXMyTopDeployment::TZXMyTopDeployment(TObject* AOwner) : TZXBasic(AOwner)
 {
     FControlDeploymentList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZXControlDeployment>()));
+    SetOnXMLFilterSet(&TZXMyTopDeployment::SkipOpenKey);
+}
+
+void TZXMyTopDeployment::SkipOpenKey(TZXData*, TObject*, TObject*, const QString&, QString& APropName, bool& ACancel)
+{
+    if (APropName.toUpper() == QStringLiteral("OPENKEY"))
+        ACancel = true;
 }
 
 void TZXMyTopDeployment::LoadLayoutXML(const QString& AXMLText)
 {
-    // Old layouts carry an open key of their own, which is not this object's.
-    SetOnXMLFilterSet([](TZXData*, TObject*, TObject*, const QString&, QString& AName, bool& ACancel) {
-        if (AName.toUpper() == QStringLiteral("OPENKEY"))
-            ACancel = true;
-    });
     LoadFromXMLText(AXMLText);
-    SetOnXMLFilterSet(nullptr);
 }
 
 TZXUserConfigRoleCK::TZXUserConfigRoleCK(TObject* AOwner) : TZXBasic(AOwner)

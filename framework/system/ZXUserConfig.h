@@ -37,6 +37,11 @@ public:
     // Applies a layout document whose root is this class, its open key skipped.
     void LoadLayoutXML(const QString& AXMLText);
 
+    // The XML filter of the layout's own documents: the open key is neither written nor
+    // read (old layouts carry one of their own, which is not this object's).
+    static void SkipOpenKey(TZXData* AOwner, TObject* AParentObject, TObject* AObject, const QString& APropNameDefault,
+                            QString& APropName, bool& ACancel);
+
 private:
     TZXList* FControlDeploymentList;
 };

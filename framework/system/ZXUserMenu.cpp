@@ -1,6 +1,9 @@
 #include "framework/system/ZXUserMenu.h"
 
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXSql.h"
+#include "framework/core/ZXStringList.h"
 #include "framework/core/ZXUnyoGroup.h"
 
 #include "platform/db/Query.h"
@@ -67,6 +70,17 @@ TZXUserMenuItem::TZXUserMenuItem(TObject* AOwner) : TZXBasic(AOwner)
     FV_ParamNO = MemberInsert(std::make_unique<TZXNumber>());
     FV_ModuleFoulderName = MemberInsert(std::make_unique<TZXText>());
     FV_ModuleFileName = MemberInsert(std::make_unique<TZXText>());
+    FV_SubjectID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_RiyosyaSelKeep = MemberInsert(std::make_unique<TZXBoolean>());
+    FV_TimeSpanID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_KikanList = MemberInsert(std::make_unique<TStringList>());
+    FV_EventDate = MemberInsert(std::make_unique<TZXDate>());
+    FV_EventID = MemberInsert(std::make_unique<TZXNumber>());
+    FV_RirekiNO = MemberInsert(std::make_unique<TZXNumber>());
+    FV_RunOptionNumber = MemberInsert(std::make_unique<TZXNumber>());
+    FV_KikanID = MemberInsert(std::make_unique<TZXKikanID>());
+    FV_ModuleFoulderName2 = MemberInsert(std::make_unique<TZXText>());
+    FV_ModuleFileName2 = MemberInsert(std::make_unique<TZXText>());
 }
 
 bool TZXUserMenuItem::IsTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const

@@ -11,6 +11,10 @@
 
 #include <QString>
 
+class TStringList;
+class TZXDate;
+class TZXKikanID;
+
 // The kinds of a menu entry.
 enum TZXMenuType : int {
     mtTask = 1,
@@ -48,6 +52,21 @@ public:
     TZXNumber* V_ParamNO() const { return FV_ParamNO; }
     TZXText* V_ModuleFoulderName() const { return FV_ModuleFoulderName; }
     TZXText* V_ModuleFileName() const { return FV_ModuleFileName; }
+    // More of what whoever starts the task hands on: the subject (recipient, staff, ...)
+    // and time span of the program, whether the recipient selection is kept, the
+    // institutions, the event and history the run is for, the run option, and a second
+    // module. Never stored, never written into menu-set files.
+    TZXNumber* V_SubjectID() const { return FV_SubjectID; }
+    TZXBoolean* V_RiyosyaSelKeep() const { return FV_RiyosyaSelKeep; }
+    TZXNumber* V_TimeSpanID() const { return FV_TimeSpanID; }
+    TStringList* V_KikanList() const { return FV_KikanList; }
+    TZXDate* V_EventDate() const { return FV_EventDate; }
+    TZXNumber* V_EventID() const { return FV_EventID; }
+    TZXNumber* V_RirekiNO() const { return FV_RirekiNO; }
+    TZXNumber* V_RunOptionNumber() const { return FV_RunOptionNumber; }
+    TZXKikanID* V_KikanID() const { return FV_KikanID; }
+    TZXText* V_ModuleFoulderName2() const { return FV_ModuleFoulderName2; }
+    TZXText* V_ModuleFileName2() const { return FV_ModuleFileName2; }
 
     bool IsTask(int AUnyoGroupID, int AUnyoProjectID, int AUnyoGyomuID) const;
 
@@ -68,6 +87,17 @@ private:
     TZXNumber* FV_ParamNO;
     TZXText* FV_ModuleFoulderName;
     TZXText* FV_ModuleFileName;
+    TZXNumber* FV_SubjectID;
+    TZXBoolean* FV_RiyosyaSelKeep;
+    TZXNumber* FV_TimeSpanID;
+    TStringList* FV_KikanList;
+    TZXDate* FV_EventDate;
+    TZXNumber* FV_EventID;
+    TZXNumber* FV_RirekiNO;
+    TZXNumber* FV_RunOptionNumber;
+    TZXKikanID* FV_KikanID;
+    TZXText* FV_ModuleFoulderName2;
+    TZXText* FV_ModuleFileName2;
 };
 
 // An item of the MyTop start page.

@@ -51,6 +51,18 @@ bool TZXStringGridModel::inRange(int col, int row) const
     return col >= 0 && col < m_colCount && row >= 0 && row < m_rowCount;
 }
 
+void TZXStringGridModel::ExchangeRow(int rowA, int rowB)
+{
+    if (rowA == rowB || rowA < 0 || rowB < 0 || rowA >= m_rowCount || rowB >= m_rowCount)
+        return;
+    for (int col = 0; col < m_colCount; ++col) {
+        std::swap(cellAt(col, rowA), cellAt(col, rowB));
+        cellChanged(col, rowA);
+        cellChanged(col, rowB);
+    }
+    std::swap(m_rowColors[size_t(rowA)], m_rowColors[size_t(rowB)]);
+}
+
 void TZXStringGridModel::cellChanged(int col, int row)
 {
     if (row == 0) {

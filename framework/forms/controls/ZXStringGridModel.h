@@ -60,6 +60,9 @@ public:
     void ResetEditCell(int col, int row);
     bool GetEditCell(int col, int row) const;
 
+    // Swaps two rows whole: texts, hints, data references, editable flags and colours.
+    void ExchangeRow(int rowA, int rowB);
+
     // QAbstractTableModel: rows are the grid's rows from 1.
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -61,7 +61,7 @@ TZXCustomEdit::TZXCustomEdit(QWidget* AParent) : QFrame(AParent)
     FTrailing = new QLabel(this);
     FTrailing->setObjectName(QStringLiteral("lblCaptionB"));
     FTrailing->hide();
-    PlaceLabel();
+    SetLabelPosition();
 }
 
 TZXCustomEdit::~TZXCustomEdit() = default;
@@ -80,7 +80,7 @@ void TZXCustomEdit::SetZXCaption(const QString& Value)
         FLabel->setText(Value + QLatin1Char(':'));
         FLabel->show();
     }
-    PlaceLabel();
+    SetLabelPosition();
 }
 
 void TZXCustomEdit::SetZXLabelLeft(int Value)
@@ -88,7 +88,7 @@ void TZXCustomEdit::SetZXLabelLeft(int Value)
     if (Value == FZXLabelLeft)
         return;
     FZXLabelLeft = Value;
-    PlaceLabel();
+    SetLabelPosition();
 }
 
 void TZXCustomEdit::SetZXLabelAlign(TLabelAlign Value)
@@ -96,7 +96,7 @@ void TZXCustomEdit::SetZXLabelAlign(TLabelAlign Value)
     if (Value == FZXLabelAlign)
         return;
     FZXLabelAlign = Value;
-    PlaceLabel();
+    SetLabelPosition();
 }
 
 QFont TZXCustomEdit::ZXLabelFont() const
@@ -124,7 +124,7 @@ void TZXCustomEdit::AlignLabels(QWidget& AContainer)
         edit->SetZXLabelLeft(-(widest + edit->FGrid->horizontalSpacing()));
 }
 
-void TZXCustomEdit::PlaceLabel()
+void TZXCustomEdit::SetLabelPosition()
 {
     FGrid->removeWidget(FLabel);
     FGrid->removeWidget(FBodyWidget);

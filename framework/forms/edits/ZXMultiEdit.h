@@ -282,9 +282,14 @@ protected:
 
     virtual void LabelClick(QObject* ASender);
 
+    // Places the caption beside or above the inner controls; run again whenever the
+    // caption, its offset or its alignment change. An edit that places its inner
+    // controls in its own way extends it (and runs it once from its constructor, where
+    // the base's own call does not reach it).
+    virtual void SetLabelPosition();
+
 private:
     void SetZXEnableColor(int AIndex, TColor AValue);
-    void PlaceLabel();
 
     TZXFieldType* FZXObject = nullptr;
     std::unique_ptr<TZXFieldType> FOwnValue;

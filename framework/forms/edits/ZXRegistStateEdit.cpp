@@ -3,6 +3,7 @@
 #include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXClass.h"
 
+#include <QComboBox>
 #include <QPainter>
 
 namespace {
@@ -49,6 +50,15 @@ TZXRegistStateEdit::TZXRegistStateEdit(QWidget* AParent)
     AddItem(QStringLiteral("1"), QStringLiteral("保留"));
     AddItem(QStringLiteral("2"), QStringLiteral("仮登録"));
     AddItem(QStringLiteral("3"), QStringLiteral("本登録"));
+    SetLabelPosition();
+}
+
+void TZXRegistStateEdit::SetLabelPosition()
+{
+    TZXComboBoxEditA::SetLabelPosition();
+    Body()->setContentsMargins(3, 0, 3, 0);
+    if (QWidget* list = GetComboBox())
+        Body()->setAlignment(list, Qt::AlignVCenter);
 }
 
 QPixmap TZXRegistStateEdit::StatePicture(const QString& ACode) const

@@ -21,6 +21,11 @@ public:
     // The picture of a state's code; none for another code.
     QPixmap StatePicture(const QString& ACode) const;
 
+protected:
+    // The inner list is 6 pixels narrower than the edit, 3 from its left edge, and
+    // centred vertically.
+    void SetLabelPosition() override;
+
 private:
     QPixmap FPending;
     QPixmap FProvisional;

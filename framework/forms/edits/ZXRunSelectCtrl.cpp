@@ -111,7 +111,7 @@ bool TZXRunSelectCtrl::BuildMenu()
 {
     if (OnZXClickBefore) {
         bool cancel = false;
-        OnZXClickBefore(this, cancel);
+        OnZXClickBefore(this, FProgressDialog.get(), cancel);
         if (cancel)
             return false;
     }
@@ -164,7 +164,7 @@ void TZXRunSelectCtrl::ZXRunByCode(const QString& ACode)
         return;
     if (OnZXClickBefore) {
         bool cancel = false;
-        OnZXClickBefore(this, cancel);
+        OnZXClickBefore(this, FProgressDialog.get(), cancel);
         if (cancel)
             return;
     }
@@ -184,14 +184,14 @@ void TZXRunSelectCtrl::RunCommand(QObject* ASender, TZXRunSelectCodeName* AComma
     }
     if (OnZXRunBefore) {
         bool cancel = false;
-        OnZXRunBefore(ASender, ACommand, cancel);
+        OnZXRunBefore(ASender, ACommand, FProgressDialog.get(), cancel);
         if (cancel)
             return;
     }
     CommandTransaction transaction(ACommand->TransactionKind == 1);
     bool ok = false;
     if (ZXOwnerMultiGrid != nullptr && ACommand->ProgressFlag != 0) {
-        ok = RunRows(ASender, ACommand);
+        ok = RunRows(ACommand);
     } else if (OnZXRun) {
         bool cancel = false;
         OnZXRun(ASender, ACommand, cancel);
@@ -202,7 +202,7 @@ void TZXRunSelectCtrl::RunCommand(QObject* ASender, TZXRunSelectCodeName* AComma
         OnZXRunAfter(ASender);
 }
 
-bool TZXRunSelectCtrl::RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand)
+bool TZXRunSelectCtrl::RunRows(TZXRunSelectCodeName* ACommand)
 {
     TZXRunList rows;
     for (TObject* row : ZXOwnerMultiGrid->GetCheckList(ZXGridCheckNO))
@@ -213,15 +213,13 @@ bool TZXRunSelectCtrl::RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand)
     // A row's failure must not leave through the dialog's event loop: it stops the
     // walk, and is raised again once the dialog has closed.
     std::exception_ptr failure;
-    dialog.OnZXRunning = [&](TZXProgressBar&, int, const TZXRunList*, TZXObject*, TZXObject* object, int position,
-                             const TZXRunList*&, QLabel*& label, TZXRunningStatus& status) {
+    dialog.OnZXRunning = [&](TZXProgressBar& bar, int level, const TZXRunList* list, TZXObject* parent,
+                             TZXObject* object, int position, const TZXRunList*& childList, QLabel*& label,
+                             TZXRunningStatus& status) {
         CommandTransaction transaction(ACommand->TransactionKind == 2);
         try {
-            QString message;
             if (OnZXRunning)
-                OnZXRunning(ASender, ACommand, object, position, message, status);
-            if (!message.isEmpty() && label != nullptr)
-                label->setText(message);
+                OnZXRunning(bar, ACommand, level, list, parent, object, position, childList, label, status);
         } catch (...) {
             failure = std::current_exception();
             status = rsStop;

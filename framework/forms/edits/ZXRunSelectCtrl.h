@@ -41,18 +41,33 @@ public:
     virtual void RefreshRow(TObject* AObject) = 0;
 };
 
-// What a row's handler reports back: go on, or stop the run here.
+class TZXRunSelectCtrl;
+
+// Before the menu opens (or a command runs by its code): the screen may set up the
+// progress dialog or cancel.
+using TZXRSCtrlClickBeforeEvent =
+    std::function<void(TZXRunSelectCtrl* Sender, TZXProgressDialog* AZXProgressDialog, bool& ACancel)>;
+// Before a command runs; Sender is the menu entry.
+using TZXRSCtrlRunBeforeEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject,
+                                                   TZXProgressDialog* AZXProgressDialog, bool& ACancel)>;
+// A command run by the screen itself.
+using TZXRSCtrlRunEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
+// One object walked by the progress dialog, with the dialog's own arguments: the bar,
+// the level (2 on the second bar), the list walked and its parent object (on the
+// second bar), the object and its position; the handler may give the object's child
+// list, write the message label and stop the walk.
+using TZXRSCtrlRunningEvent =
+    std::function<void(TZXProgressBar& Sender, TZXRunSelectCodeName* RunObject, int Level, const TZXRunList* ParentList,
+                       TZXObject* ParentObject, TZXObject* CurObject, int Position, const TZXRunList*& ChildList,
+                       QLabel*& lblMsg, TZXRunningStatus& RunningStatus)>;
+// A menu entry made for a command; the screen may drop it.
+using TZXMenuItemSetEvent = std::function<void(TZXRunSelectCtrl* Sender, QAction* AMenuItem,
+                                               TZXRunSelectCodeName* RunObject, bool& ACancel)>;
+
 class TZXRunSelectCtrl : public QToolButton {
     Q_OBJECT
 public:
-    using TClickBeforeEvent = std::function<void(TZXRunSelectCtrl* Sender, bool& ACancel)>;
-    using TRunBeforeEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
     using TRunAfterEvent = std::function<void(QObject* Sender)>;
-    using TRunningEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, TObject* CurObject,
-                                             int Position, QString& AMessage, TZXRunningStatus& ARunningStatus)>;
-    using TRunEvent = std::function<void(QObject* Sender, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
-    using TMenuItemSetEvent =
-        std::function<void(TZXRunSelectCtrl* Sender, QAction* AMenuItem, TZXRunSelectCodeName* RunObject, bool& ACancel)>;
 
     explicit TZXRunSelectCtrl(QWidget* AParent = nullptr);
     ~TZXRunSelectCtrl() override;
@@ -64,12 +79,12 @@ public:
 
     TZXRunSelectGrid* ZXOwnerMultiGrid = nullptr;
     int ZXGridCheckNO = 0;
-    TClickBeforeEvent OnZXClickBefore;
-    TRunBeforeEvent OnZXRunBefore;
+    TZXRSCtrlClickBeforeEvent OnZXClickBefore;
+    TZXRSCtrlRunBeforeEvent OnZXRunBefore;
     TRunAfterEvent OnZXRunAfter;
-    TRunningEvent OnZXRunning;
-    TRunEvent OnZXRun;
-    TMenuItemSetEvent OnZXMenuItemSet;
+    TZXRSCtrlRunningEvent OnZXRunning;
+    TZXRSCtrlRunEvent OnZXRun;
+    TZXMenuItemSetEvent OnZXMenuItemSet;
 
     // Fires OnZXRun for the command of the code (none when absent) and answers not
     // cancelled; true without the event. Nothing else runs.
@@ -88,7 +103,7 @@ private:
     void RunCommand(QObject* ASender, TZXRunSelectCodeName* ACommand);
     // Runs the command over the grid's checked rows in the progress dialog; true
     // when the dialog closed with OK (not cancelled).
-    bool RunRows(QObject* ASender, TZXRunSelectCodeName* ACommand);
+    bool RunRows(TZXRunSelectCodeName* ACommand);
     bool HasCheckedRow() const;
 
     std::unique_ptr<TZXList> FCommands;

@@ -106,6 +106,11 @@ TZXMultiGrid::TZXMultiGrid(QWidget *AParent)
             [this](int col) { CellMouseDown(col, 0, Qt::LeftButton); });
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int col) { CellDblClick(col, 0); });
+    // The cross of the current row and column follows the current cell.
+    connect(FGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (FZXDispClossSel)
+            FGrid->viewport()->update();
+    });
     connect(FGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!FResizing)
             ColumnResized();
@@ -157,6 +162,24 @@ void TZXMultiGrid::SetZXColCount(int Value)
         return;
     FZXColCount = Value;
     FGrid->SetColCount(Value);
+}
+
+void TZXMultiGrid::SetZXUndrawSelect(bool Value)
+{
+    FZXUndrawSelect = Value;
+    FGrid->viewport()->update();
+}
+
+void TZXMultiGrid::SetZXDispClossSel(bool Value)
+{
+    FZXDispClossSel = Value;
+    FGrid->viewport()->update();
+}
+
+void TZXMultiGrid::SetZXGridPenStyle(Qt::PenStyle Value)
+{
+    FZXGridPenStyle = Value;
+    FGrid->viewport()->update();
 }
 
 void TZXMultiGrid::SetZXColSizing(bool Value)
@@ -354,8 +377,15 @@ void TZXMultiGrid::ZXLoadFromClass()
         if (!ZXColSizeChange && FZXColSizing)
             ApplyRememberedWidths();
     }
-    if (!ZXIniForceUnselect)
-        SelectRow(FGrid->Row(), true);
+    if (!ZXIniForceUnselect) {
+        TObject *initial = nullptr;
+        if (OnZXSetInitialSelClass && RowObjectCount() > 0)
+            OnZXSetInitialSelClass(initial);
+        if (initial != nullptr && RowOf(initial) > 0 && initial != GetZXSelClass(0))
+            SetZXSelClass(0, initial);
+        else
+            SelectRow(FGrid->Row(), true);
+    }
     if (!FFiltering && OnLoadClassAfter)
         OnLoadClassAfter(*this);
 }
@@ -404,12 +434,22 @@ void TZXMultiGrid::ZXSaveToClass()
         OnSaveClassBefore(*this);
     if (RowObjectCount() == 0)
         return;
-    if (OnZXSaveToClass)
+    if (OnZXSaveToClass || OnZXSaveToClass2)
         for (int row = 1; row <= RowObjectCount(); ++row)
             for (int col = 0; col < FGrid->ColCount(); ++col)
-                OnZXSaveToClass(FRowList[size_t(row - 1)], col, FGrid->Cells(col, row));
+                FireSaveToClass(row, col, FGrid->Cells(col, row));
     if (OnSaveClassAfter)
         OnSaveClassAfter(*this);
+}
+
+void TZXMultiGrid::FireSaveToClass(int ARow, int ACol, const QString &ACellText)
+{
+    TObject *object = GetRowObject(ARow);
+    if (OnZXSaveToClass)
+        OnZXSaveToClass(object, ACol, ACellText);
+    if (OnZXSaveToClass2)
+        OnZXSaveToClass2(GetRowLevel(ARow), GetParentTopRowObject(ARow), GetParentRowObject(ARow), object, ACol,
+                         ACellText);
 }
 
 bool TZXMultiGrid::CheckNull(bool ASilent)
@@ -518,6 +558,41 @@ void TZXMultiGrid::RefreshRow(TObject *AObject)
         RefreshCell(col, row, AObject);
 }
 
+void TZXMultiGrid::RefreshAllRows()
+{
+    FGrid->SetPaintLocked(true);
+    for (int row = 1; row <= RowObjectCount(); ++row)
+        for (int col = 0; col < FGrid->ColCount(); ++col)
+            if (!FColSets[size_t(col)]->IsCheck())
+                RefreshCell(col, row, FRowList[size_t(row - 1)]);
+    FGrid->SetPaintLocked(false);
+}
+
+void TZXMultiGrid::RefreshCol(int ACol)
+{
+    const int col = ACol + ZXFixedCols;
+    if (col < 0 || col >= FGrid->ColCount())
+        return;
+    for (int row = 1; row <= RowObjectCount(); ++row)
+        RefreshCell(col, row, FRowList[size_t(row - 1)]);
+}
+
+TObject *TZXMultiGrid::GetNextRowObject(const TObject *AObject) const
+{
+    const int row = RowOf(AObject);
+    return row > 0 ? GetRowObject(row + 1) : nullptr;
+}
+
+void TZXMultiGrid::AddCol()
+{
+    const int col = FGrid->ColCount();
+    FGrid->SetColCount(col + 1);
+    FColSets.push_back(std::make_unique<TZXColSet>());
+    InitColSet(col);
+    for (int row = 1; row <= RowObjectCount(); ++row)
+        RefreshCell(col, row, FRowList[size_t(row - 1)]);
+}
+
 QString TZXMultiGrid::GetDisplayText(int ACol, int ARow) const
 {
     const QString text = FGrid->Cells(ACol, ARow);
@@ -581,6 +656,14 @@ const std::vector<TObject *> &TZXMultiGrid::GetCheckList(int ACheckCol)
     return FCheckList;
 }
 
+bool TZXMultiGrid::IsCheckedObject(int ACheckCol, const TObject *AObject) const
+{
+    const int col = GetCheckCol(ACheckCol);
+    const TZXColSet *set = ColSet(col);
+    const int row = RowOf(AObject);
+    return set != nullptr && set->IsCheck() && row > 0 && FGrid->Cells(col, row) == kCheckMark;
+}
+
 void TZXMultiGrid::SetAllChecks(int ACheckCol, bool AValue)
 {
     const int col = GetCheckCol(ACheckCol);
@@ -620,19 +703,31 @@ int TZXMultiGrid::FirstSelMarkCol() const
     return -1;
 }
 
-TObject *TZXMultiGrid::GetZXSelClass(int) const
+TObject *TZXMultiGrid::GetZXSelClass(int AMode) const
 {
+    TObject *selected = nullptr;
     if (RowObjectCount() == 0)
         return nullptr;
-    if (ZXSelectRowMode == srmNormal)
-        return GetRowObject(FGrid->Row());
-    const int col = FirstSelMarkCol();
-    if (col < 0)
+    if (ZXSelectRowMode == srmNormal) {
+        selected = GetRowObject(FGrid->Row());
+    } else if (const int col = FirstSelMarkCol(); col >= 0) {
+        for (int row = 1; row <= RowObjectCount() && selected == nullptr; ++row)
+            if (!FGrid->Cells(col, row).isEmpty())
+                selected = GetRowObject(row);
+    }
+    if (selected == nullptr)
         return nullptr;
-    for (int row = 1; row <= RowObjectCount(); ++row)
-        if (!FGrid->Cells(col, row).isEmpty())
-            return GetRowObject(row);
-    return nullptr;
+    if (AMode == 1 && OnZXCustomSelClass) {
+        TObject *custom = selected;
+        OnZXCustomSelClass(const_cast<TZXMultiGrid &>(*this), selected, custom);
+        return custom;
+    }
+    return selected;
+}
+
+void TZXMultiGrid::SelectCurrentRow()
+{
+    SelectRow(FGrid->Row(), true);
 }
 
 void TZXMultiGrid::SetZXSelClass(int, TObject *AObject)
@@ -669,7 +764,11 @@ void TZXMultiGrid::SelectRow(int ARow, bool ALoad)
             if (auto *basic = zx::zx_cast<TZXBasic>(selected))
                 basic->LoadFromDB();
         ChildEnabledSet(true);
+        if (OnZXSelectAssignLoadClassBefore)
+            OnZXSelectAssignLoadClassBefore(*this, ARow, selected);
         ChildLoadFromClass();
+        if (OnZXSelectAssignLoadClassAfter)
+            OnZXSelectAssignLoadClassAfter(*this, ARow, selected);
         ZXChangeReset();
     } else {
         ChildLinkClear();
@@ -853,6 +952,37 @@ void TZXMultiGrid::EditBtnClick(int ACol, int ARow)
     FGrid->setFocus();
 }
 
+void TZXMultiGrid::EditNextCell(int ACol, int ARow)
+{
+    if (ZXNextEdit == neNone)
+        return;
+    const int cols = FGrid->ColCount();
+    const int rows = RowObjectCount();
+    int col = ACol;
+    int row = ARow;
+    // Step by step in the direction until an editable cell; past the last cell nothing.
+    for (;;) {
+        if (ZXNextEdit == neDownRight) {
+            if (++row > rows) {
+                row = 1;
+                ++col;
+            }
+        } else if (++col >= cols) {
+            col = ZXFixedCols;
+            ++row;
+        }
+        if (col >= cols || row > rows)
+            return;
+        const TZXColSet *set = ColSet(col);
+        if (set != nullptr && set->Editable && !FGrid->isColumnHidden(col) && !RowHidden(row) &&
+            FGrid->Grid().GetEditCell(col, row))
+            break;
+    }
+    const QModelIndex next = FGrid->model()->index(row - 1, col);
+    FGrid->setCurrentIndex(next);
+    FGrid->edit(next);
+}
+
 // ---------------------------------------------------------------- mouse and keys
 
 void TZXMultiGrid::CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton)
@@ -880,18 +1010,37 @@ void TZXMultiGrid::CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton)
     }
     if (set->IsCheck() && (ARow == 0 || ARow <= RowObjectCount())) {
         ToggleCheck(ACol, ARow, AButton);
+    } else if (ARow == 0 || ACol < ZXFixedCols) {
+        // A title cell makes its column current, a data cell of a fixed column its row.
+        const QModelIndex current = FGrid->currentIndex();
+        if (ARow == 0 && ACol >= ZXFixedCols && RowObjectCount() > 0)
+            FGrid->setCurrentIndex(FGrid->model()->index(std::max(current.row(), 0), ACol));
+        else if (ARow >= 1 && ARow <= RowObjectCount())
+            FGrid->SetRow(ARow);
+        if (OnZXFixedCellMouseDown)
+            OnZXFixedCellMouseDown(AButton, ACol, ARow);
     } else if (TObject *object = GetRowObject(ARow); object != nullptr && OnZXCellMouseDown) {
         bool changed = false;
         OnZXCellMouseDown(AButton, ACol, ARow, object, changed);
         if (changed) {
-            if (OnZXSaveToClass)
-                OnZXSaveToClass(object, ACol, FGrid->Cells(ACol, ARow));
+            FireSaveToClass(ARow, ACol, FGrid->Cells(ACol, ARow));
             RefreshCell(ACol, ARow, object);
             if (!ZXNotSelfChange)
                 MarkChangedByClick();
         }
     }
     ShowPopupEditForm(ACol, ARow);
+}
+
+void TZXMultiGrid::CellMouseUp(int ACol, int ARow, Qt::MouseButton AButton)
+{
+    if (!ZXEnabled() || ZXLock() || ColSet(ACol) == nullptr)
+        return;
+    TObject *object = GetRowObject(ARow);
+    if (object == nullptr || !OnZXCellMouseUp)
+        return;
+    bool changed = false;
+    OnZXCellMouseUp(AButton, ACol, ARow, object, changed);
 }
 
 void TZXMultiGrid::ClosePopupEditForm()
@@ -1022,6 +1171,11 @@ bool TZXMultiGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
             return true;
         }
     }
+    if (AWatched == FGrid->viewport() && AEvent->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(AEvent);
+        if (const QModelIndex index = FGrid->indexAt(mouse->position().toPoint()); index.isValid())
+            CellMouseUp(index.column(), index.row() + 1, mouse->button());
+    }
     if (AWatched == FGrid && AEvent->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(AEvent);
         if (OnZXKeyDown) {
@@ -1036,8 +1190,12 @@ bool TZXMultiGrid::eventFilter(QObject *AWatched, QEvent *AEvent)
             FGrid->setFocus();
             return true;
         }
-    } else if (AWatched == FGrid && AEvent->type() == QEvent::KeyRelease && ZXSelectRowMode == srmNormal) {
-        switch (static_cast<QKeyEvent *>(AEvent)->key()) {
+    } else if (AWatched == FGrid && AEvent->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(AEvent);
+        int code = key->key();
+        if (OnZXKeyUp)
+            OnZXKeyUp(*this, code, key->modifiers());
+        switch (ZXSelectRowMode == srmNormal ? code : 0) {
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
         case Qt::Key_End:

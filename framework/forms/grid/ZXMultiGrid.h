@@ -17,6 +17,7 @@
 
 #include <QFlags>
 #include <QPointer>
+#include <QStyle>
 
 #include <array>
 #include <functional>
@@ -26,6 +27,7 @@
 
 class TZXChangeStatusCtrl;
 
+class QPainter;
 class QPushButton;
 class TZXData;
 class TZXList;
@@ -72,6 +74,9 @@ Q_DECLARE_FLAGS(TZXGridTypes, TZXGridType)
 enum TZXInsertPos : quint8 { ipLast, ipFirst };
 enum TNestDefAction : quint8 { naClose, naOpen };
 enum TZXSelectRowMode : quint8 { srmNormal, srmDblClick, srmDblClickFull };
+// Where the in-place editor goes after Enter: nowhere, down the column (then the next
+// column), or along the row (then the next row); it stops after the last cell.
+enum TZXNextEdit : quint8 { neNone, neDownRight, neRightDown };
 
 class TZXMultiGrid : public TZXCustomEdit
 {
@@ -135,6 +140,17 @@ public:
     TColor ZXPercentBGColor = 0x00FF6666;
     TColor ZXPercentFontColor = 0x00FFFFFF;
     TColor ZXPercentColor = 0x00EC00EC;
+    // Selected cells keep their row's colour instead of the selection colour.
+    bool ZXUndrawSelect() const { return FZXUndrawSelect; }
+    void SetZXUndrawSelect(bool Value);
+    // The current row and column are highlighted as a cross (with two rows or more).
+    bool ZXDispClossSel() const { return FZXDispClossSel; }
+    void SetZXDispClossSel(bool Value);
+    TColor ZXClossSelColor = 0x006FFFFF;
+    // The pen of the grid lines the cells draw themselves.
+    Qt::PenStyle ZXGridPenStyle() const { return FZXGridPenStyle; }
+    void SetZXGridPenStyle(Qt::PenStyle Value);
+    TZXNextEdit ZXNextEdit = neDownRight;
 
     TZXCalenderSet &ZXCalenderSet() const { return *FCalenderSet; }
 
@@ -162,6 +178,53 @@ public:
     // A double-click on a data cell; the edit button runs only when Changed comes back true.
     TCellDblClickEvent OnZXCellDblClick;
     TKeyEvent OnZXKeyDown;
+    // The key release, before the keys that move the selection select the row.
+    TKeyEvent OnZXKeyUp;
+    // A release of the mouse on a data cell.
+    TCellMouseEvent OnZXCellMouseUp;
+    // A press on a title cell or on a data cell of a fixed column (which first makes that
+    // column or row current).
+    using TFixedCellMouseEvent = std::function<void(Qt::MouseButton Button, int ACol, int ARow)>;
+    TFixedCellMouseEvent OnZXFixedCellMouseDown;
+    // As OnZXSaveToClass, with the row's nesting: its level, the level-1 row above it
+    // (itself at level 1) and its parent row's object (none at level 1).
+    using TSaveToClass2Event =
+        std::function<void(int ALevel, TObject *AZXParentTopRowObject, TObject *AZXParentRowObject,
+                           TObject *AZXRowObject, int ACol, const QString &ACellText)>;
+    TSaveToClass2Event OnZXSaveToClass2;
+    // Drawing a data cell: a custom column (ckCustom) is drawn by OnZXCustomDraw on its
+    // background; OnZXAfterDraw and OnZXAfterDrawEx (with the cell's draw state) draw over
+    // every data cell once the grid has drawn it.
+    using TDrawEvent = std::function<void(TZXMultiGrid &Sender, TZXStringDataGrid &AGrid, QPainter &ACanvas,
+                                          int ACol, int ARow, const QRect &ARect, TObject *AObject)>;
+    using TDrawExEvent =
+        std::function<void(TZXMultiGrid &Sender, TZXStringDataGrid &AGrid, QPainter &ACanvas, int ACol, int ARow,
+                           const QRect &ARect, TObject *AObject, QStyle::State AState)>;
+    TDrawEvent OnZXCustomDraw;
+    TDrawEvent OnZXAfterDraw;
+    TDrawExEvent OnZXAfterDrawEx;
+    // Around the reload of the dependent edits when a row is selected.
+    TSelectAssignEvent OnZXSelectAssignLoadClassBefore, OnZXSelectAssignLoadClassAfter;
+    // After a load the screen may name the object to select.
+    using TSetInitialSelClassEvent = std::function<void(TObject *&AZXObject)>;
+    TSetInitialSelClassEvent OnZXSetInitialSelClass;
+    // GetZXSelClass(1): the screen may put another object in place of the selected one.
+    using TCustomSelClassEvent =
+        std::function<void(TZXMultiGrid &Sender, TObject *ASelClass, TObject *&ACustomSelClass)>;
+    TCustomSelClassEvent OnZXCustomSelClass;
+    // The record buttons with the current row's nesting: before anything else the screen
+    // may replace the edit form and the list of this click; before the form (or the move
+    // or deletion) it sees the row's object and the target and may cancel.
+    using TBtnClickSettingEvent =
+        std::function<void(TZXMultiGrid &Sender, TZXMultiButton AButton, int ARowLevel,
+                           TObject *AZXParentTopRowObject, TObject *AZXParentRowObject, TObject *AZXRowObject,
+                           TZXEditFormClass &AZXSubFormClass, TZXList *&AZXList)>;
+    using TBtnClickBefore2Event =
+        std::function<void(TZXMultiGrid &Sender, TZXMultiButton AButton, int ARowLevel,
+                           TObject *AZXParentTopRowObject, TObject *AZXParentRowObject, TObject *AZXRowObject,
+                           TObject *AZXTarget, TZXShowParam &AShowParam, bool &ACancel)>;
+    TBtnClickSettingEvent OnZXBtnClickSetting;
+    TBtnClickBefore2Event OnZXBtnClickBefore2;
     using TEditFormShowBeforeEvent =
         std::function<void(TZXMultiGrid &Sender, int ACol, int ARow, TZXColSet &AColSet, TObject *AObject,
                            TZXEditFormClass &AEditFormClass, bool &ACancel)>;
@@ -223,12 +286,25 @@ public:
     TZXColSet *ColSet(int ACol) const;
     void RefreshCell(int ACol, int ARow, TObject *AObject);
     void RefreshRow(TObject *AObject);
+    // Refills every cell but the check cells of every row, drawing suspended meanwhile.
+    void RefreshAllRows();
+    // Refills the data cells of column ACol + ZXFixedCols.
+    void RefreshCol(int ACol);
+    // The object of the row after the one showing AObject; none after the last row or
+    // for an object not shown.
+    TObject *GetNextRowObject(const TObject *AObject) const;
+    // Appends a column with a column set of its own, set through OnZXColSet, and fills
+    // its cells.
+    void AddCol();
     void ReloadKeepRow();
 
     // ---- check columns ----
     int GetCheckCol(int AIndex) const;
     int GetCheckCount(int ACheckCol) const;
     const std::vector<TObject *> &GetCheckList(int ACheckCol);
+    // Whether the row showing the object is checked in the check column (false for an
+    // object not shown or a column that is no check column).
+    bool IsCheckedObject(int ACheckCol, const TObject *AObject) const;
     void CheckAll(int ACheckCol) { SetAllChecks(ACheckCol, true); }
     void UncheckAll(int ACheckCol) { SetAllChecks(ACheckCol, false); }
 
@@ -238,6 +314,8 @@ public:
     // ---- selection ----
     TObject *GetZXSelClass(int AMode = 0) const;
     void SetZXSelClass(int AMode, TObject *AObject);
+    // Selects the current row, loading the selected object.
+    void SelectCurrentRow();
     void SelectRow(int ARow, bool ALoad);
     // 2: the selected row is being edited, 1: selected, 0: none.
     int GetEditState() const;
@@ -253,10 +331,14 @@ public:
     // OnZXSaveToClass, into the row's object. Nothing changes when the dialog's module
     // cannot be loaded, the screen cancels or the dialog is not confirmed.
     void EditBtnClick(int ACol, int ARow);
+    // After Enter in the editor of a cell: the next editable cell as ZXNextEdit says
+    // (none after the last cell or with neNone) becomes current and is edited.
+    void EditNextCell(int ACol, int ARow);
 
     // ---- mouse ----
     // A press on a cell (what the inner grid's mouse-down does).
     void CellMouseDown(int ACol, int ARow, Qt::MouseButton AButton);
+    void CellMouseUp(int ACol, int ARow, Qt::MouseButton AButton);
     void CellDblClick(int ACol, int ARow);
     // The pop-up edit form open next to a cell; none when closed.
     TfrmZXBase *PopupEditForm() const { return FPopupForm.get(); }
@@ -315,7 +397,11 @@ private:
     bool AddNewObject(std::unique_ptr<TZXData> AWorking);
     void BtnDel(TZXShowParam &AParam, bool &AChanged);
     void BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &AChanged);
-    int ShowEditForm(TObject *AObject, TZXShowParam &AParam);
+    // OnZXBtnClickBefore, then OnZXBtnClickBefore2 with the current row's nesting.
+    void FireBtnClickBefore(TZXMultiButton AKind, TObject *AObject, TObject *ATarget, TZXShowParam &AParam,
+                            bool &ACancel);
+    void FireSaveToClass(int ARow, int ACol, const QString &ACellText);
+    int ShowEditForm(const TZXEditFormClass &AFormClass, TObject *AObject, TZXShowParam &AParam);
     void ShowPopupEditForm(int ACol, int ARow);
 
     TZXStringDataGrid *FGrid;
@@ -336,6 +422,12 @@ private:
     bool FLoaded = true;
     bool FFiltering = false;
     bool FResizing = false;
+    bool FZXUndrawSelect = false;
+    bool FZXDispClossSel = false;
+    Qt::PenStyle FZXGridPenStyle = Qt::DotLine;
+    // The edit form and the list of the record button's click under way.
+    TZXEditFormClass FClickFormClass;
+    TZXList *FClickList = nullptr;
     std::unique_ptr<TfrmZXBase> FPopupForm;
     std::unique_ptr<TZXShowParam> FPopupParam;
     // A click on the remembered cell closes an open pop-up form, the next one opens it again.

@@ -24,9 +24,21 @@ bool TZXMultiGrid::RunInTransaction(const std::function<bool()> &AWork)
     return zxrecords::RunInTransaction(AWork);
 }
 
-int TZXMultiGrid::ShowEditForm(TObject *AObject, TZXShowParam &AParam)
+int TZXMultiGrid::ShowEditForm(const TZXEditFormClass &AFormClass, TObject *AObject, TZXShowParam &AParam)
 {
-    return zxrecords::ShowEditForm(FEditFormClass, AObject, AParam);
+    return zxrecords::ShowEditForm(AFormClass, AObject, AParam);
+}
+
+void TZXMultiGrid::FireBtnClickBefore(TZXMultiButton AKind, TObject *AObject, TObject *ATarget,
+                                      TZXShowParam &AParam, bool &ACancel)
+{
+    if (OnZXBtnClickBefore)
+        OnZXBtnClickBefore(*this, AKind, AObject, AParam, ACancel);
+    if (OnZXBtnClickBefore2) {
+        const int row = FGrid->Row();
+        OnZXBtnClickBefore2(*this, AKind, GetRowLevel(row), GetParentTopRowObject(row), GetParentRowObject(row),
+                            AObject, ATarget, AParam, ACancel);
+    }
 }
 
 void TZXMultiGrid::BtnClick(TZXMultiButton AKind)
@@ -36,10 +48,27 @@ void TZXMultiGrid::BtnClick(TZXMultiButton AKind)
     if (AKind != mbDel && !CheckOwnerSave())
         return;
     ZXSaveToClass();
-    if (FList == nullptr)
+    // The screen may give this click another edit form and list.
+    struct ClickScope
+    {
+        TZXMultiGrid &grid;
+        ~ClickScope()
+        {
+            grid.FClickList = nullptr;
+            grid.FClickFormClass = {};
+        }
+    } scope{*this};
+    FClickList = FList;
+    FClickFormClass = FEditFormClass;
+    if (OnZXBtnClickSetting) {
+        const int row = FGrid->Row();
+        OnZXBtnClickSetting(*this, AKind, GetRowLevel(row), GetParentTopRowObject(row), GetParentRowObject(row),
+                            AKind == mbNew ? nullptr : GetRowObject(row), FClickFormClass, FClickList);
+    }
+    if (FClickList == nullptr)
         return;
     TZXShowParam param;
-    const std::unique_ptr<TZXList> copy = ListRefCopy(*FList);
+    const std::unique_ptr<TZXList> copy = ListRefCopy(*FClickList);
     param.RecordList = copy.get();
     bool changed = false;
     const bool hasRow = GetRowObject(FGrid->Row()) != nullptr;
@@ -81,9 +110,9 @@ bool TZXMultiGrid::AddNewObject(std::unique_ptr<TZXData> AWorking)
             return false;
     TZXData *object = AWorking.get();
     if (ZXInsertPos == ipFirst)
-        FList->Insert(0, std::move(AWorking));
+        FClickList->Insert(0, std::move(AWorking));
     else
-        FList->Add(std::move(AWorking));
+        FClickList->Add(std::move(AWorking));
     if (UsesReload()) {
         ZXLoadFromClass();
         SetZXSelClass(0, object);
@@ -112,16 +141,15 @@ bool TZXMultiGrid::AddNewObject(std::unique_ptr<TZXData> AWorking)
 void TZXMultiGrid::BtnNew(TZXShowParam &AParam, bool &AChanged)
 {
     AParam.ShowMode = 1;
-    std::unique_ptr<TZXData> working = FList->ZXCreateObject();
+    std::unique_ptr<TZXData> working = FClickList->ZXCreateObject();
     if (!working)
         return;
     MarkNew(*working, ZXAutoNumber);
     bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*this, mbNew, working.get(), AParam, cancel);
+    FireBtnClickBefore(mbNew, working.get(), nullptr, AParam, cancel);
     if (cancel)
         return;
-    if (ShowEditForm(working.get(), AParam) == ui::mrCancel) {
+    if (ShowEditForm(FClickFormClass, working.get(), AParam) == ui::mrCancel) {
         bool changed = false;
         if (OnZXBtnClickAfter)
             OnZXBtnClickAfter(*this, mbNew, working.get(), AParam, changed);
@@ -145,17 +173,16 @@ void TZXMultiGrid::BtnUpd(TZXShowParam &AParam, bool &AChanged)
     if (target == nullptr)
         return;
     RemoveRef(*AParam.RecordList, target);
-    std::unique_ptr<TZXData> working = FList->ZXCreateObject();
+    std::unique_ptr<TZXData> working = FClickList->ZXCreateObject();
     working->Assign(target);
     if (ZXGridTypes.testFlag(gtDBLoad))
         if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
             basic->LoadFromDB();
     bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*this, mbUpd, working.get(), AParam, cancel);
+    FireBtnClickBefore(mbUpd, working.get(), target, AParam, cancel);
     if (cancel)
         return;
-    const bool cancelled = ShowEditForm(working.get(), AParam) == ui::mrCancel;
+    const bool cancelled = ShowEditForm(FClickFormClass, working.get(), AParam) == ui::mrCancel;
     if (!cancelled) {
         // The edited copy is saved first: a failed save leaves the target and its row as they were.
         if (ZXGridTypes.testFlag(gtDBSave))
@@ -184,18 +211,17 @@ void TZXMultiGrid::BtnCopy(TZXShowParam &AParam, bool &AChanged)
     auto *target = zx::zx_cast<TZXData>(GetRowObject(FGrid->Row()));
     if (target == nullptr)
         return;
-    std::unique_ptr<TZXData> working = FList->ZXCreateObject();
+    std::unique_ptr<TZXData> working = FClickList->ZXCreateObject();
     working->Assign(target);
     if (ZXGridTypes.testFlag(gtDBLoad))
         if (auto *basic = zx::zx_cast<TZXBasic>(working.get()))
             basic->LoadFromDB();
     MarkNew(*working, ZXAutoNumber);
     bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*this, mbCopy, working.get(), AParam, cancel);
+    FireBtnClickBefore(mbCopy, working.get(), target, AParam, cancel);
     if (cancel)
         return;
-    if (ShowEditForm(working.get(), AParam) == ui::mrCancel) {
+    if (ShowEditForm(FClickFormClass, working.get(), AParam) == ui::mrCancel) {
         bool changed = false;
         if (OnZXBtnClickAfter)
             OnZXBtnClickAfter(*this, mbCopy, working.get(), AParam, changed);
@@ -218,8 +244,7 @@ void TZXMultiGrid::BtnDel(TZXShowParam &AParam, bool &AChanged)
     TObject *target = GetRowObject(row);
     RemoveRef(*AParam.RecordList, target);
     bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*this, mbDel, target, AParam, cancel);
+    FireBtnClickBefore(mbDel, target, target, AParam, cancel);
     if (cancel) {
         if (OnZXBtnClickAfter)
             OnZXBtnClickAfter(*this, mbDel, target, AParam, AChanged);
@@ -237,10 +262,10 @@ void TZXMultiGrid::BtnDel(TZXShowParam &AParam, bool &AChanged)
     } else if (!ZXR().MDelCheck()) {
         return;
     }
-    const int index = FList->IndexOf(target);
-    std::unique_ptr<TObject> removed = index >= 0 ? FList->Extract(index) : nullptr;
+    const int index = FClickList->IndexOf(target);
+    std::unique_ptr<TObject> removed = index >= 0 ? FClickList->Extract(index) : nullptr;
     if (index >= 0 && !removed)
-        FList->Delete(index);
+        FClickList->Delete(index);
     if (UsesReload()) {
         ZXLoadFromClass();
     } else {
@@ -271,8 +296,7 @@ void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &ACh
     TObject *target = GetRowObject(row);
     RemoveRef(*AParam.RecordList, target);
     bool cancel = false;
-    if (OnZXBtnClickBefore)
-        OnZXBtnClickBefore(*this, AKind, target, AParam, cancel);
+    FireBtnClickBefore(AKind, target, target, AParam, cancel);
     if (!cancel && up && UsesReload()) {
         // A row passes its upper neighbour only when a row of a lower level stands
         // above that neighbour: a child never passes its parent.
@@ -285,17 +309,21 @@ void TZXMultiGrid::BtnMove(TZXMultiButton AKind, TZXShowParam &AParam, bool &ACh
     if (!cancel) {
         std::swap(FRowList[size_t(row - 1)], FRowList[size_t(other - 1)]);
         std::swap(FRowSets[size_t(row - 1)], FRowSets[size_t(other - 1)]);
-        if (!UsesReload()) {
-            const int index1 = FList->IndexOf(FRowList[size_t(row - 1)]);
-            const int index2 = FList->IndexOf(FRowList[size_t(other - 1)]);
+        if (UsesReload()) {
+            // Nested and grouped rows move with their cells; the list keeps its order.
+            FGrid->Grid().ExchangeRow(row, other);
+            SetZXSelClass(0, target);
+        } else {
+            const int index1 = FClickList->IndexOf(FRowList[size_t(row - 1)]);
+            const int index2 = FClickList->IndexOf(FRowList[size_t(other - 1)]);
             if (index1 >= 0 && index2 >= 0)
-                FList->Exchange(index1, index2);
+                FClickList->Exchange(index1, index2);
+            for (int r : {row, other})
+                for (int col = 0; col < FGrid->ColCount(); ++col)
+                    RefreshCell(col, r, GetRowObject(r));
+            FGrid->SetRow(other);
+            SelectRow(other, false);
         }
-        for (int r : {row, other})
-            for (int col = 0; col < FGrid->ColCount(); ++col)
-                RefreshCell(col, r, GetRowObject(r));
-        FGrid->SetRow(other);
-        SelectRow(other, false);
         AChanged = true;
     }
     if (OnZXBtnClickAfter)

@@ -81,7 +81,11 @@ void TZXMultiGridDelegate::paint(QPainter *APainter, const QStyleOptionViewItem 
     const QString text = FOwner.Grid().Cells(col, row);
     const QRect rect = AOption.rect;
     APainter->save();
-    const bool selected = AOption.state.testFlag(QStyle::State_Selected);
+    // With ZXUndrawSelect a selected cell keeps its row's colour and its plain text colour.
+    const bool selected = AOption.state.testFlag(QStyle::State_Selected) && !FOwner.ZXUndrawSelect();
+    QStyleOptionViewItem option = AOption;
+    if (!selected)
+        option.state &= ~QStyle::State_Selected;
     QColor background = AIndex.data(Qt::BackgroundRole).value<QColor>();
     if (!background.isValid())
         background = AOption.palette.color(QPalette::Base);
@@ -91,6 +95,8 @@ void TZXMultiGridDelegate::paint(QPainter *APainter, const QStyleOptionViewItem 
         background = ZXQColor(FOwner.ZXEditColor);
     else if (const TColor day = FOwner.ZXCalenderSet().DataColor(col); day != -1)
         background = ZXQColor(day);
+    if (InCross(col, row, AOption.state.testFlag(QStyle::State_Selected)))
+        background = ZXQColor(FOwner.ZXClossSelColor);
     APainter->fillRect(rect, background);
     if (const TZXDayCellSet *cell = FOwner.ZXCalenderSet().DayCell(col, row); cell && cell->BarMode == 1) {
         // The bar of a period, darker where it starts or ends.
@@ -122,6 +128,10 @@ void TZXMultiGridDelegate::paint(QPainter *APainter, const QStyleOptionViewItem 
     case ckPercent:
         paintPercent(*APainter, rect, text);
         break;
+    case ckCustom:
+        if (FOwner.OnZXCustomDraw)
+            FOwner.OnZXCustomDraw(FOwner, FOwner.Grid(), *APainter, col, row, rect, FOwner.GetRowObject(row));
+        break;
     case ckSelMark:
         if (!text.isEmpty()) {
             const QRect icon(rect.left() + (rect.width() - 16) / 2, rect.top() + (rect.height() - 16) / 2, 16,
@@ -132,14 +142,37 @@ void TZXMultiGridDelegate::paint(QPainter *APainter, const QStyleOptionViewItem 
         }
         break;
     default:
-        paintText(*APainter, AOption, col, row);
+        paintText(*APainter, option, col, row);
         break;
     }
     // Thin grid lines of the grid's own.
-    APainter->setPen(QPen(QColor(0xFF, 0xCB, 0xB3), 1, Qt::DotLine));
+    APainter->setPen(QPen(QColor(0xFF, 0xCB, 0xB3), 1, FOwner.ZXGridPenStyle()));
+    APainter->setBrush(Qt::NoBrush);
     APainter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
     APainter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     APainter->restore();
+    if (FOwner.OnZXAfterDraw || FOwner.OnZXAfterDrawEx) {
+        TObject *object = FOwner.GetRowObject(row);
+        APainter->save();
+        if (FOwner.OnZXAfterDraw)
+            FOwner.OnZXAfterDraw(FOwner, FOwner.Grid(), *APainter, col, row, rect, object);
+        if (FOwner.OnZXAfterDrawEx)
+            FOwner.OnZXAfterDrawEx(FOwner, FOwner.Grid(), *APainter, col, row, rect, object, AOption.state);
+        APainter->restore();
+    }
+}
+
+bool TZXMultiGridDelegate::InCross(int ACol, int ARow, bool ASelected) const
+{
+    if (!FOwner.ZXDispClossSel() || FOwner.RowObjectCount() < 2)
+        return false;
+    const QModelIndex current = FOwner.Grid().currentIndex();
+    if (!current.isValid())
+        return false;
+    const TZXCalenderSet &calendar = FOwner.ZXCalenderSet();
+    if (calendar.Visible && (!calendar.IsCalendarCol(current.column()) || ASelected))
+        return false;
+    return ARow == current.row() + 1 || ACol == current.column();
 }
 
 void TZXMultiGridDelegate::paintText(QPainter &APainter, const QStyleOptionViewItem &AOption, int ACol,
@@ -264,6 +297,19 @@ bool TZXMultiGridDelegate::eventFilter(QObject *AObject, QEvent *AEvent)
         if (auto *edit = qobject_cast<TInplaceEditList *>(AObject)) {
             const auto *key = static_cast<QKeyEvent *>(AEvent);
             const int col = edit->Col();
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                FOwner.ZXNextEdit != neNone) {
+                // The edit ends as always; the editor then moves on once it has closed.
+                const int row = edit->Row();
+                const bool handled = static_cast<QObject *>(FEditing.data())->eventFilter(AObject, AEvent);
+                QMetaObject::invokeMethod(
+                    &FOwner, [owner = QPointer<TZXMultiGrid>(&FOwner), col, row] {
+                        if (owner)
+                            owner->EditNextCell(col, row);
+                    },
+                    Qt::QueuedConnection);
+                return handled;
+            }
             if (!key->modifiers().testFlag(Qt::ControlModifier) && !key->text().isEmpty() &&
                 key->text().at(0).isPrint() && !FOwner.AcceptsEditChar(col, key->text().at(0)))
                 return true;

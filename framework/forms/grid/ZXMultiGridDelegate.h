@@ -34,6 +34,8 @@ protected:
 private:
     void paintText(QPainter &APainter, const QStyleOptionViewItem &AOption, int ACol, int ARow) const;
     void paintPercent(QPainter &APainter, const QRect &ARect, const QString &AText) const;
+    // Whether the cell lies in the highlighted cross of the current row and column.
+    bool InCross(int ACol, int ARow, bool ASelected) const;
 
     TZXMultiGrid &FOwner;
     QPointer<QAbstractItemDelegate> FEditing;

@@ -11,6 +11,7 @@
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/forms/textgrid/ZXInputFormParts.h"
@@ -62,6 +63,17 @@ TZXInputFormEnv TZXInputFormEnv::FromHost()
         return gFuncParam->clMenu->SystemCtrl()->fChkKirokuSimekiri(AKeys.TUnyoGroupID, AKeys.TUnyoProjectID,
                                                                     AKeys.TUnyoGyomuID, AKeys.Text, AKeys.FUnyoGroupID,
                                                                     AKeys.FUnyoProjectID, date, time);
+    };
+    // The resources are listed once, on the first picture asked for; each picture is
+    // read when it is first shown.
+    env.ResourcePicture = [resources = std::make_shared<TZXResourceCtrl>(), listed = false](int AResourceID) mutable {
+        if (!listed)
+            listed = resources->LoadFromDB();
+        const TZXResource* resource = listed ? resources->GetResource(AResourceID) : nullptr;
+        QPixmap picture;
+        if (resource != nullptr && !resource->Picture()->IsNull())
+            picture.loadFromData(resource->Picture()->SaveToBytes());
+        return picture;
     };
     env.KirokusyaUsed = [](int AUnyoGroupID, int AUnyoProjectID) {
         if (gFuncParam == nullptr || gFuncParam->clMenu == nullptr)
@@ -190,10 +202,7 @@ void TfrmInputForm::BuildRows()
     FKirokusyaRow->setFixedHeight(kKirokusyaRowHeight);
     FKirokusyaRow->layout()->addWidget(new QLabel(QStringLiteral("記録者"), FKirokusyaRow));
     FKirokusyaMenu = new QMenu(this);
-    FKirokusyaButton = NewButton(FKirokusyaRow, kNotSet, [this] {
-        BuildKirokusyaMenu();
-        FKirokusyaMenu->popup(QCursor::pos() + QPoint(3, 3));
-    });
+    FKirokusyaButton = NewButton(FKirokusyaRow, kNotSet, [this] { btnKirokusyaClick(); });
     FKirokusyaButton->setObjectName(QStringLiteral("btnKirokusya"));
     FKirokusyaRow->layout()->addWidget(FKirokusyaButton);
 

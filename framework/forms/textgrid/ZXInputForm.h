@@ -51,6 +51,8 @@ class TZXText;
 class TZXTextEdit;
 class TZXTimeRangeEdit;
 class TZXWarekiEdit;
+struct TZXItemDrawOptions;
+class TObject;
 class TZVSyokuinView;
 
 // The keys of the closing-deadline check, handed through unchanged: the record's operation
@@ -133,6 +135,9 @@ struct TZXInputFormEnv {
     // with master open; none leaves the commands without effect. The screen gives it its
     // module loader.
     TZXHanyoMasterScreen HanyoMaster;
+    // The picture of a resource (the pictures a choice list's entries may show); none
+    // for an unknown resource or without pictures.
+    std::function<QPixmap(int AResourceID)> ResourcePicture;
 
     static TZXInputFormEnv FromHost();
 };
@@ -182,6 +187,8 @@ public:
     void btnClearTimeClick();
     // An hour button or menu item; a minute button.
     void btnHour1Click(int AHour);
+    // "その他時間": the menu of the other hours, next to the pointer.
+    void btnHourOthersClick();
     void btnMin00Click(int AMinute);
     void btnTimeRangeClearClick();
     // The clear button of the kind; the memo's asks first, the list's clears the text only.
@@ -193,6 +200,8 @@ public:
     void btnFormShow1Click();
     void btnFormShow2Click();
     void btnFormShow3Click();
+    // The recorder button: the recorder menu, built afresh, next to the pointer.
+    void btnKirokusyaClick();
     // The staff member of a recorder-menu item; none clears the recorder.
     void KirokusyaItemClick(int ASyokuinCD);
     void KirokusyaClearClick();
@@ -206,6 +215,17 @@ public:
     // "マスタ管理": the item master module edits the definition and may choose an entry.
     void miDispMasterClick();
     QMenu* HanyoMasterMenu() const { return FHanyoMasterMenu; }
+
+    // ---- the lists' entries ------------------------------------------------------------
+    // A choice list's entry caption: its name, numbered "【n】  " when the item searches
+    // by number.
+    void edtRadioGroupZXItemSet(TObject* AObject, QString& AItemName) const;
+    // A choice list's entry picture: the entry's resource, one picture 21 wide on the left.
+    void edtRadioGroupZXItemSetEx(TObject* AObject, TZXItemDrawOptions& AOptions) const;
+    // A check-list entry's caption: its position, ": " and its name.
+    void edtCheckListBoxZXItemSet(TObject* AObject, QString& AItemName) const;
+    // The first ratio list's entry caption, numbered when the item searches by number.
+    void cboWariai1ZXItemSet(TObject* AObject, QString& AItemName) const;
     TZXInputFormEnv& Env() { return FEnv; }
 
     // The captions of the six hour buttons and of the other-hours menu's items.
@@ -244,6 +264,7 @@ private:
     void LoadTaionParts();
     void LoadTimeParts();
     void BuildKirokusyaMenu();
+    void ShowKirokusyaMenu();
     void SetKirokusyaCaption();
     bool RecordIsClosed() const;
     void FillListEntries();

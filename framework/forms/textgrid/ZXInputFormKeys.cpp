@@ -743,6 +743,17 @@ void TfrmInputForm::KirokusyaSelShow(QWidget* AGrid, const TZXInputLink& ALink)
     FValue = ALink.ValueList != nullptr && ALink.ValueList->Count() > 0
                  ? static_cast<TZXKirokuKomokuValue*>(ALink.ValueList->Items(0))
                  : nullptr;
+    ShowKirokusyaMenu();
+}
+
+void TfrmInputForm::btnKirokusyaClick()
+{
+    if (!FClosed)
+        ShowKirokusyaMenu();
+}
+
+void TfrmInputForm::ShowKirokusyaMenu()
+{
     BuildKirokusyaMenu();
     FKirokusyaMenu->popup(QCursor::pos() + QPoint(3, 3));
 }

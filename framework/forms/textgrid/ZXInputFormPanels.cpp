@@ -220,9 +220,8 @@ void TfrmInputForm::BuildPanels()
         hourGrid->addWidget(FHourButtons[i], static_cast<int>(i) / 3, static_cast<int>(i) % 3);
     }
     FHourOthersMenu = new QMenu(this);
-    QPushButton* others = NewButton(ed.pnlTime2, QStringLiteral("その他時間"), [this] {
-        FHourOthersMenu->popup(QCursor::pos() + QPoint(3, 3));
-    });
+    QPushButton* others = NewButton(ed.pnlTime2, QStringLiteral("その他時間"), [this] { btnHourOthersClick(); });
+    others->setObjectName(QStringLiteral("btnHourOthers"));
     hourGrid->addWidget(others, 2, 0, 1, 3);
     for (int m = 0; m < 6; ++m)
         hourGrid->addWidget(NewButton(ed.pnlTime2, QStringLiteral("%1分").arg(m * 10), [this, m] { btnMin00Click(m * 10); }),
@@ -232,18 +231,12 @@ void TfrmInputForm::BuildPanels()
     timeColumn->addLayout(hourGrid);
 
     // 11, 12, 17 choice list (with the note of 17 below it), 18 with the master
-    const auto entryName = [](TObject* AObject, QString& AName) {
-        if (const auto* entry = dynamic_cast<const TZXHanyoKomokuListNaiyo*>(AObject))
-            AName = entry->HanyoKomokuListName()->Text();
-    };
-    const auto choiceList = [this, watch, entryName](QWidget* AParent) {
+    const auto choiceList = [this, watch](QWidget* AParent) {
         auto* list = static_cast<TZXComboBoxEdit*>(watch(new TZXComboBoxEdit(AParent)));
         list->SetZXLabelLeft(0);
-        list->OnZXItemSet = [this, entryName](TObject* AObject, QString& AName) {
-            entryName(AObject, AName);
-            if (FHanyoKomoku != nullptr && FHanyoKomoku->SearchKbn()->Number() == 1)
-                AName = QStringLiteral("【%1】  ").arg(positionIn(FHanyoKomoku->HanyoKomokuListNaiyoList(), AObject)) +
-                        AName;
+        list->OnZXItemSet = [this](TObject* AObject, QString& AName) { edtRadioGroupZXItemSet(AObject, AName); };
+        list->OnZXItemSetEx = [this](TObject* AObject, TZXItemDrawOptions& AOptions) {
+            edtRadioGroupZXItemSetEx(AObject, AOptions);
         };
         list->OnZXLoadFromClass = [](TObject* AObject, const QString& ACode, bool& AEqual) {
             AEqual = !ACode.isEmpty() && entryID(AObject) == ACode;
@@ -293,10 +286,8 @@ void TfrmInputForm::BuildPanels()
     ed.edtCheckListBox->SetZXLabelLeft(0);
     ed.edtCheckListBox->SelectAllButton()->hide();
     ed.edtCheckListBox->ClearAllButton()->hide();
-    ed.edtCheckListBox->OnZXItemSet = [this, entryName](TObject* AObject, QString& AName) {
-        entryName(AObject, AName);
-        if (FHanyoKomoku != nullptr)
-            AName = QStringLiteral("%1: ").arg(positionIn(FHanyoKomoku->HanyoKomokuListNaiyoList(), AObject)) + AName;
+    ed.edtCheckListBox->OnZXItemSet = [this](TObject* AObject, QString& AName) {
+        edtCheckListBoxZXItemSet(AObject, AName);
     };
     ed.edtCheckListBox->OnZXSaveToClass = [](TObject* AObject, QString& ACode) { ACode = entryID(AObject); };
     ed.edtCheckListBox->OnZXLoadFromClass = [](TObject* AObject, const QString& ACode, bool& AEqual) {
@@ -355,15 +346,66 @@ void TfrmInputForm::BuildPanels()
         list->SetZXLabelLeft(-120);
         list->setFixedHeight(38 / 2 + 12);
     }
-    ed.cboWariai1->OnZXItemSet = [this](TObject* AObject, QString& AName) {
-        if (FHanyoKomoku != nullptr && FHanyoKomoku->SearchKbn()->Number() == 1)
-            AName = QStringLiteral("【%1】  ").arg(positionIn(FEd->cboWariai1->ZXList(), AObject)) + AName;
-    };
+    ed.cboWariai1->OnZXItemSet = [this](TObject* AObject, QString& AName) { cboWariai1ZXItemSet(AObject, AName); };
     auto* wariaiRow = new QHBoxLayout;
     wariaiRow->addWidget(ed.cboWariai1, 1);
     wariaiRow->addWidget(clearButton(ed.pnlWariai, clearText));
     wariaiColumn->addLayout(wariaiRow);
     wariaiColumn->addWidget(ed.cboWariai2);
+}
+
+// ---- the lists' entries ------------------------------------------------------------------------
+
+namespace {
+
+void setEntryName(TObject* AObject, QString& AName)
+{
+    if (const auto* entry = dynamic_cast<const TZXHanyoKomokuListNaiyo*>(AObject))
+        AName = entry->HanyoKomokuListName()->Text();
+}
+
+} // namespace
+
+void TfrmInputForm::edtRadioGroupZXItemSet(TObject* AObject, QString& AItemName) const
+{
+    setEntryName(AObject, AItemName);
+    if (FHanyoKomoku != nullptr && FHanyoKomoku->SearchKbn()->Number() == 1)
+        AItemName =
+            QStringLiteral("【%1】  ").arg(positionIn(FHanyoKomoku->HanyoKomokuListNaiyoList(), AObject)) + AItemName;
+}
+
+void TfrmInputForm::edtRadioGroupZXItemSetEx(TObject* AObject, TZXItemDrawOptions& AOptions) const
+{
+    const auto* entry = dynamic_cast<const TZXHanyoKomokuListNaiyo*>(AObject);
+    if (entry == nullptr || !FEnv.ResourcePicture || !entry->ResourceUmu()->Value() || entry->ResourceID()->IsNull())
+        return;
+    const QPixmap picture = FEnv.ResourcePicture(entry->ResourceID()->Number());
+    if (picture.isNull())
+        return;
+    AOptions.BitmapAlign = 0;
+    AOptions.BitmapCount = 1;
+    AOptions.BitmapWidth = 21;
+    AOptions.Bitmap1 = picture;
+}
+
+void TfrmInputForm::edtCheckListBoxZXItemSet(TObject* AObject, QString& AItemName) const
+{
+    setEntryName(AObject, AItemName);
+    if (FHanyoKomoku != nullptr)
+        AItemName =
+            QStringLiteral("%1: ").arg(positionIn(FHanyoKomoku->HanyoKomokuListNaiyoList(), AObject)) + AItemName;
+}
+
+void TfrmInputForm::cboWariai1ZXItemSet(TObject* AObject, QString& AItemName) const
+{
+    if (FHanyoKomoku != nullptr && FHanyoKomoku->SearchKbn()->Number() == 1)
+        AItemName = QStringLiteral("【%1】  ").arg(positionIn(FEd->cboWariai1->ZXList(), AObject)) + AItemName;
+}
+
+void TfrmInputForm::btnHourOthersClick()
+{
+    if (!FClosed)
+        FHourOthersMenu->popup(QCursor::pos() + QPoint(3, 3));
 }
 
 // ---- binding ---------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/forms/edits/ZXRegistStateEdit.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,31 @@ TEST(RegistStateEditTest, ItsShape)
     EXPECT_EQ(edit.ZXHeight(), 29);
     EXPECT_EQ(edit.ZXLabelAlign(), laTop);
     EXPECT_EQ(edit.width(), 120);
+}
+
+TEST(RegistStateEditTest, TheListStandsThreePixelsInAndCentredWhereverTheCaptionGoes)
+{
+    QWidget form;
+    auto* edit = new TZXRegistStateEdit(&form);
+    edit->SetZXCaption(QStringLiteral("登録状態"));
+    form.resize(300, 120);
+    form.show();
+    for (const TLabelAlign align : {laTop, laLeft, laTop}) {
+        edit->SetZXLabelAlign(align);
+        edit->adjustSize();
+        edit->resize(120, std::max(edit->height(), 60));
+        QCoreApplication::processEvents();
+        const QWidget* list = edit->GetComboBox();
+        const QWidget* body = list->parentWidget();
+        const QRect inBody = list->geometry();
+        EXPECT_EQ(inBody.left(), 3) << int(align);
+        EXPECT_EQ(inBody.width(), body->width() - 6) << int(align);
+        EXPECT_LE(std::abs(inBody.center().y() - body->rect().center().y()), 1) << int(align);
+    }
+    // With the caption above, the body spans the edit: the list is 6 narrower than the edit.
+    edit->SetZXLabelAlign(laTop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->GetComboBox()->mapTo(edit, QPoint(0, 0)).x() - edit->contentsRect().left(), 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "SystemTestSupport.h"
 
+#include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserConfig.h"
 #include "framework/system/ZXUserMenu.h"
@@ -138,6 +139,33 @@ TEST_P(UserConfigTest, AGoneLastCategoryIsForgottenAndADeleteKeepsTheDocument)
     host->database().commit();
     EXPECT_EQ(host->scalar(QStringLiteral("select count(*) from GROUPWARE.SUユーザー設定XML where ユーザーID = 182")),
               QStringLiteral("1"));
+}
+
+TEST(MyTopDeploymentXml, ALayoutDocumentNeverCarriesAnOpenKey)
+{
+    TZXMyTopDeployment layout;
+    layout.ZXOpenKey()->ZXSyokuinID()->SetSyokuinID(77);
+    auto* panel = static_cast<TZXControlDeployment*>(layout.ControlDeploymentList()->ZXAdd());
+    panel->Name()->SetText(QStringLiteral("掲示板"));
+    panel->Size()->SetNumber(240);
+    const QString written = layout.SaveToXMLText();
+    EXPECT_FALSE(written.toUpper().contains(QStringLiteral("OPENKEY"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("掲示板")));
+
+    // Read back, and from a document with an open key of its own: the layout's key stays.
+    const QString foreign = QStringLiteral(
+        "<MyTopDeployment ClassName=\"TZXMyTopDeployment\"><OpenKey><SyokuinID Value=\"5\"/></OpenKey>"
+        "<ControlDeploymentList><ControlDeployment><Name>予定</Name><Size Value=\"120\"/></ControlDeployment>"
+        "</ControlDeploymentList></MyTopDeployment>");
+    for (const QString& document : {written, foreign}) {
+        TZXMyTopDeployment back;
+        back.ZXOpenKey()->ZXSyokuinID()->SetSyokuinID(9);
+        back.LoadFromXMLText(document);
+        EXPECT_EQ(back.ZXOpenKey()->ZXSyokuinID()->SyokuinID(), 9);
+        ASSERT_EQ(back.ControlDeploymentList()->Count(), 1);
+        const auto* read = static_cast<TZXControlDeployment*>(back.ControlDeploymentList()->Items(0));
+        EXPECT_EQ(read->Size()->Number(), document == written ? 240 : 120);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserConfigTest, db::testing::testEngines(), db::testing::engineTestName);

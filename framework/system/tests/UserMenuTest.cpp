@@ -8,6 +8,10 @@
 #include "framework/system/ZXSystemUser.h"
 #include "framework/system/ZXUser.h"
 #include "framework/system/ZXUserMenu.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXStringList.h"
+#include "platform/rtl/DateTime.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -279,6 +283,51 @@ TEST_P(UserMenuTest, ARefusedMenuSetFileChangesNothing)
             EXPECT_TRUE(host->messages().lastMessage().text.contains(file)) << c.name;
     }
     EXPECT_FALSE(menuUser()->LoadMenuSetFromFile(path("missing.xml")));
+}
+
+TEST(UserMenuItemValues, WhatTheStarterHandsOnIsCopiedButNeverWrittenIntoAFile)
+{
+    TZXUserMenuItem item;
+    item.MenuItemName()->SetText(QStringLiteral("訪問記録"));
+    item.V_UnyoTypeID()->SetNumber(10);
+    item.V_SubjectID()->SetNumber(1);
+    item.V_RiyosyaSelKeep()->SetValue(true);
+    item.V_TimeSpanID()->SetNumber(3);
+    item.V_KikanList()->SetCommaText(u"1310000001,1310000002");
+    item.V_EventDate()->SetDate(rtl::encodeDate(2026, 4, 1));
+    item.V_EventID()->SetNumber(55);
+    item.V_RirekiNO()->SetNumber(2);
+    item.V_RunOptionNumber()->SetNumber(4);
+    item.V_KikanID()->SetNumber(1310000001);
+    item.V_ModuleFoulderName2()->SetText(QStringLiteral("帳票"));
+    item.V_ModuleFileName2()->SetText(QStringLiteral("RKP00200.so"));
+
+    TZXUserMenuItem copy;
+    copy.Assign(&item);
+    EXPECT_EQ(copy.V_SubjectID()->Number(), 1);
+    EXPECT_TRUE(copy.V_RiyosyaSelKeep()->Value());
+    EXPECT_EQ(copy.V_TimeSpanID()->Number(), 3);
+    EXPECT_EQ(copy.V_KikanList()->Strings(), QStringList({"1310000001", "1310000002"}));
+    EXPECT_EQ(copy.V_EventDate()->Date(), rtl::encodeDate(2026, 4, 1));
+    EXPECT_EQ(copy.V_EventID()->Number(), 55);
+    EXPECT_EQ(copy.V_RirekiNO()->Number(), 2);
+    EXPECT_EQ(copy.V_RunOptionNumber()->Number(), 4);
+    EXPECT_EQ(copy.V_KikanID()->Number(), 1310000001);
+    EXPECT_EQ(copy.V_ModuleFoulderName2()->Text(), QStringLiteral("帳票"));
+    EXPECT_EQ(copy.V_ModuleFileName2()->Text(), QStringLiteral("RKP00200.so"));
+
+    // A menu-set file carries the operation type and program, nothing else of the run.
+    const QString written = item.SaveToXMLText().toUpper();
+    EXPECT_TRUE(written.contains(QStringLiteral("V_UNYOTYPEID")));
+    for (const char* name : {"V_SUBJECTID", "V_RIYOSYASELKEEP", "V_TIMESPANID", "V_KIKANLIST", "V_EVENTDATE",
+                             "V_EVENTID", "V_RIREKINO", "V_RUNOPTIONNUMBER", "V_KIKANID", "V_MODULEFOULDERNAME2",
+                             "V_MODULEFILENAME2"})
+        EXPECT_FALSE(written.contains(QString::fromLatin1(name))) << name;
+    TZXUserMenuItem back;
+    back.LoadFromXMLText(item.SaveToXMLText());
+    EXPECT_EQ(back.V_UnyoTypeID()->Number(), 10);
+    EXPECT_TRUE(back.V_SubjectID()->IsNull());
+    EXPECT_TRUE(back.V_KikanList()->Strings().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, UserMenuTest, db::testing::testEngines(), db::testing::engineTestName);

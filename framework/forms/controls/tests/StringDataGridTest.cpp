@@ -1,3 +1,4 @@
+#include "framework/core/ZXClass.h"
 #include "framework/forms/controls/ZXGridExport.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "platform/office/tests/LibreOffice.h"
@@ -373,6 +374,42 @@ TEST_F(StringDataGridTest, GridWithJapaneseTitlesIsDrawn)
     EXPECT_FALSE(picture.isNull());
     if (qEnvironmentVariableIsSet("TESSIVANE_SCREENSHOT_DIR"))
         picture.save(QDir(qEnvironmentVariable("TESSIVANE_SCREENSHOT_DIR")).filePath(QStringLiteral("grid.png")));
+}
+
+TEST(StringGridModelRows, ExchangingRowsMovesEverythingOfTheRow)
+{
+    TZXStringGridModel model;
+    model.SetColCount(2);
+    model.SetRowCount(4);
+    struct Row : TObject {
+    } a;
+    for (int row = 1; row < 4; ++row)
+        for (int col = 0; col < 2; ++col)
+            model.SetCell(col, row, QStringLiteral("%1-%2").arg(col).arg(row));
+    model.SetHintCell(1, 1, QStringLiteral("ヒント"));
+    model.SetDataCell(0, 1, &a);
+    model.SetEditCell(1, 1, true);
+    model.SetColorRow(1, Qt::red);
+    int changes = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    model.ExchangeRow(1, 3);
+    EXPECT_EQ(model.Cell(0, 1), QStringLiteral("0-3"));
+    EXPECT_EQ(model.Cell(1, 3), QStringLiteral("1-1"));
+    EXPECT_EQ(model.Cell(0, 2), QStringLiteral("0-2"));
+    EXPECT_EQ(model.GetHintCell(1, 3), QStringLiteral("ヒント"));
+    EXPECT_TRUE(model.GetHintCell(1, 1).isEmpty());
+    EXPECT_EQ(model.GetDataCell(0, 3), &a);
+    EXPECT_EQ(model.GetDataCell(0, 1), nullptr);
+    EXPECT_TRUE(model.GetEditCell(1, 3));
+    EXPECT_FALSE(model.GetEditCell(1, 1));
+    EXPECT_EQ(model.GetColorRow(3), QColor(Qt::red));
+    EXPECT_FALSE(model.GetColorRow(1).isValid());
+    EXPECT_GT(changes, 0); // the views hear of it
+    // The same row, or one outside the grid, changes nothing.
+    model.ExchangeRow(2, 2);
+    model.ExchangeRow(1, 9);
+    EXPECT_EQ(model.Cell(0, 1), QStringLiteral("0-3"));
+    EXPECT_EQ(model.Cell(0, 2), QStringLiteral("0-2"));
 }
 
 } // namespace

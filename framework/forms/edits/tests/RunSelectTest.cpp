@@ -121,7 +121,8 @@ protected:
     // Writes one line for the row; stops at the row whose code is given.
     void writeRowsStoppingAt(const QString& AStopCode)
     {
-        control.OnZXRunning = [this, AStopCode](QObject*, TZXRunSelectCodeName*, TObject* row, int, QString&,
+        control.OnZXRunning = [this, AStopCode](TZXProgressBar&, TZXRunSelectCodeName*, int, const TZXRunList*,
+                                                TZXObject*, TZXObject* row, int, const TZXRunList*&, QLabel*&,
                                                 TZXRunningStatus& status) {
             const QString code = static_cast<TZXCodeName*>(row)->Code()->Text();
             host.run(QStringLiteral("insert into DONE (CODE) values ('%1')").arg(code));
@@ -161,10 +162,12 @@ TEST_F(RunSelectTransactionTest, OneTransactionAroundTheCommandFollowsTheDialogs
     EXPECT_EQ(done(), QStringLiteral("3"));
 
     // Cancelled by the person half way: nothing of the run stays.
-    control.OnZXRunning = [this](QObject*, TZXRunSelectCodeName*, TObject* row, int position, QString& message,
+    control.OnZXRunning = [this](TZXProgressBar&, TZXRunSelectCodeName*, int, const TZXRunList*, TZXObject*,
+                                 TZXObject* row, int position, const TZXRunList*&, QLabel*& message,
                                  TZXRunningStatus&) {
         host.run(QStringLiteral("insert into DONE (CODE) values ('%1')").arg(static_cast<TZXCodeName*>(row)->Code()->Text()));
-        message = QStringLiteral("%1 件目").arg(position);
+        if (message != nullptr)
+            message->setText(QStringLiteral("%1 件目").arg(position));
         if (position == 2)
             QMetaObject::invokeMethod(
                 &control, [this] { control.ProgressDialog()->CancelClick(); }, Qt::QueuedConnection);
@@ -178,7 +181,8 @@ TEST_F(RunSelectTransactionTest, OneTransactionAroundTheCommandFollowsTheDialogs
 TEST_F(RunSelectTransactionTest, ARowThatThrowsLeavesNothingOfItsTransaction)
 {
     control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 0, 2);
-    control.OnZXRunning = [this](QObject*, TZXRunSelectCodeName*, TObject* row, int, QString&, TZXRunningStatus&) {
+    control.OnZXRunning = [this](TZXProgressBar&, TZXRunSelectCodeName*, int, const TZXRunList*, TZXObject*,
+                                 TZXObject* row, int, const TZXRunList*&, QLabel*&, TZXRunningStatus&) {
         host.run(QStringLiteral("insert into DONE (CODE) values ('x')"));
         if (static_cast<TZXCodeName*>(row)->Code()->Text() == QLatin1String("2"))
             throw std::runtime_error("row failed");
@@ -186,6 +190,89 @@ TEST_F(RunSelectTransactionTest, ARowThatThrowsLeavesNothingOfItsTransaction)
     watchTheDialog();
     EXPECT_THROW(control.ZXRunByCode(QStringLiteral("R")), std::runtime_error);
     EXPECT_EQ(done(), QStringLiteral("1"));
+    EXPECT_FALSE(host.database().inTransaction());
+}
+
+
+TEST_F(RunSelectTransactionTest, TheScreenSetsUpTheDialogBeforeTheMenuAndBeforeTheRun)
+{
+    control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 0, 0);
+    std::vector<TZXProgressDialog*> seen;
+    bool cancelClick = true;
+    control.OnZXClickBefore = [&](TZXRunSelectCtrl* sender, TZXProgressDialog* dialog, bool& cancel) {
+        EXPECT_EQ(sender, &control);
+        seen.push_back(dialog);
+        cancel = cancelClick;
+    };
+    bool cancelRun = true;
+    control.OnZXRunBefore = [&](QObject*, TZXRunSelectCodeName* command, TZXProgressDialog* dialog, bool& cancel) {
+        EXPECT_EQ(command->Code()->Text(), QStringLiteral("R"));
+        seen.push_back(dialog);
+        dialog->Title = QStringLiteral("ignored: the run names the dialog itself");
+        dialog->ZXDouble = true;
+        cancel = cancelRun;
+    };
+    int rows = 0;
+    control.OnZXRunning = [&](TZXProgressBar&, TZXRunSelectCodeName*, int, const TZXRunList*, TZXObject*, TZXObject*,
+                              int, const TZXRunList*&, QLabel*&, TZXRunningStatus&) { ++rows; };
+    // Cancelled before the menu: no menu and nothing run.
+    EXPECT_FALSE(control.BuildMenu());
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(seen, std::vector<TZXProgressDialog*>({control.ProgressDialog(), control.ProgressDialog()}));
+    EXPECT_EQ(rows, 0);
+    // Cancelled before the run.
+    cancelClick = false;
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.back(), control.ProgressDialog());
+    EXPECT_EQ(rows, 0);
+    // Let through: the dialog runs as the screen set it up.
+    cancelRun = false;
+    watchTheDialog();
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(rows, 5);
+    EXPECT_TRUE(control.ProgressDialog()->ZXDouble);
+    EXPECT_EQ(dialogTitle, QStringLiteral("[データ処理] 一括処理"));
+}
+
+TEST_F(RunSelectTransactionTest, EachRowMayHandItsChildrenToTheSecondBar)
+{
+    control.AddItem(QStringLiteral("R"), QStringLiteral("一括処理"), 1, 0, 2);
+    std::vector<std::unique_ptr<TZXCodeName>> kids;
+    TZXRunList children;
+    for (const char* code : {"a", "b"}) {
+        kids.push_back(std::make_unique<TZXCodeName>());
+        kids.back()->Code()->SetText(QString::fromLatin1(code));
+        children.append(kids.back().get());
+    }
+    control.OnZXRunBefore = [](QObject*, TZXRunSelectCodeName*, TZXProgressDialog* dialog, bool&) {
+        dialog->ZXDouble = true;
+    };
+    QStringList walk;
+    control.OnZXRunning = [&](TZXProgressBar& bar, TZXRunSelectCodeName* command, int level, const TZXRunList* list,
+                              TZXObject* parent, TZXObject* object, int position, const TZXRunList*& childList,
+                              QLabel*& message, TZXRunningStatus& status) {
+        EXPECT_EQ(command->Code()->Text(), QStringLiteral("R"));
+        EXPECT_EQ(bar.Level(), level);
+        const QString code = static_cast<TZXCodeName*>(object)->Code()->Text();
+        const QString parentCode = parent != nullptr ? static_cast<TZXCodeName*>(parent)->Code()->Text() : QString();
+        walk << QStringLiteral("%1:%2<%3@%4").arg(level).arg(code, parentCode).arg(position);
+        if (level == 2)
+            EXPECT_EQ(list, &children);
+        host.run(QStringLiteral("insert into DONE (CODE) values ('%1')").arg(code));
+        if (message != nullptr)
+            message->setText(code);
+        if (level == 1 && code.toInt() <= 2)
+            childList = &children;
+        // The second child of the second row fails: only its own line goes.
+        if (parentCode == QLatin1String("2") && code == QLatin1String("b"))
+            status = rsStop;
+    };
+    grid.checked = {true, true, false, false, false};
+    watchTheDialog();
+    control.ZXRunByCode(QStringLiteral("R"));
+    EXPECT_EQ(walk, (QStringList{"1:1<@1", "2:a<1@1", "2:b<1@2", "1:2<@2", "2:a<2@1", "2:b<2@2"}));
+    EXPECT_EQ(done(), QStringLiteral("5"));
     EXPECT_FALSE(host.database().inTransaction());
 }
 

@@ -9,6 +9,9 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXPerson.h"
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXBinaryTypes.h"
+#include "framework/forms/ZXResource.h"
 #include "framework/forms/edits/ZXCheckListEdit.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -21,7 +24,9 @@
 #include "framework/system/ZXKirokuKomokuValue.h"
 #include "framework/host/tests/TestHost.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -552,6 +557,53 @@ TEST_F(InputFormTest, TimeButtonsWrapRoundTheDayAndHourButtonsShowTheLastHours)
     EXPECT_TRUE(records.popup.Hour().isEmpty());
 }
 
+TEST_F(InputFormTest, ChoiceEntriesWithAResourceShowItsPicture)
+{
+    TZXHanyoKomoku* item = records.addItem(11, 1, {{1, "なし"}, {2, "杖"}, {3, "消えた絵"}, {4, "印だけ"}});
+    const auto entry = [item](int index) {
+        return static_cast<TZXHanyoKomokuListNaiyo*>(item->HanyoKomokuListNaiyoList()->Items(index));
+    };
+    entry(1)->ResourceUmu()->SetValue(true);
+    entry(1)->ResourceID()->SetNumber(5);
+    entry(2)->ResourceUmu()->SetValue(true);
+    entry(2)->ResourceID()->SetNumber(9); // no such resource
+    entry(3)->ResourceID()->SetNumber(5); // not marked as having one
+    QPixmap cane(21, 21);
+    cane.fill(Qt::darkGreen);
+    QList<int> asked;
+    records.popup.Env().ResourcePicture = [&](int id) {
+        asked.append(id);
+        return id == 5 ? cane : QPixmap();
+    };
+    records.open(0);
+    auto* list = static_cast<TZXComboBoxEdit*>(records.popup.FirstEditor());
+    const TZXItemDrawOptions with = list->ItemDrawOptions(1);
+    EXPECT_EQ(with.BitmapCount, 1);
+    EXPECT_EQ(with.BitmapWidth, 21);
+    EXPECT_EQ(with.BitmapAlign, 0);
+    EXPECT_EQ(with.Bitmap1.toImage(), cane.toImage());
+    for (int index : {0, 2, 3}) {
+        const TZXItemDrawOptions without = list->ItemDrawOptions(index);
+        EXPECT_EQ(without.BitmapCount, 0) << index;
+        EXPECT_TRUE(without.Bitmap1.isNull()) << index;
+    }
+    EXPECT_FALSE(asked.contains(0));
+    EXPECT_TRUE(asked.contains(9));
+    // The captions stay the entries' names.
+    EXPECT_EQ(list->ItemText(1), QStringLiteral("杖"));
+}
+
+TEST_F(InputFormTest, TheOtherHoursButtonOpensItsMenu)
+{
+    records.addItem(7);
+    records.open(0);
+    ASSERT_FALSE(records.popup.HourOthersMenu()->isVisible());
+    buttonOf(&records.popup, QStringLiteral("その他時間"))->click();
+    EXPECT_TRUE(records.popup.HourOthersMenu()->isVisible());
+    EXPECT_EQ(records.popup.HourOthersMenu()->actions().size(), 18);
+    records.popup.HourOthersMenu()->hide();
+}
+
 TEST_F(InputFormTest, TemperatureOpensOnThirtySixAndClearingTheDigitClearsTheValue)
 {
     records.addItem(15);
@@ -939,6 +991,79 @@ TEST_P(RecorderTest, TheRecorderMenuListsTheWorkingStaffAndSetsOrClearsTheRecord
     popup.InputFormShow(&grid, link);
     EXPECT_FALSE(popup.KirokusyaButton()->isVisible());
     EXPECT_EQ(popup.height(), 28);
+}
+
+TEST_P(RecorderTest, TheRecorderButtonOpensTheMenuBuiltAfresh)
+{
+    TZXInputFormEnv env;
+    env.IsClosed = [](const TZXSimekiriKeys&) { return false; };
+    env.KirokusyaUsed = [](int, int) { return true; };
+    env.WorkArea = [] { return QRect(0, 0, 1920, 1080); };
+    TStringDataGrid grid;
+    TZXHanyoKomokuView view;
+    auto* item = static_cast<TZXHanyoKomoku*>(view.HanyoKomokuList()->ZXAdd());
+    item->HanyoKomokuID()->SetNumber(1);
+    item->ComponentID()->SetNumber(1);
+    TZXKirokuKomokuValueList values;
+    TZXSyokuinID recorder;
+    TZXSyokuinID marked;
+    marked.SetSyokuinID(3);
+    TZXInputLink link;
+    link.HanyoKomokuID = 1;
+    link.KomokuID = 5;
+    link.HanyoKomokuView = &view;
+    link.ValueList = &values;
+    link.Kirokusya = &recorder;
+    link.KirokusyaMark = &marked;
+    link.OnChanged = [](QWidget*) {};
+    TfrmInputForm popup(env);
+    popup.InputFormShow(&grid, link);
+    ASSERT_TRUE(popup.KirokusyaButton()->isVisible());
+    const auto ticked = [&popup] {
+        QStringList names;
+        for (const QAction* action : popup.KirokusyaMenu()->actions())
+            if (action->isChecked())
+                names.append(action->text());
+        return names;
+    };
+    EXPECT_EQ(ticked(), QStringList{"職員3 名"});
+    // The marked staff member changed meanwhile: the button's menu shows it.
+    marked.SetSyokuinID(5);
+    ASSERT_FALSE(popup.KirokusyaMenu()->isVisible());
+    popup.KirokusyaButton()->click();
+    EXPECT_TRUE(popup.KirokusyaMenu()->isVisible());
+    EXPECT_EQ(ticked(), QStringList{"職員5 名"});
+    popup.KirokusyaMenu()->hide();
+}
+
+TEST_P(RecorderTest, TheHostsResourcesGiveTheChoicePictures)
+{
+    QImage image(21, 21, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 30));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    TZXResource resource;
+    resource.ResourceName->SetText(QStringLiteral("杖"));
+    resource.Picture()->LoadFromBytes(jpeg);
+    ASSERT_TRUE(resource.SaveToDB());
+    const int id = resource.ResourceID->Number();
+    TZXResource empty;
+    empty.ResourceName->SetText(QStringLiteral("絵なし"));
+    ASSERT_TRUE(empty.SaveToDB());
+
+    TZXInputFormEnv env = TZXInputFormEnv::FromHost();
+    ASSERT_TRUE(env.ResourcePicture);
+    const QPixmap picture = env.ResourcePicture(id);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), QSize(21, 21));
+    const QColor middle = picture.toImage().pixelColor(10, 10);
+    EXPECT_NEAR(middle.red(), 200, 12);
+    EXPECT_NEAR(middle.green(), 30, 12);
+    EXPECT_NEAR(middle.blue(), 30, 12);
+    EXPECT_TRUE(env.ResourcePicture(empty.ResourceID->Number()).isNull());
+    EXPECT_TRUE(env.ResourcePicture(id + 100).isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecorderTest, db::testing::testEngines(), db::testing::engineTestName);
