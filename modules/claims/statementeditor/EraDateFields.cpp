@@ -120,4 +120,15 @@ bool CheckWarekiDate(TZXWarekiEdit& edit, const QString& label, const QString& c
     return true;
 }
 
+bool admissionAllowed(TZXWarekiEdit& edit, rtl::TDateTime admission, int kyuSotiKbn, const QString& caption)
+{
+    if (kyuSotiKbn != 2 && admission < rtl::encodeDate(2000, 4, 1)) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), caption,
+                          QStringLiteral("旧措置者以外は入所年月日に平成１２年４月１日以降を指定してください。"));
+        edit.Year()->setFocus();
+        return false;
+    }
+    return true;
+}
+
 } // namespace statementeditor

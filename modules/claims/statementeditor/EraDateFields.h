@@ -41,4 +41,9 @@ bool anyPartFilled(const TZXWarekiEdit& edit);
 // label, and the focus goes to the part at fault.
 bool CheckWarekiDate(TZXWarekiEdit& edit, const QString& label, const QString& caption);
 
+// Whether a resident may be admitted on the date: before April 2000 only one placed under
+// the former system (kyuSotiKbn 2); a refusal is shown with the caption and the focus goes
+// to the year of the edit.
+bool admissionAllowed(TZXWarekiEdit& edit, rtl::TDateTime admission, int kyuSotiKbn, const QString& caption);
+
 } // namespace statementeditor

@@ -16,12 +16,15 @@
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/statementeditor/RKD00323.h"
 #include "modules/claims/statementeditor/SyokujiMeisai.h"
+#include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/RKD00380.h"
+#include "modules/claims/statementeditor/RKD00390.h"
 #include "modules/claims/statementeditor/RKD00391.h"
 #include "modules/claims/statementeditor/RKD00394.h"
+#include "modules/claims/statementeditor/RKD00395.h"
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
@@ -265,6 +268,7 @@ void TfrmPMeisai::buildHeader(QWidget* parent)
     connect(bibKohiDel, &QPushButton::clicked, this, [this] { bibKohiDelClick(); });
     connect(bibTanki, &QPushButton::clicked, this, [this] { bibTankiClick(); });
     connect(bibCyusi, &QPushButton::clicked, this, [this] { bibCyusiClick(); });
+    connect(bibNyusyo, &QPushButton::clicked, this, [this] { bibNyusyoClick(); });
     connect(bibNyusyo200904, &QPushButton::clicked, this, [this] { bibNyusyo200904Click(); });
     connect(bibKyotaku, &QPushButton::clicked, this, [this] { bibKyotakuClick(); });
     connect(bibYokaigoJyoho, &QPushButton::clicked, this, [this] { bibYokaigoJyohoClick(); });
@@ -359,8 +363,11 @@ void TfrmPMeisai::buildPages()
         auto* box = new QVBoxLayout(tbsSinryo);
         auto* disease = new QHBoxLayout;
         Edit17 = numberEdit(tbsSinryo, "Edit17", 40, false);
+        BitBtn14 = button(tbsSinryo, "BitBtn14", QStringLiteral("検索"));
         disease->addWidget(new QLabel(QStringLiteral("傷病名："), tbsSinryo));
         disease->addWidget(Edit17, 1);
+        disease->addWidget(BitBtn14);
+        connect(BitBtn14, &QPushButton::clicked, this, [this] { SelectByomei(4); });
         box->addLayout(disease);
         pgcSinryo = new TZXPageControl(tbsSinryo);
         pgcSinryo->setObjectName(QStringLiteral("pgcSinryo"));
@@ -380,7 +387,9 @@ void TfrmPMeisai::buildPages()
                 lvsTokuteiMeisai->Grid().SetAlignCol(c, alRight);
         }
         lvsTokuteiMeisai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lvsTokuteiMeisai->setSelectionBehavior(QAbstractItemView::SelectRows);
         items->addWidget(lvsTokuteiMeisai);
+        buildTokuteiCommands(*items);
         tbsSinryoGokei = new QWidget;
         tbsSinryoGokei->setObjectName(QStringLiteral("tbsSinryoGokei"));
         auto* units = new QGridLayout(tbsSinryoGokei);
@@ -472,13 +481,19 @@ void TfrmPMeisai::buildPages()
         grpKihonTekiyo = new QGroupBox(QStringLiteral("基本摘要情報"), tbsRyoyo);
         grpKihonTekiyo->setObjectName(QStringLiteral("grpKihonTekiyo"));
         auto* basic = new QFormLayout(grpKihonTekiyo);
-        edtRiyosyaDPCCode = numberEdit(grpKihonTekiyo, "edtRiyosyaDPCCode", 14, false);
+        edtRiyosyaDPCCode = numberEdit(grpKihonTekiyo, "edtRiyosyaDPCCode", 6, false);
+        btnRiyosyaDPCCode = button(grpKihonTekiyo, "btnRiyosyaDPCCode", QStringLiteral("検索"));
         cboRiyosyaJyotai = new TZXComboBox(grpKihonTekiyo);
         cboRiyosyaJyotai->setObjectName(QStringLiteral("cboRiyosyaJyotai"));
-        cboRiyosyaJyotai->addItems({QStringLiteral("(設定なし)"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), QStringLiteral("5")});
+        for (const char* item : {"(設定なし)", "ｲ", "ﾛ", "ﾊA", "ﾊB", "ﾊC", "ﾊD", "ﾆ", "ﾎ", "ﾍ", "ﾄ", "ﾁ", "ﾘA", "ﾘB", "ﾘC",
+                                 "ﾘD", "ﾘE", "ﾘF", "ﾘG", "ﾘH", "ﾇ"})
+            cboRiyosyaJyotai->addItem(QString::fromUtf8(item));
         basic->addRow(QStringLiteral("DPCコード:"), edtRiyosyaDPCCode);
+        basic->addRow(QString(), btnRiyosyaDPCCode);
         basic->addRow(QStringLiteral("利用者状態等コード:"), cboRiyosyaJyotai);
+        connect(btnRiyosyaDPCCode, &QPushButton::clicked, this, [this] { SelectDPCCode(); });
+        connect(edtRiyosyaDPCCode, &QLineEdit::textChanged, this, [this] { edtRiyosyaDPCCodeChange(); });
+        connect(cboRiyosyaJyotai, &QComboBox::currentIndexChanged, this, [this] { cboRiyosyaJyotaiChange(); });
         box->addWidget(grpKihonTekiyo, 0, Qt::AlignTop);
         box->addStretch();
         for (TZXEdit* e : {Edit10, Edit11})
@@ -633,6 +648,8 @@ void TfrmPMeisai::buildPages()
     connect(&sgdItiran->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdItiranSetEditText(); });
     connect(&sgdBill_1->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_1SetEditText(); });
     connect(&sgdBill_2->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2SetEditText(); });
+    connect(&sgdBill_2_Kinkyu->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2_SetEditText(0); });
+    connect(&sgdBill_2_Tokutei->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2_SetEditText(1); });
     connect(&sgdSyokuji->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdSyokujiSetEditText(); });
     for (TZXStringDataGrid* g : {sgdItiran, sgdBill_1, sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei, sgdSyokuji})
         connect(g, &QAbstractItemView::pressed, this, [this] {
@@ -744,6 +761,7 @@ void TfrmPMeisai::layoutForForm()
     // Only the medical-care institution of form 92 names a DPC code; on 43 and 44 the
     // recipient's condition moves up into its row.
     static_cast<QFormLayout*>(grpKihonTekiyo->layout())->setRowVisible(edtRiyosyaDPCCode, form == 92);
+    static_cast<QFormLayout*>(grpKihonTekiyo->layout())->setRowVisible(btnRiyosyaDPCCode, form == 92);
 
     for (int i = 0; i < pgcSyurui->count(); ++i)
         pgcSyurui->setTabVisible(i, false);
@@ -910,7 +928,9 @@ void TfrmPMeisai::applyReadOnly()
         control->setEnabled(!m_readOnly);
     for (TZXEdit* e : SEdit)
         e->setEnabled(!m_readOnly);
-    for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
+    for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, BitBtn14, btnRiyosyaDPCCode, bibAdd, bibEdit, bibDel,
+                                                            bibUp, bibDown, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2,
+                                                            btnGetPreTokutei})
         control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);

@@ -356,19 +356,32 @@ void TfrmPMeisai::sgdBill_1SetEditText()
 
 void TfrmPMeisai::sgdBill_2SetEditText()
 {
+    writeBill2(*sgdBill_2, 0);
+}
+
+void TfrmPMeisai::sgdBill_2_SetEditText(int which)
+{
+    writeBill2(which == 0 ? *sgdBill_2_Kinkyu : *sgdBill_2_Tokutei, std::size_t(which) + 1);
+}
+
+void TfrmPMeisai::writeBill2(const TZXStringDataGrid& grid, std::size_t block)
+{
     THknRepKohiBetu* kohi = CurKohi();
+    // While the screen fills the grid cell by cell its other cells still hold what was
+    // shown before: nothing is taken from it then.
     if (m_dispLock || kohi == nullptr)
         return;
-    THknRepIryohiBlock& b = kohi->Syukei.Iryohi[0];
-    b.Tensu = sgdBill_2->Cells(1, 1);
-    b.KohiTensu = sgdBill_2->Cells(2, 1);
-    kohi->HokenRituText = sgdBill_2->Cells(1, 3);
+    THknRepIryohiBlock& b = kohi->Syukei.Iryohi[block];
+    b.Tensu = grid.Cells(1, 1);
+    b.KohiTensu = grid.Cells(2, 1);
+    // The benefit rates are the payer's own, whichever of the grids they were typed in.
+    kohi->HokenRituText = grid.Cells(1, 3);
     kohi->HokenRitu = static_cast<int>(claims::readInt(kohi->HokenRituText));
-    b.Seikyu = sgdBill_2->Cells(1, 4);
-    b.Futan = sgdBill_2->Cells(1, 5);
-    kohi->KohiRitu = sgdBill_2->Cells(2, 3);
-    b.KohiSeikyu = sgdBill_2->Cells(2, 4);
-    b.KohiFutan = sgdBill_2->Cells(2, 5);
+    b.Seikyu = grid.Cells(1, 4);
+    b.Futan = grid.Cells(1, 5);
+    kohi->KohiRitu = grid.Cells(2, 3);
+    b.KohiSeikyu = grid.Cells(2, 4);
+    b.KohiFutan = grid.Cells(2, 5);
 }
 
 // ---- service lines -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// The statement screen's special-treatment items from April 2003: added, changed, deleted
-// and moved through their dialog, their units summed into the payer's totals after every
-// change, and carried over from the recipient's previous claim of the office and form.
+// The statement screen's special-treatment items of both forms (before and from April 2003):
+// added, changed, deleted and moved through their dialogs, their units summed into the
+// payer's totals after every change; those from April 2003 also carried over from the
+// recipient's previous claim of the office and form.
 
 #include "modules/claims/statementeditor/RKD00310.h"
 
@@ -12,6 +13,7 @@
 #include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
+#include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -22,6 +24,38 @@
 #include <QPushButton>
 
 using namespace statementeditor;
+
+namespace {
+
+// The remarks of the older form are kept beside the items, one a row.
+void adoptRemarks(THknRepTokuteiSinryo& t)
+{
+    for (std::size_t i = 0; i < t.Items.size(); ++i)
+        t.Items[i]->Tekiyo = int(i) < t.Tekiyo.count() ? t.Tekiyo.at(int(i)) : QString();
+}
+
+} // namespace
+
+void TfrmPMeisai::buildTokuteiCommands(QBoxLayout& page)
+{
+    auto* commands = new QHBoxLayout;
+    bibAdd = button(tbsSinryoMeisai, "bibAdd", QStringLiteral("新規"));
+    bibEdit = button(tbsSinryoMeisai, "bibEdit", QStringLiteral("編集"));
+    bibDel = button(tbsSinryoMeisai, "bibDel", QStringLiteral("削除"));
+    bibUp = button(tbsSinryoMeisai, "bibUp", QStringLiteral("上へ"));
+    bibDown = button(tbsSinryoMeisai, "bibDown", QStringLiteral("下へ"));
+    for (QPushButton* b : {bibAdd, bibEdit, bibDel, bibUp, bibDown})
+        commands->addWidget(b);
+    commands->addStretch();
+    page.addLayout(commands);
+    connect(bibAdd, &QPushButton::clicked, this, [this] { bibAddClick(); });
+    connect(bibEdit, &QPushButton::clicked, this, [this] { bibEditClick(); });
+    connect(lvsTokuteiMeisai, &QAbstractItemView::doubleClicked, this, [this] { bibEditClick(); });
+    connect(bibDel, &QPushButton::clicked, this, [this] { bibDelClick(); });
+    connect(bibUp, &QPushButton::clicked, this, [this] { MoveTokuteiRow(-1); });
+    connect(bibDown, &QPushButton::clicked, this, [this] { MoveTokuteiRow(1); });
+    frmTokuteiMeisai = std::make_unique<TfrmTokuteiMeisai>(m_context.Database);
+}
 
 void TfrmPMeisai::buildTokutei2Commands(QBoxLayout& page)
 {
@@ -53,6 +87,32 @@ THknRepTokuteiSinryo* TfrmPMeisai::CurTokutei() const
     return kohi == nullptr || kohi->TokuteiSinryo.empty() ? nullptr : kohi->TokuteiSinryo.front().get();
 }
 
+TfrmPMeisai::TTokuteiList TfrmPMeisai::tokuteiList(bool older)
+{
+    if (older)
+        return {lvsTokuteiMeisai, frmTokuteiMeisai.get(), &TfrmPMeisai::tokuteiChanged};
+    frmTokuteiMeisai2->YosikiCD = m_yosikiCD;
+    return {lvsTokuteiMeisai2, frmTokuteiMeisai2.get(), &TfrmPMeisai::tokutei2Changed};
+}
+
+void TfrmPMeisai::StoreTokuteiList()
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    if (t == nullptr)
+        return;
+    t->Tekiyo.clear();
+    for (const auto& item : t->Items)
+        t->Tekiyo.add(item->Tekiyo);
+}
+
+void TfrmPMeisai::tokuteiChanged()
+{
+    StoreTokuteiList();
+    if (THknRepKohiBetu* kohi = CurKohi())
+        claims::pKohiBetuTaniSyukei(*kohi);
+    DispTokutei();
+}
+
 void TfrmPMeisai::tokutei2Changed()
 {
     if (THknRepKohiBetu* kohi = CurKohi())
@@ -60,20 +120,22 @@ void TfrmPMeisai::tokutei2Changed()
     DispTokutei2();
 }
 
-void TfrmPMeisai::bibAdd2Click()
+void TfrmPMeisai::addTokutei(bool older)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
     if (t == nullptr || m_readOnly)
         return;
+    if (older)
+        adoptRemarks(*t);
+    const TTokuteiList list = tokuteiList(older);
     auto& items = t->Items;
     const auto addItem = [&items] {
         items.push_back(std::make_unique<TTokuteiMeisai>());
         return items.back().get();
     };
-    TfrmTokuteiMeisai2& dialog = *frmTokuteiMeisai2;
+    TTokuteiDetailDialog& dialog = *list.Dialog;
     dialog.Meisai = addItem();
     dialog.SyoriMode = 0;
-    dialog.YosikiCD = m_yosikiCD;
     dialog.ServiceYM = m_serviceYM;
     dialog.AddRow = [&dialog, addItem] { dialog.Meisai = addItem(); };
     dialog.DropRow = [&items] { items.pop_back(); };
@@ -83,55 +145,72 @@ void TfrmPMeisai::bibAdd2Click()
         items.pop_back();
     dialog.AddRow = {};
     dialog.DropRow = {};
-    tokutei2Changed();
-    m_context.Host.SetHelpButton(this);
+    (this->*list.Changed)();
+    if (!older)
+        m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::bibEdit2Click()
+void TfrmPMeisai::editTokutei(bool older)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
-    const int row = lvsTokuteiMeisai2->Row();
+    const TTokuteiList list = tokuteiList(older);
+    const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1 || std::size_t(row) > t->Items.size())
         return;
-    TfrmTokuteiMeisai2& dialog = *frmTokuteiMeisai2;
+    if (older)
+        adoptRemarks(*t);
+    TTokuteiDetailDialog& dialog = *list.Dialog;
     dialog.Meisai = t->Items[std::size_t(row - 1)].get();
     dialog.SyoriMode = 1;
-    dialog.YosikiCD = m_yosikiCD;
     dialog.ServiceYM = m_serviceYM;
     if (dialog.showModal() == ui::mrOk)
         markModified();
-    tokutei2Changed();
-    lvsTokuteiMeisai2->SetRow(row);
-    m_context.Host.SetHelpButton(this);
+    (this->*list.Changed)();
+    list.List->SetRow(row);
+    if (!older)
+        m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::bibDel2Click()
+void TfrmPMeisai::deleteTokutei(bool older)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
-    const int row = lvsTokuteiMeisai2->Row();
+    const TTokuteiList list = tokuteiList(older);
+    const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1 || std::size_t(row) > t->Items.size())
         return;
     if (zxcommon::fMsgBox(QStringLiteral("M4002"), {}, QStringLiteral("削除")) == zxcommon::AnswerNo)
         return;
+    if (older)
+        adoptRemarks(*t);
     t->Items.erase(t->Items.begin() + (row - 1));
     markModified();
-    tokutei2Changed();
+    (this->*list.Changed)();
+    if (!older)
+        m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::MoveTokuteiRow2(int step)
+void TfrmPMeisai::moveTokutei(bool older, int step)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
-    const int row = lvsTokuteiMeisai2->Row();
+    const TTokuteiList list = tokuteiList(older);
+    const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1)
         return;
     const int from = row - 1;
     const int to = from + step;
     if (std::size_t(from) >= t->Items.size() || to < 0 || std::size_t(to) >= t->Items.size())
         return;
+    if (older)
+        adoptRemarks(*t);
     std::swap(t->Items[std::size_t(from)], t->Items[std::size_t(to)]);
     markModified();
-    DispTokutei2();
-    lvsTokuteiMeisai2->SetRow(to + 1);
+    if (older) {
+        // Only the order changes: the units stay as they are.
+        StoreTokuteiList();
+        DispTokutei();
+    } else
+        DispTokutei2();
+    list.List->SetRow(to + 1);
 }
 
 void TfrmPMeisai::btnGetPreTokuteiClick()

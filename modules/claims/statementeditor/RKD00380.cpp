@@ -27,17 +27,8 @@ Tfrm_1::Tfrm_1(QWidget* parent) : ui::Form(parent)
     dates->addRow(QStringLiteral("開始年月日："), edtKaisiDate);
     dates->addRow(QStringLiteral("中止年月日："), edtTaisyoDate);
     layout->addLayout(dates);
-    grpTyusiRiyu = new QGroupBox(QStringLiteral("中止理由"), this);
-    grpTyusiRiyu->setObjectName(QStringLiteral("grpTyusiRiyu"));
-    auto* reasons = new QVBoxLayout(grpTyusiRiyu);
-    const QStringList captions = stopReasonCaptions();
-    for (int n = 1; n <= 9; ++n) {
-        auto* button = new QRadioButton(captions[n - 1], grpTyusiRiyu);
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(n));
-        RadioButton[std::size_t(n - 1)] = button;
-        reasons->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this, n] { RadioButtonClick(n); });
-    }
+    grpTyusiRiyu = situationGroup(this, "grpTyusiRiyu", QStringLiteral("中止理由"), stopReasonCaptions(), RadioButton,
+                                  [this](int n) { RadioButtonClick(n); });
     layout->addWidget(grpTyusiRiyu);
     auto* buttons = new QHBoxLayout;
     bibExtract = new QPushButton(QStringLiteral("設定"), this);

@@ -15,15 +15,6 @@
 
 using namespace statementeditor;
 
-namespace {
-
-bool isResidentialForm(int yosikiCD)
-{
-    return yosikiCD == 5 || yosikiCD == 62 || yosikiCD == 63 || yosikiCD == 64;
-}
-
-} // namespace
-
 TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption, bool pointWording, QWidget* parent)
     : ui::Form(parent), m_pointWording(pointWording)
 {
@@ -170,7 +161,7 @@ Tfrm_2_2::Tfrm_2_2(QWidget* parent)
 
 void Tfrm_2_2::wording()
 {
-    if (!isResidentialForm(YosikiCD))
+    if (!residentialWording(YosikiCD))
         return;
     lblNyusyoDate->setText(QStringLiteral("入居年月日:"));
     lblTaisyoDate->setText(QStringLiteral("退居年月日："));
@@ -181,11 +172,5 @@ void Tfrm_2_2::wording()
 
 bool Tfrm_2_2::checkAdmission(rtl::TDateTime admission)
 {
-    if (KyuSotiKbn != 2 && admission < rtl::encodeDate(2000, 4, 1)) {
-        zxcommon::fMsgBox(QStringLiteral("M3902"), caption(),
-                          QStringLiteral("旧措置者以外は入所年月日に平成１２年４月１日以降を指定してください。"));
-        edtNyusyoDate->Year()->setFocus();
-        return false;
-    }
-    return true;
+    return admissionAllowed(*edtNyusyoDate, admission, KyuSotiKbn, caption());
 }

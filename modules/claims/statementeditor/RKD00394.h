@@ -5,19 +5,13 @@
 // disease-name master (検索) or copied from the recipient's previous claim of the office
 // and form (前回複写).
 
+#include "modules/claims/statementeditor/MainDiseaseRow.h"
 #include "modules/claims/statementeditor/RKD00391.h"
-
-#include <functional>
-
-namespace db {
-class Database;
-}
 
 class Tfrm_3_2 : public TNyusyoListDialog {
     Q_OBJECT
 public:
-    // Picks a disease name; false when the user picked none.
-    using DiseasePicker = std::function<bool(QString& name)>;
+    using DiseasePicker = TMainDiseaseRow::DiseasePicker;
     Tfrm_3_2(db::Database& database, DiseasePicker picker, QWidget* parent = nullptr);
 
     QString SyuSyobyo;
@@ -25,19 +19,16 @@ public:
     int JigyosyoCD = 0;
     QString RiyosyaID;
 
+    TMainDiseaseRow* rowSyuSyobyo = nullptr;
     TZXEdit* edtSyuSyobyo = nullptr;
     QPushButton* BitBtn8 = nullptr;            // 検索
     QPushButton* btnGetPreTokutei = nullptr;   // 前回複写
 
-    void BitBtn8Click();
+    void BitBtn8Click() { rowSyuSyobyo->BitBtn8Click(); }
     void btnGetPreTokuteiClick();
 
 protected:
     void showOwnFields(bool editable) override;
     void takeOwnFields() override;
     void clearOwnFields() override;
-
-private:
-    db::Database& m_database;
-    DiseasePicker m_picker;
 };

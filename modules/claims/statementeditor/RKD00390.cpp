@@ -1,0 +1,166 @@
+#include "modules/claims/statementeditor/RKD00390.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "modules/claims/statementeditor/EraDateFields.h"
+#include "modules/claims/statementeditor/SituationChoices.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace statementeditor;
+
+TNyusyoRadioDialog::TNyusyoRadioDialog(const QString& name, const QString& caption, QWidget* parent) : ui::Form(parent)
+{
+    setObjectName(name);
+    setCaption(caption);
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    edtNyusyoDate = new TZXWarekiEdit(this);
+    edtNyusyoDate->setObjectName(QStringLiteral("edtNyusyoDate"));
+    edtTaisyoDate = new TZXWarekiEdit(this);
+    edtTaisyoDate->setObjectName(QStringLiteral("edtTaisyoDate"));
+    lblNyusyoDate = new QLabel(this);
+    lblTaisyoDate = new QLabel(this);
+    lblNyusyoNissu = new QLabel(this);
+    grid->addWidget(lblNyusyoDate, 0, 0);
+    grid->addWidget(edtNyusyoDate, 0, 1);
+    grid->addWidget(lblTaisyoDate, 1, 0);
+    grid->addWidget(edtTaisyoDate, 1, 1);
+    layout->addLayout(grid);
+    grpTaisyoGo = situationGroup(this, "grpTaisyoGo", QString(), dischargeSituationCaptions(), RadioButton,
+                                 [this](int n) { RadioButtonClick(n); });
+    layout->addWidget(grpTaisyoGo);
+    auto* days = new QHBoxLayout;
+    edtNyusyoNissu = new TZXEdit(this);
+    edtNyusyoNissu->setObjectName(QStringLiteral("edtNyusyoNissu"));
+    edtGaihakuNissu = new TZXEdit(this);
+    edtGaihakuNissu->setObjectName(QStringLiteral("edtGaihakuNissu"));
+    for (TZXEdit* e : {edtNyusyoNissu, edtGaihakuNissu}) {
+        e->setMaxLength(2);
+        e->SetZXNumOnly(true);
+        e->setFixedWidth(40);
+    }
+    days->addWidget(lblNyusyoNissu);
+    days->addWidget(edtNyusyoNissu);
+    days->addWidget(new QLabel(QStringLiteral("外泊日数："), this));
+    days->addWidget(edtGaihakuNissu);
+    days->addStretch();
+    layout->addLayout(days);
+    m_extra = new QWidget(this);
+    layout->addWidget(m_extra);
+    auto* buttons = new QHBoxLayout;
+    bibExtract = new QPushButton(QStringLiteral("設定"), this);
+    bibExtract->setObjectName(QStringLiteral("bibExtract"));
+    bibCancel = new QPushButton(QStringLiteral("閉じる"), this);
+    bibCancel->setObjectName(QStringLiteral("bibCancel"));
+    buttons->addStretch();
+    buttons->addWidget(bibExtract);
+    buttons->addWidget(bibCancel);
+    layout->addLayout(buttons);
+    connect(bibExtract, &QPushButton::clicked, this, [this] { bibExtractClick(); });
+    connect(bibCancel, &QPushButton::clicked, this, [this] { bibCancelClick(); });
+    edtTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { edtTaisyoDateZXChange(); };
+}
+
+void TNyusyoRadioDialog::doShow()
+{
+    edtNyusyoDate->SetZXObject(nullptr);
+    edtTaisyoDate->SetZXObject(nullptr);
+    wording();
+    // The group shrinks to the buttons of the month's revision.
+    showSituationButtons(RadioButton, ServiceYM);
+    uncheckAll(RadioButton);
+    showEraDate(*edtNyusyoDate, NyusyoYMD);
+    showEraDate(*edtTaisyoDate, TaisyoYMD);
+    edtNyusyoNissu->setText(NyusyoNissu);
+    edtGaihakuNissu->setText(GaihakuNissu);
+    if (TaisyoGo >= 1 && TaisyoGo <= 9)
+        RadioButton[std::size_t(TaisyoGo - 1)]->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{bibExtract, edtNyusyoDate, edtTaisyoDate, edtNyusyoNissu,
+                                                      edtGaihakuNissu})
+        w->setEnabled(editable());
+    grpTaisyoGo->setEnabled(editable() && allPartsFilled(*edtTaisyoDate));
+    showOwnFields(editable());
+    adjustSize();
+}
+
+void TNyusyoRadioDialog::RadioButtonClick(int number)
+{
+    if (!allPartsFilled(*edtTaisyoDate))
+        uncheck(*RadioButton[std::size_t(number - 1)]);
+}
+
+void TNyusyoRadioDialog::bibExtractClick()
+{
+    NyusyoYMD.clear();
+    TaisyoYMD.clear();
+    NyusyoNissu.clear();
+    GaihakuNissu.clear();
+    TaisyoGo = -1;
+    clearOwnFields();
+    if (anyPartFilled(*edtNyusyoDate)) {
+        if (!CheckWarekiDate(*edtNyusyoDate, QStringLiteral("入所年月日"), caption()))
+            return;
+        rtl::TDateTime admission = 0;
+        if (edtNyusyoDate->PartsToDate(admission) && !checkAdmission(admission))
+            return;
+        NyusyoYMD = eraDateText(partsOf(*edtNyusyoDate));
+    }
+    if (anyPartFilled(*edtTaisyoDate)) {
+        if (!CheckWarekiDate(*edtTaisyoDate, QStringLiteral("退所年月日"), caption()))
+            return;
+        TaisyoYMD = eraDateText(partsOf(*edtTaisyoDate));
+    }
+    NyusyoNissu = edtNyusyoNissu->text().trimmed();
+    GaihakuNissu = edtGaihakuNissu->text().trimmed();
+    takeOwnFields();
+    TaisyoGo = checkedNumber(RadioButton);
+    setModalResult(ui::mrOk);
+}
+
+void TNyusyoRadioDialog::bibCancelClick()
+{
+    NyusyoYMD.clear();
+    TaisyoYMD.clear();
+    NyusyoNissu.clear();
+    GaihakuNissu.clear();
+    TaisyoGo = -1;
+    setModalResult(ui::mrCancel);
+}
+
+Tfrm_2::Tfrm_2(QWidget* parent) : TNyusyoRadioDialog(QStringLiteral("frm_2"), QStringLiteral("入退所状況"), parent)
+{
+}
+
+void Tfrm_2::wording()
+{
+    const bool residence = fChkSinTeikyo200604(ServiceYM) && residentialWording(YosikiCD);
+    lblNyusyoDate->setText(residence ? QStringLiteral("入居年月日：") : QStringLiteral("入所年月日："));
+    lblTaisyoDate->setText(residence ? QStringLiteral("退居年月日：") : QStringLiteral("退所年月日："));
+    grpTaisyoGo->setTitle(residence ? QStringLiteral("退居後の状況") : QStringLiteral("退所後の状況"));
+    lblNyusyoNissu->setText(residence ? QStringLiteral("入居実日数：") : QStringLiteral("入所実日数："));
+}
+
+bool Tfrm_2::checkAdmission(rtl::TDateTime admission)
+{
+    return admissionAllowed(*edtNyusyoDate, admission, KyuSotiKbn, caption());
+}
+
+void Tfrm_2::showOwnFields(bool)
+{
+    m_extra->setVisible(false);
+}
+
+void Tfrm_2::edtTaisyoDateZXChange()
+{
+    if (!anyPartFilled(*edtTaisyoDate))
+        uncheckAll(RadioButton);
+    grpTaisyoGo->setEnabled(editable() && allPartsFilled(*edtTaisyoDate));
+}
