@@ -388,6 +388,8 @@ private:
     void buildKinkyuEntries();
     void buildMealTab();
     void DispMeisaiSyokuji();
+    // The social resource of the office's facility of the statement's form; 0 when none.
+    int mealResource() const;
     // The meal total an edit of SEdit shows.
     static QString* mealField(THknRepSyokuji& meals, std::size_t edit);
     void dispKinkyuEntries();

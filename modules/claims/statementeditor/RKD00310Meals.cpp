@@ -7,6 +7,8 @@
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SyokujiMeisai.h"
@@ -144,14 +146,27 @@ void TfrmPMeisai::SEdit1Change(TZXEdit* sender)
     }
 }
 
+int TfrmPMeisai::mealResource() const
+{
+    for (const auto& kikan : m_context.Master.KikanList) {
+        if (kikan->JigyosyoCD == m_jigyosyoCD && m_context.Master.GetYousikiCD(m_serviceYM, kikan->SigenCD) == m_yosikiCD)
+            return kikan->SigenCD;
+    }
+    return 0;
+}
+
 void TfrmPMeisai::bibSAddClick()
 {
     THknRepKohiBetu* kohi = CurKohi();
     if (kohi == nullptr || m_readOnly)
         return;
     auto& lines = kohi->Lines;
-    const auto addLine = [&lines] {
+    // A meal line belongs to the facility's own service, as the lines the claim run makes:
+    // it is found again under that resource when the statement is read back.
+    const int resource = mealResource();
+    const auto addLine = [&lines, resource] {
         lines.push_back(std::make_unique<THknRepKohiBetuMeisai>());
+        lines.back()->SigenCD = resource;
         return lines.back().get();
     };
     TfrmSyokujiMeisai& dialog = *frmSyokujiMeisai;

@@ -31,6 +31,16 @@ bool blank(const QString& text)
     return text.trimmed().isEmpty();
 }
 
+// Category codes are numbers, written with or without leading zeros.
+bool sameCategory(const QString& a, const QString& b)
+{
+    bool aNumber = false;
+    bool bNumber = false;
+    const int x = a.trimmed().toInt(&aNumber);
+    const int y = b.trimmed().toInt(&bNumber);
+    return aNumber && bNumber && x == y;
+}
+
 // The two characters after "＠" in a grid code.
 QString codeDigits(const QString& code)
 {
@@ -97,7 +107,7 @@ void TfrmTokuteiMeisai::loadMasters()
             const QString kubun = m_query.field(0).asText();
             // An item of a category that is not offered is not offered either.
             for (Category& c : m_categories) {
-                if (c.Kubun == kubun) {
+                if (sameCategory(c.Kubun, kubun)) {
                     c.Items.push_back({QStringLiteral("＠") + m_query.field(1).asText().mid(2, 2), m_query.field(2).asText(),
                                        m_query.field(3).asText()});
                     break;
@@ -144,11 +154,10 @@ void TfrmTokuteiMeisai::doShow()
         fillGrid();
     } else if (Meisai != nullptr) {
         bool isNumber = false;
-        const int kubun = Meisai->Kubun.trimmed().toInt(&isNumber);
+        Meisai->Kubun.trimmed().toInt(&isNumber);
         if (isNumber) {
             for (std::size_t i = 0; i < m_categories.size(); ++i) {
-                bool same = false;
-                if (m_categories[i].Kubun.trimmed().toInt(&same) == kubun && same) {
+                if (sameCategory(m_categories[i].Kubun, Meisai->Kubun)) {
                     cbbTokuteiKubun->setCurrentIndex(int(i));
                     break;
                 }

@@ -134,6 +134,41 @@ TEST_P(MealCosts, MealLinesAndTotalsOfAFacilityStatementAreEditedSavedAndReadBac
     });
 }
 
+TEST_P(MealCosts, AMealLineAddedToAFacilityStatementIsShownAgainAfterTheStatementIsReopened)
+{
+    ASSERT_NO_FATAL_FAILURE(makeMealClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyokuji2);
+        modal.queueAction([&](ui::Form&) {
+            TfrmSyokujiMeisai& dialog = *screen.frmSyokujiMeisai;
+            dialog.sagSyokujiMeisaiClick(1);
+            QTest::keyClicks(dialog.edtHi, QStringLiteral("30"));
+            messages.queueAnswer(MessageAnswer::No);
+            dialog.bibSetteiClick();
+        });
+        screen.bibSAdd->click();
+        ASSERT_EQ(screen.lvsSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1111"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        screen.bibEndClick();
+    });
+    // The line reopened as it was stored: a meal line of the facility's own service kind.
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NE(screen.CurKohi(), nullptr);
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1111"));
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(3, 1), QStringLiteral("30"));
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(4, 1), QStringLiteral("63600"));
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+    // Stored under the resource of the office's facility, as the claim run stores its meal lines.
+    const QString facility = rows(QStringLiteral("select 社会資源ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = 2")).value(0);
+    ASSERT_FALSE(facility.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("select 社会資源ＣＤ, サービス種類コード, サービス項目コード from RECEIPT.明細情報"
+                                  " where 請求年月 = 200307 and 様式ＣＤ = 7 and サービス種類コード = '50'")),
+              (QStringList{facility + QStringLiteral("|50|1111")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MealCosts, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
