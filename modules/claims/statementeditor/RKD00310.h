@@ -421,6 +421,11 @@ private:
     void DispKinkyu();
     void DispTokutei2();
     void markModified();
+    // A text of the payer shown changed in its edit.
+    void payerFieldChanged(QString THknRepKohiBetu::*field, const TZXEdit& edit);
+    // The line dialog shown with the exchange; true, the statement marked modified, when it
+    // handed a line back.
+    bool lineDialog(TTeireExchange exchange, rtl::TDateTime kakuteiDate);
     // The cells of a medical totals grid into the payer's totals block and rates.
     void writeBill2(const TZXStringDataGrid& grid, std::size_t block);
     bool listShows(const THknRepKohiBetuMeisai& line) const;

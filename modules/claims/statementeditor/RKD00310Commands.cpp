@@ -87,53 +87,45 @@ void TfrmPMeisai::markModified()
 
 // ---- edits written back ------------------------------------------------------------------
 
+void TfrmPMeisai::payerFieldChanged(QString THknRepKohiBetu::*field, const TZXEdit& edit)
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    kohi->*field = edit.text();
+    markModified();
+}
+
 void TfrmPMeisai::Edit21Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->HokenRituText = Edit21->text();
-    CurKohi()->HokenRitu = static_cast<int>(claims::readInt(Edit21->text()));
-    markModified();
+    if (!m_dispLock && CurKohi() != nullptr)
+        CurKohi()->HokenRitu = static_cast<int>(claims::readInt(Edit21->text()));
+    payerFieldChanged(&THknRepKohiBetu::HokenRituText, *Edit21);
 }
 
 void TfrmPMeisai::Edit1Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->HokenSeikyu = Edit1->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::HokenSeikyu, *Edit1);
 }
 
 void TfrmPMeisai::Edit2Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->HokenFutan = Edit2->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::HokenFutan, *Edit2);
 }
 
 void TfrmPMeisai::Edit22Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->KohiRitu = Edit22->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::KohiRitu, *Edit22);
 }
 
 void TfrmPMeisai::Edit3Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->KohiSeikyu = Edit3->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::KohiSeikyu, *Edit3);
 }
 
 void TfrmPMeisai::Edit4Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->KohiFutan = Edit4->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::KohiFutan, *Edit4);
 }
 
 void TfrmPMeisai::Edit5Change(TZXEdit* sender)
@@ -411,20 +403,29 @@ void TfrmPMeisai::BitBtn5Click()
     }
     if (pgcSyurui->currentWidget() != tbsMeisai)
         return;
-    m_teire = TTeireExchange{};
-    frmTeire->YosikiCD = m_yosikiCD;
-    frmTeire->ServiceYM = m_serviceYM;
-    frmTeire->KakuteiDate = 0;
-    frmTeire->showModal();
-    m_context.Host.SetHelpButton(this);
-    if (m_teire.Line.Naiyo.isEmpty())
+    if (!lineDialog(TTeireExchange{}, 0))
         return;
-    markModified();
     statementeditor::addLineToEveryPayer(*m_meisai, m_teire.Line,
                                          [this](const QString& code, THknRepKyotaku& statement) { addSyurui(code, statement); });
     claims::pAddSyafukuKeigenMeisai(m_serviceYM, *m_meisai);
     m_teire = TTeireExchange{};
     DispYosiki(m_kohiIndex);
+}
+
+bool TfrmPMeisai::lineDialog(TTeireExchange exchange, rtl::TDateTime kakuteiDate)
+{
+    m_teire = std::move(exchange);
+    frmTeire->YosikiCD = m_yosikiCD;
+    frmTeire->ServiceYM = m_serviceYM;
+    frmTeire->KakuteiDate = kakuteiDate;
+    frmTeire->showModal();
+    m_context.Host.SetHelpButton(this);
+    m_teire.Mode.clear();
+    // The dialog hands back no line when it was closed without one.
+    if (m_teire.Line.Naiyo.isEmpty())
+        return false;
+    markModified();
+    return true;
 }
 
 void TfrmPMeisai::BitBtn6Click()
@@ -436,19 +437,12 @@ void TfrmPMeisai::BitBtn6Click()
     const int index = statementeditor::lineIndexOfRow(*CurKohi(), row, m_yosikiCD, m_serviceYM);
     if (index < 0)
         return;
-    m_teire = TTeireExchange{};
-    m_teire.Mode = QStringLiteral("修正");
-    m_teire.Line = statementeditor::teireLineOf(*CurKohi()->Lines[std::size_t(index)]);
-    m_teire.ManyKohi = m_meisai->KohiBetu.size() >= 2 ? QStringLiteral("1") : QString();
-    frmTeire->YosikiCD = m_yosikiCD;
-    frmTeire->KakuteiDate = m_kakuteiDate > 0 ? m_kakuteiDate : 0;
-    frmTeire->ServiceYM = m_serviceYM;
-    frmTeire->showModal();
-    m_context.Host.SetHelpButton(this);
-    m_teire.Mode.clear();
-    if (m_teire.Line.Naiyo.isEmpty())
+    TTeireExchange change;
+    change.Mode = QStringLiteral("修正");
+    change.Line = statementeditor::teireLineOf(*CurKohi()->Lines[std::size_t(index)]);
+    change.ManyKohi = m_meisai->KohiBetu.size() >= 2 ? QStringLiteral("1") : QString();
+    if (!lineDialog(std::move(change), dialogKakuteiDate()))
         return;
-    markModified();
     statementeditor::TLineEditScope scope;
     scope.ShownPayer = m_kohiIndex;
     scope.AllKohi = m_teire.AllKohi == QLatin1String("1");

@@ -12,6 +12,7 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementeditor/DetailLists.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
@@ -39,44 +40,24 @@ void adoptRemarks(THknRepTokuteiSinryo& t)
 void TfrmPMeisai::buildTokuteiCommands(QBoxLayout& page)
 {
     auto* commands = new QHBoxLayout;
-    bibAdd = button(tbsSinryoMeisai, "bibAdd", QStringLiteral("新規"));
-    bibEdit = button(tbsSinryoMeisai, "bibEdit", QStringLiteral("編集"));
-    bibDel = button(tbsSinryoMeisai, "bibDel", QStringLiteral("削除"));
-    bibUp = button(tbsSinryoMeisai, "bibUp", QStringLiteral("上へ"));
-    bibDown = button(tbsSinryoMeisai, "bibDown", QStringLiteral("下へ"));
-    for (QPushButton* b : {bibAdd, bibEdit, bibDel, bibUp, bibDown})
-        commands->addWidget(b);
-    commands->addStretch();
+    detailCommands(tbsSinryoMeisai, *commands, {"bibAdd", "bibEdit", "bibDel", "bibUp", "bibDown"},
+                   {&bibAdd, &bibEdit, &bibDel, &bibUp, &bibDown}, *lvsTokuteiMeisai,
+                   {[this] { bibAddClick(); }, [this] { bibEditClick(); }, [this] { bibDelClick(); },
+                    [this](int step) { MoveTokuteiRow(step); }});
     page.addLayout(commands);
-    connect(bibAdd, &QPushButton::clicked, this, [this] { bibAddClick(); });
-    connect(bibEdit, &QPushButton::clicked, this, [this] { bibEditClick(); });
-    connect(lvsTokuteiMeisai, &QAbstractItemView::doubleClicked, this, [this] { bibEditClick(); });
-    connect(bibDel, &QPushButton::clicked, this, [this] { bibDelClick(); });
-    connect(bibUp, &QPushButton::clicked, this, [this] { MoveTokuteiRow(-1); });
-    connect(bibDown, &QPushButton::clicked, this, [this] { MoveTokuteiRow(1); });
     frmTokuteiMeisai = std::make_unique<TfrmTokuteiMeisai>(m_context.Database);
 }
 
 void TfrmPMeisai::buildTokutei2Commands(QBoxLayout& page)
 {
     auto* commands = new QHBoxLayout;
-    bibAdd2 = button(tbsSinryo2, "bibAdd2", QStringLiteral("新規"));
-    bibEdit2 = button(tbsSinryo2, "bibEdit2", QStringLiteral("編集"));
-    bibDel2 = button(tbsSinryo2, "bibDel2", QStringLiteral("削除"));
-    bibUp2 = button(tbsSinryo2, "bibUp2", QStringLiteral("上へ"));
-    bibDown2 = button(tbsSinryo2, "bibDown2", QStringLiteral("下へ"));
+    detailCommands(tbsSinryo2, *commands, {"bibAdd2", "bibEdit2", "bibDel2", "bibUp2", "bibDown2"},
+                   {&bibAdd2, &bibEdit2, &bibDel2, &bibUp2, &bibDown2}, *lvsTokuteiMeisai2,
+                   {[this] { bibAdd2Click(); }, [this] { bibEdit2Click(); }, [this] { bibDel2Click(); },
+                    [this](int step) { MoveTokuteiRow2(step); }});
     btnGetPreTokutei = button(tbsSinryo2, "btnGetPreTokutei", QStringLiteral("前回複写"));
-    for (QPushButton* b : {bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2})
-        commands->addWidget(b);
-    commands->addStretch();
     commands->addWidget(btnGetPreTokutei);
     page.addLayout(commands);
-    connect(bibAdd2, &QPushButton::clicked, this, [this] { bibAdd2Click(); });
-    connect(bibEdit2, &QPushButton::clicked, this, [this] { bibEdit2Click(); });
-    connect(lvsTokuteiMeisai2, &QAbstractItemView::doubleClicked, this, [this] { bibEdit2Click(); });
-    connect(bibDel2, &QPushButton::clicked, this, [this] { bibDel2Click(); });
-    connect(bibUp2, &QPushButton::clicked, this, [this] { MoveTokuteiRow2(-1); });
-    connect(bibDown2, &QPushButton::clicked, this, [this] { MoveTokuteiRow2(1); });
     connect(btnGetPreTokutei, &QPushButton::clicked, this, [this] { btnGetPreTokuteiClick(); });
     frmTokuteiMeisai2 = std::make_unique<TfrmTokuteiMeisai2>(m_context.Database);
 }
@@ -128,23 +109,10 @@ void TfrmPMeisai::addTokutei(bool older)
     if (older)
         adoptRemarks(*t);
     const TTokuteiList list = tokuteiList(older);
-    auto& items = t->Items;
-    const auto addItem = [&items] {
-        items.push_back(std::make_unique<TTokuteiMeisai>());
-        return items.back().get();
-    };
     TTokuteiDetailDialog& dialog = *list.Dialog;
-    dialog.Meisai = addItem();
-    dialog.SyoriMode = 0;
     dialog.ServiceYM = m_serviceYM;
-    dialog.AddRow = [&dialog, addItem] { dialog.Meisai = addItem(); };
-    dialog.DropRow = [&items] { items.pop_back(); };
-    if (dialog.showModal() == ui::mrOk)
+    if (addThroughDialog(t->Items, dialog))
         markModified();
-    else
-        items.pop_back();
-    dialog.AddRow = {};
-    dialog.DropRow = {};
     (this->*list.Changed)();
     if (!older)
         m_context.Host.SetHelpButton(this);
@@ -159,11 +127,8 @@ void TfrmPMeisai::editTokutei(bool older)
         return;
     if (older)
         adoptRemarks(*t);
-    TTokuteiDetailDialog& dialog = *list.Dialog;
-    dialog.Meisai = t->Items[std::size_t(row - 1)].get();
-    dialog.SyoriMode = 1;
-    dialog.ServiceYM = m_serviceYM;
-    if (dialog.showModal() == ui::mrOk)
+    list.Dialog->ServiceYM = m_serviceYM;
+    if (changeThroughDialog(*t->Items[std::size_t(row - 1)], *list.Dialog))
         markModified();
     (this->*list.Changed)();
     list.List->SetRow(row);
@@ -196,13 +161,12 @@ void TfrmPMeisai::moveTokutei(bool older, int step)
     const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1)
         return;
-    const int from = row - 1;
-    const int to = from + step;
-    if (std::size_t(from) >= t->Items.size() || to < 0 || std::size_t(to) >= t->Items.size())
+    const std::optional<std::size_t> to = moveTarget(row, step, t->Items.size());
+    if (!to)
         return;
     if (older)
         adoptRemarks(*t);
-    std::swap(t->Items[std::size_t(from)], t->Items[std::size_t(to)]);
+    std::swap(t->Items[std::size_t(row - 1)], t->Items[*to]);
     markModified();
     if (older) {
         // Only the order changes: the units stay as they are.
@@ -210,7 +174,7 @@ void TfrmPMeisai::moveTokutei(bool older, int step)
         DispTokutei();
     } else
         DispTokutei2();
-    list.List->SetRow(to + 1);
+    list.List->SetRow(int(*to) + 1);
 }
 
 void TfrmPMeisai::btnGetPreTokuteiClick()
