@@ -1,7 +1,5 @@
 #include "modules/claims/statementeditor/MainDiseaseRow.h"
 
-#include "calc/FeeRevisionDates.h"
-#include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
@@ -54,58 +52,29 @@ void TMainDiseaseRow::BitBtn8Click()
 
 void TMainDiseaseRow::btnGetPreTokuteiClick(const TPreviousClaimKeys& keys)
 {
-    const QString key = zxcommon::fChrKeyGet(keys.RiyosyaID, 15);
     db::Query query(m_database);
     const QString caption = QStringLiteral("エラー");
-    struct Previous {
-        int seikyuYM = 0, serviceYM = 0, sityosonCD = 0;
-        QString hihokenNo;
-    } previous;
-    bool found = false;
+    std::optional<TPreviousClaim> previous;
     try {
-        query.setSql(QStringLiteral(
-            "select distinct 請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ"
-            " from RECEIPT.利用状況 where 請求年月 < :SeikyuYM and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
-            " and 様式ＣＤ = :YosikiCD order by 請求年月 desc, サービス提供年月 desc, 被保険者番号, 市町村ＣＤ"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(keys.SeikyuYM);
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(keys.JigyosyoCD);
-        query.parameter(QStringLiteral("ID")).setText(key);
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(keys.YosikiCD);
-        query.open();
-        if (!query.eof()) {
-            found = true;
-            previous = {int(query.field(0).asInteger()), int(query.field(1).asInteger()), int(query.field(3).asInteger()),
-                        query.field(5).asText()};
-        }
-        query.close();
+        previous = findPreviousClaim(query, QStringLiteral("利用状況"), keys, false);
     } catch (const db::EngineError& error) {
         query.close();
         claims::showClaimDatabaseError(QStringLiteral("M3025"), caption, error, QStringLiteral("主傷病（前回存在チェック）"));
         return;
     }
-    if (!found) {
-        ZXR().MWarning(QStringLiteral("前回データはありません"));
-        return;
-    }
-    if (!fChkSinTeikyo2003(previous.serviceYM)) {
-        ZXR().MWarning(QStringLiteral("平成15年3月以前のデータは複写できません"));
-        return;
-    }
-    const rtl::TDateTime firstDay = rtl::encodeDate(previous.serviceYM / 100, previous.serviceYM % 100, 1);
-    if (!ZXR().MQuestion(ZXR().DWarekiMonthString(firstDay)
-                         + QStringLiteral("提供分の前回データがあります\r\n置き換えてもよろしいですか？")))
+    if (!mayCopyPrevious(previous))
         return;
     try {
         query.setSql(QStringLiteral(
             "select 主傷病 from RECEIPT.利用状況 where 請求年月 = :SeikyuYM and サービス提供年月 = :ServiceYM"
             " and 事業所ＣＤ = :JigyosyoCD and 市町村ＣＤ = :SityosonCD and ＩＤ番号 = :ID and 被保険者番号 = :HihokenNo"
             " and 様式ＣＤ = :YosikiCD"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous.seikyuYM);
-        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous.serviceYM);
+        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous->SeikyuYM);
+        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous->ServiceYM);
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(keys.JigyosyoCD);
-        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous.sityosonCD);
-        query.parameter(QStringLiteral("ID")).setText(key);
-        query.parameter(QStringLiteral("HihokenNo")).setText(previous.hihokenNo);
+        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous->SityosonCD);
+        query.parameter(QStringLiteral("ID")).setText(zxcommon::fChrKeyGet(keys.RiyosyaID, 15));
+        query.parameter(QStringLiteral("HihokenNo")).setText(previous->HihokenNo);
         query.parameter(QStringLiteral("YosikiCD")).setInteger(keys.YosikiCD);
         query.open();
         if (!query.eof())

@@ -4,6 +4,8 @@
 // and medical-care institutions offer it: typed, picked from the disease-name master (検索)
 // or copied from the recipient's previous claim of the office and form (前回複写).
 
+#include "modules/claims/statementeditor/PreviousClaim.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -15,14 +17,6 @@ class TZXEdit;
 namespace db {
 class Database;
 }
-
-// The statement whose previous claim 前回複写 looks for.
-struct TPreviousClaimKeys {
-    int SeikyuYM = 0;
-    int JigyosyoCD = 0;
-    QString RiyosyaID;
-    int YosikiCD = 0;
-};
 
 class TMainDiseaseRow : public QWidget {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementeditor/DetailLists.h"
+#include "modules/claims/statementeditor/PreviousClaim.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
@@ -184,46 +185,17 @@ void TfrmPMeisai::btnGetPreTokuteiClick()
         return;
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
     db::Query& query = m_qryWork3;
-    struct Previous {
-        int seikyuYM = 0, serviceYM = 0, sityosonCD = 0;
-        QString hihokenNo;
-    } previous;
-    bool found = false;
+    std::optional<TPreviousClaim> previous;
     try {
-        query.close();
-        query.setSql(QStringLiteral(
-            "select distinct 請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ"
-            " from RECEIPT.特定診療費明細情報 where 請求年月 < :SeikyuYM and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
-            " and 様式ＣＤ = :YosikiCD and 適用順位 = 1"
-            " order by 請求年月 desc, サービス提供年月 desc, 被保険者番号, 市町村ＣＤ"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(m_seikyuYM);
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
-        query.parameter(QStringLiteral("ID")).setText(key);
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);
-        query.open();
-        if (!query.eof()) {
-            found = true;
-            previous = {int(query.field(0).asInteger()), int(query.field(1).asInteger()), int(query.field(3).asInteger()),
-                        query.field(5).asText()};
-        }
-        query.close();
+        previous = findPreviousClaim(query, QStringLiteral("特定診療費明細情報"),
+                                     TPreviousClaimKeys{m_seikyuYM, m_jigyosyoCD, m_riyosyaID, m_yosikiCD}, true);
     } catch (const db::EngineError& error) {
         query.close();
         claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error,
                                        QStringLiteral("特定診療費明細情報（前回存在チェック）"));
         return;
     }
-    if (!found) {
-        ZXR().MWarning(QStringLiteral("前回データはありません"));
-        return;
-    }
-    if (!fChkSinTeikyo2003(previous.serviceYM)) {
-        ZXR().MWarning(QStringLiteral("平成15年3月以前のデータは複写できません"));
-        return;
-    }
-    const rtl::TDateTime firstDay = rtl::encodeDate(previous.serviceYM / 100, previous.serviceYM % 100, 1);
-    if (!ZXR().MQuestion(ZXR().DWarekiMonthString(firstDay)
-                         + QStringLiteral("提供分の前回データがあります\r\n置き換えてもよろしいですか？")))
+    if (!mayCopyPrevious(previous))
         return;
     // Read whole before anything is replaced: a failed read leaves the items as they were.
     TOwnedList<TTokuteiMeisai> items;
@@ -238,10 +210,10 @@ void TfrmPMeisai::btnGetPreTokuteiClick()
             "select * from RECEIPT.特定診療費明細情報 where 請求年月 = :SeikyuYM and サービス提供年月 = :ServiceYM"
             " and 市町村ＣＤ = :SityosonCD and 被保険者番号 = :HihokenNo and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
             " and 様式ＣＤ = :YosikiCD and 適用順位 = 1 order by 順次番号"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous.seikyuYM);
-        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous.serviceYM);
-        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous.sityosonCD);
-        query.parameter(QStringLiteral("HihokenNo")).setText(previous.hihokenNo);
+        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous->SeikyuYM);
+        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous->ServiceYM);
+        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous->SityosonCD);
+        query.parameter(QStringLiteral("HihokenNo")).setText(previous->HihokenNo);
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
         query.parameter(QStringLiteral("ID")).setText(key);
         query.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);

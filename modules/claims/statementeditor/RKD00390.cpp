@@ -99,27 +99,10 @@ void TNyusyoRadioDialog::RadioButtonClick(int number)
 
 void TNyusyoRadioDialog::bibExtractClick()
 {
-    NyusyoYMD.clear();
-    TaisyoYMD.clear();
-    NyusyoNissu.clear();
-    GaihakuNissu.clear();
-    TaisyoGo = -1;
     clearOwnFields();
-    if (anyPartFilled(*edtNyusyoDate)) {
-        if (!CheckWarekiDate(*edtNyusyoDate, QStringLiteral("入所年月日"), caption()))
-            return;
-        rtl::TDateTime admission = 0;
-        if (edtNyusyoDate->PartsToDate(admission) && !checkAdmission(admission))
-            return;
-        NyusyoYMD = eraDateText(partsOf(*edtNyusyoDate));
-    }
-    if (anyPartFilled(*edtTaisyoDate)) {
-        if (!CheckWarekiDate(*edtTaisyoDate, QStringLiteral("退所年月日"), caption()))
-            return;
-        TaisyoYMD = eraDateText(partsOf(*edtTaisyoDate));
-    }
-    NyusyoNissu = edtNyusyoNissu->text().trimmed();
-    GaihakuNissu = edtGaihakuNissu->text().trimmed();
+    if (!takeStay(*this, {*edtNyusyoDate, *edtTaisyoDate, *edtNyusyoNissu, *edtGaihakuNissu}, caption(),
+                  [this](rtl::TDateTime admission) { return checkAdmission(admission); }))
+        return;
     takeOwnFields();
     TaisyoGo = checkedNumber(RadioButton);
     setModalResult(ui::mrOk);
@@ -127,11 +110,7 @@ void TNyusyoRadioDialog::bibExtractClick()
 
 void TNyusyoRadioDialog::bibCancelClick()
 {
-    NyusyoYMD.clear();
-    TaisyoYMD.clear();
-    NyusyoNissu.clear();
-    GaihakuNissu.clear();
-    TaisyoGo = -1;
+    clearStay();
     setModalResult(ui::mrCancel);
 }
 

@@ -7,7 +7,7 @@
 // situation can only be chosen while the discharge date is complete. A confirmed statement
 // opens read-only. Nothing is written to the database.
 
-#include "platform/rtl/DateTime.h"
+#include "modules/claims/statementeditor/NyusyoStay.h"
 #include "platform/ui/Form.h"
 
 #include <array>
@@ -20,18 +20,9 @@ class TZXEdit;
 class TZXWarekiEdit;
 
 // What both radio dialogs share.
-class TNyusyoRadioDialog : public ui::Form {
+class TNyusyoRadioDialog : public ui::Form, public TNyusyoExchange {
     Q_OBJECT
 public:
-    // exchange fields
-    QString NyusyoYMD;        // era date text, empty: none
-    QString TaisyoYMD;
-    QString NyusyoNissu;      // decimal text, may be empty
-    QString GaihakuNissu;
-    int TaisyoGo = -1;        // 1..9; -1 none
-    rtl::TDateTime KakuteiDate = 0;
-    int ServiceYM = 0;
-    int YosikiCD = 0;
 
     TZXWarekiEdit* edtNyusyoDate = nullptr;
     TZXWarekiEdit* edtTaisyoDate = nullptr;

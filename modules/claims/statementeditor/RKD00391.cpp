@@ -115,28 +115,11 @@ void TNyusyoListDialog::edtTaisyoDateZXChange()
 
 void TNyusyoListDialog::bibExtractClick()
 {
-    NyusyoYMD.clear();
-    TaisyoYMD.clear();
-    NyusyoNissu.clear();
-    GaihakuNissu.clear();
     NyusyoMae = -1;
-    TaisyoGo = -1;
     clearOwnFields();
-    if (anyPartFilled(*edtNyusyoDate)) {
-        if (!CheckWarekiDate(*edtNyusyoDate, QStringLiteral("入所年月日"), caption()))
-            return;
-        rtl::TDateTime admission = 0;
-        if (edtNyusyoDate->PartsToDate(admission) && !checkAdmission(admission))
-            return;
-        NyusyoYMD = eraDateText(partsOf(*edtNyusyoDate));
-    }
-    if (anyPartFilled(*edtTaisyoDate)) {
-        if (!CheckWarekiDate(*edtTaisyoDate, QStringLiteral("退所年月日"), caption()))
-            return;
-        TaisyoYMD = eraDateText(partsOf(*edtTaisyoDate));
-    }
-    NyusyoNissu = edtNyusyoNissu->text().trimmed();
-    GaihakuNissu = edtGaihakuNissu->text().trimmed();
+    if (!takeStay(*this, {*edtNyusyoDate, *edtTaisyoDate, *edtNyusyoNissu, *edtGaihakuNissu}, caption(),
+                  [this](rtl::TDateTime admission) { return checkAdmission(admission); }))
+        return;
     takeOwnFields();
     NyusyoMae = cboNyusyoMae->currentIndex();
     TaisyoGo = cboTaisyoGo->currentIndex();
@@ -145,12 +128,8 @@ void TNyusyoListDialog::bibExtractClick()
 
 void TNyusyoListDialog::bibCancelClick()
 {
-    NyusyoYMD.clear();
-    TaisyoYMD.clear();
-    NyusyoNissu.clear();
-    GaihakuNissu.clear();
+    clearStay();
     NyusyoMae = -1;
-    TaisyoGo = -1;
     setModalResult(ui::mrCancel);
 }
 

@@ -10,14 +10,7 @@ Tfrm_3_2::Tfrm_3_2(db::Database& database, DiseasePicker picker, QWidget* parent
     : TNyusyoListDialog(QStringLiteral("frm_3_2"), QStringLiteral("入退所（院）状況"), true, parent)
 {
     lblNyusyoDate->setText(QStringLiteral("入所(院)年月日:"));
-    auto* box = new QVBoxLayout(m_extra);
-    box->setContentsMargins(0, 0, 0, 0);
-    rowSyuSyobyo = new TMainDiseaseRow(database, std::move(picker), m_extra);
-    box->addWidget(rowSyuSyobyo);
-    edtSyuSyobyo = rowSyuSyobyo->edtSyuSyobyo;
-    BitBtn8 = rowSyuSyobyo->BitBtn8;
-    btnGetPreTokutei = rowSyuSyobyo->btnGetPreTokutei;
-    connect(btnGetPreTokutei, &QPushButton::clicked, this, [this] { btnGetPreTokuteiClick(); });
+    placeRow(*m_extra, database, std::move(picker), *this);
 }
 
 void Tfrm_3_2::showOwnFields(bool editable)
@@ -36,9 +29,4 @@ void Tfrm_3_2::takeOwnFields()
 void Tfrm_3_2::clearOwnFields()
 {
     SyuSyobyo.clear();
-}
-
-void Tfrm_3_2::btnGetPreTokuteiClick()
-{
-    rowSyuSyobyo->btnGetPreTokuteiClick(TPreviousClaimKeys{SeikyuYM, JigyosyoCD, RiyosyaID, YosikiCD});
 }

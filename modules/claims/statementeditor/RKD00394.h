@@ -5,27 +5,13 @@
 // disease-name master (検索) or copied from the recipient's previous claim of the office
 // and form (前回複写).
 
-#include "modules/claims/statementeditor/MainDiseaseRow.h"
 #include "modules/claims/statementeditor/RKD00391.h"
 
-class Tfrm_3_2 : public TNyusyoListDialog {
+class Tfrm_3_2 : public TNyusyoListDialog, public THospitalStay {
     Q_OBJECT
 public:
     using DiseasePicker = TMainDiseaseRow::DiseasePicker;
     Tfrm_3_2(db::Database& database, DiseasePicker picker, QWidget* parent = nullptr);
-
-    QString SyuSyobyo;
-    int SeikyuYM = 0;
-    int JigyosyoCD = 0;
-    QString RiyosyaID;
-
-    TMainDiseaseRow* rowSyuSyobyo = nullptr;
-    TZXEdit* edtSyuSyobyo = nullptr;
-    QPushButton* BitBtn8 = nullptr;            // 検索
-    QPushButton* btnGetPreTokutei = nullptr;   // 前回複写
-
-    void BitBtn8Click() { rowSyuSyobyo->BitBtn8Click(); }
-    void btnGetPreTokuteiClick();
 
 protected:
     void showOwnFields(bool editable) override;

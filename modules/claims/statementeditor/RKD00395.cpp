@@ -14,14 +14,7 @@ using namespace statementeditor;
 Tfrm_3::Tfrm_3(db::Database& database, DiseasePicker picker, QWidget* parent)
     : TNyusyoRadioDialog(QStringLiteral("frm_3"), QStringLiteral("入退所（院）状況"), parent)
 {
-    auto* box = new QVBoxLayout(m_extra);
-    box->setContentsMargins(0, 0, 0, 0);
-    rowSyuSyobyo = new TMainDiseaseRow(database, std::move(picker), m_extra);
-    box->addWidget(rowSyuSyobyo);
-    edtSyuSyobyo = rowSyuSyobyo->edtSyuSyobyo;
-    BitBtn8 = rowSyuSyobyo->BitBtn8;
-    btnGetPreTokutei = rowSyuSyobyo->btnGetPreTokutei;
-    connect(btnGetPreTokutei, &QPushButton::clicked, this, [this] { btnGetPreTokuteiClick(); });
+    placeRow(*m_extra, database, std::move(picker), *this);
 }
 
 void Tfrm_3::wording()
@@ -56,9 +49,4 @@ void Tfrm_3::edtTaisyoDateZXChange()
         return;
     }
     grpTaisyoGo->setEnabled(editable());
-}
-
-void Tfrm_3::btnGetPreTokuteiClick()
-{
-    rowSyuSyobyo->btnGetPreTokuteiClick(TPreviousClaimKeys{SeikyuYM, JigyosyoCD, RiyosyaID, YosikiCD});
 }

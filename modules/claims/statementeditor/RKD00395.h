@@ -4,29 +4,16 @@
 // before April 2009 ("入退所（院）状況"), with the main disease: typed, picked from the
 // disease-name master (検索) or copied from the recipient's previous claim (前回複写).
 
-#include "modules/claims/statementeditor/MainDiseaseRow.h"
 #include "modules/claims/statementeditor/RKD00390.h"
 
-class Tfrm_3 : public TNyusyoRadioDialog {
+class Tfrm_3 : public TNyusyoRadioDialog, public THospitalStay {
     Q_OBJECT
 public:
     using DiseasePicker = TMainDiseaseRow::DiseasePicker;
     Tfrm_3(db::Database& database, DiseasePicker picker, QWidget* parent = nullptr);
 
-    QString SyuSyobyo;
-    int SeikyuYM = 0;
-    int JigyosyoCD = 0;
-    QString RiyosyaID;
-
-    TMainDiseaseRow* rowSyuSyobyo = nullptr;
-    TZXEdit* edtSyuSyobyo = nullptr;
-    QPushButton* BitBtn8 = nullptr;            // 検索
-    QPushButton* btnGetPreTokutei = nullptr;   // 前回複写
-
     // Any blank part of the discharge date withdraws the situation and clears it.
     void edtTaisyoDateZXChange() override;
-    void BitBtn8Click() { rowSyuSyobyo->BitBtn8Click(); }
-    void btnGetPreTokuteiClick();
 
 protected:
     void wording() override;
