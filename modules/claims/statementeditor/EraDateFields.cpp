@@ -25,6 +25,13 @@ QString eraDay(rtl::TDateTime day)
 
 } // namespace
 
+TZXWarekiEdit* eraDateEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new TZXWarekiEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
 TEraDateParts eraDateParts(const QString& text)
 {
     const QString t = text.trimmed();

@@ -9,9 +9,13 @@
 
 #include <QString>
 
+class QWidget;
 class TZXWarekiEdit;
 
 namespace statementeditor {
+
+// An era-date edit of the name.
+TZXWarekiEdit* eraDateEdit(QWidget* parent, const char* name);
 
 struct TEraDateParts {
     QString Era;

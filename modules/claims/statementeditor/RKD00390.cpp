@@ -4,6 +4,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "modules/claims/statementeditor/EraDateFields.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SituationChoices.h"
 
 #include <QGridLayout>
@@ -22,10 +23,8 @@ TNyusyoRadioDialog::TNyusyoRadioDialog(const QString& name, const QString& capti
     setCaption(caption);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    edtNyusyoDate = new TZXWarekiEdit(this);
-    edtNyusyoDate->setObjectName(QStringLiteral("edtNyusyoDate"));
-    edtTaisyoDate = new TZXWarekiEdit(this);
-    edtTaisyoDate->setObjectName(QStringLiteral("edtTaisyoDate"));
+    edtNyusyoDate = eraDateEdit(this, "edtNyusyoDate");
+    edtTaisyoDate = eraDateEdit(this, "edtTaisyoDate");
     lblNyusyoDate = new QLabel(this);
     lblTaisyoDate = new QLabel(this);
     lblNyusyoNissu = new QLabel(this);
@@ -55,17 +54,8 @@ TNyusyoRadioDialog::TNyusyoRadioDialog(const QString& name, const QString& capti
     layout->addLayout(days);
     m_extra = new QWidget(this);
     layout->addWidget(m_extra);
-    auto* buttons = new QHBoxLayout;
-    bibExtract = new QPushButton(QStringLiteral("設定"), this);
-    bibExtract->setObjectName(QStringLiteral("bibExtract"));
-    bibCancel = new QPushButton(QStringLiteral("閉じる"), this);
-    bibCancel->setObjectName(QStringLiteral("bibCancel"));
-    buttons->addStretch();
-    buttons->addWidget(bibExtract);
-    buttons->addWidget(bibCancel);
-    layout->addLayout(buttons);
-    connect(bibExtract, &QPushButton::clicked, this, [this] { bibExtractClick(); });
-    connect(bibCancel, &QPushButton::clicked, this, [this] { bibCancelClick(); });
+    layout->addLayout(closingButtons(this, {"bibExtract", QStringLiteral("設定"), &bibExtract, [this] { bibExtractClick(); }},
+                                     {"bibCancel", QStringLiteral("閉じる"), &bibCancel, [this] { bibCancelClick(); }}));
     edtTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { edtTaisyoDateZXChange(); };
 }
 

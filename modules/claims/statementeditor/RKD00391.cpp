@@ -3,6 +3,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "modules/claims/statementeditor/EraDateFields.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SituationChoices.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -23,10 +24,8 @@ TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    edtNyusyoDate = new TZXWarekiEdit(this);
-    edtNyusyoDate->setObjectName(QStringLiteral("edtNyusyoDate"));
-    edtTaisyoDate = new TZXWarekiEdit(this);
-    edtTaisyoDate->setObjectName(QStringLiteral("edtTaisyoDate"));
+    edtNyusyoDate = eraDateEdit(this, "edtNyusyoDate");
+    edtTaisyoDate = eraDateEdit(this, "edtTaisyoDate");
     cboNyusyoMae = new QComboBox(this);
     cboNyusyoMae->setObjectName(QStringLiteral("cboNyusyoMae"));
     cboTaisyoGo = new QComboBox(this);
@@ -63,17 +62,8 @@ TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption
     layout->addLayout(grid);
     m_extra = new QWidget(this);
     layout->addWidget(m_extra);
-    auto* buttons = new QHBoxLayout;
-    bibExtract = new QPushButton(QStringLiteral("設定"), this);
-    bibExtract->setObjectName(QStringLiteral("bibExtract"));
-    bibCancel = new QPushButton(QStringLiteral("閉じる"), this);
-    bibCancel->setObjectName(QStringLiteral("bibCancel"));
-    buttons->addStretch();
-    buttons->addWidget(bibExtract);
-    buttons->addWidget(bibCancel);
-    layout->addLayout(buttons);
-    connect(bibExtract, &QPushButton::clicked, this, [this] { bibExtractClick(); });
-    connect(bibCancel, &QPushButton::clicked, this, [this] { bibCancelClick(); });
+    layout->addLayout(closingButtons(this, {"bibExtract", QStringLiteral("設定"), &bibExtract, [this] { bibExtractClick(); }},
+                                     {"bibCancel", QStringLiteral("閉じる"), &bibCancel, [this] { bibCancelClick(); }}));
     edtTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { edtTaisyoDateZXChange(); };
 }
 

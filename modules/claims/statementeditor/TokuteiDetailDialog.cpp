@@ -60,15 +60,7 @@ TTokuteiDetailDialog::TTokuteiDetailDialog(db::Database& database, const char* n
     m_fields->addRow(QStringLiteral("公費対象単位数："), edtKohiTen);
     m_fields->addRow(QStringLiteral("摘要："), edtTekiyo);
     m_layout->addLayout(m_fields);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* settei = button(this, "bibSettei", QStringLiteral("設定"));
-    QPushButton* modoru = button(this, "bibModoru", QStringLiteral("閉じる"));
-    buttons->addStretch();
-    buttons->addWidget(settei);
-    buttons->addWidget(modoru);
-    m_layout->addLayout(buttons);
-    connect(settei, &QPushButton::clicked, this, [this] { bibSetteiClick(); });
-    connect(modoru, &QPushButton::clicked, this, [this] { bibModoruClick(); });
+    m_layout->addLayout(closingRow());
     for (TZXEdit* e : {edtTen, edtHokenKai, edtKohiKai})
         connect(e, &QLineEdit::textChanged, this, [this] {
             markChanged();
