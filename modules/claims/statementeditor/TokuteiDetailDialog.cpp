@@ -121,6 +121,17 @@ void TTokuteiDetailDialog::showFigures(const TTokuteiMeisai& item)
     edtTekiyo->setText(item.Tekiyo);
 }
 
+void TTokuteiDetailDialog::writeFigures(TTokuteiMeisai& item, const Item& chosen) const
+{
+    item.Name = chosen.Meisyo;
+    item.Tanisu = edtTen->text();
+    item.HokenKaisu = edtHokenKai->text();
+    item.HokenTanisu = edtHokenTen->text();
+    item.KohiKaisu = edtKohiKai->text();
+    item.KohiTanisu = edtKohiTen->text();
+    item.Tekiyo = edtTekiyo->text();
+}
+
 void TTokuteiDetailDialog::sagTokuteiMeisaiClick(int row)
 {
     if (row < 1 || std::size_t(row) > items().size())

@@ -63,8 +63,10 @@ protected:
     const Item* chosenItem() const;
     // Selects the item row of the code; none when the grid has no such item.
     void selectCode(const QString& code);
-    // Shows the figures of the record in the edits.
+    // Shows the figures of the record in the edits, and writes them back with the item's
+    // name, as typed.
     void showFigures(const TTokuteiMeisai& item);
+    void writeFigures(TTokuteiMeisai& item, const Item& chosen) const;
     // False after refusing with the message and moving the focus.
     bool refuse(const QString& code, const QString& text, QWidget* focus);
 

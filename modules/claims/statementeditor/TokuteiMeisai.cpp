@@ -204,13 +204,7 @@ void TfrmTokuteiMeisai::writeDetail()
     m.SikibetuNo = QStringLiteral("00") + codeDigits(item->SikibetuNo);
     const Category* c = category();
     m.Kubun = c != nullptr ? c->Kubun : QString();
-    m.Name = item->Meisyo;
-    m.Tanisu = edtTen->text();
-    m.HokenKaisu = edtHokenKai->text();
-    m.HokenTanisu = edtHokenTen->text();
-    m.KohiKaisu = edtKohiKai->text();
-    m.KohiTanisu = edtKohiTen->text();
-    m.Tekiyo = edtTekiyo->text();
+    writeFigures(m, *item);
 }
 
 void TfrmTokuteiMeisai::clearForNext()

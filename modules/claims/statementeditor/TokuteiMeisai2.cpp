@@ -101,13 +101,7 @@ void TfrmTokuteiMeisai2::writeDetail()
     m.SikibetuNo = item.SikibetuNo;
     m.Kubun.clear();
     m.KubunCD.clear();
-    m.Name = item.Meisyo;
-    m.Tanisu = edtTen->text();
-    m.HokenKaisu = edtHokenKai->text();
-    m.HokenTanisu = edtHokenTen->text();
-    m.KohiKaisu = edtKohiKai->text();
-    m.KohiTanisu = edtKohiTen->text();
-    m.Tekiyo = edtTekiyo->text();
+    writeFigures(m, item);
     QStringList diseases;
     for (const QString& line : edtSyobyo->toPlainText().split(u'\n')) {
         if (!line.trimmed().isEmpty())
