@@ -591,6 +591,8 @@ void TfrmPMeisai::buildPages()
         box->addLayout(left);
         pagIryo = new TZXPageControl(tbsSyukei_2);
         pagIryo->setObjectName(QStringLiteral("pagIryo"));
+        // Its page captions are long: the page control grows to show them whole.
+        pagIryo->setUsesScrollButtons(false);
         tabKinkyu = new QWidget;
         tabKinkyu->setObjectName(QStringLiteral("tabKinkyu"));
         tabTokutei = new QWidget;
@@ -750,10 +752,11 @@ void TfrmPMeisai::layoutForForm()
     }
 
     const bool medicalInstitution = isOneOf(form, {43, 44, 92});
-    sgdBill_2_Kinkyu->SetCells(0, 1, QStringLiteral("保険分特定治療"));
-    sgdBill_2_Kinkyu->SetCells(0, 2, QStringLiteral("公費分特定治療"));
-    sgdBill_2_Tokutei->SetCells(0, 1, medicalInstitution ? QStringLiteral("保険分特別診療費") : QStringLiteral("保険分特別療養費"));
-    sgdBill_2_Tokutei->SetCells(0, 2, medicalInstitution ? QStringLiteral("公費分特別診療費") : QStringLiteral("公費分特別療養費"));
+    // The column headers of the two medical totals grids.
+    sgdBill_2_Kinkyu->SetCells(1, 0, QStringLiteral("保険分特定治療"));
+    sgdBill_2_Kinkyu->SetCells(2, 0, QStringLiteral("公費分特定治療"));
+    sgdBill_2_Tokutei->SetCells(1, 0, medicalInstitution ? QStringLiteral("保険分特別診療費") : QStringLiteral("保険分特別療養費"));
+    sgdBill_2_Tokutei->SetCells(2, 0, medicalInstitution ? QStringLiteral("公費分特別診療費") : QStringLiteral("公費分特別療養費"));
     pagKinkyu->setTabVisible(pagKinkyu->indexOf(tabSyotei), false);
     pagKinkyu->setCurrentWidget(tabKinkyuji);
     grpKihonTekiyo->setVisible(medicalInstitution);

@@ -337,6 +337,11 @@ TEST_P(SpecialTreatment, TheEmergencyAndSpecialCareTotalsAreWrittenToTheirOwnBlo
             TZXStringDataGrid* grid;
             std::size_t block;
         };
+        // The grids name the columns they write.
+        EXPECT_EQ(screen.sgdBill_2_Kinkyu->Cells(1, 0), QStringLiteral("保険分特定治療"));
+        EXPECT_EQ(screen.sgdBill_2_Kinkyu->Cells(2, 0), QStringLiteral("公費分特定治療"));
+        EXPECT_EQ(screen.sgdBill_2_Tokutei->Cells(1, 0), QStringLiteral("保険分特別療養費"));
+        EXPECT_EQ(screen.sgdBill_2_Tokutei->Cells(0, 1), QStringLiteral("単位数合計(単位)"));
         const Case cases[] = {{screen.sgdBill_2_Kinkyu, 1}, {screen.sgdBill_2_Tokutei, 2}};
         for (const Case& c : cases) {
             const THknRepIryohiBlock before = screen.CurKohi()->Syukei.Iryohi[0];
