@@ -11,12 +11,12 @@ namespace statementeditor {
 
 QString diseaseNameModule()
 {
-    return QStringLiteral("基本情報/ZB340");
+    return QStringLiteral("基本情報/ZB340.so");
 }
 
 QString dpcCodeModule()
 {
-    return QStringLiteral("基本情報/ZB345");
+    return QStringLiteral("基本情報/ZB345.so");
 }
 
 bool pickFromModule(TZXModule* loader, const QString& programDir, const TOutsidePick& pick, QString& chosen)

@@ -14,7 +14,7 @@ class TZXModule;
 
 namespace statementeditor {
 
-// The disease-name and DPC-code modules, as paths below the program folder.
+// The disease-name and DPC-code module files, as paths below the program folder.
 QString diseaseNameModule();
 QString dpcCodeModule();
 

@@ -13,6 +13,7 @@
 #include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementeditor/DetailLists.h"
+#include "modules/claims/statementeditor/OutsidePicker.h"
 #include "modules/claims/statementeditor/PreviousClaim.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/TokuteiMeisai.h"
@@ -61,6 +62,9 @@ void TfrmPMeisai::buildTokutei2Commands(QBoxLayout& page)
     page.addLayout(commands);
     connect(btnGetPreTokutei, &QPushButton::clicked, this, [this] { btnGetPreTokuteiClick(); });
     frmTokuteiMeisai2 = std::make_unique<TfrmTokuteiMeisai2>(m_context.Database);
+    frmTokuteiMeisai2->PickDisease = [this](QString& name) {
+        return pickFromModule(m_context.Modules, m_context.Host.stProgramDir, TOutsidePick{diseaseNameModule(), {}, 0}, name);
+    };
 }
 
 THknRepTokuteiSinryo* TfrmPMeisai::CurTokutei() const

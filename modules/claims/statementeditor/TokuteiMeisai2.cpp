@@ -36,9 +36,24 @@ TfrmTokuteiMeisai2::TfrmTokuteiMeisai2(db::Database& database, QWidget* parent)
     edtSyobyo = new QPlainTextEdit(this);
     edtSyobyo->setObjectName(QStringLiteral("edtSyobyo"));
     edtSyobyo->setMaximumHeight(70);
-    m_fields->addRow(QStringLiteral("傷病名："), edtSyobyo);
+    btnAddSyobyo = button(this, "btnAddSyobyo", QStringLiteral("追加"));
+    auto* diseases = new QHBoxLayout;
+    diseases->addWidget(edtSyobyo, 1);
+    diseases->addWidget(btnAddSyobyo, 0, Qt::AlignTop);
+    m_fields->addRow(QStringLiteral("傷病名："), diseases);
+    connect(btnAddSyobyo, &QPushButton::clicked, this, [this] { btnAddSyobyoClick(); });
     m_fields->addRow(QString(), new QLabel(QStringLiteral("※複数ある場合は改行で区切ってください"), this));
     connect(edtSyobyo, &QPlainTextEdit::textChanged, this, [this] { markChanged(); });
+}
+
+void TfrmTokuteiMeisai2::btnAddSyobyoClick()
+{
+    QString name;
+    if (!PickDisease || !PickDisease(name))
+        return;
+    const QString held = edtSyobyo->toPlainText().trimmed();
+    edtSyobyo->setPlainText(held.isEmpty() ? name : held + u'\n' + name);
+    markChanged();
 }
 
 TTokuteiDetailDialog::CountLabels TfrmTokuteiMeisai2::countLabels() const

@@ -8,6 +8,9 @@
 #include "modules/claims/statementeditor/TokuteiDetailDialog.h"
 
 class QPlainTextEdit;
+class QPushButton;
+
+#include <functional>
 
 class TfrmTokuteiMeisai2 : public TTokuteiDetailDialog {
     Q_OBJECT
@@ -15,8 +18,14 @@ public:
     explicit TfrmTokuteiMeisai2(db::Database& database, QWidget* parent = nullptr);
 
     int YosikiCD = 0;
+    // Picks a disease name; false when none was picked. None: 追加 offers nothing.
+    std::function<bool(QString& name)> PickDisease;
 
     QPlainTextEdit* edtSyobyo = nullptr;
+    QPushButton* btnAddSyobyo = nullptr;  // 追加
+
+    // A disease picked is added as a new line below those the memo holds.
+    void btnAddSyobyoClick();
 
     // The master table, caption and item header of the month and form.
     struct TMasterChoice {
