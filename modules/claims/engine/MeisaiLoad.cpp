@@ -479,7 +479,10 @@ void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun)
             const int sigenCD = integer(m_q2, u"社会資源ＣＤ");
             const QString code = text(m_q2, u"サービス種類コード") + text(m_q2, u"サービス項目コード");
             const TKaigoService* service = m_context.master.GetKaigoService(sigenCD, code, m_firstDay);
-            if (!service)
+            // Meal lines (kind 50) are typed, not priced: the calculation master need not
+            // know them, and they are outside the limit.
+            const bool meal = code.startsWith(QLatin1String("50"));
+            if (!service && !meal)
                 continue;
             auto line = std::make_unique<THknRepKohiBetuMeisai>();
             line->ServiceCode = code;
@@ -494,7 +497,7 @@ void StatementLoader::readLines(THknRepKohiBetu& payer, int tekiyoJun)
             line->HokensyaNo = text(m_q2, u"保険者番号");
             line->SigenCD = sigenCD;
             line->KyufuRitu = text(m_q2, u"給付率");
-            line->GendoFlag = service->GendoTaisyoKbn.isEmpty() ? 1 : 0;
+            line->GendoFlag = !service || service->GendoTaisyoKbn.isEmpty() ? 1 : 0;
             payer.Lines.push_back(std::move(line));
         }
         m_q2.close();

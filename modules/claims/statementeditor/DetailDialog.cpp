@@ -1,6 +1,15 @@
 #include "modules/claims/statementeditor/DetailDialog.h"
 
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "platform/zxcommon/ZXcommon.h"
+
+#include <QHBoxLayout>
+
+QHBoxLayout* TDetailDialog::closingRow()
+{
+    return statementeditor::closingButtons(this, {"bibSettei", QStringLiteral("設定"), &bibSettei, [this] { bibSetteiClick(); }},
+                                           {"bibModoru", QStringLiteral("閉じる"), &bibModoru, [this] { bibModoruClick(); }});
+}
 
 void TDetailDialog::resetMarks()
 {

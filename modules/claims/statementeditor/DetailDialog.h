@@ -10,6 +10,9 @@
 
 #include <functional>
 
+class QHBoxLayout;
+class QPushButton;
+
 class TDetailDialog : public ui::Form {
     Q_OBJECT
 public:
@@ -23,6 +26,9 @@ public:
     void bibModoruClick();
     bool Changed() const { return m_changed; }
 
+    QPushButton* bibSettei = nullptr;  // 設定
+    QPushButton* bibModoru = nullptr;  // 閉じる
+
 protected:
     using ui::Form::Form;
     // The checks of the fields; false after showing the first failure.
@@ -33,6 +39,8 @@ protected:
     virtual void clearForNext() = 0;
     // Every showing starts unchanged and unsettled.
     void resetMarks();
+    // The row of 設定 and 閉じる.
+    QHBoxLayout* closingRow();
     void markChanged();
 
     bool m_filling = false;  // the dialog itself is filling its controls

@@ -25,6 +25,13 @@ QString eraDay(rtl::TDateTime day)
 
 } // namespace
 
+TZXWarekiEdit* eraDateEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new TZXWarekiEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
 TEraDateParts eraDateParts(const QString& text)
 {
     const QString t = text.trimmed();
@@ -117,6 +124,17 @@ bool CheckWarekiDate(TZXWarekiEdit& edit, const QString& label, const QString& c
     }
     if (answer == 0 && zxcommon::fWarekiToSeireki(p.Era, p.Year, p.Month, p.Day).isEmpty())
         return refuse(QStringLiteral("M3010"), label, edit.Year());
+    return true;
+}
+
+bool admissionAllowed(TZXWarekiEdit& edit, rtl::TDateTime admission, int kyuSotiKbn, const QString& caption)
+{
+    if (kyuSotiKbn != 2 && admission < rtl::encodeDate(2000, 4, 1)) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), caption,
+                          QStringLiteral("旧措置者以外は入所年月日に平成１２年４月１日以降を指定してください。"));
+        edit.Year()->setFocus();
+        return false;
+    }
     return true;
 }
 

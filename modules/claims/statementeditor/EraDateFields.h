@@ -9,9 +9,13 @@
 
 #include <QString>
 
+class QWidget;
 class TZXWarekiEdit;
 
 namespace statementeditor {
+
+// An era-date edit of the name.
+TZXWarekiEdit* eraDateEdit(QWidget* parent, const char* name);
 
 struct TEraDateParts {
     QString Era;
@@ -40,5 +44,10 @@ bool anyPartFilled(const TZXWarekiEdit& edit);
 // are all blank; otherwise each refusal is shown with the caption, naming the field by its
 // label, and the focus goes to the part at fault.
 bool CheckWarekiDate(TZXWarekiEdit& edit, const QString& label, const QString& caption);
+
+// Whether a resident may be admitted on the date: before April 2000 only one placed under
+// the former system (kyuSotiKbn 2); a refusal is shown with the caption and the focus goes
+// to the year of the edit.
+bool admissionAllowed(TZXWarekiEdit& edit, rtl::TDateTime admission, int kyuSotiKbn, const QString& caption);
 
 } // namespace statementeditor

@@ -1,7 +1,6 @@
 #include "modules/claims/statementeditor/MasterCodes.h"
 
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/controls/ZXStringDataGrid.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -72,34 +71,6 @@ bool statementNames(db::Query& query, const std::vector<TNamingColumn>& columns,
             return true;
     }
     return false;
-}
-
-void addBottomRowIfUsed(TZXStringDataGrid& grid, int usedColumn)
-{
-    if (!grid.Cells(usedColumn, 1).trimmed().isEmpty())
-        grid.SetRowCount(grid.RowCount() + 1);
-}
-
-void dropEmptyBottomRow(TZXStringDataGrid& grid, int nameColumn)
-{
-    const int last = grid.RowCount() - 1;
-    if (grid.RowCount() > 2 && grid.Cells(nameColumn, last).isEmpty())
-        grid.SetRowCount(last);
-}
-
-void removeGridRow(TZXStringDataGrid& grid, int row)
-{
-    const int count = grid.RowCount();
-    for (int r = row; r < count - 1; ++r) {
-        for (int c = 0; c < grid.ColCount(); ++c)
-            grid.SetCells(c, r, grid.Cells(c, r + 1));
-    }
-    if (count > 2)
-        grid.SetRowCount(count - 1);
-    else {
-        for (int c = 0; c < grid.ColCount(); ++c)
-            grid.SetCells(c, 1, {});
-    }
 }
 
 void showUsedByStatement()

@@ -9,8 +9,6 @@
 
 #include <vector>
 
-class TZXStringDataGrid;
-
 namespace db {
 class Query;
 }
@@ -34,16 +32,6 @@ struct TNamingColumn {
 // Whether a statement of the claim tables names the text in one of the columns; a read
 // failure throws on.
 bool statementNames(db::Query& query, const std::vector<TNamingColumn>& columns, const QString& text);
-
-// The pick lists' grid handling: a header row and one row per master row, one blank row
-// while the master is empty.
-// A blank bottom row for a new entry, added when the first data row is in use (its column
-// holds text).
-void addBottomRowIfUsed(TZXStringDataGrid& grid, int usedColumn);
-// The bottom row removed again when it stayed empty (no text in the column).
-void dropEmptyBottomRow(TZXStringDataGrid& grid, int nameColumn);
-// The row removed, the rows below moving up; the last data row is emptied instead.
-void removeGridRow(TZXStringDataGrid& grid, int row);
 
 // Tells the user that a statement still names the row, which is therefore not deleted.
 void showUsedByStatement();

@@ -16,12 +16,15 @@
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/statementeditor/RKD00323.h"
 #include "modules/claims/statementeditor/SyokujiMeisai.h"
+#include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/RKD00360.h"
 #include "modules/claims/statementeditor/RKD00380.h"
+#include "modules/claims/statementeditor/RKD00390.h"
 #include "modules/claims/statementeditor/RKD00391.h"
 #include "modules/claims/statementeditor/RKD00394.h"
+#include "modules/claims/statementeditor/RKD00395.h"
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
@@ -265,6 +268,7 @@ void TfrmPMeisai::buildHeader(QWidget* parent)
     connect(bibKohiDel, &QPushButton::clicked, this, [this] { bibKohiDelClick(); });
     connect(bibTanki, &QPushButton::clicked, this, [this] { bibTankiClick(); });
     connect(bibCyusi, &QPushButton::clicked, this, [this] { bibCyusiClick(); });
+    connect(bibNyusyo, &QPushButton::clicked, this, [this] { bibNyusyoClick(); });
     connect(bibNyusyo200904, &QPushButton::clicked, this, [this] { bibNyusyo200904Click(); });
     connect(bibKyotaku, &QPushButton::clicked, this, [this] { bibKyotakuClick(); });
     connect(bibYokaigoJyoho, &QPushButton::clicked, this, [this] { bibYokaigoJyohoClick(); });
@@ -359,8 +363,11 @@ void TfrmPMeisai::buildPages()
         auto* box = new QVBoxLayout(tbsSinryo);
         auto* disease = new QHBoxLayout;
         Edit17 = numberEdit(tbsSinryo, "Edit17", 40, false);
+        BitBtn14 = button(tbsSinryo, "BitBtn14", QStringLiteral("検索"));
         disease->addWidget(new QLabel(QStringLiteral("傷病名："), tbsSinryo));
         disease->addWidget(Edit17, 1);
+        disease->addWidget(BitBtn14);
+        connect(BitBtn14, &QPushButton::clicked, this, [this] { SelectByomei(4); });
         box->addLayout(disease);
         pgcSinryo = new TZXPageControl(tbsSinryo);
         pgcSinryo->setObjectName(QStringLiteral("pgcSinryo"));
@@ -380,7 +387,9 @@ void TfrmPMeisai::buildPages()
                 lvsTokuteiMeisai->Grid().SetAlignCol(c, alRight);
         }
         lvsTokuteiMeisai->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        lvsTokuteiMeisai->setSelectionBehavior(QAbstractItemView::SelectRows);
         items->addWidget(lvsTokuteiMeisai);
+        buildTokuteiCommands(*items);
         tbsSinryoGokei = new QWidget;
         tbsSinryoGokei->setObjectName(QStringLiteral("tbsSinryoGokei"));
         auto* units = new QGridLayout(tbsSinryoGokei);
@@ -472,13 +481,19 @@ void TfrmPMeisai::buildPages()
         grpKihonTekiyo = new QGroupBox(QStringLiteral("基本摘要情報"), tbsRyoyo);
         grpKihonTekiyo->setObjectName(QStringLiteral("grpKihonTekiyo"));
         auto* basic = new QFormLayout(grpKihonTekiyo);
-        edtRiyosyaDPCCode = numberEdit(grpKihonTekiyo, "edtRiyosyaDPCCode", 14, false);
+        edtRiyosyaDPCCode = numberEdit(grpKihonTekiyo, "edtRiyosyaDPCCode", 6, false);
+        btnRiyosyaDPCCode = button(grpKihonTekiyo, "btnRiyosyaDPCCode", QStringLiteral("検索"));
         cboRiyosyaJyotai = new TZXComboBox(grpKihonTekiyo);
         cboRiyosyaJyotai->setObjectName(QStringLiteral("cboRiyosyaJyotai"));
-        cboRiyosyaJyotai->addItems({QStringLiteral("(設定なし)"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), QStringLiteral("5")});
+        for (const char* item : {"(設定なし)", "ｲ", "ﾛ", "ﾊA", "ﾊB", "ﾊC", "ﾊD", "ﾆ", "ﾎ", "ﾍ", "ﾄ", "ﾁ", "ﾘA", "ﾘB", "ﾘC",
+                                 "ﾘD", "ﾘE", "ﾘF", "ﾘG", "ﾘH", "ﾇ"})
+            cboRiyosyaJyotai->addItem(QString::fromUtf8(item));
         basic->addRow(QStringLiteral("DPCコード:"), edtRiyosyaDPCCode);
+        basic->addRow(QString(), btnRiyosyaDPCCode);
         basic->addRow(QStringLiteral("利用者状態等コード:"), cboRiyosyaJyotai);
+        connect(btnRiyosyaDPCCode, &QPushButton::clicked, this, [this] { SelectDPCCode(); });
+        connect(edtRiyosyaDPCCode, &QLineEdit::textChanged, this, [this] { edtRiyosyaDPCCodeChange(); });
+        connect(cboRiyosyaJyotai, &QComboBox::currentIndexChanged, this, [this] { cboRiyosyaJyotaiChange(); });
         box->addWidget(grpKihonTekiyo, 0, Qt::AlignTop);
         box->addStretch();
         for (TZXEdit* e : {Edit10, Edit11})
@@ -576,6 +591,8 @@ void TfrmPMeisai::buildPages()
         box->addLayout(left);
         pagIryo = new TZXPageControl(tbsSyukei_2);
         pagIryo->setObjectName(QStringLiteral("pagIryo"));
+        // Its page captions are long: the page control grows to show them whole.
+        pagIryo->setUsesScrollButtons(false);
         tabKinkyu = new QWidget;
         tabKinkyu->setObjectName(QStringLiteral("tabKinkyu"));
         tabTokutei = new QWidget;
@@ -633,6 +650,8 @@ void TfrmPMeisai::buildPages()
     connect(&sgdItiran->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdItiranSetEditText(); });
     connect(&sgdBill_1->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_1SetEditText(); });
     connect(&sgdBill_2->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2SetEditText(); });
+    connect(&sgdBill_2_Kinkyu->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2_SetEditText(0); });
+    connect(&sgdBill_2_Tokutei->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdBill_2_SetEditText(1); });
     connect(&sgdSyokuji->Grid(), &QAbstractItemModel::dataChanged, this, [this] { sgdSyokujiSetEditText(); });
     for (TZXStringDataGrid* g : {sgdItiran, sgdBill_1, sgdBill_2, sgdBill_2_Kinkyu, sgdBill_2_Tokutei, sgdSyokuji})
         connect(g, &QAbstractItemView::pressed, this, [this] {
@@ -733,10 +752,11 @@ void TfrmPMeisai::layoutForForm()
     }
 
     const bool medicalInstitution = isOneOf(form, {43, 44, 92});
-    sgdBill_2_Kinkyu->SetCells(0, 1, QStringLiteral("保険分特定治療"));
-    sgdBill_2_Kinkyu->SetCells(0, 2, QStringLiteral("公費分特定治療"));
-    sgdBill_2_Tokutei->SetCells(0, 1, medicalInstitution ? QStringLiteral("保険分特別診療費") : QStringLiteral("保険分特別療養費"));
-    sgdBill_2_Tokutei->SetCells(0, 2, medicalInstitution ? QStringLiteral("公費分特別診療費") : QStringLiteral("公費分特別療養費"));
+    // The column headers of the two medical totals grids.
+    sgdBill_2_Kinkyu->SetCells(1, 0, QStringLiteral("保険分特定治療"));
+    sgdBill_2_Kinkyu->SetCells(2, 0, QStringLiteral("公費分特定治療"));
+    sgdBill_2_Tokutei->SetCells(1, 0, medicalInstitution ? QStringLiteral("保険分特別診療費") : QStringLiteral("保険分特別療養費"));
+    sgdBill_2_Tokutei->SetCells(2, 0, medicalInstitution ? QStringLiteral("公費分特別診療費") : QStringLiteral("公費分特別療養費"));
     pagKinkyu->setTabVisible(pagKinkyu->indexOf(tabSyotei), false);
     pagKinkyu->setCurrentWidget(tabKinkyuji);
     grpKihonTekiyo->setVisible(medicalInstitution);
@@ -744,6 +764,7 @@ void TfrmPMeisai::layoutForForm()
     // Only the medical-care institution of form 92 names a DPC code; on 43 and 44 the
     // recipient's condition moves up into its row.
     static_cast<QFormLayout*>(grpKihonTekiyo->layout())->setRowVisible(edtRiyosyaDPCCode, form == 92);
+    static_cast<QFormLayout*>(grpKihonTekiyo->layout())->setRowVisible(btnRiyosyaDPCCode, form == 92);
 
     for (int i = 0; i < pgcSyurui->count(); ++i)
         pgcSyurui->setTabVisible(i, false);
@@ -910,7 +931,9 @@ void TfrmPMeisai::applyReadOnly()
         control->setEnabled(!m_readOnly);
     for (TZXEdit* e : SEdit)
         e->setEnabled(!m_readOnly);
-    for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2, btnGetPreTokutei})
+    for (QWidget* control : std::initializer_list<QWidget*>{SYEdit4, SYEdit5, BitBtn8, BitBtn9, BitBtn14, btnRiyosyaDPCCode, bibAdd, bibEdit, bibDel,
+                                                            bibUp, bibDown, bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2,
+                                                            btnGetPreTokutei})
         control->setEnabled(!m_readOnly);
     for (std::size_t i = 0; i < 6; ++i) {
         HEdit[i]->setEnabled(!m_readOnly);

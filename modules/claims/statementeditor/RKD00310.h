@@ -34,7 +34,9 @@ class TfrmKohiAdd;
 class TfrmKyotaku;
 class TfrmSyafukuKeigenMeisai;
 class TfrmTokuteiKaigoMeisai;
+class TfrmTokuteiMeisai;
 class TfrmTokuteiMeisai2;
+class TTokuteiDetailDialog;
 class TfrmSyokujiMeisai;
 class THknRepSyokuji;
 class THknRepTokuteiSinryo;
@@ -42,6 +44,8 @@ class THknRepKinkyuRyoyo;
 class QBoxLayout;
 class TfrmYokaigoJyoho;
 class Tfrm_1;
+class Tfrm_2;
+class Tfrm_3;
 class Tfrm_2_2;
 class Tfrm_3_2;
 class THknRepKohiBetu;
@@ -124,10 +128,16 @@ public:
     TZXEdit* Edit9 = nullptr;
     // 特定診療費 before April 2003: the items, and the units of the six categories
     TZXEdit* Edit17 = nullptr;
+    QPushButton* BitBtn14 = nullptr;  // 検索: the disease of Edit17
     TZXPageControl* pgcSinryo = nullptr;
     QWidget* tbsSinryoMeisai = nullptr;
     QWidget* tbsSinryoGokei = nullptr;
     TZXStringDataGrid* lvsTokuteiMeisai = nullptr;
+    QPushButton* bibAdd = nullptr;
+    QPushButton* bibEdit = nullptr;
+    QPushButton* bibDel = nullptr;
+    QPushButton* bibUp = nullptr;
+    QPushButton* bibDown = nullptr;
     std::array<TZXEdit*, 6> HEdit{};
     std::array<TZXEdit*, 6> KEdit{};
     TZXEdit* Edit18 = nullptr;
@@ -143,9 +153,11 @@ public:
     TZXEdit* Edit14 = nullptr;
     TZXEdit* Edit15 = nullptr;
     std::array<TZXEdit*, 3> BEdit{};                 // 緊急時傷病名
+    std::array<QPushButton*, 3> BitBtnByomei{};      // 検索 (BitBtn1..3)
     std::array<QDateEdit*, 3> DateTimePicker{};      // 緊急時治療開始年月日
     std::array<TZXCheckBox*, 3> CheckBoxKI{};
     std::array<TZXEdit*, 3> SYEdit{};                // 所定疾患傷病名
+    std::array<QPushButton*, 3> SYBtn{};             // 検索
     std::array<QDateEdit*, 3> DateTimePickerSY{};
     std::array<TZXCheckBox*, 3> CheckBoxSY{};
     TZXEdit* SYEdit4 = nullptr;
@@ -164,6 +176,7 @@ public:
     TZXStringDataGrid* TekiyoGrid1 = nullptr;
     QWidget* grpKihonTekiyo = nullptr;
     TZXEdit* edtRiyosyaDPCCode = nullptr;
+    QPushButton* btnRiyosyaDPCCode = nullptr;  // 検索
     TZXComboBox* cboRiyosyaJyotai = nullptr;
     // 特定診療費 from April 2003
     TZXEdit* Edit20 = nullptr;
@@ -229,12 +242,15 @@ public:
     std::unique_ptr<TfrmByomeiKensaku> frmByomeiKensaku;
     std::unique_ptr<TfrmByoinKensaku> frmByoinKensaku;
     std::unique_ptr<Tfrm_1> frm_1;
+    std::unique_ptr<Tfrm_2> frm_2;
+    std::unique_ptr<Tfrm_3> frm_3;
     std::unique_ptr<Tfrm_2_2> frm_2_2;
     std::unique_ptr<Tfrm_3_2> frm_3_2;
     std::unique_ptr<TfrmKyotaku> frmKyotaku;
     std::unique_ptr<TfrmYokaigoJyoho> frmYokaigoJyoho;
     std::unique_ptr<TfrmTokuteiKaigoMeisai> frmTokuteiKaigoMeisai;
     std::unique_ptr<TfrmSyafukuKeigenMeisai> frmSyafukuKeigenMeisai;
+    std::unique_ptr<TfrmTokuteiMeisai> frmTokuteiMeisai;
     std::unique_ptr<TfrmTokuteiMeisai2> frmTokuteiMeisai2;
     std::unique_ptr<TfrmSyokujiMeisai> frmSyokujiMeisai;
 
@@ -280,11 +296,23 @@ public:
     void bibPreViewClick(bool print);
     void bibTankiClick();
     void bibCyusiClick();
+    // The admission dialogs: radio buttons before April 2009, lists from then; the button's
+    // tag 1 opens the facility's, any other the hospital's.
+    void bibNyusyoClick();
     void bibNyusyo200904Click();
     void bibKyotakuClick();
     void bibYokaigoJyohoClick();
     // The institution of the visits (1) or of outpatient care (2) picked from the master.
     void SelectByoin(int kind);
+    // A disease name picked for BEdit1..3 (kinds 1 to 3), Edit17 (4) or SYEdit1..3 (6 to 8),
+    // added to what the edit holds or put in its place, as the user answers.
+    void SelectByomei(int kind);
+    // The recipient's DPC code picked for the service month.
+    void SelectDPCCode();
+    void edtRiyosyaDPCCodeChange();
+    void cboRiyosyaJyotaiChange();
+    // An edit of the emergency-care (0) or special-care (1) totals grid.
+    void sgdBill_2_SetEditText(int which);
     // The meal lines and totals from April 2003.
     void bibSAddClick();
     void bibSEditClick();
@@ -308,11 +336,18 @@ public:
     void edtTHokenSeikyuChange(TZXEdit* sender);
     void chkSyafukuTaisyoClick();
     void edtKeigenRituChange();
+    // The special-treatment items before April 2003, each with its remark.
+    void bibAddClick() { addTokutei(true); }
+    void bibEditClick() { editTokutei(true); }
+    void bibDelClick() { deleteTokutei(true); }
+    void MoveTokuteiRow(int step) { moveTokutei(true, step); }
+    // The remarks again from the items, in their order.
+    void StoreTokuteiList();
     // The special-treatment items from April 2003.
-    void bibAdd2Click();
-    void bibEdit2Click();
-    void bibDel2Click();
-    void MoveTokuteiRow2(int step);
+    void bibAdd2Click() { addTokutei(false); }
+    void bibEdit2Click() { editTokutei(false); }
+    void bibDel2Click() { deleteTokutei(false); }
+    void MoveTokuteiRow2(int step) { moveTokutei(false, step); }
     // Replaces the items by those of the recipient's previous claim (asked first).
     void btnGetPreTokuteiClick();
     // The special-treatment record the page shows; none without one.
@@ -333,11 +368,28 @@ protected:
 private:
     void buildHeader(QWidget* parent);
     void makeDateDialogs();
+    void admissionDialog(const QPushButton& button, bool listDialogs);
     void buildSpecialTab();
+    void buildTokuteiCommands(QBoxLayout& page);
     void buildTokutei2Commands(QBoxLayout& page);
+    // The list of special-treatment items of either form, its dialog, and what follows a
+    // change of its items.
+    struct TTokuteiList {
+        TZXStringDataGrid* List;
+        TTokuteiDetailDialog* Dialog;
+        void (TfrmPMeisai::*Changed)();
+    };
+    TTokuteiList tokuteiList(bool older);
+    void addTokutei(bool older);
+    void editTokutei(bool older);
+    void deleteTokutei(bool older);
+    void moveTokutei(bool older, int step);
+    void tokuteiChanged();
     void buildKinkyuEntries();
     void buildMealTab();
     void DispMeisaiSyokuji();
+    // The social resource of the office's facility of the statement's form; 0 when none.
+    int mealResource() const;
     // The meal total an edit of SEdit shows.
     static QString* mealField(THknRepSyokuji& meals, std::size_t edit);
     void dispKinkyuEntries();
@@ -369,6 +421,13 @@ private:
     void DispKinkyu();
     void DispTokutei2();
     void markModified();
+    // A text of the payer shown changed in its edit.
+    void payerFieldChanged(QString THknRepKohiBetu::*field, const TZXEdit& edit);
+    // The line dialog shown with the exchange; true, the statement marked modified, when it
+    // handed a line back.
+    bool lineDialog(TTeireExchange exchange, rtl::TDateTime kakuteiDate);
+    // The cells of a medical totals grid into the payer's totals block and rates.
+    void writeBill2(const TZXStringDataGrid& grid, std::size_t block);
     bool listShows(const THknRepKohiBetuMeisai& line) const;
     int selectedRow() const;
     void lineButtons();

@@ -87,53 +87,45 @@ void TfrmPMeisai::markModified()
 
 // ---- edits written back ------------------------------------------------------------------
 
+void TfrmPMeisai::payerFieldChanged(QString THknRepKohiBetu::*field, const TZXEdit& edit)
+{
+    THknRepKohiBetu* kohi = CurKohi();
+    if (m_dispLock || kohi == nullptr)
+        return;
+    kohi->*field = edit.text();
+    markModified();
+}
+
 void TfrmPMeisai::Edit21Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->HokenRituText = Edit21->text();
-    CurKohi()->HokenRitu = static_cast<int>(claims::readInt(Edit21->text()));
-    markModified();
+    if (!m_dispLock && CurKohi() != nullptr)
+        CurKohi()->HokenRitu = static_cast<int>(claims::readInt(Edit21->text()));
+    payerFieldChanged(&THknRepKohiBetu::HokenRituText, *Edit21);
 }
 
 void TfrmPMeisai::Edit1Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->HokenSeikyu = Edit1->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::HokenSeikyu, *Edit1);
 }
 
 void TfrmPMeisai::Edit2Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->HokenFutan = Edit2->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::HokenFutan, *Edit2);
 }
 
 void TfrmPMeisai::Edit22Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->KohiRitu = Edit22->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::KohiRitu, *Edit22);
 }
 
 void TfrmPMeisai::Edit3Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->KohiSeikyu = Edit3->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::KohiSeikyu, *Edit3);
 }
 
 void TfrmPMeisai::Edit4Change()
 {
-    if (m_dispLock || CurKohi() == nullptr)
-        return;
-    CurKohi()->KohiFutan = Edit4->text();
-    markModified();
+    payerFieldChanged(&THknRepKohiBetu::KohiFutan, *Edit4);
 }
 
 void TfrmPMeisai::Edit5Change(TZXEdit* sender)
@@ -356,19 +348,32 @@ void TfrmPMeisai::sgdBill_1SetEditText()
 
 void TfrmPMeisai::sgdBill_2SetEditText()
 {
+    writeBill2(*sgdBill_2, 0);
+}
+
+void TfrmPMeisai::sgdBill_2_SetEditText(int which)
+{
+    writeBill2(which == 0 ? *sgdBill_2_Kinkyu : *sgdBill_2_Tokutei, std::size_t(which) + 1);
+}
+
+void TfrmPMeisai::writeBill2(const TZXStringDataGrid& grid, std::size_t block)
+{
     THknRepKohiBetu* kohi = CurKohi();
+    // While the screen fills the grid cell by cell its other cells still hold what was
+    // shown before: nothing is taken from it then.
     if (m_dispLock || kohi == nullptr)
         return;
-    THknRepIryohiBlock& b = kohi->Syukei.Iryohi[0];
-    b.Tensu = sgdBill_2->Cells(1, 1);
-    b.KohiTensu = sgdBill_2->Cells(2, 1);
-    kohi->HokenRituText = sgdBill_2->Cells(1, 3);
+    THknRepIryohiBlock& b = kohi->Syukei.Iryohi[block];
+    b.Tensu = grid.Cells(1, 1);
+    b.KohiTensu = grid.Cells(2, 1);
+    // The benefit rates are the payer's own, whichever of the grids they were typed in.
+    kohi->HokenRituText = grid.Cells(1, 3);
     kohi->HokenRitu = static_cast<int>(claims::readInt(kohi->HokenRituText));
-    b.Seikyu = sgdBill_2->Cells(1, 4);
-    b.Futan = sgdBill_2->Cells(1, 5);
-    kohi->KohiRitu = sgdBill_2->Cells(2, 3);
-    b.KohiSeikyu = sgdBill_2->Cells(2, 4);
-    b.KohiFutan = sgdBill_2->Cells(2, 5);
+    b.Seikyu = grid.Cells(1, 4);
+    b.Futan = grid.Cells(1, 5);
+    kohi->KohiRitu = grid.Cells(2, 3);
+    b.KohiSeikyu = grid.Cells(2, 4);
+    b.KohiFutan = grid.Cells(2, 5);
 }
 
 // ---- service lines -----------------------------------------------------------------------
@@ -398,20 +403,29 @@ void TfrmPMeisai::BitBtn5Click()
     }
     if (pgcSyurui->currentWidget() != tbsMeisai)
         return;
-    m_teire = TTeireExchange{};
-    frmTeire->YosikiCD = m_yosikiCD;
-    frmTeire->ServiceYM = m_serviceYM;
-    frmTeire->KakuteiDate = 0;
-    frmTeire->showModal();
-    m_context.Host.SetHelpButton(this);
-    if (m_teire.Line.Naiyo.isEmpty())
+    if (!lineDialog(TTeireExchange{}, 0))
         return;
-    markModified();
     statementeditor::addLineToEveryPayer(*m_meisai, m_teire.Line,
                                          [this](const QString& code, THknRepKyotaku& statement) { addSyurui(code, statement); });
     claims::pAddSyafukuKeigenMeisai(m_serviceYM, *m_meisai);
     m_teire = TTeireExchange{};
     DispYosiki(m_kohiIndex);
+}
+
+bool TfrmPMeisai::lineDialog(TTeireExchange exchange, rtl::TDateTime kakuteiDate)
+{
+    m_teire = std::move(exchange);
+    frmTeire->YosikiCD = m_yosikiCD;
+    frmTeire->ServiceYM = m_serviceYM;
+    frmTeire->KakuteiDate = kakuteiDate;
+    frmTeire->showModal();
+    m_context.Host.SetHelpButton(this);
+    m_teire.Mode.clear();
+    // The dialog hands back no line when it was closed without one.
+    if (m_teire.Line.Naiyo.isEmpty())
+        return false;
+    markModified();
+    return true;
 }
 
 void TfrmPMeisai::BitBtn6Click()
@@ -423,19 +437,12 @@ void TfrmPMeisai::BitBtn6Click()
     const int index = statementeditor::lineIndexOfRow(*CurKohi(), row, m_yosikiCD, m_serviceYM);
     if (index < 0)
         return;
-    m_teire = TTeireExchange{};
-    m_teire.Mode = QStringLiteral("修正");
-    m_teire.Line = statementeditor::teireLineOf(*CurKohi()->Lines[std::size_t(index)]);
-    m_teire.ManyKohi = m_meisai->KohiBetu.size() >= 2 ? QStringLiteral("1") : QString();
-    frmTeire->YosikiCD = m_yosikiCD;
-    frmTeire->KakuteiDate = m_kakuteiDate > 0 ? m_kakuteiDate : 0;
-    frmTeire->ServiceYM = m_serviceYM;
-    frmTeire->showModal();
-    m_context.Host.SetHelpButton(this);
-    m_teire.Mode.clear();
-    if (m_teire.Line.Naiyo.isEmpty())
+    TTeireExchange change;
+    change.Mode = QStringLiteral("修正");
+    change.Line = statementeditor::teireLineOf(*CurKohi()->Lines[std::size_t(index)]);
+    change.ManyKohi = m_meisai->KohiBetu.size() >= 2 ? QStringLiteral("1") : QString();
+    if (!lineDialog(std::move(change), dialogKakuteiDate()))
         return;
-    markModified();
     statementeditor::TLineEditScope scope;
     scope.ShownPayer = m_kohiIndex;
     scope.AllKohi = m_teire.AllKohi == QLatin1String("1");

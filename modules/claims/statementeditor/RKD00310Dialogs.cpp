@@ -9,8 +9,10 @@
 #include "modules/claims/statementeditor/RKD00311.h"
 #include "modules/claims/statementeditor/RKD00313.h"
 #include "modules/claims/statementeditor/RKD00380.h"
+#include "modules/claims/statementeditor/RKD00390.h"
 #include "modules/claims/statementeditor/RKD00391.h"
 #include "modules/claims/statementeditor/RKD00394.h"
+#include "modules/claims/statementeditor/RKD00395.h"
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 #include "platform/db/Database.h"
@@ -25,11 +27,14 @@ void TfrmPMeisai::makeDateDialogs()
     frmByomeiKensaku = std::make_unique<TfrmByomeiKensaku>(m_context.Database);
     frmByoinKensaku = std::make_unique<TfrmByoinKensaku>(m_context.Database);
     frm_1 = std::make_unique<Tfrm_1>();
-    frm_2_2 = std::make_unique<Tfrm_2_2>();
-    frm_3_2 = std::make_unique<Tfrm_3_2>(m_context.Database, [this](QString& name) {
+    const auto pickDisease = [this](QString& name) {
         QString code;
         return frmByomeiKensaku->fByomeiKensaku(name, code);
-    });
+    };
+    frm_2 = std::make_unique<Tfrm_2>();
+    frm_3 = std::make_unique<Tfrm_3>(m_context.Database, pickDisease);
+    frm_2_2 = std::make_unique<Tfrm_2_2>();
+    frm_3_2 = std::make_unique<Tfrm_3_2>(m_context.Database, pickDisease);
     frmKyotaku = std::make_unique<TfrmKyotaku>(m_context.Database);
     frmYokaigoJyoho = std::make_unique<TfrmYokaigoJyoho>();
 }
@@ -54,42 +59,73 @@ void TfrmPMeisai::bibCyusiClick()
     m_context.Host.SetHelpButton(this);
 }
 
+void TfrmPMeisai::bibNyusyoClick()
+{
+    admissionDialog(*bibNyusyo, false);
+}
+
 void TfrmPMeisai::bibNyusyo200904Click()
+{
+    admissionDialog(*bibNyusyo200904, true);
+}
+
+void TfrmPMeisai::admissionDialog(const QPushButton& button, bool listDialogs)
 {
     if (!m_meisai)
         return;
-    const bool facility = ui::tag(bibNyusyo200904) == 1;
-    TNyusyoListDialog& dialog = facility ? static_cast<TNyusyoListDialog&>(*frm_2_2) : *frm_3_2;
-    dialog.NyusyoYMD = m_meisai->NyusyoDate;
-    dialog.TaisyoYMD = m_meisai->TaisyoDate;
-    dialog.NyusyoNissu = m_meisai->NyusyoJitNissu;
-    dialog.GaihakuNissu = m_meisai->GaihakuNissu;
-    dialog.TaisyoGo = m_meisai->TaisyoGoJotai;
+    THknRepKyotaku& m = *m_meisai;
+    const auto run = [&](auto& dialog, const auto& handInOwn, const auto& takeOwnBack) {
+        dialog.NyusyoYMD = m.NyusyoDate;
+        dialog.TaisyoYMD = m.TaisyoDate;
+        dialog.NyusyoNissu = m.NyusyoJitNissu;
+        dialog.GaihakuNissu = m.GaihakuNissu;
+        dialog.TaisyoGo = m.TaisyoGoJotai;
+        dialog.ServiceYM = m_serviceYM;
+        dialog.YosikiCD = m_yosikiCD;
+        dialog.KakuteiDate = dialogKakuteiDate();
+        handInOwn(dialog);
+        if (dialog.showModal() == ui::mrOk) {
+            m.NyusyoDate = dialog.NyusyoYMD;
+            m.TaisyoDate = dialog.TaisyoYMD;
+            m.NyusyoJitNissu = dialog.NyusyoNissu;
+            m.GaihakuNissu = dialog.GaihakuNissu;
+            m.TaisyoGoJotai = dialog.TaisyoGo;
+            takeOwnBack(dialog);
+            markModified();
+        }
+        m_context.Host.SetHelpButton(this);
+    };
+    const auto facilityIn = [&](auto& dialog) { dialog.KyuSotiKbn = m.Riyosya.KyusotiCD; };
+    const auto hospitalIn = [&](auto& dialog) {
+        dialog.SyuSyobyo = m.Syusyobyo;
+        dialog.SeikyuYM = m_seikyuYM;
+        dialog.JigyosyoCD = m_jigyosyoCD;
+        dialog.RiyosyaID = m_riyosyaID;
+    };
+    const auto hospitalBack = [&](auto& dialog) { m.Syusyobyo = dialog.SyuSyobyo; };
     // The statement keeps the situation before admission in its stop-reason field.
-    dialog.NyusyoMae = m_meisai->TyusiRiyu;
-    dialog.ServiceYM = m_serviceYM;
-    dialog.YosikiCD = m_yosikiCD;
-    dialog.KakuteiDate = dialogKakuteiDate();
-    if (facility)
-        frm_2_2->KyuSotiKbn = m_meisai->Riyosya.KyusotiCD;
-    else {
-        frm_3_2->SyuSyobyo = m_meisai->Syusyobyo;
-        frm_3_2->SeikyuYM = m_seikyuYM;
-        frm_3_2->JigyosyoCD = m_jigyosyoCD;
-        frm_3_2->RiyosyaID = m_riyosyaID;
-    }
-    if (dialog.showModal() == ui::mrOk) {
-        m_meisai->NyusyoDate = dialog.NyusyoYMD;
-        m_meisai->TaisyoDate = dialog.TaisyoYMD;
-        m_meisai->NyusyoJitNissu = dialog.NyusyoNissu;
-        m_meisai->GaihakuNissu = dialog.GaihakuNissu;
-        m_meisai->TaisyoGoJotai = dialog.TaisyoGo;
-        m_meisai->TyusiRiyu = dialog.NyusyoMae;
-        if (!facility)
-            m_meisai->Syusyobyo = frm_3_2->SyuSyobyo;
-        markModified();
-    }
-    m_context.Host.SetHelpButton(this);
+    const auto withSituationIn = [&](const auto& own) {
+        return [&](auto& dialog) {
+            own(dialog);
+            dialog.NyusyoMae = m.TyusiRiyu;
+        };
+    };
+    const auto withSituationBack = [&](const auto& own) {
+        return [&](auto& dialog) {
+            own(dialog);
+            m.TyusiRiyu = dialog.NyusyoMae;
+        };
+    };
+    const auto nothing = [](auto&) {};
+    const bool facility = ui::tag(&button) == 1;
+    if (listDialogs && facility)
+        run(*frm_2_2, withSituationIn(facilityIn), withSituationBack(nothing));
+    else if (listDialogs)
+        run(*frm_3_2, withSituationIn(hospitalIn), withSituationBack(hospitalBack));
+    else if (facility)
+        run(*frm_2, facilityIn, nothing);
+    else
+        run(*frm_3, hospitalIn, hospitalBack);
 }
 
 void TfrmPMeisai::bibKyotakuClick()

@@ -6,13 +6,17 @@
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementeditor/OutsidePicker.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 using namespace statementeditor;
@@ -69,6 +73,10 @@ void TfrmPMeisai::buildKinkyuEntries()
         care->addWidget(BEdit[std::size_t(i)], first + 1 + i, 0, 1, 3);
         care->addWidget(CheckBoxKI[std::size_t(i)], first + 1 + i, 3);
         care->addWidget(DateTimePicker[std::size_t(i)], first + 1 + i, 4);
+        BitBtnByomei[std::size_t(i)] = button(tabKinkyuji, QStringLiteral("BitBtn%1").arg(n).toLatin1().constData(),
+                                              QStringLiteral("検索"));
+        care->addWidget(BitBtnByomei[std::size_t(i)], first + 1 + i, 5);
+        connect(BitBtnByomei[std::size_t(i)], &QPushButton::clicked, this, [this, i] { SelectByomei(i + 1); });
         SYEdit[std::size_t(i)] = numberEdit(tabSyotei, QStringLiteral("SYEdit%1").arg(n).toLatin1().constData(), 100, false);
         DateTimePickerSY[std::size_t(i)] = datePicker(tabSyotei, QStringLiteral("DateTimePicker%1_SY").arg(n));
         CheckBoxSY[std::size_t(i)] = new TZXCheckBox(tabSyotei);
@@ -76,6 +84,9 @@ void TfrmPMeisai::buildKinkyuEntries()
         syotei->addWidget(SYEdit[std::size_t(i)], 1 + i, 0, 1, 3);
         syotei->addWidget(CheckBoxSY[std::size_t(i)], 1 + i, 3);
         syotei->addWidget(DateTimePickerSY[std::size_t(i)], 1 + i, 4);
+        SYBtn[std::size_t(i)] = button(tabSyotei, QStringLiteral("SYBtn%1").arg(n).toLatin1().constData(), QStringLiteral("検索"));
+        syotei->addWidget(SYBtn[std::size_t(i)], 1 + i, 5);
+        connect(SYBtn[std::size_t(i)], &QPushButton::clicked, this, [this, i] { SelectByomei(i + 6); });
 
         connect(BEdit[std::size_t(i)], &QLineEdit::textChanged, this, [this] { BEdit1Change(nullptr); });
         connect(DateTimePicker[std::size_t(i)], &QDateEdit::dateChanged, this,
@@ -204,4 +215,50 @@ void TfrmPMeisai::StoreTekiyo()
         if (!text.isEmpty())
             k->Tekiyo.add(text);
     }
+}
+
+void TfrmPMeisai::SelectByomei(int kind)
+{
+    TZXEdit* target = kind >= 1 && kind <= 3 ? BEdit[std::size_t(kind - 1)]
+                      : kind == 4            ? Edit17
+                      : kind >= 6 && kind <= 8 ? SYEdit[std::size_t(kind - 6)]
+                                               : nullptr;
+    if (target == nullptr)
+        return;
+    QString chosen;
+    if (pickFromModule(m_context.Modules, m_context.Host.stProgramDir, TOutsidePick{diseaseNameModule(), {}, 0}, chosen)) {
+        QString text = target->text();
+        if (!text.isEmpty()) {
+            if (ZXR().MWarningQuestionDefNO(QStringLiteral("既に設定された病名を上書きしますか？")))
+                text.clear();
+            else
+                text += QStringLiteral("、");
+        }
+        target->setText(text + chosen);
+    }
+    m_context.Host.SetHelpButton(this);
+}
+
+void TfrmPMeisai::SelectDPCCode()
+{
+    const rtl::TDateTime firstDay = rtl::encodeDate(m_serviceYM / 100, m_serviceYM % 100, 1);
+    QString chosen;
+    if (pickFromModule(m_context.Modules, m_context.Host.stProgramDir,
+                       TOutsidePick{dpcCodeModule(), {edtRiyosyaDPCCode->text()}, firstDay}, chosen))
+        edtRiyosyaDPCCode->setText(chosen);
+    m_context.Host.SetHelpButton(this);
+}
+
+void TfrmPMeisai::edtRiyosyaDPCCodeChange()
+{
+    if (m_dispLock || !m_meisai)
+        return;
+    m_meisai->DpcCode = edtRiyosyaDPCCode->text();
+}
+
+void TfrmPMeisai::cboRiyosyaJyotaiChange()
+{
+    if (m_dispLock || !m_meisai)
+        return;
+    m_meisai->RiyosyaJotaiCode = cboRiyosyaJyotai->currentIndex() > 0 ? cboRiyosyaJyotai->currentText() : QString();
 }

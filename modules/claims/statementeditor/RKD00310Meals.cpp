@@ -7,7 +7,10 @@
 #include "framework/core/FuncParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementeditor/DetailLists.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SyokujiMeisai.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -64,14 +67,10 @@ void TfrmPMeisai::buildMealTab()
     auto* list = new QHBoxLayout;
     list->addWidget(lvsSyokujiMeisai, 1);
     auto* commands = new QVBoxLayout;
-    bibSAdd = button(tbsSyokuji2, "bibSAdd", QStringLiteral("新規"));
-    bibSEdit = button(tbsSyokuji2, "bibSEdit", QStringLiteral("編集"));
-    bibSDel = button(tbsSyokuji2, "bibSDel", QStringLiteral("削除"));
-    bibSUp = button(tbsSyokuji2, "bibSUp", QStringLiteral("上へ"));
-    bibSDown = button(tbsSyokuji2, "bibSDown", QStringLiteral("下へ"));
-    for (QPushButton* b : {bibSAdd, bibSEdit, bibSDel, bibSUp, bibSDown})
-        commands->addWidget(b);
-    commands->addStretch();
+    detailCommands(tbsSyokuji2, *commands, {"bibSAdd", "bibSEdit", "bibSDel", "bibSUp", "bibSDown"},
+                   {&bibSAdd, &bibSEdit, &bibSDel, &bibSUp, &bibSDown}, *lvsSyokujiMeisai,
+                   {[this] { bibSAddClick(); }, [this] { bibSEditClick(); }, [this] { bibSDelClick(); },
+                    [this](int step) { MoveSyokujiRow(step); }});
     list->addLayout(commands);
     box->addLayout(list, 1);
     auto* totals = new QGroupBox(QStringLiteral("食事費用集計"), tbsSyokuji2);
@@ -90,12 +89,6 @@ void TfrmPMeisai::buildMealTab()
         connect(SEdit[i], &QLineEdit::textChanged, this, [this, i] { SEdit1Change(SEdit[i]); });
     }
     box->addWidget(totals);
-    connect(bibSAdd, &QPushButton::clicked, this, [this] { bibSAddClick(); });
-    connect(bibSEdit, &QPushButton::clicked, this, [this] { bibSEditClick(); });
-    connect(lvsSyokujiMeisai, &QAbstractItemView::doubleClicked, this, [this] { bibSEditClick(); });
-    connect(bibSDel, &QPushButton::clicked, this, [this] { bibSDelClick(); });
-    connect(bibSUp, &QPushButton::clicked, this, [this] { MoveSyokujiRow(-1); });
-    connect(bibSDown, &QPushButton::clicked, this, [this] { MoveSyokujiRow(1); });
     frmSyokujiMeisai = std::make_unique<TfrmSyokujiMeisai>(m_context.Database);
 }
 
@@ -144,28 +137,27 @@ void TfrmPMeisai::SEdit1Change(TZXEdit* sender)
     }
 }
 
+int TfrmPMeisai::mealResource() const
+{
+    for (const auto& kikan : m_context.Master.KikanList) {
+        if (kikan->JigyosyoCD == m_jigyosyoCD && m_context.Master.GetYousikiCD(m_serviceYM, kikan->SigenCD) == m_yosikiCD)
+            return kikan->SigenCD;
+    }
+    return 0;
+}
+
 void TfrmPMeisai::bibSAddClick()
 {
     THknRepKohiBetu* kohi = CurKohi();
     if (kohi == nullptr || m_readOnly)
         return;
-    auto& lines = kohi->Lines;
-    const auto addLine = [&lines] {
-        lines.push_back(std::make_unique<THknRepKohiBetuMeisai>());
-        return lines.back().get();
-    };
     TfrmSyokujiMeisai& dialog = *frmSyokujiMeisai;
-    dialog.Meisai = addLine();
-    dialog.SyoriMode = 0;
     dialog.ServiceYM = m_serviceYM;
-    dialog.AddRow = [&dialog, addLine] { dialog.Meisai = addLine(); };
-    dialog.DropRow = [&lines] { lines.pop_back(); };
-    if (dialog.showModal() == ui::mrOk)
+    // A meal line belongs to the facility's own service, as the lines the claim run makes.
+    const int resource = mealResource();
+    if (addThroughDialog(kohi->Lines, dialog, std::function<void(THknRepKohiBetuMeisai&)>(
+                                                  [resource](THknRepKohiBetuMeisai& line) { line.SigenCD = resource; })))
         markModified();
-    else
-        lines.pop_back();
-    dialog.AddRow = {};
-    dialog.DropRow = {};
     mealsLast(*kohi);
     DispMeisaiSyokuji();
     m_context.Host.SetHelpButton(this);
@@ -180,11 +172,8 @@ void TfrmPMeisai::bibSEditClick()
     const std::vector<std::size_t> meals = mealPositions(*kohi);
     if (std::size_t(row) > meals.size())
         return;
-    TfrmSyokujiMeisai& dialog = *frmSyokujiMeisai;
-    dialog.Meisai = kohi->Lines[meals[std::size_t(row - 1)]].get();
-    dialog.SyoriMode = 1;
-    dialog.ServiceYM = m_serviceYM;
-    if (dialog.showModal() == ui::mrOk)
+    frmSyokujiMeisai->ServiceYM = m_serviceYM;
+    if (changeThroughDialog(*kohi->Lines[meals[std::size_t(row - 1)]], *frmSyokujiMeisai))
         markModified();
     DispMeisaiSyokuji();
     lvsSyokujiMeisai->SetRow(row);
@@ -214,12 +203,11 @@ void TfrmPMeisai::MoveSyokujiRow(int step)
     if (kohi == nullptr || m_readOnly || row < 1)
         return;
     const std::vector<std::size_t> meals = mealPositions(*kohi);
-    const int from = row - 1;
-    const int to = from + step;
-    if (std::size_t(from) >= meals.size() || to < 0 || std::size_t(to) >= meals.size())
+    const std::optional<std::size_t> to = moveTarget(row, step, meals.size());
+    if (!to)
         return;
-    std::swap(kohi->Lines[meals[std::size_t(from)]], kohi->Lines[meals[std::size_t(to)]]);
+    std::swap(kohi->Lines[meals[std::size_t(row - 1)]], kohi->Lines[meals[*to]]);
     markModified();
     DispMeisaiSyokuji();
-    lvsSyokujiMeisai->SetRow(to + 1);
+    lvsSyokujiMeisai->SetRow(int(*to) + 1);
 }

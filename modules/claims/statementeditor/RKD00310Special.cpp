@@ -13,6 +13,7 @@
 #include "modules/claims/engine/StatementCalculator.h"
 #include "modules/claims/statementeditor/RKD00322.h"
 #include "modules/claims/statementeditor/RKD00323.h"
+#include "modules/claims/statementeditor/DetailLists.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "platform/ui/Controls.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -74,14 +75,10 @@ void TfrmPMeisai::buildSpecialTab()
         auto* list = new QHBoxLayout;
         list->addWidget(lvsTokuteiNyusyosyaMeisai, 1);
         auto* commands = new QVBoxLayout;
-        btnTadd = button(pnlTokuteiNyusyosya, "btnTadd", QStringLiteral("新規"));
-        btnTedit = button(pnlTokuteiNyusyosya, "btnTedit", QStringLiteral("編集"));
-        btnTdel = button(pnlTokuteiNyusyosya, "btnTdel", QStringLiteral("削除"));
-        btnTup = button(pnlTokuteiNyusyosya, "btnTup", QStringLiteral("上へ"));
-        btnTdown = button(pnlTokuteiNyusyosya, "btnTdown", QStringLiteral("下へ"));
-        for (QPushButton* b : {btnTadd, btnTedit, btnTdel, btnTup, btnTdown})
-            commands->addWidget(b);
-        commands->addStretch();
+        detailCommands(pnlTokuteiNyusyosya, *commands, {"btnTadd", "btnTedit", "btnTdel", "btnTup", "btnTdown"},
+                       {&btnTadd, &btnTedit, &btnTdel, &btnTup, &btnTdown}, *lvsTokuteiNyusyosyaMeisai,
+                       {[this] { btnTaddClick(); }, [this] { btnTeditClick(); }, [this] { btnTdelClick(); },
+                        [this](int step) { MoveTokuteiNyusyoRow(step); }});
         list->addLayout(commands);
         box->addLayout(list);
         auto* totals = new QGridLayout;
@@ -104,12 +101,6 @@ void TfrmPMeisai::buildSpecialTab()
             ++i;
         }
         box->addLayout(totals);
-        connect(btnTadd, &QPushButton::clicked, this, [this] { btnTaddClick(); });
-        connect(btnTedit, &QPushButton::clicked, this, [this] { btnTeditClick(); });
-        connect(lvsTokuteiNyusyosyaMeisai, &QAbstractItemView::doubleClicked, this, [this] { btnTeditClick(); });
-        connect(btnTdel, &QPushButton::clicked, this, [this] { btnTdelClick(); });
-        connect(btnTup, &QPushButton::clicked, this, [this] { MoveTokuteiNyusyoRow(-1); });
-        connect(btnTdown, &QPushButton::clicked, this, [this] { MoveTokuteiNyusyoRow(1); });
     }
     {
         auto* box = new QVBoxLayout(pnlHojinKeigen);
@@ -292,24 +283,11 @@ void TfrmPMeisai::btnTaddClick()
     THknRepKohiBetu* kohi = CurKohi();
     if (kohi == nullptr || m_readOnly)
         return;
-    auto& lines = kohi->TokuteiNyusyosya.Lines;
-    const auto addLine = [&lines] {
-        lines.push_back(std::make_unique<THknRepTokuteiNyusyosyaMeisai>());
-        return lines.back().get();
-    };
     TfrmTokuteiKaigoMeisai& dialog = *frmTokuteiKaigoMeisai;
-    dialog.Meisai = addLine();
-    dialog.SyoriMode = 0;
     dialog.YosikiCD = m_yosikiCD;
     dialog.ServiceYM = m_serviceYM;
-    dialog.AddRow = [&dialog, addLine] { dialog.Meisai = addLine(); };
-    dialog.DropRow = [&lines] { lines.pop_back(); };
-    if (dialog.showModal() == ui::mrOk)
+    if (addThroughDialog(kohi->TokuteiNyusyosya.Lines, dialog))
         markModified();
-    else
-        lines.pop_back();
-    dialog.AddRow = {};
-    dialog.DropRow = {};
     DispTokuteiNyusyo();
     m_context.Host.SetHelpButton(this);
 }
@@ -321,11 +299,9 @@ void TfrmPMeisai::btnTeditClick()
     if (kohi == nullptr || m_readOnly || row < 1 || std::size_t(row) > kohi->TokuteiNyusyosya.Lines.size())
         return;
     TfrmTokuteiKaigoMeisai& dialog = *frmTokuteiKaigoMeisai;
-    dialog.Meisai = kohi->TokuteiNyusyosya.Lines[std::size_t(row - 1)].get();
-    dialog.SyoriMode = 1;
     dialog.YosikiCD = m_yosikiCD;
     dialog.ServiceYM = m_serviceYM;
-    if (dialog.showModal() == ui::mrOk)
+    if (changeThroughDialog(*kohi->TokuteiNyusyosya.Lines[std::size_t(row - 1)], dialog))
         markModified();
     DispTokuteiNyusyo();
     lvsTokuteiNyusyosyaMeisai->SetRow(row);
@@ -353,14 +329,13 @@ void TfrmPMeisai::MoveTokuteiNyusyoRow(int step)
     if (kohi == nullptr || m_readOnly || row < 1)
         return;
     auto& lines = kohi->TokuteiNyusyosya.Lines;
-    const int from = row - 1;
-    const int to = from + step;
-    if (std::size_t(from) >= lines.size() || to < 0 || std::size_t(to) >= lines.size())
+    const std::optional<std::size_t> to = moveTarget(row, step, lines.size());
+    if (!to)
         return;
-    std::swap(lines[std::size_t(from)], lines[std::size_t(to)]);
+    std::swap(lines[std::size_t(row - 1)], lines[*to]);
     markModified();
     DispTokuteiNyusyo();
-    lvsTokuteiNyusyosyaMeisai->SetRow(to + 1);
+    lvsTokuteiNyusyosyaMeisai->SetRow(int(*to) + 1);
 }
 
 void TfrmPMeisai::btnSyEditClick()
@@ -369,11 +344,9 @@ void TfrmPMeisai::btnSyEditClick()
     if (!m_meisai || m_readOnly || row < 1 || std::size_t(row) > m_meisai->SyafukuKeigen.size())
         return;
     TfrmSyafukuKeigenMeisai& dialog = *frmSyafukuKeigenMeisai;
-    dialog.Meisai = m_meisai->SyafukuKeigen[std::size_t(row - 1)].get();
-    dialog.SyoriMode = 1;
     dialog.YosikiCD = m_yosikiCD;
     dialog.KeigenRitu = m_meisai->Riyosya.SyafukuKeigenRitu;
-    if (dialog.showModal() == ui::mrOk)
+    if (changeThroughDialog(*m_meisai->SyafukuKeigen[std::size_t(row - 1)], dialog))
         markModified();
     DispSyafukuList();
     lvsSyafukuKeigenMeisai->SetRow(row);

@@ -1,6 +1,7 @@
-// The statement screen's special-treatment items from April 2003: added, changed, deleted
-// and moved through their dialog, their units summed into the payer's totals after every
-// change, and carried over from the recipient's previous claim of the office and form.
+// The statement screen's special-treatment items of both forms (before and from April 2003):
+// added, changed, deleted and moved through their dialogs, their units summed into the
+// payer's totals after every change; those from April 2003 also carried over from the
+// recipient's previous claim of the office and form.
 
 #include "modules/claims/statementeditor/RKD00310.h"
 
@@ -11,7 +12,11 @@
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/EditorOperations.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/statementeditor/DetailLists.h"
+#include "modules/claims/statementeditor/OutsidePicker.h"
+#include "modules/claims/statementeditor/PreviousClaim.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
+#include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -23,34 +28,75 @@
 
 using namespace statementeditor;
 
+namespace {
+
+// The remarks of the older form are kept beside the items, one a row.
+void adoptRemarks(THknRepTokuteiSinryo& t)
+{
+    for (std::size_t i = 0; i < t.Items.size(); ++i)
+        t.Items[i]->Tekiyo = int(i) < t.Tekiyo.count() ? t.Tekiyo.at(int(i)) : QString();
+}
+
+} // namespace
+
+void TfrmPMeisai::buildTokuteiCommands(QBoxLayout& page)
+{
+    auto* commands = new QHBoxLayout;
+    detailCommands(tbsSinryoMeisai, *commands, {"bibAdd", "bibEdit", "bibDel", "bibUp", "bibDown"},
+                   {&bibAdd, &bibEdit, &bibDel, &bibUp, &bibDown}, *lvsTokuteiMeisai,
+                   {[this] { bibAddClick(); }, [this] { bibEditClick(); }, [this] { bibDelClick(); },
+                    [this](int step) { MoveTokuteiRow(step); }});
+    page.addLayout(commands);
+    frmTokuteiMeisai = std::make_unique<TfrmTokuteiMeisai>(m_context.Database);
+}
+
 void TfrmPMeisai::buildTokutei2Commands(QBoxLayout& page)
 {
     auto* commands = new QHBoxLayout;
-    bibAdd2 = button(tbsSinryo2, "bibAdd2", QStringLiteral("新規"));
-    bibEdit2 = button(tbsSinryo2, "bibEdit2", QStringLiteral("編集"));
-    bibDel2 = button(tbsSinryo2, "bibDel2", QStringLiteral("削除"));
-    bibUp2 = button(tbsSinryo2, "bibUp2", QStringLiteral("上へ"));
-    bibDown2 = button(tbsSinryo2, "bibDown2", QStringLiteral("下へ"));
+    detailCommands(tbsSinryo2, *commands, {"bibAdd2", "bibEdit2", "bibDel2", "bibUp2", "bibDown2"},
+                   {&bibAdd2, &bibEdit2, &bibDel2, &bibUp2, &bibDown2}, *lvsTokuteiMeisai2,
+                   {[this] { bibAdd2Click(); }, [this] { bibEdit2Click(); }, [this] { bibDel2Click(); },
+                    [this](int step) { MoveTokuteiRow2(step); }});
     btnGetPreTokutei = button(tbsSinryo2, "btnGetPreTokutei", QStringLiteral("前回複写"));
-    for (QPushButton* b : {bibAdd2, bibEdit2, bibDel2, bibUp2, bibDown2})
-        commands->addWidget(b);
-    commands->addStretch();
     commands->addWidget(btnGetPreTokutei);
     page.addLayout(commands);
-    connect(bibAdd2, &QPushButton::clicked, this, [this] { bibAdd2Click(); });
-    connect(bibEdit2, &QPushButton::clicked, this, [this] { bibEdit2Click(); });
-    connect(lvsTokuteiMeisai2, &QAbstractItemView::doubleClicked, this, [this] { bibEdit2Click(); });
-    connect(bibDel2, &QPushButton::clicked, this, [this] { bibDel2Click(); });
-    connect(bibUp2, &QPushButton::clicked, this, [this] { MoveTokuteiRow2(-1); });
-    connect(bibDown2, &QPushButton::clicked, this, [this] { MoveTokuteiRow2(1); });
     connect(btnGetPreTokutei, &QPushButton::clicked, this, [this] { btnGetPreTokuteiClick(); });
     frmTokuteiMeisai2 = std::make_unique<TfrmTokuteiMeisai2>(m_context.Database);
+    frmTokuteiMeisai2->PickDisease = [this](QString& name) {
+        return pickFromModule(m_context.Modules, m_context.Host.stProgramDir, TOutsidePick{diseaseNameModule(), {}, 0}, name);
+    };
 }
 
 THknRepTokuteiSinryo* TfrmPMeisai::CurTokutei() const
 {
     THknRepKohiBetu* kohi = CurKohi();
     return kohi == nullptr || kohi->TokuteiSinryo.empty() ? nullptr : kohi->TokuteiSinryo.front().get();
+}
+
+TfrmPMeisai::TTokuteiList TfrmPMeisai::tokuteiList(bool older)
+{
+    if (older)
+        return {lvsTokuteiMeisai, frmTokuteiMeisai.get(), &TfrmPMeisai::tokuteiChanged};
+    frmTokuteiMeisai2->YosikiCD = m_yosikiCD;
+    return {lvsTokuteiMeisai2, frmTokuteiMeisai2.get(), &TfrmPMeisai::tokutei2Changed};
+}
+
+void TfrmPMeisai::StoreTokuteiList()
+{
+    THknRepTokuteiSinryo* t = CurTokutei();
+    if (t == nullptr)
+        return;
+    t->Tekiyo.clear();
+    for (const auto& item : t->Items)
+        t->Tekiyo.add(item->Tekiyo);
+}
+
+void TfrmPMeisai::tokuteiChanged()
+{
+    StoreTokuteiList();
+    if (THknRepKohiBetu* kohi = CurKohi())
+        claims::pKohiBetuTaniSyukei(*kohi);
+    DispTokutei();
 }
 
 void TfrmPMeisai::tokutei2Changed()
@@ -60,78 +106,80 @@ void TfrmPMeisai::tokutei2Changed()
     DispTokutei2();
 }
 
-void TfrmPMeisai::bibAdd2Click()
+void TfrmPMeisai::addTokutei(bool older)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
     if (t == nullptr || m_readOnly)
         return;
-    auto& items = t->Items;
-    const auto addItem = [&items] {
-        items.push_back(std::make_unique<TTokuteiMeisai>());
-        return items.back().get();
-    };
-    TfrmTokuteiMeisai2& dialog = *frmTokuteiMeisai2;
-    dialog.Meisai = addItem();
-    dialog.SyoriMode = 0;
-    dialog.YosikiCD = m_yosikiCD;
+    if (older)
+        adoptRemarks(*t);
+    const TTokuteiList list = tokuteiList(older);
+    TTokuteiDetailDialog& dialog = *list.Dialog;
     dialog.ServiceYM = m_serviceYM;
-    dialog.AddRow = [&dialog, addItem] { dialog.Meisai = addItem(); };
-    dialog.DropRow = [&items] { items.pop_back(); };
-    if (dialog.showModal() == ui::mrOk)
+    if (addThroughDialog(t->Items, dialog))
         markModified();
-    else
-        items.pop_back();
-    dialog.AddRow = {};
-    dialog.DropRow = {};
-    tokutei2Changed();
-    m_context.Host.SetHelpButton(this);
+    (this->*list.Changed)();
+    if (!older)
+        m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::bibEdit2Click()
+void TfrmPMeisai::editTokutei(bool older)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
-    const int row = lvsTokuteiMeisai2->Row();
+    const TTokuteiList list = tokuteiList(older);
+    const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1 || std::size_t(row) > t->Items.size())
         return;
-    TfrmTokuteiMeisai2& dialog = *frmTokuteiMeisai2;
-    dialog.Meisai = t->Items[std::size_t(row - 1)].get();
-    dialog.SyoriMode = 1;
-    dialog.YosikiCD = m_yosikiCD;
-    dialog.ServiceYM = m_serviceYM;
-    if (dialog.showModal() == ui::mrOk)
+    if (older)
+        adoptRemarks(*t);
+    list.Dialog->ServiceYM = m_serviceYM;
+    if (changeThroughDialog(*t->Items[std::size_t(row - 1)], *list.Dialog))
         markModified();
-    tokutei2Changed();
-    lvsTokuteiMeisai2->SetRow(row);
-    m_context.Host.SetHelpButton(this);
+    (this->*list.Changed)();
+    list.List->SetRow(row);
+    if (!older)
+        m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::bibDel2Click()
+void TfrmPMeisai::deleteTokutei(bool older)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
-    const int row = lvsTokuteiMeisai2->Row();
+    const TTokuteiList list = tokuteiList(older);
+    const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1 || std::size_t(row) > t->Items.size())
         return;
     if (zxcommon::fMsgBox(QStringLiteral("M4002"), {}, QStringLiteral("削除")) == zxcommon::AnswerNo)
         return;
+    if (older)
+        adoptRemarks(*t);
     t->Items.erase(t->Items.begin() + (row - 1));
     markModified();
-    tokutei2Changed();
+    (this->*list.Changed)();
+    if (!older)
+        m_context.Host.SetHelpButton(this);
 }
 
-void TfrmPMeisai::MoveTokuteiRow2(int step)
+void TfrmPMeisai::moveTokutei(bool older, int step)
 {
     THknRepTokuteiSinryo* t = CurTokutei();
-    const int row = lvsTokuteiMeisai2->Row();
+    const TTokuteiList list = tokuteiList(older);
+    const int row = list.List->Row();
     if (t == nullptr || m_readOnly || row < 1)
         return;
-    const int from = row - 1;
-    const int to = from + step;
-    if (std::size_t(from) >= t->Items.size() || to < 0 || std::size_t(to) >= t->Items.size())
+    const std::optional<std::size_t> to = moveTarget(row, step, t->Items.size());
+    if (!to)
         return;
-    std::swap(t->Items[std::size_t(from)], t->Items[std::size_t(to)]);
+    if (older)
+        adoptRemarks(*t);
+    std::swap(t->Items[std::size_t(row - 1)], t->Items[*to]);
     markModified();
-    DispTokutei2();
-    lvsTokuteiMeisai2->SetRow(to + 1);
+    if (older) {
+        // Only the order changes: the units stay as they are.
+        StoreTokuteiList();
+        DispTokutei();
+    } else
+        DispTokutei2();
+    list.List->SetRow(int(*to) + 1);
 }
 
 void TfrmPMeisai::btnGetPreTokuteiClick()
@@ -141,46 +189,17 @@ void TfrmPMeisai::btnGetPreTokuteiClick()
         return;
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
     db::Query& query = m_qryWork3;
-    struct Previous {
-        int seikyuYM = 0, serviceYM = 0, sityosonCD = 0;
-        QString hihokenNo;
-    } previous;
-    bool found = false;
+    std::optional<TPreviousClaim> previous;
     try {
-        query.close();
-        query.setSql(QStringLiteral(
-            "select distinct 請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号, 様式ＣＤ"
-            " from RECEIPT.特定診療費明細情報 where 請求年月 < :SeikyuYM and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
-            " and 様式ＣＤ = :YosikiCD and 適用順位 = 1"
-            " order by 請求年月 desc, サービス提供年月 desc, 被保険者番号, 市町村ＣＤ"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(m_seikyuYM);
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
-        query.parameter(QStringLiteral("ID")).setText(key);
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);
-        query.open();
-        if (!query.eof()) {
-            found = true;
-            previous = {int(query.field(0).asInteger()), int(query.field(1).asInteger()), int(query.field(3).asInteger()),
-                        query.field(5).asText()};
-        }
-        query.close();
+        previous = findPreviousClaim(query, QStringLiteral("特定診療費明細情報"),
+                                     TPreviousClaimKeys{m_seikyuYM, m_jigyosyoCD, m_riyosyaID, m_yosikiCD}, true);
     } catch (const db::EngineError& error) {
         query.close();
         claims::showClaimDatabaseError(QStringLiteral("M3025"), claims::claimCalcCaption(), error,
                                        QStringLiteral("特定診療費明細情報（前回存在チェック）"));
         return;
     }
-    if (!found) {
-        ZXR().MWarning(QStringLiteral("前回データはありません"));
-        return;
-    }
-    if (!fChkSinTeikyo2003(previous.serviceYM)) {
-        ZXR().MWarning(QStringLiteral("平成15年3月以前のデータは複写できません"));
-        return;
-    }
-    const rtl::TDateTime firstDay = rtl::encodeDate(previous.serviceYM / 100, previous.serviceYM % 100, 1);
-    if (!ZXR().MQuestion(ZXR().DWarekiMonthString(firstDay)
-                         + QStringLiteral("提供分の前回データがあります\r\n置き換えてもよろしいですか？")))
+    if (!mayCopyPrevious(previous))
         return;
     // Read whole before anything is replaced: a failed read leaves the items as they were.
     TOwnedList<TTokuteiMeisai> items;
@@ -195,10 +214,10 @@ void TfrmPMeisai::btnGetPreTokuteiClick()
             "select * from RECEIPT.特定診療費明細情報 where 請求年月 = :SeikyuYM and サービス提供年月 = :ServiceYM"
             " and 市町村ＣＤ = :SityosonCD and 被保険者番号 = :HihokenNo and 事業所ＣＤ = :JigyosyoCD and ＩＤ番号 = :ID"
             " and 様式ＣＤ = :YosikiCD and 適用順位 = 1 order by 順次番号"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous.seikyuYM);
-        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous.serviceYM);
-        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous.sityosonCD);
-        query.parameter(QStringLiteral("HihokenNo")).setText(previous.hihokenNo);
+        query.parameter(QStringLiteral("SeikyuYM")).setInteger(previous->SeikyuYM);
+        query.parameter(QStringLiteral("ServiceYM")).setInteger(previous->ServiceYM);
+        query.parameter(QStringLiteral("SityosonCD")).setInteger(previous->SityosonCD);
+        query.parameter(QStringLiteral("HihokenNo")).setText(previous->HihokenNo);
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(m_jigyosyoCD);
         query.parameter(QStringLiteral("ID")).setText(key);
         query.parameter(QStringLiteral("YosikiCD")).setInteger(m_yosikiCD);

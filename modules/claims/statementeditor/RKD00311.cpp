@@ -2,15 +2,9 @@
 
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "modules/claims/engine/ClaimTables.h"
-#include "modules/claims/statementeditor/MasterCodes.h"
 #include "modules/claims/statementeditor/RKD00312.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
-#include "platform/zxcommon/ZXcommon.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -18,46 +12,28 @@ constexpr int kName = 0;
 constexpr int kKana = 1;
 constexpr int kCode = 2;
 
+TZXMasterPickList::Settings settings()
+{
+    return {"frmByomeiKensaku", QStringLiteral("病名検索"), "sgdByomei", "BitBtn2", 3, QSize(640, 360), kName, kKana, kCode,
+            QStringLiteral("病名"), {QStringLiteral("病名検索(選択)"), QStringLiteral("病名の情報がありません。")}};
+}
+
 } // namespace
 
-TfrmByomeiKensaku::TfrmByomeiKensaku(db::Database& database, QWidget* parent) : ui::Form(parent), m_database(database)
+TfrmByomeiKensaku::TfrmByomeiKensaku(db::Database& database, QWidget* parent)
+    : TZXMasterPickList(settings(), parent), m_database(database)
 {
-    setObjectName(QStringLiteral("frmByomeiKensaku"));
-    setCaption(QStringLiteral("病名検索"));
-    auto* layout = new QVBoxLayout(this);
-    sgdByomei = new TZXStringDataGrid(this);
-    sgdByomei->setObjectName(QStringLiteral("sgdByomei"));
-    sgdByomei->SetColCount(3);
-    sgdByomei->SetRowCount(2);
-    sgdByomei->setMinimumSize(640, 360);
-    layout->addWidget(sgdByomei);
-    auto* buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromUtf8(text), this);
-        b->setObjectName(QString::fromUtf8(name));
-        buttons->addWidget(b);
-        return b;
-    };
-    BitBtn2 = button("BitBtn2", "選択");
-    buttons->addSpacing(16);
-    bibSinki = button("bibSinki", "新規");
-    bibSyusei = button("bibSyusei", "編集");
-    bibCopy = button("bibCopy", "複写");
-    bibDel = button("bibDel", "削除");
-    buttons->addStretch();
-    bibModoru = button("bibModoru", "閉じる");
-    layout->addLayout(buttons);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { bibSentakuClick(); });
-    connect(sgdByomei, &QAbstractItemView::doubleClicked, this, [this] { bibSentakuClick(); });
-    connect(bibSinki, &QPushButton::clicked, this, [this] { bibSiTorokuClick(); });
-    connect(bibSyusei, &QPushButton::clicked, this, [this] { bibSyuseiClick(); });
-    connect(bibCopy, &QPushButton::clicked, this, [this] { bibCopyClick(); });
-    connect(bibDel, &QPushButton::clicked, this, [this] { bibDelClick(); });
-    connect(bibModoru, &QPushButton::clicked, this, [this] { bibTojiruClick(); });
+    sgdByomei = Grid;
+    BitBtn2 = SelectButton;
     frmByomeiToroku = std::make_unique<TfrmByomeiToroku>(database, *sgdByomei);
 }
 
 TfrmByomeiKensaku::~TfrmByomeiKensaku() = default;
+
+TZXMasterRegistration& TfrmByomeiKensaku::registration()
+{
+    return *frmByomeiToroku;
+}
 
 bool TfrmByomeiKensaku::fByomeiKensaku(QString& name, QString& code)
 {
@@ -71,26 +47,22 @@ bool TfrmByomeiKensaku::fByomeiKensaku(QString& name, QString& code)
     return true;
 }
 
-void TfrmByomeiKensaku::doShow()
+void TfrmByomeiKensaku::layoutColumns()
 {
-    sgdByomei->SetColCount(3);
-    sgdByomei->SetRowCount(1);
-    sgdByomei->SetRowCount(2);
-    for (int c = 0; c < 3; ++c)
-        sgdByomei->SetCells(c, 1, {});
     sgdByomei->SetCells(kName, 0, QStringLiteral("病名"));
     sgdByomei->SetCells(kKana, 0, QStringLiteral("病名カナ"));
     sgdByomei->setColumnWidth(kName, 300);
     sgdByomei->setColumnWidth(kKana, 300);
     sgdByomei->setColumnHidden(kCode, true);
-    for (QPushButton* b : {bibSinki, bibSyusei, bibCopy, bibDel})
-        b->setEnabled(true);
-    fillList();
-    sgdByomei->SetRow(1);
-    for (int r = 1; r < sgdByomei->RowCount(); ++r) {
-        if (!m_code.isEmpty() && sgdByomei->Cells(kCode, r) == m_code)
-            sgdByomei->SetRow(r);
-    }
+}
+
+bool TfrmByomeiKensaku::isCurrent(int row) const
+{
+    return !m_code.isEmpty() && sgdByomei->Cells(kCode, row) == m_code;
+}
+
+void TfrmByomeiKensaku::shown()
+{
     setCaption(QStringLiteral("病名検索"));
 }
 
@@ -110,72 +82,15 @@ bool TfrmByomeiKensaku::fillList()
         query.close();
     } catch (const db::EngineError& error) {
         query.close();
-        sgdByomei->SetRowCount(2);
-        for (int c = 0; c < 3; ++c)
-            sgdByomei->SetCells(c, 1, {});
+        clearRows();
         claims::showClaimDatabaseError(QStringLiteral("M3006"), {}, error, QStringLiteral("病名マスタ"));
         return false;
     }
     return true;
 }
 
-void TfrmByomeiKensaku::bibSentakuClick()
+void TfrmByomeiKensaku::choose(int row)
 {
-    const int row = sgdByomei->Row();
-    if (row < 1 || sgdByomei->Cells(kCode, row).isEmpty()) {
-        zxcommon::fMsgBox(QStringLiteral("M3013"), {}, QStringLiteral("病名検索(選択)"), QStringLiteral("病名の情報がありません。"));
-        return;
-    }
     m_chosenName = sgdByomei->Cells(kName, row);
     m_chosenCode = sgdByomei->Cells(kCode, row);
-    setModalResult(ui::mrOk);
-}
-
-void TfrmByomeiKensaku::bibSiTorokuClick()
-{
-    statementeditor::addBottomRowIfUsed(*sgdByomei, kKana);
-    frmByomeiToroku->fByomeiToroku({caption(), 1});
-    statementeditor::dropEmptyBottomRow(*sgdByomei, kName);
-}
-
-void TfrmByomeiKensaku::bibSyuseiClick()
-{
-    const int row = sgdByomei->Row();
-    if (row < 1 || sgdByomei->Cells(kName, row).isEmpty()) {
-        zxcommon::fMsgBox(QStringLiteral("M3013"), {}, QStringLiteral("病名(修正)"), QStringLiteral("病名の情報がありません。"));
-        return;
-    }
-    frmByomeiToroku->fByomeiToroku({caption(), 2});
-}
-
-void TfrmByomeiKensaku::bibCopyClick()
-{
-    const int row = sgdByomei->Row();
-    if (row < 1 || sgdByomei->Cells(kName, row).isEmpty()) {
-        zxcommon::fMsgBox(QStringLiteral("M3013"), {}, QStringLiteral("病名(コピー)"), QStringLiteral("病名の情報がありません。"));
-        return;
-    }
-    statementeditor::addBottomRowIfUsed(*sgdByomei, kKana);
-    sgdByomei->SetRow(row);
-    frmByomeiToroku->fByomeiToroku({caption(), 3});
-    statementeditor::dropEmptyBottomRow(*sgdByomei, kName);
-}
-
-void TfrmByomeiKensaku::bibDelClick()
-{
-    const int row = sgdByomei->Row();
-    if (row < 1 || sgdByomei->Cells(kName, row).isEmpty()) {
-        zxcommon::fMsgBox(QStringLiteral("M3013"), {}, QStringLiteral("病名(削除)"), QStringLiteral("病名の情報がありません。"));
-        return;
-    }
-    if (zxcommon::fMsgBox(QStringLiteral("M4002"), {}, QStringLiteral("選択されている病名を削除")) != zxcommon::AnswerYes)
-        return;
-    if (!frmByomeiToroku->fByomeiToroku({caption(), 4}))
-        return;
-    statementeditor::removeGridRow(*sgdByomei, row);
-}
-
-void TfrmByomeiKensaku::bibTojiruClick()
-{
-    setModalResult(ui::mrCancel);
 }

@@ -5,19 +5,17 @@
 // deleted through the registration dialog. A disease that a stored statement names as
 // its main disease is not deleted.
 
-#include "platform/ui/Form.h"
+#include "framework/forms/ZXMasterPickList.h"
 
 #include <memory>
 
-class QPushButton;
 class TfrmByomeiToroku;
-class TZXStringDataGrid;
 
 namespace db {
 class Database;
 }
 
-class TfrmByomeiKensaku : public ui::Form {
+class TfrmByomeiKensaku : public TZXMasterPickList {
     Q_OBJECT
 public:
     explicit TfrmByomeiKensaku(db::Database& database, QWidget* parent = nullptr);
@@ -29,24 +27,17 @@ public:
 
     TZXStringDataGrid* sgdByomei = nullptr;
     QPushButton* BitBtn2 = nullptr;     // 選択
-    QPushButton* bibSinki = nullptr;    // 新規
-    QPushButton* bibSyusei = nullptr;   // 編集
-    QPushButton* bibCopy = nullptr;     // 複写
-    QPushButton* bibDel = nullptr;      // 削除
-    QPushButton* bibModoru = nullptr;   // 閉じる
     std::unique_ptr<TfrmByomeiToroku> frmByomeiToroku;
 
-    void bibSentakuClick();
-    void bibSiTorokuClick();
-    void bibSyuseiClick();
-    void bibCopyClick();
-    void bibDelClick();
-    void bibTojiruClick();
-    // False after a failed read (shown); the list then shows no disease.
-    bool fillList();
+    void bibSiTorokuClick() { bibSinkiClick(); }
+    bool fillList() override;
 
 protected:
-    void doShow() override;
+    TZXMasterRegistration& registration() override;
+    void layoutColumns() override;
+    bool isCurrent(int row) const override;
+    void choose(int row) override;
+    void shown() override;
 
 private:
     db::Database& m_database;

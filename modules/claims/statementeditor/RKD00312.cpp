@@ -40,7 +40,12 @@ const std::vector<TNamingColumn>& namingColumns()
 } // namespace
 
 TfrmByomeiToroku::TfrmByomeiToroku(db::Database& database, TZXStringDataGrid& list, QWidget* parent)
-    : ui::Form(parent), m_database(database), m_list(list), m_query(database)
+    : TZXMasterRegistration(list,
+                            {QStringLiteral("病名修正処理は終了しました。"), QStringLiteral("病名修正処理は終了しました。"),
+                             QStringLiteral("病名コピー処理は終了しました。"), QStringLiteral("病名登録処理は終了しました。")},
+                            parent),
+      m_database(database),
+      m_query(database)
 {
     setObjectName(QStringLiteral("frmByomeiToroku"));
     setCaption(QStringLiteral("病名登録"));
@@ -71,35 +76,14 @@ TfrmByomeiToroku::TfrmByomeiToroku(db::Database& database, TZXStringDataGrid& li
     connect(bibSiModoru, &QPushButton::clicked, this, [this] { bibSiModoruClick(); });
 }
 
-bool TfrmByomeiToroku::fByomeiToroku(const TByomeiToroku& request)
-{
-    m_request = request;
-    if (request.Mode == 4)
-        return pDelete();
-    m_didSave = false;
-    m_saved = false;
-    showModal();
-    return m_didSave;
-}
-
 void TfrmByomeiToroku::doShow()
 {
     m_filling = true;
     const int current = m_list.Row();
-    switch (m_request.Mode) {
-    case 2:
-        setCaption(QStringLiteral("病名登録（修正）"));
-        m_target = current;
-        break;
-    case 3:
-        setCaption(QStringLiteral("病名登録（コピー）"));
-        m_target = m_list.RowCount() - 1;
-        break;
-    default:
-        setCaption(QStringLiteral("病名登録（新規）"));
-        m_target = m_list.RowCount() - 1;
-        break;
-    }
+    m_target = targetRowFor(m_request.Mode);
+    setCaption(m_request.Mode == 2   ? QStringLiteral("病名登録（修正）")
+               : m_request.Mode == 3 ? QStringLiteral("病名登録（コピー）")
+                                     : QStringLiteral("病名登録（新規）"));
     if (m_request.Mode == 2 || m_request.Mode == 3) {
         edtByomei->setText(m_list.Cells(kName, current));
         edtByomeiKana->setText(m_list.Cells(kKana, current));
@@ -108,7 +92,14 @@ void TfrmByomeiToroku::doShow()
         edtByomeiKana->clear();
     }
     m_filling = false;
-    m_changed = false;
+    resetChanged();
+    edtByomei->setFocus();
+}
+
+void TfrmByomeiToroku::clearForNextEntry()
+{
+    edtByomei->clear();
+    edtByomeiKana->clear();
     edtByomei->setFocus();
 }
 
@@ -123,10 +114,10 @@ void TfrmByomeiToroku::edtByomeiChange(TZXEdit* sender)
         sender->setText(cut);
         return;
     }
-    m_changed = true;
+    markChanged();
 }
 
-bool TfrmByomeiToroku::fSave()
+bool TfrmByomeiToroku::save()
 {
     const QString name = rightTrimmed(edtByomei->text());
     const QString kana = rightTrimmed(edtByomeiKana->text());
@@ -140,7 +131,6 @@ bool TfrmByomeiToroku::fSave()
         edtByomeiKana->setFocus();
         return false;
     }
-    m_saved = true;
     const bool insert = m_request.Mode != 2;
     int code = -1;
     try {
@@ -168,7 +158,6 @@ bool TfrmByomeiToroku::fSave()
         claims::showClaimDatabaseError(QStringLiteral("M3008"), caption(), error, QStringLiteral("病名"));
         return false;
     }
-    m_didSave = true;
     m_list.SetCells(kName, m_target, name.trimmed());
     m_list.SetCells(kKana, m_target, kana.trimmed());
     if (insert)
@@ -176,7 +165,7 @@ bool TfrmByomeiToroku::fSave()
     return true;
 }
 
-bool TfrmByomeiToroku::pDelete()
+bool TfrmByomeiToroku::deleteCurrent()
 {
     const int row = m_list.Row();
     const QString code = rightTrimmed(m_list.Cells(kCode, row));
@@ -203,60 +192,4 @@ bool TfrmByomeiToroku::pDelete()
         return false;
     }
     return true;
-}
-
-void TfrmByomeiToroku::bibSiTorokuClick()
-{
-    if (!fSave())
-        return;
-    const QString back = m_request.CallerCaption + QStringLiteral("画面へ戻ります。");
-    switch (m_request.Mode) {
-    case 1:
-        if (zxcommon::fMsgBox(QStringLiteral("M4501"), caption(), QStringLiteral("病名修正処理は終了しました。"),
-                              m_request.CallerCaption + QStringLiteral("画面へ戻りますか？"))
-            == zxcommon::AnswerYes) {
-            setModalResult(ui::mrOk);
-            return;
-        }
-        // The next new entry goes into a new bottom row.
-        m_filling = true;
-        edtByomei->clear();
-        edtByomeiKana->clear();
-        m_filling = false;
-        m_target = m_list.RowCount();
-        m_list.SetRowCount(m_list.RowCount() + 1);
-        m_changed = false;
-        edtByomei->setFocus();
-        return;
-    case 2:
-        zxcommon::fMsgBox(QStringLiteral("M1012"), caption(), QStringLiteral("病名修正処理は終了しました。"), back);
-        break;
-    default:
-        zxcommon::fMsgBox(QStringLiteral("M1012"), caption(), QStringLiteral("病名コピー処理は終了しました。"), back);
-        break;
-    }
-    setModalResult(ui::mrOk);
-}
-
-void TfrmByomeiToroku::bibSiModoruClick()
-{
-    if (!m_changed) {
-        setModalResult(ui::mrCancel);
-        return;
-    }
-    const int answer = zxcommon::fMsgBox(QStringLiteral("M4505"), caption());
-    if (answer == zxcommon::AnswerCancel)
-        return;
-    if (answer == zxcommon::AnswerYes) {
-        if (!fSave())
-            return;
-        const QString back = m_request.CallerCaption + QStringLiteral("画面へ戻ります。");
-        if (m_request.Mode == 2)
-            zxcommon::fMsgBox(QStringLiteral("M1012"), caption(), QStringLiteral("病名修正処理は終了しました。"), back);
-        else if (m_request.Mode == 1)
-            zxcommon::fMsgBox(QStringLiteral("M1012"), caption(), QStringLiteral("病名登録処理は終了しました。"), back);
-        setModalResult(ui::mrOk);
-        return;
-    }
-    setModalResult(ui::mrCancel);
 }

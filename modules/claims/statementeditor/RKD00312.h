@@ -6,20 +6,17 @@
 // row. The list deletes a row through it as well. Every save and delete runs in one
 // transaction of its own.
 
+#include "framework/forms/ZXMasterPickList.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 class QPushButton;
 class TZXEdit;
 class TZXStringDataGrid;
 
 // A request of the pick list.
-struct TByomeiToroku {
-    QString CallerCaption;
-    int Mode = 1;  // 1 new, 2 edit, 3 copy, 4 delete
-};
+using TByomeiToroku = TZXMasterRequest;
 
-class TfrmByomeiToroku : public ui::Form {
+class TfrmByomeiToroku : public TZXMasterRegistration {
     Q_OBJECT
 public:
     // The list grid the dialog writes into: columns name, kana, code.
@@ -27,35 +24,26 @@ public:
 
     // Mode 4 deletes the list's current row from the master (no dialog) and answers whether
     // it did; modes 1-3 show the dialog and answer whether it saved.
-    bool fByomeiToroku(const TByomeiToroku& request);
+    bool fByomeiToroku(const TByomeiToroku& request) { return Run(request); }
 
     TZXEdit* edtByomei = nullptr;
     TZXEdit* edtByomeiKana = nullptr;
     QPushButton* bibSiToroku = nullptr;
     QPushButton* bibSiModoru = nullptr;
 
-    void bibSiTorokuClick();
-    void bibSiModoruClick();
+    void bibSiTorokuClick() { bibSaveClick(); }
+    void bibSiModoruClick() { bibCloseClick(); }
     void edtByomeiChange(TZXEdit* sender);
-    // The list row the dialog writes to.
-    int TargetRow() const { return m_target; }
 
     static constexpr int kMaxBytes = 50;
 
 protected:
     void doShow() override;
+    bool save() override;
+    bool deleteCurrent() override;
+    void clearForNextEntry() override;
 
 private:
-    bool fSave();
-    bool pDelete();
-
     db::Database& m_database;
-    TZXStringDataGrid& m_list;
     db::Query m_query;
-    TByomeiToroku m_request;
-    int m_target = 0;
-    bool m_saved = false;     // a save was attempted
-    bool m_didSave = false;   // a save succeeded during this showing
-    bool m_changed = false;
-    bool m_filling = false;
 };

@@ -5,13 +5,11 @@
 // changed, copied and deleted through the registration dialog. An institution a stored
 // statement names as the place of a visit or outpatient care is not deleted.
 
-#include "platform/ui/Form.h"
+#include "framework/forms/ZXMasterPickList.h"
 
 #include <memory>
 
-class QPushButton;
 class TfrmByoinToroku;
-class TZXStringDataGrid;
 
 namespace db {
 class Database;
@@ -24,7 +22,7 @@ struct TByoinKensaku {
     QString Code;    // 医療機関ＣＤ as decimal text
 };
 
-class TfrmByoinKensaku : public ui::Form {
+class TfrmByoinKensaku : public TZXMasterPickList {
     Q_OBJECT
 public:
     explicit TfrmByoinKensaku(db::Database& database, QWidget* parent = nullptr);
@@ -35,24 +33,18 @@ public:
 
     TZXStringDataGrid* sgdByoin = nullptr;
     QPushButton* bibSentaku = nullptr;
-    QPushButton* bibSinki = nullptr;
-    QPushButton* bibSyusei = nullptr;
-    QPushButton* bibCopy = nullptr;
-    QPushButton* bibDel = nullptr;
-    QPushButton* bibModoru = nullptr;
     std::unique_ptr<TfrmByoinToroku> frmByoinToroku;
 
-    void bibSentakuClick();
-    void bibSinkiClick();
-    void bibSyuseiClick();
-    void bibCopyClick();
-    void bibDelClick();
-    bool fillList();
+    bool fillList() override;
 
     enum Column { cName, cKana, cYubin, cJyusyo1, cJyusyo2, cTel1, cTel2, cFax, cTiiki, cBunrui, cCode, cTiikiCD };
 
 protected:
-    void doShow() override;
+    TZXMasterRegistration& registration() override;
+    void layoutColumns() override;
+    bool isCurrent(int row) const override;
+    void choose(int row) override;
+    void shown() override;
 
 private:
     db::Database& m_database;

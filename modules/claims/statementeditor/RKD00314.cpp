@@ -62,7 +62,13 @@ QString oraText(int code)
 } // namespace
 
 TfrmByoinToroku::TfrmByoinToroku(db::Database& database, TZXStringDataGrid& list, QWidget* parent)
-    : ui::Form(parent), m_database(database), m_list(list), m_query(database), m_kakusyu(database)
+    : TZXMasterRegistration(list,
+                            {QStringLiteral("医療機関修正処理は終了しました。"), QStringLiteral("医療機関修正処理は終了しました。"),
+                             QStringLiteral("医療機関コピー処理は終了しました。"), QStringLiteral("医療機関設定処理は終了しました。")},
+                            parent),
+      m_database(database),
+      m_query(database),
+      m_kakusyu(database)
 {
     setObjectName(QStringLiteral("frmByoinToroku"));
     setCaption(QStringLiteral("医療機関"));
@@ -122,16 +128,6 @@ TfrmByoinToroku::TfrmByoinToroku(db::Database& database, TZXStringDataGrid& list
         connect(c, &QComboBox::currentIndexChanged, this, [this] { cboBunruiChange(); });
 }
 
-bool TfrmByoinToroku::fByoinToroku(const TByoinToroku& request)
-{
-    m_request = request;
-    if (request.Mode == 4)
-        return pDelete();
-    m_didSave = false;
-    showModal();
-    return m_didSave;
-}
-
 void TfrmByoinToroku::clearInputs()
 {
     for (TZXEdit* e : findChildren<TZXEdit*>())
@@ -184,14 +180,18 @@ void TfrmByoinToroku::doShow()
     cboBunrui->setEnabled(m_request.Mode != 2);
     (m_request.Mode == 2 ? static_cast<QWidget*>(edtByoin) : cboBunrui)->setFocus();
     m_filling = false;
-    m_changed = false;
+    resetChanged();
 }
 
 void TfrmByoinToroku::cboBunruiChange()
 {
-    if (m_filling)
-        return;
-    m_changed = true;
+    markChanged();
+}
+
+void TfrmByoinToroku::clearForNextEntry()
+{
+    clearInputs();
+    cboBunrui->setFocus();
 }
 
 bool TfrmByoinToroku::fCheckInput()
@@ -212,7 +212,7 @@ bool TfrmByoinToroku::fCheckInput()
     return true;
 }
 
-bool TfrmByoinToroku::fSave()
+bool TfrmByoinToroku::save()
 {
     if (!fCheckInput())
         return false;
@@ -271,7 +271,6 @@ bool TfrmByoinToroku::fSave()
         claims::showClaimDatabaseError(QStringLiteral("M3008"), caption(), e, QStringLiteral("機関"));
         return false;
     }
-    m_didSave = true;
     zxcommon::fMsgBox(QStringLiteral("M1002"), caption());
     const int r = m_target;
     m_list.SetCells(Column::cName, r, edtByoin->text());
@@ -291,7 +290,7 @@ bool TfrmByoinToroku::fSave()
     return true;
 }
 
-bool TfrmByoinToroku::pDelete()
+bool TfrmByoinToroku::deleteCurrent()
 {
     const int row = m_list.Row();
     bool ok = false;
@@ -318,57 +317,6 @@ bool TfrmByoinToroku::pDelete()
         return false;
     }
     return true;
-}
-
-void TfrmByoinToroku::bibSiTorokuClick()
-{
-    if (!fSave())
-        return;
-    const QString back = m_request.CallerCaption + QStringLiteral("画面へ戻ります。");
-    if (m_request.Mode == 1) {
-        if (zxcommon::fMsgBox(QStringLiteral("M4501"), caption(), QStringLiteral("医療機関修正処理は終了しました。"),
-                              m_request.CallerCaption + QStringLiteral("画面へ戻りますか？"))
-            == zxcommon::AnswerYes) {
-            setModalResult(ui::mrOk);
-            return;
-        }
-        m_filling = true;
-        clearInputs();
-        m_filling = false;
-        m_target = m_list.RowCount();
-        m_list.SetRowCount(m_list.RowCount() + 1);
-        m_changed = false;
-        cboBunrui->setFocus();
-        return;
-    }
-    zxcommon::fMsgBox(QStringLiteral("M1012"), caption(),
-                      m_request.Mode == 2 ? QStringLiteral("医療機関修正処理は終了しました。")
-                                          : QStringLiteral("医療機関コピー処理は終了しました。"),
-                      back);
-    setModalResult(ui::mrOk);
-}
-
-void TfrmByoinToroku::bibTojiruClick()
-{
-    if (!m_changed) {
-        setModalResult(ui::mrCancel);
-        return;
-    }
-    const int answer = zxcommon::fMsgBox(QStringLiteral("M4505"), caption());
-    if (answer == zxcommon::AnswerCancel)
-        return;
-    if (answer == zxcommon::AnswerYes) {
-        if (!fSave())
-            return;
-        const QString back = m_request.CallerCaption + QStringLiteral("画面へ戻ります。");
-        if (m_request.Mode == 2)
-            zxcommon::fMsgBox(QStringLiteral("M1012"), caption(), QStringLiteral("医療機関修正処理は終了しました。"), back);
-        else if (m_request.Mode == 1)
-            zxcommon::fMsgBox(QStringLiteral("M1012"), caption(), QStringLiteral("医療機関設定処理は終了しました。"), back);
-        setModalResult(ui::mrOk);
-        return;
-    }
-    setModalResult(ui::mrCancel);
 }
 
 void TfrmByoinToroku::bibJusyoKensakuClick()

@@ -6,8 +6,8 @@
 // into the pick list's row. The list deletes a row through it as well.
 
 #include "modules/claims/statementeditor/RKD00315.h"
+#include "framework/forms/ZXMasterPickList.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Form.h"
 
 #include <array>
 
@@ -16,17 +16,14 @@ class QPushButton;
 class TZXEdit;
 class TZXStringDataGrid;
 
-struct TByoinToroku {
-    QString CallerCaption;
-    int Mode = 1;  // 1 new, 2 edit, 3 copy, 4 delete
-};
+using TByoinToroku = TZXMasterRequest;
 
-class TfrmByoinToroku : public ui::Form {
+class TfrmByoinToroku : public TZXMasterRegistration {
     Q_OBJECT
 public:
     TfrmByoinToroku(db::Database& database, TZXStringDataGrid& list, QWidget* parent = nullptr);
 
-    bool fByoinToroku(const TByoinToroku& request);
+    bool fByoinToroku(const TByoinToroku& request) { return Run(request); }
 
     QComboBox* cboBunrui = nullptr;
     TZXEdit* edtByoinKana = nullptr;
@@ -42,29 +39,23 @@ public:
     QPushButton* bibSiToroku = nullptr;
     QPushButton* bibTojiru = nullptr;
 
-    void bibSiTorokuClick();
-    void bibTojiruClick();
+    void bibSiTorokuClick() { bibSaveClick(); }
+    void bibTojiruClick() { bibCloseClick(); }
     void bibJusyoKensakuClick();
     void cboBunruiChange();
 
 protected:
     void doShow() override;
+    bool save() override;
+    bool deleteCurrent() override;
+    void clearForNextEntry() override;
 
 private:
     bool fCheckInput();
-    bool fSave();
-    bool pDelete();
     void clearInputs();
 
     db::Database& m_database;
-    TZXStringDataGrid& m_list;
     db::Query m_query;
     TdamKakusyu m_kakusyu;
-    TByoinToroku m_request;
-    int m_target = 0;
     QString m_kikanCD;  // the code of the row being edited
-    bool m_didSave = false;
-    bool m_changed = false;
-    bool m_filling = false;
-    bool m_closeOnShow = false;
 };

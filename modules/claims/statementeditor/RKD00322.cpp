@@ -158,15 +158,7 @@ TfrmTokuteiKaigoMeisai::TfrmTokuteiKaigoMeisai(db::Database& database, QWidget* 
     layout->addWidget(mode);
     connect(rbAuto, &QRadioButton::clicked, this, [this] { cboInputModeClick(); });
     connect(rbManual, &QRadioButton::clicked, this, [this] { cboInputModeClick(); });
-    auto* buttons = new QHBoxLayout;
-    bibSettei = button(this, "bibSettei", QStringLiteral("設定"));
-    bibModoru = button(this, "bibModoru", QStringLiteral("閉じる"));
-    buttons->addStretch();
-    buttons->addWidget(bibSettei);
-    buttons->addWidget(bibModoru);
-    layout->addLayout(buttons);
-    connect(bibSettei, &QPushButton::clicked, this, [this] { bibSetteiClick(); });
-    connect(bibModoru, &QPushButton::clicked, this, [this] { bibModoruClick(); });
+    layout->addLayout(closingRow());
 
     for (TZXEdit* e : {edtNissuu, edtKohiNissu, edtRiyosyaFutanGaku, edtHiyoTanka})
         connect(e, &QLineEdit::textChanged, this, [this] { amountChange(); });

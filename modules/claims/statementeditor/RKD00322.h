@@ -42,8 +42,6 @@ public:
     TZXEdit* edtRiyosyaFutanGaku = nullptr;
     QRadioButton* rbAuto = nullptr;    // 入力モード: 自動計算
     QRadioButton* rbManual = nullptr;  // すべて手入力
-    QPushButton* bibSettei = nullptr;
-    QPushButton* bibModoru = nullptr;
 
     // A master row chosen (1 the first item row).
     void sagTokuteiNyusyosyaMeisaiClick(int row);

@@ -77,15 +77,7 @@ TfrmSyafukuKeigenMeisai::TfrmSyafukuKeigenMeisai(QWidget* parent) : TDetailDialo
     legend->addWidget(new QLabel(QStringLiteral("・・・手入力設定項目"), this));
     legend->addStretch();
     layout->addLayout(legend);
-    auto* buttons = new QHBoxLayout;
-    bibSettei = button(this, "bibSettei", QStringLiteral("設定"));
-    bibModoru = button(this, "bibModoru", QStringLiteral("閉じる"));
-    buttons->addStretch();
-    buttons->addWidget(bibSettei);
-    buttons->addWidget(bibModoru);
-    layout->addLayout(buttons);
-    connect(bibSettei, &QPushButton::clicked, this, [this] { bibSetteiClick(); });
-    connect(bibModoru, &QPushButton::clicked, this, [this] { bibModoruClick(); });
+    layout->addLayout(closingRow());
     connect(cboInputMode, &QComboBox::currentIndexChanged, this, [this] { applyMode(); });
     for (TZXEdit* e : {edtRiyosyaFutanSogaku, edtKeigenGaku, edtKeigenGoRiyosyaFutan})
         connect(e, &QLineEdit::textChanged, this, [this, e] { amountChange(e); });

@@ -30,8 +30,6 @@ public:
     TZXEdit* edtKeigenGoRiyosyaFutan = nullptr;
     TZXEdit* edtBiko = nullptr;
     TZXComboBox* cboInputMode = nullptr;  // 0 自動計算, 1 すべて手入力
-    QPushButton* bibSettei = nullptr;
-    QPushButton* bibModoru = nullptr;
 
     // The reduction of the total at the rate (percent, one decimal), rounded half away from zero.
     static long long reductionOf(long long total, double rate);

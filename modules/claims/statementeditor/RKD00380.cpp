@@ -3,6 +3,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "modules/claims/statementeditor/EraDateFields.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SituationChoices.h"
 
 #include <QFormLayout>
@@ -20,36 +21,16 @@ Tfrm_1::Tfrm_1(QWidget* parent) : ui::Form(parent)
     setCaption(QStringLiteral("開始終了日・中止理由入力"));
     auto* layout = new QVBoxLayout(this);
     auto* dates = new QFormLayout;
-    edtKaisiDate = new TZXWarekiEdit(this);
-    edtKaisiDate->setObjectName(QStringLiteral("edtKaisiDate"));
-    edtTaisyoDate = new TZXWarekiEdit(this);
-    edtTaisyoDate->setObjectName(QStringLiteral("edtTaisyoDate"));
+    edtKaisiDate = eraDateEdit(this, "edtKaisiDate");
+    edtTaisyoDate = eraDateEdit(this, "edtTaisyoDate");
     dates->addRow(QStringLiteral("開始年月日："), edtKaisiDate);
     dates->addRow(QStringLiteral("中止年月日："), edtTaisyoDate);
     layout->addLayout(dates);
-    grpTyusiRiyu = new QGroupBox(QStringLiteral("中止理由"), this);
-    grpTyusiRiyu->setObjectName(QStringLiteral("grpTyusiRiyu"));
-    auto* reasons = new QVBoxLayout(grpTyusiRiyu);
-    const QStringList captions = stopReasonCaptions();
-    for (int n = 1; n <= 9; ++n) {
-        auto* button = new QRadioButton(captions[n - 1], grpTyusiRiyu);
-        button->setObjectName(QStringLiteral("RadioButton%1").arg(n));
-        RadioButton[std::size_t(n - 1)] = button;
-        reasons->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this, n] { RadioButtonClick(n); });
-    }
+    grpTyusiRiyu = situationGroup(this, "grpTyusiRiyu", QStringLiteral("中止理由"), stopReasonCaptions(), RadioButton,
+                                  [this](int n) { RadioButtonClick(n); });
     layout->addWidget(grpTyusiRiyu);
-    auto* buttons = new QHBoxLayout;
-    bibExtract = new QPushButton(QStringLiteral("設定"), this);
-    bibExtract->setObjectName(QStringLiteral("bibExtract"));
-    bibCancel = new QPushButton(QStringLiteral("閉じる"), this);
-    bibCancel->setObjectName(QStringLiteral("bibCancel"));
-    buttons->addStretch();
-    buttons->addWidget(bibExtract);
-    buttons->addWidget(bibCancel);
-    layout->addLayout(buttons);
-    connect(bibExtract, &QPushButton::clicked, this, [this] { bibExtractClick(); });
-    connect(bibCancel, &QPushButton::clicked, this, [this] { bibCancelClick(); });
+    layout->addLayout(closingButtons(this, {"bibExtract", QStringLiteral("設定"), &bibExtract, [this] { bibExtractClick(); }},
+                                     {"bibCancel", QStringLiteral("閉じる"), &bibCancel, [this] { bibCancelClick(); }}));
     edtTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { edtTaisyoDateZXChange(); };
 }
 

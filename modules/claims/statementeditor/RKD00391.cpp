@@ -3,6 +3,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
 #include "modules/claims/statementeditor/EraDateFields.h"
+#include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SituationChoices.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -15,15 +16,6 @@
 
 using namespace statementeditor;
 
-namespace {
-
-bool isResidentialForm(int yosikiCD)
-{
-    return yosikiCD == 5 || yosikiCD == 62 || yosikiCD == 63 || yosikiCD == 64;
-}
-
-} // namespace
-
 TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption, bool pointWording, QWidget* parent)
     : ui::Form(parent), m_pointWording(pointWording)
 {
@@ -32,10 +24,8 @@ TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    edtNyusyoDate = new TZXWarekiEdit(this);
-    edtNyusyoDate->setObjectName(QStringLiteral("edtNyusyoDate"));
-    edtTaisyoDate = new TZXWarekiEdit(this);
-    edtTaisyoDate->setObjectName(QStringLiteral("edtTaisyoDate"));
+    edtNyusyoDate = eraDateEdit(this, "edtNyusyoDate");
+    edtTaisyoDate = eraDateEdit(this, "edtTaisyoDate");
     cboNyusyoMae = new QComboBox(this);
     cboNyusyoMae->setObjectName(QStringLiteral("cboNyusyoMae"));
     cboTaisyoGo = new QComboBox(this);
@@ -72,17 +62,8 @@ TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption
     layout->addLayout(grid);
     m_extra = new QWidget(this);
     layout->addWidget(m_extra);
-    auto* buttons = new QHBoxLayout;
-    bibExtract = new QPushButton(QStringLiteral("設定"), this);
-    bibExtract->setObjectName(QStringLiteral("bibExtract"));
-    bibCancel = new QPushButton(QStringLiteral("閉じる"), this);
-    bibCancel->setObjectName(QStringLiteral("bibCancel"));
-    buttons->addStretch();
-    buttons->addWidget(bibExtract);
-    buttons->addWidget(bibCancel);
-    layout->addLayout(buttons);
-    connect(bibExtract, &QPushButton::clicked, this, [this] { bibExtractClick(); });
-    connect(bibCancel, &QPushButton::clicked, this, [this] { bibCancelClick(); });
+    layout->addLayout(closingButtons(this, {"bibExtract", QStringLiteral("設定"), &bibExtract, [this] { bibExtractClick(); }},
+                                     {"bibCancel", QStringLiteral("閉じる"), &bibCancel, [this] { bibCancelClick(); }}));
     edtTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { edtTaisyoDateZXChange(); };
 }
 
@@ -124,28 +105,11 @@ void TNyusyoListDialog::edtTaisyoDateZXChange()
 
 void TNyusyoListDialog::bibExtractClick()
 {
-    NyusyoYMD.clear();
-    TaisyoYMD.clear();
-    NyusyoNissu.clear();
-    GaihakuNissu.clear();
     NyusyoMae = -1;
-    TaisyoGo = -1;
     clearOwnFields();
-    if (anyPartFilled(*edtNyusyoDate)) {
-        if (!CheckWarekiDate(*edtNyusyoDate, QStringLiteral("入所年月日"), caption()))
-            return;
-        rtl::TDateTime admission = 0;
-        if (edtNyusyoDate->PartsToDate(admission) && !checkAdmission(admission))
-            return;
-        NyusyoYMD = eraDateText(partsOf(*edtNyusyoDate));
-    }
-    if (anyPartFilled(*edtTaisyoDate)) {
-        if (!CheckWarekiDate(*edtTaisyoDate, QStringLiteral("退所年月日"), caption()))
-            return;
-        TaisyoYMD = eraDateText(partsOf(*edtTaisyoDate));
-    }
-    NyusyoNissu = edtNyusyoNissu->text().trimmed();
-    GaihakuNissu = edtGaihakuNissu->text().trimmed();
+    if (!takeStay(*this, {*edtNyusyoDate, *edtTaisyoDate, *edtNyusyoNissu, *edtGaihakuNissu}, caption(),
+                  [this](rtl::TDateTime admission) { return checkAdmission(admission); }))
+        return;
     takeOwnFields();
     NyusyoMae = cboNyusyoMae->currentIndex();
     TaisyoGo = cboTaisyoGo->currentIndex();
@@ -154,12 +118,8 @@ void TNyusyoListDialog::bibExtractClick()
 
 void TNyusyoListDialog::bibCancelClick()
 {
-    NyusyoYMD.clear();
-    TaisyoYMD.clear();
-    NyusyoNissu.clear();
-    GaihakuNissu.clear();
+    clearStay();
     NyusyoMae = -1;
-    TaisyoGo = -1;
     setModalResult(ui::mrCancel);
 }
 
@@ -170,7 +130,7 @@ Tfrm_2_2::Tfrm_2_2(QWidget* parent)
 
 void Tfrm_2_2::wording()
 {
-    if (!isResidentialForm(YosikiCD))
+    if (!residentialWording(YosikiCD))
         return;
     lblNyusyoDate->setText(QStringLiteral("入居年月日:"));
     lblTaisyoDate->setText(QStringLiteral("退居年月日："));
@@ -181,11 +141,5 @@ void Tfrm_2_2::wording()
 
 bool Tfrm_2_2::checkAdmission(rtl::TDateTime admission)
 {
-    if (KyuSotiKbn != 2 && admission < rtl::encodeDate(2000, 4, 1)) {
-        zxcommon::fMsgBox(QStringLiteral("M3902"), caption(),
-                          QStringLiteral("旧措置者以外は入所年月日に平成１２年４月１日以降を指定してください。"));
-        edtNyusyoDate->Year()->setFocus();
-        return false;
-    }
-    return true;
+    return admissionAllowed(*edtNyusyoDate, admission, KyuSotiKbn, caption());
 }

@@ -8,7 +8,7 @@
 // the discharge situation can only be chosen while the discharge date is complete. A
 // confirmed statement opens read-only. Nothing is written to the database.
 
-#include "platform/rtl/DateTime.h"
+#include "modules/claims/statementeditor/NyusyoStay.h"
 #include "platform/ui/Form.h"
 
 class QComboBox;
@@ -18,19 +18,10 @@ class TZXEdit;
 class TZXWarekiEdit;
 
 // What both list dialogs share.
-class TNyusyoListDialog : public ui::Form {
+class TNyusyoListDialog : public ui::Form, public TNyusyoExchange {
     Q_OBJECT
 public:
-    // exchange fields
-    QString NyusyoYMD;        // era date text, empty: none
-    QString TaisyoYMD;
-    QString NyusyoNissu;      // decimal text, may be empty
-    QString GaihakuNissu;
-    int NyusyoMae = -1;       // list item index; -1 none
-    int TaisyoGo = -1;
-    rtl::TDateTime KakuteiDate = 0;
-    int ServiceYM = 0;
-    int YosikiCD = 0;
+    int NyusyoMae = -1;       // list item index; -1 none (TaisyoGo likewise)
 
     TZXWarekiEdit* edtNyusyoDate = nullptr;
     TZXWarekiEdit* edtTaisyoDate = nullptr;

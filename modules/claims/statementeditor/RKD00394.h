@@ -7,37 +7,14 @@
 
 #include "modules/claims/statementeditor/RKD00391.h"
 
-#include <functional>
-
-namespace db {
-class Database;
-}
-
-class Tfrm_3_2 : public TNyusyoListDialog {
+class Tfrm_3_2 : public TNyusyoListDialog, public THospitalStay {
     Q_OBJECT
 public:
-    // Picks a disease name; false when the user picked none.
-    using DiseasePicker = std::function<bool(QString& name)>;
+    using DiseasePicker = TMainDiseaseRow::DiseasePicker;
     Tfrm_3_2(db::Database& database, DiseasePicker picker, QWidget* parent = nullptr);
-
-    QString SyuSyobyo;
-    int SeikyuYM = 0;
-    int JigyosyoCD = 0;
-    QString RiyosyaID;
-
-    TZXEdit* edtSyuSyobyo = nullptr;
-    QPushButton* BitBtn8 = nullptr;            // 検索
-    QPushButton* btnGetPreTokutei = nullptr;   // 前回複写
-
-    void BitBtn8Click();
-    void btnGetPreTokuteiClick();
 
 protected:
     void showOwnFields(bool editable) override;
     void takeOwnFields() override;
     void clearOwnFields() override;
-
-private:
-    db::Database& m_database;
-    DiseasePicker m_picker;
 };

@@ -3,10 +3,25 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace statementeditor {
+
+QHBoxLayout* closingButtons(QWidget* parent, const TClosingButton& first, const TClosingButton& second)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (const TClosingButton* b : {&first, &second}) {
+        QPushButton* made = button(parent, b->Name, b->Caption);
+        if (b->Place != nullptr)
+            *b->Place = made;
+        row->addWidget(made);
+        QObject::connect(made, &QPushButton::clicked, parent, b->Clicked);
+    }
+    return row;
+}
 
 TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digits)
 {

@@ -2,12 +2,16 @@
 
 // The controls the statement screen's pages are made of, named as the screen refers to them.
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QString;
 class QWidget;
 class TZXEdit;
 class TZXStringDataGrid;
+
+#include <QString>
+
+#include <functional>
 
 namespace statementeditor {
 
@@ -17,6 +21,16 @@ TZXEdit* numberEdit(QWidget* parent, const char* name, int maxLength, bool digit
 QPushButton* button(QWidget* parent, const char* name, const QString& caption);
 QLabel* label(QWidget* parent, const char* name, const QString& text);
 QLabel* label(QWidget* parent, const char* name);
+// One of the buttons that end a dialog: its name and caption, where the screen keeps it and
+// what a click does.
+struct TClosingButton {
+    const char* Name;
+    QString Caption;
+    QPushButton** Place;
+    std::function<void()> Clicked;
+};
+// The buttons that end a dialog, at the right of a row.
+QHBoxLayout* closingButtons(QWidget* parent, const TClosingButton& first, const TClosingButton& second);
 // A grid of the columns and rows (the first row its title), without stripes.
 TZXStringDataGrid* grid(QWidget* parent, const char* name, int cols, int rows);
 

@@ -3,6 +3,8 @@
 #include "calc/FeeRevisionDates.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QRadioButton>
 
 namespace statementeditor {
@@ -18,6 +20,34 @@ QStringList stopReasonCaptions()
             QStringLiteral("７．介護老人保健施設入所"),
             QStringLiteral("８．介護療養型医療施設入院"),
             QStringLiteral("９．介護医療院入所（H30.4～）")};
+}
+
+QStringList dischargeSituationCaptions()
+{
+    QStringList captions = stopReasonCaptions();
+    captions[0] = QStringLiteral("１．居宅");
+    return captions;
+}
+
+bool residentialWording(int yosikiCD)
+{
+    return yosikiCD == 5 || yosikiCD == 62 || yosikiCD == 63 || yosikiCD == 64;
+}
+
+QGroupBox* situationGroup(QWidget* parent, const char* name, const QString& title, const QStringList& captions,
+                          std::array<QRadioButton*, 9>& buttons, const std::function<void(int)>& clicked)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* column = new QVBoxLayout(group);
+    for (int n = 1; n <= 9; ++n) {
+        auto* button = new QRadioButton(captions[n - 1], group);
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(n));
+        buttons[std::size_t(n - 1)] = button;
+        column->addWidget(button);
+        QObject::connect(button, &QRadioButton::clicked, group, [clicked, n] { clicked(n); });
+    }
+    return group;
 }
 
 void showSituationButtons(const std::array<QRadioButton*, 9>& buttons, int serviceYM)

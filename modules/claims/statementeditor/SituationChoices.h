@@ -8,14 +8,26 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
+class QGroupBox;
 class QRadioButton;
+class QWidget;
 
 namespace statementeditor {
 
 QStringList stopReasonCaptions();
+// The radio captions of where a resident went after discharge (code n: button n).
+QStringList dischargeSituationCaptions();
+// Whether the form's residents move in and out (入居/退居) rather than being admitted and
+// discharged: group living and specified facilities.
+bool residentialWording(int yosikiCD);
 
+// A group of nine radio buttons RadioButton1..9 with the captions (button n: code n); a
+// click of button n runs clicked(n).
+QGroupBox* situationGroup(QWidget* parent, const char* name, const QString& title, const QStringList& captions,
+                          std::array<QRadioButton*, 9>& buttons, const std::function<void(int)>& clicked);
 // Buttons 1 to 5 before April 2006; from then 1 and 3 to 8, and 9 from April 2018.
 void showSituationButtons(const std::array<QRadioButton*, 9>& buttons, int serviceYM);
 void uncheck(QRadioButton& button);

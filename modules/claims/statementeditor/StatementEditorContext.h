@@ -9,6 +9,7 @@ class TCsvRecordWriters;
 class TFuncParam;
 class TMasterInfo;
 class TStatementPrinter;
+class TZXModule;
 
 namespace db {
 class Database;
@@ -20,4 +21,5 @@ struct TStatementEditorContext {
     TMasterInfo& Master;
     TCsvRecordWriters& Writers;
     TStatementPrinter& Printer;
+    TZXModule* Modules = nullptr;
 };

@@ -45,15 +45,7 @@ TfrmSyokujiMeisai::TfrmSyokujiMeisai(db::Database& database, QWidget* parent) : 
     form->addRow(QStringLiteral("日数："), edtHi);
     form->addRow(QStringLiteral("金額："), edtGaku);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    QPushButton* settei = button(this, "bibSettei", QStringLiteral("設定"));
-    QPushButton* modoru = button(this, "bibModoru", QStringLiteral("閉じる"));
-    buttons->addStretch();
-    buttons->addWidget(settei);
-    buttons->addWidget(modoru);
-    layout->addLayout(buttons);
-    connect(settei, &QPushButton::clicked, this, [this] { bibSetteiClick(); });
-    connect(modoru, &QPushButton::clicked, this, [this] { bibModoruClick(); });
+    layout->addLayout(closingRow());
     for (TZXEdit* e : {edtTanka, edtHi})
         connect(e, &QLineEdit::textChanged, this, [this] {
             markChanged();

@@ -5,36 +5,28 @@
 // "特別診療費明細設定"): the item picked from the master of the month, its units, the
 // insurance and public counts with the units they make, the remark and the diseases.
 
-#include "modules/claims/statementeditor/DetailDialog.h"
-#include "platform/db/Query.h"
-
-#include <vector>
+#include "modules/claims/statementeditor/TokuteiDetailDialog.h"
 
 class QPlainTextEdit;
 class QPushButton;
-class TTokuteiMeisai;
-class TZXEdit;
-class TZXStringDataGrid;
 
-class TfrmTokuteiMeisai2 : public TDetailDialog {
+#include <functional>
+
+class TfrmTokuteiMeisai2 : public TTokuteiDetailDialog {
     Q_OBJECT
 public:
     explicit TfrmTokuteiMeisai2(db::Database& database, QWidget* parent = nullptr);
 
-    TTokuteiMeisai* Meisai = nullptr;
     int YosikiCD = 0;
-    int ServiceYM = 0;
+    // Picks a disease name; false when none was picked. None: 追加 offers nothing.
+    std::function<bool(QString& name)> PickDisease;
 
-    TZXStringDataGrid* sagTokuteiMeisai = nullptr;
-    TZXEdit* edtTen = nullptr;
-    TZXEdit* edtHokenKai = nullptr;
-    TZXEdit* edtHokenTen = nullptr;
-    TZXEdit* edtKohiKai = nullptr;
-    TZXEdit* edtKohiTen = nullptr;
-    TZXEdit* edtTekiyo = nullptr;
     QPlainTextEdit* edtSyobyo = nullptr;
+    QPushButton* btnAddSyobyo = nullptr;  // 追加
 
-    void sagTokuteiMeisaiClick(int row);
+    // A disease picked is added as a new line below those the memo holds.
+    void btnAddSyobyoClick();
+
     // The master table, caption and item header of the month and form.
     struct TMasterChoice {
         QString Table;
@@ -45,22 +37,13 @@ public:
 
 protected:
     void doShow() override;
-    bool checkFields() override;
     void writeDetail() override;
     void clearForNext() override;
+    const std::vector<Item>& items() const override { return m_master; }
+    CountLabels countLabels() const override;
 
 private:
-    struct Item {
-        QString SikibetuNo;
-        QString Meisyo;
-        QString Tani;
-    };
     void loadMaster(const QString& table);
-    void fillGrid();
-    void clearEdits();
-    // The units of a count: 単位数 × count; empty for 0.
-    void figures();
 
-    db::Query m_query;
     std::vector<Item> m_master;
 };

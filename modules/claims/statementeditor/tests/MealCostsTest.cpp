@@ -134,6 +134,86 @@ TEST_P(MealCosts, MealLinesAndTotalsOfAFacilityStatementAreEditedSavedAndReadBac
     });
 }
 
+TEST_P(MealCosts, AMealLineAddedToAFacilityStatementIsShownAgainAfterTheStatementIsReopened)
+{
+    ASSERT_NO_FATAL_FAILURE(makeMealClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyokuji2);
+        modal.queueAction([&](ui::Form&) {
+            TfrmSyokujiMeisai& dialog = *screen.frmSyokujiMeisai;
+            dialog.sagSyokujiMeisaiClick(1);
+            QTest::keyClicks(dialog.edtHi, QStringLiteral("30"));
+            messages.queueAnswer(MessageAnswer::No);
+            dialog.bibSetteiClick();
+        });
+        screen.bibSAdd->click();
+        ASSERT_EQ(screen.lvsSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1111"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        screen.bibEndClick();
+    });
+    // The line reopened as it was stored: a meal line of the facility's own service kind.
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_NE(screen.CurKohi(), nullptr);
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(1, 1), QStringLiteral("50･1111"));
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(3, 1), QStringLiteral("30"));
+        EXPECT_EQ(screen.lvsSyokujiMeisai->Cells(4, 1), QStringLiteral("63600"));
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEndClick();
+    });
+    // Stored under the resource of the office's facility, as the claim run stores its meal lines.
+    const QString facility = rows(QStringLiteral("select 社会資源ＣＤ from BASIC.サービス機関 where 事業所ＣＤ = 2")).value(0);
+    ASSERT_FALSE(facility.isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("select 社会資源ＣＤ, サービス種類コード, サービス項目コード from RECEIPT.明細情報"
+                                  " where 請求年月 = 200307 and 様式ＣＤ = 7 and サービス種類コード = '50'")),
+              (QStringList{facility + QStringLiteral("|50|1111")}));
+}
+
+TEST_P(MealCosts, TheMealTotalsAreRecalculatedFromTheMealLinesToTheFiguresByHand)
+{
+    ASSERT_NO_FATAL_FAILURE(makeMealClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyokuji2);
+        modal.queueAction([&](ui::Form&) {
+            TfrmSyokujiMeisai& dialog = *screen.frmSyokujiMeisai;
+            dialog.sagSyokujiMeisaiClick(1);
+            QTest::keyClicks(dialog.edtHi, QStringLiteral("30"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            dialog.sagSyokujiMeisaiClick(2);
+            QTest::keyClicks(dialog.edtHi, QStringLiteral("10"));
+            messages.queueAnswer(MessageAnswer::No);
+            dialog.bibSetteiClick();
+        });
+        screen.bibSAdd->click();
+        // The resident's standard charge of a day, typed; the totals typed wrong on purpose.
+        screen.SEdit[3]->setText(QStringLiteral("780"));
+        screen.SEdit[0]->setText(QStringLiteral("99"));
+        screen.SEdit[5]->setText(QStringLiteral("1"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.BitBtn4->click();
+        // 基本食 2120 yen × 30 days = 63600, 特別食 350 × 10 = 3500, no public expense:
+        //   延べ日数        30 + 10             = 40
+        //   食事提供費合計  63600 + 3500        = 67100
+        //   標準負担額月額  40 × 780            = 31200
+        //   請求額(保険分)  67100 − 31200 − 0  = 35900
+        EXPECT_EQ(screen.SEdit[0]->text(), QStringLiteral("40"));
+        EXPECT_TRUE(screen.SEdit[1]->text().isEmpty());
+        EXPECT_EQ(screen.SEdit[2]->text(), QStringLiteral("67100"));
+        EXPECT_EQ(screen.SEdit[3]->text(), QStringLiteral("780"));
+        EXPECT_EQ(screen.SEdit[4]->text(), QStringLiteral("31200"));
+        EXPECT_EQ(screen.SEdit[5]->text(), QStringLiteral("35900"));
+        EXPECT_EQ(screen.SEdit[6]->text(), QStringLiteral("0"));
+        shot(screen, QStringLiteral("meal-totals-recalculated"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        screen.bibEndClick();
+    });
+    EXPECT_EQ(rows(QStringLiteral("select 食事延べ日数, 食事提供費合計, 標準負担額日額, 標準負担額月額, 食事請求額"
+                                  " from RECEIPT.食事費用情報 where 請求年月 = 200307 and 様式ＣＤ = 7")),
+              (QStringList{QStringLiteral("40|67100|780|31200|35900")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MealCosts, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "modules/claims/statementeditor/RKD00313.h"
+#include "modules/claims/statementeditor/TokuteiMeisai.h"
 #include "modules/claims/statementeditor/TokuteiMeisai2.h"
 #include "platform/rtl/ShiftJis.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -324,5 +326,325 @@ TEST_P(SpecialTreatment, EmergencyDiseasesDatesUnitsRemarksAndInstitutionsAreWri
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);
+
+TEST_P(SpecialTreatment, TheEmergencyAndSpecialCareTotalsAreWrittenToTheirOwnBlockWithThePayersRates)
+{
+    ASSERT_NO_FATAL_FAILURE(makeHealthFacilityClaim());
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSyukei_2);
+        ASSERT_TRUE(screen.pagIryo->isTabVisible(screen.pagIryo->indexOf(screen.tabKinkyu)));
+        struct Case {
+            TZXStringDataGrid* grid;
+            std::size_t block;
+        };
+        // The grids name the columns they write.
+        EXPECT_EQ(screen.sgdBill_2_Kinkyu->Cells(1, 0), QStringLiteral("保険分特定治療"));
+        EXPECT_EQ(screen.sgdBill_2_Kinkyu->Cells(2, 0), QStringLiteral("公費分特定治療"));
+        EXPECT_EQ(screen.sgdBill_2_Tokutei->Cells(1, 0), QStringLiteral("保険分特別療養費"));
+        EXPECT_EQ(screen.sgdBill_2_Tokutei->Cells(0, 1), QStringLiteral("単位数合計(単位)"));
+        const Case cases[] = {{screen.sgdBill_2_Kinkyu, 1}, {screen.sgdBill_2_Tokutei, 2}};
+        for (const Case& c : cases) {
+            const THknRepIryohiBlock before = screen.CurKohi()->Syukei.Iryohi[0];
+            const QString cells[][3] = {{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("120")},
+                                        {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("30")},
+                                        {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("1188")},
+                                        {QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("132")},
+                                        {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("327")},
+                                        {QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0")}};
+            for (const auto& [col, row, text] : cells)
+                c.grid->SetCells(col.toInt(), row.toInt(), text);
+            c.grid->SetCells(1, 3, QString::number(80 + int(c.block)));
+            const THknRepIryohiBlock& b = screen.CurKohi()->Syukei.Iryohi[c.block];
+            EXPECT_EQ(b.Tensu, QStringLiteral("120")) << c.block;
+            EXPECT_EQ(b.KohiTensu, QStringLiteral("30"));
+            EXPECT_EQ(b.Seikyu, QStringLiteral("1188"));
+            EXPECT_EQ(b.Futan, QStringLiteral("132"));
+            EXPECT_EQ(b.KohiSeikyu, QStringLiteral("327"));
+            EXPECT_EQ(b.KohiFutan, QStringLiteral("0"));
+            // The rate typed in either grid is the payer's one rate; the block of the other
+            // totals is left as it was.
+            EXPECT_EQ(screen.CurKohi()->HokenRitu, 80 + int(c.block));
+            EXPECT_EQ(screen.CurKohi()->Syukei.Iryohi[0].Tensu, before.Tensu);
+            EXPECT_EQ(screen.CurKohi()->Syukei.Iryohi[0].Seikyu, before.Seikyu);
+        }
+        EXPECT_FALSE(screen.Modified()) << "typing into the grids does not mark the statement";
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEnd->click();
+    });
+}
+
+TEST_P(SpecialTreatment, TheBasicRemarksOfAMedicalCareInstitutionAreWrittenSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(92, [](THknRepKyotaku&) {}, 202407, 202406));
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 202407"
+                                       " and サービス提供年月 = 202406 and 様式ＣＤ = 92");
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsRyoyo);
+        ASSERT_TRUE(ui::visibleFlag(screen.grpKihonTekiyo));
+        ASSERT_EQ(screen.cboRiyosyaJyotai->count(), 21);
+        EXPECT_EQ(screen.cboRiyosyaJyotai->itemText(0), QStringLiteral("(設定なし)"));
+        EXPECT_EQ(screen.cboRiyosyaJyotai->itemText(20), QStringLiteral("ﾇ"));
+        // The code holds six characters; what goes beyond is not taken.
+        QTest::keyClicks(screen.edtRiyosyaDPCCode, QStringLiteral("0401201"));
+        EXPECT_EQ(screen.CurMeisai()->DpcCode, QStringLiteral("040120"));
+        screen.cboRiyosyaJyotai->setCurrentIndex(screen.cboRiyosyaJyotai->findText(QStringLiteral("ﾊA")));
+        EXPECT_EQ(screen.CurMeisai()->RiyosyaJotaiCode, QStringLiteral("ﾊA"));
+        screen.cboRiyosyaJyotai->setCurrentIndex(0);
+        EXPECT_TRUE(screen.CurMeisai()->RiyosyaJotaiCode.isEmpty());
+        screen.cboRiyosyaJyotai->setCurrentIndex(screen.cboRiyosyaJyotai->findText(QStringLiteral("ﾘC")));
+        // Without the sibling module the picker offers nothing and changes nothing.
+        messages.clear();
+        screen.btnRiyosyaDPCCode->click();
+        screen.BitBtnByomei[0]->click();
+        EXPECT_TRUE(messages.messages().empty());
+        EXPECT_EQ(screen.edtRiyosyaDPCCode->text(), QStringLiteral("040120"));
+        shot(screen, QStringLiteral("basic-remarks"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select DPCコード, 利用者状態等コード from RECEIPT.利用状況"), key).value(0),
+              QStringLiteral("040120|ﾘC"));
+    session([&](TfrmPMeisai& screen) {
+        EXPECT_EQ(screen.edtRiyosyaDPCCode->text(), QStringLiteral("040120"));
+        EXPECT_EQ(screen.cboRiyosyaJyotai->currentText(), QStringLiteral("ﾘC"));
+        screen.bibEnd->click();
+    });
+}
+
+// ---- the special treatment before April 2003 --------------------------------------------
+
+class EarlierSpecialTreatment : public editortest::StatementEditor {
+protected:
+    void SetUp() override
+    {
+        StatementEditor::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        shotFolder = QStringLiteral("editor3");
+        for (auto [code, name] : {std::pair{"1", "指導管理等"}, {"2", "リハビリテーション"}})
+            execute(QStringLiteral("insert into BASIC.各種コードファイル (\"０１コード種別番号\", \"０３分類コード種別NO\","
+                                   " \"０４分類コード\", \"０５コード\", \"０６コード略称\", \"０７適用開始年月日\", \"０８適用終了年月日\")"
+                                   " values ('C050', '0', '0', '%1', '%2', '20000401', '20030331')")
+                        .arg(QString::fromUtf8(code), QString::fromUtf8(name)));
+        // The last item is not valid in January 2001, whose items the dialog offers.
+        for (auto [code, name, units, category, from] :
+             {std::tuple{"0012", "感染対策指導管理", 5, 1, "20000401"}, {"0013", "褥瘡対策指導管理", 10, 1, "20000401"},
+              {"0021", "理学療法", 30, 2, "20000401"}, {"0014", "新しい指導", 7, 1, "20020401"}})
+            execute(QStringLiteral("insert into BASIC.介護特定診療マスタ (\"０１サービス種類CD\", \"０２識別番号\", \"０３履歴番号\","
+                                   " \"０４適用開始年月日\", \"０５適用終了年月日\", \"０６介護特定診療名称\", \"０７単位数\","
+                                   " \"１１介護特定診療区分\") values ('60', '%1', '01', '%2', '20030331', '%3', %4, %5)")
+                        .arg(QString::fromUtf8(code), QString::fromUtf8(from), QString::fromUtf8(name))
+                        .arg(units)
+                        .arg(category));
+    }
+
+    // A medical-care facility statement of March 2003 with its special treatment but no item.
+    void makeEarlierClaim()
+    {
+        storeFacilityAs(9, [](THknRepKyotaku& statement) {
+            THknRepKohiBetu& payer = *statement.KohiBetu[0];
+            payer.TokuteiSinryo.clear();
+            auto treatment = std::make_unique<THknRepTokuteiSinryo>();
+            treatment->Syobyo = QStringLiteral("肺炎");
+            payer.TokuteiSinryo.push_back(std::move(treatment));
+        });
+    }
+
+    static void choose(TfrmTokuteiMeisai& dialog, int category, int row)
+    {
+        dialog.cbbTokuteiKubun->setCurrentIndex(category);
+        dialog.sagTokuteiMeisai->selectRow(row - 1);
+        dialog.sagTokuteiMeisaiClick(row);
+    }
+};
+
+TEST_P(EarlierSpecialTreatment, TheRemarkIsMadeFromTheItemAndItsFiguresInFullWidth)
+{
+    struct Case {
+        const char* ten;
+        const char* hokenKai;
+        const char* kohiKai;
+        const char* remark;
+        const char* hokenTen;
+        const char* kohiTen;
+    };
+    const Case cases[] = {
+        {"150", "3", "", "＠１２　感染対策指導管理　１５０×３　／", "450", ""},
+        {"150", "", "2", "＠１２　感染対策指導管理　１５０×２　／", "", "300"},
+        {"5", "20", "4", "＠１２　感染対策指導管理　５×２０　／", "100", "20"},
+    };
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai dialog(database());
+    dialog.Meisai = &item;
+    dialog.ServiceYM = 200303;
+    for (const Case& c : cases) {
+        modal.queueAction([&](ui::Form&) {
+            ASSERT_EQ(dialog.cbbTokuteiKubun->count(), 2);
+            EXPECT_EQ(dialog.cbbTokuteiKubun->currentText(), QStringLiteral("指導管理等"));
+            ASSERT_EQ(dialog.sagTokuteiMeisai->RowCount(), 3) << "only the items of January 2001";
+            EXPECT_EQ(dialog.sagTokuteiMeisai->Cells(0, 1), QStringLiteral("＠12"));
+            choose(dialog, 0, 1);
+            EXPECT_EQ(dialog.edtTen->text(), QStringLiteral("5"));
+            dialog.edtTen->setText(QString::fromUtf8(c.ten));
+            dialog.edtHokenKai->setText(QString::fromUtf8(c.hokenKai));
+            dialog.edtKohiKai->setText(QString::fromUtf8(c.kohiKai));
+            EXPECT_EQ(dialog.edtTekiyo->text(), QString::fromUtf8(c.remark));
+            EXPECT_EQ(dialog.edtHokenTen->text(), QString::fromUtf8(c.hokenTen));
+            EXPECT_EQ(dialog.edtKohiTen->text(), QString::fromUtf8(c.kohiTen));
+            dialog.bibSetteiClick();
+        });
+        ASSERT_EQ(dialog.showModal(), ui::mrOk) << c.remark;
+        EXPECT_EQ(item.SikibetuNo, QStringLiteral("0012"));
+        EXPECT_EQ(item.Kubun, QStringLiteral("1"));
+        EXPECT_EQ(item.Name, QStringLiteral("感染対策指導管理"));
+        EXPECT_EQ(item.Tekiyo, QString::fromUtf8(c.remark));
+        EXPECT_EQ(item.HokenTanisu, QString::fromUtf8(c.hokenTen));
+        dialog.SyoriMode = 1;
+    }
+}
+
+TEST_P(EarlierSpecialTreatment, AnItemIsRefusedNamingTheFirstMissingFigureAndNothingIsWritten)
+{
+    struct Case {
+        bool chosen;
+        const char* ten;
+        const char* hokenKai;
+        const char* hokenTen;
+        const char* kohiKai;
+        const char* kohiTen;
+        const char* tekiyo;  // null: the remark as made
+        const char* message;
+    };
+    const Case cases[] = {
+        {false, "5", "2", "10", "", "", nullptr, "特定診療費項目を選択してください。"},
+        {true, "5", "2", "10", "", "", "  ", "摘要を入力してください。"},
+        {true, "", "2", "10", "", "", "＠１２", "単位数を入力してください。"},
+        {true, "5", "2", "", "", "", nullptr, "保険対象単位数を入力してください。"},
+        {true, "5", "", "10", "", "", nullptr, "日数・回数を入力してください。"},
+        {true, "5", "", "", "3", "", nullptr, "公費対象単位数を入力してください。"},
+        {true, "5", "", "", "", "15", nullptr, "公費分回数等を入力してください。"},
+        {true, "5", "", "", "", "", nullptr, "日数・回数、保険対象単位数、又は、公費分回数等、公費対象単位数を入力してください。"},
+    };
+    TTokuteiMeisai item;
+    TfrmTokuteiMeisai dialog(database());
+    dialog.Meisai = &item;
+    dialog.ServiceYM = 200303;
+    for (const Case& c : cases) {
+        messages.clear();
+        modal.queueAction([&](ui::Form&) {
+            if (c.chosen)
+                choose(dialog, 0, 1);
+            dialog.edtTen->setText(QString::fromUtf8(c.ten));
+            dialog.edtHokenKai->setText(QString::fromUtf8(c.hokenKai));
+            dialog.edtKohiKai->setText(QString::fromUtf8(c.kohiKai));
+            dialog.edtHokenTen->setText(QString::fromUtf8(c.hokenTen));
+            dialog.edtKohiTen->setText(QString::fromUtf8(c.kohiTen));
+            if (c.tekiyo != nullptr)
+                dialog.edtTekiyo->setText(QString::fromUtf8(c.tekiyo));
+            dialog.bibSetteiClick();
+            EXPECT_TRUE(dialog.isVisible()) << c.message;
+            EXPECT_EQ(messages.lastMessage().text, QString::fromUtf8(c.message));
+            EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("特定診療費明細設定"));
+            // Closing with the input asks first; No leaves it unsaved.
+            messages.queueAnswer(MessageAnswer::No);
+            dialog.bibModoruClick();
+        });
+        EXPECT_EQ(dialog.showModal(), ui::mrCancel) << c.message;
+        EXPECT_TRUE(item.SikibetuNo.isEmpty()) << c.message;
+    }
+}
+
+TEST_P(EarlierSpecialTreatment, ItemsAreAddedSummedByCategoryMovedWithTheirRemarksSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(makeEarlierClaim());
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200304"
+                                       " and サービス提供年月 = 200303 and 様式ＣＤ = 9");
+    const QString first = QStringLiteral("＠１２　感染対策指導管理　５×２０　／");
+    const QString second = QStringLiteral("＠２１　理学療法　３０×３　／");
+    session([&](TfrmPMeisai& screen) {
+        screen.pgcSyurui->setCurrentWidget(screen.tbsSinryo);
+        ASSERT_TRUE(ui::visibleFlag(screen.bibAdd));
+        modal.queueAction([&](ui::Form&) {
+            TfrmTokuteiMeisai& dialog = *screen.frmTokuteiMeisai;
+            choose(dialog, 0, 1);
+            QTest::keyClicks(dialog.edtHokenKai, QStringLiteral("20"));
+            shot(dialog, QStringLiteral("treatment-item-dialog-2003"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            choose(dialog, 1, 1);
+            QTest::keyClicks(dialog.edtKohiKai, QStringLiteral("3"));
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.bibSetteiClick();
+            // Nothing typed for a third: it is not kept.
+            dialog.bibModoruClick();
+        });
+        screen.bibAdd->click();
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 2u);
+        // 感染対策指導管理 5 units × 20 = 100 insurance units in category 1; 理学療法 30 × 3 =
+        // 90 public units in category 2.
+        EXPECT_EQ(screen.HEdit[0]->text(), QStringLiteral("100"));
+        EXPECT_EQ(screen.KEdit[1]->text(), QStringLiteral("90"));
+        EXPECT_EQ(screen.Edit18->text(), QStringLiteral("100"));
+        EXPECT_EQ(screen.Edit19->text(), QStringLiteral("90"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(7, 1), first);
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(7, 2), second);
+        EXPECT_TRUE(screen.Modified());
+        // A cancelled add leaves nothing behind.
+        modal.queueAction([&](ui::Form&) { screen.frmTokuteiMeisai->bibModoruClick(); });
+        screen.bibAdd->click();
+        EXPECT_EQ(screen.CurTokutei()->Items.size(), 2u);
+        // Changed: the category and item stay, the figures are typed again.
+        screen.lvsTokuteiMeisai->SetRow(1);
+        modal.queueAction([&](ui::Form&) {
+            TfrmTokuteiMeisai& dialog = *screen.frmTokuteiMeisai;
+            EXPECT_FALSE(dialog.cbbTokuteiKubun->isEnabled());
+            EXPECT_EQ(dialog.cbbTokuteiKubun->currentText(), QStringLiteral("指導管理等"));
+            EXPECT_EQ(dialog.edtTekiyo->text(), first);
+            dialog.edtHokenKai->setText(QStringLiteral("10"));
+            dialog.bibSetteiClick();
+        });
+        screen.bibEdit->click();
+        EXPECT_EQ(screen.HEdit[0]->text(), QStringLiteral("50"));
+        const QString changed = QStringLiteral("＠１２　感染対策指導管理　５×１０　／");
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(7, 1), changed);
+        // Moved down, the remark goes with its item; the last row goes no further.
+        screen.lvsTokuteiMeisai->SetRow(1);
+        screen.bibDown->click();
+        screen.bibDown->click();
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(1, 1), QStringLiteral("理学療法"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(7, 2), changed);
+        ASSERT_EQ(screen.CurTokutei()->Tekiyo.count(), 2);
+        EXPECT_EQ(screen.CurTokutei()->Tekiyo.at(0), second);
+        shot(screen, QStringLiteral("treatment-items-2003"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select 指導管理料点数, 公費リハビリ点数, 合計点数, 公費合計点数 from RECEIPT.特定診療費情報"), key),
+              (QStringList{QStringLiteral("50|90|50|90")}));
+    EXPECT_EQ(stored(QStringLiteral("select 識別番号, 摘要 from RECEIPT.摘要情報"), key + QStringLiteral(" order by 摘要番号")),
+              (QStringList{QStringLiteral("0021|") + second, QStringLiteral("0012|") + QStringLiteral("＠１２　感染対策指導管理　５×１０　／")}));
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_EQ(screen.lvsTokuteiMeisai->RowCount(), 3);
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(1, 1), QStringLiteral("理学療法"));
+        EXPECT_EQ(screen.lvsTokuteiMeisai->Cells(7, 1), second);
+        // Deleted when the user agrees; the units are summed again.
+        screen.lvsTokuteiMeisai->SetRow(1);
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibDel->click();
+        EXPECT_EQ(screen.CurTokutei()->Items.size(), 2u);
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibDel->click();
+        ASSERT_EQ(screen.CurTokutei()->Items.size(), 1u);
+        EXPECT_EQ(screen.Edit19->text(), QStringLiteral("0"));
+        EXPECT_EQ(screen.CurTokutei()->Tekiyo.count(), 1);
+        messages.queueAnswer(MessageAnswer::No);
+        screen.bibEnd->click();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EarlierSpecialTreatment, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "modules/claims/statementeditor/EraDateFields.h"
 #include "modules/claims/statementeditor/RKD00311.h"
 #include "modules/claims/statementeditor/RKD00380.h"
+#include "modules/claims/statementeditor/RKD00390.h"
 #include "modules/claims/statementeditor/RKD00391.h"
 #include "modules/claims/statementeditor/RKD00394.h"
+#include "modules/claims/statementeditor/RKD00395.h"
 #include "modules/claims/statementeditor/RKD00400.h"
 #include "modules/claims/statementeditor/YokaigoJyoho.h"
 
@@ -373,6 +375,222 @@ TEST_P(StatementDialogs, TheMainDiseaseIsPickedFromTheMasterOrCopiedFromThePrevi
     });
     ASSERT_EQ(dialog.showModal(), ui::mrOk);
     EXPECT_EQ(dialog.SyuSyobyo, QStringLiteral("肺炎"));
+}
+
+// ---- the admission dialogs before April 2009 ---------------------------------------------
+
+TEST_P(StatementDialogs, TheRadioAdmissionDialogsOfferTheSituationsAndWordingOfTheMonthAndForm)
+{
+    struct Case {
+        bool hospital;
+        int serviceYM;
+        int form;
+        std::vector<int> shown;
+        const char* admissionLabel;
+        const char* situationTitle;
+    };
+    const Case cases[] = {
+        {false, 200603, 7, {1, 2, 3, 4, 5}, "入所年月日：", "退所後の状況"},
+        {false, 200604, 7, {1, 3, 4, 5, 6, 7, 8}, "入所年月日：", "退所後の状況"},
+        // Residents move in and out of group living from April 2006 on.
+        {false, 200603, 5, {1, 2, 3, 4, 5}, "入所年月日：", "退所後の状況"},
+        {false, 200604, 5, {1, 3, 4, 5, 6, 7, 8}, "入居年月日：", "退居後の状況"},
+        {true, 200603, 8, {1, 2, 3, 4, 5}, "入所(院)年月日:", "退所（院）後の状況"},
+        {true, 200812, 8, {1, 3, 4, 5, 6, 7, 8}, "入所(院)年月日:", "退所（院）後の状況"},
+    };
+    Tfrm_2 facility;
+    Tfrm_3 hospital(database(), [](QString&) { return false; });
+    for (const Case& c : cases) {
+        TNyusyoRadioDialog& dialog = c.hospital ? static_cast<TNyusyoRadioDialog&>(hospital) : facility;
+        dialog.ServiceYM = c.serviceYM;
+        dialog.YosikiCD = c.form;
+        dialog.TaisyoYMD = QStringLiteral("平成18年03月20日");
+        dialog.TaisyoGo = 4;
+        modal.queueAction([&](ui::Form&) {
+            std::vector<int> shown;
+            for (int n = 1; n <= 9; ++n)
+                if (ui::visibleFlag(dialog.RadioButton[std::size_t(n - 1)]))
+                    shown.push_back(n);
+            EXPECT_EQ(shown, c.shown) << c.serviceYM << " " << c.form;
+            EXPECT_EQ(dialog.RadioButton[0]->text(), QStringLiteral("１．居宅"));
+            EXPECT_EQ(dialog.lblNyusyoDate->text(), QString::fromUtf8(c.admissionLabel));
+            EXPECT_EQ(dialog.grpTaisyoGo->title(), QString::fromUtf8(c.situationTitle));
+            EXPECT_TRUE(dialog.RadioButton[3]->isChecked());
+            EXPECT_TRUE(dialog.grpTaisyoGo->isEnabled());
+            if (c.hospital)
+                EXPECT_TRUE(ui::visibleFlag(hospital.rowSyuSyobyo));
+            dialog.bibExtract->click();
+        });
+        ASSERT_EQ(dialog.showModal(), ui::mrOk);
+        EXPECT_EQ(dialog.TaisyoGo, 4);
+        EXPECT_EQ(dialog.TaisyoYMD, QStringLiteral("平成18年03月20日"));
+    }
+}
+
+TEST_P(StatementDialogs, AnIncompleteDischargeDateWithdrawsTheSituationAsEachRadioDialogDoes)
+{
+    // The facility's dialog keeps the choice until the whole date is cleared; the hospital's
+    // drops it as soon as a part is missing. Neither offers it without a whole date.
+    struct Case {
+        bool hospital;
+        const char* day;
+        bool keptChecked;
+        bool enabled;
+    };
+    // Typing a part again empties it first: the hospital's dialog has dropped the choice by then.
+    const Case cases[] = {{false, "", true, false}, {true, "", false, false}, {false, "20", true, true},
+                          {true, "20", false, true}};
+    Tfrm_2 facility;
+    Tfrm_3 hospital(database(), [](QString&) { return false; });
+    for (const Case& c : cases) {
+        TNyusyoRadioDialog& dialog = c.hospital ? static_cast<TNyusyoRadioDialog&>(hospital) : facility;
+        dialog.ServiceYM = 200812;
+        dialog.YosikiCD = c.hospital ? 8 : 7;
+        dialog.TaisyoYMD = QStringLiteral("平成20年12月20日");
+        dialog.TaisyoGo = 3;
+        modal.queueAction([&](ui::Form&) {
+            ASSERT_TRUE(dialog.RadioButton[2]->isChecked());
+            type(*dialog.edtTaisyoDate, QStringLiteral("平成"), QStringLiteral("20"), QStringLiteral("12"),
+                 QString::fromUtf8(c.day));
+            EXPECT_EQ(dialog.RadioButton[2]->isChecked(), c.keptChecked) << c.hospital << " " << c.day;
+            EXPECT_EQ(dialog.grpTaisyoGo->isEnabled(), c.enabled) << c.hospital << " " << c.day;
+            type(*dialog.edtTaisyoDate, QString(), QString(), QString(), QString());
+            EXPECT_FALSE(dialog.RadioButton[2]->isChecked()) << "a cleared date clears the situation";
+            // A click without the date is taken back.
+            dialog.RadioButton[4]->click();
+            EXPECT_FALSE(dialog.RadioButton[4]->isChecked());
+            dialog.bibExtract->click();
+        });
+        ASSERT_EQ(dialog.showModal(), ui::mrOk);
+        EXPECT_EQ(dialog.TaisyoGo, -1);
+        EXPECT_TRUE(dialog.TaisyoYMD.isEmpty());
+    }
+}
+
+TEST_P(StatementDialogs, TheFacilityRadioDialogAdmitsBeforeApril2000OnlyAFormerPlacement)
+{
+    struct Case {
+        int kyusoti;
+        const char* month;
+        const char* day;
+        bool taken;
+    };
+    const Case cases[] = {{1, "3", "31", false}, {2, "3", "31", true}, {1, "4", "1", true}};
+    for (const Case& c : cases) {
+        Tfrm_2 dialog;
+        dialog.ServiceYM = 200812;
+        dialog.YosikiCD = 7;
+        dialog.KyuSotiKbn = c.kyusoti;
+        messages.clear();
+        modal.queueAction([&](ui::Form&) {
+            type(*dialog.edtNyusyoDate, QStringLiteral("平成"), QStringLiteral("12"), QString::fromUtf8(c.month),
+                 QString::fromUtf8(c.day));
+            dialog.bibExtract->click();
+            if (!c.taken) {
+                ASSERT_EQ(messages.messages().size(), 1u);
+                EXPECT_TRUE(messages.lastMessage().text.contains(
+                    QStringLiteral("旧措置者以外は入所年月日に平成１２年４月１日以降を指定してください。")));
+                dialog.bibCancel->click();
+            }
+        });
+        EXPECT_EQ(dialog.showModal() == ui::mrOk, c.taken) << c.kyusoti << " " << c.day;
+        EXPECT_EQ(dialog.NyusyoYMD.isEmpty(), !c.taken);
+    }
+}
+
+TEST_P(StatementDialogs, AdmissionOfAFacilityStatementBeforeApril2009SetSavedAndReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(7, [](THknRepKyotaku&) {}, 200902, 200901));
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200902"
+                                       " and サービス提供年月 = 200901 and 様式ＣＤ = 7");
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(ui::visibleFlag(screen.bibNyusyo));
+        ASSERT_FALSE(ui::visibleFlag(screen.bibNyusyo200904));
+        // A wrong date is refused and nothing reaches the statement.
+        modal.queueAction([&](ui::Form&) {
+            Tfrm_2& dialog = *screen.frm_2;
+            type(*dialog.edtNyusyoDate, QStringLiteral("平成"), QStringLiteral("21"), QStringLiteral("13"), QStringLiteral("5"));
+            messages.clear();
+            dialog.bibExtract->click();
+            EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("入所年月日の月")))
+                << qPrintable(messages.lastMessage().text);
+            EXPECT_EQ(messages.lastMessage().caption, QStringLiteral("入退所状況"));
+            dialog.bibCancel->click();
+        });
+        screen.bibNyusyo->click();
+        EXPECT_FALSE(screen.Modified());
+        modal.queueAction([&](ui::Form&) {
+            Tfrm_2& dialog = *screen.frm_2;
+            type(*dialog.edtNyusyoDate, QStringLiteral("平成"), QStringLiteral("21"), QStringLiteral("1"), QStringLiteral("5"));
+            type(*dialog.edtTaisyoDate, QStringLiteral("平成"), QStringLiteral("21"), QStringLiteral("1"), QStringLiteral("20"));
+            dialog.RadioButton[2]->click();
+            dialog.edtNyusyoNissu->setText(QStringLiteral("15"));
+            dialog.edtGaihakuNissu->setText(QStringLiteral("2"));
+            shot(dialog, QStringLiteral("admission-dialog-2008"));
+            dialog.bibExtract->click();
+        });
+        screen.bibNyusyo->click();
+        EXPECT_TRUE(screen.Modified());
+        EXPECT_EQ(screen.CurMeisai()->NyusyoDate, QStringLiteral("平成21年01月05日"));
+        EXPECT_EQ(screen.CurMeisai()->TaisyoGoJotai, 3);
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        screen.bibEndClick();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select 入所年月日, 退所年月日, 入所実日数, 外泊日数, 退所後状態コード from RECEIPT.利用状況"),
+                     key)
+                  .value(0),
+              QStringLiteral("2009/01/05|2009/01/20|15|2|3"));
+    session([&](TfrmPMeisai& screen) {
+        modal.queueAction([&](ui::Form&) {
+            Tfrm_2& dialog = *screen.frm_2;
+            EXPECT_TRUE(dialog.RadioButton[2]->isChecked());
+            EXPECT_EQ(dialog.edtNyusyoNissu->text(), QStringLiteral("15"));
+            dialog.bibCancel->click();
+        });
+        screen.bibNyusyo->click();
+        EXPECT_FALSE(screen.Modified());
+        screen.bibEndClick();
+    });
+}
+
+TEST_P(StatementDialogs, TheHospitalRadioDialogTakesTheMainDiseasePickedOrCopiedAndSavesIt)
+{
+    execute(QStringLiteral("insert into BASIC.病名マスタ (病名ＣＤ, 病名カナ, 病名) values (0, 'ハイエン', '肺炎')"));
+    // A previous claim of the office and form, from April 2003.
+    execute(QStringLiteral("insert into RECEIPT.利用状況 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 被保険者番号,"
+                           " 様式ＣＤ, 主傷病) values (200805, 200804, 2, 1, '0000003********', '0000034567', 8, '脳梗塞')"));
+    ASSERT_NO_FATAL_FAILURE(storeFacilityAs(8, [](THknRepKyotaku& s) { s.Syusyobyo = QStringLiteral("骨折"); }, 200902,
+                                            200901));
+    const QString key = QStringLiteral(" where 事業所ＣＤ = 2 and ＩＤ番号 = '0000003********' and 請求年月 = 200902"
+                                       " and サービス提供年月 = 200901 and 様式ＣＤ = 8");
+    session([&](TfrmPMeisai& screen) {
+        ASSERT_TRUE(ui::visibleFlag(screen.bibNyusyo));
+        modal.queueAction([&](ui::Form&) {
+            Tfrm_3& dialog = *screen.frm_3;
+            EXPECT_EQ(dialog.edtSyuSyobyo->text(), QStringLiteral("骨折"));
+            messages.clear();
+            messages.queueAnswer(MessageAnswer::Yes);
+            dialog.btnGetPreTokutei->click();
+            EXPECT_TRUE(messages.lastMessage().text.startsWith(QStringLiteral("平成20年4月")))
+                << qPrintable(messages.lastMessage().text);
+            EXPECT_EQ(dialog.edtSyuSyobyo->text(), QStringLiteral("脳梗塞"));
+            modal.queueAction([&](ui::Form&) {
+                ASSERT_EQ(screen.frmByomeiKensaku->sgdByomei->Cells(0, 1), QStringLiteral("肺炎"));
+                screen.frmByomeiKensaku->sgdByomei->SetRow(1);
+                screen.frmByomeiKensaku->BitBtn2->click();
+            });
+            dialog.BitBtn8->click();
+            EXPECT_EQ(dialog.edtSyuSyobyo->text(), QStringLiteral("肺炎"));
+            dialog.bibExtract->click();
+        });
+        screen.bibNyusyo->click();
+        EXPECT_EQ(screen.CurMeisai()->Syusyobyo, QStringLiteral("肺炎"));
+        messages.queueAnswer(MessageAnswer::Yes);
+        screen.bibRepUpdClick();
+        screen.bibEndClick();
+    });
+    EXPECT_EQ(stored(QStringLiteral("select 主傷病 from RECEIPT.利用状況"), key).value(0), QStringLiteral("肺炎"));
 }
 
 TEST_P(StatementDialogs, AConfirmedStatementOpensTheDateDialogsReadOnly)
