@@ -1,4 +1,5 @@
 #include "calc/MasterCache.h"
+#include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/DayServiceMonth.h"
@@ -21,8 +22,9 @@
 
 // An office's day-service month, recipient by recipient, as the claim run and the day-service
 // screens work on it: the recipient view of organisation 102 is loaded (visits, items,
-// case-record contents, charges; the calculation recipient reloaded), priced and totalled
-// by side, then saved back in a transaction of its own.
+// case-record contents, charges; the calculation recipient reloaded from the office's
+// recipients read ahead once for every 300 months, that read counted), priced and totalled by
+// side, then saved back in a transaction of its own.
 //
 // The demonstration database gets 300 more recipients, each a copy of recipient 0000001 with
 // a day-service month of twelve done visits (7-8 hours, bathing), three case-record contents
@@ -71,6 +73,25 @@ public:
     }
 
     db::Database& database() { return m_demonstration.database(); }
+
+    // The office's recipients of the month read ahead once, as a run over the office's
+    // months reads them: each month's reload of its recipient then runs no statement.
+    void readRecipientsAhead()
+    {
+        QStringList ids;
+        for (int index = 0; index < kRecipients; ++index)
+            ids << storedId(1000000 + index);
+        if (!m_readAhead) {
+            m_readAheadQuery = std::make_unique<db::Query>(database());
+            m_readAhead = std::make_unique<carecalc::RecipientMonthBatch>(*m_readAheadQuery, kMonth, 300);
+        }
+        database().startTransaction();
+        const bool read = m_readAhead->read(ids);
+        database().commit();
+        if (!read)
+            throw std::runtime_error("the office's recipients were not read");
+        m_unit->SetRecipientRows(m_readAhead.get());
+    }
 
     // Loads, prices and saves one recipient's month; the units of its actual side.
     int run(int index)
@@ -197,6 +218,8 @@ private:
     std::unique_ptr<db::Query> m_query;
     TMasterInfo m_master;
     std::unique_ptr<TCarecalcUnit> m_unit;
+    std::unique_ptr<db::Query> m_readAheadQuery;
+    std::unique_ptr<carecalc::RecipientMonthBatch> m_readAhead;
 };
 
 // One recipient per iteration, the office's 300 recipients in turn.
@@ -204,6 +227,8 @@ void DayServiceMonth(benchmark::State& state, OfficeMonth* office)
 {
     int next = 0;
     const double statements = benchsupport::statementsOf(state, office->database(), [&] {
+        if (next == 0)
+            office->readRecipientsAhead();
         benchmark::DoNotOptimize(office->run(next));
         next = (next + 1) % kRecipients;
     });
@@ -215,6 +240,7 @@ void DayServiceMonth(benchmark::State& state, OfficeMonth* office)
 void WholeOfficeMonth(benchmark::State& state, OfficeMonth* office)
 {
     const double statements = benchsupport::statementsOf(state, office->database(), [&] {
+        office->readRecipientsAhead();
         for (int index = 0; index < kRecipients; ++index)
             benchmark::DoNotOptimize(office->run(index));
     });

@@ -1,4 +1,5 @@
 #include "calc/MasterCache.h"
+#include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/monthlyplans/ZHGekkanViewA.h"
@@ -9,6 +10,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include "benchmarks/EngineBenchmarks.h"
 
@@ -68,6 +70,10 @@ public:
     int loadTotalAndSave()
     {
         int lines = 0;
+        // The month's master rows the recipients' loads share, read once for the office's month.
+        carecalc::RecipientMonthMasters masters(kMonth);
+        m_unit->SetMonthMasters(&masters);
+        const auto unset = qScopeGuard([this] { m_unit->SetMonthMasters(nullptr); });
         for (int index = 0; index < kRecipients; ++index) {
             TZHGekkanViewR view;
             view.SetCalcUnit(m_unit.get());

@@ -302,28 +302,88 @@ public:
     virtual rtl::TDateTime readDate() = 0;
 };
 
-// One recipient: each step runs its statement.
+db::Database& databaseOf(db::Query& query)
+{
+    db::Database* database = query.database();
+    if (database == nullptr)
+        throw db::DatabaseError(QStringLiteral("The query has no database."));
+    return *database;
+}
+
+} // namespace
+
+namespace carecalc {
+
+// The shared rows of a month, each read at its first use.
+class MonthMasterRows {
+public:
+    explicit MonthMasterRows(rtl::TDateTime kijyunDate) : kijyunDate_(kijyunDate) {}
+
+    // The step's rows as a read of many recipients reads them (the municipalities whole).
+    const StatementRows& rows(db::Query& query, Step step)
+    {
+        std::optional<StatementRows>& kept = steps_[std::size_t(step)];
+        if (!kept) {
+            const std::vector<StatementParameter> parameters = {
+                {QStringLiteral("First"), db::Value::dateTime(rtl::firstDayOfMonth(kijyunDate_))},
+                {QStringLiteral("Last"), db::Value::dateTime(rtl::lastDayOfMonth(kijyunDate_))},
+                {QStringLiteral("Kijun"), db::Value::dateTime(kijyunDate_)},
+                {QStringLiteral("Kijun2"), db::Value::dateTime(kijyunDate_)}};
+            kept = StatementRows(databaseOf(query), manyRecipientsSql(statementOf(step), 0), parameters);
+        }
+        return *kept;
+    }
+
+    bool addressExceptionsOn(db::Query& query)
+    {
+        if (!addressExceptionsOn_)
+            addressExceptionsOn_ = addressExceptionRowExists(query);
+        return *addressExceptionsOn_;
+    }
+
+private:
+    const rtl::TDateTime kijyunDate_;
+    std::array<std::optional<StatementRows>, StepCount> steps_;
+    std::optional<bool> addressExceptionsOn_;
+};
+
+RecipientMonthMasters::RecipientMonthMasters(rtl::TDateTime kijyunDate)
+    : m_kijyunDate(kijyunDate), m_rows(std::make_unique<MonthMasterRows>(kijyunDate))
+{
+}
+
+RecipientMonthMasters::~RecipientMonthMasters() = default;
+
+} // namespace carecalc
+
+namespace {
+
+// One recipient: each step runs its statement, except the shared rows a month's masters
+// hold (masters may be nullptr).
 class OneRecipientRows : public RowSource {
 public:
-    OneRecipientRows(db::Query& query, const QString& id, rtl::TDateTime first, rtl::TDateTime last)
-        : query_(query), id_(id), first_(first), last_(last)
+    OneRecipientRows(db::Query& query, const QString& id, rtl::TDateTime first, rtl::TDateTime last,
+                     carecalc::MonthMasterRows* masters = nullptr)
+        : query_(query), id_(id), first_(first), last_(last), masters_(masters)
     {
     }
 
     RowCursor rows(Step step, const std::vector<StatementParameter>& parameters) override
     {
-        db::Database* database = query_.database();
-        if (database == nullptr)
-            throw db::DatabaseError(QStringLiteral("The query has no database."));
+        if (masters_ != nullptr && statementOf(step).recipientColumn == nullptr)
+            return RowCursor(masters_->rows(query_, step));
         std::vector<StatementParameter> all = {{QStringLiteral("RiyoID"), textValue(id_)},
                                                {QStringLiteral("First"), db::Value::dateTime(first_)},
                                                {QStringLiteral("Last"), db::Value::dateTime(last_)}};
         all.insert(all.end(), parameters.begin(), parameters.end());
-        current_ = StatementRows(*database, oneRecipientSql(statementOf(step)), all);
+        current_ = StatementRows(databaseOf(query_), oneRecipientSql(statementOf(step)), all);
         return RowCursor(current_);
     }
 
-    bool addressExceptionsOn() override { return addressExceptionRowExists(query_); }
+    bool addressExceptionsOn() override
+    {
+        return masters_ != nullptr ? masters_->addressExceptionsOn(query_) : addressExceptionRowExists(query_);
+    }
     rtl::TDateTime readDate() override { return rtl::today(); }
 
 private:
@@ -331,6 +391,7 @@ private:
     const QString& id_;
     const rtl::TDateTime first_;
     const rtl::TDateTime last_;
+    carecalc::MonthMasterRows* masters_;
     StatementRows current_;
 };
 
@@ -1157,11 +1218,16 @@ bool RecipientMonthBatch::load(const QString& riyosyaID, TRiyosyaInfo& riyosya, 
 }
 
 bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
-                   TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD)
+                   TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD, RecipientMonthMasters* masters)
 {
     if (readAhead != nullptr && readAhead->serves(riyosyaID, riyosya, kijyunDate))
         return readAhead->load(riyosyaID, riyosya, kijyunDate, sigenCD);
-    return fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD);
+    if (masters == nullptr || !masters->serves(kijyunDate))
+        return fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD);
+    query.close();
+    OneRecipientRows source(query, riyosyaID, rtl::firstDayOfMonth(kijyunDate), rtl::lastDayOfMonth(kijyunDate),
+                            &masters->rows());
+    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
 }
 
 } // namespace carecalc

@@ -87,10 +87,36 @@ private:
     std::unique_ptr<RecipientRowsOfMonth> m_rows;
 };
 
+class MonthMasterRows;
+
+// The rows the recipient loads of one month share, the same for every recipient: the month's
+// items of the kinds counted by month, their qualification limits, the care-level names, the
+// municipalities and the system row that turns address exceptions on. Each is read by the
+// first load that needs it (on that load's query, inside its transaction) and kept while the
+// object lives, so that the loads of a month read them once. For the reference date it is
+// made for; a load of another date reads its own.
+class RecipientMonthMasters {
+public:
+    explicit RecipientMonthMasters(rtl::TDateTime kijyunDate);
+    ~RecipientMonthMasters();
+    RecipientMonthMasters(const RecipientMonthMasters&) = delete;
+    RecipientMonthMasters& operator=(const RecipientMonthMasters&) = delete;
+
+    bool serves(rtl::TDateTime kijyunDate) const { return kijyunDate == m_kijyunDate; }
+    // The rows read so far (the loader's own business).
+    MonthMasterRows& rows() const { return *m_rows; }
+
+private:
+    const rtl::TDateTime m_kijyunDate;
+    std::unique_ptr<MonthMasterRows> m_rows;
+};
+
 // fGetRiyosyaInfo(query, riyosyaID, riyosya, kijyunDate, 0, sigenCD), served from the rows a
 // run read ahead when they hold the recipient (readAhead may be nullptr), run on the caller's
-// query otherwise.
+// query otherwise; that run takes the month's master rows from `masters` when it serves the
+// date (nullptr: it reads them itself).
 bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
-                   TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD);
+                   TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD,
+                   RecipientMonthMasters* masters = nullptr);
 
 } // namespace carecalc

@@ -283,6 +283,95 @@ TEST_P(RecipientMonthBatchOnDemo, APeriodResourceOrDateOfTheCallersGivesWhatLoad
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// The loads of a month sharing the month's master rows give every recipient what loading it
+// alone gives, field by field, and read the masters once: after the first load each runs only
+// the recipient's own statements.
+TEST_P(RecipientMonthBatchOnDemo, EveryRecipientMonthIsTheSameWithTheMonthsMastersAsWithout)
+{
+    int sharedLoads = 0;
+    for (int year = 2023; year <= 2025; ++year) {
+        for (int monthOfYear = 1; monthOfYear <= 12; ++monthOfYear) {
+            const rtl::TDateTime month = day(year, monthOfYear, 1);
+            ASSERT_TRUE(fGetSigenTukiSanteiList(*query, master, month));
+            carecalc::RecipientMonthMasters masters(month);
+            bool first = true;
+            for (int sigenCD : {0, 410}) {
+                for (const QString& id : recipientIDs()) {
+                    SCOPED_TRACE(qPrintable(QStringLiteral("%1 %2 resource %3").arg(id).arg(rtl::toMonthKey(month)).arg(sigenCD)));
+                    TRiyosyaInfo alone;
+                    alone.NinteiSeqNo = -1;
+                    qint64 before = database->executedStatements();
+                    const bool aloneLoaded = fGetRiyosyaInfo(*query, id, alone, month, 0, sigenCD);
+                    const qint64 aloneStatements = database->executedStatements() - before;
+
+                    TRiyosyaInfo shared;
+                    shared.NinteiSeqNo = -1;
+                    before = database->executedStatements();
+                    EXPECT_EQ(carecalc::loadRecipient(nullptr, *query, id, shared, month, sigenCD, &masters), aloneLoaded);
+                    const qint64 sharedStatements = database->executedStatements() - before;
+                    EXPECT_EQ(calctest::recordText(shared), calctest::recordText(alone));
+                    // A recipient loaded whole reads the month's items, their limits, the
+                    // level names, its municipality and the system row on its own.
+                    if (!first && aloneLoaded) {
+                        EXPECT_EQ(aloneStatements - sharedStatements, 5);
+                        ++sharedLoads;
+                    }
+                    first = first && !aloneLoaded;
+                }
+            }
+        }
+    }
+    EXPECT_GT(sharedLoads, 100);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A period of the caller's takes the month's masters too; a load of another reference date
+// reads its own, as loading alone does.
+TEST_P(RecipientMonthBatchOnDemo, TheMonthsMastersServeTheirOwnReferenceDateOnly)
+{
+    const rtl::TDateTime june = day(2024, 6, 1);
+    carecalc::RecipientMonthMasters masters(june);
+    struct Case {
+        const char* id;
+        int seqNo;
+        rtl::TDateTime from, to, kijun;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"9000001", -1, 0, 0, june, true},
+        {"9000001", -2, day(2024, 6, 1), day(2024, 6, 5), june, true},
+        {"9000001", -2, day(2024, 6, 12), day(2024, 6, 30), june, true},
+        {"9000001", -1, 0, 0, day(2024, 6, 12), false},
+        {"0000001", -1, 0, 0, day(2024, 7, 1), false},
+        {"0000001", -1, 0, 0, june, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 seq %2 kijun %3").arg(QString::fromLatin1(c.id)).arg(c.seqNo)
+                                    .arg(rtl::toDayKey(c.kijun))));
+        const auto prepared = [&c] {
+            auto riyosya = std::make_unique<TRiyosyaInfo>();
+            riyosya->NinteiSeqNo = c.seqNo;
+            riyosya->TaisyoFrom = c.from;
+            riyosya->TaisyoTo = c.to;
+            return riyosya;
+        };
+        EXPECT_EQ(masters.serves(c.kijun), c.shared);
+        const auto alone = prepared();
+        qint64 before = database->executedStatements();
+        const bool aloneLoaded = fGetRiyosyaInfo(*query, stored(c.id), *alone, c.kijun, 0, 0);
+        const qint64 aloneStatements = database->executedStatements() - before;
+        // Read once, so that the count below is that of a load with the masters at hand.
+        const auto warm = prepared();
+        carecalc::loadRecipient(nullptr, *query, stored(c.id), *warm, c.kijun, 0, &masters);
+        const auto shared = prepared();
+        before = database->executedStatements();
+        EXPECT_EQ(carecalc::loadRecipient(nullptr, *query, stored(c.id), *shared, c.kijun, 0, &masters), aloneLoaded);
+        EXPECT_EQ(database->executedStatements() - before < aloneStatements, c.shared);
+        EXPECT_EQ(calctest::recordText(*shared), calctest::recordText(*alone));
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_P(RecipientMonthBatchOnDemo, TheReadTakesTheSameStatementsForOneRecipientOrMany)
 {
     const rtl::TDateTime june = day(2024, 6, 1);

@@ -101,11 +101,9 @@ Binding Query::parameter(const QString& name)
     if (!prepareParameters())
         return Binding(m_discardedValue);
     const QString plainName = withoutDoubleQuotes(name);
-    const QStringList& names = m_translation->parameterNames;
-    for (int position = 0; position < names.size(); ++position) {
-        if (sameName(names[position], plainName))
-            return Binding(m_values[std::size_t(position)]);
-    }
+    const int position = m_translation->parameterPosition(plainName);
+    if (position >= 0)
+        return Binding(m_values[std::size_t(position)]);
     throw DatabaseError(QStringLiteral("Parameter '%1' not found.").arg(plainName));
 }
 

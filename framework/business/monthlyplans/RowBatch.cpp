@@ -1,59 +1,12 @@
 #include "framework/business/monthlyplans/RowBatch.h"
 
 #include "framework/core/ZXSqlRoutines.h"
-#include "platform/db/Query.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace monthlyplans {
 
-RowBatch::RowBatch(QString Table, QStringList Columns) : FTable(std::move(Table)), FColumns(std::move(Columns))
-{
-    if (FColumns.isEmpty())
-        throw std::invalid_argument("a batch of rows needs its columns");
-}
-
-void RowBatch::add(RowBinder Row)
-{
-    FRows.push_back(std::move(Row));
-}
-
-QString RowBatch::suffix(int Row)
-{
-    return QStringLiteral("_") + QString::number(Row);
-}
-
-QString RowBatch::statementFor(int Rows) const
-{
-    const QString columns = FColumns.join(QStringLiteral(", "));
-    // The empty select first: its columns give the values their types (a bare parameter in a
-    // union would be text on the server).
-    QString text = QStringLiteral("insert into %1 (%2) select %2 from %1 where 1 = 0").arg(FTable, columns);
-    for (int row = 0; row < Rows; ++row) {
-        QStringList values;
-        for (const QString &column : FColumns)
-            values << QLatin1Char(':') + column + suffix(row);
-        text += QStringLiteral(" union all select ") + values.join(QStringLiteral(", ")) +
-                QStringLiteral(" from dual");
-    }
-    return text;
-}
-
 bool RowBatch::insert(db::Query &Query) const
 {
-    for (std::size_t first = 0; first < FRows.size(); first += RowsPerStatement) {
-        const int rows = static_cast<int>(std::min<std::size_t>(RowsPerStatement, FRows.size() - first));
-        Query.close();
-        Query.setSql(statementFor(rows));
-        for (int row = 0; row < rows; ++row)
-            FRows[first + std::size_t(row)](Query, suffix(row));
-        const bool done = zx::DBExecSQL(Query);
-        Query.close();
-        if (!done)
-            return false;
-    }
-    return true;
+    return db::RowBatch::insert(Query, [](db::Query &Statement) { return zx::DBExecSQL(Statement); });
 }
 
 } // namespace monthlyplans

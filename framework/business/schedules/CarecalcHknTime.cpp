@@ -270,7 +270,7 @@ bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema
     TRiyosyaInfo& old = FRiyosya->Old();
     const TDateTime month = dateOf(Key.ZXMonthDate());
     const QString recipient = Key.ZXRiyosyaID()->RiyosyaID();
-    bool ok = fGetRiyosyaInfo(FQuery, recipient, old, month, 0, FSigenCD);
+    bool ok = carecalc::loadRecipient(FRecipientRows, FQuery, recipient, old, month, FSigenCD, FMonthMasters);
 
     const int yyyymm = rtl::toMonthKey(month);
     if (!Schema.isEmpty() && fChkSinTeikyo201204(yyyymm)) {

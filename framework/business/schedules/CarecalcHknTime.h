@@ -19,6 +19,11 @@
 #include <memory>
 #include <vector>
 
+namespace carecalc {
+class RecipientMonthBatch;
+class RecipientMonthMasters;
+} // namespace carecalc
+
 class TFuncParam;
 class TMasterInfo;
 class TRiyosyaInfo;
@@ -220,6 +225,13 @@ public:
     const TCarecalcCharges* Charges() const { return FCharges; }
     void SetCharges(const TCarecalcCharges* Value) { FCharges = Value; }
 
+    // The rows a run read ahead for its month's recipients: a reload takes the recipient's
+    // record from them when they hold it. None by default; the caller keeps them while set.
+    void SetRecipientRows(const carecalc::RecipientMonthBatch* Value) { FRecipientRows = Value; }
+    // The master rows the reloads of one month share, read once for the month. None by
+    // default (each reload reads its own); the caller keeps them while set.
+    void SetMonthMasters(carecalc::RecipientMonthMasters* Value) { FMonthMasters = Value; }
+
     // Reloads the calculation recipient for the open key (recipient, organisation, month):
     // the recipient record through the calculation library, then, with a schema and from
     // April 2012 on, the recipient's exceptional per-diem days of that schema's month, and
@@ -238,6 +250,8 @@ private:
     std::unique_ptr<TZXSanteiKomokuM> FSanteiKomokuM;
     const TCarecalcCharges* FCharges = nullptr;
     TFuncParam* FHostContext = nullptr;
+    const carecalc::RecipientMonthBatch* FRecipientRows = nullptr;
+    carecalc::RecipientMonthMasters* FMonthMasters = nullptr;
 };
 
 // ---- Schedule entries -----------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "framework/business/schedules/DayServiceSchedule.h"
 
+#include "framework/business/schedules/PendingRows.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
@@ -26,6 +27,21 @@ const QString kVisitTable = QStringLiteral("DAY.G月間スケジュール");
 const QString kItemTable = QStringLiteral("DAY.G月間ＳＣＨ算定項目");
 const QString kContentTable = QStringLiteral("DAY.Cケース記録内容");
 const QString kMainTable = QStringLiteral("DAY.Cケース記録メイン");
+
+// The columns a visit, its items and its contents are written with.
+const QStringList kKeyColumns{QStringLiteral("事業所ＣＤ"), QStringLiteral("ＩＤ番号"), QStringLiteral("サービス機関ＣＤ"),
+                              QStringLiteral("SEQ"), QStringLiteral("日付")};
+const QStringList kVisitColumns = kKeyColumns + QStringList{
+    QStringLiteral("社会資源ＣＤ"), QStringLiteral("社会資源種類ＣＤ"), QStringLiteral("実施社会資源種類ＣＤ"),
+    QStringLiteral("開始時間"), QStringLiteral("終了時間"), QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"),
+    QStringLiteral("実施状況"), QStringLiteral("開始時間枝番"), QStringLiteral("特記事項"), QStringLiteral("適用開始日"),
+    QStringLiteral("適用終了日"), QStringLiteral("作成日時"), QStringLiteral("作成者ＣＤ"), QStringLiteral("更新日時"),
+    QStringLiteral("更新者ＣＤ")};
+const QStringList kContentColumns{
+    QStringLiteral("事業所ＣＤ"), QStringLiteral("サービス機関ＣＤ"), QStringLiteral("ＩＤ番号"), QStringLiteral("日付"),
+    QStringLiteral("SEQ"), QStringLiteral("記録項目ＣＤ"), QStringLiteral("記録状況"), QStringLiteral("記録内容数値予定"),
+    QStringLiteral("記録内容数値実績"), QStringLiteral("記録内容リストCD予定"), QStringLiteral("記録内容リストCD実績"),
+    QStringLiteral("記録内容文字予定"), QStringLiteral("記録内容文字実績"), QStringLiteral("備考")};
 
 const schedules::VisitTables kTables{kVisitTable, kItemTable, kContentTable, QStringLiteral("サービス機関ＣＤ"), true};
 
@@ -76,41 +92,38 @@ void TZDKirokuNaiyo::ReadRow(const db::Query& Query)
     }
 }
 
-void TZDKirokuNaiyo::Insert(db::Query& Query, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
-                            int Seq) const
+void TZDKirokuNaiyo::AddRow(schedules::PendingRows& Rows, int JigyosyoCD, int KikanCD, const QString& RiyosyaID,
+                            TDateTime Date, int Seq) const
 {
-    Query.close();
-    Query.clearSql();
-    Query.addSql(QStringLiteral("insert into DAY.Cケース記録内容 (事業所ＣＤ, サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "
-                                "記録項目ＣＤ, 記録状況, 記録内容数値予定, 記録内容数値実績, 記録内容リストCD予定, "
-                                "記録内容リストCD実績, 記録内容文字予定, 記録内容文字実績, 備考)"));
-    Query.addSql(QStringLiteral("values (:事業所ＣＤ, :サービス機関ＣＤ, :ＩＤ番号, :日付, :SEQ, :記録項目ＣＤ, :記録状況, "
-                                ":数値予定, :数値実績, :リスト予定, :リスト実績, :文字予定, :文字実績, :備考)"));
-    Query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD);
-    Query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(KikanCD);
-    Query.parameter(QStringLiteral("ＩＤ番号")).setText(RiyosyaID);
-    Query.parameter(QStringLiteral("日付")).setDateTime(Date);
-    Query.parameter(QStringLiteral("SEQ")).setInteger(Seq);
-    bindNumber(Query, QStringLiteral("記録項目ＣＤ"), FKirokuKomokuCD);
-    Query.parameter(QStringLiteral("記録状況")).setText(FKirokuJyokyo->Text());
-    for (const char* name : {"数値予定", "数値実績", "リスト予定", "リスト実績", "文字予定", "文字実績"})
-        Query.parameter(QString::fromUtf8(name)).setNull();
-    const QString mode = FMNyuryokuMode->Text();
-    if (mode == QLatin1String("1")) {
-        bindNumber(Query, QStringLiteral("数値予定"), FKirokuNaiyoSeisu);
-        bindNumber(Query, QStringLiteral("数値実績"), FKirokuNaiyoSeisuJ);
-    } else if (mode == QLatin1String("2")) {
-        bindFloat(Query, QStringLiteral("数値予定"), FKirokuNaiyoSyosu);
-        bindFloat(Query, QStringLiteral("数値実績"), FKirokuNaiyoSyosuJ);
-    } else if (mode == QLatin1String("3")) {
-        bindNumber(Query, QStringLiteral("リスト予定"), FKirokuNaiyoListCD);
-        bindNumber(Query, QStringLiteral("リスト実績"), FKirokuNaiyoListCDJ);
-    } else if (mode == QLatin1String("4")) {
-        Query.parameter(QStringLiteral("文字予定")).setText(FKirokuNaiyoMoji->Text());
-        Query.parameter(QStringLiteral("文字実績")).setText(FKirokuNaiyoMojiJ->Text());
-    }
-    Query.parameter(QStringLiteral("備考")).setText(FBiko->Text());
-    Query.execute();
+    Rows.table(kContentTable, kContentColumns)
+        .add([this, JigyosyoCD, KikanCD, RiyosyaID, Date, Seq](db::Query& Query, const QString& s) {
+            const auto at = [&](const char* column) { return Query.parameter(QString::fromUtf8(column) + s); };
+            at("事業所ＣＤ").setInteger(JigyosyoCD);
+            at("サービス機関ＣＤ").setInteger(KikanCD);
+            at("ＩＤ番号").setText(RiyosyaID);
+            at("日付").setDateTime(Date);
+            at("SEQ").setInteger(Seq);
+            bindNumber(Query, QStringLiteral("記録項目ＣＤ") + s, FKirokuKomokuCD);
+            at("記録状況").setText(FKirokuJyokyo->Text());
+            for (const char* column : {"記録内容数値予定", "記録内容数値実績", "記録内容リストCD予定", "記録内容リストCD実績",
+                                       "記録内容文字予定", "記録内容文字実績"})
+                at(column).setNull();
+            const QString mode = FMNyuryokuMode->Text();
+            if (mode == QLatin1String("1")) {
+                bindNumber(Query, QStringLiteral("記録内容数値予定") + s, FKirokuNaiyoSeisu);
+                bindNumber(Query, QStringLiteral("記録内容数値実績") + s, FKirokuNaiyoSeisuJ);
+            } else if (mode == QLatin1String("2")) {
+                bindFloat(Query, QStringLiteral("記録内容数値予定") + s, FKirokuNaiyoSyosu);
+                bindFloat(Query, QStringLiteral("記録内容数値実績") + s, FKirokuNaiyoSyosuJ);
+            } else if (mode == QLatin1String("3")) {
+                bindNumber(Query, QStringLiteral("記録内容リストCD予定") + s, FKirokuNaiyoListCD);
+                bindNumber(Query, QStringLiteral("記録内容リストCD実績") + s, FKirokuNaiyoListCDJ);
+            } else if (mode == QLatin1String("4")) {
+                at("記録内容文字予定").setText(FKirokuNaiyoMoji->Text());
+                at("記録内容文字実績").setText(FKirokuNaiyoMojiJ->Text());
+            }
+            at("備考").setText(FBiko->Text());
+        });
 }
 
 bool TZDKirokuNaiyo::DeleteDB()
@@ -141,10 +154,10 @@ bool TZDKirokuNaiyo::SaveToDB()
     if (!FDispKirokuTaisyo->Value())
         return true;
     const TZXKikanID* kikan = ZXOpenKey()->ZXKikanID();
-    return guarded(kWriteFailed, kContentTable, [&] {
-        Insert(FCalcUnit->Query(), kikan->JigyosyoCD(), kikan->KikanID(), ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(),
-               FSvDate->Date(), FSEQ->Number());
-    });
+    schedules::PendingRows row;
+    AddRow(row, kikan->JigyosyoCD(), kikan->KikanID(), ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), FSvDate->Date(),
+           FSEQ->Number());
+    return row.write(FCalcUnit->Query());
 }
 
 // ---- Visit entries --------------------------------------------------------------------------
@@ -224,84 +237,77 @@ bool TZDGekkanTime::LoadLines(db::Query& Query)
     });
 }
 
-bool TZDGekkanTime::InsertRows(bool InPeriod)
+bool TZDGekkanTime::AddRows(schedules::PendingRows& Rows)
 {
-    TCarecalcUnit* unit = CalcUnit();
-    db::Query& query = unit->Query();
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
-    const auto bindKey = [&] {
-        query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD());
-        query.parameter(QStringLiteral("ＩＤ番号")).setText(recipient);
-        query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(GetKikanCD());
-        bindNumber(query, QStringLiteral("SEQ"), ZXTimeSEQ());
-        query.parameter(QStringLiteral("日付")).setDateTime(PlanDate());
+    const int office = JigyosyoCD();
+    const int kikan = GetKikanCD();
+    const int seq = ZXTimeSEQ()->Number();
+    const TDateTime date = PlanDate();
+    const auto bindKey = [recipient, office, kikan, seq, date](db::Query& Query, const QString& s) {
+        Query.parameter(QStringLiteral("事業所ＣＤ") + s).setInteger(office);
+        Query.parameter(QStringLiteral("ＩＤ番号") + s).setText(recipient);
+        Query.parameter(QStringLiteral("サービス機関ＣＤ") + s).setInteger(kikan);
+        Query.parameter(QStringLiteral("SEQ") + s).setInteger(seq);
+        Query.parameter(QStringLiteral("日付") + s).setDateTime(date);
     };
 
     FUpdateInfo->Updated(this, zx::stampStaffCode());
-    if (!guarded(kWriteFailed, kVisitTable, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("insert into DAY.G月間スケジュール (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, "
-                                        "社会資源ＣＤ, 社会資源種類ＣＤ, 実施社会資源種類ＣＤ, 開始時間, 終了時間, 実施開始時間, "
-                                        "実施終了時間, 実施状況, 開始時間枝番, 特記事項, 適用開始日, 適用終了日, 作成日時, "
-                                        "作成者ＣＤ, 更新日時, 更新者ＣＤ)"));
-            query.addSql(QStringLiteral("values (:事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, :社会資源ＣＤ, "
-                                        ":社会資源種類ＣＤ, :実施社会資源種類ＣＤ, :開始時間, :終了時間, :実施開始時間, "
-                                        ":実施終了時間, :実施状況, :開始時間枝番, :特記事項, :適用開始日, :適用終了日, "
-                                        ":作成日時, :作成者ＣＤ, :更新日時, :更新者ＣＤ)"));
-            bindKey();
-            query.parameter(QStringLiteral("社会資源ＣＤ")).setInteger(GetSigenCD());
-            const QString kind = ServiceStatus()->Text() == QLatin1String("4") ? KaigoNaiyoKbnJ()->Text()
-                                                                               : KaigoNaiyoKbn()->Text();
-            query.parameter(QStringLiteral("社会資源種類ＣＤ")).setInteger(schedules::textNumber(kind, 10));
-            query.parameter(QStringLiteral("実施社会資源種類ＣＤ"))
-                .setInteger(schedules::textNumber(KaigoNaiyoKbnJ()->Text(), 10));
-            schedules::bindRange(query, QStringLiteral("開始時間"), QStringLiteral("終了時間"), *ZXTimeRange());
-            schedules::bindRange(query, QStringLiteral("実施開始時間"), QStringLiteral("実施終了時間"), *ZXTimeRangeJ());
-            query.parameter(QStringLiteral("実施状況")).setText(ServiceStatus()->Text());
-            bindNumber(query, QStringLiteral("開始時間枝番"), StartTimeEdaNO());
-            query.parameter(QStringLiteral("特記事項")).setText(FTokkiJiko->Text());
-            bindDate(query, QStringLiteral("適用開始日"), TekiyoKikan()->FrDate());
-            bindDate(query, QStringLiteral("適用終了日"), TekiyoKikan()->ToDate());
-            query.parameter(QStringLiteral("作成日時")).setDateTime(FUpdateInfo->SakuseiDateTime());
-            query.parameter(QStringLiteral("作成者ＣＤ")).setInteger(FUpdateInfo->SakuseisyaCD());
-            query.parameter(QStringLiteral("更新日時")).setDateTime(FUpdateInfo->KosinDateTime());
-            query.parameter(QStringLiteral("更新者ＣＤ")).setInteger(FUpdateInfo->KosinsyaCD());
-            query.execute();
-        }))
-        return false;
-
-    if (!InsertItems(query, QStringLiteral("事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, "),
-                     QStringLiteral(":事業所ＣＤ, :ＩＤ番号, :サービス機関ＣＤ, :SEQ, :日付, "), bindKey))
-        return false;
-
-    // The stamp of the visit's case-record main row, found by the visit's key.
-    if (!InPeriod && !guarded(kWriteFailed, kMainTable, [&] {
-            query.close();
-            query.clearSql();
-            query.addSql(QStringLiteral("update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "
-                                        "更新日時 = :KosinDate, 更新者ＣＤ = :KosinsyaCD"));
-            query.addSql(QStringLiteral("where 事業所ＣＤ = :事業所ＣＤ and サービス機関ＣＤ = :サービス機関ＣＤ "
-                                        "and ＩＤ番号 = :ＩＤ番号 and 日付 = :日付 and SEQ = :SEQ"));
-            query.parameter(QStringLiteral("SakuseiDate")).setDateTime(FUpdateInfo->SakuseiDateTime());
-            query.parameter(QStringLiteral("SakuseisyaCD")).setInteger(FUpdateInfo->SakuseisyaCD());
-            query.parameter(QStringLiteral("KosinDate")).setDateTime(FUpdateInfo->KosinDateTime());
-            query.parameter(QStringLiteral("KosinsyaCD")).setInteger(FUpdateInfo->KosinsyaCD());
-            bindKey();
-            query.execute();
-        }))
-        return false;
-
+    Rows.table(kVisitTable, kVisitColumns).add([this, bindKey](db::Query& Query, const QString& s) {
+        const auto at = [&](const char* column) { return Query.parameter(QString::fromUtf8(column) + s); };
+        bindKey(Query, s);
+        at("社会資源ＣＤ").setInteger(GetSigenCD());
+        const QString kind = ServiceStatus()->Text() == QLatin1String("4") ? KaigoNaiyoKbnJ()->Text()
+                                                                           : KaigoNaiyoKbn()->Text();
+        at("社会資源種類ＣＤ").setInteger(schedules::textNumber(kind, 10));
+        at("実施社会資源種類ＣＤ").setInteger(schedules::textNumber(KaigoNaiyoKbnJ()->Text(), 10));
+        schedules::bindRange(Query, QStringLiteral("開始時間") + s, QStringLiteral("終了時間") + s, *ZXTimeRange());
+        schedules::bindRange(Query, QStringLiteral("実施開始時間") + s, QStringLiteral("実施終了時間") + s,
+                             *ZXTimeRangeJ());
+        at("実施状況").setText(ServiceStatus()->Text());
+        bindNumber(Query, QStringLiteral("開始時間枝番") + s, StartTimeEdaNO());
+        at("特記事項").setText(FTokkiJiko->Text());
+        bindDate(Query, QStringLiteral("適用開始日") + s, TekiyoKikan()->FrDate());
+        bindDate(Query, QStringLiteral("適用終了日") + s, TekiyoKikan()->ToDate());
+        at("作成日時").setDateTime(FUpdateInfo->SakuseiDateTime());
+        at("作成者ＣＤ").setInteger(FUpdateInfo->SakuseisyaCD());
+        at("更新日時").setDateTime(FUpdateInfo->KosinDateTime());
+        at("更新者ＣＤ").setInteger(FUpdateInfo->KosinsyaCD());
+    });
+    AddItemRows(Rows, kKeyColumns, bindKey);
     for (int i = 0; i < FRiyosyaCaseKirokuList->Count(); ++i) {
         const TZDKirokuNaiyo* content = KirokuNaiyo(i);
-        if (!content->DispKirokuTaisyo()->Value())
-            continue;
-        if (!guarded(kWriteFailed, kContentTable, [&] {
-                content->Insert(query, JigyosyoCD(), GetKikanCD(), recipient, PlanDate(), ZXTimeSEQ()->Number());
-            }))
-            return false;
+        if (content->DispKirokuTaisyo()->Value())
+            content->AddRow(Rows, office, kikan, recipient, date, seq);
     }
     return true;
+}
+
+bool TZDGekkanTime::InsertRows(bool InPeriod)
+{
+    db::Query& query = CalcUnit()->Query();
+    schedules::PendingRows rows;
+    if (!AddRows(rows) || !rows.write(query))
+        return false;
+    // The stamp of the visit's case-record main row, found by the visit's key.
+    return InPeriod || guarded(kWriteFailed, kMainTable, [&] {
+        query.close();
+        query.clearSql();
+        query.addSql(QStringLiteral("update DAY.Cケース記録メイン set 作成日時 = :SakuseiDate, 作成者ＣＤ = :SakuseisyaCD, "
+                                    "更新日時 = :KosinDate, 更新者ＣＤ = :KosinsyaCD"));
+        query.addSql(QStringLiteral("where 事業所ＣＤ = :事業所ＣＤ and サービス機関ＣＤ = :サービス機関ＣＤ "
+                                    "and ＩＤ番号 = :ＩＤ番号 and 日付 = :日付 and SEQ = :SEQ"));
+        query.parameter(QStringLiteral("SakuseiDate")).setDateTime(FUpdateInfo->SakuseiDateTime());
+        query.parameter(QStringLiteral("SakuseisyaCD")).setInteger(FUpdateInfo->SakuseisyaCD());
+        query.parameter(QStringLiteral("KosinDate")).setDateTime(FUpdateInfo->KosinDateTime());
+        query.parameter(QStringLiteral("KosinsyaCD")).setInteger(FUpdateInfo->KosinsyaCD());
+        query.parameter(QStringLiteral("事業所ＣＤ")).setInteger(JigyosyoCD());
+        query.parameter(QStringLiteral("ＩＤ番号")).setText(ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        query.parameter(QStringLiteral("サービス機関ＣＤ")).setInteger(GetKikanCD());
+        bindNumber(query, QStringLiteral("SEQ"), ZXTimeSEQ());
+        query.parameter(QStringLiteral("日付")).setDateTime(PlanDate());
+        query.execute();
+    });
 }
 
 

@@ -48,8 +48,9 @@ public:
 
     // Reads 入力モード and the value columns of the current row of a content query.
     void ReadRow(const db::Query& Query);
-    // Inserts the row for the visit key (office, organisation, recipient, date, SEQ).
-    void Insert(db::Query& Query, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
+    // Gathers the row for the visit key (office, organisation, recipient, date, SEQ); the
+    // content is read when the rows are written.
+    void AddRow(schedules::PendingRows& Rows, int JigyosyoCD, int KikanCD, const QString& RiyosyaID, TDateTime Date,
                 int Seq) const;
 
 private:
@@ -100,9 +101,11 @@ public:
 protected:
     // The case-record contents of the visit, in the order of their class and item.
     bool LoadLines(db::Query& Query) override;
-    // The visit, its items, the stamp of its case-record main row (unless the caller stamps
-    // the period's main rows) and its contents.
+    // The visit, its items and its contents, then the stamp of its case-record main row
+    // (unless the caller stamps the period's main rows).
     bool InsertRows(bool InPeriod) override;
+    // The visit, its items and its contents gathered (read when the rows are written).
+    bool AddRows(schedules::PendingRows& Rows) override;
     void AlignActualDate() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "framework/business/schedules/MonthView.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/business/schedules/PendingRows.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
@@ -302,6 +303,8 @@ bool MonthView::SaveToDB()
         return false;
     const TMasterInfo& master = FCalcUnit->Master();
     const bool replaced = ReplacesPeriod();
+    // The rows of the entries of a replaced period, written together after the last entry.
+    PendingRows pending;
     std::vector<const VisitEntry*> periodLines;
     for (int i = 0; i < FLines->Count(); ++i) {
         auto* entry = dynamic_cast<VisitEntry*>(FLines->Items(i));
@@ -322,10 +325,10 @@ bool MonthView::SaveToDB()
         }
         if (numbers && entry->DataStatus() == dsNewData)
             entry->ZXTimeSEQ()->SetNumber(next++);
-        if (!(replaced ? entry->SaveAfterDelete() : entry->SaveToDB()))
+        if (!(replaced ? entry->SaveAfterDelete(pending) : entry->SaveToDB()))
             return false;
     }
-    if (replaced && !WritePeriodRows(FCalcUnit->Query()))
+    if (replaced && !(pending.write(FCalcUnit->Query()) && WritePeriodRows(FCalcUnit->Query())))
         return false;
     FLines->DataStatusClear();
     // A failing charge insert fails the save too: the caller's transaction then keeps the

@@ -1,5 +1,6 @@
 #include "framework/business/schedules/VisitEntry.h"
 
+#include "framework/business/schedules/PendingRows.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXUpdateInfo.h"
@@ -175,37 +176,65 @@ bool VisitEntry::SaveToDB()
     return InsertRows(false);
 }
 
-bool VisitEntry::SaveAfterDelete()
+bool VisitEntry::SaveAfterDelete(PendingRows& Pending)
 {
+    // An empty SEQ is numbered from the stored rows: those gathered so far must be there.
+    if (ZXTimeSEQ()->IsNull() && !Pending.write(CalcUnit()->Query()))
+        return false;
     if (!NumberEmptySeq())
         return false;
     AutoNumberRun(atSaving);
     JissekiAdjust();
-    return InsertRows(true);
+    return AddRows(Pending) || InsertRows(true);
+}
+
+bool VisitEntry::AddRows(PendingRows&)
+{
+    return false;
+}
+
+void VisitEntry::ForEachItem(const std::function<void(const QString&, const QString&)>& Item) const
+{
+    const std::pair<const TStringList*, QString> sides[] = {{SanteiKomokuSelList(), QStringLiteral("1")},
+                                                           {SanteiKomokuSelListJ(), QStringLiteral("2")}};
+    for (const auto& [codes, dataKbn] : sides) {
+        for (const QString& code : codes->Strings())
+            Item(code, dataKbn);
+    }
+}
+
+void VisitEntry::AddItemRows(PendingRows& Rows, const QStringList& KeyColumns,
+                             const std::function<void(db::Query&, const QString&)>& BindKey) const
+{
+    db::RowBatch& items = Rows.table(FTables.items, KeyColumns + QStringList{QStringLiteral("データ区分"),
+                                                                             QStringLiteral("算定項目ＣＤ")});
+    ForEachItem([&](const QString& code, const QString& dataKbn) {
+        items.add([BindKey, dataKbn, number = textNumber(code, 0)](db::Query& Query, const QString& Suffix) {
+            BindKey(Query, Suffix);
+            Query.parameter(QStringLiteral("データ区分") + Suffix).setText(dataKbn);
+            Query.parameter(QStringLiteral("算定項目ＣＤ") + Suffix).setInteger(number);
+        });
+    });
 }
 
 bool VisitEntry::InsertItems(db::Query& Query, const QString& KeyColumns, const QString& KeyValues,
                              const std::function<void()>& BindKey) const
 {
-    const std::pair<const TStringList*, const char*> sides[] = {{SanteiKomokuSelList(), "1"},
-                                                               {SanteiKomokuSelListJ(), "2"}};
-    for (const auto& [codes, dataKbn] : sides) {
-        for (const QString& code : codes->Strings()) {
-            if (!guarded(kWriteFailed, FTables.items, [&] {
-                    Query.close();
-                    Query.clearSql();
-                    Query.addSql(QStringLiteral("insert into ") + FTables.items + QStringLiteral(" (") + KeyColumns
-                                 + QStringLiteral("データ区分, 算定項目ＣＤ)"));
-                    Query.addSql(QStringLiteral("values (") + KeyValues + QStringLiteral(":DataKbn, :SanteiKomokuCD)"));
-                    BindKey();
-                    Query.parameter(QStringLiteral("DataKbn")).setText(QString::fromLatin1(dataKbn));
-                    Query.parameter(QStringLiteral("SanteiKomokuCD")).setInteger(textNumber(code, 0));
-                    Query.execute();
-                }))
-                return false;
-        }
-    }
-    return true;
+    bool written = true;
+    ForEachItem([&](const QString& code, const QString& dataKbn) {
+        written = written && guarded(kWriteFailed, FTables.items, [&] {
+            Query.close();
+            Query.clearSql();
+            Query.addSql(QStringLiteral("insert into ") + FTables.items + QStringLiteral(" (") + KeyColumns
+                         + QStringLiteral("データ区分, 算定項目ＣＤ)"));
+            Query.addSql(QStringLiteral("values (") + KeyValues + QStringLiteral(":DataKbn, :SanteiKomokuCD)"));
+            BindKey();
+            Query.parameter(QStringLiteral("DataKbn")).setText(dataKbn);
+            Query.parameter(QStringLiteral("SanteiKomokuCD")).setInteger(textNumber(code, 0));
+            Query.execute();
+        });
+    });
+    return written;
 }
 
 void VisitEntry::CalcTensu()

@@ -17,6 +17,8 @@ class TZXUpdateInfo;
 
 namespace schedules {
 
+class PendingRows;
+
 // Where a kind of visit line is stored.
 struct VisitTables {
     QString visit;        // the visit rows
@@ -38,8 +40,10 @@ public:
     bool SaveToDB() override;
     // The save of an entry whose rows the caller has just deleted (a period replaced whole):
     // numbering, aligning and writing, without the entry's own deletes; what the period's rows
-    // share beyond their own tables the caller writes once for the period.
-    bool SaveAfterDelete();
+    // share beyond their own tables the caller writes once for the period. A kind that
+    // gathers its rows leaves them in `Pending` for the caller to write; the rows gathered
+    // before are written first when the entry's SEQ must be read from the stored rows.
+    bool SaveAfterDelete(PendingRows& Pending);
     // Deletes the entry's rows from the three tables.
     bool DeleteDB() override;
 
@@ -70,6 +74,13 @@ protected:
     // open the column and value lists (each ending in ", "), `BindKey` binds their values.
     bool InsertItems(db::Query& Query, const QString& KeyColumns, const QString& KeyValues,
                      const std::function<void()>& BindKey) const;
+    // The same item rows gathered into `Rows`: `KeyColumns` open the columns, `BindKey` binds
+    // their values with a row's suffix.
+    void AddItemRows(PendingRows& Rows, const QStringList& KeyColumns,
+                     const std::function<void(db::Query&, const QString&)>& BindKey) const;
+    // Gathers the visit's rows of a save in a replaced period into `Rows` (false: the kind
+    // writes them itself, through InsertRows).
+    virtual bool AddRows(PendingRows& Rows);
 
     // Reads the entry's own lines (by the key, after the visit and its items).
     virtual bool LoadLines(db::Query& Query) = 0;
@@ -81,6 +92,8 @@ protected:
 
 private:
     bool NumberEmptySeq();
+    // Each selected code of both sides with its データ区分.
+    void ForEachItem(const std::function<void(const QString& Code, const QString& DataKbn)>& Item) const;
 
     const VisitTables& FTables;
 };

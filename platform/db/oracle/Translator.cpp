@@ -4,6 +4,9 @@
 #include "platform/db/oracle/FunctionCatalogue.h"
 #include "platform/db/oracle/Parser.h"
 #include "platform/db/oracle/Rewrites.h"
+#include "platform/db/NameMatching.h"
+
+#include <algorithm>
 
 namespace db::oracle {
 
@@ -152,6 +155,34 @@ const Dialect& dialectFor(TargetEngine engine)
 
 } // namespace
 
+void Translation::indexParameters()
+{
+    parameterIndex.clear();
+    parameterIndex.reserve(std::size_t(parameterNames.size()));
+    for (int position = 0; position < parameterNames.size(); ++position)
+        parameterIndex.emplace_back(foldedNameHash(parameterNames[position]), position);
+    std::sort(parameterIndex.begin(), parameterIndex.end());
+}
+
+int Translation::parameterPosition(QStringView name) const
+{
+    if (parameterIndex.size() != std::size_t(parameterNames.size())) {
+        for (int position = 0; position < parameterNames.size(); ++position) {
+            if (sameName(parameterNames[position], name))
+                return position;
+        }
+        return -1;
+    }
+    const std::size_t hash = foldedNameHash(name);
+    auto slot = std::lower_bound(parameterIndex.begin(), parameterIndex.end(), std::make_pair(hash, -1));
+    // Names of one hash in the order of their positions: the first of the name wins.
+    for (; slot != parameterIndex.end() && slot->first == hash; ++slot) {
+        if (sameName(parameterNames[slot->second], name))
+            return slot->second;
+    }
+    return -1;
+}
+
 std::vector<ColumnHint> columnHintsFor(const Translation& translation, int columnCount)
 {
     const auto& hints = translation.columnHints;
@@ -205,6 +236,7 @@ Translation Translator::translate(const QString& oracleSql) const
     Translation translation;
     translation.kind = kindOf(statement);
     translation.parameterNames = parser.parameterNames();
+    translation.indexParameters();
     if (const auto* select = std::get_if<SelectStatement>(&statement)) {
         translation.forUpdate = select->forUpdate;
         translation.lockWaitSeconds = select->forUpdate ? select->lockWaitSeconds : -1;

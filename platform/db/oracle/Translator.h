@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace db::oracle {
@@ -23,6 +25,9 @@ struct Translation {
     QString sql;
     StatementKind kind = StatementKind::Other;
     QStringList parameterNames;          // position i-1 is the name of ?i / $i
+    // The positions of parameterNames ordered by the hash of their folded names, then by
+    // position: what parameterPosition() searches. Made by indexParameters().
+    std::vector<std::pair<std::size_t, int>> parameterIndex;
     // One entry per column of the result when the select list is fully known;
     // otherwise one entry per select-list item, where an item "*" or "x.*"
     // stands for all the columns it expands to (see columnHintsFor).
@@ -30,6 +35,13 @@ struct Translation {
     bool forUpdate = false;              // the statement locks rows (for update)
     int lockWaitSeconds = -1;            // "wait n"; 0 for nowait; -1 wait forever
     std::vector<bool> starItems;         // per entry of columnHints: it is a "*" item
+
+    // The position in parameterNames of the parameter of that name (ASCII letters without
+    // case; the first of equal names), -1 for none. Searches the index when it was made for
+    // the names, the names one by one otherwise.
+    int parameterPosition(QStringView name) const;
+    // Makes parameterIndex for parameterNames.
+    void indexParameters();
 };
 
 // Hints per result column of a statement that returned columnCount columns.

@@ -3,6 +3,7 @@
 #include "platform/db/NameMatching.h"
 #include "platform/db/Query.h"
 #include "platform/db/RowSet.h"
+#include "platform/db/oracle/Translator.h"
 #include "platform/db/tests/TestDatabases.h"
 #include "platform/testing/EngineDatabases.h"
 
@@ -434,6 +435,62 @@ TEST_F(QueryTest, FieldsAreFoundByQuotedNames)
     query.open();
     EXPECT_EQ(query.field(QStringLiteral("\"code\"")).asInteger(), 7);
     EXPECT_EQ(query.field(QStringLiteral("\"氏名\"")).asText(), QStringLiteral("佐藤"));
+}
+
+} // namespace
+} // namespace db
+
+namespace db {
+namespace {
+
+// A statement of hundreds of parameters (a batch of rows): each is found by its name as
+// written, with other ASCII capitals, and a name it does not have is an error; the index the
+// translation keeps for this gives what a search of the names one by one gives.
+TEST_F(QueryTest, EveryParameterOfALongStatementIsFoundByItsName)
+{
+    // Forty rows of twenty-two parameters, as a batch of rows has.
+    constexpr int rows = 40;
+    QStringList values;
+    for (int row = 0; row < rows; ++row) {
+        QString select = QStringLiteral("select :職員ＣＤ_%1 as a, :Name_%1 as b, :ｂ%1 as c, :\"時給_%1\" as d").arg(row);
+        for (int extra = 0; extra < 18; ++extra)
+            select += QStringLiteral(", :列%1_%2 as e%1").arg(extra).arg(row);
+        values << select + QStringLiteral(" from dual");
+    }
+    Query query(*database);
+    query.setSql(values.join(QStringLiteral(" union all ")));
+    ASSERT_EQ(query.parameterNames().size(), rows * 22);
+    for (int row = 0; row < rows; ++row) {
+        query.parameter(QStringLiteral("職員ＣＤ_%1").arg(row)).setInteger(row);
+        query.parameter(QStringLiteral("NAME_%1").arg(row)).setText(QStringLiteral("n%1").arg(row));
+        query.parameter(QStringLiteral("ｂ%1").arg(row)).setInteger(-row);
+        query.parameter(QStringLiteral("\"時給_%1\"").arg(row)).setFloat(row + 0.5);
+    }
+    EXPECT_THROW(query.parameter(QStringLiteral("Ｎame_1")), DatabaseError);
+    EXPECT_THROW(query.parameter(QStringLiteral("Name_40")), DatabaseError);
+    query.open();
+    int row = 0;
+    for (; !query.eof(); query.next(), ++row) {
+        EXPECT_EQ(query.field(0).asInteger(), row);
+        EXPECT_EQ(query.field(1).asText(), QStringLiteral("n%1").arg(row));
+        EXPECT_EQ(query.field(2).asInteger(), -row);
+        EXPECT_EQ(query.field(3).asFloat(), row + 0.5);
+    }
+    EXPECT_EQ(row, rows);
+
+    const auto translation = database->translate(query.sqlText());
+    ASSERT_EQ(translation->parameterIndex.size(), std::size_t(translation->parameterNames.size()));
+    oracle::Translation unindexed;
+    unindexed.parameterNames = translation->parameterNames;
+    unindexed.parameterNames << QStringLiteral("name_0");  // a later name equal to an earlier one
+    oracle::Translation indexed = unindexed;
+    indexed.indexParameters();
+    for (const QString& name : {QStringLiteral("NAME_0"), QStringLiteral("name_0"), QStringLiteral("職員ＣＤ_39"), QStringLiteral("列17_39"),
+                                QStringLiteral("ｂ7"), QStringLiteral("Ｂ7"), QStringLiteral("時給_3"), QStringLiteral("x")}) {
+        EXPECT_EQ(indexed.parameterPosition(name), unindexed.parameterPosition(name)) << name.toStdString();
+    }
+    EXPECT_EQ(indexed.parameterPosition(QStringLiteral("name_0")), 1);
+    EXPECT_EQ(indexed.parameterPosition(QStringLiteral("x")), -1);
 }
 
 } // namespace

@@ -193,7 +193,8 @@ TEST_P(DayService, ARecipientsMonthLoadsWithItsSubListsAndTotalsAndSavesInBulk)
     auto month = recipientView(kRecipient1);
     buildMonth(*month);
     const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return month->SaveToDB(); }); });
-    EXPECT_GT(failures, 10);
+    // Reads, deletes, one insert a table for the visits' rows, the stamps and the charges.
+    EXPECT_GT(failures, 7);
     messages.clear();
 
     auto view = recipientView(kRecipient1);
@@ -243,7 +244,7 @@ TEST_P(DayService, ARecipientsMonthLoadsWithItsSubListsAndTotalsAndSavesInBulk)
     EXPECT_EQ(view->GetMaxSEQ(), 7);
     const int resaveFailures =
         db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return view->SaveToDB(); }); });
-    EXPECT_GT(resaveFailures, 10);
+    EXPECT_GT(resaveFailures, 7);
     EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール where 日付 = to_date('2024-06-12', 'YYYY-MM-DD') and SEQ = 8")), 1);
     EXPECT_EQ(count(QStringLiteral("DAY.G月間スケジュール")), 8);
     EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録内容")), 3);
@@ -580,7 +581,7 @@ TEST_P(DayServiceMonths, AMonthsSaveStampsItsCaseRecordMainRowsOnce)
     auto view = recipientView(kRecipient1);
     ASSERT_TRUE(inTransaction([&] { return view->LoadFromDB(); }));
     const int failures = db::testing::expectAtomic(database(), [&] { return inTransaction([&] { return view->SaveToDB(); }); });
-    EXPECT_GT(failures, 10);
+    EXPECT_GT(failures, 7);
     messages.clear();
     const QString stamped = QStringLiteral(
         "DAY.Cケース記録メイン M where 作成者ＣＤ = %1 and 更新者ＣＤ = %1 and exists (select 1 from DAY.G月間スケジュール V "
@@ -591,7 +592,7 @@ TEST_P(DayServiceMonths, AMonthsSaveStampsItsCaseRecordMainRowsOnce)
     EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録メイン where 作成者ＣＤ = 5")), 2);
     EXPECT_EQ(count(QStringLiteral("DAY.Cケース記録メイン where 作成者ＣＤ = 5 and (ＩＤ番号 = '0000002********' or 日付 = to_date('2024-06-20', 'YYYY-MM-DD'))")), 2);
 
-    // The statements of a save: one more visit adds its own insert only.
+    // The statements of a save: more visits within one statement's rows add none.
     const auto statementsOfSave = [&](int visits) {
         auto month = recipientView(kRecipient1);
         month->CRyokinJogai()->SetValue(true);
@@ -602,7 +603,7 @@ TEST_P(DayServiceMonths, AMonthsSaveStampsItsCaseRecordMainRowsOnce)
         return database().executedStatements() - before;
     };
     const qint64 three = statementsOfSave(3);
-    EXPECT_EQ(statementsOfSave(6) - three, 3);
+    EXPECT_EQ(statementsOfSave(6), three);
     EXPECT_TRUE(messages.messages().empty());
 }
 
