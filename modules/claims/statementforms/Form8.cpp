@@ -57,57 +57,6 @@ void addMealLines(FormBuilder& b)
              QStringLiteral("公費分"), LabelAt::Left, true);
 }
 
-void addSpecialResidents(FormBuilder& b)
-{
-    b.frame(44, 860, 708, 134, 1);
-    b.caption(48, 862, 200, 12, QStringLiteral("特定入所者介護サービス費等"), 7);
-    RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
-    const auto line = [](QString THknRepTokuteiNyusyosyaMeisai::*member) {
-        return [member](C c) { return c.resident->*member; };
-    };
-    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, 880, 1, line(&THknRepTokuteiNyusyosyaMeisai::ServiceName));
-    name.kind = FieldKind::LongText;
-    name.limitBytes = 19;
-    name.y1 = 877;
-    name.y2 = 884;
-    b.rowDigits(rows, QStringLiteral("residentCode"), 228, 880, 14, 6, line(&THknRepTokuteiNyusyosyaMeisai::ServiceCode));
-    b.rowDigits(rows, QStringLiteral("residentPrice"), 286, 880, 14, 4, line(&THknRepTokuteiNyusyosyaMeisai::HiyoTanka));
-    b.rowDigits(rows, QStringLiteral("residentLimit"), 348, 880, 15, 4, line(&THknRepTokuteiNyusyosyaMeisai::FutanGendo),
-                true);
-    b.rowDigits(rows, QStringLiteral("residentDays"), 376, 880, 14, 2, line(&THknRepTokuteiNyusyosyaMeisai::Nissu));
-    b.rowDigits(rows, QStringLiteral("residentCost"), 460, 880, 14, 6, line(&THknRepTokuteiNyusyosyaMeisai::Hiyo));
-    b.rowDigits(rows, QStringLiteral("residentClaim"), 544, 880, 14, 6,
-                line(&THknRepTokuteiNyusyosyaMeisai::HokenSeikyu), true);
-    b.rowDigits(rows, QStringLiteral("residentKohiDays"), 583, 880, 19, 2,
-                line(&THknRepTokuteiNyusyosyaMeisai::KohiNissu), true);
-    b.rowDigits(rows, QStringLiteral("residentKohi"), 665, 880, 13, 6, line(&THknRepTokuteiNyusyosyaMeisai::KohiFutan),
-                true);
-    // The user charge; a certificate shows the cost in its place.
-    b.rowDigits(rows, QStringLiteral("residentCharge"), 738, 880, 15, 5, [](C c) {
-        return c.certificate ? c.resident->Hiyo : c.resident->RiyosyaFutan;
-    });
-    const auto total = [](QString THknRepTokuteiNyusyosya::*member) {
-        return [member](C c) { return c.pageResidents.empty() ? QString() : c.payer->TokuteiNyusyosya.*member; };
-    };
-    b.caption(60, 949, 60, 16, QStringLiteral("合計"), 7);
-    b.digits(QStringLiteral("residentCostTotal"), 460, 951, 14, 7, total(&THknRepTokuteiNyusyosya::HiyoGokei), {},
-             LabelAt::None);
-    b.digits(QStringLiteral("residentKohiTotal"), 665, 951, 13, 6, total(&THknRepTokuteiNyusyosya::KohiFutanGokei), {},
-             LabelAt::None, true);
-    b.digits(QStringLiteral("residentChargeTotal"), 738, 951, 15, 5, [](C c) {
-        if (c.pageResidents.empty())
-            return QString();
-        return c.certificate ? c.payer->TokuteiNyusyosya.HiyoGokei : c.payer->TokuteiNyusyosya.RiyosyaFutanGokei;
-    }, {}, LabelAt::None);
-    b.digits(QStringLiteral("residentClaimTotal"), 544, 978, 14, 7, total(&THknRepTokuteiNyusyosya::HokenSeikyuGokei),
-             QStringLiteral("保険分請求額"), LabelAt::Above, true);
-    b.digits(QStringLiteral("residentKohiClaim"), 665, 978, 14, 6, total(&THknRepTokuteiNyusyosya::KohiSeikyu),
-             QStringLiteral("公費請求額"), LabelAt::Above, true);
-    b.digits(QStringLiteral("residentOwnMonth"), 738, 987, 14, 5, total(&THknRepTokuteiNyusyosya::KohiHonninGetugaku),
-             {}, LabelAt::None, true);
-    b.shade(330, 876, 422, 116);
-}
-
 FormDefinition makeForm8(Form8Revision revision)
 {
     const bool first = revision == Form8Revision::First;
@@ -219,7 +168,25 @@ FormDefinition makeForm8(Form8Revision revision)
             totals.kohiX = 412;
             totals.kohiRateX = 351;
             addFacilityTotals(b, totals);
-            addSpecialResidents(b);
+            ResidentPlaces residents;
+            residents.top = 860;
+            residents.height = 134;
+            residents.title = QStringLiteral("特定入所者介護サービス費等");
+            residents.rowY = 880;
+            residents.codeX = 228;
+            residents.priceX = 286;
+            residents.limitX = 348;
+            residents.daysX = 376;
+            residents.costX = 460;
+            residents.claimX = 544;
+            residents.kohiDaysX = 583;
+            residents.kohiX = 665;
+            residents.chargeX = 738;
+            residents.totalY = 951;
+            residents.claimTotalY = 978;
+            residents.ownMonthY = 987;
+            residents.shaded = QRectF(330, 876, 422, 116);
+            addSpecialResidents(b, residents);
             b.frame(44, 1000, 708, 48, 1);
             b.caption(48, 1002, 70, 40, QStringLiteral("社会福祉法人等による軽減欄"), 7);
             addReductionRate(b, 227, 1015, 17);

@@ -215,6 +215,13 @@ void FormBuilder::eraDate(const QString& name, qreal yearX, qreal monthX, qreal 
         return eraPart(era, c, &EraDateParts::era);
     }, label, LabelAt::Left, claimOnly);
     layout().frames.pop_back();  // the era stands as a caption, without a box
+    eraDigits(name, yearX, monthX, dayX, y, pitches, std::move(eraText), claimOnly);
+}
+
+void FormBuilder::eraDigits(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y,
+                            const qreal (&pitches)[3], Source eraText, bool claimOnly)
+{
+    const Source era = std::move(eraText);
     const struct {
         const char* suffix;
         qreal x;
@@ -238,6 +245,12 @@ void FormBuilder::markItem(const QString& spot, qreal x, qreal y, const QString&
 {
     caption(x, y, choiceWidth(text, points), 16, text, points);
     layout().marks.push_back({spot, QRectF(x - 3, y - 1, 18, 18)});
+    m_definition.marks.push_back({spot, std::move(when)});
+}
+
+void FormBuilder::markSpot(const QString& spot, const QRectF& rect, Condition when, bool box)
+{
+    layout().marks.push_back({spot, rect, box});
     m_definition.marks.push_back({spot, std::move(when)});
 }
 

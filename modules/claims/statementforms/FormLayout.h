@@ -75,9 +75,12 @@ struct Triangle {
     bool solid = false;
 };
 
+// Where a mark is drawn when its condition holds: a circle (an ellipse over a wide rectangle),
+// or a thick frame round a boxed choice.
 struct MarkSpot {
     QString name;
     QRectF rect;
+    bool box = false;
 };
 
 struct FormLayout {

@@ -181,25 +181,32 @@ void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
     b.shade(p.totalX - p.pitch * 6, p.y - 4, 752 - (p.totalX - p.pitch * 6), 18);
     b.frame(p.noteX - 4, p.y - 6, 752 - p.noteX + 4, 19, 0.5);
     const Source note = value(&THknRepSyafukuKeigenMeisai::Biko);
+    const int wideBytes = p.wideBytes;
+    const bool trimmed = p.trimmed;
+    const auto isWide = [wideBytes, trimmed](const QString& text) {
+        return rtl::byteLength(trimmed ? text.trimmed() : text) <= wideBytes;
+    };
     Field wide;
     wide.name = QStringLiteral("reductionNote") + type;
     wide.kind = FieldKind::Fit;
     wide.x = p.noteX;
     wide.y = p.y;
     wide.width6 = 270;
-    wide.source = [note](const FieldContext& c) {
+    wide.source = [note, isWide](const FieldContext& c) {
         const QString text = note(c);
-        return rtl::byteLength(text) < 21 ? text : QString();
+        return isWide(text) ? text : QString();
     };
     Field small = wide;
-    small.kind = FieldKind::LongText;
-    small.width6 = 1;
-    small.limitBytes = 29;
-    small.y1 = p.y - 4;
-    small.y2 = p.y + 4;
-    small.source = [note](const FieldContext& c) {
+    small.width6 = p.smallWidth6;
+    if (p.splitBytes > 0) {
+        small.kind = FieldKind::LongText;
+        small.limitBytes = p.splitBytes;
+        small.y1 = p.y - 4;
+        small.y2 = p.y + 4;
+    }
+    small.source = [note, isWide](const FieldContext& c) {
         const QString text = note(c);
-        return rtl::byteLength(text) >= 21 ? text : QString();
+        return isWide(text) ? QString() : text;
     };
     b.field(std::move(wide));
     b.field(std::move(small));
@@ -208,12 +215,27 @@ void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
 void addCarePlan(FormBuilder& b, const PlanPlaces& p)
 {
     using C = const FieldContext&;
-    b.frame(44, p.top, 708, 40, 1);
-    b.caption(48, p.top + 2, 60, 14, QStringLiteral("居宅サービス計画"), 7);
-    addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, 110,
-                 {QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")},
-                 [](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
-    b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, 23, 10,
+    b.frame(44, p.top, 708, p.height, 1);
+    b.caption(48, p.top + 2, 60, 14, p.caption, 7);
+    const QStringList choices = p.choices.isEmpty()
+                                    ? QStringList{QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")}
+                                    : p.choices;
+    const auto choice = p.choice ? p.choice
+                                 : std::function<int(C)>([](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
+    const qreal after = addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, 110, choices, choice);
+    if (!p.boxedChoice.isEmpty()) {
+        const QString text = p.boxedChoice;
+        Field boxed;
+        boxed.name = QStringLiteral("planBoxed");
+        boxed.kind = FieldKind::Plain7;
+        boxed.x = after;
+        boxed.y = p.top + 2;
+        boxed.source = [choice, text](C c) { return choice(c) == 3 ? text : QString(); };
+        b.field(std::move(boxed));
+        b.markSpot(QStringLiteral("plan3"), QRectF(after - 3, p.top + 1, choiceWidth(text, 7), 17),
+                   [choice](C c) { return choice(c) == 3; }, true);
+    }
+    b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, p.numberPitch, 10,
              [](C c) { return c.statement->KyotakuJigyosya.JigyosyoNo; }, {}, LabelAt::None);
     b.longText(QStringLiteral("planJigyosyoName"), p.nameX, p.nameY, p.nameWidth, p.nameLimit, p.nameY1, p.nameY2,
                [](C c) {
@@ -221,6 +243,76 @@ void addCarePlan(FormBuilder& b, const PlanPlaces& p)
                                                                              : c.statement->KyotakuJigyosya.Name;
                })
         .twoLineWidth6 = p.twoLineWidth;
+}
+
+void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
+{
+    using C = const FieldContext&;
+    using Line = THknRepTokuteiNyusyosyaMeisai;
+    using Part = THknRepTokuteiNyusyosya;
+    b.frame(44, p.top, 708, p.height, 1);
+    if (p.verticalTitle)
+        b.verticalCaption(46, p.top + 4, p.height - 8, p.title, 6);
+    else
+        b.caption(48, p.top + 2, 200, 12, p.title, 7);
+    RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
+    const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
+    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, 1, line(&Line::ServiceName));
+    name.kind = FieldKind::LongText;
+    name.limitBytes = p.nameBytes;
+    name.y1 = p.rowY - p.nameUp;
+    name.y2 = p.rowY + p.nameDown;
+    const bool publicColumns = p.kohiDaysX > 0;
+    b.rowDigits(rows, QStringLiteral("residentCode"), p.codeX, p.rowY, 14, 6, line(&Line::ServiceCode));
+    b.rowDigits(rows, QStringLiteral("residentPrice"), p.priceX, p.rowY, 14, 4, line(&Line::HiyoTanka));
+    b.rowDigits(rows, QStringLiteral("residentLimit"), p.limitX, p.rowY, 15, 4, line(&Line::FutanGendo), true);
+    b.rowDigits(rows, QStringLiteral("residentDays"), p.daysX, p.rowY, 14, 2, line(&Line::Nissu));
+    b.rowDigits(rows, QStringLiteral("residentCost"), p.costX, p.rowY, 14, 6, line(&Line::Hiyo));
+    b.rowDigits(rows, QStringLiteral("residentClaim"), p.claimX, p.rowY, 14, 6, line(&Line::HokenSeikyu), true);
+    if (publicColumns) {
+        b.rowDigits(rows, QStringLiteral("residentKohiDays"), p.kohiDaysX, p.rowY, 19, 2, line(&Line::KohiNissu), true);
+        b.rowDigits(rows, QStringLiteral("residentKohi"), p.kohiX, p.rowY, p.kohiPitch, 6, line(&Line::KohiFutan), true);
+    }
+    // The user charge; a certificate shows the cost in its place.
+    b.rowDigits(rows, QStringLiteral("residentCharge"), p.chargeX, p.rowY, 15, 5,
+                [](C c) { return c.certificate ? c.resident->Hiyo : c.resident->RiyosyaFutan; });
+    const auto total = [](QString Part::*member) {
+        return [member](C c) { return c.pageResidents.empty() ? QString() : c.payer->TokuteiNyusyosya.*member; };
+    };
+    b.caption(60, p.totalY - 2, 60, 16, QStringLiteral("合計"), 7);
+    b.digits(QStringLiteral("residentCostTotal"), p.costX, p.totalY, 14, 7, total(&Part::HiyoGokei), {}, LabelAt::None);
+    if (publicColumns)
+        b.digits(QStringLiteral("residentKohiTotal"), p.kohiX, p.totalY, 13, 6, total(&Part::KohiFutanGokei), {},
+                 LabelAt::None, true);
+    b.digits(QStringLiteral("residentChargeTotal"), p.chargeX, p.totalY, 15, 5, [](C c) {
+        if (c.pageResidents.empty())
+            return QString();
+        return c.certificate ? c.payer->TokuteiNyusyosya.HiyoGokei : c.payer->TokuteiNyusyosya.RiyosyaFutanGokei;
+    }, {}, LabelAt::None);
+    b.digits(QStringLiteral("residentClaimTotal"), p.claimX, p.claimTotalY, 14, 7, total(&Part::HokenSeikyuGokei),
+             QStringLiteral("保険分請求額"), LabelAt::Above, true);
+    if (publicColumns) {
+        b.digits(QStringLiteral("residentKohiClaim"), p.kohiX, p.claimTotalY, 14, 6, total(&Part::KohiSeikyu),
+                 QStringLiteral("公費請求額"), LabelAt::Above, true);
+        b.digits(QStringLiteral("residentOwnMonth"), p.chargeX, p.ownMonthY, p.ownMonthPitch, 5,
+                 total(&Part::KohiHonninGetugaku), {}, LabelAt::None, true);
+    }
+    b.shade(p.shaded.left(), p.shaded.top(), p.shaded.width(), p.shaded.height());
+}
+
+void addEraChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, Source eraText)
+{
+    const Source era = std::move(eraText);
+    const struct {
+        int number;
+        const char* text;
+        const char* first;
+    } choices[] = {{1, "1.平成", "平"}, {2, "2.令和", "令"}};
+    for (const auto& choice : choices) {
+        const QString first = QString::fromUtf8(choice.first);
+        b.markItem(spot + QString::number(choice.number), x + 26 * (choice.number - 1), y, QString::fromUtf8(choice.text),
+                   [era, first](const FieldContext& c) { return era(c).startsWith(first); }, 6);
+    }
 }
 
 void addServiceDays(FormBuilder& b, qreal x, qreal top, qreal rowStep)
@@ -294,8 +386,8 @@ int careLevelChoice(int yokaigoKbn)
     return yokaigoKbn >= 2 && yokaigoKbn <= 7 ? yokaigoKbn - 1 : 0;
 }
 
-void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step, const QStringList& texts,
-                  std::function<int(const FieldContext&)> choice)
+qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step, const QStringList& texts,
+                   std::function<int(const FieldContext&)> choice)
 {
     auto shared = std::make_shared<std::function<int(const FieldContext&)>>(std::move(choice));
     qreal at = x;
@@ -305,6 +397,7 @@ void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, q
                          [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; }, 7);
         at += std::max(step, choiceWidth(texts[i], 7) + 6);
     }
+    return at;
 }
 
 void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::function<int(const FieldContext&)> careLevel)
@@ -342,14 +435,25 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::functi
                  {QStringLiteral("１．男"), QStringLiteral("２．女")},
                  [](C c) { return c.statement->Riyosya.Sex == 1 || c.statement->Riyosya.Sex == 2
                                       ? c.statement->Riyosya.Sex : 0; });
-    builder.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
-    addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
-                 {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                  QStringLiteral("４"), QStringLiteral("５")},
-                 careLevel ? std::move(careLevel)
-                           : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
-    builder.eraDate(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY, p.certPitch,
-                    [](C c) { return c.statement->Riyosya.NinteiStartText; }, QStringLiteral("認定有効期間"));
+    if (p.careLevelRow) {
+        builder.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
+        addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
+                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                      QStringLiteral("４"), QStringLiteral("５")},
+                     careLevel ? std::move(careLevel)
+                               : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+    }
+    const Source certStart = [](C c) { return c.statement->Riyosya.NinteiStartText; };
+    if (p.certEraCircles) {
+        const qreal boxesLeft = p.certX[0] - p.certPitch * 1.5;
+        builder.caption(48, p.certFromY - 2, boxesLeft - 104, 16, QStringLiteral("認定有効期間"), 6);
+        addEraChoices(builder, QStringLiteral("certEra"), boxesLeft - 54, p.certFromY, certStart);
+        builder.eraDigits(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY,
+                          {p.certPitch, p.certPitch, p.certPitch}, certStart);
+    } else {
+        builder.eraDate(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY, p.certPitch,
+                        certStart, QStringLiteral("認定有効期間"));
+    }
     builder.caption(p.certX[2] + p.certPitch + 16, p.certFromY - 2, 30, 16, QStringLiteral("から"), 7);
     builder.eraDate(QStringLiteral("certTo"), p.certX[0], p.certX[1], p.certX[2], p.certToY, p.certPitch,
                     [](C c) { return c.statement->Riyosya.NinteiEndText; });

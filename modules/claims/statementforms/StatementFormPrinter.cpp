@@ -71,15 +71,23 @@ StatementFormPrinter::StatementFormPrinter(const FormDefinition& definition)
 
 StatementFormPrinter::~StatementFormPrinter() = default;
 
-std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet(const PrintOptions& options)
+const FormDefinition& StatementFormPrinter::formFor(const PrintOptions& options) const
+{
+    if (!m_definition.variant)
+        return m_definition;
+    return m_definition.variant(options.yosikiCD != 0 ? options.yosikiCD : m_definition.yosikiCD, options.serviceYM);
+}
+
+std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet(const FormDefinition& form,
+                                                                                const PrintOptions& options)
 {
     const SheetOptions wanted = sheetOptions(options);
-    for (const auto& [key, items] : m_sheets)
-        if (key == wanted)
-            return items;
-    m_sheets.emplace_back(wanted, std::make_shared<const std::vector<report::PageItem>>(
-                                      drawSheet(m_definition.layout, wanted, *m_metrics)));
-    return m_sheets.back().second;
+    for (const Sheet& sheet : m_sheets)
+        if (sheet.form == &form && sheet.options == wanted)
+            return sheet.items;
+    m_sheets.push_back(
+        {&form, wanted, std::make_shared<const std::vector<report::PageItem>>(drawSheet(form.layout, wanted, *m_metrics))});
+    return m_sheets.back().items;
 }
 
 report::Document StatementFormPrinter::emptyDocument() const
@@ -91,11 +99,12 @@ report::Document StatementFormPrinter::emptyDocument() const
     return document;
 }
 
-report::Page& StatementFormPrinter::newPage(report::Document& document, const PrintOptions& options)
+report::Page& StatementFormPrinter::newPage(report::Document& document, const FormDefinition& form,
+                                           const PrintOptions& options)
 {
     report::Page page;
     page.number = document.pageCount() + 1;
-    page.background = sheet(options);
+    page.background = sheet(form, options);
     document.pages.push_back(std::move(page));
     return document.pages.back();
 }
@@ -108,15 +117,22 @@ int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
     return pages;
 }
 
-void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount)
+void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& page, const FieldContext& context,
+                                      int firstItem, int itemCount)
 {
     StatementCanvas canvas(page, *m_metrics);
-    for (const MarkRule& rule : m_definition.marks)
-        if (const MarkSpot* spot = m_definition.layout.mark(rule.spot); spot && rule.when(context))
+    for (const MarkRule& rule : form.marks) {
+        const MarkSpot* spot = form.layout.mark(rule.spot);
+        if (!spot || !rule.when(context))
+            continue;
+        if (spot->box)
+            canvas.box(rule.spot, spot->rect);
+        else
             canvas.circle(rule.spot, spot->rect);
-    for (const Field& field : m_definition.fields)
+    }
+    for (const Field& field : form.fields)
         drawField(canvas, field, context, 0, 0);
-    for (const RowBlock& block : m_definition.rowBlocks) {
+    for (const RowBlock& block : form.rowBlocks) {
         for (int k = 0; k < block.rows; ++k) {
             FieldContext row = context;
             const auto take = [k](const auto& items, auto& target) {
@@ -146,7 +162,7 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
                 continue;
             row.itemNumber = firstItem + k + 1;
             for (const auto& [spotName, when] : block.marks) {
-                const MarkSpot* spot = m_definition.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
+                const MarkSpot* spot = form.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
                 if (spot && when(row))
                     canvas.circle(spotName, spot->rect);
             }
@@ -178,12 +194,13 @@ std::vector<const T*> takeNext(const std::vector<const T*>& items, std::size_t& 
 void StatementFormPrinter::append(report::Document& document, const THknRepKyotaku& statement,
                                   const PrintOptions& options)
 {
-    const FormDefinition& form = m_definition;
+    const FormDefinition& form = formFor(options);
     const PageLimits& limits = form.limits;
     FieldContext context;
     context.statement = &statement;
     context.certificate = options.certificate;
     context.serviceYM = options.serviceYM;
+    context.yosikiCD = options.yosikiCD != 0 ? options.yosikiCD : form.yosikiCD;
     // The pages are planned first: the page boxes show how many there are, and no page is
     // drawn over another or left with nothing but the printed form.
     struct PlannedPage {
@@ -275,8 +292,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     for (PlannedPage& plan : planned) {
         plan.context.pageCount = static_cast<int>(planned.size());
         plan.context.pageNumber = ++number;
-        report::Page& page = newPage(document, options);
-        drawValues(page, plan.context, plan.firstLine, static_cast<int>(plan.context.pageLines.size()));
+        report::Page& page = newPage(document, form, options);
+        drawValues(form, page, plan.context, plan.firstLine, static_cast<int>(plan.context.pageLines.size()));
     }
 }
 
@@ -291,12 +308,12 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     for (const auto& group : statement.Groups) {
         const int recipients = static_cast<int>(group->Riyosya.size());
         for (int first = 0; first < recipients; first += officeRecipientsPerPage) {
-            report::Page& page = newPage(document, options);
+            report::Page& page = newPage(document, m_definition, options);
             FieldContext pageContext = context;
             pageContext.officeGroup = group.get();
             pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
             pageContext.pageNumber = ++statementPage;
-            drawValues(page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
+            drawValues(m_definition, page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
         }
     }
 }

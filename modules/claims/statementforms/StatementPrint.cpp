@@ -79,6 +79,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     options.certificate = request.syomeiMode != 0 && !form.officeStatement;
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
+    options.yosikiCD = request.yosikiCD;
     if (form.officeStatement) {
         THknRepKaigoSien statement;
         if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,
@@ -90,7 +91,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
         document = printer.layOut(statement, options);
     } else {
         TMeisaiLoadKey key;
-        key.YosikiCD = form.yosikiCD;
+        key.YosikiCD = request.yosikiCD != 0 ? request.yosikiCD : form.yosikiCD;
         key.RiyosyaID = request.riyosyaID;
         key.JigyosyoCD = request.jigyosyoCD;
         key.SkNengetsu = request.seikyuYM;

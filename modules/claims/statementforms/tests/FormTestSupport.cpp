@@ -158,7 +158,7 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
 
 QString shotPath(const QString& name)
 {
-    const QString folder = QStringLiteral("/tmp/shots/forms53");
+    const QString folder = QStringLiteral("/tmp/shots/forms53b");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
