@@ -101,6 +101,22 @@ void addStay(FormBuilder& b, qreal y, const qreal (&in)[3], const qreal (&out)[3
                  QStringLiteral("外泊日数"), LabelAt::Above);
 }
 
+// The rows above the claim totals of the later short-stay forms: the planned units (left
+// blank on a certificate), the units inside and outside the benefit limit.
+void addPlanUnitRows(FormBuilder& b, const qreal (&ys)[3])
+{
+    b.digits(QStringLiteral("keikakuTensu"), 293, ys[0], 20, 6, [](C c) { return c.payer->Syukei.KeikakuTensu; }, {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("gendoTensu"), 293, ys[1], 20, 6, [](C c) { return c.payer->Syukei.GendoTensu; });
+    b.digits(QStringLiteral("gendogaiTensu"), 293, ys[2], 20, 6, [](C c) { return c.payer->Syukei.GendogaiTensu; });
+    static const char* const captions[] = {"①計画単位数", "②限度額管理対象単位数", "③限度額管理対象外単位数"};
+    for (int i = 0; i < 3; ++i) {
+        b.caption(50, ys[i] - 2, 110, 16, QString::fromUtf8(captions[i]), 6);
+        b.rule(48, ys[i] + 17, 484, ys[i] + 17, 0.4);
+    }
+    b.shade(174, ys[0] - 3, 126, 19);
+}
+
 // 様式第三 of the three revisions before October 2005.
 enum class Form3Revision { First, January2002, April2003 };
 
@@ -165,21 +181,192 @@ FormDefinition makeForm3(Form3Revision revision)
         addLineTotalRow(b, lines, revision == Form3Revision::January2002 ? 783 : 790,
                         [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
                         [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
-        b.digits(QStringLiteral("keikakuTensu"), 293, 850, 20, 6, [](C c) { return c.payer->Syukei.KeikakuTensu; },
-                 {}, LabelAt::None, true);
-        b.digits(QStringLiteral("gendoTensu"), 293, 875, 20, 6, [](C c) { return c.payer->Syukei.GendoTensu; });
-        b.digits(QStringLiteral("gendogaiTensu"), 293, 900, 20, 6, [](C c) { return c.payer->Syukei.GendogaiTensu; });
-        const struct {
-            qreal y;
-            const char* text;
-        } planRows[] = {{850, "①計画単位数"}, {875, "②限度額管理対象単位数"}, {900, "③限度額管理対象外単位数"}};
-        for (const auto& row : planRows) {
-            b.caption(50, row.y - 2, 110, 16, QString::fromUtf8(row.text), 6);
-            b.rule(48, row.y + 17, 484, row.y + 17, 0.4);
-        }
-        b.shade(174, 847, 126, 19);
+        addPlanUnitRows(b, {850, 875, 900});
         addFacilityTotals(b, {925, 950, 975, 1000, 1025, 4, 820});
     }
+    return d;
+}
+
+// The revisions of 様式第三 from October 2005 by their captions and marks: the first (one
+// variant), April 2006 (care and preventive care, the care levels of 2006), April 2009
+// (経過的要介護 gone from the list) and May 2019 (the eras of two dates circled).
+enum class Form3Period { October2005, April2006, April2009, May2019 };
+
+Form3Period form3PeriodOf(int serviceYM)
+{
+    if (fChkSinTeikyo201905(serviceYM))
+        return Form3Period::May2019;
+    if (fChkSinTeikyo200904(serviceYM))
+        return Form3Period::April2009;
+    if (fChkSinTeikyo200604(serviceYM))
+        return Form3Period::April2006;
+    return Form3Period::October2005;
+}
+
+// The care level of a care statement from April 2006: 経過的要介護 (code 2), 要介護１ to ５
+// (3 to 7) circled, 要支援１ and ２ (8, 9) boxed beside the list.
+void addCareLevels2006(FormBuilder& b, qreal x, qreal y, bool transitionalShown)
+{
+    const QString transitional = transitionalShown ? QStringLiteral("経過的要介護") : QString(6, QChar(0x3000));
+    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 4,
+                                       {transitional, QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"),
+                                        QStringLiteral("４"), QStringLiteral("５")},
+                                       [](C c) {
+                                           const int code = c.statement->Riyosya.YokaigoKbn;
+                                           return code >= 2 && code <= 7 ? code - 1 : 0;
+                                       });
+    addBoxedText(b, QStringLiteral("careSupport"), after + 6, y, choiceWidth(QStringLiteral("要支援１"), 7), [](C c) {
+        const int code = c.statement->Riyosya.YokaigoKbn;
+        return code == 8 ? QStringLiteral("要支援１") : code == 9 ? QStringLiteral("要支援２") : QString();
+    });
+}
+
+// The support level of a preventive statement: 要支援１ and ２ (8, 9) circled, a care level
+// (3 to 7) boxed beside them.
+void addSupportLevels(FormBuilder& b, qreal x, qreal y)
+{
+    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 4, {QStringLiteral("要支援１"), QStringLiteral("要支援２")},
+                                       [](C c) {
+                                           const int code = c.statement->Riyosya.YokaigoKbn;
+                                           return code == 8 ? 1 : code == 9 ? 2 : 0;
+                                       });
+    addBoxedText(b, QStringLiteral("careBoxed"), after + 6, y, choiceWidth(QStringLiteral("要介護１"), 7), [](C c) {
+        const int code = c.statement->Riyosya.YokaigoKbn;
+        return code >= 3 && code <= 7 ? QStringLiteral("要介護%1").arg(QChar(0xff10 + code - 2)) : QString();
+    });
+}
+
+FormDefinition makeForm3October2005(bool preventive, Form3Period period)
+{
+    const bool variants = period != Form3Period::October2005;
+    FormDefinition d = facilityForm(QStringLiteral("RKR00611"), QStringLiteral("居宅　様式３"), preventive ? 32 : 2, 10);
+    d.usesTanTables = true;
+    d.residentLinesPerPage = 4;
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query&, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki3(context, q1, q2, key, statement); };
+    d.variant = [](int yosikiCD, int serviceYM) -> const FormDefinition& { return formRKR00611(yosikiCD, serviceYM); };
+    FormBuilder b(d);
+    const QString number = preventive ? QStringLiteral("三（二）") : QStringLiteral("三");
+    b.headings(number, variants ? number : QStringLiteral("3"), preventive ? QStringLiteral("7144") : QStringLiteral("7143"));
+    b.title(preventive ? QStringLiteral("介護予防サービス介護給付費明細書") : QStringLiteral("居宅サービス介護給付費明細書"),
+            preventive ? QStringLiteral("（介護予防短期入所生活介護）") : QStringLiteral("（短期入所生活介護）"), 52)
+        .certificateText = QStringLiteral("　　　     サービス提供証明書");
+
+    HeaderPlaces header = facilityHeader();
+    header.careLevelRow = false;
+    header.certEraCircles = period == Form3Period::May2019;
+    addStatementHeader(b, header);
+    const qreal careY = header.certFromY - 26;
+    b.caption(header.nameX - 72, careY, 60, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 6);
+    if (!variants)
+        addChoiceRow(b, QStringLiteral("care"), header.nameX, careY, 34,
+                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                      QStringLiteral("４"), QStringLiteral("５")},
+                     [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+    else if (preventive)
+        addSupportLevels(b, header.nameX, careY);
+    else
+        addCareLevels2006(b, header.nameX, careY, period == Form3Period::April2006);
+
+    // The plan: a care statement circles the care-plan office (1) or the insured person (any
+    // other) and boxes a preventive-plan office (3); a preventive statement circles the insured
+    // person or the preventive-plan office (3) and boxes a care-plan office (1).
+    PlanPlaces plan{390, 450, 415, 172, 434, 429, 438, 230, 75, 1};
+    plan.height = 62;
+    plan.numberPitch = 30;
+    plan.choiceStep = 0;
+    plan.caption = QStringLiteral("居宅\nサービス計画");
+    const QString byCareOffice = QStringLiteral("１．居宅介護支援事業者作成");
+    const QString bySelf = QStringLiteral("２．被保険者自己作成");
+    const QString byPreventiveOffice = QStringLiteral("３．介護予防支援事業者作成");
+    if (preventive) {
+        plan.caption = QStringLiteral("介護予防\nサービス計画");
+        plan.choices = {bySelf, byPreventiveOffice};
+        plan.boxedChoice = byCareOffice;
+        plan.choice = [](C c) {
+            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
+            return code == 1 ? 3 : code == 3 ? 2 : 1;
+        };
+    } else {
+        plan.choices = {byCareOffice, bySelf};
+        plan.boxedChoice = byPreventiveOffice;
+        plan.choice = [](C c) {
+            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
+            return code == 1 ? 1 : code == 3 ? 3 : 2;
+        };
+    }
+    addCarePlan(b, plan);
+
+    // The stay: admission and discharge, the admission's era circled from May 2019.
+    const Source admission = [](C c) { return c.statement->NyusyoDate; };
+    const Source discharge = [](C c) { return c.statement->TaisyoDate; };
+    b.caption(478, 393, 40, 16, QStringLiteral("入所年月日"), 6);
+    b.caption(478, 414, 40, 16, QStringLiteral("退所年月日"), 6);
+    if (period == Form3Period::May2019) {
+        addEraChoices(b, QStringLiteral("nyusyoEra"), 520, 395, admission);
+        b.eraDigits(QStringLiteral("nyusyo"), 600, 660, 720, 395, {20, 20, 20}, admission);
+    } else {
+        b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 395, 20, admission);
+    }
+    b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 416, 20, discharge);
+    b.digits(QStringLiteral("jitNissu"), 740, 433, 20, 2, [](C c) { return src::nonZero(c.payer->Syukei.JitNissu); },
+             QStringLiteral("短期入所実日数"));
+
+    LinePlaces lines;
+    lines.top = 477;
+    lines.step = 18;
+    lines.rows = 10;
+    addServiceLines(b, lines);
+    // The total row stands under the lines only on the pages that show lines.
+    addLineTotalRow(b, lines, 656,
+                    [](C c) { return c.pageLines.empty() ? QString() : lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                    [](C c) {
+                        return c.pageLines.empty() ? QString() : lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
+                    });
+    addPlanUnitRows(b, {700, 718, 736});
+    addFacilityTotals(b, {755, 772, 790, 807, 825, 4, 676});
+
+    ResidentPlaces residents;
+    residents.top = 850;
+    residents.height = 140;
+    residents.title = preventive ? QStringLiteral("特定入所者介護予防サービス費")
+                      : variants ? QStringLiteral("特定入所者介護サービス費")
+                                 : QStringLiteral("特定入所者介護サービス費等");
+    residents.verticalTitle = true;
+    residents.headsY = 855;
+    residents.rowY = 870;
+    residents.nameBytes = 21;
+    residents.nameUp = 4;
+    residents.nameDown = 3;
+    residents.codeX = 229;
+    residents.priceX = 287;
+    residents.limitX = 349;
+    residents.daysX = 377;
+    residents.costX = 461;
+    residents.claimX = 545;
+    residents.chargeX = 739;
+    residents.totalY = 941;
+    residents.claimTotalY = 967;
+    residents.nameBoxWidth6 = 68;
+    residents.claimLabel = LabelAt::Left;
+    residents.shaded = QRectF(300, 866, 60, 72);  // 負担限度額
+    addSpecialResidents(b, residents);
+    b.shade(471, 866, 88, 72);   // 保険分請求額
+    b.shade(457, 964, 102, 19);  // its total
+
+    // The social-welfare reduction of the statement's service type.
+    b.frame(44, 994, 708, 50, 1);
+    b.caption(48, 998, 60, 14, QStringLiteral("社会福祉法人等"), 6);
+    b.caption(48, 1011, 60, 14, QStringLiteral("による軽減欄"), 6);
+    addReductionRate(b, 227, 1004, 17);
+    ReductionPlaces reduction{preventive ? QStringLiteral("24") : QStringLiteral("21"), {}, 1025, 381, 494, 611, 19, 627};
+    reduction.wideBytes = 17;
+    reduction.splitBytes = 0;
+    reduction.smallWidth6 = 24;
+    reduction.trimmed = true;
+    addReductionRow(b, reduction);
+    b.caption(150, 1023, 16, 16, reduction.type, 7);
+    b.caption(166, 1024, 110, 14, preventive ? QStringLiteral("介護予防短期入所生活介護") : QStringLiteral("短期入所生活介護"), 6);
     return d;
 }
 
@@ -284,6 +471,27 @@ const FormDefinition& formRKR00511()
 {
     static const FormDefinition form = makeForm3(Form3Revision::April2003);
     return form;
+}
+
+const FormDefinition& formRKR00611(int yosikiCD, int serviceYM)
+{
+    using P = Form3Period;
+    static const FormDefinition forms[] = {
+        makeForm3October2005(false, P::October2005), makeForm3October2005(false, P::April2006),
+        makeForm3October2005(true, P::April2006),    makeForm3October2005(false, P::April2009),
+        makeForm3October2005(true, P::April2009),    makeForm3October2005(false, P::May2019),
+        makeForm3October2005(true, P::May2019)};
+    const P period = form3PeriodOf(serviceYM);
+    if (period == P::October2005)
+        return forms[0];
+    // Any form code but the care statement's is the preventive statement.
+    const int preventive = yosikiCD != 2 ? 1 : 0;
+    return forms[1 + 2 * (static_cast<int>(period) - 1) + preventive];
+}
+
+const FormDefinition& formRKR00611()
+{
+    return formRKR00611(2, 200510);
 }
 
 } // namespace statementforms

@@ -85,14 +85,18 @@ void FormBuilder::strike(qreal left, qreal top, qreal width, qreal height, bool 
 
 void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId)
 {
-    caption(38, 40, 90, 14, QStringLiteral("様式第") + kanjiNumber, 9).tag = 99;
-    caption(660, 40, 96, 16, QStringLiteral("様式第") + kanjiNumber, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
+    const QString kanji = QStringLiteral("様式第") + kanjiNumber;
+    caption(38, 40, std::max<qreal>(90, choiceWidth(kanji, 9)), 14, kanji, 9).tag = 99;
+    const qreal rightWidth = std::max<qreal>(96, choiceWidth(kanji, 11));
+    caption(756 - rightWidth, 40, rightWidth, 16, kanji, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
     for (const int tag : {15, 25}) {
-        const QString number = tag == 15 ? arabicNumber : kanjiNumber;
+        const QString number = QStringLiteral("様式第") + (tag == 15 ? arabicNumber : kanjiNumber);
         const QString id = tag == 15 ? QStringLiteral("(%1)").arg(recordId) : recordId;
-        caption(40, 40, 90, 18, QStringLiteral("様式第") + number, 12, Qt::AlignCenter).tag = tag;
+        // A long number ("様式第三（二）") widens its box.
+        const qreal boxWidth = std::max<qreal>(94, choiceWidth(number, 12) + 4);
+        caption(40, 40, boxWidth - 4, 18, number, 12, Qt::AlignCenter).tag = tag;
         caption(560, 62, 60, 18, id, 12).tag = tag;
-        layout().frames.push_back({QRectF(38, 38, 94, 22), 0.8, tag});
+        layout().frames.push_back({QRectF(38, 38, boxWidth, 22), 0.8, tag});
     }
 }
 

@@ -19,6 +19,11 @@ const FormDefinition& formRKR00320();
 const FormDefinition& formRKR00311();
 const FormDefinition& formRKR00411();
 const FormDefinition& formRKR00511();
+// 様式第三 from October 2005 (RKR00611): the definition of a statement of the form code (2
+// care, 32 preventive care) and service month; without them, the care statement of October
+// 2005, which prints every statement with the definition of its own code and month.
+const FormDefinition& formRKR00611(int yosikiCD, int serviceYM);
+const FormDefinition& formRKR00611();
 
 // 様式第八, welfare facility: to March 2003, to September 2005, to March 2006.
 const FormDefinition& formRKR00330();

@@ -216,24 +216,19 @@ void addCarePlan(FormBuilder& b, const PlanPlaces& p)
 {
     using C = const FieldContext&;
     b.frame(44, p.top, 708, p.height, 1);
-    b.caption(48, p.top + 2, 60, 14, p.caption, 7);
+    const QStringList captionLines = p.caption.split(QLatin1Char('\n'));
+    for (int i = 0; i < captionLines.size(); ++i)
+        b.caption(48, p.top + 2 + 13 * i, 60, 14, captionLines[i], 7);
     const QStringList choices = p.choices.isEmpty()
                                     ? QStringList{QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")}
                                     : p.choices;
     const auto choice = p.choice ? p.choice
                                  : std::function<int(C)>([](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
-    const qreal after = addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, 110, choices, choice);
+    const qreal after = addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, p.choiceStep, choices, choice);
     if (!p.boxedChoice.isEmpty()) {
         const QString text = p.boxedChoice;
-        Field boxed;
-        boxed.name = QStringLiteral("planBoxed");
-        boxed.kind = FieldKind::Plain7;
-        boxed.x = after;
-        boxed.y = p.top + 2;
-        boxed.source = [choice, text](C c) { return choice(c) == 3 ? text : QString(); };
-        b.field(std::move(boxed));
-        b.markSpot(QStringLiteral("plan3"), QRectF(after - 3, p.top + 1, choiceWidth(text, 7), 17),
-                   [choice](C c) { return choice(c) == 3; }, true);
+        addBoxedText(b, QStringLiteral("plan3"), after, p.top + 2, choiceWidth(text, 7),
+                     [choice, text](C c) { return choice(c) == 3 ? text : QString(); });
     }
     b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, p.numberPitch, 10,
              [](C c) { return c.statement->KyotakuJigyosya.JigyosyoNo; }, {}, LabelAt::None);
@@ -243,6 +238,36 @@ void addCarePlan(FormBuilder& b, const PlanPlaces& p)
                                                                              : c.statement->KyotakuJigyosya.Name;
                })
         .twoLineWidth6 = p.twoLineWidth;
+}
+
+qreal addWordChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, qreal gap, const QStringList& words,
+                     std::function<int(const FieldContext&)> choice)
+{
+    auto shared = std::make_shared<std::function<int(const FieldContext&)>>(std::move(choice));
+    qreal at = x;
+    for (int i = 0; i < words.size(); ++i) {
+        const int wanted = i + 1;
+        const qreal width = choiceWidth(words[i], 7);
+        b.caption(at, y, width, 16, words[i], 7);
+        b.markSpot(spot + QString::number(wanted), QRectF(at - 3, y - 1, width, 18),
+                   [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; });
+        at += width + gap;
+    }
+    return at;
+}
+
+void addBoxedText(FormBuilder& b, const QString& spot, qreal x, qreal y, qreal width, Source text)
+{
+    const Source shared = std::move(text);
+    Field boxed;
+    boxed.name = spot + QStringLiteral("Text");
+    boxed.kind = FieldKind::Plain7;
+    boxed.x = x;
+    boxed.y = y;
+    boxed.source = shared;
+    b.field(std::move(boxed));
+    b.markSpot(spot, QRectF(x - 3, y - 1, width, 17), [shared](const FieldContext& c) { return !shared(c).isEmpty(); },
+               true);
 }
 
 void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
@@ -255,14 +280,25 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
         b.verticalCaption(46, p.top + 4, p.height - 8, p.title, 6);
     else
         b.caption(48, p.top + 2, 200, 12, p.title, 7);
+    const bool publicColumns = p.kohiDaysX > 0;
+    if (p.headsY > 0) {
+        const struct {
+            qreal x;
+            const char* text;
+        } heads[] = {{65, "サービス内容"},          {p.codeX - 70, "サービスコード"}, {p.priceX - 42, "費用単価"},
+                     {p.limitX - 45, "負担限度額"}, {p.daysX - 14, "日数"},           {p.costX - 70, "費用額"},
+                     {p.claimX - 70, "保険分請求額"}, {p.chargeX - 60, "利用者負担額"}};
+        for (const auto& head : heads)
+            b.caption(head.x, p.headsY, 70, 12, QString::fromUtf8(head.text), 6);
+    }
     RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
     const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
-    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, 1, line(&Line::ServiceName));
+    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
+    name.width6 = 1;
     name.kind = FieldKind::LongText;
     name.limitBytes = p.nameBytes;
     name.y1 = p.rowY - p.nameUp;
     name.y2 = p.rowY + p.nameDown;
-    const bool publicColumns = p.kohiDaysX > 0;
     b.rowDigits(rows, QStringLiteral("residentCode"), p.codeX, p.rowY, 14, 6, line(&Line::ServiceCode));
     b.rowDigits(rows, QStringLiteral("residentPrice"), p.priceX, p.rowY, 14, 4, line(&Line::HiyoTanka));
     b.rowDigits(rows, QStringLiteral("residentLimit"), p.limitX, p.rowY, 15, 4, line(&Line::FutanGendo), true);
@@ -290,7 +326,7 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
         return c.certificate ? c.payer->TokuteiNyusyosya.HiyoGokei : c.payer->TokuteiNyusyosya.RiyosyaFutanGokei;
     }, {}, LabelAt::None);
     b.digits(QStringLiteral("residentClaimTotal"), p.claimX, p.claimTotalY, 14, 7, total(&Part::HokenSeikyuGokei),
-             QStringLiteral("保険分請求額"), LabelAt::Above, true);
+             QStringLiteral("保険分請求額"), p.claimLabel, true);
     if (publicColumns) {
         b.digits(QStringLiteral("residentKohiClaim"), p.kohiX, p.claimTotalY, 14, 6, total(&Part::KohiSeikyu),
                  QStringLiteral("公費請求額"), LabelAt::Above, true);

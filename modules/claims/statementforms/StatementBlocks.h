@@ -161,7 +161,8 @@ struct PlanPlaces {
     qreal twoLineWidth = 1;
     qreal height = 40;
     qreal numberPitch = 23;
-    QString caption = QStringLiteral("居宅サービス計画");
+    QString caption = QStringLiteral("居宅サービス計画");  // lines apart at "\n"
+    qreal choiceStep = 110;  // the least step from one choice to the next
     // The printed choices and the one circled (1-based); empty: "１．居宅介護支援事業者作成"
     // for code 1 and "２．被保険者自己作成" for any other. A boxed choice prints, in its thick
     // frame, only when it is chosen (choice 3).
@@ -198,6 +199,9 @@ struct ResidentPlaces {
     qreal ownMonthY = 0;    // 公費本人負担月額
     qreal ownMonthPitch = 14;
     QRectF shaded;          // what a certificate greys
+    qreal headsY = 0;       // the column heads' row; 0: none
+    qreal nameBoxWidth6 = 1;  // the names' boxes (the names print small in any case)
+    LabelAt claimLabel = LabelAt::Above;  // where 保険分請求額 stands by its total
 };
 void addSpecialResidents(FormBuilder& builder, const ResidentPlaces& places);
 
@@ -219,6 +223,15 @@ void addMealPart(FormBuilder& builder, qreal dy, qreal bottomDy);
 // Gives the x after the row.
 qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,
                    const QStringList& texts, std::function<int(const FieldContext&)> choice);
+
+// Printed words along a row from (x, y), `gap` apart, with an ellipse round the chosen one
+// (word i, 1-based, spot `spot`i). Gives the x after the row.
+qreal addWordChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal gap, const QStringList& words,
+                     std::function<int(const FieldContext&)> choice);
+
+// A text printed at (x, y) in a thick frame `width` wide (the spot `spot`), only when the
+// source gives one.
+void addBoxedText(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal width, Source text);
 
 // The choice of the birth era ("明", "大", "昭" → 1, 2, 3), of the care level (code 2 → 1 for
 // 要支援, 3..7 → 2..6) and of the sex (1, 2); 0 circles nothing.

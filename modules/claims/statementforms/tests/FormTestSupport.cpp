@@ -3,7 +3,10 @@
 #include "modules/claims/statementforms/DesignPage.h"
 #include "platform/report/tests/Poppler.h"
 
+#include "platform/report/Output.h"
+
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
@@ -154,6 +157,74 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
     column->RiyosyaFutan = QStringLiteral("2144");
     payer.SyuruiSyukei.push_back(std::move(column));
     return *payer.SyuruiSyukei.back();
+}
+
+void addResidents(THknRepKohiBetu& payer, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto line = std::make_unique<THknRepTokuteiNyusyosyaMeisai>();
+        line->ServiceName = QStringLiteral("食費%1").arg(i + 1);
+        line->ServiceCode = QStringLiteral("59") + QString::number(i % 10) + QStringLiteral("111");
+        line->HiyoTanka = QStringLiteral("1380");
+        line->FutanGendo = QStringLiteral("390");
+        line->Nissu = QStringLiteral("31");
+        line->Hiyo = QStringLiteral("42780");
+        line->HokenSeikyu = QStringLiteral("30690");
+        line->KohiNissu = QStringLiteral("10");
+        line->KohiFutan = QStringLiteral("1200");
+        line->RiyosyaFutan = QStringLiteral("12090");
+        payer.TokuteiNyusyosya.Lines.push_back(std::move(line));
+    }
+    payer.TokuteiNyusyosya.HiyoGokei = QString::number(42780 * count);
+    payer.TokuteiNyusyosya.HokenSeikyuGokei = QString::number(30690 * count);
+    payer.TokuteiNyusyosya.RiyosyaFutanGokei = QString::number(12090 * count);
+    payer.TokuteiNyusyosya.KohiFutanGokei = QString::number(1200 * count);
+    payer.TokuteiNyusyosya.KohiSeikyu = QStringLiteral("3600");
+    payer.TokuteiNyusyosya.KohiHonninGetugaku = QStringLiteral("1500");
+}
+
+THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QString& type, const QString& remark)
+{
+    auto detail = std::make_unique<THknRepSyafukuKeigenMeisai>();
+    detail->ServiceSyurui = type;
+    detail->JuryoFutan = QStringLiteral("20000");
+    detail->Keigen = QStringLiteral("5000");
+    detail->KeigengoFutan = QStringLiteral("15000");
+    detail->Biko = remark;
+    statement.SyafukuKeigen.push_back(std::move(detail));
+    return *statement.SyafukuKeigen.back();
+}
+
+QStringList sheetTexts(const report::Page& page)
+{
+    QStringList texts;
+    if (page.background)
+        for (const report::PageItem& item : *page.background)
+            if (item.kind == report::ItemKind::Label)
+                texts << item.lines.join(QString());
+    return texts;
+}
+
+QStringList marksOn(const report::Page& page)
+{
+    QStringList names;
+    for (const report::PageItem& item : page.items)
+        if (item.kind == report::ItemKind::Shape)
+            names << item.name;
+    return names;
+}
+
+void expectInBoxes(const FormDefinition& form, const report::Document& document, int page,
+                   const std::vector<BoxCase>& cases)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(form.unit + QStringLiteral(".pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, page);
+    for (const BoxCase& c : cases)
+        EXPECT_EQ(wordsIn(words, digitArea(form, QString::fromUtf8(c.field), c.boxes, 0, c.dy)),
+                  QString::fromUtf8(c.text))
+            << form.unit.toStdString() << " page " << page << " " << c.field << " +" << c.dy;
 }
 
 QString shotPath(const QString& name)

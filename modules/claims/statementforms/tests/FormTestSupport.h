@@ -43,6 +43,26 @@ THknRepKohiBetuMeisai& addLine(THknRepKohiBetu& payer, const QString& name, cons
 THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, const QString& name,
                                  const QString& units, const QString& price);
 
+// Specified-resident lines "食費1" ... with their part's totals, and a social-welfare
+// reduction detail of a service type.
+void addResidents(THknRepKohiBetu& payer, int count);
+THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QString& type, const QString& remark);
+
+// The texts the static form of a page prints (a vertical caption's letters joined).
+QStringList sheetTexts(const report::Page& page);
+// The names of the marks (circles and frames) drawn on a page, in drawing order.
+QStringList marksOn(const report::Page& page);
+
+struct BoxCase {
+    const char* field;
+    int boxes;
+    qreal dy;
+    const char* text;
+};
+// Writes the document to PDF and checks each value inside its boxes on a page.
+void expectInBoxes(const FormDefinition& form, const report::Document& document, int page,
+                   const std::vector<BoxCase>& cases);
+
 // Where the PNG pictures of the forms go to be looked at.
 QString shotPath(const QString& name);
 
