@@ -71,14 +71,6 @@ FormDefinition facilityForm(const QString& unit, const QString& reportTitle, int
     return d;
 }
 
-QString lineSum(C c, QString THknRepKohiBetuMeisai::*member)
-{
-    long long sum = 0;
-    for (const auto& line : c.payer->Lines)
-        sum += numberOf(line.get()->*member);
-    return sum > 0 ? QString::number(sum) : QString();
-}
-
 int stateAfterLeaving(C c)
 {
     const int code = c.statement->TaisyoGoJotai;
@@ -179,8 +171,8 @@ FormDefinition makeForm3(Form3Revision revision)
         addFacilityTotals(b, {925, 950, 975, 1000, 1025, 1});
     } else {
         addLineTotalRow(b, lines, revision == Form3Revision::January2002 ? 783 : 790,
-                        [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+                        [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
         addPlanUnitRows(b, {850, 875, 900});
         addFacilityTotals(b, {925, 950, 975, 1000, 1025, 4, 820});
     }
@@ -319,9 +311,9 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
     addServiceLines(b, lines);
     // The total row stands under the lines only on the pages that show lines.
     addLineTotalRow(b, lines, 656,
-                    [](C c) { return c.pageLines.empty() ? QString() : lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                    [](C c) { return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
                     [](C c) {
-                        return c.pageLines.empty() ? QString() : lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
+                        return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
                     });
     addPlanUnitRows(b, {700, 718, 736});
     addFacilityTotals(b, {755, 772, 790, 807, 825, 4, 676});

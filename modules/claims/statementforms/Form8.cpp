@@ -16,47 +16,6 @@ using C = const FieldContext&;
 
 enum class Form8Revision { First, April2003, October2005 };
 
-// The sums of the group's service lines without its meal lines, printed also when 0.
-QString nonMealSum(C c, QString THknRepKohiBetuMeisai::*member)
-{
-    long long sum = 0;
-    for (const auto& line : c.payer->Lines)
-        if (!line->ServiceCode.startsWith(QLatin1String("50")))
-            sum += numberOf(line.get()->*member);
-    return QString::number(sum);
-}
-
-void addMealLines(FormBuilder& b)
-{
-    const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
-    b.frame(44, 930, 708, 126, 1);
-    b.caption(48, 934, 80, 14, QStringLiteral("食事費用欄"), 8);
-    RowBlock& rows = b.rows(RowItems::MealLines, 4, 0, 20);
-    Field& name = b.rowFit(rows, QStringLiteral("mealName"), 65, 957, 120, [](C c) { return c.line->ServiceName; });
-    name.kind = FieldKind::LongText;
-    name.limitBytes = 33;
-    name.y1 = 956;
-    name.y2 = 965;
-    name.twoLineWidth6 = -1;
-    b.rowDigits(rows, QStringLiteral("mealCode"), 324, 958, 23, 6, [](C c) { return c.line->ServiceCode; });
-    b.rowDigits(rows, QStringLiteral("mealPrice"), 416, 958, 23, 4, [](C c) { return c.line->Tensu; });
-    b.rowDigits(rows, QStringLiteral("mealDays"), 463, 958, 23, 2, [](C c) { return c.line->Nissu; });
-    b.rowDigits(rows, QStringLiteral("mealAmount"), 577, 958, 23, 6, [](C c) { return c.line->ServiceTensu; });
-    b.digits(QStringLiteral("mealTotalDays"), 185, 1037, 20, 2, meal(&THknRepSyokuji::NobeNissu),
-             QStringLiteral("延べ日数"));
-    b.digits(QStringLiteral("mealKohiDays"), 324, 1037, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu),
-             QStringLiteral("公費日数"), LabelAt::Left, true);
-    b.digits(QStringLiteral("mealTotal"), 576, 1037, 23, 6, meal(&THknRepSyokuji::TeikyohiGokei), QStringLiteral("合計"));
-    b.digits(QStringLiteral("mealStandardMonth"), 737, 978, 23, 5, meal(&THknRepSyokuji::HyojunGetugaku),
-             QStringLiteral("月額"));
-    b.digits(QStringLiteral("mealStandardDay"), 737, 958, 23, 3, meal(&THknRepSyokuji::HyojunNitigaku),
-             QStringLiteral("日額"), LabelAt::Left, true);
-    b.digits(QStringLiteral("mealClaim"), 737, 1018, 23, 5, meal(&THknRepSyokuji::Seikyu), QStringLiteral("保険分"),
-             LabelAt::Left, true);
-    b.digits(QStringLiteral("mealKohiClaim"), 737, 1037, 23, 5, meal(&THknRepSyokuji::KohiSeikyu),
-             QStringLiteral("公費分"), LabelAt::Left, true);
-}
-
 FormDefinition makeForm8(Form8Revision revision)
 {
     const bool first = revision == Form8Revision::First;
@@ -161,8 +120,8 @@ FormDefinition makeForm8(Form8Revision revision)
         addMealPart(b, 0, 0);
     } else {
         addLineTotalRow(b, lines, october ? 698 : 758,
-                        [](C c) { return nonMealSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return nonMealSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+                        [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
         if (october) {
             TotalsPlaces totals{748, 770, 792, 812, 834, 1};
             totals.kohiX = 412;
@@ -193,7 +152,7 @@ FormDefinition makeForm8(Form8Revision revision)
             addReductionRow(b, {QStringLiteral("51"), QStringLiteral("施設介護サービス費"), 1037, 381, 494, 611, 19, 627});
         } else {
             addFacilityTotals(b, {815, 840, 865, 890, 915, 1});
-            addMealLines(b);
+            addMealLines(b, {930, 126, 958, 65, -1, 324, 416, 463, 577, 1037, 185, 324, 576, 737, 958, 978, 1018, 1037});
         }
     }
     return d;

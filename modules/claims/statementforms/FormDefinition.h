@@ -72,6 +72,7 @@ struct Field {
     qreal y1 = 0;
     qreal y2 = 0;
     qreal twoLineWidth6 = 1;
+    int splitBytes = 0;  // long texts cut after this many bytes in place of limitBytes - 1
     bool claimOnly = false;  // left blank on a certificate
     Source source;
 };
@@ -124,6 +125,7 @@ struct FormDefinition {
     // limits.subLines to a page) or itemised (limits.subLines items to a page).
     enum class SpecialTreatment { None, Categories, Items };
     SpecialTreatment specialTreatment = SpecialTreatment::None;
+    bool firstSpecialRecordOnly = false;  // itemised: the items of a payer group's first record only
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;

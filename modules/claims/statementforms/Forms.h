@@ -40,10 +40,20 @@ const FormDefinition& formRKR00313();
 const FormDefinition& formRKR00413();
 const FormDefinition& formRKR00513();
 
-// 様式第九, health-care facility, before April 2003.
+// 様式第九, health-care facility: before April 2003, to September 2005 and to April 2008; the
+// last with the subtitle, care levels and discharge states of April 2006 from then (the
+// definition of a service month; without it October 2005's, which prints every statement
+// with the definition of its month).
 const FormDefinition& formRKR00331();
-// 様式第十, medical long-term-care facility, before April 2003.
+const FormDefinition& formRKR00431();
+const FormDefinition& formRKR00531(int serviceYM);
+const FormDefinition& formRKR00531();
+// 様式第十, medical long-term-care facility: before April 2003, to September 2005 and to March
+// 2009, the last switching in April 2006 as form 9.
 const FormDefinition& formRKR00332();
+const FormDefinition& formRKR00432();
+const FormDefinition& formRKR00532(int serviceYM);
+const FormDefinition& formRKR00532();
 
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);

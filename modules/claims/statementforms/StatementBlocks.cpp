@@ -45,6 +45,28 @@ QString cost(const QString& units, const QString& unitPrice)
     return value ? QString::number(*value) : QString();
 }
 
+namespace {
+long long sumOf(const FieldContext& c, QString THknRepKohiBetuMeisai::*member, bool withMeals)
+{
+    long long sum = 0;
+    for (const auto& line : c.payer->Lines)
+        if (withMeals || !line->ServiceCode.startsWith(QLatin1String("50")))
+            sum += numberOf(line.get()->*member);
+    return sum;
+}
+} // namespace
+
+QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
+{
+    const long long sum = sumOf(c, member, true);
+    return sum > 0 ? QString::number(sum) : QString();
+}
+
+QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
+{
+    return QString::number(sumOf(c, member, false));
+}
+
 } // namespace src
 
 void addServiceLines(FormBuilder& b, const LinePlaces& p)
@@ -351,6 +373,38 @@ void addEraChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, Source
     }
 }
 
+void addMealLines(FormBuilder& b, const MealLinePlaces& p)
+{
+    using C = const FieldContext&;
+    const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
+    b.frame(44, p.top, 708, p.height, 1);
+    b.caption(48, p.top + 4, 80, 14, QStringLiteral("食事費用欄"), 8);
+    RowBlock& rows = b.rows(RowItems::MealLines, 4, 0, 20);
+    Field& name = b.rowFit(rows, QStringLiteral("mealName"), p.nameX, p.lineY + p.nameDy, 120, [](C c) { return c.line->ServiceName; });
+    name.kind = FieldKind::LongText;
+    name.limitBytes = 33;
+    name.y1 = p.lineY - 2;
+    name.y2 = p.lineY + 7;
+    name.twoLineWidth6 = -1;
+    b.rowDigits(rows, QStringLiteral("mealCode"), p.codeX, p.lineY, 23, 6, [](C c) { return c.line->ServiceCode; });
+    b.rowDigits(rows, QStringLiteral("mealPrice"), p.priceX, p.lineY, 23, 4, [](C c) { return c.line->Tensu; });
+    b.rowDigits(rows, QStringLiteral("mealDays"), p.daysX, p.lineY, 23, 2, [](C c) { return c.line->Nissu; });
+    b.rowDigits(rows, QStringLiteral("mealAmount"), p.amountX, p.lineY, 23, 6, [](C c) { return c.line->ServiceTensu; });
+    b.digits(QStringLiteral("mealTotalDays"), p.totalDaysX, p.totalY, 20, 2, meal(&THknRepSyokuji::NobeNissu),
+             QStringLiteral("延べ日数"));
+    b.digits(QStringLiteral("mealKohiDays"), p.kohiDaysX, p.totalY, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu),
+             QStringLiteral("公費日数"), LabelAt::Left, true);
+    b.digits(QStringLiteral("mealTotal"), p.totalX, p.totalY, 23, 6, meal(&THknRepSyokuji::TeikyohiGokei), QStringLiteral("合計"));
+    b.digits(QStringLiteral("mealStandardMonth"), p.rightX, p.monthY, 23, 5, meal(&THknRepSyokuji::HyojunGetugaku),
+             QStringLiteral("月額"));
+    b.digits(QStringLiteral("mealStandardDay"), p.rightX, p.dayY, 23, 3, meal(&THknRepSyokuji::HyojunNitigaku),
+             QStringLiteral("日額"), LabelAt::Left, true);
+    b.digits(QStringLiteral("mealClaim"), p.rightX, p.claimY, 23, 5, meal(&THknRepSyokuji::Seikyu), QStringLiteral("保険分"),
+             LabelAt::Left, true);
+    b.digits(QStringLiteral("mealKohiClaim"), p.rightX, p.kohiClaimY, 23, 5, meal(&THknRepSyokuji::KohiSeikyu),
+             QStringLiteral("公費分"), LabelAt::Left, true);
+}
+
 void addServiceDays(FormBuilder& b, qreal x, qreal top, qreal rowStep)
 {
     b.caption(48, top, 80, 14, QStringLiteral("サービス提供日"), 7);
@@ -423,15 +477,15 @@ int careLevelChoice(int yokaigoKbn)
 }
 
 qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step, const QStringList& texts,
-                   std::function<int(const FieldContext&)> choice)
+                   std::function<int(const FieldContext&)> choice, qreal points)
 {
     auto shared = std::make_shared<std::function<int(const FieldContext&)>>(std::move(choice));
     qreal at = x;
     for (int i = 0; i < texts.size(); ++i) {
         const int wanted = i + 1;
         builder.markItem(QStringLiteral("%1%2").arg(spot).arg(wanted), at, y, texts[i],
-                         [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; }, 7);
-        at += std::max(step, choiceWidth(texts[i], 7) + 6);
+                         [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; }, points);
+        at += std::max(step, choiceWidth(texts[i], points) + 6);
     }
     return at;
 }

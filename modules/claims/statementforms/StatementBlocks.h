@@ -25,6 +25,11 @@ QString pageNumberText(const FieldContext& c);
 QString nonZero(int value);
 // The certificate's cost of a units total at the unit price; empty when it cannot be computed.
 QString cost(const QString& units, const QString& unitPrice);
+// A service-line value summed over the payer group's lines (a text that is no number
+// counts 0): over all of them, printed only above 0; or over all but the meal lines (codes
+// "50"), printed also when 0.
+QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
+QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
 } // namespace src
 
 // Positions of the shared header block (design units; digit boxes at the x of the rightmost
@@ -209,6 +214,31 @@ void addSpecialResidents(FormBuilder& builder, const ResidentPlaces& places);
 // and the second for one of the Reiwa era (spots spot1, spot2).
 void addEraChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y, Source eraText);
 
+// The meal lines of the facility forms from April 2003 (食事費用欄): four lines a page from
+// lineY, 20 apart (names of 33 bytes or more in two lines at the smallest size), the
+// totals, and on the right the standard charges and the claims.
+struct MealLinePlaces {
+    qreal top = 0;  // the block's frame
+    qreal height = 0;
+    qreal lineY = 0;
+    qreal nameX = 0;
+    qreal nameDy = 0;  // the name's one line from the row
+    qreal codeX = 0;
+    qreal priceX = 0;
+    qreal daysX = 0;
+    qreal amountX = 0;
+    qreal totalY = 0;
+    qreal totalDaysX = 0;
+    qreal kohiDaysX = 0;
+    qreal totalX = 0;
+    qreal rightX = 0;
+    qreal dayY = 0;
+    qreal monthY = 0;
+    qreal claimY = 0;
+    qreal kohiClaimY = 0;
+};
+void addMealLines(FormBuilder& builder, const MealLinePlaces& places);
+
 // The service days 1 to 31 in two rows from (x, top), circled on the days the statement's
 // day map marks.
 void addServiceDays(FormBuilder& builder, qreal x, qreal top, qreal rowStep);
@@ -222,7 +252,7 @@ void addMealPart(FormBuilder& builder, qreal dy, qreal bottomDy);
 // (1-based) is circled when `choice` gives i.
 // Gives the x after the row.
 qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,
-                   const QStringList& texts, std::function<int(const FieldContext&)> choice);
+                   const QStringList& texts, std::function<int(const FieldContext&)> choice, qreal points = 7);
 
 // Printed words along a row from (x, y), `gap` apart, with an ellipse round the chosen one
 // (word i, 1-based, spot `spot`i). Gives the x after the row.

@@ -44,7 +44,7 @@ void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& 
             canvas.fitText(field.name, x, y, field.width6, text);
             break;
         }
-        const auto [first, second] = splitAtBytes(text, field.limitBytes - 1);
+        const auto [first, second] = splitAtBytes(text, field.splitBytes > 0 ? field.splitBytes : field.limitBytes - 1);
         canvas.fitText(field.name, x, field.y1 + dy, field.twoLineWidth6, first);
         canvas.fitText(field.name, x, field.y2 + dy, field.twoLineWidth6, second);
         break;
@@ -245,6 +245,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                     specialItems.push_back(item.get());
                     itemRecords.push_back(record.get());
                 }
+                if (form.firstSpecialRecordOnly)
+                    break;
             }
         }
         std::vector<const THknRepKohiBetuSyukei*> columns;
@@ -278,7 +280,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             if (form.specialTreatment == Special::Items && !payer->TokuteiSinryo.empty()) {
                 // Every page of the group names the disease of the items it shows.
                 pageContext.special = specialItem < itemRecords.size() ? itemRecords[specialItem]
-                                                                       : payer->TokuteiSinryo.back().get();
+                                      : form.firstSpecialRecordOnly ? payer->TokuteiSinryo.front().get()
+                                                                    : payer->TokuteiSinryo.back().get();
                 pageContext.pageSpecialItems = takeNext(specialItems, specialItem, limits.subLines);
             }
             planned.push_back({std::move(pageContext), first});

@@ -4,6 +4,7 @@
 #include "platform/report/tests/Poppler.h"
 
 #include "platform/report/Output.h"
+#include "platform/rtl/DateTime.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -157,6 +158,48 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
     column->RiyosyaFutan = QStringLiteral("2144");
     payer.SyuruiSyukei.push_back(std::move(column));
     return *payer.SyuruiSyukei.back();
+}
+
+THknRepKinkyuRyoyo& addEmergency(THknRepKohiBetu& payer, int remarks)
+{
+    auto record = std::make_unique<THknRepKinkyuRyoyo>();
+    record->Syobyo[0] = QStringLiteral("肺炎");
+    record->TiryoStart[0] = QStringLiteral("平成17年04月03日");
+    record->TiryoStartDate[0] = rtl::fromQDate(QDate(2005, 4, 3));
+    record->KinkyuSyokei = QStringLiteral("1500");
+    record->KinkyuTensu = QStringLiteral("500");
+    record->KinkyuNissu = QStringLiteral("3");
+    record->GoukeiTensu = QStringLiteral("1500");
+    record->OusinKikan = QString(30, QLatin1Char('k'));
+    record->TuinKikan = QString(31, QLatin1Char('t'));
+    for (int i = 0; i < remarks; ++i)
+        record->Tekiyo.add(QStringLiteral("摘要%1").arg(i + 1));
+    payer.KinkyuRyoyo.push_back(std::move(record));
+    return *payer.KinkyuRyoyo.back();
+}
+
+THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease, int remarks, int items)
+{
+    auto record = std::make_unique<THknRepTokuteiSinryo>();
+    record->Syobyo = disease;
+    record->Tensu[0] = QStringLiteral("250");
+    record->Tensu[2] = QStringLiteral("1200");
+    record->HokenGokei = QStringLiteral("1450");
+    record->KohiGokei = QStringLiteral("300");
+    for (int i = 0; i < remarks; ++i)
+        record->Tekiyo.add(disease + QString::number(i + 1));
+    for (int i = 0; i < items; ++i) {
+        auto item = std::make_unique<TTokuteiMeisai>();
+        item->SikibetuNo = QString::number(10 + i);
+        item->Name = QStringLiteral("特定%1").arg(i + 1);
+        item->Tanisu = QStringLiteral("250");
+        item->HokenKaisu = QStringLiteral("2");
+        item->HokenTanisu = QStringLiteral("500");
+        item->Syobyo = disease;
+        record->Items.push_back(std::move(item));
+    }
+    payer.TokuteiSinryo.push_back(std::move(record));
+    return *payer.TokuteiSinryo.back();
 }
 
 void addResidents(THknRepKohiBetu& payer, int count)

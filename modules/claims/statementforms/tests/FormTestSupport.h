@@ -43,6 +43,11 @@ THknRepKohiBetuMeisai& addLine(THknRepKohiBetu& payer, const QString& name, cons
 THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, const QString& name,
                                  const QString& units, const QString& price);
 
+// An emergency care record (肺炎 from 2005-04-03, 1500 units) with its remark lines; a special
+// medical record of a disease with its remark lines and items.
+THknRepKinkyuRyoyo& addEmergency(THknRepKohiBetu& payer, int remarks);
+THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease, int remarks, int items);
+
 // Specified-resident lines "食費1" ... with their part's totals, and a social-welfare
 // reduction detail of a service type.
 void addResidents(THknRepKohiBetu& payer, int count);
