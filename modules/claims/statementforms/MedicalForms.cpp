@@ -66,6 +66,7 @@ struct EmergencyPlaces {
     qreal remarkY = 0;
     qreal remarkStep = 16;
     int remarkRows = 7;
+    bool verticalTitle = false;  // the block's name down its left edge (the denser forms)
 };
 
 // The block of the first revisions of forms 4 and 9: dy moves its rows, visitDy its visits.
@@ -90,7 +91,10 @@ void addEmergencyCare(FormBuilder& b, const EmergencyPlaces& p)
         return [member](C c) { return c.emergency ? c.emergency->*member : QString(); };
     };
     b.frame(44, p.top, 708, p.height, 1);
-    b.caption(48, p.top + 3, 90, 14, QStringLiteral("緊急時施設療養費"), 7);
+    if (p.verticalTitle)
+        b.verticalCaption(46, p.top + 4, p.height - 8, QStringLiteral("緊急時施設療養費"), 7);
+    else
+        b.caption(48, p.top + 3, 90, 14, QStringLiteral("緊急時施設療養費"), 7);
     static const char* const numbers[] = {"①", "②", "③"};
     for (int i = 0; i < 3; ++i) {
         const qreal y = p.nameY + p.nameStep * i;
@@ -120,7 +124,7 @@ void addEmergencyCare(FormBuilder& b, const EmergencyPlaces& p)
             b.layout().digitRuns.back().boxHeight = p.nameStep;
         }
     }
-    b.caption(48, p.nameY, 100, 14, QStringLiteral("緊急時傷病名"), 7);
+    b.caption(p.verticalTitle ? 64 : 48, p.nameY, 100, 14, QStringLiteral("緊急時傷病名"), 7);
     b.caption(380, p.nameY, 80, 14, QStringLiteral("緊急時治療開始年月日"), 6);
     const struct {
         const char* name;
@@ -224,13 +228,17 @@ struct SpecialItemPlaces {
     qreal totalY = 862;
     qreal totalPitch = 8;
     QRectF shaded{400, 712, 90, 168};
+    bool verticalTitle = false;  // the block's name down its left edge (the denser forms)
 };
 
 // Special medical treatment itemised: the disease, the items of a page and their sum.
 void addSpecialItems(FormBuilder& b, const SpecialItemPlaces& p)
 {
     b.frame(44, p.top, 708, p.height, 1);
-    b.caption(48, p.top + 3, 60, 14, QStringLiteral("特定診療費"), 7);
+    if (p.verticalTitle)
+        b.verticalCaption(46, p.top + 4, p.height - 8, QStringLiteral("特定診療費"), 7);
+    else
+        b.caption(48, p.top + 3, 60, 14, QStringLiteral("特定診療費"), 7);
     b.fit(QStringLiteral("specialSyobyo"), 114, p.diseaseY, 278, [](C c) { return c.special ? c.special->Syobyo : QString(); });
     b.caption(70, p.diseaseY - 2, 40, 16, QStringLiteral("傷病名"), 6);
     const struct {
@@ -704,6 +712,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
             items.itemStep = 17;
             items.totalY = 806;
             items.shaded = QRectF(400, 665, 90, 159);
+            items.verticalTitle = true;
             addSpecialItems(b, items);
         } else {
             SpecialItemPlaces items;
@@ -721,6 +730,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
             items.totalY = 772;
             items.totalPitch = 15;
             items.shaded = QRectF(430, 665, 112, 125);
+            items.verticalTitle = true;
             addSpecialItems(b, items);
         }
     } else if (first) {
@@ -753,6 +763,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
         emergency.ousinLimit = 27;
         emergency.remarkStep = 15;
         emergency.remarkRows = d.limits.subLines;
+        emergency.verticalTitle = true;
         addEmergencyCare(b, emergency);
     }
 

@@ -347,11 +347,15 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
             return QString();
         return c.certificate ? c.payer->TokuteiNyusyosya.HiyoGokei : c.payer->TokuteiNyusyosya.RiyosyaFutanGokei;
     }, {}, LabelAt::None);
+    // The claims' labels above their boxes, or beside them in a row of its own.
+    const bool row = p.claimLabel == LabelAt::Left;
+    if (row)
+        b.caption(60, p.claimTotalY - 2, 80, 16, QStringLiteral("請求額（円）"), 7);
     b.digits(QStringLiteral("residentClaimTotal"), p.claimX, p.claimTotalY, 14, 7, total(&Part::HokenSeikyuGokei),
-             QStringLiteral("保険分請求額"), p.claimLabel, true);
+             row ? QStringLiteral("保険分") : QStringLiteral("保険分請求額"), p.claimLabel, true);
     if (publicColumns) {
         b.digits(QStringLiteral("residentKohiClaim"), p.kohiX, p.claimTotalY, 14, 6, total(&Part::KohiSeikyu),
-                 QStringLiteral("公費請求額"), LabelAt::Above, true);
+                 row ? QStringLiteral("公費分") : QStringLiteral("公費請求額"), p.claimLabel, true);
         b.digits(QStringLiteral("residentOwnMonth"), p.chargeX, p.ownMonthY, p.ownMonthPitch, 5,
                  total(&Part::KohiHonninGetugaku), {}, LabelAt::None, true);
     }
@@ -379,6 +383,12 @@ void addMealLines(FormBuilder& b, const MealLinePlaces& p)
     const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
     b.frame(44, p.top, 708, p.height, 1);
     b.caption(48, p.top + 4, 80, 14, QStringLiteral("食事費用欄"), 8);
+    const struct {
+        qreal x;
+        const char* text;
+    } heads[] = {{p.codeX - 100, "サービスコード"}, {p.priceX - 50, "単価"}, {p.daysX - 20, "日数"}, {p.amountX - 70, "金額"}};
+    for (const auto& head : heads)
+        b.caption(head.x, p.lineY - 13, 70, 10, QString::fromUtf8(head.text), 6);
     RowBlock& rows = b.rows(RowItems::MealLines, 4, 0, 20);
     Field& name = b.rowFit(rows, QStringLiteral("mealName"), p.nameX, p.lineY + p.nameDy, 120, [](C c) { return c.line->ServiceName; });
     name.kind = FieldKind::LongText;
@@ -389,7 +399,8 @@ void addMealLines(FormBuilder& b, const MealLinePlaces& p)
     b.rowDigits(rows, QStringLiteral("mealCode"), p.codeX, p.lineY, 23, 6, [](C c) { return c.line->ServiceCode; });
     b.rowDigits(rows, QStringLiteral("mealPrice"), p.priceX, p.lineY, 23, 4, [](C c) { return c.line->Tensu; });
     b.rowDigits(rows, QStringLiteral("mealDays"), p.daysX, p.lineY, 23, 2, [](C c) { return c.line->Nissu; });
-    b.rowDigits(rows, QStringLiteral("mealAmount"), p.amountX, p.lineY, 23, 6, [](C c) { return c.line->ServiceTensu; });
+    // Five boxes: a month's meals stay below 100,000 yen, and a sixth would cover the days.
+    b.rowDigits(rows, QStringLiteral("mealAmount"), p.amountX, p.lineY, 23, 5, [](C c) { return c.line->ServiceTensu; });
     b.digits(QStringLiteral("mealTotalDays"), p.totalDaysX, p.totalY, 20, 2, meal(&THknRepSyokuji::NobeNissu),
              QStringLiteral("延べ日数"));
     b.digits(QStringLiteral("mealKohiDays"), p.kohiDaysX, p.totalY, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu),

@@ -269,9 +269,9 @@ namespace {
 // are those the counting rule gives, and a certificate takes the first payer only.
 TEST(PagingTest, EveryFormPagesAtItsLineLimit)
 {
-    const char* units[] = {"RKR00310", "RKR00410", "RKR00311", "RKR00411", "RKR00511", "RKR00320", "RKR00330",
+    const char* units[] = {"RKR00310", "RKR00410", "RKR00311", "RKR00411", "RKR00511", "RKR00611", "RKR00320", "RKR00330",
                            "RKR00430", "RKR00530", "RKR00312", "RKR00412", "RKR00512", "RKR00313", "RKR00413",
-                           "RKR00513", "RKR00331", "RKR00332"};
+                           "RKR00513", "RKR00331", "RKR00431", "RKR00531", "RKR00332", "RKR00432", "RKR00532"};
     const struct {
         int linesPerPage;
         int statementLines;
