@@ -13,54 +13,6 @@ namespace {
 
 using C = const FieldContext&;
 
-// The header places forms 3, 6 and 8 share but for a few units; each form moves its own.
-HeaderPlaces facilityHeader()
-{
-    HeaderPlaces p;
-    p.kohiFutansya = {331, 111};
-    p.kohiJukyusya = {306, 139};
-    p.monthYearX = 588;
-    p.monthMonthX = 688;
-    p.monthY = 106;
-    p.insurer = {738, 139};
-    p.insured = {377, 178};
-    p.insuredPitch = 27;
-    p.nameX = 128;
-    p.kanaY = 205;
-    p.nameY = 230;
-    p.nameWidth = 263;
-    p.birthX[0] = 143;
-    p.birthX[1] = 202;
-    p.birthX[2] = 258;
-    p.birthY = 284;
-    p.birthPitch[0] = 18;
-    p.certX[0] = 185;
-    p.certX[1] = 258;
-    p.certX[2] = 330;
-    p.certFromY = 347;
-    p.certToY = 369;
-    p.office = {735, 178};
-    p.officeNameX = 479;
-    p.officeNameY[0] = 216;
-    p.officeNameY[1] = 207;
-    p.officeNameY[2] = 222;
-    p.officeTextWidth = 270;
-    p.postal = {642, 247};
-    p.address1Y[0] = 273;
-    p.address1Y[1] = 268;
-    p.address1Y[2] = 283;
-    p.address2Y[0] = 300;
-    p.address2Y[1] = 300;
-    p.address2Y[2] = 315;
-    p.phoneX = 546;
-    p.phoneY = 363;
-    p.phoneWidth = 203;
-    p.pageCountX = 615;
-    p.pageNumberX = 699;
-    p.pagesY = 1054;
-    return p;
-}
-
 FormDefinition facilityForm(const QString& unit, const QString& reportTitle, int yosikiCD, int lines)
 {
     FormDefinition d;
@@ -125,7 +77,7 @@ FormDefinition makeForm3(Form3Revision revision)
     FormBuilder b(d);
     b.headings(QStringLiteral("三"), QStringLiteral("3"), first ? QStringLiteral("7141") : QStringLiteral("7142"));
     b.title(QStringLiteral("居宅サービス介護給付費明細書"), QStringLiteral("（短期入所生活介護）"), 52);
-    addStatementHeader(b, facilityHeader());
+    addStatementHeader(b, facilityHeaderPlaces());
 
     PlanPlaces plan;
     if (first) {
@@ -244,7 +196,7 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
             preventive ? QStringLiteral("（介護予防短期入所生活介護）") : QStringLiteral("（短期入所生活介護）"), 52)
         .certificateText = QStringLiteral("　　　     サービス提供証明書");
 
-    HeaderPlaces header = facilityHeader();
+    HeaderPlaces header = facilityHeaderPlaces();
     header.careLevelRow = false;
     header.certEraCircles = period == Form3Period::May2019;
     addStatementHeader(b, header);
@@ -388,7 +340,7 @@ const FormDefinition& formRKR00320()
         };
         b.field(std::move(subtitle));
 
-        HeaderPlaces p = facilityHeader();
+        HeaderPlaces p = facilityHeaderPlaces();
         p.kohiFutansya = {332, 119};
         p.kohiJukyusya = {307, 144};
         p.monthYearX = 589;

@@ -25,6 +25,34 @@ QString eraPart(const Source& source, const FieldContext& context, QString EraDa
     return eraDateParts(source(context)).*part;
 }
 
+// A value of the form drawn at (x, y) from its source: digits in boxes `pitch` apart, or a
+// text fitted to `width6`.
+Field valueField(const QString& name, FieldKind kind, qreal x, qreal y, Source source, bool claimOnly)
+{
+    Field field;
+    field.name = name;
+    field.kind = kind;
+    field.x = x;
+    field.y = y;
+    field.claimOnly = claimOnly;
+    field.source = std::move(source);
+    return field;
+}
+
+Field digitField(const QString& name, qreal x, qreal y, qreal pitch, Source source, bool claimOnly)
+{
+    Field field = valueField(name, FieldKind::Digits, x, y, std::move(source), claimOnly);
+    field.pitch = pitch;
+    return field;
+}
+
+Field fitField(const QString& name, qreal x, qreal y, qreal width6, Source source, bool claimOnly)
+{
+    Field field = valueField(name, FieldKind::Fit, x, y, std::move(source), claimOnly);
+    field.width6 = width6;
+    return field;
+}
+
 } // namespace
 
 qreal choiceWidth(const QString& text, qreal points)
@@ -152,15 +180,7 @@ Field& FormBuilder::digits(const QString& name, qreal x, qreal y, qreal pitch, i
     DigitRun run{name, x, y, pitch, boxes};
     layout().digitRuns.push_back(run);
     labelFor(label, at, run.box(boxes - 1).united(run.box(0)));
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Digits;
-    field.x = x;
-    field.y = y;
-    field.pitch = pitch;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    m_definition.fields.push_back(std::move(field));
+    m_definition.fields.push_back(digitField(name, x, y, pitch, std::move(source), claimOnly));
     return m_definition.fields.back();
 }
 
@@ -170,15 +190,7 @@ Field& FormBuilder::fit(const QString& name, qreal x, qreal y, qreal width6, Sou
     const QRectF box = fitBox(x - 4, y - 3, fitWidth(width6) + 8, textHeight + 4);
     frame(box.left(), box.top(), box.width(), box.height(), 0.5);
     labelFor(label, at, box);
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Fit;
-    field.x = x;
-    field.y = y;
-    field.width6 = width6;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    m_definition.fields.push_back(std::move(field));
+    m_definition.fields.push_back(fitField(name, x, y, width6, std::move(source), claimOnly));
     return m_definition.fields.back();
 }
 
@@ -190,16 +202,11 @@ Field& FormBuilder::longText(const QString& name, qreal x, qreal y, qreal width6
     const QRectF box = fitBox(x - 4, top, fitWidth(width6) + 8, bottom - top + 1);
     frame(box.left(), box.top(), box.width(), box.height(), 0.5);
     labelFor(label, LabelAt::Left, box);
-    Field field;
-    field.name = name;
+    Field field = fitField(name, x, y, width6, std::move(source), false);
     field.kind = FieldKind::LongText;
-    field.x = x;
-    field.y = y;
-    field.width6 = width6;
     field.limitBytes = limitBytes;
     field.y1 = y1;
     field.y2 = y2;
-    field.source = std::move(source);
     m_definition.fields.push_back(std::move(field));
     return m_definition.fields.back();
 }
@@ -280,15 +287,7 @@ Field& FormBuilder::rowDigits(RowBlock& block, const QString& name, qreal x, qre
         for (int k = 0; k < block.rows; ++k)
             layout().digitRuns.push_back({name, x + block.dx * k, y + block.dy * k, pitch, boxes});
     }
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Digits;
-    field.x = x;
-    field.y = y;
-    field.pitch = pitch;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    block.fields.push_back(std::move(field));
+    block.fields.push_back(digitField(name, x, y, pitch, std::move(source), claimOnly));
     return block.fields.back();
 }
 
@@ -311,15 +310,7 @@ Field& FormBuilder::rowFit(RowBlock& block, const QString& name, qreal x, qreal 
         const QRectF box = fitBox(x - 3 + block.dx * k, y - 3 + block.dy * k, fitWidth(width6) + 6, textHeight + 3);
         frame(box.left(), box.top(), box.width(), box.height(), 0.4);
     }
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Fit;
-    field.x = x;
-    field.y = y;
-    field.width6 = width6;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    block.fields.push_back(std::move(field));
+    block.fields.push_back(fitField(name, x, y, width6, std::move(source), claimOnly));
     return block.fields.back();
 }
 

@@ -501,6 +501,53 @@ qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, 
     return at;
 }
 
+HeaderPlaces facilityHeaderPlaces()
+{
+    HeaderPlaces p;
+    p.kohiFutansya = {331, 111};
+    p.kohiJukyusya = {306, 139};
+    p.monthYearX = 588;
+    p.monthMonthX = 688;
+    p.monthY = 106;
+    p.insurer = {738, 139};
+    p.insured = {377, 178};
+    p.insuredPitch = 27;
+    p.nameX = 128;
+    p.kanaY = 205;
+    p.nameY = 230;
+    p.nameWidth = 263;
+    p.birthX[0] = 143;
+    p.birthX[1] = 202;
+    p.birthX[2] = 258;
+    p.birthY = 284;
+    p.birthPitch[0] = 18;
+    p.certX[0] = 185;
+    p.certX[1] = 258;
+    p.certX[2] = 330;
+    p.certFromY = 347;
+    p.certToY = 369;
+    p.office = {735, 178};
+    p.officeNameX = 479;
+    p.officeNameY[0] = 216;
+    p.officeNameY[1] = 207;
+    p.officeNameY[2] = 222;
+    p.officeTextWidth = 270;
+    p.postal = {642, 247};
+    p.address1Y[0] = 273;
+    p.address1Y[1] = 268;
+    p.address1Y[2] = 283;
+    p.address2Y[0] = 300;
+    p.address2Y[1] = 300;
+    p.address2Y[2] = 315;
+    p.phoneX = 546;
+    p.phoneY = 363;
+    p.phoneWidth = 203;
+    p.pageCountX = 615;
+    p.pageNumberX = 699;
+    p.pagesY = 1054;
+    return p;
+}
+
 void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::function<int(const FieldContext&)> careLevel)
 {
     using C = const FieldContext&;

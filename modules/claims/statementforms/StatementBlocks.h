@@ -81,6 +81,9 @@ struct HeaderPlaces {
     bool certEraCircles = false;
 };
 
+// The header places forms 3, 6 and 8 share but for a few units; each form moves its own.
+HeaderPlaces facilityHeaderPlaces();
+
 // Adds the frame of the form, its headings, the header block's values with their boxes and
 // captions, and the circle marks of birth era, sex and care level (placed beside the birth
 // date and the insured number).

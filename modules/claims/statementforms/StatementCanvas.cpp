@@ -34,6 +34,18 @@ report::PageItem textItem(const QString& name, qreal x, qreal y, const QFont& fo
     return item;
 }
 
+// A mark's outline over a rectangle of design units.
+report::PageItem markItem(const QString& name, const QRectF& rect, report::ShapeType shape, qreal penWidth)
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Shape;
+    item.name = name;
+    item.shape = shape;
+    item.rect = toMm(rect);
+    item.penWidth = penWidth;
+    return item;
+}
+
 } // namespace
 
 QFont digitFont(qreal points)
@@ -123,24 +135,12 @@ void StatementCanvas::text(const QString& name, qreal x, qreal y, qreal points, 
 
 void StatementCanvas::circle(const QString& name, const QRectF& rect)
 {
-    report::PageItem item;
-    item.kind = report::ItemKind::Shape;
-    item.name = name;
-    item.shape = report::ShapeType::Ellipse;
-    item.rect = toMm(rect);
-    item.penWidth = 0.25;
-    m_page.items.push_back(std::move(item));
+    m_page.items.push_back(markItem(name, rect, report::ShapeType::Ellipse, 0.25));
 }
 
 void StatementCanvas::box(const QString& name, const QRectF& rect)
 {
-    report::PageItem item;
-    item.kind = report::ItemKind::Shape;
-    item.name = name;
-    item.shape = report::ShapeType::Rectangle;
-    item.rect = toMm(rect);
-    item.penWidth = 0.5;
-    m_page.items.push_back(std::move(item));
+    m_page.items.push_back(markItem(name, rect, report::ShapeType::Rectangle, 0.5));
 }
 
 } // namespace statementforms

@@ -53,14 +53,7 @@ THknRepKyotaku facilityStatement(int lines)
     for (int i = 0; i < lines; ++i)
         addLine(payer, QStringLiteral("短期生活%1").arg(i + 1), QStringLiteral("21") + QString::number(i % 10) + QStringLiteral("111"),
                 QStringLiteral("900"), QStringLiteral("10"), QStringLiteral("9000"));
-    payer.Syukei.TensuGokei = QStringLiteral("12345");
-    payer.Syukei.KohiTensuGokei = QStringLiteral("2000");
-    payer.Syukei.Tanka = QStringLiteral("1050");
-    payer.Syukei.KeikakuTensu = QStringLiteral("13000");
-    payer.Syukei.GendoTensu = QStringLiteral("12000");
-    payer.Syukei.GendogaiTensu = QStringLiteral("345");
-    payer.Syukei.JitNissu = 10;
-    payer.KohiFutan = QStringLiteral("500");
+    setShortStayTotals(payer, 10);
     return statement;
 }
 

@@ -27,14 +27,7 @@ THknRepKyotaku shortStay(int lines, int residents)
         addLine(payer, QStringLiteral("短期生活%1").arg(i + 1), QStringLiteral("21") + QString::number(i % 10) + QStringLiteral("111"),
                 QStringLiteral("900"), QStringLiteral("10"), QString::number(1000 * (i + 1)));
     addResidents(payer, residents);
-    payer.Syukei.TensuGokei = QStringLiteral("12345");
-    payer.Syukei.KohiTensuGokei = QStringLiteral("2000");
-    payer.Syukei.Tanka = QStringLiteral("1050");
-    payer.Syukei.KeikakuTensu = QStringLiteral("13000");
-    payer.Syukei.GendoTensu = QStringLiteral("12000");
-    payer.Syukei.GendogaiTensu = QStringLiteral("345");
-    payer.Syukei.JitNissu = 18;
-    payer.KohiFutan = QStringLiteral("500");
+    setShortStayTotals(payer, 18);
     addReduction(statement, QStringLiteral("21"), QStringLiteral("care"));
     addReduction(statement, QStringLiteral("24"), QStringLiteral("prevention"));
     return statement;

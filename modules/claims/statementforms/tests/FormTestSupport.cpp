@@ -160,6 +160,18 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
     return *payer.SyuruiSyukei.back();
 }
 
+void setShortStayTotals(THknRepKohiBetu& payer, int days)
+{
+    payer.Syukei.TensuGokei = QStringLiteral("12345");
+    payer.Syukei.KohiTensuGokei = QStringLiteral("2000");
+    payer.Syukei.Tanka = QStringLiteral("1050");
+    payer.Syukei.KeikakuTensu = QStringLiteral("13000");
+    payer.Syukei.GendoTensu = QStringLiteral("12000");
+    payer.Syukei.GendogaiTensu = QStringLiteral("345");
+    payer.Syukei.JitNissu = days;
+    payer.KohiFutan = QStringLiteral("500");
+}
+
 THknRepKinkyuRyoyo& addEmergency(THknRepKohiBetu& payer, int remarks)
 {
     auto record = std::make_unique<THknRepKinkyuRyoyo>();

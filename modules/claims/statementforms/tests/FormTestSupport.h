@@ -43,6 +43,10 @@ THknRepKohiBetuMeisai& addLine(THknRepKohiBetu& payer, const QString& name, cons
 THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, const QString& name,
                                  const QString& units, const QString& price);
 
+// The totals of a short-stay payer group: 12345 units (2000 public) at 1050, 13000 planned,
+// 12000 inside and 345 outside the limit, the days served and a public charge of 500.
+void setShortStayTotals(THknRepKohiBetu& payer, int days);
+
 // An emergency care record (肺炎 from 2005-04-03, 1500 units) with its remark lines; a special
 // medical record of a disease with its remark lines and items.
 THknRepKinkyuRyoyo& addEmergency(THknRepKohiBetu& payer, int remarks);
