@@ -66,6 +66,7 @@ int outputMode(int printMode)
 StatementFormPrinter::StatementFormPrinter(const FormDefinition& definition)
     : m_definition(definition)
     , m_metrics(std::make_unique<report::TextMetrics>())
+    , m_measure(std::make_unique<TextMeasure>(*m_metrics))
 {
 }
 
@@ -120,7 +121,9 @@ int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
 void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& page, const FieldContext& context,
                                       int firstItem, int itemCount)
 {
-    StatementCanvas canvas(page, *m_metrics);
+    // Room for the values at once: a page's items grow by the hundreds, one a digit.
+    page.items.reserve(std::max<std::size_t>(m_itemsHint, 64));
+    StatementCanvas canvas(page, *m_measure);
     for (const MarkRule& rule : form.marks) {
         const MarkSpot* spot = form.layout.mark(rule.spot);
         if (!spot || !rule.when(context))
@@ -132,9 +135,16 @@ void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& 
     }
     for (const Field& field : form.fields)
         drawField(canvas, field, context, 0, 0);
+    // One copy of the page's context for its rows, each row setting its own item.
+    FieldContext row = context;
     for (const RowBlock& block : form.rowBlocks) {
         for (int k = 0; k < block.rows; ++k) {
-            FieldContext row = context;
+            row.line = context.line;
+            row.column = context.column;
+            row.recipient = context.recipient;
+            row.resident = context.resident;
+            row.remark = context.remark;
+            row.specialItem = context.specialItem;
             const auto take = [k](const auto& items, auto& target) {
                 if (k >= static_cast<int>(items.size()))
                     return false;
@@ -170,6 +180,7 @@ void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& 
                 drawField(canvas, field, row, block.dx * k, block.dy * k);
         }
     }
+    m_itemsHint = page.items.size();
 }
 
 namespace {

@@ -18,6 +18,10 @@ class TextMetrics;
 }
 
 namespace statementforms {
+class TextMeasure;
+}
+
+namespace statementforms {
 
 struct PrintOptions {
     bool certificate = false;
@@ -67,6 +71,8 @@ private:
 
     const FormDefinition& m_definition;
     std::unique_ptr<report::TextMetrics> m_metrics;
+    std::unique_ptr<TextMeasure> m_measure;  // faces and text widths kept from page to page
+    std::size_t m_itemsHint = 0;  // the values the last page drew, to make room for as many
     std::vector<Sheet> m_sheets;
 };
 

@@ -245,7 +245,8 @@ TEST(Form7Test, FiveRecipientsToAPageGroupByGroup)
     for (const int bytes : {48, 49}) {
         THknRepKaigoSien named = officeStatement({1});
         named.Jigyosya.Name = QString(bytes, QLatin1Char('n'));
-        const auto names = printer.layOut(named, {}).pages[0].itemsNamed(QStringLiteral("jigyosyoName"));
+        const report::Document document = printer.layOut(named, {});
+        const auto names = document.pages[0].itemsNamed(QStringLiteral("jigyosyoName"));
         ASSERT_EQ(names.size(), bytes == 49 ? 2u : 1u);
         if (bytes == 49)
             EXPECT_EQ(names[0]->font.pointSizeF(), 6);

@@ -282,7 +282,8 @@ TEST(FacilityMedical2006Test, VisitInstitutionsInOneOrTwoLines)
         THknRepKyotaku statement = facilityStatement(false, 1, 0, 0, 0);
         statement.KohiBetu.front()->KinkyuRyoyo.front()->OusinKikan = QString(c.bytes, QLatin1Char('k'));
         StatementFormPrinter printer(c.form());
-        const auto lines = printer.layOut(statement, {}).pages.front().itemsNamed(QStringLiteral("ousinKikan"));
+        const report::Document document = printer.layOut(statement, {});
+        const auto lines = document.pages.front().itemsNamed(QStringLiteral("ousinKikan"));
         std::vector<int> sizes;
         for (const report::PageItem* item : lines)
             sizes.push_back(static_cast<int>(item->text().size()));

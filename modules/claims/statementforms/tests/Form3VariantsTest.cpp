@@ -286,7 +286,8 @@ TEST(Form3VariantsTest, ReductionRateRemarkAndResidentNames)
     for (const auto& r : remarks) {
         THknRepKyotaku statement = shortStay(1, 0);
         statement.SyafukuKeigen.front()->Biko = r.remark;
-        const auto notes = printer.layOut(statement, at(200604)).pages[0].itemsNamed(QStringLiteral("reductionNote21"));
+        const report::Document document = printer.layOut(statement, at(200604));
+        const auto notes = document.pages[0].itemsNamed(QStringLiteral("reductionNote21"));
         ASSERT_EQ(notes.size(), 1u) << r.remark.toStdString();
         EXPECT_EQ(notes[0]->font.pointSizeF() == 6, r.small) << r.remark.toStdString();
     }
