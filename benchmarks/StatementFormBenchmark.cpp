@@ -46,16 +46,19 @@ void BM_LayOutThousandStatements(benchmark::State& state)
     statementforms::StatementFormPrinter printer(statementforms::formRKR00310());
     int pages = 0;
     std::size_t items = 0;
+    std::size_t formItems = 0;
     for (auto _ : state) {
         report::Document document;
         for (const THknRepKyotaku& statement : statements)
             printer.append(document, statement, {});
         pages = document.pageCount();
         items = document.pages.front().items.size();
+        formItems = document.pages.front().background ? document.pages.front().background->size() : 0;
         benchmark::DoNotOptimize(document.pages.data());
     }
     state.counters["pages/s"] = benchmark::Counter(pages * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["items/page"] = double(items);
+    state.counters["form items/page"] = double(formItems);
 }
 
 void BM_ThousandStatementsToPdf(benchmark::State& state)

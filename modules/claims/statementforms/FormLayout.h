@@ -111,4 +111,9 @@ int headingTag(const FormLayout& layout, int prefecture);
 std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOptions& options,
                                         const report::TextMetrics& metrics);
 
+// The same items with their rules, boxes, strokes and shading drawn once into one picture of
+// the A4 page at the resolution, which stands first; the captions stay texts. Every page of a
+// run shares the picture, which a printer or PDF file then holds once for all of them.
+std::vector<report::PageItem> withRulesAsPicture(std::vector<report::PageItem> items, qreal dotsPerInch);
+
 } // namespace statementforms

@@ -86,8 +86,12 @@ std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet
     for (const Sheet& sheet : m_sheets)
         if (sheet.form == &form && sheet.options == wanted)
             return sheet.items;
-    m_sheets.push_back(
-        {&form, wanted, std::make_shared<const std::vector<report::PageItem>>(drawSheet(form.layout, wanted, *m_metrics))});
+    // The rules as one picture at a printer's resolution: a page then draws its form in one
+    // step, and a PDF file holds the picture once.
+    constexpr qreal formDotsPerInch = 300;
+    m_sheets.push_back({&form, wanted,
+                        std::make_shared<const std::vector<report::PageItem>>(
+                            withRulesAsPicture(drawSheet(form.layout, wanted, *m_metrics), formDotsPerInch))});
     return m_sheets.back().items;
 }
 

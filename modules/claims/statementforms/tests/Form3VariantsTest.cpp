@@ -6,7 +6,12 @@
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/PageCount.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
+#include "modules/claims/statementforms/DesignPage.h"
 #include "platform/report/Output.h"
+#include "platform/report/tests/Poppler.h"
+
+#include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +138,46 @@ TEST(Form3VariantsTest, CertificateBlanksTheClaimParts)
     EXPECT_TRUE(texts.contains(QStringLiteral("　　　     サービス提供証明書")));
     EXPECT_FALSE(texts.contains(QStringLiteral("居宅サービス介護給付費明細書")));
     EXPECT_FALSE(texts.contains(QStringLiteral("様式第三")));
+}
+
+// Written to PDF, a certificate's grey cells lie under the form's rules; a claim statement's
+// cells are white.
+TEST(Form3VariantsTest, GreyCellsUnderTheRulesInThePdf)
+{
+    StatementFormPrinter printer(formRKR00611());
+    const auto page = [&](bool certificate) {
+        PrintOptions options = at(200604);
+        options.certificate = certificate;
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("form.pdf"));
+        EXPECT_TRUE(report::writePdf(printer.layOut(shortStay(3, 2), options), pdf));
+        report::testing::runPoppler(QStringLiteral("pdftoppm"),
+                                    {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
+        return QImage(folder.filePath(QStringLiteral("page.png"))).convertToFormat(QImage::Format_Grayscale8);
+    };
+    // The darkest dot within three dots of a design place.
+    const auto darkest = [](const QImage& image, qreal x, qreal y) {
+        const int cx = qRound(xToMm(x) / 25.4 * 300);
+        const int cy = qRound(yToMm(y) / 25.4 * 300);
+        int value = 255;
+        for (int dx = -3; dx <= 3; ++dx)
+            value = std::min(value, qGray(image.pixel(cx + dx, cy)));
+        return value;
+    };
+    const QImage certificate = page(true);
+    const QImage claim = page(false);
+    ASSERT_FALSE(certificate.isNull());
+    ASSERT_FALSE(claim.isNull());
+    EXPECT_TRUE(certificate.save(shotPath(QStringLiteral("RKR00611-certificate-pdf"))));
+    // The middle of the first box of 負担限度額 (shaded), and the rule between two of its boxes.
+    const qreal boxMiddle = 349 + 10.0 * 96 / 72 / 4;
+    const int grey = qGray(certificate.pixel(qRound(xToMm(boxMiddle) / 25.4 * 300), qRound(yToMm(878) / 25.4 * 300)));
+    EXPECT_NEAR(grey, 0xc0, 12);
+    EXPECT_GT(qGray(claim.pixel(qRound(xToMm(boxMiddle) / 25.4 * 300), qRound(yToMm(878) / 25.4 * 300))), 245);
+    for (const QImage* image : {&certificate, &claim})
+        EXPECT_LT(darkest(*image, boxMiddle - 7.5, 878), 120);
 }
 
 // The captions the static form prints, by the service month and the form code.
