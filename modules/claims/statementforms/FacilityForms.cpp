@@ -147,24 +147,6 @@ Form3Period form3PeriodOf(int serviceYM)
     return Form3Period::October2005;
 }
 
-// The care level of a care statement from April 2006: 経過的要介護 (code 2), 要介護１ to ５
-// (3 to 7) circled, 要支援１ and ２ (8, 9) boxed beside the list.
-void addCareLevels2006(FormBuilder& b, qreal x, qreal y, bool transitionalShown)
-{
-    const QString transitional = transitionalShown ? QStringLiteral("経過的要介護") : QString(6, QChar(0x3000));
-    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 4,
-                                       {transitional, QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"),
-                                        QStringLiteral("４"), QStringLiteral("５")},
-                                       [](C c) {
-                                           const int code = c.statement->Riyosya.YokaigoKbn;
-                                           return code >= 2 && code <= 7 ? code - 1 : 0;
-                                       });
-    addBoxedText(b, QStringLiteral("careSupport"), after + 6, y, choiceWidth(QStringLiteral("要支援１"), 7), [](C c) {
-        const int code = c.statement->Riyosya.YokaigoKbn;
-        return code == 8 ? QStringLiteral("要支援１") : code == 9 ? QStringLiteral("要支援２") : QString();
-    });
-}
-
 // The support level of a preventive statement: 要支援１ and ２ (8, 9) circled, a care level
 // (3 to 7) boxed beside them.
 void addSupportLevels(FormBuilder& b, qreal x, qreal y)
@@ -210,7 +192,12 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
     else if (preventive)
         addSupportLevels(b, header.nameX, careY);
     else
-        addCareLevels2006(b, header.nameX, careY, period == Form3Period::April2006);
+        // 経過的要介護 (code 2) and the care levels; from April 2009 the first word is blank.
+        addCareLevelWords(b, header.nameX, careY, 4,
+                          {period == Form3Period::April2006 ? QStringLiteral("経過的要介護") : QString(6, QChar(0x3000)),
+                           QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
+                           QStringLiteral("５")},
+                          2);
 
     // The plan: a care statement circles the care-plan office (1) or the insured person (any
     // other) and boxes a preventive-plan office (3); a preventive statement circles the insured

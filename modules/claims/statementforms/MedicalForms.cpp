@@ -513,24 +513,6 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
 // levels and discharge states in April 2006.
 enum class FacilityRevision { First, April2003, October2005 };
 
-// The care level of the October 2005 forms: the care levels 1 to 5 (codes 3 to 7) circled,
-// the support levels (8, 9) boxed beside them; from April 2006 the list reads "要介護１・２…".
-void addFacilityCareLevels(FormBuilder& b, qreal x, qreal y, bool from2006)
-{
-    b.caption(x - 64, y, 60, 16, QStringLiteral("要介護状態区分"), 7);
-    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 10,
-                                       {from2006 ? QStringLiteral("要介護１") : QStringLiteral("１"), QStringLiteral("２"),
-                                        QStringLiteral("３"), QStringLiteral("４"), QStringLiteral("５")},
-                                       [](C c) {
-                                           const int code = c.statement->Riyosya.YokaigoKbn;
-                                           return code >= 3 && code <= 7 ? code - 2 : 0;
-                                       });
-    addBoxedText(b, QStringLiteral("careSupport"), after + 6, y, choiceWidth(QStringLiteral("要支援１"), 7), [](C c) {
-        const int code = c.statement->Riyosya.YokaigoKbn;
-        return code == 8 ? QStringLiteral("要支援１") : code == 9 ? QStringLiteral("要支援２") : QString();
-    });
-}
-
 // The discharge states: the five of the first forms (codes 1 to 5), or from April 2006 the
 // seven of 2006 (codes 1 and 3 to 8; code 2, the former "介護保険施設", marks nothing).
 void addDischargeStates(FormBuilder& b, qreal y, bool from2006)
@@ -652,8 +634,15 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
         const int code = c.statement->Riyosya.YokaigoKbn;
         return code >= 3 && code <= 7 ? code - 1 : 0;
     });
-    if (october)
-        addFacilityCareLevels(b, p.nameX, p.certFromY - 26, from2006);
+    if (october) {
+        // The care levels 1 to 5 (codes 3 to 7), from April 2006 read "要介護１・２…".
+        const qreal careY = p.certFromY - 26;
+        b.caption(p.nameX - 64, careY, 60, 16, QStringLiteral("要介護状態区分"), 7);
+        addCareLevelWords(b, p.nameX, careY, 10,
+                          {from2006 ? QStringLiteral("要介護１") : QStringLiteral("１"), QStringLiteral("２"),
+                           QStringLiteral("３"), QStringLiteral("４"), QStringLiteral("５")},
+                          3);
+    }
 
     const qreal admissionY = longTermCare && !first ? 378 : 380;
     b.frame(44, 366, 708, 74, 1);
@@ -702,35 +691,31 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
             // Each row shows the value its label names: 画像診断 in the second row.
             CategoryPlaces categories{672, 463, 648, 279, 440, 675, {0, 3, 1, 2, 4, 5}};
             addSpecialCategories(b, categories);
-        } else if (!october) {
-            SpecialItemPlaces items;
-            items.top = 627;
-            items.height = 197;
-            items.diseaseY = 635;
-            items.headsY = 653;
-            items.itemY = 668;
-            items.itemStep = 17;
-            items.totalY = 806;
-            items.shaded = QRectF(400, 665, 90, 159);
-            items.verticalTitle = true;
-            addSpecialItems(b, items);
         } else {
+            // The items' block under the line sums: eight items (April 2003) or six in columns
+            // of their own (October 2005).
             SpecialItemPlaces items;
             items.top = 627;
-            items.height = 165;
             items.diseaseY = 635;
             items.headsY = 653;
             items.itemY = 668;
             items.itemStep = 17;
-            items.rows = 6;
-            items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
-                             QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
-            items.nameX = 112;
-            items.tekiyoX = 543;
-            items.totalY = 772;
-            items.totalPitch = 15;
-            items.shaded = QRectF(430, 665, 112, 125);
             items.verticalTitle = true;
+            if (october) {
+                items.height = 165;
+                items.rows = 6;
+                items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
+                                 QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
+                items.nameX = 112;
+                items.tekiyoX = 543;
+                items.totalY = 772;
+                items.totalPitch = 15;
+                items.shaded = QRectF(430, 665, 112, 125);
+            } else {
+                items.height = 197;
+                items.totalY = 806;
+                items.shaded = QRectF(400, 665, 90, 159);
+            }
             addSpecialItems(b, items);
         }
     } else if (first) {

@@ -278,6 +278,20 @@ qreal addWordChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, qrea
     return at;
 }
 
+void addCareLevelWords(FormBuilder& b, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode)
+{
+    const int lastCode = firstCode + static_cast<int>(words.size()) - 1;
+    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, gap, words, [firstCode, lastCode](const FieldContext& c) {
+        const int code = c.statement->Riyosya.YokaigoKbn;
+        return code >= firstCode && code <= lastCode ? code - firstCode + 1 : 0;
+    });
+    addBoxedText(b, QStringLiteral("careSupport"), after + 6, y, choiceWidth(QStringLiteral("要支援１"), 7),
+                 [](const FieldContext& c) {
+                     const int code = c.statement->Riyosya.YokaigoKbn;
+                     return code == 8 ? QStringLiteral("要支援１") : code == 9 ? QStringLiteral("要支援２") : QString();
+                 });
+}
+
 void addBoxedText(FormBuilder& b, const QString& spot, qreal x, qreal y, qreal width, Source text)
 {
     const Source shared = std::move(text);

@@ -262,6 +262,11 @@ qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, 
 qreal addWordChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal gap, const QStringList& words,
                      std::function<int(const FieldContext&)> choice);
 
+// The care levels of the forms from October 2005: words circled by the care code (the first
+// word for code firstCode, the next for the code after it), then the support levels 要支援１
+// and ２ (codes 8 and 9) boxed after them (the spot careSupport).
+void addCareLevelWords(FormBuilder& builder, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode);
+
 // A text printed at (x, y) in a thick frame `width` wide (the spot `spot`), only when the
 // source gives one.
 void addBoxedText(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal width, Source text);

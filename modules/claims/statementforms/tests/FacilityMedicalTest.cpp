@@ -244,15 +244,7 @@ TEST(FacilityMedical2006Test, CaptionsAndMarksByServiceMonth)
             PrintOptions options;
             options.serviceYM = c.month;
             const report::Page page = printer.layOut(statement, options).pages.front();
-            QStringList marks = marksOn(page);
-            marks.removeAll(QStringLiteral("era3"));
-            marks.removeAll(QStringLiteral("sex2"));
-            QStringList expected;
-            for (const char* mark : c.marks)
-                expected << QString::fromLatin1(mark);
-            std::sort(marks.begin(), marks.end());
-            std::sort(expected.begin(), expected.end());
-            EXPECT_EQ(marks, expected) << form->unit.toStdString() << " " << c.month << " care " << c.careLevel
+            EXPECT_EQ(valueMarks(page), sortedNames(c.marks)) << form->unit.toStdString() << " " << c.month << " care " << c.careLevel
                                        << " discharge " << c.discharge;
             EXPECT_EQ(drawnText(page, QStringLiteral("careSupportText")), QString::fromUtf8(c.boxed));
         }

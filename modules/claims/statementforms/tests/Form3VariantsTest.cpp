@@ -256,15 +256,7 @@ TEST(Form3VariantsTest, MarksByRevisionAndVariant)
         statement.Riyosya.YokaigoKbn = c.careLevel;
         statement.Riyosya.KeikakuSakuseiKbn = c.planCode;
         const report::Page page = printer.layOut(statement, at(c.month, c.yosikiCD)).pages.front();
-        QStringList marks = marksOn(page);
-        marks.removeAll(QStringLiteral("era3"));  // the birth era and the sex of every case
-        marks.removeAll(QStringLiteral("sex2"));
-        QStringList expected;
-        for (const char* mark : c.marks)
-            expected << QString::fromLatin1(mark);
-        std::sort(marks.begin(), marks.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(marks, expected) << c.month << "/" << c.yosikiCD << " care " << c.careLevel << " plan " << c.planCode;
+        EXPECT_EQ(valueMarks(page), sortedNames(c.marks)) << c.month << "/" << c.yosikiCD << " care " << c.careLevel << " plan " << c.planCode;
         EXPECT_EQ(drawnText(page, QStringLiteral("careSupportText")) + drawnText(page, QStringLiteral("careBoxedText")),
                   QString::fromUtf8(c.boxedCare));
         EXPECT_EQ(drawnText(page, QStringLiteral("plan3Text")), QString::fromUtf8(c.boxedPlan));

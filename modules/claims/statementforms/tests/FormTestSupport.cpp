@@ -269,6 +269,24 @@ QStringList marksOn(const report::Page& page)
     return names;
 }
 
+QStringList valueMarks(const report::Page& page)
+{
+    QStringList marks = marksOn(page);
+    marks.removeAll(QStringLiteral("era3"));
+    marks.removeAll(QStringLiteral("sex2"));
+    marks.sort();
+    return marks;
+}
+
+QStringList sortedNames(const std::vector<const char*>& names)
+{
+    QStringList sorted;
+    for (const char* name : names)
+        sorted << QString::fromLatin1(name);
+    sorted.sort();
+    return sorted;
+}
+
 void expectInBoxes(const FormDefinition& form, const report::Document& document, int page,
                    const std::vector<BoxCase>& cases)
 {

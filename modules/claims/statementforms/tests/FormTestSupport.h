@@ -61,6 +61,10 @@ THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QStrin
 QStringList sheetTexts(const report::Page& page);
 // The names of the marks (circles and frames) drawn on a page, in drawing order.
 QStringList marksOn(const report::Page& page);
+// The same sorted, without the birth era and sex every sample statement circles.
+QStringList valueMarks(const report::Page& page);
+// The names sorted.
+QStringList sortedNames(const std::vector<const char*>& names);
 
 struct BoxCase {
     const char* field;
