@@ -84,14 +84,16 @@ std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet
 {
     const SheetOptions wanted = sheetOptions(options);
     for (const Sheet& sheet : m_sheets)
-        if (sheet.form == &form && sheet.options == wanted)
+        if (sheet.form == &form && sheet.options == wanted && sheet.picture == options.rulesAsPicture)
             return sheet.items;
+    std::vector<report::PageItem> items = drawSheet(form.layout, wanted, *m_metrics);
     // The rules as one picture at a printer's resolution: a page then draws its form in one
     // step, and a PDF file holds the picture once.
     constexpr qreal formDotsPerInch = 300;
-    m_sheets.push_back({&form, wanted,
-                        std::make_shared<const std::vector<report::PageItem>>(
-                            withRulesAsPicture(drawSheet(form.layout, wanted, *m_metrics), formDotsPerInch))});
+    if (options.rulesAsPicture)
+        items = withRulesAsPicture(std::move(items), formDotsPerInch);
+    m_sheets.push_back({&form, wanted, options.rulesAsPicture,
+                        std::make_shared<const std::vector<report::PageItem>>(std::move(items))});
     return m_sheets.back().items;
 }
 

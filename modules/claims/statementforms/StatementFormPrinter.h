@@ -30,6 +30,10 @@ struct PrintOptions {
     int printMode = 0;
     int serviceYM = 0;  // yyyymm; forms whose captions follow the fee revision read it
     int yosikiCD = 0;   // the statement's form code, for forms of two variants; 0: the form's own
+    // For a printer or a PDF file: the form's rules as one picture (see withRulesAsPicture),
+    // which the output holds once for all pages. A preview keeps them as lines, which stay
+    // sharp at a screen's resolution.
+    bool rulesAsPicture = false;
 };
 
 // The print mode without its mark: 0 preview, anything else print.
@@ -59,6 +63,7 @@ private:
     struct Sheet {
         const FormDefinition* form;
         SheetOptions options;
+        bool picture;
         std::shared_ptr<const std::vector<report::PageItem>> items;
     };
     // The definition that prints a statement of the options' form code and month.

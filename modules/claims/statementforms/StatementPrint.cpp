@@ -80,6 +80,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
     options.yosikiCD = request.yosikiCD;
+    options.rulesAsPicture = outputMode(request.printMode) != 0;  // printed, not previewed
     if (form.officeStatement) {
         THknRepKaigoSien statement;
         if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,

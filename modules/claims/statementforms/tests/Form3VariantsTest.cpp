@@ -145,9 +145,10 @@ TEST(Form3VariantsTest, CertificateBlanksTheClaimParts)
 TEST(Form3VariantsTest, GreyCellsUnderTheRulesInThePdf)
 {
     StatementFormPrinter printer(formRKR00611());
-    const auto page = [&](bool certificate) {
+    const auto page = [&](bool certificate, bool picture) {
         PrintOptions options = at(200604);
         options.certificate = certificate;
+        options.rulesAsPicture = picture;
         QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("form.pdf"));
         EXPECT_TRUE(report::writePdf(printer.layOut(shortStay(3, 2), options), pdf));
@@ -166,18 +167,20 @@ TEST(Form3VariantsTest, GreyCellsUnderTheRulesInThePdf)
             value = std::min(value, qGray(image.pixel(cx + dx, cy)));
         return value;
     };
-    const QImage certificate = page(true);
-    const QImage claim = page(false);
-    ASSERT_FALSE(certificate.isNull());
-    ASSERT_FALSE(claim.isNull());
-    EXPECT_TRUE(certificate.save(shotPath(QStringLiteral("RKR00611-certificate-pdf"))));
-    // The middle of the first box of 負担限度額 (shaded), and the rule between two of its boxes.
-    const qreal boxMiddle = 349 + 10.0 * 96 / 72 / 4;
-    const int grey = qGray(certificate.pixel(qRound(xToMm(boxMiddle) / 25.4 * 300), qRound(yToMm(878) / 25.4 * 300)));
-    EXPECT_NEAR(grey, 0xc0, 12);
-    EXPECT_GT(qGray(claim.pixel(qRound(xToMm(boxMiddle) / 25.4 * 300), qRound(yToMm(878) / 25.4 * 300))), 245);
-    for (const QImage* image : {&certificate, &claim})
-        EXPECT_LT(darkest(*image, boxMiddle - 7.5, 878), 120);
+    // The rules as one picture for a printer, and as lines.
+    for (const bool picture : {true, false}) {
+        const QImage certificate = page(true, picture);
+        const QImage claim = page(false, picture);
+        ASSERT_FALSE(certificate.isNull());
+        ASSERT_FALSE(claim.isNull());
+        // The middle of the first box of 負担限度額 (shaded), and the rule between two of its boxes.
+        const qreal boxMiddle = 349 + 10.0 * 96 / 72 / 4;
+        const QPoint middle(qRound(xToMm(boxMiddle) / 25.4 * 300), qRound(yToMm(878) / 25.4 * 300));
+        EXPECT_NEAR(qGray(certificate.pixel(middle)), 0xc0, 12) << picture;
+        EXPECT_GT(qGray(claim.pixel(middle)), 245) << picture;
+        for (const QImage* image : {&certificate, &claim})
+            EXPECT_LT(darkest(*image, boxMiddle - 7.5, 878), 120) << picture;
+    }
 }
 
 // The captions the static form prints, by the service month and the form code.

@@ -203,6 +203,29 @@ TEST_P(PrintEntryTest, FormCodeChoosesTheVariant)
     EXPECT_EQ(loadedKey.YosikiCD, formRKR00310().yosikiCD);
 }
 
+// A printed statement carries its form's rules as one picture; a previewed one as lines.
+TEST_P(PrintEntryTest, PrintedFormsCarryTheirRulesAsOnePicture)
+{
+    const auto pictures = [](const report::Document& document) {
+        int count = 0;
+        document.pages.front().forEachItem(
+            [&](const report::PageItem& item) { count += item.kind == report::ItemKind::Image ? 1 : 0; });
+        return count;
+    };
+    for (const int mode : {0, 1, 2, 3}) {
+        RecordingOutput output;
+        StatementRequest request;
+        request.jigyosyoCD = 2;
+        request.printMode = mode;
+        ASSERT_TRUE(printStatement(form2(true), database(), {hoken, master}, request, output));
+        const bool printed = mode == 1 || mode == 3;
+        ASSERT_EQ(output.printed.size(), printed ? 1u : 0u) << mode;
+        const report::Document& document = printed ? output.printed.front() : output.previewed.front();
+        EXPECT_EQ(pictures(document), printed ? 1 : 0) << mode;
+        EXPECT_TRUE(pageTexts(document).contains(QStringLiteral("様式第二"))) << mode;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PrintEntryTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
