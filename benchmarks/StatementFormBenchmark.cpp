@@ -46,24 +46,31 @@ void BM_LayOutThousandStatements(benchmark::State& state)
     statementforms::StatementFormPrinter printer(statementforms::formRKR00310());
     int pages = 0;
     std::size_t items = 0;
+    std::size_t formItems = 0;
     for (auto _ : state) {
         report::Document document;
         for (const THknRepKyotaku& statement : statements)
             printer.append(document, statement, {});
         pages = document.pageCount();
         items = document.pages.front().items.size();
+        formItems = document.pages.front().background ? document.pages.front().background->size() : 0;
         benchmark::DoNotOptimize(document.pages.data());
     }
     state.counters["pages/s"] = benchmark::Counter(pages * double(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["items/page"] = double(items);
+    state.counters["form items/page"] = double(formItems);
 }
 
+// Written as a printer writes them: the form's rules as one picture (state.range(0) 1), or
+// as lines (0).
 void BM_ThousandStatementsToPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("statements.pdf"));
     const std::vector<THknRepKyotaku> statements = thousandStatements();
     statementforms::StatementFormPrinter printer(statementforms::formRKR00310());
+    statementforms::PrintOptions options;
+    options.rulesAsPicture = state.range(0) != 0;
     int pages = 0;
     for (auto _ : state) {
         report::Document document;
@@ -71,7 +78,7 @@ void BM_ThousandStatementsToPdf(benchmark::State& state)
         document.pageSize = QSizeF(210, 297);
         document.reuseShapedText = true;
         for (const THknRepKyotaku& statement : statements)
-            printer.append(document, statement, {});
+            printer.append(document, statement, options);
         pages = document.pageCount();
         if (!report::writePdf(document, path))
             state.SkipWithError("PDF not written");
@@ -83,7 +90,7 @@ void BM_ThousandStatementsToPdf(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LayOutThousandStatements)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ThousandStatementsToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThousandStatementsToPdf)->ArgName("picture")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -13,54 +13,6 @@ namespace {
 
 using C = const FieldContext&;
 
-// The header places forms 3, 6 and 8 share but for a few units; each form moves its own.
-HeaderPlaces facilityHeader()
-{
-    HeaderPlaces p;
-    p.kohiFutansya = {331, 111};
-    p.kohiJukyusya = {306, 139};
-    p.monthYearX = 588;
-    p.monthMonthX = 688;
-    p.monthY = 106;
-    p.insurer = {738, 139};
-    p.insured = {377, 178};
-    p.insuredPitch = 27;
-    p.nameX = 128;
-    p.kanaY = 205;
-    p.nameY = 230;
-    p.nameWidth = 263;
-    p.birthX[0] = 143;
-    p.birthX[1] = 202;
-    p.birthX[2] = 258;
-    p.birthY = 284;
-    p.birthPitch[0] = 18;
-    p.certX[0] = 185;
-    p.certX[1] = 258;
-    p.certX[2] = 330;
-    p.certFromY = 347;
-    p.certToY = 369;
-    p.office = {735, 178};
-    p.officeNameX = 479;
-    p.officeNameY[0] = 216;
-    p.officeNameY[1] = 207;
-    p.officeNameY[2] = 222;
-    p.officeTextWidth = 270;
-    p.postal = {642, 247};
-    p.address1Y[0] = 273;
-    p.address1Y[1] = 268;
-    p.address1Y[2] = 283;
-    p.address2Y[0] = 300;
-    p.address2Y[1] = 300;
-    p.address2Y[2] = 315;
-    p.phoneX = 546;
-    p.phoneY = 363;
-    p.phoneWidth = 203;
-    p.pageCountX = 615;
-    p.pageNumberX = 699;
-    p.pagesY = 1054;
-    return p;
-}
-
 FormDefinition facilityForm(const QString& unit, const QString& reportTitle, int yosikiCD, int lines)
 {
     FormDefinition d;
@@ -69,14 +21,6 @@ FormDefinition facilityForm(const QString& unit, const QString& reportTitle, int
     d.yosikiCD = yosikiCD;
     d.limits = {lines, 0, 0};
     return d;
-}
-
-QString lineSum(C c, QString THknRepKohiBetuMeisai::*member)
-{
-    long long sum = 0;
-    for (const auto& line : c.payer->Lines)
-        sum += numberOf(line.get()->*member);
-    return sum > 0 ? QString::number(sum) : QString();
 }
 
 int stateAfterLeaving(C c)
@@ -101,6 +45,22 @@ void addStay(FormBuilder& b, qreal y, const qreal (&in)[3], const qreal (&out)[3
                  QStringLiteral("外泊日数"), LabelAt::Above);
 }
 
+// The rows above the claim totals of the later short-stay forms: the planned units (left
+// blank on a certificate), the units inside and outside the benefit limit.
+void addPlanUnitRows(FormBuilder& b, const qreal (&ys)[3])
+{
+    b.digits(QStringLiteral("keikakuTensu"), 293, ys[0], 20, 6, [](C c) { return c.payer->Syukei.KeikakuTensu; }, {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("gendoTensu"), 293, ys[1], 20, 6, [](C c) { return c.payer->Syukei.GendoTensu; });
+    b.digits(QStringLiteral("gendogaiTensu"), 293, ys[2], 20, 6, [](C c) { return c.payer->Syukei.GendogaiTensu; });
+    static const char* const captions[] = {"①計画単位数", "②限度額管理対象単位数", "③限度額管理対象外単位数"};
+    for (int i = 0; i < 3; ++i) {
+        b.caption(50, ys[i] - 2, 110, 16, QString::fromUtf8(captions[i]), 6);
+        b.rule(48, ys[i] + 17, 484, ys[i] + 17, 0.4);
+    }
+    b.shade(174, ys[0] - 3, 126, 19);
+}
+
 // 様式第三 of the three revisions before October 2005.
 enum class Form3Revision { First, January2002, April2003 };
 
@@ -117,7 +77,7 @@ FormDefinition makeForm3(Form3Revision revision)
     FormBuilder b(d);
     b.headings(QStringLiteral("三"), QStringLiteral("3"), first ? QStringLiteral("7141") : QStringLiteral("7142"));
     b.title(QStringLiteral("居宅サービス介護給付費明細書"), QStringLiteral("（短期入所生活介護）"), 52);
-    addStatementHeader(b, facilityHeader());
+    addStatementHeader(b, facilityHeaderPlaces());
 
     PlanPlaces plan;
     if (first) {
@@ -163,23 +123,181 @@ FormDefinition makeForm3(Form3Revision revision)
         addFacilityTotals(b, {925, 950, 975, 1000, 1025, 1});
     } else {
         addLineTotalRow(b, lines, revision == Form3Revision::January2002 ? 783 : 790,
-                        [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
-        b.digits(QStringLiteral("keikakuTensu"), 293, 850, 20, 6, [](C c) { return c.payer->Syukei.KeikakuTensu; },
-                 {}, LabelAt::None, true);
-        b.digits(QStringLiteral("gendoTensu"), 293, 875, 20, 6, [](C c) { return c.payer->Syukei.GendoTensu; });
-        b.digits(QStringLiteral("gendogaiTensu"), 293, 900, 20, 6, [](C c) { return c.payer->Syukei.GendogaiTensu; });
-        const struct {
-            qreal y;
-            const char* text;
-        } planRows[] = {{850, "①計画単位数"}, {875, "②限度額管理対象単位数"}, {900, "③限度額管理対象外単位数"}};
-        for (const auto& row : planRows) {
-            b.caption(50, row.y - 2, 110, 16, QString::fromUtf8(row.text), 6);
-            b.rule(48, row.y + 17, 484, row.y + 17, 0.4);
-        }
-        b.shade(174, 847, 126, 19);
+                        [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+        addPlanUnitRows(b, {850, 875, 900});
         addFacilityTotals(b, {925, 950, 975, 1000, 1025, 4, 820});
     }
+    return d;
+}
+
+// The revisions of 様式第三 from October 2005 by their captions and marks: the first (one
+// variant), April 2006 (care and preventive care, the care levels of 2006), April 2009
+// (経過的要介護 gone from the list) and May 2019 (the eras of two dates circled).
+enum class Form3Period { October2005, April2006, April2009, May2019 };
+
+Form3Period form3PeriodOf(int serviceYM)
+{
+    if (fChkSinTeikyo201905(serviceYM))
+        return Form3Period::May2019;
+    if (fChkSinTeikyo200904(serviceYM))
+        return Form3Period::April2009;
+    if (fChkSinTeikyo200604(serviceYM))
+        return Form3Period::April2006;
+    return Form3Period::October2005;
+}
+
+// The support level of a preventive statement: 要支援１ and ２ (8, 9) circled, a care level
+// (3 to 7) boxed beside them.
+void addSupportLevels(FormBuilder& b, qreal x, qreal y)
+{
+    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 4, {QStringLiteral("要支援１"), QStringLiteral("要支援２")},
+                                       [](C c) {
+                                           const int code = c.statement->Riyosya.YokaigoKbn;
+                                           return code == 8 ? 1 : code == 9 ? 2 : 0;
+                                       });
+    addBoxedText(b, QStringLiteral("careBoxed"), after + 6, y, choiceWidth(QStringLiteral("要介護１"), 7), [](C c) {
+        const int code = c.statement->Riyosya.YokaigoKbn;
+        return code >= 3 && code <= 7 ? QStringLiteral("要介護%1").arg(QChar(0xff10 + code - 2)) : QString();
+    });
+}
+
+FormDefinition makeForm3October2005(bool preventive, Form3Period period)
+{
+    const bool variants = period != Form3Period::October2005;
+    FormDefinition d = facilityForm(QStringLiteral("RKR00611"), QStringLiteral("居宅　様式３"), preventive ? 32 : 2, 10);
+    d.usesTanTables = true;
+    d.residentLinesPerPage = 4;
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query&, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki3(context, q1, q2, key, statement); };
+    d.variant = [](int yosikiCD, int serviceYM) -> const FormDefinition& { return formRKR00611(yosikiCD, serviceYM); };
+    FormBuilder b(d);
+    const QString number = preventive ? QStringLiteral("三（二）") : QStringLiteral("三");
+    b.headings(number, variants ? number : QStringLiteral("3"), preventive ? QStringLiteral("7144") : QStringLiteral("7143"));
+    b.title(preventive ? QStringLiteral("介護予防サービス介護給付費明細書") : QStringLiteral("居宅サービス介護給付費明細書"),
+            preventive ? QStringLiteral("（介護予防短期入所生活介護）") : QStringLiteral("（短期入所生活介護）"), 52)
+        .certificateText = QStringLiteral("　　　     サービス提供証明書");
+
+    HeaderPlaces header = facilityHeaderPlaces();
+    header.careLevelRow = false;
+    header.certEraCircles = period == Form3Period::May2019;
+    addStatementHeader(b, header);
+    const qreal careY = header.certFromY - 26;
+    b.caption(header.nameX - 72, careY, 60, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 6);
+    if (!variants)
+        addChoiceRow(b, QStringLiteral("care"), header.nameX, careY, 34,
+                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                      QStringLiteral("４"), QStringLiteral("５")},
+                     [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+    else if (preventive)
+        addSupportLevels(b, header.nameX, careY);
+    else
+        // 経過的要介護 (code 2) and the care levels; from April 2009 the first word is blank.
+        addCareLevelWords(b, header.nameX, careY, 4,
+                          {period == Form3Period::April2006 ? QStringLiteral("経過的要介護") : QString(6, QChar(0x3000)),
+                           QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
+                           QStringLiteral("５")},
+                          2);
+
+    // The plan: a care statement circles the care-plan office (1) or the insured person (any
+    // other) and boxes a preventive-plan office (3); a preventive statement circles the insured
+    // person or the preventive-plan office (3) and boxes a care-plan office (1).
+    PlanPlaces plan{390, 450, 415, 172, 434, 429, 438, 230, 75, 1};
+    plan.height = 62;
+    plan.numberPitch = 30;
+    plan.choiceStep = 0;
+    plan.caption = QStringLiteral("居宅\nサービス計画");
+    const QString byCareOffice = QStringLiteral("１．居宅介護支援事業者作成");
+    const QString bySelf = QStringLiteral("２．被保険者自己作成");
+    const QString byPreventiveOffice = QStringLiteral("３．介護予防支援事業者作成");
+    if (preventive) {
+        plan.caption = QStringLiteral("介護予防\nサービス計画");
+        plan.choices = {bySelf, byPreventiveOffice};
+        plan.boxedChoice = byCareOffice;
+        plan.choice = [](C c) {
+            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
+            return code == 1 ? 3 : code == 3 ? 2 : 1;
+        };
+    } else {
+        plan.choices = {byCareOffice, bySelf};
+        plan.boxedChoice = byPreventiveOffice;
+        plan.choice = [](C c) {
+            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
+            return code == 1 ? 1 : code == 3 ? 3 : 2;
+        };
+    }
+    addCarePlan(b, plan);
+
+    // The stay: admission and discharge, the admission's era circled from May 2019.
+    const Source admission = [](C c) { return c.statement->NyusyoDate; };
+    const Source discharge = [](C c) { return c.statement->TaisyoDate; };
+    b.caption(478, 393, 40, 16, QStringLiteral("入所年月日"), 6);
+    b.caption(478, 414, 40, 16, QStringLiteral("退所年月日"), 6);
+    if (period == Form3Period::May2019) {
+        addEraChoices(b, QStringLiteral("nyusyoEra"), 520, 395, admission);
+        b.eraDigits(QStringLiteral("nyusyo"), 600, 660, 720, 395, {20, 20, 20}, admission);
+    } else {
+        b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 395, 20, admission);
+    }
+    b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 416, 20, discharge);
+    b.digits(QStringLiteral("jitNissu"), 740, 433, 20, 2, [](C c) { return src::nonZero(c.payer->Syukei.JitNissu); },
+             QStringLiteral("短期入所実日数"));
+
+    LinePlaces lines;
+    lines.top = 477;
+    lines.step = 18;
+    lines.rows = 10;
+    addServiceLines(b, lines);
+    // The total row stands under the lines only on the pages that show lines.
+    addLineTotalRow(b, lines, 656,
+                    [](C c) { return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                    [](C c) {
+                        return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
+                    });
+    addPlanUnitRows(b, {700, 718, 736});
+    addFacilityTotals(b, {755, 772, 790, 807, 825, 4, 676});
+
+    ResidentPlaces residents;
+    residents.top = 850;
+    residents.height = 140;
+    residents.title = preventive ? QStringLiteral("特定入所者介護予防サービス費")
+                      : variants ? QStringLiteral("特定入所者介護サービス費")
+                                 : QStringLiteral("特定入所者介護サービス費等");
+    residents.verticalTitle = true;
+    residents.headsY = 855;
+    residents.rowY = 870;
+    residents.nameBytes = 21;
+    residents.nameUp = 4;
+    residents.nameDown = 3;
+    residents.codeX = 229;
+    residents.priceX = 287;
+    residents.limitX = 349;
+    residents.daysX = 377;
+    residents.costX = 461;
+    residents.claimX = 545;
+    residents.chargeX = 739;
+    residents.totalY = 941;
+    residents.claimTotalY = 967;
+    residents.nameBoxWidth6 = 68;
+    residents.claimLabel = LabelAt::Left;
+    residents.shaded = QRectF(300, 866, 60, 72);  // 負担限度額
+    addSpecialResidents(b, residents);
+    b.shade(471, 866, 88, 72);   // 保険分請求額
+    b.shade(457, 964, 102, 19);  // its total
+
+    // The social-welfare reduction of the statement's service type.
+    b.frame(44, 994, 708, 50, 1);
+    b.caption(48, 998, 60, 14, QStringLiteral("社会福祉法人等"), 6);
+    b.caption(48, 1011, 60, 14, QStringLiteral("による軽減欄"), 6);
+    addReductionRate(b, 227, 1004, 17);
+    ReductionPlaces reduction{preventive ? QStringLiteral("24") : QStringLiteral("21"), {}, 1025, 381, 494, 611, 19, 627};
+    reduction.wideBytes = 17;
+    reduction.splitBytes = 0;
+    reduction.smallWidth6 = 24;
+    reduction.trimmed = true;
+    addReductionRow(b, reduction);
+    b.caption(150, 1023, 16, 16, reduction.type, 7);
+    b.caption(166, 1024, 110, 14, preventive ? QStringLiteral("介護予防短期入所生活介護") : QStringLiteral("短期入所生活介護"), 6);
     return d;
 }
 
@@ -209,7 +327,7 @@ const FormDefinition& formRKR00320()
         };
         b.field(std::move(subtitle));
 
-        HeaderPlaces p = facilityHeader();
+        HeaderPlaces p = facilityHeaderPlaces();
         p.kohiFutansya = {332, 119};
         p.kohiJukyusya = {307, 144};
         p.monthYearX = 589;
@@ -284,6 +402,27 @@ const FormDefinition& formRKR00511()
 {
     static const FormDefinition form = makeForm3(Form3Revision::April2003);
     return form;
+}
+
+const FormDefinition& formRKR00611(int yosikiCD, int serviceYM)
+{
+    using P = Form3Period;
+    static const FormDefinition forms[] = {
+        makeForm3October2005(false, P::October2005), makeForm3October2005(false, P::April2006),
+        makeForm3October2005(true, P::April2006),    makeForm3October2005(false, P::April2009),
+        makeForm3October2005(true, P::April2009),    makeForm3October2005(false, P::May2019),
+        makeForm3October2005(true, P::May2019)};
+    const P period = form3PeriodOf(serviceYM);
+    if (period == P::October2005)
+        return forms[0];
+    // Any form code but the care statement's is the preventive statement.
+    const int preventive = yosikiCD != 2 ? 1 : 0;
+    return forms[1 + 2 * (static_cast<int>(period) - 1) + preventive];
+}
+
+const FormDefinition& formRKR00611()
+{
+    return formRKR00611(2, 200510);
 }
 
 } // namespace statementforms

@@ -136,10 +136,11 @@ const FormDefinition& formRKR00340()
 const FormDefinition* formOfUnit(const QString& unit)
 {
     for (const FormDefinition* form : {&formRKR00310(), &formRKR00410(), &formRKR00311(), &formRKR00411(),
-                                       &formRKR00511(), &formRKR00320(), &formRKR00340(), &formRKR00330(),
+                                       &formRKR00511(), &formRKR00611(), &formRKR00320(), &formRKR00340(), &formRKR00330(),
                                        &formRKR00430(), &formRKR00530(), &formRKR00312(), &formRKR00412(),
                                        &formRKR00512(), &formRKR00313(), &formRKR00413(), &formRKR00513(),
-                                       &formRKR00331(), &formRKR00332()})
+                                       &formRKR00331(), &formRKR00431(), &formRKR00531(), &formRKR00332(),
+                                       &formRKR00432(), &formRKR00532()})
         if (form->unit == unit)
             return form;
     return nullptr;

@@ -16,98 +16,6 @@ using C = const FieldContext&;
 
 enum class Form8Revision { First, April2003, October2005 };
 
-// The sums of the group's service lines without its meal lines, printed also when 0.
-QString nonMealSum(C c, QString THknRepKohiBetuMeisai::*member)
-{
-    long long sum = 0;
-    for (const auto& line : c.payer->Lines)
-        if (!line->ServiceCode.startsWith(QLatin1String("50")))
-            sum += numberOf(line.get()->*member);
-    return QString::number(sum);
-}
-
-void addMealLines(FormBuilder& b)
-{
-    const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
-    b.frame(44, 930, 708, 126, 1);
-    b.caption(48, 934, 80, 14, QStringLiteral("食事費用欄"), 8);
-    RowBlock& rows = b.rows(RowItems::MealLines, 4, 0, 20);
-    Field& name = b.rowFit(rows, QStringLiteral("mealName"), 65, 957, 120, [](C c) { return c.line->ServiceName; });
-    name.kind = FieldKind::LongText;
-    name.limitBytes = 33;
-    name.y1 = 956;
-    name.y2 = 965;
-    name.twoLineWidth6 = -1;
-    b.rowDigits(rows, QStringLiteral("mealCode"), 324, 958, 23, 6, [](C c) { return c.line->ServiceCode; });
-    b.rowDigits(rows, QStringLiteral("mealPrice"), 416, 958, 23, 4, [](C c) { return c.line->Tensu; });
-    b.rowDigits(rows, QStringLiteral("mealDays"), 463, 958, 23, 2, [](C c) { return c.line->Nissu; });
-    b.rowDigits(rows, QStringLiteral("mealAmount"), 577, 958, 23, 6, [](C c) { return c.line->ServiceTensu; });
-    b.digits(QStringLiteral("mealTotalDays"), 185, 1037, 20, 2, meal(&THknRepSyokuji::NobeNissu),
-             QStringLiteral("延べ日数"));
-    b.digits(QStringLiteral("mealKohiDays"), 324, 1037, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu),
-             QStringLiteral("公費日数"), LabelAt::Left, true);
-    b.digits(QStringLiteral("mealTotal"), 576, 1037, 23, 6, meal(&THknRepSyokuji::TeikyohiGokei), QStringLiteral("合計"));
-    b.digits(QStringLiteral("mealStandardMonth"), 737, 978, 23, 5, meal(&THknRepSyokuji::HyojunGetugaku),
-             QStringLiteral("月額"));
-    b.digits(QStringLiteral("mealStandardDay"), 737, 958, 23, 3, meal(&THknRepSyokuji::HyojunNitigaku),
-             QStringLiteral("日額"), LabelAt::Left, true);
-    b.digits(QStringLiteral("mealClaim"), 737, 1018, 23, 5, meal(&THknRepSyokuji::Seikyu), QStringLiteral("保険分"),
-             LabelAt::Left, true);
-    b.digits(QStringLiteral("mealKohiClaim"), 737, 1037, 23, 5, meal(&THknRepSyokuji::KohiSeikyu),
-             QStringLiteral("公費分"), LabelAt::Left, true);
-}
-
-void addSpecialResidents(FormBuilder& b)
-{
-    b.frame(44, 860, 708, 134, 1);
-    b.caption(48, 862, 200, 12, QStringLiteral("特定入所者介護サービス費等"), 7);
-    RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
-    const auto line = [](QString THknRepTokuteiNyusyosyaMeisai::*member) {
-        return [member](C c) { return c.resident->*member; };
-    };
-    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, 880, 1, line(&THknRepTokuteiNyusyosyaMeisai::ServiceName));
-    name.kind = FieldKind::LongText;
-    name.limitBytes = 19;
-    name.y1 = 877;
-    name.y2 = 884;
-    b.rowDigits(rows, QStringLiteral("residentCode"), 228, 880, 14, 6, line(&THknRepTokuteiNyusyosyaMeisai::ServiceCode));
-    b.rowDigits(rows, QStringLiteral("residentPrice"), 286, 880, 14, 4, line(&THknRepTokuteiNyusyosyaMeisai::HiyoTanka));
-    b.rowDigits(rows, QStringLiteral("residentLimit"), 348, 880, 15, 4, line(&THknRepTokuteiNyusyosyaMeisai::FutanGendo),
-                true);
-    b.rowDigits(rows, QStringLiteral("residentDays"), 376, 880, 14, 2, line(&THknRepTokuteiNyusyosyaMeisai::Nissu));
-    b.rowDigits(rows, QStringLiteral("residentCost"), 460, 880, 14, 6, line(&THknRepTokuteiNyusyosyaMeisai::Hiyo));
-    b.rowDigits(rows, QStringLiteral("residentClaim"), 544, 880, 14, 6,
-                line(&THknRepTokuteiNyusyosyaMeisai::HokenSeikyu), true);
-    b.rowDigits(rows, QStringLiteral("residentKohiDays"), 583, 880, 19, 2,
-                line(&THknRepTokuteiNyusyosyaMeisai::KohiNissu), true);
-    b.rowDigits(rows, QStringLiteral("residentKohi"), 665, 880, 13, 6, line(&THknRepTokuteiNyusyosyaMeisai::KohiFutan),
-                true);
-    // The user charge; a certificate shows the cost in its place.
-    b.rowDigits(rows, QStringLiteral("residentCharge"), 738, 880, 15, 5, [](C c) {
-        return c.certificate ? c.resident->Hiyo : c.resident->RiyosyaFutan;
-    });
-    const auto total = [](QString THknRepTokuteiNyusyosya::*member) {
-        return [member](C c) { return c.pageResidents.empty() ? QString() : c.payer->TokuteiNyusyosya.*member; };
-    };
-    b.caption(60, 949, 60, 16, QStringLiteral("合計"), 7);
-    b.digits(QStringLiteral("residentCostTotal"), 460, 951, 14, 7, total(&THknRepTokuteiNyusyosya::HiyoGokei), {},
-             LabelAt::None);
-    b.digits(QStringLiteral("residentKohiTotal"), 665, 951, 13, 6, total(&THknRepTokuteiNyusyosya::KohiFutanGokei), {},
-             LabelAt::None, true);
-    b.digits(QStringLiteral("residentChargeTotal"), 738, 951, 15, 5, [](C c) {
-        if (c.pageResidents.empty())
-            return QString();
-        return c.certificate ? c.payer->TokuteiNyusyosya.HiyoGokei : c.payer->TokuteiNyusyosya.RiyosyaFutanGokei;
-    }, {}, LabelAt::None);
-    b.digits(QStringLiteral("residentClaimTotal"), 544, 978, 14, 7, total(&THknRepTokuteiNyusyosya::HokenSeikyuGokei),
-             QStringLiteral("保険分請求額"), LabelAt::Above, true);
-    b.digits(QStringLiteral("residentKohiClaim"), 665, 978, 14, 6, total(&THknRepTokuteiNyusyosya::KohiSeikyu),
-             QStringLiteral("公費請求額"), LabelAt::Above, true);
-    b.digits(QStringLiteral("residentOwnMonth"), 738, 987, 14, 5, total(&THknRepTokuteiNyusyosya::KohiHonninGetugaku),
-             {}, LabelAt::None, true);
-    b.shade(330, 876, 422, 116);
-}
-
 FormDefinition makeForm8(Form8Revision revision)
 {
     const bool first = revision == Form8Revision::First;
@@ -127,43 +35,21 @@ FormDefinition makeForm8(Form8Revision revision)
                first ? QStringLiteral("7181") : october ? QStringLiteral("7183") : QStringLiteral("7182"));
     b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護老人福祉施設）"), 52);
 
-    HeaderPlaces p;
+    // The facility header, a unit or two off in places.
+    HeaderPlaces p = facilityHeaderPlaces();
     p.kohiFutansya = {332, 111};
     p.kohiJukyusya = {307, 138};
-    p.monthYearX = 588;
-    p.monthMonthX = 688;
     p.monthY = 107;
     p.insurer = {736, 139};
     p.insured = {380, 177};
-    p.nameX = 128;
-    p.kanaY = 205;
-    p.nameY = 230;
+    p.insuredPitch = 28;
     p.nameWidth = 266;
-    p.birthX[0] = 143;
-    p.birthX[1] = 202;
-    p.birthX[2] = 258;
-    p.birthY = 284;
-    p.certX[0] = 185;
-    p.certX[1] = 258;
-    p.certX[2] = 330;
+    p.birthPitch[0] = 19;
     p.certFromY = 346;
-    p.certToY = 369;
     p.office = {736, 178};
-    p.officeNameX = 479;
-    p.officeNameY[0] = 216;
     p.officeNameY[1] = 208;
     p.officeNameY[2] = 223;
-    p.officeTextWidth = 270;
     p.postal = {643, 247};
-    p.address1Y[0] = 273;
-    p.address1Y[1] = 268;
-    p.address1Y[2] = 283;
-    p.address2Y[0] = 300;
-    p.address2Y[1] = 300;
-    p.address2Y[2] = 315;
-    p.phoneX = 546;
-    p.phoneY = 363;
-    p.phoneWidth = 203;
     p.pageCountX = first ? 600 : 624;
     p.pageNumberX = first ? 691 : 696;
     p.pagesY = first ? 1055 : 1063;
@@ -212,21 +98,39 @@ FormDefinition makeForm8(Form8Revision revision)
         addMealPart(b, 0, 0);
     } else {
         addLineTotalRow(b, lines, october ? 698 : 758,
-                        [](C c) { return nonMealSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return nonMealSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+                        [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
         if (october) {
             TotalsPlaces totals{748, 770, 792, 812, 834, 1};
             totals.kohiX = 412;
             totals.kohiRateX = 351;
             addFacilityTotals(b, totals);
-            addSpecialResidents(b);
+            ResidentPlaces residents;
+            residents.top = 860;
+            residents.height = 134;
+            residents.title = QStringLiteral("特定入所者介護サービス費等");
+            residents.rowY = 880;
+            residents.codeX = 228;
+            residents.priceX = 286;
+            residents.limitX = 348;
+            residents.daysX = 376;
+            residents.costX = 460;
+            residents.claimX = 544;
+            residents.kohiDaysX = 583;
+            residents.kohiX = 665;
+            residents.chargeX = 738;
+            residents.totalY = 951;
+            residents.claimTotalY = 978;
+            residents.ownMonthY = 987;
+            residents.shaded = QRectF(330, 876, 422, 116);
+            addSpecialResidents(b, residents);
             b.frame(44, 1000, 708, 48, 1);
             b.caption(48, 1002, 70, 40, QStringLiteral("社会福祉法人等による軽減欄"), 7);
             addReductionRate(b, 227, 1015, 17);
             addReductionRow(b, {QStringLiteral("51"), QStringLiteral("施設介護サービス費"), 1037, 381, 494, 611, 19, 627});
         } else {
             addFacilityTotals(b, {815, 840, 865, 890, 915, 1});
-            addMealLines(b);
+            addMealLines(b, {930, 126, 958, 65, -1, 324, 416, 463, 577, 1037, 185, 324, 576, 737, 958, 978, 1018, 1037});
         }
     }
     return d;

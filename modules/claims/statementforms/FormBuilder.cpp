@@ -25,6 +25,34 @@ QString eraPart(const Source& source, const FieldContext& context, QString EraDa
     return eraDateParts(source(context)).*part;
 }
 
+// A value of the form drawn at (x, y) from its source: digits in boxes `pitch` apart, or a
+// text fitted to `width6`.
+Field valueField(const QString& name, FieldKind kind, qreal x, qreal y, Source source, bool claimOnly)
+{
+    Field field;
+    field.name = name;
+    field.kind = kind;
+    field.x = x;
+    field.y = y;
+    field.claimOnly = claimOnly;
+    field.source = std::move(source);
+    return field;
+}
+
+Field digitField(const QString& name, qreal x, qreal y, qreal pitch, Source source, bool claimOnly)
+{
+    Field field = valueField(name, FieldKind::Digits, x, y, std::move(source), claimOnly);
+    field.pitch = pitch;
+    return field;
+}
+
+Field fitField(const QString& name, qreal x, qreal y, qreal width6, Source source, bool claimOnly)
+{
+    Field field = valueField(name, FieldKind::Fit, x, y, std::move(source), claimOnly);
+    field.width6 = width6;
+    return field;
+}
+
 } // namespace
 
 qreal choiceWidth(const QString& text, qreal points)
@@ -85,14 +113,18 @@ void FormBuilder::strike(qreal left, qreal top, qreal width, qreal height, bool 
 
 void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId)
 {
-    caption(38, 40, 90, 14, QStringLiteral("様式第") + kanjiNumber, 9).tag = 99;
-    caption(660, 40, 96, 16, QStringLiteral("様式第") + kanjiNumber, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
+    const QString kanji = QStringLiteral("様式第") + kanjiNumber;
+    caption(38, 40, std::max<qreal>(90, choiceWidth(kanji, 9)), 14, kanji, 9).tag = 99;
+    const qreal rightWidth = std::max<qreal>(96, choiceWidth(kanji, 11));
+    caption(756 - rightWidth, 40, rightWidth, 16, kanji, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
     for (const int tag : {15, 25}) {
-        const QString number = tag == 15 ? arabicNumber : kanjiNumber;
+        const QString number = QStringLiteral("様式第") + (tag == 15 ? arabicNumber : kanjiNumber);
         const QString id = tag == 15 ? QStringLiteral("(%1)").arg(recordId) : recordId;
-        caption(40, 40, 90, 18, QStringLiteral("様式第") + number, 12, Qt::AlignCenter).tag = tag;
+        // A long number ("様式第三（二）") widens its box.
+        const qreal boxWidth = std::max<qreal>(94, choiceWidth(number, 12) + 4);
+        caption(40, 40, boxWidth - 4, 18, number, 12, Qt::AlignCenter).tag = tag;
         caption(560, 62, 60, 18, id, 12).tag = tag;
-        layout().frames.push_back({QRectF(38, 38, 94, 22), 0.8, tag});
+        layout().frames.push_back({QRectF(38, 38, boxWidth, 22), 0.8, tag});
     }
 }
 
@@ -148,15 +180,7 @@ Field& FormBuilder::digits(const QString& name, qreal x, qreal y, qreal pitch, i
     DigitRun run{name, x, y, pitch, boxes};
     layout().digitRuns.push_back(run);
     labelFor(label, at, run.box(boxes - 1).united(run.box(0)));
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Digits;
-    field.x = x;
-    field.y = y;
-    field.pitch = pitch;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    m_definition.fields.push_back(std::move(field));
+    m_definition.fields.push_back(digitField(name, x, y, pitch, std::move(source), claimOnly));
     return m_definition.fields.back();
 }
 
@@ -166,15 +190,7 @@ Field& FormBuilder::fit(const QString& name, qreal x, qreal y, qreal width6, Sou
     const QRectF box = fitBox(x - 4, y - 3, fitWidth(width6) + 8, textHeight + 4);
     frame(box.left(), box.top(), box.width(), box.height(), 0.5);
     labelFor(label, at, box);
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Fit;
-    field.x = x;
-    field.y = y;
-    field.width6 = width6;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    m_definition.fields.push_back(std::move(field));
+    m_definition.fields.push_back(fitField(name, x, y, width6, std::move(source), claimOnly));
     return m_definition.fields.back();
 }
 
@@ -186,16 +202,11 @@ Field& FormBuilder::longText(const QString& name, qreal x, qreal y, qreal width6
     const QRectF box = fitBox(x - 4, top, fitWidth(width6) + 8, bottom - top + 1);
     frame(box.left(), box.top(), box.width(), box.height(), 0.5);
     labelFor(label, LabelAt::Left, box);
-    Field field;
-    field.name = name;
+    Field field = fitField(name, x, y, width6, std::move(source), false);
     field.kind = FieldKind::LongText;
-    field.x = x;
-    field.y = y;
-    field.width6 = width6;
     field.limitBytes = limitBytes;
     field.y1 = y1;
     field.y2 = y2;
-    field.source = std::move(source);
     m_definition.fields.push_back(std::move(field));
     return m_definition.fields.back();
 }
@@ -215,6 +226,13 @@ void FormBuilder::eraDate(const QString& name, qreal yearX, qreal monthX, qreal 
         return eraPart(era, c, &EraDateParts::era);
     }, label, LabelAt::Left, claimOnly);
     layout().frames.pop_back();  // the era stands as a caption, without a box
+    eraDigits(name, yearX, monthX, dayX, y, pitches, std::move(eraText), claimOnly);
+}
+
+void FormBuilder::eraDigits(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y,
+                            const qreal (&pitches)[3], Source eraText, bool claimOnly)
+{
+    const Source era = std::move(eraText);
     const struct {
         const char* suffix;
         qreal x;
@@ -241,6 +259,12 @@ void FormBuilder::markItem(const QString& spot, qreal x, qreal y, const QString&
     m_definition.marks.push_back({spot, std::move(when)});
 }
 
+void FormBuilder::markSpot(const QString& spot, const QRectF& rect, Condition when, bool box)
+{
+    layout().marks.push_back({spot, rect, box});
+    m_definition.marks.push_back({spot, std::move(when)});
+}
+
 RowBlock& FormBuilder::rows(RowItems items, int count, qreal dx, qreal dy)
 {
     RowBlock block;
@@ -263,15 +287,7 @@ Field& FormBuilder::rowDigits(RowBlock& block, const QString& name, qreal x, qre
         for (int k = 0; k < block.rows; ++k)
             layout().digitRuns.push_back({name, x + block.dx * k, y + block.dy * k, pitch, boxes});
     }
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Digits;
-    field.x = x;
-    field.y = y;
-    field.pitch = pitch;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    block.fields.push_back(std::move(field));
+    block.fields.push_back(digitField(name, x, y, pitch, std::move(source), claimOnly));
     return block.fields.back();
 }
 
@@ -294,15 +310,7 @@ Field& FormBuilder::rowFit(RowBlock& block, const QString& name, qreal x, qreal 
         const QRectF box = fitBox(x - 3 + block.dx * k, y - 3 + block.dy * k, fitWidth(width6) + 6, textHeight + 3);
         frame(box.left(), box.top(), box.width(), box.height(), 0.4);
     }
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Fit;
-    field.x = x;
-    field.y = y;
-    field.width6 = width6;
-    field.claimOnly = claimOnly;
-    field.source = std::move(source);
-    block.fields.push_back(std::move(field));
+    block.fields.push_back(fitField(name, x, y, width6, std::move(source), claimOnly));
     return block.fields.back();
 }
 

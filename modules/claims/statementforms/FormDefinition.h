@@ -28,6 +28,7 @@ struct FieldContext {
     int pageCount = 1;
     bool certificate = false;
     int serviceYM = 0;  // the statement's service month, yyyymm
+    int yosikiCD = 0;   // the statement's form code (care or preventive care); 0: the form's own
     // What the page shows of its payer group: service lines, meal lines, specified-resident
     // lines and total columns (the certificate's sum reads them).
     std::vector<const THknRepKohiBetuMeisai*> pageLines;
@@ -71,6 +72,7 @@ struct Field {
     qreal y1 = 0;
     qreal y2 = 0;
     qreal twoLineWidth6 = 1;
+    int splitBytes = 0;  // long texts cut after this many bytes in place of limitBytes - 1
     bool claimOnly = false;  // left blank on a certificate
     Source source;
 };
@@ -123,10 +125,15 @@ struct FormDefinition {
     // limits.subLines to a page) or itemised (limits.subLines items to a page).
     enum class SpecialTreatment { None, Categories, Items };
     SpecialTreatment specialTreatment = SpecialTreatment::None;
+    bool firstSpecialRecordOnly = false;  // itemised: the items of a payer group's first record only
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;
     std::vector<MarkRule> marks;
+    // A form whose printed captions and marks follow the statement's form code and service
+    // month: the definition that prints a statement of them (given, the printer prints with
+    // the definition it names).
+    std::function<const FormDefinition&(int yosikiCD, int serviceYM)> variant;
 };
 
 // The width a printed choice takes at its size (design units).
@@ -174,8 +181,13 @@ public:
     // The same with a pitch of its own for the year, the month and the day.
     void eraDate(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, const qreal (&pitches)[3],
                  Source eraText, const QString& label = {}, bool claimOnly = false);
+    // The year, month and day boxes of eraDate alone, for a form that marks the era itself.
+    void eraDigits(const QString& name, qreal yearX, qreal monthX, qreal dayX, qreal y, const qreal (&pitches)[3],
+                   Source eraText, bool claimOnly = false);
     // A printed choice ("１．男") with its circle, enabled when the condition holds.
     void markItem(const QString& spot, qreal x, qreal y, const QString& text, Condition when, qreal points = 8);
+    // A mark over a place of its own: an ellipse over the rectangle, or a thick frame round it.
+    void markSpot(const QString& spot, const QRectF& rect, Condition when, bool box = false);
 
     // A block of repeated rows; its fields are added with rowDigits and rowFit, their boxes
     // for every row.

@@ -2,7 +2,12 @@
 
 #include "modules/claims/statementforms/DesignPage.h"
 #include "modules/claims/statementforms/StatementCanvas.h"
+#include "platform/report/PageRenderer.h"
 #include "platform/report/TextMetrics.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -129,6 +134,46 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
         items.push_back(std::move(item));
     }
     return items;
+}
+
+std::vector<report::PageItem> withRulesAsPicture(std::vector<report::PageItem> items, qreal dotsPerInch)
+{
+    // The shading stays a shape under the picture, whose white is clear: the rules stand on
+    // the grey cells as they do on the drawn form.
+    report::Page rules;
+    std::vector<report::PageItem> shading;
+    std::vector<report::PageItem> texts;
+    for (report::PageItem& item : items) {
+        const bool shade = item.kind == report::ItemKind::Shape && item.fill.isValid() && item.penStyle == Qt::NoPen;
+        (item.isText() ? texts : shade ? shading : rules.items).push_back(std::move(item));
+    }
+    if (rules.items.empty()) {
+        shading.insert(shading.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+        return shading;
+    }
+    QImage grey(qCeil(a4WidthMm / 25.4 * dotsPerInch), qCeil(a4LengthMm / 25.4 * dotsPerInch), QImage::Format_Grayscale8);
+    grey.fill(Qt::white);
+    {
+        QPainter painter(&grey);
+        report::renderPage(painter, rules, dotsPerInch);
+    }
+    // One bit a dot: black rules on clear paper.
+    QImage picture = grey.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    picture.setColorTable({qRgba(255, 255, 255, 0), qRgba(0, 0, 0, 255)});
+    if (picture.pixelIndex(0, 0) != 0)
+        picture.invertPixels();
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    report::PageItem sheet;
+    sheet.kind = report::ItemKind::Image;
+    sheet.name = QStringLiteral("form");
+    sheet.rect = QRectF(0, 0, a4WidthMm, a4LengthMm);
+    sheet.image = std::move(picture);
+    sheet.keepAspect = false;
+    shading.push_back(std::move(sheet));
+    shading.insert(shading.end(), std::make_move_iterator(texts.begin()), std::make_move_iterator(texts.end()));
+    return shading;
 }
 
 } // namespace statementforms

@@ -75,9 +75,12 @@ struct Triangle {
     bool solid = false;
 };
 
+// Where a mark is drawn when its condition holds: a circle (an ellipse over a wide rectangle),
+// or a thick frame round a boxed choice.
 struct MarkSpot {
     QString name;
     QRectF rect;
+    bool box = false;
 };
 
 struct FormLayout {
@@ -107,5 +110,10 @@ int headingTag(const FormLayout& layout, int prefecture);
 // The items of the static form, in millimetres, drawn before the values of every page.
 std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOptions& options,
                                         const report::TextMetrics& metrics);
+
+// The same items with their rules, boxes, strokes and shading drawn once into one picture of
+// the A4 page at the resolution, which stands first; the captions stay texts. Every page of a
+// run shares the picture, which a printer or PDF file then holds once for all of them.
+std::vector<report::PageItem> withRulesAsPicture(std::vector<report::PageItem> items, qreal dotsPerInch);
 
 } // namespace statementforms

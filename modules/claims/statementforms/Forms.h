@@ -19,6 +19,11 @@ const FormDefinition& formRKR00320();
 const FormDefinition& formRKR00311();
 const FormDefinition& formRKR00411();
 const FormDefinition& formRKR00511();
+// 様式第三 from October 2005 (RKR00611): the definition of a statement of the form code (2
+// care, 32 preventive care) and service month; without them, the care statement of October
+// 2005, which prints every statement with the definition of its own code and month.
+const FormDefinition& formRKR00611(int yosikiCD, int serviceYM);
+const FormDefinition& formRKR00611();
 
 // 様式第八, welfare facility: to March 2003, to September 2005, to March 2006.
 const FormDefinition& formRKR00330();
@@ -35,10 +40,20 @@ const FormDefinition& formRKR00313();
 const FormDefinition& formRKR00413();
 const FormDefinition& formRKR00513();
 
-// 様式第九, health-care facility, before April 2003.
+// 様式第九, health-care facility: before April 2003, to September 2005 and to April 2008; the
+// last with the subtitle, care levels and discharge states of April 2006 from then (the
+// definition of a service month; without it October 2005's, which prints every statement
+// with the definition of its month).
 const FormDefinition& formRKR00331();
-// 様式第十, medical long-term-care facility, before April 2003.
+const FormDefinition& formRKR00431();
+const FormDefinition& formRKR00531(int serviceYM);
+const FormDefinition& formRKR00531();
+// 様式第十, medical long-term-care facility: before April 2003, to September 2005 and to March
+// 2009, the last switching in April 2006 as form 9.
 const FormDefinition& formRKR00332();
+const FormDefinition& formRKR00432();
+const FormDefinition& formRKR00532(int serviceYM);
+const FormDefinition& formRKR00532();
 
 // The definition of a report unit; nullptr for a unit this library does not print.
 const FormDefinition* formOfUnit(const QString& unit);

@@ -7,6 +7,7 @@
 // long-term-care facility) of their first revisions, with the emergency care or the special
 // medical treatment, the special-treatment totals and the meal part.
 
+#include "calc/FeeRevisionDates.h"
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
@@ -44,18 +45,59 @@ QString treatmentEra(const THknRepKinkyuRyoyo& record, int i)
     return era ? era->era->name : QString();
 }
 
-// The emergency facility care block; dy moves form 4's first-revision rows, visitDy its row
-// of visits.
-void addEmergencyCare(FormBuilder& b, qreal dy, qreal visitDy)
+// Where the emergency facility care block stands: the three disease rows from nameY,
+// nameStep apart; the amounts' rows (緊急時治療管理 to 合計); the visits' row with its
+// two-line places; the institution names' byte rules; the remark rows.
+struct EmergencyPlaces {
+    qreal top = 0;
+    qreal height = 0;
+    qreal nameY = 0;
+    qreal nameStep = 14;
+    std::array<qreal, 7> amountYs{};
+    qreal daysY = 0;  // "日" of 緊急時治療管理
+    qreal visitY = 0;
+    qreal visitY1 = 0;
+    qreal visitY2 = 0;
+    qreal ousinX = 281;
+    int ousinLimit = 31;  // one line below this many bytes
+    int ousinSplit = 30;  // two lines cut after this many
+    int tuinLimit = 31;
+    int tuinSplit = 30;
+    qreal remarkY = 0;
+    qreal remarkStep = 16;
+    int remarkRows = 7;
+    bool verticalTitle = false;  // the block's name down its left edge (the denser forms)
+};
+
+// The block of the first revisions of forms 4 and 9: dy moves its rows, visitDy its visits.
+EmergencyPlaces emergencyPlaces(qreal dy, qreal visitDy)
+{
+    EmergencyPlaces p;
+    p.top = 730 + dy;
+    p.height = 206;
+    p.nameY = 741 + dy;
+    p.amountYs = {786 + dy, 805 + dy, 823 + dy, 842 + dy, 861 + dy, 880 + dy, 898 + dy};
+    p.daysY = 786 + dy;
+    p.visitY = 920 + visitDy;
+    p.visitY1 = 914 + visitDy;
+    p.visitY2 = 923 + visitDy;
+    p.remarkY = 803 + dy;
+    return p;
+}
+
+void addEmergencyCare(FormBuilder& b, const EmergencyPlaces& p)
 {
     const auto record = [](QString THknRepKinkyuRyoyo::*member) {
         return [member](C c) { return c.emergency ? c.emergency->*member : QString(); };
     };
-    b.frame(44, 730 + dy, 708, 206, 1);
-    b.caption(48, 733 + dy, 90, 14, QStringLiteral("緊急時施設療養費"), 7);
+    b.frame(44, p.top, 708, p.height, 1);
+    if (p.verticalTitle)
+        b.verticalCaption(46, p.top + 4, p.height - 8, QStringLiteral("緊急時施設療養費"), 7);
+    else
+        b.caption(48, p.top + 3, 90, 14, QStringLiteral("緊急時施設療養費"), 7);
     static const char* const numbers[] = {"①", "②", "③"};
     for (int i = 0; i < 3; ++i) {
-        const qreal y = 741 + 14 * i + dy;
+        const qreal y = p.nameY + p.nameStep * i;
         b.caption(150, y - 2, 20, 14, QString::fromUtf8(numbers[i]), 6);
         b.fit(QStringLiteral("kinkyuSyobyo%1").arg(i + 1), 174, y, 1, [i](C c) {
             return c.emergency ? c.emergency->Syobyo[static_cast<std::size_t>(i)] : QString();
@@ -77,13 +119,13 @@ void addEmergencyCare(FormBuilder& b, qreal dy, qreal visitDy)
             b.digits(QStringLiteral("kinkyuStart%1").arg(i + 1) + QLatin1String(part.suffix), part.x, y, 25, 2,
                      [i, from](C c) { return c.emergency ? treatmentDate(*c.emergency, i).mid(from, 2) : QString(); },
                      {}, LabelAt::None);
-            // The three date rows stand 14 apart: boxes as high as a row.
+            // The three date rows stand a row apart: boxes as high as a row.
             b.layout().digitRuns.back().boxTop = -0.5;
-            b.layout().digitRuns.back().boxHeight = 14;
+            b.layout().digitRuns.back().boxHeight = p.nameStep;
         }
     }
-    b.caption(48, 741 + dy, 100, 14, QStringLiteral("緊急時傷病名"), 7);
-    b.caption(380, 741 + dy, 80, 14, QStringLiteral("緊急時治療開始年月日"), 6);
+    b.caption(p.verticalTitle ? 64 : 48, p.nameY, 100, 14, QStringLiteral("緊急時傷病名"), 7);
+    b.caption(380, p.nameY, 80, 14, QStringLiteral("緊急時治療開始年月日"), 6);
     const struct {
         const char* name;
         const char* label;
@@ -92,32 +134,33 @@ void addEmergencyCare(FormBuilder& b, qreal dy, qreal visitDy)
         qreal pitch;
         int boxes;
         QString THknRepKinkyuRyoyo::*member;
-    } amounts[] = {{"kinkyuSyokei", "緊急時治療管理（再掲）", 235, 786, 10, 5, &THknRepKinkyuRyoyo::KinkyuSyokei},
-                   {"kinkyuTensu", "単位×", 336, 786, 10, 4, &THknRepKinkyuRyoyo::KinkyuTensu},
-                   {"kinkyuNissu", "日", 416, 786, 22, 2, &THknRepKinkyuRyoyo::KinkyuNissu},
-                   {"rehabiriTensu", "リハビリテーション", 235, 805, 10, 5, &THknRepKinkyuRyoyo::RehabiriTensu},
-                   {"syotiTensu", "処置", 235, 823, 10, 5, &THknRepKinkyuRyoyo::SyotiTensu},
-                   {"syujutuTensu", "手術", 235, 842, 10, 5, &THknRepKinkyuRyoyo::SyujutuTensu},
-                   {"masuiTensu", "麻酔", 235, 861, 10, 5, &THknRepKinkyuRyoyo::MasuiTensu},
-                   {"hosyasenTensu", "放射線治療", 235, 880, 10, 5, &THknRepKinkyuRyoyo::HosyasenTensu},
-                   {"goukeiTensu", "合計", 235, 898, 10, 6, &THknRepKinkyuRyoyo::GoukeiTensu},
-                   {"ousinNissu", "往診日数", 186, 920 - dy + visitDy, 25, 2, &THknRepKinkyuRyoyo::OusinNissu},
-                   {"tuinNissu", "通院日数", 520, 920 - dy + visitDy, 25, 2, &THknRepKinkyuRyoyo::TuinNissu}};
+    } amounts[] = {{"kinkyuSyokei", "緊急時治療管理（再掲）", 235, p.amountYs[0], 10, 5, &THknRepKinkyuRyoyo::KinkyuSyokei},
+                   {"kinkyuTensu", "単位×", 336, p.amountYs[0], 10, 4, &THknRepKinkyuRyoyo::KinkyuTensu},
+                   {"kinkyuNissu", "日", 416, p.daysY, 22, 2, &THknRepKinkyuRyoyo::KinkyuNissu},
+                   {"rehabiriTensu", "リハビリテーション", 235, p.amountYs[1], 10, 5, &THknRepKinkyuRyoyo::RehabiriTensu},
+                   {"syotiTensu", "処置", 235, p.amountYs[2], 10, 5, &THknRepKinkyuRyoyo::SyotiTensu},
+                   {"syujutuTensu", "手術", 235, p.amountYs[3], 10, 5, &THknRepKinkyuRyoyo::SyujutuTensu},
+                   {"masuiTensu", "麻酔", 235, p.amountYs[4], 10, 5, &THknRepKinkyuRyoyo::MasuiTensu},
+                   {"hosyasenTensu", "放射線治療", 235, p.amountYs[5], 10, 5, &THknRepKinkyuRyoyo::HosyasenTensu},
+                   {"goukeiTensu", "合計", 235, p.amountYs[6], 10, 6, &THknRepKinkyuRyoyo::GoukeiTensu},
+                   {"ousinNissu", "往診日数", 186, p.visitY, 25, 2, &THknRepKinkyuRyoyo::OusinNissu},
+                   {"tuinNissu", "通院日数", 520, p.visitY, 25, 2, &THknRepKinkyuRyoyo::TuinNissu}};
     for (const auto& amount : amounts) {
-        const QRectF area = DigitRun{{}, amount.x, amount.y + dy, amount.pitch, amount.boxes}.box(amount.boxes - 1);
-        b.caption(area.left() - 104, amount.y + dy - 2, 92, 16, QString::fromUtf8(amount.label), 6,
+        const QRectF area = DigitRun{{}, amount.x, amount.y, amount.pitch, amount.boxes}.box(amount.boxes - 1);
+        b.caption(area.left() - 104, amount.y - 2, 92, 16, QString::fromUtf8(amount.label), 6,
                   Qt::AlignRight | Qt::AlignVCenter);
-        b.digits(QString::fromLatin1(amount.name), amount.x, amount.y + dy, amount.pitch, amount.boxes,
+        b.digits(QString::fromLatin1(amount.name), amount.x, amount.y, amount.pitch, amount.boxes,
                  record(amount.member), {}, LabelAt::None);
     }
-    // Institution names: up to 30 bytes in one line, longer ones in two.
-    b.longText(QStringLiteral("ousinKikan"), 281, 920 + visitDy, 117, 31, 914 + visitDy, 923 + visitDy,
-               record(&THknRepKinkyuRyoyo::OusinKikan), QStringLiteral("医療機関名"));
-    b.longText(QStringLiteral("tuinKikan"), 619, 920 + visitDy, 123, 31, 914 + visitDy, 923 + visitDy,
-               record(&THknRepKinkyuRyoyo::TuinKikan), QStringLiteral("医療機関名"));
-    b.verticalCaption(282, 803 + dy, 40, QStringLiteral("摘要"), 7);
-    RowBlock& remarks = b.rows(RowItems::Remarks, 7, 0, 16);
-    b.rowFit(remarks, QStringLiteral("kinkyuTekiyo"), 302, 803 + dy, 500, [](C c) { return c.remark; });
+    b.longText(QStringLiteral("ousinKikan"), p.ousinX, p.visitY, 117, p.ousinLimit, p.visitY1, p.visitY2,
+               record(&THknRepKinkyuRyoyo::OusinKikan), QStringLiteral("医療機関名"))
+        .splitBytes = p.ousinSplit;
+    b.longText(QStringLiteral("tuinKikan"), 619, p.visitY, 123, p.tuinLimit, p.visitY1, p.visitY2,
+               record(&THknRepKinkyuRyoyo::TuinKikan), QStringLiteral("医療機関名"))
+        .splitBytes = p.tuinSplit;
+    b.verticalCaption(282, p.remarkY, 40, QStringLiteral("摘要"), 7);
+    RowBlock& remarks = b.rows(RowItems::Remarks, p.remarkRows, 0, p.remarkStep);
+    b.rowFit(remarks, QStringLiteral("kinkyuTekiyo"), 302, p.remarkY, 500, [](C c) { return c.remark; });
 }
 
 // Where the special medical treatment by categories stands: the category rows from rowTop,
@@ -168,52 +211,85 @@ void addSpecialCategories(FormBuilder& b, const CategoryPlaces& p)
         FieldKind::Plain7;
 }
 
-// Special medical treatment itemised: the disease, eight items a page and their sum.
-void addSpecialItems(FormBuilder& b)
+// Where the itemised special medical treatment stands: its frame, the disease, the column
+// heads, the item rows (each column's x and pitch) and the total row.
+struct SpecialItemPlaces {
+    qreal top = 670;
+    qreal height = 210;
+    qreal diseaseY = 683;
+    qreal headsY = 702;
+    qreal itemY = 717;
+    qreal itemStep = 18;
+    int rows = 8;
+    std::array<QPointF, 7> columns{QPointF(88, 8), QPointF(288, 8), QPointF(314, 8), QPointF(373, 8),
+                                   QPointF(415, 8), QPointF(478, 8), QPointF(478, 8)};  // x, pitch
+    qreal nameX = 111;
+    qreal tekiyoX = 493;
+    qreal totalY = 862;
+    qreal totalPitch = 8;
+    QRectF shaded{400, 712, 90, 168};
+    bool verticalTitle = false;  // the block's name down its left edge (the denser forms)
+};
+
+// Special medical treatment itemised: the disease, the items of a page and their sum.
+void addSpecialItems(FormBuilder& b, const SpecialItemPlaces& p)
 {
-    b.frame(44, 670, 708, 210, 1);
-    b.caption(48, 673, 60, 14, QStringLiteral("特定診療費"), 7);
-    b.fit(QStringLiteral("specialSyobyo"), 114, 683, 278, [](C c) { return c.special ? c.special->Syobyo : QString(); });
-    b.caption(70, 681, 40, 16, QStringLiteral("傷病名"), 6);
+    b.frame(44, p.top, 708, p.height, 1);
+    if (p.verticalTitle)
+        b.verticalCaption(46, p.top + 4, p.height - 8, QStringLiteral("特定診療費"), 7);
+    else
+        b.caption(48, p.top + 3, 60, 14, QStringLiteral("特定診療費"), 7);
+    b.fit(QStringLiteral("specialSyobyo"), 114, p.diseaseY, 278, [](C c) { return c.special ? c.special->Syobyo : QString(); });
+    b.caption(70, p.diseaseY - 2, 40, 16, QStringLiteral("傷病名"), 6);
     const struct {
         qreal x;
         const char* text;
-    } heads[] = {{60, "識別番号"}, {111, "内容"}, {260, "単位数"}, {300, "回数"}, {330, "保険分単位数"},
-                 {395, "公費回数"}, {430, "公費分単位数"}, {493, "摘要"}};
+    } heads[] = {{60, "識別番号"}, {p.nameX, "内容"}, {260, "単位数"}, {300, "回数"}, {330, "保険分単位数"},
+                 {395, "公費回数"}, {430, "公費分単位数"}, {p.tekiyoX, "摘要"}};
     for (const auto& head : heads)
-        b.caption(head.x, 702, 60, 12, QString::fromUtf8(head.text), 6);
-    RowBlock& items = b.rows(RowItems::SpecialItems, 8, 0, 18);
+        b.caption(head.x, p.headsY, 60, 12, QString::fromUtf8(head.text), 6);
+    RowBlock& items = b.rows(RowItems::SpecialItems, p.rows, 0, p.itemStep);
     const auto item = [](QString TTokuteiMeisai::*member) { return [member](C c) { return c.specialItem->*member; }; };
-    b.rowDigits(items, QStringLiteral("itemNumber"), 88, 717, 8, 2, item(&TTokuteiMeisai::SikibetuNo));
-    b.rowFit(items, QStringLiteral("itemName"), 111, 717, 140, item(&TTokuteiMeisai::Name));
-    b.rowDigits(items, QStringLiteral("itemTanisu"), 288, 717, 8, 4, item(&TTokuteiMeisai::Tanisu));
-    b.rowDigits(items, QStringLiteral("itemKaisu"), 314, 717, 8, 2, item(&TTokuteiMeisai::HokenKaisu));
-    b.rowDigits(items, QStringLiteral("itemHokenTanisu"), 373, 717, 8, 5, item(&TTokuteiMeisai::HokenTanisu));
-    b.rowDigits(items, QStringLiteral("itemKohiKaisu"), 415, 717, 8, 2, item(&TTokuteiMeisai::KohiKaisu), true);
-    b.rowDigits(items, QStringLiteral("itemKohiTanisu"), 478, 717, 8, 5, item(&TTokuteiMeisai::KohiTanisu), true);
-    b.rowFit(items, QStringLiteral("itemTekiyo"), 493, 717, 140, item(&TTokuteiMeisai::Tekiyo));
-    b.caption(111, 860, 60, 16, QStringLiteral("合計"), 7);
-    b.digits(QStringLiteral("specialHokenTotal"), 373, 862, 8, 6, [](C c) {
+    const auto& k = p.columns;
+    b.rowDigits(items, QStringLiteral("itemNumber"), k[0].x(), p.itemY, k[0].y(), 2, item(&TTokuteiMeisai::SikibetuNo));
+    b.rowFit(items, QStringLiteral("itemName"), p.nameX, p.itemY, 140, item(&TTokuteiMeisai::Name));
+    b.rowDigits(items, QStringLiteral("itemTanisu"), k[1].x(), p.itemY, k[1].y(), 4, item(&TTokuteiMeisai::Tanisu));
+    b.rowDigits(items, QStringLiteral("itemKaisu"), k[2].x(), p.itemY, k[2].y(), 2, item(&TTokuteiMeisai::HokenKaisu));
+    b.rowDigits(items, QStringLiteral("itemHokenTanisu"), k[3].x(), p.itemY, k[3].y(), 5, item(&TTokuteiMeisai::HokenTanisu));
+    b.rowDigits(items, QStringLiteral("itemKohiKaisu"), k[4].x(), p.itemY, k[4].y(), 2, item(&TTokuteiMeisai::KohiKaisu),
+                true);
+    b.rowDigits(items, QStringLiteral("itemKohiTanisu"), k[5].x(), p.itemY, k[5].y(), 5, item(&TTokuteiMeisai::KohiTanisu),
+                true);
+    b.rowFit(items, QStringLiteral("itemTekiyo"), p.tekiyoX, p.itemY, 140, item(&TTokuteiMeisai::Tekiyo));
+    b.caption(111, p.totalY - 2, 60, 16, QStringLiteral("合計"), 7);
+    b.digits(QStringLiteral("specialHokenTotal"), k[3].x(), p.totalY, p.totalPitch, 6, [](C c) {
         return c.special && !c.pageSpecialItems.empty() ? c.special->HokenGokei : QString();
     }, {}, LabelAt::None);
-    b.digits(QStringLiteral("specialKohiTotal"), 478, 862, 8, 6, [](C c) {
+    b.digits(QStringLiteral("specialKohiTotal"), k[6].x(), p.totalY, p.totalPitch, 6, [](C c) {
         return c.special && !c.pageSpecialItems.empty() ? c.special->KohiGokei : QString();
     }, {}, LabelAt::None, true);
-    b.shade(400, 712, 90, 168);
+    b.shade(p.shaded.left(), p.shaded.top(), p.shaded.width(), p.shaded.height());
 }
 
 // 請求額集計欄 with the special-treatment columns: four columns, pitch 23, rows at `rows` under
-// the block's top.
-void addMedicalTotals(FormBuilder& b, int firstNumber, const qreal (&rows)[5], qreal top)
+// the block's top; the special medical costs of form 10 (特定診療費) or the special treatment
+// of the other forms.
+enum class SpecialColumns { Treatment, MedicalCosts };
+void addMedicalTotals(FormBuilder& b, int firstNumber, const qreal (&rows)[5], qreal top,
+                      SpecialColumns special = SpecialColumns::Treatment)
 {
+    const bool costs = special == SpecialColumns::MedicalCosts;
     b.frame(44, top, 708, rows[4] + 16 - top, 1);
     b.caption(230, top + 2, 80, 12, QStringLiteral("保険分"), 7);
     b.caption(360, top + 2, 80, 12, QStringLiteral("公費分"), 7);
-    b.caption(500, top + 2, 90, 12, QStringLiteral("保険分特定治療"), 7);
-    b.caption(630, top + 2, 90, 12, QStringLiteral("公費分特定治療"), 7);
+    b.caption(500, top + 2, 90, 12, costs ? QStringLiteral("保険分特定診療費") : QStringLiteral("保険分特定治療"), 7);
+    b.caption(630, top + 2, 90, 12, costs ? QStringLiteral("公費分特定診療費") : QStringLiteral("公費分特定治療"), 7);
     static const char* const circled[] = {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧"};
-    static const char* const labels[] = {"点数・単位数合計", "点数・単位数単価", "給付率（／１００）", "請求額（円）",
-                                         "利用者負担額（円）"};
+    static const char* const treatmentLabels[] = {"点数・単位数合計", "点数・単位数単価", "給付率（／１００）",
+                                                  "請求額（円）", "利用者負担額（円）"};
+    static const char* const costLabels[] = {"単位数合計", "単位数単価", "給付率（／１００）", "請求額（円）",
+                                             "利用者負担額（円）"};
+    const char* const* labels = costs ? costLabels : treatmentLabels;
     for (int i = 0; i < 5; ++i) {
         b.caption(48, rows[i] - 2, 110, 16, QString::fromUtf8(circled[firstNumber - 1 + i]) + QString::fromUtf8(labels[i]), 6);
         b.rule(48, rows[i] + 17, 752, rows[i] + 17, 0.4);
@@ -260,20 +336,13 @@ void addMedicalTotals(FormBuilder& b, int firstNumber, const qreal (&rows)[5], q
         b.digits(QString::fromLatin1(cell.name), cell.x, rows[cell.row], 23, cell.boxes, cell.source, {}, LabelAt::None,
                  cell.claimOnly);
     b.strike(340, rows[1] - 3, 120, 19);
-    b.caption(500, rows[1] - 2, 100, 16, QStringLiteral("１０円／点"), 7);
-    b.caption(630, rows[1] - 2, 100, 16, QStringLiteral("１０円／点"), 7);
+    const QString tenYen = costs ? QStringLiteral("１０円／単位") : QStringLiteral("１０円／点");
+    b.caption(500, rows[1] - 2, 100, 16, tenYen, 7);
+    b.caption(630, rows[1] - 2, 100, 16, tenYen, 7);
     b.shade(340, rows[0] - 3, 130, rows[4] - rows[0] + 19);
     b.shade(620, rows[0] - 3, 132, rows[4] - rows[0] + 19);
     b.shade(170, rows[2] - 3, 170, rows[3] - rows[2] + 19);
     b.shade(480, rows[2] - 3, 140, rows[3] - rows[2] + 19);
-}
-
-QString lineSum(C c, QString THknRepKohiBetuMeisai::*member)
-{
-    long long sum = 0;
-    for (const auto& line : c.payer->Lines)
-        sum += numberOf(line.get()->*member);
-    return sum > 0 ? QString::number(sum) : QString();
 }
 
 FormDefinition makeShortStay(Facility facility, Revision revision)
@@ -398,12 +467,12 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
         addLineTotalRow(b, lines, 720, [](C c) { return c.payer->Syukei.TensuGokei; },
                         [](C c) { return c.payer->Syukei.KohiTensuGokei; });
     else
-        addLineTotalRow(b, lines, hospital ? 659 : 662, [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+        addLineTotalRow(b, lines, hospital ? 659 : 662, [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
     if (!hospital)
-        addEmergencyCare(b, dy, dy);
+        addEmergencyCare(b, emergencyPlaces(dy, dy));
     else if (revision == Revision::April2003)
-        addSpecialItems(b);
+        addSpecialItems(b, {});
     else
     {
         CategoryPlaces categories;
@@ -437,19 +506,65 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
     return d;
 }
 
-// 様式第九 (health-care facility) and 様式第十 (medical long-term-care facility) of their first
-// revisions: one design, the emergency care of form 9 or the special medical treatment of
-// form 10.
-FormDefinition makeFacilityMedical(bool longTermCare)
+// 様式第九 (health-care facility) and 様式第十 (medical long-term-care facility) in their three
+// revisions before 2008 and 2009: one design, the emergency care of form 9 or the special
+// medical treatment of form 10; the meal part (first revision), the meal lines (April 2003)
+// or the specified-resident costs (October 2005), whose form switches its subtitle, care
+// levels and discharge states in April 2006.
+enum class FacilityRevision { First, April2003, October2005 };
+
+// The discharge states: the five of the first forms (codes 1 to 5), or from April 2006 the
+// seven of 2006 (codes 1 and 3 to 8; code 2, the former "介護保険施設", marks nothing).
+void addDischargeStates(FormBuilder& b, qreal y, bool from2006)
 {
+    if (!from2006) {
+        b.caption(400, y - 18, 80, 14, QStringLiteral("退所後の状況"), 7);
+        addChoiceRow(b, QStringLiteral("jokyo"), 400, y, 10,
+                     {QStringLiteral("１．居宅"), QStringLiteral("２．介護保険施設"), QStringLiteral("３．医療機関入院"),
+                      QStringLiteral("４．死亡"), QStringLiteral("５．その他")},
+                     [](C c) {
+                         const int code = c.statement->TaisyoGoJotai;
+                         return code >= 1 && code <= 5 ? code : 0;
+                     });
+        return;
+    }
+    const auto state = [](C c) {
+        const int code = c.statement->TaisyoGoJotai;
+        return code == 1 ? 1 : code >= 3 && code <= 8 ? code - 1 : 0;
+    };
+    b.caption(414, y - 16, 50, 14, QStringLiteral("退所後の状況"), 6);
+    addChoiceRow(b, QStringLiteral("jokyo"), 466, y - 16, 0,
+                 {QStringLiteral("１．居宅"), QStringLiteral("３．医療機関入院"), QStringLiteral("４．死亡"),
+                  QStringLiteral("５．その他")},
+                 state, 6);
+    addChoiceRow(b, QStringLiteral("jokyoNext"), 410, y + 2, 0,
+                 {QStringLiteral("６．介護老人福祉施設入所"), QStringLiteral("７．介護老人保健施設入所"),
+                  QStringLiteral("８．介護療養型医療医療施設入院")},
+                 [state](C c) { return state(c) - 4; }, 6);
+}
+
+FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision, bool from2006 = false)
+{
+    const bool first = revision == FacilityRevision::First;
+    const bool october = revision == FacilityRevision::October2005;
+    const int index = static_cast<int>(revision);
     FormDefinition d;
-    d.unit = longTermCare ? QStringLiteral("RKR00332") : QStringLiteral("RKR00331");
+    static const char* const units[2][3] = {{"RKR00331", "RKR00431", "RKR00531"}, {"RKR00332", "RKR00432", "RKR00532"}};
+    static const char* const ids[2][3] = {{"7191", "7192", "7193"}, {"71A1", "71A2", "71A3"}};
+    d.unit = QString::fromLatin1(units[longTermCare][index]);
     d.reportTitle = longTermCare ? QStringLiteral("施設　様式１０") : QStringLiteral("施設　様式９");
     d.yosikiCD = longTermCare ? 9 : 8;
-    d.limits = {8, 0, longTermCare ? 10 : 7};
+    static const int remarks[2][3] = {{7, 7, 6}, {10, 8, 6}};
+    d.limits = {8, 0, remarks[longTermCare][index]};
     d.emergencyCare = !longTermCare;
-    d.specialTreatment = longTermCare ? FormDefinition::SpecialTreatment::Categories
-                                      : FormDefinition::SpecialTreatment::None;
+    d.specialTreatment = !longTermCare ? FormDefinition::SpecialTreatment::None
+                         : first       ? FormDefinition::SpecialTreatment::Categories
+                                       : FormDefinition::SpecialTreatment::Items;
+    // The later forms print the items of a payer group's first special record.
+    d.firstSpecialRecordOnly = longTermCare && !first;
+    d.skipMealLines = !first;
+    d.mealLinesPerPage = revision == FacilityRevision::April2003 ? 4 : 0;
+    d.residentLinesPerPage = october ? 4 : 0;
     if (longTermCare)
         d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
                     const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
@@ -460,11 +575,15 @@ FormDefinition makeFacilityMedical(bool longTermCare)
                     const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
             return fLoadMeisaiYosiki9(context, q1, q2, q3, key, statement);
         };
+    if (october)
+        d.variant = longTermCare ? [](int, int serviceYM) -> const FormDefinition& { return formRKR00532(serviceYM); }
+                                 : [](int, int serviceYM) -> const FormDefinition& { return formRKR00531(serviceYM); };
     FormBuilder b(d);
     b.headings(longTermCare ? QStringLiteral("十") : QStringLiteral("九"), longTermCare ? QStringLiteral("10") : QStringLiteral("9"),
-               longTermCare ? QStringLiteral("71A1") : QStringLiteral("7191"));
-    b.title(QStringLiteral("施設サービス等介護給付費明細書"),
-            longTermCare ? QStringLiteral("（介護療養型医療施設）") : QStringLiteral("（介護老人保健施設）"), 48);
+               QString::fromLatin1(ids[longTermCare][index]));
+    const QString subtitle = longTermCare ? (from2006 ? QStringLiteral("（介護療養施設サービス）") : QStringLiteral("（介護療養型医療施設）"))
+                                          : (from2006 ? QStringLiteral("（介護保健施設サービス）") : QStringLiteral("（介護老人保健施設）"));
+    b.title(QStringLiteral("施設サービス等介護給付費明細書"), subtitle, 48);
 
     HeaderPlaces p;
     p.kohiFutansya = {331, 101};
@@ -509,55 +628,173 @@ FormDefinition makeFacilityMedical(bool longTermCare)
     p.pageCountX = 624;
     p.pageNumberX = longTermCare ? 696 : 695;
     p.pagesY = 1063;
+    p.careLevelRow = !october;
     // Care levels 1 to 5 only (codes 3 to 7): the form has no support level.
     addStatementHeader(b, p, [](C c) {
         const int code = c.statement->Riyosya.YokaigoKbn;
         return code >= 3 && code <= 7 ? code - 1 : 0;
     });
+    if (october) {
+        // The care levels 1 to 5 (codes 3 to 7), from April 2006 read "要介護１・２…".
+        const qreal careY = p.certFromY - 26;
+        b.caption(p.nameX - 64, careY, 60, 16, QStringLiteral("要介護状態区分"), 7);
+        addCareLevelWords(b, p.nameX, careY, 10,
+                          {from2006 ? QStringLiteral("要介護１") : QStringLiteral("１"), QStringLiteral("２"),
+                           QStringLiteral("３"), QStringLiteral("４"), QStringLiteral("５")},
+                          3);
+    }
 
+    const qreal admissionY = longTermCare && !first ? 378 : 380;
     b.frame(44, 366, 708, 74, 1);
-    b.eraDate(QStringLiteral("nyusyo"), 141, 201, 261, 380, 20, [](C c) { return c.statement->NyusyoDate; },
+    b.eraDate(QStringLiteral("nyusyo"), 141, 201, 261, admissionY, 20, [](C c) { return c.statement->NyusyoDate; },
               QStringLiteral("入所年月日"));
-    b.eraDate(QStringLiteral("taisyo"), 389, 449, 509, 380, 20, [](C c) { return c.statement->TaisyoDate; },
+    b.eraDate(QStringLiteral("taisyo"), 389, 449, 509, admissionY, 20, [](C c) { return c.statement->TaisyoDate; },
               QStringLiteral("退所年月日"));
-    b.digits(QStringLiteral("nyusyoJitNissu"), 611, 380, 20, 2, [](C c) { return c.statement->NyusyoJitNissu; },
+    b.digits(QStringLiteral("nyusyoJitNissu"), 611, admissionY, 20, 2, [](C c) { return c.statement->NyusyoJitNissu; },
              QStringLiteral("入所実日数"), LabelAt::Above);
-    b.digits(QStringLiteral("gaihakuNissu"), 707, 380, 20, 2, [](C c) { return c.statement->GaihakuNissu; },
+    b.digits(QStringLiteral("gaihakuNissu"), 707, admissionY, 20, 2, [](C c) { return c.statement->GaihakuNissu; },
              QStringLiteral("外泊日数"), LabelAt::Above);
-    b.caption(400, 400, 80, 14, QStringLiteral("退所後の状況"), 7);
-    addChoiceRow(b, QStringLiteral("jokyo"), 400, 418, 10,
-                 {QStringLiteral("１．居宅"), QStringLiteral("２．介護保険施設"), QStringLiteral("３．医療機関入院"),
-                  QStringLiteral("４．死亡"), QStringLiteral("５．その他")},
-                 [](C c) {
-                     const int code = c.statement->TaisyoGoJotai;
-                     return code >= 1 && code <= 5 ? code : 0;
-                 });
+    addDischargeStates(b, 418, from2006);
+    const Source disease = [](C c) { return c.statement->Syusyobyo; };
     if (longTermCare)
-        b.fit(QStringLiteral("syusyobyo"), 117, 419, 240, [](C c) { return c.statement->Syusyobyo; },
-              QStringLiteral("主傷病"));
+        b.fit(QStringLiteral("syusyobyo"), 117, first ? 419 : 411, 240, disease, QStringLiteral("主傷病"));
     else
-        b.fit(QStringLiteral("syusyobyo"), 141, 418, 215, [](C c) { return c.statement->Syusyobyo; },
-              QStringLiteral("主傷病"));
+        b.fit(QStringLiteral("syusyobyo"), 141, first ? 418 : 414, 215, disease, QStringLiteral("主傷病"));
 
     LinePlaces lines;
-    lines.top = 473;
-    lines.step = 19;
+    lines.top = first ? 473 : longTermCare ? 466 : 467;
+    lines.step = first ? 19 : !longTermCare && october ? 17 : 18;
     lines.rows = 8;
     lines.serviceTensuX = 484;
     lines.tekiyoWidth = 130;
+    if (longTermCare && october)
+        lines.nameWidth = 22;
     addServiceLines(b, lines);
-    addLineTotalRow(b, lines, 623, [](C c) { return c.payer->Syukei.TensuGokei; },
-                    [](C c) { return c.payer->Syukei.KohiTensuGokei; });
-    if (longTermCare) {
-        // Each row shows the value its label names: 画像診断 in the second row.
-        CategoryPlaces categories{672, 463, 648, 279, 440, 675, {0, 3, 1, 2, 4, 5}};
-        addSpecialCategories(b, categories);
-        addMedicalTotals(b, 1, {864, 883, 902, 921, 940}, 846);
-        addMealPart(b, 16, 16);
+    if (first) {
+        addLineTotalRow(b, lines, 623, [](C c) { return c.payer->Syukei.TensuGokei; },
+                        [](C c) { return c.payer->Syukei.KohiTensuGokei; });
     } else {
-        addEmergencyCare(b, -95, -97);
-        addMedicalTotals(b, 1, {864, 883, 902, 921, 939}, 846);
-        addMealPart(b, 15, 14);
+        // The sums of the group's lines but its meals, on the pages that show lines.
+        const qreal totalY = longTermCare ? 610 : october ? 601 : 612;
+        addLineTotalRow(b, lines, totalY,
+                        [](C c) {
+                            return c.pageLines.empty() ? QString() : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu);
+                        },
+                        [](C c) {
+                            return c.pageLines.empty() ? QString()
+                                                       : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
+                        });
+    }
+
+    if (longTermCare) {
+        if (first) {
+            // Each row shows the value its label names: 画像診断 in the second row.
+            CategoryPlaces categories{672, 463, 648, 279, 440, 675, {0, 3, 1, 2, 4, 5}};
+            addSpecialCategories(b, categories);
+        } else {
+            // The items' block under the line sums: eight items (April 2003) or six in columns
+            // of their own (October 2005).
+            SpecialItemPlaces items;
+            items.top = 627;
+            items.diseaseY = 635;
+            items.headsY = 653;
+            items.itemY = 668;
+            items.itemStep = 17;
+            items.verticalTitle = true;
+            if (october) {
+                items.height = 165;
+                items.rows = 6;
+                items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
+                                 QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
+                items.nameX = 112;
+                items.tekiyoX = 543;
+                items.totalY = 772;
+                items.totalPitch = 15;
+                items.shaded = QRectF(430, 665, 112, 125);
+            } else {
+                items.height = 197;
+                items.totalY = 806;
+                items.shaded = QRectF(400, 665, 90, 159);
+            }
+            addSpecialItems(b, items);
+        }
+    } else if (first) {
+        addEmergencyCare(b, emergencyPlaces(-95, -97));
+    } else {
+        EmergencyPlaces emergency;
+        if (october) {
+            emergency.top = 618;
+            emergency.nameY = 623;
+            emergency.nameStep = 13;
+            emergency.amountYs = {664, 680, 695, 710, 725, 740, 755};
+            emergency.daysY = 664;
+            emergency.visitY = 772;
+            emergency.ousinSplit = 28;
+            emergency.tuinSplit = 28;
+            emergency.remarkY = 680;
+        } else {
+            emergency.top = 629;
+            emergency.nameY = 634;
+            emergency.amountYs = {679, 696, 715, 733, 751, 770, 789};
+            emergency.daysY = 678;
+            emergency.visitY = 807;
+            emergency.remarkY = 696;
+        }
+        // Visit institutions of more than 26 bytes go in two lines.
+        emergency.height = emergency.visitY + 16 - emergency.top;
+        emergency.visitY1 = emergency.visitY - 4;
+        emergency.visitY2 = emergency.visitY + 5;
+        emergency.ousinX = 279;
+        emergency.ousinLimit = 27;
+        emergency.remarkStep = 15;
+        emergency.remarkRows = d.limits.subLines;
+        emergency.verticalTitle = true;
+        addEmergencyCare(b, emergency);
+    }
+
+    const SpecialColumns special = longTermCare ? SpecialColumns::MedicalCosts : SpecialColumns::Treatment;
+    if (first) {
+        addMedicalTotals(b, 1, {864, 883, 902, 921, longTermCare ? 940.0 : 939.0}, 846, special);
+        addMealPart(b, longTermCare ? 16 : 15, longTermCare ? 16 : 14);
+    } else if (!october) {
+        if (longTermCare) {
+            addMedicalTotals(b, 1, {844, 863, 882, 901, 920}, 826, special);
+            addMealLines(b, {940, 116, 960, 64, -1, 326, 418, 465, 579, 1039, 187, 326, 578, 730, 960, 980, 1020, 1039});
+        } else {
+            addMedicalTotals(b, 1, {848, 867, 886, 905, 923}, 830, special);
+            addMealLines(b, {940, 116, 960, 63, 0, 324, 416, 463, 577, 1040, 185, 324, 576, 734, 960, 980, 1020, 1040});
+        }
+    } else {
+        const qreal top = longTermCare ? 795 : 794;
+        addMedicalTotals(b, 1, {top + 18, top + 37, top + 56, top + 75, top + 93}, top, special);
+        ResidentPlaces residents;
+        residents.top = 906;
+        residents.height = 150;
+        residents.title = from2006 ? QStringLiteral("特定入所者介護サービス費") : QStringLiteral("特定入所者介護サービス費等");
+        residents.verticalTitle = true;
+        residents.headsY = 914;
+        residents.rowY = 932;
+        residents.nameUp = 4;
+        residents.nameDown = 3;
+        residents.nameBoxWidth6 = 68;
+        residents.codeX = 224;
+        residents.priceX = 282;
+        residents.limitX = 344;
+        residents.daysX = 372;
+        residents.costX = 456;
+        residents.claimX = 540;
+        residents.kohiDaysX = 577;
+        residents.kohiX = 660;
+        residents.kohiPitch = 14;
+        residents.chargeX = 734;
+        residents.totalY = 1004;
+        residents.claimTotalY = 1030;
+        residents.ownMonthY = 1039;
+        residents.ownMonthPitch = 15;
+        residents.claimLabel = LabelAt::Left;
+        residents.shaded = QRectF(296, 928, 456, 72);
+        addSpecialResidents(b, residents);
+        b.shade(452, 1027, 300, 30);
     }
     return d;
 }
@@ -566,14 +803,50 @@ FormDefinition makeFacilityMedical(bool longTermCare)
 
 const FormDefinition& formRKR00331()
 {
-    static const FormDefinition form = makeFacilityMedical(false);
+    static const FormDefinition form = makeFacilityMedical(false, FacilityRevision::First);
     return form;
 }
 
 const FormDefinition& formRKR00332()
 {
-    static const FormDefinition form = makeFacilityMedical(true);
+    static const FormDefinition form = makeFacilityMedical(true, FacilityRevision::First);
     return form;
+}
+
+const FormDefinition& formRKR00431()
+{
+    static const FormDefinition form = makeFacilityMedical(false, FacilityRevision::April2003);
+    return form;
+}
+
+const FormDefinition& formRKR00432()
+{
+    static const FormDefinition form = makeFacilityMedical(true, FacilityRevision::April2003);
+    return form;
+}
+
+const FormDefinition& formRKR00531(int serviceYM)
+{
+    static const FormDefinition forms[] = {makeFacilityMedical(false, FacilityRevision::October2005),
+                                           makeFacilityMedical(false, FacilityRevision::October2005, true)};
+    return forms[fChkSinTeikyo200604(serviceYM) ? 1 : 0];
+}
+
+const FormDefinition& formRKR00531()
+{
+    return formRKR00531(200510);
+}
+
+const FormDefinition& formRKR00532(int serviceYM)
+{
+    static const FormDefinition forms[] = {makeFacilityMedical(true, FacilityRevision::October2005),
+                                           makeFacilityMedical(true, FacilityRevision::October2005, true)};
+    return forms[fChkSinTeikyo200604(serviceYM) ? 1 : 0];
+}
+
+const FormDefinition& formRKR00532()
+{
+    return formRKR00532(200510);
 }
 
 const FormDefinition& formRKR00312()

@@ -45,6 +45,28 @@ QString cost(const QString& units, const QString& unitPrice)
     return value ? QString::number(*value) : QString();
 }
 
+namespace {
+long long sumOf(const FieldContext& c, QString THknRepKohiBetuMeisai::*member, bool withMeals)
+{
+    long long sum = 0;
+    for (const auto& line : c.payer->Lines)
+        if (withMeals || !line->ServiceCode.startsWith(QLatin1String("50")))
+            sum += numberOf(line.get()->*member);
+    return sum;
+}
+} // namespace
+
+QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
+{
+    const long long sum = sumOf(c, member, true);
+    return sum > 0 ? QString::number(sum) : QString();
+}
+
+QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
+{
+    return QString::number(sumOf(c, member, false));
+}
+
 } // namespace src
 
 void addServiceLines(FormBuilder& b, const LinePlaces& p)
@@ -181,25 +203,32 @@ void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
     b.shade(p.totalX - p.pitch * 6, p.y - 4, 752 - (p.totalX - p.pitch * 6), 18);
     b.frame(p.noteX - 4, p.y - 6, 752 - p.noteX + 4, 19, 0.5);
     const Source note = value(&THknRepSyafukuKeigenMeisai::Biko);
+    const int wideBytes = p.wideBytes;
+    const bool trimmed = p.trimmed;
+    const auto isWide = [wideBytes, trimmed](const QString& text) {
+        return rtl::byteLength(trimmed ? text.trimmed() : text) <= wideBytes;
+    };
     Field wide;
     wide.name = QStringLiteral("reductionNote") + type;
     wide.kind = FieldKind::Fit;
     wide.x = p.noteX;
     wide.y = p.y;
     wide.width6 = 270;
-    wide.source = [note](const FieldContext& c) {
+    wide.source = [note, isWide](const FieldContext& c) {
         const QString text = note(c);
-        return rtl::byteLength(text) < 21 ? text : QString();
+        return isWide(text) ? text : QString();
     };
     Field small = wide;
-    small.kind = FieldKind::LongText;
-    small.width6 = 1;
-    small.limitBytes = 29;
-    small.y1 = p.y - 4;
-    small.y2 = p.y + 4;
-    small.source = [note](const FieldContext& c) {
+    small.width6 = p.smallWidth6;
+    if (p.splitBytes > 0) {
+        small.kind = FieldKind::LongText;
+        small.limitBytes = p.splitBytes;
+        small.y1 = p.y - 4;
+        small.y2 = p.y + 4;
+    }
+    small.source = [note, isWide](const FieldContext& c) {
         const QString text = note(c);
-        return rtl::byteLength(text) >= 21 ? text : QString();
+        return isWide(text) ? QString() : text;
     };
     b.field(std::move(wide));
     b.field(std::move(small));
@@ -208,12 +237,22 @@ void addReductionRow(FormBuilder& b, const ReductionPlaces& p)
 void addCarePlan(FormBuilder& b, const PlanPlaces& p)
 {
     using C = const FieldContext&;
-    b.frame(44, p.top, 708, 40, 1);
-    b.caption(48, p.top + 2, 60, 14, QStringLiteral("居宅サービス計画"), 7);
-    addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, 110,
-                 {QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")},
-                 [](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
-    b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, 23, 10,
+    b.frame(44, p.top, 708, p.height, 1);
+    const QStringList captionLines = p.caption.split(QLatin1Char('\n'));
+    for (int i = 0; i < captionLines.size(); ++i)
+        b.caption(48, p.top + 2 + 13 * i, 60, 14, captionLines[i], 7);
+    const QStringList choices = p.choices.isEmpty()
+                                    ? QStringList{QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成")}
+                                    : p.choices;
+    const auto choice = p.choice ? p.choice
+                                 : std::function<int(C)>([](C c) { return c.statement->Riyosya.KeikakuSakuseiKbn == 1 ? 1 : 2; });
+    const qreal after = addChoiceRow(b, QStringLiteral("plan"), 110, p.top + 2, p.choiceStep, choices, choice);
+    if (!p.boxedChoice.isEmpty()) {
+        const QString text = p.boxedChoice;
+        addBoxedText(b, QStringLiteral("plan3"), after, p.top + 2, choiceWidth(text, 7),
+                     [choice, text](C c) { return choice(c) == 3 ? text : QString(); });
+    }
+    b.digits(QStringLiteral("planJigyosyoNo"), p.numberX, p.numberY, p.numberPitch, 10,
              [](C c) { return c.statement->KyotakuJigyosya.JigyosyoNo; }, {}, LabelAt::None);
     b.longText(QStringLiteral("planJigyosyoName"), p.nameX, p.nameY, p.nameWidth, p.nameLimit, p.nameY1, p.nameY2,
                [](C c) {
@@ -221,6 +260,174 @@ void addCarePlan(FormBuilder& b, const PlanPlaces& p)
                                                                              : c.statement->KyotakuJigyosya.Name;
                })
         .twoLineWidth6 = p.twoLineWidth;
+}
+
+qreal addWordChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, qreal gap, const QStringList& words,
+                     std::function<int(const FieldContext&)> choice)
+{
+    auto shared = std::make_shared<std::function<int(const FieldContext&)>>(std::move(choice));
+    qreal at = x;
+    for (int i = 0; i < words.size(); ++i) {
+        const int wanted = i + 1;
+        const qreal width = choiceWidth(words[i], 7);
+        b.caption(at, y, width, 16, words[i], 7);
+        b.markSpot(spot + QString::number(wanted), QRectF(at - 3, y - 1, width, 18),
+                   [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; });
+        at += width + gap;
+    }
+    return at;
+}
+
+void addCareLevelWords(FormBuilder& b, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode)
+{
+    const int lastCode = firstCode + static_cast<int>(words.size()) - 1;
+    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, gap, words, [firstCode, lastCode](const FieldContext& c) {
+        const int code = c.statement->Riyosya.YokaigoKbn;
+        return code >= firstCode && code <= lastCode ? code - firstCode + 1 : 0;
+    });
+    addBoxedText(b, QStringLiteral("careSupport"), after + 6, y, choiceWidth(QStringLiteral("要支援１"), 7),
+                 [](const FieldContext& c) {
+                     const int code = c.statement->Riyosya.YokaigoKbn;
+                     return code == 8 ? QStringLiteral("要支援１") : code == 9 ? QStringLiteral("要支援２") : QString();
+                 });
+}
+
+void addBoxedText(FormBuilder& b, const QString& spot, qreal x, qreal y, qreal width, Source text)
+{
+    const Source shared = std::move(text);
+    Field boxed;
+    boxed.name = spot + QStringLiteral("Text");
+    boxed.kind = FieldKind::Plain7;
+    boxed.x = x;
+    boxed.y = y;
+    boxed.source = shared;
+    b.field(std::move(boxed));
+    b.markSpot(spot, QRectF(x - 3, y - 1, width, 17), [shared](const FieldContext& c) { return !shared(c).isEmpty(); },
+               true);
+}
+
+void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
+{
+    using C = const FieldContext&;
+    using Line = THknRepTokuteiNyusyosyaMeisai;
+    using Part = THknRepTokuteiNyusyosya;
+    b.frame(44, p.top, 708, p.height, 1);
+    if (p.verticalTitle)
+        b.verticalCaption(46, p.top + 4, p.height - 8, p.title, 6);
+    else
+        b.caption(48, p.top + 2, 200, 12, p.title, 7);
+    const bool publicColumns = p.kohiDaysX > 0;
+    if (p.headsY > 0) {
+        const struct {
+            qreal x;
+            const char* text;
+        } heads[] = {{65, "サービス内容"},          {p.codeX - 70, "サービスコード"}, {p.priceX - 42, "費用単価"},
+                     {p.limitX - 45, "負担限度額"}, {p.daysX - 14, "日数"},           {p.costX - 70, "費用額"},
+                     {p.claimX - 70, "保険分請求額"}, {p.chargeX - 60, "利用者負担額"}};
+        for (const auto& head : heads)
+            b.caption(head.x, p.headsY, 70, 12, QString::fromUtf8(head.text), 6);
+    }
+    RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
+    const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
+    Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
+    name.width6 = 1;
+    name.kind = FieldKind::LongText;
+    name.limitBytes = p.nameBytes;
+    name.y1 = p.rowY - p.nameUp;
+    name.y2 = p.rowY + p.nameDown;
+    b.rowDigits(rows, QStringLiteral("residentCode"), p.codeX, p.rowY, 14, 6, line(&Line::ServiceCode));
+    b.rowDigits(rows, QStringLiteral("residentPrice"), p.priceX, p.rowY, 14, 4, line(&Line::HiyoTanka));
+    b.rowDigits(rows, QStringLiteral("residentLimit"), p.limitX, p.rowY, 15, 4, line(&Line::FutanGendo), true);
+    b.rowDigits(rows, QStringLiteral("residentDays"), p.daysX, p.rowY, 14, 2, line(&Line::Nissu));
+    b.rowDigits(rows, QStringLiteral("residentCost"), p.costX, p.rowY, 14, 6, line(&Line::Hiyo));
+    b.rowDigits(rows, QStringLiteral("residentClaim"), p.claimX, p.rowY, 14, 6, line(&Line::HokenSeikyu), true);
+    if (publicColumns) {
+        b.rowDigits(rows, QStringLiteral("residentKohiDays"), p.kohiDaysX, p.rowY, 19, 2, line(&Line::KohiNissu), true);
+        b.rowDigits(rows, QStringLiteral("residentKohi"), p.kohiX, p.rowY, p.kohiPitch, 6, line(&Line::KohiFutan), true);
+    }
+    // The user charge; a certificate shows the cost in its place.
+    b.rowDigits(rows, QStringLiteral("residentCharge"), p.chargeX, p.rowY, 15, 5,
+                [](C c) { return c.certificate ? c.resident->Hiyo : c.resident->RiyosyaFutan; });
+    const auto total = [](QString Part::*member) {
+        return [member](C c) { return c.pageResidents.empty() ? QString() : c.payer->TokuteiNyusyosya.*member; };
+    };
+    b.caption(60, p.totalY - 2, 60, 16, QStringLiteral("合計"), 7);
+    b.digits(QStringLiteral("residentCostTotal"), p.costX, p.totalY, 14, 7, total(&Part::HiyoGokei), {}, LabelAt::None);
+    if (publicColumns)
+        b.digits(QStringLiteral("residentKohiTotal"), p.kohiX, p.totalY, 13, 6, total(&Part::KohiFutanGokei), {},
+                 LabelAt::None, true);
+    b.digits(QStringLiteral("residentChargeTotal"), p.chargeX, p.totalY, 15, 5, [](C c) {
+        if (c.pageResidents.empty())
+            return QString();
+        return c.certificate ? c.payer->TokuteiNyusyosya.HiyoGokei : c.payer->TokuteiNyusyosya.RiyosyaFutanGokei;
+    }, {}, LabelAt::None);
+    // The claims' labels above their boxes, or beside them in a row of its own.
+    const bool row = p.claimLabel == LabelAt::Left;
+    if (row)
+        b.caption(60, p.claimTotalY - 2, 80, 16, QStringLiteral("請求額（円）"), 7);
+    b.digits(QStringLiteral("residentClaimTotal"), p.claimX, p.claimTotalY, 14, 7, total(&Part::HokenSeikyuGokei),
+             row ? QStringLiteral("保険分") : QStringLiteral("保険分請求額"), p.claimLabel, true);
+    if (publicColumns) {
+        b.digits(QStringLiteral("residentKohiClaim"), p.kohiX, p.claimTotalY, 14, 6, total(&Part::KohiSeikyu),
+                 row ? QStringLiteral("公費分") : QStringLiteral("公費請求額"), p.claimLabel, true);
+        b.digits(QStringLiteral("residentOwnMonth"), p.chargeX, p.ownMonthY, p.ownMonthPitch, 5,
+                 total(&Part::KohiHonninGetugaku), {}, LabelAt::None, true);
+    }
+    b.shade(p.shaded.left(), p.shaded.top(), p.shaded.width(), p.shaded.height());
+}
+
+void addEraChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, Source eraText)
+{
+    const Source era = std::move(eraText);
+    const struct {
+        int number;
+        const char* text;
+        const char* first;
+    } choices[] = {{1, "1.平成", "平"}, {2, "2.令和", "令"}};
+    for (const auto& choice : choices) {
+        const QString first = QString::fromUtf8(choice.first);
+        b.markItem(spot + QString::number(choice.number), x + 26 * (choice.number - 1), y, QString::fromUtf8(choice.text),
+                   [era, first](const FieldContext& c) { return era(c).startsWith(first); }, 6);
+    }
+}
+
+void addMealLines(FormBuilder& b, const MealLinePlaces& p)
+{
+    using C = const FieldContext&;
+    const auto meal = [](QString THknRepSyokuji::*member) { return [member](C c) { return c.payer->Syokuji.*member; }; };
+    b.frame(44, p.top, 708, p.height, 1);
+    b.caption(48, p.top + 4, 80, 14, QStringLiteral("食事費用欄"), 8);
+    const struct {
+        qreal x;
+        const char* text;
+    } heads[] = {{p.codeX - 100, "サービスコード"}, {p.priceX - 50, "単価"}, {p.daysX - 20, "日数"}, {p.amountX - 70, "金額"}};
+    for (const auto& head : heads)
+        b.caption(head.x, p.lineY - 13, 70, 10, QString::fromUtf8(head.text), 6);
+    RowBlock& rows = b.rows(RowItems::MealLines, 4, 0, 20);
+    Field& name = b.rowFit(rows, QStringLiteral("mealName"), p.nameX, p.lineY + p.nameDy, 120, [](C c) { return c.line->ServiceName; });
+    name.kind = FieldKind::LongText;
+    name.limitBytes = 33;
+    name.y1 = p.lineY - 2;
+    name.y2 = p.lineY + 7;
+    name.twoLineWidth6 = -1;
+    b.rowDigits(rows, QStringLiteral("mealCode"), p.codeX, p.lineY, 23, 6, [](C c) { return c.line->ServiceCode; });
+    b.rowDigits(rows, QStringLiteral("mealPrice"), p.priceX, p.lineY, 23, 4, [](C c) { return c.line->Tensu; });
+    b.rowDigits(rows, QStringLiteral("mealDays"), p.daysX, p.lineY, 23, 2, [](C c) { return c.line->Nissu; });
+    // Five boxes: a month's meals stay below 100,000 yen, and a sixth would cover the days.
+    b.rowDigits(rows, QStringLiteral("mealAmount"), p.amountX, p.lineY, 23, 5, [](C c) { return c.line->ServiceTensu; });
+    b.digits(QStringLiteral("mealTotalDays"), p.totalDaysX, p.totalY, 20, 2, meal(&THknRepSyokuji::NobeNissu),
+             QStringLiteral("延べ日数"));
+    b.digits(QStringLiteral("mealKohiDays"), p.kohiDaysX, p.totalY, 20, 2, meal(&THknRepSyokuji::KohiNobeNissu),
+             QStringLiteral("公費日数"), LabelAt::Left, true);
+    b.digits(QStringLiteral("mealTotal"), p.totalX, p.totalY, 23, 6, meal(&THknRepSyokuji::TeikyohiGokei), QStringLiteral("合計"));
+    b.digits(QStringLiteral("mealStandardMonth"), p.rightX, p.monthY, 23, 5, meal(&THknRepSyokuji::HyojunGetugaku),
+             QStringLiteral("月額"));
+    b.digits(QStringLiteral("mealStandardDay"), p.rightX, p.dayY, 23, 3, meal(&THknRepSyokuji::HyojunNitigaku),
+             QStringLiteral("日額"), LabelAt::Left, true);
+    b.digits(QStringLiteral("mealClaim"), p.rightX, p.claimY, 23, 5, meal(&THknRepSyokuji::Seikyu), QStringLiteral("保険分"),
+             LabelAt::Left, true);
+    b.digits(QStringLiteral("mealKohiClaim"), p.rightX, p.kohiClaimY, 23, 5, meal(&THknRepSyokuji::KohiSeikyu),
+             QStringLiteral("公費分"), LabelAt::Left, true);
 }
 
 void addServiceDays(FormBuilder& b, qreal x, qreal top, qreal rowStep)
@@ -294,17 +501,65 @@ int careLevelChoice(int yokaigoKbn)
     return yokaigoKbn >= 2 && yokaigoKbn <= 7 ? yokaigoKbn - 1 : 0;
 }
 
-void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step, const QStringList& texts,
-                  std::function<int(const FieldContext&)> choice)
+qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step, const QStringList& texts,
+                   std::function<int(const FieldContext&)> choice, qreal points)
 {
     auto shared = std::make_shared<std::function<int(const FieldContext&)>>(std::move(choice));
     qreal at = x;
     for (int i = 0; i < texts.size(); ++i) {
         const int wanted = i + 1;
         builder.markItem(QStringLiteral("%1%2").arg(spot).arg(wanted), at, y, texts[i],
-                         [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; }, 7);
-        at += std::max(step, choiceWidth(texts[i], 7) + 6);
+                         [shared, wanted](const FieldContext& c) { return (*shared)(c) == wanted; }, points);
+        at += std::max(step, choiceWidth(texts[i], points) + 6);
     }
+    return at;
+}
+
+HeaderPlaces facilityHeaderPlaces()
+{
+    HeaderPlaces p;
+    p.kohiFutansya = {331, 111};
+    p.kohiJukyusya = {306, 139};
+    p.monthYearX = 588;
+    p.monthMonthX = 688;
+    p.monthY = 106;
+    p.insurer = {738, 139};
+    p.insured = {377, 178};
+    p.insuredPitch = 27;
+    p.nameX = 128;
+    p.kanaY = 205;
+    p.nameY = 230;
+    p.nameWidth = 263;
+    p.birthX[0] = 143;
+    p.birthX[1] = 202;
+    p.birthX[2] = 258;
+    p.birthY = 284;
+    p.birthPitch[0] = 18;
+    p.certX[0] = 185;
+    p.certX[1] = 258;
+    p.certX[2] = 330;
+    p.certFromY = 347;
+    p.certToY = 369;
+    p.office = {735, 178};
+    p.officeNameX = 479;
+    p.officeNameY[0] = 216;
+    p.officeNameY[1] = 207;
+    p.officeNameY[2] = 222;
+    p.officeTextWidth = 270;
+    p.postal = {642, 247};
+    p.address1Y[0] = 273;
+    p.address1Y[1] = 268;
+    p.address1Y[2] = 283;
+    p.address2Y[0] = 300;
+    p.address2Y[1] = 300;
+    p.address2Y[2] = 315;
+    p.phoneX = 546;
+    p.phoneY = 363;
+    p.phoneWidth = 203;
+    p.pageCountX = 615;
+    p.pageNumberX = 699;
+    p.pagesY = 1054;
+    return p;
 }
 
 void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::function<int(const FieldContext&)> careLevel)
@@ -342,14 +597,25 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::functi
                  {QStringLiteral("１．男"), QStringLiteral("２．女")},
                  [](C c) { return c.statement->Riyosya.Sex == 1 || c.statement->Riyosya.Sex == 2
                                       ? c.statement->Riyosya.Sex : 0; });
-    builder.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
-    addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
-                 {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                  QStringLiteral("４"), QStringLiteral("５")},
-                 careLevel ? std::move(careLevel)
-                           : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
-    builder.eraDate(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY, p.certPitch,
-                    [](C c) { return c.statement->Riyosya.NinteiStartText; }, QStringLiteral("認定有効期間"));
+    if (p.careLevelRow) {
+        builder.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
+        addChoiceRow(builder, QStringLiteral("care"), p.nameX, p.certFromY - 26, 34,
+                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                      QStringLiteral("４"), QStringLiteral("５")},
+                     careLevel ? std::move(careLevel)
+                               : [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+    }
+    const Source certStart = [](C c) { return c.statement->Riyosya.NinteiStartText; };
+    if (p.certEraCircles) {
+        const qreal boxesLeft = p.certX[0] - p.certPitch * 1.5;
+        builder.caption(48, p.certFromY - 2, boxesLeft - 104, 16, QStringLiteral("認定有効期間"), 6);
+        addEraChoices(builder, QStringLiteral("certEra"), boxesLeft - 54, p.certFromY, certStart);
+        builder.eraDigits(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY,
+                          {p.certPitch, p.certPitch, p.certPitch}, certStart);
+    } else {
+        builder.eraDate(QStringLiteral("certFrom"), p.certX[0], p.certX[1], p.certX[2], p.certFromY, p.certPitch,
+                        certStart, QStringLiteral("認定有効期間"));
+    }
     builder.caption(p.certX[2] + p.certPitch + 16, p.certFromY - 2, 30, 16, QStringLiteral("から"), 7);
     builder.eraDate(QStringLiteral("certTo"), p.certX[0], p.certX[1], p.certX[2], p.certToY, p.certPitch,
                     [](C c) { return c.statement->Riyosya.NinteiEndText; });

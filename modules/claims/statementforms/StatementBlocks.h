@@ -8,6 +8,8 @@
 #include "modules/claims/statementforms/FormDefinition.h"
 
 #include <QPointF>
+#include <QRectF>
+#include <QStringList>
 
 namespace statementforms {
 
@@ -23,6 +25,11 @@ QString pageNumberText(const FieldContext& c);
 QString nonZero(int value);
 // The certificate's cost of a units total at the unit price; empty when it cannot be computed.
 QString cost(const QString& units, const QString& unitPrice);
+// A service-line value summed over the payer group's lines (a text that is no number
+// counts 0): over all of them, printed only above 0; or over all but the meal lines (codes
+// "50"), printed also when 0.
+QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
+QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
 } // namespace src
 
 // Positions of the shared header block (design units; digit boxes at the x of the rightmost
@@ -67,7 +74,15 @@ struct HeaderPlaces {
     qreal pageCountX = 0;
     qreal pageNumberX = 0;
     qreal pagesY = 0;
+    // The care-level row "要支援・１・２・３・４・５"; a form with a list of its own leaves it out.
+    bool careLevelRow = true;
+    // The era of the certification's start marked by the circles "1.平成" and "2.令和" in
+    // place of its printed name (the forms from May 2019).
+    bool certEraCircles = false;
 };
+
+// The header places forms 3, 6 and 8 share but for a few units; each form moves its own.
+HeaderPlaces facilityHeaderPlaces();
 
 // Adds the frame of the form, its headings, the header block's values with their boxes and
 // captions, and the circle marks of birth era, sex and care level (placed beside the birth
@@ -128,6 +143,13 @@ struct ReductionPlaces {
     qreal afterX = 0;
     qreal pitch = 21;
     qreal noteX = 0;
+    // The remark: fitted wide up to wideBytes bytes (its trimmed text when trimmed); a longer
+    // one small, in one line below splitBytes bytes, else in two lines split after
+    // splitBytes - 1; with splitBytes 0 always in one line, fitted at smallWidth6.
+    int wideBytes = 20;
+    int splitBytes = 29;
+    qreal smallWidth6 = 1;
+    bool trimmed = false;
 };
 void addReductionRow(FormBuilder& builder, const ReductionPlaces& places);
 
@@ -145,8 +167,80 @@ struct PlanPlaces {
     qreal nameWidth = 270;
     int nameLimit = 67;
     qreal twoLineWidth = 1;
+    qreal height = 40;
+    qreal numberPitch = 23;
+    QString caption = QStringLiteral("居宅サービス計画");  // lines apart at "\n"
+    qreal choiceStep = 110;  // the least step from one choice to the next
+    // The printed choices and the one circled (1-based); empty: "１．居宅介護支援事業者作成"
+    // for code 1 and "２．被保険者自己作成" for any other. A boxed choice prints, in its thick
+    // frame, only when it is chosen (choice 3).
+    QStringList choices;
+    std::function<int(const FieldContext&)> choice;
+    QString boxedChoice;
 };
 void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
+
+// The specified-resident costs (特定入所者介護サービス費等): four lines a page from rowY, 18
+// apart, and their totals. The public columns print where the form has them (kohiDaysX > 0);
+// the user charge of a certificate is the cost.
+struct ResidentPlaces {
+    qreal top = 0;  // the block's frame
+    qreal height = 0;
+    QString title;
+    bool verticalTitle = false;
+    qreal rowY = 0;
+    int nameBytes = 19;  // names of this many bytes or more in two lines
+    qreal nameUp = 3;
+    qreal nameDown = 4;
+    qreal codeX = 0;
+    qreal priceX = 0;
+    qreal limitX = 0;
+    qreal daysX = 0;
+    qreal costX = 0;
+    qreal claimX = 0;
+    qreal kohiDaysX = 0;
+    qreal kohiX = 0;
+    qreal kohiPitch = 13;
+    qreal chargeX = 0;
+    qreal totalY = 0;       // 費用額合計, 公費負担額合計, 利用者負担額合計
+    qreal claimTotalY = 0;  // 保険分請求額合計, 公費請求額
+    qreal ownMonthY = 0;    // 公費本人負担月額
+    qreal ownMonthPitch = 14;
+    QRectF shaded;          // what a certificate greys
+    qreal headsY = 0;       // the column heads' row; 0: none
+    qreal nameBoxWidth6 = 1;  // the names' boxes (the names print small in any case)
+    LabelAt claimLabel = LabelAt::Above;  // where 保険分請求額 stands by its total
+};
+void addSpecialResidents(FormBuilder& builder, const ResidentPlaces& places);
+
+// The circles "1.平成" and "2.令和" at (x, y), the first circled for a date of the Heisei era
+// and the second for one of the Reiwa era (spots spot1, spot2).
+void addEraChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y, Source eraText);
+
+// The meal lines of the facility forms from April 2003 (食事費用欄): four lines a page from
+// lineY, 20 apart (names of 33 bytes or more in two lines at the smallest size), the
+// totals, and on the right the standard charges and the claims.
+struct MealLinePlaces {
+    qreal top = 0;  // the block's frame
+    qreal height = 0;
+    qreal lineY = 0;
+    qreal nameX = 0;
+    qreal nameDy = 0;  // the name's one line from the row
+    qreal codeX = 0;
+    qreal priceX = 0;
+    qreal daysX = 0;
+    qreal amountX = 0;
+    qreal totalY = 0;
+    qreal totalDaysX = 0;
+    qreal kohiDaysX = 0;
+    qreal totalX = 0;
+    qreal rightX = 0;
+    qreal dayY = 0;
+    qreal monthY = 0;
+    qreal claimY = 0;
+    qreal kohiClaimY = 0;
+};
+void addMealLines(FormBuilder& builder, const MealLinePlaces& places);
 
 // The service days 1 to 31 in two rows from (x, top), circled on the days the statement's
 // day map marks.
@@ -159,8 +253,23 @@ void addMealPart(FormBuilder& builder, qreal dy, qreal bottomDy);
 
 // A circle per printed choice, laid out along a row from (x, y), each `step` apart; choice i
 // (1-based) is circled when `choice` gives i.
-void addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,
-                  const QStringList& texts, std::function<int(const FieldContext&)> choice);
+// Gives the x after the row.
+qreal addChoiceRow(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal step,
+                   const QStringList& texts, std::function<int(const FieldContext&)> choice, qreal points = 7);
+
+// Printed words along a row from (x, y), `gap` apart, with an ellipse round the chosen one
+// (word i, 1-based, spot `spot`i). Gives the x after the row.
+qreal addWordChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal gap, const QStringList& words,
+                     std::function<int(const FieldContext&)> choice);
+
+// The care levels of the forms from October 2005: words circled by the care code (the first
+// word for code firstCode, the next for the code after it), then the support levels 要支援１
+// and ２ (codes 8 and 9) boxed after them (the spot careSupport).
+void addCareLevelWords(FormBuilder& builder, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode);
+
+// A text printed at (x, y) in a thick frame `width` wide (the spot `spot`), only when the
+// source gives one.
+void addBoxedText(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal width, Source text);
 
 // The choice of the birth era ("明", "大", "昭" → 1, 2, 3), of the care level (code 2 → 1 for
 // 要支援, 3..7 → 2..6) and of the sex (1, 2); 0 circles nothing.

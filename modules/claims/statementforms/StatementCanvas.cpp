@@ -3,6 +3,8 @@
 #include "modules/claims/statementforms/DesignPage.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace statementforms {
@@ -34,6 +36,18 @@ report::PageItem textItem(const QString& name, qreal x, qreal y, const QFont& fo
     return item;
 }
 
+// A mark's outline over a rectangle of design units.
+report::PageItem markItem(const QString& name, const QRectF& rect, report::ShapeType shape, qreal penWidth)
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Shape;
+    item.name = name;
+    item.shape = shape;
+    item.rect = toMm(rect);
+    item.penWidth = penWidth;
+    return item;
+}
+
 } // namespace
 
 QFont digitFont(qreal points)
@@ -46,11 +60,72 @@ QFont textFont(qreal points)
     return face("IPAPGothic", points);
 }
 
+struct TextMeasure::Size {
+    qreal points = 0;
+    QFont font;
+    qreal lineHeight = 0;
+    QHash<QString, qreal> widths;
+};
+
+TextMeasure::TextMeasure(const report::TextMetrics& metrics)
+    : m_metrics(metrics)
+{
+}
+
+TextMeasure::~TextMeasure() = default;
+
+TextMeasure::Size& TextMeasure::size(qreal points)
+{
+    for (const auto& known : m_sizes)
+        if (known->points == points)
+            return *known;
+    auto added = std::make_unique<Size>();
+    added->points = points;
+    added->font = textFont(points);
+    added->lineHeight = m_metrics.lineHeight(added->font);
+    m_sizes.push_back(std::move(added));
+    return *m_sizes.back();
+}
+
+const QFont& TextMeasure::font(qreal points)
+{
+    return size(points).font;
+}
+
+qreal TextMeasure::lineHeight(qreal points)
+{
+    return size(points).lineHeight;
+}
+
+qreal TextMeasure::width(qreal points, const QString& text)
+{
+    constexpr qsizetype kept = 20000;
+    Size& at = size(points);
+    if (const auto found = at.widths.constFind(text); found != at.widths.constEnd())
+        return *found;
+    if (at.widths.size() >= kept)
+        at.widths.clear();
+    const qreal measured = m_metrics.width(at.font, text);
+    at.widths.insert(text, measured);
+    return measured;
+}
+
 StatementCanvas::StatementCanvas(report::Page& page, const report::TextMetrics& metrics)
     : m_page(page)
+    , m_ownMeasure(std::make_unique<TextMeasure>(metrics))
+    , m_measure(*m_ownMeasure)
     , m_metrics(metrics)
 {
 }
+
+StatementCanvas::StatementCanvas(report::Page& page, TextMeasure& measure)
+    : m_page(page)
+    , m_measure(measure)
+    , m_metrics(measure.metrics())
+{
+}
+
+StatementCanvas::~StatementCanvas() = default;
 
 void StatementCanvas::digitBox(const QString& name, qreal x, qreal y, qreal pitch, const QString& text)
 {
@@ -81,16 +156,16 @@ qreal StatementCanvas::fit(const QString& name, qreal x, qreal y, qreal width6, 
         return steps[0].points;
     const Step* chosen = &steps[stepCount - 1];
     if (width6 > 0) {
-        const QFont first = textFont(steps[0].points);
-        const qreal limit = std::floor(m_metrics.width(first, QStringLiteral("a")) / 6 * width6 * 1000) / 1000;
+        const qreal limit = std::floor(m_measure.width(steps[0].points, QStringLiteral("a")) / 6 * width6 * 1000) / 1000;
         for (int i = 0; i < stepCount; ++i) {
-            if (m_metrics.width(textFont(steps[i].points), text) <= limit) {
+            if (m_measure.width(steps[i].points, text) <= limit) {
                 chosen = &steps[i];
                 break;
             }
         }
     }
-    m_page.items.push_back(textItem(name, x, y + chosen->drop, textFont(chosen->points), text, m_metrics));
+    m_page.items.push_back(textItem(name, x, y + chosen->drop, m_measure.font(chosen->points), text, m_metrics,
+                                    m_measure.width(chosen->points, text), m_measure.lineHeight(chosen->points)));
     return chosen->points;
 }
 
@@ -110,26 +185,26 @@ void StatementCanvas::rightText(const QString& name, qreal left, qreal top, qrea
 {
     if (text.isEmpty())
         return;
-    const QFont font = textFont(8);
-    const qreal textWidth = mmToX(m_metrics.width(font, text));
-    m_page.items.push_back(textItem(name, left + width - textWidth, top, font, text, m_metrics));
+    const qreal textWidth = m_measure.width(8, text);
+    m_page.items.push_back(textItem(name, left + width - mmToX(textWidth), top, m_measure.font(8), text, m_metrics,
+                                    textWidth, m_measure.lineHeight(8)));
 }
 
 void StatementCanvas::text(const QString& name, qreal x, qreal y, qreal points, const QString& text)
 {
     if (!text.isEmpty())
-        m_page.items.push_back(textItem(name, x, y, textFont(points), text, m_metrics));
+        m_page.items.push_back(textItem(name, x, y, m_measure.font(points), text, m_metrics, m_measure.width(points, text),
+                                        m_measure.lineHeight(points)));
 }
 
 void StatementCanvas::circle(const QString& name, const QRectF& rect)
 {
-    report::PageItem item;
-    item.kind = report::ItemKind::Shape;
-    item.name = name;
-    item.shape = report::ShapeType::Ellipse;
-    item.rect = toMm(rect);
-    item.penWidth = 0.25;
-    m_page.items.push_back(std::move(item));
+    m_page.items.push_back(markItem(name, rect, report::ShapeType::Ellipse, 0.25));
+}
+
+void StatementCanvas::box(const QString& name, const QRectF& rect)
+{
+    m_page.items.push_back(markItem(name, rect, report::ShapeType::Rectangle, 0.5));
 }
 
 } // namespace statementforms

@@ -9,6 +9,9 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace report {
 class TextMetrics;
 }
@@ -19,9 +22,36 @@ namespace statementforms {
 QFont digitFont(qreal points);
 QFont textFont(qreal points);
 
+// The text faces of the forms at their sizes and the widths of the texts drawn in them,
+// each made or measured once: a run of statements draws the same few sizes and mostly the
+// same texts again. Widths are kept up to a bound, then measured afresh.
+class TextMeasure {
+public:
+    explicit TextMeasure(const report::TextMetrics& metrics);
+    ~TextMeasure();
+    TextMeasure(const TextMeasure&) = delete;
+    TextMeasure& operator=(const TextMeasure&) = delete;
+
+    const report::TextMetrics& metrics() const { return m_metrics; }
+    // The proportional face at a size, as textFont gives it.
+    const QFont& font(qreal points);
+    qreal lineHeight(qreal points);  // mm
+    qreal width(qreal points, const QString& text);  // mm
+
+private:
+    struct Size;
+    Size& size(qreal points);
+
+    const report::TextMetrics& m_metrics;
+    std::vector<std::unique_ptr<Size>> m_sizes;
+};
+
 class StatementCanvas {
 public:
     StatementCanvas(report::Page& page, const report::TextMetrics& metrics);
+    // Drawing with faces and widths kept across pages.
+    StatementCanvas(report::Page& page, TextMeasure& measure);
+    ~StatementCanvas();
 
     // One character per box from the right: character Length - 1 - i at x - pitch * i, at
     // size 10; x is the left edge of the text in the rightmost box.
@@ -44,6 +74,8 @@ public:
     void text(const QString& name, qreal x, qreal y, qreal points, const QString& text);
     // A circle mark over the rectangle (design units).
     void circle(const QString& name, const QRectF& rect);
+    // A thick frame round the rectangle (design units).
+    void box(const QString& name, const QRectF& rect);
 
 private:
     struct Step {
@@ -54,6 +86,8 @@ private:
               int stepCount);
 
     report::Page& m_page;
+    std::unique_ptr<TextMeasure> m_ownMeasure;
+    TextMeasure& m_measure;
     const report::TextMetrics& m_metrics;
 };
 

@@ -44,7 +44,7 @@ void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& 
             canvas.fitText(field.name, x, y, field.width6, text);
             break;
         }
-        const auto [first, second] = splitAtBytes(text, field.limitBytes - 1);
+        const auto [first, second] = splitAtBytes(text, field.splitBytes > 0 ? field.splitBytes : field.limitBytes - 1);
         canvas.fitText(field.name, x, field.y1 + dy, field.twoLineWidth6, first);
         canvas.fitText(field.name, x, field.y2 + dy, field.twoLineWidth6, second);
         break;
@@ -66,20 +66,35 @@ int outputMode(int printMode)
 StatementFormPrinter::StatementFormPrinter(const FormDefinition& definition)
     : m_definition(definition)
     , m_metrics(std::make_unique<report::TextMetrics>())
+    , m_measure(std::make_unique<TextMeasure>(*m_metrics))
 {
 }
 
 StatementFormPrinter::~StatementFormPrinter() = default;
 
-std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet(const PrintOptions& options)
+const FormDefinition& StatementFormPrinter::formFor(const PrintOptions& options) const
+{
+    if (!m_definition.variant)
+        return m_definition;
+    return m_definition.variant(options.yosikiCD != 0 ? options.yosikiCD : m_definition.yosikiCD, options.serviceYM);
+}
+
+std::shared_ptr<const std::vector<report::PageItem>> StatementFormPrinter::sheet(const FormDefinition& form,
+                                                                                const PrintOptions& options)
 {
     const SheetOptions wanted = sheetOptions(options);
-    for (const auto& [key, items] : m_sheets)
-        if (key == wanted)
-            return items;
-    m_sheets.emplace_back(wanted, std::make_shared<const std::vector<report::PageItem>>(
-                                      drawSheet(m_definition.layout, wanted, *m_metrics)));
-    return m_sheets.back().second;
+    for (const Sheet& sheet : m_sheets)
+        if (sheet.form == &form && sheet.options == wanted && sheet.picture == options.rulesAsPicture)
+            return sheet.items;
+    std::vector<report::PageItem> items = drawSheet(form.layout, wanted, *m_metrics);
+    // The rules as one picture at a printer's resolution: a page then draws its form in one
+    // step, and a PDF file holds the picture once.
+    constexpr qreal formDotsPerInch = 300;
+    if (options.rulesAsPicture)
+        items = withRulesAsPicture(std::move(items), formDotsPerInch);
+    m_sheets.push_back({&form, wanted, options.rulesAsPicture,
+                        std::make_shared<const std::vector<report::PageItem>>(std::move(items))});
+    return m_sheets.back().items;
 }
 
 report::Document StatementFormPrinter::emptyDocument() const
@@ -91,11 +106,12 @@ report::Document StatementFormPrinter::emptyDocument() const
     return document;
 }
 
-report::Page& StatementFormPrinter::newPage(report::Document& document, const PrintOptions& options)
+report::Page& StatementFormPrinter::newPage(report::Document& document, const FormDefinition& form,
+                                           const PrintOptions& options)
 {
     report::Page page;
     page.number = document.pageCount() + 1;
-    page.background = sheet(options);
+    page.background = sheet(form, options);
     document.pages.push_back(std::move(page));
     return document.pages.back();
 }
@@ -108,17 +124,33 @@ int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
     return pages;
 }
 
-void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount)
+void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& page, const FieldContext& context,
+                                      int firstItem, int itemCount)
 {
-    StatementCanvas canvas(page, *m_metrics);
-    for (const MarkRule& rule : m_definition.marks)
-        if (const MarkSpot* spot = m_definition.layout.mark(rule.spot); spot && rule.when(context))
+    // Room for the values at once: a page's items grow by the hundreds, one a digit.
+    page.items.reserve(std::max<std::size_t>(m_itemsHint, 64));
+    StatementCanvas canvas(page, *m_measure);
+    for (const MarkRule& rule : form.marks) {
+        const MarkSpot* spot = form.layout.mark(rule.spot);
+        if (!spot || !rule.when(context))
+            continue;
+        if (spot->box)
+            canvas.box(rule.spot, spot->rect);
+        else
             canvas.circle(rule.spot, spot->rect);
-    for (const Field& field : m_definition.fields)
+    }
+    for (const Field& field : form.fields)
         drawField(canvas, field, context, 0, 0);
-    for (const RowBlock& block : m_definition.rowBlocks) {
+    // One copy of the page's context for its rows, each row setting its own item.
+    FieldContext row = context;
+    for (const RowBlock& block : form.rowBlocks) {
         for (int k = 0; k < block.rows; ++k) {
-            FieldContext row = context;
+            row.line = context.line;
+            row.column = context.column;
+            row.recipient = context.recipient;
+            row.resident = context.resident;
+            row.remark = context.remark;
+            row.specialItem = context.specialItem;
             const auto take = [k](const auto& items, auto& target) {
                 if (k >= static_cast<int>(items.size()))
                     return false;
@@ -146,7 +178,7 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
                 continue;
             row.itemNumber = firstItem + k + 1;
             for (const auto& [spotName, when] : block.marks) {
-                const MarkSpot* spot = m_definition.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
+                const MarkSpot* spot = form.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
                 if (spot && when(row))
                     canvas.circle(spotName, spot->rect);
             }
@@ -154,6 +186,7 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
                 drawField(canvas, field, row, block.dx * k, block.dy * k);
         }
     }
+    m_itemsHint = page.items.size();
 }
 
 namespace {
@@ -178,12 +211,13 @@ std::vector<const T*> takeNext(const std::vector<const T*>& items, std::size_t& 
 void StatementFormPrinter::append(report::Document& document, const THknRepKyotaku& statement,
                                   const PrintOptions& options)
 {
-    const FormDefinition& form = m_definition;
+    const FormDefinition& form = formFor(options);
     const PageLimits& limits = form.limits;
     FieldContext context;
     context.statement = &statement;
     context.certificate = options.certificate;
     context.serviceYM = options.serviceYM;
+    context.yosikiCD = options.yosikiCD != 0 ? options.yosikiCD : form.yosikiCD;
     // The pages are planned first: the page boxes show how many there are, and no page is
     // drawn over another or left with nothing but the printed form.
     struct PlannedPage {
@@ -228,6 +262,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                     specialItems.push_back(item.get());
                     itemRecords.push_back(record.get());
                 }
+                if (form.firstSpecialRecordOnly)
+                    break;
             }
         }
         std::vector<const THknRepKohiBetuSyukei*> columns;
@@ -261,7 +297,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             if (form.specialTreatment == Special::Items && !payer->TokuteiSinryo.empty()) {
                 // Every page of the group names the disease of the items it shows.
                 pageContext.special = specialItem < itemRecords.size() ? itemRecords[specialItem]
-                                                                       : payer->TokuteiSinryo.back().get();
+                                      : form.firstSpecialRecordOnly ? payer->TokuteiSinryo.front().get()
+                                                                    : payer->TokuteiSinryo.back().get();
                 pageContext.pageSpecialItems = takeNext(specialItems, specialItem, limits.subLines);
             }
             planned.push_back({std::move(pageContext), first});
@@ -275,8 +312,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     for (PlannedPage& plan : planned) {
         plan.context.pageCount = static_cast<int>(planned.size());
         plan.context.pageNumber = ++number;
-        report::Page& page = newPage(document, options);
-        drawValues(page, plan.context, plan.firstLine, static_cast<int>(plan.context.pageLines.size()));
+        report::Page& page = newPage(document, form, options);
+        drawValues(form, page, plan.context, plan.firstLine, static_cast<int>(plan.context.pageLines.size()));
     }
 }
 
@@ -291,12 +328,12 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     for (const auto& group : statement.Groups) {
         const int recipients = static_cast<int>(group->Riyosya.size());
         for (int first = 0; first < recipients; first += officeRecipientsPerPage) {
-            report::Page& page = newPage(document, options);
+            report::Page& page = newPage(document, m_definition, options);
             FieldContext pageContext = context;
             pageContext.officeGroup = group.get();
             pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
             pageContext.pageNumber = ++statementPage;
-            drawValues(page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
+            drawValues(m_definition, page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
         }
     }
 }

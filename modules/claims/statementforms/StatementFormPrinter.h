@@ -18,6 +18,10 @@ class TextMetrics;
 }
 
 namespace statementforms {
+class TextMeasure;
+}
+
+namespace statementforms {
 
 struct PrintOptions {
     bool certificate = false;
@@ -25,6 +29,11 @@ struct PrintOptions {
     // The print mode's mark: 2 and 3 "モニタ印刷", 4 and 5 "試算用".
     int printMode = 0;
     int serviceYM = 0;  // yyyymm; forms whose captions follow the fee revision read it
+    int yosikiCD = 0;   // the statement's form code, for forms of two variants; 0: the form's own
+    // For a printer or a PDF file: the form's rules as one picture (see withRulesAsPicture),
+    // which the output holds once for all pages. A preview keeps them as lines, which stay
+    // sharp at a screen's resolution.
+    bool rulesAsPicture = false;
 };
 
 // The print mode without its mark: 0 preview, anything else print.
@@ -51,14 +60,25 @@ public:
     static int pageCount(const THknRepKaigoSien& statement);
 
 private:
-    std::shared_ptr<const std::vector<report::PageItem>> sheet(const PrintOptions& options);
-    report::Page& newPage(report::Document& document, const PrintOptions& options);
-    void drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount);
+    struct Sheet {
+        const FormDefinition* form;
+        SheetOptions options;
+        bool picture;
+        std::shared_ptr<const std::vector<report::PageItem>> items;
+    };
+    // The definition that prints a statement of the options' form code and month.
+    const FormDefinition& formFor(const PrintOptions& options) const;
+    std::shared_ptr<const std::vector<report::PageItem>> sheet(const FormDefinition& form, const PrintOptions& options);
+    report::Page& newPage(report::Document& document, const FormDefinition& form, const PrintOptions& options);
+    void drawValues(const FormDefinition& form, report::Page& page, const FieldContext& context, int firstItem,
+                    int itemCount);
     report::Document emptyDocument() const;
 
     const FormDefinition& m_definition;
     std::unique_ptr<report::TextMetrics> m_metrics;
-    std::vector<std::pair<SheetOptions, std::shared_ptr<const std::vector<report::PageItem>>>> m_sheets;
+    std::unique_ptr<TextMeasure> m_measure;  // faces and text widths kept from page to page
+    std::size_t m_itemsHint = 0;  // the values the last page drew, to make room for as many
+    std::vector<Sheet> m_sheets;
 };
 
 } // namespace statementforms

@@ -79,6 +79,8 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     options.certificate = request.syomeiMode != 0 && !form.officeStatement;
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
+    options.yosikiCD = request.yosikiCD;
+    options.rulesAsPicture = outputMode(request.printMode) != 0;  // printed, not previewed
     if (form.officeStatement) {
         THknRepKaigoSien statement;
         if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,
@@ -90,7 +92,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
         document = printer.layOut(statement, options);
     } else {
         TMeisaiLoadKey key;
-        key.YosikiCD = form.yosikiCD;
+        key.YosikiCD = request.yosikiCD != 0 ? request.yosikiCD : form.yosikiCD;
         key.RiyosyaID = request.riyosyaID;
         key.JigyosyoCD = request.jigyosyoCD;
         key.SkNengetsu = request.seikyuYM;

@@ -35,6 +35,7 @@ struct StatementRequest {
     int copies = 1;
     int syomeiMode = 0;    // non-zero: a service provision certificate
     int useTanTables = 0;  // forms 3, 4 and 5: the short-stay twin tables
+    int yosikiCD = 0;      // forms of two variants: the form code (care or preventive care); 0: the form's own
     bool allRecipients = false;  // form 7: every confirmed claim of the office
 };
 

@@ -53,14 +53,7 @@ THknRepKyotaku facilityStatement(int lines)
     for (int i = 0; i < lines; ++i)
         addLine(payer, QStringLiteral("短期生活%1").arg(i + 1), QStringLiteral("21") + QString::number(i % 10) + QStringLiteral("111"),
                 QStringLiteral("900"), QStringLiteral("10"), QStringLiteral("9000"));
-    payer.Syukei.TensuGokei = QStringLiteral("12345");
-    payer.Syukei.KohiTensuGokei = QStringLiteral("2000");
-    payer.Syukei.Tanka = QStringLiteral("1050");
-    payer.Syukei.KeikakuTensu = QStringLiteral("13000");
-    payer.Syukei.GendoTensu = QStringLiteral("12000");
-    payer.Syukei.GendogaiTensu = QStringLiteral("345");
-    payer.Syukei.JitNissu = 10;
-    payer.KohiFutan = QStringLiteral("500");
+    setShortStayTotals(payer, 10);
     return statement;
 }
 
@@ -252,7 +245,8 @@ TEST(Form7Test, FiveRecipientsToAPageGroupByGroup)
     for (const int bytes : {48, 49}) {
         THknRepKaigoSien named = officeStatement({1});
         named.Jigyosya.Name = QString(bytes, QLatin1Char('n'));
-        const auto names = printer.layOut(named, {}).pages[0].itemsNamed(QStringLiteral("jigyosyoName"));
+        const report::Document document = printer.layOut(named, {});
+        const auto names = document.pages[0].itemsNamed(QStringLiteral("jigyosyoName"));
         ASSERT_EQ(names.size(), bytes == 49 ? 2u : 1u);
         if (bytes == 49)
             EXPECT_EQ(names[0]->font.pointSizeF(), 6);
@@ -269,9 +263,9 @@ namespace {
 // are those the counting rule gives, and a certificate takes the first payer only.
 TEST(PagingTest, EveryFormPagesAtItsLineLimit)
 {
-    const char* units[] = {"RKR00310", "RKR00410", "RKR00311", "RKR00411", "RKR00511", "RKR00320", "RKR00330",
+    const char* units[] = {"RKR00310", "RKR00410", "RKR00311", "RKR00411", "RKR00511", "RKR00611", "RKR00320", "RKR00330",
                            "RKR00430", "RKR00530", "RKR00312", "RKR00412", "RKR00512", "RKR00313", "RKR00413",
-                           "RKR00513", "RKR00331", "RKR00332"};
+                           "RKR00513", "RKR00331", "RKR00431", "RKR00531", "RKR00332", "RKR00432", "RKR00532"};
     const struct {
         int linesPerPage;
         int statementLines;

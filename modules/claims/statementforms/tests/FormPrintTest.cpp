@@ -245,7 +245,8 @@ TEST_P(Form2Test, PlanOfficeAndTypeNames)
         THknRepKyotaku statement = sampleStatement();
         addColumn(addPayer(statement, {}, {}), QStringLiteral("11"), QString(bytes, QLatin1Char('n')),
                   QStringLiteral("100"), QStringLiteral("1000"));
-        const auto names = printer.layOut(statement, {}).pages.front().itemsNamed(QStringLiteral("serviceSyuruiName"));
+        const report::Document document = printer.layOut(statement, {});
+        const auto names = document.pages.front().itemsNamed(QStringLiteral("serviceSyuruiName"));
         ASSERT_EQ(names.size(), bytes == 19 ? 2u : 1u);
         if (bytes == 19) {
             EXPECT_EQ(names[0]->text().size(), 18);

@@ -3,7 +3,11 @@
 #include "modules/claims/statementforms/DesignPage.h"
 #include "platform/report/tests/Poppler.h"
 
+#include "platform/report/Output.h"
+#include "platform/rtl/DateTime.h"
+
 #include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 
@@ -156,9 +160,149 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
     return *payer.SyuruiSyukei.back();
 }
 
+void setShortStayTotals(THknRepKohiBetu& payer, int days)
+{
+    payer.Syukei.TensuGokei = QStringLiteral("12345");
+    payer.Syukei.KohiTensuGokei = QStringLiteral("2000");
+    payer.Syukei.Tanka = QStringLiteral("1050");
+    payer.Syukei.KeikakuTensu = QStringLiteral("13000");
+    payer.Syukei.GendoTensu = QStringLiteral("12000");
+    payer.Syukei.GendogaiTensu = QStringLiteral("345");
+    payer.Syukei.JitNissu = days;
+    payer.KohiFutan = QStringLiteral("500");
+}
+
+THknRepKinkyuRyoyo& addEmergency(THknRepKohiBetu& payer, int remarks)
+{
+    auto record = std::make_unique<THknRepKinkyuRyoyo>();
+    record->Syobyo[0] = QStringLiteral("肺炎");
+    record->TiryoStart[0] = QStringLiteral("平成17年04月03日");
+    record->TiryoStartDate[0] = rtl::fromQDate(QDate(2005, 4, 3));
+    record->KinkyuSyokei = QStringLiteral("1500");
+    record->KinkyuTensu = QStringLiteral("500");
+    record->KinkyuNissu = QStringLiteral("3");
+    record->GoukeiTensu = QStringLiteral("1500");
+    record->OusinKikan = QString(30, QLatin1Char('k'));
+    record->TuinKikan = QString(31, QLatin1Char('t'));
+    for (int i = 0; i < remarks; ++i)
+        record->Tekiyo.add(QStringLiteral("摘要%1").arg(i + 1));
+    payer.KinkyuRyoyo.push_back(std::move(record));
+    return *payer.KinkyuRyoyo.back();
+}
+
+THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease, int remarks, int items)
+{
+    auto record = std::make_unique<THknRepTokuteiSinryo>();
+    record->Syobyo = disease;
+    record->Tensu[0] = QStringLiteral("250");
+    record->Tensu[2] = QStringLiteral("1200");
+    record->HokenGokei = QStringLiteral("1450");
+    record->KohiGokei = QStringLiteral("300");
+    for (int i = 0; i < remarks; ++i)
+        record->Tekiyo.add(disease + QString::number(i + 1));
+    for (int i = 0; i < items; ++i) {
+        auto item = std::make_unique<TTokuteiMeisai>();
+        item->SikibetuNo = QString::number(10 + i);
+        item->Name = QStringLiteral("特定%1").arg(i + 1);
+        item->Tanisu = QStringLiteral("250");
+        item->HokenKaisu = QStringLiteral("2");
+        item->HokenTanisu = QStringLiteral("500");
+        item->Syobyo = disease;
+        record->Items.push_back(std::move(item));
+    }
+    payer.TokuteiSinryo.push_back(std::move(record));
+    return *payer.TokuteiSinryo.back();
+}
+
+void addResidents(THknRepKohiBetu& payer, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto line = std::make_unique<THknRepTokuteiNyusyosyaMeisai>();
+        line->ServiceName = QStringLiteral("食費%1").arg(i + 1);
+        line->ServiceCode = QStringLiteral("59") + QString::number(i % 10) + QStringLiteral("111");
+        line->HiyoTanka = QStringLiteral("1380");
+        line->FutanGendo = QStringLiteral("390");
+        line->Nissu = QStringLiteral("31");
+        line->Hiyo = QStringLiteral("42780");
+        line->HokenSeikyu = QStringLiteral("30690");
+        line->KohiNissu = QStringLiteral("10");
+        line->KohiFutan = QStringLiteral("1200");
+        line->RiyosyaFutan = QStringLiteral("12090");
+        payer.TokuteiNyusyosya.Lines.push_back(std::move(line));
+    }
+    payer.TokuteiNyusyosya.HiyoGokei = QString::number(42780 * count);
+    payer.TokuteiNyusyosya.HokenSeikyuGokei = QString::number(30690 * count);
+    payer.TokuteiNyusyosya.RiyosyaFutanGokei = QString::number(12090 * count);
+    payer.TokuteiNyusyosya.KohiFutanGokei = QString::number(1200 * count);
+    payer.TokuteiNyusyosya.KohiSeikyu = QStringLiteral("3600");
+    payer.TokuteiNyusyosya.KohiHonninGetugaku = QStringLiteral("1500");
+}
+
+THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QString& type, const QString& remark)
+{
+    auto detail = std::make_unique<THknRepSyafukuKeigenMeisai>();
+    detail->ServiceSyurui = type;
+    detail->JuryoFutan = QStringLiteral("20000");
+    detail->Keigen = QStringLiteral("5000");
+    detail->KeigengoFutan = QStringLiteral("15000");
+    detail->Biko = remark;
+    statement.SyafukuKeigen.push_back(std::move(detail));
+    return *statement.SyafukuKeigen.back();
+}
+
+QStringList sheetTexts(const report::Page& page)
+{
+    QStringList texts;
+    if (page.background)
+        for (const report::PageItem& item : *page.background)
+            if (item.kind == report::ItemKind::Label)
+                texts << item.lines.join(QString());
+    return texts;
+}
+
+QStringList marksOn(const report::Page& page)
+{
+    QStringList names;
+    for (const report::PageItem& item : page.items)
+        if (item.kind == report::ItemKind::Shape)
+            names << item.name;
+    return names;
+}
+
+QStringList valueMarks(const report::Page& page)
+{
+    QStringList marks = marksOn(page);
+    marks.removeAll(QStringLiteral("era3"));
+    marks.removeAll(QStringLiteral("sex2"));
+    marks.sort();
+    return marks;
+}
+
+QStringList sortedNames(const std::vector<const char*>& names)
+{
+    QStringList sorted;
+    for (const char* name : names)
+        sorted << QString::fromLatin1(name);
+    sorted.sort();
+    return sorted;
+}
+
+void expectInBoxes(const FormDefinition& form, const report::Document& document, int page,
+                   const std::vector<BoxCase>& cases)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(form.unit + QStringLiteral(".pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, page);
+    for (const BoxCase& c : cases)
+        EXPECT_EQ(wordsIn(words, digitArea(form, QString::fromUtf8(c.field), c.boxes, 0, c.dy)),
+                  QString::fromUtf8(c.text))
+            << form.unit.toStdString() << " page " << page << " " << c.field << " +" << c.dy;
+}
+
 QString shotPath(const QString& name)
 {
-    const QString folder = QStringLiteral("/tmp/shots/forms53");
+    const QString folder = QStringLiteral("/tmp/shots/forms53b");
     QDir().mkpath(folder);
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }

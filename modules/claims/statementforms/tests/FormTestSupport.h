@@ -43,6 +43,39 @@ THknRepKohiBetuMeisai& addLine(THknRepKohiBetu& payer, const QString& name, cons
 THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, const QString& name,
                                  const QString& units, const QString& price);
 
+// The totals of a short-stay payer group: 12345 units (2000 public) at 1050, 13000 planned,
+// 12000 inside and 345 outside the limit, the days served and a public charge of 500.
+void setShortStayTotals(THknRepKohiBetu& payer, int days);
+
+// An emergency care record (肺炎 from 2005-04-03, 1500 units) with its remark lines; a special
+// medical record of a disease with its remark lines and items.
+THknRepKinkyuRyoyo& addEmergency(THknRepKohiBetu& payer, int remarks);
+THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease, int remarks, int items);
+
+// Specified-resident lines "食費1" ... with their part's totals, and a social-welfare
+// reduction detail of a service type.
+void addResidents(THknRepKohiBetu& payer, int count);
+THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QString& type, const QString& remark);
+
+// The texts the static form of a page prints (a vertical caption's letters joined).
+QStringList sheetTexts(const report::Page& page);
+// The names of the marks (circles and frames) drawn on a page, in drawing order.
+QStringList marksOn(const report::Page& page);
+// The same sorted, without the birth era and sex every sample statement circles.
+QStringList valueMarks(const report::Page& page);
+// The names sorted.
+QStringList sortedNames(const std::vector<const char*>& names);
+
+struct BoxCase {
+    const char* field;
+    int boxes;
+    qreal dy;
+    const char* text;
+};
+// Writes the document to PDF and checks each value inside its boxes on a page.
+void expectInBoxes(const FormDefinition& form, const report::Document& document, int page,
+                   const std::vector<BoxCase>& cases);
+
 // Where the PNG pictures of the forms go to be looked at.
 QString shotPath(const QString& name);
 

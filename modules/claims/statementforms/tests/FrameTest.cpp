@@ -293,5 +293,53 @@ TEST(SheetTest, ShapesStrikesAndShading)
     EXPECT_EQ(claim[2].fill, QColor(Qt::black));
 }
 
+// The rules of a sheet go into one picture of one bit a dot; the shading stays a shape under
+// it and the captions stay texts, in their order.
+TEST(SheetPictureTest, RulesInOnePictureShadingAndCaptionsKept)
+{
+    FormLayout layout;
+    layout.frames.push_back({QRectF(100, 100, 200, 50), 1.0});
+    layout.rules.push_back({QLineF(100, 400, 500, 400), 0.8});
+    layout.shaded.push_back(QRectF(120, 110, 50, 20));
+    Caption first;
+    first.rect = QRectF(100, 200, 100, 16);
+    first.text = QStringLiteral("被保険者");
+    Caption second = first;
+    second.rect.moveTop(220);
+    second.text = QStringLiteral("事業所番号");
+    layout.captions = {first, second};
+    report::TextMetrics metrics;
+    SheetOptions certificate;
+    certificate.certificate = true;
+    for (const bool shaded : {false, true}) {
+        const auto items = withRulesAsPicture(drawSheet(layout, shaded ? certificate : SheetOptions{}, metrics), 300);
+        ASSERT_EQ(items.size(), shaded ? 4u : 3u);
+        std::size_t at = 0;
+        if (shaded) {
+            EXPECT_EQ(items[0].fill, QColor(0xc0, 0xc0, 0xc0));
+            ++at;
+        }
+        const report::PageItem& picture = items[at];
+        ASSERT_EQ(picture.kind, report::ItemKind::Image);
+        EXPECT_EQ(picture.rect, QRectF(0, 0, a4WidthMm, a4LengthMm));
+        EXPECT_EQ(picture.image.format(), QImage::Format_Mono);
+        EXPECT_EQ(picture.image.width(), 2481);
+        EXPECT_EQ(items[at + 1].text(), QStringLiteral("被保険者"));
+        EXPECT_EQ(items[at + 2].text(), QStringLiteral("事業所番号"));
+        // Black on the frame's left edge and on the rule, clear inside the frame and on blank paper.
+        const auto dot = [&](qreal x, qreal y) {
+            return picture.image.pixel(qRound(xToMm(x) / 25.4 * 300), qRound(yToMm(y) / 25.4 * 300));
+        };
+        EXPECT_EQ(dot(100, 125), qRgba(0, 0, 0, 255));
+        EXPECT_EQ(dot(300, 400), qRgba(0, 0, 0, 255));
+        EXPECT_EQ(qAlpha(dot(150, 125)), 0);
+        EXPECT_EQ(qAlpha(dot(600, 700)), 0);
+    }
+    // A sheet without rules is its items as they were.
+    FormLayout captionsOnly;
+    captionsOnly.captions = {first};
+    EXPECT_EQ(withRulesAsPicture(drawSheet(captionsOnly, {}, metrics), 300).size(), 1u);
+}
+
 } // namespace
 } // namespace statementforms

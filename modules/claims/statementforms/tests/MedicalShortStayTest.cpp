@@ -7,7 +7,6 @@
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/Output.h"
-#include "platform/rtl/DateTime.h"
 
 #include <QTemporaryDir>
 
@@ -33,19 +32,7 @@ THknRepKyotaku healthStatement(int lines, int remarks)
     payer.Syukei.Iryohi[0].Seikyu = QStringLiteral("504");
     payer.Syukei.Iryohi[0].Futan = QStringLiteral("56");
     payer.Syukei.JitNissuText = QStringLiteral("6");
-    auto record = std::make_unique<THknRepKinkyuRyoyo>();
-    record->Syobyo[0] = QStringLiteral("肺炎");
-    record->TiryoStart[0] = QStringLiteral("平成17年04月03日");
-    record->TiryoStartDate[0] = rtl::fromQDate(QDate(2005, 4, 3));
-    record->KinkyuSyokei = QStringLiteral("1500");
-    record->KinkyuTensu = QStringLiteral("500");
-    record->KinkyuNissu = QStringLiteral("3");
-    record->GoukeiTensu = QStringLiteral("1500");
-    record->OusinKikan = QString(30, QLatin1Char('k'));
-    record->TuinKikan = QString(31, QLatin1Char('t'));
-    for (int i = 0; i < remarks; ++i)
-        record->Tekiyo.add(QStringLiteral("摘要%1").arg(i + 1));
-    payer.KinkyuRyoyo.push_back(std::move(record));
+    addEmergency(payer, remarks);
     return statement;
 }
 
@@ -135,30 +122,6 @@ TEST_P(Form4Test, CertificateCostsAndBlanks)
 
 INSTANTIATE_TEST_SUITE_P(Revisions, Form4Test, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return form4(info.param).unit.toStdString(); });
-
-THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease, int remarks, int items)
-{
-    auto record = std::make_unique<THknRepTokuteiSinryo>();
-    record->Syobyo = disease;
-    record->Tensu[0] = QStringLiteral("250");
-    record->Tensu[2] = QStringLiteral("1200");
-    record->HokenGokei = QStringLiteral("1450");
-    record->KohiGokei = QStringLiteral("300");
-    for (int i = 0; i < remarks; ++i)
-        record->Tekiyo.add(disease + QString::number(i + 1));
-    for (int i = 0; i < items; ++i) {
-        auto item = std::make_unique<TTokuteiMeisai>();
-        item->SikibetuNo = QString::number(10 + i);
-        item->Name = QStringLiteral("特定%1").arg(i + 1);
-        item->Tanisu = QStringLiteral("250");
-        item->HokenKaisu = QStringLiteral("2");
-        item->HokenTanisu = QStringLiteral("500");
-        item->Syobyo = disease;
-        record->Items.push_back(std::move(item));
-    }
-    payer.TokuteiSinryo.push_back(std::move(record));
-    return *payer.TokuteiSinryo.back();
-}
 
 THknRepKyotaku hospitalStatement(int lines)
 {

@@ -165,6 +165,67 @@ TEST_P(PrintEntryTest, PrintModesChooseOutputAndMark)
     }
 }
 
+// A form of two variants loads and prints the statement of the request's form code.
+TEST_P(PrintEntryTest, FormCodeChoosesTheVariant)
+{
+    const struct {
+        int yosikiCD;
+        int serviceYM;
+        int loaded;
+        const char* title;
+    } cases[] = {{0, 200604, 2, "居宅サービス介護給付費明細書"},
+                 {2, 200604, 2, "居宅サービス介護給付費明細書"},
+                 {32, 200604, 32, "介護予防サービス介護給付費明細書"},
+                 {32, 200603, 32, "居宅サービス介護給付費明細書"}};
+    for (const auto& c : cases) {
+        FormDefinition form = formRKR00611();
+        form.load = [this](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&, const TMeisaiLoadKey& key,
+                           THknRepKyotaku& statement) {
+            loadedKey = key;
+            statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+            return true;
+        };
+        RecordingOutput output;
+        StatementRequest request;
+        request.jigyosyoCD = 2;
+        request.serviceYM = c.serviceYM;
+        request.yosikiCD = c.yosikiCD;
+        ASSERT_TRUE(printStatement(form, database(), {hoken, master}, request, output));
+        EXPECT_EQ(loadedKey.YosikiCD, c.loaded) << c.yosikiCD;
+        ASSERT_EQ(output.previewed.size(), 1u);
+        EXPECT_TRUE(pageTexts(output.previewed.front()).contains(QString::fromUtf8(c.title))) << c.yosikiCD << " " << c.serviceYM;
+    }
+    // A form of one variant keeps its own code.
+    RecordingOutput output;
+    StatementRequest request;
+    request.jigyosyoCD = 2;
+    ASSERT_TRUE(printStatement(form2(true), database(), {hoken, master}, request, output));
+    EXPECT_EQ(loadedKey.YosikiCD, formRKR00310().yosikiCD);
+}
+
+// A printed statement carries its form's rules as one picture; a previewed one as lines.
+TEST_P(PrintEntryTest, PrintedFormsCarryTheirRulesAsOnePicture)
+{
+    const auto pictures = [](const report::Document& document) {
+        int count = 0;
+        document.pages.front().forEachItem(
+            [&](const report::PageItem& item) { count += item.kind == report::ItemKind::Image ? 1 : 0; });
+        return count;
+    };
+    for (const int mode : {0, 1, 2, 3}) {
+        RecordingOutput output;
+        StatementRequest request;
+        request.jigyosyoCD = 2;
+        request.printMode = mode;
+        ASSERT_TRUE(printStatement(form2(true), database(), {hoken, master}, request, output));
+        const bool printed = mode == 1 || mode == 3;
+        ASSERT_EQ(output.printed.size(), printed ? 1u : 0u) << mode;
+        const report::Document& document = printed ? output.printed.front() : output.previewed.front();
+        EXPECT_EQ(pictures(document), printed ? 1 : 0) << mode;
+        EXPECT_TRUE(pageTexts(document).contains(QStringLiteral("様式第二"))) << mode;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PrintEntryTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
