@@ -85,13 +85,7 @@ void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnl
 
 db::RowSet readRows(db::Query& query)
 {
-    query.open();
-    const int count = query.fieldCount();
-    db::RowSet rows(columnsOf(query, count));
-    for (; !query.eof(); query.next())
-        rows.appendRow(rowOf(query, count));
-    query.close();
-    return rows;
+    return fReadRowSet(query);
 }
 
 db::RowSet readStatementRows(db::Query& query, const TSourceSelect& select, const TStatementKey& key)
@@ -110,6 +104,15 @@ TOfficeBatch::TOfficeBatch(db::Query& query, int skNengetsu, int teikyoYM, int j
 bool TOfficeBatch::covers(const TStatementKey& key) const
 {
     return key.SkNengetsu == m_skNengetsu && key.TeikyoYM == m_teikyoYM && key.JigyosyoCD == m_jigyosyoCD;
+}
+
+TBatchMeisaiCsvRows::TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key) : m_batch(batch), m_key(key)
+{
+}
+
+db::RowSet TBatchMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
+{
+    return m_batch.rows(TSourceSelect{select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, false}, m_key);
 }
 
 db::RowSet TOfficeBatch::rows(const TSourceSelect& select, const TStatementKey& key)

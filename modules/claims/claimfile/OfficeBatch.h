@@ -8,6 +8,7 @@
 // it once for every statement of the office and months, keeps the rows by statement, and
 // hands each statement its own rows in the selection's order. Both give the same rows.
 
+#include "modules/claims/engine/MeisaiCsvKihon.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/RowSet.h"
 
@@ -82,6 +83,18 @@ private:
     int m_jigyosyoCD;
     std::map<QString, Selection> m_selections;  // by the office SQL
     int m_reads = 0;
+};
+
+// The basic record's rows of one statement of the batch.
+class TBatchMeisaiCsvRows : public TMeisaiCsvRows {
+public:
+    // The statement must be covered by the batch; both outlive this.
+    TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key);
+    db::RowSet rows(const TMeisaiCsvSelect& select) override;
+
+private:
+    TOfficeBatch& m_batch;
+    const TStatementKey& m_key;
 };
 
 } // namespace claimfile

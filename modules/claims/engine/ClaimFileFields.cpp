@@ -248,6 +248,33 @@ bool fNextRecord(db::Query& query)
     return !query.eof();
 }
 
+db::RowSet fReadRowSet(db::Query& query)
+{
+    try {
+        query.open();
+    } catch (const db::EngineError&) {
+        query.close();
+        throw;
+    }
+    const int count = query.fieldCount();
+    std::vector<db::RowSet::Column> columns;
+    columns.reserve(std::size_t(count));
+    for (int c = 0; c < count; ++c) {
+        const db::Field field = query.field(c);
+        columns.push_back({field.name(), field.isDate()});
+    }
+    db::RowSet rows(std::move(columns));
+    for (; !query.eof(); query.next()) {
+        std::vector<db::Value> row;
+        row.reserve(std::size_t(count));
+        for (int c = 0; c < count; ++c)
+            row.push_back(query.field(c).value());
+        rows.appendRow(std::move(row));
+    }
+    query.close();
+    return rows;
+}
+
 bool openJigyosyoInfoRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)
 {
     query.close();

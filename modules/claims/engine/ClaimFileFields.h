@@ -15,6 +15,7 @@
 // "?", so the line stays well formed, and the record keeps where it happened so that the
 // writer can report it.
 
+#include "platform/db/RowSet.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QByteArray>
@@ -113,6 +114,9 @@ void pGetYokaigoKbnCd(int level, QString& code);
 bool fOpenSql(db::Query& query, const QString& sql);
 // Moves to the next row; true while a row is current.
 bool fNextRecord(db::Query& query);
+// Runs the query (its SQL and parameters set) and gives a copy of its rows; the query is
+// closed afterwards, also when the engine fails (the error reaches the caller).
+db::RowSet fReadRowSet(db::Query& query);
 
 // Opens the office's row of RECEIPT.事業所情報 (short-stay twin with the flag); true when it
 // exists. False after showing M3006 on a database failure.
