@@ -15,7 +15,10 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace db {
 class Query;
@@ -73,15 +76,25 @@ private:
     using StatementId = std::tuple<QString, QString, qint64, qint64>;  // ＩＤ番号, 被保険者番号, 市町村ＣＤ, 様式ＣＤ
     struct Selection {
         db::RowSet Empty;  // the columns, no rows
-        std::map<StatementId, db::RowSet> ByStatement;
+        std::unordered_map<int, db::RowSet> ByStatement;  // by the statement's number
+    };
+    // Selections by their parts, the table first (where they differ most).
+    struct SelectionOrder {
+        bool operator()(const TSourceSelect& a, const TSourceSelect& b) const;
     };
     const Selection& load(const TSourceSelect& select);
+    // The number of the statement within the batch, given at its first sight.
+    int statementNumber(StatementId id);
+    int statementNumber(const TStatementKey& key);
 
     db::Query& m_query;
     int m_skNengetsu;
     int m_teikyoYM;
     int m_jigyosyoCD;
-    std::map<QString, Selection> m_selections;  // by the office SQL
+    std::map<TSourceSelect, Selection, SelectionOrder> m_selections;
+    std::map<StatementId, int> m_statements;
+    // The statement asked for last: its writers ask one after the other.
+    std::optional<std::pair<StatementId, int>> m_lastStatement;
     int m_reads = 0;
 };
 

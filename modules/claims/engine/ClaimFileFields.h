@@ -20,6 +20,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -47,11 +48,23 @@ public:
 
     // Adds one field of ready CP932 bytes by the separator rule.
     void appendField(const QByteArray& field);
+    // Adds one text field: the text's CP932 bytes left-filled with "0" to the width when the
+    // width is above 0, in double quotes, each double quote inside doubled and each CR LF
+    // pair as two blanks; no bytes at all make an empty field.
+    void appendText(QStringView text, int width = 0);
+    // Adds one unquoted field of the value's decimal digits ("-" in front of a negative
+    // value), left-filled with "0" to the width when it is above 0.
+    void appendNumber(qint64 value, int width = 0);
     // The CP932 bytes of the text; characters it cannot hold become "?" and are noted
     // against the field about to be added.
     QByteArray encode(const QString& text);
 
 private:
+    // The separator rule: a comma before every field but the first.
+    void startField();
+    // The bytes of a text field after the comma.
+    void appendQuoted(const char* bytes, qsizetype size, int width);
+
     QByteArray m_bytes;
     bool m_first = true;
     int m_fields = 0;

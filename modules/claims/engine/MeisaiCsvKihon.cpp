@@ -72,7 +72,9 @@ int codeOf(const QString& text)
 
 QString dateText(rtl::TDateTime value)
 {
-    return rtl::formatDateTime(u"yyyymmdd", value);
+    // A day from the year 1000 on is its day key; the formatter for the rest.
+    const int day = rtl::toDayKey(value);
+    return day >= 10000101 ? QString::number(day) : rtl::formatDateTime(u"yyyymmdd", value);
 }
 
 rtl::TDateTime dateOf(const QString& yyyymmdd)
