@@ -111,9 +111,9 @@ TBatchMeisaiCsvRows::TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKe
 {
 }
 
-db::RowSet TBatchMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
+const db::RowSet& TBatchMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
 {
-    return m_batch.rows(TSourceSelect{select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, false}, m_key);
+    return m_batch.rowsOf(TSourceSelect{select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, select.ByOfficeOnly}, m_key);
 }
 
 bool TOfficeBatch::SelectionOrder::operator()(const TSourceSelect& a, const TSourceSelect& b) const
@@ -143,6 +143,11 @@ int TOfficeBatch::statementNumber(const TStatementKey& key)
 }
 
 db::RowSet TOfficeBatch::rows(const TSourceSelect& select, const TStatementKey& key)
+{
+    return rowsOf(select, key);
+}
+
+const db::RowSet& TOfficeBatch::rowsOf(const TSourceSelect& select, const TStatementKey& key)
 {
     const Selection& selection = load(select);
     const int number = select.ByOfficeOnly ? statementNumber(StatementId{}) : statementNumber(key);

@@ -68,6 +68,8 @@ public:
     // The statement's rows of the selection (the statement must be covered); engine errors
     // reach the caller, and the selection is read again at the next request.
     db::RowSet rows(const TSourceSelect& select, const TStatementKey& key);
+    // The same rows in place: they stay while the batch lives.
+    const db::RowSet& rowsOf(const TSourceSelect& select, const TStatementKey& key);
 
     // The statements the batch has run.
     int reads() const { return m_reads; }
@@ -103,7 +105,7 @@ class TBatchMeisaiCsvRows : public TMeisaiCsvRows {
 public:
     // The statement must be covered by the batch; both outlive this.
     TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key);
-    db::RowSet rows(const TMeisaiCsvSelect& select) override;
+    const db::RowSet& rows(const TMeisaiCsvSelect& select) override;
 
 private:
     TOfficeBatch& m_batch;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <stdexcept>
 
@@ -114,58 +115,48 @@ private:
     int m_row;
 };
 
-// The columns, each named after the alias, joined by commas.
-QString columnList(std::initializer_list<QString> names, const QString& alias = {})
+// The position of the column in the rows of a selection of every column.
+int columnOf(const db::RowSet& rows, const QString& name)
 {
-    QString list;
-    for (const QString& name : names) {
-        if (!list.isEmpty())
-            list += QStringLiteral(", ");
-        list += alias + name;
-    }
-    return list;
+    const std::optional<int> index = rows.columnIndex(name);
+    if (!index)
+        throw db::DatabaseError(QStringLiteral("the rows have no column ") + name);
+    return *index;
 }
 
-// The selections of the record. Each enumeration gives the positions of its selection's
-// columns, in the order they are listed.
-
-enum UsageColumn { UStart, UStop, UStopReason, UAdmission, UDischarge, UStayDays, UAwayDays, UAfterCode };
+// The selections of the record. Whole rows are read where the statement's other records
+// read the same table (one read of it serves them all); each enumeration gives the
+// positions of a listed selection's columns, in the order they are listed.
 
 const TMeisaiCsvSelect& usageSelect(bool twin)
 {
-    static const auto make = [](bool shortStay) {
-        return TMeisaiCsvSelect{QStringLiteral("開始年月日, 中止年月日, 中止理由コード, 入所年月日, 退所年月日, 入所実日数, 外泊日数,"
-                                               " 退所後状態コード"),
-                                claims::receiptTable(QStringLiteral("利用状況"), shortStay), {}, {}, {}};
-    };
-    static const TMeisaiCsvSelect selects[2] = {make(false), make(true)};
+    static const TMeisaiCsvSelect selects[2] = {
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用状況"), false), {}, {}, {}},
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用状況"), true), {}, {}, {}}};
     return selects[twin ? 1 : 0];
 }
 
-enum RecipientColumn {
-    RHokensyaNo, RHiHokensyaNo, RBirthDay, RSeibetu, RYokaigo, RNinteiStart, RNinteiEnd, RKyusoti, RKeikakuKbn,
-    RKeikakuCD, RPlanOfficeNo
-};
-
-// The recipient with the exchange number of the care-plan office of the office master (a
-// null office code looks up office 0).
 const TMeisaiCsvSelect& recipientSelect(bool twin)
+{
+    static const TMeisaiCsvSelect selects[2] = {
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), false), {}, {}, {}},
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), true), {}, {}, {}}};
+    return selects[twin ? 1 : 0];
+}
+
+// The care-plan offices of the office's recipients with their exchange numbers in the office
+// master (a null office code looks up office 0).
+enum PlanOfficeColumn { PCode, PNumber };
+
+const TMeisaiCsvSelect& planOfficeSelect(bool twin)
 {
     static const auto make = [](bool shortStay) {
         const QString planOffice = shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ") : QStringLiteral("居宅介護支援事業所CD");
-        const QString columns =
-            columnList({QStringLiteral("保険者番号"), QStringLiteral("被保険者番号"), QStringLiteral("生年月日"), QStringLiteral("性別"),
-                        QStringLiteral("要介護状態区分コード"), QStringLiteral("認定有効期間開始"), QStringLiteral("認定有効期間終了"),
-                        shortStay ? QStringLiteral("旧措置入所者特例コード") : QStringLiteral("旧措置入所者特例CD"),
-                        shortStay ? QStringLiteral("居宅サービス計画作成区分コード") : QStringLiteral("居宅SVC計画作成区分CD"),
-                        planOffice},
-                       QStringLiteral("R."))
-            + QStringLiteral(", M.事業所番号 as 計画事業所番号");
-        return TMeisaiCsvSelect{columns,
+        return TMeisaiCsvSelect{QStringLiteral("distinct M.事業所ＣＤ, M.事業所番号"),
                                 claims::receiptTable(QStringLiteral("利用者情報"), shortStay)
-                                    + QStringLiteral(" R left join BASIC.事業所マスタ M on M.事業所ＣＤ = coalesce(R.") + planOffice
+                                    + QStringLiteral(" R join BASIC.事業所マスタ M on M.事業所ＣＤ = coalesce(R.") + planOffice
                                     + QStringLiteral(", 0)"),
-                                QStringLiteral("R."), {}, {}};
+                                QStringLiteral("R."), {}, {}, true};
     };
     static const TMeisaiCsvSelect selects[2] = {make(false), make(true)};
     return selects[twin ? 1 : 0];
@@ -215,13 +206,10 @@ const TMeisaiCsvSelect& amountSelect(AmountSource source)
     return selects[static_cast<int>(source)];
 }
 
-enum TotalColumn { TOrder, TClaim, TShare, TPublicClaim, TPublicShare };
-
 const TMeisaiCsvSelect& totalsSelect(AmountSource source)
 {
     static const auto make = [](const QString& table) {
-        return TMeisaiCsvSelect{QStringLiteral("適用順位, 請求額, 利用者負担額, 公費請求額, 公費本人負担額"), table, {}, {},
-                                QStringLiteral("適用順位")};
+        return TMeisaiCsvSelect{QStringLiteral("*"), table, {}, {}, QStringLiteral("サービス種類コード, 適用順位")};
     };
     static const TMeisaiCsvSelect selects[3] = {make(claims::receiptTable(QStringLiteral("集計情報"), false)),
                                                 make(claims::receiptTable(QStringLiteral("集計情報"), true)),
@@ -230,19 +218,23 @@ const TMeisaiCsvSelect& totalsSelect(AmountSource source)
 }
 
 // The statement's seven keys, named after the alias, as the condition of its rows.
-QString keyCondition(const QString& alias)
+QString keyCondition(const QString& alias, bool officeOnly)
 {
-    return QStringLiteral(" where %1請求年月 = :SeikyYM and %1サービス提供年月 = :SvsYM and %1事業所ＣＤ = :JigyosyoCD"
-                          " and %1ＩＤ番号 = :RiyousyaID and %1市町村ＣＤ = :SichosonCD and %1被保険者番号 = :HHknsBng"
-                          " and %1様式ＣＤ = :YousikiCD")
-        .arg(alias);
+    QString condition = QStringLiteral(" where %1請求年月 = :SeikyYM and %1サービス提供年月 = :SvsYM and %1事業所ＣＤ = :JigyosyoCD").arg(alias);
+    if (!officeOnly)
+        condition += QStringLiteral(" and %1ＩＤ番号 = :RiyousyaID and %1市町村ＣＤ = :SichosonCD and %1被保険者番号 = :HHknsBng"
+                                    " and %1様式ＣＤ = :YousikiCD")
+                         .arg(alias);
+    return condition;
 }
 
-void bindKeys(db::Query& query, const TMeisaiCsvRequest& request)
+void bindKeys(db::Query& query, const TMeisaiCsvRequest& request, bool officeOnly)
 {
     query.parameter(QStringLiteral("SeikyYM")).setInteger(codeOf(request.SkNengetsu));
     query.parameter(QStringLiteral("SvsYM")).setInteger(codeOf(request.TeikyoYM));
     query.parameter(QStringLiteral("JigyosyoCD")).setInteger(numberOf(request.JigyosyoCD));
+    if (officeOnly)
+        return;
     query.parameter(QStringLiteral("RiyousyaID")).setText(request.RiyosyaKey);
     query.parameter(QStringLiteral("SichosonCD")).setInteger(request.SichosonCD);
     query.parameter(QStringLiteral("HHknsBng")).setText(request.HiHokensyaNo);
@@ -285,9 +277,11 @@ public:
 private:
     void log(const QString& code, const QString& item = {}) { m_logger.fCsvErrLog(item, code, m_request.Mode); }
     // The statement's rows of the selection; an engine error becomes a ReadFailure of the table.
-    db::RowSet read(const QString& table, const TMeisaiCsvSelect& select);
+    const db::RowSet& read(const QString& table, const TMeisaiCsvSelect& select);
     // The statement's service lines, read at the first call.
     const db::RowSet& serviceLines();
+    // The exchange number of the care-plan office in the office master; empty without one.
+    QString planOfficeNumber(int jigyosyoCD);
     // A stop reason or post-discharge code the exchange format knows in the service month.
     bool isValidCode(int code) const;
     void readOnlyLeaveMarker();
@@ -314,12 +308,11 @@ private:
     bool m_hasRecipient = false;
     bool m_nyusyoDaysNull = true;
     bool m_onlyLeave = false;
-    QString m_planOfficeNo;  // of the care-plan office in the office master
-    std::optional<db::RowSet> m_serviceLines;
+    const db::RowSet* m_serviceLines = nullptr;
     TCsvRecord m_line;
 };
 
-db::RowSet KihonRecord::read(const QString& table, const TMeisaiCsvSelect& select)
+const db::RowSet& KihonRecord::read(const QString& table, const TMeisaiCsvSelect& select)
 {
     try {
         return m_rows.rows(select);
@@ -331,8 +324,19 @@ db::RowSet KihonRecord::read(const QString& table, const TMeisaiCsvSelect& selec
 const db::RowSet& KihonRecord::serviceLines()
 {
     if (!m_serviceLines)
-        m_serviceLines = read(QStringLiteral("明細情報"), detailSelect(m_request.ShortStay));
+        m_serviceLines = &read(QStringLiteral("明細情報"), detailSelect(m_request.ShortStay));
     return *m_serviceLines;
+}
+
+QString KihonRecord::planOfficeNumber(int jigyosyoCD)
+{
+    const db::RowSet& offices = read(QStringLiteral("事業所マスタ"), planOfficeSelect(m_request.ShortStay));
+    for (int n = 0; n < offices.rowCount(); ++n) {
+        const StoredRow office(offices, n);
+        if (office.integer(PCode) == jigyosyoCD)
+            return office.text(PNumber);
+    }
+    return {};
 }
 
 bool KihonRecord::isValidCode(int code) const
@@ -351,15 +355,16 @@ void KihonRecord::checkOfficeNumber()
 
 void KihonRecord::readUsage()
 {
-    const db::RowSet rows = read(QStringLiteral("利用状況"), usageSelect(m_request.ShortStay));
+    const db::RowSet& rows = read(QStringLiteral("利用状況"), usageSelect(m_request.ShortStay));
     m_hasUsage = rows.rowCount() > 0;
     if (!m_hasUsage)
         return;
     const StoredRow row(rows, 0);
+    const auto column = [&](const char16_t* name) { return columnOf(rows, QString::fromUtf16(name)); };
     THknDnsKihon& k = m_kihon;
-    k.StartDate = row.date(UStart);
-    k.StopDate = row.date(UStop);
-    k.StopReason = static_cast<int>(row.integer(UStopReason));
+    k.StartDate = row.date(column(u"開始年月日"));
+    k.StopDate = row.date(column(u"中止年月日"));
+    k.StopReason = static_cast<int>(row.integer(column(u"中止理由コード")));
     if ((m_id == QLatin1String("7131") || m_id == QLatin1String("7132")) && !k.StopDate.isEmpty()
         && !isValidCode(k.StopReason))
         log(QStringLiteral("05001"), QStringLiteral("中止理由コード"));
@@ -376,14 +381,15 @@ void KihonRecord::readUsage()
         if (k.StopReason < 1 || k.StopReason > highest)
             log(QStringLiteral("05001"), QStringLiteral("入所前の状況コード"));
     }
-    k.NyusyoDate = row.date(UAdmission);
+    k.NyusyoDate = row.date(column(u"入所年月日"));
     if (isStayRecord(m_id) && k.NyusyoDate.isEmpty())
         log(QStringLiteral("05001"), QStringLiteral("入所年月日"));
-    k.TaisyoDate = row.date(UDischarge);
-    m_nyusyoDaysNull = row.isNull(UStayDays);
-    k.NyusyoDays = row.text(UStayDays);
-    k.GaihakuDays = row.text(UAwayDays);
-    k.AfterTaisyo = static_cast<int>(row.integer(UAfterCode));
+    k.TaisyoDate = row.date(column(u"退所年月日"));
+    const int stayDays = column(u"入所実日数");
+    m_nyusyoDaysNull = row.isNull(stayDays);
+    k.NyusyoDays = row.text(stayDays);
+    k.GaihakuDays = row.text(column(u"外泊日数"));
+    k.AfterTaisyo = static_cast<int>(row.integer(column(u"退所後状態コード")));
 
     if (isFormOf(m_yosikiCD, {7, 8, 9}) && (k.TaisyoDate.isEmpty() || k.TaisyoDate < m_first))
         readOnlyLeaveMarker();
@@ -478,28 +484,31 @@ void KihonRecord::checkFacilityPeriod()
 
 void KihonRecord::readRecipient()
 {
-    const db::RowSet rows = read(QStringLiteral("利用者情報"), recipientSelect(m_request.ShortStay));
+    const db::RowSet& rows = read(QStringLiteral("利用者情報"), recipientSelect(m_request.ShortStay));
     m_hasRecipient = rows.rowCount() > 0;
     if (!m_hasRecipient)
         return;
     const StoredRow row(rows, 0);
+    const auto column = [&](const char16_t* name) { return columnOf(rows, QString::fromUtf16(name)); };
+    const bool twin = m_request.ShortStay;
     THknDnsRiyosya& r = m_kihon.Riyosya;
-    r.HokensyaNo = row.text(RHokensyaNo);
-    r.HiHokensyaNo = row.text(RHiHokensyaNo);
-    const db::Field birth = row.field(RBirthDay);
+    r.HokensyaNo = row.text(column(u"保険者番号"));
+    r.HiHokensyaNo = row.text(column(u"被保険者番号"));
+    const db::Field birth = row.field(column(u"生年月日"));
     r.BirthDay = birth.isNull() ? 0 : birth.asDateTime();
-    const db::Field sex = row.field(RSeibetu);
+    const db::Field sex = row.field(column(u"性別"));
     r.Seibetu = codeOf(sex.asText());
     r.SeibetuSet = !sex.isNull() && r.Seibetu >= 0;
-    r.YokaigoKbn = static_cast<int>(row.integer(RYokaigo));
-    r.NinteiStart = row.date(RNinteiStart);
-    r.NinteiEnd = row.date(RNinteiEnd);
-    const bool kyusotiNull = row.isNull(RKyusoti);
-    r.Kyusoti = static_cast<int>(row.integer(RKyusoti));
-    const bool keikakuKbnNull = row.isNull(RKeikakuKbn);
-    r.KeikakuKbn = static_cast<int>(row.integer(RKeikakuKbn));
-    r.KeikakuJigyosyoCD = static_cast<int>(row.integer(RKeikakuCD));
-    m_planOfficeNo = row.text(RPlanOfficeNo);
+    r.YokaigoKbn = static_cast<int>(row.integer(column(u"要介護状態区分コード")));
+    r.NinteiStart = row.date(column(u"認定有効期間開始"));
+    r.NinteiEnd = row.date(column(u"認定有効期間終了"));
+    const int kyusoti = column(twin ? u"旧措置入所者特例コード" : u"旧措置入所者特例CD");
+    const bool kyusotiNull = row.isNull(kyusoti);
+    r.Kyusoti = static_cast<int>(row.integer(kyusoti));
+    const int keikakuKbn = column(twin ? u"居宅サービス計画作成区分コード" : u"居宅SVC計画作成区分CD");
+    const bool keikakuKbnNull = row.isNull(keikakuKbn);
+    r.KeikakuKbn = static_cast<int>(row.integer(keikakuKbn));
+    r.KeikakuJigyosyoCD = static_cast<int>(row.integer(column(twin ? u"居宅介護支援事業所ＣＤ" : u"居宅介護支援事業所CD")));
 
     if (!fChkMojiType(r.HokensyaNo, 3))
         log(QStringLiteral("05001"), QStringLiteral("保険者番号"));
@@ -547,7 +556,7 @@ void KihonRecord::readAmounts()
         return;
     const bool mainTable = !m_request.ShortStay;
     const bool hNumber = m_kihon.Riyosya.HiHokensyaNo.startsWith(u'H');
-    const db::RowSet rows = read(QStringLiteral("基本情報"), amountSelect(m_amounts));
+    const db::RowSet& rows = read(QStringLiteral("基本情報"), amountSelect(m_amounts));
     for (int n = 0; n < rows.rowCount(); ++n) {
         const StoredRow row(rows, n);
         if (row.integer(AOrder) == 1) {
@@ -642,7 +651,7 @@ void KihonRecord::buildLine(bool allMunicipal)
     pCsvQuote(r.NinteiEnd, line);                                // 18
     if (isCarePlanRecord(m_id) && m_hasRecipient) {              // 19, 20
         pCsvQuote(QString::number(r.KeikakuKbn), line);
-        const QString& planOffice = m_planOfficeNo;
+        const QString planOffice = planOfficeNumber(r.KeikakuJigyosyoCD);
         if (planOffice.isEmpty())
             fCsvAddComma(line);
         else
@@ -730,43 +739,50 @@ void KihonRecord::checkTotals()
     // The totals are compared for the recipient's statement: without its row there is none.
     if (!m_hasRecipient)
         return;
-    const db::RowSet rows = read(QStringLiteral("集計情報"), totalsSelect(m_amounts));
+    const db::RowSet& rows = read(QStringLiteral("集計情報"), totalsSelect(m_amounts));
+    // The sums of each payer's rows, by payer order; a null amount adds nothing, and the rows
+    // of a null payer order are a group of their own after the others (payer 0).
+    struct Sums {
+        qint64 Claim = 0, Share = 0, PublicClaim = 0, PublicShare = 0;
+    };
+    std::map<qint64, Sums> byOrder;
+    std::optional<Sums> nullOrder;
+    const int orderColumn = columnOf(rows, QStringLiteral("適用順位"));
+    const int claimColumn = columnOf(rows, QStringLiteral("請求額"));
+    const int shareColumn = columnOf(rows, QStringLiteral("利用者負担額"));
+    const int publicClaimColumn = columnOf(rows, QStringLiteral("公費請求額"));
+    const int publicShareColumn = columnOf(rows, QStringLiteral("公費本人負担額"));
+    for (int n = 0; n < rows.rowCount(); ++n) {
+        const StoredRow row(rows, n);
+        Sums& sums = row.isNull(orderColumn) ? (nullOrder ? *nullOrder : nullOrder.emplace()) : byOrder[row.integer(orderColumn)];
+        sums.Claim += row.integer(claimColumn);
+        sums.Share += row.integer(shareColumn);
+        sums.PublicClaim += row.integer(publicClaimColumn);
+        sums.PublicShare += row.integer(publicShareColumn);
+    }
+    std::vector<std::pair<qint64, Sums>> groups(byOrder.begin(), byOrder.end());
+    if (nullOrder)
+        groups.emplace_back(0, *nullOrder);
+
     const std::vector<THknDnsKohiBetu>& entries = m_kihon.KohiList;
     const auto amountOf = [&](std::size_t entry, QString THknDnsKohiBetu::*member) {
         return entry < entries.size() ? numberOf(entries[entry].*member) : 0;
     };
-    // The rows come in payer order; each payer's rows are summed (a null amount adds
-    // nothing, a null payer is payer 0 and its rows one group).
-    for (int first = 0; first < rows.rowCount();) {
-        const StoredRow head(rows, first);
-        const bool orderNull = head.isNull(TOrder);
-        const qint64 order = head.integer(TOrder);
-        qint64 claim = 0, share = 0, publicClaim = 0, publicShare = 0;
-        int next = first;
-        for (; next < rows.rowCount(); ++next) {
-            const StoredRow row(rows, next);
-            if (row.isNull(TOrder) != orderNull || row.integer(TOrder) != order)
-                break;
-            claim += row.integer(TClaim);
-            share += row.integer(TShare);
-            publicClaim += row.integer(TPublicClaim);
-            publicShare += row.integer(TPublicShare);
-        }
-        first = next;
+    for (const auto& [order, sums] : groups) {
         if (order >= 4) {
             log(QStringLiteral("08011"));
             break;
         }
         if (order == 1) {
-            if (amountOf(0, &THknDnsKohiBetu::SeikyuGaku) != claim)
+            if (amountOf(0, &THknDnsKohiBetu::SeikyuGaku) != sums.Claim)
                 log(QStringLiteral("08005"));
-            if (amountOf(0, &THknDnsKohiBetu::FutanGaku) != share)
+            if (amountOf(0, &THknDnsKohiBetu::FutanGaku) != sums.Share)
                 log(QStringLiteral("08006"));
         }
         const std::size_t entry = order < 0 ? entries.size() : static_cast<std::size_t>(order);
-        if (amountOf(entry, &THknDnsKohiBetu::SeikyuGaku) != publicClaim)
+        if (amountOf(entry, &THknDnsKohiBetu::SeikyuGaku) != sums.PublicClaim)
             log(QStringLiteral("08007"));
-        if (amountOf(entry, &THknDnsKohiBetu::FutanGaku) != publicShare)
+        if (amountOf(entry, &THknDnsKohiBetu::FutanGaku) != sums.PublicShare)
             log(QStringLiteral("08008"));
     }
 }
@@ -783,14 +799,14 @@ void KihonRecord::logUnencodable()
 
 } // namespace
 
-db::RowSet TStatementMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
+const db::RowSet& TStatementMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
 {
     m_query.close();
     m_query.setSql(QStringLiteral("select ") + select.Columns + QStringLiteral(" from ") + select.From
-                   + keyCondition(select.Alias) + select.Extra
+                   + keyCondition(select.Alias, select.ByOfficeOnly) + select.Extra
                    + (select.OrderBy.isEmpty() ? QString() : QStringLiteral(" order by ") + select.OrderBy));
-    bindKeys(m_query, m_request);
-    return fReadRowSet(m_query);
+    bindKeys(m_query, m_request, select.ByOfficeOnly);
+    return m_read.emplace_back(fReadRowSet(m_query));
 }
 
 bool fMakeMeisaiCsv(TMeisaiCsvRows& rows, db::Query& masterQuery, QIODevice* claimFile, const TMeisaiCsvRequest& request,

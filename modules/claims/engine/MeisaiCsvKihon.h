@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 class QIODevice;
@@ -96,16 +97,18 @@ struct TMeisaiCsvOutputs {
     std::array<QString, 3> KohiFutansyaNo; // public expenses 1-3 as stored, empty when missing
 };
 
-// What the record reads of one claim table for its statement: the columns (their positions
-// are the fields' positions in the rows given back), the table with its joins, the alias the
-// key columns are named with ("R." or empty), further conditions beginning with " and ", and
-// the row order (the columns after "order by", or empty).
+// What the record reads of one claim table for its statement: the columns ("*" or a list
+// whose positions are the fields' positions in the rows given back), the table with its
+// joins, the alias the key columns are named with ("R." or empty), further conditions
+// beginning with " and ", and the row order (the columns after "order by", or empty). By the
+// office only: the rows of the statement's office and months, not of the statement.
 struct TMeisaiCsvSelect {
     QString Columns;
     QString From;
     QString Alias;
     QString Extra;
     QString OrderBy;
+    bool ByOfficeOnly = false;
 };
 
 // Where the record's stored rows come from, for the one statement it is made for: the
@@ -115,20 +118,21 @@ class TMeisaiCsvRows {
 public:
     virtual ~TMeisaiCsvRows() = default;
     // The statement's rows of the selection, in its order, with the selection's columns
-    // only. An engine error reaches the caller.
-    virtual db::RowSet rows(const TMeisaiCsvSelect& select) = 0;
+    // only; they stay while the source lives. An engine error reaches the caller.
+    virtual const db::RowSet& rows(const TMeisaiCsvSelect& select) = 0;
 };
 
 // The statement's own rows: each selection read on the query with the seven key columns of
-// the request bound.
+// the request bound (the three of the office and months for a selection by the office).
 class TStatementMeisaiCsvRows : public TMeisaiCsvRows {
 public:
     TStatementMeisaiCsvRows(db::Query& query, const TMeisaiCsvRequest& request) : m_query(query), m_request(request) {}
-    db::RowSet rows(const TMeisaiCsvSelect& select) override;
+    const db::RowSet& rows(const TMeisaiCsvSelect& select) override;
 
 private:
     db::Query& m_query;
     const TMeisaiCsvRequest& m_request;
+    std::deque<db::RowSet> m_read;  // what was read, kept in place
 };
 
 // True when the record was produced (and in modes 0 and 2 written); false after a database

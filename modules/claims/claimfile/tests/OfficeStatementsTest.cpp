@@ -8,6 +8,7 @@
 
 #include "ClaimFileTest.h"
 #include "ExchangeCsv.h"
+#include "Layouts.h"
 
 #include "modules/claims/claimfile/OfficeStatements.h"
 
@@ -224,10 +225,13 @@ TEST_P(OfficeStatements, BatchWritesWhatEachStatementWrites)
                 EXPECT_FALSE(batch.Findings.isEmpty());
                 continue;
             }
+            // Read back by the test's own reader, every record fits the federation's layout.
             const TExchangeFile parsed = parseExchange(batch.Bytes);
             EXPECT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
-            for (const TExchangeRecord& record : parsed.Records)
+            for (const TExchangeRecord& record : parsed.Records) {
                 kinds.insert(record[1].text());
+                EXPECT_EQ(layoutFaults(record), QStringList()) << record[0].text().toStdString();
+            }
         }
     }
     // The fixture reaches every record kind a statement has.

@@ -373,7 +373,7 @@ TEST_P(KihonRecord, ReadFailureWritesNothing)
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("集計情報")));
 }
 
-// A failed read of the office master is a failed read of the recipient's row, not a
+// A failed read of the office master is a failed read, not a
 // care-plan office without a number: nothing written, nothing logged, one message.
 TEST_P(KihonRecord, FailedPlanOfficeReadWritesNothing)
 {
@@ -386,7 +386,7 @@ TEST_P(KihonRecord, FailedPlanOfficeReadWritesNothing)
     EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
-    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("利用者情報")));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("事業所マスタ")));
 }
 
 // A failed read of the service lines of a facility statement names their table.
