@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -85,13 +86,7 @@ void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnl
 
 db::RowSet readRows(db::Query& query)
 {
-    query.open();
-    const int count = query.fieldCount();
-    db::RowSet rows(columnsOf(query, count));
-    for (; !query.eof(); query.next())
-        rows.appendRow(rowOf(query, count));
-    query.close();
-    return rows;
+    return fReadRowSet(query);
 }
 
 db::RowSet readStatementRows(db::Query& query, const TSourceSelect& select, const TStatementKey& key)
@@ -112,23 +107,60 @@ bool TOfficeBatch::covers(const TStatementKey& key) const
     return key.SkNengetsu == m_skNengetsu && key.TeikyoYM == m_teikyoYM && key.JigyosyoCD == m_jigyosyoCD;
 }
 
+TBatchMeisaiCsvRows::TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key) : m_batch(batch), m_key(key)
+{
+}
+
+const db::RowSet& TBatchMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
+{
+    return m_batch.rowsOf(TSourceSelect{select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, select.ByOfficeOnly}, m_key);
+}
+
+bool TOfficeBatch::SelectionOrder::operator()(const TSourceSelect& a, const TSourceSelect& b) const
+{
+    return std::tie(a.From, a.Alias, a.Extra, a.OrderBy, a.Columns, a.ByOfficeOnly)
+           < std::tie(b.From, b.Alias, b.Extra, b.OrderBy, b.Columns, b.ByOfficeOnly);
+}
+
+int TOfficeBatch::statementNumber(StatementId id)
+{
+    if (m_lastStatement && m_lastStatement->first == id)
+        return m_lastStatement->second;
+    const int number = m_statements.try_emplace(id, int(m_statements.size())).first->second;
+    m_lastStatement.emplace(std::move(id), number);
+    return number;
+}
+
+int TOfficeBatch::statementNumber(const TStatementKey& key)
+{
+    if (m_lastStatement) {
+        const auto& [riyosyaID, hiHokensyaNo, sichosonCD, yosikiCD] = m_lastStatement->first;
+        if (sichosonCD == key.SichosonCD && riyosyaID == key.RiyosyaID && hiHokensyaNo == key.HiHokensyaNo
+            && yosikiCD == key.yosikiCD())
+            return m_lastStatement->second;
+    }
+    return statementNumber(StatementId{key.RiyosyaID, key.HiHokensyaNo, key.SichosonCD, key.yosikiCD()});
+}
+
 db::RowSet TOfficeBatch::rows(const TSourceSelect& select, const TStatementKey& key)
 {
+    return rowsOf(select, key);
+}
+
+const db::RowSet& TOfficeBatch::rowsOf(const TSourceSelect& select, const TStatementKey& key)
+{
     const Selection& selection = load(select);
-    if (select.ByOfficeOnly) {
-        const auto all = selection.ByStatement.find({});
-        return all == selection.ByStatement.end() ? selection.Empty : all->second;
-    }
-    const auto found = selection.ByStatement.find({key.RiyosyaID, key.HiHokensyaNo, key.SichosonCD, key.yosikiCD()});
+    const int number = select.ByOfficeOnly ? statementNumber(StatementId{}) : statementNumber(key);
+    const auto found = selection.ByStatement.find(number);
     return found == selection.ByStatement.end() ? selection.Empty : found->second;
 }
 
 const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
 {
-    const QString sql = select.officeSql();
-    if (const auto known = m_selections.find(sql); known != m_selections.end())
+    if (const auto known = m_selections.find(select); known != m_selections.end())
         return known->second;
 
+    const QString sql = select.officeSql();
     m_query.close();
     m_query.setSql(sql);
     const TStatementKey office{m_skNengetsu, m_teikyoYM, m_jigyosyoCD, {}, {}, 0, {}};
@@ -163,11 +195,11 @@ const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
             };
             id = {text(idColumns[0]), text(idColumns[1]), number(idColumns[2]), number(idColumns[3])};
         }
-        auto [slot, added] = selection.ByStatement.try_emplace(std::move(id), selection.Empty);
+        auto [slot, added] = selection.ByStatement.try_emplace(statementNumber(std::move(id)), selection.Empty);
         slot->second.appendRow(rowOf(m_query, kept));
     }
     m_query.close();
-    return m_selections.emplace(sql, std::move(selection)).first->second;
+    return m_selections.emplace(select, std::move(selection)).first->second;
 }
 
 } // namespace claimfile

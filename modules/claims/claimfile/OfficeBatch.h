@@ -8,13 +8,17 @@
 // it once for every statement of the office and months, keeps the rows by statement, and
 // hands each statement its own rows in the selection's order. Both give the same rows.
 
+#include "modules/claims/engine/MeisaiCsvKihon.h"
 #include "platform/db/RowCursor.h"
 #include "platform/db/RowSet.h"
 
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace db {
 class Query;
@@ -64,6 +68,8 @@ public:
     // The statement's rows of the selection (the statement must be covered); engine errors
     // reach the caller, and the selection is read again at the next request.
     db::RowSet rows(const TSourceSelect& select, const TStatementKey& key);
+    // The same rows in place: they stay while the batch lives.
+    const db::RowSet& rowsOf(const TSourceSelect& select, const TStatementKey& key);
 
     // The statements the batch has run.
     int reads() const { return m_reads; }
@@ -72,16 +78,38 @@ private:
     using StatementId = std::tuple<QString, QString, qint64, qint64>;  // ＩＤ番号, 被保険者番号, 市町村ＣＤ, 様式ＣＤ
     struct Selection {
         db::RowSet Empty;  // the columns, no rows
-        std::map<StatementId, db::RowSet> ByStatement;
+        std::unordered_map<int, db::RowSet> ByStatement;  // by the statement's number
+    };
+    // Selections by their parts, the table first (where they differ most).
+    struct SelectionOrder {
+        bool operator()(const TSourceSelect& a, const TSourceSelect& b) const;
     };
     const Selection& load(const TSourceSelect& select);
+    // The number of the statement within the batch, given at its first sight.
+    int statementNumber(StatementId id);
+    int statementNumber(const TStatementKey& key);
 
     db::Query& m_query;
     int m_skNengetsu;
     int m_teikyoYM;
     int m_jigyosyoCD;
-    std::map<QString, Selection> m_selections;  // by the office SQL
+    std::map<TSourceSelect, Selection, SelectionOrder> m_selections;
+    std::map<StatementId, int> m_statements;
+    // The statement asked for last: its writers ask one after the other.
+    std::optional<std::pair<StatementId, int>> m_lastStatement;
     int m_reads = 0;
+};
+
+// The basic record's rows of one statement of the batch.
+class TBatchMeisaiCsvRows : public TMeisaiCsvRows {
+public:
+    // The statement must be covered by the batch; both outlive this.
+    TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key);
+    const db::RowSet& rows(const TMeisaiCsvSelect& select) override;
+
+private:
+    TOfficeBatch& m_batch;
+    const TStatementKey& m_key;
 };
 
 } // namespace claimfile

@@ -199,7 +199,8 @@ public:
     int write()
     {
         return run([this] {
-            const bool any = openSource({QStringLiteral("DPCコード, 利用者状態等コード"), QStringLiteral("RECEIPT.利用状況")},
+            // The whole row, as the basic record reads it: one read of the table for both.
+            const bool any = openSource({QStringLiteral("*"), QStringLiteral("RECEIPT.利用状況")},
                                         QStringLiteral("基本摘要"));
             const QString dpc = any ? textOf(rows(), QStringLiteral("DPCコード")) : QString();
             const QString state = any ? textOf(rows(), QStringLiteral("利用者状態等コード")) : QString();

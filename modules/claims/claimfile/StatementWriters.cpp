@@ -2,6 +2,7 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/claimfile/DetailRecords.h"
+#include "modules/claims/claimfile/OfficeBatch.h"
 #include "modules/claims/claimfile/StatementRecordKinds.h"
 #include "modules/claims/engine/MeisaiCsvKihon.h"
 
@@ -184,15 +185,20 @@ bool fMakeStatementCsv(const TStatementContext& context, const TStatementRequest
     basic.RecordID = plan->RecordID;
     basic.Mode = request.Mode;
     basic.ShortStay = twin;
+    const TStatementKey key{request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.RiyosyaKey,
+                            request.HiHokensyaNo, request.SichosonCD, plan->RecordID};
     TMeisaiCsvOutputs outputs;
-    if (!fMakeMeisaiCsv(context.Main, context.Recipient, request.Mode == 1 ? nullptr : context.ClaimFile, basic, outputs,
-                        context.Logger, context.Master))
+    QIODevice* const basicFile = request.Mode == 1 ? nullptr : context.ClaimFile;
+    if (context.Batch && context.Batch->covers(key)) {
+        TBatchMeisaiCsvRows rows(*context.Batch, key);
+        if (!fMakeMeisaiCsv(rows, context.Main, basicFile, basic, outputs, context.Logger, context.Master))
+            return false;
+    } else if (!fMakeMeisaiCsv(context.Main, context.Recipient, basicFile, basic, outputs, context.Logger, context.Master)) {
         return false;
+    }
 
     TRecordSink sink(context.ClaimFile, request.Mode, context.Logger);
     THeadLookup heads(context.Recipient, context.Batch);
-    const TStatementKey key{request.SkNengetsu, request.TeikyoYM, request.JigyosyoCD, request.RiyosyaKey,
-                            request.HiHokensyaNo, request.SichosonCD, plan->RecordID};
     TNoteFlags flags;
     int details = kWriterEmpty;
     for (const R record : plan->Records) {

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
 
+#include <charconv>
 #include <cmath>
 
 // ---- the record line -----------------------------------------------------------------------
@@ -12,22 +13,28 @@
 void TCsvRecord::begin()
 {
     m_bytes.clear();
+    m_bytes.reserve(256);
     m_first = true;
     m_fields = 0;
     m_unencodable.clear();
 }
 
-void TCsvRecord::appendField(const QByteArray& field)
+void TCsvRecord::startField()
 {
     if (m_first) {
-        m_bytes = field;
+        m_bytes.clear();
         m_first = false;
         m_fields = 1;
     } else {
         m_bytes += ',';
-        m_bytes += field;
         ++m_fields;
     }
+}
+
+void TCsvRecord::appendField(const QByteArray& field)
+{
+    startField();
+    m_bytes += field;
 }
 
 QByteArray TCsvRecord::encode(const QString& text)
@@ -39,40 +46,79 @@ QByteArray TCsvRecord::encode(const QString& text)
     return std::move(encoded.bytes);
 }
 
-namespace {
-
-QByteArray zeroFilled(const QByteArray& bytes, int width)
+void TCsvRecord::appendQuoted(const char* bytes, qsizetype size, int width)
 {
-    const qsizetype missing = width - bytes.size();
-    return missing > 0 ? QByteArray(missing, '0') + bytes : bytes;
-}
-
-// A text field of CP932 bytes: quotes doubled, CR LF pairs as two blanks; an empty text is
-// an empty field.
-QByteArray quotedField(const QByteArray& bytes)
-{
-    if (bytes.isEmpty())
-        return {};
-    QByteArray field;
-    field.reserve(bytes.size() + 2);
-    field += '"';
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const qsizetype fill = width > size ? width - size : 0;
+    if (size + fill == 0)
+        return;
+    m_bytes += '"';
+    if (fill > 0)
+        m_bytes.append(fill, '0');
+    for (qsizetype i = 0; i < size; ++i) {
         const char byte = bytes[i];
         if (byte == '"') {
-            field += "\"\"";
-        } else if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            field += "  ";
+            m_bytes += "\"\"";
+        } else if (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
+            m_bytes += "  ";
             ++i;
         } else {
-            field += byte;
+            m_bytes += byte;
         }
     }
-    field += '"';
-    return field;
+    m_bytes += '"';
 }
+
+void TCsvRecord::appendText(QStringView text, int width)
+{
+    // Text of ASCII characters is its own CP932 bytes: the common case needs no encoding.
+    bool ascii = true;
+    for (const QChar character : text) {
+        if (character.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii) {
+        char buffer[64];
+        const qsizetype size = text.size();
+        if (size <= qsizetype(sizeof buffer)) {
+            for (qsizetype i = 0; i < size; ++i)
+                buffer[i] = static_cast<char>(text[i].unicode());
+            startField();
+            appendQuoted(buffer, size, width);
+            return;
+        }
+    }
+    // Unmappable characters are noted against the field about to be added.
+    const QByteArray bytes = encode(text.toString());
+    startField();
+    appendQuoted(bytes.constData(), bytes.size(), width);
+}
+
+void TCsvRecord::appendNumber(qint64 value, int width)
+{
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    const qsizetype size = end.ptr - digits;
+    startField();
+    if (width > size)
+        m_bytes.append(width - size, '0');
+    m_bytes.append(digits, size);
+}
+
+namespace {
 
 QByteArray dateField(const QString& pattern, rtl::TDateTime value)
 {
+    // The common pattern of a day from the year 1000 on, without the general formatter.
+    const int day = pattern == QLatin1String("yyyymmdd") ? rtl::toDayKey(value) : 0;
+    if (day >= 10000101) {
+        char text[10];
+        text[0] = '"';
+        std::to_chars(text + 1, text + 9, day);
+        text[9] = '"';
+        return QByteArray(text, 10);
+    }
     return '"' + rtl::formatDateTime(pattern, value).toLatin1() + '"';
 }
 
@@ -87,7 +133,7 @@ void fCsvAddComma(TCsvRecord& line)
 
 void pCsvIntField(qint64 value, TCsvRecord& line)
 {
-    line.appendField(fInt64ToStr(value).toLatin1());
+    line.appendNumber(value);
 }
 
 void pCsvInt64Field(TCsvRecord& line, qint64 value)
@@ -97,7 +143,7 @@ void pCsvInt64Field(TCsvRecord& line, qint64 value)
 
 void pCsvIntZeroPad(qint64 value, TCsvRecord& line, int width)
 {
-    line.appendField(zeroFilled(fInt64ToStr(value).toLatin1(), width));
+    line.appendNumber(value, width);
 }
 
 void pCsvFieldNumber(const db::Query& query, const QString& column, TCsvRecord& line)
@@ -118,17 +164,17 @@ void pCsvFieldText(const db::Query& query, const QString& column, TCsvRecord& li
         fCsvAddComma(line);
         return;
     }
-    line.appendField(quotedField(zeroFilled(line.encode(field.asText()), width)));
+    line.appendText(field.asText(), width);
 }
 
 void pCsvZeroPadText(const QString& text, TCsvRecord& line, int width)
 {
-    line.appendField(quotedField(zeroFilled(line.encode(text), width)));
+    line.appendText(text, width);
 }
 
 void pCsvQuote(const QString& text, TCsvRecord& line)
 {
-    line.appendField(quotedField(line.encode(text)));
+    line.appendText(text);
 }
 
 void pCsvFieldDate(const db::Query& query, const QString& column, TCsvRecord& line)
@@ -246,6 +292,33 @@ bool fNextRecord(db::Query& query)
 {
     query.next();
     return !query.eof();
+}
+
+db::RowSet fReadRowSet(db::Query& query)
+{
+    try {
+        query.open();
+    } catch (const db::EngineError&) {
+        query.close();
+        throw;
+    }
+    const int count = query.fieldCount();
+    std::vector<db::RowSet::Column> columns;
+    columns.reserve(std::size_t(count));
+    for (int c = 0; c < count; ++c) {
+        const db::Field field = query.field(c);
+        columns.push_back({field.name(), field.isDate()});
+    }
+    db::RowSet rows(std::move(columns));
+    for (; !query.eof(); query.next()) {
+        std::vector<db::Value> row;
+        row.reserve(std::size_t(count));
+        for (int c = 0; c < count; ++c)
+            row.push_back(query.field(c).value());
+        rows.appendRow(std::move(row));
+    }
+    query.close();
+    return rows;
 }
 
 bool openJigyosyoInfoRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)

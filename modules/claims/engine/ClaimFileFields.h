@@ -15,10 +15,12 @@
 // "?", so the line stays well formed, and the record keeps where it happened so that the
 // writer can report it.
 
+#include "platform/db/RowSet.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -46,11 +48,23 @@ public:
 
     // Adds one field of ready CP932 bytes by the separator rule.
     void appendField(const QByteArray& field);
+    // Adds one text field: the text's CP932 bytes left-filled with "0" to the width when the
+    // width is above 0, in double quotes, each double quote inside doubled and each CR LF
+    // pair as two blanks; no bytes at all make an empty field.
+    void appendText(QStringView text, int width = 0);
+    // Adds one unquoted field of the value's decimal digits ("-" in front of a negative
+    // value), left-filled with "0" to the width when it is above 0.
+    void appendNumber(qint64 value, int width = 0);
     // The CP932 bytes of the text; characters it cannot hold become "?" and are noted
     // against the field about to be added.
     QByteArray encode(const QString& text);
 
 private:
+    // The separator rule: a comma before every field but the first.
+    void startField();
+    // The bytes of a text field after the comma.
+    void appendQuoted(const char* bytes, qsizetype size, int width);
+
     QByteArray m_bytes;
     bool m_first = true;
     int m_fields = 0;
@@ -113,6 +127,9 @@ void pGetYokaigoKbnCd(int level, QString& code);
 bool fOpenSql(db::Query& query, const QString& sql);
 // Moves to the next row; true while a row is current.
 bool fNextRecord(db::Query& query);
+// Runs the query (its SQL and parameters set) and gives a copy of its rows; the query is
+// closed afterwards, also when the engine fails (the error reaches the caller).
+db::RowSet fReadRowSet(db::Query& query);
 
 // Opens the office's row of RECEIPT.事業所情報 (short-stay twin with the flag); true when it
 // exists. False after showing M3006 on a database failure.

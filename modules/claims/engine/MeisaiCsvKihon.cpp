@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -71,26 +73,9 @@ int codeOf(const QString& text)
 
 QString dateText(rtl::TDateTime value)
 {
-    return rtl::formatDateTime(u"yyyymmdd", value);
-}
-
-// A stored date as yyyymmdd; empty when null.
-QString storedDate(const db::Query& query, const QString& column)
-{
-    const db::Field field = query.field(column);
-    return field.isNull() ? QString() : dateText(field.asDateTime());
-}
-
-QString storedText(const db::Query& query, const QString& column)
-{
-    const db::Field field = query.field(column);
-    return field.isNull() ? QString() : field.asText();
-}
-
-int storedInt(const db::Query& query, const QString& column)
-{
-    const db::Field field = query.field(column);
-    return field.isNull() ? 0 : static_cast<int>(field.asInteger());
+    // A day from the year 1000 on is its day key; the formatter for the rest.
+    const int day = rtl::toDayKey(value);
+    return day >= 10000101 ? QString::number(day) : rtl::formatDateTime(u"yyyymmdd", value);
 }
 
 rtl::TDateTime dateOf(const QString& yyyymmdd)
@@ -99,11 +84,161 @@ rtl::TDateTime dateOf(const QString& yyyymmdd)
     return date ? *date : 0;
 }
 
-// The statement's service lines of the main payer (all lines in the twin).
-QString detailSql(const QString& table, bool shortStay, const QString& condition)
+// One stored row of a selection, its fields by their position in the selection's columns.
+class StoredRow {
+public:
+    StoredRow(const db::RowSet& rows, int row) : m_rows(rows), m_row(row) {}
+
+    db::Field field(int column) const { return m_rows.field(m_row, column); }
+    bool isNull(int column) const { return field(column).isNull(); }
+    // Empty when null.
+    QString text(int column) const
+    {
+        const db::Field stored = field(column);
+        return stored.isNull() ? QString() : stored.asText();
+    }
+    // 0 when null.
+    qint64 integer(int column) const
+    {
+        const db::Field stored = field(column);
+        return stored.isNull() ? 0 : stored.asInteger();
+    }
+    // yyyymmdd; empty when null.
+    QString date(int column) const
+    {
+        const db::Field stored = field(column);
+        return stored.isNull() ? QString() : dateText(stored.asDateTime());
+    }
+
+private:
+    const db::RowSet& m_rows;
+    int m_row;
+};
+
+// The position of the column in the rows of a selection of every column.
+int columnOf(const db::RowSet& rows, const QString& name)
 {
-    return QStringLiteral("select サービス項目コード, 日数回数 from ") + table + condition
-           + (shortStay ? QString() : QStringLiteral(" and 適用順位 = 1"));
+    const std::optional<int> index = rows.columnIndex(name);
+    if (!index)
+        throw db::DatabaseError(QStringLiteral("the rows have no column ") + name);
+    return *index;
+}
+
+// The selections of the record. Whole rows are read where the statement's other records
+// read the same table (one read of it serves them all); each enumeration gives the
+// positions of a listed selection's columns, in the order they are listed.
+
+const TMeisaiCsvSelect& usageSelect(bool twin)
+{
+    static const TMeisaiCsvSelect selects[2] = {
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用状況"), false), {}, {}, {}},
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用状況"), true), {}, {}, {}}};
+    return selects[twin ? 1 : 0];
+}
+
+const TMeisaiCsvSelect& recipientSelect(bool twin)
+{
+    static const TMeisaiCsvSelect selects[2] = {
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), false), {}, {}, {}},
+        {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), true), {}, {}, {}}};
+    return selects[twin ? 1 : 0];
+}
+
+// The care-plan offices of the office's recipients with their exchange numbers in the office
+// master (a null office code looks up office 0).
+enum PlanOfficeColumn { PCode, PNumber };
+
+const TMeisaiCsvSelect& planOfficeSelect(bool twin)
+{
+    static const auto make = [](bool shortStay) {
+        const QString planOffice = shortStay ? QStringLiteral("居宅介護支援事業所ＣＤ") : QStringLiteral("居宅介護支援事業所CD");
+        return TMeisaiCsvSelect{QStringLiteral("distinct M.事業所ＣＤ, M.事業所番号"),
+                                claims::receiptTable(QStringLiteral("利用者情報"), shortStay)
+                                    + QStringLiteral(" R join BASIC.事業所マスタ M on M.事業所ＣＤ = coalesce(R.") + planOffice
+                                    + QStringLiteral(", 0)"),
+                                QStringLiteral("R."), {}, {}, true};
+    };
+    static const TMeisaiCsvSelect selects[2] = {make(false), make(true)};
+    return selects[twin ? 1 : 0];
+}
+
+// The statement's service lines of the main payer (all lines in the twin).
+enum DetailColumn { DItemCode, DCount };
+
+const TMeisaiCsvSelect& detailSelect(bool twin)
+{
+    static const auto make = [](bool shortStay) {
+        return TMeisaiCsvSelect{QStringLiteral("サービス項目コード, 日数回数"), claims::receiptTable(QStringLiteral("明細情報"), shortStay),
+                                {}, shortStay ? QString() : QStringLiteral(" and 適用順位 = 1"), {}};
+    };
+    static const TMeisaiCsvSelect selects[2] = {make(false), make(true)};
+    return selects[twin ? 1 : 0];
+}
+
+// The tables of the amounts and the totals: the statement's, its twin's, or the views of the
+// care-management statements that leave out the rows of order 9 and above.
+enum class AmountSource { Main, Twin, SumView };
+
+AmountSource amountSource(const QString& recordID, bool twin)
+{
+    if (twin)
+        return AmountSource::Twin;
+    return recordID == QLatin1String("8171") ? AmountSource::SumView : AmountSource::Main;
+}
+
+enum AmountColumn {
+    AOrder, ARate, ATensu, AClaim, AShare, AEmergency, ASpecial, AMeal, KPayer, KRecipient, KRate, KTensu, KClaim,
+    KShare, KEmergency, KSpecial, KMeal
+};
+
+const TMeisaiCsvSelect& amountSelect(AmountSource source)
+{
+    static const auto make = [](const QString& table) {
+        return TMeisaiCsvSelect{QStringLiteral("適用順位, 保険給付率, サービス点数, 保険請求額, 保険利用者負担額, 保険緊急療養合計額,"
+                                               " 保険特定診療合計額, 保険食事提供費請求額, 公費負担者番号, 公費受給者番号, 公費給付率,"
+                                               " 公費サービス点数, 公費請求額, 公費本人負担額, 公費緊急療養合計額, 公費特定診療合計額,"
+                                               " 公費食事提供費請求分"),
+                                table, {}, {}, QStringLiteral("適用順位")};
+    };
+    static const TMeisaiCsvSelect selects[3] = {make(claims::receiptTable(QStringLiteral("基本情報"), false)),
+                                                make(claims::receiptTable(QStringLiteral("基本情報"), true)),
+                                                make(QStringLiteral("RECEIPT.基本情報_計VIEW"))};
+    return selects[static_cast<int>(source)];
+}
+
+const TMeisaiCsvSelect& totalsSelect(AmountSource source)
+{
+    static const auto make = [](const QString& table) {
+        return TMeisaiCsvSelect{QStringLiteral("*"), table, {}, {}, QStringLiteral("サービス種類コード, 適用順位")};
+    };
+    static const TMeisaiCsvSelect selects[3] = {make(claims::receiptTable(QStringLiteral("集計情報"), false)),
+                                                make(claims::receiptTable(QStringLiteral("集計情報"), true)),
+                                                make(QStringLiteral("RECEIPT.集計情報_計VIEW"))};
+    return selects[static_cast<int>(source)];
+}
+
+// The statement's seven keys, named after the alias, as the condition of its rows.
+QString keyCondition(const QString& alias, bool officeOnly)
+{
+    QString condition = QStringLiteral(" where %1請求年月 = :SeikyYM and %1サービス提供年月 = :SvsYM and %1事業所ＣＤ = :JigyosyoCD").arg(alias);
+    if (!officeOnly)
+        condition += QStringLiteral(" and %1ＩＤ番号 = :RiyousyaID and %1市町村ＣＤ = :SichosonCD and %1被保険者番号 = :HHknsBng"
+                                    " and %1様式ＣＤ = :YousikiCD")
+                         .arg(alias);
+    return condition;
+}
+
+void bindKeys(db::Query& query, const TMeisaiCsvRequest& request, bool officeOnly)
+{
+    query.parameter(QStringLiteral("SeikyYM")).setInteger(codeOf(request.SkNengetsu));
+    query.parameter(QStringLiteral("SvsYM")).setInteger(codeOf(request.TeikyoYM));
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(numberOf(request.JigyosyoCD));
+    if (officeOnly)
+        return;
+    query.parameter(QStringLiteral("RiyousyaID")).setText(request.RiyosyaKey);
+    query.parameter(QStringLiteral("SichosonCD")).setInteger(request.SichosonCD);
+    query.parameter(QStringLiteral("HHknsBng")).setText(request.HiHokensyaNo);
+    query.parameter(QStringLiteral("YousikiCD")).setInteger(fGetYosikiCd(request.RecordID));
 }
 
 // A failure of one of the reading steps: shown with the step's table, the record given up.
@@ -112,24 +247,13 @@ struct ReadFailure {
     QString table;
 };
 
-// Runs one reading step; an engine error becomes a ReadFailure of that table.
-template <class Step>
-void readStep(const QString& table, Step&& step)
-{
-    try {
-        step();
-    } catch (const db::EngineError& error) {
-        throw ReadFailure{error, table};
-    }
-}
-
 // The record of one statement, built by one call.
 class KihonRecord {
 public:
-    KihonRecord(db::Query& query1, db::Query& query2, const TMeisaiCsvRequest& request, TCsvErrLogger& logger)
-        : m_query(query1), m_detailQuery(query2), m_request(request), m_logger(logger),
-          m_id(request.RecordID), m_yosikiCD(fGetYosikiCd(request.RecordID)),
-          m_teikyoYM(codeOf(request.TeikyoYM))
+    KihonRecord(TMeisaiCsvRows& rows, const TMeisaiCsvRequest& request, TCsvErrLogger& logger)
+        : m_rows(rows), m_request(request), m_logger(logger), m_id(request.RecordID),
+          m_yosikiCD(fGetYosikiCd(request.RecordID)), m_teikyoYM(codeOf(request.TeikyoYM)),
+          m_amounts(amountSource(request.RecordID, request.ShortStay))
     {
         const int year = m_teikyoYM / 100;
         const int month = m_teikyoYM % 100;
@@ -139,7 +263,6 @@ public:
         m_last = dateText(m_lastDay);
     }
 
-    void readRecipientKeys();
     void checkOfficeNumber();
     void readUsage();
     void readRecipient();
@@ -153,10 +276,12 @@ public:
 
 private:
     void log(const QString& code, const QString& item = {}) { m_logger.fCsvErrLog(item, code, m_request.Mode); }
-    QString table(const QString& name) const { return claims::receiptTable(name, m_request.ShortStay); }
-    // The statement's seven keys, bound under the reading steps' names.
-    QString keyCondition(const QString& alias = {}) const;
-    void bindKeys(db::Query& query) const;
+    // The statement's rows of the selection; an engine error becomes a ReadFailure of the table.
+    const db::RowSet& read(const QString& table, const TMeisaiCsvSelect& select);
+    // The statement's service lines, read at the first call.
+    const db::RowSet& serviceLines();
+    // The exchange number of the care-plan office in the office master; empty without one.
+    QString planOfficeNumber(int jigyosyoCD);
     // A stop reason or post-discharge code the exchange format knows in the service month.
     bool isValidCode(int code) const;
     void readOnlyLeaveMarker();
@@ -166,13 +291,13 @@ private:
     void checkFacilityPeriod();
     void appendEntryFields(bool allMunicipal);
 
-    db::Query& m_query;
-    db::Query& m_detailQuery;
+    TMeisaiCsvRows& m_rows;
     const TMeisaiCsvRequest& m_request;
     TCsvErrLogger& m_logger;
     const QString m_id;
     const int m_yosikiCD;
     const int m_teikyoYM;
+    const AmountSource m_amounts;
     rtl::TDateTime m_firstDay = 0;
     rtl::TDateTime m_lastDay = 0;
     QString m_first;
@@ -183,28 +308,35 @@ private:
     bool m_hasRecipient = false;
     bool m_nyusyoDaysNull = true;
     bool m_onlyLeave = false;
-    QString m_keySichoson;   // municipality and insured number of the stored recipient row
-    QString m_keyInsured;
+    const db::RowSet* m_serviceLines = nullptr;
     TCsvRecord m_line;
 };
 
-QString KihonRecord::keyCondition(const QString& alias) const
+const db::RowSet& KihonRecord::read(const QString& table, const TMeisaiCsvSelect& select)
 {
-    return QStringLiteral(" where %1請求年月 = :SeikyYM and %1サービス提供年月 = :SvsYM and %1事業所ＣＤ = :JigyosyoCD"
-                          " and %1ＩＤ番号 = :RiyousyaID and %1市町村ＣＤ = :SichosonCD and %1被保険者番号 = :HHknsBng"
-                          " and %1様式ＣＤ = :YousikiCD")
-        .arg(alias);
+    try {
+        return m_rows.rows(select);
+    } catch (const db::EngineError& error) {
+        throw ReadFailure{error, table};
+    }
 }
 
-void KihonRecord::bindKeys(db::Query& query) const
+const db::RowSet& KihonRecord::serviceLines()
 {
-    query.parameter(QStringLiteral("SeikyYM")).setInteger(codeOf(m_request.SkNengetsu));
-    query.parameter(QStringLiteral("SvsYM")).setInteger(m_teikyoYM);
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(numberOf(m_request.JigyosyoCD));
-    query.parameter(QStringLiteral("RiyousyaID")).setText(m_request.RiyosyaKey);
-    query.parameter(QStringLiteral("SichosonCD")).setInteger(m_request.SichosonCD);
-    query.parameter(QStringLiteral("HHknsBng")).setText(m_request.HiHokensyaNo);
-    query.parameter(QStringLiteral("YousikiCD")).setInteger(m_yosikiCD);
+    if (!m_serviceLines)
+        m_serviceLines = &read(QStringLiteral("明細情報"), detailSelect(m_request.ShortStay));
+    return *m_serviceLines;
+}
+
+QString KihonRecord::planOfficeNumber(int jigyosyoCD)
+{
+    const db::RowSet& offices = read(QStringLiteral("事業所マスタ"), planOfficeSelect(m_request.ShortStay));
+    for (int n = 0; n < offices.rowCount(); ++n) {
+        const StoredRow office(offices, n);
+        if (office.integer(PCode) == jigyosyoCD)
+            return office.text(PNumber);
+    }
+    return {};
 }
 
 bool KihonRecord::isValidCode(int code) const
@@ -215,16 +347,6 @@ bool KihonRecord::isValidCode(int code) const
     return code == 1 || (code >= 3 && code <= highest);
 }
 
-void KihonRecord::readRecipientKeys()
-{
-    if (fOpenRiyosyaInfo(m_query, m_request.JigyosyoCD, codeOf(m_request.SkNengetsu), m_teikyoYM, m_request.RiyosyaKey,
-                         m_request.HiHokensyaNo, m_request.SichosonCD, m_yosikiCD, m_request.ShortStay)) {
-        m_keySichoson = m_query.field(QStringLiteral("市町村ＣＤ")).asText();
-        m_keyInsured = m_query.field(QStringLiteral("被保険者番号")).asText();
-    }
-    m_query.close();
-}
-
 void KihonRecord::checkOfficeNumber()
 {
     if (!fChkMojiType(m_request.JigyosyoNo, 3))
@@ -233,66 +355,59 @@ void KihonRecord::checkOfficeNumber()
 
 void KihonRecord::readUsage()
 {
-    readStep(QStringLiteral("利用状況"), [&] {
-        m_query.close();
-        m_query.setSql(QStringLiteral("select 開始年月日, 中止年月日, 中止理由コード, 入所年月日, 退所年月日, 入所実日数,"
-                                      " 外泊日数, 退所後状態コード from ")
-                       + table(QStringLiteral("利用状況")) + keyCondition());
-        bindKeys(m_query);
-        m_query.open();
-        m_hasUsage = !m_query.eof();
-        if (!m_hasUsage) {
-            m_query.close();
-            return;
-        }
-        THknDnsKihon& k = m_kihon;
-        k.StartDate = storedDate(m_query, QStringLiteral("開始年月日"));
-        k.StopDate = storedDate(m_query, QStringLiteral("中止年月日"));
-        k.StopReason = storedInt(m_query, QStringLiteral("中止理由コード"));
-        if ((m_id == QLatin1String("7131") || m_id == QLatin1String("7132")) && !k.StopDate.isEmpty()
-            && !isValidCode(k.StopReason))
-            log(QStringLiteral("05001"), QStringLiteral("中止理由コード"));
-        if (isFormOf(m_yosikiCD, {1, 22, 23})) {
-            if (!k.StartDate.isEmpty() && k.StartDate > m_last)
-                log(QStringLiteral("08001"), QStringLiteral("開始年月日"));
-            if (!k.StopDate.isEmpty() && k.StopDate < m_first)
-                log(QStringLiteral("08001"), QStringLiteral("中止年月日"));
-            if (!k.StartDate.isEmpty() && !k.StopDate.isEmpty() && k.StartDate > k.StopDate)
-                log(QStringLiteral("08001"), QStringLiteral("開始年月日／中止年月日"));
-        }
-        if (fChkSinTeikyo200904(m_teikyoYM) && isFormOf(m_yosikiCD, {5, 7, 8, 9, 62, 63, 64})) {
-            const int highest = fChkSinTeikyo201804(m_teikyoYM) ? 9 : 8;
-            if (k.StopReason < 1 || k.StopReason > highest)
-                log(QStringLiteral("05001"), QStringLiteral("入所前の状況コード"));
-        }
-        k.NyusyoDate = storedDate(m_query, QStringLiteral("入所年月日"));
-        if (isStayRecord(m_id) && k.NyusyoDate.isEmpty())
-            log(QStringLiteral("05001"), QStringLiteral("入所年月日"));
-        k.TaisyoDate = storedDate(m_query, QStringLiteral("退所年月日"));
-        m_nyusyoDaysNull = m_query.field(QStringLiteral("入所実日数")).isNull();
-        k.NyusyoDays = storedText(m_query, QStringLiteral("入所実日数"));
-        k.GaihakuDays = storedText(m_query, QStringLiteral("外泊日数"));
-        k.AfterTaisyo = storedInt(m_query, QStringLiteral("退所後状態コード"));
-        m_query.close();
+    const db::RowSet& rows = read(QStringLiteral("利用状況"), usageSelect(m_request.ShortStay));
+    m_hasUsage = rows.rowCount() > 0;
+    if (!m_hasUsage)
+        return;
+    const StoredRow row(rows, 0);
+    const auto column = [&](const char16_t* name) { return columnOf(rows, QString::fromUtf16(name)); };
+    THknDnsKihon& k = m_kihon;
+    k.StartDate = row.date(column(u"開始年月日"));
+    k.StopDate = row.date(column(u"中止年月日"));
+    k.StopReason = static_cast<int>(row.integer(column(u"中止理由コード")));
+    if ((m_id == QLatin1String("7131") || m_id == QLatin1String("7132")) && !k.StopDate.isEmpty()
+        && !isValidCode(k.StopReason))
+        log(QStringLiteral("05001"), QStringLiteral("中止理由コード"));
+    if (isFormOf(m_yosikiCD, {1, 22, 23})) {
+        if (!k.StartDate.isEmpty() && k.StartDate > m_last)
+            log(QStringLiteral("08001"), QStringLiteral("開始年月日"));
+        if (!k.StopDate.isEmpty() && k.StopDate < m_first)
+            log(QStringLiteral("08001"), QStringLiteral("中止年月日"));
+        if (!k.StartDate.isEmpty() && !k.StopDate.isEmpty() && k.StartDate > k.StopDate)
+            log(QStringLiteral("08001"), QStringLiteral("開始年月日／中止年月日"));
+    }
+    if (fChkSinTeikyo200904(m_teikyoYM) && isFormOf(m_yosikiCD, {5, 7, 8, 9, 62, 63, 64})) {
+        const int highest = fChkSinTeikyo201804(m_teikyoYM) ? 9 : 8;
+        if (k.StopReason < 1 || k.StopReason > highest)
+            log(QStringLiteral("05001"), QStringLiteral("入所前の状況コード"));
+    }
+    k.NyusyoDate = row.date(column(u"入所年月日"));
+    if (isStayRecord(m_id) && k.NyusyoDate.isEmpty())
+        log(QStringLiteral("05001"), QStringLiteral("入所年月日"));
+    k.TaisyoDate = row.date(column(u"退所年月日"));
+    const int stayDays = column(u"入所実日数");
+    m_nyusyoDaysNull = row.isNull(stayDays);
+    k.NyusyoDays = row.text(stayDays);
+    k.GaihakuDays = row.text(column(u"外泊日数"));
+    k.AfterTaisyo = static_cast<int>(row.integer(column(u"退所後状態コード")));
 
-        if (isFormOf(m_yosikiCD, {7, 8, 9}) && (k.TaisyoDate.isEmpty() || k.TaisyoDate < m_first))
-            readOnlyLeaveMarker();
-        if (fChkSinTeikyo200604(m_teikyoYM) && isFormOf(m_yosikiCD, {7, 8, 9}))
-            checkNutritionDays();
-        if (isShortStayRecord(m_id)) {
-            checkStayDates();
-            checkShortStayLength();
-        } else if (isFacilityRecord(m_id)) {
-            checkStayDates();
-            if (m_nyusyoDaysNull)
-                log(QStringLiteral("05001"), QStringLiteral("入所実日数"));
-            if (numberOf(k.NyusyoDays) == 0 && numberOf(k.GaihakuDays) == 0 && !m_onlyLeave)
-                log(QStringLiteral("05001"), QStringLiteral("入所実日数と外泊日数"));
-            checkFacilityPeriod();
-            if (!k.TaisyoDate.isEmpty() && !isValidCode(k.AfterTaisyo))
-                log(QStringLiteral("05001"), QStringLiteral("退所後状態コード"));
-        }
-    });
+    if (isFormOf(m_yosikiCD, {7, 8, 9}) && (k.TaisyoDate.isEmpty() || k.TaisyoDate < m_first))
+        readOnlyLeaveMarker();
+    if (fChkSinTeikyo200604(m_teikyoYM) && isFormOf(m_yosikiCD, {7, 8, 9}))
+        checkNutritionDays();
+    if (isShortStayRecord(m_id)) {
+        checkStayDates();
+        checkShortStayLength();
+    } else if (isFacilityRecord(m_id)) {
+        checkStayDates();
+        if (m_nyusyoDaysNull)
+            log(QStringLiteral("05001"), QStringLiteral("入所実日数"));
+        if (numberOf(k.NyusyoDays) == 0 && numberOf(k.GaihakuDays) == 0 && !m_onlyLeave)
+            log(QStringLiteral("05001"), QStringLiteral("入所実日数と外泊日数"));
+        checkFacilityPeriod();
+        if (!k.TaisyoDate.isEmpty() && !isValidCode(k.AfterTaisyo))
+            log(QStringLiteral("05001"), QStringLiteral("退所後状態コード"));
+    }
 }
 
 void KihonRecord::readOnlyLeaveMarker()
@@ -304,21 +419,11 @@ void KihonRecord::readOnlyLeaveMarker()
                                           QStringLiteral("3852"), QStringLiteral("4851"), QStringLiteral("4852"),
                                           QStringLiteral("6851"), QStringLiteral("6852")};
     const QStringList& codes = m_yosikiCD == 7 ? kLeaveCodes7 : m_yosikiCD == 8 ? kLeaveCodes8 : kLeaveCodes9;
-    m_detailQuery.close();
-    m_detailQuery.setSql(detailSql(table(QStringLiteral("明細情報")), m_request.ShortStay, keyCondition()));
-    bindKeys(m_detailQuery);
-    m_detailQuery.open();
-    bool any = false;
+    const db::RowSet& lines = serviceLines();
     bool onlyLeave = true;
-    for (; !m_detailQuery.eof(); m_detailQuery.next()) {
-        any = true;
-        if (!codes.contains(m_detailQuery.field(QStringLiteral("サービス項目コード")).asText())) {
-            onlyLeave = false;
-            break;
-        }
-    }
-    m_detailQuery.close();
-    m_onlyLeave = any && onlyLeave;
+    for (int n = 0; n < lines.rowCount() && onlyLeave; ++n)
+        onlyLeave = codes.contains(StoredRow(lines, n).text(DItemCode));
+    m_onlyLeave = lines.rowCount() > 0 && onlyLeave;
 }
 
 void KihonRecord::checkNutritionDays()
@@ -330,16 +435,13 @@ void KihonRecord::checkNutritionDays()
                                      QStringLiteral("3780"), QStringLiteral("3781"), QStringLiteral("4774"),
                                      QStringLiteral("4775"), QStringLiteral("4780"), QStringLiteral("4781")};
     const QStringList& codes = m_yosikiCD == 9 ? kCodes9 : kCodes78;
-    m_detailQuery.close();
-    m_detailQuery.setSql(detailSql(table(QStringLiteral("明細情報")), m_request.ShortStay, keyCondition()));
-    bindKeys(m_detailQuery);
-    m_detailQuery.open();
+    const db::RowSet& lines = serviceLines();
     qint64 days = 0;
-    for (; !m_detailQuery.eof(); m_detailQuery.next()) {
-        if (codes.contains(m_detailQuery.field(QStringLiteral("サービス項目コード")).asText()))
-            days += storedInt(m_detailQuery, QStringLiteral("日数回数"));
+    for (int n = 0; n < lines.rowCount(); ++n) {
+        const StoredRow line(lines, n);
+        if (codes.contains(line.text(DItemCode)))
+            days += line.integer(DCount);
     }
-    m_detailQuery.close();
     if (!fChkSinTeikyo201504(m_teikyoYM) && numberOf(m_kihon.NyusyoDays) < days)
         log(QStringLiteral("08015"));
 }
@@ -382,154 +484,129 @@ void KihonRecord::checkFacilityPeriod()
 
 void KihonRecord::readRecipient()
 {
+    const db::RowSet& rows = read(QStringLiteral("利用者情報"), recipientSelect(m_request.ShortStay));
+    m_hasRecipient = rows.rowCount() > 0;
+    if (!m_hasRecipient)
+        return;
+    const StoredRow row(rows, 0);
+    const auto column = [&](const char16_t* name) { return columnOf(rows, QString::fromUtf16(name)); };
     const bool twin = m_request.ShortStay;
-    const QString kyusoti = twin ? QStringLiteral("旧措置入所者特例コード") : QStringLiteral("旧措置入所者特例CD");
-    const QString keikakuKbn = twin ? QStringLiteral("居宅サービス計画作成区分コード") : QStringLiteral("居宅SVC計画作成区分CD");
-    const QString keikakuCD = twin ? QStringLiteral("居宅介護支援事業所ＣＤ") : QStringLiteral("居宅介護支援事業所CD");
-    readStep(QStringLiteral("利用者情報"), [&] {
-        m_query.close();
-        m_query.setSql(QStringLiteral("select 市町村ＣＤ, 保険者番号, 被保険者番号, 氏名, 生年月日, 性別, 要介護状態区分コード,"
-                                      " 認定有効期間開始, 認定有効期間終了, %1, %2, %3 from ")
-                           .arg(kyusoti, keikakuKbn, keikakuCD)
-                       + table(QStringLiteral("利用者情報")) + keyCondition());
-        bindKeys(m_query);
-        m_query.open();
-        m_hasRecipient = !m_query.eof();
-        if (!m_hasRecipient) {
-            m_query.close();
-            return;
-        }
-        THknDnsRiyosya& r = m_kihon.Riyosya;
-        r.HokensyaNo = storedText(m_query, QStringLiteral("保険者番号"));
-        r.HiHokensyaNo = storedText(m_query, QStringLiteral("被保険者番号"));
-        const db::Field birth = m_query.field(QStringLiteral("生年月日"));
-        r.BirthDay = birth.isNull() ? 0 : birth.asDateTime();
-        const db::Field sex = m_query.field(QStringLiteral("性別"));
-        r.Seibetu = codeOf(sex.asText());
-        r.SeibetuSet = !sex.isNull() && r.Seibetu >= 0;
-        r.YokaigoKbn = storedInt(m_query, QStringLiteral("要介護状態区分コード"));
-        r.NinteiStart = storedDate(m_query, QStringLiteral("認定有効期間開始"));
-        r.NinteiEnd = storedDate(m_query, QStringLiteral("認定有効期間終了"));
-        const bool kyusotiNull = m_query.field(kyusoti).isNull();
-        r.Kyusoti = storedInt(m_query, kyusoti);
-        const bool keikakuKbnNull = m_query.field(keikakuKbn).isNull();
-        r.KeikakuKbn = storedInt(m_query, keikakuKbn);
-        r.KeikakuJigyosyoCD = storedInt(m_query, keikakuCD);
-        m_query.close();
+    THknDnsRiyosya& r = m_kihon.Riyosya;
+    r.HokensyaNo = row.text(column(u"保険者番号"));
+    r.HiHokensyaNo = row.text(column(u"被保険者番号"));
+    const db::Field birth = row.field(column(u"生年月日"));
+    r.BirthDay = birth.isNull() ? 0 : birth.asDateTime();
+    const db::Field sex = row.field(column(u"性別"));
+    r.Seibetu = codeOf(sex.asText());
+    r.SeibetuSet = !sex.isNull() && r.Seibetu >= 0;
+    r.YokaigoKbn = static_cast<int>(row.integer(column(u"要介護状態区分コード")));
+    r.NinteiStart = row.date(column(u"認定有効期間開始"));
+    r.NinteiEnd = row.date(column(u"認定有効期間終了"));
+    const int kyusoti = column(twin ? u"旧措置入所者特例コード" : u"旧措置入所者特例CD");
+    const bool kyusotiNull = row.isNull(kyusoti);
+    r.Kyusoti = static_cast<int>(row.integer(kyusoti));
+    const int keikakuKbn = column(twin ? u"居宅サービス計画作成区分コード" : u"居宅SVC計画作成区分CD");
+    const bool keikakuKbnNull = row.isNull(keikakuKbn);
+    r.KeikakuKbn = static_cast<int>(row.integer(keikakuKbn));
+    r.KeikakuJigyosyoCD = static_cast<int>(row.integer(column(twin ? u"居宅介護支援事業所ＣＤ" : u"居宅介護支援事業所CD")));
 
-        if (!fChkMojiType(r.HokensyaNo, 3))
-            log(QStringLiteral("05001"), QStringLiteral("保険者番号"));
-        if (!fChkMojiType(r.HiHokensyaNo, 3))
-            log(QStringLiteral("05001"), QStringLiteral("被保険者番号"));
-        if (rtl::byteLength(r.HiHokensyaNo) != 10 || r.HiHokensyaNo.startsWith(u'h'))
-            log(QStringLiteral("08001"), QStringLiteral("被保険者番号"));
-        if (r.BirthDay == 0)
-            log(QStringLiteral("05001"), QStringLiteral("生年月日"));
-        if (!r.SeibetuSet)
-            log(QStringLiteral("05001"), QStringLiteral("性別"));
+    if (!fChkMojiType(r.HokensyaNo, 3))
+        log(QStringLiteral("05001"), QStringLiteral("保険者番号"));
+    if (!fChkMojiType(r.HiHokensyaNo, 3))
+        log(QStringLiteral("05001"), QStringLiteral("被保険者番号"));
+    if (rtl::byteLength(r.HiHokensyaNo) != 10 || r.HiHokensyaNo.startsWith(u'h'))
+        log(QStringLiteral("08001"), QStringLiteral("被保険者番号"));
+    if (r.BirthDay == 0)
+        log(QStringLiteral("05001"), QStringLiteral("生年月日"));
+    if (!r.SeibetuSet)
+        log(QStringLiteral("05001"), QStringLiteral("性別"));
 
-        const int level = r.YokaigoKbn;
-        const int kind = r.KeikakuKbn;
-        const bool levelOutside = (kind == 1 && (level < 1 || level > 7))
-                                  || (!fChkSinTeikyo201504(m_teikyoYM) && kind == 3 && level != 8 && level != 9)
-                                  || (fChkSinTeikyo201504(m_teikyoYM) && kind == 3 && level != 8 && level != 9
-                                      && level != 10);
-        if (levelOutside) {
-            const bool passes = level >= 1 && level <= 10 && fChkSinTeikyo200604(m_teikyoYM)
-                                && isFormOf(m_yosikiCD, {5, 7, 8, 9, 62, 63, 64});
-            if (!passes)
-                log(QStringLiteral("08001"), QStringLiteral("要介護認定区分コード"));
-        }
-        if (fChkSinTeikyo200904(m_teikyoYM) && level == 2)
-            log(QStringLiteral("08017"));
-        if (r.NinteiStart.isEmpty())
-            log(QStringLiteral("05001"), QStringLiteral("認定有効期間開始"));
-        if (r.NinteiEnd.isEmpty())
-            log(QStringLiteral("05001"), QStringLiteral("認定有効期間終了"));
-        if (isWelfareFacilityRecord(m_id)) {
-            if (kyusotiNull || r.Kyusoti == 0)
-                log(QStringLiteral("05001"), QStringLiteral("旧措置入所者特例コード"));
-            if (r.Kyusoti == 1 && m_kihon.NyusyoDate < QLatin1String("20000401"))
-                log(QStringLiteral("08010"));
-        }
-        if (isCarePlanRecord(m_id) && keikakuKbnNull)
-            log(QStringLiteral("05001"), QStringLiteral("居宅サービス計画作成区分コード"));
-    });
+    const int level = r.YokaigoKbn;
+    const int kind = r.KeikakuKbn;
+    const bool levelOutside = (kind == 1 && (level < 1 || level > 7))
+                              || (!fChkSinTeikyo201504(m_teikyoYM) && kind == 3 && level != 8 && level != 9)
+                              || (fChkSinTeikyo201504(m_teikyoYM) && kind == 3 && level != 8 && level != 9
+                                  && level != 10);
+    if (levelOutside) {
+        const bool passes = level >= 1 && level <= 10 && fChkSinTeikyo200604(m_teikyoYM)
+                            && isFormOf(m_yosikiCD, {5, 7, 8, 9, 62, 63, 64});
+        if (!passes)
+            log(QStringLiteral("08001"), QStringLiteral("要介護認定区分コード"));
+    }
+    if (fChkSinTeikyo200904(m_teikyoYM) && level == 2)
+        log(QStringLiteral("08017"));
+    if (r.NinteiStart.isEmpty())
+        log(QStringLiteral("05001"), QStringLiteral("認定有効期間開始"));
+    if (r.NinteiEnd.isEmpty())
+        log(QStringLiteral("05001"), QStringLiteral("認定有効期間終了"));
+    if (isWelfareFacilityRecord(m_id)) {
+        if (kyusotiNull || r.Kyusoti == 0)
+            log(QStringLiteral("05001"), QStringLiteral("旧措置入所者特例コード"));
+        if (r.Kyusoti == 1 && m_kihon.NyusyoDate < QLatin1String("20000401"))
+            log(QStringLiteral("08010"));
+    }
+    if (isCarePlanRecord(m_id) && keikakuKbnNull)
+        log(QStringLiteral("05001"), QStringLiteral("居宅サービス計画作成区分コード"));
 }
 
 void KihonRecord::readAmounts()
 {
-    const bool sumView = m_id == QLatin1String("8171") && !m_request.ShortStay;
-    const QString amountTable = sumView ? QStringLiteral("RECEIPT.基本情報_計VIEW") : table(QStringLiteral("基本情報"));
+    // The amounts belong to the recipient's statement: without its row there are none.
+    if (!m_hasRecipient)
+        return;
     const bool mainTable = !m_request.ShortStay;
-    readStep(QStringLiteral("基本情報"), [&] {
-        m_query.close();
-        m_query.setSql(QStringLiteral("select K.適用順位, K.保険給付率, K.サービス点数, K.保険請求額, K.保険利用者負担額,"
-                                      " K.保険緊急療養合計額, K.保険特定診療合計額, K.保険食事提供費請求額, K.公費負担者番号,"
-                                      " K.公費受給者番号, K.公費給付率, K.公費サービス点数, K.公費請求額, K.公費本人負担額,"
-                                      " K.公費緊急療養合計額, K.公費特定診療合計額, K.公費食事提供費請求分,"
-                                      " R.被保険者番号 as 利用者被保険者番号 from ")
-                       + amountTable + QStringLiteral(" K, ") + table(QStringLiteral("利用者情報"))
-                       + QStringLiteral(" R") + keyCondition(QStringLiteral("K."))
-                       + QStringLiteral(" and R.請求年月 = K.請求年月 and R.サービス提供年月 = K.サービス提供年月"
-                                        " and R.事業所ＣＤ = K.事業所ＣＤ and R.ＩＤ番号 = K.ＩＤ番号 and R.市町村ＣＤ = K.市町村ＣＤ"
-                                        " and R.被保険者番号 = K.被保険者番号 and R.様式ＣＤ = K.様式ＣＤ order by K.適用順位"));
-        bindKeys(m_query);
-        m_query.open();
-        for (; !m_query.eof(); m_query.next()) {
-            const auto text = [&](const char16_t* column) { return storedText(m_query, QString::fromUtf16(column)); };
-            const bool hNumber = text(u"利用者被保険者番号").startsWith(u'H');
-            if (storedInt(m_query, QStringLiteral("適用順位")) == 1) {
-                THknDnsKohiBetu insurance;
-                insurance.Kyufuritu = text(u"保険給付率");
-                insurance.Tensu = text(u"サービス点数");
-                insurance.SeikyuGaku = text(u"保険請求額");
-                insurance.FutanGaku = text(u"保険利用者負担額");
-                insurance.KinkyuGaku = text(u"保険緊急療養合計額");
-                insurance.TokuteiGaku = text(u"保険特定診療合計額");
-                insurance.SyokujiGaku = text(u"保険食事提供費請求額");
-                const qint64 rate = numberOf(insurance.Kyufuritu);
-                const qint64 claim = numberOf(insurance.SeikyuGaku);
-                if (mainTable && rate == 0 && !hNumber)
-                    log(QStringLiteral("05001"), QStringLiteral("保険給付率"));
-                if (mainTable && rate >= 1 && hNumber)
-                    log(QStringLiteral("08001"), QStringLiteral("保険給付率"));
-                if (numberOf(insurance.Tensu) == 0)
-                    log(QStringLiteral("05001"), QStringLiteral("サービス単位数"));
-                if (mainTable && claim == 0 && !hNumber)
-                    log(QStringLiteral("05001"), QStringLiteral("保険請求額"));
-                if (mainTable && claim >= 1 && hNumber)
-                    log(QStringLiteral("08001"), QStringLiteral("保険請求額"));
-                m_kihon.KohiList.push_back(insurance);
-            }
-            THknDnsKohiBetu kohi;
-            kohi.FutansyaNo = text(u"公費負担者番号");
-            kohi.JukyusyaNo = text(u"公費受給者番号");
-            kohi.Kyufuritu = text(u"公費給付率");
-            kohi.Tensu = text(u"公費サービス点数");
-            kohi.SeikyuGaku = text(u"公費請求額");
-            kohi.FutanGaku = text(u"公費本人負担額");
-            kohi.KinkyuGaku = text(u"公費緊急療養合計額");
-            kohi.TokuteiGaku = text(u"公費特定診療合計額");
-            kohi.SyokujiGaku = text(u"公費食事提供費請求分");
-            const bool payerNull = m_query.field(QStringLiteral("公費負担者番号")).isNull();
-            if (!kohi.FutansyaNo.isEmpty() && numberOf(kohi.Kyufuritu) == 0)
-                log(QStringLiteral("05001"), QStringLiteral("公費給付率"));
-            if (!payerNull) {
-                if (!fChkMojiType(kohi.FutansyaNo, 3))
-                    log(QStringLiteral("08001"), QStringLiteral("公費負担者番号"));
-                if (!fChkMojiType(kohi.JukyusyaNo, 3))
-                    log(QStringLiteral("08001"), QStringLiteral("公費受給者番号"));
-                const qint64 extras = numberOf(kohi.KinkyuGaku) + numberOf(kohi.TokuteiGaku) + numberOf(kohi.SyokujiGaku);
-                if (numberOf(kohi.Tensu) == 0 && extras == 0)
-                    log(QStringLiteral("05001"), QStringLiteral("公費サービス単位数"));
-                if (numberOf(kohi.SeikyuGaku) + numberOf(kohi.FutanGaku) + extras == 0)
-                    log(QStringLiteral("08001"), QStringLiteral("公費"));
-            }
-            m_kihon.KohiList.push_back(kohi);
+    const bool hNumber = m_kihon.Riyosya.HiHokensyaNo.startsWith(u'H');
+    const db::RowSet& rows = read(QStringLiteral("基本情報"), amountSelect(m_amounts));
+    for (int n = 0; n < rows.rowCount(); ++n) {
+        const StoredRow row(rows, n);
+        if (row.integer(AOrder) == 1) {
+            THknDnsKohiBetu insurance;
+            insurance.Kyufuritu = row.text(ARate);
+            insurance.Tensu = row.text(ATensu);
+            insurance.SeikyuGaku = row.text(AClaim);
+            insurance.FutanGaku = row.text(AShare);
+            insurance.KinkyuGaku = row.text(AEmergency);
+            insurance.TokuteiGaku = row.text(ASpecial);
+            insurance.SyokujiGaku = row.text(AMeal);
+            const qint64 rate = numberOf(insurance.Kyufuritu);
+            const qint64 claim = numberOf(insurance.SeikyuGaku);
+            if (mainTable && rate == 0 && !hNumber)
+                log(QStringLiteral("05001"), QStringLiteral("保険給付率"));
+            if (mainTable && rate >= 1 && hNumber)
+                log(QStringLiteral("08001"), QStringLiteral("保険給付率"));
+            if (numberOf(insurance.Tensu) == 0)
+                log(QStringLiteral("05001"), QStringLiteral("サービス単位数"));
+            if (mainTable && claim == 0 && !hNumber)
+                log(QStringLiteral("05001"), QStringLiteral("保険請求額"));
+            if (mainTable && claim >= 1 && hNumber)
+                log(QStringLiteral("08001"), QStringLiteral("保険請求額"));
+            m_kihon.KohiList.push_back(std::move(insurance));
         }
-        m_query.close();
-    });
+        THknDnsKohiBetu kohi;
+        kohi.FutansyaNo = row.text(KPayer);
+        kohi.JukyusyaNo = row.text(KRecipient);
+        kohi.Kyufuritu = row.text(KRate);
+        kohi.Tensu = row.text(KTensu);
+        kohi.SeikyuGaku = row.text(KClaim);
+        kohi.FutanGaku = row.text(KShare);
+        kohi.KinkyuGaku = row.text(KEmergency);
+        kohi.TokuteiGaku = row.text(KSpecial);
+        kohi.SyokujiGaku = row.text(KMeal);
+        if (!kohi.FutansyaNo.isEmpty() && numberOf(kohi.Kyufuritu) == 0)
+            log(QStringLiteral("05001"), QStringLiteral("公費給付率"));
+        if (!row.isNull(KPayer)) {
+            if (!fChkMojiType(kohi.FutansyaNo, 3))
+                log(QStringLiteral("08001"), QStringLiteral("公費負担者番号"));
+            if (!fChkMojiType(kohi.JukyusyaNo, 3))
+                log(QStringLiteral("08001"), QStringLiteral("公費受給者番号"));
+            const qint64 extras = numberOf(kohi.KinkyuGaku) + numberOf(kohi.TokuteiGaku) + numberOf(kohi.SyokujiGaku);
+            if (numberOf(kohi.Tensu) == 0 && extras == 0)
+                log(QStringLiteral("05001"), QStringLiteral("公費サービス単位数"));
+            if (numberOf(kohi.SeikyuGaku) + numberOf(kohi.FutanGaku) + extras == 0)
+                log(QStringLiteral("08001"), QStringLiteral("公費"));
+        }
+        m_kihon.KohiList.push_back(std::move(kohi));
+    }
 }
 
 void KihonRecord::buildLine(bool allMunicipal)
@@ -574,7 +651,7 @@ void KihonRecord::buildLine(bool allMunicipal)
     pCsvQuote(r.NinteiEnd, line);                                // 18
     if (isCarePlanRecord(m_id) && m_hasRecipient) {              // 19, 20
         pCsvQuote(QString::number(r.KeikakuKbn), line);
-        const QString planOffice = pGetJigyosyoNo(m_query, r.KeikakuJigyosyoCD);
+        const QString planOffice = planOfficeNumber(r.KeikakuJigyosyoCD);
         if (planOffice.isEmpty())
             fCsvAddComma(line);
         else
@@ -659,49 +736,55 @@ void KihonRecord::appendEntryFields(bool allMunicipal)
 
 void KihonRecord::checkTotals()
 {
-    const bool sumView = m_id == QLatin1String("8171") && !m_request.ShortStay;
-    const QString totalsTable = sumView ? QStringLiteral("RECEIPT.集計情報_計VIEW") : table(QStringLiteral("集計情報"));
-    readStep(QStringLiteral("集計情報"), [&] {
-        m_query.close();
-        m_query.setSql(QStringLiteral("select 適用順位, sum(請求額) as 請求額計, sum(利用者負担額) as 利用者負担額計,"
-                                      " sum(公費請求額) as 公費請求額計, sum(公費本人負担額) as 公費本人負担額計 from ")
-                       + totalsTable
-                       + QStringLiteral(" where 請求年月 = :SeikyYM and サービス提供年月 = :SvsYM and 事業所ＣＤ = :JigyosyoCD"
-                                        " and ＩＤ番号 = :ID and 様式ＣＤ = :YoskCd and 被保険者番号 = :HiHokensyaCD"
-                                        " and 市町村ＣＤ = :SichosonCD group by 適用順位 order by 適用順位"));
-        m_query.parameter(QStringLiteral("SeikyYM")).setInteger(codeOf(m_request.SkNengetsu));
-        m_query.parameter(QStringLiteral("SvsYM")).setInteger(m_teikyoYM);
-        m_query.parameter(QStringLiteral("JigyosyoCD")).setInteger(numberOf(m_request.JigyosyoCD));
-        m_query.parameter(QStringLiteral("ID")).setText(m_request.RiyosyaKey);
-        m_query.parameter(QStringLiteral("YoskCd")).setInteger(m_yosikiCD);
-        m_query.parameter(QStringLiteral("HiHokensyaCD")).setText(m_keyInsured);
-        m_query.parameter(QStringLiteral("SichosonCD")).setInteger(numberOf(m_keySichoson));
-        m_query.open();
-        const std::vector<THknDnsKohiBetu>& entries = m_kihon.KohiList;
-        const auto amountOf = [&](std::size_t entry, QString THknDnsKohiBetu::*member) {
-            return entry < entries.size() ? numberOf(entries[entry].*member) : 0;
-        };
-        for (; !m_query.eof(); m_query.next()) {
-            const int order = storedInt(m_query, QStringLiteral("適用順位"));
-            if (order >= 4) {
-                log(QStringLiteral("08011"));
-                break;
-            }
-            const auto sum = [&](const char16_t* column) { return static_cast<qint64>(storedInt(m_query, QString::fromUtf16(column))); };
-            if (order == 1) {
-                if (amountOf(0, &THknDnsKohiBetu::SeikyuGaku) != sum(u"請求額計"))
-                    log(QStringLiteral("08005"));
-                if (amountOf(0, &THknDnsKohiBetu::FutanGaku) != sum(u"利用者負担額計"))
-                    log(QStringLiteral("08006"));
-            }
-            const std::size_t entry = order < 0 ? entries.size() : static_cast<std::size_t>(order);
-            if (amountOf(entry, &THknDnsKohiBetu::SeikyuGaku) != sum(u"公費請求額計"))
-                log(QStringLiteral("08007"));
-            if (amountOf(entry, &THknDnsKohiBetu::FutanGaku) != sum(u"公費本人負担額計"))
-                log(QStringLiteral("08008"));
+    // The totals are compared for the recipient's statement: without its row there is none.
+    if (!m_hasRecipient)
+        return;
+    const db::RowSet& rows = read(QStringLiteral("集計情報"), totalsSelect(m_amounts));
+    // The sums of each payer's rows, by payer order; a null amount adds nothing, and the rows
+    // of a null payer order are a group of their own after the others (payer 0).
+    struct Sums {
+        qint64 Claim = 0, Share = 0, PublicClaim = 0, PublicShare = 0;
+    };
+    std::map<qint64, Sums> byOrder;
+    std::optional<Sums> nullOrder;
+    const int orderColumn = columnOf(rows, QStringLiteral("適用順位"));
+    const int claimColumn = columnOf(rows, QStringLiteral("請求額"));
+    const int shareColumn = columnOf(rows, QStringLiteral("利用者負担額"));
+    const int publicClaimColumn = columnOf(rows, QStringLiteral("公費請求額"));
+    const int publicShareColumn = columnOf(rows, QStringLiteral("公費本人負担額"));
+    for (int n = 0; n < rows.rowCount(); ++n) {
+        const StoredRow row(rows, n);
+        Sums& sums = row.isNull(orderColumn) ? (nullOrder ? *nullOrder : nullOrder.emplace()) : byOrder[row.integer(orderColumn)];
+        sums.Claim += row.integer(claimColumn);
+        sums.Share += row.integer(shareColumn);
+        sums.PublicClaim += row.integer(publicClaimColumn);
+        sums.PublicShare += row.integer(publicShareColumn);
+    }
+    std::vector<std::pair<qint64, Sums>> groups(byOrder.begin(), byOrder.end());
+    if (nullOrder)
+        groups.emplace_back(0, *nullOrder);
+
+    const std::vector<THknDnsKohiBetu>& entries = m_kihon.KohiList;
+    const auto amountOf = [&](std::size_t entry, QString THknDnsKohiBetu::*member) {
+        return entry < entries.size() ? numberOf(entries[entry].*member) : 0;
+    };
+    for (const auto& [order, sums] : groups) {
+        if (order >= 4) {
+            log(QStringLiteral("08011"));
+            break;
         }
-        m_query.close();
-    });
+        if (order == 1) {
+            if (amountOf(0, &THknDnsKohiBetu::SeikyuGaku) != sums.Claim)
+                log(QStringLiteral("08005"));
+            if (amountOf(0, &THknDnsKohiBetu::FutanGaku) != sums.Share)
+                log(QStringLiteral("08006"));
+        }
+        const std::size_t entry = order < 0 ? entries.size() : static_cast<std::size_t>(order);
+        if (amountOf(entry, &THknDnsKohiBetu::SeikyuGaku) != sums.PublicClaim)
+            log(QStringLiteral("08007"));
+        if (amountOf(entry, &THknDnsKohiBetu::FutanGaku) != sums.PublicShare)
+            log(QStringLiteral("08008"));
+    }
 }
 
 void KihonRecord::logUnencodable()
@@ -716,15 +799,24 @@ void KihonRecord::logUnencodable()
 
 } // namespace
 
-bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, const TMeisaiCsvRequest& request,
+const db::RowSet& TStatementMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
+{
+    m_query.close();
+    m_query.setSql(QStringLiteral("select ") + select.Columns + QStringLiteral(" from ") + select.From
+                   + keyCondition(select.Alias, select.ByOfficeOnly) + select.Extra
+                   + (select.OrderBy.isEmpty() ? QString() : QStringLiteral(" order by ") + select.OrderBy));
+    bindKeys(m_query, m_request, select.ByOfficeOnly);
+    return m_read.emplace_back(fReadRowSet(m_query));
+}
+
+bool fMakeMeisaiCsv(TMeisaiCsvRows& rows, db::Query& masterQuery, QIODevice* claimFile, const TMeisaiCsvRequest& request,
                     TMeisaiCsvOutputs& outputs, TCsvErrLogger& logger, TJitaiKanriCheck& master)
 {
-    KihonRecord record(query1, query2, request, logger);
+    KihonRecord record(rows, request, logger);
     const bool allMunicipal = master.IsAllJitaiKanriService(
-        query1, codeOf(request.SkNengetsu), request.HiHokensyaNo, request.RiyosyaKey, request.SichosonCD,
+        masterQuery, codeOf(request.SkNengetsu), request.HiHokensyaNo, request.RiyosyaKey, request.SichosonCD,
         fGetYosikiCd(request.RecordID), codeOf(request.JigyosyoCD), codeOf(request.TeikyoYM));
     try {
-        record.readRecipientKeys();
         record.checkOfficeNumber();
         record.readUsage();
         record.readRecipient();
@@ -732,8 +824,6 @@ bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, 
         record.buildLine(allMunicipal);
         record.checkTotals();
     } catch (const ReadFailure& failure) {
-        query1.close();
-        query2.close();
         claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), failure.error, failure.table);
         return false;
     }
@@ -755,4 +845,14 @@ bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, 
             return false;
     }
     return true;
+}
+
+bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, const TMeisaiCsvRequest& request,
+                    TMeisaiCsvOutputs& outputs, TCsvErrLogger& logger, TJitaiKanriCheck& master)
+{
+    TStatementMeisaiCsvRows rows(query1, request);
+    const bool made = fMakeMeisaiCsv(rows, query1, claimFile, request, outputs, logger, master);
+    query1.close();
+    query2.close();
+    return made;
 }

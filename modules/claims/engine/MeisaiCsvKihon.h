@@ -8,11 +8,13 @@
 // mode, writes it as one line ended by CR LF to the claim file.
 
 #include "modules/claims/engine/ClaimDataCheck.h"
+#include "platform/db/RowSet.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <vector>
 
 class QIODevice;
@@ -95,10 +97,52 @@ struct TMeisaiCsvOutputs {
     std::array<QString, 3> KohiFutansyaNo; // public expenses 1-3 as stored, empty when missing
 };
 
+// What the record reads of one claim table for its statement: the columns ("*" or a list
+// whose positions are the fields' positions in the rows given back), the table with its
+// joins, the alias the key columns are named with ("R." or empty), further conditions
+// beginning with " and ", and the row order (the columns after "order by", or empty). By the
+// office only: the rows of the statement's office and months, not of the statement.
+struct TMeisaiCsvSelect {
+    QString Columns;
+    QString From;
+    QString Alias;
+    QString Extra;
+    QString OrderBy;
+    bool ByOfficeOnly = false;
+};
+
+// Where the record's stored rows come from, for the one statement it is made for: the
+// statement's own reads (a single claim), or the rows an office run read once for all its
+// statements.
+class TMeisaiCsvRows {
+public:
+    virtual ~TMeisaiCsvRows() = default;
+    // The statement's rows of the selection, in its order, with the selection's columns
+    // only; they stay while the source lives. An engine error reaches the caller.
+    virtual const db::RowSet& rows(const TMeisaiCsvSelect& select) = 0;
+};
+
+// The statement's own rows: each selection read on the query with the seven key columns of
+// the request bound (the three of the office and months for a selection by the office).
+class TStatementMeisaiCsvRows : public TMeisaiCsvRows {
+public:
+    TStatementMeisaiCsvRows(db::Query& query, const TMeisaiCsvRequest& request) : m_query(query), m_request(request) {}
+    const db::RowSet& rows(const TMeisaiCsvSelect& select) override;
+
+private:
+    db::Query& m_query;
+    const TMeisaiCsvRequest& m_request;
+    std::deque<db::RowSet> m_read;  // what was read, kept in place
+};
+
 // True when the record was produced (and in modes 0 and 2 written); false after a database
 // failure of one of its reads (shown as M3025 with the table), with nothing written, and
 // false when the claim file did not take the whole line. Data
 // errors never stop it: they are logged (modes 1 and 2) and the line keeps the stored values.
 // A character CP932 cannot hold is written as "?" and logged as 05002.
+// The rows come from the source; the master's check runs on the query.
+bool fMakeMeisaiCsv(TMeisaiCsvRows& rows, db::Query& masterQuery, QIODevice* claimFile, const TMeisaiCsvRequest& request,
+                    TMeisaiCsvOutputs& outputs, TCsvErrLogger& logger, TJitaiKanriCheck& master);
+// The same with the statement's own rows read on query1; query2 is not read.
 bool fMakeMeisaiCsv(db::Query& query1, db::Query& query2, QIODevice* claimFile, const TMeisaiCsvRequest& request,
                     TMeisaiCsvOutputs& outputs, TCsvErrLogger& logger, TJitaiKanriCheck& master);

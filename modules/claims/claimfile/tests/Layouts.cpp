@@ -33,6 +33,12 @@ std::vector<TLayoutItem> detail(bool kind14)
 const std::vector<TLayoutItem>& statementLayout(const QString& kind)
 {
     static const std::map<QString, std::vector<TLayoutItem>> layouts{
+        {QStringLiteral("01"),
+         withHead({{'N', 8}, {'N', 7}, {'N', 8}, {'N', 7}, {'N', 8}, {'N', 7}, {'N', 8}, {'N', 1}, {'N', 2}, {'N', 1},
+                   {'N', 8}, {'N', 8}, {'N', 1}, {'X', 10}, {'N', 8}, {'N', 8}, {'N', 1}, {'N', 8}, {'N', 8}, {'N', 2},
+                   {'N', 2}, {'N', 1}, {'N', 3}, {'N', 3}, {'N', 3}, {'N', 3}, {'N', 8}, {'N', 9}, {'N', 8}, {'N', 9},
+                   {'N', 9}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8},
+                   {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}, {'N', 8}})},
         {QStringLiteral("02"), detail(false)},
         {QStringLiteral("14"), detail(true)},
         {QStringLiteral("10"),

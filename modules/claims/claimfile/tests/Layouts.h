@@ -19,7 +19,7 @@ struct TLayoutItem {
     int MaxBytes;
 };
 
-// The layout of the record kind ("02", "10", "11", "12", "14", "16"); empty when none is
+// The layout of the record kind ("01", "02", "10", "11", "12", "14", "16"); empty when none is
 // transcribed.
 const std::vector<TLayoutItem>& statementLayout(const QString& kind);
 

@@ -1,11 +1,14 @@
 // The statements of a whole office written from the office batch (each table read once for
 // the office and months) are the very bytes, findings and messages of the same statements
-// written each on its own, for a mix of every form family, several payers, missing rows,
-// recipients with two forms, service months of the earlier and later record layouts, and
-// the rows of other months and of another office in the tables; on both engines.
+// written each on its own, for a mix of every form family, several payers and public
+// expenses, missing rows, recipients with two forms, care-plan offices with and without an
+// exchange number, stays with and without dates, leave-only and nutrition service lines,
+// totals that do and do not match, service months of the earlier and later record layouts,
+// and the rows of other months and of another office in the tables; on both engines.
 
 #include "ClaimFileTest.h"
 #include "ExchangeCsv.h"
+#include "Layouts.h"
 
 #include "modules/claims/claimfile/OfficeStatements.h"
 
@@ -19,14 +22,16 @@ using namespace claimfiletest;
 
 constexpr int kOffice = 7;
 constexpr int kOtherOffice = 8;
-constexpr int kRecipients = 12;
+constexpr int kRecipients = 16;
+const int kMonths[] = {200112, 200404, 201404, 202404};
 
 struct FormCase {
     int form;
     const char* recordID;  // one whose form code is the form's
 };
 const FormCase kForms[] = {{1, "7131"}, {2, "7141"}, {3, "7151"}, {43, "7157"}, {4, "7161"},
-                           {5, "7171"}, {7, "7181"}, {8, "7191"}, {9, "71A1"}, {92, "7196"}};
+                           {5, "7171"}, {7, "7181"}, {8, "7191"}, {9, "71A1"}, {92, "7196"},
+                           {22, "7132"}, {23, "71R1"}};
 constexpr int kFormCount = int(std::size(kForms));
 
 struct RunResult {
@@ -45,10 +50,20 @@ public:
         ClaimFileTest::SetUp();
         if (IsSkipped())
             return;
-        for (const int month : {200112, 200404, 202404}) {
+        // The care-plan offices: one with an exchange number, one without; 33 is in no row.
+        insert(QStringLiteral("BASIC.事業所マスタ"), {{QStringLiteral("事業所ＣＤ"), QStringLiteral("31")},
+                                                     {QStringLiteral("事業所番号"), QStringLiteral("'1370000031'")}}, false);
+        insert(QStringLiteral("BASIC.事業所マスタ"), {{QStringLiteral("事業所ＣＤ"), QStringLiteral("32")}}, false);
+        for (const int month : kMonths) {
             for (const int office : {kOffice, kOtherOffice})
                 officeMonth(office, month);
         }
+    }
+
+    // A day of the service month as an SQL date.
+    QString day(int dd) const
+    {
+        return QStringLiteral("to_date('%1%2', 'yyyymmdd')").arg(key.TeikyoYM).arg(dd, 2, 10, QChar(u'0'));
     }
 
     // The office's rows of the service month; the other office's differ in every amount.
@@ -67,21 +82,80 @@ public:
     void statement(int n, const FormCase& form, int office)
     {
         key.RiyosyaID = QStringLiteral("R%1").arg(n, 2, 10, QChar(u'0'));
-        key.HiHokensyaNo = QStringLiteral("00000000%1").arg(n, 2, 10, QChar(u'0'));
+        key.HiHokensyaNo = n == 13 ? QStringLiteral("H000000013") : QStringLiteral("00000000%1").arg(n, 2, 10, QChar(u'0'));
         key.RecordID = QLatin1String(form.recordID);
         const QString points = QString::number(100 + n + (office == kOtherOffice ? 50 : 0));
         const bool secondPayer = n % 3 == 1;
         row("利用者請求情報", QStringLiteral("請求状況='1'|確定日付=to_date('20240510', 'yyyymmdd')"));
         const char* insurers[] = {"131016", "131024", "132019"};
-        recipient(QLatin1String(insurers[n % 3]), n % 2 == 0 ? QStringLiteral("社福軽減率") : QString(), QStringLiteral("25"));
-        row("基本情報", QStringLiteral("適用順位=1|保険給付率=90|サービス点数=") + points);
+        QStringList columns{QStringLiteral("居宅介護支援事業所CD"), QStringLiteral("居宅SVC計画作成区分CD"),
+                            QStringLiteral("旧措置入所者特例CD"), QStringLiteral("生年月日"), QStringLiteral("性別"),
+                            QStringLiteral("要介護状態区分コード"), QStringLiteral("認定有効期間開始"), QStringLiteral("認定有効期間終了")};
+        const char* planOffices[] = {"31", "32", "33", "null"};
+        QStringList values{QLatin1String(planOffices[n % 4]),
+                           n % 5 == 3 ? QStringLiteral("null") : QString::number(1 + n % 3),
+                           n % 3 == 1 || key.TeikyoYM == 200404 ? QStringLiteral("null") : QString::number(1 + n % 2),
+                           n % 6 == 5 ? QStringLiteral("null") : QStringLiteral("to_date('19400506', 'yyyymmdd')"),
+                           n % 7 == 6 ? QStringLiteral("null") : QStringLiteral("'%1'").arg(1 + n % 2),
+                           QString::number(1 + n % 10),
+                           QStringLiteral("to_date('20000101', 'yyyymmdd')"),
+                           n % 4 == 1 ? QStringLiteral("null") : QStringLiteral("to_date('20301231', 'yyyymmdd')")};
+        if (n % 2 == 0) {
+            columns << QStringLiteral("社福軽減率");
+            values << QStringLiteral("25");
+        }
+        recipient(QLatin1String(insurers[n % 3]), columns.join(u'|'), values.join(u'|'));
+        // The insurance's claim matches the totals' in some statements; public expenses on the
+        // insurance's row and on a second payer's.
+        QString insurance = QStringLiteral("適用順位=1|保険給付率=90|サービス点数=") + points
+                            + (n % 4 == 0 ? QStringLiteral("|保険請求額=1800") : QStringLiteral("|保険請求額=") + points);
+        if (n % 3 == 0)
+            insurance += QStringLiteral("|公費負担者番号='12131016'|公費受給者番号='1234567'|公費給付率=100|公費サービス点数=")
+                         + points + QStringLiteral("|公費請求額=500");
+        row("基本情報", insurance);
         if (secondPayer)
-            row("基本情報", QStringLiteral("適用順位=2|保険給付率=10|サービス点数=") + points);
-        if (n % 4 != 3)
-            row("利用状況", QStringLiteral("DPCコード='0400801'|利用者状態等コード='A1'|入所実日数=30"));
+            row("基本情報", QStringLiteral("適用順位=2|保険給付率=10|サービス点数=") + points
+                                + QStringLiteral("|公費負担者番号='21136010'|公費受給者番号='0765432'|公費請求額=20|公費給付率=")
+                                + (n % 2 == 0 ? QStringLiteral("0") : QStringLiteral("100")));
+        if (n % 4 != 3) {
+            // Stays begun in the month or long before it, some ended before the month began.
+            QString usage = QStringLiteral("DPCコード='0400801'|利用者状態等コード='A1'|外泊日数=") + QString::number(n % 4)
+                            + (n % 7 == 4 ? QString() : QStringLiteral("|入所実日数=") + QString::number(20 + n));
+            if (n % 5 == 0)
+                usage += QStringLiteral("|開始年月日=") + day(3);
+            if (n % 6 == 0)
+                usage += QStringLiteral("|開始年月日=") + day(2) + QStringLiteral("|中止年月日=")
+                         + (n == 12 ? QStringLiteral("to_date('19990301', 'yyyymmdd')") : day(20))
+                         + QStringLiteral("|中止理由コード=") + QString::number(n % 4);
+            if (n % 4 == 2)
+                usage += QStringLiteral("|入所年月日=to_date('19990101', 'yyyymmdd')");
+            else
+                usage += QStringLiteral("|入所年月日=") + day(1);
+            if (n % 6 == 2)
+                usage += QStringLiteral("|退所年月日=to_date('20000105', 'yyyymmdd')|退所後状態コード=") + QString::number(n % 5);
+            row("利用状況", usage);
+        }
+        // Overnight-leave service lines of the facility forms, in one statement its only lines.
+        const bool leaveOnly = n == 8;
+        if (n % 6 == 2) {
+            for (const char* code : leaveOnly ? std::vector<const char*>{"2851", "2852"} : std::vector<const char*>{"6501", "2851"})
+                row("明細情報", QStringLiteral("適用順位=1|サービス種類コード='52'|サービス項目コード='%1'|点数=1|日数回数=1|サービス点数=1"
+                                           "|印刷順=3|摘要='x'")
+                                    .arg(QLatin1String(code)));
+        }
+        if (n % 4 == 2) {
+            // Nutrition lines of more days than the stay.
+            for (const char* code : {"6274", "2774"})
+                row("明細情報", QStringLiteral("適用順位=1|サービス種類コード='52'|サービス項目コード='%1'|点数=1|日数回数=40|サービス点数=1"
+                                           "|印刷順=4|摘要='x'")
+                                    .arg(QLatin1String(code)));
+        }
+        if (n == 6)
+            row("集計情報", QStringLiteral("適用順位=4|サービス種類コード='11'|公費請求額=10"));
         for (const int order : secondPayer ? std::vector<int>{1, 2} : std::vector<int>{1}) {
             const QString payer = QStringLiteral("適用順位=%1|").arg(order);
-            row("明細情報", payer + QStringLiteral("サービス種類コード='11'|サービス項目コード='1111'|点数=") + points
+            if (!leaveOnly)
+                row("明細情報", payer + QStringLiteral("サービス種類コード='11'|サービス項目コード='1111'|点数=") + points
                               + QStringLiteral("|日数回数=2|サービス点数=200|印刷順=1|摘要='x'"));
             if (n % 5 != 4)
                 row("集計情報", payer + QStringLiteral("サービス種類コード='11'|サービス実日数=2|点数合計=") + points
@@ -93,7 +167,8 @@ public:
             row("食事費用情報", payer + QStringLiteral("基本食日数=30|食事延べ日数=30|食事提供費合計=") + points + QStringLiteral("|標準負担額日額=1"));
         }
         if (n % 2 == 0) {
-            row("明細情報", QStringLiteral("適用順位=1|サービス種類コード='51'|サービス項目コード='1111'|点数=") + points
+            if (!leaveOnly)
+                row("明細情報", QStringLiteral("適用順位=1|サービス種類コード='51'|サービス項目コード='1111'|点数=") + points
                               + QStringLiteral("|日数回数=2|サービス点数=200|印刷順=2|摘要='x'|保険者番号='131024'"));
             row("社福利用者負担軽減", QStringLiteral("サービス種類コード='11'|受領利用者負担総額=1000|軽減額=250|軽減後利用者負担額=750"));
         }
@@ -128,7 +203,8 @@ TEST_P(OfficeStatements, BatchWritesWhatEachStatementWrites)
     using claimfile::TStatementReads;
     const int statementsPerMonth = kRecipients + (kRecipients + 3) / 4;
     std::set<QString> kinds;
-    for (const int month : {200112, 200404, 202404}) {
+    std::set<QString> findingsSeen;
+    for (const int month : kMonths) {
         for (const int mode : {2, 1}) {
             SCOPED_TRACE(QStringLiteral("month %1 mode %2").arg(month).arg(mode).toStdString());
             const RunResult each = run(month, mode, TStatementReads::EachStatement);
@@ -143,19 +219,53 @@ TEST_P(OfficeStatements, BatchWritesWhatEachStatementWrites)
             EXPECT_EQ(each.Shown, QStringList());
             // The batch reads each table once, not once per statement.
             EXPECT_LT(batch.Statements, each.Statements);
+            findingsSeen.insert(batch.Findings.begin(), batch.Findings.end());
             if (mode == 1) {
                 EXPECT_TRUE(batch.Bytes.isEmpty());
                 EXPECT_FALSE(batch.Findings.isEmpty());
                 continue;
             }
+            // Read back by the test's own reader, every record fits the federation's layout.
             const TExchangeFile parsed = parseExchange(batch.Bytes);
             EXPECT_TRUE(parsed.Error.isEmpty()) << parsed.Error.toStdString();
-            for (const TExchangeRecord& record : parsed.Records)
+            for (const TExchangeRecord& record : parsed.Records) {
                 kinds.insert(record[1].text());
+                EXPECT_EQ(layoutFaults(record), QStringList()) << record[0].text().toStdString();
+            }
         }
     }
     // The fixture reaches every record kind a statement has.
     EXPECT_EQ(kinds, (std::set<QString>{"01", "02", "03", "04", "05", "10", "11", "12", "13", "14", "16"}));
+    // And the checks of the basic record on each of the rows it reads.
+    for (const char* finding : {"05001:中止理由コード", "08001:中止年月日", "05001:入所前の状況コード", "08001:退所年月日",
+                                "05001:入所実日数", "08015:", "08010:", "05001:旧措置入所者特例コード", "05001:生年月日",
+                                "05001:性別", "08001:要介護認定区分コード", "05001:認定有効期間終了",
+                                "05001:居宅介護支援事業所番号", "05001:居宅サービス計画作成区分コード", "08001:保険給付率",
+                                "05001:公費給付率", "08005:", "08007:", "08011:"}) {
+        EXPECT_EQ(findingsSeen.count(QString::fromUtf8(finding)), 1u) << finding;
+    }
+}
+
+// The batch reads each table once for the office and months: more statements, no more
+// statements run on the database (home-care statements, whose other records read nothing of
+// their own either).
+TEST_P(OfficeStatements, BatchReadsDoNotGrowWithTheStatements)
+{
+    using claimfile::TStatementReads;
+    const RunResult before = run(202404, 2, TStatementReads::OfficeBatch);
+    key.TeikyoYM = 202404;
+    key.JigyosyoCD = kOffice;
+    for (int n = kRecipients; n < 2 * kRecipients; ++n)
+        statement(n, kForms[0], kOffice);
+    const RunResult after = run(202404, 2, TStatementReads::OfficeBatch);
+    const RunResult each = run(202404, 2, TStatementReads::EachStatement);
+    ASSERT_TRUE(before.Ok);
+    ASSERT_TRUE(after.Ok);
+    EXPECT_EQ(after.Written, before.Written + kRecipients);
+    EXPECT_EQ(after.Bytes, each.Bytes);
+    EXPECT_EQ(after.Statements, before.Statements);
+    // Fewer than one for each statement written.
+    EXPECT_LT(after.Statements, after.Written);
 }
 
 // A table the batch cannot read stops the run as the statement's own read does: the same

@@ -71,7 +71,7 @@ public:
 
     // The record kinds of the written records in order; the special medical cost records as
     // "04/1" (first stored layout, 56 items) or "04/2" (second, 23 items). Every record
-    // carries the expected identifier.
+    // carries the expected identifier and fits its layout.
     QStringList writtenKinds(const QString& recordID) const
     {
         const TExchangeFile parsed = parseExchange(written);
@@ -82,8 +82,7 @@ public:
             QString kind = record[1].text();
             if (kind == QLatin1String("04"))
                 kind += record.size() == 56 ? QStringLiteral("/1") : QStringLiteral("/2");
-            if (kind != QLatin1String("01"))
-                EXPECT_EQ(layoutFaults(record), QStringList()) << kind.toStdString();
+            EXPECT_EQ(layoutFaults(record), QStringList()) << kind.toStdString();
             kinds << kind;
         }
         return kinds;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -99,6 +100,60 @@ TEST(CsvRecord, UnencodableCharacterIsWrittenWellFormedAndNoted)
     EXPECT_EQ(line.unencodable()[1].character, U'♫');
     line.begin();
     EXPECT_TRUE(line.unencodable().empty());
+}
+
+// Every character below 0x80, alone, among double-byte text and in a long text, gives the
+// bytes CP932 holds it as, quoted by the field rule; numbers and dates of every size.
+TEST(CsvRecord, EverySingleByteCharacterIsItsCp932Byte)
+{
+    const QString doubleByte = QStringLiteral("表");
+    const QString longText(70, u'x');
+    for (char16_t code = 0; code < 0x80; ++code) {
+        SCOPED_TRACE(int(code));
+        const QString character(QChar{code});
+        const QByteArray byte = sjis(character);
+        ASSERT_EQ(byte.size(), 1);
+        ASSERT_TRUE(rtl::toCp932(character).isComplete());
+        const QByteArray quoted = code == u'"' ? QByteArray("\"\"") : byte;
+        for (const QString& around : {QString(), doubleByte, longText}) {
+            TCsvRecord line;
+            pCsvQuote(around + character + around, line);
+            const QByteArray aroundBytes = sjis(around);
+            EXPECT_EQ(line.bytes(), '"' + aroundBytes + quoted + aroundBytes + '"');
+            EXPECT_TRUE(line.unencodable().empty());
+            line.begin();
+            pCsvZeroPadText(around + character, line, int(aroundBytes.size()) + 3);
+            EXPECT_EQ(line.bytes(), "\"00" + aroundBytes + quoted + '"');
+        }
+    }
+}
+
+TEST(CsvRecord, NumbersAndDaysOfEverySize)
+{
+    struct Case {
+        std::function<void(TCsvRecord&)> append;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {[](TCsvRecord& r) { pCsvIntField(0, r); }, "0"},
+        {[](TCsvRecord& r) { pCsvIntField(-42, r); }, "-42"},
+        {[](TCsvRecord& r) { pCsvIntField(std::numeric_limits<qint64>::min(), r); }, "-9223372036854775808"},
+        {[](TCsvRecord& r) { pCsvIntField(std::numeric_limits<qint64>::max(), r); }, "9223372036854775807"},
+        {[](TCsvRecord& r) { pCsvIntZeroPad(7, r, 3); }, "007"},
+        {[](TCsvRecord& r) { pCsvIntZeroPad(-7, r, 4); }, "00-7"},
+        {[](TCsvRecord& r) { pCsvIntZeroPad(12345, r, 3); }, "12345"},
+        {[](TCsvRecord& r) { pCsvDateTime(QStringLiteral("yyyymmdd"), r, rtl::encodeDate(1000, 1, 1)); }, "\"10000101\""},
+        {[](TCsvRecord& r) { pCsvDateTime(QStringLiteral("yyyymmdd"), r, rtl::encodeDate(9999, 12, 31)); }, "\"99991231\""},
+        {[](TCsvRecord& r) { pCsvDateTime(QStringLiteral("yyyymmdd"), r, rtl::encodeDate(999, 12, 31)); },
+         '"' + rtl::formatDateTime(u"yyyymmdd", rtl::encodeDate(999, 12, 31)).toLatin1() + '"'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected.constData());
+        TCsvRecord line;
+        pCsvQuote(QStringLiteral("A"), line);
+        c.append(line);
+        EXPECT_EQ(line.bytes(), "\"A\"," + c.expected);
+    }
 }
 
 struct CheckCase {

@@ -373,6 +373,39 @@ TEST_P(KihonRecord, ReadFailureWritesNothing)
     EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("集計情報")));
 }
 
+// A failed read of the office master is a failed read, not a
+// care-plan office without a number: nothing written, nothing logged, one message.
+TEST_P(KihonRecord, FailedPlanOfficeReadWritesNothing)
+{
+    recipient();
+    usage(dateUsage(date("20240403")));
+    insuranceOnly();
+    exec(QStringLiteral("drop table BASIC.事業所マスタ"));
+    EXPECT_FALSE(make(2));
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_TRUE(log.logged.isEmpty()) << log.logged.join(u' ').toStdString();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("ORA-00942")));
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("事業所マスタ")));
+}
+
+// A failed read of the service lines of a facility statement names their table.
+TEST_P(KihonRecord, FailedServiceLinesReadNamesTheirTable)
+{
+    recordID = QStringLiteral("7181");
+    yosikiCD = 7;
+    recipient();
+    usage({QStringLiteral("null"), QStringLiteral("null"), QStringLiteral("1"), date("20230101"), date("20240331"),
+           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4")});
+    insuranceOnly();
+    exec(QStringLiteral("drop view RECEIPT.明細情報_計VIEW"));
+    exec(QStringLiteral("drop table RECEIPT.明細情報"));
+    EXPECT_FALSE(make(2));
+    EXPECT_TRUE(written.isEmpty());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("明細情報"))) << messages.lastMessage().text.toStdString();
+    EXPECT_FALSE(messages.lastMessage().text.contains(QStringLiteral("利用状況"))) << messages.lastMessage().text.toStdString();
+}
 
 // One statement whose checks each case exercises: its record, month and rows, and what the
 // check must log (and, where given, a piece of the line it must write).
@@ -506,6 +539,23 @@ std::vector<CheckCase> checkCases()
                         .arg(R::keyColumns(), r.keyValues()));
          },
          {QStringLiteral("08001:退所年月日"), QStringLiteral("05001:入所実日数と外泊日数")}, {}},
+        {"TotalsBeyondTwoThousandMillionMatch",
+         [](R& r) {
+             r.recipient();
+             r.usage(R::dateUsage(R::date("20240403")));
+             r.amounts(1, QStringLiteral("保険給付率, サービス点数, 保険請求額, 保険利用者負担額"),
+                       QStringLiteral("90, 12000, 4000000000, 3000000000"), QStringLiteral("2000000000, 1500000000, null, null"));
+             r.exec(QStringLiteral("insert into RECEIPT.集計情報 (%1, 適用順位, 請求額, 利用者負担額) values (%2, 1, 2000000000, 1500000000)")
+                        .arg(R::keyColumns(), r.keyValues()));
+         },
+         {}, ",4000000000,3000000000,"},
+        {"TotalsOfTwoRowsDiffer",
+         [](R& r) {
+             stay(r, "7131", 1, R::dateUsage(R::date("20240403")));
+             r.exec(QStringLiteral("insert into RECEIPT.集計情報 (%1, 適用順位, 請求額, 利用者負担額, 公費請求額) values (%2, 1, 1, 1, 5)")
+                        .arg(R::keyColumns(), r.keyValues()));
+         },
+         {QStringLiteral("08005:"), QStringLiteral("08006:"), QStringLiteral("08007:")}, {}},
         {"NutritionDaysBeyondTheStayBefore2015",
          [](R& r) {
              r.teikyo = 201403;
