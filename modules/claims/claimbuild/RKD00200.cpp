@@ -90,6 +90,9 @@ public:
         m_window.SetProgress(0, 0, 0, 0, QString(), QString());
     }
     void Hide() { m_window.hide(); }
+    // The window keeps its bars and texts while it is out of the way.
+    void Suspend() override { m_window.hide(); }
+    void Resume() override { m_window.show(); }
     void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum, const QString& outerText,
                      const QString& innerText) override
     {
