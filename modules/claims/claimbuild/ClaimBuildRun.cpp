@@ -6,6 +6,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/business/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
@@ -67,6 +68,8 @@ struct TClaimBuildRun::State {
     // The confirmed claims of each office and form, read once.
     std::map<std::pair<int, int>, QSet<QString>> Confirmed;
     std::optional<TJissekiSources> Sources;
+    // The month's base-service reductions, which the claims' lines take their items from.
+    TGenzanList Genzan;
     // What the claims of the run read and write once for all of them.
     TClaimRunContext Shared;
     int PreviousSigen = -1;
@@ -148,6 +151,7 @@ bool TClaimBuildRun::cancelled()
 TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuildRow>& rows)
 {
     m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
+    m_state->Shared.Genzan = &m_state->Genzan;
     m_check.SetRunContext(&m_state->Shared);
     // The check outlives the run's state: it forgets the run whichever way the run ends.
     struct ForgetRun {
@@ -181,7 +185,9 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     }
     bool ok = false;
     try {
-        ok = runRows(ordered);
+        ok = guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
+                     [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
+             && runRows(ordered);
     } catch (...) {
         m_database.rollback();
         throw;

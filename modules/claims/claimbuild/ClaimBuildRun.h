@@ -21,6 +21,9 @@
 // Every claim is made by the claim object, one recipient and form at a time, on the run's
 // connection; a recipient whose claim of the form is confirmed is left alone.
 //
+// The run reads the month's base-service reductions (RECEIPT.基本サービス減算実績) before its
+// claims: a reduced day of an organisation takes the reduction's calculation item.
+//
 // The run reads the month's candidates once, and reads the recipients of each organisation
 // ahead a thousand at a time for the claim object. Its claims share one run context
 // (modules/claims/engine/ClaimRunContext.h): each office and master value is read, and each

@@ -9,6 +9,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/core/FuncParam.h"
+#include "modules/claims/claimfile/ClaimFileCheck.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RKD00210.h"
 #include "platform/db/Database.h"
@@ -31,13 +32,6 @@ const QString kCaption = QStringLiteral("介護報酬請求データ作成");
 constexpr int RoleKikan = Qt::UserRole + 1;   // the organisation code (decimal text)
 constexpr int RoleHasRow = Qt::UserRole + 2;  // "1" when a status row exists, else "0"
 constexpr int RoleJyotai = Qt::UserRole + 3;  // the status code "0" to "3"
-
-// The record writers of the claim file are the claim file module's; until the module is
-// given them the claims are made without checks of their records, as before any check ran.
-class RecordsNotChecked : public TCsvRecordWriters {
-public:
-    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
-};
 
 int yyyymmOf(rtl::TDateTime date)
 {
@@ -204,8 +198,6 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
         strip->addWidget(bibEnd);
 
     frmJigyosyoSeikyuSet = std::make_unique<TfrmJigyosyoSeikyuSet>();
-    m_ownWriters = std::make_unique<RecordsNotChecked>();
-    m_writers = m_ownWriters.get();
     resize(960, 620);
 }
 
@@ -473,6 +465,12 @@ void TfrmRKP00200::CreateSeikyuData()
     setRunControls(false);
     Progress progress(this);
     progress.Show();
+    // The claims are checked against the claim file's record rules as they are made.
+    if (m_writers == nullptr) {
+        m_fileMaster = std::make_unique<claimfile::TMasterInfoClaimFileMaster>(master());
+        m_ownWriters = std::make_unique<claimfile::TClaimFileCheckWriters>(*m_fileMaster);
+        m_writers = m_ownWriters.get();
+    }
     TClaimBuildRun creation(*m_database, master(), *gFuncParam, *m_writers, progress, m_today);
     const TClaimBuildEnd end = creation.Run(GetSeikyuNen(), rows);
     progress.Hide();

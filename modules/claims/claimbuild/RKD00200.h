@@ -30,6 +30,10 @@ namespace db {
 class Database;
 }
 
+namespace claimfile {
+class TClaimFileMaster;
+}
+
 class TfrmRKP00200 : public TfrmZXMain {
     Q_OBJECT
 public:
@@ -73,8 +77,8 @@ public:
     db::Database* Database1() const { return m_database.get(); }
     // The organisation code of a list row.
     static int KikanOf(const QTreeWidgetItem& row);
-    // The claim check's record writers the run makes its claims with; the screen's own until
-    // set (they stay the caller's).
+    // The claim check's record writers the run makes its claims with; until set (they stay
+    // the caller's) the claim file's, which check each claim against the file's record rules.
     void SetRecordWriters(TCsvRecordWriters& writers) { m_writers = &writers; }
     // The day the run stamps its status rows with; today until set.
     void SetToday(rtl::TDateTime today) { m_today = today; }
@@ -94,6 +98,7 @@ private:
 
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<TMasterInfo> m_ownMaster;
+    std::unique_ptr<claimfile::TClaimFileMaster> m_fileMaster;
     std::unique_ptr<TCsvRecordWriters> m_ownWriters;
     TCsvRecordWriters* m_writers = nullptr;
     TZXDate m_taisyoDate;

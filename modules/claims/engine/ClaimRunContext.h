@@ -12,6 +12,7 @@
 // context belongs to one transaction: a run that rolls back drops it with everything it knew.
 
 #include "calc/MasterLoaders.h"
+#include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "platform/db/Value.h"
 
@@ -76,6 +77,9 @@ struct TClaimRunContext {
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).
     carecalc::SigenTankaMonths PriceMonths;
+    // The base-service reductions of the service month (RECEIPT.基本サービス減算実績) the run
+    // read before its claims, which add their items to the lines of their days; null: none.
+    const TGenzanList* Genzan = nullptr;
 };
 
 // The run's unit prices of the months; nullptr without a run.

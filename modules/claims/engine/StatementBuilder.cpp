@@ -2,6 +2,7 @@
 
 #include "calc/CareCalc.h"
 #include "framework/business/SanteiKomokuList.h"
+#include "framework/business/schedules/FacilityAdditions.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/BenefitFigures.h"
@@ -445,10 +446,14 @@ bool SeikyuMeisaiBuilder::run()
     }
 
     removeLines(m_lines, [](const TTimeData& line) { return line.JisiJyokyo == 3 || line.JisiJyokyo == 4; });
-    // The office that keeps its facility days in the care plan has their items there.
+    // The office that keeps its facility days in the care plan has their items there, but
+    // for the reductions of a run.
+    const TGenzanList* genzan = m_build.Run != nullptr ? m_build.Run->Genzan : nullptr;
     if (m_source != QStringLiteral("3"))
         pSetSanteiKomokuList(m_master, m_recipient, m_lines, fEraTextDate(m_statement.NyusyoDate), m_build.Nukumori,
-                             nullptr);
+                             genzan);
+    else if (genzan != nullptr)
+        pSetGenzanSanteiKomoku(m_lines, genzan);
     for (const auto& line : m_lines)
         line->SyukeiTaisyo = 1;
 

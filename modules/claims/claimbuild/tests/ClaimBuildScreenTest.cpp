@@ -195,6 +195,48 @@ TEST_P(ClaimBuildScreen, ARunWithoutAChosenOrganisationIsRefused)
     EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before);
 }
 
+// Without writers of its caller the screen checks each claim it makes against the claim
+// file's record rules: with an insurer number of zeros each claim has that logged and is
+// marked as in error; made again with the number mended, both are clean.
+TEST_P(ClaimBuildScreen, TheRunChecksTheClaimsAgainstTheClaimFilesRecordRules)
+{
+    TfrmRKP00200 form;
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2'"));
+    world->execute(QStringLiteral("update BASIC.市町村マスタ set 保険者番号 = '000000'"));
+    const auto runBoth = [&] {
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ在宅ケアセンター 訪問介護"));
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ特別養護老人ホーム ショートステイ"));
+        host->messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.bibGetData2->click();
+        EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("正常に終了しました"))) << qPrintable(shown());
+    };
+    const auto logged = [&] {
+        return world->rows(QStringLiteral("select distinct ＩＤ番号, 様式ＣＤ, エラー番号, エラー内容 from RECEIPT.利用者エラーログ order by 1, 2"));
+    };
+    const auto flags = [&] {
+        return world->rows(QStringLiteral("select ＩＤ番号, 様式ＣＤ, エラー有無 from RECEIPT.利用者請求情報 order by 1, 2"));
+    };
+    QStringList firstLog, firstFlags, secondLog, secondFlags;
+    modal.queueAction([&](ui::Form&) {
+        runBoth();
+        firstLog = logged();
+        firstFlags = flags();
+        world->execute(QStringLiteral("update BASIC.市町村マスタ set 保険者番号 = '139998'"));
+        form.bibAllCancel->click();
+        runBoth();
+        secondLog = logged();
+        secondFlags = flags();
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_EQ(firstLog, (QStringList{QStringLiteral("0000001********|1|5001|保険者番号"),
+                                     QStringLiteral("0000002********|2|5001|保険者番号")}));
+    EXPECT_EQ(firstFlags, (QStringList{QStringLiteral("0000001********|1|2"), QStringLiteral("0000002********|2|2")}));
+    EXPECT_EQ(secondLog, QStringList{});
+    EXPECT_EQ(secondFlags, (QStringList{QStringLiteral("0000001********|1|1"), QStringLiteral("0000002********|2|1")}));
+}
+
 // The module file: its one form, started with the hand-off record, closed by its close
 // button; started without a record it closes at once.
 TEST_P(ClaimBuildScreen, TheModuleFileShowsItsMainScreen)
