@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QToolButton;
 class QTreeWidgetItem;
 class TfrmJigyosyoSeikyuSet;
 class TfrmRKD00210;
@@ -56,6 +57,7 @@ public:
     TZXButton* bibPrev = nullptr;  // not shown
     TZXButton* bibNext = nullptr;  // not shown
     TZXButton* bibEnd = nullptr;
+    QToolButton* spbHelp_2 = nullptr;  // not shown
     std::unique_ptr<TfrmJigyosyoSeikyuSet> frmJigyosyoSeikyuSet;
 
     // The claim month as yyyymm.
@@ -72,6 +74,12 @@ public:
     void bibSeikyuJigyosyoClick();
     void bibGetData2Click();
     void bibEndClick();
+    // The help of the screen, as the framework's help button gives it.
+    void spbHelp_2Click();
+    // Sorts the list by the column: ascending at the first click, then the other way at each
+    // click on the same column; the column's caption carries the mark "↓" or "↑". The list
+    // reads in the order of column 0, ascending.
+    void lvsJigyoListColumnClick(int column);
 
     // The module's own connection; none before the screen opened it.
     db::Database* Database1() const { return m_database.get(); }
@@ -95,6 +103,8 @@ private:
     void moveMonth(int step);
     TMasterInfo& master();
     void setRunControls(bool enabled);
+    void showSortMark();
+    void sortRows();
 
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<TMasterInfo> m_ownMaster;
@@ -107,5 +117,7 @@ private:
     zxcommon::TSysInfo m_sysInfo{};
     bool m_closing = false;
     bool m_linking = false;
+    int m_sortColumn = colJigyosyoNo;
+    bool m_sortAscending = true;
     rtl::TDateTime m_today = 0;
 };

@@ -274,6 +274,26 @@ TEST_P(RecipientSelectionTest, TheRunMakesNoClaimForARecipientNotCertifiedAsNeed
               QStringList{QStringLiteral("0000002********|2")});
 }
 
+// The run asks the person about a recipient of its prevention agency whom another office's
+// care-planning agency marks outside benefit management, with the progress out of the way;
+// yes makes nothing for the recipient.
+TEST_P(RecipientSelectionTest, TheRunAsksWhetherARecipientOutsideElsewhereStaysOutside)
+{
+    organisation(260, 1600, 2);
+    history("0000001", 260);
+    execute(QStringLiteral("insert into HOMECARE.月間給付管理外 (ＩＤ番号, サービス機関ＣＤ, 年月) values ('0000001********', 103, 202406)"));
+    ASSERT_TRUE(world->reloadMaster());
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    ASSERT_EQ(world->run(kJuly, {260}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    ASSERT_EQ(messages.messages().size(), 1u) << qPrintable(shown());
+    const QString question = messages.messages().front().text;
+    EXPECT_TRUE(question.contains(QStringLiteral("給付管理外としてよろしいですか？"))) << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("<対象者>\n  山田花子 様\n"))) << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("いいえ・・・対象者のデータは作成されます"))) << qPrintable(question);
+    EXPECT_EQ(world->progress.away, (QStringList{QStringLiteral("suspend"), QStringLiteral("resume")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報")), QStringList{QStringLiteral("0")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecipientSelectionTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
