@@ -459,8 +459,8 @@ bool SeikyuMeisaiBuilder::run()
 
     TSyukeiInfo summary;
     const bool loaded = m_master.IsTaisyoMonth(m_recipient.KijyunDate)
-                            ? fLoadYusenListJ(m_build.Query, m_recipient, summary)
-                            : fLoadYusenList(m_build.Query, m_recipient, summary, 2, 0);
+                            ? fLoadYusenListJ(m_build.Query, m_recipient, summary, priorityMonthsOf(m_build.Run))
+                            : fLoadYusenList(m_build.Query, m_recipient, summary, 2, 0, priorityMonthsOf(m_build.Run));
     if (!loaded)
         return false;
     TSyukeiInfo attachment;
@@ -471,7 +471,7 @@ bool SeikyuMeisaiBuilder::run()
     const bool withFigures = isVisitFormResource(m_master, m_sigenCD, m_calcYM)
                              || (fChkSinTeikyo(m_calcYM) && isShortStayResource(m_sigenCD));
     if (withFigures && !fMakeKyufuKanriRep(m_build.Query, m_recipient, m_master, m_lines, figures, 2, m_build.YosikiCD,
-                                            priceMonthsOf(m_build.Run)))
+                                            priceMonthsOf(m_build.Run), priorityMonthsOf(m_build.Run)))
         return false;
 
     // The lines outside the insurance claim come back after the limit pricing, as performed.

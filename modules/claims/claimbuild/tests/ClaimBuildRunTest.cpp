@@ -108,6 +108,15 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
         const auto prepare = [&](ClaimWorld& target) {
             target.addJuneSchedules();
             target.addOfficeStructures();
+            // Allocation priorities of the month, planned and actual, which the run reads for
+            // the whole month at once.
+            for (const char* row : {"HOMECARE.割振優先順位 values ('0000001********', 2024, 6, 1, 1, 102)",
+                                    "HOMECARE.割振優先順位 values ('0000001********', 2024, 6, 1, 2, 101)",
+                                    "HOMECARE.割振優先順位 values ('0000002********', 2024, 6, 2, 1, 202)",
+                                    "HOMECARE.割振優先順位実績 values ('0000001********', 2024, 6, 1, 1, 101)"})
+                target.execute(QStringLiteral("insert into ") + QString::fromUtf8(row).replace(
+                                   QStringLiteral(" values"),
+                                   QStringLiteral(" (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ) values")));
             if (month.early)
                 target.addEarlyCarePlan();
             return target.reloadMaster();
