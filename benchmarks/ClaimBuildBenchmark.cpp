@@ -1,6 +1,5 @@
 #include "calc/CareCalc.h"
 #include "calc/RecipientLoader.h"
-#include "calc/tests/TestSupport.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
@@ -13,6 +12,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/GeneratedClaimMonth.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,25 +40,8 @@
 
 namespace {
 
-// CLAIM_BUILD_RECIPIENTS narrows the run for profiling; the measured run takes ten thousand.
-int recipientCount()
-{
-    const int asked = qEnvironmentVariableIntValue("CLAIM_BUILD_RECIPIENTS");
-    return asked > 0 ? asked : 10000;
-}
-constexpr int kClaimMonth = 202407;
-constexpr int kServiceMonth = 202406;
-const rtl::TDateTime kMonth = rtl::encodeDate(2024, 6, 1);
-
-QString storedId(int number)
-{
-    return QString::number(number).rightJustified(7, QLatin1Char('0')).leftJustified(15, QLatin1Char('*'));
-}
-
-class PassingWriters : public TCsvRecordWriters {
-public:
-    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
-};
+constexpr int kClaimMonth = benchsupport::GeneratedClaimMonth::ClaimMonth;
+constexpr int kServiceMonth = benchsupport::GeneratedClaimMonth::ServiceMonth;
 
 struct Claim {
     QString id;
@@ -70,15 +53,15 @@ struct Claim {
 class ClaimMonth {
 public:
     ClaimMonth(db::EngineKind engine, const ui::ScriptedMessageService& messages)
-        : m_messages(messages), m_demonstration(engine)
+        : m_messages(messages), m_world(engine)
     {
-        if (!m_demonstration.creationError().isEmpty())
-            throw std::runtime_error(m_demonstration.creationError().toStdString());
         for (auto* q : {&m_query, &m_query2, &m_query3, &m_logQuery, &m_readAheadQuery})
             q->setDatabase(&database());
         m_context.stSystemTable = QStringLiteral("ＺＸシステム情報");
-        addTemplateSchedules();
-        addRecipients();
+        for (const benchsupport::GeneratedRecipient& recipient :
+             m_world.generate(benchsupport::claimRecipientCount(), false))
+            m_claims.push_back(recipient.Template == 0 ? Claim{recipient.Id, 1, 1, QStringLiteral("0000012345")}
+                                                       : Claim{recipient.Id, 2, 2, QStringLiteral("0000023456")});
         db::Query second(database());
         if (!fGetMasterInfo(m_query, second, m_master))
             throw std::runtime_error("the master did not load");
@@ -88,7 +71,7 @@ public:
         }
     }
 
-    db::Database& database() { return m_demonstration.database(); }
+    db::Database& database() { return m_world.database(); }
     std::size_t size() const { return m_claims.size(); }
 
     // Writes the claim's header and makes the claim; throws when it fails. The first claim of
@@ -125,94 +108,18 @@ public:
     }
 
 private:
-    void schedule(const QString& id, int kikan, int sigen, int kind, rtl::TDateTime day, int start, int end)
-    {
-        db::Query insert(database());
-        insert.setSql(QStringLiteral(
-            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
-            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
-            " 適用開始日, 適用終了日)"
-            " values (:ID, :Day, :Sigen, :Kind, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', :Kind, '1', :Day, :Day)"));
-        insert.parameter(QStringLiteral("ID")).setText(id);
-        insert.parameter(QStringLiteral("Day")).setDateTime(day);
-        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
-        insert.parameter(QStringLiteral("Kind")).setInteger(kind);
-        insert.parameter(QStringLiteral("Start")).setInteger(start);
-        insert.parameter(QStringLiteral("End")).setInteger(end);
-        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
-        insert.execute();
-    }
-
-    // 0000001: visits at 101 on Monday, Wednesday and Friday, day service at 102 on Tuesday
-    // and Thursday. 0000002: short stay at 202 from the 20th to the 26th.
-    void addTemplateSchedules()
-    {
-        for (int day = 1; day <= 30; ++day) {
-            const rtl::TDateTime date = kMonth + day - 1;
-            const int weekday = rtl::dayOfWeek(date);  // 1 Sunday ... 7 Saturday
-            if (weekday == 2 || weekday == 4 || weekday == 6)
-                schedule(storedId(1), 101, 110, 10, date, 900, 945);
-            if (weekday == 3 || weekday == 5)
-                schedule(storedId(1), 102, 300, 10, date, 930, 1645);
-            if (day >= 20 && day <= 26)
-                schedule(storedId(2), 202, 320, 20, date, 0, 2400);
-        }
-    }
-
-    // Copies every row of the two demonstration recipients, in each table that keys rows by
-    // recipient, under new recipient IDs: all in one transaction.
-    void addRecipients()
-    {
-        const QString templates[] = {storedId(1), storedId(2)};
-        QStringList copies;
-        db::Query columns(database());
-        for (const QString& table : database().tableNames()) {
-            columns.setSql(QStringLiteral("select * from %1 where 1 = 0").arg(table));
-            columns.open();
-            const QStringList names = columns.fieldNames();
-            columns.close();
-            QString key;
-            for (const QString& candidate : {QStringLiteral("ＩＤ番号"), QStringLiteral("利用者ID")}) {
-                if (names.contains(candidate))
-                    key = candidate;
-            }
-            if (key.isEmpty() || table.contains(QStringLiteral("RECEIPT")))
-                continue;
-            QStringList selected;
-            for (const QString& name : names)
-                selected << (name == key ? QStringLiteral(":NewID") : name);
-            copies << QStringLiteral("insert into %1 (%2) select %3 from %1 where %4 = :TemplateID")
-                          .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
-        }
-        database().startTransaction();
-        db::Query insert(database());
-        for (int index = 0, count = recipientCount(); index < count; ++index) {
-            const int kind = index % 2;
-            const QString id = storedId(1000000 + index);
-            for (const QString& copy : copies) {
-                insert.setSql(copy);
-                insert.parameter(QStringLiteral("NewID")).setText(id);
-                insert.parameter(QStringLiteral("TemplateID")).setText(templates[kind]);
-                insert.execute();
-            }
-            m_claims.push_back(kind == 0 ? Claim{id, 1, 1, QStringLiteral("0000012345")}
-                                         : Claim{id, 2, 2, QStringLiteral("0000023456")});
-        }
-        database().commit();
-    }
-
     const ui::ScriptedMessageService& m_messages;
-    calctest::DemonstrationDatabase m_demonstration;
+    benchsupport::GeneratedClaimMonth m_world;
     db::Query m_query;
     db::Query m_query2;
     db::Query m_query3;
     db::Query m_logQuery;
     db::Query m_readAheadQuery;
-    carecalc::RecipientMonthBatch m_readAhead{m_readAheadQuery, kMonth, 0};
+    carecalc::RecipientMonthBatch m_readAhead{m_readAheadQuery, benchsupport::GeneratedClaimMonth::firstDay(), 0};
     TMasterInfo m_master;
     THokenInfo m_hoken;
     TFuncParam m_context;
-    PassingWriters m_writers;
+    benchsupport::PassingWriters m_writers;
     TSeikyuDataCheck m_check{m_hoken, m_writers};
     std::vector<Claim> m_claims;
 };

@@ -1,5 +1,4 @@
 #include "calc/MasterCache.h"
-#include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/claimbuild/ClaimBuildRun.h"
@@ -10,6 +9,7 @@
 #include "platform/rtl/DateTime.h"
 
 #include "benchmarks/EngineBenchmarks.h"
+#include "benchmarks/GeneratedClaimMonth.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,25 +40,6 @@
 
 namespace {
 
-// CLAIM_BUILD_RECIPIENTS narrows the run for profiling; the measured run takes ten thousand.
-int recipientCount()
-{
-    const int asked = qEnvironmentVariableIntValue("CLAIM_BUILD_RECIPIENTS");
-    return asked > 0 ? asked : 10000;
-}
-constexpr int kClaimMonth = 202407;
-const rtl::TDateTime kMonth = rtl::encodeDate(2024, 6, 1);
-
-QString storedId(int number)
-{
-    return QString::number(number).rightJustified(7, QLatin1Char('0')).leftJustified(15, QLatin1Char('*'));
-}
-
-class PassingWriters : public TCsvRecordWriters {
-public:
-    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
-};
-
 class NoProgress : public TClaimBuildProgress {
 public:
     void SetProgress(int, int, int, int, const QString&, const QString&) override {}
@@ -68,33 +49,28 @@ public:
 class CreationMonth {
 public:
     CreationMonth(db::EngineKind engine, const ui::ScriptedMessageService& messages)
-        : m_messages(messages), m_demonstration(engine)
+        : m_messages(messages), m_world(engine)
     {
-        if (!m_demonstration.creationError().isEmpty())
-            throw std::runtime_error(m_demonstration.creationError().toStdString());
         m_context.stSystemTable = QStringLiteral("ＺＸシステム情報");
-        db::Query statement(database());
-        statement.setSql(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
-        statement.execute();
-        addTemplateSchedules();
-        addRecipients();
+        m_world.execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
+        m_recipients = static_cast<int>(m_world.generate(benchsupport::claimRecipientCount(), true).size());
         db::Query first(database());
         db::Query second(database());
         if (!fGetMasterInfo(first, second, m_master))
             throw std::runtime_error("the master did not load");
     }
 
-    db::Database& database() { return m_demonstration.database(); }
+    db::Database& database() { return m_world.database(); }
     int recipients() const { return m_recipients; }
 
     // Runs the month; throws when it does not commit or shows a message.
     void run()
     {
-        PassingWriters writers;
+        benchsupport::PassingWriters writers;
         NoProgress progress;
         TClaimBuildRun creation(database(), m_master, m_context, writers, progress, rtl::encodeDate(2024, 7, 10));
-        if (creation.Run(kClaimMonth, {{101, QStringLiteral("訪問介護")}, {202, QStringLiteral("短期生活")},
-                                       {103, QStringLiteral("居宅支援")}})
+        if (creation.Run(benchsupport::GeneratedClaimMonth::ClaimMonth,
+                         {{101, QStringLiteral("訪問介護")}, {202, QStringLiteral("短期生活")}, {103, QStringLiteral("居宅支援")}})
             != TClaimBuildEnd::Committed)
             throw std::runtime_error("the run did not commit: " + m_messages.lastMessage().text.toStdString());
         if (!m_messages.messages().empty())
@@ -110,88 +86,8 @@ public:
     }
 
 private:
-    void schedule(const QString& id, int kikan, int sigen, int kind, rtl::TDateTime day, int start, int end)
-    {
-        db::Query insert(database());
-        insert.setSql(QStringLiteral(
-            "insert into HOMECARE.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間, 開始時間枝番, 終了時間,"
-            " サービス機関ＣＤ, 保険対象区分, 実施日付, 実施開始時間, 実施終了時間, 実施状況, 実施社会資源種類ＣＤ, 実施保険対象区分,"
-            " 適用開始日, 適用終了日)"
-            " values (:ID, :Day, :Sigen, :Kind, :Start, 1, :End, :Kikan, '1', :Day, :Start, :End, '2', :Kind, '1', :Day, :Day)"));
-        insert.parameter(QStringLiteral("ID")).setText(id);
-        insert.parameter(QStringLiteral("Day")).setDateTime(day);
-        insert.parameter(QStringLiteral("Sigen")).setInteger(sigen);
-        insert.parameter(QStringLiteral("Kind")).setInteger(kind);
-        insert.parameter(QStringLiteral("Start")).setInteger(start);
-        insert.parameter(QStringLiteral("End")).setInteger(end);
-        insert.parameter(QStringLiteral("Kikan")).setInteger(kikan);
-        insert.execute();
-    }
-
-    void addTemplateSchedules()
-    {
-        for (int day = 1; day <= 30; ++day) {
-            const rtl::TDateTime date = kMonth + day - 1;
-            const int weekday = rtl::dayOfWeek(date);  // 1 Sunday ... 7 Saturday
-            if (weekday == 2 || weekday == 4 || weekday == 6)
-                schedule(storedId(1), 101, 110, 10, date, 900, 945);
-            if (weekday == 3 || weekday == 5)
-                schedule(storedId(1), 102, 300, 10, date, 930, 1645);
-            if (day >= 20 && day <= 26)
-                schedule(storedId(2), 202, 320, 20, date, 0, 2400);
-        }
-    }
-
-    // Copies every row of the two demonstration recipients, in each table that keys rows by
-    // recipient, under new recipient IDs; the templates themselves go, so that every
-    // recipient of the run is a generated one.
-    void addRecipients()
-    {
-        const QString templates[] = {storedId(1), storedId(2)};
-        QStringList copies;
-        QStringList removals;
-        db::Query columns(database());
-        for (const QString& table : database().tableNames()) {
-            columns.setSql(QStringLiteral("select * from %1 where 1 = 0").arg(table));
-            columns.open();
-            const QStringList names = columns.fieldNames();
-            columns.close();
-            QString key;
-            for (const QString& candidate : {QStringLiteral("ＩＤ番号"), QStringLiteral("利用者ID")}) {
-                if (names.contains(candidate))
-                    key = candidate;
-            }
-            if (key.isEmpty() || table.contains(QStringLiteral("RECEIPT")))
-                continue;
-            QStringList selected;
-            for (const QString& name : names)
-                selected << (name == key ? QStringLiteral(":NewID") : name);
-            copies << QStringLiteral("insert into %1 (%2) select %3 from %1 where %4 = :TemplateID")
-                          .arg(table, names.join(QStringLiteral(", ")), selected.join(QStringLiteral(", ")), key);
-            removals << QStringLiteral("delete from %1 where %2 in ('%3', '%4', '%5')")
-                            .arg(table, key, templates[0], templates[1], storedId(3));
-        }
-        database().startTransaction();
-        db::Query insert(database());
-        for (int index = 0, count = recipientCount(); index < count; ++index) {
-            const QString id = storedId(1000000 + index);
-            for (const QString& copy : copies) {
-                insert.setSql(copy);
-                insert.parameter(QStringLiteral("NewID")).setText(id);
-                insert.parameter(QStringLiteral("TemplateID")).setText(templates[index % 2]);
-                insert.execute();
-            }
-        }
-        for (const QString& removal : removals) {
-            insert.setSql(removal);
-            insert.execute();
-        }
-        database().commit();
-        m_recipients = recipientCount();
-    }
-
     const ui::ScriptedMessageService& m_messages;
-    calctest::DemonstrationDatabase m_demonstration;
+    benchsupport::GeneratedClaimMonth m_world;
     TMasterInfo m_master;
     TFuncParam m_context;
     int m_recipients = 0;

@@ -55,12 +55,26 @@ bool guarded(Work work)
     }
 }
 
+QString listKey(const QString& id, int serviceKbn)
+{
+    return id + QLatin1Char('|') + QString::number(serviceKbn);
+}
+
 // Empties the list, then appends one entry per stored row of the service class, in the
-// stored order.
+// stored order; from the months read when there are months.
 bool readList(db::Query& query, const QString& table, const MonthKey& key, int serviceKbn,
-              TOwnedList<TYusen>& list)
+              TOwnedList<TYusen>& list, carecalc::PriorityMonths* months)
 {
     list.clear();
+    if (months != nullptr) {
+        return guarded([&] {
+            for (int kikan : months->List(query, table, key.year, key.month, key.id, serviceKbn)) {
+                auto entry = std::make_unique<TYusen>();
+                entry->KikanCD = kikan;
+                list.push_back(std::move(entry));
+            }
+        });
+    }
     return guarded([&] {
         query.close();
         query.setSql(QStringLiteral("select 優先順位, サービス機関ＣＤ from ") + table
@@ -113,17 +127,60 @@ void copyList(const TOwnedList<TYusen>& source, TOwnedList<TYusen>& target)
 
 } // namespace
 
-bool fLoadYusenList(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary, int kind, int /*spare*/)
+namespace carecalc {
+
+const std::vector<int>& PriorityMonths::List(db::Query& query, const QString& table, int year, int month,
+                                             const QString& id, int serviceKbn)
+{
+    const MonthKey key{table, year, month};
+    auto found = m_months.find(key);
+    if (found == m_months.end()) {
+        Lists lists;
+        query.close();
+        query.setSql(QStringLiteral("select ＩＤ番号, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ from ") + table
+                     + QStringLiteral(" where 管理年 = :Year and 管理月 = :Month order by ＩＤ番号, サービス区分ＣＤ, 優先順位"));
+        query.parameter(QStringLiteral("Year")).setInteger(year);
+        query.parameter(QStringLiteral("Month")).setInteger(month);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            const db::Field kikan = query.field(QStringLiteral("サービス機関ＣＤ"));
+            lists[listKey(query.field(QStringLiteral("ＩＤ番号")).asText(),
+                          static_cast<int>(query.field(QStringLiteral("サービス区分ＣＤ")).asInteger()))]
+                .push_back(kikan.isNull() ? 0 : static_cast<int>(kikan.asInteger()));
+        }
+        query.close();
+        found = m_months.emplace(key, std::move(lists)).first;
+    }
+    static const std::vector<int> none;
+    const auto list = found->second.constFind(listKey(id, serviceKbn));
+    return list == found->second.constEnd() ? none : *list;
+}
+
+} // namespace carecalc
+
+bool fLoadYusenList(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary, int kind, int spare)
+{
+    return fLoadYusenList(query, riyosya, summary, kind, spare, nullptr);
+}
+
+bool fLoadYusenList(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary, int kind, int /*spare*/,
+                    carecalc::PriorityMonths* months)
 {
     const MonthKey key(riyosya);
     const QString table = planTable(kind);
-    return readList(query, table, key, kHomeService, summary.YusenList)
-           && readList(query, table, key, kShortStay, summary.TYusenList);
+    return readList(query, table, key, kHomeService, summary.YusenList, months)
+           && readList(query, table, key, kShortStay, summary.TYusenList, months);
 }
 
 bool fLoadYusenListJ(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary)
 {
-    return readList(query, kActualTable, MonthKey(riyosya), kHomeService, summary.YusenList);
+    return fLoadYusenListJ(query, riyosya, summary, nullptr);
+}
+
+bool fLoadYusenListJ(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary,
+                     carecalc::PriorityMonths* months)
+{
+    return readList(query, kActualTable, MonthKey(riyosya), kHomeService, summary.YusenList, months);
 }
 
 bool fSaveYusenList(db::Query& query, const TRiyosyaInfo& riyosya, const TSyukeiInfo& summary, int kind,

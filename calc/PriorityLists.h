@@ -10,6 +10,7 @@
 // shown ("M3025", the caption "介護給付費点数計算", "ORA-" with the five-digit native code and
 // "割振優先順位") and the operation gives false; other errors reach the caller.
 
+#include "calc/PriorityMonths.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/SummaryRecords.h"
 
@@ -20,10 +21,15 @@ class Query;
 // Replaces the summary's home-service and short-stay lists by the stored ones of the
 // recipient's month (the month of riyosya.KijyunDate). The last argument is not read.
 bool fLoadYusenList(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary, int kind, int spare);
+// The same from the months read (months may be nullptr: read here).
+bool fLoadYusenList(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary, int kind, int spare,
+                    carecalc::PriorityMonths* months);
 
 // Replaces the summary's home-service list by the stored actual list; the short-stay list
 // stays as it was.
 bool fLoadYusenListJ(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary);
+bool fLoadYusenListJ(db::Query& query, const TRiyosyaInfo& riyosya, TSyukeiInfo& summary,
+                     carecalc::PriorityMonths* months);
 
 // Replaces the stored lists of the recipient's month by the summary's, numbered 1, 2, 3 ...
 // in list order. A month within its limits (no units over the per-type limits or the benefit

@@ -33,6 +33,8 @@ FLOORS = [
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine"]),
+    # The claim libraries built on the claim engine, which the claim modules link.
+    ("claim libraries", ["modules/claims/claimfile"]),
     ("modules", ["modules/*", "modules/claims/*"]),
     ("the host program", ["platform/host"]),
 ]

@@ -171,6 +171,72 @@ TEST_F(PriorityLists, TheActualListReplacesTheHomeServiceListOnly)
     EXPECT_EQ(agencies(summary.TYusenList), (QList<int>{202}));
 }
 
+// The lists of whole months give each recipient what its own reads give, every table and
+// month read in one statement.
+TEST_F(PriorityLists, MonthsReadOnceGiveEachRecipientItsOwnLists)
+{
+    const char* rowsOf[] = {
+        "'HOMECARE.割振優先順位', '8000002********', 2024, 6, 1, 2, 101",
+        "'HOMECARE.割振優先順位', '8000002********', 2024, 6, 1, 1, 103",
+        "'HOMECARE.割振優先順位', '8000002********', 2024, 6, 2, 1, 202",
+        "'HOMECARE.割振優先順位', '8000003********', 2024, 6, 1, 1, 102",
+        "'HOMECARE.割振優先順位', '8000003********', 2024, 5, 1, 1, 101",
+        "'HOMECARE.割振優先順位シミュ', '8000003********', 2024, 6, 1, 1, 301",
+        "'HOMECARE.割振優先順位実績', '8000002********', 2024, 6, 1, 1, 102",
+        "'HOMECARE.割振優先順位実績', '8000002********', 2024, 6, 1, 2, 103",
+    };
+    for (const char* row : rowsOf) {
+        const QStringList values = QString::fromUtf8(row).split(QStringLiteral(", "));
+        execute(QStringLiteral("insert into %1 (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ)"
+                               " values (%2, %3, %4, %5, %6, %7)")
+                    .arg(values[0].mid(1, values[0].size() - 2), values[1], values[2], values[3], values[4], values[5],
+                         values[6]));
+    }
+    const auto described = [](const TSyukeiInfo& summary) {
+        return QStringLiteral("%1 / %2").arg(
+            [&] {
+                QStringList codes;
+                for (int code : agencies(summary.YusenList))
+                    codes << QString::number(code);
+                return codes.join(u',');
+            }(),
+            [&] {
+                QStringList codes;
+                for (int code : agencies(summary.TYusenList))
+                    codes << QString::number(code);
+                return codes.join(u',');
+            }());
+    };
+    carecalc::PriorityMonths months;
+    int statements = 0;
+    for (const char* id : {"8000002", "8000003", "8000004"}) {
+        for (const rtl::TDateTime month : {rtl::encodeDate(2024, 6, 1), rtl::encodeDate(2024, 5, 1)}) {
+            SCOPED_TRACE(std::string(id) + " " + std::to_string(month));
+            riyosya.RiyosyaID = QString::fromLatin1(id);
+            riyosya.KijyunDate = month;
+            for (int kind : {2, 0, -1}) {
+                TSyukeiInfo own, fromMonths;
+                addYusen(fromMonths.YusenList, 999);
+                const bool actual = kind == -1;
+                ASSERT_TRUE(actual ? fLoadYusenListJ(*query, riyosya, own) : fLoadYusenList(*query, riyosya, own, kind, 0));
+                database->setStatementHook([&](const QString&) { ++statements; });
+                ASSERT_TRUE(actual ? fLoadYusenListJ(*query, riyosya, fromMonths, &months)
+                                   : fLoadYusenList(*query, riyosya, fromMonths, kind, 0, &months));
+                database->setStatementHook({});
+                EXPECT_EQ(described(fromMonths), described(own)) << "kind " << kind;
+            }
+        }
+    }
+    riyosya.RiyosyaID = QStringLiteral("8000002");
+    riyosya.KijyunDate = rtl::encodeDate(2024, 6, 1);
+    TSyukeiInfo sample;
+    ASSERT_TRUE(fLoadYusenList(*query, riyosya, sample, 2, 0, &months));
+    EXPECT_EQ(described(sample), QStringLiteral("103,101 / 202"));
+    // Three tables of two months.
+    EXPECT_EQ(statements, 6);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST(PriorityListCopy, CopiesAppendTheAgencyAndItsFiguresButNotThePriceOrResource)
 {
     TSyukeiInfo source;

@@ -6,6 +6,7 @@
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/business/schedules/FacilityAdditions.h"
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/JigyosyoInfo.h"
@@ -16,10 +17,12 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
+#include "framework/core/ZXRoutine.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -62,6 +65,11 @@ struct TClaimBuildRun::State {
     TClaimBuildStatus Status;
     std::optional<std::vector<TListRiyoSya>> Candidates;
     std::unique_ptr<carecalc::RecipientMonthBatch> ReadAhead;
+    // The confirmed claims of each office and form, read once.
+    std::map<std::pair<int, int>, QSet<QString>> Confirmed;
+    std::optional<TJissekiSources> Sources;
+    // The month's base-service reductions, which the claims' lines take their items from.
+    TGenzanList Genzan;
     // What the claims of the run read and write once for all of them.
     TClaimRunContext Shared;
     int PreviousSigen = -1;
@@ -143,6 +151,7 @@ bool TClaimBuildRun::cancelled()
 TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuildRow>& rows)
 {
     m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
+    m_state->Shared.Genzan = &m_state->Genzan;
     m_check.SetRunContext(&m_state->Shared);
     // The check outlives the run's state: it forgets the run whichever way the run ends.
     struct ForgetRun {
@@ -176,7 +185,9 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     }
     bool ok = false;
     try {
-        ok = runRows(ordered);
+        ok = guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
+                     [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
+             && runRows(ordered);
     } catch (...) {
         m_database.rollback();
         throw;
@@ -324,6 +335,69 @@ bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>
     return true;
 }
 
+const QSet<QString>& TClaimBuildRun::confirmedOf(int office, int form)
+{
+    State& s = *m_state;
+    const auto key = std::make_pair(office, form);
+    auto found = s.Confirmed.find(key);
+    if (found == s.Confirmed.end())
+        found = s.Confirmed.emplace(key, s.Selection.LoadConfirmed(s.Query1, office, form)).first;
+    return found->second;
+}
+
+TJissekiSources TClaimBuildRun::jissekiSources()
+{
+    State& s = *m_state;
+    if (!s.Sources) {
+        const auto installed = [&](int system) {
+            return fRunIsSystemUse(&s.Shared, m_context, s.Query2, system, 1);
+        };
+        TJissekiSources sources;
+        sources.Unplanned = m_master.IsTaisyoMonth(firstDayOf(s.ServiceMonth));
+        sources.Nursing = installed(70);
+        sources.HomeHelp = installed(50) || installed(60);
+        sources.DayService = installed(90) || installed(100);
+        s.Sources = sources;
+    }
+    return *s.Sources;
+}
+
+bool TClaimBuildRun::outsideHere(const TListRiyoSya& entry)
+{
+    // The progress window makes way for the question and comes back as it was.
+    m_progress.Suspend();
+    const bool outside = ZXR().MWarningQuestion(
+        QStringLiteral("下記対象者は居宅介護支援システムで給付管理外に設定されています。給付管理外としてよろしいですか？\n\n"
+                       "<対象者>\n  ")
+        + entry.Name
+        + QStringLiteral(" 様\n\n<処理選択>\n  はい・・・・対象者のデータは作成されません\n"
+                         "  いいえ・・・対象者のデータは作成されます"));
+    m_progress.Resume();
+    return outside;
+}
+
+bool TClaimBuildRun::careLevelKeeps(const TListRiyoSya& entry, int sigenCD, int form, int certificate, bool& keeps)
+{
+    State& s = *m_state;
+    TRiyosyaInfo recipient;
+    recipient.NinteiSeqNo = certificate;
+    recipient.TaisyoFrom = entry.YukoStart;
+    recipient.TaisyoTo = entry.YukoEnd;
+    bool loaded = false;
+    if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
+            loaded = carecalc::loadRecipient(s.ReadAhead.get(), s.Query1, zxcommon::fChrKeyGet(entry.RiyosyaID, 15),
+                                             recipient, entry.YukoStart, sigenCD);
+        }))
+        return false;
+    // A recipient without a certification for the period has nothing to claim.
+    keeps = false;
+    if (loaded) {
+        recipient.ApplyYokaigoInfo(TRecipientSelection::CareLevelForm(sigenCD, form));
+        keeps = TRecipientSelection::CareLevelKeeps(sigenCD, recipient.YokaigoKbnCD, recipient.Kyusoti);
+    }
+    return true;
+}
+
 const std::vector<TListRiyoSya>& TClaimBuildRun::candidates()
 {
     return *m_state->Candidates;
@@ -378,7 +452,7 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
                 return;
             chosen = TRecipientSelection::IsNyusyoSigen(sigenCD)
                          ? s.Selection.SelectNyusyoRiyosya(s.Query1, office, sigenCD, candidates())
-                         : s.Selection.SelectJissekiRiyosya(s.Query1, office, form, candidates());
+                         : s.Selection.SelectJissekiRiyosya(s.Query1, office, form, candidates(), jissekiSources());
             confirmed = s.Selection.LoadConfirmed(s.Query1, office, form);
         }))
         return false;
@@ -394,7 +468,10 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
                                entry.Name + QStringLiteral("様の請求データを作成しています。"));
         if (confirmed.contains(TRecipientSelection::ConfirmedKey(entry)))
             continue;
-        if (!makeClaim(office, form, entry))
+        bool keeps = false;
+        if (!careLevelKeeps(entry, sigenCD, form, -2, keeps))
+            return false;
+        if (keeps && !makeClaim(office, form, entry))
             return false;
     }
     // The invoice annex of the claim months before 2002-01; an annex that cannot be built
@@ -451,13 +528,15 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
                 s.Candidates.emplace();
                 s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
             }
-            chosen = s.Selection.SelectKyotakuRiyosya(s.Query1, office, sigenCD, candidates());
+            chosen = s.Selection.SelectKyotakuRiyosya(s.Query1, office, sigenCD, candidates(),
+                                                      [this](const TListRiyoSya& entry) { return outsideHere(entry); });
             if (feeForm != 0)
-                forms.emplace_back(feeForm, s.Selection.LoadConfirmed(s.Query1, office, feeForm));
+                forms.emplace_back(feeForm, confirmedOf(office, feeForm));
             for (int slipForm : slipForms)
-                forms.emplace_back(slipForm, s.Selection.LoadConfirmed(s.Query1, office, slipForm));
+                forms.emplace_back(slipForm, confirmedOf(office, slipForm));
         }))
         return false;
+    TRecipientSelection::TKyotakuWork work(s.Selection, sigenCD);
     const int count = static_cast<int>(chosen.size());
     m_progress.SetProgress(s.RowsDone, -1, 0, count, QString(), QStringLiteral("処理対象の利用者を検索中..."));
     for (std::size_t index = 0; index < chosen.size(); ++index) {
@@ -468,6 +547,21 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
             return false;
         m_progress.SetProgress(s.RowsDone, -1, static_cast<int>(index) + 1, -1, QString(),
                                entry.Name + QStringLiteral("様の請求データを作成しています。"));
+        // A recipient whose fee is confirmed keeps only a slip still due.
+        bool hasWork = false;
+        if (!guarded(QStringLiteral("M3006"), QStringLiteral("月間利用計画"), [&] {
+                hasWork = work.HasKyotakuJisseki(s.Query3, entry, [&](int form) {
+                    return confirmedOf(office, form).contains(TRecipientSelection::ConfirmedKey(entry));
+                });
+            }))
+            return false;
+        bool keeps = false;
+        if (!hasWork)
+            continue;
+        if (!careLevelKeeps(entry, sigenCD, 0, -1, keeps))
+            return false;
+        if (!keeps)
+            continue;
         for (const auto& [form, confirmed] : forms) {
             if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry)) && !makeClaim(office, form, entry))
                 return false;

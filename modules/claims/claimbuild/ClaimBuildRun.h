@@ -21,6 +21,9 @@
 // Every claim is made by the claim object, one recipient and form at a time, on the run's
 // connection; a recipient whose claim of the form is confirmed is left alone.
 //
+// The run reads the month's base-service reductions (RECEIPT.基本サービス減算実績) before its
+// claims: a reduced day of an organisation takes the reduction's calculation item.
+//
 // The run reads the month's candidates once, and reads the recipients of each organisation
 // ahead a thousand at a time for the claim object. Its claims share one run context
 // (modules/claims/engine/ClaimRunContext.h): each office and master value is read, and each
@@ -58,6 +61,9 @@ public:
                              const QString& outerText, const QString& innerText) = 0;
     // Lets pending events run, then whether the person asked to stop.
     virtual bool Cancelled() = 0;
+    // Out of the way while the run asks the person something, then back with what it showed.
+    virtual void Suspend() {}
+    virtual void Resume() {}
 };
 
 // A chosen row of the screen: the organisation and its service-kind text (for the progress).
@@ -113,6 +119,17 @@ private:
     // entry index tells when the next thousand is due.
     bool readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index);
     const std::vector<TListRiyoSya>& candidates();
+    // The recipients of the office with a confirmed claim of the form, read once per run.
+    const QSet<QString>& confirmedOf(int office, int form);
+    // Where the ordinary organisations' performed work is looked for in this month.
+    TJissekiSources jissekiSources();
+    // Asks whether the recipient whom another office's agency marks outside benefit
+    // management stays outside: true leaves it out.
+    bool outsideHere(const TListRiyoSya& entry);
+    // Whether the recipient's care level in the entry's period lets the resource claim on the
+    // form (certificate: how the certification is chosen, TRiyosyaInfo::NinteiSeqNo); false
+    // after a database error.
+    bool careLevelKeeps(const TListRiyoSya& entry, int sigenCD, int form, int certificate, bool& keeps);
     // Runs the run's own statements; a database error is shown with the code and the table
     // and gives false.
     bool guarded(const QString& code, const QString& table, const std::function<void()>& work);

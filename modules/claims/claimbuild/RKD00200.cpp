@@ -9,6 +9,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/core/FuncParam.h"
+#include "modules/claims/claimfile/ClaimFileCheck.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/RKD00210.h"
 #include "platform/db/Database.h"
@@ -22,7 +23,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,13 +37,11 @@ const QString kCaption = QStringLiteral("介護報酬請求データ作成");
 constexpr int RoleKikan = Qt::UserRole + 1;   // the organisation code (decimal text)
 constexpr int RoleHasRow = Qt::UserRole + 2;  // "1" when a status row exists, else "0"
 constexpr int RoleJyotai = Qt::UserRole + 3;  // the status code "0" to "3"
+constexpr int RoleLoaded = Qt::UserRole + 4;  // the row's place as the list was read
 
-// The record writers of the claim file are the claim file module's; until the module is
-// given them the claims are made without checks of their records, as before any check ran.
-class RecordsNotChecked : public TCsvRecordWriters {
-public:
-    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
-};
+const QStringList kHeaders = {QStringLiteral("事業所番号"), QStringLiteral("事業所名"),  QStringLiteral("様式"),
+                              QStringLiteral("サービス種類"), QStringLiteral("サービス事業名"), QStringLiteral("取込状況"),
+                              QStringLiteral("取込日付")};
 
 int yyyymmOf(rtl::TDateTime date)
 {
@@ -90,6 +94,9 @@ public:
         m_window.SetProgress(0, 0, 0, 0, QString(), QString());
     }
     void Hide() { m_window.hide(); }
+    // The window keeps its bars and texts while it is out of the way.
+    void Suspend() override { m_window.hide(); }
+    void Resume() override { m_window.show(); }
     void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum, const QString& outerText,
                      const QString& innerText) override
     {
@@ -133,6 +140,12 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
     bibNext->hide();
     connect(bibPrev, &QPushButton::clicked, this, &TfrmRKP00200::bibPrevClick);
     connect(bibNext, &QPushButton::clicked, this, &TfrmRKP00200::bibNextClick);
+    // The help of the form's help context, through the framework's help; not shown.
+    spbHelp_2 = new QToolButton(shpFixed1);
+    spbHelp_2->setObjectName(QStringLiteral("spbHelp_2"));
+    spbHelp_2->setText(QStringLiteral("使い方"));
+    spbHelp_2->hide();
+    connect(spbHelp_2, &QToolButton::clicked, this, &TfrmRKP00200::spbHelp_2Click);
     auto* title = new QHBoxLayout(shpFixed1);
     title->setContentsMargins(11, 4, 11, 4);
     title->addWidget(Label3);
@@ -148,9 +161,10 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
     lvsJigyoList->setSelectionMode(QAbstractItemView::MultiSelection);
     lvsJigyoList->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvsJigyoList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvsJigyoList->setHeaderLabels({QStringLiteral("事業所番号"), QStringLiteral("事業所名"), QStringLiteral("様式"),
-                                   QStringLiteral("サービス種類"), QStringLiteral("サービス事業名"),
-                                   QStringLiteral("取込状況"), QStringLiteral("取込日付")});
+    lvsJigyoList->setHeaderLabels(kHeaders);
+    lvsJigyoList->header()->setSectionsClickable(true);
+    connect(lvsJigyoList->header(), &QHeaderView::sectionClicked, this, &TfrmRKP00200::lvsJigyoListColumnClick);
+    showSortMark();
     const int widths[] = {100, 190, 45, 120, 270, 80, 90};
     for (int column = 0; column < 7; ++column)
         lvsJigyoList->setColumnWidth(column, widths[column]);
@@ -201,8 +215,6 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
         strip->addWidget(bibEnd);
 
     frmJigyosyoSeikyuSet = std::make_unique<TfrmJigyosyoSeikyuSet>();
-    m_ownWriters = std::make_unique<RecordsNotChecked>();
-    m_writers = m_ownWriters.get();
     resize(960, 620);
 }
 
@@ -354,6 +366,7 @@ void TfrmRKP00200::LoadJigyoList()
             item->setData(0, RoleKikan, query.field(0).asText());
             item->setData(0, RoleHasRow, QStringLiteral("0"));
             item->setData(0, RoleJyotai, QStringLiteral("0"));
+            item->setData(0, RoleLoaded, lvsJigyoList->topLevelItemCount() - 1);
         }
         query.close();
     } catch (const db::EngineError& error) {
@@ -362,6 +375,49 @@ void TfrmRKP00200::LoadJigyoList()
     }
     m_linking = false;
     LoadSyoriJyotai();
+    sortRows();
+}
+
+void TfrmRKP00200::lvsJigyoListColumnClick(int column)
+{
+    m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
+    m_sortColumn = column;
+    showSortMark();
+    sortRows();
+}
+
+void TfrmRKP00200::showSortMark()
+{
+    QStringList labels = kHeaders;
+    labels[m_sortColumn] += m_sortAscending ? QStringLiteral("↓") : QStringLiteral("↑");
+    lvsJigyoList->setHeaderLabels(labels);
+}
+
+void TfrmRKP00200::sortRows()
+{
+    // Rows of equal text keep the order they were read in (an office's organisations by
+    // form), whichever way the column goes; the chosen rows stay chosen.
+    const bool linking = m_linking;
+    m_linking = true;
+    std::vector<std::pair<QTreeWidgetItem*, bool>> rows;
+    for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row)
+        rows.emplace_back(lvsJigyoList->topLevelItem(row), lvsJigyoList->topLevelItem(row)->isSelected());
+    while (lvsJigyoList->topLevelItemCount() > 0) {
+        lvsJigyoList->takeTopLevelItem(0);
+    }
+    const int column = m_sortColumn;
+    const bool ascending = m_sortAscending;
+    std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
+        const int order = QString::compare(a.first->text(column), b.first->text(column));
+        if (order != 0)
+            return ascending ? order < 0 : order > 0;
+        return a.first->data(0, RoleLoaded).toInt() < b.first->data(0, RoleLoaded).toInt();
+    });
+    for (const auto& [item, selected] : rows) {
+        lvsJigyoList->addTopLevelItem(item);
+        item->setSelected(selected);
+    }
+    m_linking = linking;
 }
 
 void TfrmRKP00200::LoadSyoriJyotai()
@@ -470,6 +526,12 @@ void TfrmRKP00200::CreateSeikyuData()
     setRunControls(false);
     Progress progress(this);
     progress.Show();
+    // The claims are checked against the claim file's record rules as they are made.
+    if (m_writers == nullptr) {
+        m_fileMaster = std::make_unique<claimfile::TMasterInfoClaimFileMaster>(master());
+        m_ownWriters = std::make_unique<claimfile::TClaimFileCheckWriters>(*m_fileMaster);
+        m_writers = m_ownWriters.get();
+    }
     TClaimBuildRun creation(*m_database, master(), *gFuncParam, *m_writers, progress, m_today);
     const TClaimBuildEnd end = creation.Run(GetSeikyuNen(), rows);
     progress.Hide();
@@ -484,6 +546,11 @@ void TfrmRKP00200::CreateSeikyuData()
     setRunControls(true);
     bibAllSelect->setEnabled(allSelect);
     bibAllCancel->setEnabled(allCancel);
+}
+
+void TfrmRKP00200::spbHelp_2Click()
+{
+    spbHelpClick();
 }
 
 void TfrmRKP00200::bibEndClick()

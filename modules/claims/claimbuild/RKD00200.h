@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QToolButton;
 class QTreeWidgetItem;
 class TfrmJigyosyoSeikyuSet;
 class TfrmRKD00210;
@@ -28,6 +29,10 @@ class TZXTreeView;
 
 namespace db {
 class Database;
+}
+
+namespace claimfile {
+class TClaimFileMaster;
 }
 
 class TfrmRKP00200 : public TfrmZXMain {
@@ -52,6 +57,7 @@ public:
     TZXButton* bibPrev = nullptr;  // not shown
     TZXButton* bibNext = nullptr;  // not shown
     TZXButton* bibEnd = nullptr;
+    QToolButton* spbHelp_2 = nullptr;  // not shown
     std::unique_ptr<TfrmJigyosyoSeikyuSet> frmJigyosyoSeikyuSet;
 
     // The claim month as yyyymm.
@@ -68,13 +74,19 @@ public:
     void bibSeikyuJigyosyoClick();
     void bibGetData2Click();
     void bibEndClick();
+    // The help of the screen, as the framework's help button gives it.
+    void spbHelp_2Click();
+    // Sorts the list by the column: ascending at the first click, then the other way at each
+    // click on the same column; the column's caption carries the mark "↓" or "↑". The list
+    // reads in the order of column 0, ascending.
+    void lvsJigyoListColumnClick(int column);
 
     // The module's own connection; none before the screen opened it.
     db::Database* Database1() const { return m_database.get(); }
     // The organisation code of a list row.
     static int KikanOf(const QTreeWidgetItem& row);
-    // The claim check's record writers the run makes its claims with; the screen's own until
-    // set (they stay the caller's).
+    // The claim check's record writers the run makes its claims with; until set (they stay
+    // the caller's) the claim file's, which check each claim against the file's record rules.
     void SetRecordWriters(TCsvRecordWriters& writers) { m_writers = &writers; }
     // The day the run stamps its status rows with; today until set.
     void SetToday(rtl::TDateTime today) { m_today = today; }
@@ -91,9 +103,12 @@ private:
     void moveMonth(int step);
     TMasterInfo& master();
     void setRunControls(bool enabled);
+    void showSortMark();
+    void sortRows();
 
     std::unique_ptr<db::Database> m_database;
     std::unique_ptr<TMasterInfo> m_ownMaster;
+    std::unique_ptr<claimfile::TClaimFileMaster> m_fileMaster;
     std::unique_ptr<TCsvRecordWriters> m_ownWriters;
     TCsvRecordWriters* m_writers = nullptr;
     TZXDate m_taisyoDate;
@@ -102,5 +117,7 @@ private:
     zxcommon::TSysInfo m_sysInfo{};
     bool m_closing = false;
     bool m_linking = false;
+    int m_sortColumn = colJigyosyoNo;
+    bool m_sortAscending = true;
     rtl::TDateTime m_today = 0;
 };

@@ -1,5 +1,6 @@
 #include "RecipientSelection.h"
 
+#include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "modules/claims/engine/ServicePeriods.h"
 #include "platform/db/Query.h"
@@ -109,19 +110,42 @@ std::vector<TListRiyoSya> TRecipientSelection::overlapping(const std::vector<TLi
     return kept;
 }
 
-std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& query, int office, int form,
-                                                                    const std::vector<TListRiyoSya>& candidates) const
+void TRecipientSelection::readSpans(db::Query& query, QHash<QString, std::vector<Span>>& spans)
 {
-    // The first and last performed day per recipient and resource at the office's
-    // organisations; only resources claiming on the form count.
-    QHash<QString, std::vector<Span>> spans;
+    query.open();
+    for (; !query.eof(); query.next())
+        spans[query.field(0).asText()].push_back(
+            {query.field(1).asDateTime(), query.field(2).isNull() ? 0 : query.field(2).asDateTime()});
     query.close();
-    query.setSql(QStringLiteral(
-        "select P.ＩＤ番号, P.社会資源ＣＤ, min(P.日付), max(P.日付) from HOMECARE.月間利用計画 P, BASIC.サービス機関 S"
-        " where P.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD and P.日付 >= :Hajime and P.日付 <= :Owari"
-        " and (P.給付区分 is null or P.給付区分 = '0') and P.実施状況 = '2'"
-        " and (P.保険給付区分 is null or P.保険給付区分 = :HokenKyufuKbn)"
-        " group by P.ＩＤ番号, P.社会資源ＣＤ"));
+}
+
+void TRecipientSelection::scheduleSpans(db::Query& query, int office, int form, const QString& planTable,
+                                        const QString& unplannedTable, QHash<QString, std::vector<Span>>& spans) const
+{
+    // The unplanned actuals count as performed on their day.
+    QString source = QStringLiteral("select ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, サービス機関ＣＤ, 給付区分, 実施状況,"
+                                    " 保険給付区分 from ")
+                     + planTable;
+    if (!unplannedTable.isEmpty())
+        source += QStringLiteral(" union all select ＩＤ番号, 実施日付, 社会資源ＣＤ, 社会資源種類ＣＤ, サービス機関ＣＤ, '0', '2',"
+                                 " 保険給付区分 from ")
+                  + unplannedTable;
+    // The first and last performed day per recipient and resource at the office's
+    // organisations, of service kinds the claim counts (not of system class 9, and not a
+    // kind counted otherwise than per time of a resource counted in units of kind 5); only
+    // resources claiming on the form count.
+    query.close();
+    query.setSql(QStringLiteral("select P.ＩＤ番号, P.社会資源ＣＤ, min(P.日付), max(P.日付) from (") + source
+                 + QStringLiteral(
+                     ") P, BASIC.サービス機関 S"
+                     " where P.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD and P.日付 >= :Hajime and P.日付 <= :Owari"
+                     " and (P.給付区分 is null or P.給付区分 = '0') and P.実施状況 = '2'"
+                     " and (P.保険給付区分 is null or P.保険給付区分 = :HokenKyufuKbn)"
+                     " and exists (select K.社会資源ＣＤ from BASIC.社会資源種類マスタ K, BASIC.社会資源マスタ C"
+                     " where K.社会資源ＣＤ = P.社会資源ＣＤ and K.社会資源種類ＣＤ = P.社会資源種類ＣＤ and C.社会資源ＣＤ = P.社会資源ＣＤ"
+                     " and (K.システム区分 is null or K.システム区分 <> '9')"
+                     " and (K.算定単位 = '1' or C.単位区分 is null or C.単位区分 <> '5'))"
+                     " group by P.ＩＤ番号, P.社会資源ＣＤ"));
     query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
     query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
     query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
@@ -133,6 +157,84 @@ std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& q
         spans[query.field(0).asText()].push_back({query.field(2).asDateTime(), query.field(3).asDateTime()});
     }
     query.close();
+}
+
+void TRecipientSelection::extraSpans(db::Query& query, int office, int form, const TJissekiSources& sources,
+                                     QHash<QString, std::vector<Span>>& spans) const
+{
+    const QString kyufuKbn = TMasterInfo::GetServiceKbnBySyurui(form);
+    // The own-plan settings (item 3200) of recipients with a usage history at the organisation.
+    if (form == 1 || form == 22) {
+        query.close();
+        query.setSql(QStringLiteral(
+                         "select A.利用者ID, A.適用開始日, A.適用終了日 from BASIC.RK利用者算定情報 A, BASIC.サービス機関 S"
+                         " where A.サービス機関ID = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD and A.算定項目ID = 3200 and ")
+                     + (form == 1 ? QStringLiteral("A.社会資源ID in (2350, 2370)") : QStringLiteral("A.社会資源ID = 3350"))
+                     + QStringLiteral(
+                         " and A.適用開始日 <= :Owari and (A.適用終了日 >= :Hajime or A.適用終了日 is null)"
+                         " and exists (select R.ＩＤ番号 from BASIC.利用履歴 R where R.ＩＤ番号 = A.利用者ID"
+                         " and R.サービス機関ＣＤ = A.サービス機関ID and R.開始年月日 <= :RirekiOwari"
+                         " and (R.終了年月日 >= :RirekiHajime or R.終了年月日 is null))"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+        query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
+        query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
+        query.parameter(QStringLiteral("RirekiOwari")).setDateTime(m_last);
+        query.parameter(QStringLiteral("RirekiHajime")).setDateTime(m_first);
+        readSpans(query, spans);
+
+        // The welfare-equipment plans of the month count for the whole month.
+        query.close();
+        query.setSql(QStringLiteral(
+            "select distinct F.ＩＤ番号 from HOMECARE.月間利用計画福祉用具 F, BASIC.サービス機関 S"
+            " where F.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD and S.社会資源ＣＤ = :SSCD"
+            " and F.年月 = :Nengetu and (F.保険給付区分 is null or F.保険給付区分 = :HokenKyufuKbn)"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+        query.parameter(QStringLiteral("SSCD")).setInteger(form == 1 ? 150 : 1150);
+        query.parameter(QStringLiteral("Nengetu")).setText(QString::number(m_serviceMonth));
+        query.parameter(QStringLiteral("HokenKyufuKbn")).setText(kyufuKbn);
+        query.open();
+        for (; !query.eof(); query.next())
+            spans[query.field(0).asText()].push_back({m_first, m_last});
+        query.close();
+    }
+    if (sources.Nursing)
+        scheduleSpans(query, office, form, QStringLiteral("KANGO.月間利用計画"),
+                      sources.Unplanned ? QStringLiteral("KANGO.計画外実績") : QString(), spans);
+    // The home-help and day-service systems keep schedules of their own; a month that counts
+    // the unplanned actuals also counts their rows marked 4.
+    const QString states = sources.Unplanned ? QStringLiteral("('2', '4')") : QStringLiteral("('2')");
+    const QString system = form == 23 ? QStringLiteral(" and C.制度区分 = '2'")
+                                      : QStringLiteral(" and (C.制度区分 is null or C.制度区分 = '1')"
+                                                       " and (C.保険給付区分 is null or C.保険給付区分 = :HokenKyufuKbn)");
+    const auto ownSchedule = [&](const QString& from, const QString& atOffice) {
+        query.close();
+        query.setSql(QStringLiteral("select G.ＩＤ番号, min(G.日付), max(G.日付) from ") + from
+                     + QStringLiteral(", BASIC.社会資源マスタ C where G.社会資源ＣＤ = C.社会資源ＣＤ and ") + atOffice
+                     + QStringLiteral(" and G.日付 >= :Hajime and G.日付 <= :Owari and G.実施状況 in ") + states + system
+                     + QStringLiteral(" group by G.ＩＤ番号"));
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+        query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
+        query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
+        if (form != 23)
+            query.parameter(QStringLiteral("HokenKyufuKbn")).setText(kyufuKbn);
+        readSpans(query, spans);
+    };
+    if (sources.HomeHelp)
+        ownSchedule(QStringLiteral("HELPER.G月間スケジュール G, BASIC.サービス機関 S"),
+                    QStringLiteral("G.居宅サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"));
+    if (sources.DayService)
+        ownSchedule(QStringLiteral("DAY.G月間スケジュール G"), QStringLiteral("G.事業所ＣＤ = :JigyosyoCD"));
+}
+
+std::vector<TListRiyoSya> TRecipientSelection::SelectJissekiRiyosya(db::Query& query, int office, int form,
+                                                                    const std::vector<TListRiyoSya>& candidates,
+                                                                    const TJissekiSources& sources) const
+{
+    QHash<QString, std::vector<Span>> spans;
+    scheduleSpans(query, office, form, QStringLiteral("HOMECARE.月間利用計画"),
+                  sources.Unplanned ? QStringLiteral("HOMECARE.計画外実績") : QString(), spans);
+    if (form == 1 || form == 22 || form == 23)
+        extraSpans(query, office, form, sources, spans);
     return overlapping(candidates, spans);
 }
 
@@ -149,11 +251,7 @@ QHash<QString, std::vector<TRecipientSelection::Span>> TRecipientSelection::hist
     query.parameter(QStringLiteral("SSCD")).setInteger(sigenCD);
     query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
     query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
-    query.open();
-    for (; !query.eof(); query.next())
-        spans[query.field(0).asText()].push_back(
-            {query.field(1).asDateTime(), query.field(2).isNull() ? 0 : query.field(2).asDateTime()});
-    query.close();
+    readSpans(query, spans);
     return spans;
 }
 
@@ -164,27 +262,170 @@ std::vector<TListRiyoSya> TRecipientSelection::SelectNyusyoRiyosya(db::Query& qu
 }
 
 std::vector<TListRiyoSya> TRecipientSelection::SelectKyotakuRiyosya(db::Query& query, int office, int sigenCD,
-                                                                    const std::vector<TListRiyoSya>& candidates) const
+                                                                    const std::vector<TListRiyoSya>& candidates,
+                                                                    const TOutsideQuestion& askOutside) const
 {
     std::vector<TListRiyoSya> kept = overlapping(candidates, histories(query, office, sigenCD));
-    if (sigenCD != 600 && sigenCD != 1600 && sigenCD != 2600)
-        return kept;
-    QSet<QString> outside;
+    const auto drop = [&kept](const std::function<bool(const TListRiyoSya&)>& leavesOut) {
+        kept.erase(std::remove_if(kept.begin(), kept.end(), leavesOut), kept.end());
+    };
+    if (sigenCD == 600 || sigenCD == 1600 || sigenCD == 2600) {
+        // Outside benefit management at this agency; for a prevention agency also, when the
+        // person agrees, at another office's care-planning agency.
+        const auto outsideAt = [&](const QString& where, int resource) {
+            QSet<QString> outside;
+            query.close();
+            query.setSql(QStringLiteral("select G.ＩＤ番号 from HOMECARE.月間給付管理外 G, BASIC.サービス機関 S"
+                                        " where G.サービス機関ＣＤ = S.サービス機関ＣＤ and ")
+                         + where + QStringLiteral(" and S.社会資源ＣＤ = :SSCD and G.年月 = :Nengetu"));
+            query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
+            query.parameter(QStringLiteral("SSCD")).setInteger(resource);
+            query.parameter(QStringLiteral("Nengetu")).setInteger(m_serviceMonth);
+            query.open();
+            for (; !query.eof(); query.next())
+                outside.insert(query.field(0).asText());
+            query.close();
+            return outside;
+        };
+        const QSet<QString> here = outsideAt(QStringLiteral("S.事業所ＣＤ = :JigyosyoCD"), sigenCD);
+        drop([&](const TListRiyoSya& entry) { return here.contains(entry.RiyosyaID); });
+        if (sigenCD != 600 && askOutside) {
+            const QSet<QString> elsewhere = outsideAt(QStringLiteral("S.事業所ＣＤ <> :JigyosyoCD"), 600);
+            drop([&](const TListRiyoSya& entry) { return elsewhere.contains(entry.RiyosyaID) && askOutside(entry); });
+        }
+    } else {
+        // An own-plan base claims only for recipients without a care-planning agency.
+        QHash<QString, std::vector<Span>> planned;
+        query.close();
+        query.setSql(QStringLiteral(
+            "select R.ＩＤ番号, R.開始年月日, R.終了年月日 from BASIC.利用履歴 R, BASIC.サービス機関 S"
+            " where R.サービス機関ＣＤ = S.サービス機関ＣＤ and S.社会資源ＣＤ in (600, 1600, 2600)"
+            " and R.開始年月日 <= :Owari and (R.終了年月日 >= :Hajime or R.終了年月日 is null)"));
+        query.parameter(QStringLiteral("Owari")).setDateTime(m_last);
+        query.parameter(QStringLiteral("Hajime")).setDateTime(m_first);
+        readSpans(query, planned);
+        const std::vector<TListRiyoSya> withAgency = overlapping(kept, planned);
+        drop([&](const TListRiyoSya& entry) {
+            return std::any_of(withAgency.begin(), withAgency.end(), [&](const TListRiyoSya& other) {
+                return other.RiyosyaID == entry.RiyosyaID && other.HihokenNo == entry.HihokenNo
+                       && other.SichosonCD == entry.SichosonCD && other.YukoStart == entry.YukoStart;
+            });
+        });
+    }
+    return kept;
+}
+
+TRecipientSelection::TKyotakuWork::TKyotakuWork(const TRecipientSelection& selection, int sigenCD)
+    : m_selection(selection), m_sigenCD(sigenCD)
+{
+}
+
+bool TRecipientSelection::TKyotakuWork::within(const QHash<QString, std::vector<Span>>& spans,
+                                               const TListRiyoSya& entry)
+{
+    return !overlapping({entry}, spans).empty();
+}
+
+void TRecipientSelection::TKyotakuWork::read(db::Query& query)
+{
+    Plans plans;
     query.close();
-    query.setSql(QStringLiteral("select G.ＩＤ番号 from HOMECARE.月間給付管理外 G, BASIC.サービス機関 S"
-                                " where G.サービス機関ＣＤ = S.サービス機関ＣＤ and S.事業所ＣＤ = :JigyosyoCD"
-                                " and S.社会資源ＣＤ = :SSCD and G.年月 = :Nengetu"));
-    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(office);
-    query.parameter(QStringLiteral("SSCD")).setInteger(sigenCD);
-    query.parameter(QStringLiteral("Nengetu")).setInteger(m_serviceMonth);
+    query.setSql(QStringLiteral(
+        "select P.ＩＤ番号, P.社会資源ＣＤ, P.給付区分, min(P.日付), max(P.日付) from HOMECARE.月間利用計画 P"
+        " where P.社会資源ＣＤ in (100, 110, 130, 140, 300, 310, 320, 330, 340, 350) and P.日付 >= :Hajime"
+        " and P.日付 <= :Owari group by P.ＩＤ番号, P.社会資源ＣＤ, P.給付区分"));
+    query.parameter(QStringLiteral("Hajime")).setDateTime(m_selection.m_first);
+    query.parameter(QStringLiteral("Owari")).setDateTime(m_selection.m_last);
+    query.open();
+    for (; !query.eof(); query.next()) {
+        const QString id = query.field(0).asText();
+        const Span span{query.field(3).asDateTime(), query.field(4).asDateTime()};
+        const int resource = static_cast<int>(query.field(1).asInteger());
+        plans.Visits[id].push_back(span);
+        if (resource >= 320 && query.field(2).asText() == QLatin1String("0"))
+            plans.Stays[id].push_back(span);
+        else if (resource < 320)
+            plans.Early[id].push_back(span);
+    }
+    query.close();
+    query.setSql(QStringLiteral(
+        "select distinct F.ＩＤ番号 from HOMECARE.月間利用計画福祉用具 F, BASIC.サービス機関 S"
+        " where F.サービス機関ＣＤ = S.サービス機関ＣＤ and S.社会資源ＣＤ = :SSCD and F.年月 = :Nengetu"));
+    query.parameter(QStringLiteral("SSCD")).setInteger(m_sigenCD == 600 ? 150 : 1150);
+    query.parameter(QStringLiteral("Nengetu")).setText(QString::number(m_selection.m_serviceMonth));
     query.open();
     for (; !query.eof(); query.next())
-        outside.insert(query.field(0).asText());
+        plans.Equipment.insert(query.field(0).asText());
     query.close();
-    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                              [&](const TListRiyoSya& entry) { return outside.contains(entry.RiyosyaID); }),
-               kept.end());
-    return kept;
+    m_plans = std::move(plans);
+}
+
+bool TRecipientSelection::TKyotakuWork::HasKyotakuJisseki(db::Query& query, const TListRiyoSya& entry,
+                                                          const std::function<bool(int form)>& confirmed)
+{
+    const int feeForm = m_sigenCD == 600 ? 6 : m_sigenCD == 2600 ? 73 : 72;
+    if (!confirmed(feeForm))
+        return true;
+    if (!m_plans)
+        read(query);
+    const bool equipment = m_plans->Equipment.contains(entry.RiyosyaID);
+    if (fChkSinTeikyo(m_selection.m_serviceMonth))
+        return !confirmed(12) && (within(m_plans->Visits, entry) || equipment);
+    return (!confirmed(10) && (within(m_plans->Early, entry) || equipment))
+           || (!confirmed(11) && within(m_plans->Stays, entry));
+}
+
+int TRecipientSelection::CareLevelForm(int sigenCD, int form)
+{
+    if (IsNyusyoSigen(sigenCD))
+        return 1;
+    switch (sigenCD) {
+    case 600:
+        return 6;
+    case 1600:
+        return 72;
+    case 2600:
+        return 73;
+    case 2350:
+    case 2370:
+        return 1;
+    case 3350:
+        return 22;
+    default:
+        return form;
+    }
+}
+
+bool TRecipientSelection::CareLevelKeeps(int sigenCD, int level, const QString& oldMeasure)
+{
+    switch (sigenCD) {
+    case 400:
+    case 510:
+    case 520:
+    case 530:
+        return level > 2;
+    case 410:
+    case 2410:
+        return level > 1;
+    case 1410:
+        return level > 7;
+    case 3400:
+        return level > 8;
+    case 500:
+    case 2500:
+        return level > 2 || oldMeasure == QLatin1String("1");
+    case 600:
+    case 2350:
+    case 2370:
+        return level >= 2 && level <= 7;
+    case 1600:
+    case 3350:
+        return level == 8 || level == 9;
+    case 2600:
+        return level == 8 || level == 9 || level == 10;
+    default:
+        return level >= 2;
+    }
 }
 
 void TRecipientSelection::CollectYosikiFlags(TYosikiFlags& flags, int kikanCD, bool clear) const

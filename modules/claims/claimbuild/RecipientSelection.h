@@ -10,14 +10,30 @@
 //   resource overlapping the period;
 // - a care-planning agency, those with a usage history there overlapping the period, unless
 //   the month marks them outside benefit management (HOMECARE.月間給付管理外).
+// An ordinary organisation's performed work is also looked for, besides the care plan, in the
+// unplanned actuals (HOMECARE.計画外実績) when the month counts them, and for the visit and day
+// forms 1, 22 and 23 in the own-plan settings (item 3200), the welfare-equipment plans and the
+// schedules of the nursing, home-help and day-service systems installed (TJissekiSources).
+// A care-planning agency of resource 1600 or 2600 also leaves out, when the person confirms
+// it, a recipient whom another office's agency (resource 600) marks outside benefit
+// management; an own-plan base (2350, 2370, 3350) leaves out a recipient who has a
+// care-planning agency in the period.
+//
 // Each read is one statement for the whole organisation, matched against the candidates in
 // memory. A database error reaches the caller (db::EngineError).
+//
+// The care level of a chosen recipient decides last (CareLevelKeeps): the run loads the
+// recipient anyway for the claim.
 
 #include "modules/claims/engine/OfficeReportRecords.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TMasterInfo;
@@ -29,8 +45,26 @@ class Query;
 // The claim-form flags of an organisation: index = form code (1 to 100), flag 0 never set.
 using TYosikiFlags = std::array<bool, 101>;
 
+// The systems whose schedules hold performed work besides the care plan.
+struct TJissekiSources {
+    bool Unplanned = false;   // the month counts HOMECARE.計画外実績 (TMasterInfo::IsTaisyoMonth)
+    bool Nursing = false;     // system 70: KANGO.月間利用計画 and KANGO.計画外実績
+    bool HomeHelp = false;    // system 50 or 60: HELPER.G月間スケジュール
+    bool DayService = false;  // system 90 or 100: DAY.G月間スケジュール
+};
+
+// Asks the person whether a recipient another office's care planning marks outside benefit
+// management stays outside here too: true leaves the recipient out.
+using TOutsideQuestion = std::function<bool(const TListRiyoSya& entry)>;
+
 class TRecipientSelection {
 public:
+    // A recipient's days of work: [From, To].
+    struct Span {
+        rtl::TDateTime From = 0;
+        rtl::TDateTime To = 0;  // 0: open
+    };
+
     TRecipientSelection(const TMasterInfo& master, int claimMonth, int serviceMonth);
 
     // The month's candidates in recipient order, each certified recipient with every
@@ -48,11 +82,48 @@ public:
 
     // The candidates with work at the organisation of the office, kept in order.
     std::vector<TListRiyoSya> SelectJissekiRiyosya(db::Query& query, int office, int form,
-                                                   const std::vector<TListRiyoSya>& candidates) const;
+                                                   const std::vector<TListRiyoSya>& candidates,
+                                                   const TJissekiSources& sources = {}) const;
     std::vector<TListRiyoSya> SelectNyusyoRiyosya(db::Query& query, int office, int sigenCD,
                                                   const std::vector<TListRiyoSya>& candidates) const;
+    // Without a question, nobody marked outside by another office is left out.
     std::vector<TListRiyoSya> SelectKyotakuRiyosya(db::Query& query, int office, int sigenCD,
-                                                   const std::vector<TListRiyoSya>& candidates) const;
+                                                   const std::vector<TListRiyoSya>& candidates,
+                                                   const TOutsideQuestion& askOutside = {}) const;
+
+    // Whether a care-planning candidate still has work when its fee (form 6, 72 or 73) is
+    // confirmed: only a slip not confirmed yet with home-care or welfare-equipment plans in
+    // the period can be due. confirmed tells which of the recipient's claims of the office are
+    // confirmed (by form). Reads the plans of the organisation's recipients once.
+    class TKyotakuWork {
+    public:
+        TKyotakuWork(const TRecipientSelection& selection, int sigenCD);
+        bool HasKyotakuJisseki(db::Query& query, const TListRiyoSya& entry,
+                               const std::function<bool(int form)>& confirmed);
+
+    private:
+        struct Plans {
+            QHash<QString, std::vector<Span>> Visits;  // slip 12: the visit and stay resources
+            QHash<QString, std::vector<Span>> Early;   // slip 10 before 2002-01: the visit resources
+            QHash<QString, std::vector<Span>> Stays;   // slip 11 before 2002-01: short stays of 給付区分 0
+            QSet<QString> Equipment;                    // welfare-equipment plans of the month
+        };
+        void read(db::Query& query);
+        static bool within(const QHash<QString, std::vector<Span>>& spans, const TListRiyoSya& entry);
+
+        const TRecipientSelection& m_selection;
+        const int m_sigenCD;
+        std::optional<Plans> m_plans;
+    };
+
+    // The form whose care level decides for a recipient of the resource claimed on the form:
+    // 1 for the residential resources and the own-plan bases 2350, 2370; 22 for 3350; 6, 72 or
+    // 73 for the care-planning agencies 600, 1600, 2600; the claim form otherwise.
+    static int CareLevelForm(int sigenCD, int form);
+    // Whether the care level (二次要介護区分ＣＤ: 1 非該当, 2 要支(経), 3-7 要介護１-５, 8 要支援１,
+    // 9 要支援２, 10 事業対象者) lets the resource claim for the recipient; oldMeasure is the
+    // recipient's 旧措置対象, which keeps a welfare-facility resident of a low level.
+    static bool CareLevelKeeps(int sigenCD, int level, const QString& oldMeasure);
 
     // Sets the flag of the organisation's claim form in the service month (none when its
     // resource has no form then); with clear, every flag is cleared first.
@@ -63,14 +134,19 @@ public:
 
 private:
     // Candidates whose period overlaps one of the recipient's [from, to] spans.
-    struct Span {
-        rtl::TDateTime From = 0;
-        rtl::TDateTime To = 0;  // 0: open
-    };
     static std::vector<TListRiyoSya> overlapping(const std::vector<TListRiyoSya>& candidates,
                                                  const QHash<QString, std::vector<Span>>& spans);
     // The usage histories at organisations of the office and resource overlapping the month.
     QHash<QString, std::vector<Span>> histories(db::Query& query, int office, int sigenCD) const;
+    // The performed days of a care plan (and its unplanned actuals) at the office's
+    // organisations, per recipient and resource, of resources claiming on the form.
+    void scheduleSpans(db::Query& query, int office, int form, const QString& planTable,
+                       const QString& unplannedTable, QHash<QString, std::vector<Span>>& spans) const;
+    // The other sources of the visit and day forms.
+    void extraSpans(db::Query& query, int office, int form, const TJissekiSources& sources,
+                    QHash<QString, std::vector<Span>>& spans) const;
+    // Reads (ID, from, to) rows of the statement into the spans; a null end is open.
+    static void readSpans(db::Query& query, QHash<QString, std::vector<Span>>& spans);
 
     const TMasterInfo& m_master;
     const int m_claimMonth;

@@ -42,17 +42,17 @@ bool isCarePlanForm(int form)
 // month test is turned on for the choice and restored afterwards: a month that then no longer
 // qualifies takes the planned priorities, unless the form is a care-plan form.
 bool loadPriorities(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master, TSyukeiInfo& summary,
-                    bool actualsMonth, int form)
+                    bool actualsMonth, int form, carecalc::PriorityMonths* months)
 {
     if (!actualsMonth)
-        return fLoadYusenList(query, recipient, summary, 2, 0);
+        return fLoadYusenList(query, recipient, summary, 2, 0, months);
     const bool oldSwitch = master.TaisyoSwitch;
     master.TaisyoSwitch = true;
     const bool stillActuals = master.IsTaisyoMonth(recipient.KijyunDate);
     master.TaisyoSwitch = oldSwitch;
     if (!stillActuals && !isCarePlanForm(form))
-        return fLoadYusenList(query, recipient, summary, 2, 0);
-    return fLoadYusenListJ(query, recipient, summary);
+        return fLoadYusenList(query, recipient, summary, 2, 0, months);
+    return fLoadYusenListJ(query, recipient, summary, months);
 }
 
 int sumOfUnits(const TTimeData& line)
@@ -88,7 +88,7 @@ bool fChkSameMonth(rtl::TDateTime date, rtl::TDateTime monthDate)
 
 bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                         TOwnedList<TTimeData>& lines, THKyufuRep& rep, int cumulativeMode, int form,
-                        carecalc::SigenTankaMonths* priceMonths)
+                        carecalc::SigenTankaMonths* priceMonths, carecalc::PriorityMonths* priorityMonths)
 {
     const rtl::TDateTime month = recipient.KijyunDate;
     if (!fGetSigenTukiSanteiList(query, master, month, priceMonths))
@@ -107,7 +107,7 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
     summary.TSyukei.ZenkaiNissu = fCalcRuikeiHi(query, recipient, cumulativeMode);
     if (summary.TSyukei.ZenkaiNissu < 0)
         return false;
-    if (!loadPriorities(query, recipient, master, summary, actualsMonth, form))
+    if (!loadPriorities(query, recipient, master, summary, actualsMonth, form, priorityMonths))
         return false;
     TSanteiLinks links = fLibrarySanteiLinks();
     if (actualsMonth) {
@@ -130,7 +130,7 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
 
 bool fMakeTKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                          TOwnedList<TTimeData>& lines, TTKyufuRep& rep, int allocationMode,
-                         carecalc::SigenTankaMonths* priceMonths)
+                         carecalc::SigenTankaMonths* priceMonths, carecalc::PriorityMonths* priorityMonths)
 {
     const rtl::TDateTime month = recipient.KijyunDate;
     if (!fGetSigenTukiSanteiList(query, master, month, priceMonths))
@@ -140,7 +140,7 @@ bool fMakeTKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo&
     if (earlierDays < 0)
         return false;
     summary.TSyukei.ZenkaiNissu = earlierDays;
-    if (!fLoadYusenList(query, recipient, summary, allocationMode, 0))
+    if (!fLoadYusenList(query, recipient, summary, allocationMode, 0, priorityMonths))
         return false;
     if (!fCalcSantei(recipient, master, &summary, lines, month))
         return false;

@@ -21,6 +21,7 @@
 class TMasterInfo;
 
 namespace carecalc {
+class PriorityMonths;
 class SigenTankaMonths;
 }
 
@@ -39,10 +40,12 @@ bool fChkSameMonth(rtl::TDateTime date, rtl::TDateTime monthDate);
 // is the schedule kind the short-stay days of earlier months are counted on (fCalcRuikeiHi);
 // the form chooses the allocation priorities of an actuals month (the care-plan forms 6, 12,
 // 72 and 73 take the actual priorities). False when a read or the summary failed. With
-// priceMonths the month's unit prices are read once for all calls (fGetSigenTukiSanteiList).
+// priceMonths the month's unit prices are read once for all calls (fGetSigenTukiSanteiList),
+// with priorityMonths the month's allocation priorities.
 bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                         TOwnedList<TTimeData>& lines, THKyufuRep& rep, int cumulativeMode, int form,
-                        carecalc::SigenTankaMonths* priceMonths = nullptr);
+                        carecalc::SigenTankaMonths* priceMonths = nullptr,
+                        carecalc::PriorityMonths* priorityMonths = nullptr);
 
 // The short stays of the month priced into the short-stay slip record: days per office and
 // service kind, the days of lines marked for the twin tables (給付区分 "1") taken off their
@@ -50,7 +53,8 @@ bool fMakeKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& 
 // them on the schedule kind allocationMode. False when a read or the summary failed.
 bool fMakeTKyufuKanriRep(db::Query& query, TRiyosyaInfo& recipient, TMasterInfo& master,
                          TOwnedList<TTimeData>& lines, TTKyufuRep& rep, int allocationMode,
-                         carecalc::SigenTankaMonths* priceMonths = nullptr);
+                         carecalc::SigenTankaMonths* priceMonths = nullptr,
+                         carecalc::PriorityMonths* priorityMonths = nullptr);
 
 // Fills the slip lines from the attachment's service rows (subtotal and outside-limit rows and
 // rows without an office number are left out): a new line whenever the office number or the

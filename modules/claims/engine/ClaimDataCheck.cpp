@@ -103,6 +103,7 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
 
     m_context = Context{&logQuery, keyed, hiHokensyaNo, sichosonCD, shortStay};
     m_errLog = std::move(errLog);
+    m_logged = 0;
 
     bool result = true;
     if (const std::optional<TCheckWriter> writer = checkWriterFor(claim.YosikiCD, claim.TeikyoYM, shortStay)) {
@@ -128,11 +129,10 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
         }
     }
 
-    // A failed read or update of the error flag fails the check: the caller must not commit a
-    // claim whose flag says something else than its log.
-    bool exists = true;
-    const bool flagged = m_errLog->fReadErrLogExists(query1, keyed, shortStay, exists)
-                         && TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, exists ? 2 : 1, shortStay);
+    // The claim's log was emptied above, so it holds exactly the rows logged since. A failed
+    // update of the error flag fails the check: the caller must not commit a claim whose flag
+    // says something else than its log.
+    const bool flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay);
     m_errLog.reset();
     return flagged && result;
 }
@@ -143,6 +143,9 @@ bool TSeikyuDataCheck::fCsvErrLog(const QString& text, const QString& errorCode,
         return true;
     if (!m_errLog || !m_context.LogQuery)
         return false;
-    return m_errLog->fAddErrLog(*m_context.LogQuery, false, m_context.Claim, errorCode.trimmed().toInt(), text,
-                                m_context.ShortStay);
+    const bool logged = m_errLog->fAddErrLog(*m_context.LogQuery, false, m_context.Claim, errorCode.trimmed().toInt(),
+                                             text, m_context.ShortStay);
+    if (logged)
+        ++m_logged;
+    return logged;
 }

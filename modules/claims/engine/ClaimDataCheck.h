@@ -124,5 +124,6 @@ private:
     TCsvRecordWriters& m_writers;
     Context m_context;
     std::unique_ptr<TRiyosyaErrLog> m_errLog;  // only while a check runs
+    int m_logged = 0;                          // rows logged by the running check
     const TClaimRunContext* m_run = nullptr;
 };

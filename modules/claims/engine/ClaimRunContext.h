@@ -12,6 +12,8 @@
 // context belongs to one transaction: a run that rolls back drops it with everything it knew.
 
 #include "calc/MasterLoaders.h"
+#include "calc/PriorityMonths.h"
+#include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "platform/db/Value.h"
 
@@ -76,12 +78,24 @@ struct TClaimRunContext {
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).
     carecalc::SigenTankaMonths PriceMonths;
+    // The allocation priorities of each month asked (HOMECARE.割振優先順位 and its actuals),
+    // which no claim writes.
+    carecalc::PriorityMonths PriorityMonths;
+    // The base-service reductions of the service month (RECEIPT.基本サービス減算実績) the run
+    // read before its claims, which add their items to the lines of their days; null: none.
+    const TGenzanList* Genzan = nullptr;
 };
 
 // The run's unit prices of the months; nullptr without a run.
 inline carecalc::SigenTankaMonths* priceMonthsOf(TClaimRunContext* run)
 {
     return run != nullptr ? &run->PriceMonths : nullptr;
+}
+
+// The run's allocation priorities; nullptr without a run.
+inline carecalc::PriorityMonths* priorityMonthsOf(TClaimRunContext* run)
+{
+    return run != nullptr ? &run->PriorityMonths : nullptr;
 }
 
 class TFuncParam;

@@ -36,9 +36,7 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
     TRiyosyaErrLog log(m_hoken);
     if (!calcKeikakuhi(query, query2, claim, recipient, fee) || !saveKeikakuhi(query, claim, m_riyosyaID, fee, log))
         return false;
-    TRiyosyaSkInfo header(m_hoken);
-    if (!header.fUpdRiyosyaErrUm(query, claim, 1, m_shortStay))
-        return false;
+    // The check stores the header's error flag.
     return m_check.fSeikyuDataCheck(query, query2, query3, m_logQuery, claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD,
                                     m_shortStay);
 }

@@ -48,12 +48,12 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     if (!TKyufKanriInfo().Make(build, recipient, claim, slipClaim.ShortStay))
         return false;
 
-    TRiyosyaSkInfo header(hoken);
     const auto check = [&](const TClaimKey& key) {
         return slipClaim.Check.fSeikyuDataCheck(query, query2, query3, slipClaim.LogQuery, key, hoken.HiHokensyaNo,
                                                 hoken.SichosonCD, slipClaim.ShortStay);
     };
-    if (!header.fUpdRiyosyaErrUm(query, claim, 1, slipClaim.ShortStay) || !check(claim))
+    // The check stores the header's error flag.
+    if (!check(claim))
         return false;
     if (claim.YosikiCD != 12)
         return true;

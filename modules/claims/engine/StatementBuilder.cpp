@@ -2,6 +2,7 @@
 
 #include "calc/CareCalc.h"
 #include "framework/business/SanteiKomokuList.h"
+#include "framework/business/schedules/FacilityAdditions.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/FuncParam.h"
 #include "modules/claims/engine/BenefitFigures.h"
@@ -445,17 +446,21 @@ bool SeikyuMeisaiBuilder::run()
     }
 
     removeLines(m_lines, [](const TTimeData& line) { return line.JisiJyokyo == 3 || line.JisiJyokyo == 4; });
-    // The office that keeps its facility days in the care plan has their items there.
+    // The office that keeps its facility days in the care plan has their items there, but
+    // for the reductions of a run.
+    const TGenzanList* genzan = m_build.Run != nullptr ? m_build.Run->Genzan : nullptr;
     if (m_source != QStringLiteral("3"))
         pSetSanteiKomokuList(m_master, m_recipient, m_lines, fEraTextDate(m_statement.NyusyoDate), m_build.Nukumori,
-                             nullptr);
+                             genzan);
+    else if (genzan != nullptr)
+        pSetGenzanSanteiKomoku(m_lines, genzan);
     for (const auto& line : m_lines)
         line->SyukeiTaisyo = 1;
 
     TSyukeiInfo summary;
     const bool loaded = m_master.IsTaisyoMonth(m_recipient.KijyunDate)
-                            ? fLoadYusenListJ(m_build.Query, m_recipient, summary)
-                            : fLoadYusenList(m_build.Query, m_recipient, summary, 2, 0);
+                            ? fLoadYusenListJ(m_build.Query, m_recipient, summary, priorityMonthsOf(m_build.Run))
+                            : fLoadYusenList(m_build.Query, m_recipient, summary, 2, 0, priorityMonthsOf(m_build.Run));
     if (!loaded)
         return false;
     TSyukeiInfo attachment;
@@ -466,7 +471,7 @@ bool SeikyuMeisaiBuilder::run()
     const bool withFigures = isVisitFormResource(m_master, m_sigenCD, m_calcYM)
                              || (fChkSinTeikyo(m_calcYM) && isShortStayResource(m_sigenCD));
     if (withFigures && !fMakeKyufuKanriRep(m_build.Query, m_recipient, m_master, m_lines, figures, 2, m_build.YosikiCD,
-                                            priceMonthsOf(m_build.Run)))
+                                            priceMonthsOf(m_build.Run), priorityMonthsOf(m_build.Run)))
         return false;
 
     // The lines outside the insurance claim come back after the limit pricing, as performed.

@@ -72,7 +72,16 @@ TEST_P(CarePlanFeeRun, TheFeeFromApril2006)
     ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
     EXPECT_EQ(fees(202407), (QStringList{QStringLiteral("0000001********|6|-|1086|1|20240325|1|13012345"),
                                           QStringLiteral("0000002********|6|-|1411|16085|20230628|-1|-")}));
-    EXPECT_EQ(headers(202407).size(), 4);
+    // 0000001 has no plans in June: with the fee confirmed no slip is due, and the earlier
+    // unconfirmed one is gone. With visits planned in the month the slip is made again.
+    EXPECT_EQ(headers(202407),
+              (QStringList{QStringLiteral("0000001********|6"), QStringLiteral("0000002********|6"),
+                           QStringLiteral("0000002********|12")}));
+    world->addJuneSchedules();
+    ASSERT_EQ(world->run(202407, {103}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(headers(202407),
+              (QStringList{QStringLiteral("0000001********|6"), QStringLiteral("0000001********|12"),
+                           QStringLiteral("0000002********|6"), QStringLiteral("0000002********|12")}));
 }
 
 // The months before 2006-04: 0000001 (要介護２) certified and planned by agency 103 from

@@ -58,11 +58,14 @@ public:
             inner << innerText;
     }
     bool Cancelled() override { return cancelAt > 0 && ++asked >= cancelAt; }
+    void Suspend() override { away << QStringLiteral("suspend"); }
+    void Resume() override { away << QStringLiteral("resume"); }
 
     int cancelAt = 0;
     int asked = 0;
     QStringList outer;
     QStringList inner;
+    QStringList away;  // "suspend" and "resume" in the order they came
 };
 
 // One world on a demonstration database of its own.

@@ -108,6 +108,15 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
         const auto prepare = [&](ClaimWorld& target) {
             target.addJuneSchedules();
             target.addOfficeStructures();
+            // Allocation priorities of the month, planned and actual, which the run reads for
+            // the whole month at once.
+            for (const char* row : {"HOMECARE.割振優先順位 values ('0000001********', 2024, 6, 1, 1, 102)",
+                                    "HOMECARE.割振優先順位 values ('0000001********', 2024, 6, 1, 2, 101)",
+                                    "HOMECARE.割振優先順位 values ('0000002********', 2024, 6, 2, 1, 202)",
+                                    "HOMECARE.割振優先順位実績 values ('0000001********', 2024, 6, 1, 1, 101)"})
+                target.execute(QStringLiteral("insert into ") + QString::fromUtf8(row).replace(
+                                   QStringLiteral(" values"),
+                                   QStringLiteral(" (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ) values")));
             if (month.early)
                 target.addEarlyCarePlan();
             return target.reloadMaster();
@@ -197,6 +206,37 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
     // Each office row of the month is written once.
     EXPECT_EQ(QString::number(more.value(kinds.front())),
               two.rows(QStringLiteral("select count(*) from RECEIPT.事業所情報")).front());
+}
+
+// A base-service reduction of the month on a visit day of 101 names calculation item 10
+// (初回加算, service code 114001): the run's claim of 0000001 takes it, once for the month; a
+// reduction of another organisation or another month adds nothing.
+TEST_P(ClaimBuildTest, AReducedDayTakesTheReductionsCalculationItem)
+{
+    struct Case {
+        const char* name;
+        const char* reduction;  // 日付, サービス機関ＣＤ, 減算率, 算定項目ＣＤ
+        bool added;
+    };
+    const Case cases[] = {
+        {"none", nullptr, false},
+        {"a visit day of 101", "to_date('2024/06/05', 'yyyy/mm/dd'), 101, 30, 10", true},
+        {"a visit day of 101 without an item", "to_date('2024/06/05', 'yyyy/mm/dd'), 101, 30, null", false},
+        {"a day of 301", "to_date('2024/06/05', 'yyyy/mm/dd'), 301, 30, 10", false},
+        {"a day of July", "to_date('2024/07/03', 'yyyy/mm/dd'), 101, 30, 10", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        world->addJuneSchedules();
+        if (c.reduction != nullptr)
+            execute(QStringLiteral("insert into RECEIPT.基本サービス減算実績 (日付, サービス機関ＣＤ, 減算率, 算定項目ＣＤ) values (%1)")
+                        .arg(QString::fromLatin1(c.reduction)));
+        ASSERT_EQ(world->run(kJuly, {101}), TClaimBuildEnd::Committed) << qPrintable(shown());
+        EXPECT_EQ(rows(QStringLiteral("select サービス種類コード || サービス項目コード, 日数回数 from RECEIPT.明細情報"
+                                      " where ＩＤ番号 = '0000001********' and サービス項目コード = '4001'")),
+                  c.added ? QStringList{QStringLiteral("114001|1")} : QStringList{});
+    }
 }
 
 TEST_P(ClaimBuildTest, ARunAgainReplacesTheUnconfirmedClaimsAndKeepsTheConfirmedOnes)

@@ -18,12 +18,16 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -195,6 +199,103 @@ TEST_P(ClaimBuildScreen, ARunWithoutAChosenOrganisationIsRefused)
     EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before);
 }
 
+// Without writers of its caller the screen checks each claim it makes against the claim
+// file's record rules: with an insurer number of zeros each claim has that logged and is
+// marked as in error; made again with the number mended, both are clean.
+TEST_P(ClaimBuildScreen, TheRunChecksTheClaimsAgainstTheClaimFilesRecordRules)
+{
+    TfrmRKP00200 form;
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2'"));
+    world->execute(QStringLiteral("update BASIC.市町村マスタ set 保険者番号 = '000000'"));
+    const auto runBoth = [&] {
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ在宅ケアセンター 訪問介護"));
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ特別養護老人ホーム ショートステイ"));
+        host->messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.bibGetData2->click();
+        EXPECT_TRUE(host->messages().lastMessage().text.contains(QStringLiteral("正常に終了しました"))) << qPrintable(shown());
+    };
+    const auto logged = [&] {
+        return world->rows(QStringLiteral("select distinct ＩＤ番号, 様式ＣＤ, エラー番号, エラー内容 from RECEIPT.利用者エラーログ order by 1, 2"));
+    };
+    const auto flags = [&] {
+        return world->rows(QStringLiteral("select ＩＤ番号, 様式ＣＤ, エラー有無 from RECEIPT.利用者請求情報 order by 1, 2"));
+    };
+    QStringList firstLog, firstFlags, secondLog, secondFlags;
+    modal.queueAction([&](ui::Form&) {
+        runBoth();
+        firstLog = logged();
+        firstFlags = flags();
+        world->execute(QStringLiteral("update BASIC.市町村マスタ set 保険者番号 = '139998'"));
+        form.bibAllCancel->click();
+        runBoth();
+        secondLog = logged();
+        secondFlags = flags();
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_EQ(firstLog, (QStringList{QStringLiteral("0000001********|1|5001|保険者番号"),
+                                     QStringLiteral("0000002********|2|5001|保険者番号")}));
+    EXPECT_EQ(firstFlags, (QStringList{QStringLiteral("0000001********|1|2"), QStringLiteral("0000002********|2|2")}));
+    EXPECT_EQ(secondLog, QStringList{});
+    EXPECT_EQ(secondFlags, (QStringList{QStringLiteral("0000001********|1|1"), QStringLiteral("0000002********|2|1")}));
+}
+
+// A click on a column's caption sorts the list by it, a second click the other way; rows of
+// equal text keep their order, chosen rows stay chosen, and a run over rows sorted apart
+// still makes each office's claims.
+TEST_P(ClaimBuildScreen, AClickedColumnSortsTheList)
+{
+    TfrmRKP00200 form;
+    form.SetRecordWriters(world->writers);
+    form.SetToday(rtl::encodeDate(2024, 7, 10));
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ in (1, 2)"));
+    // What the caption's header reports of a click on the caption.
+    const auto clickCaption = [&](int column) { emit form.lvsJigyoList->header()->sectionClicked(column); };
+    const auto column = [&](int index) {
+        QStringList cells;
+        for (int row = 0; row < form.lvsJigyoList->topLevelItemCount(); ++row)
+            cells << form.lvsJigyoList->topLevelItem(row)->text(index);
+        return cells;
+    };
+    QStringList loaded, byKind, byKindDown, captions, names, afterRun;
+    modal.queueAction([&](ui::Form&) {
+        loaded = column(TfrmRKP00200::colKikanName);
+        captions << form.lvsJigyoList->headerItem()->text(TfrmRKP00200::colJigyosyoNo);
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ在宅ケアセンター 訪問介護"));
+        clickCaption(TfrmRKP00200::colSyurui);
+        byKind = column(TfrmRKP00200::colSyurui);
+        captions << form.lvsJigyoList->headerItem()->text(TfrmRKP00200::colJigyosyoNo)
+                 << form.lvsJigyoList->headerItem()->text(TfrmRKP00200::colSyurui);
+        clickCaption(TfrmRKP00200::colSyurui);
+        byKindDown = column(TfrmRKP00200::colSyurui);
+        captions << form.lvsJigyoList->headerItem()->text(TfrmRKP00200::colSyurui);
+        for (QTreeWidgetItem* item : form.lvsJigyoList->selectedItems())
+            names << item->text(TfrmRKP00200::colKikanName);
+        names.sort();
+        clickRow(*form.lvsJigyoList, TfrmRKP00200::colKikanName, QStringLiteral("デモ特別養護老人ホーム ショートステイ"));
+        host->messages().queueAnswer(ui::MessageAnswer::Yes);
+        form.bibGetData2->click();
+        afterRun = column(TfrmRKP00200::colSyurui);
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_EQ(loaded, (QStringList{QStringLiteral("デモ在宅ケアセンター 訪問介護"), QStringLiteral("デモ在宅ケアセンター デイサービス"),
+                                   QStringLiteral("デモ在宅ケアセンター 居宅介護支援"),
+                                   QStringLiteral("デモ特別養護老人ホーム ショートステイ"), QStringLiteral("デモ特別養護老人ホーム")}));
+    EXPECT_EQ(byKind, (QStringList{QStringLiteral("11:訪問介護"), QStringLiteral("15:通所介護"), QStringLiteral("21:短期生活"),
+                                   QStringLiteral("43:居宅支援"), QStringLiteral("51:福祉施設")}));
+    QStringList reversed = byKind;
+    std::reverse(reversed.begin(), reversed.end());
+    EXPECT_EQ(byKindDown, reversed);
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("事業所番号↓"), QStringLiteral("事業所番号"), QStringLiteral("サービス種類↓"),
+                                     QStringLiteral("サービス種類↑")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("デモ在宅ケアセンター デイサービス"), QStringLiteral("デモ在宅ケアセンター 訪問介護")}));
+    EXPECT_EQ(afterRun, reversed) << "the list keeps its order after the run";
+    EXPECT_EQ(world->rows(QStringLiteral("select 事業所ＣＤ, ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報 order by 1, 2")),
+              (QStringList{QStringLiteral("1|0000001********|1"), QStringLiteral("2|0000002********|2")}));
+}
+
 // The module file: its one form, started with the hand-off record, closed by its close
 // button; started without a record it closes at once.
 TEST_P(ClaimBuildScreen, TheModuleFileShowsItsMainScreen)
@@ -218,6 +319,11 @@ TEST_P(ClaimBuildScreen, TheModuleFileShowsItsMainScreen)
         caption = form.caption();
         EXPECT_EQ(form.findChild<QTreeWidget*>(QStringLiteral("lvsJigyoList"))->topLevelItemCount(), 6)
             << "this month's organisations of the three offices";
+        // The help button is there, not shown.
+        const auto* help = form.findChild<QToolButton*>(QStringLiteral("spbHelp_2"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->text(), QStringLiteral("使い方"));
+        EXPECT_TRUE(help->isHidden());
         form.findChild<QPushButton*>(QStringLiteral("bibEnd"))->click();
     });
     EXPECT_EQ(show(&param), 1);

@@ -1,0 +1,299 @@
+// Which recipients an organisation claims for, on the demonstration database of both engines:
+// the other places performed work is kept besides the care plan, the service kinds that do not
+// count, the outside-benefit question of a prevention agency, the own-plan base that gives way
+// to a care-planning agency, the slip still due after a confirmed fee, and the care level.
+
+#include "ClaimBuildFixture.h"
+
+#include "modules/claims/claimbuild/RecipientSelection.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using claimbuildtest::ClaimBuildTest;
+
+constexpr int kJuly = 202407;  // claim month of the June 2024 services
+constexpr int kJune = 202406;
+
+class RecipientSelectionTest : public ClaimBuildTest {
+protected:
+    std::vector<TListRiyoSya> candidates()
+    {
+        db::Query query(database());
+        std::vector<TListRiyoSya> list;
+        TRecipientSelection(*world->master, kJuly, kJune).LoadNinteiRiyosya(query, list);
+        return list;
+    }
+    static QStringList idsOf(const std::vector<TListRiyoSya>& entries)
+    {
+        QStringList ids;
+        for (const TListRiyoSya& entry : entries)
+            ids << entry.RiyosyaID.left(7);
+        ids.removeDuplicates();
+        return ids;
+    }
+    QStringList jisseki(int office, int form, const TJissekiSources& sources)
+    {
+        db::Query query(database());
+        return idsOf(TRecipientSelection(*world->master, kJuly, kJune)
+                         .SelectJissekiRiyosya(query, office, form, candidates(), sources));
+    }
+    QStringList kyotaku(int office, int sigen, const TOutsideQuestion& ask = {})
+    {
+        db::Query query(database());
+        return idsOf(
+            TRecipientSelection(*world->master, kJuly, kJune).SelectKyotakuRiyosya(query, office, sigen, candidates(), ask));
+    }
+    void organisation(int kikan, int sigen, int office)
+    {
+        execute(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ)"
+                               " values (%1, '機関%1', %2, %3)")
+                    .arg(kikan)
+                    .arg(sigen)
+                    .arg(office));
+    }
+    void history(const char* id, int kikan)
+    {
+        execute(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 届出年月日, 職員ＣＤ)"
+                               " values ('%1', %2, to_date('2024/04/01', 'yyyy/mm/dd'), null,"
+                               " to_date('2024/03/25', 'yyyy/mm/dd'), 1)")
+                    .arg(calctest::stored(id))
+                    .arg(kikan));
+    }
+};
+
+// Visit organisation 101 of office 1, form 1: each place performed work is kept selects
+// 0000001 on its own, when the month or the installed systems count it; nothing selects no
+// one.
+TEST_P(RecipientSelectionTest, PerformedWorkOutsideTheCarePlanSelectsTheRecipient)
+{
+    const TJissekiSources none;
+    TJissekiSources unplanned;
+    unplanned.Unplanned = true;
+    TJissekiSources helper;
+    helper.HomeHelp = true;
+    TJissekiSources day;
+    day.DayService = true;
+    TJissekiSources nursing;
+    nursing.Nursing = true;
+    struct Case {
+        const char* name;
+        const char* sql;
+        TJissekiSources sources;
+        bool selected;
+    };
+    const Case cases[] = {
+        {"nothing performed", nullptr, unplanned, false},
+        {"an unplanned actual, counted", "insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ,"
+         " 社会資源種類ＣＤ, 保険給付区分) values ('0000001********', 101, to_date('2024/06/12', 'yyyy/mm/dd'), 110, 10, '1')",
+         unplanned, true},
+        {"an unplanned actual, not counted", "insert into HOMECARE.計画外実績 (ＩＤ番号, サービス機関ＣＤ, 実施日付, 社会資源ＣＤ,"
+         " 社会資源種類ＣＤ, 保険給付区分) values ('0000001********', 101, to_date('2024/06/12', 'yyyy/mm/dd'), 110, 10, '1')",
+         none, false},
+        {"an own-plan setting with its usage history (since 2024-04)",
+         "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日)"
+         " values ('0000001********', 2350, 101, 3200, to_date('2024/06/01', 'yyyy/mm/dd'))",
+         none, true},
+        {"an own-plan setting without a usage history",
+         "delete from BASIC.利用履歴 where ＩＤ番号 = '0000001********' and サービス機関ＣＤ = 101;"
+         "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日)"
+         " values ('0000001********', 2350, 101, 3200, to_date('2024/06/01', 'yyyy/mm/dd'))",
+         none, false},
+        {"an own-plan setting of another item",
+         "insert into BASIC.RK利用者算定情報 (利用者ID, 社会資源ID, サービス機関ID, 算定項目ID, 適用開始日)"
+         " values ('0000001********', 2350, 101, 3100, to_date('2024/06/01', 'yyyy/mm/dd'))",
+         none, false},
+        {"a welfare-equipment plan of the month",
+         "insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ, 事業所ＣＤ) values (150, '用具', 150, 1);"
+         "insert into HOMECARE.月間利用計画福祉用具 (ＩＤ番号, 年月, サービス機関ＣＤ, 算定項目ＣＤ, 保険給付区分)"
+         " values ('0000001********', '202406', 150, 1, '1')",
+         none, true},
+        {"a home-help schedule, installed", "insert into HELPER.G月間スケジュール (居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, 実施状況,"
+         " 社会資源ＣＤ) values (101, '0000001********', to_date('2024/06/05', 'yyyy/mm/dd'), 1, '2', 110)",
+         helper, true},
+        {"a home-help schedule, not performed", "insert into HELPER.G月間スケジュール (居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, 実施状況,"
+         " 社会資源ＣＤ) values (101, '0000001********', to_date('2024/06/05', 'yyyy/mm/dd'), 1, '1', 110)",
+         helper, false},
+        {"a home-help schedule, not installed", "insert into HELPER.G月間スケジュール (居宅サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, 実施状況,"
+         " 社会資源ＣＤ) values (101, '0000001********', to_date('2024/06/05', 'yyyy/mm/dd'), 1, '2', 110)",
+         none, false},
+        {"a day-service schedule, installed", "insert into DAY.G月間スケジュール (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付,"
+         " 社会資源ＣＤ, 実施状況) values (1, '0000001********', 102, 1, to_date('2024/06/05', 'yyyy/mm/dd'), 300, '2')",
+         day, true},
+        {"a nursing plan, installed", "insert into KANGO.月間利用計画 (ＩＤ番号, 日付, 社会資源ＣＤ, 社会資源種類ＣＤ, 開始時間,"
+         " 開始時間枝番, サービス機関ＣＤ, 実施状況) values ('0000001********', to_date('2024/06/05', 'yyyy/mm/dd'), 110, 10,"
+         " 900, 1, 101, '2')",
+         nursing, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClaimBuildTest::SetUp();
+        if (c.sql != nullptr) {
+            for (const QString& sql : QString::fromUtf8(c.sql).split(QLatin1Char(';')))
+                execute(sql);
+        }
+        EXPECT_EQ(jisseki(1, 1, c.sources), c.selected ? QStringList{QStringLiteral("0000001")} : QStringList{});
+    }
+}
+
+// A performed plan line counts only for a service kind the claim counts.
+TEST_P(RecipientSelectionTest, AServiceKindOfSystemClassNineOrOfAnotherUnitDoesNotCount)
+{
+    world->schedule("0000001", 101, 110, rtl::encodeDate(2024, 6, 3), 900, 945);
+    EXPECT_EQ(jisseki(1, 1, {}), QStringList{QStringLiteral("0000001")});
+    execute(QStringLiteral("update BASIC.社会資源種類マスタ set システム区分 = '9' where 社会資源ＣＤ = 110 and 社会資源種類ＣＤ = 10"));
+    EXPECT_EQ(jisseki(1, 1, {}), QStringList{});
+    execute(QStringLiteral("update BASIC.社会資源種類マスタ set システム区分 = '1', 算定単位 = '2'"
+                           " where 社会資源ＣＤ = 110 and 社会資源種類ＣＤ = 10"));
+    EXPECT_EQ(jisseki(1, 1, {}), QStringList{QStringLiteral("0000001")});
+    execute(QStringLiteral("update BASIC.社会資源マスタ set 単位区分 = '5' where 社会資源ＣＤ = 110"));
+    EXPECT_EQ(jisseki(1, 1, {}), QStringList{});
+}
+
+// A prevention agency (1600) of office 2 claims for 0000001 and 0000002; another office's
+// care-planning agency 103 marks 0000001 outside benefit management: the person is asked about
+// 0000001 alone, and yes leaves it out, no keeps it. The agency's own mark leaves out without
+// a question.
+TEST_P(RecipientSelectionTest, APreventionAgencyAsksAboutARecipientOutsideAtAnotherOffice)
+{
+    organisation(260, 1600, 2);
+    history("0000001", 260);
+    history("0000002", 260);
+    execute(QStringLiteral("insert into HOMECARE.月間給付管理外 (ＩＤ番号, サービス機関ＣＤ, 年月) values ('0000001********', 103, 202406)"));
+    for (const bool yes : {true, false}) {
+        QStringList asked;
+        const QStringList kept = kyotaku(2, 1600, [&](const TListRiyoSya& entry) {
+            asked << entry.RiyosyaID.left(7);
+            return yes;
+        });
+        EXPECT_EQ(asked, QStringList{QStringLiteral("0000001")});
+        EXPECT_EQ(kept, yes ? QStringList{QStringLiteral("0000002")}
+                            : (QStringList{QStringLiteral("0000001"), QStringLiteral("0000002")}));
+    }
+    // The care-planning agency itself is not asked about another office.
+    EXPECT_EQ(kyotaku(1, 600, [](const TListRiyoSya&) -> bool { throw std::logic_error("asked"); }),
+              QStringList{QStringLiteral("0000002")});
+    execute(QStringLiteral("insert into HOMECARE.月間給付管理外 (ＩＤ番号, サービス機関ＣＤ, 年月) values ('0000002********', 260, 202406)"));
+    EXPECT_EQ(kyotaku(2, 1600, [](const TListRiyoSya&) { return false; }), QStringList{QStringLiteral("0000001")});
+}
+
+// An own-plan base (2350) of office 3 claims only for recipients without a care-planning
+// agency in the period: 0000001 and 0000002 are planned by 103, 0000003 is not.
+TEST_P(RecipientSelectionTest, AnOwnPlanBaseLeavesOutRecipientsWithACarePlanningAgency)
+{
+    organisation(350, 2350, 3);
+    for (const char* id : {"0000001", "0000002", "0000003"})
+        history(id, 350);
+    EXPECT_EQ(kyotaku(3, 2350), QStringList{QStringLiteral("0000003")});
+}
+
+// After a confirmed fee only the slip can be due: with it confirmed too nothing is; otherwise
+// it is when the recipient has home-care plan days in the period or equipment plans.
+TEST_P(RecipientSelectionTest, AfterAConfirmedFeeOnlyASlipWithPlansIsStillDue)
+{
+    struct Case {
+        const char* name;
+        bool feeConfirmed;
+        bool slipConfirmed;
+        bool plans;
+        bool equipment;
+        bool due;
+    };
+    const Case cases[] = {
+        {"fee open", false, true, false, false, true},
+        {"fee and slip confirmed", true, true, true, true, false},
+        {"fee confirmed, no plans", true, false, false, false, false},
+        {"fee confirmed, plan days", true, false, true, false, true},
+        {"fee confirmed, equipment", true, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClaimBuildTest::SetUp();
+        if (c.plans)
+            world->schedule("0000001", 101, 110, rtl::encodeDate(2024, 6, 3), 900, 945);
+        if (c.equipment) {
+            organisation(150, 150, 3);
+            execute(QStringLiteral("insert into HOMECARE.月間利用計画福祉用具 (ＩＤ番号, 年月, サービス機関ＣＤ, 算定項目ＣＤ)"
+                                   " values ('0000001********', '202406', 150, 1)"));
+        }
+        const TRecipientSelection selection(*world->master, kJuly, kJune);
+        TRecipientSelection::TKyotakuWork work(selection, 600);
+        db::Query query(database());
+        TListRiyoSya entry;
+        entry.RiyosyaID = calctest::stored("0000001");
+        entry.YukoStart = rtl::encodeDate(2024, 6, 1);
+        entry.YukoEnd = rtl::encodeDate(2024, 6, 30);
+        QList<int> asked;
+        EXPECT_EQ(work.HasKyotakuJisseki(query, entry,
+                                         [&](int form) {
+                                             asked << form;
+                                             return form == 6 ? c.feeConfirmed : form == 12 && c.slipConfirmed;
+                                         }),
+                  c.due);
+        EXPECT_EQ(asked.front(), 6);
+    }
+}
+
+// The care level of the period decides last.
+TEST(CareLevel, TheResourceDecidesWhichCareLevelsItClaimsFor)
+{
+    struct Case {
+        int sigen;
+        int level;
+        const char* oldMeasure;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {110, 1, "", false},   {110, 2, "", true},    {110, 10, "", true},  {1410, 7, "", false}, {1410, 8, "", true},
+        {3400, 8, "", false},  {3400, 9, "", true},   {400, 2, "", false},  {400, 3, "", true},   {410, 1, "", false},
+        {410, 2, "", true},    {500, 2, "", false},   {500, 2, "1", true},  {500, 3, "", true},   {2500, 1, "1", true},
+        {510, 2, "1", false},  {600, 1, "", false},   {600, 2, "", true},   {600, 7, "", true},   {600, 8, "", false},
+        {2350, 7, "", true},   {2370, 9, "", false},  {1600, 7, "", false}, {1600, 8, "", true},  {1600, 10, "", false},
+        {3350, 9, "", true},   {2600, 10, "", true},  {2600, 3, "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TRecipientSelection::CareLevelKeeps(c.sigen, c.level, QString::fromLatin1(c.oldMeasure)), c.keeps)
+            << c.sigen << " level " << c.level << " old measure " << c.oldMeasure;
+    EXPECT_EQ(TRecipientSelection::CareLevelForm(500, 7), 1);
+    EXPECT_EQ(TRecipientSelection::CareLevelForm(3350, 0), 22);
+    EXPECT_EQ(TRecipientSelection::CareLevelForm(2600, 0), 73);
+    EXPECT_EQ(TRecipientSelection::CareLevelForm(110, 1), 1);
+}
+
+// A recipient not certified as needing care (非該当) in the month gets no claim from the run,
+// though the visits were performed; the other organisation's claim is made.
+TEST_P(RecipientSelectionTest, TheRunMakesNoClaimForARecipientNotCertifiedAsNeedingCare)
+{
+    world->addJuneSchedules();
+    for (const char* table : {"要介護認定情報履歴", "要介護認定情報VIEW"})
+        execute(QStringLiteral("update BASIC.%1 set 二次要介護区分ＣＤ = 1 where ＩＤ番号 = '0000001********'")
+                    .arg(QString::fromUtf8(table)));
+    ASSERT_EQ(world->run(kJuly, {101, 202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    EXPECT_EQ(rows(QStringLiteral("select ＩＤ番号, 様式ＣＤ from RECEIPT.利用者請求情報 order by 1")),
+              QStringList{QStringLiteral("0000002********|2")});
+}
+
+// The run asks the person about a recipient of its prevention agency whom another office's
+// care-planning agency marks outside benefit management, with the progress out of the way;
+// yes makes nothing for the recipient.
+TEST_P(RecipientSelectionTest, TheRunAsksWhetherARecipientOutsideElsewhereStaysOutside)
+{
+    organisation(260, 1600, 2);
+    history("0000001", 260);
+    execute(QStringLiteral("insert into HOMECARE.月間給付管理外 (ＩＤ番号, サービス機関ＣＤ, 年月) values ('0000001********', 103, 202406)"));
+    ASSERT_TRUE(world->reloadMaster());
+    messages.queueAnswer(ui::MessageAnswer::Yes);
+    ASSERT_EQ(world->run(kJuly, {260}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    ASSERT_EQ(messages.messages().size(), 1u) << qPrintable(shown());
+    const QString question = messages.messages().front().text;
+    EXPECT_TRUE(question.contains(QStringLiteral("給付管理外としてよろしいですか？"))) << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("<対象者>\n  山田花子 様\n"))) << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("いいえ・・・対象者のデータは作成されます"))) << qPrintable(question);
+    EXPECT_EQ(world->progress.away, (QStringList{QStringLiteral("suspend"), QStringLiteral("resume")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報")), QStringList{QStringLiteral("0")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, RecipientSelectionTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
