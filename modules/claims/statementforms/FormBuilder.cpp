@@ -96,6 +96,19 @@ void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumb
     }
 }
 
+void FormBuilder::headings(const QString& kanjiNumber, const QString& recordId)
+{
+    const QString number = QStringLiteral("様式第") + kanjiNumber;
+    const qreal width = std::max<qreal>(90, number.size() * 16 + 6);
+    caption(38, 40, width, 14, number, 9).tag = 99;
+    caption(756 - width - 40, 40, width + 40, 16, number, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
+    for (const int tag : {15, 25}) {
+        caption(40, 40, width, 18, number, 12, Qt::AlignCenter).tag = tag;
+        caption(560, 62, 60, 18, recordId, 12).tag = tag;
+        layout().frames.push_back({QRectF(38, 38, width + 4, 22), 0.8, tag});
+    }
+}
+
 Caption& FormBuilder::title(const QString& claimTitle, const QString& subtitle, qreal y)
 {
     Caption& heading = caption(200, y, 394, 22, claimTitle, 14, Qt::AlignCenter);
@@ -238,6 +251,12 @@ void FormBuilder::markItem(const QString& spot, qreal x, qreal y, const QString&
 {
     caption(x, y, choiceWidth(text, points), 16, text, points);
     layout().marks.push_back({spot, QRectF(x - 3, y - 1, 18, 18)});
+    m_definition.marks.push_back({spot, std::move(when)});
+}
+
+void FormBuilder::markSpot(const QString& spot, const QRectF& rect, Condition when, bool box)
+{
+    layout().marks.push_back({spot, rect, box});
     m_definition.marks.push_back({spot, std::move(when)});
 }
 

@@ -18,6 +18,12 @@
 
 namespace statementforms {
 
+// The care-plan office of a benefit-management slip as its print entry reads it.
+struct SlipOffice {
+    QString number;   // 事業所番号 as stored
+    QString address;  // 住所１ followed by 住所２
+};
+
 // What the values of one page are read from.
 struct FieldContext {
     const THknRepKyotaku* statement = nullptr;
@@ -43,11 +49,22 @@ struct FieldContext {
     std::vector<const TTokuteiMeisai*> pageSpecialItems;
     const TTokuteiMeisai* specialItem = nullptr;
     std::vector<const THknRepKohiBetuSyukei*> pageColumns;
+    // The address-exception lines (lines of another insurer) and the reduction rows the page
+    // shows, on the forms that list them apart.
+    std::vector<const THknRepKohiBetuMeisai*> pageExceptionLines;
+    std::vector<const THknRepSyafukuKeigenMeisai*> pageReductions;
+    // A benefit-management slip, the care-plan office the entry read for it, and its lines of
+    // the page.
+    const THKyufuKanri* slip = nullptr;
+    const SlipOffice* slipOffice = nullptr;
+    std::vector<const THKyufuItem*> pageSlipLines;
     // Row values: the item of the row and its 1-based number within its group.
     const THknRepKohiBetuMeisai* line = nullptr;
     const THknRepKohiBetuSyukei* column = nullptr;
     const THknRepRiyosyaSien* recipient = nullptr;
     const THknRepTokuteiNyusyosyaMeisai* resident = nullptr;
+    const THknRepSyafukuKeigenMeisai* reduction = nullptr;
+    const THKyufuItem* slipLine = nullptr;
     int itemNumber = 0;
 };
 
@@ -75,7 +92,18 @@ struct Field {
     Source source;
 };
 
-enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients, Remarks, SpecialItems };
+enum class RowItems {
+    Lines,
+    MealLines,
+    ResidentLines,
+    Columns,
+    Recipients,
+    Remarks,
+    SpecialItems,
+    ExceptionLines,
+    Reductions,
+    SlipLines
+};
 
 // Fields repeated for the items of a page: row k is moved by (k dx, k dy).
 struct RowBlock {
@@ -123,6 +151,12 @@ struct FormDefinition {
     // limits.subLines to a page) or itemised (limits.subLines items to a page).
     enum class SpecialTreatment { None, Categories, Items };
     SpecialTreatment specialTreatment = SpecialTreatment::None;
+    // Lines of another insurer (their 保険者番号 set) in a section of their own, this many to
+    // a page; 0: they are ordinary lines.
+    int exceptionLinesPerPage = 0;
+    // The social-welfare reduction rows listed in turn, this many to a page, while the
+    // reduction applies and the statement is no certificate; 0: the form has fixed rows.
+    int reductionRowsPerPage = 0;
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;
@@ -140,6 +174,7 @@ public:
     explicit FormBuilder(FormDefinition& definition);
 
     FormLayout& layout() { return m_definition.layout; }
+    FormDefinition& definition() { return m_definition; }
 
     // Static parts.
     void rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width = 0.8);
@@ -152,6 +187,9 @@ public:
     // The four variants of the form-number heading: "様式第二" top left (99), top right (1),
     // boxed "様式第2" with "(7131)" (15) and boxed "様式第二" with "7131" (25).
     void headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId);
+    // The same with the form number in kanji in every variant and the identifier without
+    // parentheses; the boxes as wide as the number needs.
+    void headings(const QString& kanjiNumber, const QString& recordId);
     // The title (a certificate's title in its place), the monitor and trial marks; gives the
     // title's caption, valid until the next caption is added.
     Caption& title(const QString& claimTitle, const QString& subtitle, qreal y);
@@ -176,6 +214,9 @@ public:
                  Source eraText, const QString& label = {}, bool claimOnly = false);
     // A printed choice ("１．男") with its circle, enabled when the condition holds.
     void markItem(const QString& spot, qreal x, qreal y, const QString& text, Condition when, qreal points = 8);
+    // A mark without a printed caption (the form or a value prints what it marks): a circle
+    // over the rectangle, or a frame around it, when the condition holds.
+    void markSpot(const QString& spot, const QRectF& rect, Condition when, bool box = false);
 
     // A block of repeated rows; its fields are added with rowDigits and rowFit, their boxes
     // for every row.

@@ -78,6 +78,7 @@ struct Triangle {
 struct MarkSpot {
     QString name;
     QRectF rect;
+    bool box = false;  // the choice is marked by a frame around it, not by a circle
 };
 
 struct FormLayout {

@@ -67,6 +67,7 @@ struct HeaderPlaces {
     qreal pageCountX = 0;
     qreal pageNumberX = 0;
     qreal pagesY = 0;
+    bool careLevelRow = true;  // false: the form prints its own care-level choices
 };
 
 // Adds the frame of the form, its headings, the header block's values with their boxes and
@@ -91,6 +92,8 @@ struct LinePlaces {
     qreal kohiTensuX = 597;
     qreal tekiyoX = 610;
     qreal tekiyoWidth = 135;
+    RowItems items = RowItems::Lines;  // the lines the rows show
+    int unitBoxes = 5;                 // boxes of サービス単位数 and 公費対象単位数
 };
 void addServiceLines(FormBuilder& builder, const LinePlaces& places);
 

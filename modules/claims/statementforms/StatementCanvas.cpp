@@ -132,4 +132,15 @@ void StatementCanvas::circle(const QString& name, const QRectF& rect)
     m_page.items.push_back(std::move(item));
 }
 
+void StatementCanvas::box(const QString& name, const QRectF& rect)
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Shape;
+    item.name = name;
+    item.shape = report::ShapeType::Rectangle;
+    item.rect = toMm(rect);
+    item.penWidth = 0.25;
+    m_page.items.push_back(std::move(item));
+}
+
 } // namespace statementforms

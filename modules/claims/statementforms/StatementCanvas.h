@@ -44,6 +44,8 @@ public:
     void text(const QString& name, qreal x, qreal y, qreal points, const QString& text);
     // A circle mark over the rectangle (design units).
     void circle(const QString& name, const QRectF& rect);
+    // A frame mark around the rectangle (design units).
+    void box(const QString& name, const QRectF& rect);
 
 private:
     struct Step {

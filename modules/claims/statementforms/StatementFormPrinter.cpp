@@ -111,9 +111,15 @@ int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
 void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount)
 {
     StatementCanvas canvas(page, *m_metrics);
+    const auto mark = [&canvas](const QString& name, const MarkSpot& spot) {
+        if (spot.box)
+            canvas.box(name, spot.rect);
+        else
+            canvas.circle(name, spot.rect);
+    };
     for (const MarkRule& rule : m_definition.marks)
         if (const MarkSpot* spot = m_definition.layout.mark(rule.spot); spot && rule.when(context))
-            canvas.circle(rule.spot, spot->rect);
+            mark(rule.spot, *spot);
     for (const Field& field : m_definition.fields)
         drawField(canvas, field, context, 0, 0);
     for (const RowBlock& block : m_definition.rowBlocks) {
@@ -133,6 +139,9 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
             case RowItems::Columns: present = take(context.pageColumns, row.column); break;
             case RowItems::Remarks: present = take(context.pageRemarks, row.remark); break;
             case RowItems::SpecialItems: present = take(context.pageSpecialItems, row.specialItem); break;
+            case RowItems::ExceptionLines: present = take(context.pageExceptionLines, row.line); break;
+            case RowItems::Reductions: present = take(context.pageReductions, row.reduction); break;
+            case RowItems::SlipLines: present = take(context.pageSlipLines, row.slipLine); break;
             case RowItems::Recipients: {
                 const int index = firstItem + k;
                 present = k < itemCount && context.officeGroup
@@ -148,7 +157,7 @@ void StatementFormPrinter::drawValues(report::Page& page, const FieldContext& co
             for (const auto& [spotName, when] : block.marks) {
                 const MarkSpot* spot = m_definition.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
                 if (spot && when(row))
-                    canvas.circle(spotName, spot->rect);
+                    mark(spotName, *spot);
             }
             for (const Field& field : block.fields)
                 drawField(canvas, field, row, block.dx * k, block.dy * k);
@@ -194,8 +203,11 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     for (const auto& payer : statement.KohiBetu) {
         std::vector<const THknRepKohiBetuMeisai*> lines;
         std::vector<const THknRepKohiBetuMeisai*> meals;
+        std::vector<const THknRepKohiBetuMeisai*> exceptions;
         for (const auto& line : payer->Lines) {
-            if (form.skipMealLines && isMealLine(*line)) {
+            if (form.exceptionLinesPerPage > 0 && !line->HokensyaNo.isEmpty()) {
+                exceptions.push_back(line.get());
+            } else if (form.skipMealLines && isMealLine(*line)) {
                 if (form.mealLinesPerPage > 0)
                     meals.push_back(line.get());
             } else {
@@ -230,6 +242,11 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                 }
             }
         }
+        // The reduction rows start again with every payer group.
+        std::vector<const THknRepSyafukuKeigenMeisai*> reductions;
+        if (form.reductionRowsPerPage > 0 && statement.Riyosya.SyafukuKeigen && !options.certificate)
+            for (const auto& row : statement.SyafukuKeigen)
+                reductions.push_back(row.get());
         std::vector<const THknRepKohiBetuSyukei*> columns;
         if (limits.totals > 0)
             for (const auto& column : payer->SyuruiSyukei)
@@ -242,6 +259,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t remark = 0;
         std::size_t special = 0;
         std::size_t specialItem = 0;
+        std::size_t exception = 0;
+        std::size_t reduction = 0;
         // Every group prints at least one page; then as long as anything is left to show.
         do {
             FieldContext pageContext = context;
@@ -251,6 +270,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
             pageContext.pageResidents = takeNext(residents, resident, form.residentLinesPerPage);
             pageContext.pageColumns = takeNext(columns, column, limits.totals);
+            pageContext.pageExceptionLines = takeNext(exceptions, exception, form.exceptionLinesPerPage);
+            pageContext.pageReductions = takeNext(reductions, reduction, form.reductionRowsPerPage);
             pageContext.firstEmergencyPage = emergency == 0 && planned.empty();
             if (emergency < emergencies.size())
                 pageContext.emergency = emergencies[emergency++];
@@ -267,7 +288,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             planned.push_back({std::move(pageContext), first});
         } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()
                  || emergency < emergencies.size() || remark < remarks.size() || special < specials.size()
-                 || specialItem < specialItems.size());
+                 || specialItem < specialItems.size() || exception < exceptions.size()
+                 || reduction < reductions.size());
         if (options.certificate)
             break;
     }

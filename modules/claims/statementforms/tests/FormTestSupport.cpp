@@ -158,9 +158,14 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
 
 QString shotPath(const QString& name)
 {
-    const QString folder = QStringLiteral("/tmp/shots/forms53");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return shotPath(name, QStringLiteral("forms53"));
+}
+
+QString shotPath(const QString& name, const QString& folder)
+{
+    const QString path = QStringLiteral("/tmp/shots/") + folder;
+    QDir().mkpath(path);
+    return path + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 } // namespace statementforms::testing

@@ -45,5 +45,7 @@ THknRepKohiBetuSyukei& addColumn(THknRepKohiBetu& payer, const QString& type, co
 
 // Where the PNG pictures of the forms go to be looked at.
 QString shotPath(const QString& name);
+// The same in a folder of its own under /tmp/shots.
+QString shotPath(const QString& name, const QString& folder);
 
 } // namespace statementforms::testing

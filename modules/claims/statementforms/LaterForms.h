@@ -1,0 +1,18 @@
+#pragma once
+
+// The statement forms and benefit-management slips of the fee revisions from April 2006, one
+// definition per report unit (and per form code where a unit prints two forms).
+
+#include "modules/claims/statementforms/FormDefinition.h"
+
+namespace statementforms {
+
+// 様式第二, home and community services: April 2006 to March 2012 (RKR00510), to March 2015
+// (RKR00610), and from April 2015 (RKR00910), which also prints 様式第二（二）, preventive
+// services, for form code 22.
+const FormDefinition& formRKR00510();
+const FormDefinition& formRKR00610();
+// Form code 1 or 22; any other code gets the form of code 1.
+const FormDefinition& formRKR00910(int yosikiCD);
+
+} // namespace statementforms

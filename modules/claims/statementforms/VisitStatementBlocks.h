@@ -1,0 +1,78 @@
+#pragma once
+
+// The blocks of the home-service statements of the fee revisions from April 2006 (様式第二
+// and the preventive forms printed on its layout): the plan box and its maker choices, the
+// care-level line, the discontinuation reasons, the claim totals by service type with the
+// payer's total column, and the social-welfare reduction in fixed rows or listed rows.
+
+#include "modules/claims/statementforms/FormDefinition.h"
+
+#include <QStringList>
+
+namespace statementforms {
+
+// True when the statement's first payer group has exactly one totals column, of service type
+// 31 or 34 (home medical management alone): such statements circle no plan maker 1 or 2
+// and print no care-plan office. False without payer groups.
+bool isHomeMedicalOnly(const THknRepKyotaku& statement);
+
+// Whether the care-plan office prints: a plan by a care-plan office (code 1) unless home
+// medical management alone, and a plan by a preventive-care office (code 3).
+bool planOfficePrints(const THknRepKyotaku& statement);
+
+// The plan box from `top`: the maker choices and the plan office's number and name.
+// The care layout prints "１．居宅介護支援事業者作成" and "２．被保険者自己作成", and for code 3 the
+// framed "３．介護予防支援事業者作成"; the preventive layout (form code 22 from 2015) puts
+// choice 2 first and 3 second, circles them by code alone, and for code 1 prints the framed
+// choice 1 third.
+enum class PlanLayout { Care, Preventive };
+void addPlanBox(FormBuilder& builder, qreal top, PlanLayout layout, const QString& caption);
+
+// The care-level line of form code 1 at (x, y): "経過的要介護・要介護１・２・３・４・５",
+// its transitional words blank from April 2009; for codes 2 to 7 it prints 8 units lower
+// with the circle on the level's word; codes 8 and 9 print "要支援１" or "要支援２" framed
+// beside it.
+void addCareLevelLine(FormBuilder& builder, qreal x, qreal y);
+// The care-level choices of the preventive layout: "要支援１・要支援２" circled for codes 8
+// and 9; codes 3 to 7 print "要介護１" to "要介護５" framed beside it.
+void addPreventiveCareLevel(FormBuilder& builder, qreal x, qreal y);
+
+// The discontinuation reasons 1 and 3 to 8 in two rows from (x, y); with `reason9From`
+// (yyyymm, 0: never) also "９．介護医療院入所" for service months from then on.
+void addStopReasons(FormBuilder& builder, qreal x, qreal y, int reason9From);
+
+// The era of a date as the choices "1.平成" and "2.令和" for service months from
+// `fromMonth` on, the era text of the field `eraField` before that.
+void addEraChoice(FormBuilder& builder, const QString& spot, const QString& eraField, qreal x, qreal y,
+                  int fromMonth, Source eraText);
+
+// The claim totals (請求額集計欄): one column a service type, four to a page, and the payer's
+// total column; rows ① and ② at nameY, ③ at daysY, ④ to ⑬ from firstAmountY `step` apart.
+struct VisitTotalsPlaces {
+    qreal top = 0;
+    qreal nameY = 0;
+    qreal daysY = 0;
+    qreal firstAmountY = 0;
+    qreal step = 18;
+};
+void addVisitTotals(FormBuilder& builder, const VisitTotalsPlaces& places);
+
+// The social-welfare reduction (社会福祉法人等による軽減欄) from `top` to `bottom`: the rate and
+// one fixed row per service type, each row printing the reduction of its type.
+struct FixedReductionRow {
+    QString type;
+    QString caption;
+};
+void addFixedReductions(FormBuilder& builder, qreal top, qreal bottom, const std::vector<FixedReductionRow>& rows);
+// The same with rows listed in turn (code, name, amounts), `rows` to a page.
+void addListedReductions(FormBuilder& builder, qreal top, qreal bottom, int rows);
+
+// The reduction remark of a row: fitted wide when its trimmed text is shorter than 18 bytes,
+// else at the smallest size.
+bool reductionRemarkIsShort(const QString& remark);
+
+// Digit boxes added to the layout from run `from` on made `height` high around their digits
+// (rows closer than the standard box).
+void compactBoxes(FormLayout& layout, std::size_t from, qreal height);
+
+} // namespace statementforms
