@@ -34,6 +34,7 @@ struct FieldContext {
     int pageCount = 1;
     bool certificate = false;
     int serviceYM = 0;  // the statement's service month, yyyymm
+    int heading = 0;    // the tag of the heading variant the sheet prints; 0 on a certificate
     // What the page shows of its payer group: service lines, meal lines, specified-resident
     // lines and total columns (the certificate's sum reads them).
     std::vector<const THknRepKohiBetuMeisai*> pageLines;

@@ -5,6 +5,8 @@
 
 #include "modules/claims/statementforms/FormDefinition.h"
 
+#include <QStringList>
+
 namespace statementforms {
 
 // 様式第二, home and community services: April 2006 to March 2012 (RKR00510), to March 2015
@@ -14,5 +16,14 @@ const FormDefinition& formRKR00510();
 const FormDefinition& formRKR00610();
 // Form code 1 or 22; any other code gets the form of code 1.
 const FormDefinition& formRKR00910(int yosikiCD);
+
+// 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
+// 2015 (RKR00552).
+const FormDefinition& formRKR00452();
+const FormDefinition& formRKR00552();
+
+// The lines of a text for a box `width` bytes wide: each as many characters as fit, a
+// double-byte character never cut; a line break of the text starts a new line.
+QStringList splitIntoByteLines(const QString& text, int width);
 
 } // namespace statementforms

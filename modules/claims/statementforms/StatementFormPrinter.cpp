@@ -193,6 +193,7 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     context.statement = &statement;
     context.certificate = options.certificate;
     context.serviceYM = options.serviceYM;
+    context.heading = options.certificate ? 0 : headingTag(form.layout, options.prefecture);
     // The pages are planned first: the page boxes show how many there are, and no page is
     // drawn over another or left with nothing but the printed form.
     struct PlannedPage {
@@ -321,6 +322,31 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
             drawValues(page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
         }
     }
+}
+
+report::Document StatementFormPrinter::layOut(const THKyufuKanri& slip, const SlipOffice& office,
+                                              const PrintOptions& options)
+{
+    report::Document document = emptyDocument();
+    FieldContext context;
+    context.slip = &slip;
+    context.slipOffice = &office;
+    context.serviceYM = options.serviceYM;
+    context.heading = headingTag(m_definition.layout, options.prefecture);
+    std::vector<const THKyufuItem*> lines;
+    for (const auto& item : slip.Rep.Items)
+        lines.push_back(item.get());
+    const int perPage = std::max(1, m_definition.limits.lines);
+    context.pageCount = (static_cast<int>(lines.size()) + perPage - 1) / perPage;
+    std::size_t next = 0;
+    for (int number = 1; number <= context.pageCount; ++number) {
+        FieldContext pageContext = context;
+        pageContext.pageNumber = number;
+        const int first = static_cast<int>(next);
+        pageContext.pageSlipLines = takeNext(lines, next, perPage);
+        drawValues(newPage(document, options), pageContext, first, static_cast<int>(pageContext.pageSlipLines.size()));
+    }
+    return document;
 }
 
 report::Document StatementFormPrinter::layOut(const THknRepKyotaku& statement, const PrintOptions& options)

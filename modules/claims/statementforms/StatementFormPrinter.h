@@ -46,6 +46,10 @@ public:
     void append(report::Document& document, const THknRepKyotaku& statement, const PrintOptions& options);
     void append(report::Document& document, const THknRepKaigoSien& statement, const PrintOptions& options);
 
+    // The pages of a benefit-management slip and the care-plan office its entry read: the
+    // header on every page, limits.lines lines to a page; a slip without lines has none.
+    report::Document layOut(const THKyufuKanri& slip, const SlipOffice& office, const PrintOptions& options);
+
     // The pages of an office's care-plan support statement: five recipients to a page, each
     // payer group on pages of its own.
     static int pageCount(const THknRepKaigoSien& statement);
