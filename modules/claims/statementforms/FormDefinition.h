@@ -35,6 +35,7 @@ struct FieldContext {
     bool certificate = false;
     int serviceYM = 0;  // the statement's service month, yyyymm
     int heading = 0;    // the tag of the heading variant the sheet prints; 0 on a certificate
+    bool municipalityManaged = false;  // every service type of the statement is municipality-managed
     // What the page shows of its payer group: service lines, meal lines, specified-resident
     // lines and total columns (the certificate's sum reads them).
     std::vector<const THknRepKohiBetuMeisai*> pageLines;
@@ -158,6 +159,9 @@ struct FormDefinition {
     // The social-welfare reduction rows listed in turn, this many to a page, while the
     // reduction applies and the statement is no certificate; 0: the form has fixed rows.
     int reductionRowsPerPage = 0;
+    // The print entry asks whether every service type of the statement is managed by the
+    // municipality (the comprehensive programme leaves its rate empty then).
+    bool readsMunicipalityManagement = false;
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;

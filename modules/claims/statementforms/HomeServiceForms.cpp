@@ -20,12 +20,19 @@ struct HomeForm {
     QString unit;
     QString reportTitle;
     Revision revision;
-    int yosikiCD;
+    int yosikiCD;         // 1 form 2, 22 form 2-2, 23 form 2-3
+    bool reductions = true;
+    bool eraChoices = true;  // the 2015 layouts: eras of the certification start and start date by circles from May 2019
 };
 
 bool preventive(const HomeForm& f)
 {
     return f.yosikiCD == 22;
+}
+
+bool programme(const HomeForm& f)
+{
+    return f.yosikiCD == 23;
 }
 
 // The service list under the title of the 2015 form, by form code and by April 2018.
@@ -58,12 +65,28 @@ QString serviceList(int yosikiCD, int serviceYM, int line)
 
 void addTitle(FormBuilder& b, const HomeForm& f)
 {
-    const QString title = preventive(f) ? QStringLiteral("介護予防サービス・地域密着型介護予防サービス介護給付費明細書")
-                                        : QStringLiteral("居宅サービス・地域密着型サービス介護給付費明細書");
+    const QString title = programme(f)    ? QStringLiteral("介護予防・日常生活支援総合事業費明細書")
+                          : preventive(f) ? QStringLiteral("介護予防サービス・地域密着型介護予防サービス介護給付費明細書")
+                                          : QStringLiteral("居宅サービス・地域密着型サービス介護給付費明細書");
     Caption& heading = b.title(title, {}, 48);
     heading.rect = QRectF(90, 48, 614, 22);
     heading.points = 13;
-    heading.certificateText = QStringLiteral("　　　 　　　　　　　　　　サービス提供証明書");
+    // The preventive form of 2006 keeps the short certificate title.
+    if (!(preventive(f) && f.revision == Revision::From2006))
+        heading.certificateText = QStringLiteral("　　　 　　　　　　　　　　サービス提供証明書");
+    if (programme(f)) {
+        b.caption(60, 72, 690, 10, QStringLiteral("（訪問型サービス費・通所型サービス費・その他の生活支援サービス費）"), 7,
+                  Qt::AlignCenter);
+        return;
+    }
+    if (preventive(f) && f.revision == Revision::From2006) {
+        b.caption(60, 72, 690, 10,
+                  QStringLiteral("（介護予防訪問介護・介護予防訪問入浴介護・介護予防訪問看護・介護予防訪問リハ・介護予防居宅療養管理指導・介護予防通所介護・"),
+                  6);
+        b.caption(60, 81, 690, 10,
+                  QStringLiteral("介護予防通所リハ・介護予防福祉用具貸与・介護予防認知症対応型通所介護・介護予防小規模多機能型居宅介護）"), 6);
+        return;
+    }
     switch (f.revision) {
     case Revision::From2006:
         b.caption(60, 72, 690, 10,
@@ -183,7 +206,7 @@ void fitFrom9(FormDefinition& d, const QString& name)
 
 // The lines of insured persons living under another insurer's address exception, three to
 // a page, with the insurer of the facility's place.
-void addExceptionLines(FormBuilder& b, qreal top)
+void addExceptionLines(FormBuilder& b, qreal top, const QString& section)
 {
     LinePlaces lines;
     lines.items = RowItems::ExceptionLines;
@@ -201,7 +224,7 @@ void addExceptionLines(FormBuilder& b, qreal top)
     lines.tekiyoX = 688;
     lines.tekiyoWidth = 50;
     lines.unitBoxes = 6;
-    b.caption(200, top - 34, 300, 12, QStringLiteral("給付費明細欄（住所地特例対象者）"), 7);
+    b.caption(200, top - 34, 300, 12, section + QStringLiteral("（住所地特例対象者）"), 7);
     addServiceLines(b, lines);
     RowBlock& block = b.definition().rowBlocks.back();
     b.caption(612, top - 18, 66, 12, QStringLiteral("施設所在保険者番号"), 6);
@@ -221,23 +244,34 @@ FormDefinition makeHomeForm(const HomeForm& f)
                 THknRepKyotaku& statement) { return fLoadMeisaiYosiki2(context, q1, q2, key, statement); };
     const LinePlaces lines = linePlaces(f);
     d.limits = {lines.rows, 4, 0};
-    if (f.revision == Revision::From2015) {
+    const bool from2015 = f.revision == Revision::From2015;
+    if (from2015) {
         d.exceptionLinesPerPage = 3;
-        d.reductionRowsPerPage = 3;
+        d.reductionRowsPerPage = f.reductions ? 3 : 0;
     }
+    d.readsMunicipalityManagement = programme(f);
     FormBuilder b(d);
-    b.headings(preventive(f) ? QStringLiteral("二（二）") : QStringLiteral("二"),
-               preventive(f) ? QStringLiteral("7132") : QStringLiteral("7131"));
+    b.headings(programme(f) ? QStringLiteral("二（三）") : preventive(f) ? QStringLiteral("二（二）") : QStringLiteral("二"),
+               programme(f) ? QStringLiteral("71R1") : preventive(f) ? QStringLiteral("7132") : QStringLiteral("7131"));
     addTitle(b, f);
     addStatementHeader(b, headerPlaces());
 
-    b.caption(56, 313, 66, 16, preventive(f) ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 7);
-    if (preventive(f))
+    b.caption(50, 313, 72, 16,
+              programme(f)    ? QStringLiteral("要支援状態区分等")
+              : preventive(f) ? QStringLiteral("要支援状態区分")
+                              : QStringLiteral("要介護状態区分"),
+              programme(f) ? 6 : 7);
+    if (programme(f))
+        addProgrammeCareLevel(b, 124, 313);
+    else if (preventive(f))
         addPreventiveCareLevel(b, 124, 313);
     else
         addCareLevelLine(b, 124, 313);
-    addPlanBox(b, 398, preventive(f) ? PlanLayout::Preventive : PlanLayout::Care,
-               preventive(f) ? QStringLiteral("介護予防サービス計画") : QStringLiteral("居宅サービス計画"));
+    const PlanLayout plan = programme(f)    ? PlanLayout::Programme
+                            : !preventive(f) ? PlanLayout::Care
+                            : from2015       ? PlanLayout::Preventive
+                                             : PlanLayout::PreventiveChecked;
+    addPlanBox(b, 398, plan, plan == PlanLayout::Care ? QStringLiteral("居宅サービス計画") : QStringLiteral("介護予防サービス計画"));
 
     // Service dates and the discontinuation reason.
     b.frame(44, 446, 708, 60, 1);
@@ -245,9 +279,9 @@ FormDefinition makeHomeForm(const HomeForm& f)
     b.eraDate(QStringLiteral("start"), 158, 211, 264, 452, 18, start, QStringLiteral("開始年月日"));
     b.eraDate(QStringLiteral("stop"), 423, 476, 528, 452, 18, [](C c) { return c.statement->TyusiDate; },
               QStringLiteral("中止年月日"));
-    const bool from2015 = f.revision == Revision::From2015;
-    addStopReasons(b, 124, 472, from2015 ? 201804 : 0);
-    if (from2015) {
+    if (!programme(f))
+        addStopReasons(b, 124, 472, from2015 ? 201804 : 0);
+    if (from2015 && f.eraChoices) {
         addEraChoice(b, QStringLiteral("startEra"), QStringLiteral("startEra"), 104, 447, 201905, start);
         addEraChoice(b, QStringLiteral("certFromEra"), QStringLiteral("certFromEra"), 118, 333, 201905,
                      [](C c) { return c.statement->Riyosya.NinteiStartText; });
@@ -256,18 +290,41 @@ FormDefinition makeHomeForm(const HomeForm& f)
     addServiceLines(b, lines);
     if (from2015)
         fitFrom9(d, QStringLiteral("tekiyo"));
+    VisitTotalsPlaces totals;
+    if (programme(f)) {
+        totals.claimRow = QStringLiteral("⑩事業費請求額");
+        totals.rateRow = QStringLiteral("事業");
+        totals.rateLeftEmpty = [](C c) { return c.municipalityManaged; };
+        // The line sections of the programme are its cost lines.
+        b.caption(46, lines.top, 12, 90, QStringLiteral("事業費明細欄"), 7).vertical = true;
+    }
+    const auto placeTotals = [&](qreal top, qreal nameY, qreal daysY, qreal firstAmountY, qreal step) {
+        totals.top = top;
+        totals.nameY = nameY;
+        totals.daysY = daysY;
+        totals.firstAmountY = firstAmountY;
+        totals.step = step;
+        addVisitTotals(b, totals);
+    };
     switch (f.revision) {
     case Revision::From2006:
-        addVisitTotals(b, {740, 752, 770, 788, 16});
-        addFixedReductions(b, 954, 1056,
-                           {{QStringLiteral("11"), QStringLiteral("訪問介護")},
-                            {QStringLiteral("15"), QStringLiteral("通所介護")},
-                            {QStringLiteral("71"), QStringLiteral("夜間対応型訪問介護")},
-                            {QStringLiteral("72"), QStringLiteral("認知症対応型通所介護")},
-                            {QStringLiteral("73"), QStringLiteral("小規模多機能型居宅介護")}});
+        placeTotals(740, 752, 770, 788, 16);
+        if (preventive(f))
+            addFixedReductions(b, 954, 1056,
+                               {{QStringLiteral("61"), QStringLiteral("介護予防訪問介護")},
+                                {QStringLiteral("65"), QStringLiteral("介護予防通所介護")},
+                                {QStringLiteral("74"), QStringLiteral("介護予防認知症対応型通所介護")},
+                                {QStringLiteral("75"), QStringLiteral("介護予防小規模多機能型居宅介護")}});
+        else
+            addFixedReductions(b, 954, 1056,
+                               {{QStringLiteral("11"), QStringLiteral("訪問介護")},
+                                {QStringLiteral("15"), QStringLiteral("通所介護")},
+                                {QStringLiteral("71"), QStringLiteral("夜間対応型訪問介護")},
+                                {QStringLiteral("72"), QStringLiteral("認知症対応型通所介護")},
+                                {QStringLiteral("73"), QStringLiteral("小規模多機能型居宅介護")}});
         break;
     case Revision::From2012:
-        addVisitTotals(b, {706, 718, 736, 754, 16});
+        placeTotals(706, 718, 736, 754, 16);
         addFixedReductions(b, 920, 1056,
                            {{QStringLiteral("11"), QStringLiteral("訪問介護")},
                             {QStringLiteral("15"), QStringLiteral("通所介護")},
@@ -278,9 +335,12 @@ FormDefinition makeHomeForm(const HomeForm& f)
                             {QStringLiteral("77"), QStringLiteral("複合型サービス")}});
         break;
     case Revision::From2015:
-        addExceptionLines(b, 742);
-        addVisitTotals(b, {800, 812, 830, 848, 14});
-        addListedReductions(b, 994, 1056, 3);
+        addExceptionLines(b, 742, programme(f) ? QStringLiteral("事業費明細欄") : QStringLiteral("給付費明細欄"));
+        if (programme(f))
+            b.caption(46, 742, 12, 51, QStringLiteral("事業費明細欄"), 6).vertical = true;
+        placeTotals(800, 812, 830, 848, 14);
+        if (f.reductions)
+            addListedReductions(b, 994, 1056, 3);
         break;
     }
     return d;
@@ -299,6 +359,27 @@ const FormDefinition& formRKR00610()
 {
     static const FormDefinition form =
         makeHomeForm({QStringLiteral("RKR00610"), QStringLiteral("居宅　様式２－１"), Revision::From2012, 1});
+    return form;
+}
+
+const FormDefinition& formRKR00322()
+{
+    static const FormDefinition form =
+        makeHomeForm({QStringLiteral("RKR00322"), QStringLiteral("居宅　様式２－２"), Revision::From2006, 22});
+    return form;
+}
+
+const FormDefinition& formRKR00920()
+{
+    static const FormDefinition form = makeHomeForm(
+        {QStringLiteral("RKR00920"), QStringLiteral("居宅　様式２－３"), Revision::From2015, 23, false, false});
+    return form;
+}
+
+const FormDefinition& formRKR00921()
+{
+    static const FormDefinition form =
+        makeHomeForm({QStringLiteral("RKR00921"), QStringLiteral("居宅　様式２－３"), Revision::From2015, 23});
     return form;
 }
 

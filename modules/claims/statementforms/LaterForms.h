@@ -16,6 +16,12 @@ const FormDefinition& formRKR00510();
 const FormDefinition& formRKR00610();
 // Form code 1 or 22; any other code gets the form of code 1.
 const FormDefinition& formRKR00910(int yosikiCD);
+// 様式第二（二）, preventive services, April 2006 to March 2015.
+const FormDefinition& formRKR00322();
+// 様式第二（三）, the comprehensive programme: April 2015 to March 2018 (RKR00920, without the
+// reduction) and from April 2018 (RKR00921).
+const FormDefinition& formRKR00920();
+const FormDefinition& formRKR00921();
 
 // 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
 // 2015 (RKR00552).

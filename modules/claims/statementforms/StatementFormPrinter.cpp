@@ -194,6 +194,7 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     context.certificate = options.certificate;
     context.serviceYM = options.serviceYM;
     context.heading = options.certificate ? 0 : headingTag(form.layout, options.prefecture);
+    context.municipalityManaged = options.municipalityManaged;
     // The pages are planned first: the page boxes show how many there are, and no page is
     // drawn over another or left with nothing but the printed form.
     struct PlannedPage {

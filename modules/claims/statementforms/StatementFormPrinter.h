@@ -25,6 +25,7 @@ struct PrintOptions {
     // The print mode's mark: 2 and 3 "モニタ印刷", 4 and 5 "試算用".
     int printMode = 0;
     int serviceYM = 0;  // yyyymm; forms whose captions follow the fee revision read it
+    bool municipalityManaged = false;  // every service type of the statement is municipality-managed
 };
 
 // The print mode without its mark: 0 preview, anything else print.

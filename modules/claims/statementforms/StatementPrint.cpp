@@ -4,6 +4,8 @@
 #include "modules/claims/engine/OfficeDocumentLoad.h"
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
+
+#include "framework/business/MasterLookups.h"
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
 #include "platform/report/PrintPlan.h"
@@ -99,6 +101,11 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
         key.HiHokensyaNo = request.hhknsBng;
         key.SichosonCD = request.sichosonCD;
         key.TankiFlag = form.usesTanTables ? request.useTanTables : 0;
+        if (form.readsMunicipalityManagement)
+            options.municipalityManaged =
+                IsAllJitaiKanriService(query2, context.master, request.seikyuYM, request.serviceYM, request.jigyosyoCD,
+                                       request.riyosyaID, context.hoken.SichosonCD, context.hoken.HiHokensyaNo,
+                                       form.yosikiCD);
         THknRepKyotaku statement;
         if (!form.load || !form.load(context, query1, query2, query3, key, statement))
             return false;

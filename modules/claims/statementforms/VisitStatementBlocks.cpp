@@ -148,10 +148,13 @@ bool isHomeMedicalOnly(const THknRepKyotaku& statement)
     return columns.size() == 1 && (columns.front()->ServiceSyurui == u"31" || columns.front()->ServiceSyurui == u"34");
 }
 
-bool planOfficePrints(const THknRepKyotaku& statement)
+bool planOfficeShown(const THknRepKyotaku& statement, PlanLayout layout)
 {
     const int code = statement.Riyosya.KeikakuSakuseiKbn;
-    return code == 3 || (code == 1 && !isHomeMedicalOnly(statement));
+    const bool homeMedical = isHomeMedicalOnly(statement);
+    if (layout == PlanLayout::PreventiveChecked)
+        return (code == 1 || code == 3) && !homeMedical;
+    return code == 3 || (code == 1 && !homeMedical);
 }
 
 void addPlanBox(FormBuilder& b, qreal top, PlanLayout layout, const QString& caption)
@@ -163,38 +166,69 @@ void addPlanBox(FormBuilder& b, qreal top, PlanLayout layout, const QString& cap
     const QString third = QStringLiteral("３．介護予防支援事業者作成");
     const qreal y = top + 4;
     const qreal x1 = 110;
-    if (layout == PlanLayout::Care) {
+    const auto homeMedical = [](C c) { return isHomeMedicalOnly(*c.statement); };
+    // A choice printed, framed, only when it is the statement's.
+    const auto framedChoice = [&](const QString& spot, const QString& text, qreal x, Condition when) {
+        b.field(plainText(spot + QStringLiteral("Text"), x, y, [text, when](C c) { return when(c) ? text : QString(); }));
+        b.markSpot(spot, QRectF(x - 3, y - 2, textWidth(text, choicePoints) + 6, 16), when, true);
+    };
+    switch (layout) {
+    case PlanLayout::Care: {
         const qreal x2 = x1 + textWidth(first, choicePoints) + 14;
         const qreal x3 = x2 + textWidth(second, choicePoints) + 14;
-        b.markItem(QStringLiteral("plan1"), x1, y, first, [](C c) {
-            return planCode(c) == 1 && !isHomeMedicalOnly(*c.statement);
+        b.markItem(QStringLiteral("plan1"), x1, y, first, [homeMedical](C c) {
+            return planCode(c) == 1 && !homeMedical(c);
         }, choicePoints);
-        b.markItem(QStringLiteral("plan2"), x2, y, second, [](C c) {
-            return planCode(c) != 1 && planCode(c) != 3 && !isHomeMedicalOnly(*c.statement);
+        b.markItem(QStringLiteral("plan2"), x2, y, second, [homeMedical](C c) {
+            return planCode(c) != 1 && planCode(c) != 3 && !homeMedical(c);
         }, choicePoints);
-        // Choice 3 is no choice of this form: it prints, framed, only for a plan it names.
-        b.field(plainText(QStringLiteral("plan3Text"), x3, y, [third](C c) {
-            return planCode(c) == 3 ? third : QString();
-        }));
-        b.markSpot(QStringLiteral("plan3"), QRectF(x3 - 3, y - 2, textWidth(third, choicePoints) + 6, 16),
-                   [](C c) { return planCode(c) == 3; }, true);
-    } else {
+        framedChoice(QStringLiteral("plan3"), third, x3, [](C c) { return planCode(c) == 3; });
+        break;
+    }
+    case PlanLayout::Preventive:
+    case PlanLayout::PreventiveChecked: {
+        const bool checked = layout == PlanLayout::PreventiveChecked;
         const qreal x2 = x1 + textWidth(second, choicePoints) + 14;
         const qreal x3 = x2 + textWidth(third, choicePoints) + 14;
-        b.markItem(QStringLiteral("plan2"), x1, y, second, [](C c) { return planCode(c) == 2; }, choicePoints);
-        b.markItem(QStringLiteral("plan3"), x2, y, third, [](C c) { return planCode(c) == 3; }, choicePoints);
-        b.field(plainText(QStringLiteral("plan1Text"), x3, y, [first](C c) {
-            return planCode(c) == 1 ? first : QString();
-        }));
-        b.markSpot(QStringLiteral("plan1"), QRectF(x3 - 3, y - 2, textWidth(first, choicePoints) + 6, 16),
-                   [](C c) { return planCode(c) == 1; }, true);
+        b.markItem(QStringLiteral("plan2"), x1, y, second, [homeMedical, checked](C c) {
+            const int code = planCode(c);
+            if (checked)
+                return code != 1 && code != 3 && !homeMedical(c);
+            return code == 2 || (code != 1 && code != 3 && !homeMedical(c));
+        }, choicePoints);
+        b.markItem(QStringLiteral("plan3"), x2, y, third, [homeMedical, checked](C c) {
+            return planCode(c) == 3 && !(checked && homeMedical(c));
+        }, choicePoints);
+        framedChoice(QStringLiteral("plan1"), first, x3, [homeMedical, checked](C c) {
+            return planCode(c) == 1 && !(checked && homeMedical(c));
+        });
+        break;
     }
-    b.digits(QStringLiteral("planJigyosyoNo"), 390, top + 24, 20, 10,
-             [](C c) { return planOfficePrints(*c.statement) ? c.statement->KyotakuJigyosya.JigyosyoNo : QString(); },
-             QStringLiteral("事業所番号"));
-    b.longText(QStringLiteral("planJigyosyoName"), 420, top + 24, 260, 67, top + 21, top + 30, [](C c) {
-        return planOfficePrints(*c.statement) ? c.statement->KyotakuJigyosya.Name : QString();
+    case PlanLayout::Programme: {
+        const QString only = QStringLiteral("３．介護予防支援事業者・地域包括支援センター作成");
+        const auto chosen = [](C c) { return planCode(c) == 3; };
+        b.field(plainText(QStringLiteral("plan3Text"), x1, y, [only, chosen](C c) { return chosen(c) ? only : QString(); }));
+        b.markSpot(QStringLiteral("plan3"), QRectF(x1 - 3, y - 1, 18, 18), chosen);
+        break;
+    }
+    }
+    b.digits(QStringLiteral("planJigyosyoNo"), 390, top + 24, 20, 10, [layout](C c) {
+        return planOfficeShown(*c.statement, layout) ? c.statement->KyotakuJigyosya.JigyosyoNo : QString();
+    }, QStringLiteral("事業所番号"));
+    b.longText(QStringLiteral("planJigyosyoName"), 420, top + 24, 260, 67, top + 21, top + 30, [layout](C c) {
+        return planOfficeShown(*c.statement, layout) ? c.statement->KyotakuJigyosya.Name : QString();
     });
+}
+
+void addChoiceLine(FormBuilder& b, const QString& spot, qreal x, qreal y, const QString& line,
+                   const std::vector<LineChoice>& choices, std::function<int(C)> value)
+{
+    b.caption(x, y, textWidth(line, choicePoints) + 4, 16, line, choicePoints);
+    for (const LineChoice& choice : choices) {
+        const int wanted = choice.code;
+        b.markSpot(spot + QString::number(wanted), spotOver(line, choice.from, choice.count, x, y),
+                   [value, wanted](C c) { return value(c) == wanted; });
+    }
 }
 
 void addCareLevelLine(FormBuilder& b, qreal x, qreal y)
@@ -242,9 +276,7 @@ void addPreventiveCareLevel(FormBuilder& b, qreal x, qreal y)
 {
     const QString line = QStringLiteral("要支援１・要支援２");
     const auto code = [](C c) { return c.statement->Riyosya.YokaigoKbn; };
-    b.caption(x, y, textWidth(line, choicePoints) + 4, 16, line, choicePoints);
-    b.markSpot(QStringLiteral("care8"), spotOver(line, 0, 4, x, y), [code](C c) { return code(c) == 8; });
-    b.markSpot(QStringLiteral("care9"), spotOver(line, 5, 4, x, y), [code](C c) { return code(c) == 9; });
+    addChoiceLine(b, QStringLiteral("care"), x, y, line, {{8, 0, 4}, {9, 5, 4}}, code);
     const qreal kaigoX = x + textWidth(line, choicePoints) + 16;
     b.field(plainText(QStringLiteral("careKaigo"), kaigoX, y, [code](C c) {
         return code(c) >= 3 && code(c) <= 7 ? QStringLiteral("要介護%1").arg(QChar(0xff10 + code(c) - 2)) : QString();
@@ -252,6 +284,12 @@ void addPreventiveCareLevel(FormBuilder& b, qreal x, qreal y)
     b.markSpot(QStringLiteral("careKaigoBox"),
                QRectF(kaigoX - 3, y - 2, textWidth(QStringLiteral("要介護１"), choicePoints) + 6, 16),
                [code](C c) { return code(c) >= 3 && code(c) <= 7; }, true);
+}
+
+void addProgrammeCareLevel(FormBuilder& b, qreal x, qreal y)
+{
+    addChoiceLine(b, QStringLiteral("care"), x, y, QStringLiteral("事業対象者・要支援１・要支援２"),
+                  {{10, 0, 5}, {8, 6, 4}, {9, 11, 4}}, [](C c) { return c.statement->Riyosya.YokaigoKbn; });
 }
 
 void addStopReasons(FormBuilder& b, qreal x, qreal y, int reason9From)
@@ -331,7 +369,7 @@ void addVisitTotals(FormBuilder& b, const VisitTotalsPlaces& p)
     b.caption(66, p.nameY - 2, 110, 16, QStringLiteral("①サービス種類コード/②名称"), 6);
     b.caption(66, p.daysY - 2, 110, 16, QStringLiteral("③サービス実日数"), 6);
     for (int i = 0; i < 10; ++i) {
-        b.caption(66, rowY[i] - 2, 110, 16, QString::fromUtf8(titles[i]), 6);
+        b.caption(66, rowY[i] - 2, 110, 16, i == Claim ? p.claimRow : QString::fromUtf8(titles[i]), 6);
         b.rule(66, rowY[i] - 3, 752, rowY[i] - 3, 0.4);
     }
     b.caption(700, p.top + 4, 40, 12, QStringLiteral("合計"), 8);
@@ -373,9 +411,12 @@ void addVisitTotals(FormBuilder& b, const VisitTotalsPlaces& p)
         b.digits(QString::fromLatin1(name), 736, y, 18, boxes, [member](C c) { return c.payer->*member; }, {},
                  LabelAt::None, true);
     };
-    b.caption(644, rowY[Benefit] - 2, 40, 16, QStringLiteral("給付率 保険"), 6);
+    b.caption(644, rowY[Benefit] - 2, 40, 16, QStringLiteral("給付率 ") + p.rateRow, 6);
     b.caption(644, rowY[KohiUnits] - 2, 40, 16, QStringLiteral("公費"), 6);
-    total("hokenRitu", rowY[Benefit], 3, &THknRepKohiBetu::HokenRituText);
+    const Condition rateLeftEmpty = p.rateLeftEmpty;
+    b.digits(QStringLiteral("hokenRitu"), 736, rowY[Benefit], 18, 3, [rateLeftEmpty](C c) {
+        return rateLeftEmpty && rateLeftEmpty(c) ? QString() : c.payer->HokenRituText;
+    }, {}, LabelAt::None, true);
     total("kohiRitu", rowY[KohiUnits], 3, &THknRepKohiBetu::KohiRitu);
     total("hokenSeikyu", rowY[Claim], 6, &THknRepKohiBetu::HokenSeikyu);
     b.digits(QStringLiteral("hokenFutan"), 736, rowY[Charge], 18, 6,

@@ -16,17 +16,31 @@ namespace statementforms {
 // and print no care-plan office. False without payer groups.
 bool isHomeMedicalOnly(const THknRepKyotaku& statement);
 
-// Whether the care-plan office prints: a plan by a care-plan office (code 1) unless home
-// medical management alone, and a plan by a preventive-care office (code 3).
-bool planOfficePrints(const THknRepKyotaku& statement);
-
 // The plan box from `top`: the maker choices and the plan office's number and name.
-// The care layout prints "１．居宅介護支援事業者作成" and "２．被保険者自己作成", and for code 3 the
-// framed "３．介護予防支援事業者作成"; the preventive layout (form code 22 from 2015) puts
-// choice 2 first and 3 second, circles them by code alone, and for code 1 prints the framed
-// choice 1 third.
-enum class PlanLayout { Care, Preventive };
+// Care (form 2): "１．居宅介護支援事業者作成" and "２．被保険者自己作成" circled unless home medical
+// management alone, the framed "３．介護予防支援事業者作成" for code 3; the office for code 1
+// unless home medical management alone, and for code 3.
+// Preventive (form 2-2 from 2015): choice 2 first and 3 second, circled by code (another
+// code circles 2 unless home medical management alone), the framed choice 1 third for code 1;
+// the office as for form 2.
+// PreventiveChecked (form 2-2 before 2015): the same places, every mark and the office only
+// when the statement is not home medical management alone; code 3 prints the office.
+// Programme (form 2-3): the one circled choice "３．介護予防支援事業者・地域包括支援センター作成"
+// for code 3; the office as for form 2.
+enum class PlanLayout { Care, Preventive, PreventiveChecked, Programme };
 void addPlanBox(FormBuilder& builder, qreal top, PlanLayout layout, const QString& caption);
+// Whether the plan office prints on the layout.
+bool planOfficeShown(const THknRepKyotaku& statement, PlanLayout layout);
+
+// A printed line of choices at (x, y), each choice a run of the line's characters circled
+// when `value` gives its code.
+struct LineChoice {
+    int code;
+    int from;
+    int count;
+};
+void addChoiceLine(FormBuilder& builder, const QString& spot, qreal x, qreal y, const QString& line,
+                   const std::vector<LineChoice>& choices, std::function<int(const FieldContext&)> value);
 
 // The care-level line of form code 1 at (x, y): "経過的要介護・要介護１・２・３・４・５",
 // its transitional words blank from April 2009; for codes 2 to 7 it prints 8 units lower
@@ -36,6 +50,9 @@ void addCareLevelLine(FormBuilder& builder, qreal x, qreal y);
 // The care-level choices of the preventive layout: "要支援１・要支援２" circled for codes 8
 // and 9; codes 3 to 7 print "要介護１" to "要介護５" framed beside it.
 void addPreventiveCareLevel(FormBuilder& builder, qreal x, qreal y);
+// The care-level choices of the comprehensive programme: "事業対象者・要支援１・要支援２"
+// circled for codes 10, 8 and 9.
+void addProgrammeCareLevel(FormBuilder& builder, qreal x, qreal y);
 
 // The discontinuation reasons 1 and 3 to 8 in two rows from (x, y); with `reason9From`
 // (yyyymm, 0: never) also "９．介護医療院入所" for service months from then on.
@@ -54,6 +71,10 @@ struct VisitTotalsPlaces {
     qreal daysY = 0;
     qreal firstAmountY = 0;
     qreal step = 18;
+    QString claimRow = QStringLiteral("⑩保険請求額");
+    QString rateRow = QStringLiteral("保険");
+    // The upper rate prints unless this holds (the programme's municipality-managed services).
+    Condition rateLeftEmpty = {};
 };
 void addVisitTotals(FormBuilder& builder, const VisitTotalsPlaces& places);
 

@@ -28,11 +28,41 @@ const FormDefinition& rkr00510() { return formRKR00510(); }
 const FormDefinition& rkr00610() { return formRKR00610(); }
 const FormDefinition& rkr00910() { return formRKR00910(1); }
 const FormDefinition& rkr00910Preventive() { return formRKR00910(22); }
+const FormDefinition& rkr00322() { return formRKR00322(); }
+const FormDefinition& rkr00920() { return formRKR00920(); }
+const FormDefinition& rkr00921() { return formRKR00921(); }
 
-const Unit units[] = {{"RKR00510", &rkr00510},
-                      {"RKR00610", &rkr00610},
-                      {"RKR00910", &rkr00910},
-                      {"RKR00910_22", &rkr00910Preventive}};
+const Unit units[] = {{"RKR00510", &rkr00510}, {"RKR00610", &rkr00610}, {"RKR00910", &rkr00910},
+                      {"RKR00910_22", &rkr00910Preventive}, {"RKR00322", &rkr00322}, {"RKR00920", &rkr00920},
+                      {"RKR00921", &rkr00921}};
+
+// A service month the unit serves.
+int monthOf(const FormDefinition& form)
+{
+    if (form.unit == u"RKR00510" || form.unit == u"RKR00322")
+        return 201004;
+    if (form.unit == u"RKR00610")
+        return 201304;
+    return form.unit == u"RKR00920" ? 201704 : 201904;
+}
+
+bool fromThe2015Layout(const FormDefinition& form)
+{
+    return form.unit == u"RKR00910" || form.unit == u"RKR00920" || form.unit == u"RKR00921";
+}
+
+// The form number and record identifier of the form code.
+QString formNumber(const FormDefinition& form)
+{
+    return form.yosikiCD == 23 ? QStringLiteral("様式第二（三）")
+           : form.yosikiCD == 22 ? QStringLiteral("様式第二（二）")
+                                 : QStringLiteral("様式第二");
+}
+
+QString recordId(const FormDefinition& form)
+{
+    return form.yosikiCD == 23 ? QStringLiteral("71R1") : form.yosikiCD == 22 ? QStringLiteral("7132") : QStringLiteral("7131");
+}
 
 // The names of the marks drawn on a page: circles, and frames marked with "[]".
 QStringList marksOf(const report::Page& page)
@@ -79,7 +109,7 @@ TEST_P(HomeFormTest, EveryValueStandsInItsBoxesOnThePdf)
     StatementFormPrinter printer(form);
     const THknRepKyotaku statement = homeStatement();
     PrintOptions options;
-    options.serviceYM = form.unit == u"RKR00510" ? 201004 : form.unit == u"RKR00610" ? 201304 : 201904;
+    options.serviceYM = monthOf(form);
     const report::Document document = printer.layOut(statement, options);
     ASSERT_EQ(document.pageCount(), 1);
     QTemporaryDir folder;
@@ -87,7 +117,7 @@ TEST_P(HomeFormTest, EveryValueStandsInItsBoxesOnThePdf)
     ASSERT_TRUE(report::writePdf(document, pdf));
     const auto words = pdfWords(pdf, 1);
     const qreal step = 17;
-    const bool sixBoxes = form.unit == u"RKR00910";
+    const bool sixBoxes = fromThe2015Layout(form);
     const int unitBoxes = sixBoxes ? 6 : 5;
     const struct {
         const char* field;
@@ -158,12 +188,13 @@ TEST_P(HomeFormTest, EveryValueStandsInItsBoxesOnThePdf)
     EXPECT_EQ(drawnText(page, QStringLiteral("tekiyo")), QStringLiteral("摘要あり"));
     EXPECT_EQ(drawnText(page, QStringLiteral("serviceSyuruiName")), QStringLiteral("訪問介護|通所介護"));
     EXPECT_EQ(drawnText(page, QStringLiteral("planJigyosyoName")), QStringLiteral("支援センター"));
-    // Born in Showa, female, plan by a care-plan office (the preventive form frames its
+    // Born in Showa, female, plan by a care-plan office (the preventive forms frame their
     // choice 1 instead of circling it), care level 要介護２ (code 4): circled on the care
     // forms, printed framed on the preventive one.
-    const bool preventive = form.yosikiCD == 22;
-    const QStringList expected = preventive ? QStringList{"[careKaigoBox]", "[plan1]", "era3", "sex2"}
-                                            : QStringList{"care4", "era3", "plan1", "sex2"};
+    // The programme circles no care level of code 4 and no plan maker but 3.
+    const QStringList expected = form.yosikiCD == 22 ? QStringList{"[careKaigoBox]", "[plan1]", "era3", "sex2"}
+                                 : form.yosikiCD == 23 ? QStringList{"era3", "sex2"}
+                                                       : QStringList{"care4", "era3", "plan1", "sex2"};
     EXPECT_EQ(marksOf(page), expected);
     EXPECT_TRUE(report::renderImage(document, 1, 100).save(shotPath(QString::fromLatin1(GetParam().name), "forms54")));
 }
@@ -172,7 +203,7 @@ TEST_P(HomeFormTest, LinesAndColumnsOpenFurtherPagesAtTheFormsLimits)
 {
     const FormDefinition& form = GetParam().form();
     StatementFormPrinter printer(form);
-    const int perPage = form.unit == u"RKR00510" ? 12 : 10;
+    const int perPage = form.unit == u"RKR00510" || form.unit == u"RKR00322" ? 12 : 10;
     EXPECT_EQ(form.limits.lines, perPage);
     for (const int lines : {perPage, perPage + 1, 2 * perPage + 1}) {
         THknRepKyotaku statement = sampleStatement();
@@ -255,13 +286,15 @@ TEST_P(HomeFormTest, CertificateBlanksTheClaimBoxesAndPrintsTheFullCost)
     EXPECT_EQ(drawnDigits(page, QStringLiteral("hokenFutan")), QString::number(13228 + 26000 + 1000 + 1000 + 1000));
     EXPECT_EQ(drawnDigits(document.pages[1], QStringLiteral("riyosyaFutan")), QStringLiteral("1000"));
     EXPECT_EQ(drawnDigits(page, QStringLiteral("gendoTensu")), QStringLiteral("100100") + "26004048");
-    EXPECT_EQ(drawnText(page, QStringLiteral("title")), QStringLiteral("　　　 　　　　　　　　　　サービス提供証明書"));
+    EXPECT_EQ(drawnText(page, QStringLiteral("title")), form.unit == u"RKR00322"
+                                                            ? QStringLiteral("　　　 サービス提供証明書")
+                                                            : QStringLiteral("　　　 　　　　　　　　　　サービス提供証明書"));
     EXPECT_EQ(drawnText(page, QStringLiteral("claimant1")), QString());
     EXPECT_EQ(drawnText(page, QStringLiteral("claimant4")), QStringLiteral("者"));
     std::size_t grey = 0;
     page.forEachItem([&](const report::PageItem& item) {
         EXPECT_FALSE(item.isText() && item.text().startsWith(QStringLiteral("様式第"))) << "heading on a certificate";
-        EXPECT_FALSE(item.isText() && item.text() == u"7131") << "record identifier on a certificate";
+        EXPECT_FALSE(item.isText() && item.text() == recordId(form)) << "record identifier on a certificate";
         grey += item.fill == QColor(0xc0, 0xc0, 0xc0) ? 1 : 0;
     });
     EXPECT_EQ(grey, form.layout.shaded.size());
@@ -273,16 +306,15 @@ TEST_P(HomeFormTest, CertificateBlanksTheClaimBoxesAndPrintsTheFullCost)
     const report::Document claim = printer.layOut(statement, {});
     ASSERT_EQ(claim.pageCount(), 3);
     EXPECT_EQ(drawnText(claim.pages.front(), QStringLiteral("claimant1")), QStringLiteral("請"));
-    EXPECT_TRUE(claim.pages.front().texts().contains(form.yosikiCD == 22 ? QStringLiteral("様式第二（二）")
-                                                                         : QStringLiteral("様式第二")));
+    EXPECT_TRUE(claim.pages.front().texts().contains(formNumber(form)));
 }
 
 TEST_P(HomeFormTest, PrefecturesPrintTheirHeadingVariant)
 {
     const FormDefinition& form = GetParam().form();
     StatementFormPrinter printer(form);
-    const QString id = form.yosikiCD == 22 ? QStringLiteral("7132") : QStringLiteral("7131");
-    const QString number = form.yosikiCD == 22 ? QStringLiteral("様式第二（二）") : QStringLiteral("様式第二");
+    const QString id = recordId(form);
+    const QString number = formNumber(form);
     const struct {
         int prefecture;
         bool identifier;
@@ -341,7 +373,7 @@ TEST(HomeFormMarksTest, PlanMakerCirclesAndThePlanOffice)
         {&formRKR00510(), 0, "11", "plan2", false},  {&formRKR00910(1), 3, "11", "[plan3]", true},
         {&formRKR00910(22), 1, "11", "[plan1]", true}, {&formRKR00910(22), 1, "34", "[plan1]", false},
         {&formRKR00910(22), 2, "34", "plan2", false}, {&formRKR00910(22), 3, "34", "plan3", true},
-        {&formRKR00910(22), 0, "11", "", false},
+        {&formRKR00910(22), 0, "11", "plan2", false}, {&formRKR00910(22), 0, "34", "", false},
     };
     for (const auto& c : cases) {
         const report::Page page = pageWith(*c.form, 201504, [&](THknRepKyotaku& s) {
@@ -678,6 +710,153 @@ TEST(HomeFormTextTest, LongOfficeAndTypeNamesSplitByBytes)
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0]->text(), QString(17, QLatin1Char('n')));
     EXPECT_EQ(names[1]->text(), QStringLiteral("あ"));
+}
+
+TEST(PreventiveFormTest, EveryMarkOfThe2006FormWaitsForTheHomeMedicalTest)
+{
+    const struct {
+        int code;
+        const char* onlyType;
+        const char* marks;
+        bool office;
+    } cases[] = {{1, "11", "[plan1]", true}, {1, "34", "", false}, {2, "11", "plan2", false}, {2, "34", "", false},
+                 {3, "11", "plan3", true},    {3, "34", "", false}, {0, "11", "plan2", false}};
+    for (const auto& c : cases) {
+        const report::Page page = pageWith(formRKR00322(), 201004, [&](THknRepKyotaku& s) {
+            s.Riyosya.KeikakuSakuseiKbn = c.code;
+        }, QString::fromLatin1(c.onlyType));
+        EXPECT_EQ(marksStartingWith(page, QStringLiteral("plan")).join(QLatin1Char(',')), QString::fromLatin1(c.marks))
+            << c.code << " " << c.onlyType;
+        EXPECT_EQ(!page.itemsNamed(QStringLiteral("planJigyosyoNo")).empty(), c.office) << c.code << " " << c.onlyType;
+    }
+    // Its fixed reduction rows are the preventive kinds.
+    THknRepKyotaku statement = homeStatement();
+    statement.Riyosya.SyafukuKeigen = true;
+    statement.Riyosya.SyafukuKeigenRitu = 10;
+    addReduction(statement, QStringLiteral("65"), QStringLiteral("777"));
+    addReduction(statement, QStringLiteral("15"), QStringLiteral("888"));
+    const FormDefinition& form = formRKR00322();
+    const report::Document document = StatementFormPrinter(form).layOut(statement, {});
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("preventive.pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const auto words = pdfWords(pdf, 1);
+    EXPECT_EQ(wordsIn(words, digitArea(form, QStringLiteral("reductionTotal65"), 6)), QStringLiteral("777"));
+    EXPECT_EQ(wordsIn(words, digitArea(form, QStringLiteral("reductionTotal61"), 6)), QString());
+    EXPECT_TRUE(document.pages.front().itemsNamed(QStringLiteral("reductionTotal15")).empty());
+    // The rows of the box from the top: 61, 65, 74, 75.
+    QStringList rows;
+    for (const DigitRun& run : form.layout.digitRuns)
+        if (run.name.startsWith(u"reductionTotal"))
+            rows << run.name.mid(14);
+    EXPECT_EQ(rows, (QStringList{"61", "65", "74", "75"}));
+    std::vector<qreal> heights;
+    for (const DigitRun& run : form.layout.digitRuns)
+        if (run.name.startsWith(u"reductionTotal"))
+            heights.push_back(run.y);
+    EXPECT_TRUE(std::is_sorted(heights.begin(), heights.end()));
+}
+
+TEST(ProgrammeFormTest, CareLevelPlanAndTheMunicipalityManagedRate)
+{
+    for (const FormDefinition* form : {&formRKR00920(), &formRKR00921()}) {
+        const struct {
+            int level;
+            const char* marks;
+        } levels[] = {{10, "care10"}, {8, "care8"}, {9, "care9"}, {3, ""}, {2, ""}};
+        for (const auto& l : levels) {
+            const report::Page page = pageWith(*form, 201804, [&](THknRepKyotaku& s) { s.Riyosya.YokaigoKbn = l.level; });
+            EXPECT_EQ(marksStartingWith(page, QStringLiteral("care")).join(QLatin1Char(',')), QString::fromLatin1(l.marks))
+                << form->unit.toStdString() << " " << l.level;
+        }
+        const struct {
+            int code;
+            const char* onlyType;
+            bool item;
+            bool office;
+        } plans[] = {{1, "11", false, true}, {1, "34", false, false}, {3, "34", true, true}, {2, "11", false, false}};
+        for (const auto& p : plans) {
+            const report::Page page = pageWith(*form, 201804, [&](THknRepKyotaku& s) {
+                s.Riyosya.KeikakuSakuseiKbn = p.code;
+            }, QString::fromLatin1(p.onlyType));
+            EXPECT_EQ(marksStartingWith(page, QStringLiteral("plan")).join(QLatin1Char(',')),
+                      p.item ? QStringLiteral("plan3") : QString())
+                << p.code;
+            EXPECT_EQ(drawnText(page, QStringLiteral("plan3Text")),
+                      p.item ? QStringLiteral("３．介護予防支援事業者・地域包括支援センター作成") : QString());
+            EXPECT_EQ(!page.itemsNamed(QStringLiteral("planJigyosyoNo")).empty(), p.office) << p.code;
+        }
+        // No discontinuation reasons on the programme's form.
+        EXPECT_TRUE(form->layout.mark(QStringLiteral("stop1")) == nullptr);
+        // All types municipality-managed: the programme's rate stays empty, the public one prints.
+        for (const bool managed : {false, true}) {
+            PrintOptions options;
+            options.serviceYM = 201804;
+            options.municipalityManaged = managed;
+            const report::Page page = StatementFormPrinter(*form).layOut(homeStatement(), options).pages.front();
+            EXPECT_EQ(drawnDigits(page, QStringLiteral("hokenRitu")), managed ? QString() : QStringLiteral("90"));
+            EXPECT_EQ(drawnDigits(page, QStringLiteral("kohiRitu")), QStringLiteral("100"));
+            EXPECT_TRUE(page.texts().contains(QStringLiteral("⑩事業費請求額")));
+            EXPECT_TRUE(page.texts().contains(QStringLiteral("給付率 事業")));
+        }
+        // Two payer groups: 3 lines and 2 columns, then 11 lines and 1 column: 3 sheets, the
+        // second group from sheet 2.
+        THknRepKyotaku statement = sampleStatement();
+        THknRepKohiBetu& first = addPayer(statement, {}, {});
+        for (int i = 0; i < 3; ++i)
+            addLine(first, QStringLiteral("a"), QStringLiteral("A21111"), QStringLiteral("1"), QStringLiteral("1"),
+                    QStringLiteral("1"));
+        addColumn(first, QStringLiteral("A2"), QStringLiteral("訪問型"), QStringLiteral("100"), QStringLiteral("1000"));
+        addColumn(first, QStringLiteral("A6"), QStringLiteral("通所型"), QStringLiteral("100"), QStringLiteral("1000"));
+        THknRepKohiBetu& second = addPayer(statement, QStringLiteral("12345678"), QStringLiteral("7654321"));
+        for (int i = 0; i < 11; ++i)
+            addLine(second, QStringLiteral("b"), QStringLiteral("A21111"), QStringLiteral("1"), QStringLiteral("1"),
+                    QStringLiteral("1"));
+        addColumn(second, QStringLiteral("A2"), QStringLiteral("訪問型"), QStringLiteral("100"), QStringLiteral("1000"));
+        const report::Document document = StatementFormPrinter(*form).layOut(statement, {});
+        ASSERT_EQ(document.pageCount(), 3);
+        EXPECT_EQ(drawnDigits(document.pages[1], QStringLiteral("kohiFutansyaNo")), QStringLiteral("12345678"));
+        EXPECT_EQ(drawnDigits(document.pages[0], QStringLiteral("pageCount")), QStringLiteral("3"));
+        EXPECT_EQ(document.pages[2].itemsNamed(QStringLiteral("serviceName")).size(), 1u);
+    }
+}
+
+TEST(ProgrammeFormTest, TheLaterUnitAddsTheReductionAndTheEraChoices)
+{
+    THknRepKyotaku statement = homeStatement();
+    statement.Riyosya.SyafukuKeigen = true;
+    statement.Riyosya.SyafukuKeigenRitu = 5;
+    statement.Riyosya.NinteiStartText = QStringLiteral("平成31年04月01日");
+    statement.KaisiDate = QStringLiteral("令和01年05月07日");
+    addReduction(statement, QStringLiteral("A2"), QStringLiteral("500"));
+    addReduction(statement, QStringLiteral("A6"), QStringLiteral("600"));
+    const struct {
+        const FormDefinition* form;
+        int serviceYM;
+        bool certificate;
+        const char* reductions;
+        const char* eraMarks;
+    } cases[] = {{&formRKR00921(), 201905, false, "600500", "certFromEra1,startEra2"},
+                 {&formRKR00921(), 201904, false, "600500", ""},
+                 {&formRKR00921(), 201905, true, "", "certFromEra1,startEra2"},
+                 {&formRKR00920(), 201905, false, "", ""}};
+    for (const auto& c : cases) {
+        PrintOptions options;
+        options.serviceYM = c.serviceYM;
+        options.certificate = c.certificate;
+        const report::Document document = StatementFormPrinter(*c.form).layOut(statement, options);
+        ASSERT_EQ(document.pageCount(), 1);
+        const report::Page& page = document.pages.front();
+        const std::string what = c.form->unit.toStdString() + " " + std::to_string(c.serviceYM);
+        EXPECT_EQ(drawnDigits(page, QStringLiteral("reductionTotal")), QString::fromLatin1(c.reductions)) << what;
+        QStringList eras = marksStartingWith(page, QStringLiteral("certFromEra"));
+        eras << marksStartingWith(page, QStringLiteral("startEra"));
+        EXPECT_EQ(eras.join(QLatin1Char(',')), QString::fromLatin1(c.eraMarks)) << what;
+        EXPECT_EQ(page.itemsNamed(QStringLiteral("certFromEra")).empty(), *c.eraMarks != 0) << what;
+    }
+    // The reduction box belongs to the later unit only.
+    EXPECT_EQ(formRKR00920().reductionRowsPerPage, 0);
+    EXPECT_EQ(formRKR00920().layout.mark(QStringLiteral("certFromEra1")), nullptr);
 }
 
 } // namespace
