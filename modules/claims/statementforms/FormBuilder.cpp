@@ -296,11 +296,17 @@ Field& FormBuilder::rowDigits(RowBlock& block, const QString& name, qreal x, qre
 
 void FormBuilder::rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when)
 {
+    rowMark(block, spot, x, y, text, std::move(when), 18);
+}
+
+void FormBuilder::rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when,
+                          qreal circleWidth)
+{
     for (int k = 0; k < block.rows; ++k) {
         const qreal rx = x + block.dx * k;
         const qreal ry = y + block.dy * k;
         caption(rx, ry, choiceWidth(text, 7), 16, text, 7);
-        layout().marks.push_back({QStringLiteral("%1#%2").arg(spot).arg(k), QRectF(rx - 3, ry - 1, 18, 18)});
+        layout().marks.push_back({QStringLiteral("%1#%2").arg(spot).arg(k), QRectF(rx - 3, ry - 1, circleWidth, 18)});
     }
     block.marks.emplace_back(spot, std::move(when));
 }

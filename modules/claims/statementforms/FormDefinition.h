@@ -141,6 +141,9 @@ struct FormDefinition {
     bool usesTanTables = false;  // the print entry passes the short-stay twin flag on
     PageLimits limits;
     bool officeStatement = false;  // one statement for an office's recipients (form 7)
+    int recipientsPerPage = 5;     // of an office statement
+    bool officeCertificate = false;  // the office statement also prints as a certificate
+    bool officeByRecipient = false;  // without every recipient, the request's recipient is loaded
     // Meal lines (service codes beginning "50") are left out of the service lines; forms with
     // a meal block show them there, mealLinesPerPage to a page.
     bool skipMealLines = false;
@@ -230,6 +233,9 @@ public:
                      bool claimOnly = false);
     // A printed choice with its circle in every row, circled when the row's condition holds.
     void rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when);
+    // The same with the circle `circleWidth` wide (a word's circle).
+    void rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when,
+                 qreal circleWidth);
     Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, Source source,
                   bool claimOnly = false);
 

@@ -23,6 +23,11 @@ const FormDefinition& formRKR00322();
 const FormDefinition& formRKR00920();
 const FormDefinition& formRKR00921();
 
+// 様式第七 (form code 6) and 様式第七(二) (any other code), care-plan support: April 2006 to
+// March 2009 (RKR00440) and from April 2009 (RKR00540).
+const FormDefinition& formRKR00440(int yosikiCD);
+const FormDefinition& formRKR00540(int yosikiCD);
+
 // 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
 // 2015 (RKR00552).
 const FormDefinition& formRKR00452();

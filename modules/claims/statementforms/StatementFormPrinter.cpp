@@ -102,9 +102,15 @@ report::Page& StatementFormPrinter::newPage(report::Document& document, const Pr
 
 int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
 {
+    return pageCount(statement, officeRecipientsPerPage);
+}
+
+int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement, int recipientsPerPage)
+{
+    const int perPage = std::max(1, recipientsPerPage);
     int pages = 0;
     for (const auto& group : statement.Groups)
-        pages += (static_cast<int>(group->Riyosya.size()) + officeRecipientsPerPage - 1) / officeRecipientsPerPage;
+        pages += (static_cast<int>(group->Riyosya.size()) + perPage - 1) / perPage;
     return pages;
 }
 
@@ -310,17 +316,20 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     FieldContext context;
     context.office = &statement;
     context.serviceYM = options.serviceYM;
-    context.pageCount = pageCount(statement);
+    context.certificate = options.certificate && m_definition.officeCertificate;
+    context.heading = context.certificate ? 0 : headingTag(m_definition.layout, options.prefecture);
+    const int perPage = std::max(1, m_definition.recipientsPerPage);
+    context.pageCount = pageCount(statement, perPage);
     int statementPage = 0;
     for (const auto& group : statement.Groups) {
         const int recipients = static_cast<int>(group->Riyosya.size());
-        for (int first = 0; first < recipients; first += officeRecipientsPerPage) {
+        for (int first = 0; first < recipients; first += perPage) {
             report::Page& page = newPage(document, options);
             FieldContext pageContext = context;
             pageContext.officeGroup = group.get();
             pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
             pageContext.pageNumber = ++statementPage;
-            drawValues(page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
+            drawValues(page, pageContext, first, std::min(perPage, recipients - first));
         }
     }
 }

@@ -54,6 +54,8 @@ public:
     // The pages of an office's care-plan support statement: five recipients to a page, each
     // payer group on pages of its own.
     static int pageCount(const THknRepKaigoSien& statement);
+    // The same with `recipientsPerPage` recipients to a page.
+    static int pageCount(const THknRepKaigoSien& statement, int recipientsPerPage);
 
 private:
     std::shared_ptr<const std::vector<report::PageItem>> sheet(const PrintOptions& options);

@@ -78,14 +78,14 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     StatementFormPrinter printer(form);
     report::Document document;
     PrintOptions options;
-    options.certificate = request.syomeiMode != 0 && !form.officeStatement;
+    options.certificate = request.syomeiMode != 0 && (!form.officeStatement || form.officeCertificate);
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
     if (form.officeStatement) {
         THknRepKaigoSien statement;
         if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,
                                 request.serviceYM, request.hhknsBng, request.sichosonCD, 0, statement,
-                                request.allRecipients, QString()))
+                                request.allRecipients, form.officeByRecipient ? request.riyosyaID : QString()))
             return false;
         if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
             return false;
