@@ -144,6 +144,12 @@ struct FormDefinition {
     int recipientsPerPage = 5;     // of an office statement
     bool officeCertificate = false;  // the office statement also prints as a certificate
     bool officeByRecipient = false;  // without every recipient, the request's recipient is loaded
+    // Each recipient of the office statement prints a statement of its own: its detail lines
+    // limits.lines to a page (lines of another insurer apart, exceptionLinesPerPage).
+    bool recipientStatements = false;
+    // The print entry reads the unit price of the preventive care management (social
+    // resource 2600) of the office in the service month into the office's unit price.
+    bool readsManagementUnitPrice = false;
     // Meal lines (service codes beginning "50") are left out of the service lines; forms with
     // a meal block show them there, mealLinesPerPage to a page.
     bool skipMealLines = false;

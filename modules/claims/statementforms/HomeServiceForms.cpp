@@ -196,44 +196,6 @@ LinePlaces linePlaces(const HomeForm& f)
     return lines;
 }
 
-// The last row block's field of that name, printed fitted from size 9.
-void fitFrom9(FormDefinition& d, const QString& name)
-{
-    for (Field& field : d.rowBlocks.back().fields)
-        if (field.name == name)
-            field.kind = FieldKind::Fit9;
-}
-
-// The lines of insured persons living under another insurer's address exception, three to
-// a page, with the insurer of the facility's place.
-void addExceptionLines(FormBuilder& b, qreal top, const QString& section)
-{
-    LinePlaces lines;
-    lines.items = RowItems::ExceptionLines;
-    lines.top = top;
-    lines.step = 17;
-    lines.rows = 3;
-    lines.nameX = 61;
-    lines.nameWidth = 100;
-    lines.codeX = 272;
-    lines.tensuX = 337;
-    lines.nissuX = 370;
-    lines.serviceTensuX = 467;
-    lines.kohiNissuX = 500;
-    lines.kohiTensuX = 597;
-    lines.tekiyoX = 688;
-    lines.tekiyoWidth = 50;
-    lines.unitBoxes = 6;
-    b.caption(200, top - 34, 300, 12, section + QStringLiteral("（住所地特例対象者）"), 7);
-    addServiceLines(b, lines);
-    RowBlock& block = b.definition().rowBlocks.back();
-    b.caption(612, top - 18, 66, 12, QStringLiteral("施設所在保険者番号"), 6);
-    Field& insurer = b.rowFit(block, QStringLiteral("sisetuHokensyaNo"), 612, top, 52,
-                              [](C c) { return c.line->HokensyaNo; });
-    insurer.kind = FieldKind::Fit9;
-    fitFrom9(b.definition(), QStringLiteral("tekiyo"));
-}
-
 FormDefinition makeHomeForm(const HomeForm& f)
 {
     FormDefinition d;
@@ -289,7 +251,7 @@ FormDefinition makeHomeForm(const HomeForm& f)
 
     addServiceLines(b, lines);
     if (from2015)
-        fitFrom9(d, QStringLiteral("tekiyo"));
+        fitLastRowsFrom9(d, QStringLiteral("tekiyo"));
     VisitTotalsPlaces totals;
     if (programme(f)) {
         totals.claimRow = QStringLiteral("⑩事業費請求額");

@@ -28,6 +28,10 @@ const FormDefinition& formRKR00921();
 const FormDefinition& formRKR00440(int yosikiCD);
 const FormDefinition& formRKR00540(int yosikiCD);
 
+// 様式第七（三）, preventive care management of the comprehensive programme, from April 2015:
+// one statement per recipient.
+const FormDefinition& formRKR00640();
+
 // 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
 // 2015 (RKR00552).
 const FormDefinition& formRKR00452();

@@ -318,6 +318,10 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     context.serviceYM = options.serviceYM;
     context.certificate = options.certificate && m_definition.officeCertificate;
     context.heading = context.certificate ? 0 : headingTag(m_definition.layout, options.prefecture);
+    if (m_definition.recipientStatements) {
+        appendRecipientStatements(document, statement, context, options);
+        return;
+    }
     const int perPage = std::max(1, m_definition.recipientsPerPage);
     context.pageCount = pageCount(statement, perPage);
     int statementPage = 0;
@@ -330,6 +334,37 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
             pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
             pageContext.pageNumber = ++statementPage;
             drawValues(page, pageContext, first, std::min(perPage, recipients - first));
+        }
+    }
+}
+
+void StatementFormPrinter::appendRecipientStatements(report::Document& document, const THknRepKaigoSien& statement,
+                                                     const FieldContext& context, const PrintOptions& options)
+{
+    const FormDefinition& form = m_definition;
+    for (const auto& group : statement.Groups) {
+        for (const auto& recipient : group->Riyosya) {
+            std::vector<const THknRepKohiBetuMeisai*> lines;
+            std::vector<const THknRepKohiBetuMeisai*> exceptions;
+            for (const auto& line : recipient->Lines)
+                (form.exceptionLinesPerPage > 0 && !line->HokensyaNo.isEmpty() ? exceptions : lines).push_back(line.get());
+            std::vector<FieldContext> pages;
+            std::size_t line = 0;
+            std::size_t exception = 0;
+            do {
+                FieldContext page = context;
+                page.officeGroup = group.get();
+                page.recipient = recipient.get();
+                page.pageLines = takeNext(lines, line, std::max(1, form.limits.lines));
+                page.pageExceptionLines = takeNext(exceptions, exception, form.exceptionLinesPerPage);
+                pages.push_back(std::move(page));
+            } while (line < lines.size() || exception < exceptions.size());
+            int number = 0;
+            for (FieldContext& page : pages) {
+                page.pageCount = static_cast<int>(pages.size());
+                page.pageNumber = ++number;
+                drawValues(newPage(document, options), page, 0, static_cast<int>(page.pageLines.size()));
+            }
         }
     }
 }

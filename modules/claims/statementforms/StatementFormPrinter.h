@@ -61,6 +61,8 @@ private:
     std::shared_ptr<const std::vector<report::PageItem>> sheet(const PrintOptions& options);
     report::Page& newPage(report::Document& document, const PrintOptions& options);
     void drawValues(report::Page& page, const FieldContext& context, int firstItem, int itemCount);
+    void appendRecipientStatements(report::Document& document, const THknRepKaigoSien& statement,
+                                   const FieldContext& context, const PrintOptions& options);
     report::Document emptyDocument() const;
 
     const FormDefinition& m_definition;

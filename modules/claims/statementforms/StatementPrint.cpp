@@ -6,6 +6,8 @@
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 
 #include "framework/business/MasterLookups.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/zxcommon/ZXcommon.h"
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
 #include "platform/report/PrintPlan.h"
@@ -69,6 +71,35 @@ bool officePrefecture(db::Query& query, int jigyosyoCD, int& prefecture)
     return true;
 }
 
+bool managementUnitPrice(db::Query& query, int jigyosyoCD, int serviceYM, QString& price)
+{
+    const int year = serviceYM / 100;
+    const int month = serviceYM % 100;
+    const rtl::TDateTime first = rtl::encodeDate(year, month, 1);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    QString read;
+    const bool ok = claims::guardedRead(QStringLiteral("明細書印刷"), QStringLiteral("M事業所体制設備"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select b.単価分子 from BASIC.M事業所体制設備 a, BASIC.社会資源別単価マスタ b"
+            " where a.体制設備区分ＣＤ = b.体制設備区分ＣＤ and a.体制設備ＣＤ = b.体制設備ＣＤ"
+            " and a.事業所ＣＤ = :jigyo_cd and b.社会資源ＣＤ = 2600"
+            " and a.適用開始日 <= :last_day and (a.適用終了日 >= :first_day or a.適用終了日 is null)"
+            " and b.適用開始日 <= :last_day and (b.適用終了日 >= :first_day or b.適用終了日 is null)"
+            " order by a.適用開始日 desc, b.適用開始日 desc"));
+        query.parameter(QStringLiteral("jigyo_cd")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("first_day")).setDateTime(first);
+        query.parameter(QStringLiteral("last_day")).setDateTime(last);
+        query.open();
+        if (!query.eof())
+            read = query.field(QStringLiteral("単価分子")).asText();
+        query.close();
+    });
+    if (ok)
+        price = read;
+    return ok;
+}
+
 bool printStatement(const FormDefinition& form, db::Database& database, const TMeisaiLoadContext& context,
                     const StatementRequest& request, StatementOutput& output)
 {
@@ -88,6 +119,9 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
                                 request.allRecipients, form.officeByRecipient ? request.riyosyaID : QString()))
             return false;
         if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
+            return false;
+        if (form.readsManagementUnitPrice
+            && !managementUnitPrice(query1, request.jigyosyoCD, request.serviceYM, statement.Jigyosya.Tanka))
             return false;
         document = printer.layOut(statement, options);
     } else {

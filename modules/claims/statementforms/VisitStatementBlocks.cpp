@@ -468,6 +468,43 @@ bool reductionRemarkIsShort(const QString& remark)
     return rtl::byteLength(remark.trimmed()) < 18;
 }
 
+// The last row block's field of that name, printed fitted from size 9.
+void fitLastRowsFrom9(FormDefinition& d, const QString& name)
+{
+    for (Field& field : d.rowBlocks.back().fields)
+        if (field.name == name)
+            field.kind = FieldKind::Fit9;
+}
+
+void addExceptionLines(FormBuilder& b, qreal top, const QString& section)
+{
+    using C = const FieldContext&;
+    LinePlaces lines;
+    lines.items = RowItems::ExceptionLines;
+    lines.top = top;
+    lines.step = 17;
+    lines.rows = 3;
+    lines.nameX = 61;
+    lines.nameWidth = 100;
+    lines.codeX = 272;
+    lines.tensuX = 337;
+    lines.nissuX = 370;
+    lines.serviceTensuX = 467;
+    lines.kohiNissuX = 500;
+    lines.kohiTensuX = 597;
+    lines.tekiyoX = 688;
+    lines.tekiyoWidth = 50;
+    lines.unitBoxes = 6;
+    b.caption(200, top - 34, 300, 12, section + QStringLiteral("（住所地特例対象者）"), 7);
+    addServiceLines(b, lines);
+    RowBlock& block = b.definition().rowBlocks.back();
+    b.caption(612, top - 18, 66, 12, QStringLiteral("施設所在保険者番号"), 6);
+    Field& insurer = b.rowFit(block, QStringLiteral("sisetuHokensyaNo"), 612, top, 52,
+                              [](C c) { return c.line->HokensyaNo; });
+    insurer.kind = FieldKind::Fit9;
+    fitLastRowsFrom9(b.definition(), QStringLiteral("tekiyo"));
+}
+
 void compactBoxes(FormLayout& layout, std::size_t from, qreal height)
 {
     for (std::size_t i = from; i < layout.digitRuns.size(); ++i) {

@@ -92,6 +92,13 @@ void addListedReductions(FormBuilder& builder, qreal top, qreal bottom, int rows
 // else at the smallest size.
 bool reductionRemarkIsShort(const QString& remark);
 
+// The lines of insured persons living under another insurer's address exception, three to
+// a page from `top` in the section `section` ("給付費明細欄"), with the insurer of the
+// facility's place.
+void addExceptionLines(FormBuilder& builder, qreal top, const QString& section);
+// The fields of that name of the last row block print fitted from size 9.
+void fitLastRowsFrom9(FormDefinition& definition, const QString& name);
+
 // Digit boxes added to the layout from run `from` on made `height` high around their digits
 // (rows closer than the standard box).
 void compactBoxes(FormLayout& layout, std::size_t from, qreal height);
