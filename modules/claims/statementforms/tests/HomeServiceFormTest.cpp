@@ -5,7 +5,13 @@
 
 #include "FormTestSupport.h"
 
+#include "ClaimSchema.h"
+#include "framework/business/MasterInfo.h"
 #include "modules/claims/statementforms/LaterForms.h"
+#include "modules/claims/statementforms/StatementPrint.h"
+#include "platform/db/Query.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/ui/ScriptedMessageService.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "modules/claims/statementforms/VisitStatementBlocks.h"
 #include "platform/report/Output.h"
@@ -858,6 +864,89 @@ TEST(ProgrammeFormTest, TheLaterUnitAddsTheReductionAndTheEraChoices)
     EXPECT_EQ(formRKR00920().reductionRowsPerPage, 0);
     EXPECT_EQ(formRKR00920().layout.mark(QStringLiteral("certFromEra1")), nullptr);
 }
+
+class RecordingOutput : public StatementOutput {
+public:
+    void preview(report::Document document, int) override { previewed.push_back(std::move(document)); }
+    bool print(report::Document document, int) override
+    {
+        printed.push_back(std::move(document));
+        return true;
+    }
+    std::vector<report::Document> previewed;
+    std::vector<report::Document> printed;
+};
+
+// The print entry of the home-service units on both engines, with the claim tables of the
+// schema and a loader that records what it was asked for.
+class HomePrintTest : public db::testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        claimtest::loadSchema(database(), QStringLiteral("BASIC"));
+        claimtest::loadSchema(database(), QStringLiteral("RECEIPT"));
+        db::Query query(database());
+        query.setSql(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所番号) values (7, '3612345678')"));
+        query.execute();
+    }
+
+    FormDefinition recording(const FormDefinition& form)
+    {
+        FormDefinition copy = form;
+        copy.load = [this](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&, const TMeisaiLoadKey& key,
+                           THknRepKyotaku& statement) {
+            loaded.push_back(key);
+            statement = homeStatement();
+            return true;
+        };
+        return copy;
+    }
+
+    THokenInfo hoken;
+    TMasterInfo master;
+    std::vector<TMeisaiLoadKey> loaded;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(HomePrintTest, TheEntryLoadsTheFormCodeAndPrintsTheUnitsLayout)
+{
+    const struct {
+        const FormDefinition* form;
+        int serviceYM;
+        int yosikiCD;
+        const char* title;
+    } cases[] = {{&formRKR00510(), 201004, 1, "居宅サービス・地域密着型サービス介護給付費明細書"},
+                 {&formRKR00910(22), 201804, 22, "介護予防サービス・地域密着型介護予防サービス介護給付費明細書"},
+                 {&formRKR00921(), 201804, 23, "介護予防・日常生活支援総合事業費明細書"}};
+    for (const auto& c : cases) {
+        loaded.clear();
+        StatementRequest request;
+        request.riyosyaID = QStringLiteral("123");
+        request.jigyosyoCD = 7;
+        request.seikyuYM = c.serviceYM + 1;
+        request.serviceYM = c.serviceYM;
+        request.printMode = 3;
+        RecordingOutput output;
+        ASSERT_TRUE(printStatement(recording(*c.form), database(), {hoken, master}, request, output)) << c.yosikiCD;
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(loaded.front().YosikiCD, c.yosikiCD);
+        EXPECT_EQ(loaded.front().TeikyoYM, c.serviceYM);
+        ASSERT_EQ(output.printed.size(), 1u);
+        const report::Page& page = output.printed.front().pages.front();
+        EXPECT_EQ(drawnText(page, QStringLiteral("title")), QString::fromUtf8(c.title));
+        const QStringList texts = page.texts();
+        EXPECT_TRUE(texts.contains(QStringLiteral("モニタ印刷")));
+        // Prefecture 36 prints the heading of 01 at the top right.
+        EXPECT_EQ(page.texts().count(formNumber(*c.form)), 1);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, HomePrintTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
 } // namespace statementforms
