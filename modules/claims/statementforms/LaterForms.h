@@ -32,6 +32,11 @@ const FormDefinition& formRKR00540(int yosikiCD);
 // one statement per recipient.
 const FormDefinition& formRKR00640();
 
+// 様式第六 (form code 5) and 様式第六（二） (62), communal living care for persons with
+// dementia: April 2006 to March 2009 (RKR00420) and from April 2009 (RKR00520).
+const FormDefinition& formRKR00420(int yosikiCD);
+const FormDefinition& formRKR00520(int yosikiCD);
+
 // 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
 // 2015 (RKR00552).
 const FormDefinition& formRKR00452();

@@ -220,6 +220,11 @@ void addPlanBox(FormBuilder& b, qreal top, PlanLayout layout, const QString& cap
     });
 }
 
+QRectF choiceSpot(const QString& line, int from, int count, qreal x, qreal y)
+{
+    return spotOver(line, from, count, x, y);
+}
+
 void addChoiceLine(FormBuilder& b, const QString& spot, qreal x, qreal y, const QString& line,
                    const std::vector<LineChoice>& choices, std::function<int(C)> value)
 {

@@ -39,6 +39,8 @@ struct LineChoice {
     int from;
     int count;
 };
+// The spot of the characters [from, from + count) of a choice line printed at (x, y).
+QRectF choiceSpot(const QString& line, int from, int count, qreal x, qreal y);
 void addChoiceLine(FormBuilder& builder, const QString& spot, qreal x, qreal y, const QString& line,
                    const std::vector<LineChoice>& choices, std::function<int(const FieldContext&)> value);
 
