@@ -111,12 +111,15 @@ void addCodeChoices(FormBuilder& b, const QString& spot, const QString& caption,
 void addCareLevel(FormBuilder& b, const GroupForm& f, qreal y)
 {
     const auto code = [](C c) { return c.statement->Riyosya.YokaigoKbn; };
-    b.caption(56, y, 66, 16, f.yosikiCD == 62 ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 7);
-    if (f.yosikiCD == 62) {
-        // The preventive form: 要支援２ circled unless the level is another, which prints framed.
+    const bool preventive = f.yosikiCD == 62 || f.yosikiCD == 66;
+    b.caption(56, y, 66, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 7);
+    if (preventive) {
+        // The preventive forms: 要支援２ circled; another level prints framed. The long-term
+        // form keeps its circle for a code of no level, the short-term one circles 9 alone.
         const auto other = [code](C c) { return code(c) >= 3 && code(c) <= 8; };
+        const bool keepsCircle = f.yosikiCD == 62;
         addChoiceLine(b, QStringLiteral("care"), 128, y, QStringLiteral("要支援２"), {{9, 0, 4}},
-                      [other](C c) { return other(c) ? 0 : 9; });
+                      [other, code, keepsCircle](C c) { return other(c) || (!keepsCircle && code(c) != 9) ? 0 : 9; });
         Field level;
         level.name = QStringLiteral("careOther");
         level.kind = FieldKind::Plain7;
@@ -229,6 +232,127 @@ FormDefinition makeGroupForm(const GroupForm& f)
     return d;
 }
 
+QString numberSum(const std::vector<const THknRepKohiBetuMeisai*>& lines, QString THknRepKohiBetuMeisai::*member)
+{
+    long long sum = 0;
+    for (const THknRepKohiBetuMeisai* line : lines)
+        sum += numberOf(line->*member);
+    return QString::number(sum);
+}
+
+// The sum of a column over every line of the payer group, not only the page's.
+Source groupSum(QString THknRepKohiBetuMeisai::*member)
+{
+    return [member](C c) {
+        std::vector<const THknRepKohiBetuMeisai*> lines;
+        for (const auto& line : c.payer->Lines)
+            lines.push_back(line.get());
+        return numberSum(lines, member);
+    };
+}
+
+// The claim totals of the short-term forms, with the rows of the benefit limit (① to ⑧).
+void addLimitTotals(FormBuilder& b, qreal top)
+{
+    const qreal step = 22;
+    b.frame(44, top, 460, step * 8 + 26, 1);
+    b.caption(50, top + 4, 120, 12, QStringLiteral("請求額集計欄"), 8);
+    b.caption(250, top + 4, 60, 12, QStringLiteral("保険分"), 8);
+    b.caption(390, top + 4, 60, 12, QStringLiteral("公費分"), 8);
+    const char* const rows[] = {"①計画単位数", "②限度額管理対象単位数", "③限度額管理対象外単位数", "④給付単位数",
+                                "⑤単位数単価", "⑥給付率（／１００）", "⑦請求額（円）", "⑧利用者負担額（円）"};
+    qreal y[8];
+    for (int i = 0; i < 8; ++i) {
+        y[i] = top + 24 + step * i;
+        b.caption(50, y[i] - 2, 120, 16, QString::fromUtf8(rows[i]), 6);
+        b.rule(48, y[i] + 17, 504, y[i] + 17, 0.4);
+    }
+    const auto summary = [](QString THknRepKohiBetuSyukei::*member) { return [member](C c) { return c.payer->Syukei.*member; }; };
+    const auto payer = [](QString THknRepKohiBetu::*member) { return [member](C c) { return c.payer->*member; }; };
+    b.digits(QStringLiteral("keikakuTensu"), 313, y[0], 20, 6, summary(&THknRepKohiBetuSyukei::KeikakuTensu), {}, LabelAt::None);
+    b.digits(QStringLiteral("gendoTensu"), 313, y[1], 20, 6, summary(&THknRepKohiBetuSyukei::GendoTensu), {}, LabelAt::None);
+    b.digits(QStringLiteral("gendogaiTensu"), 313, y[2], 20, 6, summary(&THknRepKohiBetuSyukei::GendogaiTensu), {},
+             LabelAt::None);
+    b.digits(QStringLiteral("unitsTotal"), 313, y[3], 20, 6, summary(&THknRepKohiBetuSyukei::TensuGokei), {}, LabelAt::None);
+    b.digits(QStringLiteral("kohiUnitsTotal"), 473, y[3], 20, 6, summary(&THknRepKohiBetuSyukei::KohiTensuGokei), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("unitPrice"), 273, y[4], 20, 4, [](C c) { return padZero4(c.payer->Syukei.Tanka); }, {},
+             LabelAt::None);
+    b.digits(QStringLiteral("hokenRitu"), 253, y[5], 20, 3, payer(&THknRepKohiBetu::HokenRituText), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("kohiRitu"), 413, y[5], 20, 3, payer(&THknRepKohiBetu::KohiRitu), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("hokenSeikyu"), 313, y[6], 20, 6, payer(&THknRepKohiBetu::HokenSeikyu), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("kohiSeikyu"), 473, y[6], 20, 6, payer(&THknRepKohiBetu::KohiSeikyu), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("hokenFutan"), 313, y[7], 20, 6, [](C c) {
+        return c.certificate ? src::cost(c.payer->Syukei.TensuGokei, c.payer->Syukei.Tanka) : c.payer->HokenFutan;
+    }, {}, LabelAt::None);
+    b.digits(QStringLiteral("kohiFutan"), 473, y[7], 20, 6, payer(&THknRepKohiBetu::KohiFutan), {}, LabelAt::None, true);
+    // The public column has no plan, limit or price of its own.
+    for (const int row : {0, 1, 2, 4})
+        b.strike(360, y[row] - 3, 124, 19);
+    b.shade(360, y[3] - 3, 124, 19);
+    b.shade(360, y[5] - 3, 124, step * 2 + 19);
+    b.shade(190, y[5] - 3, 130, step + 19);
+}
+
+FormDefinition makeShortTermForm(int yosikiCD)
+{
+    struct Wording {
+        const char* title;
+        const char* subtitle;
+        const char* number;
+        const char* id;
+    };
+    const Wording wording = yosikiCD == 66
+                                ? Wording{"地域密着型介護予防サービス介護給付費明細書",
+                                          "（介護予防認知症対応型共同生活介護（短期利用））", "六（六）", "7176"}
+                            : yosikiCD == 67
+                                ? Wording{"居宅サービス・地域密着型サービス介護給付費明細書",
+                                          "（特定施設入居者生活介護（短期利用）・地域密着型特定施設入居者生活介護（短期利用））",
+                                          "六（七）", "7177"}
+                                : Wording{"地域密着型サービス介護給付費明細書", "（認知症対応型共同生活介護（短期利用））",
+                                          "六（五）", "7175"};
+    FormDefinition d;
+    d.unit = QStringLiteral("RKR00366");
+    d.reportTitle = QString::fromUtf8(wording.title);
+    d.yosikiCD = yosikiCD;
+    d.limits = {11, 0, 0};
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query&, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki3(context, q1, q2, key, statement); };
+    FormBuilder b(d);
+    b.headings(QString::fromUtf8(wording.number), QString::fromUtf8(wording.id));
+    Caption& title = b.title(d.reportTitle, QString::fromUtf8(wording.subtitle), 52);
+    title.rect = QRectF(120, 52, 554, 22);
+    title.certificateText = QStringLiteral("　　           　 サービス提供証明書");
+    addStatementHeader(b, groupHeader());
+    addCareLevel(b, {d.unit, GroupRevision::From2009, yosikiCD}, 321);
+    addEraChoice(b, QStringLiteral("certFromEra"), QStringLiteral("certFromEra"), 118, 341, 201905,
+                 [](C c) { return c.statement->Riyosya.NinteiStartText; });
+    addPlanBox(b, 396, yosikiCD == 66 ? PlanLayout::ShortTermPreventive : PlanLayout::ShortTerm,
+               yosikiCD == 66 ? QStringLiteral("介護予防サービス計画") : QStringLiteral("居宅サービス計画"));
+
+    const Source admission = [](C c) { return c.statement->NyusyoDate; };
+    b.frame(44, 446, 708, 50, 1);
+    b.eraDate(QStringLiteral("nyusyo"), 170, 225, 280, 456, 18, admission, QStringLiteral("入居年月日"));
+    b.eraDate(QStringLiteral("taisyo"), 440, 495, 550, 456, 18, [](C c) { return c.statement->TaisyoDate; },
+              QStringLiteral("退居年月日"));
+    addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 118, 450, 201905, admission);
+    b.digits(QStringLiteral("jitNissu"), 735, 476, 18, 2, [](C c) {
+        const long long days = numberOf(c.payer->Syukei.JitNissuText);
+        return days != 0 ? c.payer->Syukei.JitNissuText : QString();
+    }, QStringLiteral("短期利用実日数"));
+
+    LinePlaces lines;
+    lines.top = 528;
+    lines.step = 20;
+    lines.rows = 11;
+    lines.tekiyoWidth = 110;
+    addServiceLines(b, lines);
+    addLineTotalRow(b, lines, 754, groupSum(&THknRepKohiBetuMeisai::ServiceTensu),
+                    groupSum(&THknRepKohiBetuMeisai::KohiServiceTensu));
+    addLimitTotals(b, 784);
+    return d;
+}
+
 } // namespace
 
 const FormDefinition& formRKR00420(int yosikiCD)
@@ -236,6 +360,14 @@ const FormDefinition& formRKR00420(int yosikiCD)
     static const FormDefinition care = makeGroupForm({QStringLiteral("RKR00420"), GroupRevision::From2006, 5});
     static const FormDefinition prevention = makeGroupForm({QStringLiteral("RKR00420"), GroupRevision::From2006, 62});
     return yosikiCD == 62 ? prevention : care;
+}
+
+const FormDefinition& formRKR00366(int yosikiCD)
+{
+    static const FormDefinition care = makeShortTermForm(65);
+    static const FormDefinition prevention = makeShortTermForm(66);
+    static const FormDefinition facility = makeShortTermForm(67);
+    return yosikiCD == 66 ? prevention : yosikiCD == 67 ? facility : care;
 }
 
 const FormDefinition& formRKR00520(int yosikiCD)

@@ -36,6 +36,9 @@ const FormDefinition& formRKR00640();
 // dementia: April 2006 to March 2009 (RKR00420) and from April 2009 (RKR00520).
 const FormDefinition& formRKR00420(int yosikiCD);
 const FormDefinition& formRKR00520(int yosikiCD);
+// 様式第六（五）, （六） and （七） (form codes 65, 66 and 67), the short-term use of group
+// living and of a specified facility, from April 2006 (RKR00366).
+const FormDefinition& formRKR00366(int yosikiCD);
 
 // 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
 // 2015 (RKR00552).

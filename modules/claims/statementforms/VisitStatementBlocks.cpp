@@ -154,6 +154,8 @@ bool planOfficeShown(const THknRepKyotaku& statement, PlanLayout layout)
     const bool homeMedical = isHomeMedicalOnly(statement);
     if (layout == PlanLayout::PreventiveChecked)
         return (code == 1 || code == 3) && !homeMedical;
+    if (layout == PlanLayout::ShortTerm || layout == PlanLayout::ShortTermPreventive)
+        return true;
     return code == 3 || (code == 1 && !homeMedical);
 }
 
@@ -173,7 +175,8 @@ void addPlanBox(FormBuilder& b, qreal top, PlanLayout layout, const QString& cap
         b.markSpot(spot, QRectF(x - 3, y - 2, textWidth(text, choicePoints) + 6, 16), when, true);
     };
     switch (layout) {
-    case PlanLayout::Care: {
+    case PlanLayout::Care:
+    case PlanLayout::ShortTerm: {
         const qreal x2 = x1 + textWidth(first, choicePoints) + 14;
         const qreal x3 = x2 + textWidth(second, choicePoints) + 14;
         b.markItem(QStringLiteral("plan1"), x1, y, first, [homeMedical](C c) {
@@ -186,6 +189,7 @@ void addPlanBox(FormBuilder& b, qreal top, PlanLayout layout, const QString& cap
         break;
     }
     case PlanLayout::Preventive:
+    case PlanLayout::ShortTermPreventive:
     case PlanLayout::PreventiveChecked: {
         const bool checked = layout == PlanLayout::PreventiveChecked;
         const qreal x2 = x1 + textWidth(second, choicePoints) + 14;
@@ -215,7 +219,10 @@ void addPlanBox(FormBuilder& b, qreal top, PlanLayout layout, const QString& cap
     b.digits(QStringLiteral("planJigyosyoNo"), 390, top + 24, 20, 10, [layout](C c) {
         return planOfficeShown(*c.statement, layout) ? c.statement->KyotakuJigyosya.JigyosyoNo : QString();
     }, QStringLiteral("事業所番号"));
-    b.longText(QStringLiteral("planJigyosyoName"), 420, top + 24, 260, 67, top + 21, top + 30, [layout](C c) {
+    // The short-term forms take a longer name in one line.
+    const bool shortTerm = layout == PlanLayout::ShortTerm || layout == PlanLayout::ShortTermPreventive;
+    b.longText(QStringLiteral("planJigyosyoName"), 420, top + 24, shortTerm ? 230 : 260, shortTerm ? 75 : 67, top + 21,
+               top + 30, [layout](C c) {
         return planOfficeShown(*c.statement, layout) ? c.statement->KyotakuJigyosya.Name : QString();
     });
 }

@@ -27,7 +27,9 @@ bool isHomeMedicalOnly(const THknRepKyotaku& statement);
 // when the statement is not home medical management alone; code 3 prints the office.
 // Programme (form 2-3): the one circled choice "３．介護予防支援事業者・地域包括支援センター作成"
 // for code 3; the office as for form 2.
-enum class PlanLayout { Care, Preventive, PreventiveChecked, Programme };
+// ShortTerm and ShortTermPreventive (the short-term group-living forms): the marks of Care and
+// Preventive; the plan office always prints.
+enum class PlanLayout { Care, Preventive, PreventiveChecked, Programme, ShortTerm, ShortTermPreventive };
 void addPlanBox(FormBuilder& builder, qreal top, PlanLayout layout, const QString& caption);
 // Whether the plan office prints on the layout.
 bool planOfficeShown(const THknRepKyotaku& statement, PlanLayout layout);

@@ -238,5 +238,106 @@ TEST(GroupLivingMarksTest, DischargeAndPreAdmissionFollowTheRevisions)
     }
 }
 
+THknRepKyotaku shortTermStatement()
+{
+    THknRepKyotaku statement = groupStatement(0);
+    THknRepKohiBetu& payer = *statement.KohiBetu.front();
+    for (const char* units : {"500", "300", "abc"})
+        addLine(payer, QStringLiteral("短期利用"), QStringLiteral("381111"), QStringLiteral("1"), QStringLiteral("1"),
+                QString::fromLatin1(units))
+            .KohiServiceTensu = QStringLiteral("100");
+    payer.Syukei.JitNissuText = QStringLiteral("7");
+    payer.Syukei.KeikakuTensu = QStringLiteral("5000");
+    payer.Syukei.GendoTensu = QStringLiteral("4800");
+    payer.Syukei.GendogaiTensu = QStringLiteral("20");
+    return statement;
+}
+
+TEST(ShortTermGroupFormTest, ValuesLimitRowsAndTheTotalsRowOfTheLines)
+{
+    for (const int code : {65, 66, 67}) {
+        const FormDefinition& form = formRKR00366(code);
+        EXPECT_EQ(form.yosikiCD, code);
+        PrintOptions options;
+        options.serviceYM = 201004;
+        const report::Document document = StatementFormPrinter(form).layOut(shortTermStatement(), options);
+        ASSERT_EQ(document.pageCount(), 1);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("short.pdf"));
+        ASSERT_TRUE(report::writePdf(document, pdf));
+        const auto words = pdfWords(pdf, 1);
+        const struct {
+            const char* field;
+            int boxes;
+            const char* expected;
+        } cases[] = {{"planJigyosyoNo", 10, "1398765432"}, {"nyusyoYear", 2, "21"},     {"jitNissu", 2, "7"},
+                     {"lineTotal", 6, "800"},             {"lineKohiTotal", 6, "300"}, {"keikakuTensu", 6, "5000"},
+                     {"gendoTensu", 6, "4800"},           {"gendogaiTensu", 6, "20"},  {"unitsTotal", 6, "1234"},
+                     {"kohiUnitsTotal", 6, "1000"},       {"unitPrice", 4, "1072"},    {"hokenRitu", 3, "90"},
+                     {"hokenSeikyu", 6, "19296"},         {"hokenFutan", 6, "2144"},   {"kohiFutan", 6, "500"}};
+        for (const auto& c : cases)
+            EXPECT_EQ(wordsIn(words, digitArea(form, QString::fromLatin1(c.field), c.boxes)), QString::fromUtf8(c.expected))
+                << code << " " << c.field;
+        EXPECT_TRUE(document.pages.front().texts().contains(QStringLiteral("様式第六（%1）").arg(
+            code == 65 ? QStringLiteral("五") : code == 66 ? QStringLiteral("六") : QStringLiteral("七"))));
+        if (code == 65)
+            EXPECT_TRUE(report::renderImage(document, 1, 100).save(shotPath(QStringLiteral("RKR00366"), "forms54")));
+    }
+    // No short-term days for a zero; the certificate's full cost of 1234 units at 10.72 yen.
+    THknRepKyotaku statement = shortTermStatement();
+    statement.KohiBetu.front()->Syukei.JitNissuText = QStringLiteral("0");
+    PrintOptions certificate;
+    certificate.certificate = true;
+    const report::Page page = StatementFormPrinter(formRKR00366(65)).layOut(statement, certificate).pages.front();
+    EXPECT_TRUE(page.itemsNamed(QStringLiteral("jitNissu")).empty());
+    EXPECT_EQ(drawnDigits(page, QStringLiteral("hokenFutan")), QStringLiteral("13228"));
+    for (const char* blank : {"hokenRitu", "hokenSeikyu", "kohiUnitsTotal", "kohiFutan", "lineKohiTotal", "kohiFutansyaNo"})
+        EXPECT_TRUE(page.itemsNamed(QString::fromLatin1(blank)).empty()) << blank;
+    EXPECT_TRUE(drawnText(page, QStringLiteral("title")).endsWith(QStringLiteral(" サービス提供証明書")));
+}
+
+TEST(ShortTermGroupFormTest, CarePlanAndCareLevelMarks)
+{
+    const struct {
+        int code;
+        int plan;
+        int level;
+        const char* marks;
+    } cases[] = {{65, 1, 3, "care3,plan1"},           {65, 0, 4, "care4,plan2"},      {65, 3, 8, "[careSienBox],[plan3]"},
+                 {66, 1, 9, "[plan1],care9"},         {66, 2, 0, "plan2"},            {66, 3, 3, "[careOtherBox],plan3"},
+                 {67, 2, 7, "care7,plan2"}};
+    for (const auto& c : cases) {
+        const report::Page page = groupPage(formRKR00366(c.code), 201004, [&](THknRepKyotaku& s) {
+            s.Riyosya.KeikakuSakuseiKbn = c.plan;
+            s.Riyosya.YokaigoKbn = c.level;
+        });
+        QStringList marks = marksOf(page, QStringLiteral("care"));
+        marks << marksOf(page, QStringLiteral("plan"));
+        QStringList sorted = marks;
+        std::sort(sorted.begin(), sorted.end());
+        QStringList expected = QString::fromLatin1(c.marks).split(QLatin1Char(','));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(sorted, expected) << c.code << " plan " << c.plan << " level " << c.level;
+        // The plan office prints whatever the maker.
+        EXPECT_FALSE(page.itemsNamed(QStringLiteral("planJigyosyoNo")).empty());
+    }
+    // A plan office name of 80 bytes: 74 in the first line, 73 when byte 74 starts a
+    // double-byte character; 74 bytes stay in one line.
+    const struct {
+        QString name;
+        int lines;
+        int first;
+    } names[] = {{QString(80, QLatin1Char('a')), 2, 74},
+                 {QString(73, QLatin1Char('a')) + QStringLiteral("あいう"), 2, 73},
+                 {QString(74, QLatin1Char('a')), 1, 74}};
+    for (const auto& n : names) {
+        const report::Page page =
+            groupPage(formRKR00366(65), 201004, [&](THknRepKyotaku& s) { s.KyotakuJigyosya.Name = n.name; });
+        const auto lines = page.itemsNamed(QStringLiteral("planJigyosyoName"));
+        ASSERT_EQ(static_cast<int>(lines.size()), n.lines) << n.name.size();
+        EXPECT_EQ(lines.front()->text().size(), n.first);
+    }
+}
+
 } // namespace
 } // namespace statementforms
