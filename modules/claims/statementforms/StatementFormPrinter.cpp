@@ -301,6 +301,11 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         if (options.certificate)
             break;
     }
+    // A statement without claim records prints the bare form.
+    if (planned.empty()) {
+        newPage(document, options);
+        return;
+    }
     int number = 0;
     for (PlannedPage& plan : planned) {
         plan.context.pageCount = static_cast<int>(planned.size());
@@ -318,6 +323,12 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKaigo
     context.serviceYM = options.serviceYM;
     context.certificate = options.certificate && m_definition.officeCertificate;
     context.heading = context.certificate ? 0 : headingTag(m_definition.layout, options.prefecture);
+    // An office without recipients prints the bare form.
+    if (statement.Groups.empty() || std::all_of(statement.Groups.begin(), statement.Groups.end(),
+                                                [](const auto& group) { return group->Riyosya.empty(); })) {
+        newPage(document, options);
+        return;
+    }
     if (m_definition.recipientStatements) {
         appendRecipientStatements(document, statement, context, options);
         return;

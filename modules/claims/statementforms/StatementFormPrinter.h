@@ -1,7 +1,8 @@
 #pragma once
 
 // Lays a statement out on its form: the static form as every page's background, then the
-// values of each page. A statement prints payer group by payer group, each group starting on
+// values of each page. A statement without payer groups (an office statement without
+// recipients) is one bare sheet of the form. A statement prints payer group by payer group, each group starting on
 // a fresh page and taking as many pages as its lines (and total columns) need; a certificate
 // prints the first group only. The care-plan support statement of an office prints its
 // payer groups five recipients to a page.

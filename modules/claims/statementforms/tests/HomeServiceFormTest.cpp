@@ -865,6 +865,29 @@ TEST(ProgrammeFormTest, TheLaterUnitAddsTheReductionAndTheEraChoices)
     EXPECT_EQ(formRKR00920().layout.mark(QStringLiteral("certFromEra1")), nullptr);
 }
 
+TEST(BareFormTest, AStatementWithoutClaimRecordsPrintsOneBareSheet)
+{
+    const THknRepKyotaku statement = sampleStatement();
+    for (const FormDefinition* form : {&formRKR00510(), &formRKR00910(22), &formRKR00921(), &formRKR00420(5),
+                                       &formRKR00366(67)}) {
+        for (const bool certificate : {false, true}) {
+            PrintOptions options;
+            options.certificate = certificate;
+            const report::Document document = StatementFormPrinter(*form).layOut(statement, options);
+            ASSERT_EQ(document.pageCount(), 1) << form->unit.toStdString();
+            EXPECT_TRUE(document.pages.front().items.empty()) << form->unit.toStdString();
+            EXPECT_TRUE(document.pages.front().texts().contains(QStringLiteral("事")));
+        }
+    }
+    THknRepKaigoSien office;
+    office.Groups.push_back(std::make_unique<THknRepHokenKohiBetuSien>());
+    for (const FormDefinition* form : {&formRKR00440(6), &formRKR00540(72), &formRKR00640()}) {
+        const report::Document document = StatementFormPrinter(*form).layOut(office, {});
+        ASSERT_EQ(document.pageCount(), 1) << form->unit.toStdString();
+        EXPECT_TRUE(document.pages.front().items.empty());
+    }
+}
+
 class RecordingOutput : public StatementOutput {
 public:
     void preview(report::Document document, int) override { previewed.push_back(std::move(document)); }
