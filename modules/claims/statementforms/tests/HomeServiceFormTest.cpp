@@ -625,8 +625,8 @@ TEST(HomeFormReductionTest, ListedRowsPageThreeAtATimeAndRemarksShrinkFrom18Byte
     statement.Riyosya.SyafukuKeigenRitu = 5;
     addReduction(statement, QStringLiteral("11"), QStringLiteral("1"), QStringLiteral("あいうえおかきくけ"));
     addReduction(statement, QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("あいうえおかきく"));
-    const auto notes = StatementFormPrinter(formRKR00910(1)).layOut(statement, {}).pages.front().itemsNamed(
-        QStringLiteral("reductionNote"));
+    const report::Document document = StatementFormPrinter(formRKR00910(1)).layOut(statement, {});
+    const auto notes = document.pages.front().itemsNamed(QStringLiteral("reductionNote"));
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0]->font.pointSizeF(), 6);
     EXPECT_EQ(notes[1]->font.pointSizeF(), 10);
