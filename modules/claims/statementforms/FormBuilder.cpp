@@ -60,18 +60,29 @@ qreal choiceWidth(const QString& text, qreal points)
     return 6 + text.size() * points * 96 / 72;
 }
 
+FormDefinition withFormCodeVariants(FormDefinition definition, const FormDefinition& (*choose)(int yosikiCD))
+{
+    definition.variant = [choose](int yosikiCD, int) -> const FormDefinition& { return choose(yosikiCD); };
+    return definition;
+}
+
 FormBuilder::FormBuilder(FormDefinition& definition)
     : m_definition(definition)
+    , m_metrics(std::make_unique<report::TextMetrics>())
+    , m_measure(std::make_unique<TextMeasure>(*m_metrics))
 {
+}
+
+FormBuilder::~FormBuilder() = default;
+
+qreal FormBuilder::textWidth(const QString& text, qreal points) const
+{
+    return mmToX(m_measure->width(points, text));
 }
 
 qreal FormBuilder::fitWidth(qreal width6) const
 {
-    static const qreal widthOfA = [] {
-        report::TextMetrics metrics;
-        return mmToX(metrics.width(textFont(10), QStringLiteral("a")));
-    }();
-    return widthOfA / 6 * width6;
+    return textWidth(QStringLiteral("a"), 10) / 6 * width6;
 }
 
 void FormBuilder::rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width)
@@ -125,6 +136,19 @@ void FormBuilder::headings(const QString& kanjiNumber, const QString& arabicNumb
         caption(40, 40, boxWidth - 4, 18, number, 12, Qt::AlignCenter).tag = tag;
         caption(560, 62, 60, 18, id, 12).tag = tag;
         layout().frames.push_back({QRectF(38, 38, boxWidth, 22), 0.8, tag});
+    }
+}
+
+void FormBuilder::headings(const QString& kanjiNumber, const QString& recordId)
+{
+    const QString number = QStringLiteral("様式第") + kanjiNumber;
+    const qreal width = std::max<qreal>(90, number.size() * 16 + 6);
+    caption(38, 40, width, 14, number, 9).tag = 99;
+    caption(756 - width - 40, 40, width + 40, 16, number, 11, Qt::AlignRight | Qt::AlignVCenter).tag = 1;
+    for (const int tag : {15, 25}) {
+        caption(40, 40, width, 18, number, 12, Qt::AlignCenter).tag = tag;
+        caption(560, 62, 60, 18, recordId, 12).tag = tag;
+        layout().frames.push_back({QRectF(38, 38, width + 4, 22), 0.8, tag});
     }
 }
 
@@ -293,11 +317,17 @@ Field& FormBuilder::rowDigits(RowBlock& block, const QString& name, qreal x, qre
 
 void FormBuilder::rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when)
 {
+    rowMark(block, spot, x, y, text, std::move(when), 18);
+}
+
+void FormBuilder::rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when,
+                          qreal circleWidth)
+{
     for (int k = 0; k < block.rows; ++k) {
         const qreal rx = x + block.dx * k;
         const qreal ry = y + block.dy * k;
         caption(rx, ry, choiceWidth(text, 7), 16, text, 7);
-        layout().marks.push_back({QStringLiteral("%1#%2").arg(spot).arg(k), QRectF(rx - 3, ry - 1, 18, 18)});
+        layout().marks.push_back({QStringLiteral("%1#%2").arg(spot).arg(k), QRectF(rx - 3, ry - 1, circleWidth, 18)});
     }
     block.marks.emplace_back(spot, std::move(when));
 }

@@ -14,9 +14,22 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+namespace report {
+class TextMetrics;
+}
+
 namespace statementforms {
+
+class TextMeasure;
+
+// The care-plan office of a benefit-management slip as its print entry reads it.
+struct SlipOffice {
+    QString number;   // 事業所番号 as stored
+    QString address;  // 住所１ followed by 住所２
+};
 
 // What the values of one page are read from.
 struct FieldContext {
@@ -29,6 +42,8 @@ struct FieldContext {
     bool certificate = false;
     int serviceYM = 0;  // the statement's service month, yyyymm
     int yosikiCD = 0;   // the statement's form code (care or preventive care); 0: the form's own
+    int heading = 0;    // the tag of the heading variant the sheet prints; 0 on a certificate
+    bool municipalityManaged = false;  // every service type of the statement is municipality-managed
     // What the page shows of its payer group: service lines, meal lines, specified-resident
     // lines and total columns (the certificate's sum reads them).
     std::vector<const THknRepKohiBetuMeisai*> pageLines;
@@ -44,11 +59,22 @@ struct FieldContext {
     std::vector<const TTokuteiMeisai*> pageSpecialItems;
     const TTokuteiMeisai* specialItem = nullptr;
     std::vector<const THknRepKohiBetuSyukei*> pageColumns;
+    // The address-exception lines (lines of another insurer) and the reduction rows the page
+    // shows, on the forms that list them apart.
+    std::vector<const THknRepKohiBetuMeisai*> pageExceptionLines;
+    std::vector<const THknRepSyafukuKeigenMeisai*> pageReductions;
+    // A benefit-management slip, the care-plan office the entry read for it, and its lines of
+    // the page.
+    const THKyufuKanri* slip = nullptr;
+    const SlipOffice* slipOffice = nullptr;
+    std::vector<const THKyufuItem*> pageSlipLines;
     // Row values: the item of the row and its 1-based number within its group.
     const THknRepKohiBetuMeisai* line = nullptr;
     const THknRepKohiBetuSyukei* column = nullptr;
     const THknRepRiyosyaSien* recipient = nullptr;
     const THknRepTokuteiNyusyosyaMeisai* resident = nullptr;
+    const THknRepSyafukuKeigenMeisai* reduction = nullptr;
+    const THKyufuItem* slipLine = nullptr;
     int itemNumber = 0;
 };
 
@@ -77,7 +103,18 @@ struct Field {
     Source source;
 };
 
-enum class RowItems { Lines, MealLines, ResidentLines, Columns, Recipients, Remarks, SpecialItems };
+enum class RowItems {
+    Lines,
+    MealLines,
+    ResidentLines,
+    Columns,
+    Recipients,
+    Remarks,
+    SpecialItems,
+    ExceptionLines,
+    Reductions,
+    SlipLines
+};
 
 // Fields repeated for the items of a page: row k is moved by (k dx, k dy).
 struct RowBlock {
@@ -113,6 +150,15 @@ struct FormDefinition {
     bool usesTanTables = false;  // the print entry passes the short-stay twin flag on
     PageLimits limits;
     bool officeStatement = false;  // one statement for an office's recipients (form 7)
+    int recipientsPerPage = 5;     // of an office statement
+    bool officeCertificate = false;  // the office statement also prints as a certificate
+    bool officeByRecipient = false;  // without every recipient, the request's recipient is loaded
+    // Each recipient of the office statement prints a statement of its own: its detail lines
+    // limits.lines to a page (lines of another insurer apart, exceptionLinesPerPage).
+    bool recipientStatements = false;
+    // The print entry reads the unit price of the preventive care management (social
+    // resource 2600) of the office in the service month into the office's unit price.
+    bool readsManagementUnitPrice = false;
     // Meal lines (service codes beginning "50") are left out of the service lines; forms with
     // a meal block show them there, mealLinesPerPage to a page.
     bool skipMealLines = false;
@@ -126,6 +172,15 @@ struct FormDefinition {
     enum class SpecialTreatment { None, Categories, Items };
     SpecialTreatment specialTreatment = SpecialTreatment::None;
     bool firstSpecialRecordOnly = false;  // itemised: the items of a payer group's first record only
+    // Lines of another insurer (their 保険者番号 set) in a section of their own, this many to
+    // a page; 0: they are ordinary lines.
+    int exceptionLinesPerPage = 0;
+    // The social-welfare reduction rows listed in turn, this many to a page, while the
+    // reduction applies and the statement is no certificate; 0: the form has fixed rows.
+    int reductionRowsPerPage = 0;
+    // The print entry asks whether every service type of the statement is managed by the
+    // municipality (the comprehensive programme leaves its rate empty then).
+    bool readsMunicipalityManagement = false;
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;
@@ -139,14 +194,25 @@ struct FormDefinition {
 // The width a printed choice takes at its size (design units).
 qreal choiceWidth(const QString& text, qreal points);
 
+// A report unit that prints a form per form code: the definition with the variant that
+// prints a statement of the code the statement carries, as `choose` gives it.
+FormDefinition withFormCodeVariants(FormDefinition definition, const FormDefinition& (*choose)(int yosikiCD));
+
 // Where a caption of a value stands next to its boxes.
 enum class LabelAt { None, Left, Above };
 
 class FormBuilder {
 public:
     explicit FormBuilder(FormDefinition& definition);
+    ~FormBuilder();
+    FormBuilder(const FormBuilder&) = delete;
+    FormBuilder& operator=(const FormBuilder&) = delete;
 
     FormLayout& layout() { return m_definition.layout; }
+    FormDefinition& definition() { return m_definition; }
+    // The width of a text in the proportional face at the size (design units), as the
+    // printer measures it.
+    qreal textWidth(const QString& text, qreal points) const;
 
     // Static parts.
     void rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width = 0.8);
@@ -159,6 +225,9 @@ public:
     // The four variants of the form-number heading: "様式第二" top left (99), top right (1),
     // boxed "様式第2" with "(7131)" (15) and boxed "様式第二" with "7131" (25).
     void headings(const QString& kanjiNumber, const QString& arabicNumber, const QString& recordId);
+    // The same with the form number in kanji in every variant and the identifier without
+    // parentheses; the boxes as wide as the number needs.
+    void headings(const QString& kanjiNumber, const QString& recordId);
     // The title (a certificate's title in its place), the monitor and trial marks; gives the
     // title's caption, valid until the next caption is added.
     Caption& title(const QString& claimTitle, const QString& subtitle, qreal y);
@@ -196,6 +265,9 @@ public:
                      bool claimOnly = false);
     // A printed choice with its circle in every row, circled when the row's condition holds.
     void rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when);
+    // The same with the circle `circleWidth` wide (a word's circle).
+    void rowMark(RowBlock& block, const QString& spot, qreal x, qreal y, const QString& text, Condition when,
+                 qreal circleWidth);
     Field& rowFit(RowBlock& block, const QString& name, qreal x, qreal y, qreal width6, Source source,
                   bool claimOnly = false);
 
@@ -204,6 +276,8 @@ private:
     qreal fitWidth(qreal width6) const;
 
     FormDefinition& m_definition;
+    std::unique_ptr<report::TextMetrics> m_metrics;
+    std::unique_ptr<TextMeasure> m_measure;  // the faces and widths the form's texts need
 };
 
 } // namespace statementforms

@@ -81,16 +81,16 @@ void addServiceLines(FormBuilder& b, const LinePlaces& p)
                  {p.kohiNissuX - 22, "公費分回数"}, {p.kohiTensuX - 64, "公費対象単位数"}, {p.tekiyoX, "摘要"}};
     for (const auto& head : heads)
         b.caption(head.x, p.top - 18, 80, 12, QString::fromUtf8(head.text), 6);
-    RowBlock& lines = b.rows(RowItems::Lines, p.rows, 0, p.step);
+    RowBlock& lines = b.rows(p.items, p.rows, 0, p.step);
     b.rowFit(lines, QStringLiteral("serviceName"), p.nameX, p.top, p.nameWidth, [](C c) { return c.line->ServiceName; });
     b.rowDigits(lines, QStringLiteral("serviceCode"), p.codeX, p.top, 16, 6, [](C c) { return c.line->ServiceCode; });
     b.rowDigits(lines, QStringLiteral("tensu"), p.tensuX, p.top, 16, 4, [](C c) { return c.line->Tensu; });
     b.rowDigits(lines, QStringLiteral("nissu"), p.nissuX, p.top, 16, 2, [](C c) { return c.line->Nissu; });
-    b.rowDigits(lines, QStringLiteral("serviceTensu"), p.serviceTensuX, p.top, 16, 5,
+    b.rowDigits(lines, QStringLiteral("serviceTensu"), p.serviceTensuX, p.top, 16, p.unitBoxes,
                 [](C c) { return c.line->ServiceTensu; });
     b.rowDigits(lines, QStringLiteral("kohiNissu"), p.kohiNissuX, p.top, 16, 2, [](C c) { return c.line->KohiNissu; },
                 true);
-    b.rowDigits(lines, QStringLiteral("kohiServiceTensu"), p.kohiTensuX, p.top, 16, 5,
+    b.rowDigits(lines, QStringLiteral("kohiServiceTensu"), p.kohiTensuX, p.top, 16, p.unitBoxes,
                 [](C c) { return c.line->KohiServiceTensu; }, true);
     b.rowFit(lines, QStringLiteral("tekiyo"), p.tekiyoX, p.top, p.tekiyoWidth, [](C c) { return c.line->Tekiyo; });
     b.shade(p.kohiNissuX - 24, p.top - 4, p.kohiTensuX - p.kohiNissuX + 36, p.step * p.rows);

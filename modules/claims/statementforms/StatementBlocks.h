@@ -106,6 +106,8 @@ struct LinePlaces {
     qreal kohiTensuX = 597;
     qreal tekiyoX = 610;
     qreal tekiyoWidth = 135;
+    RowItems items = RowItems::Lines;  // the lines the rows show
+    int unitBoxes = 5;                 // boxes of サービス単位数 and 公費対象単位数
 };
 void addServiceLines(FormBuilder& builder, const LinePlaces& places);
 

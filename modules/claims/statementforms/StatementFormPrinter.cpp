@@ -118,9 +118,15 @@ report::Page& StatementFormPrinter::newPage(report::Document& document, const Fo
 
 int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement)
 {
+    return pageCount(statement, officeRecipientsPerPage);
+}
+
+int StatementFormPrinter::pageCount(const THknRepKaigoSien& statement, int recipientsPerPage)
+{
+    const int perPage = std::max(1, recipientsPerPage);
     int pages = 0;
     for (const auto& group : statement.Groups)
-        pages += (static_cast<int>(group->Riyosya.size()) + officeRecipientsPerPage - 1) / officeRecipientsPerPage;
+        pages += (static_cast<int>(group->Riyosya.size()) + perPage - 1) / perPage;
     return pages;
 }
 
@@ -130,15 +136,15 @@ void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& 
     // Room for the values at once: a page's items grow by the hundreds, one a digit.
     page.items.reserve(std::max<std::size_t>(m_itemsHint, 64));
     StatementCanvas canvas(page, *m_measure);
-    for (const MarkRule& rule : form.marks) {
-        const MarkSpot* spot = form.layout.mark(rule.spot);
-        if (!spot || !rule.when(context))
-            continue;
-        if (spot->box)
-            canvas.box(rule.spot, spot->rect);
+    const auto mark = [&canvas](const QString& name, const MarkSpot& spot) {
+        if (spot.box)
+            canvas.box(name, spot.rect);
         else
-            canvas.circle(rule.spot, spot->rect);
-    }
+            canvas.circle(name, spot.rect);
+    };
+    for (const MarkRule& rule : form.marks)
+        if (const MarkSpot* spot = form.layout.mark(rule.spot); spot && rule.when(context))
+            mark(rule.spot, *spot);
     for (const Field& field : form.fields)
         drawField(canvas, field, context, 0, 0);
     // One copy of the page's context for its rows, each row setting its own item.
@@ -151,6 +157,8 @@ void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& 
             row.resident = context.resident;
             row.remark = context.remark;
             row.specialItem = context.specialItem;
+            row.reduction = context.reduction;
+            row.slipLine = context.slipLine;
             const auto take = [k](const auto& items, auto& target) {
                 if (k >= static_cast<int>(items.size()))
                     return false;
@@ -165,6 +173,9 @@ void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& 
             case RowItems::Columns: present = take(context.pageColumns, row.column); break;
             case RowItems::Remarks: present = take(context.pageRemarks, row.remark); break;
             case RowItems::SpecialItems: present = take(context.pageSpecialItems, row.specialItem); break;
+            case RowItems::ExceptionLines: present = take(context.pageExceptionLines, row.line); break;
+            case RowItems::Reductions: present = take(context.pageReductions, row.reduction); break;
+            case RowItems::SlipLines: present = take(context.pageSlipLines, row.slipLine); break;
             case RowItems::Recipients: {
                 const int index = firstItem + k;
                 present = k < itemCount && context.officeGroup
@@ -180,7 +191,7 @@ void StatementFormPrinter::drawValues(const FormDefinition& form, report::Page& 
             for (const auto& [spotName, when] : block.marks) {
                 const MarkSpot* spot = form.layout.mark(QStringLiteral("%1#%2").arg(spotName).arg(k));
                 if (spot && when(row))
-                    canvas.circle(spotName, spot->rect);
+                    mark(spotName, *spot);
             }
             for (const Field& field : block.fields)
                 drawField(canvas, field, row, block.dx * k, block.dy * k);
@@ -218,6 +229,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     context.certificate = options.certificate;
     context.serviceYM = options.serviceYM;
     context.yosikiCD = options.yosikiCD != 0 ? options.yosikiCD : form.yosikiCD;
+    context.heading = options.certificate ? 0 : headingTag(form.layout, options.prefecture);
+    context.municipalityManaged = options.municipalityManaged;
     // The pages are planned first: the page boxes show how many there are, and no page is
     // drawn over another or left with nothing but the printed form.
     struct PlannedPage {
@@ -228,8 +241,11 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
     for (const auto& payer : statement.KohiBetu) {
         std::vector<const THknRepKohiBetuMeisai*> lines;
         std::vector<const THknRepKohiBetuMeisai*> meals;
+        std::vector<const THknRepKohiBetuMeisai*> exceptions;
         for (const auto& line : payer->Lines) {
-            if (form.skipMealLines && isMealLine(*line)) {
+            if (form.exceptionLinesPerPage > 0 && !line->HokensyaNo.isEmpty()) {
+                exceptions.push_back(line.get());
+            } else if (form.skipMealLines && isMealLine(*line)) {
                 if (form.mealLinesPerPage > 0)
                     meals.push_back(line.get());
             } else {
@@ -266,6 +282,11 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                     break;
             }
         }
+        // The reduction rows start again with every payer group.
+        std::vector<const THknRepSyafukuKeigenMeisai*> reductions;
+        if (form.reductionRowsPerPage > 0 && statement.Riyosya.SyafukuKeigen && !options.certificate)
+            for (const auto& row : statement.SyafukuKeigen)
+                reductions.push_back(row.get());
         std::vector<const THknRepKohiBetuSyukei*> columns;
         if (limits.totals > 0)
             for (const auto& column : payer->SyuruiSyukei)
@@ -278,6 +299,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t remark = 0;
         std::size_t special = 0;
         std::size_t specialItem = 0;
+        std::size_t exception = 0;
+        std::size_t reduction = 0;
         // Every group prints at least one page; then as long as anything is left to show.
         do {
             FieldContext pageContext = context;
@@ -287,6 +310,8 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
             pageContext.pageResidents = takeNext(residents, resident, form.residentLinesPerPage);
             pageContext.pageColumns = takeNext(columns, column, limits.totals);
+            pageContext.pageExceptionLines = takeNext(exceptions, exception, form.exceptionLinesPerPage);
+            pageContext.pageReductions = takeNext(reductions, reduction, form.reductionRowsPerPage);
             pageContext.firstEmergencyPage = emergency == 0 && planned.empty();
             if (emergency < emergencies.size())
                 pageContext.emergency = emergencies[emergency++];
@@ -304,9 +329,15 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
             planned.push_back({std::move(pageContext), first});
         } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()
                  || emergency < emergencies.size() || remark < remarks.size() || special < specials.size()
-                 || specialItem < specialItems.size());
+                 || specialItem < specialItems.size() || exception < exceptions.size()
+                 || reduction < reductions.size());
         if (options.certificate)
             break;
+    }
+    // A statement without claim records prints the bare form.
+    if (planned.empty()) {
+        newPage(document, form, options);
+        return;
     }
     int number = 0;
     for (PlannedPage& plan : planned) {
@@ -320,22 +351,94 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
 void StatementFormPrinter::append(report::Document& document, const THknRepKaigoSien& statement,
                                   const PrintOptions& options)
 {
+    const FormDefinition& form = formFor(options);
     FieldContext context;
     context.office = &statement;
     context.serviceYM = options.serviceYM;
-    context.pageCount = pageCount(statement);
+    context.certificate = options.certificate && form.officeCertificate;
+    context.heading = context.certificate ? 0 : headingTag(form.layout, options.prefecture);
+    // An office without recipients prints the bare form.
+    if (statement.Groups.empty() || std::all_of(statement.Groups.begin(), statement.Groups.end(),
+                                                [](const auto& group) { return group->Riyosya.empty(); })) {
+        newPage(document, form, options);
+        return;
+    }
+    if (form.recipientStatements) {
+        appendRecipientStatements(document, form, statement, context, options);
+        return;
+    }
+    const int perPage = std::max(1, form.recipientsPerPage);
+    context.pageCount = pageCount(statement, perPage);
     int statementPage = 0;
     for (const auto& group : statement.Groups) {
         const int recipients = static_cast<int>(group->Riyosya.size());
-        for (int first = 0; first < recipients; first += officeRecipientsPerPage) {
-            report::Page& page = newPage(document, m_definition, options);
+        for (int first = 0; first < recipients; first += perPage) {
+            report::Page& page = newPage(document, form, options);
             FieldContext pageContext = context;
             pageContext.officeGroup = group.get();
             pageContext.recipient = group->Riyosya[static_cast<std::size_t>(first)].get();
             pageContext.pageNumber = ++statementPage;
-            drawValues(m_definition, page, pageContext, first, std::min(officeRecipientsPerPage, recipients - first));
+            drawValues(form, page, pageContext, first, std::min(perPage, recipients - first));
         }
     }
+}
+
+void StatementFormPrinter::appendRecipientStatements(report::Document& document, const FormDefinition& form,
+                                                     const THknRepKaigoSien& statement, const FieldContext& context,
+                                                     const PrintOptions& options)
+{
+    for (const auto& group : statement.Groups) {
+        for (const auto& recipient : group->Riyosya) {
+            std::vector<const THknRepKohiBetuMeisai*> lines;
+            std::vector<const THknRepKohiBetuMeisai*> exceptions;
+            for (const auto& line : recipient->Lines)
+                (form.exceptionLinesPerPage > 0 && !line->HokensyaNo.isEmpty() ? exceptions : lines).push_back(line.get());
+            std::vector<FieldContext> pages;
+            std::size_t line = 0;
+            std::size_t exception = 0;
+            do {
+                FieldContext page = context;
+                page.officeGroup = group.get();
+                page.recipient = recipient.get();
+                page.pageLines = takeNext(lines, line, std::max(1, form.limits.lines));
+                page.pageExceptionLines = takeNext(exceptions, exception, form.exceptionLinesPerPage);
+                pages.push_back(std::move(page));
+            } while (line < lines.size() || exception < exceptions.size());
+            int number = 0;
+            for (FieldContext& page : pages) {
+                page.pageCount = static_cast<int>(pages.size());
+                page.pageNumber = ++number;
+                drawValues(form, newPage(document, form, options), page, 0, static_cast<int>(page.pageLines.size()));
+            }
+        }
+    }
+}
+
+report::Document StatementFormPrinter::layOut(const THKyufuKanri& slip, const SlipOffice& office,
+                                              const PrintOptions& options)
+{
+    const FormDefinition& form = formFor(options);
+    report::Document document = emptyDocument();
+    FieldContext context;
+    context.slip = &slip;
+    context.slipOffice = &office;
+    context.serviceYM = options.serviceYM;
+    context.heading = headingTag(form.layout, options.prefecture);
+    std::vector<const THKyufuItem*> lines;
+    for (const auto& item : slip.Rep.Items)
+        lines.push_back(item.get());
+    const int perPage = std::max(1, form.limits.lines);
+    context.pageCount = (static_cast<int>(lines.size()) + perPage - 1) / perPage;
+    std::size_t next = 0;
+    for (int number = 1; number <= context.pageCount; ++number) {
+        FieldContext pageContext = context;
+        pageContext.pageNumber = number;
+        const int first = static_cast<int>(next);
+        pageContext.pageSlipLines = takeNext(lines, next, perPage);
+        drawValues(form, newPage(document, form, options), pageContext, first,
+                   static_cast<int>(pageContext.pageSlipLines.size()));
+    }
+    return document;
 }
 
 report::Document StatementFormPrinter::layOut(const THknRepKyotaku& statement, const PrintOptions& options)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Lays a statement out on its form: the static form as every page's background, then the
-// values of each page. A statement prints payer group by payer group, each group starting on
+// values of each page. A statement without payer groups (an office statement without
+// recipients) is one bare sheet of the form. A statement prints payer group by payer group, each group starting on
 // a fresh page and taking as many pages as its lines (and total columns) need; a certificate
 // prints the first group only. The care-plan support statement of an office prints its
 // payer groups five recipients to a page.
@@ -30,6 +31,7 @@ struct PrintOptions {
     int printMode = 0;
     int serviceYM = 0;  // yyyymm; forms whose captions follow the fee revision read it
     int yosikiCD = 0;   // the statement's form code, for forms of two variants; 0: the form's own
+    bool municipalityManaged = false;  // every service type of the statement is municipality-managed
     // For a printer or a PDF file: the form's rules as one picture (see withRulesAsPicture),
     // which the output holds once for all pages. A preview keeps them as lines, which stay
     // sharp at a screen's resolution.
@@ -55,9 +57,15 @@ public:
     void append(report::Document& document, const THknRepKyotaku& statement, const PrintOptions& options);
     void append(report::Document& document, const THknRepKaigoSien& statement, const PrintOptions& options);
 
+    // The pages of a benefit-management slip and the care-plan office its entry read: the
+    // header on every page, limits.lines lines to a page; a slip without lines has none.
+    report::Document layOut(const THKyufuKanri& slip, const SlipOffice& office, const PrintOptions& options);
+
     // The pages of an office's care-plan support statement: five recipients to a page, each
     // payer group on pages of its own.
     static int pageCount(const THknRepKaigoSien& statement);
+    // The same with `recipientsPerPage` recipients to a page.
+    static int pageCount(const THknRepKaigoSien& statement, int recipientsPerPage);
 
 private:
     struct Sheet {
@@ -72,6 +80,9 @@ private:
     report::Page& newPage(report::Document& document, const FormDefinition& form, const PrintOptions& options);
     void drawValues(const FormDefinition& form, report::Page& page, const FieldContext& context, int firstItem,
                     int itemCount);
+    void appendRecipientStatements(report::Document& document, const FormDefinition& form,
+                                   const THknRepKaigoSien& statement, const FieldContext& context,
+                                   const PrintOptions& options);
     report::Document emptyDocument() const;
 
     const FormDefinition& m_definition;

@@ -4,6 +4,10 @@
 #include "modules/claims/engine/OfficeDocumentLoad.h"
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
+
+#include "framework/business/MasterLookups.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/zxcommon/ZXcommon.h"
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
 #include "platform/report/PrintPlan.h"
@@ -67,6 +71,35 @@ bool officePrefecture(db::Query& query, int jigyosyoCD, int& prefecture)
     return true;
 }
 
+bool managementUnitPrice(db::Query& query, int jigyosyoCD, int serviceYM, QString& price)
+{
+    const int year = serviceYM / 100;
+    const int month = serviceYM % 100;
+    const rtl::TDateTime first = rtl::encodeDate(year, month, 1);
+    const rtl::TDateTime last = zxcommon::fGetLastDate(first);
+    QString read;
+    const bool ok = claims::guardedRead(QStringLiteral("明細書印刷"), QStringLiteral("M事業所体制設備"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select b.単価分子 from BASIC.M事業所体制設備 a, BASIC.社会資源別単価マスタ b"
+            " where a.体制設備区分ＣＤ = b.体制設備区分ＣＤ and a.体制設備ＣＤ = b.体制設備ＣＤ"
+            " and a.事業所ＣＤ = :jigyo_cd and b.社会資源ＣＤ = 2600"
+            " and a.適用開始日 <= :last_day and (a.適用終了日 >= :first_day or a.適用終了日 is null)"
+            " and b.適用開始日 <= :last_day and (b.適用終了日 >= :first_day or b.適用終了日 is null)"
+            " order by a.適用開始日 desc, b.適用開始日 desc"));
+        query.parameter(QStringLiteral("jigyo_cd")).setInteger(jigyosyoCD);
+        query.parameter(QStringLiteral("first_day")).setDateTime(first);
+        query.parameter(QStringLiteral("last_day")).setDateTime(last);
+        query.open();
+        if (!query.eof())
+            read = query.field(QStringLiteral("単価分子")).asText();
+        query.close();
+    });
+    if (ok)
+        price = read;
+    return ok;
+}
+
 bool printStatement(const FormDefinition& form, db::Database& database, const TMeisaiLoadContext& context,
                     const StatementRequest& request, StatementOutput& output)
 {
@@ -76,23 +109,28 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     StatementFormPrinter printer(form);
     report::Document document;
     PrintOptions options;
-    options.certificate = request.syomeiMode != 0 && !form.officeStatement;
+    options.certificate = request.syomeiMode != 0 && (!form.officeStatement || form.officeCertificate);
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
-    options.yosikiCD = request.yosikiCD;
+    // The statement of the request's form code, printed on the unit's form of that code.
+    const int yosikiCD = request.yosikiCD != 0 ? request.yosikiCD : form.yosikiCD;
+    options.yosikiCD = yosikiCD;
     options.rulesAsPicture = outputMode(request.printMode) != 0;  // printed, not previewed
     if (form.officeStatement) {
         THknRepKaigoSien statement;
-        if (!fLoadMeisaiYosiki7(query1, query2, form.yosikiCD, request.jigyosyoCD, request.seikyuYM,
+        if (!fLoadMeisaiYosiki7(query1, query2, yosikiCD, request.jigyosyoCD, request.seikyuYM,
                                 request.serviceYM, request.hhknsBng, request.sichosonCD, 0, statement,
-                                request.allRecipients, QString()))
+                                request.allRecipients, form.officeByRecipient ? request.riyosyaID : QString()))
             return false;
         if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
+            return false;
+        if (form.readsManagementUnitPrice
+            && !managementUnitPrice(query1, request.jigyosyoCD, request.serviceYM, statement.Jigyosya.Tanka))
             return false;
         document = printer.layOut(statement, options);
     } else {
         TMeisaiLoadKey key;
-        key.YosikiCD = request.yosikiCD != 0 ? request.yosikiCD : form.yosikiCD;
+        key.YosikiCD = yosikiCD;
         key.RiyosyaID = request.riyosyaID;
         key.JigyosyoCD = request.jigyosyoCD;
         key.SkNengetsu = request.seikyuYM;
@@ -101,6 +139,11 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
         key.HiHokensyaNo = request.hhknsBng;
         key.SichosonCD = request.sichosonCD;
         key.TankiFlag = form.usesTanTables ? request.useTanTables : 0;
+        if (form.readsMunicipalityManagement)
+            options.municipalityManaged =
+                IsAllJitaiKanriService(query2, context.master, request.seikyuYM, request.serviceYM, request.jigyosyoCD,
+                                       request.riyosyaID, context.hoken.SichosonCD, context.hoken.HiHokensyaNo,
+                                       yosikiCD);
         THknRepKyotaku statement;
         if (!form.load || !form.load(context, query1, query2, query3, key, statement))
             return false;

@@ -69,6 +69,11 @@ private:
 // from the office's number. False after a database failure, which has been shown.
 bool officePrefecture(db::Query& query, int jigyosyoCD, int& prefecture);
 
+// The unit price of the preventive care management (social resource 2600) of the office's
+// staffing in the service month, as stored (hundredths of a yen); empty when the office has
+// none. False after a database failure, which has been shown.
+bool managementUnitPrice(db::Query& query, int jigyosyoCD, int serviceYM, QString& price);
+
 // Loads, lays out and outputs one statement on the form. False when nothing was output: the
 // statement could not be read (the loader has shown why), the office could not be read, or
 // the printer failed.

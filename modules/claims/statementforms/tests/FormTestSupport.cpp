@@ -269,6 +269,13 @@ QStringList marksOn(const report::Page& page)
     return names;
 }
 
+int picturesOn(const report::Page& page)
+{
+    int count = 0;
+    page.forEachItem([&](const report::PageItem& item) { count += item.kind == report::ItemKind::Image ? 1 : 0; });
+    return count;
+}
+
 QStringList valueMarks(const report::Page& page)
 {
     QStringList marks = marksOn(page);
@@ -302,9 +309,14 @@ void expectInBoxes(const FormDefinition& form, const report::Document& document,
 
 QString shotPath(const QString& name)
 {
-    const QString folder = QStringLiteral("/tmp/shots/forms53b");
-    QDir().mkpath(folder);
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    return shotPath(name, QStringLiteral("forms53b"));
+}
+
+QString shotPath(const QString& name, const QString& folder)
+{
+    const QString path = QStringLiteral("/tmp/shots/") + folder;
+    QDir().mkpath(path);
+    return path + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
 } // namespace statementforms::testing

@@ -61,6 +61,8 @@ THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QStrin
 QStringList sheetTexts(const report::Page& page);
 // The names of the marks (circles and frames) drawn on a page, in drawing order.
 QStringList marksOn(const report::Page& page);
+// The pictures a page draws, its background's included (a printed form's rules are one).
+int picturesOn(const report::Page& page);
 // The same sorted, without the birth era and sex every sample statement circles.
 QStringList valueMarks(const report::Page& page);
 // The names sorted.
@@ -78,5 +80,7 @@ void expectInBoxes(const FormDefinition& form, const report::Document& document,
 
 // Where the PNG pictures of the forms go to be looked at.
 QString shotPath(const QString& name);
+// The same in a folder of its own under /tmp/shots.
+QString shotPath(const QString& name, const QString& folder);
 
 } // namespace statementforms::testing

@@ -1,6 +1,8 @@
 // The print entry on both engines: the heading of the office's prefecture, a failed read
 // that prints nothing, and the print modes choosing preview or printer.
 
+#include "FormTestSupport.h"
+
 #include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "modules/claims/statementforms/StatementPrint.h"
@@ -206,12 +208,6 @@ TEST_P(PrintEntryTest, FormCodeChoosesTheVariant)
 // A printed statement carries its form's rules as one picture; a previewed one as lines.
 TEST_P(PrintEntryTest, PrintedFormsCarryTheirRulesAsOnePicture)
 {
-    const auto pictures = [](const report::Document& document) {
-        int count = 0;
-        document.pages.front().forEachItem(
-            [&](const report::PageItem& item) { count += item.kind == report::ItemKind::Image ? 1 : 0; });
-        return count;
-    };
     for (const int mode : {0, 1, 2, 3}) {
         RecordingOutput output;
         StatementRequest request;
@@ -221,7 +217,7 @@ TEST_P(PrintEntryTest, PrintedFormsCarryTheirRulesAsOnePicture)
         const bool printed = mode == 1 || mode == 3;
         ASSERT_EQ(output.printed.size(), printed ? 1u : 0u) << mode;
         const report::Document& document = printed ? output.printed.front() : output.previewed.front();
-        EXPECT_EQ(pictures(document), printed ? 1 : 0) << mode;
+        EXPECT_EQ(testing::picturesOn(document.pages.front()), printed ? 1 : 0) << mode;
         EXPECT_TRUE(pageTexts(document).contains(QStringLiteral("様式第二"))) << mode;
     }
 }

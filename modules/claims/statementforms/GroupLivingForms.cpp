@@ -1,0 +1,384 @@
+// 様式第六 and 様式第六（二）, communal living care for persons with dementia (long-term use),
+// of April 2006 (RKR00420) and of April 2009 (RKR00520, with the pre-admission status, the
+// care medical institute from April 2018 and the era choices from May 2019).
+
+#include "modules/claims/statementforms/FormText.h"
+#include "modules/claims/statementforms/LaterForms.h"
+#include "modules/claims/statementforms/StatementBlocks.h"
+#include "modules/claims/statementforms/VisitStatementBlocks.h"
+
+#include "calc/FeeRevisionDates.h"
+
+namespace statementforms {
+
+namespace {
+
+using C = const FieldContext&;
+
+enum class GroupRevision { From2006, From2009 };
+
+struct GroupForm {
+    QString unit;
+    GroupRevision revision;
+    int yosikiCD;  // 5 form 6, 62 form 6-2
+};
+
+HeaderPlaces groupHeader()
+{
+    HeaderPlaces p;
+    p.kohiFutansya = {331, 111};
+    p.kohiJukyusya = {306, 139};
+    p.monthYearX = 588;
+    p.monthMonthX = 688;
+    p.monthY = 106;
+    p.insurer = {738, 139};
+    p.insured = {377, 178};
+    p.insuredPitch = 27;
+    p.nameX = 128;
+    p.kanaY = 205;
+    p.nameY = 230;
+    p.nameWidth = 267;
+    p.birthX[0] = 143;
+    p.birthX[1] = 202;
+    p.birthX[2] = 258;
+    p.birthY = 284;
+    p.birthPitch[0] = 18;
+    p.certX[0] = 185;
+    p.certX[1] = 258;
+    p.certX[2] = 330;
+    p.certFromY = 347;
+    p.certToY = 369;
+    p.office = {735, 178};
+    p.officeNameX = 479;
+    p.officeNameY[0] = 216;
+    p.officeNameY[1] = 207;
+    p.officeNameY[2] = 222;
+    p.officeTextWidth = 271;
+    p.postal = {642, 247};
+    p.address1Y[0] = 273;
+    p.address1Y[1] = 268;
+    p.address1Y[2] = 283;
+    p.address2Y[0] = 300;
+    p.address2Y[1] = 300;
+    p.address2Y[2] = 315;
+    p.phoneX = 546;
+    p.phoneY = 363;
+    p.phoneWidth = 205;
+    p.pageCountX = 615;
+    p.pageNumberX = 699;
+    p.pagesY = 1054;
+    p.careLevelRow = false;
+    return p;
+}
+
+struct CodeChoice {
+    int code;
+    const char* text;
+    int row;
+};
+
+// Printed choices in rows from (x, y), 16 apart, circled when `value` gives their code; a
+// choice `ninth` prints (and circles) only from `ninthFrom` on.
+void addCodeChoices(FormBuilder& b, const QString& spot, const QString& caption, qreal x, qreal y,
+                    const std::vector<CodeChoice>& choices, std::function<int(C)> value, const QString& ninth = {},
+                    int ninthFrom = 0, int ninthRow = 1)
+{
+    b.caption(50, y, x - 56, 14, caption, 7);
+    std::vector<qreal> at(3, x);
+    for (const CodeChoice& choice : choices) {
+        const QString text = QString::fromUtf8(choice.text);
+        const int code = choice.code;
+        qreal& left = at[static_cast<std::size_t>(choice.row)];
+        b.markItem(spot + QString::number(code), left, y + 16 * choice.row, text, [value, code](C c) { return value(c) == code; },
+                   7);
+        left += choiceWidth(text, 7) + 4;
+    }
+    if (ninth.isEmpty())
+        return;
+    const qreal nx = at[static_cast<std::size_t>(ninthRow)];
+    const qreal ny = y + 16 * ninthRow;
+    Field field;
+    field.name = spot + QStringLiteral("9Text");
+    field.kind = FieldKind::Plain7;
+    field.x = nx;
+    field.y = ny;
+    field.source = [ninth, ninthFrom](C c) { return c.serviceYM >= ninthFrom ? ninth : QString(); };
+    b.field(std::move(field));
+    // The choice is marked by its code whatever the month; its words print from the month on.
+    b.markSpot(spot + QStringLiteral("9"), QRectF(nx - 3, ny - 1, 18, 18), [value](C c) { return value(c) == 9; });
+}
+
+void addCareLevel(FormBuilder& b, const GroupForm& f, qreal y)
+{
+    const auto code = [](C c) { return c.statement->Riyosya.YokaigoKbn; };
+    const bool preventive = f.yosikiCD == 62 || f.yosikiCD == 66;
+    b.caption(56, y, 66, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 7);
+    if (preventive) {
+        // The preventive forms: 要支援２ circled; another level prints framed. The long-term
+        // form keeps its circle for a code of no level, the short-term one circles 9 alone.
+        const auto other = [code](C c) { return code(c) >= 3 && code(c) <= 8; };
+        const bool keepsCircle = f.yosikiCD == 62;
+        addChoiceLine(b, QStringLiteral("care"), 128, y, QStringLiteral("要支援２"), {{9, 0, 4}},
+                      [other, code, keepsCircle](C c) { return other(c) || (!keepsCircle && code(c) != 9) ? 0 : 9; });
+        Field level;
+        level.name = QStringLiteral("careOther");
+        level.kind = FieldKind::Plain7;
+        level.x = 200;
+        level.y = y;
+        level.source = [code, other](C c) {
+            if (!other(c))
+                return QString();
+            return code(c) == 8 ? QStringLiteral("要支援１") : QStringLiteral("要介護%1").arg(QChar(0xff10 + code(c) - 2));
+        };
+        b.field(std::move(level));
+        b.markSpot(QStringLiteral("careOtherBox"), QRectF(197, y - 2, 46, 16), other, true);
+        return;
+    }
+    // Form 6: the care levels, raised for a support level printed framed below them.
+    const QString line = QStringLiteral("要介護１・２・３・４・５");
+    const auto raised = [code](C c) { return code(c) == 8 || code(c) == 9; };
+    for (const bool up : {true, false}) {
+        Field field;
+        field.name = QStringLiteral("careLine");
+        field.kind = FieldKind::Plain7;
+        field.x = 128;
+        field.y = up ? y - 6 : y;
+        field.source = [line, raised, up](C c) { return raised(c) == up ? line : QString(); };
+        b.field(std::move(field));
+    }
+    const struct {
+        int code;
+        int from;
+        int count;
+    } spots[] = {{3, 0, 4}, {4, 5, 1}, {5, 7, 1}, {6, 9, 1}, {7, 11, 1}};
+    for (const auto& s : spots) {
+        const int wanted = s.code;
+        b.markSpot(QStringLiteral("care%1").arg(wanted), choiceSpot(b, line, s.from, s.count, 128, y),
+                   [code, wanted](C c) { return code(c) == wanted; });
+    }
+    Field sien;
+    sien.name = QStringLiteral("careSien");
+    sien.kind = FieldKind::Plain7;
+    sien.x = 150;
+    sien.y = y + 8;
+    sien.source = [code](C c) {
+        return code(c) == 8 ? QStringLiteral("要支援１") : code(c) == 9 ? QStringLiteral("要支援２") : QString();
+    };
+    b.field(std::move(sien));
+    b.markSpot(QStringLiteral("careSienBox"), QRectF(147, y + 6, 46, 14), raised, true);
+}
+
+FormDefinition makeGroupForm(const GroupForm& f)
+{
+    FormDefinition d;
+    d.unit = f.unit;
+    d.reportTitle = f.yosikiCD == 62 ? QStringLiteral("地域密着型介護予防サービス介護給付費明細書")
+                                     : QStringLiteral("地域密着型サービス介護給付費明細書");
+    d.yosikiCD = f.yosikiCD;
+    d.limits = {11, 0, 0};
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query&, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki6(context, q1, q2, key, statement); };
+    const bool from2009 = f.revision == GroupRevision::From2009;
+    FormBuilder b(d);
+    b.headings(f.yosikiCD == 62 ? QStringLiteral("六（二）") : QStringLiteral("六"),
+               f.yosikiCD == 62 ? QStringLiteral("7172") : QStringLiteral("7171"));
+    Caption& title = b.title(d.reportTitle,
+                             f.yosikiCD == 62 ? QStringLiteral("（介護予防認知症対応型共同生活介護（短期利用以外））")
+                                              : QStringLiteral("（認知症対応型共同生活介護（短期利用以外））"),
+                             52);
+    title.rect = QRectF(120, 52, 554, 22);
+    title.certificateText = QStringLiteral("サービス提供証明書");
+    addStatementHeader(b, groupHeader());
+    addCareLevel(b, f, 321);
+    const Source admission = [](C c) { return c.statement->NyusyoDate; };
+    if (from2009) {
+        addEraChoice(b, QStringLiteral("certFromEra"), QStringLiteral("certFromEra"), 118, 341, 201905,
+                     [](C c) { return c.statement->Riyosya.NinteiStartText; });
+    }
+
+    // The residence.
+    b.frame(44, 398, 708, from2009 ? 118 : 86, 1);
+    b.eraDate(QStringLiteral("nyusyo"), 170, 225, 280, 408, 18, admission, QStringLiteral("入居年月日"));
+    b.eraDate(QStringLiteral("taisyo"), 440, 495, 550, 408, 18, [](C c) { return c.statement->TaisyoDate; },
+              QStringLiteral("退居年月日"));
+    if (from2009)
+        addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 118, 402, 201905, admission);
+    b.digits(QStringLiteral("nyusyoJitNissu"), 640, 432, 18, 2, [](C c) { return c.statement->NyusyoJitNissu; },
+             QStringLiteral("入居実日数"));
+    b.digits(QStringLiteral("gaihakuNissu"), 735, 432, 18, 2, [](C c) { return c.statement->GaihakuNissu; },
+             QStringLiteral("外泊日数"));
+    addCodeChoices(b, QStringLiteral("jokyo"), QStringLiteral("退居後の状況"), 130, 452,
+                   {{1, "１．居宅", 0}, {3, "３．医療機関入院", 0}, {4, "４．死亡", 0}, {5, "５．その他", 0},
+                    {6, "６．介護老人福祉施設入所", 1}, {7, "７．介護老人保健施設入所", 1}, {8, "８．介護療養型医療施設入院", 1}},
+                   [](C c) { return c.statement->TaisyoGoJotai; }, from2009 ? QStringLiteral("９．介護医療院入所") : QString(),
+                   201804);
+    if (from2009)
+        addCodeChoices(b, QStringLiteral("mae"), QStringLiteral("入居前の状況"), 130, 486,
+                       {{1, "１．居宅", 0}, {2, "２．医療機関", 0}, {3, "３．介護老人福祉施設", 0}, {4, "４．介護老人保健施設", 0},
+                        {5, "５．介護療養型医療施設", 1}, {6, "６．認知症対応型共同生活介護", 1},
+                        {7, "７．特定施設入居者生活介護", 1}, {8, "８．その他", 1}},
+                       [](C c) { return c.statement->TyusiRiyu; }, QStringLiteral("９．介護医療院"), 201804);
+
+    LinePlaces lines;
+    lines.top = 548;
+    lines.step = 20;
+    lines.rows = 11;
+    lines.tekiyoWidth = 110;
+    addServiceLines(b, lines);
+    addLineTotalRow(b, lines, 774, [](C c) { return c.payer->Syukei.TensuGokei; },
+                    [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+    TotalsPlaces totals{830, 855, 880, 905, 930, 1};
+    addFacilityTotals(b, totals);
+    return d;
+}
+
+QString numberSum(const std::vector<const THknRepKohiBetuMeisai*>& lines, QString THknRepKohiBetuMeisai::*member)
+{
+    long long sum = 0;
+    for (const THknRepKohiBetuMeisai* line : lines)
+        sum += numberOf(line->*member);
+    return QString::number(sum);
+}
+
+// The sum of a column over every line of the payer group, not only the page's.
+Source groupSum(QString THknRepKohiBetuMeisai::*member)
+{
+    return [member](C c) {
+        std::vector<const THknRepKohiBetuMeisai*> lines;
+        for (const auto& line : c.payer->Lines)
+            lines.push_back(line.get());
+        return numberSum(lines, member);
+    };
+}
+
+// The claim totals of the short-term forms, with the rows of the benefit limit (① to ⑧).
+void addLimitTotals(FormBuilder& b, qreal top)
+{
+    const qreal step = 22;
+    b.frame(44, top, 460, step * 8 + 26, 1);
+    b.caption(50, top + 4, 120, 12, QStringLiteral("請求額集計欄"), 8);
+    b.caption(250, top + 4, 60, 12, QStringLiteral("保険分"), 8);
+    b.caption(390, top + 4, 60, 12, QStringLiteral("公費分"), 8);
+    const char* const rows[] = {"①計画単位数", "②限度額管理対象単位数", "③限度額管理対象外単位数", "④給付単位数",
+                                "⑤単位数単価", "⑥給付率（／１００）", "⑦請求額（円）", "⑧利用者負担額（円）"};
+    qreal y[8];
+    for (int i = 0; i < 8; ++i) {
+        y[i] = top + 24 + step * i;
+        b.caption(50, y[i] - 2, 120, 16, QString::fromUtf8(rows[i]), 6);
+        b.rule(48, y[i] + 17, 504, y[i] + 17, 0.4);
+    }
+    const auto summary = [](QString THknRepKohiBetuSyukei::*member) { return [member](C c) { return c.payer->Syukei.*member; }; };
+    const auto payer = [](QString THknRepKohiBetu::*member) { return [member](C c) { return c.payer->*member; }; };
+    b.digits(QStringLiteral("keikakuTensu"), 313, y[0], 20, 6, summary(&THknRepKohiBetuSyukei::KeikakuTensu), {}, LabelAt::None);
+    b.digits(QStringLiteral("gendoTensu"), 313, y[1], 20, 6, summary(&THknRepKohiBetuSyukei::GendoTensu), {}, LabelAt::None);
+    b.digits(QStringLiteral("gendogaiTensu"), 313, y[2], 20, 6, summary(&THknRepKohiBetuSyukei::GendogaiTensu), {},
+             LabelAt::None);
+    b.digits(QStringLiteral("unitsTotal"), 313, y[3], 20, 6, summary(&THknRepKohiBetuSyukei::TensuGokei), {}, LabelAt::None);
+    b.digits(QStringLiteral("kohiUnitsTotal"), 473, y[3], 20, 6, summary(&THknRepKohiBetuSyukei::KohiTensuGokei), {},
+             LabelAt::None, true);
+    b.digits(QStringLiteral("unitPrice"), 273, y[4], 20, 4, [](C c) { return padZero4(c.payer->Syukei.Tanka); }, {},
+             LabelAt::None);
+    b.digits(QStringLiteral("hokenRitu"), 253, y[5], 20, 3, payer(&THknRepKohiBetu::HokenRituText), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("kohiRitu"), 413, y[5], 20, 3, payer(&THknRepKohiBetu::KohiRitu), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("hokenSeikyu"), 313, y[6], 20, 6, payer(&THknRepKohiBetu::HokenSeikyu), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("kohiSeikyu"), 473, y[6], 20, 6, payer(&THknRepKohiBetu::KohiSeikyu), {}, LabelAt::None, true);
+    b.digits(QStringLiteral("hokenFutan"), 313, y[7], 20, 6, [](C c) {
+        return c.certificate ? src::cost(c.payer->Syukei.TensuGokei, c.payer->Syukei.Tanka) : c.payer->HokenFutan;
+    }, {}, LabelAt::None);
+    b.digits(QStringLiteral("kohiFutan"), 473, y[7], 20, 6, payer(&THknRepKohiBetu::KohiFutan), {}, LabelAt::None, true);
+    // The public column has no plan, limit or price of its own.
+    for (const int row : {0, 1, 2, 4})
+        b.strike(360, y[row] - 3, 124, 19);
+    b.shade(360, y[3] - 3, 124, 19);
+    b.shade(360, y[5] - 3, 124, step * 2 + 19);
+    b.shade(190, y[5] - 3, 130, step + 19);
+}
+
+FormDefinition makeShortTermForm(int yosikiCD)
+{
+    struct Wording {
+        const char* title;
+        const char* subtitle;
+        const char* number;
+        const char* id;
+    };
+    const Wording wording = yosikiCD == 66
+                                ? Wording{"地域密着型介護予防サービス介護給付費明細書",
+                                          "（介護予防認知症対応型共同生活介護（短期利用））", "六（六）", "7176"}
+                            : yosikiCD == 67
+                                ? Wording{"居宅サービス・地域密着型サービス介護給付費明細書",
+                                          "（特定施設入居者生活介護（短期利用）・地域密着型特定施設入居者生活介護（短期利用））",
+                                          "六（七）", "7177"}
+                                : Wording{"地域密着型サービス介護給付費明細書", "（認知症対応型共同生活介護（短期利用））",
+                                          "六（五）", "7175"};
+    FormDefinition d;
+    d.unit = QStringLiteral("RKR00366");
+    d.reportTitle = QString::fromUtf8(wording.title);
+    d.yosikiCD = yosikiCD;
+    d.limits = {11, 0, 0};
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query&, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki3(context, q1, q2, key, statement); };
+    FormBuilder b(d);
+    b.headings(QString::fromUtf8(wording.number), QString::fromUtf8(wording.id));
+    Caption& title = b.title(d.reportTitle, QString::fromUtf8(wording.subtitle), 52);
+    title.rect = QRectF(120, 52, 554, 22);
+    title.certificateText = QStringLiteral("　　           　 サービス提供証明書");
+    addStatementHeader(b, groupHeader());
+    addCareLevel(b, {d.unit, GroupRevision::From2009, yosikiCD}, 321);
+    addEraChoice(b, QStringLiteral("certFromEra"), QStringLiteral("certFromEra"), 118, 341, 201905,
+                 [](C c) { return c.statement->Riyosya.NinteiStartText; });
+    addPlanBox(b, 396, yosikiCD == 66 ? PlanLayout::ShortTermPreventive : PlanLayout::ShortTerm,
+               yosikiCD == 66 ? QStringLiteral("介護予防サービス計画") : QStringLiteral("居宅サービス計画"));
+
+    const Source admission = [](C c) { return c.statement->NyusyoDate; };
+    b.frame(44, 446, 708, 50, 1);
+    b.eraDate(QStringLiteral("nyusyo"), 170, 225, 280, 456, 18, admission, QStringLiteral("入居年月日"));
+    b.eraDate(QStringLiteral("taisyo"), 440, 495, 550, 456, 18, [](C c) { return c.statement->TaisyoDate; },
+              QStringLiteral("退居年月日"));
+    addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 118, 450, 201905, admission);
+    b.digits(QStringLiteral("jitNissu"), 735, 476, 18, 2, [](C c) {
+        const long long days = numberOf(c.payer->Syukei.JitNissuText);
+        return days != 0 ? c.payer->Syukei.JitNissuText : QString();
+    }, QStringLiteral("短期利用実日数"));
+
+    LinePlaces lines;
+    lines.top = 528;
+    lines.step = 20;
+    lines.rows = 11;
+    lines.tekiyoWidth = 110;
+    addServiceLines(b, lines);
+    addLineTotalRow(b, lines, 754, groupSum(&THknRepKohiBetuMeisai::ServiceTensu),
+                    groupSum(&THknRepKohiBetuMeisai::KohiServiceTensu));
+    addLimitTotals(b, 784);
+    return d;
+}
+
+} // namespace
+
+const FormDefinition& formRKR00420(int yosikiCD)
+{
+    static const FormDefinition care = withFormCodeVariants(
+        makeGroupForm({QStringLiteral("RKR00420"), GroupRevision::From2006, 5}), formRKR00420);
+    static const FormDefinition prevention = withFormCodeVariants(
+        makeGroupForm({QStringLiteral("RKR00420"), GroupRevision::From2006, 62}), formRKR00420);
+    return yosikiCD == 62 ? prevention : care;
+}
+
+const FormDefinition& formRKR00366(int yosikiCD)
+{
+    static const FormDefinition care = withFormCodeVariants(makeShortTermForm(65), formRKR00366);
+    static const FormDefinition prevention = withFormCodeVariants(makeShortTermForm(66), formRKR00366);
+    static const FormDefinition facility = withFormCodeVariants(makeShortTermForm(67), formRKR00366);
+    return yosikiCD == 66 ? prevention : yosikiCD == 67 ? facility : care;
+}
+
+const FormDefinition& formRKR00520(int yosikiCD)
+{
+    static const FormDefinition care = withFormCodeVariants(
+        makeGroupForm({QStringLiteral("RKR00520"), GroupRevision::From2009, 5}), formRKR00520);
+    static const FormDefinition prevention = withFormCodeVariants(
+        makeGroupForm({QStringLiteral("RKR00520"), GroupRevision::From2009, 62}), formRKR00520);
+    return yosikiCD == 62 ? prevention : care;
+}
+
+} // namespace statementforms

@@ -1,0 +1,52 @@
+#pragma once
+
+// The statement forms and benefit-management slips of the fee revisions from April 2006, one
+// definition per report unit (and per form code where a unit prints two forms).
+
+#include "modules/claims/statementforms/FormDefinition.h"
+
+#include <QStringList>
+
+namespace statementforms {
+
+// 様式第二, home and community services: April 2006 to March 2012 (RKR00510), to March 2015
+// (RKR00610), and from April 2015 (RKR00910), which also prints 様式第二（二）, preventive
+// services, for form code 22.
+const FormDefinition& formRKR00510();
+const FormDefinition& formRKR00610();
+// Form code 1 or 22; any other code gets the form of code 1.
+const FormDefinition& formRKR00910(int yosikiCD);
+// 様式第二（二）, preventive services, April 2006 to March 2015.
+const FormDefinition& formRKR00322();
+// 様式第二（三）, the comprehensive programme: April 2015 to March 2018 (RKR00920, without the
+// reduction) and from April 2018 (RKR00921).
+const FormDefinition& formRKR00920();
+const FormDefinition& formRKR00921();
+
+// 様式第七 (form code 6) and 様式第七(二) (any other code), care-plan support: April 2006 to
+// March 2009 (RKR00440) and from April 2009 (RKR00540).
+const FormDefinition& formRKR00440(int yosikiCD);
+const FormDefinition& formRKR00540(int yosikiCD);
+
+// 様式第七（三）, preventive care management of the comprehensive programme, from April 2015:
+// one statement per recipient.
+const FormDefinition& formRKR00640();
+
+// 様式第六 (form code 5) and 様式第六（二） (62), communal living care for persons with
+// dementia: April 2006 to March 2009 (RKR00420) and from April 2009 (RKR00520).
+const FormDefinition& formRKR00420(int yosikiCD);
+const FormDefinition& formRKR00520(int yosikiCD);
+// 様式第六（五）, （六） and （七） (form codes 65, 66 and 67), the short-term use of group
+// living and of a specified facility, from April 2006 (RKR00366).
+const FormDefinition& formRKR00366(int yosikiCD);
+
+// 様式第十一, the benefit-management slip: April 2006 to March 2015 (RKR00452) and from April
+// 2015 (RKR00552).
+const FormDefinition& formRKR00452();
+const FormDefinition& formRKR00552();
+
+// The lines of a text for a box `width` bytes wide: each as many characters as fit, a
+// double-byte character never cut; a line break of the text starts a new line.
+QStringList splitIntoByteLines(const QString& text, int width);
+
+} // namespace statementforms

@@ -1,0 +1,97 @@
+#include "modules/claims/statementforms/SlipPrint.h"
+
+#include "modules/claims/engine/GuardedRead.h"
+#include "modules/claims/engine/OfficeDocumentLoad.h"
+#include "modules/claims/statementforms/LaterForms.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
+
+#include "calc/FeeRevisionDates.h"
+#include "framework/business/MasterLookups.h"
+#include "platform/db/Query.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+namespace statementforms {
+
+namespace {
+
+const QString caption = QStringLiteral("給付管理票印刷");
+
+} // namespace
+
+const FormDefinition* slipFormFor(int serviceYM)
+{
+    if (fChkSinTeikyo201504(serviceYM))
+        return &formRKR00552();
+    if (fChkSinTeikyo200604(serviceYM))
+        return &formRKR00452();
+    return nullptr;
+}
+
+bool readSlipOffice(db::Query& query, int seikyuYM, int serviceYM, int jigyosyoCD, SlipOffice& office)
+{
+    SlipOffice read;
+    const bool ok = claims::guardedRead(caption, QStringLiteral("事業所情報"), query, [&] {
+        query.close();
+        query.setSql(QStringLiteral("select 事業所番号, 住所１, 住所２ from RECEIPT.事業所情報"
+                                    " where 請求年月 = :SeikyuNengetu and サービス提供年月 = :TeikyoNengetu"
+                                    " and 事業所ＣＤ = :JigyosyoCD"));
+        query.parameter(QStringLiteral("SeikyuNengetu")).setInteger(seikyuYM);
+        query.parameter(QStringLiteral("TeikyoNengetu")).setInteger(serviceYM);
+        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+        query.open();
+        if (!query.eof()) {
+            read.number = query.field(QStringLiteral("事業所番号")).asText();
+            read.address = query.field(QStringLiteral("住所１")).asText() + query.field(QStringLiteral("住所２")).asText();
+        }
+        query.close();
+    });
+    if (ok)
+        office = read;
+    return ok;
+}
+
+bool printBenefitSlip(const FormDefinition& form, db::Database& database, const THokenInfo& hoken,
+                      const SlipRequest& request, StatementOutput& output)
+{
+    if (request.printMode < 0 || request.printMode > 2)
+        return false;
+    if (request.printMode != 2 && request.riyosyaID.trimmed().isEmpty())
+        return false;
+    db::Query query1(database);
+    db::Query query2(database);
+    SlipOffice office;
+    if (!readSlipOffice(query1, request.seikyuYM, request.serviceYM, request.jigyosyoCD, office))
+        return false;
+    THKyufuKanri slip;
+    if (!fLoadKyufuKanriH(hoken, query1, query2, request.riyosyaID, request.jigyosyoCD, request.seikyuYM,
+                          request.serviceYM, 12, slip))
+        return false;
+    if (slip.Rep.Items.empty()) {
+        if (request.printMode == 0)
+            zxcommon::fMsgBox(QStringLiteral("M3024"), QString());
+        return false;
+    }
+    // The environment may name each line by the office's service agency of its kind.
+    const bool named = claims::guardedRead(caption, QStringLiteral("サービス機関"), query1, [&] {
+        for (const auto& item : slip.Rep.Items)
+            item->JigyosyoName =
+                LoadKyufuKanriKikanName(query1, item->JigyosyoName, item->ServiceJigyosyoCD, item->ServiceSyurui);
+    });
+    if (!named)
+        return false;
+    PrintOptions options;
+    options.printMode = request.printMode;
+    options.serviceYM = request.serviceYM;
+    options.rulesAsPicture = request.printMode != 0;  // printed, not previewed
+    if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
+        return false;
+    StatementFormPrinter printer(form);
+    report::Document document = printer.layOut(slip, office, options);
+    if (request.printMode == 0) {
+        output.preview(std::move(document), request.copies);
+        return true;
+    }
+    return output.print(std::move(document), request.copies);
+}
+
+} // namespace statementforms
