@@ -128,7 +128,8 @@ TEST(Form8Test, CareLevelMarksByRevision)
         for (const FormDefinition* form : {&formRKR00330(), &formRKR00430(), &formRKR00530()}) {
             StatementFormPrinter printer(*form);
             QStringList circled;
-            for (const auto& item : printer.layOut(statement, {}).pages[0].items)
+            const report::Document document = printer.layOut(statement, {});
+            for (const auto& item : document.pages[0].items)
                 if (item.name.startsWith(QStringLiteral("care")))
                     circled << item.name;
             const char* expected = form == &formRKR00530() ? c.october : c.first;
