@@ -13,6 +13,7 @@
 #include "ClaimBuildRun.h"
 
 #include "framework/core/ZXDateTypes.h"
+#include "framework/forms/ZXHandOffSession.h"
 #include "framework/forms/controls/ZXMain.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -70,7 +71,7 @@ public:
     void bibEndClick();
 
     // The module's own connection; none before the screen opened it.
-    db::Database* Database1() const { return m_database.get(); }
+    db::Database* Database1() const { return m_session.database(); }
     // The organisation code of a list row.
     static int KikanOf(const QTreeWidgetItem& row);
     // The claim check's record writers the run makes its claims with; the screen's own until
@@ -92,14 +93,13 @@ private:
     TMasterInfo& master();
     void setRunControls(bool enabled);
 
-    std::unique_ptr<db::Database> m_database;
+    TZXHandOffSession m_session;
     std::unique_ptr<TMasterInfo> m_ownMaster;
     std::unique_ptr<TCsvRecordWriters> m_ownWriters;
     TCsvRecordWriters* m_writers = nullptr;
     TZXDate m_taisyoDate;
     rtl::TDateTime m_seikyuDate = 0;
     int m_seikyuNen = 0;
-    zxcommon::TSysInfo m_sysInfo{};
     bool m_closing = false;
     bool m_linking = false;
     rtl::TDateTime m_today = 0;
