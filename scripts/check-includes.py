@@ -33,6 +33,7 @@ FLOORS = [
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine"]),
+    ("the claim file library", ["modules/claims/claimfile"]),
     ("modules", ["modules/*", "modules/claims/*"]),
     ("the host program", ["platform/host"]),
 ]
