@@ -138,6 +138,12 @@ TEST_P(IssueScreen, AMonthsFilesPutOnAFolderMedium)
     const QString medium = world->folder(QStringLiteral("fd"));
     ASSERT_TRUE(QDir().mkpath(medium));
     world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    // A file of an earlier run of the month goes; another month's stays.
+    ASSERT_TRUE(QDir().mkpath(officeFolder()));
+    for (const char* name : {"2024072024051370100011K.csv", "2024062024051370100011K.csv"}) {
+        QFile earlier(QDir(officeFolder()).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    }
     QStringList before, after;
     withScreen([&](TfrmSeikyuHako& form) {
         EXPECT_EQ(form.GetSeikyuYM(), 202407);
@@ -168,7 +174,8 @@ TEST_P(IssueScreen, AMonthsFilesPutOnAFolderMedium)
     EXPECT_TRUE(lines.at(1).startsWith("2,2,\"7111\"") || lines.at(1).startsWith("2,2,7111")) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(lines.size() - 2).startsWith("3,")) << "the end record closes the file";
     // The intermediate file stays in the office folder; its volume went to the medium.
-    EXPECT_EQ(filesIn(officeFolder()), QStringList{QStringLiteral("2024072024061370100011K.csv")});
+    EXPECT_EQ(filesIn(officeFolder()),
+              (QStringList{QStringLiteral("2024062024051370100011K.csv"), QStringLiteral("2024072024061370100011K.csv")}));
     EXPECT_EQ(management(), QStringList{QStringLiteral("1|202407|2024/07/01|2024/07/10|4")});
 }
 
@@ -329,6 +336,70 @@ TEST_P(IssueScreen, InternetClaimsBeforeNovember2014AreRefused)
         EXPECT_EQ(messages().lastMessage().text.contains(QStringLiteral("請求年月が平成26年10月以前はご利用できません。")), c.refused)
             << qPrintable(shown());
     }
+}
+
+TEST_P(IssueScreen, AnOfficeWithErrorsIsNamedAndDecliningStopsBeforeTheMedium)
+{
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set エラー有無 = '2' where 事業所ＣＤ = 1"));
+    const QString medium = world->folder(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    QStringList after;
+    withScreen([&](TfrmSeikyuHako& form) {
+        makeAndOutput(form, {MessageAnswer::Yes, MessageAnswer::No});
+        after = rowsOf(*form.lvsJigyosyo);
+    });
+    ASSERT_EQ(messages().messages().size(), 3u) << qPrintable(shown());
+    const ui::Message& question = messages().messages()[1];
+    EXPECT_TRUE(question.text.contains(QStringLiteral("下記事業所のデータにはエラーが含まれていますが")));
+    EXPECT_TRUE(question.text.endsWith(kOffice + QStringLiteral(" デモ在宅ケアセンター"))) << qPrintable(question.text);
+    EXPECT_EQ(question.defaultAnswer, MessageAnswer::No);
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("データ作成処理は中断されました。")));
+    EXPECT_EQ(after, QStringList{kOffice + QStringLiteral("|デモ在宅ケアセンター|エラー|")});
+    EXPECT_TRUE(filesIn(medium).isEmpty());
+    EXPECT_EQ(filesIn(officeFolder()), QStringList{QStringLiteral("2024072024061370100011K.csv")}) << "the files were made";
+}
+
+TEST_P(IssueScreen, UnconfirmedClaimsAreWarnedOfOnce)
+{
+    world->execute(QStringLiteral("update BASIC.事業所マスタ set 請求対象区分 = '2' where 事業所ＣＤ = 2"));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 事業所ＣＤ = 1"));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
+    int listed = 0;
+    withScreen([&](TfrmSeikyuHako& form) {
+        listed = form.lvsJigyosyo->topLevelItemCount();
+        form.bibAllSel->click();
+        messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::No});
+        form.SpeedButton1->click();
+    });
+    EXPECT_GE(listed, 1);
+    ASSERT_EQ(messages().messages().size(), 2u) << qPrintable(shown());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("未確定の請求データが含まれています。")));
+    EXPECT_TRUE(management().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(officeFolder()));
+}
+
+TEST_P(IssueScreen, AnOfficeFolderThatCannotBeMadeEndsTheRun)
+{
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), QStringLiteral("/tmp")}});
+    // A file stands where the folders would go.
+    const QString blocker = world->folder(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TfrmSeikyuHako form;
+    form.SetToday(kToday);
+    form.SetBaseFolder(blocker);
+    modal.queueAction([&](ui::Form&) {
+        clickRow(*form.lvsJigyosyo, kOffice);
+        messages().queueAnswer(MessageAnswer::Yes);
+        form.SpeedButton1->click();
+        form.bibBack->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("ファイル作成ディレクトリの作成でエラーが発生しました。")))
+        << qPrintable(shown());
+    EXPECT_TRUE(management().isEmpty());
 }
 
 TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)

@@ -282,4 +282,25 @@ TEST_F(SettingsDialogTest, TheRunsReadTheMediumTheFolderAndTheFlags)
     EXPECT_EQ(TClaimOutputSettings(ini(), registry).outputFolder(5), std::nullopt);
 }
 
+TEST_F(SettingsDialogTest, ASettingsFileThatCannotBeWrittenIsToldAndTheDialogStays)
+{
+    // A file stands where the settings file's folder would be.
+    QFile blocker(root.filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TfrmKankySet dialog;
+    dialog.SetSettings(std::make_unique<TClaimOutputSettings>(
+        os::IniFile(root.filePath(QStringLiteral("blocker/ZXsystem.ini"))), registry));
+    int resultAfterSave = -1;
+    modal.queueAction([&](ui::Form&) {
+        dialog.bib_1->click();
+        resultAfterSave = dialog.modalResult();
+        dialog.bib_2->click();
+    });
+    EXPECT_EQ(dialog.showModal(), 2);
+    EXPECT_EQ(resultAfterSave, 0) << "a failed save does not close the dialog as if it had saved";
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.lastMessage().text.contains(QStringLiteral("設定ファイルに書き込めませんでした。")));
+}
+
 } // namespace
