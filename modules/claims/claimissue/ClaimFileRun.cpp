@@ -80,9 +80,9 @@ TClaimFileRun::TClaimFileRun(db::Database& database, const TMasterInfo& master, 
 {
 }
 
-QString TClaimFileRun::folderOf(const TIssueOffice& office) const
+QString issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office)
 {
-    return claimfile::officeFolder(m_baseFolder, office.Number, office.Code);
+    return claimfile::officeFolder(baseFolder, office.Number, office.Code);
 }
 
 TIssueEnd TClaimFileRun::Run(int claimMonth, const std::vector<TIssueOffice>& offices, QStringList& started)
@@ -109,7 +109,7 @@ TIssueEnd TClaimFileRun::Run(int claimMonth, const std::vector<TIssueOffice>& of
 TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun,
                                                   int officeCount)
 {
-    const QString folder = folderOf(office);
+    const QString folder = issueOfficeFolder(m_baseFolder, office);
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
         zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイル作成ディレクトリの作成でエラーが発生しました。"));
         return OfficeEnd::Stop;

@@ -34,9 +34,6 @@ public:
     // the person cancelled. The codes of the offices begun go to started.
     TIssueEnd Run(int claimMonth, const std::vector<TIssueOffice>& offices, QStringList& started);
 
-    // The office's folder.
-    QString folderOf(const TIssueOffice& office) const;
-
 private:
     enum class OfficeEnd { Recorded, Unrecorded, Failed, Cancelled, Stop };
     OfficeEnd runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun, int officeCount);
@@ -52,6 +49,9 @@ private:
     QString m_caption;
     rtl::TDateTime m_today;
 };
+
+// The office's folder under the base folder ("SendData" below it).
+QString issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office);
 
 // The office's 制度区分: "2" when every service agency of the office serves only the
 // comprehensive community support programme, else "1". Engine errors reach the caller.

@@ -36,8 +36,8 @@ bool createdState(const QString& text)
 } // namespace
 
 TMediaOutputRun::TMediaOutputRun(db::Database& database, const TClaimOutputSettings& settings, TIssueProgress& progress,
-                                 FolderOf folderOf, QString caption, rtl::TDateTime today)
-    : m_database(database), m_settings(settings), m_progress(progress), m_folderOf(std::move(folderOf)),
+                                 QString baseFolder, QString caption, rtl::TDateTime today)
+    : m_database(database), m_settings(settings), m_progress(progress), m_baseFolder(std::move(baseFolder)),
       m_caption(std::move(caption)), m_today(today)
 {
 }
@@ -161,7 +161,7 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
     // First pass: the volume files, inside the office folders only.
     for (const TIssueOffice& office : offices) {
         started << QString::number(office.Code);
-        const QString folder = m_folderOf(office);
+        const QString folder = issueOfficeFolder(m_baseFolder, office);
         if (!QFileInfo(folder).isDir()) {
             m_progress.Hide();
             zxcommon::fMsgBox(kError, m_caption, QStringLiteral("出力ファイルが作成されていません。"), kMakeCsv);
@@ -211,7 +211,7 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
         int mediumCounter = 0;
         db::Query query(m_database);
         for (const TIssueOffice& office : offices) {
-            const QString folder = m_folderOf(office);
+            const QString folder = issueOfficeFolder(m_baseFolder, office);
             if (!QFileInfo(folder).isDir()) {
                 m_progress.Hide();
                 zxcommon::fMsgBox(kError, m_caption, QStringLiteral("出力ファイルが作成されていません。"), kMakeCsv);

@@ -13,8 +13,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace db {
 class Database;
 }
@@ -23,11 +21,9 @@ namespace claimissue {
 
 class TMediaOutputRun {
 public:
-    // The office folder of an office.
-    using FolderOf = std::function<QString(const TIssueOffice&)>;
-
+    // The offices' folders are those the creation run made under the base folder.
     TMediaOutputRun(db::Database& database, const TClaimOutputSettings& settings, TIssueProgress& progress,
-                    FolderOf folderOf, QString caption, rtl::TDateTime today);
+                    QString baseFolder, QString caption, rtl::TDateTime today);
 
     // The checks (an office chosen, the medium and its folder set, internet claims from
     // November 2014), then both passes and the end message. The codes of the offices begun
@@ -45,7 +41,7 @@ private:
     db::Database& m_database;
     const TClaimOutputSettings& m_settings;
     TIssueProgress& m_progress;
-    FolderOf m_folderOf;
+    QString m_baseFolder;
     QString m_caption;
     rtl::TDateTime m_today;
 };

@@ -432,10 +432,7 @@ void TfrmSeikyuHako::OutputToMedia()
 void TfrmSeikyuHako::runOutput(claimissue::TIssueProgress& progress)
 {
     const claimissue::TClaimOutputSettings settings;
-    claimissue::TClaimFileRun files(*m_session.database(), master(), progress, m_baseFolder, kCaption, m_today);
-    claimissue::TMediaOutputRun run(
-        *m_session.database(), settings, progress, [&files](const claimissue::TIssueOffice& office) { return files.folderOf(office); },
-        kCaption, m_today);
+    claimissue::TMediaOutputRun run(*m_session.database(), settings, progress, m_baseFolder, kCaption, m_today);
     QStringList started;
     const claimissue::TIssueEnd end = run.Run(GetSeikyuYM(), chosenOffices(), started);
     if (!started.isEmpty())

@@ -16,6 +16,7 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/host/ZXModuleExports.h"
 #include "modules/claims/claimfile/ClaimFileFrame.h"
+#include "modules/claims/engine/RKD00210.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Grab.h"
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -400,6 +402,88 @@ TEST_P(IssueScreen, AnOfficeFolderThatCannotBeMadeEndsTheRun)
     EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("ファイル作成ディレクトリの作成でエラーが発生しました。")))
         << qPrintable(shown());
     EXPECT_TRUE(management().isEmpty());
+}
+
+// The person cancels on the progress window once the office's statements are being written: the
+// run stops, the office gets no state, nothing reaches the medium, and the person is told.
+TEST_P(IssueScreen, CancellingTheCreationStopsBeforeTheMedium)
+{
+    const QString medium = world->folder(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    bool pressed = false;
+    QString caption;
+    QStringList after;
+    withScreen([&](TfrmSeikyuHako& form) {
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* progress = form.findChild<TfrmRKD00210*>();
+            if (progress != nullptr && progress->isVisible()
+                && progress->lblMsg1->text().contains(QStringLiteral("の介護給付費請求明細書情報を作成しています。"))) {
+                caption = progress->windowTitle();
+                progress->button1->click();
+                pressed = true;
+                watch.stop();
+            }
+        });
+        watch.start();
+        makeAndOutput(form, {MessageAnswer::Yes});
+        after = rowsOf(*form.lvsJigyosyo);
+    });
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(caption, QStringLiteral("媒体出力データ作成状況"));
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("データ作成処理は中断されました。"))) << qPrintable(shown());
+    EXPECT_EQ(after, QStringList{kOffice + QStringLiteral("|デモ在宅ケアセンター||")});
+    EXPECT_TRUE(management().isEmpty());
+    EXPECT_TRUE(filesIn(medium).isEmpty());
+}
+
+// A care-plan office: its statements in the claim file of June, its benefit-management slip in
+// the office's slip file; with statements and slips set apart each goes on a medium of its own.
+TEST_P(IssueScreen, StatementsAndSlipsOnMediaOfTheirOwn)
+{
+    ASSERT_TRUE(world->makeConfirmedSlip());
+    const QString medium = world->folder(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium},
+                     {QStringLiteral("BAITAIKBN1"), QStringLiteral("0")}});
+    withScreen([&](TfrmSeikyuHako& form) {
+        makeAndOutput(form, {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes});
+    });
+    ASSERT_EQ(messages().messages().size(), 4u) << qPrintable(shown());
+    EXPECT_TRUE(messages().messages()[1].text.contains(QStringLiteral("の6月分の請求書情報をＦＤにコピーします。"))) << qPrintable(shown());
+    EXPECT_TRUE(messages().messages()[2].text.contains(QStringLiteral("の給付管理票情報をＦＤにコピーします。"))) << qPrintable(shown());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。")));
+    EXPECT_EQ(filesIn(medium), (QStringList{QStringLiteral("K0202406.CSV"), QStringLiteral("S0202406.CSV")}));
+    EXPECT_EQ(filesIn(officeFolder()),
+              (QStringList{QStringLiteral("2024071370100011S.csv"), QStringLiteral("2024072024061370100011K.csv")}));
+    const QList<QByteArray> slips = readBytes(QDir(medium).filePath(QStringLiteral("S0202406.CSV"))).split('\n');
+    ASSERT_GE(slips.size(), 3);
+    EXPECT_TRUE(slips.front().contains("\"821\"")) << slips.front().toStdString();
+    bool slipLine = false;
+    for (const QByteArray& line : slips)
+        slipLine = slipLine || line.contains("\"8222\"");
+    EXPECT_TRUE(slipLine) << "the slip's lines are on the medium";
+    EXPECT_EQ(management(), QStringList{QStringLiteral("1|202407|2024/07/01|2024/07/10|4")});
+}
+
+// An office with benefit-management slips only: a slip file and no claim file, the slip put
+// out under the month before the claim month.
+TEST_P(IssueScreen, AnOfficeWithSlipsOnly)
+{
+    ASSERT_TRUE(world->makeConfirmedSlip());
+    world->execute(QStringLiteral("delete from RECEIPT.利用者請求情報 where 様式ＣＤ <> 12"));
+    const QString medium = world->folder(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    withScreen([&](TfrmSeikyuHako& form) {
+        makeAndOutput(form, {MessageAnswer::Yes, MessageAnswer::Yes});
+    });
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(shown());
+    EXPECT_EQ(filesIn(officeFolder()), QStringList{QStringLiteral("2024071370100011S.csv")});
+    EXPECT_EQ(filesIn(medium), QStringList{QStringLiteral("S0202406.CSV")});
+    EXPECT_EQ(management(), QStringList{QStringLiteral("1|202407|2024/07/01|2024/07/10|4")});
 }
 
 TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)

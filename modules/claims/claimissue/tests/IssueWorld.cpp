@@ -114,6 +114,36 @@ bool IssueWorld::makeConfirmedClaim()
     });
 }
 
+bool IssueWorld::makeConfirmedSlip()
+{
+    // The care manager's assignments are of the care benefit.
+    execute(QStringLiteral("update BASIC.S職員担当利用者 set 保険給付区分 = '1'"));
+    PassingWriters writers;
+    ui::ScriptedMessageService told;
+    const ui::ScopedMessageService scope(told);
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    return db::testing::inTransaction(database(), [&] {
+        db::Query query(database()), query2(database()), query3(database()), logQuery(database());
+        THokenInfo hoken;
+        hoken.HokensyaNo = QStringLiteral("139998");
+        TSeikyuDataCheck check(hoken, writers);
+        TKaigoSeikyu claim(*master, hoken, context, check, logQuery, 202407, 1);
+        claim.SetSeikyuKey(202406, calctest::stored("0000001"), -1, 12, QStringLiteral("0000012345"), 1, false);
+        TRiyosyaSkInfo header(hoken);
+        if (!header.fSaveRiyosyaSeikyuInfo(query, true, claim.ClaimKey(), 1, 1, false) || !claim.MakeSeikyu(query, query2, query3)) {
+            ADD_FAILURE() << "the slip";
+            return false;
+        }
+        if (!header.fUpdRiyosyaSeikyuJyokyo(query, claim.ClaimKey(), rtl::encodeDate(2024, 7, 5), 0, false, 1,
+                                            QStringLiteral("0000012345"), 1)) {
+            ADD_FAILURE() << "the confirmation";
+            return false;
+        }
+        return claim.KakuteiSeikyu(query);
+    });
+}
+
 void IssueWorld::startHost()
 {
     host = std::make_unique<testhost::TestHost>(database().parameters());

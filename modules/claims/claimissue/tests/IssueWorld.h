@@ -39,6 +39,9 @@ public:
 
     // The July 2024 claim of 0000001 at office 1, confirmed, and the office's invoice.
     bool makeConfirmedClaim();
+    // 0000001's benefit-management slip of June 2024 at office 1 (the care-plan office),
+    // confirmed, with the office's slip summary.
+    bool makeConfirmedSlip();
     // The host on the world's database.
     void startHost();
     // A new hand-off record under the host context's key.
