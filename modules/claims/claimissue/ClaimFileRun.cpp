@@ -129,11 +129,12 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
 
     // The office's files of an earlier run of the month go first.
     {
-        QString officeNo;
-        int tanka = 0;
-        if (fGetJigyosyoNoTanka(query, claimMonth, latest, office.Code, officeNo, tanka, false)) {
+        std::optional<TOfficeRow> row;
+        if (!findOfficeRow(query, claimMonth, latest, office.Code, m_caption, row))
+            return OfficeEnd::Failed;
+        if (row) {
             try {
-                claimfile::removeEarlierFiles(folder, claimMonth, officeNo);
+                claimfile::removeEarlierFiles(folder, claimMonth, row->Number);
             } catch (const std::exception&) {
                 // What stays is overwritten by this run's files of the same names.
             }
@@ -158,10 +159,12 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
     }
 
     if (!kyufuMonths.isEmpty()) {
-        QString officeNo;
-        int tanka = 0;
-        if (!fGetJigyosyoNoTanka(query, claimMonth, kyufuMonths.constFirst().toInt(), office.Code, officeNo, tanka, false))
+        std::optional<TOfficeRow> row;
+        if (!findOfficeRow(query, claimMonth, kyufuMonths.constFirst().toInt(), office.Code, m_caption, row))
+            return OfficeEnd::Failed;
+        if (!row)
             return OfficeEnd::Unrecorded;
+        const QString officeNo = row->Number;
         std::vector<TListRiyoSya> check;
         for (const QString& month : kyufuMonths) {
             for (int form : {10, 11}) {
@@ -174,8 +177,11 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
             return OfficeEnd::Failed;
         if (cancelled)
             return OfficeEnd::Cancelled;
-        if (!slipFile(claimMonth, kyufuMonths, office, folder, officeNo, cancelled, filesBegun, officeCount))
+        bool fatal = false;
+        if (!slipFile(claimMonth, kyufuMonths, office, folder, officeNo, cancelled, fatal, filesBegun, officeCount))
             failed = true;
+        if (fatal)
+            return OfficeEnd::Failed;
     } else if (failed || cancelled) {
         return failed ? OfficeEnd::Failed : OfficeEnd::Cancelled;
     }
@@ -197,10 +203,13 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
     db::Query main(m_database);
     db::Query recipient(m_database);
     db::Query rule(m_database);
-    QString officeNo;
-    int tanka = 0;
-    if (!fGetJigyosyoNoTanka(main, claimMonth, month, office.Code, officeNo, tanka, false))
+    std::optional<TOfficeRow> row;
+    if (!findOfficeRow(main, claimMonth, month, office.Code, m_caption, row))
+        return false;
+    if (!row)
         return true;
+    const QString officeNo = row->Number;
+    const int tanka = row->Tanka;
     std::vector<TListRiyoSya> carePlan;
     std::vector<TListRiyoSya> others;
     if (!claimfile::fGetKeikakuRiyosyaList(main, carePlan, claimMonth, month, office.Code, false)
@@ -300,8 +309,8 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
 }
 
 bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TIssueOffice& office,
-                             const QString& folder, const QString& officeNo, bool& cancelled, int& filesBegun,
-                             int officeCount)
+                             const QString& folder, const QString& officeNo, bool& cancelled, bool& fatal,
+                             int& filesBegun, int officeCount)
 {
     db::Query main(m_database);
     db::Query recipient(m_database);
@@ -310,6 +319,7 @@ bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TI
     OpenFile file(path);
     if (!file.open()) {
         zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイルの作成でエラーが発生しました。"), path);
+        fatal = true;
         return false;
     }
     ++filesBegun;
@@ -324,8 +334,10 @@ bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TI
     try {
         m_progress.SetProgress(filesBegun, officeCount, 0, 0, office.Name + QStringLiteral("の給付管理票総括票情報を作成しています。"),
                                QStringLiteral(" "));
-        if (!claimfile::fMakeKyufuSoukatuCsv(main, sink, claimMonth, office.Code))
+        if (!claimfile::fMakeKyufuSoukatuCsv(main, sink, claimMonth, office.Code)) {
+            fatal = true;
             return false;
+        }
         struct Kind {
             int form;
             int slipKind;

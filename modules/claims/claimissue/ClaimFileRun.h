@@ -39,8 +39,10 @@ private:
     OfficeEnd runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun, int officeCount);
     bool statementMonth(int claimMonth, int month, const TIssueOffice& office, const QString& folder,
                         const QString& seidoKbn, bool& cancelled, int& filesBegun, int officeCount);
+    // False when a slip could not be written (the office is then in error); the summary's
+    // failure is fatal: the run ends without a state for the office.
     bool slipFile(int claimMonth, const QStringList& months, const TIssueOffice& office, const QString& folder,
-                  const QString& officeNo, bool& cancelled, int& filesBegun, int officeCount);
+                  const QString& officeNo, bool& cancelled, bool& fatal, int& filesBegun, int officeCount);
 
     db::Database& m_database;
     const TMasterInfo& m_master;

@@ -5,7 +5,12 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
+
+namespace db {
+class Query;
+}
 
 namespace claimissue {
 
@@ -31,11 +36,22 @@ public:
 };
 
 enum class TIssueEnd {
-    Refused,    // a check ended the command before anything was touched
+    Refused,    // a check, or an office folder that is not there, ended the command
     Failed,
     Cancelled,
     Done,
 };
+
+// The office's row of RECEIPT.事業所情報 for a service month of a claim month.
+struct TOfficeRow {
+    QString Number;  // 事業所番号
+    int Tanka = 0;   // 点数単価
+};
+// Nothing when the office has no row; a failed read throws (it is never "no row").
+std::optional<TOfficeRow> readOfficeRow(db::Query& query, int claimMonth, int serviceMonth, int jigyosyoCD);
+// The same; a failed read shows M3006 with the caption and answers false.
+bool findOfficeRow(db::Query& query, int claimMonth, int serviceMonth, int jigyosyoCD, const QString& caption,
+                   std::optional<TOfficeRow>& row);
 
 // "3月": the month of a yyyymm without its leading zero.
 QString monthLabel(int yyyymm);

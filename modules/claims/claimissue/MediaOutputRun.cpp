@@ -8,7 +8,6 @@
 #include "modules/claims/claimfile/ClaimFileFrame.h"
 #include "modules/claims/claimfile/ClaimFileIo.h"
 #include "modules/claims/claimfile/ClaimFileQueries.h"
-#include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
@@ -77,12 +76,15 @@ bool TMediaOutputRun::volumes(int claimMonth, const TIssueOffice& office, const 
     bool slipsDone = false;
     for (const QString& monthText : months.List) {
         const int month = monthText.toInt();
-        QString officeNo;
-        int tanka = 0;
-        if (!fGetJigyosyoNoTanka(query, claimMonth, month, office.Code, officeNo, tanka, false)
-            && (months.Fallback.isEmpty()
-                || !fGetJigyosyoNoTanka(query, claimMonth, months.Fallback.toInt(), office.Code, officeNo, tanka, false)))
+        std::optional<TOfficeRow> row;
+        if (!findOfficeRow(query, claimMonth, month, office.Code, m_caption, row))
+            return false;
+        if (!row && !months.Fallback.isEmpty()
+            && !findOfficeRow(query, claimMonth, months.Fallback.toInt(), office.Code, m_caption, row))
+            return false;
+        if (!row)
             continue;
+        const QString officeNo = row->Number;
         m_progress.SetProgress(0, 0, 0, 0,
                                office.Name + QStringLiteral("の") + monthLabel(month) + QStringLiteral("の媒体出力データを編集しています。"),
                                QStringLiteral(" "));
@@ -202,11 +204,8 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
         settings.ArchiveOff = m_settings.archiveOff();
         db::Query lookupQuery(m_database);
         const TOfficeMediaCopy copier(settings, [&](const QString& claim, const QString& month, int office) {
-            QString officeNo;
-            int tanka = 0;
-            if (!fGetJigyosyoNoTanka(lookupQuery, claim.toInt(), month.toInt(), office, officeNo, tanka, false))
-                return std::optional<QString>();
-            return std::optional<QString>(officeNo);
+            const std::optional<TOfficeRow> row = readOfficeRow(lookupQuery, claim.toInt(), month.toInt(), office);
+            return row ? std::optional<QString>(row->Number) : std::nullopt;
         });
         int mediumCounter = 0;
         db::Query query(m_database);
@@ -238,7 +237,15 @@ TIssueEnd TMediaOutputRun::Run(int claimMonth, const std::vector<TIssueOffice>& 
                 failed = true;
                 break;
             }
-            const TOfficeCopyEnd end = copier.copy(target, mediumCounter);
+            TOfficeCopyEnd end;
+            try {
+                end = copier.copy(target, mediumCounter);
+            } catch (const db::EngineError& error) {
+                lookupQuery.close();
+                claims::showClaimDatabaseError(QStringLiteral("M3006"), m_caption, error, QStringLiteral("事業所情報"));
+                end.Failed = true;
+                end.Output = false;
+            }
             cancelled = end.Cancelled;
             failed = end.Failed;
             if (!failed && !cancelled && end.Output) {

@@ -486,6 +486,102 @@ TEST_P(IssueScreen, AnOfficeWithSlipsOnly)
     EXPECT_EQ(management(), QStringList{QStringLiteral("1|202407|2024/07/01|2024/07/10|4")});
 }
 
+// A database failure at each statement of a run on the screen's own connection, one after the
+// other until the run gets through: success is told only of an output that happened, no office
+// is recorded as output without its file on the medium, nor as made without its claim file.
+// Every failure of the output run is told ("ORA-").
+
+TEST_P(IssueScreen, AFailureAtAnyStatementOfTheCreationLeavesNoStateWithoutItsFile)
+{
+    const QString medium = world->folder(QStringLiteral("fd"));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    bool reachedTheEnd = false;
+    int tried = 0;
+    for (int failing = 1; !reachedTheEnd && failing < 400; ++failing) {
+        SCOPED_TRACE(failing);
+        messages().clear();
+        world->execute(QStringLiteral("delete from RECEIPT.請求管理"));
+        QDir(medium).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(medium));
+        QDir(officeFolder()).removeRecursively();
+        ASSERT_TRUE(world->leaveHandOff());
+        bool fired = false;
+        withScreen([&](TfrmSeikyuHako& form) {
+            clickRow(*form.lvsJigyosyo, kOffice);
+            db::testing::FaultInjector fault(*form.Database1(), failing);
+            messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::Yes});
+            form.SpeedButton1->click();
+            fired = fault.fired();
+        });
+        ++tried;
+        const QString told = shown();
+        const QStringList states = world->rows(QStringLiteral("select 請求状況 from RECEIPT.請求管理"));
+        if (!fired) {
+            reachedTheEnd = true;
+            EXPECT_TRUE(told.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(told);
+            EXPECT_EQ(states, QStringList{QStringLiteral("4")});
+            continue;
+        }
+        // Success is told only of an output that happened.
+        if (told.contains(QStringLiteral("媒体出力処理は正常に終了しました。")))
+            EXPECT_EQ(states, QStringList{QStringLiteral("4")}) << qPrintable(told);
+        if (states.contains(QStringLiteral("4")))
+            EXPECT_EQ(filesIn(medium), QStringList{QStringLiteral("K0202406.CSV")}) << qPrintable(told);
+        if (states.contains(QStringLiteral("3")) || states.contains(QStringLiteral("2")))
+            EXPECT_TRUE(QFileInfo::exists(QDir(officeFolder()).filePath(QStringLiteral("2024072024061370100011K.csv"))));
+    }
+    EXPECT_TRUE(reachedTheEnd);
+    EXPECT_GT(tried, 10) << "the run took many statements, each one tried";
+}
+
+TEST_P(IssueScreen, AFailureAtAnyStatementOfTheOutputIsToldAndNeverPassesForSuccess)
+{
+    const QString medium = world->folder(QStringLiteral("fd"));
+    ASSERT_TRUE(QDir().mkpath(medium));
+    world->settings({{QStringLiteral("BAITAI"), QStringLiteral("2")}, {QStringLiteral("FD"), medium}});
+    // The files made once; the output run alone then meets the failure.
+    withScreen([&](TfrmSeikyuHako& form) {
+        makeAndOutput(form, {MessageAnswer::Yes, MessageAnswer::No});
+    });
+    ASSERT_TRUE(QFileInfo::exists(QDir(officeFolder()).filePath(QStringLiteral("2024072024061370100011K.csv"))))
+        << qPrintable(shown());
+    bool reachedTheEnd = false;
+    int tried = 0;
+    for (int failing = 1; !reachedTheEnd && failing < 200; ++failing) {
+        SCOPED_TRACE(failing);
+        messages().clear();
+        world->execute(QStringLiteral("update RECEIPT.請求管理 set 請求状況 = '3', 発行日 = null"));
+        QDir(medium).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(medium));
+        ASSERT_TRUE(world->leaveHandOff());
+        bool fired = false;
+        withScreen([&](TfrmSeikyuHako& form) {
+            clickRow(*form.lvsJigyosyo, kOffice);
+            db::testing::FaultInjector fault(*form.Database1(), failing);
+            messages().queueAnswers({MessageAnswer::Yes});
+            form.bibSytryk2->click();
+            fired = fault.fired();
+        });
+        ++tried;
+        const QString told = shown();
+        const QStringList states = world->rows(QStringLiteral("select 請求状況 from RECEIPT.請求管理"));
+        if (!fired) {
+            reachedTheEnd = true;
+            EXPECT_TRUE(told.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) << qPrintable(told);
+            EXPECT_EQ(states, QStringList{QStringLiteral("4")});
+            continue;
+        }
+        EXPECT_TRUE(told.contains(QStringLiteral("ORA-"))) << qPrintable(told);
+        // Success is told only of an output that happened (the list read after it may fail).
+        if (told.contains(QStringLiteral("媒体出力処理は正常に終了しました。")))
+            EXPECT_EQ(states, QStringList{QStringLiteral("4")}) << qPrintable(told);
+        if (states.contains(QStringLiteral("4")))
+            EXPECT_EQ(filesIn(medium), QStringList{QStringLiteral("K0202406.CSV")}) << qPrintable(told);
+    }
+    EXPECT_TRUE(reachedTheEnd);
+    EXPECT_GT(tried, 5) << "the run took several statements, each one tried";
+}
+
 TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)
 {
     const QString medium = world->folder(QStringLiteral("fd"));
