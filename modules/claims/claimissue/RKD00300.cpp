@@ -190,7 +190,7 @@ void TfrmSeikyuHako::doShow()
 bool TfrmSeikyuHako::doCloseQuery()
 {
     // Only "閉じる" closes the screen: it hands the record on first.
-    return m_closePermitted;
+    return m_closePermitted && TfrmZXMain::doCloseQuery();
 }
 
 bool TfrmSeikyuHako::FormShow()
