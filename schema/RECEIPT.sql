@@ -449,12 +449,16 @@ CREATE TABLE RECEIPT.明細情報 (
   給付率 VARCHAR2(3 CHAR)
 )
 /
--- A claim month's work per office: when its creation first ran (請求管理), and the processing
--- state of each service organisation (請求処理状態: 0 untouched, 1 created, 2 checked, 3 done)
+-- A claim month's work per office: when its creation first ran (請求管理) and the state of its
+-- electronic claim file (請求状況: 2 error, 3 data created, 4 output made; 発行日 the day it
+-- was output), and the processing state of each service organisation (請求処理状態: 0
+-- untouched, 1 created, 2 checked, 3 done)
 CREATE TABLE RECEIPT.請求管理 (
   事業所ＣＤ NUMBER(10) NOT NULL,
   請求年月 NUMBER(6) NOT NULL,
   開始年月日 DATE,
+  発行日 DATE,
+  請求状況 VARCHAR2(1 CHAR),
   CONSTRAINT RECEIPT_請求管理_PK PRIMARY KEY (事業所ＣＤ, 請求年月)
 )
 /

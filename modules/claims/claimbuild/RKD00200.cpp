@@ -5,6 +5,7 @@
 
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -126,12 +127,8 @@ TfrmRKP00200::TfrmRKP00200(QWidget* parent)
     Label3 = label(shpFixed1, "Label3", QStringLiteral("請求年月："));
     cobTaisyoDate = new TZXSelMonth(shpFixed1);
     cobTaisyoDate->setObjectName(QStringLiteral("cobTaisyoDate"));
-    cobTaisyoDate->SetZXInputType(irMonth);
-    cobTaisyoDate->SetZXFrMonth(-12);
-    cobTaisyoDate->SetZXToMonth(6);
+    ZXSetupClaimMonthPicker(*cobTaisyoDate);
     cobTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobTaisyoDateQCChange(); };
-    // Wide enough for an era month with its present-month mark.
-    cobTaisyoDate->ComboBox()->setMinimumWidth(170);
     lblSeikyuNen = label(shpFixed1, "lblSeikyuNen", QString());
     lblSeikyuNen->hide();
     bibPrev = button(shpFixed1, "bibPrev", QStringLiteral("←"));
@@ -247,26 +244,19 @@ void TfrmRKP00200::doShow()
 bool TfrmRKP00200::FormShow()
 {
     TFuncParam* context = gFuncParam;
-    if (context == nullptr || context->clDatabase == nullptr)
-        return false;
-    zxcommon::pSetApplication(context->clApplication, context->clActiveScreen);
     // What the program before hands over; without it the screen does not open.
-    if (!zxcommon::fClipIn(m_sysInfo, context->stHandOffKey)) {
-        QCoreApplication::processEvents();
+    if (context == nullptr || !m_session.readRecord(*context))
         return false;
-    }
     try {
-        m_database = std::make_unique<db::Database>(context->clDatabase->name(), context->clDatabase->parameters());
-        m_database->open();
+        m_session.openConnection(*context);
     } catch (const db::EngineError& error) {
-        m_database.reset();
         claims::showClaimDatabaseError(QStringLiteral("M3006"), kCaption, error, QString());
         return false;
     }
     if (context->clMasterLoader == nullptr || context->clMasterLoader->MasterInfo == nullptr) {
         m_ownMaster = std::make_unique<TMasterInfo>();
-        db::Query first(*m_database);
-        db::Query second(*m_database);
+        db::Query first(*m_session.database());
+        db::Query second(*m_session.database());
         if (!fGetMasterInfo(first, second, *m_ownMaster))
             return false;
     }
@@ -322,7 +312,7 @@ void TfrmRKP00200::bibNextClick()
 
 void TfrmRKP00200::LoadJigyoList()
 {
-    if (m_database == nullptr)
+    if (m_session.database() == nullptr)
         return;
     m_linking = true;
     lvsJigyoList->setSortingEnabled(false);
@@ -330,7 +320,7 @@ void TfrmRKP00200::LoadJigyoList()
     const int serviceMonth = yyyymmOf(addMonths(m_seikyuDate, -1));
     const rtl::TDateTime first = addMonths(m_seikyuDate, -1);
     const rtl::TDateTime last = addMonths(m_seikyuDate, 0) - 1;
-    db::Query query(*m_database);
+    db::Query query(*m_session.database());
     try {
         // The organisations of the claimed offices whose resource claims on a statement form
         // (the care-plan fee's among them) in the service month; an office whose
@@ -422,10 +412,10 @@ void TfrmRKP00200::sortRows()
 
 void TfrmRKP00200::LoadSyoriJyotai()
 {
-    if (m_database == nullptr)
+    if (m_session.database() == nullptr)
         return;
     const TClaimBuildStatus status(GetSeikyuNen(), 0);
-    db::Query query(*m_database);
+    db::Query query(*m_session.database());
     try {
         for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row) {
             QTreeWidgetItem* item = lvsJigyoList->topLevelItem(row);
@@ -463,20 +453,18 @@ void TfrmRKP00200::selectionChanged(const QList<QTreeWidgetItem*>& changed)
 
 void TfrmRKP00200::bibAllSelectClick()
 {
-    for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row)
-        lvsJigyoList->topLevelItem(row)->setSelected(true);
+    ZXSelectAllRows(*lvsJigyoList, true);
     lvsJigyoList->setFocus();
 }
 
 void TfrmRKP00200::bibAllCancelClick()
 {
-    for (int row = 0; row < lvsJigyoList->topLevelItemCount(); ++row)
-        lvsJigyoList->topLevelItem(row)->setSelected(false);
+    ZXSelectAllRows(*lvsJigyoList, false);
 }
 
 void TfrmRKP00200::bibSeikyuJigyosyoClick()
 {
-    frmJigyosyoSeikyuSet->Database = m_database.get();
+    frmJigyosyoSeikyuSet->Database = m_session.database();
     if (frmJigyosyoSeikyuSet->showModal() == 1)
         LoadJigyoList();
 }
@@ -532,7 +520,7 @@ void TfrmRKP00200::CreateSeikyuData()
         m_ownWriters = std::make_unique<claimfile::TClaimFileCheckWriters>(*m_fileMaster);
         m_writers = m_ownWriters.get();
     }
-    TClaimBuildRun creation(*m_database, master(), *gFuncParam, *m_writers, progress, m_today);
+    TClaimBuildRun creation(*m_session.database(), master(), *gFuncParam, *m_writers, progress, m_today);
     const TClaimBuildEnd end = creation.Run(GetSeikyuNen(), rows);
     progress.Hide();
     if (end != TClaimBuildEnd::Failed) {
@@ -557,11 +545,6 @@ void TfrmRKP00200::bibEndClick()
 {
     m_closing = true;
     // The record goes on to the next program, when the one before named one.
-    QString fileName;
-    QString next;
-    if (zxcommon::fGetTempFileName(fileName) && zxcommon::fClipOut(QStringLiteral("d"), QString(), m_sysInfo, fileName, next)
-        && !next.isEmpty())
-        zxcommon::ExecuteFile(next, fileName, m_sysInfo[10], 5);
-    zxcommon::pClearApplication();
+    m_session.handOn();
     setModalResult(1);
 }

@@ -13,6 +13,7 @@
 #include "ClaimBuildRun.h"
 
 #include "framework/core/ZXDateTypes.h"
+#include "framework/forms/ZXHandOffSession.h"
 #include "framework/forms/controls/ZXMain.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -82,7 +83,7 @@ public:
     void lvsJigyoListColumnClick(int column);
 
     // The module's own connection; none before the screen opened it.
-    db::Database* Database1() const { return m_database.get(); }
+    db::Database* Database1() const { return m_session.database(); }
     // The organisation code of a list row.
     static int KikanOf(const QTreeWidgetItem& row);
     // The claim check's record writers the run makes its claims with; until set (they stay
@@ -106,7 +107,7 @@ private:
     void showSortMark();
     void sortRows();
 
-    std::unique_ptr<db::Database> m_database;
+    TZXHandOffSession m_session;
     std::unique_ptr<TMasterInfo> m_ownMaster;
     std::unique_ptr<claimfile::TClaimFileMaster> m_fileMaster;
     std::unique_ptr<TCsvRecordWriters> m_ownWriters;
@@ -114,7 +115,6 @@ private:
     TZXDate m_taisyoDate;
     rtl::TDateTime m_seikyuDate = 0;
     int m_seikyuNen = 0;
-    zxcommon::TSysInfo m_sysInfo{};
     bool m_closing = false;
     bool m_linking = false;
     int m_sortColumn = colJigyosyoNo;

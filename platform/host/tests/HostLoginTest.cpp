@@ -199,7 +199,8 @@ TEST_P(HostLoginTest, AWrongPairIsRefusedThenTheAdministratorsMainMenuShowsWhoAn
                                              (QStringList{QStringLiteral("システム管理"), QStringLiteral("  システム管理"),
                                                           QStringLiteral("    ユーザー設定"),
                                                           QStringLiteral("    個人設定"), QStringLiteral("  請求業務"),
-                                                          QStringLiteral("    介護報酬請求データ作成")}));
+                                                          QStringLiteral("    介護報酬請求データ作成"),
+                                                          QStringLiteral("    請求書発行/CSV出力")}));
                                    EXPECT_EQ(child<QPushButton>(AMenu, "btnHeader1").text(), QStringLiteral("ユーザー設定"));
                                    EXPECT_EQ(child<QPushButton>(AMenu, "btnMyTop1").text(),
                                              QStringLiteral("Myトップの列数を変更"));

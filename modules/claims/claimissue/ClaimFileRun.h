@@ -1,0 +1,62 @@
+#pragma once
+
+// The claim file creation run: for every chosen office the intermediate electronic claim
+// files of the claim month written into the office's folder (a claim file per service
+// month with the invoice and the statements, and the benefit-slip file of a care-plan
+// office), and the office's state recorded (2 error, 3 data created). The checks before it
+// and the questions are the screen's; the run reports its own failures.
+
+#include "modules/claims/claimissue/IssueRun.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <QString>
+#include <QStringList>
+
+class TMasterInfo;
+
+namespace db {
+class Database;
+class Query;
+}
+
+namespace claimissue {
+
+class TClaimFileRun {
+public:
+    // The offices' folders are made under the base folder ("SendData" below it). Messages
+    // carry the caption.
+    TClaimFileRun(db::Database& database, const TMasterInfo& master, TIssueProgress& progress, QString baseFolder,
+                  QString caption, rtl::TDateTime today);
+
+    // Writes the offices' files, in order. Done when every office went through (its state
+    // recorded), Failed when a failure ended the run (its message shown), Cancelled when
+    // the person cancelled. The codes of the offices begun go to started.
+    TIssueEnd Run(int claimMonth, const std::vector<TIssueOffice>& offices, QStringList& started);
+
+private:
+    enum class OfficeEnd { Recorded, Unrecorded, Failed, Cancelled, Stop };
+    OfficeEnd runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun, int officeCount);
+    bool statementMonth(int claimMonth, int month, const TIssueOffice& office, const QString& folder,
+                        const QString& seidoKbn, bool& cancelled, int& filesBegun, int officeCount);
+    // False when a slip could not be written (the office is then in error); the summary's
+    // failure is fatal: the run ends without a state for the office.
+    bool slipFile(int claimMonth, const QStringList& months, const TIssueOffice& office, const QString& folder,
+                  const QString& officeNo, bool& cancelled, bool& fatal, int& filesBegun, int officeCount);
+
+    db::Database& m_database;
+    const TMasterInfo& m_master;
+    TIssueProgress& m_progress;
+    QString m_baseFolder;
+    QString m_caption;
+    rtl::TDateTime m_today;
+};
+
+// The office's folder under the base folder ("SendData" below it).
+QString issueOfficeFolder(const QString& baseFolder, const TIssueOffice& office);
+
+// The office's 制度区分: "2" when every service agency of the office serves only the
+// comprehensive community support programme, else "1". Engine errors reach the caller.
+QString officeSeidoKbn(db::Query& query, int jigyosyoCD);
+
+} // namespace claimissue

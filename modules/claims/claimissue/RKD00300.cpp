@@ -1,0 +1,468 @@
+#include "modules/claims/claimissue/RKD00300.h"
+
+#include "modules/claims/claimissue/ClaimFileRun.h"
+#include "modules/claims/claimissue/ClaimManagement.h"
+#include "modules/claims/claimissue/ClaimOutputSettings.h"
+#include "modules/claims/claimissue/MediaOutputRun.h"
+#include "modules/claims/claimissue/RKD00396.h"
+
+#include "calc/MasterCache.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXClaimMonthScreen.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "modules/claims/claimfile/ClaimFileQueries.h"
+#include "modules/claims/engine/ClaimTables.h"
+#include "modules/claims/engine/RKD00210.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+#include "platform/os/InstallationHome.h"
+#include "platform/os/Shell.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("請求書発行/CSV出力");
+constexpr int RoleCode = Qt::UserRole + 1;     // 事業所ＣＤ as text
+constexpr int RoleNumber = Qt::UserRole + 2;   // 事業所番号
+constexpr int RoleAddress = Qt::UserRole + 3;  // 住所１ and 住所２
+
+rtl::TDateTime today()
+{
+    const QDate date = QDate::currentDate();
+    return rtl::encodeDate(date.year(), date.month(), date.day());
+}
+
+int yyyymmOf(rtl::TDateTime date)
+{
+    int year = 0, month = 0, day = 0;
+    rtl::decodeDate(date, year, month, day);
+    return year * 100 + month;
+}
+
+TZXButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* created = new TZXButton(parent);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setText(text);
+    return created;
+}
+
+} // namespace
+
+// The claim engine's progress window, whose cancel button the runs ask about.
+class TfrmSeikyuHako::Progress : public claimissue::TIssueProgress {
+public:
+    explicit Progress(QWidget* parent) : m_window(m_cancelled, parent) {}
+
+    void Show(const QString& caption) override
+    {
+        m_cancelled = false;
+        m_window.setWindowTitle(caption);
+        m_window.show();
+        m_window.SetProgress(0, 0, 0, 0, QString(), QString());
+    }
+    void Hide() override { m_window.hide(); }
+    void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum, const QString& upperText,
+                     const QString& lowerText) override
+    {
+        m_window.SetProgress(outerPosition, outerMaximum, innerPosition, innerMaximum, upperText, lowerText);
+    }
+    bool Cancelled() override
+    {
+        QCoreApplication::processEvents();
+        return m_cancelled;
+    }
+
+private:
+    bool m_cancelled = false;
+    TfrmRKD00210 m_window;
+};
+
+TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
+    : TfrmZXMain(parent)
+{
+    setObjectName(QStringLiteral("frmSeikyuHako"));
+    setCaption(kCaption);
+    btnSave->hide();
+    btnClose->hide();
+    btnPreview->hide();
+
+    Label1 = new TZXLabel(shpFixed1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("請求年月："));
+    cobTaisyoDate = new TZXSelMonth(shpFixed1);
+    cobTaisyoDate->setObjectName(QStringLiteral("cobTaisyoDate"));
+    ZXSetupClaimMonthPicker(*cobTaisyoDate);
+    cobTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobTaisyoDateChange(); };
+    auto* title = new QHBoxLayout(shpFixed1);
+    title->setContentsMargins(11, 4, 11, 4);
+    title->addWidget(Label1);
+    title->addWidget(cobTaisyoDate);
+    title->addStretch(1);
+
+    lvsJigyosyo = new TZXTreeView(shpFixed2);
+    lvsJigyosyo->setObjectName(QStringLiteral("lvsJigyosyo"));
+    lvsJigyosyo->setRootIsDecorated(false);
+    lvsJigyosyo->setSelectionMode(QAbstractItemView::MultiSelection);
+    lvsJigyosyo->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvsJigyosyo->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvsJigyosyo->setHeaderLabels({QStringLiteral("事業所番号"), QStringLiteral("事業所名"), QStringLiteral("出力状況"),
+                                  QStringLiteral("出力日付")});
+    const int widths[] = {110, 330, 140, 100};
+    for (int column = 0; column < 4; ++column)
+        lvsJigyosyo->setColumnWidth(column, widths[column]);
+    bibAllSel = button(shpFixed2, "bibAllSel", QStringLiteral("全て選択"));
+    bibAllCan = button(shpFixed2, "bibAllCan", QStringLiteral("全て解除"));
+    SpeedButton1 = button(shpFixed2, "SpeedButton1", QStringLiteral("媒体出力"));
+    SpeedButton3 = button(shpFixed2, "SpeedButton3", QStringLiteral("環境設定"));
+    btnOpenFolder = button(shpFixed2, "btnOpenFolder", QStringLiteral("媒体出力先を開く"));
+    connect(bibAllSel, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllSelClick);
+    connect(bibAllCan, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllCanClick);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);
+    connect(btnOpenFolder, &QPushButton::clicked, this, &TfrmSeikyuHako::btnOpenFolderClick);
+    auto* work = new QVBoxLayout(shpFixed2);
+    work->setContentsMargins(11, 8, 11, 8);
+    auto* selection = new QHBoxLayout;
+    selection->addWidget(bibAllSel);
+    selection->addWidget(bibAllCan);
+    selection->addStretch(1);
+    work->addLayout(selection);
+    work->addWidget(lvsJigyosyo, 1);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(SpeedButton1);
+    commands->addWidget(SpeedButton3);
+    commands->addStretch(1);
+    commands->addWidget(btnOpenFolder);
+    work->addLayout(commands);
+
+    // Reached by the keyboard only: placed where the work area does not show them.
+    bibDtsksi2 = button(this, "bibDtsksi2", QStringLiteral("ＣＳＶﾃﾞｰﾀ作成"));
+    bibSytryk2 = button(this, "bibSytryk2", QStringLiteral("媒体出力"));
+    bibKnky = button(this, "bibKnky", QStringLiteral("環境設定"));
+    for (TZXButton* hidden : {bibDtsksi2, bibSytryk2, bibKnky})
+        hidden->setGeometry(-200, -200, 80, 24);
+    connect(bibDtsksi2, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
+    connect(bibSytryk2, &QPushButton::clicked, this, &TfrmSeikyuHako::OutputToMedia);
+    connect(bibKnky, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);
+
+    bibBack = button(shpFixed3, "bibBack", QStringLiteral("閉じる"));
+    connect(bibBack, &QPushButton::clicked, this, &TfrmSeikyuHako::bibBackClick);
+    if (auto* strip = qobject_cast<QHBoxLayout*>(shpFixed3->layout()))
+        strip->addWidget(bibBack);
+
+    frmKankySet = std::make_unique<TfrmKankySet>();
+    m_progress = std::make_unique<Progress>(this);
+    m_openFolder = [](const QString& folder) { return os::Shell::openWithDesktop(folder); };
+    resize(860, 600);
+}
+
+TfrmSeikyuHako::~TfrmSeikyuHako() = default;
+
+const TMasterInfo& TfrmSeikyuHako::master()
+{
+    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
+        return *gFuncParam->clMasterLoader->MasterInfo;
+    return *m_ownMaster;
+}
+
+void TfrmSeikyuHako::doShow()
+{
+    TfrmZXMain::doShow();
+    setCaption(kCaption);
+    if (!FormShow()) {
+        m_closePermitted = true;
+        setModalResult(ui::mrCancel);
+    }
+}
+
+bool TfrmSeikyuHako::doCloseQuery()
+{
+    // Only "閉じる" closes the screen: it hands the record on first.
+    return m_closePermitted && TfrmZXMain::doCloseQuery();
+}
+
+bool TfrmSeikyuHako::FormShow()
+{
+    m_closePermitted = false;
+    TFuncParam* context = gFuncParam;
+    m_launcher = zxcommon::fGetFullPathName(QStringLiteral("WKS30700.EXE"));
+    if (context == nullptr || !m_session.readRecord(*context))
+        return false;
+    try {
+        m_session.openConnection(*context);
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3902"), kCaption, error, QStringLiteral("データベースとの接続に失敗しました。"));
+        return true;
+    }
+    if (context->clMasterLoader == nullptr || context->clMasterLoader->MasterInfo == nullptr) {
+        m_ownMaster = std::make_unique<TMasterInfo>();
+        db::Query first(*m_session.database());
+        db::Query second(*m_session.database());
+        if (!fGetMasterInfo(first, second, *m_ownMaster))
+            return false;
+    }
+    // The host may still be reading the calculation masters.
+    if (context->clMasterLoader != nullptr && context->clMasterLoader->Loading) {
+        zxcommon::fOpenLoading();
+        while (context->clMasterLoader->Loading)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        zxcommon::pCloseLoading();
+    }
+    m_today = m_today > 0 ? m_today : today();
+    if (m_baseFolder.isEmpty())
+        m_baseFolder = os::installationHome();
+    m_taisyoDate.SetDate(m_today);
+    cobTaisyoDate->ZXAssign(&m_taisyoDate);
+    SetSeikyuNen(m_today);
+    LoadJigyosyoList();
+    return true;
+}
+
+int TfrmSeikyuHako::GetSeikyuYM() const
+{
+    return yyyymmOf(m_seikyuDate);
+}
+
+void TfrmSeikyuHako::SetSeikyuNen(rtl::TDateTime date)
+{
+    m_seikyuDate = date;
+    QString era, year, month, day;
+    if (zxcommon::fDateTimeToWareki(date, era, year, month, day))
+        m_seikyuNenText = era + year + QStringLiteral("年") + month + QStringLiteral("月");
+}
+
+void TfrmSeikyuHako::cobTaisyoDateChange()
+{
+    SetSeikyuNen(m_taisyoDate.Date());
+    LoadJigyosyoList();
+}
+
+void TfrmSeikyuHako::LoadJigyosyoList()
+{
+    if (m_session.database() == nullptr)
+        return;
+    lvsJigyosyo->setUpdatesEnabled(false);
+    lvsJigyosyo->setSortingEnabled(false);
+    lvsJigyosyo->clear();
+    const int claimMonth = GetSeikyuYM();
+    const int serviceMonth = claimissue::monthBefore(claimMonth);
+    const rtl::TDateTime first = rtl::encodeDate(serviceMonth / 100, serviceMonth % 100, 1);
+    const rtl::TDateTime last = rtl::encodeDate(claimMonth / 100, claimMonth % 100, 1) - 1;
+    db::Query query(*m_session.database());
+    db::Query state(*m_session.database());
+    QString failedTable;
+    try {
+        failedTable = QStringLiteral("事業所");
+        // The offices marked for claiming that have an official, not outsourced service
+        // agency of a service kind valid in the service month; an office whose agencies
+        // belong to different benefit systems is marked.
+        query.setSql(QStringLiteral(
+            "select D.事業所ＣＤ, D.事業所番号, D.事業所名, D.住所１, D.住所２, G.総合事業混在有無"
+            " from BASIC.事業所マスタ D,"
+            " (select S.事業所ＣＤ, decode(min(nvl(R.制度区分, '1')), max(nvl(R.制度区分, '1')), '1', '2') 総合事業混在有無"
+            " from BASIC.サービス機関 S, BASIC.社会資源マスタ R where S.社会資源ＣＤ = R.社会資源ＣＤ group by S.事業所ＣＤ) G"
+            " where G.事業所ＣＤ = D.事業所ＣＤ and D.請求対象区分 = '2'"
+            " and exists (select 1 from BASIC.サービス機関 A, BASIC.社会資源マスタ C, BASIC.介護保険名称マスタ B"
+            " where A.事業所ＣＤ = D.事業所ＣＤ and A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2'"
+            " and C.厚生省制定有無 = '有' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30 and B.適用開始日 <= :LastDay"
+            " and (B.適用終了日 is null or B.適用終了日 >= :FirstDay))"
+            " order by D.事業所ＣＤ"));
+        query.parameter(QStringLiteral("LastDay")).setDateTime(last);
+        query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
+        query.open();
+        for (; !query.eof(); query.next()) {
+            auto* item = new QTreeWidgetItem(lvsJigyosyo);
+            const QString code = query.field(0).asText();
+            item->setText(colJigyosyoNo, query.field(1).asText());
+            item->setText(colJigyosyoName, (query.field(5).asText() == QLatin1String("2")
+                                                ? QStringLiteral("【総合事業混在エラー】 ")
+                                                : QString())
+                                               + query.field(2).asText());
+            item->setData(0, RoleCode, code);
+            item->setData(0, RoleNumber, query.field(1).asText());
+            item->setData(0, RoleAddress, query.field(3).asText().trimmed() + query.field(4).asText().trimmed());
+            item->setSelected(m_selected.contains(code));
+        }
+        query.close();
+        failedTable = QStringLiteral("請求管理");
+        for (int row = 0; row < lvsJigyosyo->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = lvsJigyosyo->topLevelItem(row);
+            const std::optional<claimissue::TClaimState> stored =
+                claimissue::readClaimState(state, item->data(0, RoleCode).toString().toInt(), claimMonth);
+            item->setText(colJyokyo, stored ? stored->StateText() : QString());
+            item->setText(colDate, stored ? stored->IssueDate : QString());
+        }
+    } catch (const db::EngineError& error) {
+        query.close();
+        claims::showClaimDatabaseError(failedTable == QLatin1String("事業所") ? QStringLiteral("M3006") : QStringLiteral("M3025"),
+                                       kCaption, error, failedTable);
+    }
+    lvsJigyosyo->setUpdatesEnabled(true);
+}
+
+bool TfrmSeikyuHako::SetSeikyuKanri(int jigyosyoCD, int seikyuYM, rtl::TDateTime issueDate, int state)
+{
+    if (m_session.database() == nullptr)
+        return false;
+    try {
+        claimissue::SetSeikyuKanri(*m_session.database(), jigyosyoCD, seikyuYM, issueDate, state);
+        return true;
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3025"), kCaption, error, QStringLiteral("請求管理"));
+        return false;
+    }
+}
+
+void TfrmSeikyuHako::bibAllSelClick()
+{
+    ZXSelectAllRows(*lvsJigyosyo, true);
+    lvsJigyosyo->setFocus();
+}
+
+void TfrmSeikyuHako::bibAllCanClick()
+{
+    ZXSelectAllRows(*lvsJigyosyo, false);
+    lvsJigyosyo->setFocus();
+}
+
+std::vector<claimissue::TIssueOffice> TfrmSeikyuHako::chosenOffices() const
+{
+    std::vector<claimissue::TIssueOffice> offices;
+    for (int row = 0; row < lvsJigyosyo->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = lvsJigyosyo->topLevelItem(row);
+        if (item->isSelected())
+            offices.push_back({item->data(0, RoleCode).toString().toInt(), item->text(colJigyosyoNo),
+                               item->text(colJigyosyoName), item->text(colJyokyo)});
+    }
+    return offices;
+}
+
+void TfrmSeikyuHako::CreateClaimFiles()
+{
+    if (m_session.database() == nullptr)
+        return;
+    const std::vector<claimissue::TIssueOffice> offices = chosenOffices();
+    if (offices.empty()) {
+        lvsJigyosyo->setFocus();
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("事業所が選択されていません。"));
+        return;
+    }
+    const claimissue::TClaimOutputSettings settings;
+    const std::optional<int> medium = settings.medium(false);
+    if (!medium) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("データ作成先が指定されていません。"),
+                          QStringLiteral("先に環境設定を行ってください。"));
+        return;
+    }
+    const int claimMonth = GetSeikyuYM();
+    if (*medium == claimissue::kBaitaiInternet && claimMonth < 201411) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption,
+                          QStringLiteral("環境設定の媒体区分にインターネット請求が設定されていますが、"),
+                          QStringLiteral("請求年月が平成26年10月以前はご利用できません。"));
+        return;
+    }
+    if (zxcommon::fMsgBox(QStringLiteral("M4501"), kCaption, QStringLiteral("選択された事業所のデータを作成しますか？"),
+                          QStringLiteral("\r\n★★★ 注意！！ 前回作成したデータは、削除されます。　★★★\r\n"))
+        == zxcommon::AnswerNo)
+        return;
+    {
+        db::Query query(*m_session.database());
+        for (const claimissue::TIssueOffice& office : offices) {
+            const std::optional<bool> unconfirmed = claimfile::fExistMikakutei(query, claimMonth, office.Code);
+            if (!unconfirmed)
+                return;
+            if (*unconfirmed) {
+                if (!ZXR().MWarningQuestion(QStringLiteral("選択された事業所には、未確定の請求データが含まれています。\r"
+                                                           "処理を続けてもよろしいですか？")))
+                    return;
+                break;
+            }
+        }
+    }
+
+    m_progress->Show(QStringLiteral("媒体出力データ作成状況"));
+    m_selected.clear();
+    claimissue::TClaimFileRun run(*m_session.database(), master(), *m_progress, m_baseFolder, kCaption, m_today);
+    const claimissue::TIssueEnd end = run.Run(claimMonth, offices, m_selected);
+    if (end == claimissue::TIssueEnd::Refused) {
+        m_progress->Hide();
+        return;
+    }
+    LoadJigyosyoList();
+    if (end == claimissue::TIssueEnd::Cancelled) {
+        ZXR().MWarning(QStringLiteral("データ作成処理は中断されました。"));
+    } else if (end == claimissue::TIssueEnd::Done) {
+        QStringList errors;
+        for (const claimissue::TIssueOffice& office : chosenOffices()) {
+            if (office.StateText == QStringLiteral("エラー"))
+                errors << (office.Number + QLatin1Char(' ') + office.Name).trimmed();
+        }
+        if (errors.isEmpty()
+            || ZXR().MWarningQuestionDefNO(QStringLiteral("下記事業所のデータにはエラーが含まれていますが\r\n"
+                                                          "このまま続行してよろしいですか？")
+                                           + QStringLiteral("\r\n\r\n") + errors.join(QStringLiteral("\r\n"))))
+            runOutput(*m_progress);
+        else
+            ZXR().MWarning(QStringLiteral("データ作成処理は中断されました。"));
+    }
+    m_progress->Hide();
+}
+
+void TfrmSeikyuHako::OutputToMedia()
+{
+    if (m_session.database() == nullptr)
+        return;
+    if (chosenOffices().empty())
+        lvsJigyosyo->setFocus();
+    runOutput(*m_progress);
+}
+
+void TfrmSeikyuHako::runOutput(claimissue::TIssueProgress& progress)
+{
+    const claimissue::TClaimOutputSettings settings;
+    claimissue::TMediaOutputRun run(*m_session.database(), settings, progress, m_baseFolder, kCaption, m_today);
+    QStringList started;
+    const claimissue::TIssueEnd end = run.Run(GetSeikyuYM(), chosenOffices(), started);
+    if (!started.isEmpty())
+        m_selected = started;
+    if (end != claimissue::TIssueEnd::Refused)
+        LoadJigyosyoList();
+}
+
+void TfrmSeikyuHako::SpeedButton3Click()
+{
+    frmKankySet->showModal();
+}
+
+void TfrmSeikyuHako::btnOpenFolderClick()
+{
+    const claimissue::TClaimOutputSettings settings;
+    const std::optional<int> medium = settings.medium();
+    const std::optional<QString> folder = medium ? settings.outputFolder(*medium) : std::nullopt;
+    if (!medium || (!folder && (*medium == 1 || *medium == 2 || *medium == 3 || *medium == 7))) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("出力先が指定されていません。"),
+                          QStringLiteral("先に環境設定を行ってください。"));
+        return;
+    }
+    if (folder)
+        m_openFolder(*folder);
+}
+
+void TfrmSeikyuHako::bibBackClick()
+{
+    m_session.handOn(m_launcher);
+    m_closePermitted = true;
+    setModalResult(1);
+}
