@@ -12,10 +12,12 @@
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 
 class QObject;
+class QWidget;
 
 namespace zxcommon {
 
@@ -48,6 +50,14 @@ void pSetApplication(QObject* application, QObject* screen);
 void pClearApplication();
 QObject* currentApplication();
 QObject* currentScreen();
+
+// ---- cursor control ---------------------------------------------------------
+
+// Enter in each of the controls moves the focus on to the next control of its
+// form in tab order, Shift+Enter back to the previous one; with alsoDown the
+// down arrow moves on as well. Those keys never reach the control (an edit sees
+// no Enter, a list does not move). Controls outside a form keep their keys.
+void pCursorControl(std::initializer_list<QWidget*> controls, bool alsoDown = false);
 
 // ---- settings files ---------------------------------------------------------
 

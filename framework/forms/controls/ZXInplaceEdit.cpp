@@ -278,6 +278,13 @@ void TInplaceEditList::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    // Only typed characters are offered to the screen; editing keys always work.
+    const QString typed = event->text();
+    if (m_grid.OnZXKeyPress && key != Qt::Key_Backspace && !typed.isEmpty() && typed.at(0).isPrint()
+        && !m_grid.OnZXKeyPress(m_col, m_row, text(), typed)) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

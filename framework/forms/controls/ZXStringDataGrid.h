@@ -91,6 +91,10 @@ public:
                        QString& value)>
         OnZXPickupSelect;
 
+    // A character typed into the cell's editor (never backspace): the screen answers
+    // whether it goes in, seeing the editor's text before the key and the key's text.
+    std::function<bool(int col, int row, const QString& text, const QString& typed)> OnZXKeyPress;
+
     // The in-place editor while a cell is edited; none otherwise.
     TInplaceEditList* InplaceEditor() const;
     // Stores the editor's text as the cell's text.

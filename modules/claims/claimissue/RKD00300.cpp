@@ -262,13 +262,14 @@ void TfrmSeikyuHako::LoadJigyosyoList()
     const rtl::TDateTime last = rtl::encodeDate(claimMonth / 100, claimMonth % 100, 1) - 1;
     db::Query query(*m_session.database());
     db::Query state(*m_session.database());
+    const TFuncParam* context = gFuncParam;
     QString failedTable;
     try {
         failedTable = QStringLiteral("事業所");
         // The offices marked for claiming that have an official, not outsourced service
         // agency of a service kind valid in the service month; an office whose agencies
         // belong to different benefit systems is marked.
-        query.setSql(QStringLiteral(
+        QString sql = QStringLiteral(
             "select D.事業所ＣＤ, D.事業所番号, D.事業所名, D.住所１, D.住所２, G.総合事業混在有無"
             " from BASIC.事業所マスタ D,"
             " (select S.事業所ＣＤ, decode(min(nvl(R.制度区分, '1')), max(nvl(R.制度区分, '1')), '1', '2') 総合事業混在有無"
@@ -278,13 +279,19 @@ void TfrmSeikyuHako::LoadJigyosyoList()
             " where A.事業所ＣＤ = D.事業所ＣＤ and A.社会資源ＣＤ = C.社会資源ＣＤ and C.外部委託有無 <> '2'"
             " and C.厚生省制定有無 = '有' and C.サービス種類ＣＤ = B.ＣＤ and B.項番 = 30 and B.適用開始日 <= :LastDay"
             " and (B.適用終了日 is null or B.適用終了日 >= :FirstDay))"
-            " order by D.事業所ＣＤ"));
+            " order by D.事業所ＣＤ");
+        // The integrated system lists the offices of the user's ranges, marked for claiming or not.
+        if (context != nullptr && context->inSystemKind != 0)
+            sql.replace(QStringLiteral(" and D.請求対象区分 = '2'"), QString());
+        query.setSql(sql);
         query.parameter(QStringLiteral("LastDay")).setDateTime(last);
         query.parameter(QStringLiteral("FirstDay")).setDateTime(first);
         query.open();
         for (; !query.eof(); query.next()) {
-            auto* item = new QTreeWidgetItem(lvsJigyosyo);
             const QString code = query.field(0).asText();
+            if (context != nullptr && !ZXOfficeListedForUser(*context, code))
+                continue;
+            auto* item = new QTreeWidgetItem(lvsJigyosyo);
             item->setText(colJigyosyoNo, query.field(1).asText());
             item->setText(colJigyosyoName, (query.field(5).asText() == QLatin1String("2")
                                                 ? QStringLiteral("【総合事業混在エラー】 ")

@@ -21,6 +21,7 @@ TMainDiseaseRow::TMainDiseaseRow(db::Database& database, DiseasePicker picker, Q
     // The stored column holds 200 characters.
     edtSyuSyobyo->setMaxLength(200);
     row->addWidget(edtSyuSyobyo, 1);
+    zxcommon::pCursorControl({edtSyuSyobyo});
     BitBtn8 = new QPushButton(QStringLiteral("検索"), this);
     BitBtn8->setObjectName(QStringLiteral("BitBtn8"));
     btnGetPreTokutei = new QPushButton(QStringLiteral("前回複写"), this);

@@ -473,6 +473,10 @@ void TfrmPMeisai::buildPages()
         TekiyoGrid1 = grid(tabKinkyuji, "TekiyoGrid1", 2, 21);
         TekiyoGrid1->SetCells(1, 0, QStringLiteral("摘要"));
         TekiyoGrid1->setColumnWidth(1, 600);
+        // Column 0 numbers the twenty remark lines; column 1 is typed.
+        for (int r = 1; r <= 20; ++r)
+            TekiyoGrid1->SetCells(0, r, QString::number(r));
+        TekiyoGrid1->Grid().SetEditCol(1, true);
         care->addWidget(TekiyoGrid1, 6, 0, 1, 6);
         buildKinkyuEntries();
         pagKinkyu->addTab(tabSyotei, QStringLiteral("■所定疾患施設療養費"));

@@ -324,6 +324,8 @@ public:
     void SYEdit1Change(QDateEdit* sender);
     void SYEdit4Change();
     void TekiyoGrid1AfterEdit();
+    // Whether a key typed into a remark goes in: false past 64 Shift_JIS bytes.
+    static bool TekiyoGrid1KeyPress(const QString& text, const QString& typed);
     void StoreTekiyo();
     // The emergency record the page shows; none without one.
     THknRepKinkyuRyoyo* CurKinkyu() const;

@@ -109,6 +109,15 @@ void TfrmPMeisai::buildKinkyuEntries()
     for (TZXEdit* e : {SYEdit4, SYEdit5})
         connect(e, &QLineEdit::textChanged, this, [this] { SYEdit4Change(); });
     connect(&TekiyoGrid1->Grid(), &QAbstractItemModel::dataChanged, this, [this] { TekiyoGrid1AfterEdit(); });
+    TekiyoGrid1->OnZXKeyPress = [](int, int, const QString& text, const QString& typed) {
+        return TekiyoGrid1KeyPress(text, typed);
+    };
+}
+
+bool TfrmPMeisai::TekiyoGrid1KeyPress(const QString& text, const QString& typed)
+{
+    // A key that would take the remark past its bytes is dropped as it is typed.
+    return rtl::byteLength(text + typed) <= kRemarkBytes;
 }
 
 THknRepKinkyuRyoyo* TfrmPMeisai::CurKinkyu() const

@@ -58,8 +58,8 @@ TfrmByomeiToroku::TfrmByomeiToroku(db::Database& database, TZXStringDataGrid& li
     for (TZXEdit* e : {edtByomei, edtByomeiKana}) {
         e->setMinimumWidth(360);
         connect(e, &QLineEdit::textChanged, this, [this, e] { edtByomeiChange(e); });
-        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     }
+    zxcommon::pCursorControl({edtByomei, edtByomeiKana});
     form->addRow(QStringLiteral("病名："), edtByomei);
     form->addRow(QStringLiteral("病名カナ："), edtByomeiKana);
     layout->addLayout(form);

@@ -91,6 +91,10 @@ TfrmByoinToroku::TfrmByoinToroku(db::Database& database, TZXStringDataGrid& list
     cboTiiki = new QComboBox(this);
     cboTiiki->setObjectName(QStringLiteral("cboTiiki"));
     bibJusyoKensaku = button(this, "bibJusyoKensaku", QStringLiteral("住所検索"));
+    // Enter never types into an entry: it moves on, in the two lists as well.
+    zxcommon::pCursorControl({cboBunrui, edtByoinKana, edtByoin, edtYubin[0], edtYubin[1], edtJyusyo1, edtJyusyo2,
+                              edtTel1[0], edtTel1[1], edtTel1[2], edtTel2[0], edtTel2[1], edtTel2[2], edtFax[0],
+                              edtFax[1], edtFax[2], cboTiiki});
     const auto row = [this, grid](int r, const char* text, std::initializer_list<QWidget*> controls) {
         grid->addWidget(new QLabel(QString::fromUtf8(text), this), r, 0);
         auto* line = new QHBoxLayout;

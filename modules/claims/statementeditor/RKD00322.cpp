@@ -126,6 +126,9 @@ TfrmTokuteiKaigoMeisai::TfrmTokuteiKaigoMeisai(db::Database& database, QWidget* 
     edtKohiNissu = numberEdit(this, "edtKohiNissu", 2);
     edtKohiBun = numberEdit(this, "edtKohiBun", 6);
     edtRiyosyaFutanGaku = numberEdit(this, "edtRiyosyaFutanGaku", 5);
+    zxcommon::pCursorControl({edtNaiyo, edtCode, edtHiyoTanka, edtFutanGendoGaku, edtNissuu, edtHiyoGaku, edtHokenBun,
+                              edtKohiNissu, edtKohiBun, edtRiyosyaFutanGaku},
+                             true);
     const std::pair<const char*, QWidget*> rows[] = {
         {"サービス内容:", edtNaiyo},     {"サービスコード:", edtCode},   {"費用単価:", edtHiyoTanka},
         {"負担限度額:", edtFutanGendoGaku}, {"日数:", edtNissuu},          {"費用額:", edtHiyoGaku},

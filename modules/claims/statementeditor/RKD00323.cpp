@@ -50,6 +50,7 @@ TfrmSyafukuKeigenMeisai::TfrmSyafukuKeigenMeisai(QWidget* parent) : TDetailDialo
     edtKeigenGaku = numberEdit(this, "edtKeigenGaku", 8);
     edtKeigenGoRiyosyaFutan = numberEdit(this, "edtKeigenGoRiyosyaFutan", 8);
     edtBiko = numberEdit(this, "edtBiko", 20, false);
+    zxcommon::pCursorControl({edtRiyosyaFutanSogaku, edtKeigenGaku, edtKeigenGoRiyosyaFutan, edtBiko}, true);
     cboInputMode = new TZXComboBox(this);
     cboInputMode->setObjectName(QStringLiteral("cboInputMode"));
     cboInputMode->addItems({QStringLiteral("自動計算"), QStringLiteral("すべて手入力")});

@@ -6,6 +6,7 @@
 #include "modules/claims/statementeditor/EraDateFields.h"
 #include "modules/claims/statementeditor/ScreenControls.h"
 #include "modules/claims/statementeditor/SituationChoices.h"
+#include "platform/zxcommon/ZXcommon.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,6 +47,7 @@ TNyusyoRadioDialog::TNyusyoRadioDialog(const QString& name, const QString& capti
         e->SetZXNumOnly(true);
         e->setFixedWidth(40);
     }
+    zxcommon::pCursorControl({edtNyusyoNissu, edtGaihakuNissu});
     days->addWidget(lblNyusyoNissu);
     days->addWidget(edtNyusyoNissu);
     days->addWidget(new QLabel(QStringLiteral("外泊日数："), this));

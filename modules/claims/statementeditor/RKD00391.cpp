@@ -39,6 +39,7 @@ TNyusyoListDialog::TNyusyoListDialog(const QString& name, const QString& caption
         e->SetZXNumOnly(true);
         e->setFixedWidth(40);
     }
+    zxcommon::pCursorControl({edtNyusyoNissu, edtGaihakuNissu});
     lblNyusyoDate = label("入所年月日:");
     lblTaisyoDate = label("退所年月日:");
     lblNyusyoMae = label("入所前の状況");

@@ -247,3 +247,34 @@ TEST_F(InplaceEditTest, AListNearTheBottomOfTheScreenOpensAbove)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InplaceEditTest, TheScreenRefusesTypedCharactersButNeverEditingKeys)
+{
+    // A cell of at most four characters, as a screen with a byte limit would refuse.
+    QList<QStringList> asked;
+    grid.OnZXKeyPress = [&](int col, int row, const QString& text, const QString& typed) {
+        asked << QStringList{QString::number(col), QString::number(row), text, typed};
+        return text.size() + typed.size() <= 4;
+    };
+    TInplaceEditList* editor = editCell(0, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    for (const QChar c : QStringLiteral("abcdef"))
+        press(editor, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
+    EXPECT_EQ(editor->text(), QStringLiteral("abcd"));
+    ASSERT_EQ(asked.size(), 6);
+    EXPECT_EQ(asked.front(), (QStringList{"0", "1", "", "a"}));
+    EXPECT_EQ(asked.back(), (QStringList{"0", "1", "abcd", "f"}));
+
+    // Backspace and cursor keys are not asked about and work at the limit.
+    press(editor, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+    press(editor, Qt::Key_Left);
+    EXPECT_EQ(editor->text(), QStringLiteral("abc"));
+    EXPECT_EQ(asked.size(), 6);
+    press(editor, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    EXPECT_EQ(editor->text(), QStringLiteral("abxc"));
+}
+
+} // namespace

@@ -12,9 +12,13 @@
 #include "modules/claims/claimissue/RKD00396.h"
 
 #include "framework/forms/ZXShowParam.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXStringList.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "modules/claims/claimfile/ClaimFileFrame.h"
 #include "modules/claims/engine/RKD00210.h"
 #include "platform/os/SharedLibrary.h"
@@ -580,6 +584,38 @@ TEST_P(IssueScreen, AFailureAtAnyStatementOfTheOutputIsToldAndNeverPassesForSucc
     }
     EXPECT_TRUE(reachedTheEnd);
     EXPECT_GT(tried, 5) << "the run took several statements, each one tried";
+}
+
+TEST_P(IssueScreen, TheIntegratedSystemListsTheOfficesOfTheUsersRangesMarkedForClaimingOrNot)
+{
+    // Office 1 is marked for claiming; offices 2 and 3 are not.
+    const auto numbers = [](const QStringList& rows) {
+        QStringList result;
+        for (const QString& row : rows)
+            result << row.section(QLatin1Char('|'), 0, 0);
+        return result;
+    };
+    QStringList standalone, integrated, nobody;
+    withScreen([&](TfrmSeikyuHako& form) { standalone = numbers(rowsOf(*form.lvsJigyosyo)); });
+
+    TTessivaneAppEx menu;
+    TFuncParam& context = world->host->context();
+    TTessivaneAppEx* const hostMenu = context.clMenu;
+    context.inSystemKind = 1;
+    context.clMenu = &menu;
+    ASSERT_TRUE(world->leaveHandOff());
+    withScreen([&](TfrmSeikyuHako& form) { nobody = numbers(rowsOf(*form.lvsJigyosyo)); });
+    menu.SetUser(std::make_unique<TZXUser>());
+    menu.User()->RangeJigyosyoList()->Add(QStringLiteral("2"));
+    menu.User()->RangeJigyosyoList()->Add(QStringLiteral("3"));
+    ASSERT_TRUE(world->leaveHandOff());
+    withScreen([&](TfrmSeikyuHako& form) { integrated = numbers(rowsOf(*form.lvsJigyosyo)); });
+    context.clMenu = hostMenu;
+    context.inSystemKind = 0;
+
+    EXPECT_EQ(standalone, QStringList{kOffice});
+    EXPECT_EQ(integrated, (QStringList{QStringLiteral("1370100029"), QStringLiteral("1370100037")}));
+    EXPECT_TRUE(nobody.isEmpty()) << "without a signed-in user no office is listed";
 }
 
 TEST_P(IssueScreen, ChangingTheMonthKeepsTheOfficesOfTheLastRunChosen)

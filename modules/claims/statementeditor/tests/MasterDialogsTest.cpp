@@ -112,6 +112,10 @@ TEST_P(MasterDialogs, DiseasesAreRegisteredUnderTheLowestFreeCodeChangedCopiedAn
             EXPECT_EQ(dialog.caption(), QStringLiteral("病名登録（新規）"));
             typeText(dialog.edtByomei, QStringLiteral("肺炎"));
             typeText(dialog.edtByomeiKana, QStringLiteral("ハイエン"));
+            dialog.edtByomei->setFocus();
+            QTest::keyClick(dialog.edtByomei, Qt::Key_Return);
+            EXPECT_EQ(dialog.activeControl(), dialog.edtByomeiKana) << "Enter moves on to the kana";
+            EXPECT_EQ(dialog.edtByomei->text(), QStringLiteral("肺炎"));
             shot(dialog, QStringLiteral("disease-registration"));
             messages.queueAnswer(MessageAnswer::No);
             dialog.bibSiToroku->click();
@@ -326,6 +330,14 @@ TEST_P(InstitutionDialogs, InstitutionsAreRegisteredChangedCopiedAndChosen)
             choose(dialog.cboBunrui, QStringLiteral("病院"));
             typeText(dialog.edtByoinKana, kana);
             typeText(dialog.edtByoin, QStringLiteral("みなみ総合病院"));
+            // Enter in an entry or a list moves on and never saves or types.
+            dialog.edtByoin->setFocus();
+            QTest::keyClick(dialog.edtByoin, Qt::Key_Return);
+            EXPECT_EQ(dialog.activeControl(), dialog.edtYubin[0]);
+            dialog.cboBunrui->setFocus();
+            QTest::keyClick(dialog.cboBunrui, Qt::Key_Return);
+            EXPECT_EQ(dialog.activeControl(), dialog.edtByoinKana);
+            EXPECT_EQ(dialog.edtByoin->text(), QStringLiteral("みなみ総合病院"));
             dialog.bibSiToroku->click();
             EXPECT_EQ(messages.lastMessage().text, QStringLiteral("地域が設定されていません。"));
             choose(dialog.cboTiiki, QStringLiteral("西地区"));

@@ -116,6 +116,14 @@ TEST_P(SpecialParts, TheDialogDerivesTheSharesFromLimitDaysAndUnitCost)
             dialog.edtHiyoTanka->setText(QStringLiteral("1380"));
             dialog.edtFutanGendoGaku->setEditText(QStringLiteral("390"));
             QTest::keyClicks(dialog.edtNissuu, QStringLiteral("10"));
+            // Enter and the down arrow move on from a field; the limit list keeps its choice.
+            dialog.edtNissuu->setFocus();
+            QTest::keyClick(dialog.edtNissuu, Qt::Key_Return);
+            EXPECT_EQ(dialog.activeControl(), dialog.edtHiyoGaku);
+            dialog.edtFutanGendoGaku->setFocus();
+            QTest::keyClick(dialog.edtFutanGendoGaku, Qt::Key_Down);
+            EXPECT_EQ(dialog.edtFutanGendoGaku->currentText(), QStringLiteral("390"));
+            EXPECT_EQ(dialog.activeControl(), dialog.edtNissuu);
             QTest::keyClicks(dialog.edtKohiNissu, QString::fromUtf8(c.publicDays));
             EXPECT_EQ(dialog.edtRiyosyaFutanGaku->text(), QString::fromUtf8(c.user));
             EXPECT_EQ(dialog.edtKohiBun->text(), QString::fromUtf8(c.publicShare));

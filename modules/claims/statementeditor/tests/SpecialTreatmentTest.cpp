@@ -6,6 +6,7 @@
 #include "StatementEditorFixture.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXInplaceEdit.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "modules/claims/statementeditor/RKD00313.h"
 #include "modules/claims/statementeditor/TokuteiMeisai.h"
@@ -13,7 +14,9 @@
 #include "platform/rtl/ShiftJis.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -297,6 +300,29 @@ TEST_P(SpecialTreatment, EmergencyDiseasesDatesUnitsRemarksAndInstitutionsAreWri
         EXPECT_EQ(rtl::byteLength(screen.TekiyoGrid1->Cells(1, 3)), 64);
         ASSERT_EQ(k->Tekiyo.count(), 2);
         EXPECT_EQ(k->Tekiyo.at(1), QString(30, u'検') + QStringLiteral("ABCD"));
+        // Typed, a remark takes no key past its 64 bytes; backspace still works at the limit.
+        screen.TekiyoGrid1->setFocus();
+        screen.TekiyoGrid1->edit(screen.TekiyoGrid1->Grid().index(3, 1));
+        TInplaceEditList* editor = screen.TekiyoGrid1->InplaceEditor();
+        ASSERT_NE(editor, nullptr);
+        const auto typeText = [editor](const QString& text) {
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, c.isDigit() ? Qt::Key_0 : Qt::Key_A, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(editor, &press);
+            }
+        };
+        editor->clear();
+        typeText(QString(31, u'検') + QStringLiteral("AB"));
+        const QString full = QString(31, u'検') + QStringLiteral("AB");
+        EXPECT_EQ(editor->text(), full);
+        typeText(QStringLiteral("C検"));
+        EXPECT_EQ(editor->text(), full) << "no key past 64 bytes";
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        typeText(QStringLiteral("検"));
+        EXPECT_EQ(editor->text(), QString(31, u'検') + QStringLiteral("A")) << "two bytes do not fit in one";
+        typeText(QStringLiteral("Z"));
+        EXPECT_EQ(editor->text(), QString(31, u'検') + QStringLiteral("AZ"));
+        screen.TekiyoGrid1->setFocus();
         // The institution of the visits picked from the master.
         modal.queueAction([&](ui::Form&) {
             screen.frmByoinKensaku->sgdByoin->SetRow(1);

@@ -288,6 +288,12 @@ TEST_P(StatementDialogs, AdmissionAndDischargeOfAFacilityStatementSetSavedAndRea
             dialog.cboNyusyoMae->setCurrentIndex(2);
             dialog.cboTaisyoGo->setCurrentIndex(3);
             QTest::keyClicks(dialog.edtNyusyoNissu, QStringLiteral("25"));
+            // Enter in a day count moves on and neither types nor closes the dialog.
+            dialog.edtNyusyoNissu->setFocus();
+            QTest::keyClick(dialog.edtNyusyoNissu, Qt::Key_Return);
+            EXPECT_EQ(dialog.activeControl(), dialog.edtGaihakuNissu);
+            EXPECT_EQ(dialog.edtNyusyoNissu->text(), QStringLiteral("25"));
+            EXPECT_TRUE(dialog.isVisible());
             dialog.edtGaihakuNissu->setText(QStringLiteral("1"));
             shot(dialog, QStringLiteral("admission-dialog"));
             dialog.bibExtract->click();
