@@ -35,6 +35,9 @@ FLOORS = [
     ("module libraries", ["modules/claims/engine"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
+    # The printed claim statements and slips, and the office documents drawn on their frame.
+    ("statement forms", ["modules/claims/statementforms"]),
+    ("office claim documents", ["modules/claims/documents"]),
     ("modules", ["modules/*", "modules/claims/*"]),
     ("the host program", ["platform/host"]),
 ]

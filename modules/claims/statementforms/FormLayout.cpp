@@ -83,6 +83,8 @@ std::vector<report::PageItem> drawSheet(const FormLayout& layout, const SheetOpt
     if (options.certificate)
         for (const QRectF& cell : layout.shaded)
             items.push_back(rectItem(cell, 0, QColor(0xc0, 0xc0, 0xc0)));
+    for (const QRectF& cell : layout.grey)
+        items.push_back(rectItem(cell, 0, QColor(0xc0, 0xc0, 0xc0)));
     const int tag = headingTag(layout, options.prefecture);
     for (const Frame& frame : layout.frames)
         if (frame.tag == 0 || (!options.certificate && frame.tag == tag))

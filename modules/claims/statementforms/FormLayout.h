@@ -89,6 +89,7 @@ struct FormLayout {
     std::vector<Caption> captions;
     std::vector<DigitRun> digitRuns;
     std::vector<QRectF> shaded;  // grey on a certificate, clear on a claim statement
+    std::vector<QRectF> grey;    // grey on every sheet
     std::vector<Strike> strikes;
     std::vector<Triangle> triangles;
     std::vector<MarkSpot> marks;
