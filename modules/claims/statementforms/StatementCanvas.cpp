@@ -183,11 +183,17 @@ qreal StatementCanvas::fitText9(const QString& name, qreal x, qreal y, qreal wid
 
 void StatementCanvas::rightText(const QString& name, qreal left, qreal top, qreal width, const QString& text)
 {
+    rightText(name, left, top, width, text, 8);
+}
+
+void StatementCanvas::rightText(const QString& name, qreal left, qreal top, qreal width, const QString& text,
+                                qreal points)
+{
     if (text.isEmpty())
         return;
-    const qreal textWidth = m_measure.width(8, text);
-    m_page.items.push_back(textItem(name, left + width - mmToX(textWidth), top, m_measure.font(8), text, m_metrics,
-                                    textWidth, m_measure.lineHeight(8)));
+    const qreal textWidth = m_measure.width(points, text);
+    m_page.items.push_back(textItem(name, left + width - mmToX(textWidth), top, m_measure.font(points), text, m_metrics,
+                                    textWidth, m_measure.lineHeight(points)));
 }
 
 void StatementCanvas::text(const QString& name, qreal x, qreal y, qreal points, const QString& text)

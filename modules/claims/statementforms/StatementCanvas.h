@@ -66,6 +66,8 @@ public:
 
     // Size 8, right-aligned in the box left..left + width.
     void rightText(const QString& name, qreal left, qreal top, qreal width, const QString& text);
+    // The same at another size.
+    void rightText(const QString& name, qreal left, qreal top, qreal width, const QString& text, qreal points);
 
     // The width in design units of the box of a fitted text of `width6`.
     qreal fitWidth(qreal width6) const;

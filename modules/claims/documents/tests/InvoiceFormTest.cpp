@@ -2,16 +2,13 @@
 // layout has, every figure and header value read back from the PDF at its place, the office
 // texts split by bytes, the headings of the federations and the print modes' marks.
 
+#include "DocumentShots.h"
 #include "FormTestSupport.h"
 
 #include "modules/claims/documents/InvoiceForms.h"
 #include "platform/report/Output.h"
-#include "platform/report/PageRenderer.h"
 #include "platform/rtl/DateTime.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -251,8 +248,9 @@ TEST(InvoiceForms, LongOfficeTextsTakeTwoLinesSplitByBytes)
         QStringList expected = c.lines;
         expected.removeAll(QString());
         EXPECT_EQ(lines, expected) << c.name.toStdString();
-        if (c.lines.size() == 2)
+        if (c.lines.size() == 2) {
             EXPECT_LT(document.pages.front().itemsNamed(QStringLiteral("officeName")).front()->font.pointSizeF(), 6.5);
+        }
     }
 }
 
@@ -326,21 +324,9 @@ TEST(InvoiceForms, EachLayoutRendersForALook)
     for (const InvoiceUnit unit : kAllUnits) {
         const report::Document document =
             layOutInvoice(unit, invoice, options(unit == InvoiceUnit::RKR00300 ? 200105 : 202405));
-        QImage image(1240, 1754, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            report::renderPage(painter, document.pages.front(), 150);
-        }
         // The form's rules and values are drawn, not a blank sheet.
-        int dark = 0;
-        for (int y = 0; y < image.height(); y += 4)
-            for (int x = 0; x < image.width(); x += 4)
-                dark += qGray(image.pixel(x, y)) < 128;
-        EXPECT_GT(dark, 2000) << unitName(unit).toStdString();
-        const QString shots = QStringLiteral("/tmp/shots/invoices");
-        QDir().mkpath(shots);
-        image.save(shots + QLatin1Char('/') + unitName(unit) + QStringLiteral(".png"));
+        EXPECT_GT(testing::darkDotsOfShot(document, QStringLiteral("invoices"), unitName(unit)), 2000)
+            << unitName(unit).toStdString();
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+// A laid-out document's first page drawn into a picture at 150 dpi, saved under
+// /tmp/shots/<folder>/<name>.png for a look, and the share of dark dots sampled on it (a
+// blank or nearly blank page has next to none).
+
+#include "platform/report/PageModel.h"
+#include "platform/report/PageRenderer.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+
+namespace claimdocuments::testing {
+
+inline int darkDotsOfShot(const report::Document& document, const QString& folder, const QString& name)
+{
+    QImage image(1240, 1754, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        report::renderPage(painter, document.pages.front(), 150);
+    }
+    int dark = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            dark += qGray(image.pixel(x, y)) < 128;
+    const QString shots = QStringLiteral("/tmp/shots/") + folder;
+    QDir().mkpath(shots);
+    image.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return dark;
+}
+
+} // namespace claimdocuments::testing
