@@ -15,7 +15,8 @@ namespace claimdocuments::testing {
 
 inline int darkDotsOfShot(const report::Document& document, const QString& folder, const QString& name)
 {
-    QImage image(1240, 1754, QImage::Format_RGB32);
+    const QSize size(qRound(document.pageSize.width() / 25.4 * 150), qRound(document.pageSize.height() / 25.4 * 150));
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
