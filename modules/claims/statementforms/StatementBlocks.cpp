@@ -278,6 +278,55 @@ qreal addWordChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, qrea
     return at;
 }
 
+void addCodeChoices(FormBuilder& b, const QString& spot, const QString& caption, qreal x, qreal y,
+                    const std::vector<CodeChoice>& choices, std::function<int(const FieldContext&)> value,
+                    const QString& ninth, int ninthFrom, int ninthRow)
+{
+    using C = const FieldContext&;
+    b.caption(50, y, x - 56, 14, caption, 7);
+    std::vector<qreal> at(3, x);
+    for (const CodeChoice& choice : choices) {
+        const QString text = QString::fromUtf8(choice.text);
+        const int code = choice.code;
+        qreal& left = at[static_cast<std::size_t>(choice.row)];
+        b.markItem(spot + QString::number(code), left, y + 16 * choice.row, text, [value, code](C c) { return value(c) == code; },
+                   7);
+        left += choiceWidth(text, 7) + 4;
+    }
+    if (ninth.isEmpty())
+        return;
+    const qreal nx = at[static_cast<std::size_t>(ninthRow)];
+    const qreal ny = y + 16 * ninthRow;
+    Field field;
+    field.name = spot + QStringLiteral("9Text");
+    field.kind = FieldKind::Plain7;
+    field.x = nx;
+    field.y = ny;
+    field.source = [ninth, ninthFrom](C c) { return c.serviceYM >= ninthFrom ? ninth : QString(); };
+    b.field(std::move(field));
+    // The choice is marked by its code whatever the month; its words print from the month on.
+    b.markSpot(spot + QStringLiteral("9"), QRectF(nx - 3, ny - 1, 18, 18), [value](C c) { return value(c) == 9; });
+}
+
+void addDischargeChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom)
+{
+    addCodeChoices(b, QStringLiteral("jokyo"), caption, x, y,
+                   {{1, "１．居宅", 0}, {3, "３．医療機関入院", 0}, {4, "４．死亡", 0}, {5, "５．その他", 0},
+                    {6, "６．介護老人福祉施設入所", 1}, {7, "７．介護老人保健施設入所", 1}, {8, "８．介護療養型医療施設入院", 1}},
+                   [](const FieldContext& c) { return c.statement->TaisyoGoJotai; },
+                   ninthFrom > 0 ? QStringLiteral("９．介護医療院入所") : QString(), ninthFrom);
+}
+
+void addPreAdmissionChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom)
+{
+    addCodeChoices(b, QStringLiteral("mae"), caption, x, y,
+                   {{1, "１．居宅", 0}, {2, "２．医療機関", 0}, {3, "３．介護老人福祉施設", 0}, {4, "４．介護老人保健施設", 0},
+                    {5, "５．介護療養型医療施設", 1}, {6, "６．認知症対応型共同生活介護", 1},
+                    {7, "７．特定施設入居者生活介護", 1}, {8, "８．その他", 1}},
+                   [](const FieldContext& c) { return c.statement->TyusiRiyu; },
+                   ninthFrom > 0 ? QStringLiteral("９．介護医療院") : QString(), ninthFrom);
+}
+
 void addCareLevelWords(FormBuilder& b, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode)
 {
     const int lastCode = firstCode + static_cast<int>(words.size()) - 1;

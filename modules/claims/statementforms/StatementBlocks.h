@@ -273,6 +273,23 @@ void addCareLevelWords(FormBuilder& builder, qreal x, qreal y, qreal gap, const 
 // source gives one.
 void addBoxedText(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal width, Source text);
 
+// Printed choices in rows from (x, y), 16 apart (the caption at the left edge), circled when
+// `value` gives their code; a choice 9 `ninth` (after the choices of row `ninthRow`) prints its
+// words from the service month `ninthFrom` on and is circled by its code whatever the month.
+struct CodeChoice {
+    int code;
+    const char* text;
+    int row;
+};
+void addCodeChoices(FormBuilder& builder, const QString& spot, const QString& caption, qreal x, qreal y,
+                    const std::vector<CodeChoice>& choices, std::function<int(const FieldContext&)> value,
+                    const QString& ninth = {}, int ninthFrom = 0, int ninthRow = 1);
+// The states after discharge (codes 1 and 3 to 8; code 2 marks nothing), spot "jokyo", and
+// the states before admission (codes 1 to 8), spot "mae", in two rows; with `ninthFrom` (yyyymm,
+// 0: the form has none) also choice 9, the care medical institute.
+void addDischargeChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom);
+void addPreAdmissionChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom);
+
 // The choice of the birth era ("明", "大", "昭" → 1, 2, 3), of the care level (code 2 → 1 for
 // 要支援, 3..7 → 2..6) and of the sex (1, 2); 0 circles nothing.
 int birthEraChoice(const QString& birthDateText);
