@@ -145,7 +145,8 @@ const FormDefinition* formOfUnit(const QString& unit)
                                        &formRKR00910(1), &formRKR00322(), &formRKR00920(), &formRKR00921(),
                                        &formRKR00440(6), &formRKR00540(6), &formRKR00640(), &formRKR00420(5),
                                        &formRKR00520(5), &formRKR00366(65), &formRKR00452(), &formRKR00552(),
-                                       &formRKR00363(63), &formRKR00463(63), &formRKR00563(63), &formRKR00630(), &formRKR00730()})
+                                       &formRKR00363(63), &formRKR00463(63), &formRKR00563(63), &formRKR00630(), &formRKR00730(),
+                                       &formRKR00631(), &formRKR00731(), &formRKR00831(), &formRKR00931()})
         if (form->unit == unit)
             return form;
     return nullptr;

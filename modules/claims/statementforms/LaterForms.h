@@ -63,4 +63,12 @@ const FormDefinition& formRKR00563(int yosikiCD);
 const FormDefinition& formRKR00630();
 const FormDefinition& formRKR00730();
 
+// 様式第九, the health facility: May 2008 to March 2009 (RKR00631), to March 2012 (RKR00731,
+// with the pre-admission status), to March 2018 (RKR00831, four lines a page and the
+// designated-disease care) and from April 2018 (RKR00931).
+const FormDefinition& formRKR00631();
+const FormDefinition& formRKR00731();
+const FormDefinition& formRKR00831();
+const FormDefinition& formRKR00931();
+
 } // namespace statementforms

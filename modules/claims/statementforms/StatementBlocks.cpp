@@ -308,13 +308,13 @@ void addCodeChoices(FormBuilder& b, const QString& spot, const QString& caption,
     b.markSpot(spot + QStringLiteral("9"), QRectF(nx - 3, ny - 1, 18, 18), [value](C c) { return value(c) == 9; });
 }
 
-void addDischargeChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom)
+void addDischargeChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom, const QString& ninth)
 {
     addCodeChoices(b, QStringLiteral("jokyo"), caption, x, y,
                    {{1, "１．居宅", 0}, {3, "３．医療機関入院", 0}, {4, "４．死亡", 0}, {5, "５．その他", 0},
                     {6, "６．介護老人福祉施設入所", 1}, {7, "７．介護老人保健施設入所", 1}, {8, "８．介護療養型医療施設入院", 1}},
                    [](const FieldContext& c) { return c.statement->TaisyoGoJotai; },
-                   ninthFrom > 0 ? QStringLiteral("９．介護医療院入所") : QString(), ninthFrom);
+                   ninthFrom > 0 ? ninth : QString(), ninthFrom);
 }
 
 void addPreAdmissionChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom)
@@ -376,7 +376,7 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
         for (const auto& head : heads)
             b.caption(head.x, p.headsY, 70, 12, QString::fromUtf8(head.text), 6);
     }
-    RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
+    RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, 18);
     const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
     Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
     name.width6 = 1;

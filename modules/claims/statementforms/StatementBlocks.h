@@ -182,7 +182,7 @@ struct PlanPlaces {
 };
 void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
 
-// The specified-resident costs (特定入所者介護サービス費等): four lines a page from rowY, 18
+// The specified-resident costs (特定入所者介護サービス費等): four lines a page (`rows`) from rowY, 18
 // apart, and their totals. The public columns print where the form has them (kohiDaysX > 0);
 // the user charge of a certificate is the cost.
 struct ResidentPlaces {
@@ -191,6 +191,7 @@ struct ResidentPlaces {
     QString title;
     bool verticalTitle = false;
     qreal rowY = 0;
+    int rows = 4;  // lines a page
     int nameBytes = 19;  // names of this many bytes or more in two lines
     qreal nameUp = 3;
     qreal nameDown = 4;
@@ -286,8 +287,9 @@ void addCodeChoices(FormBuilder& builder, const QString& spot, const QString& ca
                     const QString& ninth = {}, int ninthFrom = 0, int ninthRow = 1);
 // The states after discharge (codes 1 and 3 to 8; code 2 marks nothing), spot "jokyo", and
 // the states before admission (codes 1 to 8), spot "mae", in two rows; with `ninthFrom` (yyyymm,
-// 0: the form has none) also choice 9, the care medical institute.
-void addDischargeChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom);
+// 0: the form has none) also choice 9, the care medical institute, in the words `ninth`.
+void addDischargeChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom,
+                         const QString& ninth = QStringLiteral("９．介護医療院入所"));
 void addPreAdmissionChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom);
 
 // The choice of the birth era ("明", "大", "昭" → 1, 2, 3), of the care level (code 2 → 1 for

@@ -63,7 +63,11 @@ TEST_P(LaterFacilityPrintTest, TheUnitsLoaderRunsAndTheFormCodePicksTheForm)
                  {&formRKR00463(64), 63, 201004, "様式第六（三）"},
                  {&formRKR00563(63), 63, 201904, "⑧利用者負担額（円）"},
                  {&formRKR00630(), 7, 200804, "（介護福祉施設サービス・地域密着型介護老人福祉施設入所者生活介護）"},
-                 {&formRKR00730(), 7, 201804, "入所前の状況"}};
+                 {&formRKR00730(), 7, 201804, "入所前の状況"},
+                 {&formRKR00631(), 8, 200805, "（介護保健施設サービス）"},
+                 {&formRKR00731(), 8, 201004, "入所前の状況"},
+                 {&formRKR00831(), 8, 201204, "所定疾患施設療養開始年月日"},
+                 {&formRKR00931(), 8, 201905, "１０円／点・単位"}};
     for (const auto& c : cases) {
         StatementRequest request;
         request.riyosyaID = QStringLiteral("123");
