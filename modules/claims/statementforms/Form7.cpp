@@ -146,7 +146,8 @@ const FormDefinition* formOfUnit(const QString& unit)
                                        &formRKR00440(6), &formRKR00540(6), &formRKR00640(), &formRKR00420(5),
                                        &formRKR00520(5), &formRKR00366(65), &formRKR00452(), &formRKR00552(),
                                        &formRKR00363(63), &formRKR00463(63), &formRKR00563(63), &formRKR00630(), &formRKR00730(),
-                                       &formRKR00631(), &formRKR00731(), &formRKR00831(), &formRKR00931()})
+                                       &formRKR00631(), &formRKR00731(), &formRKR00831(), &formRKR00931(),
+                                       &formRKR00632(), &formRKR00732()})
         if (form->unit == unit)
             return form;
     return nullptr;

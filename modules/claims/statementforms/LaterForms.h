@@ -71,4 +71,9 @@ const FormDefinition& formRKR00731();
 const FormDefinition& formRKR00831();
 const FormDefinition& formRKR00931();
 
+// 様式第十, the medical long-term-care facility: April 2009 to March 2018 (RKR00632) and from
+// April 2018 (RKR00732, the special medical items grouped by disease).
+const FormDefinition& formRKR00632();
+const FormDefinition& formRKR00732();
+
 } // namespace statementforms

@@ -3,7 +3,9 @@
 // RKR00831 (four lines and five remark lines, the designated-disease care above the emergency
 // treatment) and RKR00931 (the care medical institute, the era choices from May 2019 and the
 // special-care items grouped by disease). Every revision lists the special care items two a
-// page and the specified-resident costs two lines a page.
+// page and the specified-resident costs two lines a page. 様式第十, the medical long-term-care
+// facility, of April 2009 (RKR00632) and April 2018 (RKR00732): eight lines, six special
+// medical items and four specified-resident lines a page, on the same header and blocks.
 
 #include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/MedicalBlocks.h"
@@ -33,16 +35,16 @@ struct StayRow {
 qreal addStay(FormBuilder& b, const StayRow& stay, qreal top)
 {
     const qreal dateY = top + 12;
-    b.eraDate(QStringLiteral("nyusyo"), 141, 201, 261, dateY, 20, [](C c) { return c.statement->NyusyoDate; },
+    b.eraDate(QStringLiteral("nyusyo"), 161, 221, 281, dateY, 20, [](C c) { return c.statement->NyusyoDate; },
               stay.admission);
-    b.eraDate(QStringLiteral("taisyo"), 389, 449, 509, dateY, 20, [](C c) { return c.statement->TaisyoDate; },
+    b.eraDate(QStringLiteral("taisyo"), 419, 479, 539, dateY, 20, [](C c) { return c.statement->TaisyoDate; },
               stay.discharge);
     b.digits(QStringLiteral("nyusyoJitNissu"), 611, dateY, 20, 2, [](C c) { return c.statement->NyusyoJitNissu; },
              stay.days, LabelAt::Above);
     b.digits(QStringLiteral("gaihakuNissu"), 707, dateY, 20, 2, [](C c) { return c.statement->GaihakuNissu; },
              stay.outings, LabelAt::Above);
     if (stay.eraChoicesFrom > 0)
-        addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 79, dateY - 6, stay.eraChoicesFrom,
+        addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 99, dateY - 6, stay.eraChoicesFrom,
                      [](C c) { return c.statement->NyusyoDate; });
     qreal y = dateY + 20;
     b.fit(QStringLiteral("syusyobyo"), 117, y, stay.diseaseWidth, [](C c) { return c.statement->Syusyobyo; },
@@ -148,6 +150,28 @@ void addLaterResidents(FormBuilder& b, qreal top, int rows)
     b.shade(452, residents.claimTotalY - 3, 300, residents.height + top - residents.claimTotalY);
 }
 
+// The itemised special treatment from `top`, `rows` items a page, in the columns of form 10.
+SpecialItemPlaces laterItemPlaces(qreal top, int rows)
+{
+    SpecialItemPlaces items;
+    items.verticalTitle = true;
+    items.top = top;
+    items.diseaseY = top + 5;
+    items.headsY = top + 17;
+    items.itemY = top + 32;
+    items.itemStep = 16;
+    items.rows = rows;
+    items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
+                     QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
+    items.nameX = 112;
+    items.tekiyoX = 543;
+    items.totalY = items.itemY + rows * items.itemStep;
+    items.totalPitch = 15;
+    items.height = items.totalY + 16 - top;
+    items.shaded = QRectF(430, items.itemY - 3, 112, rows * items.itemStep + 16);
+    return items;
+}
+
 enum class HealthRevision { May2008, April2009, April2012, April2018 };
 
 FormDefinition makeHealthFacilityForm(HealthRevision revision)
@@ -219,24 +243,9 @@ FormDefinition makeHealthFacilityForm(HealthRevision revision)
     addEmergencyCare(b, emergency);
     y = emergency.top + emergency.height + 2;
 
-    // The special care items (特別療養費), two a page.
-    SpecialItemPlaces items;
+    // The special care items (特別療養費), two a page; long names and remarks in two lines.
+    SpecialItemPlaces items = laterItemPlaces(y, 2);
     items.title = QStringLiteral("特別療養費");
-    items.verticalTitle = true;
-    items.top = y;
-    items.diseaseY = y + 5;
-    items.headsY = y + 17;
-    items.itemY = y + 32;
-    items.itemStep = 16;
-    items.rows = 2;
-    items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
-                     QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
-    items.nameX = 112;
-    items.tekiyoX = 543;
-    items.totalY = items.itemY + 2 * items.itemStep;
-    items.totalPitch = 15;
-    items.height = items.totalY + 16 - y;
-    items.shaded = QRectF(430, items.itemY - 3, 112, 2 * items.itemStep + 16);
     items.diseaseOfItems = from2018;
     items.nameLimit = 31;
     items.tekiyoLimit = 45;
@@ -245,6 +254,53 @@ FormDefinition makeHealthFacilityForm(HealthRevision revision)
 
     y = addLaterTotals(b, y, 14, SpecialColumns::TreatmentAndCare) + 2;
     addLaterResidents(b, y, 2);
+    return d;
+}
+
+
+// 様式第十 of April 2009 (RKR00632) and April 2018 (RKR00732, the care medical institute, the
+// era choices from May 2019 and the special medical items grouped by disease).
+FormDefinition makeMedicalFacilityForm(bool from2018)
+{
+    FormDefinition d;
+    d.unit = from2018 ? QStringLiteral("RKR00732") : QStringLiteral("RKR00632");
+    d.reportTitle = QStringLiteral("施設　様式１０");
+    d.yosikiCD = 9;
+    d.limits = {8, 0, 6};
+    d.specialTreatment = FormDefinition::SpecialTreatment::Items;
+    d.firstSpecialRecordOnly = true;
+    d.specialItemsByDisease = from2018;
+    d.skipMealLines = true;
+    d.residentLinesPerPage = 4;
+    d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3, const TMeisaiLoadKey& key,
+                THknRepKyotaku& statement) { return fLoadMeisaiYosiki10(context, q1, q2, q3, key, statement); };
+    FormBuilder b(d);
+    b.headings(QStringLiteral("十"), QStringLiteral("10"), QStringLiteral("71A3"));
+    b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護療養施設サービス）"), 48);
+    addLaterHeader(b, true, from2018 ? 201905 : 0);
+
+    StayRow stay;
+    stay.admission = QStringLiteral("入院年月日");
+    stay.discharge = QStringLiteral("退院年月日");
+    stay.days = QStringLiteral("入院実日数");
+    stay.before = QStringLiteral("入院前の状況");
+    stay.after = QStringLiteral("退院後の状況");
+    stay.diseaseWidth = 224;
+    stay.ninthFrom = from2018 ? 201804 : 0;
+    stay.eraChoicesFrom = from2018 ? 201905 : 0;
+    qreal y = addStay(b, stay, 366);
+    // The service names' box is narrow: nearly every name prints at the smallest size.
+    y = addLaterLines(b, y + 2, d.limits.lines, 22) + 2;
+
+    // The special medical treatment (特定診療費), six items a page.
+    SpecialItemPlaces items = laterItemPlaces(y, d.limits.subLines);
+    items.diseaseOfItems = from2018;
+    items.diseaseWidth = from2018 ? 630 : 278;
+    addSpecialItems(b, items);
+    y = items.top + items.height + 2;
+
+    y = addLaterTotals(b, y, 15, SpecialColumns::MedicalCosts) + 2;
+    addLaterResidents(b, y, 4);
     return d;
 }
 
@@ -271,6 +327,18 @@ const FormDefinition& formRKR00831()
 const FormDefinition& formRKR00931()
 {
     static const FormDefinition form = makeHealthFacilityForm(HealthRevision::April2018);
+    return form;
+}
+
+const FormDefinition& formRKR00632()
+{
+    static const FormDefinition form = makeMedicalFacilityForm(false);
+    return form;
+}
+
+const FormDefinition& formRKR00732()
+{
+    static const FormDefinition form = makeMedicalFacilityForm(true);
     return form;
 }
 

@@ -67,7 +67,9 @@ TEST_P(LaterFacilityPrintTest, TheUnitsLoaderRunsAndTheFormCodePicksTheForm)
                  {&formRKR00631(), 8, 200805, "（介護保健施設サービス）"},
                  {&formRKR00731(), 8, 201004, "入所前の状況"},
                  {&formRKR00831(), 8, 201204, "所定疾患施設療養開始年月日"},
-                 {&formRKR00931(), 8, 201905, "１０円／点・単位"}};
+                 {&formRKR00931(), 8, 201905, "１０円／点・単位"},
+                 {&formRKR00632(), 9, 201004, "（介護療養施設サービス）"},
+                 {&formRKR00732(), 9, 201905, "入院前の状況"}};
     for (const auto& c : cases) {
         StatementRequest request;
         request.riyosyaID = QStringLiteral("123");
