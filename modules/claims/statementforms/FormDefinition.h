@@ -52,6 +52,7 @@ struct FieldContext {
     // The emergency facility care record the page shows (one a page) and its remark lines.
     const THknRepKinkyuRyoyo* emergency = nullptr;
     bool firstEmergencyPage = false;
+    bool firstGroupPage = false;  // the first page of its payer group
     std::vector<QString> pageRemarks;
     QString remark;
     // The special medical treatment record of the page and its itemised lines.

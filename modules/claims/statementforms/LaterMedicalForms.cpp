@@ -96,14 +96,16 @@ qreal addLaterLines(FormBuilder& b, qreal top, int rows, qreal nameWidth)
     lines.nameWidth = nameWidth;
     addServiceLines(b, lines);
     const qreal totalY = lines.top + rows * lines.step + 4;
-    addLineTotalRow(b, lines, totalY,
-                    [](C c) {
-                        return c.pageLines.empty() ? QString() : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu);
-                    },
-                    [](C c) {
-                        return c.pageLines.empty() ? QString()
-                                                   : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
-                    });
+    // The sums stand on the pages that show lines; a group without lines shows its zero sums
+    // on its first page, which its one empty row fills.
+    const auto sum = [](QString THknRepKohiBetuMeisai::*member) {
+        return [member](C c) {
+            return c.pageLines.empty() && !(c.firstGroupPage && !src::hasNonMealLine(c)) ? QString()
+                                                                                       : src::nonMealLineSum(c, member);
+        };
+    };
+    addLineTotalRow(b, lines, totalY, sum(&THknRepKohiBetuMeisai::ServiceTensu),
+                    sum(&THknRepKohiBetuMeisai::KohiServiceTensu));
     return totalY + 16;
 }
 

@@ -3,6 +3,8 @@
 #include "modules/claims/statementforms/FormText.h"
 #include "platform/rtl/ShiftJis.h"
 
+#include <algorithm>
+
 namespace statementforms {
 
 namespace src {
@@ -60,6 +62,12 @@ QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
 {
     const long long sum = sumOf(c, member, true);
     return sum > 0 ? QString::number(sum) : QString();
+}
+
+bool hasNonMealLine(const FieldContext& c)
+{
+    return std::any_of(c.payer->Lines.begin(), c.payer->Lines.end(),
+                       [](const auto& line) { return !line->ServiceCode.startsWith(QLatin1String("50")); });
 }
 
 QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)

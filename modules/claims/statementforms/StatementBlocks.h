@@ -30,6 +30,8 @@ QString cost(const QString& units, const QString& unitPrice);
 // "50"), printed also when 0.
 QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
 QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
+// Whether the payer group has a line but the meal lines.
+bool hasNonMealLine(const FieldContext& c);
 } // namespace src
 
 // Positions of the shared header block (design units; digit boxes at the x of the rightmost

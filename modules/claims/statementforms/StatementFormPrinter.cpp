@@ -313,10 +313,12 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t specialItem = 0;
         std::size_t exception = 0;
         std::size_t reduction = 0;
+        const std::size_t groupStart = planned.size();
         // Every group prints at least one page; then as long as anything is left to show.
         do {
             FieldContext pageContext = context;
             pageContext.payer = payer.get();
+            pageContext.firstGroupPage = planned.size() == groupStart;
             const int first = static_cast<int>(line);
             pageContext.pageLines = takeNext(lines, line, std::max(1, limits.lines));
             pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);

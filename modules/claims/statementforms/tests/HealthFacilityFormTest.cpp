@@ -81,6 +81,8 @@ TEST(HealthFacilityFormTest, LinesRemarksItemsAndResidentsPageApart)
         // Lines of code "50" take no row: six others on the first page, the seventh on the next.
         {&formRKR00631(), 7, 6, 13, {}, 0, {6, 1, 0}, {6, 6, 1}, {0, 0, 0}, {0, 0, 0}},
         {&formRKR00831(), 7, 6, 13, {}, 0, {4, 3, 0}, {5, 5, 3}, {0, 0, 0}, {0, 0, 0}},
+        // A block of meal lines alone: its first page shows the empty row's zero sums.
+        {&formRKR00631(), 0, 2, 13, {}, 0, {0, 0, 0}, {6, 6, 1}, {0, 0, 0}, {0, 0, 0}},
         {&formRKR00731(), 2, 0, -1, {"A", "A", "A"}, 3, {2, 0}, {0, 0}, {2, 1}, {2, 1}},
         // Before 2018 two items share a page whatever their diseases; from 2018 a new disease
         // opens a page.
@@ -110,7 +112,8 @@ TEST(HealthFacilityFormTest, LinesRemarksItemsAndResidentsPageApart)
         for (std::size_t p = 0; p < c.linesOnPage.size(); ++p) {
             const report::Page& page = document.pages[p];
             // The block's total on every page that shows lines, the meal lines left out.
-            EXPECT_EQ(drawnDigits(page, QStringLiteral("lineTotal")), c.linesOnPage[p] > 0 ? QString::number(total) : QString())
+            const bool sums = c.linesOnPage[p] > 0 || (c.lines == 0 && p == 0);
+            EXPECT_EQ(drawnDigits(page, QStringLiteral("lineTotal")), sums ? QString::number(total) : QString())
                 << what << " page " << p;
             EXPECT_EQ(drawnDigits(page, QStringLiteral("pageNumber")), QString::number(p + 1)) << what;
             EXPECT_EQ(drawnDigits(page, QStringLiteral("pageCount")), QString::number(c.linesOnPage.size())) << what;
