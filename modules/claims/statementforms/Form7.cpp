@@ -4,6 +4,7 @@
 #include "modules/claims/engine/OfficeDocumentLoad.h"
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
 #include "platform/rtl/ShiftJis.h"
 
@@ -140,7 +141,13 @@ const FormDefinition* formOfUnit(const QString& unit)
                                        &formRKR00430(), &formRKR00530(), &formRKR00312(), &formRKR00412(),
                                        &formRKR00512(), &formRKR00313(), &formRKR00413(), &formRKR00513(),
                                        &formRKR00331(), &formRKR00431(), &formRKR00531(), &formRKR00332(),
-                                       &formRKR00432(), &formRKR00532()})
+                                       &formRKR00432(), &formRKR00532(), &formRKR00510(), &formRKR00610(),
+                                       &formRKR00910(1), &formRKR00322(), &formRKR00920(), &formRKR00921(),
+                                       &formRKR00440(6), &formRKR00540(6), &formRKR00640(), &formRKR00420(5),
+                                       &formRKR00520(5), &formRKR00366(65), &formRKR00452(), &formRKR00552(),
+                                       &formRKR00363(63), &formRKR00463(63), &formRKR00563(63), &formRKR00630(), &formRKR00730(),
+                                       &formRKR00631(), &formRKR00731(), &formRKR00831(), &formRKR00931(),
+                                       &formRKR00632(), &formRKR00732()})
         if (form->unit == unit)
             return form;
     return nullptr;

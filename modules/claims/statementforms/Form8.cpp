@@ -5,7 +5,9 @@
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
+#include "modules/claims/statementforms/VisitStatementBlocks.h"
 #include "platform/rtl/ShiftJis.h"
 
 namespace statementforms {
@@ -14,17 +16,24 @@ namespace {
 
 using C = const FieldContext&;
 
-enum class Form8Revision { First, April2003, October2005 };
+// From April 2006 the same sheet serves the welfare facility and its community-based kind,
+// with the care levels of 2006 and the reduction rows of both service types; the revision of
+// April 2009 has ten lines, the pre-admission status, the care medical institute from April
+// 2018 and the era choices from May 2019.
+enum class Form8Revision { First, April2003, October2005, April2006, April2009 };
 
 FormDefinition makeForm8(Form8Revision revision)
 {
     const bool first = revision == Form8Revision::First;
-    const bool october = revision == Form8Revision::October2005;
+    const bool later = revision == Form8Revision::April2006 || revision == Form8Revision::April2009;
+    const bool from2009 = revision == Form8Revision::April2009;
+    const bool october = revision == Form8Revision::October2005 || later;
+    static const char* const units[] = {"RKR00330", "RKR00430", "RKR00530", "RKR00630", "RKR00730"};
     FormDefinition d;
-    d.unit = first ? QStringLiteral("RKR00330") : october ? QStringLiteral("RKR00530") : QStringLiteral("RKR00430");
+    d.unit = QString::fromLatin1(units[static_cast<int>(revision)]);
     d.reportTitle = QStringLiteral("施設　様式８");
     d.yosikiCD = 7;
-    d.limits = {11, 0, 0};
+    d.limits = {from2009 ? 10 : 11, 0, 0};
     d.skipMealLines = !first;
     d.mealLinesPerPage = revision == Form8Revision::April2003 ? 4 : 0;
     d.residentLinesPerPage = october ? 4 : 0;
@@ -33,7 +42,11 @@ FormDefinition makeForm8(Form8Revision revision)
     FormBuilder b(d);
     b.headings(QStringLiteral("八"), QStringLiteral("8"),
                first ? QStringLiteral("7181") : october ? QStringLiteral("7183") : QStringLiteral("7182"));
-    b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護老人福祉施設）"), 52);
+    if (later)
+        b.title(QStringLiteral("施設サービス等・地域密着型サービス介護給付費明細書"),
+                QStringLiteral("（介護福祉施設サービス・地域密着型介護老人福祉施設入所者生活介護）"), 52);
+    else
+        b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護老人福祉施設）"), 52);
 
     // The facility header, a unit or two off in places.
     HeaderPlaces p = facilityHeaderPlaces();
@@ -53,6 +66,7 @@ FormDefinition makeForm8(Form8Revision revision)
     p.pageCountX = first ? 600 : 624;
     p.pageNumberX = first ? 691 : 696;
     p.pagesY = first ? 1055 : 1063;
+    p.careLevelRow = !later;
     // The care level: "要支援等" for codes 1 and 2 but on the October 2005 form, which has none.
     addStatementHeader(b, p, [october](C c) {
         const int code = c.statement->Riyosya.YokaigoKbn;
@@ -60,6 +74,17 @@ FormDefinition makeForm8(Form8Revision revision)
             return code - 1;
         return !october && (code == 1 || code == 2) ? 1 : 0;
     });
+    if (later) {
+        // The care levels 1 to 5 (codes 3 to 7) circled, the support levels (8, 9) boxed.
+        b.caption(p.nameX - 64, p.certFromY - 26, 60, 16, QStringLiteral("要介護状態区分"), 7);
+        addCareLevelWords(b, p.nameX, p.certFromY - 26, 10,
+                          {QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
+                           QStringLiteral("５")},
+                          3);
+    }
+    if (from2009)
+        addEraChoice(b, QStringLiteral("certFromEra"), QStringLiteral("certFromEra"), p.certX[0] - p.certPitch - 42,
+                     p.certFromY - 4, 201905, [](C c) { return c.statement->Riyosya.NinteiStartText; });
     b.caption(250, 386, 80, 14, QStringLiteral("旧措置入所者特例"), 7);
     addChoiceRow(b, QStringLiteral("tokurei"), 330, 386, 40, {QStringLiteral("１．無"), QStringLiteral("２．有")},
                  [](C c) {
@@ -77,17 +102,27 @@ FormDefinition makeForm8(Form8Revision revision)
              QStringLiteral("入所実日数"), LabelAt::Above);
     b.digits(QStringLiteral("gaihakuNissu"), 707, 407, 20, 2, [](C c) { return c.statement->GaihakuNissu; },
              QStringLiteral("外泊日数"), LabelAt::Above);
-    b.caption(48, 432, 80, 14, QStringLiteral("退所後の状況"), 7);
-    addChoiceRow(b, QStringLiteral("jokyo"), 130, 432, 10,
-                 {QStringLiteral("１．居宅"), QStringLiteral("２．介護保険施設"), QStringLiteral("３．医療機関入院"),
-                  QStringLiteral("４．死亡"), QStringLiteral("５．その他")},
-                 [](C c) {
-                     const int code = c.statement->TaisyoGoJotai;
-                     return code >= 1 && code <= 5 ? code : 0;
-                 });
+    if (later) {
+        if (from2009)
+            addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 79, 401, 201905,
+                         [](C c) { return c.statement->NyusyoDate; });
+        addDischargeChoices(b, QStringLiteral("退所後の状況"), 130, 434, from2009 ? 201804 : 0);
+        if (from2009)
+            addPreAdmissionChoices(b, QStringLiteral("入所前の状況"), 130, 467, 201804);
+    } else {
+        b.caption(48, 432, 80, 14, QStringLiteral("退所後の状況"), 7);
+        addChoiceRow(b, QStringLiteral("jokyo"), 130, 432, 10,
+                     {QStringLiteral("１．居宅"), QStringLiteral("２．介護保険施設"), QStringLiteral("３．医療機関入院"),
+                      QStringLiteral("４．死亡"), QStringLiteral("５．その他")},
+                     [](C c) {
+                         const int code = c.statement->TaisyoGoJotai;
+                         return code >= 1 && code <= 5 ? code : 0;
+                     });
+    }
 
     LinePlaces lines;
-    lines.top = first ? 508 : october ? 501 : 504;
+    lines.top = first ? 508 : from2009 ? 519 : october ? 501 : 504;
+    lines.rows = d.limits.lines;
     lines.step = first ? 22 : october ? 18 : 23;
     lines.codeX = 309;
     addServiceLines(b, lines);
@@ -97,9 +132,17 @@ FormDefinition makeForm8(Form8Revision revision)
         addFacilityTotals(b, {815, 840, 865, 890, 915, 1});
         addMealPart(b, 0, 0);
     } else {
+        // The later forms show the sums only on the pages that still show lines.
         addLineTotalRow(b, lines, october ? 698 : 758,
-                        [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
-                        [](C c) { return src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+                        [later](C c) {
+                            return later && c.pageLines.empty() ? QString()
+                                                                : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::ServiceTensu);
+                        },
+                        [later](C c) {
+                            return later && c.pageLines.empty()
+                                       ? QString()
+                                       : src::nonMealLineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
+                        });
         if (october) {
             TotalsPlaces totals{748, 770, 792, 812, 834, 1};
             totals.kohiX = 412;
@@ -127,7 +170,16 @@ FormDefinition makeForm8(Form8Revision revision)
             b.frame(44, 1000, 708, 48, 1);
             b.caption(48, 1002, 70, 40, QStringLiteral("社会福祉法人等による軽減欄"), 7);
             addReductionRate(b, 227, 1015, 17);
-            addReductionRow(b, {QStringLiteral("51"), QStringLiteral("施設介護サービス費"), 1037, 381, 494, 611, 19, 627});
+            if (later) {
+                // A row for each service type of the form.
+                // Remarks of 18 bytes or more (blanks trimmed) shrink into the box.
+                addReductionRow(b, {QStringLiteral("51"), QStringLiteral("施設介護サービス費"), 1030, 381, 494, 611, 19, 627,
+                                    17, 0, 24, true});
+                addReductionRow(b, {QStringLiteral("54"), QStringLiteral("地域密着型介護老人福祉施設入所者生活介護"), 1046,
+                                    381, 494, 611, 19, 627, 17, 0, 24, true});
+            } else {
+                addReductionRow(b, {QStringLiteral("51"), QStringLiteral("施設介護サービス費"), 1037, 381, 494, 611, 19, 627});
+            }
         } else {
             addFacilityTotals(b, {815, 840, 865, 890, 915, 1});
             addMealLines(b, {930, 126, 958, 65, -1, 324, 416, 463, 577, 1037, 185, 324, 576, 737, 958, 978, 1018, 1037});
@@ -153,6 +205,18 @@ const FormDefinition& formRKR00430()
 const FormDefinition& formRKR00530()
 {
     static const FormDefinition form = makeForm8(Form8Revision::October2005);
+    return form;
+}
+
+const FormDefinition& formRKR00630()
+{
+    static const FormDefinition form = makeForm8(Form8Revision::April2006);
+    return form;
+}
+
+const FormDefinition& formRKR00730()
+{
+    static const FormDefinition form = makeForm8(Form8Revision::April2009);
     return form;
 }
 

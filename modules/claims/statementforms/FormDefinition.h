@@ -52,6 +52,7 @@ struct FieldContext {
     // The emergency facility care record the page shows (one a page) and its remark lines.
     const THknRepKinkyuRyoyo* emergency = nullptr;
     bool firstEmergencyPage = false;
+    bool firstGroupPage = false;  // the first page of its payer group
     std::vector<QString> pageRemarks;
     QString remark;
     // The special medical treatment record of the page and its itemised lines.
@@ -172,6 +173,10 @@ struct FormDefinition {
     enum class SpecialTreatment { None, Categories, Items };
     SpecialTreatment specialTreatment = SpecialTreatment::None;
     bool firstSpecialRecordOnly = false;  // itemised: the items of a payer group's first record only
+    // Itemised: the items of a page share their disease; an item of another disease than the
+    // one before it opens a page.
+    bool specialItemsByDisease = false;
+    int specialItemsPerPage = 0;  // itemised: items a page; 0: limits.subLines
     // Lines of another insurer (their 保険者番号 set) in a section of their own, this many to
     // a page; 0: they are ordinary lines.
     int exceptionLinesPerPage = 0;

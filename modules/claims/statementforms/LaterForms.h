@@ -49,4 +49,31 @@ const FormDefinition& formRKR00552();
 // double-byte character never cut; a line break of the text starts a new line.
 QStringList splitIntoByteLines(const QString& text, int width);
 
+// The facility statements of the later revisions.
+
+// 様式第六（三） (form code 63) and 様式第六（四） (64), daily-life care in a specified facility:
+// April 2006 to March 2009 (RKR00363), to March 2012 (RKR00463) and from April 2012 (RKR00563);
+// any other code gets the form of code 63.
+const FormDefinition& formRKR00363(int yosikiCD);
+const FormDefinition& formRKR00463(int yosikiCD);
+const FormDefinition& formRKR00563(int yosikiCD);
+
+// 様式第八, the welfare facility and its community-based kind: April 2006 to March 2009
+// (RKR00630, eleven lines a page) and from April 2009 (RKR00730, ten).
+const FormDefinition& formRKR00630();
+const FormDefinition& formRKR00730();
+
+// 様式第九, the health facility: May 2008 to March 2009 (RKR00631), to March 2012 (RKR00731,
+// with the pre-admission status), to March 2018 (RKR00831, four lines a page and the
+// designated-disease care) and from April 2018 (RKR00931).
+const FormDefinition& formRKR00631();
+const FormDefinition& formRKR00731();
+const FormDefinition& formRKR00831();
+const FormDefinition& formRKR00931();
+
+// 様式第十, the medical long-term-care facility: April 2009 to March 2018 (RKR00632) and from
+// April 2018 (RKR00732, the special medical items grouped by disease).
+const FormDefinition& formRKR00632();
+const FormDefinition& formRKR00732();
+
 } // namespace statementforms

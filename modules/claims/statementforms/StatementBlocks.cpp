@@ -3,6 +3,8 @@
 #include "modules/claims/statementforms/FormText.h"
 #include "platform/rtl/ShiftJis.h"
 
+#include <algorithm>
+
 namespace statementforms {
 
 namespace src {
@@ -60,6 +62,12 @@ QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
 {
     const long long sum = sumOf(c, member, true);
     return sum > 0 ? QString::number(sum) : QString();
+}
+
+bool hasNonMealLine(const FieldContext& c)
+{
+    return std::any_of(c.payer->Lines.begin(), c.payer->Lines.end(),
+                       [](const auto& line) { return !line->ServiceCode.startsWith(QLatin1String("50")); });
 }
 
 QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member)
@@ -278,6 +286,55 @@ qreal addWordChoices(FormBuilder& b, const QString& spot, qreal x, qreal y, qrea
     return at;
 }
 
+void addCodeChoices(FormBuilder& b, const QString& spot, const QString& caption, qreal x, qreal y,
+                    const std::vector<CodeChoice>& choices, std::function<int(const FieldContext&)> value,
+                    const QString& ninth, int ninthFrom, int ninthRow)
+{
+    using C = const FieldContext&;
+    b.caption(50, y, x - 56, 14, caption, 7);
+    std::vector<qreal> at(3, x);
+    for (const CodeChoice& choice : choices) {
+        const QString text = QString::fromUtf8(choice.text);
+        const int code = choice.code;
+        qreal& left = at[static_cast<std::size_t>(choice.row)];
+        b.markItem(spot + QString::number(code), left, y + 16 * choice.row, text, [value, code](C c) { return value(c) == code; },
+                   7);
+        left += choiceWidth(text, 7) + 4;
+    }
+    if (ninth.isEmpty())
+        return;
+    const qreal nx = at[static_cast<std::size_t>(ninthRow)];
+    const qreal ny = y + 16 * ninthRow;
+    Field field;
+    field.name = spot + QStringLiteral("9Text");
+    field.kind = FieldKind::Plain7;
+    field.x = nx;
+    field.y = ny;
+    field.source = [ninth, ninthFrom](C c) { return c.serviceYM >= ninthFrom ? ninth : QString(); };
+    b.field(std::move(field));
+    // The choice is marked by its code whatever the month; its words print from the month on.
+    b.markSpot(spot + QStringLiteral("9"), QRectF(nx - 3, ny - 1, 18, 18), [value](C c) { return value(c) == 9; });
+}
+
+void addDischargeChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom, const QString& ninth)
+{
+    addCodeChoices(b, QStringLiteral("jokyo"), caption, x, y,
+                   {{1, "１．居宅", 0}, {3, "３．医療機関入院", 0}, {4, "４．死亡", 0}, {5, "５．その他", 0},
+                    {6, "６．介護老人福祉施設入所", 1}, {7, "７．介護老人保健施設入所", 1}, {8, "８．介護療養型医療施設入院", 1}},
+                   [](const FieldContext& c) { return c.statement->TaisyoGoJotai; },
+                   ninthFrom > 0 ? ninth : QString(), ninthFrom);
+}
+
+void addPreAdmissionChoices(FormBuilder& b, const QString& caption, qreal x, qreal y, int ninthFrom)
+{
+    addCodeChoices(b, QStringLiteral("mae"), caption, x, y,
+                   {{1, "１．居宅", 0}, {2, "２．医療機関", 0}, {3, "３．介護老人福祉施設", 0}, {4, "４．介護老人保健施設", 0},
+                    {5, "５．介護療養型医療施設", 1}, {6, "６．認知症対応型共同生活介護", 1},
+                    {7, "７．特定施設入居者生活介護", 1}, {8, "８．その他", 1}},
+                   [](const FieldContext& c) { return c.statement->TyusiRiyu; },
+                   ninthFrom > 0 ? QStringLiteral("９．介護医療院") : QString(), ninthFrom);
+}
+
 void addCareLevelWords(FormBuilder& b, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode)
 {
     const int lastCode = firstCode + static_cast<int>(words.size()) - 1;
@@ -327,7 +384,7 @@ void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
         for (const auto& head : heads)
             b.caption(head.x, p.headsY, 70, 12, QString::fromUtf8(head.text), 6);
     }
-    RowBlock& rows = b.rows(RowItems::ResidentLines, 4, 0, 18);
+    RowBlock& rows = b.rows(RowItems::ResidentLines, p.rows, 0, 18);
     const auto line = [](QString Line::*member) { return [member](C c) { return c.resident->*member; }; };
     Field& name = b.rowFit(rows, QStringLiteral("residentName"), 65, p.rowY, p.nameBoxWidth6, line(&Line::ServiceName));
     name.width6 = 1;

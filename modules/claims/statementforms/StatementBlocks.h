@@ -30,6 +30,8 @@ QString cost(const QString& units, const QString& unitPrice);
 // "50"), printed also when 0.
 QString lineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
 QString nonMealLineSum(const FieldContext& c, QString THknRepKohiBetuMeisai::*member);
+// Whether the payer group has a line but the meal lines.
+bool hasNonMealLine(const FieldContext& c);
 } // namespace src
 
 // Positions of the shared header block (design units; digit boxes at the x of the rightmost
@@ -182,7 +184,7 @@ struct PlanPlaces {
 };
 void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
 
-// The specified-resident costs (特定入所者介護サービス費等): four lines a page from rowY, 18
+// The specified-resident costs (特定入所者介護サービス費等): four lines a page (`rows`) from rowY, 18
 // apart, and their totals. The public columns print where the form has them (kohiDaysX > 0);
 // the user charge of a certificate is the cost.
 struct ResidentPlaces {
@@ -191,6 +193,7 @@ struct ResidentPlaces {
     QString title;
     bool verticalTitle = false;
     qreal rowY = 0;
+    int rows = 4;  // lines a page
     int nameBytes = 19;  // names of this many bytes or more in two lines
     qreal nameUp = 3;
     qreal nameDown = 4;
@@ -272,6 +275,24 @@ void addCareLevelWords(FormBuilder& builder, qreal x, qreal y, qreal gap, const 
 // A text printed at (x, y) in a thick frame `width` wide (the spot `spot`), only when the
 // source gives one.
 void addBoxedText(FormBuilder& builder, const QString& spot, qreal x, qreal y, qreal width, Source text);
+
+// Printed choices in rows from (x, y), 16 apart (the caption at the left edge), circled when
+// `value` gives their code; a choice 9 `ninth` (after the choices of row `ninthRow`) prints its
+// words from the service month `ninthFrom` on and is circled by its code whatever the month.
+struct CodeChoice {
+    int code;
+    const char* text;
+    int row;
+};
+void addCodeChoices(FormBuilder& builder, const QString& spot, const QString& caption, qreal x, qreal y,
+                    const std::vector<CodeChoice>& choices, std::function<int(const FieldContext&)> value,
+                    const QString& ninth = {}, int ninthFrom = 0, int ninthRow = 1);
+// The states after discharge (codes 1 and 3 to 8; code 2 marks nothing), spot "jokyo", and
+// the states before admission (codes 1 to 8), spot "mae", in two rows; with `ninthFrom` (yyyymm,
+// 0: the form has none) also choice 9, the care medical institute, in the words `ninth`.
+void addDischargeChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom,
+                         const QString& ninth = QStringLiteral("９．介護医療院入所"));
+void addPreAdmissionChoices(FormBuilder& builder, const QString& caption, qreal x, qreal y, int ninthFrom);
 
 // The choice of the birth era ("明", "大", "昭" → 1, 2, 3), of the care level (code 2 → 1 for
 // 要支援, 3..7 → 2..6) and of the sex (1, 2); 0 circles nothing.

@@ -217,6 +217,18 @@ std::vector<const T*> takeNext(const std::vector<const T*>& items, std::size_t& 
     return taken;
 }
 
+// The same for special-treatment items, stopping before an item whose disease differs from
+// the one before it.
+std::vector<const TTokuteiMeisai*> takeSameDisease(const std::vector<const TTokuteiMeisai*>& items, std::size_t& from,
+                                                   int count)
+{
+    std::vector<const TTokuteiMeisai*> taken;
+    while (from < items.size() && static_cast<int>(taken.size()) < count
+           && (taken.empty() || items[from]->Syobyo == taken.back()->Syobyo))
+        taken.push_back(items[from++]);
+    return taken;
+}
+
 } // namespace
 
 void StatementFormPrinter::append(report::Document& document, const THknRepKyotaku& statement,
@@ -301,10 +313,12 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
         std::size_t specialItem = 0;
         std::size_t exception = 0;
         std::size_t reduction = 0;
+        const std::size_t groupStart = planned.size();
         // Every group prints at least one page; then as long as anything is left to show.
         do {
             FieldContext pageContext = context;
             pageContext.payer = payer.get();
+            pageContext.firstGroupPage = planned.size() == groupStart;
             const int first = static_cast<int>(line);
             pageContext.pageLines = takeNext(lines, line, std::max(1, limits.lines));
             pageContext.pageMeals = takeNext(meals, meal, form.mealLinesPerPage);
@@ -324,7 +338,11 @@ void StatementFormPrinter::append(report::Document& document, const THknRepKyota
                 pageContext.special = specialItem < itemRecords.size() ? itemRecords[specialItem]
                                       : form.firstSpecialRecordOnly ? payer->TokuteiSinryo.front().get()
                                                                     : payer->TokuteiSinryo.back().get();
-                pageContext.pageSpecialItems = takeNext(specialItems, specialItem, limits.subLines);
+                const int perPage = form.specialItemsPerPage > 0 ? form.specialItemsPerPage : limits.subLines;
+                if (form.specialItemsByDisease)
+                    pageContext.pageSpecialItems = takeSameDisease(specialItems, specialItem, perPage);
+                else
+                    pageContext.pageSpecialItems = takeNext(specialItems, specialItem, perPage);
             }
             planned.push_back({std::move(pageContext), first});
         } while (line < lines.size() || meal < meals.size() || resident < residents.size() || column < columns.size()

@@ -235,7 +235,7 @@ void addChoiceLine(FormBuilder& b, const QString& spot, qreal x, qreal y, const 
     }
 }
 
-void addCareLevelLine(FormBuilder& b, qreal x, qreal y)
+void addCareLevelLine(FormBuilder& b, qreal x, qreal y, bool transitionalMarked)
 {
     // The transitional words print apart from the levels, so that the levels stand in the same
     // place whether the words print or give way to blanks (from April 2009).
@@ -263,9 +263,10 @@ void addCareLevelLine(FormBuilder& b, qreal x, qreal y)
     for (const auto& spot : spots) {
         const int wanted = spot.code;
         b.markSpot(QStringLiteral("care%1").arg(wanted), spotOver(b, line, spot.from, spot.count, x, y + 8),
-                   [code, wanted](C c) {
+                   [code, wanted, transitionalMarked](C c) {
                        // From April 2009 the transitional level has no words to circle.
-                       return code(c) == wanted && !(wanted == 2 && fChkSinTeikyo200904(c.serviceYM));
+                       return code(c) == wanted
+                              && !(wanted == 2 && !transitionalMarked && fChkSinTeikyo200904(c.serviceYM));
                    });
     }
     const qreal sienX = x + b.textWidth(line, choicePoints) + 16;

@@ -49,8 +49,9 @@ void addChoiceLine(FormBuilder& builder, const QString& spot, qreal x, qreal y, 
 // The care-level line of form code 1 at (x, y): "経過的要介護・要介護１・２・３・４・５",
 // its transitional words blank from April 2009; for codes 2 to 7 it prints 8 units lower
 // with the circle on the level's word; codes 8 and 9 print "要支援１" or "要支援２" framed
-// beside it.
-void addCareLevelLine(FormBuilder& builder, qreal x, qreal y);
+// beside it. With `transitionalMarked` code 2 keeps its circle where the words give way to
+// blanks.
+void addCareLevelLine(FormBuilder& builder, qreal x, qreal y, bool transitionalMarked = false);
 // The care-level choices of the preventive layout: "要支援１・要支援２" circled for codes 8
 // and 9; codes 3 to 7 print "要介護１" to "要介護５" framed beside it.
 void addPreventiveCareLevel(FormBuilder& builder, qreal x, qreal y);
