@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace db {
 class Database;
 class Query;
@@ -28,6 +30,10 @@ struct SlipRequest {
     QString hhknsBng;
     int sichosonCD = 0;
     int copies = 1;
+    // The care-plan office the caller names; the units that print the caller's office take it
+    // in place of the one they would read.
+    std::optional<SlipOffice> namedOffice;
+    int tankiFlag = 0;  // the short-stay slip: read from the short-stay system's tables
 };
 
 // The form 11 unit of a service month: RKR00552 from April 2015, RKR00452 from April 2006;
