@@ -220,6 +220,7 @@ FormDefinition makeSlip(const QString& unit, SlipRevision revision)
     d.reportTitle = QStringLiteral("給付管理票");
     d.yosikiCD = 12;
     d.limits = {linesPerPage, 0, 0};
+    d.slipLinesByAgency = true;
     FormBuilder b(d);
     addSlipHeader(b, revision);
     addSlipLines(b, revision);

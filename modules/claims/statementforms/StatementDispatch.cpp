@@ -145,6 +145,9 @@ PrintUnitCatalog makeBuiltCatalog()
     units.add(QStringLiteral("RKR00366"), byCode(formRKR00366));
     units.add(QStringLiteral("RKR00452"), single(formRKR00452));
     units.add(QStringLiteral("RKR00552"), single(formRKR00552));
+    units.add(QStringLiteral("RKR00350"), single(formRKR00350));
+    units.add(QStringLiteral("RKR00351"), single(formRKR00351));
+    units.add(QStringLiteral("RKR00352"), single(formRKR00352));
     return units;
 }
 

@@ -172,24 +172,6 @@ TEST(DispatchTableTest, EachShapeTakesItsArguments)
     }
 }
 
-class RecordingOutput : public StatementOutput {
-public:
-    void preview(report::Document document, int copies) override
-    {
-        previewed.push_back(std::move(document));
-        lastCopies = copies;
-    }
-    bool print(report::Document document, int copies) override
-    {
-        printed.push_back(std::move(document));
-        lastCopies = copies;
-        return true;
-    }
-    std::vector<report::Document> previewed;
-    std::vector<report::Document> printed;
-    int lastCopies = 0;
-};
-
 class DispatchTest : public db::testing::EngineTest {
 protected:
     void SetUp() override
