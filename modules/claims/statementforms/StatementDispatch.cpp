@@ -122,15 +122,12 @@ PrintUnitCatalog::Resolve byCode(const FormDefinition& (*form)(int))
 PrintUnitCatalog makeBuiltCatalog()
 {
     PrintUnitCatalog units;
-    // The earlier revisions' units: each prints the definition of its statement's code and month.
-    for (const char* unit : {"RKR00310", "RKR00410", "RKR00311", "RKR00411", "RKR00511", "RKR00611", "RKR00320",
-                             "RKR00340", "RKR00330", "RKR00430", "RKR00530", "RKR00312", "RKR00412", "RKR00512",
-                             "RKR00313", "RKR00413", "RKR00513", "RKR00331", "RKR00431", "RKR00531", "RKR00332",
-                             "RKR00432", "RKR00532"}) {
-        const QString name = QString::fromLatin1(unit);
-        if (formOfUnit(name))
-            units.add(name, [name](int) { return formOfUnit(name); });
-    }
+    // Every unit of the table that the library knows by name prints the definition of its
+    // statement's code and month; the units below are named with the form of each code.
+    for (const CodeRow& row : dispatchTable())
+        for (const Since& since : row.units)
+            if (const QString name = since.entry.unit; formOfUnit(name))
+                units.add(name, [name](int) { return formOfUnit(name); });
     units.add(QStringLiteral("RKR00510"), single(formRKR00510));
     units.add(QStringLiteral("RKR00610"), single(formRKR00610));
     units.add(QStringLiteral("RKR00910"), byCode(formRKR00910));

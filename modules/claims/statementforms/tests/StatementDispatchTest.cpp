@@ -26,68 +26,72 @@ namespace {
 using namespace statementforms::testing;
 using enum EntryShape;
 
+struct DispatchCase {
+    int code;
+    int month;
+    const char* unit;
+    EntryShape shape;
+};
+
+// Every revision boundary of every form code.
+const DispatchCase dispatchCases[] = {
+    // Home and community services.
+    {1, 202404, "RKR00910", SC}, {1, 201504, "RKR00910", SC}, {1, 201503, "RKR00610", SC},
+    {1, 201204, "RKR00610", SC}, {1, 201203, "RKR00510", SC}, {1, 200604, "RKR00510", SC},
+    {1, 200603, "RKR00410", S},  {1, 200510, "RKR00410", S},  {1, 200509, "RKR00310", S},
+    {1, 200004, "RKR00310", S},
+    // Preventive services and the comprehensive programme.
+    {22, 201504, "RKR00910", SC}, {22, 201503, "RKR00322", SC}, {22, 200604, "RKR00322", SC},
+    {23, 201804, "RKR00921", SC}, {23, 201803, "RKR00920", SC}, {23, 201504, "RKR00920", SC},
+    // Short-stay daily-life care.
+    {2, 200510, "RKR00611", SCX}, {32, 202404, "RKR00611", SCX}, {2, 200509, "RKR00511", SX},
+    {32, 200304, "RKR00511", SX},  {2, 200303, "RKR00411", SX},   {2, 200201, "RKR00411", SX},
+    {2, 200112, "RKR00311", SX},
+    // Short-stay medical care: the boundary is May 2008, not April.
+    {3, 200805, "RKR00712", SCX}, {42, 202404, "RKR00712", SCX}, {3, 200804, "RKR00612", SCX},
+    {42, 200510, "RKR00612", SCX}, {3, 200509, "RKR00512", SX},   {3, 200304, "RKR00512", SX},
+    {3, 200303, "RKR00412", SX},   {3, 200201, "RKR00412", SX},   {42, 200112, "RKR00312", SX},
+    {43, 200004, "RKR00722", SCX}, {44, 202404, "RKR00722", SCX},
+    // Short stay in a hospital or clinic.
+    {4, 200510, "RKR00613", SCX}, {52, 202404, "RKR00613", SCX}, {4, 200509, "RKR00513", SX},
+    {52, 200304, "RKR00513", SX},  {4, 200303, "RKR00413", SX},   {4, 200201, "RKR00413", SX},
+    {4, 200112, "RKR00313", SX},
+    // Group living and specified facilities.
+    {5, 200904, "RKR00520", SC},  {62, 202404, "RKR00520", SC}, {5, 200903, "RKR00420", SC},
+    {62, 200604, "RKR00420", SC}, {5, 200603, "RKR00320", S},   {63, 201204, "RKR00563", SC},
+    {64, 201203, "RKR00463", SC}, {63, 200904, "RKR00463", SC}, {64, 200903, "RKR00363", SC},
+    {63, 200604, "RKR00363", SC}, {64, 200603, "RKR00320", S},  {65, 200604, "RKR00366", SC},
+    {66, 202404, "RKR00366", SC}, {67, 201504, "RKR00366", SC}, {65, 200603, "RKR00320", S},
+    {67, 200004, "RKR00320", S},
+    // Care-plan support and preventive care management.
+    {6, 200904, "RKR00540", K},  {72, 202404, "RKR00540", K},  {6, 200903, "RKR00440", K},
+    {72, 200604, "RKR00440", K}, {6, 200603, "RKR00340", K0}, {72, 200004, "RKR00340", K0},
+    {73, 201504, "RKR00640", K3}, {73, 202404, "RKR00640", K3},
+    // Welfare facilities: every month before April 2003 goes to the first unit.
+    {7, 200904, "RKR00730", S}, {7, 200903, "RKR00630", S}, {7, 200604, "RKR00630", S},
+    {7, 200603, "RKR00530", S}, {7, 200510, "RKR00530", S}, {7, 200509, "RKR00430", S},
+    {7, 200304, "RKR00430", S}, {7, 200303, "RKR00330", S}, {7, 200201, "RKR00330", S},
+    // Health facilities.
+    {8, 201804, "RKR00931", S}, {8, 201803, "RKR00831", S}, {8, 201204, "RKR00831", S},
+    {8, 201203, "RKR00731", S}, {8, 200904, "RKR00731", S}, {8, 200903, "RKR00631", S},
+    {8, 200805, "RKR00631", S}, {8, 200804, "RKR00531", S}, {8, 200510, "RKR00531", S},
+    {8, 200509, "RKR00431", S}, {8, 200304, "RKR00431", S}, {8, 200303, "RKR00331", S},
+    {8, 200212, "RKR00331", S},
+    // The care medical institute.
+    {92, 201804, "RKR00741", S}, {92, 200004, "RKR00741", S},
+    // Medical-care facilities.
+    {9, 201804, "RKR00732", S}, {9, 201803, "RKR00632", S}, {9, 200904, "RKR00632", S},
+    {9, 200903, "RKR00532", S}, {9, 200510, "RKR00532", S}, {9, 200509, "RKR00432", S},
+    {9, 200304, "RKR00432", S}, {9, 200303, "RKR00332", S}, {9, 200201, "RKR00332", S},
+    // Benefit-management slips.
+    {10, 200004, "RKR00350", P},  {10, 202404, "RKR00350", P},  {11, 200004, "RKR00351", P0},
+    {11, 202404, "RKR00351", P0}, {12, 201504, "RKR00552", P},  {12, 201503, "RKR00452", P},
+    {12, 200604, "RKR00452", P},  {12, 200603, "RKR00352", P},  {12, 200004, "RKR00352", P},
+};
+
 TEST(DispatchTableTest, EachCodeAndMonthReachesItsUnit)
 {
-    const struct {
-        int code;
-        int month;
-        const char* unit;
-        EntryShape shape;
-    } cases[] = {
-        // Home and community services.
-        {1, 202404, "RKR00910", SC}, {1, 201504, "RKR00910", SC}, {1, 201503, "RKR00610", SC},
-        {1, 201204, "RKR00610", SC}, {1, 201203, "RKR00510", SC}, {1, 200604, "RKR00510", SC},
-        {1, 200603, "RKR00410", S},  {1, 200510, "RKR00410", S},  {1, 200509, "RKR00310", S},
-        {1, 200004, "RKR00310", S},
-        // Preventive services and the comprehensive programme.
-        {22, 201504, "RKR00910", SC}, {22, 201503, "RKR00322", SC}, {22, 200604, "RKR00322", SC},
-        {23, 201804, "RKR00921", SC}, {23, 201803, "RKR00920", SC}, {23, 201504, "RKR00920", SC},
-        // Short-stay daily-life care.
-        {2, 200510, "RKR00611", SCX}, {32, 202404, "RKR00611", SCX}, {2, 200509, "RKR00511", SX},
-        {32, 200304, "RKR00511", SX},  {2, 200303, "RKR00411", SX},   {2, 200201, "RKR00411", SX},
-        {2, 200112, "RKR00311", SX},
-        // Short-stay medical care: the boundary is May 2008, not April.
-        {3, 200805, "RKR00712", SCX}, {42, 202404, "RKR00712", SCX}, {3, 200804, "RKR00612", SCX},
-        {42, 200510, "RKR00612", SCX}, {3, 200509, "RKR00512", SX},   {3, 200304, "RKR00512", SX},
-        {3, 200303, "RKR00412", SX},   {3, 200201, "RKR00412", SX},   {42, 200112, "RKR00312", SX},
-        {43, 200004, "RKR00722", SCX}, {44, 202404, "RKR00722", SCX},
-        // Short stay in a hospital or clinic.
-        {4, 200510, "RKR00613", SCX}, {52, 202404, "RKR00613", SCX}, {4, 200509, "RKR00513", SX},
-        {52, 200304, "RKR00513", SX},  {4, 200303, "RKR00413", SX},   {4, 200201, "RKR00413", SX},
-        {4, 200112, "RKR00313", SX},
-        // Group living and specified facilities.
-        {5, 200904, "RKR00520", SC},  {62, 202404, "RKR00520", SC}, {5, 200903, "RKR00420", SC},
-        {62, 200604, "RKR00420", SC}, {5, 200603, "RKR00320", S},   {63, 201204, "RKR00563", SC},
-        {64, 201203, "RKR00463", SC}, {63, 200904, "RKR00463", SC}, {64, 200903, "RKR00363", SC},
-        {63, 200604, "RKR00363", SC}, {64, 200603, "RKR00320", S},  {65, 200604, "RKR00366", SC},
-        {66, 202404, "RKR00366", SC}, {67, 201504, "RKR00366", SC}, {65, 200603, "RKR00320", S},
-        {67, 200004, "RKR00320", S},
-        // Care-plan support and preventive care management.
-        {6, 200904, "RKR00540", K},  {72, 202404, "RKR00540", K},  {6, 200903, "RKR00440", K},
-        {72, 200604, "RKR00440", K}, {6, 200603, "RKR00340", K0}, {72, 200004, "RKR00340", K0},
-        {73, 201504, "RKR00640", K3}, {73, 202404, "RKR00640", K3},
-        // Welfare facilities: every month before April 2003 goes to the first unit.
-        {7, 200904, "RKR00730", S}, {7, 200903, "RKR00630", S}, {7, 200604, "RKR00630", S},
-        {7, 200603, "RKR00530", S}, {7, 200510, "RKR00530", S}, {7, 200509, "RKR00430", S},
-        {7, 200304, "RKR00430", S}, {7, 200303, "RKR00330", S}, {7, 200201, "RKR00330", S},
-        // Health facilities.
-        {8, 201804, "RKR00931", S}, {8, 201803, "RKR00831", S}, {8, 201204, "RKR00831", S},
-        {8, 201203, "RKR00731", S}, {8, 200904, "RKR00731", S}, {8, 200903, "RKR00631", S},
-        {8, 200805, "RKR00631", S}, {8, 200804, "RKR00531", S}, {8, 200510, "RKR00531", S},
-        {8, 200509, "RKR00431", S}, {8, 200304, "RKR00431", S}, {8, 200303, "RKR00331", S},
-        {8, 200212, "RKR00331", S},
-        // The care medical institute.
-        {92, 201804, "RKR00741", S}, {92, 200004, "RKR00741", S},
-        // Medical-care facilities.
-        {9, 201804, "RKR00732", S}, {9, 201803, "RKR00632", S}, {9, 200904, "RKR00632", S},
-        {9, 200903, "RKR00532", S}, {9, 200510, "RKR00532", S}, {9, 200509, "RKR00432", S},
-        {9, 200304, "RKR00432", S}, {9, 200303, "RKR00332", S}, {9, 200201, "RKR00332", S},
-        // Benefit-management slips.
-        {10, 200004, "RKR00350", P},  {10, 202404, "RKR00350", P},  {11, 200004, "RKR00351", P0},
-        {11, 202404, "RKR00351", P0}, {12, 201504, "RKR00552", P},  {12, 201503, "RKR00452", P},
-        {12, 200604, "RKR00452", P},  {12, 200603, "RKR00352", P},  {12, 200004, "RKR00352", P},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : dispatchCases) {
         const auto entry = dispatchEntry(c.code, c.month);
         ASSERT_TRUE(entry.has_value()) << c.code << " " << c.month;
         EXPECT_EQ(entry->unit, QString::fromLatin1(c.unit)) << c.code << " " << c.month;
@@ -123,6 +127,25 @@ YosikiPrintRequest sampleRequest(int code, int month)
     r.kyotakuJigyoNo = QStringLiteral("1370000009");
     r.kyotakuJigyoAddr = QStringLiteral("東京都千代田区");
     return r;
+}
+
+// A unit the system prints is registered with its own form, for every code it is reached by.
+TEST(DispatchTableTest, TheUnitsOfTheSystemPrintTheirOwnForms)
+{
+    int found = 0;
+    for (const auto& c : dispatchCases) {
+        const FormDefinition* form = PrintUnitCatalog::built().find(QString::fromLatin1(c.unit), c.code);
+        if (!form)
+            continue;
+        ++found;
+        EXPECT_EQ(form->unit, QString::fromLatin1(c.unit)) << c.code << " " << c.month;
+    }
+    // The units of the first period, the later home, group-living and care-plan units and the slips.
+    for (const char* unit : {"RKR00310", "RKR00611", "RKR00532", "RKR00910", "RKR00366", "RKR00640", "RKR00350",
+                             "RKR00351", "RKR00352", "RKR00552"})
+        EXPECT_NE(PrintUnitCatalog::built().find(QString::fromLatin1(unit), 0), nullptr) << unit;
+    EXPECT_GT(found, 0);
+    EXPECT_EQ(PrintUnitCatalog::built().find(QStringLiteral("RKR99999"), 1), nullptr);
 }
 
 TEST(DispatchTableTest, EachShapeTakesItsArguments)
