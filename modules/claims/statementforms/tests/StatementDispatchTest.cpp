@@ -324,6 +324,29 @@ TEST_P(DispatchTest, AStatementPrintsThroughItsUnitWithTheCallersArguments)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+TEST_P(DispatchTest, TheCallersCertificateSwitchReachesTheUnit)
+{
+    const auto texts = [](const report::Document& document) {
+        QString all;
+        for (const QString& text : document.pages.front().texts())
+            all += text;
+        return all;
+    };
+    for (const int syomei : {0, 1}) {
+        RecordingOutput printed;
+        YosikiPrintRequest request = sampleRequest(22, 202404);
+        request.printMode = 1;
+        request.teikyoSyomei = syomei;
+        ASSERT_EQ(pPrintYosiki(request, {database(), hoken, master, printed}, form2Catalogue()),
+                  DispatchResult::Printed);
+        ASSERT_EQ(printed.printed.size(), 1u);
+        const QString all = texts(printed.printed.front());
+        // A certificate prints its own title and no form number or record identifier.
+        EXPECT_EQ(all.contains(QStringLiteral("サービス提供証明書")), syomei == 1) << syomei;
+        EXPECT_EQ(all.contains(QStringLiteral("様式第二（二）")), syomei == 0) << syomei;
+    }
+}
+
 TEST_P(DispatchTest, ASlipPrintsThroughTheUnitOfItsMonth)
 {
     const QString key = zxcommon::fChrKeyGet(QStringLiteral("123"), 15);
