@@ -11,6 +11,7 @@
 #include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/testing/EngineDatabases.h"
 #include "platform/ui/ScriptedMessageService.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -267,6 +268,22 @@ TEST_P(ServiceSlipTest, NamesAndAddressesBreakByBytes)
     ASSERT_EQ(office.size(), 3u);
     for (const auto* line : office)
         EXPECT_EQ(line->text(), QString(13, QChar(0x3044)));
+}
+
+TEST_P(ServiceSlipTest, TheLimitPeriodPrintsItsErasAndNothingWithoutADate)
+{
+    THKyufuKanri slip = sampleSlip(1);
+    slip.Header.GendoStart = rtl::encodeDate(2018, 10, 1);
+    slip.Header.GendoEnd = 0;
+    const report::Document document = layOut(slip);
+    const report::Page& page = document.pages.front();
+    EXPECT_EQ(drawnText(page, QStringLiteral("gendoStartEra")), QStringLiteral("平成"));
+    EXPECT_EQ(drawnDigits(page, QStringLiteral("gendoStartYear")), QStringLiteral("30"));
+    EXPECT_EQ(drawnDigits(page, QStringLiteral("gendoStartMonth")), QStringLiteral("10"));
+    // A period without its end (every slip alike, the short-stay slip too) leaves its boxes empty.
+    EXPECT_TRUE(drawnText(page, QStringLiteral("gendoEndEra")).isEmpty());
+    EXPECT_TRUE(drawnDigits(page, QStringLiteral("gendoEndYear")).isEmpty());
+    EXPECT_TRUE(drawnDigits(page, QStringLiteral("gendoEndMonth")).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, ServiceSlipTest,
