@@ -4,6 +4,7 @@
 
 #include "modules/claims/statementforms/FormText.h"
 #include "modules/claims/statementforms/LaterForms.h"
+#include "modules/claims/statementforms/SlipBlocks.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -23,81 +24,6 @@ constexpr qreal rowStep = 25;
 
 enum class SlipRevision { From2006, From2015 };
 
-const TKyufuHeader& header(C c)
-{
-    return c.slip->Header;
-}
-
-// Characters 1 to `boxes` of a text, from the first box on (the boxes fill from the left).
-QString fromTheLeft(const QString& text, int boxes)
-{
-    return text.isEmpty() ? QString() : text.left(boxes).leftJustified(boxes, QLatin1Char(' '));
-}
-
-// The era parts of a date; nothing for a zero date or one no era converts.
-struct EraDate {
-    QString era;
-    QString year;
-    QString month;
-    QString day;
-};
-EraDate eraOf(rtl::TDateTime date)
-{
-    EraDate parts;
-    if (date == 0 || !zxcommon::fDateTimeToWareki(date, parts.era, parts.year, parts.month, parts.day))
-        return {};
-    return parts;
-}
-
-Field plain(const QString& name, qreal x, qreal y, Source source)
-{
-    Field field;
-    field.name = name;
-    field.kind = FieldKind::Plain7;
-    field.x = x;
-    field.y = y;
-    field.source = std::move(source);
-    return field;
-}
-
-void eraFields(FormBuilder& b, const QString& name, qreal x, qreal y, std::function<rtl::TDateTime(C)> date,
-               bool withDay, Condition eraShown = {})
-{
-    b.field(plain(name + QStringLiteral("Era"), x, y, [date, eraShown](C c) {
-        return !eraShown || eraShown(c) ? eraOf(date(c)).era : QString();
-    }));
-    const struct {
-        const char* suffix;
-        QString EraDate::*part;
-        const char* unit;
-    } parts[] = {{"Year", &EraDate::year, "年"}, {"Month", &EraDate::month, "月"}, {"Day", &EraDate::day, "日"}};
-    qreal at = x + 48;
-    for (const auto& part : parts) {
-        if (!withDay && part.part == &EraDate::day)
-            break;
-        const auto member = part.part;
-        b.digits(name + QLatin1String(part.suffix), at, y, 16, 2, [date, member](C c) { return eraOf(date(c)).*member; },
-                 {}, LabelAt::None);
-        b.caption(at + 14, y - 2, 14, 16, QString::fromUtf8(part.unit), 7);
-        at += 50;
-    }
-}
-
-// The planned units in five boxes from the right; "#" in every box for a text that does
-// not fit them or is empty.
-QString plannedUnits(const QString& text)
-{
-    return text.isEmpty() || text.size() > 5 ? QString(5, QLatin1Char('#')) : text;
-}
-
-// The two lines of a line's office name: 22 bytes each, the first one byte shorter when
-// byte 22 starts a double-byte character; the rest is cut.
-std::pair<QString, QString> officeNameLines(const QString& name)
-{
-    const auto [first, rest] = splitAtBytes(name, 22);
-    return {first, rtl::leftBytes(rest, 22)};
-}
-
 void addSlipHeader(FormBuilder& b, SlipRevision revision)
 {
     b.frame(38, 38, 718, 1045, 1.2);
@@ -105,29 +31,9 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
     for (const int tag : {15, 25})
         b.caption(740, 62, 14, 18, QStringLiteral("３"), 12).tag = tag;
     b.caption(640, 62, 90, 18, QStringLiteral("2.修正 3.取消"), 8).tag = 25;
-    // The correction of the default heading: "修正" or "取消" in its box, by the slip's kind.
-    const auto correction = [](C c) {
-        if (c.heading != 99)
-            return QString();
-        return header(c).SakuseiKbn == 2   ? QStringLiteral("修正")
-               : header(c).SakuseiKbn == 3 ? QStringLiteral("取消")
-                                           : QString();
-    };
-    b.field(plain(QStringLiteral("correction"), 140, 42, correction));
-    b.markSpot(QStringLiteral("correctionBox"), QRectF(136, 39, 34, 18), [correction](C c) {
-        return !correction(c).isEmpty();
-    }, true);
+    addSlipCorrection(b);
 
-    b.caption(240, 46, 150, 26, QStringLiteral("給付管理票"), 16, Qt::AlignCenter);
-    b.field(plain(QStringLiteral("monthEra"), 392, 54, [](C c) { return QStringLiteral("（") + header(c).Gengo; }));
-    b.digits(QStringLiteral("monthYear"), 448, 52, 16, 2, [](C c) { return header(c).WaYear; }, {}, LabelAt::None);
-    b.caption(462, 52, 14, 16, QStringLiteral("年"), 8);
-    b.digits(QStringLiteral("monthMonth"), 496, 52, 16, 2, [](C c) {
-        bool number = false;
-        const int month = header(c).Month.toInt(&number);
-        return number ? zxcommon::fZeroPadding(month, 2) : QString();
-    }, {}, LabelAt::None);
-    b.caption(510, 52, 40, 16, QStringLiteral("月分）"), 8);
+    addSlipTitle(b);
 
     // The plan's maker.
     b.frame(44, 86, 708, 24, 1);
@@ -136,53 +42,15 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
                                                              : QStringLiteral("３．介護予防支援事業者作成");
     addChoiceRow(b, QStringLiteral("maker"), 110, 91, 150,
                  {QStringLiteral("１．居宅介護支援事業者作成"), QStringLiteral("２．被保険者自己作成"), third},
-                 [](C c) { return header(c).KeikakuSakuseiKbn; });
+                 [](C c) { return slipHeader(c).KeikakuSakuseiKbn; });
 
-    // The insured person.
     b.frame(44, 116, 400, 290, 1);
-    b.digits(QStringLiteral("hokensyaNo"), 330, 130, 20, 6, [](C c) {
-        const QString number = header(c).HokensyaNo.trimmed();
-        return number.isEmpty() ? QString() : (QStringLiteral("00000") + number).right(6);
-    }, QStringLiteral("保険者番号"));
-    b.fit(QStringLiteral("sichosonName"), 140, 156, 220, [](C c) { return header(c).SichosonName; },
-          QStringLiteral("保険者名"));
-    b.digits(QStringLiteral("hihokenNo"), 330, 184, 20, 10, [](C c) { return fromTheLeft(header(c).HihokenNo, 10); },
-             QStringLiteral("被保険者番号"));
-    b.fit(QStringLiteral("kana"), 140, 210, 220, [](C c) { return header(c).Kana.trimmed(); },
-          QStringLiteral("フリガナ"));
-    b.fit(QStringLiteral("name"), 140, 234, 220, [](C c) { return header(c).Name.trimmed(); },
-          QStringLiteral("被保険者氏名"));
-    b.caption(56, 262, 60, 16, QStringLiteral("生年月日"), 7);
-    const auto birth = [](C c) { return header(c).BirthDate; };
-    const auto birthEra = [birth](C c) { return eraOf(birth(c)).era; };
-    const char* const eras[] = {"明", "大", "昭"};
-    const char* const eraNames[] = {"明治", "大正", "昭和"};
-    for (int i = 0; i < 3; ++i) {
-        const QString name = QString::fromUtf8(eraNames[i]);
-        b.markItem(QStringLiteral("era%1").arg(i + 1), 120 + 24 * i, 262, QString::fromUtf8(eras[i]),
-                   [birthEra, name](C c) { return birthEra(c) == name; }, 8);
-    }
-    qreal at = 214;
-    const struct {
-        const char* suffix;
-        QString EraDate::*part;
-        const char* unit;
-    } parts[] = {{"Year", &EraDate::year, "年"}, {"Month", &EraDate::month, "月"}, {"Day", &EraDate::day, "日"}};
-    for (const auto& part : parts) {
-        const auto member = part.part;
-        b.digits(QStringLiteral("birth") + QLatin1String(part.suffix), at, 262, 16, 2,
-                 [birth, member](C c) { return eraOf(birth(c)).*member; }, {}, LabelAt::None);
-        b.caption(at + 14, 260, 14, 16, QString::fromUtf8(part.unit), 7);
-        at += 50;
-    }
-    b.caption(56, 290, 40, 16, QStringLiteral("性別"), 7);
-    b.markItem(QStringLiteral("sex1"), 120, 290, QStringLiteral("男"), [](C c) { return header(c).Sex == 1; }, 8);
-    b.markItem(QStringLiteral("sex2"), 150, 290, QStringLiteral("女"), [](C c) { return header(c).Sex != 1; }, 8);
+    addSlipInsuredPerson(b);
 
     // The care level.
     const bool from2015 = revision == SlipRevision::From2015;
     b.caption(56, 314, 60, 30, from2015 ? QStringLiteral("要支援・要介護状態区分等") : QStringLiteral("要支援・要介護状態区分"), 6);
-    const auto level = [](C c) { return header(c).YokaigoKbn; };
+    const auto level = [](C c) { return slipHeader(c).YokaigoKbn; };
     struct Choice {
         QString text;
         int code;
@@ -192,7 +60,7 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
     std::vector<Choice> choices;
     if (!from2015) {
         // From April 2009 the transitional level prints empty and is never circled.
-        b.field(plain(QStringLiteral("careTransitional"), 120, 316, [](C c) {
+        b.field(plainText(QStringLiteral("careTransitional"), 120, 316, [](C c) {
             return fChkSinTeikyo200904(c.serviceYM) ? QString() : QStringLiteral("経過的要介護・");
         }));
         b.markSpot(QStringLiteral("care2"), QRectF(117, 314, 62, 16), [level](C c) {
@@ -221,20 +89,20 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
 
     b.fit(QStringLiteral("sikyuGendo"), 140, 356, 120, [](C c) {
         bool number = false;
-        const qint64 amount = header(c).SikyuGendo.trimmed().toLongLong(&number);
+        const qint64 amount = slipHeader(c).SikyuGendo.trimmed().toLongLong(&number);
         return ZXR().SIntToMoneyText(number ? amount : 0);
     }, QStringLiteral("支給限度基準額"));
     b.caption(300, 356, 60, 16, QStringLiteral("単位／月"), 7);
     b.caption(56, 384, 60, 16, QStringLiteral("限度額適用期間"), 6);
-    const auto start = [](C c) { return header(c).GendoStart; };
+    const auto start = [](C c) { return slipHeader(c).GendoStart; };
     if (from2015) {
         // From May 2019 the era of the period's start is chosen by circles.
         const auto circled = [](C c) { return fChkSinTeikyo201905(c.serviceYM); };
-        eraFields(b, QStringLiteral("gendoStart"), 120, 384, start, false, [circled](C c) { return !circled(c); });
-        b.field(plain(QStringLiteral("gendoStartHeisei"), 120, 376, [circled](C c) {
+        slipEraFields(b, QStringLiteral("gendoStart"), 120, 384, start, false, [circled](C c) { return !circled(c); });
+        b.field(plainText(QStringLiteral("gendoStartHeisei"), 120, 376, [circled](C c) {
             return circled(c) ? QStringLiteral("1.平成") : QString();
         }));
-        b.field(plain(QStringLiteral("gendoStartReiwa"), 120, 390, [circled](C c) {
+        b.field(plainText(QStringLiteral("gendoStartReiwa"), 120, 390, [circled](C c) {
             return circled(c) ? QStringLiteral("2.令和") : QString();
         }));
         const auto eraBegins = [start, circled](QChar first) {
@@ -243,23 +111,23 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
         b.markSpot(QStringLiteral("gendoStartEra1"), QRectF(117, 374, 40, 14), eraBegins(QChar(0x5e73)));
         b.markSpot(QStringLiteral("gendoStartEra2"), QRectF(117, 388, 40, 14), eraBegins(QChar(0x4ee4)));
     } else {
-        eraFields(b, QStringLiteral("gendoStart"), 120, 384, start, false);
+        slipEraFields(b, QStringLiteral("gendoStart"), 120, 384, start, false);
     }
     b.caption(270, 384, 30, 16, QStringLiteral("から"), 7);
-    eraFields(b, QStringLiteral("gendoEnd"), 300, 384, [](C c) { return header(c).GendoEnd; }, false);
+    slipEraFields(b, QStringLiteral("gendoEnd"), 300, 384, [](C c) { return slipHeader(c).GendoEnd; }, false);
     b.caption(420, 384, 20, 16, QStringLiteral("まで"), 7);
 
     // The care-plan office.
     b.frame(450, 116, 302, 290, 1);
-    b.digits(QStringLiteral("senmoninNo"), 730, 134, 20, 8, [](C c) { return fromTheLeft(header(c).SienSenmoninNo, 8); },
+    b.digits(QStringLiteral("senmoninNo"), 730, 134, 20, 8, [](C c) { return fromTheLeft(slipHeader(c).SienSenmoninNo, 8); },
              QStringLiteral("担当介護支援専門員番号"), LabelAt::Above);
     b.frame(454, 162, 294, 70, 0.6);
     b.caption(458, 164, 200, 12, QStringLiteral("委託先の支援事業所番号"), 6);
     b.digits(QStringLiteral("itakuJigyosyoNo"), 730, 180, 20, 10, [](C c) {
-        return header(c).Itaku ? fromTheLeft(header(c).ItakuJigyosyoNo, 10) : QString();
+        return slipHeader(c).Itaku ? fromTheLeft(slipHeader(c).ItakuJigyosyoNo, 10) : QString();
     }, {}, LabelAt::None);
     b.digits(QStringLiteral("itakuSenmoninNo"), 730, 210, 20, 8, [](C c) {
-        return header(c).Itaku ? fromTheLeft(header(c).ItakuSenmoninNo, 8) : QString();
+        return slipHeader(c).Itaku ? fromTheLeft(slipHeader(c).ItakuSenmoninNo, 8) : QString();
     }, QStringLiteral("介護支援専門員番号"));
     b.digits(QStringLiteral("sienJigyosyoNo"), 730, 256, 20, 10, [from2015](C c) {
         const QString number = c.slipOffice ? c.slipOffice->number.trimmed() : QString();
@@ -271,8 +139,8 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
     }, QStringLiteral("支援事業所番号"), LabelAt::Above);
     b.caption(458, 282, 200, 12, QStringLiteral("支援事業者の事業所名"), 6);
     for (int line = 0; line < 3; ++line)
-        b.field(plain(QStringLiteral("sienJigyosyoName"), 462, 296 + 16 * line, [line](C c) {
-            const QStringList lines = splitIntoByteLines(header(c).JigyosyoName, 26);
+        b.field(plainText(QStringLiteral("sienJigyosyoName"), 462, 296 + 16 * line, [line](C c) {
+            const QStringList lines = splitIntoByteLines(slipHeader(c).JigyosyoName, 26);
             return line < lines.size() ? lines[line] : QString();
         }));
     b.caption(458, 346, 200, 12, QStringLiteral("事業所所在地及び連絡先"), 6);
@@ -284,7 +152,7 @@ void addSlipHeader(FormBuilder& b, SlipRevision revision)
     address.width6 = 230;
     address.source = [](C c) {
         const QString place = c.slipOffice ? c.slipOffice->address.trimmed() : QString();
-        return place + QStringLiteral(" (") + header(c).Telephone + QStringLiteral(")");
+        return place + QStringLiteral(" (") + slipHeader(c).Telephone + QStringLiteral(")");
     };
     b.field(std::move(address));
 }
@@ -311,8 +179,8 @@ void addSlipLines(FormBuilder& b, SlipRevision revision)
 
     RowBlock& rows = b.rows(RowItems::SlipLines, linesPerPage, 0, rowStep);
     const auto name = [](C c) { return officeNameLines(c.slipLine->JigyosyoName); };
-    Field first = plain(QStringLiteral("lineOfficeName"), 50, rowTop - 4, [name](C c) { return name(c).first; });
-    Field second = plain(QStringLiteral("lineOfficeName"), 50, rowTop + 7, [name](C c) { return name(c).second; });
+    Field first = plainText(QStringLiteral("lineOfficeName"), 50, rowTop - 4, [name](C c) { return name(c).first; });
+    Field second = plainText(QStringLiteral("lineOfficeName"), 50, rowTop + 7, [name](C c) { return name(c).second; });
     rows.fields.push_back(std::move(first));
     rows.fields.push_back(std::move(second));
     b.rowDigits(rows, QStringLiteral("lineOfficeNo"), 319, rowTop, 16, 10,
@@ -352,6 +220,7 @@ FormDefinition makeSlip(const QString& unit, SlipRevision revision)
     d.reportTitle = QStringLiteral("給付管理票");
     d.yosikiCD = 12;
     d.limits = {linesPerPage, 0, 0};
+    d.slipLinesByAgency = true;
     FormBuilder b(d);
     addSlipHeader(b, revision);
     addSlipLines(b, revision);

@@ -69,6 +69,7 @@ struct FieldContext {
     const THKyufuKanri* slip = nullptr;
     const SlipOffice* slipOffice = nullptr;
     std::vector<const THKyufuItem*> pageSlipLines;
+    QString slipPriorDays;  // the short-stay slip: planned days of the period's earlier months
     // Row values: the item of the row and its 1-based number within its group.
     const THknRepKohiBetuMeisai* line = nullptr;
     const THknRepKohiBetuSyukei* column = nullptr;
@@ -186,6 +187,13 @@ struct FormDefinition {
     // The print entry asks whether every service type of the statement is managed by the
     // municipality (the comprehensive programme leaves its rate empty then).
     bool readsMunicipalityManagement = false;
+    // Benefit-management slips: the last page always keeps a row to spare (lines div
+    // limits.lines + 1 pages); the care-plan office is the one the caller names, when it
+    // names one; the lines are named by the office's service agency when the environment
+    // asks for it.
+    bool slipSpareLastPage = false;
+    bool slipOfficeFromCaller = false;
+    bool slipLinesByAgency = false;
     FormLayout layout;
     std::vector<Field> fields;
     std::vector<RowBlock> rowBlocks;

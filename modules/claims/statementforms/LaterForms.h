@@ -76,4 +76,11 @@ const FormDefinition& formRKR00931();
 const FormDefinition& formRKR00632();
 const FormDefinition& formRKR00732();
 
+// ---- Benefit-management slips by service type, and the one slip before April 2006 ----
+// 訪問通所サービス給付管理票 (RKR00350, form code 10) and 短期入所サービス給付管理票 (RKR00351,
+// form code 11), any service month; 給付管理票 (RKR00352, form code 12) before April 2006.
+const FormDefinition& formRKR00350();
+const FormDefinition& formRKR00351();
+const FormDefinition& formRKR00352();
+
 } // namespace statementforms

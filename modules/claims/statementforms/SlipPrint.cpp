@@ -16,6 +16,19 @@ namespace {
 
 const QString caption = QStringLiteral("給付管理票印刷");
 
+// The short-stay slip in the record of the visit slips, whose lines and totals it shares.
+THKyufuKanri visitSlipOf(const TTKyufuKanri& shortStay)
+{
+    THKyufuKanri slip;
+    slip.Header = shortStay.Header;
+    for (const auto& item : shortStay.Rep.Items)
+        slip.Rep.Items.push_back(std::make_unique<THKyufuItem>(static_cast<const THKyufuItem&>(*item)));
+    slip.Rep.SiteiSyokei = shortStay.Rep.SiteiSyokei;
+    slip.Rep.KijunGaitoSyokei = shortStay.Rep.KijunGaitoSyokei;
+    slip.Rep.Gokei = shortStay.Rep.Gokei;
+    return slip;
+}
+
 } // namespace
 
 const FormDefinition* slipFormFor(int serviceYM)
@@ -24,7 +37,7 @@ const FormDefinition* slipFormFor(int serviceYM)
         return &formRKR00552();
     if (fChkSinTeikyo200604(serviceYM))
         return &formRKR00452();
-    return nullptr;
+    return &formRKR00352();
 }
 
 bool readSlipOffice(db::Query& query, int seikyuYM, int serviceYM, int jigyosyoCD, SlipOffice& office)
@@ -60,26 +73,36 @@ bool printBenefitSlip(const FormDefinition& form, db::Database& database, const 
     db::Query query1(database);
     db::Query query2(database);
     SlipOffice office;
-    if (!readSlipOffice(query1, request.seikyuYM, request.serviceYM, request.jigyosyoCD, office))
+    if (form.slipOfficeFromCaller && request.namedOffice)
+        office = *request.namedOffice;
+    else if (!readSlipOffice(query1, request.seikyuYM, request.serviceYM, request.jigyosyoCD, office))
         return false;
+    PrintOptions options;
     THKyufuKanri slip;
-    if (!fLoadKyufuKanriH(hoken, query1, query2, request.riyosyaID, request.jigyosyoCD, request.seikyuYM,
-                          request.serviceYM, 12, slip))
+    if (form.yosikiCD == 11) {
+        TTKyufuKanri shortStay;
+        if (!fLoadKyufuKanriT(hoken, query1, query2, request.riyosyaID, request.jigyosyoCD, request.seikyuYM,
+                              request.serviceYM, request.tankiFlag, shortStay))
+            return false;
+        slip = visitSlipOf(shortStay);
+        options.slipPriorDays = shortStay.Rep.ZengetuKeikakuNissu;
+    } else if (!fLoadKyufuKanriH(hoken, query1, query2, request.riyosyaID, request.jigyosyoCD, request.seikyuYM,
+                                 request.serviceYM, form.yosikiCD, slip)) {
         return false;
+    }
     if (slip.Rep.Items.empty()) {
         if (request.printMode == 0)
             zxcommon::fMsgBox(QStringLiteral("M3024"), QString());
         return false;
     }
     // The environment may name each line by the office's service agency of its kind.
-    const bool named = claims::guardedRead(caption, QStringLiteral("サービス機関"), query1, [&] {
+    const bool named = !form.slipLinesByAgency || claims::guardedRead(caption, QStringLiteral("サービス機関"), query1, [&] {
         for (const auto& item : slip.Rep.Items)
             item->JigyosyoName =
                 LoadKyufuKanriKikanName(query1, item->JigyosyoName, item->ServiceJigyosyoCD, item->ServiceSyurui);
     });
     if (!named)
         return false;
-    PrintOptions options;
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
     options.rulesAsPicture = request.printMode != 0;  // printed, not previewed

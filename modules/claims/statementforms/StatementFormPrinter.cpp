@@ -446,7 +446,9 @@ report::Document StatementFormPrinter::layOut(const THKyufuKanri& slip, const Sl
     for (const auto& item : slip.Rep.Items)
         lines.push_back(item.get());
     const int perPage = std::max(1, form.limits.lines);
-    context.pageCount = (static_cast<int>(lines.size()) + perPage - 1) / perPage;
+    context.slipPriorDays = options.slipPriorDays;
+    const int lineCount = static_cast<int>(lines.size());
+    context.pageCount = form.slipSpareLastPage ? lineCount / perPage + 1 : (lineCount + perPage - 1) / perPage;
     std::size_t next = 0;
     for (int number = 1; number <= context.pageCount; ++number) {
         FieldContext pageContext = context;

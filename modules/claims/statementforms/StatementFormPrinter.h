@@ -36,6 +36,7 @@ struct PrintOptions {
     // which the output holds once for all pages. A preview keeps them as lines, which stay
     // sharp at a screen's resolution.
     bool rulesAsPicture = false;
+    QString slipPriorDays;  // the short-stay slip's planned days of the period's earlier months
 };
 
 // The print mode without its mark: 0 preview, anything else print.

@@ -24,53 +24,6 @@ namespace {
 
 using namespace statementforms::testing;
 
-THKyufuItem& addSlipLine(THKyufuKanri& slip, const QString& name, const QString& number, int kindIndex,
-                         const QString& type, const QString& units)
-{
-    auto item = std::make_unique<THKyufuItem>();
-    item->JigyosyoName = name;
-    item->JigyosyoNo = number;
-    item->JigyosyoKbnIndex = kindIndex;
-    item->ServiceSyurui = type;
-    item->ServiceSyuruiName = QStringLiteral("種類") + type;
-    item->KeikakuTensu = units;
-    slip.Rep.Items.push_back(std::move(item));
-    return *slip.Rep.Items.back();
-}
-
-THKyufuKanri sampleSlip(int lines = 3)
-{
-    THKyufuKanri slip;
-    TKyufuHeader& h = slip.Header;
-    h.Gengo = QStringLiteral("令和");
-    h.WaYear = QStringLiteral("6");
-    h.Month = QStringLiteral("4");
-    h.HokensyaNo = QStringLiteral("13101");
-    h.SichosonName = QStringLiteral("千代田区");
-    h.HihokenNo = QStringLiteral("0000012345");
-    h.Name = QStringLiteral(" 介護　花子 ");
-    h.Kana = QStringLiteral("ｶｲｺﾞ ﾊﾅｺ");
-    h.BirthDate = rtl::encodeDate(1935, 2, 3);
-    h.Sex = 2;
-    h.YokaigoKbn = 4;
-    h.SikyuGendo = QStringLiteral("19480");
-    h.GendoStart = rtl::encodeDate(2024, 1, 1);
-    h.GendoEnd = rtl::encodeDate(2025, 12, 31);
-    h.JigyosyoName = QStringLiteral("居宅介護支援センター本店");
-    h.Telephone = QStringLiteral("03-1111-2222");
-    h.SakuseiKbn = 1;
-    h.KeikakuSakuseiKbn = 1;
-    h.SienSenmoninNo = QStringLiteral("13000001");
-    h.Itaku = true;
-    h.ItakuJigyosyoNo = QStringLiteral("0001234567");
-    h.ItakuSenmoninNo = QStringLiteral("13000009");
-    for (int i = 0; i < lines; ++i)
-        addSlipLine(slip, QStringLiteral("訪問所%1").arg(i + 1), QString::number(1370000020 + i), 0,
-                    QString::number(11 + i), QString::number(1200 + i));
-    slip.Rep.Gokei = QStringLiteral("3603");
-    return slip;
-}
-
 const SlipOffice office{QStringLiteral("1370000007"), QStringLiteral("東京都千代田区一丁目")};
 
 QStringList marksOf(const report::Page& page)
@@ -261,7 +214,7 @@ TEST(SlipRevisionTest, TheServiceMonthPicksTheUnit)
     const struct {
         int serviceYM;
         const FormDefinition* form;
-    } cases[] = {{200603, nullptr}, {200604, &formRKR00452()}, {201503, &formRKR00452()},
+    } cases[] = {{200004, &formRKR00352()}, {200603, &formRKR00352()}, {200604, &formRKR00452()}, {201503, &formRKR00452()},
                  {201504, &formRKR00552()}, {202404, &formRKR00552()}};
     for (const auto& c : cases)
         EXPECT_EQ(slipFormFor(c.serviceYM), c.form) << c.serviceYM;
@@ -344,23 +297,6 @@ TEST(SlipRevisionTest, MarksFollowTheUnitAndTheServiceMonth)
             << k.index;
     }
 }
-
-class RecordingOutput : public StatementOutput {
-public:
-    void preview(report::Document document, int copies) override
-    {
-        previewed.push_back(std::move(document));
-        lastCopies = copies;
-    }
-    bool print(report::Document document, int) override
-    {
-        printed.push_back(std::move(document));
-        return true;
-    }
-    std::vector<report::Document> previewed;
-    std::vector<report::Document> printed;
-    int lastCopies = 0;
-};
 
 // A recipient's slip of April 2024 stored in the claim tables of both engines.
 class SlipPrintTest : public db::testing::EngineTest {

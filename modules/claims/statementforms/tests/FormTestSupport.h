@@ -6,6 +6,7 @@
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "modules/claims/engine/ReportRecords.h"
 #include "modules/claims/statementforms/FormDefinition.h"
+#include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/report/PageModel.h"
 
 #include <QRectF>
@@ -82,5 +83,29 @@ void expectInBoxes(const FormDefinition& form, const report::Document& document,
 QString shotPath(const QString& name);
 // The same in a folder of its own under /tmp/shots.
 QString shotPath(const QString& name, const QString& folder);
+
+// A benefit-management slip line, and a slip of April 2024 with `lines` lines and the total 3603.
+THKyufuItem& addSlipLine(THKyufuKanri& slip, const QString& name, const QString& number, int kindIndex,
+                         const QString& type, const QString& units);
+THKyufuKanri sampleSlip(int lines = 3);
+
+// An output that keeps what it is given to preview or print, and the copies last asked for.
+class RecordingOutput : public StatementOutput {
+public:
+    void preview(report::Document document, int copies) override
+    {
+        previewed.push_back(std::move(document));
+        lastCopies = copies;
+    }
+    bool print(report::Document document, int copies) override
+    {
+        printed.push_back(std::move(document));
+        lastCopies = copies;
+        return true;
+    }
+    std::vector<report::Document> previewed;
+    std::vector<report::Document> printed;
+    int lastCopies = 0;
+};
 
 } // namespace statementforms::testing

@@ -17,23 +17,7 @@
 namespace statementforms {
 namespace {
 
-class RecordingOutput : public StatementOutput {
-public:
-    void preview(report::Document document, int copies) override
-    {
-        previewed.push_back(std::move(document));
-        lastCopies = copies;
-    }
-    bool print(report::Document document, int copies) override
-    {
-        printed.push_back(std::move(document));
-        lastCopies = copies;
-        return true;
-    }
-    std::vector<report::Document> previewed;
-    std::vector<report::Document> printed;
-    int lastCopies = 0;
-};
+using testing::RecordingOutput;
 
 QStringList pageTexts(const report::Document& document)
 {
