@@ -90,6 +90,13 @@ TEST_P(CalcUnitRecipient, ARecipientReloadedFromReadRowsIsTheRecipientReloadedAl
     EXPECT_TRUE(messages.messages().empty());
 }
 
+QString storedIdOf(const QString& id)
+{
+    TZXRiyosyaID stored;
+    stored.SetRiyosyaID(id);
+    return stored.RiyosyaID();
+}
+
 // What narrowing leaves in the master: the month's prices, resources with their service
 // category, categories and each agency's facility rows of the month.
 QStringList narrowedMaster(const TMasterInfo& master)
@@ -172,6 +179,38 @@ TEST_P(CalcUnitRecipient, PerDiemDaysReadAheadAreTheDaysReadOneByOne)
     reload(*unit, stored[2], 102, june(1), QStringLiteral("DAY"));
     EXPECT_EQ(unit->Riyosya().Old().ReigaiHiwariKbn, QString());
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// Recipients beyond one statement's share are read by the next statement, and each finds its
+// own days.
+TEST_P(CalcUnitRecipient, PerDiemDaysOfManyRecipientsAreReadInSharesOfAStatement)
+{
+    constexpr int share = schedules::PerDiemMonthRows::RecipientsPerStatement;
+    db::Query insert(database());
+    QStringList ids;
+    for (int index = 0; index < share + 2; ++index) {
+        TZXRiyosyaID id;
+        id.SetRiyosyaID(QString::number(2000000 + index));
+        ids << id.RiyosyaID();
+        if (index % 250 == 1) {
+            insert.setSql(QStringLiteral("insert into DAY.月間例外日割日 values (102, :ID, '202406', '2', :Days)"));
+            insert.parameter(QStringLiteral("ID")).setText(id.RiyosyaID());
+            insert.parameter(QStringLiteral("Days")).setText(QString(index / 250, u'0') + u'1' + QString(30 - index / 250, u'0'));
+            insert.execute();
+        }
+    }
+    schedules::PerDiemMonthRows ahead(QStringLiteral("DAY"), 202406, 102);
+    const qint64 before = database().executedStatements();
+    ASSERT_TRUE(inTransaction([&] { return ahead.read(*query2, ids); }));
+    EXPECT_EQ(database().executedStatements() - before, 2);
+    for (int index = 0; index < ids.size(); ++index) {
+        SCOPED_TRACE(index);
+        const schedules::PerDiemDays* days = ahead.find(QStringLiteral("DAY"), 202406, 102, ids[index]);
+        ASSERT_NE(days, nullptr);
+        EXPECT_EQ(*days, schedules::readPerDiemDays(*query, QStringLiteral("DAY"), ids[index], 202406, 102));
+        EXPECT_EQ(days->kind.isEmpty(), index % 250 != 1);
+    }
+    EXPECT_EQ(ahead.find(QStringLiteral("DAY"), 202406, 102, storedIdOf(QStringLiteral("0000001"))), nullptr);
 }
 
 // A run's unit prices read once a month narrow the master as a narrowing that reads them.
