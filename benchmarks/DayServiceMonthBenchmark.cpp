@@ -270,8 +270,10 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("DayServiceMonthPerRecipient/" + name).c_str(), DayServiceMonth,
                                          run)
                 ->Unit(benchmark::kMillisecond);
+            // The rate per recipient in wall time: on the server most of a month is waiting for it.
             benchmark::RegisterBenchmark(("WholeOfficeMonth/" + name).c_str(), WholeOfficeMonth, run)
                 ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
                 ->Iterations(1);
         });
 }
