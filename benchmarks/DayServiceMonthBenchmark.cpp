@@ -1,8 +1,10 @@
 #include "calc/MasterCache.h"
+#include "calc/MasterLoaders.h"
 #include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/schedules/DayServiceMonth.h"
+#include "framework/business/schedules/PerDiemDays.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Database.h"
@@ -23,8 +25,9 @@
 // An office's day-service month, recipient by recipient, as the claim run and the day-service
 // screens work on it: the recipient view of organisation 102 is loaded (visits, items,
 // case-record contents, charges; the calculation recipient reloaded from the office's
-// recipients read ahead once for every 300 months, that read counted), priced and totalled by
-// side, then saved back in a transaction of its own.
+// recipients and their per-diem days read ahead once for every 300 months, that read counted,
+// and the month's unit prices read once for them), priced and totalled by side, then saved
+// back in a transaction of its own.
 //
 // The demonstration database gets 300 more recipients, each a copy of recipient 0000001 with
 // a day-service month of twelve done visits (7-8 hours, bathing), three case-record contents
@@ -74,8 +77,9 @@ public:
 
     db::Database& database() { return m_demonstration.database(); }
 
-    // The office's recipients of the month read ahead once, as a run over the office's
-    // months reads them: each month's reload of its recipient then runs no statement.
+    // The office's recipients of the month and their per-diem days read ahead once, as a run
+    // over the office's months reads them, and the month's unit prices kept for the run: each
+    // month's reload of its recipient then runs no statement.
     void readRecipientsAhead()
     {
         QStringList ids;
@@ -85,12 +89,16 @@ public:
             m_readAheadQuery = std::make_unique<db::Query>(database());
             m_readAhead = std::make_unique<carecalc::RecipientMonthBatch>(*m_readAheadQuery, kMonth, 300);
         }
+        m_perDiem = std::make_unique<schedules::PerDiemMonthRows>(QStringLiteral("DAY"), rtl::toMonthKey(kMonth), 102);
+        m_priceMonths = std::make_unique<carecalc::SigenTankaMonths>();
         database().startTransaction();
-        const bool read = m_readAhead->read(ids);
+        const bool read = m_readAhead->read(ids) && m_perDiem->read(*m_readAheadQuery, ids);
         database().commit();
         if (!read)
             throw std::runtime_error("the office's recipients were not read");
         m_unit->SetRecipientRows(m_readAhead.get());
+        m_unit->SetPerDiemRows(m_perDiem.get());
+        m_unit->SetPriceMonths(m_priceMonths.get());
     }
 
     // Loads, prices and saves one recipient's month; the units of its actual side.
@@ -220,6 +228,8 @@ private:
     std::unique_ptr<TCarecalcUnit> m_unit;
     std::unique_ptr<db::Query> m_readAheadQuery;
     std::unique_ptr<carecalc::RecipientMonthBatch> m_readAhead;
+    std::unique_ptr<schedules::PerDiemMonthRows> m_perDiem;
+    std::unique_ptr<carecalc::SigenTankaMonths> m_priceMonths;
 };
 
 // One recipient per iteration, the office's 300 recipients in turn.
@@ -260,8 +270,10 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(("DayServiceMonthPerRecipient/" + name).c_str(), DayServiceMonth,
                                          run)
                 ->Unit(benchmark::kMillisecond);
+            // The rate per recipient in wall time: on the server most of a month is waiting for it.
             benchmark::RegisterBenchmark(("WholeOfficeMonth/" + name).c_str(), WholeOfficeMonth, run)
                 ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
                 ->Iterations(1);
         });
 }

@@ -1,8 +1,10 @@
 #include "calc/MasterCache.h"
+#include "calc/MasterLoaders.h"
 #include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/monthlyplans/ZHGekkanViewA.h"
+#include "framework/business/schedules/PerDiemDays.h"
 #include "framework/core/ZXOpenKey.h"
 
 #include "platform/db/Database.h"
@@ -27,7 +29,9 @@
 // the first with the first-visit addition), a planned visit, a cancelled one, an unplanned
 // actual with an item and a charge line. One iteration loads every month (the recipient
 // priced, the lines sorted into their sub-lists and totalled), then saves it back, each
-// recipient in a transaction of its own.
+// recipient in a transaction of its own. As a run over the office's month works, the
+// recipients' rows and per-diem days are read ahead once for all of them (that read counted),
+// and the month's unit prices and shared master rows are read once.
 //
 // Reported: the time per iteration and the statements run on the database (counter
 // "queries_per_month"). Made on the embedded engine, and on the PostgreSQL server named by
@@ -72,8 +76,27 @@ public:
         int lines = 0;
         // The month's master rows the recipients' loads share, read once for the office's month.
         carecalc::RecipientMonthMasters masters(kMonth);
+        carecalc::SigenTankaMonths prices;
+        carecalc::RecipientMonthBatch recipients(*m_query, kMonth, 110);
+        schedules::PerDiemMonthRows perDiem(QStringLiteral("HOMECARE"), rtl::toMonthKey(kMonth), 101);
+        QStringList ids;
+        for (int index = 0; index < kRecipients; ++index)
+            ids << storedId(index);
+        database().startTransaction();
+        const bool read = recipients.read(ids) && perDiem.read(*m_query, ids);
+        database().commit();
+        if (!read)
+            throw std::runtime_error("the office's recipients were not read");
         m_unit->SetMonthMasters(&masters);
-        const auto unset = qScopeGuard([this] { m_unit->SetMonthMasters(nullptr); });
+        m_unit->SetPriceMonths(&prices);
+        m_unit->SetRecipientRows(&recipients);
+        m_unit->SetPerDiemRows(&perDiem);
+        const auto unset = qScopeGuard([this] {
+            m_unit->SetMonthMasters(nullptr);
+            m_unit->SetPriceMonths(nullptr);
+            m_unit->SetRecipientRows(nullptr);
+            m_unit->SetPerDiemRows(nullptr);
+        });
         for (int index = 0; index < kRecipients; ++index) {
             TZHGekkanViewR view;
             view.SetCalcUnit(m_unit.get());

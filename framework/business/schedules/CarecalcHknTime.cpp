@@ -7,6 +7,7 @@
 #include "framework/business/CalcHelpers.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"
+#include "framework/business/schedules/PerDiemDays.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
@@ -260,10 +261,10 @@ TCarecalcUnit::~TCarecalcUnit() = default;
 
 bool TCarecalcUnit::NarrowMaster(TDateTime Date)
 {
-    return fGetSigenTukiSanteiList(FQuery, FMaster, Date);
+    return fGetSigenTukiSanteiList(FQuery, FMaster, Date, FPriceMonths);
 }
 
-bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema)
+bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema, bool MasterNarrowed)
 {
     FRiyosya->OpenKeyAssign(&Key);
     FRiyosya->ResetOld();
@@ -274,33 +275,22 @@ bool TCarecalcUnit::LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema
 
     const int yyyymm = rtl::toMonthKey(month);
     if (!Schema.isEmpty() && fChkSinTeikyo201204(yyyymm)) {
-        const QString table = Schema + QStringLiteral(".月間例外日割日");
-        const bool byOrganisation = Schema.compare(QLatin1String("DAY"), Qt::CaseInsensitive) == 0
-                                    || Schema.compare(QLatin1String("HELPER"), Qt::CaseInsensitive) == 0;
-        ok = schedules::guarded(schedules::kReadFailed, table, [&] {
-                 FQuery.close();
-                 FQuery.clearSql();
-                 FQuery.addSql(QStringLiteral("select 自動手動区分, 例外日割日 from ") + table);
-                 FQuery.addSql(QStringLiteral("where 利用者ID = :利用者ID and 年月 = :年月"));
-                 if (byOrganisation)
-                     FQuery.addSql(QStringLiteral("and サービス機関ID = :サービス機関ID"));
-                 FQuery.parameter(QStringLiteral("利用者ID")).setText(recipient);
-                 FQuery.parameter(QStringLiteral("年月")).setText(QString::number(yyyymm));
-                 if (byOrganisation)
-                     FQuery.parameter(QStringLiteral("サービス機関ID")).setInteger(Key.ZXKikanID()->KikanID());
-                 FQuery.open();
-                 if (FQuery.eof()) {
-                     old.ReigaiHiwariKbn.clear();
-                     old.SetReigaiHiwari(QString(31, QLatin1Char('0')));
-                 } else {
-                     old.ReigaiHiwariKbn = FQuery.field(QStringLiteral("自動手動区分")).asText();
-                     old.SetReigaiHiwari(FQuery.field(QStringLiteral("例外日割日")).asText());
-                 }
-                 FQuery.close();
-             }) && ok;
+        const int kikan = Key.ZXKikanID()->KikanID();
+        const schedules::PerDiemDays* ahead =
+            FPerDiemRows != nullptr ? FPerDiemRows->find(Schema, yyyymm, kikan, recipient) : nullptr;
+        schedules::PerDiemDays days = ahead != nullptr ? *ahead : schedules::PerDiemDays{};
+        const bool read = ahead != nullptr
+                          || schedules::guarded(schedules::kReadFailed, Schema + QStringLiteral(".月間例外日割日"), [&] {
+                                 days = schedules::readPerDiemDays(FQuery, Schema, recipient, yyyymm, kikan);
+                             });
+        if (read) {
+            old.ReigaiHiwariKbn = days.kind;
+            old.SetReigaiHiwari(days.days);
+        }
+        ok = read && ok;
     }
     setDate(FRiyosya->BirthDay(), old.BirthDate);
-    return NarrowMaster(month) && ok;
+    return (MasterNarrowed || NarrowMaster(month)) && ok;
 }
 
 // ---- Plan entry -----------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 namespace carecalc {
 class RecipientMonthBatch;
 class RecipientMonthMasters;
+class SigenTankaMonths;
 } // namespace carecalc
 
 class TFuncParam;
@@ -33,6 +34,10 @@ class TCarecalcUnit;
 
 namespace db {
 class Query;
+}
+
+namespace schedules {
+class PerDiemMonthRows;
 }
 
 // ---- Calculation items ----------------------------------------------------------------------
@@ -231,13 +236,22 @@ public:
     // The master rows the reloads of one month share, read once for the month. None by
     // default (each reload reads its own); the caller keeps them while set.
     void SetMonthMasters(carecalc::RecipientMonthMasters* Value) { FMonthMasters = Value; }
+    // The unit prices of the months a run narrows the master to, read once a month for all
+    // its narrowings. None by default (each narrowing reads its month's prices); the caller
+    // keeps them while set.
+    void SetPriceMonths(carecalc::SigenTankaMonths* Value) { FPriceMonths = Value; }
+    // The exceptional per-diem days a run read ahead for its month's recipients: a reload
+    // takes the recipient's days from them when they hold them. None by default; the caller
+    // keeps them while set.
+    void SetPerDiemRows(const schedules::PerDiemMonthRows* Value) { FPerDiemRows = Value; }
 
     // Reloads the calculation recipient for the open key (recipient, organisation, month):
     // the recipient record through the calculation library, then, with a schema and from
     // April 2012 on, the recipient's exceptional per-diem days of that schema's month, and
     // narrows the master to the month. False when the recipient could not be loaded or a
-    // statement failed.
-    bool LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema);
+    // statement failed. `MasterNarrowed`: the caller has just narrowed the master to the key's
+    // month date (and nothing has changed it since), so it is not narrowed again.
+    bool LoadRiyosyaInfo(const TZXOpenKey& Key, const QString& Schema, bool MasterNarrowed = false);
     // The master narrowed to the month of the date; false after a database error.
     bool NarrowMaster(TDateTime Date);
 
@@ -252,6 +266,8 @@ private:
     TFuncParam* FHostContext = nullptr;
     const carecalc::RecipientMonthBatch* FRecipientRows = nullptr;
     carecalc::RecipientMonthMasters* FMonthMasters = nullptr;
+    carecalc::SigenTankaMonths* FPriceMonths = nullptr;
+    const schedules::PerDiemMonthRows* FPerDiemRows = nullptr;
 };
 
 // ---- Schedule entries -----------------------------------------------------------------------

@@ -176,6 +176,7 @@ VisitEntry* MonthView::FindEntry(const db::Query& Row, bool ByBranch) const
 
 bool MonthView::LoadFromDB()
 {
+    FNarrowedTo.reset();
     FIndex.clear();
     ClearLists();
     if (!TZXBasic::LoadFromDB() || FCalcUnit == nullptr)
@@ -187,6 +188,7 @@ bool MonthView::LoadFromDB()
     const TDateTime month = ZXOpenKey()->ZXMonthDate()->IsNull() ? PeriodFrom() : ZXOpenKey()->ZXMonthDate()->Date();
     if (!FCalcUnit->NarrowMaster(month))
         return false;
+    FNarrowedTo = month;
 
     db::Query& query = FCalcUnit->Query();
     StatementText select;
@@ -356,7 +358,10 @@ bool MonthView::AddRecipientSelect(StatementText& Statement) const
 
 bool MonthView::ReloadRecipient()
 {
-    if (!FCalcUnit->LoadRiyosyaInfo(*ZXOpenKey(), RecipientSchema()))
+    const TZXDate* month = ZXOpenKey()->ZXMonthDate();
+    const bool narrowed = FNarrowedTo && !month->IsNull() && *FNarrowedTo == month->Date();
+    FNarrowedTo.reset();
+    if (!FCalcUnit->LoadRiyosyaInfo(*ZXOpenKey(), RecipientSchema(), narrowed))
         return false;
     DivideLists();
     return true;

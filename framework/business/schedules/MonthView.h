@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace schedules {
 
 class StatementText;
@@ -160,6 +162,9 @@ private:
     std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
     TCarecalcUnit* FCalcUnit = nullptr;
     QHash<EntryKey, VisitEntry*> FIndex;
+    // The date the running load narrowed the master to: the reload of its recipient that ends
+    // the load does not narrow it to that date again.
+    std::optional<TDateTime> FNarrowedTo;
 };
 
 // The recipient view of a kind of month view: one recipient's month (or date range) at one

@@ -1,5 +1,9 @@
 #include "calc/MasterCache.h"
+#include "calc/MasterLoaders.h"
+#include "calc/RecipientLoader.h"
+#include "calc/tests/RecordText.h"
 #include "framework/business/schedules/DayServiceMonth.h"
+#include "framework/business/schedules/PerDiemDays.h"
 #include "framework/business/schedules/tests/StoredSchedules.h"
 #include "framework/business/schedules/tests/ScheduleFixture.h"
 #include "framework/core/ZXOpenKey.h"
@@ -531,6 +535,65 @@ TEST_P(DayServiceMonths, TheMonthsReadsGiveWhatEachVisitsOwnReadsGive)
         }
         EXPECT_EQ(view->Entry(0)->RiyosyaCaseKirokuList()->Count(), 3);
         EXPECT_EQ(view->Entry(0)->SanteiKomokuSelListJ()->CommaText(), QStringLiteral("20"));
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// A run over an office's months that reads its recipients and their per-diem days ahead and
+// keeps the month's unit prices loads each month as the month loaded alone, with only the
+// month's own reads left.
+TEST_P(DayServiceMonths, AMonthOfARunThatReadAheadIsTheMonthLoadedAlone)
+{
+    saveMonth(kRecipient1, QStringLiteral("一"));
+    saveMonth(kRecipient2, QStringLiteral("二"));
+    db::Query insert(database());
+    insert.setSql(QStringLiteral("insert into DAY.月間例外日割日 values (102, '0000002********', '202406', '1', "
+                                 "'0000011000000000000000000000000')"));
+    insert.execute();
+    QStringList stored;
+    for (const QString& recipient : {kRecipient1, kRecipient2}) {
+        TZXRiyosyaID id;
+        id.SetRiyosyaID(recipient);
+        stored << id.RiyosyaID();
+    }
+    carecalc::RecipientMonthBatch recipients(*query2, june(1), 300);
+    schedules::PerDiemMonthRows perDiem(QStringLiteral("DAY"), 202406, 102);
+    ASSERT_TRUE(inTransaction([&] { return recipients.read(stored) && perDiem.read(*query2, stored); }));
+    carecalc::SigenTankaMonths prices;
+    TCarecalcUnit run(*query, master, 300);
+    run.SetRecipientRows(&recipients);
+    run.SetPerDiemRows(&perDiem);
+    run.SetPriceMonths(&prices);
+
+    struct Loaded {
+        QStringList text;
+        qint64 statements = 0;
+    };
+    const auto load = [&](TCarecalcUnit& on, const QString& recipient) {
+        TZDGekkanViewR view;
+        view.SetCalcUnit(&on);
+        setKey(view, recipient);
+        Loaded loaded;
+        const qint64 before = database().executedStatements();
+        EXPECT_TRUE(inTransaction([&] { return view.LoadFromDB(); }));
+        loaded.statements = database().executedStatements() - before;
+        for (int i = 0; i < view.GekkanTimeList()->Count(); ++i)
+            loaded.text << entryText(*view.Entry(i));
+        for (TCarecalcHknTimeList* side : {view.YoteiList(), view.JissekiList(), view.YoteigaiList(), view.RyokinList()})
+            loaded.text << QStringLiteral("%1 lines, %2 units").arg(side->Count()).arg(side->TanniTotal()->Number());
+        loaded.text << calctest::recordText(on.Riyosya().Old());
+        return loaded;
+    };
+    for (const QString& recipient : {kRecipient1, kRecipient2, kRecipient1}) {
+        SCOPED_TRACE(recipient.toStdString());
+        const Loaded alone = load(*unit, recipient);
+        const bool pricesKept = prices.Find(202406) != nullptr;
+        const Loaded inRun = load(run, recipient);
+        ASSERT_GT(alone.text.size(), 8);
+        EXPECT_EQ(inRun.text, alone.text);
+        // The visits, their items, contents and charges; the prices once for the month.
+        EXPECT_EQ(inRun.statements, pricesKept ? 4 : 5);
+        EXPECT_GT(alone.statements, inRun.statements + 10);
     }
     EXPECT_TRUE(messages.messages().empty());
 }
