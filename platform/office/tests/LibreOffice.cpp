@@ -119,4 +119,59 @@ QByteArray zipEntry(const QString& zipPath, const QString& entryName)
     return entry.readAll();
 }
 
+QMap<QString, QList<QStringList>> sheetsAsRead(const QString& xlsxPath)
+{
+    QTemporaryDir outDir;
+    QMap<QString, QList<QStringList>> sheets;
+    // Cells as shown; the twelfth field -1 writes every sheet to "<name>-<sheet>.csv".
+    const QString filter = QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1");
+    QTemporaryDir profile;
+    const QStringList arguments{
+        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+        QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+        QStringLiteral("--outdir"), outDir.path(), xlsxPath};
+    const auto code = os::Shell::runAndWait(QStringLiteral("soffice"), arguments, {}, 120000);
+    EXPECT_EQ(code, 0) << "soffice could not convert " << xlsxPath.toStdString();
+    const QString prefix = QFileInfo(xlsxPath).completeBaseName() + QLatin1Char('-');
+    for (const auto& file : QDir(outDir.path()).entryInfoList({QStringLiteral("*.csv")}, QDir::Files)) {
+        QString sheet = file.completeBaseName();
+        if (sheet.startsWith(prefix))
+            sheet = sheet.mid(prefix.size());
+        sheets.insert(sheet, parseCsv(readUtf8(file.filePath())));
+    }
+    EXPECT_FALSE(sheets.isEmpty()) << "no sheets read from " << xlsxPath.toStdString();
+    return sheets;
+}
+
+QString convertToPdf(const QString& path, const QString& outFolder)
+{
+    QTemporaryDir profile;
+    const QStringList arguments{
+        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+        QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+        QStringLiteral("--outdir"), outFolder, path};
+    const auto code = os::Shell::runAndWait(QStringLiteral("soffice"), arguments, {}, 120000);
+    EXPECT_EQ(code, 0) << "soffice could not convert " << path.toStdString();
+    const QString result = QDir(outFolder).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
+    EXPECT_TRUE(QFileInfo::exists(result)) << "no " << result.toStdString();
+    return QFileInfo::exists(result) ? result : QString();
+}
+
+QString documentText(const QString& docxPath)
+{
+    QTemporaryDir outDir;
+    const QString text = convert(docxPath, QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("txt"), outDir);
+    return text.isEmpty() ? QString() : readUtf8(text);
+}
+
+QString pdfText(const QString& pdfPath)
+{
+    QTemporaryDir outDir;
+    const QString target = QDir(outDir.path()).filePath(QStringLiteral("text.txt"));
+    const auto code = os::Shell::runAndWait(QStringLiteral("pdftotext"),
+                                            {QStringLiteral("-layout"), pdfPath, target}, {}, 60000);
+    EXPECT_EQ(code, 0) << "pdftotext could not read " << pdfPath.toStdString();
+    return readUtf8(target);
+}
+
 } // namespace office::testing
