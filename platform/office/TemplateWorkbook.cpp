@@ -1,5 +1,6 @@
 #include "platform/office/TemplateWorkbook.h"
 
+#include "platform/office/DelimitedText.h"
 #include "platform/office/OoxmlPackage.h"
 #include "platform/office/TemplateStyles.h"
 
@@ -704,47 +705,7 @@ void TemplateSheet::insertRows(int at, int count)
 
 int TemplateSheet::pasteText(const CellAddress& cell, const QString& text)
 {
-    QList<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    bool fieldStarted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c == u'\r' ? QChar() : c;
-                if (c == u'\r')
-                    field.chop(1);
-            }
-        } else if (c == u'"' && !fieldStarted) {
-            quoted = fieldStarted = true;
-        } else if (c == u'\t') {
-            row << field;
-            field.clear();
-            fieldStarted = false;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-                ++i;
-            row << field;
-            rows << row;
-            row.clear();
-            field.clear();
-            fieldStarted = false;
-        } else {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    if (fieldStarted || !row.isEmpty()) {
-        row << field;
-        rows << row;
-    }
+    const QList<QStringList> rows = splitDelimitedText(text, u'\t');
     static const QRegularExpression plainNumber(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]+)?$"));
     for (int r = 0; r < rows.size(); ++r) {
         for (int f = 0; f < rows[r].size(); ++f) {

@@ -330,9 +330,12 @@ TEST_F(FilledTemplateTest, WhatTheFillingDidNotTouchIsKept)
                            {{QStringLiteral("paperSize"), QStringLiteral("9")}, {QStringLiteral("orientation"), QStringLiteral("landscape")}}));
     EXPECT_TRUE(hasElement(sheet, QStringLiteral("pageMargins"),
                            {{QStringLiteral("left"), QStringLiteral("0.5")}, {QStringLiteral("top"), QStringLiteral("0.6")}}));
-    const QString styles = QString::fromUtf8(t::zipEntry(savedPath, QStringLiteral("xl/styles.xml")));
-    EXPECT_TRUE(styles.contains(QStringLiteral("<cellStyle name=\"標準\"")));
-    EXPECT_TRUE(styles.contains(QStringLiteral("formatCode=\"#,##0&quot;円&quot;\"")));
+    const QByteArray styles = t::zipEntry(savedPath, QStringLiteral("xl/styles.xml"));
+    EXPECT_TRUE(hasElement(styles, QStringLiteral("cellStyle"),
+                           {{QStringLiteral("name"), QStringLiteral("標準")}, {QStringLiteral("builtinId"), QStringLiteral("0")}}));
+    EXPECT_TRUE(hasElement(styles, QStringLiteral("numFmt"),
+                           {{QStringLiteral("numFmtId"), QStringLiteral("164")},
+                            {QStringLiteral("formatCode"), QStringLiteral("#,##0\"円\"")}}));
     // The hidden sheet prints no page: the PDF holds the three shown sheets' pages.
     const QString text = t::pdfText(pdfPath);
     EXPECT_TRUE(text.contains(QStringLiteral("追加")));
