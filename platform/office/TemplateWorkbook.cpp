@@ -179,6 +179,8 @@ struct TemplateSheet::Private {
     int styleOf(const CellAddress& cell, const QDomElement& element) const;
     void restyle(const CellRange& range, const QString& key, const TemplateStyles::Change& change);
     void restyleCell(const CellAddress& cell, const QString& key, const TemplateStyles::Change& change);
+    // The chosen lines of the range, without touching the cells around it.
+    void setBorderLines(const CellRange& range, unsigned edges, BorderStyle style);
     void clearValue(QDomElement& cell);
     QDomDocument* drawingDocument(bool create);
     QDomElement shapeProperties(const QString& name);
@@ -461,7 +463,7 @@ void TemplateSheet::setShrinkToFit(const CellRange& range, bool shrink)
     });
 }
 
-void TemplateSheet::setBorders(const CellRange& range, unsigned edges, BorderStyle style)
+void TemplateSheet::Private::setBorderLines(const CellRange& range, unsigned edges, BorderStyle style)
 {
     const QString line = styleName(style);
     for (int row = range.first.row; row <= range.last.row; ++row) {
@@ -480,7 +482,7 @@ void TemplateSheet::setBorders(const CellRange& range, unsigned edges, BorderSty
             side(bottom ? edges & EdgeBottom : edges & EdgeInsideHorizontal, "bottom");
             if (sides.isEmpty())
                 continue;
-            d->restyleCell({row, column}, QStringLiteral("border:%1|%2").arg(sides.join(u','), line),
+            restyleCell({row, column}, QStringLiteral("border:%1|%2").arg(sides.join(u','), line),
                            [=](QDomElement& xf, TemplateStyles& styles) {
                 QDomElement border = styles.border(xf.attribute(QStringLiteral("borderId")).toInt())
                                          .cloneNode(true)
@@ -502,11 +504,23 @@ void TemplateSheet::setBorders(const CellRange& range, unsigned edges, BorderSty
             });
         }
     }
-    // The neighbours' facing sides must not draw a line that was removed.
+}
+
+void TemplateSheet::setBorders(const CellRange& range, unsigned edges, BorderStyle style)
+{
+    d->setBorderLines(range, edges, style);
+    // A line removed from the outline is also removed from the neighbour's facing side,
+    // which would draw it otherwise.
     if (style == BorderStyle::None) {
-        if ((edges & EdgeTop) && range.first.row > 0)
-            setBorders({{range.first.row - 1, range.first.column}, {range.first.row - 1, range.last.column}},
-                       EdgeBottom, BorderStyle::None);
+        const CellRange& r = range;
+        if ((edges & EdgeTop) && r.first.row > 0)
+            d->setBorderLines({{r.first.row - 1, r.first.column}, {r.first.row - 1, r.last.column}}, EdgeBottom, style);
+        if ((edges & EdgeBottom) && r.last.row < 1048575)
+            d->setBorderLines({{r.last.row + 1, r.first.column}, {r.last.row + 1, r.last.column}}, EdgeTop, style);
+        if ((edges & EdgeLeft) && r.first.column > 0)
+            d->setBorderLines({{r.first.row, r.first.column - 1}, {r.last.row, r.first.column - 1}}, EdgeRight, style);
+        if ((edges & EdgeRight) && r.last.column < 16383)
+            d->setBorderLines({{r.first.row, r.last.column + 1}, {r.last.row, r.last.column + 1}}, EdgeLeft, style);
     }
 }
 
@@ -594,21 +608,21 @@ double TemplateSheet::fitRowHeight(int row, double minimum)
         const QString text = value(*address).text;
         if (text.isEmpty())
             continue;
+        // A merge over several rows takes no height from one row; a merge across
+        // columns gives its first cell the width of all of them.
         double width = d->columnWidthPoints(address->column);
-        bool skip = false;
+        bool measured = true;
         for (const auto& m : mergeList) {
             if (!m.contains(*address))
                 continue;
-            if (m.first.row != m.last.row || m.first.column != address->column) {
-                skip = m.first.row != m.last.row || m.first.column != address->column;
-            }
-            if (!skip) {
+            measured = m.first.row == m.last.row && m.first.column == address->column;
+            if (measured) {
                 width = 0;
                 for (int col = m.first.column; col <= m.last.column; ++col)
                     width += d->columnWidthPoints(col);
             }
         }
-        if (skip)
+        if (!measured)
             continue;
         const int style = d->styleOf(*address, c);
         const double size = d->book->styles->fontSize(style);

@@ -99,6 +99,52 @@ bool hasElement(const QByteArray& part, const QString& tag, const QMap<QString, 
     return false;
 }
 
+// The first row of the anchor of the named shape in a drawing part; -1 when none.
+int anchorRow(const QByteArray& drawing, const QString& shapeName)
+{
+    QDomDocument document;
+    document.setContent(drawing);
+    const QDomNodeList properties = document.elementsByTagName(QStringLiteral("xdr:cNvPr"));
+    for (int i = 0; i < properties.count(); ++i) {
+        if (properties.at(i).toElement().attribute(QStringLiteral("name")) != shapeName)
+            continue;
+        QDomNode anchor = properties.at(i);
+        while (!anchor.isNull() && !anchor.nodeName().endsWith(QLatin1String("Anchor")))
+            anchor = anchor.parentNode();
+        return anchor.firstChildElement(QStringLiteral("xdr:from")).firstChildElement(QStringLiteral("xdr:row")).text().toInt();
+    }
+    return -1;
+}
+
+TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("borders.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr);
+    TemplateSheet& sheet = book->sheet(0);
+    sheet.setBorders({{1, 1}, {2, 2}}, EdgeAll, BorderStyle::Medium); // B2:C3
+    sheet.setBorders({{2, 1}, {2, 2}}, EdgeTop | EdgeLeft, BorderStyle::None); // B3:C3
+    const QString saved = dir.filePath(QStringLiteral("saved.xlsx"));
+    ASSERT_TRUE(book->saveAs(saved));
+    const QString part = QStringLiteral("xl/worksheets/sheet1.xml");
+    struct Case {
+        const char* cell;
+        QStringList sides;
+    };
+    const QList<Case> cases{
+        {"B2", {QStringLiteral("left=medium"), QStringLiteral("right=medium"), QStringLiteral("top=medium")}},
+        {"C2", {QStringLiteral("left=medium"), QStringLiteral("right=medium"), QStringLiteral("top=medium")}},
+        {"B3", {QStringLiteral("right=medium"), QStringLiteral("bottom=medium")}},
+        {"C3", {QStringLiteral("left=medium"), QStringLiteral("right=medium"), QStringLiteral("bottom=medium")}},
+        {"A3", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bordersOf(saved, part, QString::fromLatin1(c.cell)), c.sides) << c.cell;
+}
+
 // One template filled with every operation, saved, and read back by LibreOffice
 // once for all the cases below.
 class FilledTemplateTest : public ::testing::Test {
@@ -312,7 +358,11 @@ TEST_F(FilledTemplateTest, ShapesAreShownHiddenGivenTextAndAdded)
                                                  "svg:x=\"0.139in\" svg:y=\"0.069\\din\"").arg(ovalName));
     EXPECT_TRUE(fods.contains(oval));
     EXPECT_TRUE(fods.contains(QStringLiteral("draw:name=\"Line 32\"")));
-    const QString drawing = QString::fromUtf8(t::zipEntry(savedPath, QStringLiteral("xl/drawings/drawing1.xml")));
+    const QByteArray drawingPart = t::zipEntry(savedPath, QStringLiteral("xl/drawings/drawing1.xml"));
+    // Shapes below the two rows inserted at row 5 moved down with their cells.
+    EXPECT_EQ(anchorRow(drawingPart, QStringLiteral("Note")), 16);
+    EXPECT_EQ(anchorRow(drawingPart, QStringLiteral("Mark1")), 6);
+    const QString drawing = QString::fromUtf8(drawingPart);
     // 10 pt right and 5 pt below B31's corner: inside B31 (52.5 pt wide, 15 pt high).
     EXPECT_TRUE(drawing.contains(QStringLiteral("<xdr:from><xdr:col>1</xdr:col><xdr:colOff>127000</xdr:colOff>"
                                                 "<xdr:row>30</xdr:row><xdr:rowOff>63500</xdr:rowOff>")));

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -399,6 +400,25 @@ TEST(ComposerTest, TableFileBecomesANewWorkbookWithTextColumnsKept)
     EXPECT_EQ(rows.at(0).at(2), QStringLiteral("保険者番号"));
     EXPECT_EQ(rows.at(1), (QStringList{QStringLiteral("山田"), QStringLiteral("3"), QStringLiteral("01234567"),
                                        QStringLiteral("千代田区, 東京"), QStringLiteral("12000")}));
+
+    // A second run asked for while one runs (the screen keeps handling its
+    // events meanwhile) is refused and starts nothing.
+    QString table = QStringLiteral("番号,名前\r\n");
+    for (int i = 0; i < 20000; ++i)
+        table += QStringLiteral("%1,名前%1\r\n").arg(i);
+    writeCp932(QDir(folder).filePath(QStringLiteral("大きい.csv")), table + QStringLiteral("1\r\n0\r\n"));
+    composer.CSVFileName()->SetText(QStringLiteral("大きい.csv"));
+    composer.OutputFileName()->SetText(QStringLiteral("大きい.xlsx"));
+    int secondRuns = 0;
+    bool secondResult = true;
+    QTimer::singleShot(0, [&] {
+        ++secondRuns;
+        secondResult = composer.Execute();
+    });
+    ASSERT_TRUE(composer.Execute()) << composer.LastError().toStdString();
+    EXPECT_EQ(secondRuns, 1) << "the events were handled during the run";
+    EXPECT_FALSE(secondResult);
+    EXPECT_TRUE(QFileInfo(QDir(folder).filePath(QStringLiteral("大きい.xlsx"))).size() > 0);
 
     // An unknown kind or a missing data file writes nothing.
     for (const char* kind : {"2", "1"}) {
