@@ -209,6 +209,21 @@ void OoxmlPackage::addContentType(const QString& partName, const QString& conten
     entry.setAttribute(QStringLiteral("ContentType"), contentType);
 }
 
+void OoxmlPackage::addDefaultContentType(const QString& extension, const QString& contentType)
+{
+    QDomDocument* types = xml(QStringLiteral("[Content_Types].xml"));
+    if (!types)
+        return;
+    QDomElement root = types->documentElement();
+    for (const auto& existing : xml::children(root, QStringLiteral("Default")))
+        if (existing.attribute(QStringLiteral("Extension")).compare(extension, Qt::CaseInsensitive) == 0)
+            return;
+    QDomElement entry = types->createElement(xml::prefixOf(root) + QStringLiteral("Default"));
+    entry.setAttribute(QStringLiteral("Extension"), extension);
+    entry.setAttribute(QStringLiteral("ContentType"), contentType);
+    root.insertBefore(entry, root.firstChild());
+}
+
 namespace xml {
 
 QString localName(const QDomElement& element)

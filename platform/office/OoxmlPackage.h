@@ -52,6 +52,8 @@ public:
 
     // Adds an Override entry for the part to [Content_Types].xml.
     void addContentType(const QString& partName, const QString& contentType);
+    // Adds a Default entry for the file extension ("png") when there is none.
+    void addDefaultContentType(const QString& extension, const QString& contentType);
 
 private:
     OoxmlPackage() = default;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace office {
@@ -184,6 +185,11 @@ struct TemplateSheet::Private {
     void clearValue(QDomElement& cell);
     QDomDocument* drawingDocument(bool create);
     QDomElement shapeProperties(const QString& name);
+    // Adds a shape anchored at the cell's corner plus offsets; body gives the
+    // shape's XML for its id and name. Returns the name.
+    QString addAnchored(const CellAddress& cell, double leftOffset, double topOffset, double width,
+                        double height, const QString& kind,
+                        const std::function<QString(int id, const QString& name)>& body);
     double columnWidthPoints(int column) const;
     double rowHeightPoints(int row) const;
 };
@@ -872,23 +878,24 @@ bool TemplateSheet::setShapeText(const QString& shapeName, const QString& text)
     return true;
 }
 
-QString TemplateSheet::addOval(const CellAddress& cell, double leftOffset, double topOffset, double width,
-                               double height)
+QString TemplateSheet::Private::addAnchored(const CellAddress& cell, double leftOffset, double topOffset,
+                                            double width, double height, const QString& kind,
+                                            const std::function<QString(int id, const QString& name)>& body)
 {
-    QDomDocument* doc = d->drawingDocument(true);
+    QDomDocument* doc = drawingDocument(true);
     if (!doc)
         return {};
     // The anchor cell and the remaining offsets inside it.
     CellAddress anchor = cell;
     double x = leftOffset, y = topOffset;
-    while (x >= d->columnWidthPoints(anchor.column) && anchor.column < 16383)
-        x -= d->columnWidthPoints(anchor.column++);
+    while (x >= columnWidthPoints(anchor.column) && anchor.column < 16383)
+        x -= columnWidthPoints(anchor.column++);
     while (x < 0 && anchor.column > 0)
-        x += d->columnWidthPoints(--anchor.column);
-    while (y >= d->rowHeightPoints(anchor.row) && anchor.row < 1048575)
-        y -= d->rowHeightPoints(anchor.row++);
+        x += columnWidthPoints(--anchor.column);
+    while (y >= rowHeightPoints(anchor.row) && anchor.row < 1048575)
+        y -= rowHeightPoints(anchor.row++);
     while (y < 0 && anchor.row > 0)
-        y += d->rowHeightPoints(--anchor.row);
+        y += rowHeightPoints(--anchor.row);
     x = std::max(0.0, x);
     y = std::max(0.0, y);
 
@@ -896,26 +903,65 @@ QString TemplateSheet::addOval(const CellAddress& cell, double leftOffset, doubl
     for (const auto& properties : xml::descendants(doc->documentElement(), QStringLiteral("cNvPr")))
         highestId = std::max(highestId, properties.attribute(QStringLiteral("id")).toInt());
     const int id = highestId + 1;
-    const QString shapeName = QStringLiteral("Oval %1").arg(id);
+    const QString shapeName = QStringLiteral("%1 %2").arg(kind).arg(id);
     const auto emu = [](double points) { return QString::number(qRound64(points * emuPerPoint)); };
     const QString fragment = QStringLiteral(
         "<xdr:oneCellAnchor xmlns:xdr=\"http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing\" "
-        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+        "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
         "<xdr:from><xdr:col>%1</xdr:col><xdr:colOff>%2</xdr:colOff><xdr:row>%3</xdr:row><xdr:rowOff>%4</xdr:rowOff></xdr:from>"
-        "<xdr:ext cx=\"%5\" cy=\"%6\"/>"
-        "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"%7\" name=\"%8\"/><xdr:cNvSpPr/></xdr:nvSpPr>"
-        "<xdr:spPr><a:prstGeom prst=\"ellipse\"><a:avLst/></a:prstGeom><a:noFill/>"
-        "<a:ln w=\"9525\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill></a:ln></xdr:spPr></xdr:sp>"
-        "<xdr:clientData/></xdr:oneCellAnchor>")
+        "<xdr:ext cx=\"%5\" cy=\"%6\"/>%7<xdr:clientData/></xdr:oneCellAnchor>")
         .arg(anchor.column).arg(emu(x)).arg(anchor.row).arg(emu(y))
-        .arg(emu(width), emu(height)).arg(id).arg(shapeName);
+        .arg(emu(width), emu(height), body(id, shapeName));
     QDomDocument piece;
     piece.setContent(fragment);
     QDomElement anchorElement = doc->importNode(piece.documentElement(), true).toElement();
-    anchorElement.removeAttribute(QStringLiteral("xmlns:xdr"));
-    anchorElement.removeAttribute(QStringLiteral("xmlns:a"));
-    doc->documentElement().appendChild(anchorElement);
+    for (const char* declaration : {"xmlns:xdr", "xmlns:a", "xmlns:r"})
+        anchorElement.removeAttribute(QLatin1String(declaration));
+    QDomElement root = doc->documentElement();
+    if (!root.hasAttribute(QStringLiteral("xmlns:r")))
+        root.setAttribute(QStringLiteral("xmlns:r"), relationshipsNs);
+    root.appendChild(anchorElement);
     return shapeName;
+}
+
+QString TemplateSheet::addOval(const CellAddress& cell, double leftOffset, double topOffset, double width,
+                               double height)
+{
+    return d->addAnchored(cell, leftOffset, topOffset, width, height, QStringLiteral("Oval"),
+                          [](int id, const QString& name) {
+        return QStringLiteral(
+            "<xdr:sp macro=\"\" textlink=\"\"><xdr:nvSpPr><xdr:cNvPr id=\"%1\" name=\"%2\"/><xdr:cNvSpPr/></xdr:nvSpPr>"
+            "<xdr:spPr><a:prstGeom prst=\"ellipse\"><a:avLst/></a:prstGeom><a:noFill/>"
+            "<a:ln w=\"9525\"><a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill></a:ln></xdr:spPr></xdr:sp>")
+            .arg(id).arg(name);
+    });
+}
+
+QString TemplateSheet::addPicture(const CellAddress& cell, double leftOffset, double topOffset, double width,
+                                  double height, const QByteArray& png)
+{
+    if (!png.startsWith("\x89PNG") || !d->drawingDocument(true))
+        return {};
+    OoxmlPackage& package = *d->book->package;
+    const QString media = package.unusedPartName(QStringLiteral("xl/media/image%1.png"));
+    package.setBytes(media, png);
+    package.addDefaultContentType(QStringLiteral("png"), QStringLiteral("image/png"));
+    const QString relsPart = OoxmlPackage::relationshipsPartOf(d->drawingPart);
+    QDomDocument* rels = package.xml(relsPart);
+    if (!rels)
+        rels = package.setXml(relsPart, emptyRelationships());
+    const QString relId = relationship(*rels, relationshipsNs + QStringLiteral("/image"),
+                                       OoxmlPackage::relativeTarget(d->drawingPart, media))
+                              .attribute(QStringLiteral("Id"));
+    return d->addAnchored(cell, leftOffset, topOffset, width, height, QStringLiteral("Picture"),
+                          [relId](int id, const QString& name) {
+        return QStringLiteral(
+            "<xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"%1\" name=\"%2\"/><xdr:cNvPicPr><a:picLocks noChangeAspect=\"1\"/>"
+            "</xdr:cNvPicPr></xdr:nvPicPr><xdr:blipFill><a:blip r:embed=\"%3\"/><a:stretch><a:fillRect/></a:stretch>"
+            "</xdr:blipFill><xdr:spPr><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic>")
+            .arg(id).arg(name, relId);
+    });
 }
 
 // ---- workbook ------------------------------------------------------------------------

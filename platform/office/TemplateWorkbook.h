@@ -102,6 +102,11 @@ public:
     QString addOval(const CellAddress& cell, double leftOffset, double topOffset, double width,
                     double height);
 
+    // A PNG picture (a chart drawn by the chart layer) placed like an oval, at the
+    // given size in points. Returns its name; empty for data that is no PNG.
+    QString addPicture(const CellAddress& cell, double leftOffset, double topOffset, double width,
+                       double height, const QByteArray& png);
+
     // Writes text as a paste of copied table text: lines go to rows from the
     // cell down, tab-separated fields to columns from the cell right. A field in
     // double quotes keeps its tabs and line breaks in one cell ("" is a quote).

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -190,6 +191,15 @@ protected:
         ASSERT_TRUE(main.setShapeText(QStringLiteral("Note"), QStringLiteral("新しい文\n二行目")));
         ASSERT_FALSE(main.setShapeText(QStringLiteral("無い図形"), QStringLiteral("x")));
         ovalName = main.addOval({30, 1}, 10, 5, 40, 20);
+        // A picture (a chart drawn elsewhere) placed at its position and size.
+        QImage chart(120, 60, QImage::Format_RGB32);
+        chart.fill(QColor(0, 200, 0));
+        QBuffer buffer(&pictureBytes);
+        buffer.open(QIODevice::WriteOnly);
+        chart.save(&buffer, "PNG");
+        pictureName = main.addPicture({44, 0}, 0, 0, 120, 60, pictureBytes);
+        ASSERT_FALSE(pictureName.isEmpty());
+        ASSERT_TRUE(main.addPicture({44, 0}, 0, 0, 1, 1, QByteArrayLiteral("no picture")).isEmpty());
         // Pasted rows.
         pastedRows = main.pasteText({40, 0}, QStringLiteral("a\tb\r\n\"x\r\ny\"\t\"say \"\"hi\"\"\"\r\n"));
         // A range emptied.
@@ -230,7 +240,8 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> dir;
-    static inline QString templatePath, savedPath, pdfPath, fods, ovalName;
+    static inline QString templatePath, savedPath, pdfPath, fods, ovalName, pictureName;
+    static inline QByteArray pictureBytes;
     static inline QMap<QString, QList<QStringList>> sheets;
     static inline QStringList definedNames;
     static inline double fittedHeight = 0;
@@ -357,6 +368,11 @@ TEST_F(FilledTemplateTest, ShapesAreShownHiddenGivenTextAndAdded)
     const QRegularExpression oval(QStringLiteral("draw:name=\"%1\"[^>]*svg:width=\"0.555\\din\" svg:height=\"0.277\\din\" "
                                                  "svg:x=\"0.139in\" svg:y=\"0.069\\din\"").arg(ovalName));
     EXPECT_TRUE(fods.contains(oval));
+    // The picture, 120 by 60 pt, with its own bytes.
+    const QRegularExpression picture(QStringLiteral("<draw:frame[^>]*draw:name=\"%1\"[^>]*svg:width=\"1.666\\din\" "
+                                                    "svg:height=\"0.833\\din\"").arg(pictureName));
+    EXPECT_TRUE(fods.contains(picture));
+    EXPECT_EQ(t::zipEntry(savedPath, QStringLiteral("xl/media/image1.png")), pictureBytes);
     EXPECT_TRUE(fods.contains(QStringLiteral("draw:name=\"Line 32\"")));
     const QByteArray drawingPart = t::zipEntry(savedPath, QStringLiteral("xl/drawings/drawing1.xml"));
     // Shapes below the two rows inserted at row 5 moved down with their cells.

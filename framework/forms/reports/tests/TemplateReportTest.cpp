@@ -2,6 +2,8 @@
 #include "framework/forms/reports/ZXExcelRep.h"
 #include "framework/forms/reports/ZXTemplateCopies.h"
 #include "framework/forms/reports/ZXWordRep.h"
+#include "framework/core/ZXClass.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "platform/office/TemplateDocument.h"
 #include "platform/office/TemplateWorkbook.h"
@@ -21,6 +23,20 @@
 #include <QTimer>
 
 #include <functional>
+
+// A report environment that notes the key it was loaded for.
+class TestReportEnv : public TZXBasic {
+    ZX_CLASS(TestReportEnv)
+public:
+    explicit TestReportEnv(TObject* AOwner = nullptr) : TZXBasic(AOwner) {}
+    bool LoadFromDB() override
+    {
+        loadedFor = ZXOpenKey()->ZXRiyosyaID()->Text();
+        return true;
+    }
+    QString loadedFor;
+};
+ZX_REGISTER_CLASS(TestReportEnv, TZXBasic)
 
 namespace {
 
@@ -334,6 +350,19 @@ TEST(TemplateReportTest, FilledDocumentIsShownOrToldUnavailable)
     document.WordShow();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages().front().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+}
+
+TEST(TemplateReportTest, ReportEnvironmentIsMadeWithTheKeyLoadedAndOwned)
+{
+    TZXOpenKey key;
+    key.ZXRiyosyaID()->SetText(QStringLiteral("R000123"));
+    NoteReport report;
+    EXPECT_EQ(report.ReportEnv(), nullptr);
+    report.LoadReportEnv(&key, TestReportEnv::staticClass());
+    auto* env = dynamic_cast<TestReportEnv*>(report.ReportEnv());
+    ASSERT_NE(env, nullptr);
+    EXPECT_EQ(env->loadedFor, QStringLiteral("R000123"));
+    EXPECT_EQ(env->Owner(), nullptr);
 }
 
 void writeCp932(const QString& path, const QString& text)
