@@ -251,6 +251,8 @@ QDomElement TemplateSheet::Private::cellElement(const CellAddress& cell, bool cr
         return {};
     QDomElement element = document->createElement(xml::prefixOf(row) + QStringLiteral("c"));
     element.setAttribute(QStringLiteral("r"), cellName(cell));
+    // The row's column span hint no longer holds.
+    row.removeAttribute(QStringLiteral("spans"));
     // A new cell takes the format of its row or column, as the sheet shows it.
     const int style = styleOf(cell, QDomElement());
     if (style != 0)

@@ -105,6 +105,7 @@ void templateWorkbookParts(QMap<QString, QByteArray>& parts, const QList<Templat
         "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">'帳票'!$1:$2</definedName>"
         "<definedName name=\"氏名\">'帳票'!$B$3</definedName>"
         "<definedName name=\"合計\">帳票!$D$12:$E$12</definedName>"
+        "<definedName name=\"備考\">'帳票'!$A$15:$B$15</definedName>"
         "</definedNames><calcPr calcId=\"0\"/></workbook>";
     parts[QStringLiteral("xl/_rels/workbook.xml.rels")] = xmlHead +
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
@@ -147,7 +148,9 @@ void templateWorkbookParts(QMap<QString, QByteArray>& parts, const QList<Templat
         "<cols><col min=\"1\" max=\"1\" width=\"12\" customWidth=\"1\"/><col min=\"2\" max=\"5\" width=\"10\" customWidth=\"1\"/></cols>"
         "<sheetData><row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c></row>"
         "<row r=\"2\"><c r=\"D2\" s=\"2\"><v>1234</v></c></row>"
-        "<row r=\"11\"><c r=\"A11\" t=\"s\"><v>1</v></c></row>" + extra +
+        "<row r=\"11\"><c r=\"A11\" t=\"s\"><v>1</v></c></row>"
+        "<row r=\"15\" spans=\"1:2\"><c r=\"A15\" t=\"inlineStr\"><is><t>消す1</t></is></c>"
+        "<c r=\"B15\" t=\"inlineStr\"><is><t>消す2</t></is></c></row>" + extra +
         "</sheetData><mergeCells count=\"1\"><mergeCell ref=\"B10:D10\"/></mergeCells>"
         "<pageMargins left=\"0.5\" right=\"0.5\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>"
         "<pageSetup paperSize=\"9\" orientation=\"landscape\"/>" +

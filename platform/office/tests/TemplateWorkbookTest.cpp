@@ -185,6 +185,8 @@ protected:
         ASSERT_TRUE(book->writeNamedRange(QStringLiteral("氏名"), QStringLiteral("山田 太郎")));
         ASSERT_TRUE(book->writeNamedRange(QStringLiteral("合計"), QStringLiteral("合計値")));
         ASSERT_FALSE(book->writeNamedRange(QStringLiteral("無い名前"), QStringLiteral("x")));
+        ASSERT_TRUE(book->clearNamedRange(QStringLiteral("備考")));
+        ASSERT_FALSE(book->clearNamedRange(QStringLiteral("無い名前")));
         // Shapes.
         ASSERT_TRUE(main.setShapeVisible(QStringLiteral("Mark1"), false));
         ASSERT_TRUE(main.setShapeVisible(QStringLiteral("Mark2"), true));
@@ -266,6 +268,8 @@ TEST_F(FilledTemplateTest, ValuesStandAtTheirAddressesAndRowsBelowTheInsertMoved
         {12, 0, QString()},                    // "下の行" moved to A13, then emptied
         {13, 0, QStringLiteral("消さない")},
         {13, 3, QStringLiteral("合計値")},     // name 合計 (D12) moved to D14
+        {16, 0, QString()},                    // name 備考 (A15:B15, moved to A17:B17) emptied
+        {16, 1, QString()},
         {40, 0, QStringLiteral("a")},
         {40, 1, QStringLiteral("b")},
         {41, 0, QStringLiteral("x\ny")},       // a quoted field keeps its line break
@@ -288,7 +292,7 @@ TEST_F(FilledTemplateTest, CopiedRenamedAndAddedSheetsArePresent)
     EXPECT_TRUE(cellOf(QStringLiteral("帳票"), 0, 1).isEmpty());
     EXPECT_EQ(cellOf(QStringLiteral("帳票 (3)"), 6, 2), QStringLiteral("C5の値"));
     EXPECT_EQ(cellOf(QStringLiteral("Sheet1"), 0, 0), QStringLiteral("追加"));
-    EXPECT_EQ(definedNames, (QStringList{QStringLiteral("氏名"), QStringLiteral("合計")}));
+    EXPECT_EQ(definedNames, (QStringList{QStringLiteral("氏名"), QStringLiteral("合計"), QStringLiteral("備考")}));
     // The copies have their own print titles; the hidden sheet is marked so.
     const QByteArray workbook = t::zipEntry(savedPath, QStringLiteral("xl/workbook.xml"));
     EXPECT_TRUE(hasElement(workbook, QStringLiteral("definedName"),

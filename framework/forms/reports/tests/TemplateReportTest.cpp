@@ -218,6 +218,48 @@ TEST(TemplateLifeCycleTest, WorkingCopiesFollowTheVersionUpRule)
     }
 }
 
+TEST(TemplateLifeCycleTest, AQuietReportRenewsItsCopyWithoutTheMessage)
+{
+    QTemporaryDir install;
+    const QString templatePath = QDir(install.path()).filePath(QStringLiteral("静か.zxt"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(templatePath, {}));
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService scopedMessages(messages);
+    const QString copy = excelRun(templatePath, {});
+    ASSERT_TRUE(userWorkbook(copy));
+    setTime(copy, QDateTime(QDate(2023, 5, 6), QTime(7, 8)));
+    setTime(templatePath, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    NoteReport report;
+    report.Quiet = true;
+    report.TemplateOpen(templatePath, {}, nullptr);
+    EXPECT_EQ(report.runs, 1);
+    EXPECT_EQ(contentOf(copy), contentOf(templatePath));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(copy).dir().filePath(QStringLiteral("静か_202305060708.xlsx"))));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(ComposerTest, WorkFolderIsTheUsersOwnInTheTemporaryFolder)
+{
+    QTemporaryDir temporary;
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    TZXCreateExcel composer;
+    const QString expected = QDir(temporary.path()).filePath(QStringLiteral("TEMP/") + ZXR().OSGetLoginUserName());
+    EXPECT_FALSE(QFileInfo::exists(expected));
+    EXPECT_EQ(composer.GetInputDir(), expected);
+    EXPECT_TRUE(QFileInfo(expected).isDir()) << "created on first use";
+    EXPECT_EQ(composer.GetOutputDir(), expected);
+    // A folder of that name that leads elsewhere is not used.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(expected).removeRecursively());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), expected));
+    EXPECT_TRUE(composer.GetInputDir().isEmpty());
+    EXPECT_FALSE(composer.Execute());
+    qputenv("TMPDIR", saved);
+    if (saved.isEmpty())
+        qunsetenv("TMPDIR");
+}
+
 TEST(TemplateLifeCycleTest, AMissingTemplateIsToldOnceAndTheRestDoesNothing)
 {
     QTemporaryDir install, work;
