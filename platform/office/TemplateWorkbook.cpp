@@ -131,6 +131,57 @@ QString quotedSheet(const QString& name)
     return u'\'' + QString(name).replace(u'\'', QLatin1String("''")) + QStringLiteral("'!");
 }
 
+// A reference of a formula: the sheet it names (unquoted), its qualifier as written
+// ("'帳票'!") and the cells ("$A$1:$B$2" or rows "$1:$2"). The rewrite returns the
+// text that replaces qualifier and cells.
+using ReferenceRewrite =
+    std::function<QString(const QString& sheet, const QString& qualifier, const QString& reference)>;
+
+QString rewriteReferences(const QString& formula, const ReferenceRewrite& rewrite)
+{
+    QString result;
+    qsizetype last = 0;
+    auto matches = qualifiedReference().globalMatch(formula);
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        result += formula.mid(last, match.capturedStart() - last);
+        result += rewrite(unquotedSheet(match.captured(1)), match.captured(1), match.captured(2));
+        last = match.capturedEnd();
+    }
+    return result + formula.mid(last);
+}
+
+// A reference of a sheet after count rows were inserted before row at.
+QString movedReference(const QString& reference, int at, int count)
+{
+    static const QRegularExpression letters(QStringLiteral("[A-Z]"));
+    if (const auto range = parseCellRange(reference); range && reference.contains(letters)) {
+        CellRange moved = *range;
+        if (moved.first.row >= at)
+            moved.first.row += count;
+        if (moved.last.row >= at)
+            moved.last.row += count;
+        return reference.contains(u'$') ? absoluteRangeName(moved) : rangeName(moved);
+    }
+    // Whole rows ("$1:$3").
+    const QStringList parts = QString(reference).remove(u'$').split(u':');
+    if (parts.size() != 2)
+        return reference;
+    int first = parts[0].toInt(), last = parts[1].toInt();
+    if (first - 1 >= at)
+        first += count;
+    if (last - 1 >= at)
+        last += count;
+    return QStringLiteral("$%1:$%2").arg(first).arg(last);
+}
+
+void replaceText(QDomElement& element, const QString& text)
+{
+    while (element.hasChildNodes())
+        element.removeChild(element.firstChild());
+    element.appendChild(element.ownerDocument().createTextNode(text));
+}
+
 } // namespace
 
 // ---- the workbook's private state -----------------------------------------------
@@ -155,7 +206,7 @@ struct TemplateWorkbook::Private {
     }
     std::unique_ptr<TemplateSheet> makeSheet(const QDomElement& sheetElement, const QString& part);
     // Rewrites the sheet-qualified references of every defined name.
-    void rewriteNames(const std::function<QString(const QString& sheet, const QString& reference)>& rewrite);
+    void rewriteNames(const ReferenceRewrite& rewrite);
     int sheetIndexByName(const QString& name) const;
 };
 
@@ -692,36 +743,14 @@ void TemplateSheet::insertRows(int at, int count)
                 QDomElement row = xml::firstChild(anchorCorner, QStringLiteral("row"));
                 if (row.isNull() || row.text().toInt() < at)
                     continue;
-                const int moved = row.text().toInt() + count;
-                while (row.hasChildNodes())
-                    row.removeChild(row.firstChild());
-                row.appendChild(drawing->createTextNode(QString::number(moved)));
+                replaceText(row, QString::number(row.text().toInt() + count));
             }
         }
     }
     // Names that refer to this sheet below the new rows.
     const QString sheetName = name();
-    d->book->rewriteNames([&](const QString& sheet, const QString& reference) -> QString {
-        if (sheet != sheetName)
-            return reference;
-        if (const auto range = parseCellRange(reference); range && reference.contains(QRegularExpression(QStringLiteral("[A-Z]")))) {
-            CellRange moved = *range;
-            if (moved.first.row >= at)
-                moved.first.row += count;
-            if (moved.last.row >= at)
-                moved.last.row += count;
-            return reference.contains(u'$') ? absoluteRangeName(moved) : rangeName(moved);
-        }
-        // Whole rows ("$1:$3").
-        const QStringList parts = QString(reference).remove(u'$').split(u':');
-        if (parts.size() != 2)
-            return reference;
-        int first = parts[0].toInt(), last = parts[1].toInt();
-        if (first - 1 >= at)
-            first += count;
-        if (last - 1 >= at)
-            last += count;
-        return QStringLiteral("$%1:$%2").arg(first).arg(last);
+    d->book->rewriteNames([&](const QString& sheet, const QString& qualifier, const QString& reference) -> QString {
+        return qualifier + (sheet == sheetName ? movedReference(reference, at, count) : reference);
     });
 }
 
@@ -1158,26 +1187,13 @@ void TemplateWorkbook::setSheetHidden(int index, bool hidden)
     }
 }
 
-void TemplateWorkbook::Private::rewriteNames(
-    const std::function<QString(const QString& sheet, const QString& reference)>& rewrite)
+void TemplateWorkbook::Private::rewriteNames(const ReferenceRewrite& rewrite)
 {
     for (auto& name : xml::children(definedNamesElement(), QStringLiteral("definedName"))) {
         const QString formula = name.text();
-        QString result;
-        qsizetype last = 0;
-        auto matches = qualifiedReference().globalMatch(formula);
-        while (matches.hasNext()) {
-            const auto match = matches.next();
-            result += formula.mid(last, match.capturedStart() - last);
-            result += match.captured(1) + rewrite(unquotedSheet(match.captured(1)), match.captured(2));
-            last = match.capturedEnd();
-        }
-        result += formula.mid(last);
-        if (result != formula) {
-            while (name.hasChildNodes())
-                name.removeChild(name.firstChild());
-            name.appendChild(workbook->createTextNode(result));
-        }
+        const QString result = rewriteReferences(formula, rewrite);
+        if (result != formula)
+            replaceText(name, result);
     }
 }
 
@@ -1249,7 +1265,6 @@ int TemplateWorkbook::copySheet(int index, int afterIndex)
 
     // Sheet-level names follow the sheets' positions; the copy gets its own.
     QDomElement names = d->definedNamesElement();
-    const int sourceIndexAfter = index >= newIndex ? index + 1 : index;
     std::vector<QDomElement> copiedNames;
     for (auto& name : xml::children(names, QStringLiteral("definedName"))) {
         if (!name.hasAttribute(QStringLiteral("localSheetId")))
@@ -1260,26 +1275,14 @@ int TemplateWorkbook::copySheet(int index, int afterIndex)
         if (local == index)
             copiedNames.push_back(name);
     }
-    Q_UNUSED(sourceIndexAfter);
     const QString sourceName = source.name();
     for (const auto& name : copiedNames) {
         QDomElement copy = name.cloneNode(true).toElement();
         copy.setAttribute(QStringLiteral("localSheetId"), newIndex);
-        QString formula = copy.text();
-        auto matches = qualifiedReference().globalMatch(formula);
-        QString result;
-        qsizetype last = 0;
-        while (matches.hasNext()) {
-            const auto match = matches.next();
-            result += formula.mid(last, match.capturedStart() - last);
-            result += (unquotedSheet(match.captured(1)) == sourceName ? quotedSheet(copyName) : match.captured(1)) +
-                      match.captured(2);
-            last = match.capturedEnd();
-        }
-        result += formula.mid(last);
-        while (copy.hasChildNodes())
-            copy.removeChild(copy.firstChild());
-        copy.appendChild(d->workbook->createTextNode(result));
+        replaceText(copy, rewriteReferences(copy.text(), [&](const QString& sheet, const QString& qualifier,
+                                                         const QString& reference) {
+            return (sheet == sourceName ? quotedSheet(copyName) : qualifier) + reference;
+        }));
         names.insertAfter(copy, name);
     }
 
@@ -1310,25 +1313,9 @@ bool TemplateWorkbook::renameSheet(int index, const QString& name)
         return false;
     const QString old = sheet(index).name();
     d->sheets[std::size_t(index)]->d->sheetElement.setAttribute(QStringLiteral("name"), name);
-    for (auto& definedName : xml::children(d->definedNamesElement(), QStringLiteral("definedName"))) {
-        const QString formula = definedName.text();
-        QString result;
-        qsizetype last = 0;
-        auto matches = qualifiedReference().globalMatch(formula);
-        while (matches.hasNext()) {
-            const auto match = matches.next();
-            result += formula.mid(last, match.capturedStart() - last);
-            result += (unquotedSheet(match.captured(1)) == old ? quotedSheet(name) : match.captured(1)) +
-                      match.captured(2);
-            last = match.capturedEnd();
-        }
-        result += formula.mid(last);
-        if (result != formula) {
-            while (definedName.hasChildNodes())
-                definedName.removeChild(definedName.firstChild());
-            definedName.appendChild(d->workbook->createTextNode(result));
-        }
-    }
+    d->rewriteNames([&](const QString& sheet, const QString& qualifier, const QString& reference) {
+        return (sheet == old ? quotedSheet(name) : qualifier) + reference;
+    });
     return true;
 }
 

@@ -117,6 +117,33 @@ int anchorRow(const QByteArray& drawing, const QString& shapeName)
     return -1;
 }
 
+TEST(TemplateWorkbookTest, NamesFollowARenamedSheetAndInsertedRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("names.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->renameSheet(0, QStringLiteral("記録 'A' 表")));
+    book->sheet(0).insertRows(2, 3); // before B3
+    struct Case {
+        const char* name;
+        const char* range;
+    };
+    for (const Case& c : {Case{"氏名", "B6"}, Case{"合計", "D15:E15"}, Case{"備考", "A18:B18"}}) {
+        const auto named = book->namedRange(QString::fromUtf8(c.name));
+        ASSERT_TRUE(named) << c.name;
+        EXPECT_EQ(named->sheet, 0) << c.name;
+        EXPECT_EQ(rangeName(named->range), QString::fromLatin1(c.range)) << c.name;
+    }
+    const QString saved = dir.filePath(QStringLiteral("saved.xlsx"));
+    ASSERT_TRUE(book->saveAs(saved));
+    EXPECT_TRUE(hasElement(t::zipEntry(saved, QStringLiteral("xl/workbook.xml")), QStringLiteral("definedName"),
+                           {{QStringLiteral("name"), QStringLiteral("_xlnm.Print_Titles")}},
+                           QStringLiteral("'記録 ''A'' 表'!$1:$2")));
+}
+
 TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
 {
     QTemporaryDir dir;
