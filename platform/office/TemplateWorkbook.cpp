@@ -114,7 +114,7 @@ QString relationshipAttribute(const QDomElement& element)
 const QRegularExpression& qualifiedReference()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("((?:'(?:[^']|'')+'|[^'!,()\\s]+)!)(\\$?[A-Z]{1,3}\\$?\\d+(?::\\$?[A-Z]{1,3}\\$?\\d+)?|\\$?\\d+:\\$?\\d+)"));
+        QStringLiteral("((?:'(?:[^']|'')+'|[^'!,()\\s]+)!)(\\$?[A-Z]{1,3}\\$?\\d+(?::\\$?[A-Z]{1,3}\\$?\\d+)?|\\$?\\d+:\\$?\\d+|\\$?[A-Z]{1,3}:\\$?[A-Z]{1,3})"));
     return pattern;
 }
 
@@ -151,28 +151,100 @@ QString rewriteReferences(const QString& formula, const ReferenceRewrite& rewrit
     return result + formula.mid(last);
 }
 
-// A reference of a sheet after count rows were inserted before row at.
+// A reference of a sheet after count rows were inserted before row at: cell
+// addresses and whole-row ranges at or below the row move down, keeping their
+// "$" marks; a range the new rows fall into grows. Anything else stays.
 QString movedReference(const QString& reference, int at, int count)
 {
-    static const QRegularExpression letters(QStringLiteral("[A-Z]"));
-    if (const auto range = parseCellRange(reference); range && reference.contains(letters)) {
-        CellRange moved = *range;
-        if (moved.first.row >= at)
-            moved.first.row += count;
-        if (moved.last.row >= at)
-            moved.last.row += count;
-        return reference.contains(u'$') ? absoluteRangeName(moved) : rangeName(moved);
-    }
-    // Whole rows ("$1:$3").
-    const QStringList parts = QString(reference).remove(u'$').split(u':');
-    if (parts.size() != 2)
+    static const QRegularExpression cell(QStringLiteral("^(\\$?[A-Za-z]{1,3}\\$?)(\\d+)$"));
+    static const QRegularExpression row(QStringLiteral("^(\\$?)(\\d+)$"));
+    const auto moved = [&](int rowNumber) { return rowNumber - 1 >= at ? rowNumber + count : rowNumber; };
+    QStringList parts = reference.split(u':');
+    if (parts.size() > 2)
         return reference;
-    int first = parts[0].toInt(), last = parts[1].toInt();
-    if (first - 1 >= at)
-        first += count;
-    if (last - 1 >= at)
-        last += count;
-    return QStringLiteral("$%1:$%2").arg(first).arg(last);
+    const bool rows = parts.size() == 2 && row.match(parts[0]).hasMatch() && row.match(parts[1]).hasMatch();
+    for (auto& part : parts) {
+        if (const auto m = cell.match(part); m.hasMatch())
+            part = m.captured(1) + QString::number(moved(m.captured(2).toInt()));
+        else if (const auto r = row.match(part); rows && r.hasMatch())
+            part = r.captured(1) + QString::number(moved(r.captured(2).toInt()));
+        else
+            return reference;
+    }
+    return parts.join(u':');
+}
+
+// A cell formula after rows were inserted into the sheet sheetName: its
+// references to that sheet move (the unqualified ones too when the formula
+// stands on that sheet). Texts in quotes and function names are left alone.
+QString movedFormula(const QString& formula, bool onTheSheet, const QString& sheetName, int at, int count)
+{
+    const auto isReferenceChar = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'$' || c == u'_' || c == u'.' || c == u':';
+    };
+    const auto quotedEnd = [&](qsizetype start, QChar quote) {
+        qsizetype j = start + 1;
+        while (j < formula.size()) {
+            if (formula[j] == quote) {
+                if (j + 1 < formula.size() && formula[j + 1] == quote) {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            ++j;
+        }
+        return std::min(j, formula.size() - 1);
+    };
+    const auto runEnd = [&](qsizetype start) {
+        qsizetype j = start;
+        while (j < formula.size() && isReferenceChar(formula[j]))
+            ++j;
+        return j;
+    };
+    QString result;
+    qsizetype i = 0;
+    while (i < formula.size()) {
+        const QChar c = formula[i];
+        if (c == u'"') {
+            const qsizetype end = quotedEnd(i, u'"');
+            result += formula.mid(i, end - i + 1);
+            i = end + 1;
+            continue;
+        }
+        QString qualifier;
+        if (c == u'\'') {
+            const qsizetype end = quotedEnd(i, u'\'');
+            if (end + 1 >= formula.size() || formula[end + 1] != u'!') {
+                result += formula.mid(i, end - i + 1);
+                i = end + 1;
+                continue;
+            }
+            qualifier = formula.mid(i, end - i + 2);
+            i = end + 2;
+        } else if (isReferenceChar(c)) {
+            const qsizetype end = runEnd(i);
+            if (end < formula.size() && formula[end] == u'!') {
+                qualifier = formula.mid(i, end - i + 1);
+                i = end + 1;
+            } else {
+                const QString token = formula.mid(i, end - i);
+                const bool function = end < formula.size() && formula[end] == u'(';
+                result += (onTheSheet && !function) ? movedReference(token, at, count) : token;
+                i = end;
+                continue;
+            }
+        } else {
+            result += c;
+            ++i;
+            continue;
+        }
+        const qsizetype end = runEnd(i);
+        const QString reference = formula.mid(i, end - i);
+        result += qualifier + (unquotedSheet(qualifier) == sheetName ? movedReference(reference, at, count) : reference);
+        i = end;
+    }
+    return result;
 }
 
 void replaceText(QDomElement& element, const QString& text)
@@ -745,6 +817,18 @@ void TemplateSheet::insertRows(int at, int count)
                     continue;
                 replaceText(row, QString::number(row.text().toInt() + count));
             }
+        }
+    }
+    // Formulas on every sheet that refer to cells of this sheet below the new rows.
+    for (const auto& other : d->book->sheets) {
+        const bool onTheSheet = other.get() == this;
+        for (auto& f : xml::descendants(other->d->sheetData(), QStringLiteral("f"))) {
+            const QString text = f.text();
+            const QString moved = movedFormula(text, onTheSheet, name(), at, count);
+            if (moved != text)
+                replaceText(f, moved);
+            if (onTheSheet && f.hasAttribute(QStringLiteral("ref")))
+                f.setAttribute(QStringLiteral("ref"), movedReference(f.attribute(QStringLiteral("ref")), at, count));
         }
     }
     // Names that refer to this sheet below the new rows.

@@ -102,7 +102,7 @@ void templateWorkbookParts(QMap<QString, QByteArray>& parts, const QList<Templat
         "<bookViews><workbookView activeTab=\"0\"/></bookViews>"
         "<sheets><sheet name=\"帳票\" sheetId=\"1\" r:id=\"rId1\"/><sheet name=\"データ\" sheetId=\"2\" r:id=\"rId2\"/></sheets>"
         "<definedNames>"
-        "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">'帳票'!$1:$2</definedName>"
+        "<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"0\">'帳票'!$A:$A,'帳票'!$1:$2</definedName>"
         "<definedName name=\"氏名\">'帳票'!$B$3</definedName>"
         "<definedName name=\"合計\">帳票!$D$12:$E$12</definedName>"
         "<definedName name=\"備考\">'帳票'!$A$15:$B$15</definedName>"
@@ -146,7 +146,7 @@ void templateWorkbookParts(QMap<QString, QByteArray>& parts, const QList<Templat
         "<dimension ref=\"A1:E12\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
         "<sheetFormatPr defaultRowHeight=\"15\"/>"
         "<cols><col min=\"1\" max=\"1\" width=\"12\" customWidth=\"1\"/><col min=\"2\" max=\"5\" width=\"10\" customWidth=\"1\"/></cols>"
-        "<sheetData><row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c></row>"
+        "<sheetData><row r=\"1\"><c r=\"A1\" s=\"1\" t=\"s\"><v>0</v></c><c r=\"F1\"><f>A6*2</f></c></row>"
         "<row r=\"2\"><c r=\"D2\" s=\"2\"><v>1234</v></c></row>"
         "<row r=\"11\"><c r=\"A11\" t=\"s\"><v>1</v></c></row>"
         "<row r=\"15\" spans=\"1:2\"><c r=\"A15\" t=\"inlineStr\"><is><t>消す1</t></is></c>"
@@ -158,7 +158,8 @@ void templateWorkbookParts(QMap<QString, QByteArray>& parts, const QList<Templat
     parts[QStringLiteral("xl/worksheets/sheet2.xml")] = xmlHead +
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>"
-        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>データ元</t></is></c></row></sheetData>"
+        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>データ元</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><f>'帳票'!A6+1</f></c><c r=\"B2\" t=\"str\"><f>\"A6\"&amp;LEN(A1)</f></c></row></sheetData>"
         "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>";
     if (!shapes.isEmpty()) {
         parts[QStringLiteral("xl/worksheets/_rels/sheet1.xml.rels")] = xmlHead +

@@ -23,9 +23,11 @@ struct TemplateShape {
 
 // A two-sheet workbook: "帳票" with a title in the shared strings (A1), a number
 // with a number format (D2), fixed column widths, a merge B10:D10, landscape page
-// setup with margins and print titles, the given shapes and a bold style; "データ"
-// with a plain value (A1). Defined names: 氏名 ('帳票'!$B$3), 合計 ('帳票'!$D$12:$E$12),
-// 備考 ('帳票'!$A$15:$B$15, holding 消す1 and 消す2) and the sheet's print titles. extraCells more cells of text on "帳票" from row 20.
+// setup with margins and print titles, the given shapes, a bold style and the
+// formula =A6*2 (F1); "データ" with a plain value (A1), ='帳票'!A6+1 (A2) and
+// ="A6"&LEN(A1) (B2). Defined names: 氏名 ('帳票'!$B$3), 合計 ('帳票'!$D$12:$E$12),
+// 備考 ('帳票'!$A$15:$B$15, holding 消す1 and 消す2) and the sheet's print titles
+// (column A, rows 1 and 2). extraCells more cells of text on "帳票" from row 21.
 void templateWorkbookParts(QMap<QString, QByteArray>& parts, const QList<TemplateShape>& shapes,
                            int extraCells = 0);
 bool writeTemplateWorkbook(const QString& path, const QList<TemplateShape>& shapes, int extraCells = 0);

@@ -141,7 +141,7 @@ TEST(TemplateWorkbookTest, NamesFollowARenamedSheetAndInsertedRows)
     ASSERT_TRUE(book->saveAs(saved));
     EXPECT_TRUE(hasElement(t::zipEntry(saved, QStringLiteral("xl/workbook.xml")), QStringLiteral("definedName"),
                            {{QStringLiteral("name"), QStringLiteral("_xlnm.Print_Titles")}},
-                           QStringLiteral("'記録 ''A'' 表'!$1:$2")));
+                           QStringLiteral("'記録 ''A'' 表'!$A:$A,'記録 ''A'' 表'!$1:$2")));
 }
 
 TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
@@ -307,6 +307,11 @@ TEST_F(FilledTemplateTest, ValuesStandAtTheirAddressesAndRowsBelowTheInsertMoved
     EXPECT_EQ(pastedRows, 2);
     EXPECT_EQ(cellOf(QStringLiteral("集計"), 0, 0), QStringLiteral("データ元"));
     EXPECT_EQ(cellOf(QStringLiteral("集計"), 2, 1), QStringLiteral("別シートB3"));
+    // Formulas follow the cells they refer to (A6, moved to A8, holds 12345), here
+    // and on other sheets; a text in quotes is no reference.
+    EXPECT_EQ(cellOf(QStringLiteral("帳票"), 0, 5), QStringLiteral("24690"));
+    EXPECT_EQ(cellOf(QStringLiteral("集計"), 1, 0), QStringLiteral("12346"));
+    EXPECT_EQ(cellOf(QStringLiteral("集計"), 1, 1), QStringLiteral("A64"));
 }
 
 TEST_F(FilledTemplateTest, CopiedRenamedAndAddedSheetsArePresent)
@@ -323,9 +328,9 @@ TEST_F(FilledTemplateTest, CopiedRenamedAndAddedSheetsArePresent)
     // The copies have their own print titles; the hidden sheet is marked so.
     const QByteArray workbook = t::zipEntry(savedPath, QStringLiteral("xl/workbook.xml"));
     EXPECT_TRUE(hasElement(workbook, QStringLiteral("definedName"),
-                           {{QStringLiteral("localSheetId"), QStringLiteral("1")}}, QStringLiteral("'帳票 (2)'!$1:$2")));
+                           {{QStringLiteral("localSheetId"), QStringLiteral("1")}}, QStringLiteral("'帳票 (2)'!$A:$A,'帳票 (2)'!$1:$2")));
     EXPECT_TRUE(hasElement(workbook, QStringLiteral("definedName"),
-                           {{QStringLiteral("localSheetId"), QStringLiteral("0")}}, QStringLiteral("'帳票'!$1:$2")));
+                           {{QStringLiteral("localSheetId"), QStringLiteral("0")}}, QStringLiteral("'帳票'!$A:$A,'帳票'!$1:$2")));
     EXPECT_TRUE(hasElement(workbook, QStringLiteral("sheet"),
                            {{QStringLiteral("name"), QStringLiteral("帳票 (3)")}, {QStringLiteral("state"), QStringLiteral("hidden")}}));
 }
