@@ -156,4 +156,9 @@ bool TemplateStyles::wraps(int xfIndex) const
     return wrap == QLatin1String("1") || wrap == QLatin1String("true");
 }
 
+bool TemplateStyles::isTextFormat(int xfIndex) const
+{
+    return xf(xfIndex).attribute(QStringLiteral("numFmtId")).toInt() == 49;
+}
+
 } // namespace office

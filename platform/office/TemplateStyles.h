@@ -35,6 +35,8 @@ public:
     // What the text of a cell needs to be measured.
     double fontSize(int xf) const;
     bool wraps(int xf) const;
+    // Whether the format shows its cells as text ("@").
+    bool isTextFormat(int xf) const;
 
     QDomDocument& document() { return m_document; }
 

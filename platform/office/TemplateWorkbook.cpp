@@ -848,7 +848,8 @@ int TemplateSheet::pasteText(const CellAddress& cell, const QString& text)
             const CellAddress target{cell.row + r, cell.column + f};
             if (value.isEmpty())
                 clear({target, target});
-            else if (plainNumber.match(value).hasMatch())
+            else if (plainNumber.match(value).hasMatch() &&
+                     !d->book->styles->isTextFormat(d->styleOf(target, d->cellElement(target, false))))
                 setNumber(target, value.toDouble());
             else
                 setText(target, value);

@@ -110,6 +110,7 @@ public:
     // Writes text as a paste of copied table text: lines go to rows from the
     // cell down, tab-separated fields to columns from the cell right. A field in
     // double quotes keeps its tabs and line breaks in one cell ("" is a quote).
+    // A plain decimal number becomes a number, unless its cell's format is text ("@").
     // Returns the number of rows written.
     int pasteText(const CellAddress& cell, const QString& text);
 

@@ -144,6 +144,32 @@ TEST(TemplateWorkbookTest, NamesFollowARenamedSheetAndInsertedRows)
                            QStringLiteral("'記録 ''A'' 表'!$A:$A,'記録 ''A'' 表'!$1:$2")));
 }
 
+TEST(TemplateWorkbookTest, PastedNumbersStayTextInTextCells)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("paste.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr);
+    TemplateSheet& sheet = book->sheet(0);
+    sheet.setNumberFormat({{30, 1}, {30, 1}}, QStringLiteral("@")); // B31
+    EXPECT_EQ(sheet.pasteText({30, 0}, QStringLiteral("123\t123\t0123\t-4.5\t1,000")), 1);
+    struct Case {
+        int column;
+        CellValue::Kind kind;
+        const char* text;
+    };
+    const Case cases[] = {{0, CellValue::Kind::Number, "123"}, {1, CellValue::Kind::Text, "123"},
+                          {2, CellValue::Kind::Text, "0123"}, {3, CellValue::Kind::Number, "-4.5"},
+                          {4, CellValue::Kind::Text, "1,000"}};
+    for (const auto& c : cases) {
+        const CellValue value = sheet.value({30, c.column});
+        EXPECT_EQ(value.kind, c.kind) << c.column;
+        EXPECT_EQ(value.text, QString::fromLatin1(c.text)) << c.column;
+    }
+}
+
 TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
 {
     QTemporaryDir dir;
