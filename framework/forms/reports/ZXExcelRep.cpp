@@ -22,22 +22,12 @@ void TExcelRep::WriteData(TObject*) {}
 void TExcelRep::TemplateOpen(const QString& ATemplatePath, const QString& AOutputDir, TObject* AData)
 {
     ExcelClose();
-    const QFileInfo templateFile(ATemplatePath);
-    if (!templateFile.isFile()) {
-        reports::reportMissingTemplate(ATemplatePath);
+    const auto prepared = reports::prepareTemplateCopies(ATemplatePath, AOutputDir, QStringLiteral(".xlsx"), Quiet);
+    if (!prepared.templateFound)
         return;
-    }
-    const QString outputFolder = AOutputDir.isEmpty() ? reports::reportOutputFolder() : AOutputDir;
-    const QString workingFolder = reports::templateWorkingFolder(templateFile.absolutePath());
-    // Copies carry the extension of their content.
-    const QString fileName = templateFile.completeBaseName() + QStringLiteral(".xlsx");
-    const QString workingCopy = QDir(workingFolder).filePath(fileName);
-    const QString outputCopy = QDir(outputFolder).filePath(fileName);
-    const bool copied = !workingFolder.isEmpty() && !outputFolder.isEmpty() && QDir().mkpath(outputFolder) &&
-                        reports::renewTemplateCopy(ATemplatePath, workingCopy, QStringLiteral(".xlsx"), Quiet) &&
-                        reports::replaceWithCopy(workingCopy, outputCopy);
+    const QString& outputCopy = prepared.outputCopy;
     QString error;
-    if (copied)
+    if (!outputCopy.isEmpty())
         FWorkBook = office::TemplateWorkbook::open(outputCopy, error);
     if (!FWorkBook) {
         ZXR().MError(QStringLiteral("Microsoft Excel が起動できません。"));

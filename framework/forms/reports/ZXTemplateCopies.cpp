@@ -82,4 +82,24 @@ bool renewTemplateCopy(const QString& templatePath, const QString& copyPath,
     return true;
 }
 
+PreparedCopy prepareTemplateCopies(const QString& templatePath, const QString& outputFolder,
+                                   const QString& extension, bool quiet)
+{
+    const QFileInfo templateFile(templatePath);
+    if (!templateFile.isFile()) {
+        reportMissingTemplate(templatePath);
+        return {};
+    }
+    const QString output = outputFolder.isEmpty() ? reportOutputFolder() : outputFolder;
+    const QString working = templateWorkingFolder(templateFile.absolutePath());
+    // Copies carry the extension of their content.
+    const QString fileName = templateFile.completeBaseName() + extension;
+    const QString workingCopy = QDir(working).filePath(fileName);
+    const QString outputCopy = QDir(output).filePath(fileName);
+    const bool copied = !working.isEmpty() && !output.isEmpty() && QDir().mkpath(output) &&
+                        renewTemplateCopy(templatePath, workingCopy, extension, quiet) &&
+                        replaceWithCopy(workingCopy, outputCopy);
+    return PreparedCopy{true, copied ? outputCopy : QString()};
+}
+
 } // namespace reports

@@ -33,6 +33,19 @@ void reportMissingTemplate(const QString& templatePath);
 bool renewTemplateCopy(const QString& templatePath, const QString& copyPath,
                        const QString& backupExtension, bool quiet);
 
+// The whole preparation of a template report's run: the template is looked for
+// (missing: the message of reportMissingTemplate, and empty), the user's working
+// copy <name><extension> is kept by renewTemplateCopy, and copied afresh into
+// outputFolder (the user's output folder when empty). The output copy's path;
+// empty (templateFound false) when the template is missing, empty with
+// templateFound true when the copies cannot be made.
+struct PreparedCopy {
+    bool templateFound = false;
+    QString outputCopy;
+};
+PreparedCopy prepareTemplateCopies(const QString& templatePath, const QString& outputFolder,
+                                   const QString& extension, bool quiet);
+
 // Replaces target with a copy of source; false when that fails.
 bool replaceWithCopy(const QString& source, const QString& target);
 

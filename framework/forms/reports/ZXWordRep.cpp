@@ -4,8 +4,6 @@
 #include "framework/forms/reports/ZXTemplateCopies.h"
 #include "platform/os/DocumentOpener.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 TWordRep::TWordRep() = default;
 TWordRep::~TWordRep() = default;
@@ -15,21 +13,12 @@ void TWordRep::WriteData(TObject*) {}
 void TWordRep::TemplateOpen(const QString& ATemplatePath, const QString& AWorkFolder, TObject* ATarget)
 {
     FDocument.reset();
-    const QFileInfo templateFile(ATemplatePath);
-    if (!templateFile.isFile()) {
-        reports::reportMissingTemplate(ATemplatePath);
+    const auto prepared = reports::prepareTemplateCopies(ATemplatePath, AWorkFolder, QStringLiteral(".docx"), Quiet);
+    if (!prepared.templateFound)
         return;
-    }
-    const QString workFolder = AWorkFolder.isEmpty() ? reports::reportOutputFolder() : AWorkFolder;
-    const QString localFolder = reports::templateWorkingFolder(templateFile.absolutePath());
-    const QString fileName = templateFile.completeBaseName() + QStringLiteral(".docx");
-    const QString localCopy = QDir(localFolder).filePath(fileName);
-    const QString workCopy = QDir(workFolder).filePath(fileName);
-    const bool copied = !localFolder.isEmpty() && !workFolder.isEmpty() && QDir().mkpath(workFolder) &&
-                        reports::renewTemplateCopy(ATemplatePath, localCopy, QStringLiteral(".docx"), Quiet) &&
-                        reports::replaceWithCopy(localCopy, workCopy);
+    const QString& workCopy = prepared.outputCopy;
     QString error;
-    if (copied)
+    if (!workCopy.isEmpty())
         FDocument = office::TemplateDocument::open(workCopy, error);
     if (!FDocument) {
         ZXR().MError(QStringLiteral("Microsoft Office Word が起動できません。"));

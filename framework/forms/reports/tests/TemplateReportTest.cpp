@@ -211,8 +211,9 @@ TEST(TemplateLifeCycleTest, WorkingCopiesFollowTheVersionUpRule)
                 EXPECT_TRUE(messages.messages().empty());
             }
             // A renewed copy carries the template's time, so a later template is seen as newer.
-            if (c.renewed)
+            if (c.renewed) {
                 EXPECT_EQ(QFileInfo(copy).lastModified(), QFileInfo(templatePath).lastModified());
+            }
             EXPECT_TRUE(ZXR().MSG().strings().isEmpty());
         }
     }
