@@ -83,7 +83,8 @@ bool writeTable(const ComposerRun& run, QString& error)
     Workbook book(QDir(run.outputFolder).filePath(run.outputFileName));
     Sheet& sheet = book.addSheet();
     static const QRegularExpression plainNumber(QStringLiteral("^-?(0|[1-9][0-9]{0,14})(\\.[0-9]+)?$"));
-    const CellFormat asText{QStringLiteral("@")};
+    CellFormat asText;
+    asText.numberFormat = QStringLiteral("@");
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows[r].size(); ++c) {
             const QString& field = rows[r][c];
