@@ -356,6 +356,15 @@ TEST(TemplateReportTest, FilledWorkbookIsShownSavedAndNotPrintedWithoutARenderer
     EXPECT_FALSE(report.ExcelPrint());
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages().front().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+    // A path whose folder cannot be made (a file stands there) is told, not taken for saved.
+    const QString blocked = QDir(work.path()).filePath(QStringLiteral("ファイル"));
+    QFile blocker(blocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(report.ExcelSaveAs(QDir(blocked).filePath(QStringLiteral("出力.xlsx"))));
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_EQ(messages.messages().back().kind, ui::MessageKind::Error);
+    EXPECT_TRUE(messages.messages().back().text.startsWith(QStringLiteral("ファイルを保存できませんでした。")));
     report.ExcelClose();
     EXPECT_EQ(report.WorkBook(), nullptr);
 
