@@ -4,6 +4,14 @@
 
 namespace office {
 
+namespace {
+// The attribute whatever prefix the document gives the word-processing namespace.
+QString attribute(const QDomElement& element, const QString& localName)
+{
+    return element.attribute(xml::prefixOf(element) + localName);
+}
+} // namespace
+
 struct TemplateDocument::Private {
     std::unique_ptr<OoxmlPackage> package;
     QDomDocument* body = nullptr;
@@ -12,15 +20,15 @@ struct TemplateDocument::Private {
     QDomElement bookmarkStart(const QString& name) const
     {
         for (const auto& start : xml::descendants(body->documentElement(), QStringLiteral("bookmarkStart")))
-            if (start.attribute(QStringLiteral("w:name")) == name)
+            if (attribute(start, QStringLiteral("name")) == name)
                 return start;
         return {};
     }
     QDomElement bookmarkEnd(const QDomElement& start) const
     {
-        const QString id = start.attribute(QStringLiteral("w:id"));
+        const QString id = attribute(start, QStringLiteral("id"));
         for (const auto& end : xml::descendants(body->documentElement(), QStringLiteral("bookmarkEnd")))
-            if (end.attribute(QStringLiteral("w:id")) == id)
+            if (attribute(end, QStringLiteral("id")) == id)
                 return end;
         return {};
     }
@@ -85,7 +93,7 @@ QStringList TemplateDocument::bookmarkNames() const
 {
     QStringList names;
     for (const auto& start : xml::descendants(d->body->documentElement(), QStringLiteral("bookmarkStart")))
-        names << start.attribute(QStringLiteral("w:name"));
+        names << attribute(start, QStringLiteral("name"));
     return names;
 }
 
@@ -117,7 +125,8 @@ bool TemplateDocument::setBookmarkText(const QString& name, const QString& text)
     const QDomElement end = d->bookmarkEnd(start);
     const auto runs = d->runsBetween(start, end);
     QDomDocument& doc = *d->body;
-    QDomElement run = doc.createElement(QStringLiteral("w:r"));
+    const QString w = xml::prefixOf(start);
+    QDomElement run = doc.createElement(w + QStringLiteral("r"));
     if (!runs.empty()) {
         const QDomElement look = xml::firstChild(runs.front(), QStringLiteral("rPr"));
         if (!look.isNull())
@@ -126,8 +135,8 @@ bool TemplateDocument::setBookmarkText(const QString& name, const QString& text)
     const QStringList lines = QString(text).remove(u'\r').split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
-            run.appendChild(doc.createElement(QStringLiteral("w:br")));
-        QDomElement t = doc.createElement(QStringLiteral("w:t"));
+            run.appendChild(doc.createElement(w + QStringLiteral("br")));
+        QDomElement t = doc.createElement(w + QStringLiteral("t"));
         t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
         t.appendChild(doc.createTextNode(lines[i]));
         run.appendChild(t);
