@@ -14,7 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont fonts-ipaexfont qt6-translations-l10n
   poppler-utils lhasa python3
-  libxlsxwriter-dev libsodium-dev libreoffice-calc-nogui
+  libxlsxwriter-dev libsodium-dev libreoffice-calc-nogui libreoffice-writer-nogui
 )
 
 # clang with its libFuzzer and sanitizer runtimes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,19 @@ QString asFlatOpenDocument(const QString& xlsxPath);
 // One entry of the zip container (such as "xl/worksheets/sheet1.xml"); empty
 // when there is no such entry.
 QByteArray zipEntry(const QString& zipPath, const QString& entryName);
+
+// Every sheet of the workbook as LibreOffice reads it, by sheet name, in one
+// conversion. Empty when the conversion failed (the calling test fails).
+QMap<QString, QList<QStringList>> sheetsAsRead(const QString& xlsxPath);
+
+// The file converted by LibreOffice to PDF into outFolder; the PDF's path, empty
+// when the conversion failed.
+QString convertToPdf(const QString& path, const QString& outFolder);
+
+// A document's text as LibreOffice's plain-text export gives it (UTF-8).
+QString documentText(const QString& docxPath);
+
+// The text of a PDF as pdftotext gives it, keeping the layout.
+QString pdfText(const QString& pdfPath);
 
 } // namespace office::testing
