@@ -1,29 +1,137 @@
 #include "framework/forms/reports/ZXPrinter.h"
 
+#include "framework/core/ZXRoutine.h"
+#include "platform/report/PrinterSelection.h"
+
+#include <QPrinterInfo>
+
+ZX_REGISTER_CLASS(TZXPrinter, TZXObject)
+
+TZXPrinter::TZXPrinter()
+    : PrinterNames([] { return report::availablePrinterNames(); })
+    , SystemDefaultPrinter([] { return QPrinterInfo::defaultPrinterName(); })
+{
+}
+
+TZXPrinter::~TZXPrinter() = default;
+
+void TZXPrinter::Clear()
+{
+    HorzMargin->Clear();
+    VertMargin->Clear();
+}
+
+void TZXPrinter::Assign(const TZXObject* Source)
+{
+    const auto* source = dynamic_cast<const TZXPrinter*>(Source);
+    if (source == nullptr)
+        return;
+    HorzMargin->Assign(source->HorzMargin.get());
+    VertMargin->Assign(source->VertMargin.get());
+}
+
 void TZXPrinter::AssignSettings(const TZXPrinter& ACaller, int ACount)
 {
-    Objects = ACaller.Objects;
-    Strings = ACaller.Strings;
+    ParamList = ACaller.ParamList;
+    ParamStrings = ACaller.ParamStrings;
     Copies = ACount;
-    Setting1 = ACaller.Setting1;
-    Setting2 = ACaller.Setting2;
-    SettingFlag = ACaller.SettingFlag;
+    Assign(&ACaller);
+    IsKeyLoad->Assign(ACaller.IsKeyLoad.get());
 }
 
 bool TZXPrinter::RepPrint(const QMetaObject* ARepFormClass, TZXData* ATarget)
 {
-    return Run(rkPrint, ARepFormClass, ATarget);
+    return RepRun(rkPrint, ARepFormClass, ATarget);
 }
 
 bool TZXPrinter::RepPreview(const QMetaObject* ARepFormClass, TZXData* ATarget)
 {
-    return Run(rkPreview, ARepFormClass, ATarget);
+    return RepRun(rkPreview, ARepFormClass, ATarget);
 }
 
-bool TZXPrinter::Run(int AKind, const QMetaObject* ARepFormClass, TZXData* ATarget)
+bool TZXPrinter::RepPrepare(const QMetaObject* ARepFormClass, TZXData* ATarget)
 {
-    if (!OnRun)
+    return RepRun(rkPrepare, ARepFormClass, ATarget);
+}
+
+bool TZXPrinter::RepRun(int AKind, const QMetaObject* ARepFormClass, TZXData* ATarget)
+{
+    bool ran = false;
+    if (OnRun && SetDefaultPrinter()) {
+        OnRun(*this, AKind, ARepFormClass, ATarget);
+        RestoreDefaultPrinter();
+        ran = true;
+    }
+    // Parameters serve one report: the next caller adds its own.
+    ParamList.clear();
+    ParamStrings.clear();
+    return ran;
+}
+
+bool TZXPrinter::SetDefaultPrinter()
+{
+    if (!ChangeDefault)
+        return true;
+    QString device;
+    QString driver;
+    QString port;
+    GetPrinterInfo(device, driver, port);
+    if (!device.isEmpty() && report::findPrinter(PrinterNames(), device) < 0) {
+        ZXR().MWarning(QStringLiteral("デフォルトプリンタがありません"));
         return false;
-    OnRun(*this, AKind, ARepFormClass, ATarget);
+    }
+    if (!FSaved) {
+        FSaveDefault = ReadDefaultPrinter();
+        FSavedFromSystem = !FDefaultSetting.has_value();
+        FSaved = true;
+    }
+    FDevice = device;
+    FDriver = driver;
+    FPort = port;
+    WriteDefaultPrinter(device + u',' + driver + u',' + port);
     return true;
+}
+
+void TZXPrinter::RestoreDefaultPrinter()
+{
+    if (!ChangeDefault)
+        return;
+    if (FSavedFromSystem)
+        // The setting followed the system's default before: it does again.
+        FDefaultSetting.reset();
+    else if (FSaved)
+        WriteDefaultPrinter(FSaveDefault);
+    SetPrinterInfo(FDevice, FDriver, FPort);
+    FSaveDefault.clear();
+    FSaved = false;
+    FSavedFromSystem = false;
+}
+
+void TZXPrinter::GetPrinterInfo(QString& ADevice, QString& ADriver, QString& APort) const
+{
+    ADevice = FReportDevice;
+    ADriver = FReportDriver;
+    APort = FReportPort;
+}
+
+void TZXPrinter::SetPrinterInfo(const QString& ADevice, const QString& ADriver, const QString& APort)
+{
+    FReportDevice = ADevice;
+    FReportDriver = ADriver;
+    FReportPort = APort;
+}
+
+QString TZXPrinter::ReadDefaultPrinter() const
+{
+    return FDefaultSetting ? *FDefaultSetting : SystemDefaultPrinter();
+}
+
+void TZXPrinter::WriteDefaultPrinter(const QString& AValue)
+{
+    FDefaultSetting = AValue;
+}
+
+QString TZXPrinter::ReportPrinterName() const
+{
+    return ReadDefaultPrinter().section(u',', 0, 0);
 }
