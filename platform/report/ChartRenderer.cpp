@@ -66,6 +66,8 @@ QValueAxis* valueAxis(const ChartAxis& description, const ValueRange& values)
     axis->setGridLineVisible(description.gridLines);
     axis->setMinorGridLineVisible(false);
     axis->setLabelsAngle(description.labelAngle);
+    // "36.5", "200": no trailing zeros.
+    axis->setLabelFormat(QStringLiteral("%g"));
     if (description.isFixed()) {
         axis->setRange(*description.minimum, *description.maximum);
     } else {
@@ -224,6 +226,7 @@ std::unique_ptr<QChartView> makeChartView(const ChartDescription& description, Q
 {
     auto view = std::make_unique<QChartView>(buildChart(description).release(), parent);
     view->setRenderHint(QPainter::Antialiasing);
+    view->setBackgroundBrush(description.background);
     return view;
 }
 

@@ -1,6 +1,8 @@
 #include "framework/forms/reports/ZXPrinter.h"
 
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/reports/ZXRepBase.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "platform/report/PrinterSelection.h"
 
 #include <QPrinterInfo>
@@ -66,6 +68,28 @@ bool TZXPrinter::RepRun(int AKind, const QMetaObject* ARepFormClass, TZXData* AT
     ParamList.clear();
     ParamStrings.clear();
     return ran;
+}
+
+bool TZXPrinter::PrintDialogShow(TZXReportDialogs& ADialogs)
+{
+    TZXPrintSettings settings;
+    settings.PrinterName = ReportPrinterName();
+    settings.Copies = Copies;
+    settings.Collate = Collate;
+    settings.PrintRange = static_cast<QPrinter::PrintRange>(PrintRange);
+    settings.FromPage = FromPage;
+    settings.ToPage = ToPage;
+    QPrinter printer(QPrinter::HighResolution);
+    settings.ApplyTo(printer);
+    if (!ADialogs.setUpPrinter(printer, MaxPage, nullptr))
+        return false;
+    settings.TakeFrom(printer);
+    Copies = settings.Copies;
+    Collate = settings.Collate;
+    PrintRange = settings.PrintRange == QPrinter::CurrentPage ? prAllPages : int(settings.PrintRange);
+    FromPage = settings.FromPage;
+    ToPage = settings.ToPage;
+    return true;
 }
 
 bool TZXPrinter::SetDefaultPrinter()

@@ -24,6 +24,7 @@
 class QMetaObject;
 class TObject;
 class TZXData;
+class TZXReportDialogs;
 
 class TZXPrinter : public TZXObject {
     ZX_CLASS(TZXPrinter)
@@ -63,6 +64,11 @@ public:
     bool RepPrint(const QMetaObject* ARepFormClass, TZXData* ATarget);
     bool RepPreview(const QMetaObject* ARepFormClass, TZXData* ATarget);
     bool RepPrepare(const QMetaObject* ARepFormClass, TZXData* ATarget);
+
+    // The print dialog on the kept choices (copies, collation, range kind and
+    // pages, up to MaxPage); the answers are kept when the person confirms.
+    // False when cancelled.
+    bool PrintDialogShow(TZXReportDialogs& ADialogs);
 
     // Makes the report printer the printer of the module's reports for a run:
     // keeps the module's setting once (until put back) and writes the report

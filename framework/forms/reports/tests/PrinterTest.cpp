@@ -299,6 +299,38 @@ TEST_F(PrinterTest, MarginsAndChoicesReachTheRunAndOutliveIt)
     EXPECT_TRUE(callee.IsKeyLoad->Value());
 }
 
+TEST_F(PrinterTest, ThePrintDialogStartsFromTheKeptChoicesAndKeepsConfirmedAnswers)
+{
+    m_printer.Copies = 3;
+    m_printer.Collate = true;
+    m_printer.PrintRange = TZXPrinter::prPageNums;
+    m_printer.FromPage = 2;
+    m_printer.ToPage = 4;
+    m_printer.MaxPage = 7;
+    QList<int> offered;
+    bool confirm = false;
+    m_dialogs.PrinterSetup = [&](QPrinter& APrinter) {
+        offered = {APrinter.copyCount(), APrinter.collateCopies() ? 1 : 0, int(APrinter.printRange()),
+                   APrinter.fromPage(), APrinter.toPage()};
+        APrinter.setCopyCount(1);
+        APrinter.setCollateCopies(false);
+        APrinter.setPrintRange(QPrinter::AllPages);
+        APrinter.setFromTo(0, 0);
+        return confirm;
+    };
+    EXPECT_FALSE(m_printer.PrintDialogShow(m_dialogs));
+    EXPECT_EQ(offered, (QList<int>{3, 1, int(QPrinter::PageRange), 2, 4}));
+    EXPECT_EQ(m_printer.Copies, 3);
+    EXPECT_EQ(m_printer.PrintRange, TZXPrinter::prPageNums);
+
+    confirm = true;
+    ASSERT_TRUE(m_printer.PrintDialogShow(m_dialogs));
+    EXPECT_EQ(m_printer.Copies, 1);
+    EXPECT_FALSE(m_printer.Collate);
+    EXPECT_EQ(m_printer.PrintRange, TZXPrinter::prAllPages);
+    EXPECT_EQ(m_printer.FromPage, 0);
+}
+
 } // namespace
 
 #include "PrinterTest.moc"
