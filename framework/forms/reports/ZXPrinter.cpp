@@ -56,18 +56,35 @@ bool TZXPrinter::RepPrepare(const QMetaObject* ARepFormClass, TZXData* ATarget)
     return RepRun(rkPrepare, ARepFormClass, ATarget);
 }
 
+namespace {
+
+// Parameters serve one report: whatever the run's outcome, the next caller
+// adds its own.
+class ParameterRelease {
+public:
+    explicit ParameterRelease(TZXPrinter& APrinter) : FPrinter(APrinter) {}
+    ~ParameterRelease()
+    {
+        FPrinter.ParamList.clear();
+        FPrinter.ParamStrings.clear();
+    }
+    ParameterRelease(const ParameterRelease&) = delete;
+    ParameterRelease& operator=(const ParameterRelease&) = delete;
+
+private:
+    TZXPrinter& FPrinter;
+};
+
+} // namespace
+
 bool TZXPrinter::RepRun(int AKind, const QMetaObject* ARepFormClass, TZXData* ATarget)
 {
-    bool ran = false;
-    if (OnRun && SetDefaultPrinter()) {
-        OnRun(*this, AKind, ARepFormClass, ATarget);
-        RestoreDefaultPrinter();
-        ran = true;
-    }
-    // Parameters serve one report: the next caller adds its own.
-    ParamList.clear();
-    ParamStrings.clear();
-    return ran;
+    const ParameterRelease release(*this);
+    if (!OnRun || !SetDefaultPrinter())
+        return false;
+    OnRun(*this, AKind, ARepFormClass, ATarget);
+    RestoreDefaultPrinter();
+    return true;
 }
 
 bool TZXPrinter::PrintDialogShow(TZXReportDialogs& ADialogs)
