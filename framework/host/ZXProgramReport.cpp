@@ -78,8 +78,8 @@ void TTessivaneAppEx::PrintReport(bool APreview, TfrmZXBase* AForm, const TZXUny
     fillReportKey(key, AForm, AReport);
     if (AForm == nullptr)
         printer.MenuPrint = true;
-    printer.Setting1 = numberOf(AReport.TopMargin());
-    printer.Setting2 = numberOf(AReport.LeftMargin());
+    printer.VertMargin->Assign(AReport.TopMargin());
+    printer.HorzMargin->Assign(AReport.LeftMargin());
 
     TZXObject* target = nullptr;
     if (AForm != nullptr && AForm->ZXFormSet->OnPrintPreviewBefore) {

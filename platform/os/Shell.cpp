@@ -1,9 +1,13 @@
 #include "platform/os/Shell.h"
 
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace os::Shell {
 namespace {
@@ -48,6 +52,37 @@ std::optional<int> runAndWait(const QString& program, const QStringList& argumen
         return std::nullopt;
     }
     if (process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process.exitCode();
+}
+
+std::optional<int> runProcessingEvents(const QString& program, const QStringList& arguments,
+                                       int intervalMilliseconds, const std::function<void()>& onWaiting)
+{
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    prepare(process, program, arguments, {});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop, &process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart || process.state() == QProcess::NotRunning)
+            loop.quit();
+    });
+    QTimer poll;
+    poll.setInterval(std::max(intervalMilliseconds, 1));
+    if (onWaiting)
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&onWaiting] { onWaiting(); });
+    process.start();
+    if (!process.waitForStarted())
+        return std::nullopt;
+    poll.start();
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    poll.stop();
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
         return std::nullopt;
     return process.exitCode();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace os {
@@ -22,6 +23,14 @@ bool startDetached(const QString& program, const QStringList& arguments,
 // then stopped). A negative timeout waits as long as it takes.
 std::optional<int> runAndWait(const QString& program, const QStringList& arguments,
                               const QString& workingFolder = {}, int timeoutMilliseconds = -1);
+
+// Starts the program and waits for it to end while the caller's events go on
+// being processed (its screens stay responsive); onWaiting, when given, is
+// called every intervalMilliseconds meanwhile. Its exit code; nothing when it
+// could not be started or crashed.
+std::optional<int> runProcessingEvents(const QString& program, const QStringList& arguments,
+                                       int intervalMilliseconds,
+                                       const std::function<void()>& onWaiting = {});
 
 // Opens an existing file or folder, or a URL with a scheme ("https://...",
 // "mailto:..."), with the handler the desktop has for it. False when there is

@@ -87,6 +87,16 @@ bool WriteWorkbook(const TZXStringGridModel& grid, const QString& path, bool for
 bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<bool>& numericColumns, const QString& path,
                        bool formatted, QString& error)
 {
+    std::vector<QString> numberFormats;
+    numberFormats.reserve(numericColumns.size());
+    for (const bool numeric : numericColumns)
+        numberFormats.push_back(numeric ? QStringLiteral("#,##0_ ") : QStringLiteral("@"));
+    return WriteRowsWorkbook(rows, numberFormats, path, formatted, error);
+}
+
+bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<QString>& numberFormats, const QString& path,
+                       bool formatted, QString& error)
+{
     qsizetype columns = 0;
     for (const QStringList& row : rows)
         columns = std::max(columns, row.size());
@@ -94,9 +104,10 @@ bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<bool>& 
     office::Sheet& sheet = book.addSheet();
     const office::BorderLine border = formatted ? office::BorderLine::Hair : office::BorderLine::None;
     for (int col = 0; col < int(columns); ++col) {
-        const bool numeric = std::size_t(col) < numericColumns.size() && numericColumns[std::size_t(col)];
         office::CellFormat columnFormat;
-        columnFormat.numberFormat = numeric ? QStringLiteral("#,##0_ ") : QStringLiteral("@");
+        columnFormat.numberFormat =
+            std::size_t(col) < numberFormats.size() ? numberFormats[std::size_t(col)] : QStringLiteral("@");
+        const bool numeric = columnFormat.numberFormat != QStringLiteral("@");
         sheet.setColumns(col, col, formatted ? fittedWidth(rows, col) : 8.43, columnFormat);
 
         office::CellFormat cellFormat = columnFormat;

@@ -39,4 +39,10 @@ bool WriteWorkbook(const TZXStringGridModel& grid, const QString& path, bool for
 bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<bool>& numericColumns, const QString& path,
                        bool formatted, QString& error);
 
+// The same with each column's number format given ("@" text, empty the general
+// format, or a number format such as "#.00_ "); a column without one is text.
+// Every column that is not text holds numbers where a cell reads as one.
+bool WriteRowsWorkbook(const QList<QStringList>& rows, const std::vector<QString>& numberFormats, const QString& path,
+                       bool formatted, QString& error);
+
 } // namespace ZXGridExport

@@ -156,26 +156,43 @@ bool TZXReportRunner::PrintDialogShow(int APageCount)
     return true;
 }
 
+namespace {
+
+std::optional<qreal> marginOf(const TZXNumber& AValue)
+{
+    return AValue.IsNull() ? std::nullopt : std::optional<qreal>(AValue.Number());
+}
+
+} // namespace
+
 void TZXReportRunner::Install(TZXPrinter& APrinter)
 {
     APrinter.OnRun = [this](TZXPrinter& ACaller, int AKind, const QMetaObject* AFormClass, TZXData* ATarget) {
-        if (AFormClass == nullptr)
-            return;
-        std::unique_ptr<TfrmZXRepBase> form(qobject_cast<TfrmZXRepBase*>(AFormClass->newInstance()));
+        std::unique_ptr<TfrmZXRepBase> form(
+            AFormClass != nullptr ? qobject_cast<TfrmZXRepBase*>(AFormClass->newInstance()) : nullptr);
         if (!form) {
             if (AKind == TZXPrinter::rkPreview)
                 ZXR().MWarning(QStringLiteral("標準プリンタが設定されていないため、プレビューができません"));
-        } else {
-            form->ParamList = ACaller.Objects;
-            form->ParamStrings = ACaller.Strings;
-            Settings.Copies = std::max(ACaller.Copies, 1);
-            if (AKind == TZXPrinter::rkPreview)
-                RepPreview(std::move(form), ATarget);
-            else
-                RepPrint(std::move(form), ATarget);
+            return;
         }
-        // Parameters serve one report: the next caller adds its own.
-        ACaller.Objects.clear();
-        ACaller.Strings.clear();
+        form->ParamList = ACaller.ParamList;
+        form->ParamStrings = ACaller.ParamStrings;
+        if (const QString name = ACaller.ReportPrinterName(); !name.isEmpty())
+            Settings.PrinterName = name;
+        Settings.Copies = std::max(ACaller.Copies, 1);
+        Settings.Collate = ACaller.Collate;
+        if (ACaller.PrintRange == TZXPrinter::prPageNums && ACaller.FromPage > 0) {
+            Settings.PrintRange = QPrinter::PageRange;
+            Settings.FromPage = ACaller.FromPage;
+            Settings.ToPage = ACaller.ToPage;
+        }
+        Settings.TopMargin = marginOf(*ACaller.VertMargin);
+        Settings.LeftMargin = marginOf(*ACaller.HorzMargin);
+        switch (AKind) {
+        case TZXPrinter::rkPreview: RepPreview(std::move(form), ATarget); break;
+        case TZXPrinter::rkPrepare: RepPrepare(std::move(form), ATarget); break;
+        default: RepPrint(std::move(form), ATarget); break;
+        }
+        ACaller.MaxPage = Settings.MaxPage;
     };
 }

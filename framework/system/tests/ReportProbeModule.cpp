@@ -51,8 +51,8 @@ REPORT_PROBE_EXPORT void ZXPrintPreview(TFuncParam*, TZXPrinter* APrinter, bool 
     probe.hadTarget = AData != nullptr;
     if (APrinter != nullptr) {
         probe.menuPrint = APrinter->MenuPrint;
-        probe.setting1 = APrinter->Setting1;
-        probe.setting2 = APrinter->Setting2;
+        probe.setting1 = APrinter->VertMargin->Number();
+        probe.setting2 = APrinter->HorzMargin->Number();
     }
     recordKey(AKey);
 }

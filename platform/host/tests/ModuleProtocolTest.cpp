@@ -316,11 +316,11 @@ protected:
         key.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("R0042"));
         key.ZXUnyoReportID()->SetNumber(7);
         key.ZXUnyoGroupID()->SetNumber(3);
-        caller.Strings = {QStringLiteral("一行目"), QStringLiteral("二行目")};
-        caller.Objects = {&item};
-        caller.Setting1 = 4;
-        caller.Setting2 = 5;
-        caller.SettingFlag = true;
+        caller.ParamStrings = {QStringLiteral("一行目"), QStringLiteral("二行目")};
+        caller.ParamList = {&item};
+        caller.VertMargin->SetNumber(4);
+        caller.HorzMargin->SetNumber(5);
+        caller.IsKeyLoad->SetValue(true);
     }
 
     std::unique_ptr<host::ModuleFile> module = load(QStringLiteral("ZXTestModule"));
@@ -342,7 +342,7 @@ TEST_F(PrintPreviewTest, WithoutADataObjectTheReportsClassIsMadeFromTheWholeKeyA
     EXPECT_EQ(seen.printLiveNotes, 1);
     EXPECT_EQ(seen.liveNotes, 0);
     EXPECT_EQ(seen.printCopies, 3);
-    EXPECT_EQ(seen.printStrings, caller.Strings);
+    EXPECT_EQ(seen.printStrings, caller.ParamStrings);
     ASSERT_EQ(seen.printObjects.size(), 1u);
     EXPECT_EQ(seen.printObjects[0], &item); // the caller's object itself
     EXPECT_EQ(seen.printSetting1, 4);

@@ -250,11 +250,11 @@ const bool printerInstalled = [] {
         probe.printTargetClass = ATarget != nullptr ? ATarget->ClassName() : QString();
         probe.printSupplied = APrinter.DataSupplied;
         probe.printCopies = APrinter.Copies;
-        probe.printStrings = APrinter.Strings;
-        probe.printObjects = APrinter.Objects;
-        probe.printSetting1 = APrinter.Setting1;
-        probe.printSetting2 = APrinter.Setting2;
-        probe.printFlag = APrinter.SettingFlag;
+        probe.printStrings = APrinter.ParamStrings;
+        probe.printObjects = APrinter.ParamList;
+        probe.printSetting1 = APrinter.VertMargin->Number();
+        probe.printSetting2 = APrinter.HorzMargin->Number();
+        probe.printFlag = APrinter.IsKeyLoad->Value();
         probe.printLiveNotes = probe.liveNotes;
         if (auto* basic = zx::zx_cast<TZXBasic>(ATarget)) {
             probe.printReportID = basic->ZXOpenKey()->ZXUnyoReportID()->Number();

@@ -387,8 +387,8 @@ TEST_F(ReportOutputTest, ModulePrinterObjectRunsItsReportsHereWithItsParameters)
     printer.Copies = 2;
     TRptRow target;
     TRptRow parameter;
-    printer.Objects.push_back(&parameter);
-    printer.Strings = QStringList{QStringLiteral("請求月=202612")};
+    printer.ParamList.push_back(&parameter);
+    printer.ParamStrings = QStringList{QStringLiteral("請求月=202612")};
     ASSERT_TRUE(printer.RepPreview(&TSampleAutoList::staticMetaObject, &target));
     auto* form = qobject_cast<TSampleAutoList*>(m_runner.LastForm());
     ASSERT_NE(form, nullptr);
@@ -398,8 +398,8 @@ TEST_F(ReportOutputTest, ModulePrinterObjectRunsItsReportsHereWithItsParameters)
     EXPECT_EQ(form->ParamStrings, QStringList{QStringLiteral("請求月=202612")});
     EXPECT_EQ(m_runner.Settings.Copies, 2);
     // The next report starts without them.
-    EXPECT_TRUE(printer.Objects.empty());
-    EXPECT_TRUE(printer.Strings.isEmpty());
+    EXPECT_TRUE(printer.ParamList.empty());
+    EXPECT_TRUE(printer.ParamStrings.isEmpty());
 }
 
 struct AccessCase {
