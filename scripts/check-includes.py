@@ -34,7 +34,7 @@ FLOORS = [
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine"]),
     # The claim libraries built on the claim engine, which the claim modules link.
-    ("claim libraries", ["modules/claims/claimfile"]),
+    ("claim libraries", ["modules/claims/claimfile", "modules/claims/statementeditor", "modules/claims/statementforms"]),
     ("modules", ["modules/*", "modules/claims/*"]),
     ("the host program", ["platform/host"]),
 ]

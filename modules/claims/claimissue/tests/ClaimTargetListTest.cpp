@@ -1,0 +1,639 @@
+// The claim target list driven as a person would, offscreen, on a demonstration month of
+// each engine: 0000001's real claim of July 2024 (visit care of June, confirmed, with the
+// office's invoice) beside four statements of other recipients in every state; listed,
+// filtered and sorted; confirmed and un-confirmed with the invoice re-totalled; results
+// entered; a statement re-created from the actuals and one copied from the month before;
+// statements deleted, printed and previewed, edited; a run cancelled half way and runs
+// failing at each statement leave the month as before; failed reads told; and the list
+// opened from the issuance screen.
+
+#include "IssueWorld.h"
+
+#include "modules/claims/claimissue/RKD00300.h"
+#include "modules/claims/claimissue/targets/ClaimStateCodes.h"
+#include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
+#include "modules/claims/claimissue/targets/RKD00410.h"
+#include "modules/claims/claimissue/targets/RKD00470.h"
+#include "modules/claims/claimissue/targets/RKD00480.h"
+#include "modules/claims/claimissue/targets/RKD00490.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "modules/claims/engine/ClaimDataCheck.h"
+#include "modules/claims/statementeditor/RKD00310.h"
+#include "modules/claims/statementeditor/StatementPrint.h"
+#include "platform/db/Query.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/Grab.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using claimissuetest::IssueWorld;
+using claimtargets::TClaimTargetRow;
+using ui::MessageAnswer;
+
+const QString kShots = QStringLiteral("/tmp/shots/targets55");
+const rtl::TDateTime kNow = rtl::encodeDateTime(2024, 7, 10, 9, 30, 0, 0);
+
+// The claim check passes every claim: the statements here carry no errors.
+class PassingWriters : public TCsvRecordWriters {
+public:
+    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs&, TCsvErrLogger&) override { return true; }
+};
+
+// The statements asked for, in order.
+class NotedPrinter : public TStatementPrinter {
+public:
+    void pPrintYosiki(const TPrintYosikiArgs& args) override { printed.push_back(args); }
+    std::vector<TPrintYosikiArgs> printed;
+};
+
+// A progress that notes its messages and answers "cancelled" from its nth question on.
+class NotedProgress : public claimtargets::TClaimRunProgress {
+public:
+    void Show(const QString& caption) override { captions << caption; }
+    void SetProgress(int position, int maximum, const QString& message) override
+    {
+        steps << QString::number(position) + u'/' + QString::number(maximum) + u' ' + message;
+    }
+    bool Cancelled() override { return cancelAt > 0 && ++asked >= cancelAt; }
+    void Hide() override {}
+
+    int cancelAt = 0;
+    int asked = 0;
+    QStringList captions;
+    QStringList steps;
+};
+
+QStringList rowsOf(const QTreeWidget& list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < list.columnCount(); ++column)
+            cells << list.topLevelItem(row)->text(column);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// The recipient IDs of the list, in order.
+QStringList idsOf(const QTreeWidget& list)
+{
+    QStringList ids;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        ids << list.topLevelItem(row)->text(TClaimTargetRow::colIdBng);
+    return ids;
+}
+
+// A person's choice of the rows of these recipients (a click on each, the rest cleared).
+void choose(Tfrm_RKD00410& form, const QStringList& ids)
+{
+    form.bibAllCancel->click();
+    for (const QString& id : ids) {
+        bool found = false;
+        for (int row = 0; row < form.Itiran->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = form.Itiran->topLevelItem(row);
+            if (item->text(TClaimTargetRow::colIdBng) == id) {
+                QTest::mouseClick(form.Itiran->viewport(), Qt::LeftButton, {}, form.Itiran->visualItemRect(item).center());
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << "no row " << id.toStdString();
+    }
+}
+
+// Text committed through the input method, as Japanese is typed.
+void type(QLineEdit& edit, const QString& text)
+{
+    edit.setFocus();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(&edit, &commit);
+}
+
+void shoot(QWidget& widget, const QString& name)
+{
+    QDir().mkpath(kShots);
+    EXPECT_TRUE(ui::grabToPng(widget, QDir(kShots).filePath(name)));
+}
+
+class ClaimTargetList : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<IssueWorld>(GetParam());
+        if (world->skipped())
+            GTEST_SKIP() << qPrintable(world->whyNot());
+        ASSERT_TRUE(world->whyNot().isEmpty()) << qPrintable(world->whyNot());
+        ASSERT_TRUE(world->makeConfirmedClaim());
+        // Four more statements of the month, one in each state.
+        addStatement("0000091", "青木 花子", "アオキ ハナコ", "131001", 3, "1", "", "1", std::nullopt, "1", 1);
+        addStatement("0000092", "井上 一郎", "イノウエ イチロウ", "131002", 8, "2", "0", "2", claimtargets::kUnconfirmedDate, "1", 1);
+        addStatement("0000093", "上田 三郎", "ウエダ サブロウ", "131001", 5, "3", "2", "1", rtl::encodeDate(2024, 7, 6), "1", 2);
+        addStatement("0000094", "江藤 四郎", "エトウ シロウ", "131001", 10, "1", "1", "1", rtl::encodeDate(2024, 7, 6), "2", 1);
+        world->startHost();
+    }
+
+    void addStatement(const char* id, const char* name, const char* kana, const char* insurer, int level,
+                      const char* category, const char* result, const char* error, std::optional<rtl::TDateTime> kakutei,
+                      const char* withdrawal, int former)
+    {
+        db::Query insert(world->database());
+        insert.setSql(QStringLiteral(
+            "insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ, 被保険者番号,"
+            " 請求状況, 確定日付, 請求区分, エラー有無, 取下有無)"
+            " values (202407, 202406, 1, :ID, 1, 1, :Hihoken, :Result, :Kakutei, :Category, :Error, :Withdrawal)"));
+        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
+        insert.parameter(QStringLiteral("Hihoken")).setText(QString::fromLatin1(id) + QStringLiteral("001"));
+        insert.parameter(QStringLiteral("Result")).setText(QString::fromUtf8(result));
+        if (kakutei)
+            insert.parameter(QStringLiteral("Kakutei")).setDateTime(*kakutei);
+        else
+            insert.parameter(QStringLiteral("Kakutei")).setNull();
+        insert.parameter(QStringLiteral("Category")).setText(QString::fromLatin1(category));
+        insert.parameter(QStringLiteral("Error")).setText(QString::fromLatin1(error));
+        insert.parameter(QStringLiteral("Withdrawal")).setText(QString::fromLatin1(withdrawal));
+        insert.execute();
+        insert.close();
+        insert.setSql(QStringLiteral(
+            "insert into RECEIPT.利用者情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ, 被保険者番号,"
+            " 氏名, フリガナ, 保険者番号, 要介護状態区分コード, 旧措置入所者特例CD)"
+            " values (202407, 202406, 1, :ID, 1, 1, :Hihoken, :Name, :Kana, :Insurer, :Level, :Former)"));
+        insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
+        insert.parameter(QStringLiteral("Hihoken")).setText(QString::fromLatin1(id) + QStringLiteral("001"));
+        insert.parameter(QStringLiteral("Name")).setText(QString::fromUtf8(name));
+        insert.parameter(QStringLiteral("Kana")).setText(QString::fromUtf8(kana));
+        insert.parameter(QStringLiteral("Insurer")).setInteger(QString::fromLatin1(insurer).toInt());
+        insert.parameter(QStringLiteral("Level")).setInteger(level);
+        insert.parameter(QStringLiteral("Former")).setInteger(former);
+        insert.execute();
+    }
+
+    ui::ScriptedMessageService& messages() { return world->host->messages(); }
+    QString shown()
+    {
+        QStringList texts;
+        for (const ui::Message& message : messages().messages())
+            texts << message.text;
+        return texts.join(QStringLiteral("\n---\n"));
+    }
+    // The header state of a recipient's statements of the claim month.
+    QString header(const char* id, int claimMonth = 202407)
+    {
+        return world
+            ->rows(QStringLiteral("select サービス提供年月, 請求区分, 請求状況, 取下有無, to_char(確定日付, 'yyyymmdd hh24:mi')"
+                                  " from RECEIPT.利用者請求情報 where 請求年月 = %1 and ＩＤ番号 = '%2' order by 1")
+                       .arg(claimMonth)
+                       .arg(calctest::stored(id)))
+            .join(u';');
+    }
+    QStringList invoice()
+    {
+        return world->rows(QStringLiteral(
+            "select 保険・公費等区分, 請求情報区分, サービス件数, サービス点数, サービス保険請求額 from RECEIPT.介護給付費請求書情報"
+            " where 請求年月 = 202407 and サービス提供年月 = 202406 and 事業所ＣＤ = 1 order by 1, 2"));
+    }
+
+    // Opens the list on office 1, July 2024 and form 1, lets the action act, closes it.
+    void withList(const std::function<void(Tfrm_RKD00410&)>& action, int claimMonth = 202407)
+    {
+        Tfrm_RKD00410 form;
+        form.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), claimMonth,
+                      *rtl::fromMonthKey(claimMonth), 1, *world->master);
+        form.SetDatabase(&world->database());
+        form.SetRecordWriters(writers);
+        form.SetPrinter(printer);
+        form.SetClock([] { return kNow; });
+        if (progress)
+            form.SetRunProgress(*progress);
+        modal.queueAction([&](ui::Form&) {
+            action(form);
+            form.bibEnd->click();
+        });
+        EXPECT_EQ(form.showModal(), 1);
+    }
+
+    std::unique_ptr<IssueWorld> world;
+    PassingWriters writers;
+    NotedPrinter printer;
+    std::unique_ptr<NotedProgress> progress;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(ClaimTargetList, AMonthsTargetsListedFilteredAndSorted)
+{
+    QStringList all, byKana, late, noResult, unconfirmed, deferred, insurer, errors, support, descending, byInsurer,
+        afterClear;
+    QString count;
+    withList([&](Tfrm_RKD00410& form) {
+        all = rowsOf(*form.Itiran);
+        count = form.LblNsu->text();
+        EXPECT_EQ(form.SelectedRows().size(), 1u) << "the first row is chosen";
+        EXPECT_TRUE(form.chkChokaOnly->isVisibleTo(&form));
+        EXPECT_FALSE(form.chkSyukei->isVisibleTo(&form));
+        EXPECT_TRUE(form.Itiran->isColumnHidden(TClaimTargetRow::colSakuseiKbn));
+        shoot(form, QStringLiteral("list.png"));
+
+        type(*form.edtHuri, QStringLiteral("イノ"));
+        byKana = idsOf(*form.Itiran);
+        form.bibJClear->click();
+        form.cboSkKbn->setCurrentIndex(2);   // 月遅れ請求
+        late = idsOf(*form.Itiran);
+        form.bibJClear->click();
+        form.cboSkJky->setCurrentIndex(1);   // （なし）
+        noResult = idsOf(*form.Itiran);
+        form.bibJClear->click();
+        form.cboKakutei->setCurrentIndex(1);   // 未確定
+        unconfirmed = idsOf(*form.Itiran);
+        form.cboKakutei->setCurrentIndex(3);   // 確定済（見送有）
+        form.cboSkJky->setCurrentIndex(2);     // 正常
+        deferred = idsOf(*form.Itiran);
+        // 見送り with 確定済（見送無） can match nothing: refused, the list left as it was.
+        form.cboKakutei->setCurrentIndex(2);
+        const QStringList before = idsOf(*form.Itiran);
+        form.cboSkJky->setCurrentIndex(3);
+        EXPECT_EQ(idsOf(*form.Itiran), before);
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("抽出条件に整合性がありません"))) << qPrintable(shown());
+        form.bibJClear->click();
+        QTest::keyClicks(form.edtHknsBng, QStringLiteral("131002"));
+        insurer = idsOf(*form.Itiran);
+        form.bibJClear->click();
+        EXPECT_TRUE(form.edtHknsBng->text().isEmpty());
+        form.cboErr->setCurrentIndex(2);   // ×：エラーあり
+        errors = idsOf(*form.Itiran);
+        form.bibJClear->click();
+        form.cboKigKbn->setCurrentIndex(8);   // 要支援１
+        support = idsOf(*form.Itiran);
+        form.bibJClear->click();
+        form.cboHyoji->setCurrentIndex(1);   // 利用者ＩＤ
+        form.rgOrder->SetItemIndex(1);       // 降順
+        descending = idsOf(*form.Itiran);
+        form.rgOrder->SetItemIndex(0);
+        form.cboHyoji->setCurrentIndex(0);
+        form.cbHokensya->click();
+        byInsurer = idsOf(*form.Itiran);
+        form.cbHokensya->click();
+        form.bibJClear->click();
+        afterClear = idsOf(*form.Itiran);
+    });
+    EXPECT_EQ(count, QStringLiteral("5人"));
+    ASSERT_EQ(all.size(), 5) << qPrintable(all.join(u'\n'));
+    // By kana: ア, イ, ウ, エ, then ヤマダ.
+    EXPECT_EQ(all.at(0), QStringLiteral("R06.06|0000091|青木 花子|||131001|0000091001|要１|○|||||"));
+    EXPECT_EQ(all.at(1), QStringLiteral("R06.06|0000092|井上 一郎|月遅れ||131002|0000092001|支１|×|||||"));
+    EXPECT_EQ(all.at(2), QStringLiteral("R06.06|0000093|上田 三郎|再請求||131001|0000093001|要３※|○|R06.07.06|見送り|||"))
+        << qPrintable(all.at(2));
+    EXPECT_EQ(all.at(3), QStringLiteral("R06.06|0000094|江藤 四郎|||131001|0000094001|事業|○|R06.07.06|正常|*||"));
+    EXPECT_TRUE(all.at(4).startsWith(QStringLiteral("R06.06|0000001|山田"))) << qPrintable(all.at(4));
+    EXPECT_TRUE(all.at(4).contains(QStringLiteral("|R06.07.05|"))) << qPrintable(all.at(4));
+    EXPECT_EQ(byKana, QStringList{QStringLiteral("0000092")});
+    EXPECT_EQ(late, QStringList{QStringLiteral("0000092")});
+    EXPECT_EQ(noResult, (QStringList{QStringLiteral("0000092"), QStringLiteral("0000001")}))
+        << "'0' matches （なし）, an empty result does not";
+    EXPECT_EQ(unconfirmed, (QStringList{QStringLiteral("0000091"), QStringLiteral("0000092")}))
+        << "null and 1899-12-29 are unconfirmed";
+    EXPECT_EQ(deferred, QStringList{QStringLiteral("0000093")}) << "見送有 lists the deferred ones whatever the result asks";
+    EXPECT_EQ(insurer, QStringList{QStringLiteral("0000092")});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("0000092")});
+    EXPECT_EQ(support, QStringList{QStringLiteral("0000092")});
+    EXPECT_EQ(descending, (QStringList{QStringLiteral("0000094"), QStringLiteral("0000093"), QStringLiteral("0000092"),
+                                       QStringLiteral("0000091"), QStringLiteral("0000001")}));
+    EXPECT_EQ(byInsurer, (QStringList{QStringLiteral("0000091"), QStringLiteral("0000093"), QStringLiteral("0000094"),
+                                      QStringLiteral("0000092"), QStringLiteral("0000001")}))
+        << "by insurer, then by kana: " << qPrintable(all.at(4));
+    EXPECT_EQ(afterClear.size(), 5);
+}
+
+TEST_P(ClaimTargetList, StatementsConfirmedAndUnconfirmedWithTheInvoiceRetotalled)
+{
+    const QStringList confirmedInvoice = invoice();
+    ASSERT_FALSE(confirmedInvoice.isEmpty());
+    QStringList afterUnconfirm, afterConfirm;
+    QStringList unconfirmedInvoice;
+    withList([&](Tfrm_RKD00410& form) {
+        choose(form, {QStringLiteral("0000001")});
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& confirmation = static_cast<Tfrm_RKD00470&>(dialog);
+            EXPECT_EQ(confirmation.RadioGroup1->ItemIndex(), 0) << "a confirmed statement is offered 未確定";
+            confirmation.bibToroku->click();
+        });
+        form.Label17->Click();
+        afterUnconfirm = rowsOf(*form.Itiran);
+        EXPECT_EQ(form.SelectedRows().size(), 1u);
+        EXPECT_EQ(form.SelectedRows().front().RiyosyaID, calctest::stored("0000001")) << "the row is chosen again";
+        unconfirmedInvoice = invoice();
+
+        // Confirmed again, with 0000091: both get the moment of the confirmation.
+        choose(form, {QStringLiteral("0000001"), QStringLiteral("0000091")});
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& confirmation = static_cast<Tfrm_RKD00470&>(dialog);
+            confirmation.RadioGroup1->SetItemIndex(1);
+            confirmation.bibToroku->click();
+        });
+        form.Label17->Click();
+        afterConfirm = rowsOf(*form.Itiran);
+
+        // A statement with a result cannot be confirmed or un-confirmed.
+        choose(form, {QStringLiteral("0000094")});
+        form.Label17->Click();
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("請求結果が入力されているので確定処理はできません")))
+            << qPrintable(shown());
+    });
+    EXPECT_EQ(header("0000091"), QStringLiteral("202406|1|-|1|20240710 09:30"));
+    EXPECT_EQ(header("0000001").section(u'|', 4), QStringLiteral("20240710 09:30"));
+    EXPECT_NE(unconfirmedInvoice, confirmedInvoice) << "the invoice leaves the unconfirmed statement out";
+    EXPECT_EQ(invoice(), confirmedInvoice) << "confirmed again, the invoice is as before";
+    ASSERT_EQ(afterUnconfirm.size(), 5);
+    EXPECT_EQ(afterUnconfirm.at(4).section(u'|', 9, 9), QString()) << "no date shown for 1899-12-29";
+    EXPECT_EQ(afterConfirm.at(0).section(u'|', 9, 9), QStringLiteral("R06.07.10"));
+    EXPECT_EQ(afterConfirm.at(4).section(u'|', 9, 9), QStringLiteral("R06.07.10"));
+    EXPECT_EQ(modal.shownForms().size(), 3u) << "the refused command opened no dialog";
+}
+
+TEST_P(ClaimTargetList, ResultsEnteredAndWithdrawn)
+{
+    QStringList rows;
+    withList([&](Tfrm_RKD00410& form) {
+        choose(form, {QStringLiteral("0000001")});
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& result = static_cast<Tfrm_RKD00480&>(dialog);
+            EXPECT_EQ(result.Choice().Chosen, claimtargets::TResultChoice::Nashi) << "'0' opens on 請求結果なし";
+            EXPECT_FALSE(result.KkRBtn8->isVisibleTo(&result)) << "修正 is for the slips only";
+            result.KkRBtn3->click();   // 返戻
+            result.bibToroku->click();
+        });
+        form.Label18->Click();
+        EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|3|1|20240705 00:00")) << "the withdrawal set to 1";
+
+        // Two statements accepted and withdrawn.
+        choose(form, {QStringLiteral("0000093"), QStringLiteral("0000094")});
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& result = static_cast<Tfrm_RKD00480&>(dialog);
+            result.ToriCBox->click();
+            EXPECT_TRUE(result.KkRBtn2->isChecked());
+            result.bibToroku->click();
+        });
+        form.Label18->Click();
+        rows = rowsOf(*form.Itiran);
+
+        // An unconfirmed statement takes no result.
+        choose(form, {QStringLiteral("0000091")});
+        form.Label18->Click();
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("確定されていないと入力できません"))) << qPrintable(shown());
+    });
+    EXPECT_EQ(header("0000093"), QStringLiteral("202406|3|1|2|20240706 00:00"));
+    EXPECT_EQ(header("0000094"), QStringLiteral("202406|1|1|2|20240706 00:00"));
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows.at(2).section(u'|', 10, 11), QStringLiteral("正常|*"));
+    EXPECT_EQ(rows.at(4).section(u'|', 10, 11), QStringLiteral("返戻|"));
+    EXPECT_EQ(modal.shownForms().size(), 3u);
+}
+
+TEST_P(ClaimTargetList, AStatementRecreatedFromTheActuals)
+{
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
+    const QString lines = QStringLiteral(
+        "select サービス項目コード, 日数回数, サービス点数 from RECEIPT.明細情報 where 請求年月 = 202407 and ＩＤ番号 = '%1' order by 1")
+                              .arg(calctest::stored("0000001"));
+    const QStringList made = world->rows(lines);
+    ASSERT_FALSE(made.isEmpty());
+    world->execute(QStringLiteral("delete from RECEIPT.明細情報 where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
+    progress = std::make_unique<NotedProgress>();
+    QStringList before;
+    withList([&](Tfrm_RKD00410& form) {
+        // With a confirmed statement among the chosen the whole command is refused.
+        choose(form, {QStringLiteral("0000001"), QStringLiteral("0000093")});
+        form.Label15->Click();
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("既に確定された利用者がいます"))) << qPrintable(shown());
+        EXPECT_TRUE(world->rows(lines).isEmpty());
+
+        choose(form, {QStringLiteral("0000001")});
+        messages().queueAnswer(MessageAnswer::Yes);
+        form.Label15->Click();
+    });
+    EXPECT_TRUE(messages().messages().at(1).text.contains(QStringLiteral("選択された利用者の請求データを再作成しますか？")));
+    EXPECT_EQ(world->rows(lines), made);
+    EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|0|0|-")) << "the header keeps its state";
+    EXPECT_EQ(progress->captions, QStringList{QStringLiteral("請求データ作成状況")});
+    ASSERT_EQ(progress->steps.size(), 1);
+    EXPECT_TRUE(progress->steps.front().startsWith(QStringLiteral("1/1 山田"))) << qPrintable(progress->steps.front());
+    EXPECT_TRUE(progress->steps.front().endsWith(QStringLiteral("様の介護給付費請求明細書を作成しています。")));
+}
+
+TEST_P(ClaimTargetList, ARunCancelledHalfWayLeavesTheMonthAsBefore)
+{
+    const QStringList before = db::testing::databaseSnapshot(world->database());
+    progress = std::make_unique<NotedProgress>();
+    progress->cancelAt = 2;
+    QStringList rows;
+    withList([&](Tfrm_RKD00410& form) {
+        choose(form, {QStringLiteral("0000091"), QStringLiteral("0000092")});
+        modal.queueAction([&](ui::Form& dialog) { static_cast<Tfrm_RKD00470&>(dialog).bibToroku->click(); });
+        form.Label17->Click();
+        rows = rowsOf(*form.Itiran);
+    });
+    EXPECT_EQ(progress->steps.size(), 2) << "cancelled after the second statement";
+    EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before);
+    EXPECT_EQ(rows.at(0).section(u'|', 9, 9), QString());
+    EXPECT_EQ(rows.at(1).section(u'|', 9, 9), QString());
+}
+
+TEST_P(ClaimTargetList, RunsFailingAtEachStatementLeaveTheMonthAsBefore)
+{
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
+    TFuncParam context;
+    NotedProgress quiet;
+    claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, quiet, 202407, 1);
+    db::Query query(world->database());
+    claimtargets::TClaimTargetFilter unconfirmed;
+    unconfirmed.Kakutei = 1;
+    std::vector<TClaimTargetRow> rows = claimtargets::readClaimTargets(query, 202407, 1, 1, unconfirmed);
+    ASSERT_EQ(rows.size(), 3u);
+    const int confirms = db::testing::expectAtomic(world->database(), [&] {
+        return runs.WriteState(rows, claimtargets::TClaimTargetRuns::StateMode::Confirm, 0, kNow) == claimtargets::TRunEnd::Done;
+    });
+    EXPECT_GT(confirms, 3) << "each header and the invoice re-totalled";
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("ORA-"))) << qPrintable(shown());
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
+    rows = claimtargets::readClaimTargets(query, 202407, 1, 1, unconfirmed);
+    std::erase_if(rows, [](const TClaimTargetRow& row) { return row.RiyosyaID != calctest::stored("0000001"); });
+    ASSERT_EQ(rows.size(), 1u);
+    // A re-creation failing for one statement (0000092 has no certificate) takes back the
+    // statement re-created before it (0000001, first in descending kana).
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where サービス提供年月 = 202406"
+                                  " and (請求状況 is null or 請求状況 = '0')"));
+    world->execute(QStringLiteral("delete from RECEIPT.明細情報 where ＩＤ番号 = '%1'").arg(calctest::stored("0000001")));
+    unconfirmed.Descending = true;
+    const QStringList damaged = db::testing::databaseSnapshot(world->database());
+    rows = claimtargets::readClaimTargets(query, 202407, 1, 1, unconfirmed);
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.front().RiyosyaID, calctest::stored("0000001"));
+    EXPECT_EQ(runs.Remake(rows), claimtargets::TRunEnd::Failed);
+    EXPECT_EQ(db::testing::databaseSnapshot(world->database()), damaged);
+    EXPECT_FALSE(world->database().inTransaction());
+}
+
+TEST_P(ClaimTargetList, AStatementCopiedFromThePreviousMonth)
+{
+    QStringList offered, listed;
+    int sourceMonth = 0;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            EXPECT_EQ(form.LblNsu->text(), QStringLiteral("0人"));
+            modal.queueAction([&](ui::Form& dialog) {
+                auto& copy = static_cast<Tfrm_RKD00490&>(dialog);
+                sourceMonth = copy.SourceMonths().at(static_cast<std::size_t>(copy.cboSelYM->currentIndex()));
+                offered = rowsOf(*copy.Itiran);
+                copy.bibAllCancel->click();
+                for (int row = 0; row < copy.Itiran->topLevelItemCount(); ++row) {
+                    QTreeWidgetItem* item = copy.Itiran->topLevelItem(row);
+                    if (item->text(0) == QStringLiteral("0000001"))
+                        QTest::mouseClick(copy.Itiran->viewport(), Qt::LeftButton, {}, copy.Itiran->visualItemRect(item).center());
+                }
+                // Asked to copy, then whether to copy more.
+                messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::No});
+                copy.bibCopy->click();
+                EXPECT_EQ(copy.AddedIDs(), QStringList{calctest::stored("0000001")});
+                EXPECT_EQ(copy.AddedMonths(), QStringList{QStringLiteral("202407")});
+            });
+            form.bibDataCopy->click();
+            listed = rowsOf(*form.Itiran);
+        },
+        202408);
+    EXPECT_EQ(sourceMonth, 202407);
+    // Only new claims are offered: the late claim and the re-claim are not.
+    ASSERT_EQ(offered.size(), 3) << qPrintable(offered.join(u'\n'));
+    EXPECT_EQ(offered.at(0).section(u'|', 0, 1), QStringLiteral("0000091|青木 花子"));
+    EXPECT_EQ(offered.at(1).section(u'|', 0, 0), QStringLiteral("0000094"));
+    EXPECT_EQ(offered.at(1).section(u'|', 4, 4), QString()) << "order 10 shows nothing in the copy";
+    EXPECT_EQ(header("0000001", 202408), QStringLiteral("202407|1|0|0|-")) << qPrintable(shown());
+    EXPECT_FALSE(world->rows(QStringLiteral("select * from RECEIPT.明細情報 where 請求年月 = 202408")).isEmpty());
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.front().startsWith(QStringLiteral("R06.07|0000001|山田"))) << qPrintable(listed.front());
+    EXPECT_EQ(header("0000001"), QStringLiteral("202406|1|0|0|20240705 00:00")) << "the source is not changed";
+}
+
+TEST_P(ClaimTargetList, UnconfirmedStatementsDeleted)
+{
+    QStringList rows;
+    withList([&](Tfrm_RKD00410& form) {
+        choose(form, {QStringLiteral("0000093")});
+        form.bibDel->click();
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("既に確定された利用者がいます")));
+        choose(form, {QStringLiteral("0000091")});
+        messages().queueAnswer(MessageAnswer::No);
+        form.bibDel->click();
+        EXPECT_EQ(form.Rows().size(), 5u);
+        messages().queueAnswer(MessageAnswer::Yes);
+        form.bibDel->click();
+        rows = idsOf(*form.Itiran);
+    });
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("0000092"), QStringLiteral("0000093"), QStringLiteral("0000094"),
+                                 QStringLiteral("0000001")}));
+    EXPECT_EQ(header("0000091"), QString());
+    EXPECT_TRUE(world->rows(QStringLiteral("select * from RECEIPT.利用者情報 where ＩＤ番号 = '%1'").arg(calctest::stored("0000091"))).isEmpty());
+}
+
+TEST_P(ClaimTargetList, StatementsPrintedAndPreviewed)
+{
+    withList([&](Tfrm_RKD00410& form) {
+        form.bibAllCancel->click();
+        form.bibPreView->click();
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("利用者を選択してください")));
+        // Two previewed: asked for each, the first skipped.
+        choose(form, {QStringLiteral("0000091"), QStringLiteral("0000092")});
+        messages().queueAnswers({MessageAnswer::No, MessageAnswer::Yes});
+        form.bibPreView->click();
+        // Printed as certificates, asked once.
+        form.chkService->click();
+        messages().queueAnswer(MessageAnswer::Yes);
+        form.bibPriMonitor->click();
+    });
+    ASSERT_EQ(printer.printed.size(), 3u) << qPrintable(shown());
+    EXPECT_EQ(printer.printed[0].RiyosyaID, calctest::stored("0000092"));
+    EXPECT_FALSE(printer.printed[0].Print);
+    EXPECT_FALSE(printer.printed[0].Syomeisyo);
+    for (std::size_t index : {1u, 2u}) {
+        EXPECT_TRUE(printer.printed[index].Print);
+        EXPECT_TRUE(printer.printed[index].Syomeisyo);
+        EXPECT_EQ(printer.printed[index].YosikiCD, 1);
+        EXPECT_EQ(printer.printed[index].SeikyuYM, 202407);
+        EXPECT_EQ(printer.printed[index].ServiceYM, 202406);
+        EXPECT_EQ(printer.printed[index].JigyosyoCD, 1);
+    }
+    EXPECT_EQ(printer.printed[1].HihokenNo, QStringLiteral("0000091001"));
+    EXPECT_TRUE(messages().messages().at(1).text.contains(QStringLiteral("青木 花子様の帳票"))) << qPrintable(shown());
+}
+
+TEST_P(ClaimTargetList, AStatementOpenedInTheStatementEditor)
+{
+    QString shownName;
+    withList([&](Tfrm_RKD00410& form) {
+        choose(form, {QStringLiteral("0000091"), QStringLiteral("0000092")});
+        form.bibUpdate->click();
+        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("利用者の複数選択はできません")));
+        choose(form, {QStringLiteral("0000001")});
+        modal.queueAction([&](ui::Form& editor) {
+            shownName = static_cast<TfrmPMeisai&>(editor).lblName->text();
+            editor.setModalResult(2);
+        });
+        form.bibUpdate->click();
+        EXPECT_EQ(form.SelectedRows().size(), 1u) << "the row is chosen again after the editor";
+    });
+    ASSERT_EQ(modal.shownForms().size(), 2u) << "the list, then the editor";
+    EXPECT_EQ(modal.shownForms()[1].className, QStringLiteral("TfrmPMeisai"));
+    EXPECT_TRUE(shownName.contains(QStringLiteral("山田"))) << qPrintable(shownName);
+}
+
+TEST_P(ClaimTargetList, FailedReadsAreTold)
+{
+    withList([&](Tfrm_RKD00410& form) {
+        db::testing::FaultInjector fault(world->database(), 1);
+        form.cboErr->setCurrentIndex(1);
+        EXPECT_TRUE(fault.fired());
+        EXPECT_EQ(form.LblNsu->text(), QStringLiteral("0人"));
+    });
+    ASSERT_FALSE(messages().messages().empty());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("ORA-"))) << qPrintable(shown());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("利用者請求情報"))) << qPrintable(shown());
+}
+
+TEST_P(ClaimTargetList, OpenedFromTheIssuanceScreen)
+{
+    ASSERT_TRUE(world->leaveHandOff());
+    TfrmSeikyuHako issuance;
+    issuance.SetToday(rtl::encodeDate(2024, 7, 10));
+    issuance.SetBaseFolder(world->folder(QStringLiteral("base")));
+    QStringList listed;
+    QString office;
+    int month = 0;
+    modal.queueAction([&](ui::Form&) {
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& list = static_cast<Tfrm_RKD00410&>(dialog);
+            listed = idsOf(*list.Itiran);
+            office = list.cboJigyosyo->currentText();
+            month = list.SeikyuYM();
+            list.bibEnd->click();
+        });
+        issuance.bibDetails->click();
+        issuance.bibBack->click();
+    });
+    EXPECT_EQ(issuance.showModal(), 1);
+    EXPECT_EQ(month, 202407);
+    EXPECT_EQ(office, QStringLiteral("1370100011 デモ在宅ケアセンター"));
+    EXPECT_EQ(listed.size(), 5) << qPrintable(shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimTargetList, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
