@@ -84,6 +84,9 @@ public:
     // Sets the current statement values and the claim keys from the row.
     void SetCurrent(const TClaimTargetRow& row);
     THokenInfo& Hoken();
+    // The claim data check and the query its log is written on.
+    TSeikyuDataCheck& Check() { return *m_check; }
+    db::Query& LogQuery() { return *m_logQuery; }
 
 private:
     // Runs the work in one transaction: committed on Done, rolled back otherwise (a database

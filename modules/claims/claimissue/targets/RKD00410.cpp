@@ -2,6 +2,7 @@
 
 #include "modules/claims/claimissue/targets/ClaimStateCodes.h"
 #include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
+#include "modules/claims/claimissue/targets/RKD00330.h"
 #include "modules/claims/claimissue/targets/RKD00440.h"
 #include "modules/claims/claimissue/targets/RKD00470.h"
 #include "modules/claims/claimissue/targets/RKD00480.h"
@@ -288,6 +289,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     frm_RKD00470 = std::make_unique<Tfrm_RKD00470>();
     frm_RKD00480 = std::make_unique<Tfrm_RKD00480>();
     frm_RKD00490 = std::make_unique<Tfrm_RKD00490>();
+    frmKyuhuKanri = std::make_unique<TfrmKyuhuKanri>();
     m_windowProgress = std::make_unique<WindowProgress>(*frmRKD00440, m_cancel);
     m_clock = [] { return rtl::now(); };
     resize(1180, 700);
@@ -697,11 +699,22 @@ void Tfrm_RKD00410::bibUpdateClick()
 void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
 {
     m_runs->SetCurrent(row);
-    // The slip and care-management screens have their own entries; the statement forms
-    // open in the statement editor.
-    if (claimtargets::isSlipForm(row.YosikiCD) || claimtargets::isCareManagementForm(row.YosikiCD))
-        return;
     db::Query query(*m_database);
+    if (claimtargets::isSlipForm(row.YosikiCD)) {
+        QString jigyosyoNo, address;
+        m_runs->Claim().ReadSeikyuInfo(query, jigyosyoNo, address);
+        frmKyuhuKanri->SetParam(row.RiyosyaID, row.Name, row.JigyosyoCD, m_jigyosyoName, jigyosyoNo, address, row.YosikiCD,
+                                row.SeikyuYM, row.ServiceYM, claimtargets::codeOf(row.SeikyuKbn).value_or(1), row.HihokenNo,
+                                row.SichosonCD, 0);
+        frmKyuhuKanri->SetKakutei(row.Confirmed() ? *row.Kakutei : 0);
+        frmKyuhuKanri->SetClaim(*m_database, *m_master, *m_runs);
+        frmKyuhuKanri->setCaption(cboYosiki->currentText());
+        frmKyuhuKanri->showModal();
+        return;
+    }
+    // The care-management statements have an entry of their own.
+    if (claimtargets::isCareManagementForm(row.YosikiCD))
+        return;
     if (!fGetSigenTukiSanteiList(query, *m_master, *rtl::fromMonthKey(row.ServiceYM)))
         return;
     TFuncParam& context = gFuncParam != nullptr ? *gFuncParam : *m_ownContext;

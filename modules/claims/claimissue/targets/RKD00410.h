@@ -34,6 +34,7 @@ class TZXModule;
 class TZXRadioGroup;
 class TZXSelMonth;
 class TZXTreeView;
+class TfrmKyuhuKanri;
 class TfrmRKD00440;
 class Tfrm_RKD00470;
 class Tfrm_RKD00480;
@@ -123,6 +124,7 @@ public:
     std::unique_ptr<Tfrm_RKD00470> frm_RKD00470;
     std::unique_ptr<Tfrm_RKD00480> frm_RKD00480;
     std::unique_ptr<Tfrm_RKD00490> frm_RKD00490;
+    std::unique_ptr<TfrmKyuhuKanri> frmKyuhuKanri;
 
     // ---- handlers
     void bibChustClick();

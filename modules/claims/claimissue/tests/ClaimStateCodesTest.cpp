@@ -8,6 +8,8 @@
 #include "modules/claims/claimissue/targets/RKD00470.h"
 #include "modules/claims/claimissue/targets/RKD00480.h"
 #include "modules/claims/claimissue/targets/RKD00490.h"
+#include "modules/claims/claimissue/targets/SlipLines.h"
+#include "modules/claims/engine/OfficeReportRecords.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/ui/ScriptedMessageService.h"
@@ -281,6 +283,50 @@ TEST(ProgressDialog, CounterKeepsMaximumAndMessage)
     EXPECT_EQ(dialog.proSyori1->value(), 3);
     dialog.button1->click();
     EXPECT_TRUE(cancel);
+}
+
+} // namespace
+
+namespace {
+
+using namespace claimtargets;
+
+TEST(SlipLines, CareLevelsOfTheServiceMonth)
+{
+    EXPECT_EQ(careLevelEntries(200603).size(), 6);
+    EXPECT_EQ(careLevelEntries(200604).size(), 8);
+    EXPECT_EQ(careLevelEntries(201504).size(), 9) << "事業対象者 from 2015/04";
+    const struct {
+        int code, month, index;
+    } cases[] = {{8, 200604, 0}, {9, 200604, 1}, {2, 200604, 2}, {3, 200604, 3}, {7, 200604, 7},
+                 {10, 201504, 8}, {10, 201503, -1}, {2, 200603, 0}, {3, 200603, 1}, {8, 200603, -1}, {1, 202406, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.month));
+        EXPECT_EQ(yokaigoCDToIndex(c.code, c.month), c.index);
+        if (c.index >= 0)
+            EXPECT_EQ(indexToYokaigoCD(c.index, c.month), c.code);
+    }
+    EXPECT_EQ(careLevelEntries(200604).at(2), QStringLiteral("要支(経)（～平21.3.31）"));
+    EXPECT_EQ(careLevelEntries(200603).at(0), QStringLiteral("要支援"));
+    EXPECT_EQ(indexToYokaigoCD(-1, 202406), std::nullopt);
+}
+
+TEST(SlipLines, OnlyDesignatedLinesAddToTheDesignatedSubtotal)
+{
+    THKyufuRep rep;
+    const std::pair<int, const char*> lines[] = {{0, "1200"}, {1, "300"}, {2, "40"}, {3, "5"}, {4, "60"}, {5, "700"}, {0, "8"}};
+    for (const auto& [kind, units] : lines) {
+        auto line = std::make_unique<THKyufuItem>();
+        line->JigyosyoKbnIndex = kind;
+        line->KeikakuTensu = QString::fromLatin1(units);
+        rep.Items.push_back(std::move(line));
+    }
+    calcTotal(rep);
+    EXPECT_EQ(rep.SiteiSyokei, QStringLiteral("1208"));
+    EXPECT_EQ(rep.KijunGaitoSyokei, QStringLiteral("1105"));
+    EXPECT_EQ(rep.Gokei, QStringLiteral("2313"));
+    EXPECT_EQ(dialogKindTexts(200603).size(), 2);
+    EXPECT_EQ(dialogKindTexts(200604).size(), 6);
 }
 
 } // namespace

@@ -13,11 +13,14 @@
 #include "modules/claims/claimissue/targets/ClaimStateCodes.h"
 #include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
 #include "modules/claims/claimissue/targets/RKD00410.h"
+#include "modules/claims/claimissue/targets/RKD00330.h"
+#include "modules/claims/claimissue/targets/RKD00350.h"
 #include "modules/claims/claimissue/targets/RKD00470.h"
 #include "modules/claims/claimissue/targets/RKD00480.h"
 #include "modules/claims/claimissue/targets/RKD00490.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/RKD00310.h"
@@ -204,11 +207,11 @@ protected:
     }
 
     // Opens the list on office 1, July 2024 and form 1, lets the action act, closes it.
-    void withList(const std::function<void(Tfrm_RKD00410&)>& action, int claimMonth = 202407)
+    void withList(const std::function<void(Tfrm_RKD00410&)>& action, int claimMonth = 202407, int form12 = 1)
     {
         Tfrm_RKD00410 form;
         form.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), claimMonth,
-                      *rtl::fromMonthKey(claimMonth), 1, *world->master);
+                      *rtl::fromMonthKey(claimMonth), form12, *world->master);
         form.SetDatabase(&world->database());
         form.SetRecordWriters(writers);
         form.SetPrinter(printer);
@@ -632,6 +635,104 @@ TEST_P(ClaimTargetList, OpenedFromTheIssuanceScreen)
     EXPECT_EQ(month, 202407);
     EXPECT_EQ(office, QStringLiteral("1370100011 デモ在宅ケアセンター"));
     EXPECT_EQ(listed.size(), 5) << qPrintable(shown());
+}
+
+TEST_P(ClaimTargetList, ABenefitManagementSlipEnteredLineByLine)
+{
+    ASSERT_TRUE(world->makeConfirmedSlip());
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 12"));
+    // The masters offer the slip form to the care-management agency.
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                  " 様式枝番, 給付区分, 様式名) values (12, 200604, 999999, '2', '11', '11', '2', '1', '給付管理票')"));
+    world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                  " values (12, 600, 200604, 999999, '43')"));
+    const QString slipRows = QStringLiteral(
+        "select 明細行番号, 作成区分コード, サービス種類コード, 給付計画点数日数, 合計点数日数 from RECEIPT.給付管理票情報"
+        " where 提出年月 = 202407 and 居宅介護支援事業所CD = 1 order by 明細行番号");
+    const QStringList stored = world->rows(slipRows);
+    ASSERT_GE(stored.size(), 2) << "a line and the total";
+    QStringList listed, linesBefore, linesAfter, reopened, afterSave;
+    QString totalBefore, totalAfter, kindAfterReopen;
+    bool slipColumns = false;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            listed = rowsOf(*form.Itiran);
+            ASSERT_EQ(form.YosikiCD(), 12) << qPrintable(form.cboYosiki->currentText());
+            slipColumns = !form.Itiran->isColumnHidden(TClaimTargetRow::colSakuseiKbn) && form.chkSyukei->isVisibleTo(&form)
+                          && !form.chkChokaOnly->isVisibleTo(&form);
+            choose(form, {QStringLiteral("0000001")});
+            modal.queueAction([&](ui::Form& screen) {
+                ASSERT_TRUE(qobject_cast<TfrmKyuhuKanri*>(&screen) != nullptr);
+                auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                linesBefore = rowsOf(*slip.lsvKyuhuKanri);
+                totalBefore = slip.pnlTotal->text();
+                EXPECT_EQ(slip.RdGSksiKbn->ItemIndex(), 0) << "a new slip";
+                EXPECT_FALSE(slip.KyufuChanged());
+                // A line of 1,200 units added through the line dialog.
+                modal.queueAction([&](ui::Form& dialog) {
+                    auto& line = static_cast<TfrmInpKyufuKanri&>(dialog);
+                    line.cmbJigyosyoNM->setFocus();
+                    QTest::keyClick(line.cmbJigyosyoNM, Qt::Key_Down);
+                    EXPECT_FALSE(line.lblJigyosyoNo->text().isEmpty());
+                    EXPECT_FALSE(line.lblSrvSyuruiCD->text().isEmpty());
+                    QTest::keyClicks(line.edtTanni, QStringLiteral("1200"));
+                    line.bibSettei->click();
+                });
+                slip.bibSinki->click();
+                EXPECT_TRUE(slip.KyufuChanged());
+                // Corrected slip.
+                slip.RdGSksiKbn->SetItemIndex(1);
+                linesAfter = rowsOf(*slip.lsvKyuhuKanri);
+                totalAfter = slip.pnlTotal->text();
+                shoot(slip, QStringLiteral("slip.png"));
+                messages().queueAnswer(MessageAnswer::Yes);
+                slip.bibUpdate->click();
+                EXPECT_FALSE(slip.KyufuChanged()) << qPrintable(shown());
+                afterSave = world->rows(slipRows);
+                slip.bibEnd->click();
+            });
+            form.bibUpdate->click();
+            // Opened again: the stored slip.
+            choose(form, {QStringLiteral("0000001")});
+            modal.queueAction([&](ui::Form& screen) {
+                auto& slip = static_cast<TfrmKyuhuKanri&>(screen);
+                reopened = rowsOf(*slip.lsvKyuhuKanri);
+                kindAfterReopen = slip.RdGSksiKbn->Items().value(slip.RdGSksiKbn->ItemIndex());
+                slip.bibEnd->click();
+            });
+            form.bibUpdate->click();
+            // Re-created from the actuals, the corrected slip stays corrected.
+            choose(form, {QStringLiteral("0000001")});
+            messages().queueAnswer(MessageAnswer::Yes);
+            form.Label15->Click();
+        },
+        202407, 12);
+    ASSERT_EQ(listed.size(), 1) << qPrintable(shown());
+    EXPECT_TRUE(slipColumns);
+    ASSERT_FALSE(linesBefore.isEmpty());
+    EXPECT_EQ(linesAfter.size(), linesBefore.size() + 1);
+    EXPECT_TRUE(linesAfter.last().endsWith(QStringLiteral("|1,200"))) << qPrintable(linesAfter.last());
+    ASSERT_EQ(reopened.size(), linesAfter.size());
+    for (int row = 0; row < reopened.size(); ++row) {
+        // The kind's name is read back from the master.
+        EXPECT_EQ(reopened.at(row).section(u'|', 0, 2), linesAfter.at(row).section(u'|', 0, 2));
+        EXPECT_EQ(reopened.at(row).section(u'|', 4, 5), linesAfter.at(row).section(u'|', 4, 5));
+    }
+    EXPECT_EQ(kindAfterReopen, QStringLiteral("修正"));
+    // Saved: the added line and the total over both, every row corrected.
+    ASSERT_EQ(afterSave.size(), stored.size() + 1) << qPrintable(afterSave.join(u'\n'));
+    EXPECT_EQ(afterSave.at(1).section(u'|', 0, 3), QStringLiteral("1|2|11|1200"));
+    for (const QString& row : afterSave)
+        EXPECT_EQ(row.section(u'|', 1, 1), QStringLiteral("2")) << "every row of the slip corrected: " << qPrintable(row);
+    // Re-created from the actuals: the lines of the actuals again, still a corrected slip.
+    const QStringList remade = world->rows(slipRows);
+    ASSERT_EQ(remade.size(), stored.size());
+    for (int row = 0; row < remade.size(); ++row) {
+        EXPECT_EQ(remade.at(row).section(u'|', 1, 1), QStringLiteral("2"));
+        EXPECT_EQ(remade.at(row).section(u'|', 2), stored.at(row).section(u'|', 2));
+    }
+    const qint64 before = ZXR().SDelChar(totalBefore, u',').toLongLong();
+    EXPECT_EQ(ZXR().SDelChar(totalAfter, u',').toLongLong(), before + 1200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimTargetList, db::testing::testEngines(), db::testing::engineTestName);
