@@ -25,6 +25,7 @@
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
+#include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Grab.h"
@@ -734,6 +735,177 @@ TEST_P(ClaimTargetList, ABenefitManagementSlipEnteredLineByLine)
     const qint64 before = ZXR().SDelChar(totalBefore, u',').toLongLong();
     EXPECT_EQ(ZXR().SDelChar(totalAfter, u',').toLongLong(), before + 1200);
 }
+
+// Where the slips went, page counts in order.
+class NotedOutput : public statementforms::StatementOutput {
+public:
+    void preview(report::Document document, int) override { previews.push_back(document.pageCount()); }
+    bool print(report::Document document, int) override
+    {
+        prints.push_back(document.pageCount());
+        return true;
+    }
+    std::vector<int> previews, prints;
+};
+
+class SlipEntry : public ClaimTargetList {
+protected:
+    void SetUp() override
+    {
+        ClaimTargetList::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(world->makeConfirmedSlip());
+        world->execute(QStringLiteral("insert into BASIC.Mレセプト様式 (様式ＣＤ, 適用開始月, 適用終了月, 様式区分, 様式番号, 様式親番,"
+                                      " 様式枝番, 給付区分, 様式名) values (12, 200604, 999999, '2', '11', '11', '2', '1', '給付管理票')"));
+        world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
+                                      " values (12, 600, 200604, 999999, '43')"));
+    }
+    void unconfirm() { world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = null where 様式ＣＤ = 12")); }
+    // Opens 0000001's slip from the list and lets the action act on it.
+    void withSlip(const std::function<void(TfrmKyuhuKanri&)>& action)
+    {
+        withList(
+            [&](Tfrm_RKD00410& form) {
+                ASSERT_EQ(form.YosikiCD(), 12);
+                form.frmKyuhuKanri->SetOutput(output);
+                choose(form, {QStringLiteral("0000001")});
+                modal.queueAction([&](ui::Form& screen) {
+                    ASSERT_TRUE(qobject_cast<TfrmKyuhuKanri*>(&screen) != nullptr);
+                    action(static_cast<TfrmKyuhuKanri&>(screen));
+                    if (screen.isVisible())
+                        screen.setModalResult(1);
+                });
+                form.bibUpdate->click();
+            },
+            202407, 12);
+    }
+    QStringList slip()
+    {
+        return world->rows(QStringLiteral("select 明細行番号, 作成区分コード, 給付計画点数日数, 支給限度額, to_char(限度額適用期間終了, 'yyyymmdd')"
+                                          " from RECEIPT.給付管理票情報 where 提出年月 = 202407 and 居宅介護支援事業所CD = 1 order by 1"));
+    }
+    NotedOutput output;
+};
+
+TEST_P(SlipEntry, AConfirmedSlipOpensReadOnly)
+{
+    bool editable = true;
+    int rows = 0;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        editable = screen.bibSinki->isEnabled() || screen.bibUpdate->isEnabled() || screen.RdGSksiKbn->isEnabled()
+                   || screen.edtSikyuGendo->isEnabled() || screen.chkItakuUmu->isEnabled();
+        rows = screen.lsvKyuhuKanri->topLevelItemCount();
+        // A double click on a line does nothing.
+        QTreeWidgetItem* line = screen.lsvKyuhuKanri->topLevelItem(0);
+        ASSERT_NE(line, nullptr);
+        const QPoint at = screen.lsvKyuhuKanri->visualItemRect(line).center();
+        QTest::mouseDClick(screen.lsvKyuhuKanri->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(screen.bibPreView->isEnabled());
+        screen.bibPreView->click();
+        screen.bibEnd->click();
+    });
+    EXPECT_FALSE(editable);
+    EXPECT_GE(rows, 1);
+    EXPECT_EQ(modal.shownForms().size(), 2u) << "no line dialog";
+    EXPECT_EQ(output.previews, std::vector<int>{1}) << qPrintable(shown());
+    EXPECT_TRUE(output.prints.empty());
+}
+
+TEST_P(SlipEntry, TheSaveChecksAndALineRemoved)
+{
+    unconfirm();
+    const QStringList before = slip();
+    QStringList told;
+    QStringList afterDelete;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        EXPECT_EQ(screen.cbYokaigoNiteiKubun->currentText(), QStringLiteral("要介護２"));
+        // An end one day before the start is refused; equal dates pass.
+        screen.PageControl1->setCurrentIndex(2);
+        screen.dtpEndDate->setDate(screen.dtpStartDate->date().addDays(-1));
+        screen.bibUpdate->click();
+        told << messages().lastMessage().text;
+        EXPECT_EQ(screen.PageControl1->currentIndex(), 2);
+        screen.dtpEndDate->setDate(screen.dtpStartDate->date());
+        screen.edtSikyuGendo->clear();
+        screen.bibUpdate->click();
+        told << messages().lastMessage().text;
+        QTest::keyClicks(screen.edtSikyuGendo, QStringLiteral("16765"));
+        // The only line removed: no line, no save.
+        QTreeWidgetItem* line = screen.lsvKyuhuKanri->topLevelItem(0);
+        QTest::mouseClick(screen.lsvKyuhuKanri->viewport(), Qt::LeftButton, {}, screen.lsvKyuhuKanri->visualItemRect(line).center());
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.bibSakujo->click();
+        afterDelete = rowsOf(*screen.lsvKyuhuKanri);
+        EXPECT_EQ(screen.pnlTotal->text(), QStringLiteral("0"));
+        screen.bibUpdate->click();
+        told << messages().lastMessage().text;
+        // Closing the changed slip asks; No leaves it as stored.
+        messages().queueAnswer(MessageAnswer::No);
+        screen.bibEnd->click();
+    });
+    ASSERT_EQ(told.size(), 3);
+    EXPECT_TRUE(told[0].contains(QStringLiteral("要介護認定有効期間が不正です"))) << qPrintable(told[0]);
+    EXPECT_TRUE(told[1].contains(QStringLiteral("支給限度基準額が設定されていません"))) << qPrintable(told[1]);
+    EXPECT_TRUE(told[2].contains(QStringLiteral("明細情報を登録して下さい"))) << qPrintable(told[2]);
+    EXPECT_TRUE(afterDelete.isEmpty());
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("保存しますか？"))
+                || messages().lastMessage().text.contains(QStringLiteral("内容が変更されています")))
+        << qPrintable(shown());
+    EXPECT_EQ(slip(), before);
+}
+
+TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)
+{
+    unconfirm();
+    const QStringList before = slip();
+    QString limitOfScreen;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        limitOfScreen = screen.edtSikyuGendo->text();
+        screen.edtSikyuGendo->clear();
+        QTest::keyClicks(screen.edtSikyuGendo, QStringLiteral("20000"));
+        // Each statement of the save failing in turn: a save told as failed leaves the slip and
+        // the statement as stored. (A failed read of the system table is answered as "not in
+        // use" by the calculation library and the save goes on.)
+        qint64 statements = 0;
+        {
+            db::testing::FaultInjector probe(world->database(), 1000000);
+            messages().queueAnswer(MessageAnswer::Yes);
+            screen.bibUpdate->click();
+            statements = probe.statementsSeen();
+        }
+        ASSERT_FALSE(screen.KyufuChanged()) << qPrintable(shown());
+        int toldFailed = 0;
+        for (qint64 failing = 1; failing <= statements; ++failing) {
+            screen.edtSikyuGendo->clear();
+            QTest::keyClicks(screen.edtSikyuGendo, QStringLiteral("20000"));
+            const QStringList before = db::testing::databaseSnapshot(world->database());
+            {
+                db::testing::FaultInjector fault(world->database(), failing);
+                messages().queueAnswer(MessageAnswer::Yes);
+                screen.bibUpdate->click();
+            }
+            EXPECT_FALSE(world->database().inTransaction()) << failing;
+            if (screen.KyufuChanged()) {
+                ++toldFailed;
+                EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before) << "statement " << failing;
+            }
+        }
+        EXPECT_GT(toldFailed, 3) << "of " << statements << " statements";
+        screen.edtSikyuGendo->clear();
+        QTest::keyClicks(screen.edtSikyuGendo, QStringLiteral("20000"));
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.bibUpdate->click();
+        // Unchanged since the save: closing asks nothing.
+        screen.bibEnd->click();
+    });
+    const QStringList after = slip();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("20000")) << qPrintable(after.join(u'\n'));
+    EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SlipEntry, db::testing::testEngines(), db::testing::engineTestName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimTargetList, db::testing::testEngines(), db::testing::engineTestName);
 
