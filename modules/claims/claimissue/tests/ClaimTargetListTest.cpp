@@ -22,6 +22,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/RKD00310.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
@@ -33,6 +34,7 @@
 
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -597,6 +599,74 @@ TEST_P(ClaimTargetList, AStatementOpenedInTheStatementEditor)
     ASSERT_EQ(modal.shownForms().size(), 2u) << "the list, then the editor";
     EXPECT_EQ(modal.shownForms()[1].className, QStringLiteral("TfrmPMeisai"));
     EXPECT_TRUE(shownName.contains(QStringLiteral("山田"))) << qPrintable(shownName);
+}
+
+// The month picker's button of that caption ("前月", "次月").
+QPushButton* monthButton(Tfrm_RKD00410& form, const QString& caption)
+{
+    for (QPushButton* button : form.cobTaisyoDate->findChildren<QPushButton*>()) {
+        if (button->text() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+TEST_P(ClaimTargetList, AnotherMonthListedAtTheSameOffice)
+{
+    QString nextCount, backCount, officeNext;
+    int nextMonth = 0, backMonth = 0;
+    withList([&](Tfrm_RKD00410& form) {
+        QPushButton* next = monthButton(form, QStringLiteral("次月"));
+        QPushButton* previous = monthButton(form, QStringLiteral("前月"));
+        ASSERT_TRUE(next != nullptr && previous != nullptr);
+        next->click();
+        nextMonth = form.SeikyuYM();
+        nextCount = form.LblNsu->text();
+        officeNext = form.cboJigyosyo->currentText();
+        previous->click();
+        backMonth = form.SeikyuYM();
+        backCount = form.LblNsu->text();
+    });
+    EXPECT_EQ(nextMonth, 202408);
+    EXPECT_EQ(nextCount, QStringLiteral("0人"));
+    EXPECT_EQ(officeNext, QStringLiteral("1370100011 デモ在宅ケアセンター"));
+    EXPECT_EQ(backMonth, 202407);
+    EXPECT_EQ(backCount, QStringLiteral("5人"));
+}
+
+TEST_P(ClaimTargetList, ShownAgainTheInsurerConditionStays)
+{
+    Tfrm_RKD00410 form;
+    form.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), 202407, rtl::encodeDate(2024, 7, 1), 1, *world->master);
+    form.SetDatabase(&world->database());
+    form.SetRecordWriters(writers);
+    form.SetPrinter(printer);
+    QStringList first, second;
+    QString insurer, kana;
+    int result = -1;
+    modal.queueAction([&](ui::Form&) {
+        QTest::keyClicks(form.edtHknsBng, QStringLiteral("13100"));
+        type(*form.edtHuri, QStringLiteral("ウ"));
+        form.cboSkJky->setCurrentIndex(3);   // 見送り
+        first = idsOf(*form.Itiran);
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    modal.queueAction([&](ui::Form&) {
+        second = idsOf(*form.Itiran);
+        insurer = form.edtHknsBng->text();
+        kana = form.edtHuri->text();
+        result = form.cboSkJky->currentIndex();
+        form.bibEnd->click();
+    });
+    EXPECT_EQ(form.showModal(), 1);
+    EXPECT_EQ(first, QStringList{QStringLiteral("0000093")});
+    EXPECT_EQ(insurer, QStringLiteral("13100"));
+    EXPECT_EQ(kana, QString());
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(second, (QStringList{QStringLiteral("0000091"), QStringLiteral("0000092"), QStringLiteral("0000093"),
+                                   QStringLiteral("0000094")}))
+        << "the insurer condition 13100 holds; 0000001's insurer is 139998";
 }
 
 TEST_P(ClaimTargetList, FailedReadsAreTold)
