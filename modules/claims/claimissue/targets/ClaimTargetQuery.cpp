@@ -220,6 +220,10 @@ std::vector<TClaimTargetRow> readClaimTargets(db::Query& query, int claimMonth, 
     }
     if (result)
         sql += QStringLiteral(" and A.請求状況 = :SeikyuJyokyo");
+    if (slip && filter.ConsigneeKbn == 1)
+        sql += QStringLiteral(" and C.委託先事業所ＣＤ is null");
+    if (slip && filter.ConsigneeKbn == 2)
+        sql += QStringLiteral(" and C.委託先事業所ＣＤ = :Consignee");
     if (overLimit && filter.OverLimitOnly)
         sql += QStringLiteral(" and exists (") + overLimitSummary + QLatin1Char(')');
 
@@ -255,6 +259,8 @@ std::vector<TClaimTargetRow> readClaimTargets(db::Query& query, int claimMonth, 
         query.parameter(QStringLiteral("DateZero")).setDateTime(0);
     if (result)
         query.parameter(QStringLiteral("SeikyuJyokyo")).setText(QString::number(*result));
+    if (slip && filter.ConsigneeKbn == 2)
+        query.parameter(QStringLiteral("Consignee")).setInteger(filter.ConsigneeCD);
     query.open();
 
     std::vector<TClaimTargetRow> rows;
@@ -284,6 +290,59 @@ std::vector<TClaimTargetRow> readClaimTargets(db::Query& query, int claimMonth, 
         rows.push_back(row);
     }
     query.close();
+    return rows;
+}
+
+std::vector<TConsigneeRow> readConsigneeSummary(db::Query& query, int claimMonth, int office)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+                     "select C.委託先事業所ＣＤ, C.委託先事業所番号, E.事業所名, D.事業所番号, D.事業所名, C.作成区分コード,"
+                     " A.確定日付, A.エラー有無 from RECEIPT.利用者請求情報 A"
+                     " join BASIC.事業所マスタ D on D.事業所ＣＤ = A.事業所ＣＤ"
+                     " left join RECEIPT.給付管理票情報 C on ")
+                 + slipKeysJoin(QStringLiteral("C"), QStringLiteral("提出年月"), QStringLiteral("対象年月"),
+                                QStringLiteral("居宅介護支援事業所CD"))
+                 + QStringLiteral(" and C.明細行番号 = 99"
+                                  " left join BASIC.事業所マスタ E on E.事業所ＣＤ = C.委託先事業所ＣＤ"
+                                  " where A.請求年月 = :SeikyuYM and A.事業所ＣＤ = :Office and A.様式ＣＤ = 12"));
+    query.parameter(QStringLiteral("SeikyuYM")).setInteger(claimMonth);
+    query.parameter(QStringLiteral("Office")).setInteger(office);
+    query.open();
+    std::vector<TConsigneeRow> rows;
+    for (; !query.eof(); query.next()) {
+        const bool consigned = !query.field(0).isNull();
+        const int code = consigned ? static_cast<int>(query.field(0).asInteger()) : office;
+        const QString kubun = consigned ? QStringLiteral("2") : QStringLiteral("1");
+        auto row = std::find_if(rows.begin(), rows.end(),
+                                [&](const TConsigneeRow& each) { return each.Kubun == kubun && each.JigyosyoCD == code; });
+        if (row == rows.end()) {
+            TConsigneeRow added;
+            added.Kubun = kubun;
+            added.JigyosyoCD = code;
+            added.Number = (consigned ? query.field(1).asText() : query.field(3).asText()).trimmed().rightJustified(10, u'0');
+            added.Name = (consigned ? query.field(2).asText() : query.field(4).asText()).trimmed();
+            rows.push_back(added);
+            row = rows.end() - 1;
+        }
+        ++row->Count;
+        switch (codeOf(query.field(5).asText()).value_or(0)) {
+        case 1: ++row->Sinki; break;
+        case 2: ++row->Syusei; break;
+        case 3: ++row->Torikesi; break;
+        default: break;
+        }
+        if (!isConfirmed(dateOf(query.field(6))))
+            ++row->Mikakutei;
+        if (codeOf(query.field(7).asText()) == 2)
+            ++row->Error;
+    }
+    query.close();
+    std::stable_sort(rows.begin(), rows.end(), [](const TConsigneeRow& a, const TConsigneeRow& b) {
+        const QString left = a.Kubun == QLatin1String("1") ? QString() : a.Number;
+        const QString right = b.Kubun == QLatin1String("1") ? QString() : b.Number;
+        return left < right;
+    });
     return rows;
 }
 

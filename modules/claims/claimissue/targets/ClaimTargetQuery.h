@@ -51,6 +51,9 @@ struct TClaimTargetFilter {
     enum Order { ByKana, ById, ByHihokenNo } OrderBy = ByKana;
     bool Descending = false;
     bool ByInsurer = false;
+    // The slip form's consignee: 1 the slips without one, 2 those of ConsigneeCD; 0 all.
+    int ConsigneeKbn = 0;
+    int ConsigneeCD = 0;
 
     // The pair "見送り" with "確定済（見送無）" can match nothing.
     bool Consistent() const { return !(SeikyuJyokyo == 2 && Kakutei == 2); }
@@ -102,5 +105,21 @@ QStringList claimTargetColumnTitles();
 // ordered as asked. The over-limit mark is looked up when the form offers its filter.
 std::vector<TClaimTargetRow> readClaimTargets(db::Query& query, int claimMonth, int office, int yosikiCD,
                                               const TClaimTargetFilter& filter);
+
+// One row of the slip form's summary by consignee office: the slips without a consignee
+// (kind '1', under the own office) or those consigned to one office (kind '2').
+struct TConsigneeRow {
+    QString Kubun;
+    int JigyosyoCD = 0;
+    QString Number;        // ten characters, '0'-padded
+    QString Name;
+    int Count = 0;
+    int Sinki = 0, Syusei = 0, Torikesi = 0;   // by 作成区分コード
+    int Mikakutei = 0;
+    int Error = 0;
+};
+// The slip statements of the claim month and office summed by consignee, ordered by the
+// consignee's office number (the own office's slips first).
+std::vector<TConsigneeRow> readConsigneeSummary(db::Query& query, int claimMonth, int office);
 
 } // namespace claimtargets

@@ -210,6 +210,30 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     order->addWidget(label(this, QStringLiteral("該当人数：")));
     order->addWidget(LblNsu);
 
+    // ---- the slips by consignee
+    pnlSyukei = named<QWidget>(this, "pnlSyukei");
+    dbgSyukei = named<TZXTreeView>(pnlSyukei, "dbgSyukei");
+    dbgSyukei->setRootIsDecorated(false);
+    dbgSyukei->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgSyukei->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgSyukei->setHeaderLabels({QStringLiteral("事業所番号"), QStringLiteral("事業所名"), QStringLiteral("件数"),
+                                QStringLiteral("新規"), QStringLiteral("修正"), QStringLiteral("取消"), QStringLiteral("未確定"),
+                                QStringLiteral("エラー")});
+    dbgSyukei->setColumnWidth(0, 100);
+    dbgSyukei->setColumnWidth(1, 240);
+    dbgSyukei->setMaximumHeight(120);
+    ragCyohyoType = named<TZXRadioGroup>(pnlSyukei, "ragCyohyoType");
+    ragCyohyoType->setTitle(QStringLiteral("帳票種類"));
+    ragCyohyoType->SetItems({QStringLiteral("給付管理票一覧"), QStringLiteral("給付管理票明細一覧")});
+    ragCyohyoType->SetItemIndex(0);
+    auto* summary = new QHBoxLayout(pnlSyukei);
+    summary->setContentsMargins(0, 0, 0, 0);
+    summary->addWidget(label(pnlSyukei, QStringLiteral("給付管理票集計表:")), 0, Qt::AlignTop);
+    summary->addWidget(dbgSyukei, 1);
+    summary->addWidget(ragCyohyoType, 0, Qt::AlignTop);
+    pnlSyukei->hide();
+    connect(dbgSyukei, &QTreeWidget::itemClicked, this, [this] { dbgSyukeiCellClick(); });
+
     // ---- the list
     Itiran = named<TZXTreeView>(this, "Itiran");
     Itiran->setRootIsDecorated(false);
@@ -253,6 +277,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     layout->addLayout(header);
     layout->addWidget(conditions);
     layout->addLayout(order);
+    layout->addWidget(pnlSyukei);
     layout->addWidget(Itiran, 1);
     layout->addLayout(commands);
 
@@ -501,6 +526,18 @@ void Tfrm_RKD00410::bibChustClick()
     }
     const int yosikiCD = YosikiCD();
     chkSyukei->setVisible(yosikiCD == claimtargets::kSlipForm);
+    const bool byConsignee = chkSyukei->isChecked() && yosikiCD == claimtargets::kSlipForm;
+    pnlSyukei->setVisible(byConsignee);
+    if (byConsignee && !m_fromSummary)
+        loadConsigneeSummary();
+    m_fromSummary = false;
+    TClaimTargetFilter conditions2 = conditions;
+    const int consignee = dbgSyukei->currentItem() != nullptr ? dbgSyukei->indexOfTopLevelItem(dbgSyukei->currentItem()) : -1;
+    if (byConsignee && consignee >= 0 && consignee < static_cast<int>(m_consignees.size())) {
+        const claimtargets::TConsigneeRow& row = m_consignees[static_cast<std::size_t>(consignee)];
+        conditions2.ConsigneeKbn = row.Kubun == QLatin1String("1") ? 1 : 2;
+        conditions2.ConsigneeCD = row.JigyosyoCD;
+    }
     chkChokaOnly->setVisible(claimtargets::offersOverLimitFilter(yosikiCD));
     Itiran->setUpdatesEnabled(false);
     Itiran->clear();
@@ -508,7 +545,7 @@ void Tfrm_RKD00410::bibChustClick()
     applyColumns(yosikiCD);
     db::Query query(*m_database);
     try {
-        m_rows = claimtargets::readClaimTargets(query, m_seikyuYM, m_jigyosyoCD, yosikiCD, filter());
+        m_rows = claimtargets::readClaimTargets(query, m_seikyuYM, m_jigyosyoCD, yosikiCD, conditions2);
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), error, QStringLiteral("利用者請求情報"));
     }
@@ -526,6 +563,42 @@ void Tfrm_RKD00410::bibChustClick()
     }
     m_keepSelection = false;
     Itiran->setUpdatesEnabled(true);
+}
+
+void Tfrm_RKD00410::loadConsigneeSummary()
+{
+    const int current = dbgSyukei->currentItem() != nullptr ? dbgSyukei->indexOfTopLevelItem(dbgSyukei->currentItem()) : 0;
+    dbgSyukei->setUpdatesEnabled(false);
+    dbgSyukei->clear();
+    m_consignees.clear();
+    db::Query query(*m_database);
+    try {
+        m_consignees = claimtargets::readConsigneeSummary(query, m_seikyuYM, m_jigyosyoCD);
+    } catch (const db::EngineError& error) {
+        claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), error, QStringLiteral("給付管理票情報"));
+    }
+    for (const claimtargets::TConsigneeRow& row : m_consignees) {
+        auto* item = new QTreeWidgetItem(dbgSyukei);
+        const int counts[] = {row.Count, row.Sinki, row.Syusei, row.Torikesi, row.Mikakutei, row.Error};
+        item->setText(0, row.Number);
+        item->setText(1, row.Name);
+        for (int column = 0; column < 6; ++column) {
+            item->setText(column + 2, QString::number(counts[column]));
+            item->setTextAlignment(column + 2, Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    if (!m_consignees.empty()) {
+        QTreeWidgetItem* item = dbgSyukei->topLevelItem(std::clamp(current, 0, static_cast<int>(m_consignees.size()) - 1));
+        dbgSyukei->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    dbgSyukei->setUpdatesEnabled(true);
+}
+
+void Tfrm_RKD00410::dbgSyukeiCellClick()
+{
+    m_fromSummary = true;
+    bibChustClick();
 }
 
 void Tfrm_RKD00410::bibJClearClick()

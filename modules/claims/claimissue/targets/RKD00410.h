@@ -100,6 +100,10 @@ public:
     TZXCheckBox* cbHokensya = nullptr;
     TZXCheckBox* chkChokaOnly = nullptr;
     TZXLabel* LblNsu = nullptr;
+    // ---- the slips by consignee
+    QWidget* pnlSyukei = nullptr;
+    TZXTreeView* dbgSyukei = nullptr;
+    TZXRadioGroup* ragCyohyoType = nullptr;
     // ---- the list
     TZXTreeView* Itiran = nullptr;
     // ---- commands
@@ -128,6 +132,7 @@ public:
 
     // ---- handlers
     void bibChustClick();
+    void dbgSyukeiCellClick();
     void bibJClearClick();
     void cboJigyosyoChange();
     void cobTaisyoDateZXChange();
@@ -154,6 +159,7 @@ private:
     void loadForms();
     claimtargets::TClaimTargetFilter filter() const;
     void applyColumns(int yosikiCD);
+    void loadConsigneeSummary();
     void makeRuns();
     // Remembers the selection, runs the command, extracts again without choosing the first
     // row and chooses the remembered rows that are still listed.
@@ -178,6 +184,8 @@ private:
     std::vector<claimtargets::TClaimOffice> m_offices;
     std::vector<int> m_forms;
     std::vector<claimtargets::TClaimTargetRow> m_rows;
+    std::vector<claimtargets::TConsigneeRow> m_consignees;
+    bool m_fromSummary = false;
     bool m_formsLoaded = false;
     bool m_keepSelection = false;
     bool m_monthChanging = false;

@@ -151,13 +151,14 @@ protected:
 
     void addStatement(const char* id, const char* name, const char* kana, const char* insurer, int level,
                       const char* category, const char* result, const char* error, std::optional<rtl::TDateTime> kakutei,
-                      const char* withdrawal, int former)
+                      const char* withdrawal, int former, int form = 1)
     {
         db::Query insert(world->database());
         insert.setSql(QStringLiteral(
             "insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ, 被保険者番号,"
             " 請求状況, 確定日付, 請求区分, エラー有無, 取下有無)"
-            " values (202407, 202406, 1, :ID, 1, 1, :Hihoken, :Result, :Kakutei, :Category, :Error, :Withdrawal)"));
+            " values (202407, 202406, 1, :ID, :Form, 1, :Hihoken, :Result, :Kakutei, :Category, :Error, :Withdrawal)"));
+        insert.parameter(QStringLiteral("Form")).setInteger(form);
         insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
         insert.parameter(QStringLiteral("Hihoken")).setText(QString::fromLatin1(id) + QStringLiteral("001"));
         insert.parameter(QStringLiteral("Result")).setText(QString::fromUtf8(result));
@@ -173,7 +174,8 @@ protected:
         insert.setSql(QStringLiteral(
             "insert into RECEIPT.利用者情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ, 被保険者番号,"
             " 氏名, フリガナ, 保険者番号, 要介護状態区分コード, 旧措置入所者特例CD)"
-            " values (202407, 202406, 1, :ID, 1, 1, :Hihoken, :Name, :Kana, :Insurer, :Level, :Former)"));
+            " values (202407, 202406, 1, :ID, :Form, 1, :Hihoken, :Name, :Kana, :Insurer, :Level, :Former)"));
+        insert.parameter(QStringLiteral("Form")).setInteger(form);
         insert.parameter(QStringLiteral("ID")).setText(calctest::stored(id));
         insert.parameter(QStringLiteral("Hihoken")).setText(QString::fromLatin1(id) + QStringLiteral("001"));
         insert.parameter(QStringLiteral("Name")).setText(QString::fromUtf8(name));
@@ -973,6 +975,42 @@ TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("20000")) << qPrintable(after.join(u'\n'));
     EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
+TEST_P(SlipEntry, SlipsListedByConsignee)
+{
+    // 0000001's slip consigned to office 3; a slip of 0000091 kept by the office itself.
+    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 委託先事業所ＣＤ = 3, 委託先事業所番号 = '1370100037'"
+                                  " where 提出年月 = 202407 and 居宅介護支援事業所CD = 1"));
+    addStatement("0000091", "青木 花子", "アオキ ハナコ", "131001", 3, "1", "", "2", std::nullopt, "1", 1, 12);
+    world->execute(QStringLiteral("insert into RECEIPT.給付管理票情報 (提出年月, 対象年月, 居宅介護支援事業所CD, 市町村ＣＤ, ＩＤ番号,"
+                                  " 被保険者番号, 種別区分コード, 明細行番号, 作成区分コード)"
+                                  " values (202407, 202406, 1, 1, '%1', '0000091001', 3, 99, 2)")
+                       .arg(calctest::stored("0000091")));
+    QStringList all, summary, own, consigned;
+    bool panelBefore = true, panelAfter = false;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            all = idsOf(*form.Itiran);
+            panelBefore = form.pnlSyukei->isVisibleTo(&form);
+            form.chkSyukei->click();
+            panelAfter = form.pnlSyukei->isVisibleTo(&form);
+            summary = rowsOf(*form.dbgSyukei);
+            own = idsOf(*form.Itiran);
+            QTreeWidgetItem* second = form.dbgSyukei->topLevelItem(1);
+            ASSERT_NE(second, nullptr);
+            QTest::mouseClick(form.dbgSyukei->viewport(), Qt::LeftButton, {}, form.dbgSyukei->visualItemRect(second).center());
+            consigned = idsOf(*form.Itiran);
+            shoot(form, QStringLiteral("consignees.png"));
+        },
+        202407, 12);
+    EXPECT_EQ(all, (QStringList{QStringLiteral("0000091"), QStringLiteral("0000001")}));
+    EXPECT_FALSE(panelBefore);
+    EXPECT_TRUE(panelAfter);
+    EXPECT_EQ(summary, (QStringList{QStringLiteral("1370100011|デモ在宅ケアセンター|1|0|1|0|1|1"),
+                                    QStringLiteral("1370100037|みなみヘルパーステーション|1|1|0|0|0|0")}));
+    EXPECT_EQ(own, QStringList{QStringLiteral("0000091")});
+    EXPECT_EQ(consigned, QStringList{QStringLiteral("0000001")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipEntry, db::testing::testEngines(), db::testing::engineTestName);
