@@ -195,13 +195,14 @@ protected:
         return texts.join(QStringLiteral("\n---\n"));
     }
     // The header state of a recipient's statements of the claim month.
-    QString header(const char* id, int claimMonth = 202407)
+    QString header(const char* id, int claimMonth = 202407, int form = 0)
     {
         return world
             ->rows(QStringLiteral("select サービス提供年月, 請求区分, 請求状況, 取下有無, to_char(確定日付, 'yyyymmdd hh24:mi')"
-                                  " from RECEIPT.利用者請求情報 where 請求年月 = %1 and ＩＤ番号 = '%2' order by 1")
+                                  " from RECEIPT.利用者請求情報 where 請求年月 = %1 and ＩＤ番号 = '%2'%3 order by 1, 様式ＣＤ")
                        .arg(claimMonth)
-                       .arg(calctest::stored(id)))
+                       .arg(calctest::stored(id))
+                       .arg(form > 0 ? QStringLiteral(" and 様式ＣＤ = %1").arg(form) : QString()))
             .join(u';');
     }
     QStringList invoice()
@@ -975,6 +976,34 @@ TEST_P(SlipEntry, ASlipSavedWhollyOrNotAtAll)
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front().section(u'|', 3, 3), QStringLiteral("20000")) << qPrintable(after.join(u'\n'));
     EXPECT_EQ(messages().pendingAnswers(), 0u);
+}
+
+TEST_P(SlipEntry, ASlipUnconfirmedAndConfirmedWithTheSummaryRetotalled)
+{
+    const QString summary = QStringLiteral("select 自訪新規件数, 自訪修正件数 from RECEIPT.給付管理票総括票 where 提出年月 = 202407"
+                                           " and 居宅介護支援事業所CD = 1");
+    const QStringList confirmedSummary = world->rows(summary);
+    ASSERT_EQ(confirmedSummary.size(), 1);
+    QStringList afterUnconfirm;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            choose(form, {QStringLiteral("0000001")});
+            // The result first reset, then the confirmation cancelled.
+            modal.queueAction([&](ui::Form& dialog) {
+                static_cast<Tfrm_RKD00480&>(dialog).KkRBtn1->click();
+                static_cast<Tfrm_RKD00480&>(dialog).bibToroku->click();
+            });
+            form.Label18->Click();
+            modal.queueAction([&](ui::Form& dialog) { static_cast<Tfrm_RKD00470&>(dialog).bibToroku->click(); });
+            form.Label17->Click();
+            afterUnconfirm = world->rows(summary);
+            modal.queueAction([&](ui::Form& dialog) { static_cast<Tfrm_RKD00470&>(dialog).bibToroku->click(); });
+            form.Label17->Click();
+        },
+        202407, 12);
+    EXPECT_EQ(header("0000001", 202407, 12).section(u'|', 2, 4), QStringLiteral("0|1|20240710 09:30")) << qPrintable(shown());
+    EXPECT_NE(afterUnconfirm, confirmedSummary) << qPrintable(afterUnconfirm.join(u'\n'));
+    EXPECT_EQ(world->rows(summary), confirmedSummary);
 }
 
 TEST_P(SlipEntry, SlipsListedByConsignee)
