@@ -873,6 +873,7 @@ TEST_P(SlipEntry, AConfirmedSlipOpensReadOnly)
         QTreeWidgetItem* line = screen.lsvKyuhuKanri->topLevelItem(0);
         ASSERT_NE(line, nullptr);
         const QPoint at = screen.lsvKyuhuKanri->visualItemRect(line).center();
+        QTest::mouseClick(screen.lsvKyuhuKanri->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(screen.lsvKyuhuKanri->viewport(), Qt::LeftButton, {}, at);
         EXPECT_TRUE(screen.bibPreView->isEnabled());
         screen.bibPreView->click();
@@ -1004,6 +1005,74 @@ TEST_P(SlipEntry, ASlipUnconfirmedAndConfirmedWithTheSummaryRetotalled)
     EXPECT_EQ(header("0000001", 202407, 12).section(u'|', 2, 4), QStringLiteral("0|1|20240710 09:30")) << qPrintable(shown());
     EXPECT_NE(afterUnconfirm, confirmedSummary) << qPrintable(afterUnconfirm.join(u'\n'));
     EXPECT_EQ(world->rows(summary), confirmedSummary);
+}
+
+TEST_P(SlipEntry, ANewReClaimSlipStartsCorrectedWithTheRecipientsLimit)
+{
+    unconfirm();
+    world->execute(QStringLiteral("delete from RECEIPT.給付管理票情報 where 提出年月 = 202407"));
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 請求区分 = '3' where 様式ＣＤ = 12"));
+    QString kind, limit;
+    int lines = -1;
+    bool consignable = true, consignmentShown = true, consignableAsPrevention = false, shownWhenTicked = false,
+         clearedWhenOff = false;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        kind = screen.RdGSksiKbn->Items().value(screen.RdGSksiKbn->ItemIndex());
+        limit = screen.edtSikyuGendo->text();
+        lines = screen.lsvKyuhuKanri->topLevelItemCount();
+        consignable = screen.chkItakuUmu->isEnabled();
+        consignmentShown = screen.cboItakuJigyosyo->isVisibleTo(&screen);
+        // Consignment only for a plan of a care-prevention support office.
+        screen.rgSakuseiKbn->SetItemIndex(2);
+        consignableAsPrevention = screen.chkItakuUmu->isEnabled();
+        screen.PageControl1->setCurrentIndex(1);
+        screen.chkItakuUmu->click();
+        shownWhenTicked = screen.cboItakuJigyosyo->isVisibleTo(&screen);
+        QTest::keyClicks(screen.edtItakuJigyosyoNO, QStringLiteral("1370100037"));
+        screen.chkItakuUmu->click();
+        clearedWhenOff = screen.edtItakuJigyosyoNO->text().isEmpty() && !screen.cboItakuJigyosyo->isVisibleTo(&screen);
+        messages().queueAnswer(MessageAnswer::No);   // not saved
+        screen.bibEnd->click();
+    });
+    EXPECT_EQ(kind, QStringLiteral("修正"));
+    EXPECT_EQ(lines, 0);
+    EXPECT_EQ(limit, QStringLiteral("19705")) << "the recipient's limit of the month";
+    EXPECT_FALSE(consignable);
+    EXPECT_FALSE(consignmentShown);
+    EXPECT_TRUE(consignableAsPrevention);
+    EXPECT_TRUE(shownWhenTicked);
+    EXPECT_TRUE(clearedWhenOff);
+}
+
+TEST_P(SlipEntry, ALineEditedAndTheDialogClosedLeavesItAsItWas)
+{
+    unconfirm();
+    QString unitsInDialog, kindInDialog;
+    QStringList before, after;
+    withSlip([&](TfrmKyuhuKanri& screen) {
+        before = rowsOf(*screen.lsvKyuhuKanri);
+        QTreeWidgetItem* line = screen.lsvKyuhuKanri->topLevelItem(0);
+        ASSERT_NE(line, nullptr);
+        modal.queueAction([&](ui::Form& dialog) {
+            auto& edit = static_cast<TfrmInpKyufuKanri&>(dialog);
+            unitsInDialog = edit.edtTanni->text();
+            kindInDialog = edit.cmbSyubetu->currentText();
+            edit.edtTanni->clear();
+            QTest::keyClicks(edit.edtTanni, QStringLiteral("99"));
+            edit.bibEnd->click();
+        });
+        const QPoint at = screen.lsvKyuhuKanri->visualItemRect(line).center();
+        QTest::mouseClick(screen.lsvKyuhuKanri->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(screen.lsvKyuhuKanri->viewport(), Qt::LeftButton, {}, at);
+        after = rowsOf(*screen.lsvKyuhuKanri);
+        EXPECT_FALSE(screen.KyufuChanged());
+        screen.bibEnd->click();
+    });
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(before.front().endsWith(QStringLiteral("|4,644"))) << qPrintable(before.front());
+    EXPECT_EQ(unitsInDialog, QStringLiteral("4644")) << "the digits alone";
+    EXPECT_EQ(kindInDialog, QStringLiteral("指定"));
+    EXPECT_EQ(after, before);
 }
 
 TEST_P(SlipEntry, SlipsListedByConsignee)
