@@ -521,6 +521,7 @@ void Tfrm_RKD00410::bibChustClick()
         return;
     const TClaimTargetFilter conditions = filter();
     if (!conditions.Consistent()) {
+        m_fromSummary = false;
         zxcommon::fMsgBox(QStringLiteral("M3902"), QString(), QStringLiteral("抽出条件に整合性がありません"));
         return;
     }
@@ -531,12 +532,12 @@ void Tfrm_RKD00410::bibChustClick()
     if (byConsignee && !m_fromSummary)
         loadConsigneeSummary();
     m_fromSummary = false;
-    TClaimTargetFilter conditions2 = conditions;
+    TClaimTargetFilter narrowed = conditions;
     const int consignee = dbgSyukei->currentItem() != nullptr ? dbgSyukei->indexOfTopLevelItem(dbgSyukei->currentItem()) : -1;
     if (byConsignee && consignee >= 0 && consignee < static_cast<int>(m_consignees.size())) {
         const claimtargets::TConsigneeRow& row = m_consignees[static_cast<std::size_t>(consignee)];
-        conditions2.ConsigneeKbn = row.Kubun == QLatin1String("1") ? 1 : 2;
-        conditions2.ConsigneeCD = row.JigyosyoCD;
+        narrowed.ConsigneeKbn = row.Kubun == QLatin1String("1") ? 1 : 2;
+        narrowed.ConsigneeCD = row.JigyosyoCD;
     }
     chkChokaOnly->setVisible(claimtargets::offersOverLimitFilter(yosikiCD));
     Itiran->setUpdatesEnabled(false);
@@ -545,7 +546,7 @@ void Tfrm_RKD00410::bibChustClick()
     applyColumns(yosikiCD);
     db::Query query(*m_database);
     try {
-        m_rows = claimtargets::readClaimTargets(query, m_seikyuYM, m_jigyosyoCD, yosikiCD, conditions2);
+        m_rows = claimtargets::readClaimTargets(query, m_seikyuYM, m_jigyosyoCD, yosikiCD, narrowed);
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), error, QStringLiteral("利用者請求情報"));
     }
