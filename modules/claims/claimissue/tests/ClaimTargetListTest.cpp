@@ -1075,6 +1075,40 @@ TEST_P(SlipEntry, ALineEditedAndTheDialogClosedLeavesItAsItWas)
     EXPECT_EQ(after, before);
 }
 
+TEST_P(SlipEntry, TheSlipAndCarePlanFeeMarks)
+{
+    // 0000001's care-plan fee statement (form 6) of the month beside its slip, with a fee line.
+    for (const char* table : {"利用者請求情報", "利用者情報"})
+        world->execute(QStringLiteral("insert into RECEIPT.%1 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
+                                      " 被保険者番号) select 請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 6, 市町村ＣＤ, 被保険者番号"
+                                      " from RECEIPT.%1 where 請求年月 = 202407 and 様式ＣＤ = 12")
+                           .arg(QString::fromUtf8(table)));
+    world->execute(QStringLiteral("insert into RECEIPT.居宅SVC計画費情報明細 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                  " 被保険者番号, SEQNO, 単位数) values (202407, 202406, 1, 1, '%1', '0000012345', 1, '1076')")
+                       .arg(calctest::stored("0000001")));
+    QStringList slipRows, feeRows;
+    bool slipMarkShown = false, feeMarkShown = false;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            slipRows = rowsOf(*form.Itiran);
+            slipMarkShown = !form.Itiran->isColumnHidden(TClaimTargetRow::colYosiki7)
+                            && form.Itiran->isColumnHidden(TClaimTargetRow::colKyufuKanri);
+            const int six = form.cboYosiki->findText(QStringLiteral("様式第七"), Qt::MatchContains);
+            ASSERT_GE(six, 0);
+            form.cboYosiki->setCurrentIndex(six);
+            feeRows = rowsOf(*form.Itiran);
+            feeMarkShown = form.Itiran->isColumnHidden(TClaimTargetRow::colYosiki7)
+                           && !form.Itiran->isColumnHidden(TClaimTargetRow::colKyufuKanri);
+        },
+        202407, 12);
+    ASSERT_EQ(slipRows.size(), 1);
+    EXPECT_EQ(slipRows.front().section(u'|', 12, 13), QStringLiteral("ﾚ|")) << qPrintable(slipRows.front());
+    EXPECT_TRUE(slipMarkShown);
+    ASSERT_EQ(feeRows.size(), 1);
+    EXPECT_EQ(feeRows.front().section(u'|', 12, 13), QStringLiteral("|ﾚ")) << qPrintable(feeRows.front());
+    EXPECT_TRUE(feeMarkShown);
+}
+
 TEST_P(SlipEntry, SlipsListedByConsignee)
 {
     // 0000001's slip consigned to office 3; a slip of 0000091 kept by the office itself.
