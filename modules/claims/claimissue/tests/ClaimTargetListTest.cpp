@@ -323,6 +323,29 @@ TEST_P(ClaimTargetList, AMonthsTargetsListedFilteredAndSorted)
     EXPECT_EQ(afterClear.size(), 5);
 }
 
+TEST_P(ClaimTargetList, OverTheLimitMarkedAndListedAlone)
+{
+    // 0000091 planned below its units under the limit; 0000092 within it.
+    const std::pair<const char*, int> planned[] = {{"0000091", 1000}, {"0000092", 5000}};
+    for (const auto& [id, units] : planned)
+        world->execute(QStringLiteral("insert into RECEIPT.集計情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
+                                      " 被保険者番号, 適用順位, 計画点数, 限度額管理対象点数)"
+                                      " values (202407, 202406, 1, '%1', 1, 1, '%2', 1, %3, 2000)")
+                           .arg(calctest::stored(id))
+                           .arg(QString::fromLatin1(id) + QStringLiteral("001"))
+                           .arg(units));
+    QStringList marks, over;
+    withList([&](Tfrm_RKD00410& form) {
+        for (int row = 0; row < form.Itiran->topLevelItemCount(); ++row)
+            marks << form.Itiran->topLevelItem(row)->text(TClaimTargetRow::colErrUm);
+        form.chkChokaOnly->click();
+        over = idsOf(*form.Itiran);
+    });
+    EXPECT_EQ(marks, (QStringList{QStringLiteral("●超"), QStringLiteral("×"), QStringLiteral("○"), QStringLiteral("○"),
+                                  QStringLiteral("○")}));
+    EXPECT_EQ(over, QStringList{QStringLiteral("0000091")});
+}
+
 TEST_P(ClaimTargetList, StatementsConfirmedAndUnconfirmedWithTheInvoiceRetotalled)
 {
     const QStringList confirmedInvoice = invoice();
