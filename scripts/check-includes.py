@@ -35,9 +35,11 @@ FLOORS = [
     ("module libraries", ["modules/claims/engine"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
-    # The printed claim statements and slips, and the office documents drawn on their frame.
+    # The printed claim statements and slips, the office documents drawn on their frame, and
+    # the statement editor that prints through them; the claim modules link all three.
     ("statement forms", ["modules/claims/statementforms"]),
     ("office claim documents", ["modules/claims/documents"]),
+    ("statement editor", ["modules/claims/statementeditor"]),
     ("modules", ["modules/*", "modules/claims/*"]),
     ("the host program", ["platform/host"]),
 ]

@@ -5,6 +5,7 @@
 #include "modules/claims/claimissue/ClaimOutputSettings.h"
 #include "modules/claims/claimissue/MediaOutputRun.h"
 #include "modules/claims/claimissue/RKD00396.h"
+#include "modules/claims/claimissue/targets/RKD00410.h"
 
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
@@ -127,11 +128,13 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     SpeedButton1 = button(shpFixed2, "SpeedButton1", QStringLiteral("媒体出力"));
     SpeedButton3 = button(shpFixed2, "SpeedButton3", QStringLiteral("環境設定"));
     btnOpenFolder = button(shpFixed2, "btnOpenFolder", QStringLiteral("媒体出力先を開く"));
+    bibDetails = button(shpFixed2, "bibDetails", QStringLiteral("請求データ一覧"));
     connect(bibAllSel, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllSelClick);
     connect(bibAllCan, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllCanClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
     connect(SpeedButton3, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);
     connect(btnOpenFolder, &QPushButton::clicked, this, &TfrmSeikyuHako::btnOpenFolderClick);
+    connect(bibDetails, &QPushButton::clicked, this, &TfrmSeikyuHako::bibDetailsClick);
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(11, 8, 11, 8);
     auto* selection = new QHBoxLayout;
@@ -143,6 +146,7 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     auto* commands = new QHBoxLayout;
     commands->addWidget(SpeedButton1);
     commands->addWidget(SpeedButton3);
+    commands->addWidget(bibDetails);
     commands->addStretch(1);
     commands->addWidget(btnOpenFolder);
     work->addLayout(commands);
@@ -163,6 +167,7 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
         strip->addWidget(bibBack);
 
     frmKankySet = std::make_unique<TfrmKankySet>();
+    frm_RKD00410 = std::make_unique<Tfrm_RKD00410>();
     m_progress = std::make_unique<Progress>(this);
     m_openFolder = [](const QString& folder) { return os::Shell::openWithDesktop(folder); };
     resize(860, 600);
@@ -170,7 +175,7 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
 
 TfrmSeikyuHako::~TfrmSeikyuHako() = default;
 
-const TMasterInfo& TfrmSeikyuHako::master()
+TMasterInfo& TfrmSeikyuHako::master()
 {
     if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
         return *gFuncParam->clMasterLoader->MasterInfo;
@@ -472,4 +477,24 @@ void TfrmSeikyuHako::bibBackClick()
     m_session.handOn(m_launcher);
     m_closePermitted = true;
     setModalResult(1);
+}
+
+void TfrmSeikyuHako::bibDetailsClick()
+{
+    if (m_session.database() == nullptr)
+        return;
+    if (lvsJigyosyo->topLevelItemCount() == 0) {
+        zxcommon::fMsgBox(QStringLiteral("M3902"), kCaption, QStringLiteral("請求対象事業所が登録されていません。"));
+        return;
+    }
+    QTreeWidgetItem* office = lvsJigyosyo->topLevelItem(0);
+    for (int row = 0; row < lvsJigyosyo->topLevelItemCount(); ++row) {
+        if (lvsJigyosyo->topLevelItem(row)->isSelected())
+            office = lvsJigyosyo->topLevelItem(row);
+    }
+    frm_RKD00410->SetParam(office->data(0, RoleCode).toString().toInt(),
+                           office->text(colJigyosyoNo) + QLatin1Char(' ') + office->text(colJigyosyoName), GetSeikyuYM(),
+                           m_taisyoDate.Date(), 1, master());
+    frm_RKD00410->SetDatabase(m_session.database());
+    frm_RKD00410->showModal();
 }

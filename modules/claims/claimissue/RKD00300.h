@@ -20,6 +20,7 @@
 
 class QTreeWidgetItem;
 class TfrmKankySet;
+class Tfrm_RKD00410;
 class TMasterInfo;
 class TZXButton;
 class TZXLabel;
@@ -46,12 +47,14 @@ public:
     TZXButton* SpeedButton1 = nullptr;   // "媒体出力": creation, then output
     TZXButton* SpeedButton3 = nullptr;   // "環境設定"
     TZXButton* btnOpenFolder = nullptr;
+    TZXButton* bibDetails = nullptr;     // "請求データ一覧": the claim target list
     TZXButton* bibBack = nullptr;
     // Outside the visible area, reached by the keyboard only.
     TZXButton* bibDtsksi2 = nullptr;     // "ＣＳＶﾃﾞｰﾀ作成": creation, then output
     TZXButton* bibSytryk2 = nullptr;     // "媒体出力": output alone
     TZXButton* bibKnky = nullptr;        // "環境設定"
     std::unique_ptr<TfrmKankySet> frmKankySet;
+    std::unique_ptr<Tfrm_RKD00410> frm_RKD00410;
 
     // The claim month as yyyymm.
     int GetSeikyuYM() const;
@@ -68,6 +71,8 @@ public:
     void OutputToMedia();      // bibSytryk2
     void SpeedButton3Click();
     void btnOpenFolderClick();
+    // Opens the claim target list on the last chosen office (the first without a choice).
+    void bibDetailsClick();
     void bibBackClick();
 
     db::Database* Database1() const { return m_session.database(); }
@@ -89,7 +94,7 @@ private:
 
     bool FormShow();
     std::vector<claimissue::TIssueOffice> chosenOffices() const;
-    const TMasterInfo& master();
+    TMasterInfo& master();
     void runOutput(claimissue::TIssueProgress& progress);
 
     TZXHandOffSession m_session;

@@ -52,7 +52,7 @@ void IssueWorld::execute(const QString& sql)
     statement.execute();
 }
 
-bool IssueWorld::makeConfirmedClaim()
+bool IssueWorld::makeClaim(bool confirmed)
 {
     // Visit care on the Mondays, Wednesdays and Fridays of June 2024.
     const rtl::TDateTime june = rtl::encodeDate(2024, 6, 1);
@@ -106,6 +106,8 @@ bool IssueWorld::makeConfirmedClaim()
             ADD_FAILURE() << "the claim: " << texts.join(u'|').toStdString();
             return false;
         }
+        if (!confirmed)
+            return true;
         query.close();
         query.setSql(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = :Day where 請求年月 = 202407 and 事業所ＣＤ = 1"));
         query.parameter(QStringLiteral("Day")).setDateTime(rtl::encodeDate(2024, 7, 5));

@@ -38,7 +38,9 @@ public:
     QStringList rows(const QString& sql) { return db::testing::rows(database(), sql); }
 
     // The July 2024 claim of 0000001 at office 1, confirmed, and the office's invoice.
-    bool makeConfirmedClaim();
+    bool makeConfirmedClaim() { return makeClaim(true); }
+    // The same claim; unconfirmed (and no invoice) unless confirmed.
+    bool makeClaim(bool confirmed);
     // 0000001's benefit-management slip of June 2024 at office 1 (the care-plan office),
     // confirmed, with the office's slip summary.
     bool makeConfirmedSlip();
