@@ -5,7 +5,7 @@
 #include "modules/claims/claimissue/ClaimOutputSettings.h"
 #include "modules/claims/claimissue/MediaOutputRun.h"
 #include "modules/claims/claimissue/RKD00396.h"
-#include "modules/claims/claimissue/targets/RKD00410.h"
+#include "modules/claims/targets/RKD00410.h"
 
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"

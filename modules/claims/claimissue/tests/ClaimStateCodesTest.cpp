@@ -2,13 +2,13 @@
 // dialog and what they write, the refusals of a selection, the months the copy dialog offers,
 // and the confirmation and result dialogs driven as a person would.
 
-#include "modules/claims/claimissue/targets/ClaimStateCodes.h"
-#include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
-#include "modules/claims/claimissue/targets/RKD00440.h"
-#include "modules/claims/claimissue/targets/RKD00470.h"
-#include "modules/claims/claimissue/targets/RKD00480.h"
-#include "modules/claims/claimissue/targets/RKD00490.h"
-#include "modules/claims/claimissue/targets/SlipLines.h"
+#include "modules/claims/targets/ClaimStateCodes.h"
+#include "modules/claims/targets/ClaimTargetRuns.h"
+#include "modules/claims/targets/RKD00440.h"
+#include "modules/claims/targets/RKD00470.h"
+#include "modules/claims/targets/RKD00480.h"
+#include "modules/claims/targets/RKD00490.h"
+#include "modules/claims/targets/SlipLines.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"

@@ -1,6 +1,6 @@
-#include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
+#include "modules/claims/targets/ClaimTargetRuns.h"
 
-#include "modules/claims/claimissue/targets/ClaimStateCodes.h"
+#include "modules/claims/targets/ClaimStateCodes.h"
 
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/ClaimTables.h"

@@ -1,8 +1,8 @@
-#include "modules/claims/claimissue/targets/RKD00330.h"
+#include "modules/claims/targets/RKD00330.h"
 
-#include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
-#include "modules/claims/claimissue/targets/RKD00350.h"
-#include "modules/claims/claimissue/targets/SlipLines.h"
+#include "modules/claims/targets/ClaimTargetRuns.h"
+#include "modules/claims/targets/RKD00350.h"
+#include "modules/claims/targets/SlipLines.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"

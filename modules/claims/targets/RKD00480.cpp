@@ -1,4 +1,4 @@
-#include "modules/claims/claimissue/targets/RKD00480.h"
+#include "modules/claims/targets/RKD00480.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "platform/zxcommon/ZXcommon.h"

@@ -4,7 +4,7 @@
 // identification kind, the service kind and the planned units (or days on the short-stay
 // slip), among the offices and kinds the slip's form and month allow. It writes nothing.
 
-#include "modules/claims/claimissue/targets/SlipLines.h"
+#include "modules/claims/targets/SlipLines.h"
 
 #include "platform/ui/Form.h"
 

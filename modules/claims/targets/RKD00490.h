@@ -5,7 +5,7 @@
 // month to month. A confirmed statement of the target month is never overwritten; an
 // unconfirmed one only when the person agrees. Each copy runs in a transaction of its own.
 
-#include "modules/claims/claimissue/targets/ClaimTargetQuery.h"
+#include "modules/claims/targets/ClaimTargetQuery.h"
 
 #include "platform/ui/Form.h"
 

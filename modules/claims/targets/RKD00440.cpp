@@ -1,4 +1,4 @@
-#include "modules/claims/claimissue/targets/RKD00440.h"
+#include "modules/claims/targets/RKD00440.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "modules/claims/claimissue/targets/RKD00470.h"
+#include "modules/claims/targets/RKD00470.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 

@@ -1,4 +1,4 @@
-#include "modules/claims/claimissue/targets/RKD00350.h"
+#include "modules/claims/targets/RKD00350.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimTables.h"

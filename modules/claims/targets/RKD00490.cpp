@@ -1,7 +1,7 @@
-#include "modules/claims/claimissue/targets/RKD00490.h"
+#include "modules/claims/targets/RKD00490.h"
 
-#include "modules/claims/claimissue/targets/ClaimStateCodes.h"
-#include "modules/claims/claimissue/targets/ClaimTargetRuns.h"
+#include "modules/claims/targets/ClaimStateCodes.h"
+#include "modules/claims/targets/ClaimTargetRuns.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/forms/controls/ZXStdCtrls.h"

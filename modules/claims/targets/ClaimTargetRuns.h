@@ -10,7 +10,7 @@
 // Deletion and copying work statement by statement, each in a transaction of its own. The
 // progress is told after each statement and asked whether the person cancelled.
 
-#include "modules/claims/claimissue/targets/ClaimTargetQuery.h"
+#include "modules/claims/targets/ClaimTargetQuery.h"
 
 #include "platform/rtl/DateTime.h"
 

@@ -1,6 +1,6 @@
-#include "modules/claims/claimissue/targets/ClaimTargetQuery.h"
+#include "modules/claims/targets/ClaimTargetQuery.h"
 
-#include "modules/claims/claimissue/targets/ClaimStateCodes.h"
+#include "modules/claims/targets/ClaimStateCodes.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/forms/ZXClaimMonthScreen.h"

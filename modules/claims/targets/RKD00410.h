@@ -11,7 +11,7 @@
 // The issuance screen opens it modally after SetParam and SetDatabase; every write runs in a
 // transaction on that screen's own connection.
 
-#include "modules/claims/claimissue/targets/ClaimTargetQuery.h"
+#include "modules/claims/targets/ClaimTargetQuery.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "platform/rtl/DateTime.h"

@@ -1,4 +1,4 @@
-#include "modules/claims/claimissue/targets/SlipLines.h"
+#include "modules/claims/targets/SlipLines.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/engine/OfficeReportRecords.h"

@@ -1,4 +1,4 @@
-#include "modules/claims/claimissue/targets/ClaimStateCodes.h"
+#include "modules/claims/targets/ClaimStateCodes.h"
 
 #include "calc/FeeRevisionDates.h"
 
