@@ -293,6 +293,25 @@ TEST_P(OfficeStatements, FailedBatchReadStopsTheRunAsAStatementsReadDoes)
     EXPECT_TRUE(batch.Shown[0].contains(QStringLiteral("社福利用者負担軽減"))) << batch.Shown[0].toStdString();
 }
 
+// A recipient with a care-plan statement of form 73 beside a statement of form 1: the office's
+// statements are form 1's alone, the care-plan recipients' writers give form 73's.
+TEST_P(OfficeStatements, CarePlanFormsOfARecipientAreLeftToTheCarePlanWriters)
+{
+    using claimfile::TStatementReads;
+    const RunResult before = run(202404, 0, TStatementReads::OfficeBatch);
+    ASSERT_TRUE(before.Ok);
+    key.TeikyoYM = 202404;
+    key.JigyosyoCD = kOffice;
+    statement(0, FormCase{73, "8171"}, kOffice);
+    for (const TStatementReads reads : {TStatementReads::OfficeBatch, TStatementReads::EachStatement}) {
+        const RunResult after = run(202404, 0, reads);
+        ASSERT_TRUE(after.Ok);
+        EXPECT_EQ(after.Written, before.Written);
+        EXPECT_EQ(after.Bytes, before.Bytes);
+        EXPECT_FALSE(after.Bytes.contains("\"8171\""));
+    }
+}
+
 // A database failure at any statement of an office's write, one after the other until the
 // write gets through: each is told once and the write reports it, in the modes that write
 // and the one that only checks; the file holds no more than the run that got through.
