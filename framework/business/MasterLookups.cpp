@@ -267,26 +267,8 @@ bool IsAllJitaiKanriService(db::Query& query, const TMasterInfo& master, int sei
                             int sichosonCD, const QString& hihokenNo, int yosikiCD)
 {
     try {
-        query.close();
-        query.setSql(QStringLiteral(
-            "select distinct サービス種類コード from RECEIPT.集計情報"
-            " where 請求年月 = :SeikyuYM and サービス提供年月 = :TeikyoYM and 事業所ＣＤ = :JigyosyoCD"
-            " and ＩＤ番号 = :ID and 様式ＣＤ = :YosikiCD and 被保険者番号 = :HihokenNo and 市町村ＣＤ = :SichosonCD"));
-        query.parameter(QStringLiteral("SeikyuYM")).setInteger(seikyuYM);
-        query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
-        query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
-        query.parameter(QStringLiteral("ID")).setText(recipientKey(riyosyaID));
-        query.parameter(QStringLiteral("YosikiCD")).setInteger(yosikiCD);
-        query.parameter(QStringLiteral("HihokenNo")).setText(hihokenNo);
-        query.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
-        query.open();
-        if (query.eof())
-            return false;
-        for (; !query.eof(); query.next()) {
-            if (master.GetJitaiKanriKbn(query.field(QStringLiteral("サービス種類コード")).asText()) != QLatin1String("2"))
-                return false;
-        }
-        return true;
+        return IsAllJitaiKanriServiceOrThrow(query, master, seikyuYM, teikyoYM, jigyosyoCD, riyosyaID, sichosonCD,
+                                             hihokenNo, yosikiCD);
     } catch (const db::EngineError& error) {
         ShowCalcDatabaseError(QStringLiteral("M3025"), kCalcCaption, error, QStringLiteral("利用状況"));
         return false;
@@ -294,6 +276,32 @@ bool IsAllJitaiKanriService(db::Query& query, const TMasterInfo& master, int sei
 }
 
 // ---- Lookups that let a database error reach the caller -----------------------------------
+
+bool IsAllJitaiKanriServiceOrThrow(db::Query& query, const TMasterInfo& master, int seikyuYM, int teikyoYM,
+                                   int jigyosyoCD, const QString& riyosyaID, int sichosonCD, const QString& hihokenNo,
+                                   int yosikiCD)
+{
+    query.close();
+    query.setSql(QStringLiteral(
+        "select distinct サービス種類コード from RECEIPT.集計情報"
+        " where 請求年月 = :SeikyuYM and サービス提供年月 = :TeikyoYM and 事業所ＣＤ = :JigyosyoCD"
+        " and ＩＤ番号 = :ID and 様式ＣＤ = :YosikiCD and 被保険者番号 = :HihokenNo and 市町村ＣＤ = :SichosonCD"));
+    query.parameter(QStringLiteral("SeikyuYM")).setInteger(seikyuYM);
+    query.parameter(QStringLiteral("TeikyoYM")).setInteger(teikyoYM);
+    query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
+    query.parameter(QStringLiteral("ID")).setText(recipientKey(riyosyaID));
+    query.parameter(QStringLiteral("YosikiCD")).setInteger(yosikiCD);
+    query.parameter(QStringLiteral("HihokenNo")).setText(hihokenNo);
+    query.parameter(QStringLiteral("SichosonCD")).setInteger(sichosonCD);
+    query.open();
+    bool all = !query.eof();
+    for (; all && !query.eof(); query.next()) {
+        if (master.GetJitaiKanriKbn(query.field(QStringLiteral("サービス種類コード")).asText()) != QLatin1String("2"))
+            all = false;
+    }
+    query.close();
+    return all;
+}
 
 int LoadSigenCDBySyurui(db::Query& query, const QString& serviceSyuruiCode)
 {

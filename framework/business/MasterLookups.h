@@ -81,6 +81,12 @@ bool IsAllJitaiKanriService(db::Query& query, const TMasterInfo& master, int sei
 
 // ---- Lookups that let a database error reach the caller -----------------------------------
 
+// The same answer as IsAllJitaiKanriService; a failed read raises its database error, for
+// callers that must not take "not all" for an answer they could not get.
+bool IsAllJitaiKanriServiceOrThrow(db::Query& query, const TMasterInfo& master, int seikyuYM, int teikyoYM,
+                                   int jigyosyoCD, const QString& riyosyaID, int sichosonCD, const QString& hihokenNo,
+                                   int yosikiCD);
+
 // 社会資源ＣＤ of the first resource of the service kind; -1 when none.
 int LoadSigenCDBySyurui(db::Query& query, const QString& serviceSyuruiCode);
 // 社会資源名 of the resource of the service kind outside 制度区分 '3'; empty when none.

@@ -76,6 +76,9 @@ public:
     // Throws DatabaseError when the query has no such field.
     Field field(const QString& name) const;
     Field field(int index) const;
+    // The value of the current row in place, without the field around it (for
+    // readers that copy many rows).
+    const Value& value(int index) const { return m_cursor.value(index); }
 
 private:
     void sqlChanged();

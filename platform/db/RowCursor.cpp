@@ -71,4 +71,14 @@ Field RowCursor::field(int index) const
     return m_rows.field(m_row, index);
 }
 
+const Value& RowCursor::value(int index) const
+{
+    static const Value none;
+    if (index < 0 || index >= m_rows.columnCount())
+        throw DatabaseError(QStringLiteral("Field index %1 out of range.").arg(index));
+    if (m_rows.rowCount() == 0)
+        return none;
+    return m_rows.value(m_row, index);
+}
+
 } // namespace db

@@ -39,6 +39,9 @@ public:
     // The field of the current row; throws DatabaseError when the index is
     // out of range.
     Field field(int index) const;
+    // The value of the current row in place (null when there are no rows);
+    // throws DatabaseError when the index is out of range.
+    const Value& value(int index) const;
 
 private:
     RowSet m_rows;

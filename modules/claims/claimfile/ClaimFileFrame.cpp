@@ -151,25 +151,20 @@ QStringList writeVolumeFiles(const TVolumeRequest& request)
         throw TClaimFileIoError(request.IntermediatePath,
                                 QStringLiteral("the file needs %1 volumes, more than %2").arg(counts.size()).arg(kMaxVolumes));
 
-    // Write pass.
+    // Write pass: the volumes are put in place together once the last is whole.
     int volumeSeqNo = request.Medium.isDiskette() && counts.size() > 1 ? 1 : 0;
     int recordNo = 0;
-    QStringList paths;
-    std::unique_ptr<QFile> volume;
+    claimfile::TPendingFiles volumes;
+    QIODevice* volume = nullptr;
+    int volumeCount = 0;
     int inVolume = 0;
     const auto closeVolume = [&] {
         claimfile::writeRecordLine(*volume, pMakeEndRecord(++recordNo));
-        if (!volume->flush())
-            throw TClaimFileIoError(volume->fileName(), volume->errorString());
-        volume->close();
-        volume.reset();
+        volume = nullptr;
     };
     const auto openVolume = [&] {
-        const QString path = request.VolumePrefix + QStringLiteral("%1.csv").arg(paths.size() + 1, 2, 10, QChar(u'0'));
-        volume = std::make_unique<QFile>(path);
-        if (!volume->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw TClaimFileIoError(path, volume->errorString());
-        paths << path;
+        ++volumeCount;
+        volume = &volumes.open(request.VolumePrefix + QStringLiteral("%1.csv").arg(volumeCount, 2, 10, QChar(u'0')));
         inVolume = 0;
     };
 
@@ -180,14 +175,14 @@ QStringList writeVolumeFiles(const TVolumeRequest& request)
             continue;
         if (!volume)
             openVolume();
-        if (++inVolume > counts[paths.size() - 1]) {
+        if (++inVolume > counts[volumeCount - 1]) {
             closeVolume();
             openVolume();
             inVolume = 1;
         }
         if (inVolume == 1) {
             claimfile::writeRecordLine(*volume,
-                                       pMakeControlRecord(++recordNo, volumeSeqNo, counts[paths.size() - 1],
+                                       pMakeControlRecord(++recordNo, volumeSeqNo, counts[volumeCount - 1],
                                                           request.ExchangeID, QStringLiteral("00"),
                                                           QStringLiteral("000000"), request.OfficeNo,
                                                           request.ClaimMonth, QStringLiteral("00"),
@@ -199,6 +194,8 @@ QStringList writeVolumeFiles(const TVolumeRequest& request)
     }
     if (volume)
         closeVolume();
+    const QStringList paths = volumes.paths();
+    volumes.commit();
     return paths;
 }
 

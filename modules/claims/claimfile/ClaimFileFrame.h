@@ -60,8 +60,10 @@ inline constexpr int kMaxVolumes = 99;
 // returns their paths. A volume takes lines while the bytes of its data records (line ends
 // included) do not exceed the capacity; the line that makes them exceed it is the volume's
 // last. On a transmission medium the benefit-slip summary lines (8211) are not sent. A file
-// without data lines gives no volume. Throws TClaimFileIoError when a file cannot be read
-// or written, and when the file would need more than kMaxVolumes volumes (nothing written).
+// without data lines gives no volume. The volumes are put in place together when every one
+// is whole: a failure leaves the files of their names as they were. Throws TClaimFileIoError
+// when a file cannot be read or written, and when the file would need more than kMaxVolumes
+// volumes.
 QStringList writeVolumeFiles(const TVolumeRequest& request);
 
 // ---- names of the office's files -------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterLookups.h"
 #include "modules/claims/claimfile/MonthBounds.h"
+#include "modules/claims/claimfile/RecordSink.h"
 #include "platform/db/Query.h"
 
 namespace claimfile {
@@ -50,8 +51,10 @@ bool TMasterInfoClaimFileMaster::IsAllJitaiKanriService(db::Query& query, int sk
                                                         const QString& riyosyaKey, int sichosonCD, int yosikiCD,
                                                         int jigyosyoCD, int teikyoYM)
 {
-    return ::IsAllJitaiKanriService(query, m_master, skNengetsu, teikyoYM, jigyosyoCD, riyosyaKey, sichosonCD,
-                                    hiHokensyaNo, yosikiCD);
+    return guardedRead(QStringLiteral("M3025"), QStringLiteral("集計情報"), [&] {
+        return IsAllJitaiKanriServiceOrThrow(query, m_master, skNengetsu, teikyoYM, jigyosyoCD, riyosyaKey, sichosonCD,
+                                             hiHokensyaNo, yosikiCD);
+    });
 }
 
 } // namespace claimfile

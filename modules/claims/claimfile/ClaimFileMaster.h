@@ -44,6 +44,8 @@ public:
     bool isTasyosituCode(db::Query& query, int sigenCD, const QString& itemCode, int teikyoYM) override;
     bool isJusyochiTokureiSyurui(const QString& kind) override;
     int loadSienSigenCD(db::Query& query, int yyyymm, const QString& riyosyaID, int jigyosyoCD) override;
+    // A failed read is a TReadFailure (M3025, 集計情報): the basic record is never written on
+    // an answer that could not be read.
     bool IsAllJitaiKanriService(db::Query& query, int skNengetsu, const QString& hiHokensyaNo, const QString& riyosyaKey,
                                 int sichosonCD, int yosikiCD, int jigyosyoCD, int teikyoYM) override;
 

@@ -173,8 +173,18 @@ bool fIsKinoKyokagataService(db::Query& query, int teikyoYM, const QString& kind
 bool fChkTekiyoJoken(db::Query& ruleQuery, db::Query& countQuery, int teikyoYM, const QString& kind,
                      const QString& item, QString& message)
 {
-    const QString failed = kind + item + QStringLiteral("　????  ");
-    try {
+    // A rule that could not be tried is no answer: the statement stops in every mode, as a
+    // finding would be dropped unseen when the file is only written.
+    const auto closed = [&](const QString& caption, const auto& read) {
+        try {
+            return read();
+        } catch (const db::EngineError& error) {
+            countQuery.close();
+            ruleQuery.close();
+            throw TReadFailure{error, QStringLiteral("M3025"), caption};
+        }
+    };
+    closed(QStringLiteral("サービス種類摘要条件"), [&] {
         ruleQuery.close();
         ruleQuery.setSql(QStringLiteral("select サービス項目コード, 社会資源ＣＤ, 範囲指定条件, エラー項目, エラー内容"
                                         " from BASIC.サービス種類摘要条件 where サービス種類コード = :Kind and")
@@ -182,19 +192,15 @@ bool fChkTekiyoJoken(db::Query& ruleQuery, db::Query& countQuery, int teikyoYM, 
         ruleQuery.parameter(QStringLiteral("Kind")).setText(kind);
         bindMonth(ruleQuery, teikyoYM);
         ruleQuery.open();
-    } catch (const db::EngineError&) {
-        ruleQuery.close();
-        message = QStringLiteral("【SQL1エラー】") + failed;
         return true;
-    }
+    });
     for (; !ruleQuery.eof(); ruleQuery.next()) {
         const QString ruleItem = textOf(ruleQuery, QStringLiteral("サービス項目コード"));
         if (!ruleItem.isEmpty() && ruleItem != item)
             continue;
         // The condition is the master's own SQL over the partial items' columns.
         const QString condition = textOf(ruleQuery, QStringLiteral("範囲指定条件"));
-        qint64 count = 0;
-        try {
+        const qint64 count = closed(QStringLiteral("サービス項目部分Ｍ"), [&] {
             countQuery.close();
             countQuery.setSql(QStringLiteral("select count(*) as 件数 from BASIC.サービス項目部分Ｍ where 社会資源ＣＤ = :SigenCD"
                                              " and 部分項目ＣＤ = :Item and")
@@ -203,14 +209,10 @@ bool fChkTekiyoJoken(db::Query& ruleQuery, db::Query& countQuery, int teikyoYM, 
             countQuery.parameter(QStringLiteral("Item")).setText(item);
             bindMonth(countQuery, teikyoYM);
             countQuery.open();
-            count = countQuery.eof() ? 0 : countQuery.field(QStringLiteral("件数")).asInteger();
+            const qint64 found = countQuery.eof() ? 0 : countQuery.field(QStringLiteral("件数")).asInteger();
             countQuery.close();
-        } catch (const db::EngineError&) {
-            countQuery.close();
-            ruleQuery.close();
-            message = QStringLiteral("【SQL2エラー】") + failed;
-            return true;
-        }
+            return found;
+        });
         if (count > 0) {
             message = textOf(ruleQuery, QStringLiteral("エラー項目")) + QStringLiteral("の摘要に")
                       + textOf(ruleQuery, QStringLiteral("エラー内容"));

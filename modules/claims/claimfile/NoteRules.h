@@ -36,13 +36,15 @@ struct TNoteFlags {
 bool fIsKinoKyokagataService(db::Query& query, int teikyoYM, const QString& kind, const QString& item);
 
 // The master rules of the month: true when the line needs a note, the message then names
-// what. A failed read answers true with a message that says which read failed.
+// what. A failed read of the rules or of a rule's partial-item count is a TReadFailure
+// (M3025 with the table read) in every run mode: the line's check cannot be answered.
 bool fChkTekiyoJoken(db::Query& ruleQuery, db::Query& countQuery, int teikyoYM, const QString& kind,
                      const QString& item, QString& message);
 
 // The labels of the 05001 findings of a line without note, in the order the rules are
 // tried; the flags are set on the way. The lookup query serves the enhanced-function count
-// and the master rule rows, the rule query the master rules' partial-item counts.
+// and the master rule rows, the rule query the master rules' partial-item counts. A failed
+// read is a TReadFailure (M3025 with the table read).
 QStringList noteFindings(db::Query& lookup, db::Query& ruleQuery, const TNoteLine& line, TNoteFlags& flags);
 
 } // namespace claimfile

@@ -4,6 +4,8 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
+#include <QHashFunctions>
+
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -42,7 +44,7 @@ std::vector<db::Value> rowOf(const db::Query& query, int count)
     std::vector<db::Value> row;
     row.reserve(std::size_t(count));
     for (int c = 0; c < count; ++c)
-        row.push_back(query.field(c).value());
+        row.push_back(query.value(c));
     return row;
 }
 
@@ -122,6 +124,12 @@ bool TOfficeBatch::SelectionOrder::operator()(const TSourceSelect& a, const TSou
            < std::tie(b.From, b.Alias, b.Extra, b.OrderBy, b.Columns, b.ByOfficeOnly);
 }
 
+std::size_t TOfficeBatch::StatementIdHash::operator()(const StatementId& id) const
+{
+    const auto& [riyosyaID, hiHokensyaNo, sichosonCD, yosikiCD] = id;
+    return qHashMulti(0, riyosyaID, hiHokensyaNo, sichosonCD, yosikiCD);
+}
+
 int TOfficeBatch::statementNumber(StatementId id)
 {
     if (m_lastStatement && m_lastStatement->first == id)
@@ -150,9 +158,11 @@ db::RowSet TOfficeBatch::rows(const TSourceSelect& select, const TStatementKey& 
 const db::RowSet& TOfficeBatch::rowsOf(const TSourceSelect& select, const TStatementKey& key)
 {
     const Selection& selection = load(select);
-    const int number = select.ByOfficeOnly ? statementNumber(StatementId{}) : statementNumber(key);
-    const auto found = selection.ByStatement.find(number);
-    return found == selection.ByStatement.end() ? selection.Empty : found->second;
+    const std::size_t number = std::size_t(select.ByOfficeOnly ? statementNumber(StatementId{}) : statementNumber(key));
+    // A slot never filled has no columns.
+    if (number < selection.ByStatement.size() && selection.ByStatement[number].columnCount() > 0)
+        return selection.ByStatement[number];
+    return selection.Empty;
 }
 
 const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
@@ -195,8 +205,13 @@ const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
             };
             id = {text(idColumns[0]), text(idColumns[1]), number(idColumns[2]), number(idColumns[3])};
         }
-        auto [slot, added] = selection.ByStatement.try_emplace(statementNumber(std::move(id)), selection.Empty);
-        slot->second.appendRow(rowOf(m_query, kept));
+        const std::size_t number = std::size_t(statementNumber(std::move(id)));
+        if (number >= selection.ByStatement.size())
+            selection.ByStatement.resize(number + 1);
+        db::RowSet& slot = selection.ByStatement[number];
+        if (slot.columnCount() == 0)
+            slot = selection.Empty;
+        slot.appendRow(rowOf(m_query, kept));
     }
     m_query.close();
     return m_selections.emplace(select, std::move(selection)).first->second;

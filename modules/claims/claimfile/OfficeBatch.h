@@ -18,6 +18,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 #include <utility>
 
 namespace db {
@@ -76,9 +77,12 @@ public:
 
 private:
     using StatementId = std::tuple<QString, QString, qint64, qint64>;  // ＩＤ番号, 被保険者番号, 市町村ＣＤ, 様式ＣＤ
+    struct StatementIdHash {
+        std::size_t operator()(const StatementId& id) const;
+    };
     struct Selection {
         db::RowSet Empty;  // the columns, no rows
-        std::unordered_map<int, db::RowSet> ByStatement;  // by the statement's number
+        std::vector<db::RowSet> ByStatement;  // by the statement's number; a slot without columns holds none
     };
     // Selections by their parts, the table first (where they differ most).
     struct SelectionOrder {
@@ -94,7 +98,7 @@ private:
     int m_teikyoYM;
     int m_jigyosyoCD;
     std::map<TSourceSelect, Selection, SelectionOrder> m_selections;
-    std::map<StatementId, int> m_statements;
+    std::unordered_map<StatementId, int, StatementIdHash> m_statements;
     // The statement asked for last: its writers ask one after the other.
     std::optional<std::pair<StatementId, int>> m_lastStatement;
     int m_reads = 0;

@@ -10,6 +10,15 @@
 
 namespace claimfile {
 
+namespace {
+
+bool isCarePlanForm(int yosikiCD)
+{
+    return yosikiCD == 6 || yosikiCD == 72 || yosikiCD == 73;
+}
+
+} // namespace
+
 bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeStatementsRequest& request, int& written,
                               TStatementReads reads)
 {
@@ -38,7 +47,9 @@ bool fMakeOfficeStatementsCsv(const TStatementContext& context, const TOfficeSta
             return false;
         }
         for (std::size_t form = 1; form < forms.size(); ++form) {
-            if (!forms.test(form))
+            // The care-plan forms are the care-plan recipients' (form 73 among them): written
+            // here too, a recipient of both would send the statement twice.
+            if (!forms.test(form) || isCarePlanForm(int(form)))
                 continue;
             const TStatementRequest statement{int(form),           request.SkNengetsu,  request.TeikyoYM,
                                               request.JigyosyoCD,  request.JigyosyoNo,  recipient.RiyosyaID,

@@ -2,7 +2,8 @@
 
 // Every claim statement of an office and months: the recipients of its confirmed claims by
 // insurer and insured number, each recipient's forms in form-code order, each written by the
-// statement writers. Within the run the recipients' forms and the writers' rows are read once
+// statement writers. The care-plan forms (6, 72, 73) are left to the care-plan recipients'
+// writers, also of a recipient who has other forms. Within the run the recipients' forms and the writers' rows are read once
 // for the office and months (the office batch), not once per recipient or statement.
 
 #include "modules/claims/claimfile/StatementWriters.h"

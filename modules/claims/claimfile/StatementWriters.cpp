@@ -189,11 +189,18 @@ bool fMakeStatementCsv(const TStatementContext& context, const TStatementRequest
                             request.HiHokensyaNo, request.SichosonCD, plan->RecordID};
     TMeisaiCsvOutputs outputs;
     QIODevice* const basicFile = request.Mode == 1 ? nullptr : context.ClaimFile;
-    if (context.Batch && context.Batch->covers(key)) {
-        TBatchMeisaiCsvRows rows(*context.Batch, key);
-        if (!fMakeMeisaiCsv(rows, context.Main, basicFile, basic, outputs, context.Logger, context.Master))
+    try {
+        if (context.Batch && context.Batch->covers(key)) {
+            TBatchMeisaiCsvRows rows(*context.Batch, key);
+            if (!fMakeMeisaiCsv(rows, context.Main, basicFile, basic, outputs, context.Logger, context.Master))
+                return false;
+        } else if (!fMakeMeisaiCsv(context.Main, context.Recipient, basicFile, basic, outputs, context.Logger,
+                                   context.Master)) {
             return false;
-    } else if (!fMakeMeisaiCsv(context.Main, context.Recipient, basicFile, basic, outputs, context.Logger, context.Master)) {
+        }
+    } catch (const TReadFailure& failure) {
+        // The master's answer for the basic record could not be read.
+        showReadFailure(failure);
         return false;
     }
 

@@ -18,7 +18,6 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace claimissue {
@@ -31,17 +30,6 @@ const QString kError = QStringLiteral("M3902");
 class NoFindings : public TCsvErrLogger {
 public:
     bool fCsvErrLog(const QString&, const QString&, int) override { return true; }
-};
-
-// An intermediate file being written; closed when it goes.
-class OpenFile {
-public:
-    explicit OpenFile(const QString& path) : m_file(path) {}
-    bool open() { return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    QFile* device() { return &m_file; }
-
-private:
-    QFile m_file;
 };
 
 // Whether a confirmed claim of the office and claim month carries errors.
@@ -106,6 +94,16 @@ TIssueEnd TClaimFileRun::Run(int claimMonth, const std::vector<TIssueOffice>& of
     return TIssueEnd::Done;
 }
 
+QIODevice* TClaimFileRun::openFile(claimfile::TPendingFiles& files, const QString& path) const
+{
+    try {
+        return &files.open(path);
+    } catch (const TClaimFileIoError& error) {
+        zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイルの作成でエラーが発生しました。"), error.path());
+        return nullptr;
+    }
+}
+
 TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun,
                                                   int officeCount)
 {
@@ -127,19 +125,33 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
     }
     const int latest = (meisaiMonths.isEmpty() ? kyufuMonths : meisaiMonths).constLast().toInt();
 
-    // The office's files of an earlier run of the month go first.
+    // The office's files of an earlier run of the month make way for this run's once they
+    // are whole; until then they stay, and a failed run leaves them as they were.
+    std::optional<QString> earlierNumber;
     {
         std::optional<TOfficeRow> row;
         if (!findOfficeRow(query, claimMonth, latest, office.Code, m_caption, row))
             return OfficeEnd::Failed;
-        if (row) {
+        if (row)
+            earlierNumber = row->Number;
+    }
+    claimfile::TPendingFiles files;
+    const auto putInPlace = [&] {
+        if (earlierNumber) {
             try {
-                claimfile::removeEarlierFiles(folder, claimMonth, row->Number);
+                claimfile::removeEarlierFiles(folder, claimMonth, *earlierNumber);
             } catch (const std::exception&) {
                 // What stays is overwritten by this run's files of the same names.
             }
         }
-    }
+        try {
+            files.commit();
+        } catch (const TClaimFileIoError& error) {
+            zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイルの作成でエラーが発生しました。"), error.path());
+            return false;
+        }
+        return true;
+    };
 
     QString seidoKbn;
     try {
@@ -152,7 +164,7 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
     bool failed = false;
     bool cancelled = false;
     for (const QString& month : meisaiMonths) {
-        if (!statementMonth(claimMonth, month.toInt(), office, folder, seidoKbn, cancelled, filesBegun, officeCount))
+        if (!statementMonth(claimMonth, month.toInt(), office, folder, seidoKbn, files, cancelled, filesBegun, officeCount))
             failed = true;
         if (failed || cancelled)
             break;
@@ -162,8 +174,12 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
         std::optional<TOfficeRow> row;
         if (!findOfficeRow(query, claimMonth, kyufuMonths.constFirst().toInt(), office.Code, m_caption, row))
             return OfficeEnd::Failed;
-        if (!row)
-            return OfficeEnd::Unrecorded;
+        if (!row) {
+            // A failure or cancel of the statement part is still told.
+            if (failed || cancelled)
+                return failed ? OfficeEnd::Failed : OfficeEnd::Cancelled;
+            return putInPlace() ? OfficeEnd::Unrecorded : OfficeEnd::Failed;
+        }
         const QString officeNo = row->Number;
         std::vector<TListRiyoSya> check;
         for (const QString& month : kyufuMonths) {
@@ -178,7 +194,7 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
         if (cancelled)
             return OfficeEnd::Cancelled;
         bool fatal = false;
-        if (!slipFile(claimMonth, kyufuMonths, office, folder, officeNo, cancelled, fatal, filesBegun, officeCount))
+        if (!slipFile(claimMonth, kyufuMonths, office, folder, officeNo, files, cancelled, fatal, filesBegun, officeCount))
             failed = true;
         if (fatal)
             return OfficeEnd::Failed;
@@ -186,7 +202,9 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
         return failed ? OfficeEnd::Failed : OfficeEnd::Cancelled;
     }
 
-    // The state: an error when the run failed or the office's claims carry errors.
+    // The state: an error when the run failed or the office's claims carry errors. It is
+    // recorded before the files are put in place, so that a failure to record it leaves the
+    // earlier files; files that cannot be put in place then leave the office in error.
     try {
         const bool errors = failed || hasErrorSeikyu(query, claimMonth, office.Code);
         SetSeikyuKanri(m_database, office.Code, claimMonth, 0, errors ? kStateError : kStateCreated);
@@ -194,11 +212,20 @@ TClaimFileRun::OfficeEnd TClaimFileRun::runOffice(int claimMonth, const TIssueOf
         claims::showClaimDatabaseError(QStringLiteral("M3025"), m_caption, error, QStringLiteral("請求管理"));
         return OfficeEnd::Failed;
     }
+    if (!putInPlace()) {
+        try {
+            SetSeikyuKanri(m_database, office.Code, claimMonth, 0, kStateError);
+        } catch (const db::EngineError& error) {
+            claims::showClaimDatabaseError(QStringLiteral("M3025"), m_caption, error, QStringLiteral("請求管理"));
+        }
+        return OfficeEnd::Failed;
+    }
     return cancelled ? OfficeEnd::Cancelled : OfficeEnd::Recorded;
 }
 
 bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice& office, const QString& folder,
-                                   const QString& seidoKbn, bool& cancelled, int& filesBegun, int officeCount)
+                                   const QString& seidoKbn, claimfile::TPendingFiles& files, bool& cancelled,
+                                   int& filesBegun, int officeCount)
 {
     db::Query main(m_database);
     db::Query recipient(m_database);
@@ -216,16 +243,13 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
         || !claimfile::fGetMeisaiRiyosyaList(main, others, claimMonth, month, office.Code, false))
         return false;
 
-    const QString path = QDir(folder).filePath(claimfile::claimFileName(claimMonth, month, officeNo));
-    OpenFile file(path);
-    if (!file.open()) {
-        zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイルの作成でエラーが発生しました。"), path);
+    QIODevice* const file = openFile(files, QDir(folder).filePath(claimfile::claimFileName(claimMonth, month, officeNo)));
+    if (!file)
         return false;
-    }
     ++filesBegun;
     const QString label = monthLabel(month);
     NoFindings findings;
-    const claimfile::TRecordSink sink(file.device(), 0, findings);
+    const claimfile::TRecordSink sink(file, 0, findings);
     claimfile::TMasterInfoClaimFileMaster master(m_master);
     const claimfile::TOfficeRecordKey key{claimMonth, month, office.Code, officeNo};
     try {
@@ -271,7 +295,7 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
             const QString riyosyaKey = zxcommon::fChrKeyGet(person.RiyosyaID, 15);
             bool written = false;
             if (form == 73) {
-                const claimfile::TStatementContext context{main, recipient, rule, file.device(), findings, master};
+                const claimfile::TStatementContext context{main, recipient, rule, file, findings, master};
                 written = claimfile::fMakeStatementCsv(context, {73, claimMonth, month, office.Code, officeNo, riyosyaKey,
                                                                  person.HihokenNo, person.SichosonCD, 0, false});
             } else {
@@ -290,7 +314,7 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
             m_progress.SetProgress(filesBegun, officeCount, 0, static_cast<int>(others.size()), {},
                                    others.front().Name + QStringLiteral("様の") + label
                                        + QStringLiteral("の介護給付費請求明細書を作成しています。"));
-            const claimfile::TStatementContext context{main, recipient, rule, file.device(), findings, master};
+            const claimfile::TStatementContext context{main, recipient, rule, file, findings, master};
             int written = 0;
             const bool done = claimfile::fMakeOfficeStatementsCsv(context, {claimMonth, month, office.Code, officeNo, 0, false},
                                                                   written);
@@ -309,22 +333,25 @@ bool TClaimFileRun::statementMonth(int claimMonth, int month, const TIssueOffice
 }
 
 bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TIssueOffice& office,
-                             const QString& folder, const QString& officeNo, bool& cancelled, bool& fatal,
-                             int& filesBegun, int officeCount)
+                             const QString& folder, const QString& officeNo, claimfile::TPendingFiles& files,
+                             bool& cancelled, bool& fatal, int& filesBegun, int officeCount)
 {
     db::Query main(m_database);
     db::Query recipient(m_database);
     db::Query offices(m_database);
-    const QString path = QDir(folder).filePath(claimfile::slipFileName(claimMonth, officeNo));
-    OpenFile file(path);
-    if (!file.open()) {
-        zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイルの作成でエラーが発生しました。"), path);
+    QIODevice* const file = openFile(files, QDir(folder).filePath(claimfile::slipFileName(claimMonth, officeNo)));
+    if (!file) {
         fatal = true;
         return false;
     }
+    // A slip file cut short is not kept: the office is in error without it.
+    const auto cutShort = [&] {
+        files.drop(*file);
+        return false;
+    };
     ++filesBegun;
     NoFindings findings;
-    const claimfile::TRecordSink sink(file.device(), 0, findings);
+    const claimfile::TRecordSink sink(file, 0, findings);
     claimfile::TMasterInfoClaimFileMaster master(m_master);
     int day = 1;
     {
@@ -359,7 +386,7 @@ bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TI
                                        QStringLiteral("処理対象の利用者を検索中..."));
                 std::vector<TListRiyoSya> people;
                 if (!claimfile::fGetKyufuRiyosyaList(main, people, claimMonth, month, office.Code, kind.form))
-                    return false;
+                    return cutShort();
                 int position = 0;
                 for (const TListRiyoSya& person : people) {
                     m_progress.SetProgress(filesBegun, officeCount, ++position, static_cast<int>(people.size()), {},
@@ -372,7 +399,7 @@ bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TI
                     request.SlipKind = kind.slipKind;
                     request.Today = day;
                     if (!claimfile::fMakeKyufuKanriCsv(main, recipient, offices, sink, request, master))
-                        return false;
+                        return cutShort();
                     if (m_progress.Cancelled()) {
                         cancelled = true;
                         return true;
@@ -382,7 +409,7 @@ bool TClaimFileRun::slipFile(int claimMonth, const QStringList& months, const TI
         }
     } catch (const TClaimFileIoError& error) {
         zxcommon::fMsgBox(kError, m_caption, QStringLiteral("ファイルの作成でエラーが発生しました。"), error.path());
-        return false;
+        return cutShort();
     }
     return true;
 }

@@ -3,8 +3,11 @@
 // The claim file creation run: for every chosen office the intermediate electronic claim
 // files of the claim month written into the office's folder (a claim file per service
 // month with the invoice and the statements, and the benefit-slip file of a care-plan
-// office), and the office's state recorded (2 error, 3 data created). The checks before it
-// and the questions are the screen's; the run reports its own failures.
+// office), and the office's state recorded (2 error, 3 data created). The office's files
+// are put in place, replacing those of an earlier run of the month, only once they are
+// whole and its state is recorded: an office whose run fails, or is cancelled before its
+// slips, keeps the files and state it had. The checks before it and the questions are the
+// screen's; the run reports its own failures.
 
 #include "modules/claims/claimissue/IssueRun.h"
 
@@ -13,7 +16,12 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
 class TMasterInfo;
+
+namespace claimfile {
+class TPendingFiles;
+}
 
 namespace db {
 class Database;
@@ -37,12 +45,19 @@ public:
 private:
     enum class OfficeEnd { Recorded, Unrecorded, Failed, Cancelled, Stop };
     OfficeEnd runOffice(int claimMonth, const TIssueOffice& office, int& filesBegun, int officeCount);
+    // The office's files are written into files, put in place by runOffice once the office
+    // is through.
     bool statementMonth(int claimMonth, int month, const TIssueOffice& office, const QString& folder,
-                        const QString& seidoKbn, bool& cancelled, int& filesBegun, int officeCount);
-    // False when a slip could not be written (the office is then in error); the summary's
+                        const QString& seidoKbn, claimfile::TPendingFiles& files, bool& cancelled, int& filesBegun,
+                        int officeCount);
+    // False when a slip could not be written (the office is then in error, the slip file cut
+    // short not kept); the summary's
     // failure is fatal: the run ends without a state for the office.
     bool slipFile(int claimMonth, const QStringList& months, const TIssueOffice& office, const QString& folder,
-                  const QString& officeNo, bool& cancelled, bool& fatal, int& filesBegun, int officeCount);
+                  const QString& officeNo, claimfile::TPendingFiles& files, bool& cancelled, bool& fatal,
+                  int& filesBegun, int officeCount);
+    // A new file of the office; nothing when it cannot be made (told).
+    QIODevice* openFile(claimfile::TPendingFiles& files, const QString& path) const;
 
     db::Database& m_database;
     const TMasterInfo& m_master;

@@ -427,6 +427,47 @@ TEST(RowSetColumns, AreFoundByNameWithoutCopyingIt)
     EXPECT_FALSE(sameName(QStringLiteral("AB"), QStringLiteral("ABC")));
 }
 
+// Copies share their rows until one takes another: what one appends the others never see,
+// and the values read in place are those of the fields.
+TEST(RowSetCopies, KeepTheirOwnRowsOnceOneAppends)
+{
+    RowSet first({{QStringLiteral("番号"), false}, {QStringLiteral("名"), false}});
+    first.appendRow({Value::integer(1), Value::text(QStringLiteral("一"))});
+    const RowSet untouched = first;
+    RowSet second = first;
+    second.appendRow({Value::integer(2), Value::text(QStringLiteral("二"))});
+    first.appendRow({Value::integer(3), Value::text(QStringLiteral("三"))});
+    first.appendRow({Value::integer(4), Value::text(QStringLiteral("四"))});
+    EXPECT_EQ(untouched.rowCount(), 1);
+    ASSERT_EQ(second.rowCount(), 2);
+    ASSERT_EQ(first.rowCount(), 3);
+    EXPECT_EQ(second.field(1, 1).asText(), QStringLiteral("二"));
+    EXPECT_EQ(first.field(1, 1).asText(), QStringLiteral("三"));
+    EXPECT_EQ(first.field(2, 0).asInteger(), 4);
+    EXPECT_EQ(untouched.value(0, 1).textValue(), QStringLiteral("一"));
+    EXPECT_EQ(second.columnIndex(QStringLiteral("名")), 1);
+    // No rows, no columns.
+    const RowSet none;
+    EXPECT_EQ(none.columnCount(), 0);
+    EXPECT_EQ(none.rowCount(), 0);
+    EXPECT_THROW(none.value(0, 0), std::out_of_range);
+    EXPECT_THROW(untouched.value(1, 0), std::out_of_range);
+}
+
+TEST_F(QueryTest, ValuesInPlaceAreThoseOfTheFields)
+{
+    insertStaff(7, QStringLiteral("佐藤"));
+    Query query(*database);
+    query.setSql(QStringLiteral("select 職員ＣＤ, 氏名 from 職員 where 職員ＣＤ = 7"));
+    query.open();
+    EXPECT_EQ(query.value(0).integerValue(), query.field(0).asInteger());
+    EXPECT_EQ(query.value(1).textValue(), QStringLiteral("佐藤"));
+    EXPECT_THROW(query.value(2), DatabaseError);
+    query.setSql(QStringLiteral("select 職員ＣＤ from 職員 where 職員ＣＤ = -1"));
+    query.open();
+    EXPECT_TRUE(query.value(0).isNull());
+}
+
 TEST_F(QueryTest, FieldsAreFoundByQuotedNames)
 {
     insertStaff(7, QStringLiteral("佐藤"));

@@ -209,6 +209,32 @@ TEST_F(VolumeFiles, MoreVolumesThanTheNamesHoldIsRefusedBeforeAnythingIsWritten)
     EXPECT_THROW(claimfile::writeVolumeFiles(r), TClaimFileIoError);
 }
 
+// A volume that cannot be made leaves every volume name as it was: the earlier run's first
+// volume keeps its bytes and no file of this run is left.
+TEST_F(VolumeFiles, AVolumeThatCannotBeWrittenLeavesTheEarlierVolumes)
+{
+    QList<QByteArray> lines(4, QByteArray("\"7131\",\"10\""));
+    intermediate(lines);
+    TVolumeRequest r = request(2);
+    r.Capacity = 10;
+    const QString first = r.VolumePrefix + QStringLiteral("01.csv");
+    {
+        QFile earlier(first);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier volume\r\n");
+    }
+    // The third volume's name is taken by a folder.
+    ASSERT_TRUE(QDir().mkpath(r.VolumePrefix + QStringLiteral("03.csv")));
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_THROW(claimfile::writeVolumeFiles(r), TClaimFileIoError);
+    EXPECT_EQ(readAll(first), QByteArray("earlier volume\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    // Once the name is free the volumes are written whole.
+    ASSERT_TRUE(QDir(r.VolumePrefix + QStringLiteral("03.csv")).removeRecursively());
+    EXPECT_EQ(claimfile::writeVolumeFiles(r).size(), 4);
+    EXPECT_TRUE(readAll(first).startsWith("1,1,1,1,")) << readAll(first).constData();
+}
+
 TEST(ClaimFileNames, IntermediateAndVolumeNames)
 {
     EXPECT_EQ(claimfile::claimFileName(202404, 202403, QStringLiteral("1370000001")), QStringLiteral("2024042024031370000001K.csv"));

@@ -301,6 +301,29 @@ TEST_P(DetailRecords, FailedHeadLookupIsAFailureNotAMissingRow)
     EXPECT_TRUE(shownTexts()[0].contains(QStringLiteral("利用者情報")));
 }
 
+// A line without note whose rules cannot be read stops the writer in every mode: in mode 0
+// nothing would see a finding.
+TEST_P(DetailRecords, UnreadableNoteRulesFailTheWriterInEveryMode)
+{
+    key.TeikyoYM = 201804;
+    exec(QStringLiteral("drop table BASIC.サービス種類摘要条件"));
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        reset();
+        messages.clear();
+        row(1, "17", "1001");
+        EXPECT_EQ(make(mode), claimfile::kWriterFailed);
+        EXPECT_TRUE(written.isEmpty());
+        EXPECT_TRUE(findings.logged.isEmpty()) << findings.logged.join(u' ').toStdString();
+        ASSERT_EQ(shownTexts().size(), 1);
+        EXPECT_TRUE(shownTexts()[0].contains(QStringLiteral("サービス種類摘要条件"))) << shownTexts()[0].toStdString();
+    }
+    // A line with its note asks no rule.
+    reset();
+    row(1, "17", "1001", {{QStringLiteral("摘要"), "'x'"}});
+    EXPECT_EQ(make(0), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DetailRecords, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

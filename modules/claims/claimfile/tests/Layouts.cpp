@@ -1,5 +1,7 @@
 #include "Layouts.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -150,6 +152,135 @@ QStringList layoutFaults(const TExchangeRecord& record)
         if (layout[i].Attribute == 'N' && !numeric.match(QString::fromLatin1(field.Bytes)).hasMatch())
             faults << QStringLiteral("kind %1 item %2: \"%3\" is not numeric").arg(kind).arg(i + 1).arg(field.text());
     }
+    return faults;
+}
+
+// ---- the reference folder ----------------------------------------------------------------
+
+namespace {
+
+// The fields of one CSV line: commas outside double quotes part them, "" is a quote.
+QStringList csvFields(const QString& line)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+                field += c;
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            fields << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field;
+    return fields;
+}
+
+char attributeOf(const QString& text)
+{
+    if (text == QStringLiteral("数字"))
+        return 'N';
+    if (text == QStringLiteral("英数") || text == QStringLiteral("漢字"))
+        return 'X';
+    return '-';
+}
+
+} // namespace
+
+QString referenceFolder()
+{
+    // Beside the source tree, or beside a folder above it (a worktree kept below the main one).
+    const QString below = QStringLiteral("shared/reference/claimfile");
+    QDir above(QStringLiteral(TESSIVANE_SOURCE_TREE));
+    const QString nearest = QDir(above.absoluteFilePath(QStringLiteral(".."))).absoluteFilePath(below);
+    while (above.cdUp()) {
+        if (QDir(above.absoluteFilePath(below)).exists())
+            return QDir::cleanPath(above.absoluteFilePath(below));
+    }
+    return QDir::cleanPath(nearest);
+}
+
+std::vector<TReferenceItem> readReferenceLayout(const QString& file, const QString& record, QString& error)
+{
+    QFile in(QDir(referenceFolder()).filePath(file));
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = in.fileName() + QStringLiteral(": ") + in.errorString();
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty()) {
+        error = file + QStringLiteral(": empty");
+        return {};
+    }
+    const QStringList header = csvFields(lines.front().trimmed());
+    const qsizetype number = header.indexOf(QStringLiteral("item_no"));
+    const qsizetype name = header.indexOf(QStringLiteral("name"));
+    const qsizetype attribute = header.indexOf(QStringLiteral("attribute"));
+    const qsizetype bytes = header.indexOf(QStringLiteral("max_bytes"));
+    if (number < 0 || name < 0 || attribute < 0 || bytes < 0) {
+        error = file + QStringLiteral(": no item_no, name, attribute and max_bytes columns");
+        return {};
+    }
+    std::vector<TReferenceItem> items;
+    for (qsizetype l = 1; l < lines.size(); ++l) {
+        const QStringList fields = csvFields(lines[l].trimmed());
+        if (fields.size() <= std::max({number, name, attribute, bytes})) {
+            error = QStringLiteral("%1 line %2: %3 fields").arg(file).arg(l + 1).arg(fields.size());
+            return {};
+        }
+        if (!record.isEmpty() && fields.front() != record)
+            continue;
+        TReferenceItem item{fields[number], fields[name], attributeOf(fields[attribute]), 0};
+        bool ok = false;
+        const int width = fields[bytes].toInt(&ok);
+        if (ok)
+            item.MaxBytes = width;
+        else if (item.Attribute != '-')
+            error = QStringLiteral("%1 item %2: width \"%3\"").arg(file, item.Number, fields[bytes]);
+        items.push_back(item);
+    }
+    if (!error.isEmpty())
+        return {};
+    if (items.empty())
+        error = QStringLiteral("%1: no items of %2").arg(file, record);
+    return items;
+}
+
+std::vector<TLayoutItem> layoutItems(const std::vector<TReferenceItem>& items)
+{
+    std::vector<TLayoutItem> layout;
+    for (const TReferenceItem& item : items) {
+        if (item.Attribute != '-' && !item.Number.endsWith(u'+'))
+            layout.push_back({item.Attribute, item.MaxBytes});
+    }
+    return layout;
+}
+
+bool isPartial(const std::vector<TReferenceItem>& items)
+{
+    return !items.empty() && items.back().Number.endsWith(u'+');
+}
+
+QStringList referenceFaults(const TExchangeRecord& record, const std::vector<TReferenceItem>& items, const QString& name)
+{
+    const std::vector<TLayoutItem> layout = layoutItems(items);
+    QStringList faults;
+    if (isPartial(items) ? record.size() < layout.size() : record.size() != layout.size())
+        faults << QStringLiteral("%1: %2 items, the layout has %3").arg(name).arg(record.size()).arg(layout.size());
+    checkItems(record, layout, name, faults);
     return faults;
 }
 

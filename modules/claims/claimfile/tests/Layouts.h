@@ -41,4 +41,32 @@ const std::vector<std::size_t>& untranscribedItemCounts(const QString& kind);
 // The faults of the record against the layout of its kind, one text each.
 QStringList layoutFaults(const TExchangeRecord& record);
 
+// ---- the federation's layouts as the reference folder holds them -----------------------
+
+// The folder of the published layouts: shared/reference/claimfile beside the source tree or
+// beside the nearest folder above it that has one.
+QString referenceFolder();
+
+// One item of a layout file: its number as printed, its name, the attribute ('N' for 数字,
+// 'X' for 英数 and 漢字, '-' for none) and the width in CP932 bytes (0 for none).
+struct TReferenceItem {
+    QString Number;
+    QString Name;
+    char Attribute = '-';
+    int MaxBytes = 0;
+};
+// The items of the record of the layout file, in order: the rows whose first column is the
+// record (every row when the record is empty). A layout that goes on past what was
+// transcribed ends in an item numbered "n+" without attribute. The error says what could not
+// be read; nothing is read then.
+std::vector<TReferenceItem> readReferenceLayout(const QString& file, const QString& record, QString& error);
+// The items' attributes and widths as a layout of the tests; the "n+" item and any item
+// without attribute are left out.
+std::vector<TLayoutItem> layoutItems(const std::vector<TReferenceItem>& items);
+// Whether the layout goes on past what was transcribed.
+bool isPartial(const std::vector<TReferenceItem>& items);
+// The faults of the record against the reference items: the item count (at least that many
+// when partial), each field's width and, when numeric, its digits.
+QStringList referenceFaults(const TExchangeRecord& record, const std::vector<TReferenceItem>& items, const QString& name);
+
 } // namespace claimfiletest

@@ -124,15 +124,28 @@ TEST_P(NoteRules, MasterRulesFromApril2018)
     EXPECT_FALSE(flags.DesignatedDisease);
 }
 
-TEST_P(NoteRules, FailedMasterRuleReadIsAFindingNamingTheRead)
+// A rule that cannot be tried is a failure naming the table read, never a finding (which a
+// run that only writes would drop).
+TEST_P(NoteRules, FailedMasterRuleReadIsAFailureNamingTheTable)
 {
-    // A rule whose condition cannot be read.
+    const auto failureOf = [&](const char* kind, const char* item) -> QString {
+        try {
+            findingsOf(kind, item, 201804);
+        } catch (const claimfile::TReadFailure& failure) {
+            EXPECT_EQ(failure.MessageCode, QStringLiteral("M3025"));
+            return failure.Caption;
+        }
+        return QStringLiteral("(no failure)");
+    };
+    // A rule whose condition cannot be read; a kind without rules is still answered.
     exec(QStringLiteral("insert into BASIC.サービス種類摘要条件 values ('17', null, 110, 'no_such_column = 1', 'x', 'y',"
                         " to_date('20180401', 'yyyymmdd'), null)"));
-    EXPECT_EQ(findingsOf("17", "1001", 201804), QStringList{QStringLiteral("【SQL2エラー】171001　????  ")});
+    EXPECT_EQ(failureOf("17", "1001"), QStringLiteral("サービス項目部分Ｍ"));
+    EXPECT_TRUE(findingsOf("16", "1001", 201804).isEmpty());
     // No rule table: the rules cannot be read.
     exec(QStringLiteral("drop table BASIC.サービス種類摘要条件"));
-    EXPECT_EQ(findingsOf("17", "1001", 201804), QStringList{QStringLiteral("【SQL1エラー】171001　????  ")});
+    EXPECT_EQ(failureOf("17", "1001"), QStringLiteral("サービス種類摘要条件"));
+    EXPECT_EQ(failureOf("16", "1001"), QStringLiteral("サービス種類摘要条件"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, NoteRules, db::testing::testEngines(), db::testing::engineTestName);

@@ -10,11 +10,14 @@
 #include "ExchangeCsv.h"
 #include "Layouts.h"
 
+#include "framework/business/MasterInfo.h"
 #include "modules/claims/claimfile/OfficeStatements.h"
+#include "platform/testing/FaultInjector.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -185,7 +188,7 @@ public:
         messages.clear();
         written.clear();
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        const claimfile::TStatementContext context{source, lookup, rules, mode == 1 ? nullptr : &file, findings, master};
+        const claimfile::TStatementContext context{source, lookup, rules, mode == 1 ? nullptr : &file, findings, *writerMaster};
         const claimfile::TOfficeStatementsRequest request{key.SkNengetsu, month, kOffice, QStringLiteral("1370000007"), mode, false};
         const qint64 before = database().executedStatements();
         result.Ok = claimfile::fMakeOfficeStatementsCsv(context, request, result.Written, reads);
@@ -196,6 +199,9 @@ public:
         result.Shown = shownTexts();
         return result;
     }
+
+    // The master the writers ask; the fixture's own answers unless a test says otherwise.
+    claimfile::TClaimFileMaster* writerMaster = &master;
 };
 
 TEST_P(OfficeStatements, BatchWritesWhatEachStatementWrites)
@@ -285,6 +291,66 @@ TEST_P(OfficeStatements, FailedBatchReadStopsTheRunAsAStatementsReadDoes)
     ASSERT_EQ(batch.Shown.size(), 1);
     EXPECT_EQ(batch.Shown, each.Shown);
     EXPECT_TRUE(batch.Shown[0].contains(QStringLiteral("社福利用者負担軽減"))) << batch.Shown[0].toStdString();
+}
+
+// A recipient with a care-plan statement of form 73 beside a statement of form 1: the office's
+// statements are form 1's alone, the care-plan recipients' writers give form 73's.
+TEST_P(OfficeStatements, CarePlanFormsOfARecipientAreLeftToTheCarePlanWriters)
+{
+    using claimfile::TStatementReads;
+    const RunResult before = run(202404, 0, TStatementReads::OfficeBatch);
+    ASSERT_TRUE(before.Ok);
+    key.TeikyoYM = 202404;
+    key.JigyosyoCD = kOffice;
+    statement(0, FormCase{73, "8171"}, kOffice);
+    for (const TStatementReads reads : {TStatementReads::OfficeBatch, TStatementReads::EachStatement}) {
+        const RunResult after = run(202404, 0, reads);
+        ASSERT_TRUE(after.Ok);
+        EXPECT_EQ(after.Written, before.Written);
+        EXPECT_EQ(after.Bytes, before.Bytes);
+        EXPECT_FALSE(after.Bytes.contains("\"8171\""));
+    }
+}
+
+// A database failure at any statement of an office's write, one after the other until the
+// write gets through: each is told once and the write reports it, in the modes that write
+// and the one that only checks; the file holds no more than the run that got through.
+TEST_P(OfficeStatements, AFailureAtAnyStatementFailsTheWrite)
+{
+    using claimfile::TStatementReads;
+    // The loaded master's own reads too (the run's master), on an empty master.
+    const TMasterInfo loaded;
+    claimfile::TMasterInfoClaimFileMaster real(loaded);
+    const std::pair<claimfile::TClaimFileMaster*, const char*> masters[] = {{&master, "fixed master"},
+                                                                            {&real, "loaded master"}};
+    for (const int month : kMonths) {
+        for (const int mode : {0, 1}) {
+            for (const auto& [asked, name] : masters) {
+                writerMaster = asked;
+                SCOPED_TRACE(QStringLiteral("month %1 mode %2 %3").arg(month).arg(mode).arg(QLatin1String(name)).toStdString());
+                const RunResult whole = run(month, mode, TStatementReads::OfficeBatch);
+                ASSERT_TRUE(whole.Ok);
+                int failures = 0;
+                for (int failing = 1;; ++failing) {
+                    SCOPED_TRACE(failing);
+                    db::testing::FaultInjector fault(database(), failing);
+                    const RunResult cut = run(month, mode, TStatementReads::OfficeBatch);
+                    if (!fault.fired()) {
+                        EXPECT_TRUE(cut.Ok);
+                        EXPECT_EQ(cut.Bytes, whole.Bytes);
+                        break;
+                    }
+                    ++failures;
+                    EXPECT_FALSE(cut.Ok);
+                    EXPECT_LT(cut.Written, whole.Written);
+                    EXPECT_TRUE(whole.Bytes.startsWith(cut.Bytes));
+                    ASSERT_EQ(cut.Shown.size(), 1) << cut.Shown.join(u'|').toStdString();
+                    EXPECT_TRUE(cut.Shown[0].contains(QStringLiteral("ORA-"))) << cut.Shown[0].toStdString();
+                }
+                EXPECT_GT(failures, 10) << "the write took many statements, each one tried";
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OfficeStatements, db::testing::testEngines(), db::testing::engineTestName);

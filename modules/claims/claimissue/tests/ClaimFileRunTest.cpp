@@ -1,0 +1,160 @@
+// The claim file creation run of one office on the demonstration database of each engine,
+// with a database failure made at each of its statements in turn: every failure is told and
+// ends the run as a failure with the office's files of the earlier run and its state as they
+// were, or (a slip that could not be written) records the office in error without a slip
+// file cut short; never a success with a file half-written.
+
+#include "IssueWorld.h"
+
+#include "modules/claims/claimissue/ClaimFileRun.h"
+
+#include "modules/claims/claimfile/ClaimFileFrame.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/ScriptedMessageService.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using claimissue::TIssueEnd;
+using claimissuetest::IssueWorld;
+
+const QString kClaimFile = QStringLiteral("2024072024061370100011K.csv");
+const QString kSlipFile = QStringLiteral("2024071370100011S.csv");
+// A file of an earlier run of the month that this run does not make.
+const QString kEarlierOnly = QStringLiteral("2024072024051370100011K.csv");
+
+class NoProgress : public claimissue::TIssueProgress {
+public:
+    void Show(const QString&) override {}
+    void Hide() override {}
+    void SetProgress(int, int, int, int, const QString&, const QString&) override {}
+    bool Cancelled() override { return false; }
+};
+
+using Folder = std::map<QString, QByteArray>;
+
+class ClaimFileRun : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<IssueWorld>(GetParam());
+        if (world->skipped())
+            GTEST_SKIP() << qPrintable(world->whyNot());
+        ASSERT_TRUE(world->whyNot().isEmpty()) << qPrintable(world->whyNot());
+        ASSERT_TRUE(world->makeConfirmedClaim());
+        ASSERT_TRUE(world->makeConfirmedSlip());
+    }
+
+    QString folder() const { return claimfile::officeFolder(world->folder(QStringLiteral("base")), office.Number, office.Code); }
+
+    TIssueEnd run()
+    {
+        messages.clear();
+        NoProgress progress;
+        claimissue::TClaimFileRun creation(world->database(), *world->master, progress, world->folder(QStringLiteral("base")),
+                                           QStringLiteral("請求書発行"), rtl::encodeDate(2024, 7, 10));
+        QStringList started;
+        return creation.Run(202407, {office}, started);
+    }
+
+    Folder contents() const
+    {
+        Folder files;
+        for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(QDir(folder()).filePath(name));
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            files[name] = file.readAll();
+        }
+        return files;
+    }
+
+    void plant(const Folder& files)
+    {
+        ASSERT_TRUE(QDir(folder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(folder()));
+        for (const auto& [name, bytes] : files) {
+            QFile file(QDir(folder()).filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+    }
+
+    QStringList states() { return world->rows(QStringLiteral("select 事業所ＣＤ, 請求年月, 請求状況 from RECEIPT.請求管理")); }
+    QString shown() const
+    {
+        QStringList texts;
+        for (const ui::Message& message : messages.messages())
+            texts << message.text;
+        return texts.join(u'|');
+    }
+
+    std::unique_ptr<IssueWorld> world;
+    const claimissue::TIssueOffice office{1, QStringLiteral("1370100011"), QStringLiteral("デモ在宅ケアセンター"), {}};
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(ClaimFileRun, AFailureAtAnyStatementKeepsTheEarlierFilesAndState)
+{
+    ASSERT_EQ(run(), TIssueEnd::Done) << qPrintable(shown());
+    const Folder made = contents();
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_TRUE(made.count(kClaimFile) && made.count(kSlipFile));
+    ASSERT_EQ(states(), QStringList{QStringLiteral("1|202407|3")});
+
+    // The earlier run's files: other bytes under the same names, and one this run does not make.
+    Folder earlier;
+    for (const auto& [name, bytes] : made)
+        earlier[name] = "earlier " + name.toLatin1() + "\r\n";
+    earlier[kEarlierOnly] = "earlier\r\n";
+    int failed = 0;
+    int inError = 0;
+    bool reachedTheEnd = false;
+    for (int failing = 1; !reachedTheEnd && failing < 400; ++failing) {
+        SCOPED_TRACE(failing);
+        plant(earlier);
+        world->execute(QStringLiteral("update RECEIPT.請求管理 set 請求状況 = '3'"));
+        const QStringList statesBefore = states();
+        TIssueEnd end = TIssueEnd::Done;
+        bool fired = false;
+        {
+            db::testing::FaultInjector fault(world->database(), failing);
+            end = run();
+            fired = fault.fired();
+        }
+        if (!fired) {
+            reachedTheEnd = true;
+            EXPECT_EQ(end, TIssueEnd::Done) << qPrintable(shown());
+            EXPECT_EQ(contents(), made);
+            continue;
+        }
+        // Every failure is told.
+        EXPECT_TRUE(shown().contains(QStringLiteral("ORA-"))) << qPrintable(shown());
+        if (end == TIssueEnd::Failed) {
+            ++failed;
+            EXPECT_EQ(contents(), earlier) << qPrintable(shown());
+            EXPECT_EQ(states(), statesBefore);
+            continue;
+        }
+        // A slip that could not be written: the office in error, its claim file whole and no
+        // slip file at all.
+        ++inError;
+        EXPECT_EQ(end, TIssueEnd::Done) << qPrintable(shown());
+        EXPECT_EQ(states(), QStringList{QStringLiteral("1|202407|2")}) << qPrintable(shown());
+        const Folder after = contents();
+        EXPECT_EQ(after, (Folder{{kClaimFile, made.at(kClaimFile)}})) << qPrintable(shown());
+    }
+    EXPECT_TRUE(reachedTheEnd);
+    EXPECT_GT(failed, 10) << "the run took many statements, each one tried";
+    EXPECT_GT(inError, 0) << "the slips' own reads were reached";
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ClaimFileRun, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
