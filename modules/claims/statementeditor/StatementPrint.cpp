@@ -98,3 +98,30 @@ void TStatementReportPrinter::pPrintYosiki(const TPrintYosikiArgs& args)
     else
         m_runner.RepPreview(std::move(form), nullptr);
 }
+
+TStatementFormPrinter::TStatementFormPrinter(db::Database& database, TMasterInfo& master,
+                                             statementforms::StatementOutput& output)
+    : m_database(database)
+    , m_master(master)
+    , m_output(output)
+{
+}
+
+void TStatementFormPrinter::pPrintYosiki(const TPrintYosikiArgs& args)
+{
+    THokenInfo hoken;
+    hoken.RiyosyaID = zxcommon::fChrKeyGet(args.RiyosyaID, 15);
+    hoken.HiHokensyaNo = args.HihokenNo;
+    hoken.SichosonCD = args.SityosonCD;
+    statementforms::YosikiPrintRequest request;
+    request.yosikiCD = args.YosikiCD;
+    request.riyosyaID = args.RiyosyaID;
+    request.jigyosyoCD = args.JigyosyoCD;
+    request.seikyuYM = args.SeikyuYM;
+    request.serviceYM = args.ServiceYM;
+    request.hhknsBng = args.HihokenNo;
+    request.sichosonCD = args.SityosonCD;
+    request.printMode = args.Print ? 1 : 0;
+    request.teikyoSyomei = args.Syomeisyo ? 1 : 0;
+    m_last = statementforms::pPrintYosiki(request, {m_database, hoken, m_master, m_output});
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 // The print dispatcher of the claim statements: previews or prints the stored statement of
-// one recipient, form and months. Until the national statement forms are built it prints
-// the stored statement as a plain list: the office and recipient, and for every payer its
-// service lines and its totals, read back through the claim engine's readers.
+// one recipient, form and months, on the national form of its fee revision through the
+// statement forms' print call (TStatementFormPrinter), or as a plain list of the office and
+// recipient and every payer's service lines and totals, read back through the claim engine's
+// readers (TStatementReportPrinter).
 
 #include "framework/forms/reports/ZXRepList.h"
 #include "framework/forms/reports/ZXReportRunner.h"
+#include "modules/claims/statementforms/StatementDispatch.h"
 
 #include <QString>
 
@@ -80,4 +82,21 @@ private:
     TMasterInfo& m_master;
     TZXReportRunner& m_runner;
     std::unique_ptr<THknRepKyotaku> m_statement;
+};
+
+// The statement or slip on the form of its fee revision: the statement forms' print call
+// picks the unit by form code and service month; a unit this system lacks is told.
+class TStatementFormPrinter : public TStatementPrinter {
+public:
+    TStatementFormPrinter(db::Database& database, TMasterInfo& master, statementforms::StatementOutput& output);
+    void pPrintYosiki(const TPrintYosikiArgs& args) override;
+
+    // What the last output came to.
+    statementforms::DispatchResult LastResult() const { return m_last; }
+
+private:
+    db::Database& m_database;
+    TMasterInfo& m_master;
+    statementforms::StatementOutput& m_output;
+    statementforms::DispatchResult m_last = statementforms::DispatchResult::NotPrinted;
 };

@@ -127,9 +127,9 @@ private:
 struct Tfrm_RKD00410::Owned {
     std::unique_ptr<claimfile::TMasterInfoClaimFileMaster> FileMaster;
     std::unique_ptr<claimfile::TClaimFileCheckWriters> Writers;
-    TZXQtReportDialogs Dialogs;
-    std::unique_ptr<TZXReportRunner> Runner;
-    std::unique_ptr<TStatementReportPrinter> Printer;
+    report::QtPreviewDialogs PreviewDialogs;
+    std::unique_ptr<statementforms::QtStatementOutput> Output;
+    std::unique_ptr<TStatementFormPrinter> Printer;
 };
 
 Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
@@ -367,8 +367,9 @@ TCsvRecordWriters& Tfrm_RKD00410::writers()
 TStatementPrinter& Tfrm_RKD00410::printer()
 {
     if (m_printer == nullptr) {
-        m_owned->Runner = std::make_unique<TZXReportRunner>(m_owned->Dialogs);
-        m_owned->Printer = std::make_unique<TStatementReportPrinter>(*m_database, *m_master, *m_owned->Runner);
+        // The report's own printer: the system's default printer is never changed.
+        m_owned->Output = std::make_unique<statementforms::QtStatementOutput>(QString(), m_owned->PreviewDialogs);
+        m_owned->Printer = std::make_unique<TStatementFormPrinter>(*m_database, *m_master, *m_owned->Output);
         m_printer = m_owned->Printer.get();
     }
     return *m_printer;

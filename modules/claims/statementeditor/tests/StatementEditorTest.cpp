@@ -6,6 +6,8 @@
 
 #include "StatementEditorFixture.h"
 
+#include "modules/claims/statementforms/LaterForms.h"
+
 namespace {
 
 using editortest::StatementEditor;
@@ -332,6 +334,42 @@ TEST_P(StatementEditor, AFacilityStatementShownRecalculatedPreviewedAndPrinted)
         messages.queueAnswer(MessageAnswer::No);
         screen.bibEnd->click();
     });
+}
+
+TEST_P(StatementEditor, TheStatementPrintsOnTheFormOfItsRevision)
+{
+    ASSERT_NO_FATAL_FAILURE(makeFacilityClaim());
+    class Recording : public statementforms::StatementOutput {
+    public:
+        void preview(report::Document document, int) override { previewed.push_back(std::move(document)); }
+        bool print(report::Document document, int) override
+        {
+            printed.push_back(std::move(document));
+            return true;
+        }
+        std::vector<report::Document> previewed, printed;
+    } output;
+    TStatementFormPrinter forms(database(), master, output);
+    TPrintYosikiArgs args;
+    args.YosikiCD = 7;
+    args.RiyosyaID = QStringLiteral("0000003");
+    args.SityosonCD = 1;
+    args.HihokenNo = QStringLiteral("0000034567");
+    args.ServiceYM = 202406;
+    args.SeikyuYM = 202407;
+    args.JigyosyoCD = 2;
+    forms.pPrintYosiki(args);
+    EXPECT_EQ(forms.LastResult(), statementforms::DispatchResult::Printed);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    // The welfare facility's statement on its form of the month (the fee revision of 2024).
+    EXPECT_EQ(output.previewed.front().title, statementforms::formRKR00730().reportTitle);
+    EXPECT_GE(output.previewed.front().pageCount(), 1);
+    args.Print = true;
+    args.Syomeisyo = true;
+    forms.pPrintYosiki(args);
+    ASSERT_EQ(output.printed.size(), 1u);
+    EXPECT_TRUE(output.printed.front().pages.front().texts().join(QString()).contains(QStringLiteral("証明書")));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
 }
 
 // The welfare-facility statement of June 2024 stored again as one of March 2003, with meal
