@@ -185,8 +185,10 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     }
     bool ok = false;
     try {
-        ok = guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
-                     [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
+        ok = guarded(QStringLiteral("M3006"), QStringLiteral("システム情報"),
+                     [&] { fRunReadSystemsInUse(m_state->Shared, m_context, m_state->Query1); })
+             && guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
+                        [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
              && runRows(ordered);
     } catch (...) {
         m_database.rollback();

@@ -366,6 +366,43 @@ TEST_P(ClaimBuildTest, AFailureAtAnyStatementLeavesTheDatabaseAsItWas)
     EXPECT_GT(failed, 20);
 }
 
+// The systems in use are read once, when the run starts; a run that cannot read them fails
+// and changes nothing, instead of taking every system for one not in use.
+TEST_P(ClaimBuildTest, ARunThatCannotReadTheSystemsInUseFails)
+{
+    world->addJuneSchedules();
+    qint64 statement = 0;
+    qint64 systemRead = 0;
+    int systemReads = 0;
+    database().setStatementHook([&](const QString& sql) {
+        ++statement;
+        if (sql.contains(QStringLiteral("ＺＸシステム情報")) && !sql.contains(QStringLiteral("SYSTEM_CD ="))) {
+            ++systemReads;
+            systemRead = statement;
+        }
+    });
+    ASSERT_EQ(world->run(kJuly, {101, 202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    database().setStatementHook({});
+    EXPECT_EQ(systemReads, 1);
+    ASSERT_GT(systemRead, 0);
+    execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
+    for (const QString& table : database().tableNames()) {
+        if (table.startsWith(QStringLiteral("RECEIPT.")))
+            execute(QStringLiteral("delete from %1").arg(table));
+    }
+    const QStringList before = db::testing::databaseSnapshot(database());
+    messages.clear();
+    TClaimBuildEnd end;
+    {
+        db::testing::FaultInjector fault(database(), systemRead);
+        end = world->run(kJuly, {101, 202});
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(end, TClaimBuildEnd::Failed);
+    EXPECT_TRUE(shown().contains(QStringLiteral("システム情報"))) << qPrintable(shown());
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
