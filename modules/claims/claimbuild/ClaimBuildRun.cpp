@@ -28,6 +28,10 @@ namespace {
 
 const QString kCaption = QStringLiteral("介護報酬請求データ作成");
 
+// The checks' outcomes are written when this many claims have one (and after each
+// organisation): a few statements of the largest size each time.
+constexpr int kOutcomesWrittenAt = 400;
+
 int monthBefore(int yyyymm)
 {
     return yyyymm % 100 == 1 ? (yyyymm / 100 - 1) * 100 + 12 : yyyymm - 1;
@@ -72,6 +76,8 @@ struct TClaimBuildRun::State {
     TGenzanList Genzan;
     // What the claims of the run read and write once for all of them.
     TClaimRunContext Shared;
+    // The claim checks' logs and flags, written together (writeOutcomes).
+    TCheckOutcomes Outcomes;
     int PreviousSigen = -1;
     QString OfficeName;
     TYosikiFlags OfficeForms{};
@@ -141,6 +147,13 @@ bool TClaimBuildRun::guarded(const QString& code, const QString& table, const st
     }
 }
 
+bool TClaimBuildRun::writeOutcomes()
+{
+    State& s = *m_state;
+    return s.Outcomes.isEmpty()
+           || guarded(QStringLiteral("M3008"), QStringLiteral("利用者エラーログ"), [&] { s.Outcomes.Write(s.Query1); });
+}
+
 bool TClaimBuildRun::cancelled()
 {
     if (!m_cancelled)
@@ -153,10 +166,15 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
     m_state->Shared.Genzan = &m_state->Genzan;
     m_check.SetRunContext(&m_state->Shared);
+    m_check.SetDeferredOutcomes(&m_state->Outcomes);
     // The check outlives the run's state: it forgets the run whichever way the run ends.
     struct ForgetRun {
         TSeikyuDataCheck& check;
-        ~ForgetRun() { check.SetRunContext(nullptr); }
+        ~ForgetRun()
+        {
+            check.SetRunContext(nullptr);
+            check.SetDeferredOutcomes(nullptr);
+        }
     } forgetRun{m_check};
     m_processed = false;
     m_cancelled = false;
@@ -189,7 +207,7 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
                      [&] { fRunReadSystemsInUse(m_state->Shared, m_context, m_state->Query1); })
              && guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
                         [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
-             && runRows(ordered);
+             && runRows(ordered) && writeOutcomes();
     } catch (...) {
         m_database.rollback();
         throw;
@@ -475,7 +493,11 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
             return false;
         if (keeps && !makeClaim(office, form, entry))
             return false;
+        if (s.Outcomes.size() >= kOutcomesWrittenAt && !writeOutcomes())
+            return false;
     }
+    if (!writeOutcomes())
+        return false;
     // The invoice annex of the claim months before 2002-01; an annex that cannot be built
     // fails the run rather than leaving the month without it.
     if (!fChkSinTeikyo(s.ServiceMonth)) {
@@ -568,6 +590,8 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
             if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry)) && !makeClaim(office, form, entry))
                 return false;
         }
+        if (s.Outcomes.size() >= kOutcomesWrittenAt && !writeOutcomes())
+            return false;
     }
-    return true;
+    return writeOutcomes();
 }

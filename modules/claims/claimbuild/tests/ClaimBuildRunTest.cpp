@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,7 @@ struct MixedMonth {
     bool early;  // 0000001 planned and certified before 2006-04
     std::vector<int> organisations;
     std::vector<AloneClaim> claims;
+    std::vector<int> findingForms;  // the check finds errors in the claims of these forms
 };
 
 TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
@@ -97,11 +100,21 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
     const MixedMonth months[] = {
         {"June 2024: visit, day and short stay, fees and slips of two recipients", kJuly, false, {101, 102, 202, 103},
          {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
-          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}}},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {}},
+        {"June 2024 with findings in the statements of form 1 and the slips", kJuly, false, {101, 102, 202, 103},
+         {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {1, 12}},
+        {"June 2024 with findings in the fees", kJuly, false, {101, 202, 103},
+         {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {6}},
         {"2005-06: the fee before 2006-04", 200507, true, {103},
-         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 12, "0000012345"}}},
+         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 12, "0000012345"}}, {}},
         {"2001-10: the fee with the two slips before 2002-01", 200111, true, {103},
-         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 10, "0000012345"}, {1, "0000001", 11, "0000012345"}}},
+         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 10, "0000012345"}, {1, "0000001", 11, "0000012345"}},
+         {11}},
     };
     for (const MixedMonth& month : months) {
         SCOPED_TRACE(month.name);
@@ -119,6 +132,7 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                                    QStringLiteral(" (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ) values")));
             if (month.early)
                 target.addEarlyCarePlan();
+            target.writers.findingForms = month.findingForms;
             return target.reloadMaster();
         };
         ClaimWorld byRun(GetParam());
@@ -141,6 +155,23 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
         // The office row holds the care-plan price of the priced structure row.
         EXPECT_EQ(byRun.rows(QStringLiteral("select 点数単価 from RECEIPT.事業所情報 where 事業所ＣＤ = 1")),
                   QStringList{QStringLiteral("1072")});
+        // The claims of the finding forms carry their three findings and the error flag, the
+        // others neither.
+        QStringList flagged;
+        for (const AloneClaim& claim : month.claims) {
+            if (std::find(month.findingForms.begin(), month.findingForms.end(), claim.form) != month.findingForms.end())
+                flagged << QStringLiteral("%1|%2|%3|3").arg(calctest::stored(claim.id)).arg(claim.form).arg(claim.office);
+        }
+        flagged.sort();
+        QStringList logged = byRun.rows(QStringLiteral("select A.ＩＤ番号, A.様式ＣＤ, A.事業所ＣＤ, count(*) from RECEIPT.利用者エラーログ A,"
+                                                       " RECEIPT.利用者請求情報 H where H.エラー有無 = '2' and H.請求年月 = A.請求年月"
+                                                       " and H.サービス提供年月 = A.サービス提供年月 and H.事業所ＣＤ = A.事業所ＣＤ"
+                                                       " and H.ＩＤ番号 = A.ＩＤ番号 and H.様式ＣＤ = A.様式ＣＤ"
+                                                       " group by A.ＩＤ番号, A.様式ＣＤ, A.事業所ＣＤ"));
+        logged.sort();
+        EXPECT_EQ(logged, flagged);
+        EXPECT_EQ(byRun.rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where エラー有無 = '2'")),
+                  QStringList{QString::number(flagged.size())});
         const QStringList runTables = claimsOf(byRun);
 
         ClaimWorld alone(GetParam());
