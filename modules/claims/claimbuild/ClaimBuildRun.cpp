@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -81,6 +83,11 @@ struct TClaimBuildRun::State {
     int PreviousSigen = -1;
     QString OfficeName;
     TYosikiFlags OfficeForms{};
+    // The statement forms whose unconfirmed rows of the office prepareOffice removed.
+    TYosikiFlags ClearedForms{};
+    // The claims made so far (office, form, recipient, insured number, municipality): a claim
+    // made again is not fresh.
+    std::set<std::tuple<int, int, QString, QString, int>> Made;
     int RowsDone = 0;
     int RowCount = 0;
 };
@@ -332,6 +339,7 @@ bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>
     if (!fSaveJigyosyoInfo(s.Query1, s.ClaimMonth, s.ServiceMonth, office, false, &s.Shared))
         return false;
     s.OfficeForms.fill(false);
+    s.ClearedForms.fill(false);
     // The forms of every chosen organisation: a form another office's organisation claims on
     // may still hold rows of this office from an earlier run.
     TYosikiFlags forms{};
@@ -351,6 +359,7 @@ bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>
             || !guarded(QStringLiteral("M3014"), QStringLiteral("利用者エラーログ"),
                         [&] { unconfirmed::DeleteErrLog(s.Query1, keys); }))
             return false;
+        s.ClearedForms[form] = true;
     }
     return true;
 }
@@ -437,9 +446,12 @@ bool TClaimBuildRun::readAhead(const std::vector<TListRiyoSya>& entries, std::si
     return s.ReadAhead->read(ids);
 }
 
-bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry)
+bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry, bool cleared)
 {
     State& s = *m_state;
+    // A claim of a form whose unconfirmed rows the run removed, made for the first time in
+    // the run, has nothing in the tables yet (a confirmed one is never made).
+    const bool fresh = cleared && s.Made.emplace(office, form, entry.RiyosyaID, entry.HihokenNo, entry.SichosonCD).second;
     m_hoken = THokenInfo{};
     m_hoken.RiyosyaID = entry.RiyosyaID;
     m_hoken.SichosonCD = entry.SichosonCD;
@@ -451,8 +463,9 @@ bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry)
     claim.SetSeikyuKey(s.ServiceMonth, entry.RiyosyaID, -1, form, entry.HihokenNo, entry.SichosonCD, false);
     claim.SetRecipientRows(s.ReadAhead.get());
     claim.SetRunContext(&s.Shared);
+    claim.SetFreshClaim(fresh);
     TRiyosyaSkInfo header(m_hoken);
-    return header.fSaveRiyosyaSeikyuInfo(s.Query1, true, claim.ClaimKey(), 1, 1, false)
+    return header.fSaveRiyosyaSeikyuInfo(s.Query1, !fresh, claim.ClaimKey(), 1, 1, false)
            && claim.MakeSeikyu(s.Query1, s.Query2, s.Query3);
 }
 
@@ -491,7 +504,7 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
         bool keeps = false;
         if (!careLevelKeeps(entry, sigenCD, form, -2, keeps))
             return false;
-        if (keeps && !makeClaim(office, form, entry))
+        if (keeps && !makeClaim(office, form, entry, s.ClearedForms[form]))
             return false;
         if (s.Outcomes.size() >= kOutcomesWrittenAt && !writeOutcomes())
             return false;
@@ -587,7 +600,10 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
         if (!keeps)
             continue;
         for (const auto& [form, confirmed] : forms) {
-            if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry)) && !makeClaim(office, form, entry))
+            // The fees and slips of an agency were removed above; an own-plan base removed
+            // only the slips of its plan kind.
+            if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry))
+                && !makeClaim(office, form, entry, feeForm != 0))
                 return false;
         }
         if (s.Outcomes.size() >= kOutcomesWrittenAt && !writeOutcomes())

@@ -116,7 +116,8 @@ private:
     bool createRiyosyaSeikyu(int office, int kikanCD, int sigenCD);
     bool createKyotakuSeikyu(int office, int kikanCD, int sigenCD);
     // Makes the claim of the entry on the form: its header, then the claim object's make.
-    bool makeClaim(int office, int form, const TListRiyoSya& entry);
+    // cleared: the run removed the unconfirmed rows of the office's form this month.
+    bool makeClaim(int office, int form, const TListRiyoSya& entry, bool cleared);
     // Reads the entries' recipients ahead for the claim object, a thousand at a time; the
     // entry index tells when the next thousand is due.
     bool readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index);

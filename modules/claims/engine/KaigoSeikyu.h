@@ -74,6 +74,12 @@ public:
     // rows written once for the whole run; nullptr (the default): for this claim. The context
     // stays the caller's and must outlive its use here.
     void SetRunContext(TClaimRunContext* run) { m_run = run; }
+    // For the next MakeSeikyu only: the caller vouches that the tables hold no row of the
+    // claim but the header it has just written without a confirmation (a run that removed
+    // the unconfirmed rows of the office, months and form and makes each claim once). The make
+    // then neither reads that header for a confirmation nor deletes statement rows that are
+    // not there; the recipient row is still replaced.
+    void SetFreshClaim(bool fresh) { m_fresh = fresh; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate
     // period of the month, the recipient's insurance situation, then the statement. False
@@ -148,7 +154,9 @@ public:
 private:
     bool makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // monthListsOf: the date the master's month lists were last read for (-1: unknown).
-    bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf);
+    // fresh: the claim has no statement rows yet (SetFreshClaim).
+    bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf,
+                    bool fresh = false);
     bool deleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
     bool updSeikyuJyokyo(db::Query& query, int status);
@@ -186,4 +194,5 @@ private:
     bool m_shortStay = false;
     const carecalc::RecipientMonthBatch* m_recipientRows = nullptr;
     TClaimRunContext* m_run = nullptr;
+    bool m_fresh = false;
 };
