@@ -66,6 +66,8 @@ struct TClaimRunContext {
     TRunMemo<MonthOffice, TOfficeMonthValues> Offices;
     // Whether the office's agency of the resource has the special-area structure in the month.
     TRunMemo<MonthResourceOffice, bool> SpecialAreas;
+    // The care-plan unit price (単価分子) of the office's agency of the resource in the month.
+    TRunMemo<MonthResourceOffice, qint64> CarePlanPrices;
     TRunMemo<OfficeRowKey, TOfficeRowWritten> OfficeRows;
     // The systems in use (the rows of the host's system table, BASIC.ＺＸシステム情報), read
     // whole once when the run starts (fRunReadSystemsInUse); unset: each claim asks the host.

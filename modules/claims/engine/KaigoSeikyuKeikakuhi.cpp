@@ -51,9 +51,10 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
                                     fee);
     }
     if (!fChkSinTeikyo200904(month))
-        return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee);
+        return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,
+                                    m_run);
     return fCalcKyotakuKikk2009(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,
-                                m_context.inSystemKind);
+                                m_context.inSystemKind, m_run);
 }
 
 bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID,
