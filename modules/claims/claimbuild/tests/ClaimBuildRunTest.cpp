@@ -202,6 +202,13 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.サービス機関 where 事業所ＣＤ"),
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("from BASIC.介護保険証 A"),
+        QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
+    };
+    // Read once for the run, whatever its claims: the month's prices and the care-plan
+    // agency's unit price (both recipients' fees are of agency 103).
+    const QStringList once = {
+        QStringLiteral("from BASIC.社会資源別単価マスタ where"),
+        QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
@@ -233,6 +240,8 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
     for (const QString& kind : kinds) {
         SCOPED_TRACE(kind.toStdString());
         EXPECT_EQ(more.value(kind), one.value(kind));
+        if (once.contains(kind))
+            EXPECT_EQ(one.value(kind), 1);
     }
     // Each office row of the month is written once.
     EXPECT_EQ(QString::number(more.value(kinds.front())),
