@@ -179,7 +179,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
                                                      m_sigenCD, m_shortStay, m_recipientRows, m_run},
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
-        return makeKeikakuhi(query, query2, query3);
+        return makeKeikakuhi(query, query2, query3, fresh);
     return makeMeisai(query, query2, query3, firstDayOfMonth(m_serviceMonth), fresh);
 }
 

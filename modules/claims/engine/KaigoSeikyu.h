@@ -77,8 +77,8 @@ public:
     // For the next MakeSeikyu only: the caller vouches that the tables hold no row of the
     // claim but the header it has just written without a confirmation (a run that removed
     // the unconfirmed rows of the office, months and form and makes each claim once). The make
-    // then neither reads that header for a confirmation nor deletes statement rows that are
-    // not there; the recipient row is still replaced.
+    // then neither reads that header for a confirmation nor deletes statement or care-plan fee
+    // rows that are not there; the recipient row is still replaced.
     void SetFreshClaim(bool fresh) { m_fresh = fresh; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate
@@ -162,11 +162,12 @@ private:
     bool updSeikyuJyokyo(db::Query& query, int status);
     bool deleteStatementRows(db::Query& query, bool withMeals);
     // The steps of the care-plan fee claims (forms 6, 72, 73) and of the copy.
-    bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3);
+    // fresh: the claim has no fee rows yet (SetFreshClaim).
+    bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3, bool fresh = false);
     bool calcKeikakuhi(db::Query& query, db::Query& query2, const TClaimKey& claim, TSRiyosyaInfo& recipient,
                        TKyotakuKikkInfo& fee);
     bool saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID, TKyotakuKikkInfo& fee,
-                       TRiyosyaErrLog& log);
+                       TRiyosyaErrLog& log, bool deleteFirst = true);
     bool deleteKeikakuhi(db::Query& query);
     bool reMakeKeikakuhi(db::Query& query, db::Query& query2, TSRiyosyaInfo& recipient);
     bool resolveCopyInstitution(db::Query& query);
