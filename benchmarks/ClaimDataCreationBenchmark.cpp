@@ -36,7 +36,8 @@
 // run on the database (counter "queries"), with the claims made. On the embedded engine, and
 // on the PostgreSQL server named by TESSIVANE_TEST_POSTGRES when it is set. The goals: the
 // month within 10 s on the embedded engine and 30 s on the server, at most 30 statements per
-// recipient-month. CLAIM_DATA_STATEMENTS=1 prints the statements run most often.
+// recipient-month. CLAIM_DATA_STATEMENTS=1 prints the statements run most often; 2 also prints
+// every statement as it runs (with CLAIM_BUILD_RECIPIENTS=2, what one claim of each form runs).
 
 namespace {
 
@@ -96,9 +97,14 @@ private:
 void WholeMonth(benchmark::State& state, CreationMonth* month)
 {
     QHash<QString, int> texts;
-    const bool listStatements = qEnvironmentVariableIntValue("CLAIM_DATA_STATEMENTS") == 1;
+    const int listing = qEnvironmentVariableIntValue("CLAIM_DATA_STATEMENTS");
+    const bool listStatements = listing >= 1;
     if (listStatements)
-        month->database().setStatementHook([&](const QString& sql) { ++texts[sql.left(110)]; });
+        month->database().setStatementHook([&](const QString& sql) {
+            ++texts[sql.left(110)];
+            if (listing == 2)
+                std::fprintf(stderr, "statement: %s\n", qPrintable(sql.left(160)));
+        });
     const double statements = benchsupport::statementsOf(state, month->database(), [&] { month->run(); });
     month->database().setStatementHook({});
     const double recipientMonths = double(state.iterations()) * double(month->recipients());

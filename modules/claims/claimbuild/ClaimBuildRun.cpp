@@ -23,10 +23,16 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
 const QString kCaption = QStringLiteral("介護報酬請求データ作成");
+
+// The checks' outcomes are written when this many claims have one (and after each
+// organisation): a few statements of the largest size each time.
+constexpr int kOutcomesWrittenAt = 400;
 
 int monthBefore(int yyyymm)
 {
@@ -72,9 +78,16 @@ struct TClaimBuildRun::State {
     TGenzanList Genzan;
     // What the claims of the run read and write once for all of them.
     TClaimRunContext Shared;
+    // The claim checks' logs and flags, written together (writeOutcomes).
+    TCheckOutcomes Outcomes;
     int PreviousSigen = -1;
     QString OfficeName;
     TYosikiFlags OfficeForms{};
+    // The statement forms whose unconfirmed rows of the office prepareOffice removed.
+    TYosikiFlags ClearedForms{};
+    // The claims made so far (office, form, recipient, insured number, municipality): a claim
+    // made again is not fresh.
+    std::set<std::tuple<int, int, QString, QString, int>> Made;
     int RowsDone = 0;
     int RowCount = 0;
 };
@@ -141,6 +154,13 @@ bool TClaimBuildRun::guarded(const QString& code, const QString& table, const st
     }
 }
 
+bool TClaimBuildRun::writeOutcomes()
+{
+    State& s = *m_state;
+    return s.Outcomes.isEmpty()
+           || guarded(QStringLiteral("M3008"), QStringLiteral("利用者エラーログ"), [&] { s.Outcomes.Write(s.Query1); });
+}
+
 bool TClaimBuildRun::cancelled()
 {
     if (!m_cancelled)
@@ -153,10 +173,15 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     m_state = std::make_unique<State>(m_database, m_master, claimMonth, m_today);
     m_state->Shared.Genzan = &m_state->Genzan;
     m_check.SetRunContext(&m_state->Shared);
+    m_check.SetDeferredOutcomes(&m_state->Outcomes);
     // The check outlives the run's state: it forgets the run whichever way the run ends.
     struct ForgetRun {
         TSeikyuDataCheck& check;
-        ~ForgetRun() { check.SetRunContext(nullptr); }
+        ~ForgetRun()
+        {
+            check.SetRunContext(nullptr);
+            check.SetDeferredOutcomes(nullptr);
+        }
     } forgetRun{m_check};
     m_processed = false;
     m_cancelled = false;
@@ -185,9 +210,11 @@ TClaimBuildEnd TClaimBuildRun::Run(int claimMonth, const std::vector<TClaimBuild
     }
     bool ok = false;
     try {
-        ok = guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
-                     [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
-             && runRows(ordered);
+        ok = guarded(QStringLiteral("M3006"), QStringLiteral("システム情報"),
+                     [&] { fRunReadSystemsInUse(m_state->Shared, m_context, m_state->Query1); })
+             && guarded(QStringLiteral("M3006"), QStringLiteral("基本サービス減算実績"),
+                        [&] { fLoadGenzan(m_state->Genzan, m_state->Query1, m_state->ServiceMonth); })
+             && runRows(ordered) && writeOutcomes();
     } catch (...) {
         m_database.rollback();
         throw;
@@ -312,6 +339,7 @@ bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>
     if (!fSaveJigyosyoInfo(s.Query1, s.ClaimMonth, s.ServiceMonth, office, false, &s.Shared))
         return false;
     s.OfficeForms.fill(false);
+    s.ClearedForms.fill(false);
     // The forms of every chosen organisation: a form another office's organisation claims on
     // may still hold rows of this office from an earlier run.
     TYosikiFlags forms{};
@@ -331,6 +359,7 @@ bool TClaimBuildRun::prepareOffice(int office, const std::vector<TClaimBuildRow>
             || !guarded(QStringLiteral("M3014"), QStringLiteral("利用者エラーログ"),
                         [&] { unconfirmed::DeleteErrLog(s.Query1, keys); }))
             return false;
+        s.ClearedForms[form] = true;
     }
     return true;
 }
@@ -417,9 +446,12 @@ bool TClaimBuildRun::readAhead(const std::vector<TListRiyoSya>& entries, std::si
     return s.ReadAhead->read(ids);
 }
 
-bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry)
+bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry, bool cleared)
 {
     State& s = *m_state;
+    // A claim of a form whose unconfirmed rows the run removed, made for the first time in
+    // the run, has nothing in the tables yet (a confirmed one is never made).
+    const bool fresh = cleared && s.Made.emplace(office, form, entry.RiyosyaID, entry.HihokenNo, entry.SichosonCD).second;
     m_hoken = THokenInfo{};
     m_hoken.RiyosyaID = entry.RiyosyaID;
     m_hoken.SichosonCD = entry.SichosonCD;
@@ -431,8 +463,9 @@ bool TClaimBuildRun::makeClaim(int office, int form, const TListRiyoSya& entry)
     claim.SetSeikyuKey(s.ServiceMonth, entry.RiyosyaID, -1, form, entry.HihokenNo, entry.SichosonCD, false);
     claim.SetRecipientRows(s.ReadAhead.get());
     claim.SetRunContext(&s.Shared);
+    claim.SetFreshClaim(fresh);
     TRiyosyaSkInfo header(m_hoken);
-    return header.fSaveRiyosyaSeikyuInfo(s.Query1, true, claim.ClaimKey(), 1, 1, false)
+    return header.fSaveRiyosyaSeikyuInfo(s.Query1, !fresh, claim.ClaimKey(), 1, 1, false)
            && claim.MakeSeikyu(s.Query1, s.Query2, s.Query3);
 }
 
@@ -471,9 +504,13 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
         bool keeps = false;
         if (!careLevelKeeps(entry, sigenCD, form, -2, keeps))
             return false;
-        if (keeps && !makeClaim(office, form, entry))
+        if (keeps && !makeClaim(office, form, entry, s.ClearedForms[form]))
+            return false;
+        if (s.Outcomes.size() >= kOutcomesWrittenAt && !writeOutcomes())
             return false;
     }
+    if (!writeOutcomes())
+        return false;
     // The invoice annex of the claim months before 2002-01; an annex that cannot be built
     // fails the run rather than leaving the month without it.
     if (!fChkSinTeikyo(s.ServiceMonth)) {
@@ -563,9 +600,14 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
         if (!keeps)
             continue;
         for (const auto& [form, confirmed] : forms) {
-            if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry)) && !makeClaim(office, form, entry))
+            // The fees and slips of an agency were removed above; an own-plan base removed
+            // only the slips of its plan kind.
+            if (!confirmed.contains(TRecipientSelection::ConfirmedKey(entry))
+                && !makeClaim(office, form, entry, feeForm != 0))
                 return false;
         }
+        if (s.Outcomes.size() >= kOutcomesWrittenAt && !writeOutcomes())
+            return false;
     }
-    return true;
+    return writeOutcomes();
 }

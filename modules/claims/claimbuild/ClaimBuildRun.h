@@ -28,7 +28,9 @@
 // ahead a thousand at a time for the claim object. Its claims share one run context
 // (modules/claims/engine/ClaimRunContext.h): each office and master value is read, and each
 // office row written, once for the whole run; the tables hold what the claims made one at a
-// time would store.
+// time would store. The systems in use are read once when the run starts; the claim checks'
+// error logs and flags are written together, a few hundred claims at a time and at the end
+// of each organisation.
 
 #include "RecipientSelection.h"
 
@@ -114,7 +116,8 @@ private:
     bool createRiyosyaSeikyu(int office, int kikanCD, int sigenCD);
     bool createKyotakuSeikyu(int office, int kikanCD, int sigenCD);
     // Makes the claim of the entry on the form: its header, then the claim object's make.
-    bool makeClaim(int office, int form, const TListRiyoSya& entry);
+    // cleared: the run removed the unconfirmed rows of the office's form this month.
+    bool makeClaim(int office, int form, const TListRiyoSya& entry, bool cleared);
     // Reads the entries' recipients ahead for the claim object, a thousand at a time; the
     // entry index tells when the next thousand is due.
     bool readAhead(const std::vector<TListRiyoSya>& entries, std::size_t index);
@@ -133,6 +136,8 @@ private:
     // Runs the run's own statements; a database error is shown with the code and the table
     // and gives false.
     bool guarded(const QString& code, const QString& table, const std::function<void()>& work);
+    // Writes the claim checks' outcomes noted so far; false after showing a failure.
+    bool writeOutcomes();
     bool cancelled();
 
     db::Database& m_database;

@@ -98,12 +98,14 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
     TClaimKey keyed = claim;
     keyed.RiyosyaID = zxcommon::fChrKeyGet(claim.RiyosyaID, 15);
     auto errLog = std::make_unique<TRiyosyaErrLog>(m_hokenInfo);
-    if (!errLog->fDelErrLog(query1, keyed, shortStay))
+    // A deferred check deletes the claim's old rows with its outcome (TCheckOutcomes::Write).
+    if (m_outcomes == nullptr && !errLog->fDelErrLog(query1, keyed, shortStay))
         return false;
 
     m_context = Context{&logQuery, keyed, hiHokensyaNo, sichosonCD, shortStay};
     m_errLog = std::move(errLog);
     m_logged = 0;
+    m_findings.clear();
 
     bool result = true;
     if (const std::optional<TCheckWriter> writer = checkWriterFor(claim.YosikiCD, claim.TeikyoYM, shortStay)) {
@@ -132,7 +134,16 @@ bool TSeikyuDataCheck::fSeikyuDataCheck(db::Query& query1, db::Query& query2, db
     // The claim's log was emptied above, so it holds exactly the rows logged since. A failed
     // update of the error flag fails the check: the caller must not commit a claim whose flag
     // says something else than its log.
-    const bool flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay);
+    bool flagged = true;
+    if (m_outcomes != nullptr) {
+        // The log and the flag take the insurance selection's insured number and municipality.
+        m_outcomes->Keep(TCheckedClaim{keyed.SkNengetsu, keyed.TeikyoYM, keyed.JigyosyoCD, keyed.RiyosyaID,
+                                       keyed.YosikiCD, m_hokenInfo.HiHokensyaNo, m_hokenInfo.SichosonCD, shortStay},
+                         std::move(m_findings));
+        m_findings.clear();
+    } else {
+        flagged = TRiyosyaSkInfo(m_hokenInfo).fUpdRiyosyaErrUm(query1, keyed, m_logged > 0 ? 2 : 1, shortStay);
+    }
     m_errLog.reset();
     return flagged && result;
 }
@@ -143,8 +154,14 @@ bool TSeikyuDataCheck::fCsvErrLog(const QString& text, const QString& errorCode,
         return true;
     if (!m_errLog || !m_context.LogQuery)
         return false;
-    const bool logged = m_errLog->fAddErrLog(*m_context.LogQuery, false, m_context.Claim, errorCode.trimmed().toInt(),
-                                             text, m_context.ShortStay);
+    const int code = errorCode.trimmed().toInt();
+    if (m_outcomes != nullptr) {
+        m_findings.push_back(TCheckFinding{code, m_errLog->NextBranch(code), text});
+        ++m_logged;
+        return true;
+    }
+    const bool logged = m_errLog->fAddErrLog(*m_context.LogQuery, false, m_context.Claim, code, text,
+                                             m_context.ShortStay);
     if (logged)
         ++m_logged;
     return logged;

@@ -9,6 +9,7 @@
 // The record writers belong to the claim issuance module; the check reaches them through
 // TCsvRecordWriters and hands them itself as the TCsvErrLogger they report through.
 
+#include "modules/claims/engine/CheckOutcomes.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/RiyosyaErrLog.h"
 
@@ -16,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct TClaimRunContext;
 
@@ -105,6 +107,10 @@ public:
 
     // The run the claims are checked in (see ClaimRunContext.h), or none (the default).
     void SetRunContext(const TClaimRunContext* run) { m_run = run; }
+    // Where the checks note their outcomes for the run to write together (see
+    // CheckOutcomes.h) instead of writing each claim's log and flag at once; nullptr (the
+    // default): at once. The outcomes stay the caller's and must outlive their use here.
+    void SetDeferredOutcomes(TCheckOutcomes* outcomes) { m_outcomes = outcomes; }
 
     // Logs one error of the running check ("05001" is code 5001). True without effect at a
     // check level below 1; false when no check is running or the row could not be written.
@@ -125,5 +131,7 @@ private:
     Context m_context;
     std::unique_ptr<TRiyosyaErrLog> m_errLog;  // only while a check runs
     int m_logged = 0;                          // rows logged by the running check
+    std::vector<TCheckFinding> m_findings;     // the running check's findings, when deferred
     const TClaimRunContext* m_run = nullptr;
+    TCheckOutcomes* m_outcomes = nullptr;
 };

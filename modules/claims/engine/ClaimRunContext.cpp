@@ -1,6 +1,7 @@
 #include "modules/claims/engine/ClaimRunContext.h"
 
 #include "framework/core/FuncParam.h"
+#include "platform/db/Query.h"
 
 namespace {
 
@@ -21,16 +22,25 @@ QString detailSource(TClaimRunContext* run, int kind, int jigyosyoCD, int month,
 
 } // namespace
 
+void fRunReadSystemsInUse(TClaimRunContext& run, const TFuncParam& context, db::Query& query)
+{
+    std::set<TClaimRunContext::SystemKey> inUse;
+    query.close();
+    query.setSql(QStringLiteral("select SYSTEM_CD, SYSTEM_SEQNO from BASIC.") + context.stSystemTable);
+    query.open();
+    for (; !query.eof(); query.next())
+        inUse.emplace(static_cast<int>(query.field(0).asInteger()), static_cast<int>(query.field(1).asInteger()));
+    query.close();
+    run.SystemsInUse = std::move(inUse);
+}
+
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo)
 {
-    if (run != nullptr) {
-        if (const bool* known = run->SystemUse.Find({systemCD, seqNo}))
-            return *known;
-    }
-    const bool used = context.IsSystemUse(&query, systemCD, seqNo);
-    if (run != nullptr)
-        run->SystemUse.Keep({systemCD, seqNo}, used);
-    return used;
+    // Only a run that read the whole table answers: an answer kept from a single read could
+    // be a failed read's "false".
+    if (run != nullptr && run->SystemsInUse)
+        return run->SystemsInUse->count({systemCD, seqNo}) > 0;
+    return context.IsSystemUse(&query, systemCD, seqNo);
 }
 
 QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,

@@ -21,6 +21,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -65,9 +66,12 @@ struct TClaimRunContext {
     TRunMemo<MonthOffice, TOfficeMonthValues> Offices;
     // Whether the office's agency of the resource has the special-area structure in the month.
     TRunMemo<MonthResourceOffice, bool> SpecialAreas;
+    // The care-plan unit price (単価分子) of the office's agency of the resource in the month.
+    TRunMemo<MonthResourceOffice, qint64> CarePlanPrices;
     TRunMemo<OfficeRowKey, TOfficeRowWritten> OfficeRows;
-    // Whether the system (BASIC.ＺＸシステム情報) is in use.
-    TRunMemo<SystemKey, bool> SystemUse;
+    // The systems in use (the rows of the host's system table, BASIC.ＺＸシステム情報), read
+    // whole once when the run starts (fRunReadSystemsInUse); unset: each claim asks the host.
+    std::optional<std::set<SystemKey>> SystemsInUse;
     // The host context's sources of facility and special-resident details.
     using DetailSourceKey = std::tuple<int, int, int, int>;  // kind (1 facility, 2 special resident), office, month, resource
     TRunMemo<DetailSourceKey, QString> DetailSources;
@@ -104,7 +108,12 @@ namespace db {
 class Query;
 }
 
-// The host context's answers, from the run when it asked them already (run may be nullptr).
+// Reads the systems in use into the run, all of them in one statement, so that no claim of the
+// run asks again. A failed read throws the engine's error: the run must fail rather than
+// take a system it could not read for one not in use.
+void fRunReadSystemsInUse(TClaimRunContext& run, const TFuncParam& context, db::Query& query);
+
+// The host context's answers, from the run when it knows them (run may be nullptr).
 bool fRunIsSystemUse(TClaimRunContext* run, TFuncParam& context, db::Query& query, int systemCD, int seqNo);
 // TFuncParam::GetSisetuMeisaiSyutoku and GetTokuteiMeisaiSyutoku.
 QString fRunSisetuMeisaiSyutoku(TClaimRunContext* run, TFuncParam& context, db::Query& query, int jigyosyoCD, int month,

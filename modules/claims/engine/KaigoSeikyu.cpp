@@ -27,6 +27,8 @@
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <utility>
+
 namespace {
 
 using claims::firstDayOfMonth;
@@ -136,7 +138,8 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
 {
     if (claims::meisaiLayoutReader(m_yosikiCD) == nullptr && !isKyufuKanriForm(m_yosikiCD) && !isKeikakuhiForm(m_yosikiCD))
         return false;
-    if (refusedAsConfirmed(query, ClaimKey()))
+    const bool fresh = std::exchange(m_fresh, false);
+    if (!fresh && refusedAsConfirmed(query, ClaimKey()))
         return false;
     int institution = -1;
     if (!FindKikanByYosiki(query, institution))
@@ -176,8 +179,8 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
                                                      m_sigenCD, m_shortStay, m_recipientRows, m_run},
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
-        return makeKeikakuhi(query, query2, query3);
-    return makeMeisai(query, query2, query3, firstDayOfMonth(m_serviceMonth));
+        return makeKeikakuhi(query, query2, query3, fresh);
+    return makeMeisai(query, query2, query3, firstDayOfMonth(m_serviceMonth), fresh);
 }
 
 bool TKaigoSeikyu::deleteStatementRows(db::Query& query, bool withMeals)
@@ -207,7 +210,8 @@ bool TKaigoSeikyu::MakeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     return reported([&] { return makeMeisai(query, query2, query3, -1); });
 }
 
-bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf)
+bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf,
+                              bool fresh)
 {
     const TClaimKey claim = ClaimKey();
     const QString key = zxcommon::fChrKeyGet(m_riyosyaID, 15);
@@ -225,8 +229,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     recipient.ApplyYokaigoInfo(m_yosikiCD);
 
     TSRiyosyaInfo recipientRow(m_hoken);
-    if (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
-        || !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay) || !deleteStatementRows(query, true))
+    if ((!fresh && !claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay))
+        || !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay) || (!fresh && !deleteStatementRows(query, true)))
         return false;
 
     auto built = std::make_unique<THknRepKyotaku>();

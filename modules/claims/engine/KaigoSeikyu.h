@@ -74,6 +74,12 @@ public:
     // rows written once for the whole run; nullptr (the default): for this claim. The context
     // stays the caller's and must outlive its use here.
     void SetRunContext(TClaimRunContext* run) { m_run = run; }
+    // For the next MakeSeikyu only: the caller vouches that the tables hold no row of the
+    // claim but the header it has just written without a confirmation (a run that removed
+    // the unconfirmed rows of the office, months and form and makes each claim once). The make
+    // then neither reads that header for a confirmation nor deletes statement or care-plan fee
+    // rows that are not there; the recipient row is still replaced.
+    void SetFreshClaim(bool fresh) { m_fresh = fresh; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate
     // period of the month, the recipient's insurance situation, then the statement. False
@@ -148,17 +154,20 @@ public:
 private:
     bool makeSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     // monthListsOf: the date the master's month lists were last read for (-1: unknown).
-    bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf);
+    // fresh: the claim has no statement rows yet (SetFreshClaim).
+    bool makeMeisai(db::Query& query, db::Query& query2, db::Query& query3, rtl::TDateTime monthListsOf,
+                    bool fresh = false);
     bool deleteSeikyu(db::Query& query, db::Query& query2, db::Query& query3);
     bool reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& query3, int seikyuKbn);
     bool updSeikyuJyokyo(db::Query& query, int status);
     bool deleteStatementRows(db::Query& query, bool withMeals);
     // The steps of the care-plan fee claims (forms 6, 72, 73) and of the copy.
-    bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3);
+    // fresh: the claim has no fee rows yet (SetFreshClaim).
+    bool makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3, bool fresh = false);
     bool calcKeikakuhi(db::Query& query, db::Query& query2, const TClaimKey& claim, TSRiyosyaInfo& recipient,
                        TKyotakuKikkInfo& fee);
     bool saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID, TKyotakuKikkInfo& fee,
-                       TRiyosyaErrLog& log);
+                       TRiyosyaErrLog& log, bool deleteFirst = true);
     bool deleteKeikakuhi(db::Query& query);
     bool reMakeKeikakuhi(db::Query& query, db::Query& query2, TSRiyosyaInfo& recipient);
     bool resolveCopyInstitution(db::Query& query);
@@ -186,4 +195,5 @@ private:
     bool m_shortStay = false;
     const carecalc::RecipientMonthBatch* m_recipientRows = nullptr;
     TClaimRunContext* m_run = nullptr;
+    bool m_fresh = false;
 };

@@ -18,7 +18,7 @@
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
-bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3)
+bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query& query3, bool fresh)
 {
     const TClaimKey claim = ClaimKey();
     TSRiyosyaInfo recipient(m_hoken);
@@ -34,7 +34,8 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
         return false;
     TKyotakuKikkInfo fee(m_hoken);
     TRiyosyaErrLog log(m_hoken);
-    if (!calcKeikakuhi(query, query2, claim, recipient, fee) || !saveKeikakuhi(query, claim, m_riyosyaID, fee, log))
+    if (!calcKeikakuhi(query, query2, claim, recipient, fee)
+        || !saveKeikakuhi(query, claim, m_riyosyaID, fee, log, !fresh))
         return false;
     // The check stores the header's error flag.
     return m_check.fSeikyuDataCheck(query, query2, query3, m_logQuery, claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD,
@@ -51,13 +52,14 @@ bool TKaigoSeikyu::calcKeikakuhi(db::Query& query, db::Query& query2, const TCla
                                     fee);
     }
     if (!fChkSinTeikyo200904(month))
-        return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee);
+        return fCalcKyotakuKikk2006(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,
+                                    m_run);
     return fCalcKyotakuKikk2009(m_hoken, m_master, query, m_institution, m_yosikiCD, recipient, m_office, month, fee,
-                                m_context.inSystemKind);
+                                m_context.inSystemKind, m_run);
 }
 
 bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const QString& riyosyaID,
-                                 TKyotakuKikkInfo& fee, TRiyosyaErrLog& log)
+                                 TKyotakuKikkInfo& fee, TRiyosyaErrLog& log, bool deleteFirst)
 {
     // The care manager in charge during the claim's insurance period, the whole month
     // without one.
@@ -72,7 +74,8 @@ bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const
                          manager))
         return false;
     int status = 1;
-    return fee.fSaveKyotakuKikk(query, true, claim, log, status, manager.SyokuinCD, QString(), manager.SenmoninNo);
+    return fee.fSaveKyotakuKikk(query, deleteFirst, claim, log, status, manager.SyokuinCD, QString(),
+                                manager.SenmoninNo);
 }
 
 bool TKaigoSeikyu::deleteKeikakuhi(db::Query& query)

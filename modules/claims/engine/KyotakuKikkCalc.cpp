@@ -7,6 +7,7 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/business/CalcRecords.h"
 #include "framework/business/MasterInfo.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/KyotakuKikkInfo.h"
 #include "modules/claims/engine/OfficeDocumentLoad.h"
@@ -67,9 +68,17 @@ QString codeByLevel(int level, bool facility)
 
 } // namespace
 
-bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka)
+bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka,
+                       TClaimRunContext* run)
 {
     tanka = 0;
+    const TClaimRunContext::MonthResourceOffice key{serviceYM, sigenCD, jigyosyoCD};
+    if (run != nullptr) {
+        if (const qint64* known = run->CarePlanPrices.Find(key)) {
+            tanka = *known;
+            return true;
+        }
+    }
     const rtl::TDateTime first = firstDayOf(serviceYM);
     const rtl::TDateTime last = zxcommon::fGetLastDate(first);
     return readStep(QStringLiteral("MSVC機関体制設備・社会資源別単価マスタ"), [&] {
@@ -89,6 +98,8 @@ bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int servic
         if (!query.eof())
             tanka = integer(query, u"単価分子");
         query.close();
+        if (run != nullptr)
+            run->CarePlanPrices.Keep(key, tanka);
     });
 }
 
@@ -265,7 +276,7 @@ int fKyotakuKikkSigenCD(int yosikiCD, bool from2009)
 }
 
 bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& riyosyaID, TSRiyosyaInfo& recipient,
-                          int kikanCD, int sigenCD, int serviceYM, TTimeData& line)
+                          int kikanCD, int sigenCD, int serviceYM, TTimeData& line, TClaimRunContext* run)
 {
     const rtl::TDateTime first = firstDayOf(serviceYM);
     const rtl::TDateTime last = zxcommon::fGetLastDate(first);
@@ -289,7 +300,7 @@ bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& 
     for (const QString& code : month.SienSanteiOffList()->Strings())
         line.JogaiKomoku.add(code);
     bool loaded = false;
-    if (!readStep(QStringLiteral("社会資源別単価マスタ"), [&] { loaded = fGetSigenTukiSanteiList(query, master, first); }) || !loaded)
+    if (!readStep(QStringLiteral("社会資源別単価マスタ"), [&] { loaded = fGetSigenTukiSanteiList(query, master, first, priceMonthsOf(run)); }) || !loaded)
         return false;
     TOwnedList<TTokuchiService> tokuchi;
     fCalcTensu(recipient.Riyosya(), master, line, tokuchi);
@@ -297,18 +308,19 @@ bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& 
 }
 
 bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
-                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim)
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim,
+                          TClaimRunContext* run)
 {
     const int sigenCD = fKyotakuKikkSigenCD(yosikiCD, false);
     TTimeData line;
-    if (!fCalcKyotakuKikkLine(master, query, hoken.RiyosyaID, recipient, kikanCD, sigenCD, serviceYM, line))
+    if (!fCalcKyotakuKikkLine(master, query, hoken.RiyosyaID, recipient, kikanCD, sigenCD, serviceYM, line, run))
         return false;
     if (!line.ServiceList.empty()) {
         claim.ServiceCode = line.ServiceList.front()->ServiceCode;
         claim.Tensu = line.ServiceList.front()->Tanni;
     }
     qint64 tanka = 0;
-    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka))
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka, run))
         return false;
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);
@@ -318,14 +330,14 @@ bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Quer
 
 bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
                           TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim,
-                          int systemKind)
+                          int systemKind, TClaimRunContext* run)
 {
     claim.Meisai.clear();
     claim.Tensu = 0;
     claim.ServiceCode.clear();
     const int sigenCD = fKyotakuKikkSigenCD(yosikiCD, true);
     TTimeData line;
-    if (!fCalcKyotakuKikkLine(master, query, hoken.RiyosyaID, recipient, kikanCD, sigenCD, serviceYM, line))
+    if (!fCalcKyotakuKikkLine(master, query, hoken.RiyosyaID, recipient, kikanCD, sigenCD, serviceYM, line, run))
         return false;
     const rtl::TDateTime last = zxcommon::fGetLastDate(firstDayOf(serviceYM));
     pKyotakuKikkMeisai(line.ServiceList, [&](const QString& code) {
@@ -334,7 +346,7 @@ bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Quer
         return entry != nullptr ? entry->HokensyaNo : QString();
     }, claim);
     qint64 tanka = 0;
-    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka))
+    if (!fKyotakuKikkTanka(query, jigyosyoCD, sigenCD, serviceYM, tanka, run))
         return false;
     claim.Kingaku = fKyotakuKikkKingaku(claim.Tensu, tanka);
     pKyotakuKikkKohi(hoken, recipient, {12, 25}, claim.KohiFutansyaNo, claim.KohiJukyusyaNo);

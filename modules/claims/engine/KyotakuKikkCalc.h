@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 
+struct TClaimRunContext;
 class TKyotakuKikkInfo;
 class TMasterInfo;
 class TSRiyosyaInfo;
@@ -24,8 +25,9 @@ class Query;
 // The unit price of the office's care-plan resource in the month (単価分子, hundredths of a
 // yen): the facility setting in force at some time in the month whose price for the resource
 // covers the whole month, the newest of each first; 0 when there is none. False after a
-// failed read.
-bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka);
+// failed read. A run (may be nullptr) reads each office's price once.
+bool fKyotakuKikkTanka(db::Query& query, int jigyosyoCD, int sigenCD, int serviceYM, qint64& tanka,
+                       TClaimRunContext* run = nullptr);
 
 // The amount of the units at the unit price: units × price / 100, cut to whole yen.
 int fKyotakuKikkKingaku(int tensu, qint64 tanka);
@@ -66,15 +68,17 @@ int fKyotakuKikkSigenCD(int yosikiCD, bool from2009);
 // The month's care-plan line of the agency priced by the calculation library: one line over
 // the whole month (dated its last day) with the month's care-plan support items claimed and
 // left out, its computed service codes in line.ServiceList. The master is narrowed to the
-// month. False when a read failed.
+// month (from the run's prices of the month when a run is given). False when a read failed.
 bool fCalcKyotakuKikkLine(TMasterInfo& master, db::Query& query, const QString& riyosyaID, TSRiyosyaInfo& recipient,
-                          int kikanCD, int sigenCD, int serviceYM, TTimeData& line);
+                          int kikanCD, int sigenCD, int serviceYM, TTimeData& line, TClaimRunContext* run = nullptr);
 
 // The care-plan fee of service months from April 2006 to March 2009: the first computed
 // code of the month's line gives the service code and units (left as they are without one);
 // amount, public expense (law 12 or 25) and notification date as before.
+// A run (may be nullptr) shares its month's prices.
 bool fCalcKyotakuKikk2006(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
-                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim);
+                          TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim,
+                          TClaimRunContext* run = nullptr);
 
 // The detail lines of the computed codes, in order: a code of the same type, item and units
 // as an earlier line counts once more there, any other opens a new line (sequence number its
@@ -91,4 +95,4 @@ void pKyotakuKikkMeisai(const TOwnedList<TService>& services, const std::functio
 // consigned care manager first; the usage history's date, when the office's, replaces it.
 bool fCalcKyotakuKikk2009(const THokenInfo& hoken, TMasterInfo& master, db::Query& query, int kikanCD, int yosikiCD,
                           TSRiyosyaInfo& recipient, int jigyosyoCD, int serviceYM, TKyotakuKikkInfo& claim,
-                          int systemKind);
+                          int systemKind, TClaimRunContext* run = nullptr);

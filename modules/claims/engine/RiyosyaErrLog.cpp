@@ -132,13 +132,18 @@ bool TRiyosyaErrLog::fDelErrLog(db::Query& query, const TClaimKey& claim, bool s
     }
 }
 
+int TRiyosyaErrLog::NextBranch(int errorCode)
+{
+    const int index = codeIndex(errorCode);
+    return index < 0 ? 1 : ++m_counts[static_cast<std::size_t>(index)];
+}
+
 bool TRiyosyaErrLog::fAddErrLog(db::Query& query, bool deleteFirst, const TClaimKey& claim, int errorCode,
                                 const QString& itemText, bool shortStay)
 {
     if (deleteFirst && !fDelErrLog(query, claim, shortStay))
         return false;
-    const int index = codeIndex(errorCode);
-    const int branch = index < 0 ? 1 : ++m_counts[static_cast<std::size_t>(index)];
+    const int branch = NextBranch(errorCode);
     try {
         query.close();
         query.setSql(QStringLiteral("insert into ") + claims::receiptTable(kTableName, shortStay)

@@ -76,6 +76,9 @@ public:
     static QString errorMessage(int errorCode);
     void pGetErrMessage(int errorCode, QString& text) const { text = errorMessage(errorCode); }
 
+    // Raises the code's count by one and gives the branch number of its next row: that count,
+    // 1 for a code outside the table. fAddErrLog numbers its rows so.
+    int NextBranch(int errorCode);
     // How many rows of the code were logged through this object (0 for other codes).
     int loggedCount(int errorCode) const;
 

@@ -1,5 +1,7 @@
 #include "modules/claims/engine/StatementLines.h"
 
+#include "modules/claims/engine/BurdenLimitRows.h"
+
 #include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/KohiDayRitu.h"
 
@@ -809,12 +811,10 @@ void Builder::specialResidentCosts(const std::vector<std::vector<TotalWork>>& al
         payers.push_back({st.KohiBetu[p].get(), group[p].kohi, allTotals[p].empty() ? -1 : allTotals[p].front().planned});
     std::map<std::pair<QString, rtl::TDateTime>, std::optional<TTokuteiService>> services;
     const QString key = recipientKey();
+    TBurdenLimitRows burdenLimits;
     const TTokuteiNyusyoInput input{
         in.Master, in.Recipient, in.Lines, in.Hoken, in.ServiceYM, in.JigyosyoCD, in.YosikiCD, in.TokuteiMeisaiSource,
-        [&](rtl::TDateTime date) -> std::optional<TTokunyuGendogaku> {
-            TTokunyuGendogaku limits;
-            return LoadTokunyuGendogaku(in.Query, key, date, limits) ? std::optional(limits) : std::nullopt;
-        },
+        [&](rtl::TDateTime date) { return burdenLimits.On(in.Query, key, date); },
         [&](const QString& code, rtl::TDateTime date) {
             const auto cached = services.find({code, date});
             if (cached != services.end())

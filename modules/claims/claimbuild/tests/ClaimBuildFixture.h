@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -38,12 +39,19 @@ namespace claimbuildtest {
 
 class NotingWriters : public TCsvRecordWriters {
 public:
-    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs& args, TCsvErrLogger&) override
+    bool write(TCsvRecWriterKind, const TCsvRecWriterArgs& args, TCsvErrLogger& logger) override
     {
         checkedForms.push_back(args.YosikiCD);
+        // Two findings of one code and one of another for a claim of a finding form.
+        if (std::find(findingForms.begin(), findingForms.end(), args.YosikiCD) != findingForms.end())
+            return logger.fCsvErrLog(QStringLiteral("被保険者番号"), QStringLiteral("05001"), args.CheckLevel)
+                   && logger.fCsvErrLog(QStringLiteral("保険者番号"), QStringLiteral("05001"), args.CheckLevel)
+                   && logger.fCsvErrLog(QStringLiteral("ＩＤ番号 ") + args.RiyosyaKey, QStringLiteral("08001"),
+                                        args.CheckLevel);
         return true;
     }
     std::vector<int> checkedForms;
+    std::vector<int> findingForms;  // the forms whose claims the writers find errors in
 };
 
 // A progress that notes what it was shown and answers "cancelled" from its nth question on

@@ -8,6 +8,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,7 @@ struct MixedMonth {
     bool early;  // 0000001 planned and certified before 2006-04
     std::vector<int> organisations;
     std::vector<AloneClaim> claims;
+    std::vector<int> findingForms;  // the check finds errors in the claims of these forms
 };
 
 TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
@@ -97,11 +100,21 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
     const MixedMonth months[] = {
         {"June 2024: visit, day and short stay, fees and slips of two recipients", kJuly, false, {101, 102, 202, 103},
          {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
-          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}}},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {}},
+        {"June 2024 with findings in the statements of form 1 and the slips", kJuly, false, {101, 102, 202, 103},
+         {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {1, 12}},
+        {"June 2024 with findings in the fees", kJuly, false, {101, 202, 103},
+         {{1, "0000001", 1, "0000012345"}, {2, "0000002", 2, "0000023456"}, {1, "0000001", 6, "0000012345"},
+          {1, "0000001", 12, "0000012345"}, {1, "0000002", 6, "0000023456"}, {1, "0000002", 12, "0000023456"}},
+         {6}},
         {"2005-06: the fee before 2006-04", 200507, true, {103},
-         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 12, "0000012345"}}},
+         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 12, "0000012345"}}, {}},
         {"2001-10: the fee with the two slips before 2002-01", 200111, true, {103},
-         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 10, "0000012345"}, {1, "0000001", 11, "0000012345"}}},
+         {{1, "0000001", 6, "0000012345"}, {1, "0000001", 10, "0000012345"}, {1, "0000001", 11, "0000012345"}},
+         {11}},
     };
     for (const MixedMonth& month : months) {
         SCOPED_TRACE(month.name);
@@ -119,6 +132,7 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
                                    QStringLiteral(" (ＩＤ番号, 管理年, 管理月, サービス区分ＣＤ, 優先順位, サービス機関ＣＤ) values")));
             if (month.early)
                 target.addEarlyCarePlan();
+            target.writers.findingForms = month.findingForms;
             return target.reloadMaster();
         };
         ClaimWorld byRun(GetParam());
@@ -141,6 +155,23 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
         // The office row holds the care-plan price of the priced structure row.
         EXPECT_EQ(byRun.rows(QStringLiteral("select 点数単価 from RECEIPT.事業所情報 where 事業所ＣＤ = 1")),
                   QStringList{QStringLiteral("1072")});
+        // The claims of the finding forms carry their three findings and the error flag, the
+        // others neither.
+        QStringList flagged;
+        for (const AloneClaim& claim : month.claims) {
+            if (std::find(month.findingForms.begin(), month.findingForms.end(), claim.form) != month.findingForms.end())
+                flagged << QStringLiteral("%1|%2|%3|3").arg(calctest::stored(claim.id)).arg(claim.form).arg(claim.office);
+        }
+        flagged.sort();
+        QStringList logged = byRun.rows(QStringLiteral("select A.ＩＤ番号, A.様式ＣＤ, A.事業所ＣＤ, count(*) from RECEIPT.利用者エラーログ A,"
+                                                       " RECEIPT.利用者請求情報 H where H.エラー有無 = '2' and H.請求年月 = A.請求年月"
+                                                       " and H.サービス提供年月 = A.サービス提供年月 and H.事業所ＣＤ = A.事業所ＣＤ"
+                                                       " and H.ＩＤ番号 = A.ＩＤ番号 and H.様式ＣＤ = A.様式ＣＤ"
+                                                       " group by A.ＩＤ番号, A.様式ＣＤ, A.事業所ＣＤ"));
+        logged.sort();
+        EXPECT_EQ(logged, flagged);
+        EXPECT_EQ(byRun.rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where エラー有無 = '2'")),
+                  QStringList{QString::number(flagged.size())});
         const QStringList runTables = claimsOf(byRun);
 
         ClaimWorld alone(GetParam());
@@ -171,6 +202,13 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.サービス機関 where 事業所ＣＤ"),
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("from BASIC.介護保険証 A"),
+        QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
+    };
+    // Read once for the run, whatever its claims: the month's prices and the care-plan
+    // agency's unit price (both recipients' fees are of agency 103).
+    const QStringList once = {
+        QStringLiteral("from BASIC.社会資源別単価マスタ where"),
+        QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
     };
     const auto counted = [&](ClaimWorld& target) {
         QHash<QString, int> counts;
@@ -202,6 +240,8 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
     for (const QString& kind : kinds) {
         SCOPED_TRACE(kind.toStdString());
         EXPECT_EQ(more.value(kind), one.value(kind));
+        if (once.contains(kind))
+            EXPECT_EQ(one.value(kind), 1);
     }
     // Each office row of the month is written once.
     EXPECT_EQ(QString::number(more.value(kinds.front())),
@@ -364,6 +404,43 @@ TEST_P(ClaimBuildTest, AFailureAtAnyStatementLeavesTheDatabaseAsItWas)
         }
     }
     EXPECT_GT(failed, 20);
+}
+
+// The systems in use are read once, when the run starts; a run that cannot read them fails
+// and changes nothing, instead of taking every system for one not in use.
+TEST_P(ClaimBuildTest, ARunThatCannotReadTheSystemsInUseFails)
+{
+    world->addJuneSchedules();
+    qint64 statement = 0;
+    qint64 systemRead = 0;
+    int systemReads = 0;
+    database().setStatementHook([&](const QString& sql) {
+        ++statement;
+        if (sql.contains(QStringLiteral("ＺＸシステム情報")) && !sql.contains(QStringLiteral("SYSTEM_CD ="))) {
+            ++systemReads;
+            systemRead = statement;
+        }
+    });
+    ASSERT_EQ(world->run(kJuly, {101, 202}), TClaimBuildEnd::Committed) << qPrintable(shown());
+    database().setStatementHook({});
+    EXPECT_EQ(systemReads, 1);
+    ASSERT_GT(systemRead, 0);
+    execute(QStringLiteral("delete from RECEIPT.請求処理状態"));
+    for (const QString& table : database().tableNames()) {
+        if (table.startsWith(QStringLiteral("RECEIPT.")))
+            execute(QStringLiteral("delete from %1").arg(table));
+    }
+    const QStringList before = db::testing::databaseSnapshot(database());
+    messages.clear();
+    TClaimBuildEnd end;
+    {
+        db::testing::FaultInjector fault(database(), systemRead);
+        end = world->run(kJuly, {101, 202});
+        EXPECT_TRUE(fault.fired());
+    }
+    EXPECT_EQ(end, TClaimBuildEnd::Failed);
+    EXPECT_TRUE(shown().contains(QStringLiteral("システム情報"))) << qPrintable(shown());
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimBuildTest, db::testing::testEngines(), db::testing::engineTestName);
