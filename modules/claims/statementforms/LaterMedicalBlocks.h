@@ -40,7 +40,7 @@ qreal addLaterTotals(FormBuilder& builder, qreal top, qreal step, SpecialColumns
 
 // The specified-resident costs from `top`, `rows` lines a page; without `publicColumns` the
 // public days and amounts are hatched and the public monthly charge struck through; the
-// section's vertical title `title`.
+// section's vertical title `title`, in two columns where it has a line break.
 void addLaterResidents(FormBuilder& builder, qreal top, int rows, bool publicColumns, const QString& title);
 // The height addLaterResidents takes for `rows` lines.
 qreal laterResidentsHeight(int rows);

@@ -106,8 +106,10 @@ void addLaterResidents(FormBuilder& b, qreal top, int rows, bool publicColumns, 
     ResidentPlaces residents;
     residents.top = top;
     residents.rows = rows;
-    residents.title = title;
-    residents.verticalTitle = true;
+    // A title of two columns ("特定入所者" and the rest, apart at a line break) is drawn here.
+    const QStringList columns = title.split(QLatin1Char('\n'));
+    residents.title = columns.size() > 1 ? QString() : title;
+    residents.verticalTitle = columns.size() == 1;
     residents.headsY = top + 6;
     residents.rowY = top + 24;
     residents.nameUp = 4;
@@ -131,6 +133,8 @@ void addLaterResidents(FormBuilder& b, qreal top, int rows, bool publicColumns, 
     residents.height = laterResidentsHeight(rows);
     residents.shaded = QRectF(296, residents.rowY - 4, 456, 18 * rows);
     addSpecialResidents(b, residents);
+    for (int i = 0; columns.size() > 1 && i < columns.size(); ++i)
+        b.verticalCaption(45 + 7 * i, top + 4, residents.height - 8, columns[i], 5);
     b.shade(452, residents.claimTotalY - 3, 300, residents.height + top - residents.claimTotalY);
     if (!publicColumns) {
         // The form leaves the public columns hatched and strikes the public monthly charge.

@@ -39,7 +39,7 @@ qreal addBasicSummary(FormBuilder& b, qreal top, const std::vector<SummaryRow>& 
     const qreal height = 8 + 16 * static_cast<qreal>(rows.size());
     b.frame(44, top, 708, height, 1);
     b.caption(48, top + 2, 60, 14, QStringLiteral("基本摘要"), 7);
-    b.caption(120, top - 1, 50, 10, QStringLiteral("摘要種類"), 5);
+    b.caption(108, top + 3, 30, 10, QStringLiteral("摘要種類"), 5);
     b.caption(200, top - 1, 50, 10, QStringLiteral("内容"), 5);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const qreal y = top + 5 + 16 * static_cast<qreal>(i);
@@ -99,8 +99,8 @@ FormDefinition makeShortStayMedicalForm(const ShortStaySheet& sheet)
     addEraChoice(b, QStringLiteral("certFromEra"), QStringLiteral("certFromEra"), header.certX[0] - header.certPitch - 42,
                  header.certFromY - 4, 201905, [](C c) { return c.statement->Riyosya.NinteiStartText; });
     const qreal careY = header.certFromY - 20;
-    b.caption(header.nameX - 64, careY, 60, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"),
-              7);
+    b.caption(header.nameX - 72, careY, 60, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"),
+              6);
     if (preventive)
         addPreventiveCareLevel(b, header.nameX, careY);
     else
@@ -120,8 +120,9 @@ FormDefinition makeShortStayMedicalForm(const ShortStaySheet& sheet)
     setPlanMakers(plan, preventive);
     addCarePlan(b, plan);
     const Source admission = [](C c) { return c.statement->NyusyoDate; };
-    b.caption(478, planTop + 3, 40, 16, QStringLiteral("入所年月日"), 6);
-    b.caption(478, planTop + 24, 40, 16, QStringLiteral("退所年月日"), 6);
+    // The captions clear the boxed plan maker of the preventive sheet.
+    b.caption(494, planTop + 3, 32, 16, QStringLiteral("入所年月日"), 6);
+    b.caption(494, planTop + 24, 32, 16, QStringLiteral("退所年月日"), 6);
     b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, planTop + 5, 20, admission);
     addEraChoice(b, QStringLiteral("nyusyoEra"), QStringLiteral("nyusyoEra"), 524, planTop + 1, 201905, admission);
     b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, planTop + 26, 20, [](C c) { return c.statement->TaisyoDate; });
@@ -162,7 +163,7 @@ FormDefinition makeShortStayMedicalForm(const ShortStaySheet& sheet)
 
     // The section's title down its edge: the long-vowel mark of vertical writing.
     addLaterResidents(b, y, d.residentLinesPerPage, false,
-                      preventive ? QStringLiteral("特定入所者介護予防サ｜ビス費") : QStringLiteral("特定入所者介護サ｜ビス費"));
+                      preventive ? QStringLiteral("特定入所者\n介護予防サ｜ビス費") : QStringLiteral("特定入所者\n介護サ｜ビス費"));
     y += laterResidentsHeight(d.residentLinesPerPage) + 2;
 
     SpecialItemPlaces items = laterItemPlaces(y, d.specialItemsPerPage);
