@@ -11,6 +11,8 @@
 #include "modules/claims/statementforms/StatementBlocks.h"
 #include "modules/claims/statementforms/VisitStatementBlocks.h"
 
+#include <vector>
+
 namespace statementforms {
 
 namespace {
@@ -147,6 +149,9 @@ FormDefinition makeShortStayMedicalForm(const ShortStaySheet& sheet)
 
     EmergencyPlaces emergency = laterEmergencyPlaces(y, false, d.limits.subLines);
     emergency.title = institute ? QStringLiteral("緊急時施設診療費") : QStringLiteral("緊急時施設療養費");
+    // Both institutions' names in one line up to 28 bytes, else cut after 28.
+    emergency.ousinLimit = 29;
+    emergency.tuinLimit = 29;
     addEmergencyCare(b, emergency);
     y = emergency.top + emergency.height + 2;
 
@@ -194,6 +199,10 @@ FormDefinition makeCareInstituteForm()
     FormBuilder b(d);
     b.headings(QStringLiteral("九（二）"), QStringLiteral("9-2"), QStringLiteral("7196"));
     b.title(QStringLiteral("施設サービス等介護給付費明細書"), QStringLiteral("（介護医療院サービス）"), 48);
+    // This sheet carries no monitor or trial marks: those print modes print it plain.
+    std::erase_if(d.layout.captions, [](const Caption& caption) {
+        return caption.name == QLatin1String("monitor") || caption.name == QLatin1String("trial");
+    });
     addLaterHeader(b, false, 201905);
 
     StayRow stay;

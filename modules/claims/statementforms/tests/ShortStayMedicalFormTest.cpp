@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace statementforms {
@@ -289,6 +291,64 @@ TEST(ShortStayMedicalFormTest, MarksFollowTheSheetAndTheServiceMonth)
         QStringList marks = valueMarks(page).filter(QRegularExpression(QStringLiteral("Era")));
         EXPECT_EQ(marks.join(QLatin1Char(',')), QString::fromLatin1(e.marks)) << what;
         EXPECT_EQ(drawnText(page, QStringLiteral("nyusyoEra")).isEmpty(), e.serviceYM >= 201905) << what;
+    }
+}
+
+// The institutions of the emergency care: form 4 keeps 28 bytes in one line; form 9-2 keeps the
+// house call's 26 and the clinic's 30, and cuts both after 28 bytes.
+TEST(ShortStayMedicalFormTest, InstitutionNamesBreakByBytes)
+{
+    // Where the name's first line stands and how many lines it prints.
+    const auto placeOf = [](const report::Page& page, const char* name) {
+        const auto items = page.itemsNamed(QString::fromLatin1(name));
+        QString text;
+        for (const auto* item : items)
+            text += item->text();
+        return std::make_tuple(items.empty() ? 0.0 : items.front()->rect.top(), items.size(), text);
+    };
+    const struct {
+        const FormDefinition* form;
+        int bytes;
+        bool ousinSplit;  // printed on the two small lines
+        bool tuinSplit;
+    } cases[] = {{&formRKR00712(3, 201804), 28, false, false}, {&formRKR00712(3, 201804), 29, true, true},
+                 {&formRKR00741(), 26, false, false},          {&formRKR00741(), 27, true, false},
+                 {&formRKR00741(), 30, true, false},           {&formRKR00741(), 31, true, true}};
+    for (const auto& c : cases) {
+        const auto pageWith = [&c](int bytes) {
+            THknRepKyotaku statement = stayStatement(1);
+            THknRepKinkyuRyoyo& record = addEmergency(*statement.KohiBetu.front(), 0);
+            record.OusinKikan = QString(bytes, QLatin1Char('o'));
+            record.TuinKikan = QString(bytes, QLatin1Char('t'));
+            return layOut(*c.form, statement, 201804).pages.front();
+        };
+        const report::Page page = pageWith(c.bytes);
+        const report::Page longName = pageWith(40);  // split on either form
+        const std::string what = c.form->unit.toStdString() + " " + std::to_string(c.bytes);
+        for (const auto& [name, split, letter] :
+             {std::make_tuple("ousinKikan", c.ousinSplit, 'o'), std::make_tuple("tuinKikan", c.tuinSplit, 't')}) {
+            const auto [top, lines, text] = placeOf(page, name);
+            // The whole name prints; a split one starts on the upper small line, and takes the
+            // lower one too once it is longer than 28 bytes.
+            EXPECT_EQ(text, QString(c.bytes, QLatin1Char(letter))) << what << " " << name;
+            EXPECT_EQ(top == std::get<0>(placeOf(longName, name)), split) << what << " " << name;
+            EXPECT_EQ(lines, split && c.bytes > 28 ? 2u : 1u) << what << " " << name;
+        }
+    }
+}
+
+// The monitor and trial modes mark form 4; form 9-2 has no such marks.
+TEST(ShortStayMedicalFormTest, OnlyForm4CarriesThePrintModeMarks)
+{
+    for (const int mode : {2, 4}) {
+        for (const FormDefinition* form : {&formRKR00712(3, 201804), &formRKR00741()}) {
+            PrintOptions options;
+            options.serviceYM = 201804;
+            options.printMode = mode;
+            const QStringList texts = StatementFormPrinter(*form).layOut(stayStatement(1), options).pages.front().texts();
+            const bool marked = texts.contains(QStringLiteral("モニタ印刷")) || texts.contains(QStringLiteral("試算用"));
+            EXPECT_EQ(marked, form->unit == QLatin1String("RKR00712")) << form->unit.toStdString() << " " << mode;
+        }
     }
 }
 
