@@ -125,6 +125,10 @@ TEST(ShortStayMedicalFormTest, SectionsPageApart)
             // One page prints no page numbers.
             const QString count = c.linesOnPage.size() > 1 ? QString::number(c.linesOnPage.size()) : QString();
             EXPECT_EQ(drawnDigits(page, QStringLiteral("pageCount")), count) << what;
+            // The era before the first start date of the emergency care shows on the first page only.
+            EXPECT_EQ(drawnText(page, QStringLiteral("kinkyuEra1")),
+                      c.remarks >= 0 && p == 0 ? QStringLiteral("平成") : QString())
+                << what << " page " << p;
         }
     }
 }
