@@ -199,33 +199,11 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
                            QStringLiteral("５")},
                           2);
 
-    // The plan: a care statement circles the care-plan office (1) or the insured person (any
-    // other) and boxes a preventive-plan office (3); a preventive statement circles the insured
-    // person or the preventive-plan office (3) and boxes a care-plan office (1).
     PlanPlaces plan{390, 450, 415, 172, 434, 429, 438, 230, 75, 1};
     plan.height = 62;
     plan.numberPitch = 30;
     plan.choiceStep = 0;
-    plan.caption = QStringLiteral("居宅\nサービス計画");
-    const QString byCareOffice = QStringLiteral("１．居宅介護支援事業者作成");
-    const QString bySelf = QStringLiteral("２．被保険者自己作成");
-    const QString byPreventiveOffice = QStringLiteral("３．介護予防支援事業者作成");
-    if (preventive) {
-        plan.caption = QStringLiteral("介護予防\nサービス計画");
-        plan.choices = {bySelf, byPreventiveOffice};
-        plan.boxedChoice = byCareOffice;
-        plan.choice = [](C c) {
-            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
-            return code == 1 ? 3 : code == 3 ? 2 : 1;
-        };
-    } else {
-        plan.choices = {byCareOffice, bySelf};
-        plan.boxedChoice = byPreventiveOffice;
-        plan.choice = [](C c) {
-            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
-            return code == 1 ? 1 : code == 3 ? 3 : 2;
-        };
-    }
+    setPlanMakers(plan, preventive);
     addCarePlan(b, plan);
 
     // The stay: admission and discharge, the admission's era circled from May 2019.

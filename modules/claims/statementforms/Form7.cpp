@@ -147,7 +147,8 @@ const FormDefinition* formOfUnit(const QString& unit)
                                        &formRKR00520(5), &formRKR00366(65), &formRKR00452(), &formRKR00552(),
                                        &formRKR00363(63), &formRKR00463(63), &formRKR00563(63), &formRKR00630(), &formRKR00730(),
                                        &formRKR00631(), &formRKR00731(), &formRKR00831(), &formRKR00931(),
-                                       &formRKR00632(), &formRKR00732()})
+                                       &formRKR00632(), &formRKR00732(), &formRKR00712(3, 200904),
+                                       &formRKR00722(43, 200904), &formRKR00741()})
         if (form->unit == unit)
             return form;
     return nullptr;

@@ -83,4 +83,13 @@ const FormDefinition& formRKR00350();
 const FormDefinition& formRKR00351();
 const FormDefinition& formRKR00352();
 
+// 様式第四 (form code 3) and 様式第四（二） (42), short-stay medical care in a health facility, and
+// 様式第四（三） (43) and 様式第四（四） (44), in a care medical institute, from May 2008 (RKR00712,
+// RKR00722): any code but the care sheet's gets the preventive sheet; the sheets of service
+// months before April 2009 show the transitional care level.
+const FormDefinition& formRKR00712(int yosikiCD, int serviceYM);
+const FormDefinition& formRKR00722(int yosikiCD, int serviceYM);
+// 様式第九（二）, the care medical institute (RKR00741, form code 92), any service month.
+const FormDefinition& formRKR00741();
+
 } // namespace statementforms

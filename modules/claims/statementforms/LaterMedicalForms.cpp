@@ -8,29 +8,14 @@
 // medical items and four specified-resident lines a page, on the same header and blocks.
 
 #include "modules/claims/statementforms/LaterForms.h"
+#include "modules/claims/statementforms/LaterMedicalBlocks.h"
 #include "modules/claims/statementforms/MedicalBlocks.h"
 #include "modules/claims/statementforms/StatementBlocks.h"
 #include "modules/claims/statementforms/VisitStatementBlocks.h"
 
 namespace statementforms {
 
-namespace {
-
 using C = const FieldContext&;
-
-// The stay (the admission and discharge dates and days, the main disease, the situation
-// before and after the stay) from the top of its frame; gives the frame's bottom.
-struct StayRow {
-    QString admission;  // the captions of the two dates and of the days
-    QString discharge;
-    QString days;
-    QString outings = QStringLiteral("外泊日数");
-    QString before;  // the situation before the stay; empty: the form has none
-    QString after;
-    qreal diseaseWidth = 240;
-    int ninthFrom = 0;  // choice 9 of both situations from this month (yyyymm); 0: none
-    int eraChoicesFrom = 0;  // the admission era as circled choices from this month; 0: never
-};
 
 qreal addStay(FormBuilder& b, const StayRow& stay, qreal top)
 {
@@ -60,9 +45,6 @@ qreal addStay(FormBuilder& b, const StayRow& stay, qreal top)
     return bottom;
 }
 
-// The header of forms 9 and 10 of the later revisions: the shared header without its care-level
-// row, the care levels of 2006 (要介護１ to ５, the support levels boxed) and from
-// `eraChoicesFrom` the certification start's era as circled choices.
 void addLaterHeader(FormBuilder& b, bool longTermCare, int eraChoicesFrom)
 {
     HeaderPlaces p = medicalFacilityHeaderPlaces(longTermCare);
@@ -83,8 +65,6 @@ void addLaterHeader(FormBuilder& b, bool longTermCare, int eraChoicesFrom)
                      p.certFromY - 4, eraChoicesFrom, [](C c) { return c.statement->Riyosya.NinteiStartText; });
 }
 
-// The service lines from `top` (their heads above it) with their sums on the pages that show
-// lines; gives the bottom of the total row.
 qreal addLaterLines(FormBuilder& b, qreal top, int rows, qreal nameWidth)
 {
     LinePlaces lines;
@@ -109,8 +89,6 @@ qreal addLaterLines(FormBuilder& b, qreal top, int rows, qreal nameWidth)
     return totalY + 16;
 }
 
-// The claim totals with the special-treatment columns from `top`, rows `step` apart; gives
-// the block's bottom.
 qreal addLaterTotals(FormBuilder& b, qreal top, qreal step, SpecialColumns special)
 {
     const qreal first = top + 16;
@@ -118,14 +96,20 @@ qreal addLaterTotals(FormBuilder& b, qreal top, qreal step, SpecialColumns speci
     return first + 4 * step + 16;
 }
 
-// The specified-resident costs from `top`, `rows` lines a page.
-void addLaterResidents(FormBuilder& b, qreal top, int rows)
+qreal laterResidentsHeight(int rows)
+{
+    return 24 + 18 * rows + 22 + 6 + 16;
+}
+
+void addLaterResidents(FormBuilder& b, qreal top, int rows, bool publicColumns, const QString& title)
 {
     ResidentPlaces residents;
     residents.top = top;
     residents.rows = rows;
-    residents.title = QStringLiteral("特定入所者介護サービス費");
-    residents.verticalTitle = true;
+    // A title of two columns ("特定入所者" and the rest, apart at a line break) is drawn here.
+    const QStringList columns = title.split(QLatin1Char('\n'));
+    residents.title = columns.size() > 1 ? QString() : title;
+    residents.verticalTitle = columns.size() == 1;
     residents.headsY = top + 6;
     residents.rowY = top + 24;
     residents.nameUp = 4;
@@ -137,8 +121,8 @@ void addLaterResidents(FormBuilder& b, qreal top, int rows)
     residents.daysX = 372;
     residents.costX = 456;
     residents.claimX = 540;
-    residents.kohiDaysX = 577;
-    residents.kohiX = 660;
+    residents.kohiDaysX = publicColumns ? 577 : 0;
+    residents.kohiX = publicColumns ? 660 : 0;
     residents.kohiPitch = 14;
     residents.chargeX = 734;
     residents.totalY = residents.rowY + 18 * rows;
@@ -146,13 +130,19 @@ void addLaterResidents(FormBuilder& b, qreal top, int rows)
     residents.ownMonthY = residents.claimTotalY + 6;
     residents.ownMonthPitch = 15;
     residents.claimLabel = LabelAt::Left;
-    residents.height = residents.ownMonthY + 16 - top;
+    residents.height = laterResidentsHeight(rows);
     residents.shaded = QRectF(296, residents.rowY - 4, 456, 18 * rows);
     addSpecialResidents(b, residents);
+    for (int i = 0; columns.size() > 1 && i < columns.size(); ++i)
+        b.verticalCaption(45 + 7 * i, top + 4, residents.height - 8, columns[i], 5);
     b.shade(452, residents.claimTotalY - 3, 300, residents.height + top - residents.claimTotalY);
+    if (!publicColumns) {
+        // The form leaves the public columns hatched and strikes the public monthly charge.
+        b.shade(548, residents.rowY - 4, 130, 18 * rows + 18);
+        b.strike(660, residents.ownMonthY - 3, 90, 18);
+    }
 }
 
-// The itemised special treatment from `top`, `rows` items a page, in the columns of form 10.
 SpecialItemPlaces laterItemPlaces(qreal top, int rows)
 {
     SpecialItemPlaces items;
@@ -173,6 +163,42 @@ SpecialItemPlaces laterItemPlaces(qreal top, int rows)
     items.shaded = QRectF(430, items.itemY - 3, 112, rows * items.itemStep + 16);
     return items;
 }
+
+EmergencyPlaces laterEmergencyPlaces(qreal top, bool designated, int remarkRows)
+{
+    EmergencyPlaces emergency;
+    emergency.top = top;
+    emergency.nameStep = 12;
+    emergency.verticalTitle = true;
+    qreal row = top + 5;
+    if (designated) {
+        emergency.designatedY = row;
+        emergency.designatedUnitsY = row + 37;
+        row += 51;
+    }
+    emergency.nameY = row;
+    const qreal amounts = row + 37;
+    for (std::size_t i = 0; i < emergency.amountYs.size(); ++i)
+        emergency.amountYs[i] = amounts + 13 * static_cast<qreal>(i);
+    emergency.daysY = amounts;
+    emergency.visitY = amounts + 13 * 7 + 3;
+    emergency.visitY1 = emergency.visitY - 4;
+    emergency.visitY2 = emergency.visitY + 5;
+    emergency.height = emergency.visitY + 14 - top;
+    // The house-call institution in one line up to 26 bytes, the clinic's up to 30; both cut
+    // after 28 bytes.
+    emergency.ousinX = 279;
+    emergency.ousinLimit = 27;
+    emergency.ousinSplit = 28;
+    emergency.tuinLimit = 31;
+    emergency.tuinSplit = 28;
+    emergency.remarkY = emergency.amountYs[1];
+    emergency.remarkStep = 13;
+    emergency.remarkRows = remarkRows;
+    return emergency;
+}
+
+namespace {
 
 enum class HealthRevision { May2008, April2009, April2012, April2018 };
 
@@ -212,36 +238,7 @@ FormDefinition makeHealthFacilityForm(HealthRevision revision)
     qreal y = addStay(b, stay, 366);
     y = addLaterLines(b, y + 2, d.limits.lines, 150) + 2;
 
-    // The emergency part: its diseases and dates, the designated-disease block above them.
-    EmergencyPlaces emergency;
-    emergency.top = y;
-    emergency.nameStep = 12;
-    emergency.verticalTitle = true;
-    qreal row = y + 5;
-    if (designated) {
-        emergency.designatedY = row;
-        emergency.designatedUnitsY = row + 37;
-        row += 51;
-    }
-    emergency.nameY = row;
-    const qreal amounts = row + 37;
-    for (std::size_t i = 0; i < emergency.amountYs.size(); ++i)
-        emergency.amountYs[i] = amounts + 13 * static_cast<qreal>(i);
-    emergency.daysY = amounts;
-    emergency.visitY = amounts + 13 * 7 + 3;
-    emergency.visitY1 = emergency.visitY - 4;
-    emergency.visitY2 = emergency.visitY + 5;
-    emergency.height = emergency.visitY + 14 - y;
-    // The house-call institution in one line up to 26 bytes, the clinic's up to 30; both cut
-    // after 28 bytes.
-    emergency.ousinX = 279;
-    emergency.ousinLimit = 27;
-    emergency.ousinSplit = 28;
-    emergency.tuinLimit = 31;
-    emergency.tuinSplit = 28;
-    emergency.remarkY = emergency.amountYs[1];
-    emergency.remarkStep = 13;
-    emergency.remarkRows = d.limits.subLines;
+    EmergencyPlaces emergency = laterEmergencyPlaces(y, designated, d.limits.subLines);
     addEmergencyCare(b, emergency);
     y = emergency.top + emergency.height + 2;
 
@@ -255,7 +252,7 @@ FormDefinition makeHealthFacilityForm(HealthRevision revision)
     y = items.top + items.height + 2;
 
     y = addLaterTotals(b, y, 14, SpecialColumns::TreatmentAndCare) + 2;
-    addLaterResidents(b, y, 2);
+    addLaterResidents(b, y, 2, true, QStringLiteral("特定入所者介護サービス費"));
     return d;
 }
 
@@ -302,7 +299,7 @@ FormDefinition makeMedicalFacilityForm(bool from2018)
     y = items.top + items.height + 2;
 
     y = addLaterTotals(b, y, 15, SpecialColumns::MedicalCosts) + 2;
-    addLaterResidents(b, y, 4);
+    addLaterResidents(b, y, 4, true, QStringLiteral("特定入所者介護サービス費"));
     return d;
 }
 

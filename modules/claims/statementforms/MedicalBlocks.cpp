@@ -141,7 +141,9 @@ void addEmergencyCare(FormBuilder& b, const EmergencyPlaces& p)
         return [member](C c) { return c.emergency ? c.emergency->*member : QString(); };
     };
     const bool designated = p.designatedY > 0;
-    const QString title = designated ? QStringLiteral("所定疾患施設療養費等") : QStringLiteral("緊急時施設療養費");
+    const QString title = !p.title.isEmpty() ? p.title
+                          : designated     ? QStringLiteral("所定疾患施設療養費等")
+                                           : QStringLiteral("緊急時施設療養費");
     b.frame(44, p.top, 708, p.height, 1);
     if (p.verticalTitle)
         b.verticalCaption(46, p.top + 4, p.height - 8, title, 7);
@@ -256,12 +258,35 @@ void addSpecialItems(FormBuilder& b, const SpecialItemPlaces& p)
     b.shade(p.shaded.left(), p.shaded.top(), p.shaded.width(), p.shaded.height());
 }
 
+void addMedicalPlanRows(FormBuilder& b, const qreal (&ys)[3])
+{
+    const struct {
+        const char* name;
+        const char* label;
+        QString THknRepKohiBetuSyukei::*member;
+        bool claimOnly;
+    } planRows[] = {{"keikakuTensu", "①計画単位数", &THknRepKohiBetuSyukei::KeikakuTensu, true},
+                    {"gendoTensu", "②限度額管理対象単位数", &THknRepKohiBetuSyukei::GendoTensu, false},
+                    {"gendogaiTensu", "③限度額管理対象外単位数", &THknRepKohiBetuSyukei::GendogaiTensu, false}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& row = planRows[i];
+        const auto member = row.member;
+        b.caption(48, ys[i] - 2, 110, 16, QString::fromUtf8(row.label), 6);
+        b.digits(QString::fromLatin1(row.name), 327, ys[i], 23, 6, [member](C c) { return c.payer->Syukei.*member; }, {},
+                 LabelAt::None, row.claimOnly);
+    }
+    b.shade(200, ys[0] - 3, 140, 19);
+}
+
 void addMedicalTotals(FormBuilder& b, int firstNumber, const qreal (&rows)[5], qreal top, SpecialColumns special)
 {
     const bool costs = special == SpecialColumns::MedicalCosts;
-    const bool andCare = special == SpecialColumns::TreatmentAndCare;
-    const QString specialName = costs ? QStringLiteral("特定診療費") : andCare ? QStringLiteral("特定治療･特別療養費")
-                                                                         : QStringLiteral("特定治療");
+    const bool institute = special == SpecialColumns::TreatmentAndMedicalCare;
+    const bool andCare = special == SpecialColumns::TreatmentAndCare || institute;
+    const QString specialName = costs       ? QStringLiteral("特定診療費")
+                                : institute ? QStringLiteral("特定治療･特別診療費")
+                                : andCare   ? QStringLiteral("特定治療･特別療養費")
+                                            : QStringLiteral("特定治療");
     b.frame(44, top, 708, rows[4] + 16 - top, 1);
     b.caption(230, top + 2, 80, 12, QStringLiteral("保険分"), 7);
     b.caption(360, top + 2, 80, 12, QStringLiteral("公費分"), 7);

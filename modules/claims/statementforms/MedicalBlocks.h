@@ -40,6 +40,9 @@ struct EmergencyPlaces {
     qreal remarkStep = 16;
     int remarkRows = 7;
     bool verticalTitle = false;  // the block's name down its left edge (the denser forms)
+    // The block's name; empty: "緊急時施設療養費" (or "所定疾患施設療養費等" with the designated
+    // diseases).
+    QString title;
     // The designated-disease facility care (所定疾患施設療養費) above the emergency treatment:
     // its three disease rows from designatedY and its units row at designatedUnitsY; the block
     // is then titled "所定疾患施設療養費等". 0: the form has none.
@@ -83,8 +86,14 @@ void addSpecialItems(FormBuilder& builder, const SpecialItemPlaces& places);
 // 請求額集計欄 with the special-treatment columns: four columns, pitch 23, rows at `rows` under
 // the block's top; the special treatment of the short stay in a health facility (特定治療),
 // the special medical costs of form 10 (特定診療費) or the special treatment and care of the
-// later health facility forms (特定治療･特別療養費, ten yen a point or unit).
-enum class SpecialColumns { Treatment, MedicalCosts, TreatmentAndCare };
+// later health facility forms (特定治療･特別療養費, ten yen a point or unit), or those of the
+// care medical institute (特定治療･特別診療費, ten yen a point or unit).
+enum class SpecialColumns { Treatment, MedicalCosts, TreatmentAndCare, TreatmentAndMedicalCare };
+// The three plan rows above the claim totals of the short-stay forms (①計画単位数, left blank on
+// a certificate, ②限度額管理対象単位数, ③限度額管理対象外単位数) in the 保険分 column of
+// addMedicalTotals, at the heights `ys`.
+void addMedicalPlanRows(FormBuilder& builder, const qreal (&ys)[3]);
+
 void addMedicalTotals(FormBuilder& builder, int firstNumber, const qreal (&rows)[5], qreal top,
                       SpecialColumns special = SpecialColumns::Treatment);
 

@@ -228,24 +228,8 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
         }
         addSpecialCategories(b, categories);
     }
-    if (!first) {
-        const struct {
-            const char* name;
-            const char* label;
-            qreal y;
-            QString THknRepKohiBetuSyukei::*member;
-            bool claimOnly;
-        } planRows[] = {{"keikakuTensu", "①計画単位数", 910, &THknRepKohiBetuSyukei::KeikakuTensu, true},
-                        {"gendoTensu", "②限度額管理対象単位数", 929, &THknRepKohiBetuSyukei::GendoTensu, false},
-                        {"gendogaiTensu", "③限度額管理対象外単位数", 948, &THknRepKohiBetuSyukei::GendogaiTensu, false}};
-        for (const auto& row : planRows) {
-            const auto member = row.member;
-            b.caption(48, row.y - 2, 110, 16, QString::fromUtf8(row.label), 6);
-            b.digits(QString::fromLatin1(row.name), 327, row.y, 23, 6, [member](C c) { return c.payer->Syukei.*member; },
-                     {}, LabelAt::None, row.claimOnly);
-        }
-        b.shade(200, 907, 140, 19);
-    }
+    if (!first)
+        addMedicalPlanRows(b, {910, 929, 948});
     // The later revisions put three plan rows above the five.
     addMedicalTotals(b, first ? 1 : 4, {966, 984, 1003, 1022, 1040}, first ? 950 : 892);
     return d;

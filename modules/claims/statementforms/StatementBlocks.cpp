@@ -363,6 +363,31 @@ void addBoxedText(FormBuilder& b, const QString& spot, qreal x, qreal y, qreal w
                true);
 }
 
+void setPlanMakers(PlanPlaces& plan, bool preventive)
+{
+    using C = const FieldContext&;
+    const QString byCareOffice = QStringLiteral("１．居宅介護支援事業者作成");
+    const QString bySelf = QStringLiteral("２．被保険者自己作成");
+    const QString byPreventiveOffice = QStringLiteral("３．介護予防支援事業者作成");
+    if (preventive) {
+        plan.caption = QStringLiteral("介護予防\nサービス計画");
+        plan.choices = {bySelf, byPreventiveOffice};
+        plan.boxedChoice = byCareOffice;
+        plan.choice = [](C c) {
+            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
+            return code == 1 ? 3 : code == 3 ? 2 : 1;
+        };
+    } else {
+        plan.caption = QStringLiteral("居宅\nサービス計画");
+        plan.choices = {byCareOffice, bySelf};
+        plan.boxedChoice = byPreventiveOffice;
+        plan.choice = [](C c) {
+            const int code = c.statement->Riyosya.KeikakuSakuseiKbn;
+            return code == 1 ? 1 : code == 3 ? 3 : 2;
+        };
+    }
+}
+
 void addSpecialResidents(FormBuilder& b, const ResidentPlaces& p)
 {
     using C = const FieldContext&;

@@ -183,6 +183,11 @@ struct PlanPlaces {
     QString boxedChoice;
 };
 void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
+// The plan makers of the short-stay forms from April 2006 and their caption: a care statement
+// circles the care-plan office (1) or the insured person (any other) and boxes a
+// preventive-plan office (3); a preventive statement circles the insured person or the
+// preventive-plan office (3) and boxes a care-plan office (1).
+void setPlanMakers(PlanPlaces& places, bool preventive);
 
 // The specified-resident costs (特定入所者介護サービス費等): four lines a page (`rows`) from rowY, 18
 // apart, and their totals. The public columns print where the form has them (kohiDaysX > 0);

@@ -69,7 +69,12 @@ TEST_P(LaterFacilityPrintTest, TheUnitsLoaderRunsAndTheFormCodePicksTheForm)
                  {&formRKR00831(), 8, 201204, "所定疾患施設療養開始年月日"},
                  {&formRKR00931(), 8, 201905, "１０円／点・単位"},
                  {&formRKR00632(), 9, 201004, "（介護療養施設サービス）"},
-                 {&formRKR00732(), 9, 201905, "入院前の状況"}};
+                 {&formRKR00732(), 9, 201905, "入院前の状況"},
+                 {&formRKR00712(3, 200805), 42, 200805, "様式第四（二）"},
+                 {&formRKR00712(42, 201905), 3, 201905, "（介護老人保健施設における短期入所療養介護）"},
+                 {&formRKR00722(43, 201904), 44, 201904, "様式第四（四）"},
+                 {&formRKR00722(44, 201904), 43, 201904, "（介護医療院における短期入所療養介護）"},
+                 {&formRKR00741(), 92, 201905, "（介護医療院サービス）"}};
     for (const auto& c : cases) {
         StatementRequest request;
         request.riyosyaID = QStringLiteral("123");

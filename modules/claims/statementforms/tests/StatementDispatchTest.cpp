@@ -142,7 +142,7 @@ TEST(DispatchTableTest, TheUnitsOfTheSystemPrintTheirOwnForms)
     }
     // The units of the first period, the later home, group-living and care-plan units and the slips.
     for (const char* unit : {"RKR00310", "RKR00611", "RKR00532", "RKR00910", "RKR00366", "RKR00640", "RKR00350",
-                             "RKR00351", "RKR00352", "RKR00552"})
+                             "RKR00351", "RKR00352", "RKR00552", "RKR00712", "RKR00722", "RKR00741"})
         EXPECT_NE(PrintUnitCatalog::built().find(QString::fromLatin1(unit), 0), nullptr) << unit;
     EXPECT_GT(found, 0);
     EXPECT_EQ(PrintUnitCatalog::built().find(QStringLiteral("RKR99999"), 1), nullptr);
@@ -345,6 +345,34 @@ TEST_P(DispatchTest, TheCallersCertificateSwitchReachesTheUnit)
         EXPECT_EQ(all.contains(QStringLiteral("サービス提供証明書")), syomei == 1) << syomei;
         EXPECT_EQ(all.contains(QStringLiteral("様式第二（二）")), syomei == 0) << syomei;
     }
+}
+
+// The short-stay medical units and the care medical institute print through the system's
+// catalogue, each the sheet of the request's code.
+TEST_P(DispatchTest, TheMedicalShortStayAndInstituteUnitsPrint)
+{
+    const struct {
+        int code;
+        int month;
+        const char* text;
+    } cases[] = {{3, 200805, "様式第四"},
+                 {42, 201905, "様式第四（二）"},
+                 {43, 201804, "様式第四（三）"},
+                 {44, 200004, "様式第四（四）"},
+                 {92, 201905, "様式第九（二）"}};
+    for (const auto& c : cases) {
+        RecordingOutput printed;
+        YosikiPrintRequest request = sampleRequest(c.code, c.month);
+        request.printMode = 1;
+        request.teikyoSyomei = 0;
+        ASSERT_EQ(pPrintYosiki(request, {database(), hoken, master, printed}, PrintUnitCatalog::built()),
+                  DispatchResult::Printed)
+            << c.code << " " << c.month;
+        ASSERT_EQ(printed.printed.size(), 1u);
+        EXPECT_TRUE(printed.printed.front().pages.front().texts().contains(QString::fromUtf8(c.text)))
+            << c.code << " " << c.month;
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(DispatchTest, ASlipPrintsThroughTheUnitOfItsMonth)
