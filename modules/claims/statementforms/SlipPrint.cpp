@@ -105,11 +105,14 @@ bool printBenefitSlip(const FormDefinition& form, db::Database& database, const 
         return false;
     options.printMode = request.printMode;
     options.serviceYM = request.serviceYM;
-    options.rulesAsPicture = request.printMode != 0;  // printed, not previewed
     if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
         return false;
     StatementFormPrinter printer(form);
     report::Document document = printer.layOut(slip, office, options);
+    if (rulesAsPictureFor(request.printMode, document.pageCount())) {
+        options.rulesAsPicture = true;
+        document = printer.layOut(slip, office, options);
+    }
     if (request.printMode == 0) {
         output.preview(std::move(document), request.copies);
         return true;

@@ -54,6 +54,11 @@ void drawField(StatementCanvas& canvas, const Field& field, const FieldContext& 
 
 } // namespace
 
+bool rulesAsPictureFor(int printMode, int pageCount)
+{
+    return outputMode(printMode) != 0 && pageCount >= kRulesPicturePages;
+}
+
 int outputMode(int printMode)
 {
     if (printMode == 2 || printMode == 3)

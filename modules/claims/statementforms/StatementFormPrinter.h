@@ -42,6 +42,12 @@ struct PrintOptions {
 // The print mode without its mark: 0 preview, anything else print.
 int outputMode(int printMode);
 
+// From how many printed pages a document carries its form's rules as one picture: the
+// picture (about 0.8 MB a form in a PDF file) is held once for every page of the output, so
+// it pays off over many pages; a shorter print is smaller and faster with the rules as lines.
+inline constexpr int kRulesPicturePages = 16;
+bool rulesAsPictureFor(int printMode, int pageCount);
+
 class StatementFormPrinter {
 public:
     explicit StatementFormPrinter(const FormDefinition& definition);

@@ -115,7 +115,15 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
     // The statement of the request's form code, printed on the unit's form of that code.
     const int yosikiCD = request.yosikiCD != 0 ? request.yosikiCD : form.yosikiCD;
     options.yosikiCD = yosikiCD;
-    options.rulesAsPicture = outputMode(request.printMode) != 0;  // printed, not previewed
+    // Laid out with the form's rules as lines, once more with them as one picture for a long print.
+    const auto layOut = [&](const auto& statement) {
+        report::Document laidOut = printer.layOut(statement, options);
+        if (rulesAsPictureFor(request.printMode, laidOut.pageCount())) {
+            options.rulesAsPicture = true;
+            laidOut = printer.layOut(statement, options);
+        }
+        return laidOut;
+    };
     if (form.officeStatement) {
         THknRepKaigoSien statement;
         if (!fLoadMeisaiYosiki7(query1, query2, yosikiCD, request.jigyosyoCD, request.seikyuYM,
@@ -127,7 +135,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
         if (form.readsManagementUnitPrice
             && !managementUnitPrice(query1, request.jigyosyoCD, request.serviceYM, statement.Jigyosya.Tanka))
             return false;
-        document = printer.layOut(statement, options);
+        document = layOut(statement);
     } else {
         TMeisaiLoadKey key;
         key.YosikiCD = yosikiCD;
@@ -149,7 +157,7 @@ bool printStatement(const FormDefinition& form, db::Database& database, const TM
             return false;
         if (!officePrefecture(query1, request.jigyosyoCD, options.prefecture))
             return false;
-        document = printer.layOut(statement, options);
+        document = layOut(statement);
     }
     if (outputMode(request.printMode) == 0) {
         output.preview(std::move(document), request.copies);

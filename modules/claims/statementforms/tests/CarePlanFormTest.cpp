@@ -434,7 +434,7 @@ TEST_P(CarePlanPrintTest, TheRequestsFormCodeChoosesTheForm)
         EXPECT_EQ(drawnText(page, QStringLiteral("title")), QStringLiteral("居宅介護支援介護給付費明細書")) << mode;
         EXPECT_TRUE(page.texts().contains(QStringLiteral("8124"))) << mode;
         EXPECT_FALSE(page.texts().contains(QStringLiteral("8125"))) << mode;
-        EXPECT_EQ(picturesOn(page), mode) << mode;
+        EXPECT_EQ(picturesOn(page), 0) << mode;  // a short print keeps its rules as lines
     }
     EXPECT_TRUE(messages.messages().empty());
 }

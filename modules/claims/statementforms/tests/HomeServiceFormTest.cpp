@@ -997,7 +997,7 @@ TEST_P(HomePrintTest, TheRequestsFormCodeChoosesTheForm)
         ASSERT_EQ(documents.size(), 1u) << c.yosikiCD;
         const report::Page& page = documents.front().pages.front();
         EXPECT_EQ(drawnText(page, QStringLiteral("title")), QString::fromUtf8(c.title)) << c.yosikiCD;
-        EXPECT_EQ(picturesOn(page), c.printMode) << c.yosikiCD;
+        EXPECT_EQ(picturesOn(page), 0) << c.yosikiCD;  // a short print keeps its rules as lines
     }
     EXPECT_TRUE(messages.messages().empty());
 }

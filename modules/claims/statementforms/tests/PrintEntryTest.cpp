@@ -47,14 +47,16 @@ protected:
     }
 
     // Form 2 with a loader that hands over a statement of the request's office.
-    FormDefinition form2(bool loads)
+    // Form 2 whose statement has `payers` payer groups, a page each.
+    FormDefinition form2(bool loads, int payers = 1)
     {
         FormDefinition form = formRKR00310();
-        form.load = [this, loads](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&,
-                                  const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
+        form.load = [this, loads, payers](const TMeisaiLoadContext&, db::Query&, db::Query&, db::Query&,
+                                          const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
             loadedKey = key;
             statement.Riyosya.HihokenNo = QStringLiteral("0000000042");
-            statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
+            for (int i = 0; i < payers; ++i)
+                statement.KohiBetu.push_back(std::make_unique<THknRepKohiBetu>());
             return loads;
         };
         return form;
@@ -201,8 +203,33 @@ TEST_P(PrintEntryTest, PrintedFormsCarryTheirRulesAsOnePicture)
         const bool printed = mode == 1 || mode == 3;
         ASSERT_EQ(output.printed.size(), printed ? 1u : 0u) << mode;
         const report::Document& document = printed ? output.printed.front() : output.previewed.front();
-        EXPECT_EQ(testing::picturesOn(document.pages.front()), printed ? 1 : 0) << mode;
+        // One page carries its rules as lines, printed or not.
+        EXPECT_EQ(testing::picturesOn(document.pages.front()), 0) << mode;
         EXPECT_TRUE(pageTexts(document).contains(QStringLiteral("様式第二"))) << mode;
+    }
+}
+
+TEST_P(PrintEntryTest, ALongPrintCarriesItsRulesAsOnePictureAShortOneAsLines)
+{
+    const struct {
+        int payers;
+        int mode;
+        int pictures;
+    } cases[] = {{kRulesPicturePages - 1, 1, 0}, {kRulesPicturePages, 1, 1}, {kRulesPicturePages, 3, 1},
+                 {kRulesPicturePages, 0, 0}};
+    for (const auto& c : cases) {
+        RecordingOutput output;
+        StatementRequest request;
+        request.jigyosyoCD = 2;
+        request.printMode = c.mode;
+        ASSERT_TRUE(printStatement(form2(true, c.payers), database(), {hoken, master}, request, output));
+        const report::Document& document = c.mode == 0 ? output.previewed.front() : output.printed.front();
+        ASSERT_EQ(document.pageCount(), c.payers) << c.payers << " " << c.mode;
+        // Every page shares the one picture.
+        for (const report::Page& page : document.pages)
+            EXPECT_EQ(testing::picturesOn(page), c.pictures) << c.payers << " " << c.mode;
+        EXPECT_EQ(document.pages.front().background, document.pages.back().background);
+        EXPECT_TRUE(pageTexts(document).contains(QStringLiteral("様式第二"))) << c.payers;
     }
 }
 
