@@ -264,7 +264,9 @@ TEST_P(BatchPrint, APreviewAsksForEachDocumentAndRecipient)
         EXPECT_EQ(messages().messages().size(), c.answers.size()) << qPrintable(shown());
         EXPECT_EQ(progress.shown, 0);
         ASSERT_FALSE(messages().messages().empty());
-        EXPECT_EQ(messages().messages().front().text.contains(QStringLiteral("の2024年6月の")), true) << qPrintable(shown());
+        EXPECT_TRUE(messages().messages().front().text.contains(kOffice + QStringLiteral("の2024年6月の"))) << qPrintable(shown());
+        if (c.answers.size() > 1)
+            EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("様の2024年6月の請求明細書"))) << qPrintable(shown());
         EXPECT_TRUE(form->bibPreView->isEnabled());
     }
 }
@@ -274,26 +276,38 @@ TEST_P(BatchPrint, APrintRunCallsTheEntriesOfEveryCheckedDocument)
     for (const char* month : {"200112"})
         world->execute(QStringLiteral("insert into RECEIPT.介護給付費請求書別紙 (請求年月, サービス提供年月, 事業所ＣＤ, サービス種類コード)"
                                       " values (202407, %1, 1, '11')").arg(QLatin1String(month)));
+    // A confirmed care-plan support claim of the office: its statements print for the office whole.
+    world->execute(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ,"
+                                  " 市町村ＣＤ, 被保険者番号, 請求状況) values (202407, 202406, 1, '%1', 6, 1, '0000012345', '1')")
+                       .arg(calctest::stored("0000002")));
+    {
+        db::Query confirm(world->database());
+        confirm.setSql(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = :Day where 様式ＣＤ = 6"));
+        confirm.parameter(QStringLiteral("Day")).setDateTime(rtl::encodeDate(2024, 7, 5));
+        confirm.execute();
+    }
     const std::unique_ptr<TfrmSelReceipt> form = open(entries);
     group(*form, QStringLiteral("3"));
     form->bibAllSel->click();
     messages().queueAnswers({MessageAnswer::Yes});
     form->bibPrint->click();
     const QStringList& calls = entries.calls;
-    ASSERT_EQ(calls.size(), 9) << qPrintable(calls.join(u'\n')) << qPrintable(shown());
-    EXPECT_EQ(calls[0], QStringLiteral("RKR00900 office=1 claim=202407 service=202406 type= copies=1 mode=1"));
-    EXPECT_EQ(calls[1], QStringLiteral("RKR00301 office=1 claim=202407 service=200112 mode=1 copies=1"));
-    EXPECT_TRUE(calls[2].startsWith(QStringLiteral("form=1 all=1 id=0000001 office=1 claim=202407 service=202406 insured=0000012345")))
-        << qPrintable(calls[2]);
-    EXPECT_TRUE(calls[3].startsWith(QStringLiteral("form=12 all=0 id=0000001 office=1 claim=202407 service=202406")))
-        << qPrintable(calls[3]);
-    EXPECT_TRUE(calls[3].endsWith(QStringLiteral("mode=1 care=1370100011"))) << qPrintable(calls[3]);
-    EXPECT_EQ(calls[4], QStringLiteral("summary office=1 claim=202407 mode=1 copies=1"));
-    EXPECT_EQ(calls[5], QStringLiteral("RKR00900 office=1 claim=202407 service=202406 type=11 copies=1 mode=1"));
+    const QStringList expected{
+        QStringLiteral("RKR00900 office=1 claim=202407 service=202406 type= copies=1 mode=1"),
+        QStringLiteral("RKR00301 office=1 claim=202407 service=200112 mode=1 copies=1"),
+        QStringLiteral("form=1 all=1 id=0000001 office=1 claim=202407 service=202406 insured=0000012345 city=1 mode=1 care="),
+        QStringLiteral("form=6 all=1 id= office=1 claim=202407 service=202406 insured= city=-1 mode=1 care="),
+        QStringLiteral("form=12 all=0 id=0000001 office=1 claim=202407 service=202406 insured=0000012345 city=1 mode=1 care=1370100011"),
+        QStringLiteral("summary office=1 claim=202407 mode=1 copies=1"),
+        QStringLiteral("RKR00900 office=1 claim=202407 service=202406 type=11 copies=1 mode=1"),
+    };
+    ASSERT_EQ(calls.size(), expected.size() + 3) << qPrintable(calls.join(u'\n')) << qPrintable(shown());
+    for (int call = 0; call < expected.size(); ++call)
+        EXPECT_EQ(calls[call], expected[call]);
     for (int list = 1; list <= 3; ++list) {
-        EXPECT_TRUE(calls[5 + list].startsWith(QStringLiteral("RKR00370 mode=1 provider=")));
-        EXPECT_TRUE(calls[5 + list].endsWith(QStringLiteral("office=1/%1 list=%2 claim=202407").arg(kOffice).arg(list)))
-            << qPrintable(calls[5 + list]);
+        const QString& call = calls[expected.size() + list - 1];
+        EXPECT_TRUE(call.startsWith(QStringLiteral("RKR00370 mode=1 provider="))) << qPrintable(call);
+        EXPECT_TRUE(call.endsWith(QStringLiteral("office=1/%1 list=%2 claim=202407").arg(kOffice).arg(list))) << qPrintable(call);
     }
     // Asked once, the progress shown and hidden, each document named in it, the end told.
     ASSERT_EQ(messages().messages().size(), 2u) << qPrintable(shown());
@@ -301,7 +315,7 @@ TEST_P(BatchPrint, APrintRunCallsTheEntriesOfEveryCheckedDocument)
     EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("印刷処理は正常に終了しました。")));
     EXPECT_EQ(progress.shown, 1);
     EXPECT_EQ(progress.hidden, 1);
-    EXPECT_EQ(progress.maximum, 9);
+    EXPECT_EQ(progress.maximum, 10);
     EXPECT_TRUE(progress.uppers.front().startsWith(kOffice + QStringLiteral("の")));
     EXPECT_TRUE(progress.uppers.front().endsWith(QStringLiteral("【R06.06】を印刷しています。"))) << qPrintable(progress.uppers.front());
     EXPECT_TRUE(progress.uppers.back().endsWith(QStringLiteral("を印刷しています。")));
