@@ -459,6 +459,11 @@ public:
         m_output.label = QStringLiteral("invoice");
         return TSelReceiptReportEntries::Invoice(unit, request);
     }
+    bool Annex(int office, int claimYM, int serviceYM, int mode, int copies) override
+    {
+        m_output.label = QStringLiteral("annex");
+        return TSelReceiptReportEntries::Annex(office, claimYM, serviceYM, mode, copies);
+    }
     bool Summary(int office, int claimYM, int mode, int copies) override
     {
         m_output.label = QStringLiteral("summary");
@@ -491,6 +496,8 @@ QString pdfText(const QString& path)
 
 TEST_P(BatchPrint, APrintRunWritesAPdfPerDocumentKind)
 {
+    world->execute(QStringLiteral("insert into RECEIPT.介護給付費請求書別紙 (請求年月, サービス提供年月, 事業所ＣＤ, サービス種類コード)"
+                                  " values (202407, 200112, 1, '11')"));
     PdfOutput output(world->folder(QString()));
     LabelledEntries real(world->database(), *world->master, output);
     const std::unique_ptr<TfrmSelReceipt> form = open(real);
@@ -502,14 +509,14 @@ TEST_P(BatchPrint, APrintRunWritesAPdfPerDocumentKind)
     QStringList labels;
     for (const QString& path : output.written)
         labels << QFileInfo(path).completeBaseName().section(QLatin1Char('-'), 1);
-    EXPECT_EQ(labels, (QStringList{QStringLiteral("invoice"), QStringLiteral("form1"), QStringLiteral("form12"),
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("invoice"), QStringLiteral("annex"), QStringLiteral("form1"), QStringLiteral("form12"),
                                    QStringLiteral("summary"), QStringLiteral("invoice"), QStringLiteral("list"),
                                    QStringLiteral("list"), QStringLiteral("list")}));
     struct Expect {
         const char* label;
         const char* text;
     };
-    const Expect expected[] = {{"invoice", "請求書"}, {"form1", "明細書"}, {"form12", "給付管理票"},
+    const Expect expected[] = {{"invoice", "請求書"}, {"annex", "別紙"}, {"form1", "明細書"}, {"form12", "給付管理票"},
                                {"summary", "総括票"}, {"list", "請求一覧"}};
     for (const Expect& e : expected) {
         SCOPED_TRACE(e.label);
@@ -518,6 +525,23 @@ TEST_P(BatchPrint, APrintRunWritesAPdfPerDocumentKind)
         const QString text = pdfText(output.written[index]);
         EXPECT_TRUE(text.contains(QString::fromUtf8(e.text))) << qPrintable(text.left(600));
     }
+}
+
+TEST(BatchPrintUnits, TheInvoiceUnitFollowsTheFeeRevisionOfTheServiceMonth)
+{
+    struct Case {
+        int kind;
+        int serviceYM;
+        const char* unit;
+    };
+    const Case cases[] = {
+        {100, 200004, "RKR00300"}, {100, 200509, "RKR00300"}, {100, 200510, "RKR00400"}, {1000, 200603, "RKR00400"},
+        {100, 200604, "RKR00500"}, {100, 200703, "RKR00500"}, {1000, 200704, "RKR00700"}, {100, 200903, "RKR00700"},
+        {100, 200904, "RKR00800"}, {100, 201412, "RKR00800"}, {1000, 201501, "RKR00900"}, {100, 202406, "RKR00900"},
+        {110, 201504, "RKR01000"}, {1010, 202406, "RKR01000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(claimissue::invoiceUnitFor(c.kind, c.serviceYM), QLatin1String(c.unit)) << c.kind << " " << c.serviceYM;
 }
 
 // The main screen's command opens the dialog on its month and every office of its list.
