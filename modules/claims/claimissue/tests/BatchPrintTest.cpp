@@ -9,7 +9,11 @@
 #include "modules/claims/claimissue/RKD00300.h"
 #include "modules/claims/claimissue/RKD00500.h"
 
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXStringList.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "platform/db/Query.h"
@@ -525,6 +529,30 @@ TEST_P(BatchPrint, APrintRunWritesAPdfPerDocumentKind)
         const QString text = pdfText(output.written[index]);
         EXPECT_TRUE(text.contains(QString::fromUtf8(e.text))) << qPrintable(text.left(600));
     }
+}
+
+TEST_P(BatchPrint, TheIntegratedSystemListsTheOfficesOfTheUsersRanges)
+{
+    TTessivaneAppEx menu;
+    TFuncParam& context = world->host->context();
+    TTessivaneAppEx* const hostMenu = context.clMenu;
+    context.inSystemKind = 1;
+    context.clMenu = &menu;
+    menu.SetUser(std::make_unique<TZXUser>());
+    struct Case {
+        const char* name;
+        const char* range;
+        int rows;
+    };
+    const Case cases[] = {{"another office's range", "2", 0}, {"the office's range", "1", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.User()->RangeJigyosyoList()->Add(QLatin1String(c.range));
+        const std::unique_ptr<TfrmSelReceipt> form = open(entries);
+        EXPECT_EQ(form->lstReceipt->topLevelItemCount(), c.rows) << qPrintable(kindsOf(*form).join(u' '));
+    }
+    context.clMenu = hostMenu;
+    context.inSystemKind = 0;
 }
 
 TEST(BatchPrintUnits, TheInvoiceUnitFollowsTheFeeRevisionOfTheServiceMonth)
