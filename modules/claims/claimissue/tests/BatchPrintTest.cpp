@@ -14,6 +14,7 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
+#include "modules/claims/engine/RKD00210.h"
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "platform/db/Query.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ScriptedModalService.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -71,11 +73,14 @@ public:
 
     QStringList calls;
     int failAt = 0;  // the call (from 1) that fails; 0: none
+    std::function<void()> during;  // run inside every call
 
 private:
     bool note(const QString& call)
     {
         calls << call;
+        if (during)
+            during();
         return failAt != calls.size();
     }
 };
@@ -602,6 +607,51 @@ TEST_P(BatchPrint, TheMainScreenOpensTheDialogOnItsOffices)
     EXPECT_EQ(month, QStringLiteral("令和6年7月"));
     EXPECT_EQ(rows, (QStringList{QStringLiteral("100@202406"), QStringLiteral("1@202406"), QStringLiteral("12@202406"),
                                  QStringLiteral("102@0")}));
+}
+
+// Cancel pressed in the claim engine's progress window while the first document prints.
+TEST_P(BatchPrint, CancelInTheProgressWindowOfTheMainScreen)
+{
+    ASSERT_TRUE(world->leaveHandOff());
+    ui::ScriptedModalService modal;
+    const ui::ScopedModalService modalScope{modal};
+    TfrmSeikyuHako screen;
+    screen.SetToday(rtl::encodeDate(2024, 7, 10));
+    screen.SetBaseFolder(world->folder(QStringLiteral("base")));
+    RecordingEntries* used = nullptr;
+    bool windowShown = false;
+    screen.SetPrintEntries([&] {
+        auto made = std::make_unique<RecordingEntries>();
+        used = made.get();
+        made->during = [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progressWindow = dynamic_cast<TfrmRKD00210*>(window);
+                if (progressWindow != nullptr && progressWindow->isVisible()) {
+                    windowShown = true;
+                    progressWindow->button1->click();
+                }
+            }
+        };
+        return made;
+    });
+    QStringList calls;
+    modal.queueAction([&](ui::Form&) {
+        modal.queueAction([&](ui::Form& shown) {
+            auto* dialog = qobject_cast<TfrmSelReceipt*>(&shown);
+            ASSERT_NE(dialog, nullptr);
+            dialog->bibAllSel->click();
+            messages().queueAnswers({MessageAnswer::Yes});
+            dialog->bibPrint->click();
+            calls = used->calls;
+            dialog->bibBack->click();
+        });
+        screen.bibPrint->click();
+        screen.bibBack->click();
+    });
+    screen.showModal();
+    EXPECT_TRUE(windowShown);
+    EXPECT_EQ(calls.size(), 1) << qPrintable(calls.join(u'\n'));
+    EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("印刷処理は中断されました。"))) << qPrintable(shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchPrint, db::testing::testEngines(), db::testing::engineTestName);
