@@ -5,6 +5,7 @@
 #include "modules/claims/claimissue/ClaimOutputSettings.h"
 #include "modules/claims/claimissue/MediaOutputRun.h"
 #include "modules/claims/claimissue/RKD00396.h"
+#include "modules/claims/claimissue/RKD00500.h"
 #include "modules/claims/targets/RKD00410.h"
 
 #include "calc/MasterCache.h"
@@ -23,6 +24,7 @@
 #include "platform/db/Query.h"
 #include "platform/os/InstallationHome.h"
 #include "platform/os/Shell.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -69,7 +71,9 @@ public:
     void Show(const QString& caption) override
     {
         m_cancelled = false;
-        m_window.setWindowTitle(caption);
+        // An empty caption keeps the one the window has.
+        if (!caption.isEmpty())
+            m_window.setWindowTitle(caption);
         m_window.show();
         m_window.SetProgress(0, 0, 0, 0, QString(), QString());
     }
@@ -129,12 +133,14 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     SpeedButton3 = button(shpFixed2, "SpeedButton3", QStringLiteral("環境設定"));
     btnOpenFolder = button(shpFixed2, "btnOpenFolder", QStringLiteral("媒体出力先を開く"));
     bibDetails = button(shpFixed2, "bibDetails", QStringLiteral("請求データ一覧"));
+    bibPrint = button(shpFixed2, "bibPrint", QStringLiteral("請求書等印刷"));
     connect(bibAllSel, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllSelClick);
     connect(bibAllCan, &QPushButton::clicked, this, &TfrmSeikyuHako::bibAllCanClick);
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmSeikyuHako::CreateClaimFiles);
     connect(SpeedButton3, &QPushButton::clicked, this, &TfrmSeikyuHako::SpeedButton3Click);
     connect(btnOpenFolder, &QPushButton::clicked, this, &TfrmSeikyuHako::btnOpenFolderClick);
     connect(bibDetails, &QPushButton::clicked, this, &TfrmSeikyuHako::bibDetailsClick);
+    connect(bibPrint, &QPushButton::clicked, this, &TfrmSeikyuHako::bibPrintClick);
     auto* work = new QVBoxLayout(shpFixed2);
     work->setContentsMargins(11, 8, 11, 8);
     auto* selection = new QHBoxLayout;
@@ -147,6 +153,7 @@ TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)
     commands->addWidget(SpeedButton1);
     commands->addWidget(SpeedButton3);
     commands->addWidget(bibDetails);
+    commands->addWidget(bibPrint);
     commands->addStretch(1);
     commands->addWidget(btnOpenFolder);
     work->addLayout(commands);
@@ -497,4 +504,25 @@ void TfrmSeikyuHako::bibDetailsClick()
                            m_taisyoDate.Date(), 1, master());
     frm_RKD00410->SetDatabase(m_session.database());
     frm_RKD00410->showModal();
+}
+
+void TfrmSeikyuHako::bibPrintClick()
+{
+    if (m_session.database() == nullptr)
+        return;
+    // Every office of the list, chosen or not, after "(すべて)".
+    QStringList names{QStringLiteral("(すべて)")};
+    QStringList codes{QStringLiteral("-1")};
+    for (int row = 0; row < lvsJigyosyo->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = lvsJigyosyo->topLevelItem(row);
+        names << item->text(colJigyosyoName);
+        codes << item->data(0, RoleCode).toString();
+    }
+    report::QtPreviewDialogs dialogs;
+    statementforms::QtStatementOutput output(QString(), dialogs);
+    std::unique_ptr<claimissue::TSelReceiptEntries> entries =
+        m_printEntries ? m_printEntries() : nullptr;
+    claimissue::TSelReceiptReportEntries reportEntries(*m_session.database(), master(), output);
+    pShowSelReceipt({*m_session.database(), master(), entries ? *entries : reportEntries, *m_progress}, GetSeikyuYM(),
+                    m_seikyuNenText, 0, names, codes);
 }

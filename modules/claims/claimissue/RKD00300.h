@@ -27,6 +27,10 @@ class TZXLabel;
 class TZXSelMonth;
 class TZXTreeView;
 
+namespace claimissue {
+class TSelReceiptEntries;
+}
+
 namespace db {
 class Database;
 }
@@ -48,6 +52,7 @@ public:
     TZXButton* SpeedButton3 = nullptr;   // "環境設定"
     TZXButton* btnOpenFolder = nullptr;
     TZXButton* bibDetails = nullptr;     // "請求データ一覧": the claim target list
+    TZXButton* bibPrint = nullptr;       // "請求書等印刷": the month's documents printed in one run
     TZXButton* bibBack = nullptr;
     // Outside the visible area, reached by the keyboard only.
     TZXButton* bibDtsksi2 = nullptr;     // "ＣＳＶﾃﾞｰﾀ作成": creation, then output
@@ -74,6 +79,8 @@ public:
     // Opens the claim target list on the last chosen office (the first without a choice).
     void bibDetailsClick();
     void bibBackClick();
+    // Opens the batch print of the month's documents for the offices of the list.
+    void bibPrintClick();
 
     db::Database* Database1() const { return m_session.database(); }
     // The folder the offices' "SendData" folders are made in; the installation's until set.
@@ -82,6 +89,11 @@ public:
     void SetToday(rtl::TDateTime today) { m_today = today; }
     // Opens a folder with the desktop; the shell's until set.
     void SetFolderOpener(std::function<bool(const QString&)> opener) { m_openFolder = std::move(opener); }
+    // Makes the print entries the batch print hands its documents to; the report units until set.
+    void SetPrintEntries(std::function<std::unique_ptr<claimissue::TSelReceiptEntries>()> make)
+    {
+        m_printEntries = std::move(make);
+    }
     // The office codes chosen at the start of the last run.
     const QStringList& SelectedOffices() const { return m_selected; }
 
@@ -108,5 +120,6 @@ private:
     QString m_baseFolder;
     rtl::TDateTime m_today = 0;
     std::function<bool(const QString&)> m_openFolder;
+    std::function<std::unique_ptr<claimissue::TSelReceiptEntries>()> m_printEntries;
     bool m_closePermitted = false;
 };
