@@ -210,8 +210,10 @@ TfrmSelReceipt::TfrmSelReceipt(const Services& services, QWidget* parent)
     bibPrint = button(this, "bibPrint", QStringLiteral("印刷"));
     bibPreView = button(this, "bibPreView", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
     bibBack = button(this, "bibBack", QStringLiteral("閉じる"));
+    // The system has no help file: the help button is there, not shown, as on every screen.
     spbHelp = button(this, "spbHelp", QStringLiteral("？"));
     spbHelp->setToolTip(QStringLiteral("使い方"));
+    spbHelp->hide();
 
     connect(cboJigyosyo, &QComboBox::currentIndexChanged, this, [this] { LoadSelReceiptList(); });
     connect(cboIsSeikyuItiranDisp, &QComboBox::currentIndexChanged, this, [this] { LoadSelReceiptList(); });
@@ -702,8 +704,8 @@ bool TfrmSelReceipt::printPerRecipient(int mode, const TSelReceipt& receipt, con
             request.kyotakuJigyoNo = officeNumber;
             request.kyotakuJigyoAddr = address;
         }
-        if (!m_services.Entries.Yosiki(request) && mode == 1)
-            return false;
+        // A recipient whose document printed nothing has been told where it had to; the next follows.
+        m_services.Entries.Yosiki(request);
     }
     return true;
 }
@@ -803,7 +805,6 @@ bool TfrmSelReceipt::PrintSelReceipt(int mode, QTreeWidgetItem* row)
         break;
     }
 
-    bool printed = true;
     if (output) {
         if (mode == 0) {
             const int answer = zxcommon::fMsgBox(QStringLiteral("M4502"), caption(), question);
@@ -813,18 +814,18 @@ bool TfrmSelReceipt::PrintSelReceipt(int mode, QTreeWidgetItem* row)
                 output();
         } else {
             progress.SetProgress(-1, -1, 1, 1, QString(), QStringLiteral("帳票を印刷しています。"));
-            printed = output();
+            output();
         }
     } else if ((kind >= 1 && kind <= 99) && kind != 6 && kind != 72) {
-        printed = printPerRecipient(mode, *receipt, monthText, officeNumber, address);
+        const bool goOn = printPerRecipient(mode, *receipt, monthText, officeNumber, address);
         if (mode == 0)
-            return printed;
+            return goOn;
     }
     if (mode == 0)
         return true;
-    // A document that could not be printed ends the run, and so does the cancel button once
-    // the row's document is done.
-    return printed && !progress.Cancelled();
+    // A document that printed nothing has said why where it had to and the run goes on; the
+    // cancel button ends it once the row's document is done.
+    return !progress.Cancelled();
 }
 
 void pShowSelReceipt(const TfrmSelReceipt::Services& services, int seikyuYM, const QString& seikyuNenText,

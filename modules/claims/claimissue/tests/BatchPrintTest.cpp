@@ -237,6 +237,7 @@ TEST_P(BatchPrint, TheGroupsListTheirDocumentsInTheirOrder)
     form->bibAllSel->click();
     QDir().mkpath(kShots);
     EXPECT_TRUE(ui::grabToPng(*form, QDir(kShots).filePath(QStringLiteral("batchprint.png"))));
+    EXPECT_TRUE(form->spbHelp->isHidden()) << "there is no help file";
     form->bibAllCan->click();
     for (int row = 0; row < form->lstReceipt->topLevelItemCount(); ++row)
         EXPECT_EQ(form->lstReceipt->topLevelItem(row)->checkState(0), Qt::Unchecked);
@@ -338,9 +339,24 @@ TEST_P(BatchPrint, RunsThatEndEarly)
         int failAt;
         int cancelAt;
         int calls;
+        const char* end;
     };
-    // A failed print and cancel both stop after the document in hand.
-    const Case cases[] = {{"failed print", 1, 0, 1}, {"cancelled", 0, 2, 2}};
+    // A document that prints nothing (its entry has said why where it had to) leaves the run
+    // going; the cancel button stops it after the document in hand.
+    // Every document of the month is printed once when nothing goes wrong.
+    int everyDocument = 0;
+    {
+        entries.calls.clear();
+        const std::unique_ptr<TfrmSelReceipt> form = open(entries);
+        group(*form, QStringLiteral("3"));
+        form->bibAllSel->click();
+        messages().queueAnswers({MessageAnswer::Yes});
+        form->bibPrint->click();
+        everyDocument = static_cast<int>(entries.calls.size());
+        ASSERT_GT(everyDocument, 2);
+    }
+    const Case cases[] = {{"a document printing nothing", 1, 0, everyDocument, "印刷処理は正常に終了しました。"},
+                          {"cancelled", 0, 2, 2, "印刷処理は中断されました。"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages().clear();
@@ -354,7 +370,7 @@ TEST_P(BatchPrint, RunsThatEndEarly)
         messages().queueAnswers({MessageAnswer::Yes});
         form->bibPrint->click();
         EXPECT_EQ(entries.calls.size(), c.calls) << qPrintable(entries.calls.join(u'\n'));
-        EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("印刷処理は中断されました。"))) << qPrintable(shown());
+        EXPECT_TRUE(messages().lastMessage().text.contains(QString::fromUtf8(c.end))) << qPrintable(shown());
         EXPECT_EQ(progress.hidden, 1);
         EXPECT_TRUE(form->bibPrint->isEnabled());
     }
