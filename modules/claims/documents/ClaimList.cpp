@@ -100,6 +100,39 @@ void addToSlot(ListLine& line, const QString& kohiName, qint64 amount)
         line.laws[static_cast<std::size_t>(slot)] += amount;
 }
 
+// Where a row's third line comes from: the specified-resident costs' totals row or the meal
+// costs, each with the public expenses of its payers.
+struct ThirdLineSource {
+    QString tableWord;
+    QString sql;
+    QString present;  // a row counts when this is above 0
+    const char* units;
+    QString cost;
+    QString claim;
+    QString user;
+    const char* personal;
+    QString publicClaim;
+};
+
+const ThirdLineSource kResidentCosts{
+    QStringLiteral("特定入所介護SVC費等"),
+    QStringLiteral("select a.適用順位, a.費用額合計, a.保険分請求額合計, a.利用者負担額合計, a.公費本人負担月額, a.公費請求額,"
+                   " b.公費名称 from RECEIPT.特定入所介護SVC費等 a, RECEIPT.基本情報 b, RECEIPT.利用者情報 c,"
+                   " RECEIPT.利用者請求情報 d")
+        + kStatementKeys + QStringLiteral(" and a.順次番号 = 99") + basicJoin(QStringLiteral("b"), QStringLiteral("a"))
+        + statementJoins(QStringLiteral("a")) + kConfirmed,
+    QStringLiteral("費用額合計"), nullptr, QStringLiteral("費用額合計"), QStringLiteral("保険分請求額合計"),
+    QStringLiteral("利用者負担額合計"), "公費本人負担月額", QStringLiteral("公費請求額")};
+
+const ThirdLineSource kMealCosts{
+    QStringLiteral("食事費集計"),
+    QStringLiteral("select a.適用順位, b.食事延べ日数, b.食事提供費合計, b.食事請求額, b.標準負担額月額, b.公費食事請求分,"
+                   " a.公費名称 from RECEIPT.基本情報 a, RECEIPT.食事費用情報 b, RECEIPT.利用者情報 c, RECEIPT.利用者請求情報 d")
+        + QString(kStatementKeys).replace(QStringLiteral("a."), QStringLiteral("b."))
+        + basicJoin(QStringLiteral("a"), QStringLiteral("b")) + statementJoins(QStringLiteral("b")) + kConfirmed,
+    QStringLiteral("食事延べ日数"), "食事延べ日数", QStringLiteral("食事提供費合計"), QStringLiteral("食事請求額"),
+    QStringLiteral("標準負担額月額"), nullptr, QStringLiteral("公費食事請求分")};
+
 } // namespace
 
 int listSlotOfLaw(int law)
@@ -337,55 +370,27 @@ bool loadListAmounts(db::Query& query, int jigyosyoCD, const QString& claimYM, c
         return false;
 
     // The third line: specified-resident costs from October 2005's services, meals before.
-    if (fChkSinTeikyo200510(item.serviceYM.toInt())) {
-        return reported(query, QStringLiteral("特定入所介護SVC費等"), [&] {
-            query.close();
-            query.setSql(QStringLiteral("select a.適用順位, a.費用額合計, a.保険分請求額合計, a.利用者負担額合計,"
-                                        " a.公費本人負担月額, a.公費請求額, b.公費名称"
-                                        " from RECEIPT.特定入所介護SVC費等 a, RECEIPT.基本情報 b, RECEIPT.利用者情報 c,"
-                                        " RECEIPT.利用者請求情報 d")
-                         + kStatementKeys + QStringLiteral(" and a.順次番号 = 99")
-                         + basicJoin(QStringLiteral("b"), QStringLiteral("a")) + statementJoins(QStringLiteral("a"))
-                         + kConfirmed);
-            bindStatement(query, jigyosyoCD, claimYM, item);
-            query.open();
-            for (; !query.eof(); query.next()) {
-                if (integer(query, QStringLiteral("費用額合計")) <= 0)
-                    continue;
-                if (integer(query, QStringLiteral("適用順位")) == 1) {
-                    third.cost = integer(query, QStringLiteral("費用額合計"));
-                    third.claim = integer(query, QStringLiteral("保険分請求額合計"));
-                    third.user = integer(query, QStringLiteral("利用者負担額合計"));
-                    third.personal = integer(query, QStringLiteral("公費本人負担月額"));
-                }
-                if (integer(query, QStringLiteral("公費請求額")) > 0)
-                    addToSlot(third, text(query, QStringLiteral("公費名称")), integer(query, QStringLiteral("公費請求額")));
-            }
-            query.close();
-        });
-    }
-    return reported(query, QStringLiteral("食事費集計"), [&] {
+    const bool residents = fChkSinTeikyo200510(item.serviceYM.toInt());
+    const ThirdLineSource& source = residents ? kResidentCosts : kMealCosts;
+    return reported(query, source.tableWord, [&] {
         query.close();
-        query.setSql(QStringLiteral("select a.適用順位, b.食事延べ日数, b.食事提供費合計, b.食事請求額, b.標準負担額月額,"
-                                    " b.公費食事請求分, a.公費名称"
-                                    " from RECEIPT.基本情報 a, RECEIPT.食事費用情報 b, RECEIPT.利用者情報 c,"
-                                    " RECEIPT.利用者請求情報 d")
-                     + QString(kStatementKeys).replace(QStringLiteral("a."), QStringLiteral("b."))
-                     + basicJoin(QStringLiteral("a"), QStringLiteral("b")) + statementJoins(QStringLiteral("b"))
-                     + kConfirmed);
+        query.setSql(source.sql);
         bindStatement(query, jigyosyoCD, claimYM, item);
         query.open();
         for (; !query.eof(); query.next()) {
-            if (integer(query, QStringLiteral("食事延べ日数")) <= 0)
+            if (integer(query, source.present) <= 0)
                 continue;
             if (integer(query, QStringLiteral("適用順位")) == 1) {
-                third.units = integer(query, QStringLiteral("食事延べ日数"));
-                third.cost = integer(query, QStringLiteral("食事提供費合計"));
-                third.claim = integer(query, QStringLiteral("食事請求額"));
-                third.user = integer(query, QStringLiteral("標準負担額月額"));
+                if (source.units)
+                    third.units = integer(query, QString::fromUtf8(source.units));
+                third.cost = integer(query, source.cost);
+                third.claim = integer(query, source.claim);
+                third.user = integer(query, source.user);
+                if (source.personal)
+                    third.personal = integer(query, QString::fromUtf8(source.personal));
             }
-            if (integer(query, QStringLiteral("公費食事請求分")) > 0)
-                addToSlot(third, text(query, QStringLiteral("公費名称")), integer(query, QStringLiteral("公費食事請求分")));
+            if (integer(query, source.publicClaim) > 0)
+                addToSlot(third, text(query, QStringLiteral("公費名称")), integer(query, source.publicClaim));
         }
         query.close();
     });

@@ -2,7 +2,7 @@
 // public-expense columns, the sort orders, and the rows as the pages print them.
 
 #include "ClaimEngineTest.h"
-#include "DocumentShots.h"
+#include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 
 #include "modules/claims/documents/ClaimList.h"
@@ -228,16 +228,7 @@ protected:
                  .arg(honnin));
     }
 
-    class Recording : public statementforms::StatementOutput {
-    public:
-        void preview(report::Document document, int) override { previewed.push_back(std::move(document)); }
-        bool print(report::Document document, int) override
-        {
-            printed.push_back(std::move(document));
-            return true;
-        }
-        std::vector<report::Document> previewed, printed;
-    };
+    using Recording = testing::RecordingOutput;
 };
 
 TEST_P(ClaimListLoad, ConfirmedStatementsAreListedWithTheirAmounts)

@@ -3,7 +3,7 @@
 // boxes, and the print entry on both engines.
 
 #include "ClaimEngineTest.h"
-#include "DocumentShots.h"
+#include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 
 #include "modules/claims/documents/InvoiceAnnex.h"
@@ -190,16 +190,7 @@ protected:
         exec(QStringLiteral("insert into RECEIPT.事業所情報 values (200112, 200111, 7, '1370000007', '本店', '1000001',"
                             " '東京都', '一丁目', '03-1111', 1000)"));
     }
-    class Recording : public statementforms::StatementOutput {
-    public:
-        void preview(report::Document document, int) override { previewed.push_back(std::move(document)); }
-        bool print(report::Document document, int) override
-        {
-            printed.push_back(std::move(document));
-            return true;
-        }
-        std::vector<report::Document> previewed, printed;
-    };
+    using Recording = testing::RecordingOutput;
 };
 
 TEST_P(InvoiceAnnexPrint, TheStoredAnnexIsCircledAndPrinted)

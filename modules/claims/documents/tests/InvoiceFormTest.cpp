@@ -2,7 +2,7 @@
 // layout has, every figure and header value read back from the PDF at its place, the office
 // texts split by bytes, the headings of the federations and the print modes' marks.
 
-#include "DocumentShots.h"
+#include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 
 #include "modules/claims/documents/InvoiceForms.h"

@@ -4,6 +4,7 @@
 // nothing.
 
 #include "ClaimEngineTest.h"
+#include "DocumentTestSupport.h"
 
 #include "modules/claims/documents/InvoicePrint.h"
 #include "platform/rtl/DateTime.h"
@@ -13,24 +14,7 @@
 namespace claimdocuments {
 namespace {
 
-class RecordingOutput : public statementforms::StatementOutput {
-public:
-    void preview(report::Document document, int copies) override
-    {
-        previewed.push_back(std::move(document));
-        lastCopies = copies;
-    }
-    bool print(report::Document document, int copies) override
-    {
-        printed.push_back(std::move(document));
-        lastCopies = copies;
-        return printerWorks;
-    }
-    std::vector<report::Document> previewed;
-    std::vector<report::Document> printed;
-    int lastCopies = 0;
-    bool printerWorks = true;
-};
+using testing::RecordingOutput;
 
 QString drawn(const report::Document& document, const QString& name)
 {

@@ -4,7 +4,7 @@
 // database parts on both engines.
 
 #include "ClaimEngineTest.h"
-#include "DocumentShots.h"
+#include "DocumentTestSupport.h"
 #include "FormTestSupport.h"
 
 #include "modules/claims/documents/SlipSummary.h"
@@ -270,29 +270,16 @@ TEST_P(SlipSummaryLoad, AFailedReadOfTheSlipsIsShownAndPrintsNothing)
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("給付管理票情報")));
 
-    class NoOutput : public statementforms::StatementOutput {
-    public:
-        void preview(report::Document, int) override { ++calls; }
-        bool print(report::Document, int) override { return ++calls, true; }
-        int calls = 0;
-    } output;
+    testing::RecordingOutput output;
     EXPECT_FALSE(pPrintRKR00460(database(), 9, 202405, 1, 1, output));
-    EXPECT_EQ(output.calls, 0);
+    EXPECT_TRUE(output.printed.empty());
+    EXPECT_TRUE(output.previewed.empty());
 }
 
 TEST_P(SlipSummaryLoad, ThePrintEntryPreviewsOrPrints)
 {
     slip("A", "131011", 1, 10, 1, 5);
-    class Recording : public statementforms::StatementOutput {
-    public:
-        void preview(report::Document document, int) override { previewed.push_back(std::move(document)); }
-        bool print(report::Document document, int) override
-        {
-            printed.push_back(std::move(document));
-            return true;
-        }
-        std::vector<report::Document> previewed, printed;
-    } output;
+    testing::RecordingOutput output;
     ASSERT_TRUE(pPrintRKR00460(database(), 9, 202405, 0, 1, output));
     ASSERT_TRUE(pPrintRKR00360(database(), 9, 200405, 1, 1, output));
     ASSERT_EQ(output.previewed.size(), 1u);
