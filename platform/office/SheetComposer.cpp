@@ -31,7 +31,16 @@ bool readRows(const QString& path, QList<QStringList>& rows, QString& error)
     return true;
 }
 
-bool fillTemplate(const ComposerRun& run, QString& error)
+// Rows written between two calls of the caller's pause.
+constexpr int kRowsBetweenPauses = 200;
+
+void pauseNowAndThen(const std::function<void()>& between, int row)
+{
+    if (between && row % kRowsBetweenPauses == 0)
+        between();
+}
+
+bool fillTemplate(const ComposerRun& run, QString& error, const std::function<void()>& between)
 {
     QList<QStringList> rows;
     if (!readRows(QDir(run.inputFolder).filePath(run.dataFileName), rows, error))
@@ -42,6 +51,7 @@ bool fillTemplate(const ComposerRun& run, QString& error)
     TemplateSheet& sheet = book->activeSheet();
     int lineNumber = 0;
     for (const auto& row : rows) {
+        pauseNowAndThen(between, lineNumber);
         ++lineNumber;
         if (row.size() == 1 && row.front().isEmpty())
             continue;
@@ -61,7 +71,7 @@ bool fillTemplate(const ComposerRun& run, QString& error)
     return true;
 }
 
-bool writeTable(const ComposerRun& run, QString& error)
+bool writeTable(const ComposerRun& run, QString& error, const std::function<void()>& between)
 {
     QList<QStringList> rows;
     if (!readRows(QDir(run.inputFolder).filePath(run.dataFileName), rows, error))
@@ -86,6 +96,7 @@ bool writeTable(const ComposerRun& run, QString& error)
     CellFormat asText;
     asText.numberFormat = QStringLiteral("@");
     for (int r = 0; r < rows.size(); ++r) {
+        pauseNowAndThen(between, r);
         for (int c = 0; c < rows[r].size(); ++c) {
             const QString& field = rows[r][c];
             if (textColumns.count(c))
@@ -105,12 +116,12 @@ bool writeTable(const ComposerRun& run, QString& error)
 
 } // namespace
 
-bool composeWorkbook(const ComposerRun& run, QString& error)
+bool composeWorkbook(const ComposerRun& run, QString& error, const std::function<void()>& between)
 {
     if (run.inputType == QLatin1String("1"))
-        return fillTemplate(run, error);
+        return fillTemplate(run, error, between);
     if (run.inputType == QLatin1String("4"))
-        return writeTable(run, error);
+        return writeTable(run, error, between);
     error = QStringLiteral("The input kind %1 is not known.").arg(run.inputType);
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Our workbook composer: turns a data file written by a module into a workbook,
 // in place of the outside composer program the system once started. It keeps
 // that program's arguments: the kind of input, the input folder with the data
@@ -29,7 +31,8 @@ struct ComposerRun {
 };
 
 // False, with error set, when the kind is unknown, a file cannot be read or the
-// workbook cannot be written.
-bool composeWorkbook(const ComposerRun& run, QString& error);
+// workbook cannot be written. `between` is called now and then while the rows are
+// written (a screen keeps handling its events there).
+bool composeWorkbook(const ComposerRun& run, QString& error, const std::function<void()>& between = {});
 
 } // namespace office

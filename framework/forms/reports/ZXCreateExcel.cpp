@@ -8,8 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <chrono>
-#include <future>
 
 #include <unistd.h>
 
@@ -65,15 +63,11 @@ bool TZXCreateExcel::Execute()
     // template, output folder, output file.
     office::ComposerRun run{FInputType->Text(), folder, FCSVFileName->Text(), FTemplateFileName->Text(),
                             folder, FOutputFileName->Text()};
+    // Composed on the screen's own thread, which handles its events between the rows: the
+    // workbook library, loaded apart from the program's own libraries, may not run on another.
     FRunning = true;
-    auto composition = std::async(std::launch::async, [run] {
-        QString error;
-        const bool written = office::composeWorkbook(run, error);
-        return std::make_pair(written, error);
-    });
-    while (composition.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const auto [written, error] = composition.get();
+    QString error;
+    const bool written = office::composeWorkbook(run, error, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
     FRunning = false;
     FLastError = error;
     return written;

@@ -168,8 +168,11 @@ std::optional<qreal> marginOf(const TZXNumber& AValue)
 void TZXReportRunner::Install(TZXPrinter& APrinter)
 {
     APrinter.OnRun = [this](TZXPrinter& ACaller, int AKind, const QMetaObject* AFormClass, TZXData* ATarget) {
-        std::unique_ptr<TfrmZXRepBase> form(
-            AFormClass != nullptr ? qobject_cast<TfrmZXRepBase*>(AFormClass->newInstance()) : nullptr);
+        // What the class makes is owned here first: an object that is no report form is freed too.
+        std::unique_ptr<QObject> made(AFormClass != nullptr ? AFormClass->newInstance() : nullptr);
+        std::unique_ptr<TfrmZXRepBase> form(qobject_cast<TfrmZXRepBase*>(made.get()));
+        if (form)
+            made.release();
         if (!form) {
             if (AKind == TZXPrinter::rkPreview)
                 ZXR().MWarning(QStringLiteral("標準プリンタが設定されていないため、プレビューができません"));
