@@ -269,15 +269,16 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     } else if (october) {
         // The rows moved up: the care levels above the certification, the plan with its makers
         // on the left and the stay on the right.
-        addShortStayCareLevels(b, p.nameX, p.certFromY - 26, preventive, sheet.wording);
+        addShortStayCareLevels(b, p.nameX, p.certFromY - 20, preventive, sheet.wording);
         PlanPlaces plan{372, 450, 397, 172, 416, 411, 420, 230, 75, 1};
         plan.height = 62;
         plan.numberPitch = 30;
         plan.choiceStep = 0;
         setPlanMakers(plan, preventive);
         addCarePlan(b, plan);
-        b.caption(478, 375, 40, 16, QStringLiteral("入所年月日"), 6);
-        b.caption(478, 396, 40, 16, QStringLiteral("退所年月日"), 6);
+        // The captions clear the boxed plan maker of the preventive statement.
+        b.caption(494, 375, 32, 16, QStringLiteral("入所年月日"), 6);
+        b.caption(494, 396, 32, 16, QStringLiteral("退所年月日"), 6);
         b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 377, 20, [](C c) { return c.statement->NyusyoDate; });
         b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 398, 20, [](C c) { return c.statement->TaisyoDate; });
         b.digits(QStringLiteral("jitNissu"), 740, 415, 20, 2,
