@@ -152,6 +152,7 @@ struct ShortStaySheet {
     Revision revision = Revision::First;
     bool preventive = false;
     CareLevelWording wording = CareLevelWording::October2005;
+    bool eraCircles = false;  // from May 2019 the eras of the certification and the admission circled
 };
 
 FormDefinition makeShortStay(const ShortStaySheet& sheet)
@@ -254,6 +255,7 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
     p.pageNumberX = 697;
     p.pagesY = 1063;
     p.careLevelRow = !october;
+    p.certEraCircles = sheet.eraCircles;
     addStatementHeader(b, p);
 
     const qreal dy = first ? 0 : -58;
@@ -276,10 +278,16 @@ FormDefinition makeShortStay(const ShortStaySheet& sheet)
         plan.choiceStep = 0;
         setPlanMakers(plan, preventive);
         addCarePlan(b, plan);
-        // The captions clear the boxed plan maker of the preventive statement.
-        b.caption(494, 375, 32, 16, QStringLiteral("入所年月日"), 6);
-        b.caption(494, 396, 32, 16, QStringLiteral("退所年月日"), 6);
-        b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 377, 20, [](C c) { return c.statement->NyusyoDate; });
+        // The captions between the boxed plan maker of the preventive statement and the era circles.
+        b.caption(476, 375, 32, 16, QStringLiteral("入所年月日"), 6);
+        b.caption(476, 396, 32, 16, QStringLiteral("退所年月日"), 6);
+        const Source admission = [](C c) { return c.statement->NyusyoDate; };
+        if (sheet.eraCircles) {
+            addEraChoices(b, QStringLiteral("nyusyoEra"), 516, 377, admission);
+            b.eraDigits(QStringLiteral("nyusyo"), 600, 660, 720, 377, {20, 20, 20}, admission);
+        } else {
+            b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 377, 20, admission);
+        }
         b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 398, 20, [](C c) { return c.statement->TaisyoDate; });
         b.digits(QStringLiteral("jitNissu"), 740, 415, 20, 2,
                  [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
@@ -590,26 +598,29 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
 }
 
 // The sheets of a unit of October 2005 by form code and month: the care statement before April
-// 2006; from then any code but the care statement's prints the preventive one.
+// 2006; from then any code but the care statement's prints the preventive one (form 5 lives on
+// to the era circles of May 2019).
 const FormDefinition& formOfOctober2005(Facility facility, int yosikiCD, int serviceYM)
 {
     using W = CareLevelWording;
     const auto sheets = [](Facility f) {
-        return std::array<FormDefinition, 5>{
+        return std::array<FormDefinition, 7>{
             makeShortStay({f, Revision::October2005, false, W::October2005}),
             makeShortStay({f, Revision::October2005, false, W::April2006}),
             makeShortStay({f, Revision::October2005, true, W::April2006}),
             makeShortStay({f, Revision::October2005, false, W::April2009}),
-            makeShortStay({f, Revision::October2005, true, W::April2009})};
+            makeShortStay({f, Revision::October2005, true, W::April2009}),
+            makeShortStay({f, Revision::October2005, false, W::April2009, true}),
+            makeShortStay({f, Revision::October2005, true, W::April2009, true})};
     };
-    static const std::array<FormDefinition, 5> healthFacility = sheets(Facility::HealthFacility);
-    static const std::array<FormDefinition, 5> hospital = sheets(Facility::Hospital);
+    static const std::array<FormDefinition, 7> healthFacility = sheets(Facility::HealthFacility);
+    static const std::array<FormDefinition, 7> hospital = sheets(Facility::Hospital);
     const auto& forms = facility == Facility::Hospital ? hospital : healthFacility;
     if (!fChkSinTeikyo200604(serviceYM))
         return forms[0];
     const int careCode = facility == Facility::Hospital ? 4 : 3;
     const std::size_t preventive = yosikiCD != careCode ? 1 : 0;
-    return forms[(fChkSinTeikyo200904(serviceYM) ? 3 : 1) + preventive];
+    return forms[(fChkSinTeikyo201905(serviceYM) ? 5 : fChkSinTeikyo200904(serviceYM) ? 3 : 1) + preventive];
 }
 
 } // namespace

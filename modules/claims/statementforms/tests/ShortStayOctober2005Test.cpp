@@ -163,6 +163,45 @@ TEST(ShortStayOctober2005Test, CareLevelsByStatementAndMonth)
     }
 }
 
+TEST(ShortStayOctober2005Test, Form5CirclesTheErasFromMay2019)
+{
+    const struct {
+        int month;
+        int code;
+        const char* certStart;
+        const char* admission;
+        std::vector<const char*> circled;
+        const char* admissionEraText;  // the printed era before the admission date
+    } cases[] = {
+        {201904, 4, "平成31年04月01日", "平成31年04月02日", {}, "平成"},
+        {201905, 4, "令和01年05月01日", "平成31年04月02日", {"certEra2", "nyusyoEra1"}, ""},
+        {202404, 52, "平成30年10月01日", "令和01年05月03日", {"certEra1", "nyusyoEra2"}, ""},
+        {202404, 4, "令和02年10月01日", "令和01年05月03日", {"certEra2", "nyusyoEra2"}, ""},
+    };
+    const Unit& unit = units[1];
+    StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+    for (const auto& c : cases) {
+        THknRepKyotaku statement = statementOf(unit, 1, 0, 0);
+        statement.Riyosya.NinteiStartText = QString::fromUtf8(c.certStart);
+        statement.NyusyoDate = QString::fromUtf8(c.admission);
+        const report::Document document = printer.layOut(statement, at(c.month, c.code));
+        const report::Page& page = document.pages.front();
+        if (c.month == 202404)
+            EXPECT_TRUE(report::renderImage(document, 1, 150).save(shotPath(QStringLiteral("RKR00613-2024-") + QString::number(c.code), QStringLiteral("forms54f"))));
+        QStringList eras;
+        for (const QString& mark : marksOn(page))
+            if (mark.contains(QStringLiteral("Era")))
+                eras << mark;
+        QStringList expected;
+        for (const char* mark : c.circled)
+            expected << QString::fromLatin1(mark);
+        EXPECT_EQ(eras, expected) << c.month << " " << c.certStart;
+        EXPECT_EQ(drawnText(page, QStringLiteral("nyusyoEra")), QString::fromUtf8(c.admissionEraText)) << c.month;
+        EXPECT_EQ(drawnDigits(page, QStringLiteral("nyusyoDay")), QString::fromUtf8(c.admission).mid(8, 2)) << c.month;
+        EXPECT_EQ(drawnText(page, QStringLiteral("taisyoEra")), QStringLiteral("平成")) << c.month;
+    }
+}
+
 TEST(ShortStayOctober2005Test, PagesByLinesResidentsAndDetails)
 {
     const struct {
