@@ -1,12 +1,13 @@
 // 様式第四 (short stay in a health facility) and 様式第五 (short stay in a hospital or clinic), in
-// their three revisions before October 2005 and that of October 2005: the short-stay header, the service lines, the
-// emergency facility care (form 4: one record a page, its remarks seven to a page) or the
-// special medical treatment (form 5: by categories, one record a page with its remarks ten to
-// a page; itemised from April 2003, eight items to a page), and the claim totals with their
-// special-treatment columns; from October 2005 the care and preventive statements with the
-// rows moved up for the specified residents, six remarks or items a page; and 様式第九 (health-care facility) and 様式第十 (medical
-// long-term-care facility) of their first revisions, with the emergency care or the special
-// medical treatment, the special-treatment totals and the meal part.
+// their three revisions before October 2005 and in that of October 2005: the short-stay header,
+// the service lines, the emergency facility care (form 4: one record a page, its remarks seven
+// to a page) or the special medical treatment (form 5: by categories, one record a page with
+// its remarks ten to a page; itemised from April 2003, eight items to a page), and the claim
+// totals with their special-treatment columns; from October 2005 the care and preventive
+// statements with the rows moved up for the specified residents, six remarks or items a page;
+// and 様式第九 (health-care facility) and 様式第十 (medical long-term-care facility) of their first
+// revisions, with the emergency care or the special medical treatment, the special-treatment
+// totals and the meal part.
 
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/statementforms/FormText.h"
