@@ -147,21 +147,6 @@ Form3Period form3PeriodOf(int serviceYM)
     return Form3Period::October2005;
 }
 
-// The support level of a preventive statement: 要支援１ and ２ (8, 9) circled, a care level
-// (3 to 7) boxed beside them.
-void addSupportLevels(FormBuilder& b, qreal x, qreal y)
-{
-    const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 4, {QStringLiteral("要支援１"), QStringLiteral("要支援２")},
-                                       [](C c) {
-                                           const int code = c.statement->Riyosya.YokaigoKbn;
-                                           return code == 8 ? 1 : code == 9 ? 2 : 0;
-                                       });
-    addBoxedText(b, QStringLiteral("careBoxed"), after + 6, y, choiceWidth(QStringLiteral("要介護１"), 7), [](C c) {
-        const int code = c.statement->Riyosya.YokaigoKbn;
-        return code >= 3 && code <= 7 ? QStringLiteral("要介護%1").arg(QChar(0xff10 + code - 2)) : QString();
-    });
-}
-
 FormDefinition makeForm3October2005(bool preventive, Form3Period period)
 {
     const bool variants = period != Form3Period::October2005;
@@ -182,22 +167,10 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
     header.careLevelRow = false;
     header.certEraCircles = period == Form3Period::May2019;
     addStatementHeader(b, header);
-    const qreal careY = header.certFromY - 26;
-    b.caption(header.nameX - 72, careY, 60, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 6);
-    if (!variants)
-        addChoiceRow(b, QStringLiteral("care"), header.nameX, careY, 34,
-                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
-                      QStringLiteral("４"), QStringLiteral("５")},
-                     [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
-    else if (preventive)
-        addSupportLevels(b, header.nameX, careY);
-    else
-        // 経過的要介護 (code 2) and the care levels; from April 2009 the first word is blank.
-        addCareLevelWords(b, header.nameX, careY, 4,
-                          {period == Form3Period::April2006 ? QStringLiteral("経過的要介護") : QString(6, QChar(0x3000)),
-                           QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
-                           QStringLiteral("５")},
-                          2);
+    const CareLevelWording wording = !variants                         ? CareLevelWording::October2005
+                                     : period == Form3Period::April2006 ? CareLevelWording::April2006
+                                                                        : CareLevelWording::April2009;
+    addShortStayCareLevels(b, header.nameX, header.certFromY - 26, preventive, wording);
 
     PlanPlaces plan{390, 450, 415, 172, 434, 429, 438, 230, 75, 1};
     plan.height = 62;
@@ -235,33 +208,7 @@ FormDefinition makeForm3October2005(bool preventive, Form3Period period)
     addPlanUnitRows(b, {700, 718, 736});
     addFacilityTotals(b, {755, 772, 790, 807, 825, 4, 676});
 
-    ResidentPlaces residents;
-    residents.top = 850;
-    residents.height = 140;
-    residents.title = preventive ? QStringLiteral("特定入所者介護予防サービス費")
-                      : variants ? QStringLiteral("特定入所者介護サービス費")
-                                 : QStringLiteral("特定入所者介護サービス費等");
-    residents.verticalTitle = true;
-    residents.headsY = 855;
-    residents.rowY = 870;
-    residents.nameBytes = 21;
-    residents.nameUp = 4;
-    residents.nameDown = 3;
-    residents.codeX = 229;
-    residents.priceX = 287;
-    residents.limitX = 349;
-    residents.daysX = 377;
-    residents.costX = 461;
-    residents.claimX = 545;
-    residents.chargeX = 739;
-    residents.totalY = 941;
-    residents.claimTotalY = 967;
-    residents.nameBoxWidth6 = 68;
-    residents.claimLabel = LabelAt::Left;
-    residents.shaded = QRectF(300, 866, 60, 72);  // 負担限度額
-    addSpecialResidents(b, residents);
-    b.shade(471, 866, 88, 72);   // 保険分請求額
-    b.shade(457, 964, 102, 19);  // its total
+    addShortStayResidents(b, 850, preventive, variants);
 
     // The social-welfare reduction of the statement's service type.
     b.frame(44, 994, 708, 50, 1);

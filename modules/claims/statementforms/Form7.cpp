@@ -139,7 +139,7 @@ const FormDefinition* formOfUnit(const QString& unit)
     for (const FormDefinition* form : {&formRKR00310(), &formRKR00410(), &formRKR00311(), &formRKR00411(),
                                        &formRKR00511(), &formRKR00611(), &formRKR00320(), &formRKR00340(), &formRKR00330(),
                                        &formRKR00430(), &formRKR00530(), &formRKR00312(), &formRKR00412(),
-                                       &formRKR00512(), &formRKR00313(), &formRKR00413(), &formRKR00513(),
+                                       &formRKR00512(), &formRKR00612(), &formRKR00313(), &formRKR00413(), &formRKR00513(), &formRKR00613(),
                                        &formRKR00331(), &formRKR00431(), &formRKR00531(), &formRKR00332(),
                                        &formRKR00432(), &formRKR00532(), &formRKR00510(), &formRKR00610(),
                                        &formRKR00910(1), &formRKR00322(), &formRKR00920(), &formRKR00921(),

@@ -34,11 +34,20 @@ const FormDefinition& formRKR00530();
 const FormDefinition& formRKR00312();
 const FormDefinition& formRKR00412();
 const FormDefinition& formRKR00512();
+// 様式第四 from October 2005 to April 2008 (RKR00612): the statement of the form code (3 care,
+// 42 preventive care, from April 2006) and service month; without them the care statement of
+// October 2005, which prints every statement with the definition of its own code and month.
+const FormDefinition& formRKR00612(int yosikiCD, int serviceYM);
+const FormDefinition& formRKR00612();
 
 // 様式第五, short stay in a hospital or clinic: to January 2002, to March 2003, to September 2005.
 const FormDefinition& formRKR00313();
 const FormDefinition& formRKR00413();
 const FormDefinition& formRKR00513();
+// 様式第五 from October 2005 (RKR00613): as form 4, with the form codes 4 (care) and 52
+// (preventive care).
+const FormDefinition& formRKR00613(int yosikiCD, int serviceYM);
+const FormDefinition& formRKR00613();
 
 // 様式第九, health-care facility: before April 2003, to September 2005 and to April 2008; the
 // last with the subtitle, care levels and discharge states of April 2006 from then (the

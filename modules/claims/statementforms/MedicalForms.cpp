@@ -1,11 +1,13 @@
 // 様式第四 (short stay in a health facility) and 様式第五 (short stay in a hospital or clinic), in
-// their three revisions before October 2005: the short-stay header, the service lines, the
-// emergency facility care (form 4: one record a page, its remarks seven to a page) or the
-// special medical treatment (form 5: by categories, one record a page with its remarks ten to
-// a page; itemised from April 2003, eight items to a page), and the claim totals with their
-// special-treatment columns; and 様式第九 (health-care facility) and 様式第十 (medical
-// long-term-care facility) of their first revisions, with the emergency care or the special
-// medical treatment, the special-treatment totals and the meal part.
+// their three revisions before October 2005 and in that of October 2005: the short-stay header,
+// the service lines, the emergency facility care (form 4: one record a page, its remarks seven
+// to a page) or the special medical treatment (form 5: by categories, one record a page with
+// its remarks ten to a page; itemised from April 2003, eight items to a page), and the claim
+// totals with their special-treatment columns; from October 2005 the care and preventive
+// statements with the rows moved up for the specified residents, six remarks or items a page;
+// and 様式第九 (health-care facility) and 様式第十 (medical long-term-care facility) of their first
+// revisions, with the emergency care or the special medical treatment, the special-treatment
+// totals and the meal part.
 
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/statementforms/FormText.h"
@@ -23,7 +25,7 @@ namespace {
 
 using C = const FieldContext&;
 
-enum class Revision { First, January2002, April2003 };
+enum class Revision { First, January2002, April2003, October2005 };
 enum class Facility { HealthFacility, Hospital };
 
 // The block of the first revisions of forms 4 and 9: dy moves its rows, visitDy its visits.
@@ -40,6 +42,59 @@ EmergencyPlaces emergencyPlaces(qreal dy, qreal visitDy)
     p.visitY2 = 923 + visitDy;
     p.remarkY = 803 + dy;
     return p;
+}
+
+// The dense emergency block of October 2005 from `top`.
+EmergencyPlaces october2005Emergency(qreal top)
+{
+    EmergencyPlaces p;
+    p.top = top;
+    p.nameY = top + 5;
+    p.nameStep = 13;
+    p.amountYs = {top + 46, top + 62, top + 77, top + 92, top + 107, top + 122, top + 137};
+    p.daysY = top + 46;
+    p.visitY = top + 154;
+    p.ousinSplit = 28;
+    p.tuinSplit = 28;
+    p.remarkY = top + 62;
+    return p;
+}
+
+// What the dense emergency blocks share: the height down to the visits' row, visit
+// institutions of more than 26 bytes in two lines, the remark rows 15 apart.
+void finishDenseEmergency(EmergencyPlaces& p, int remarkRows)
+{
+    p.height = p.visitY + 16 - p.top;
+    p.visitY1 = p.visitY - 4;
+    p.visitY2 = p.visitY + 5;
+    p.ousinX = 279;
+    p.ousinLimit = 27;
+    p.remarkStep = 15;
+    p.remarkRows = remarkRows;
+    p.verticalTitle = true;
+}
+
+// The itemised special medical treatment of October 2005 from `top`: six items in columns of
+// their own.
+SpecialItemPlaces october2005Items(qreal top)
+{
+    SpecialItemPlaces items;
+    items.top = top;
+    items.diseaseY = top + 8;
+    items.headsY = top + 26;
+    items.itemY = top + 41;
+    items.itemStep = 17;
+    items.verticalTitle = true;
+    items.height = 165;
+    items.rows = 6;
+    items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
+                     QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
+    items.nameX = 112;
+    items.tekiyoX = 543;
+    items.totalY = top + 145;
+    items.totalPitch = 15;
+    items.shaded = QRectF(430, top + 38, 112, 125);
+    return items;
 }
 
 // Where the special medical treatment by categories stands: the category rows from rowTop,
@@ -90,22 +145,46 @@ void addSpecialCategories(FormBuilder& b, const CategoryPlaces& p)
         FieldKind::Plain7;
 }
 
-FormDefinition makeShortStay(Facility facility, Revision revision)
+const FormDefinition& formOfOctober2005(Facility facility, int yosikiCD, int serviceYM);
+
+// From October 2005 a sheet is also the care or the preventive statement, with the care-level
+// words of its period.
+struct ShortStaySheet {
+    Facility facility = Facility::HealthFacility;
+    Revision revision = Revision::First;
+    bool preventive = false;
+    CareLevelWording wording = CareLevelWording::October2005;
+    bool eraCircles = false;  // from May 2019 the eras of the certification and the admission circled
+};
+
+FormDefinition makeShortStay(const ShortStaySheet& sheet)
 {
+    const Revision revision = sheet.revision;
     const bool first = revision == Revision::First;
-    const bool hospital = facility == Facility::Hospital;
+    const bool october = revision == Revision::October2005;
+    const bool hospital = sheet.facility == Facility::Hospital;
+    const bool preventive = sheet.preventive;
     const int index = static_cast<int>(revision);
     FormDefinition d;
-    static const char* const units[2][3] = {{"RKR00312", "RKR00412", "RKR00512"}, {"RKR00313", "RKR00413", "RKR00513"}};
+    static const char* const units[2][4] = {{"RKR00312", "RKR00412", "RKR00512", "RKR00612"},
+                                            {"RKR00313", "RKR00413", "RKR00513", "RKR00613"}};
     d.unit = QString::fromLatin1(units[hospital][index]);
     d.reportTitle = hospital ? QStringLiteral("居宅　様式５") : QStringLiteral("居宅　様式４");
-    d.yosikiCD = hospital ? 4 : 3;
+    d.yosikiCD = hospital ? (preventive ? 52 : 4) : (preventive ? 42 : 3);
     d.usesTanTables = true;
-    d.limits = {8, 0, hospital ? (revision == Revision::April2003 ? 8 : 10) : 7};
+    // October 2005 makes room for the specified residents: six remarks or items a page.
+    d.limits = {8, 0, october ? 6 : hospital ? (revision == Revision::April2003 ? 8 : 10) : 7};
+    d.residentLinesPerPage = october ? 4 : 0;
     d.emergencyCare = !hospital;
     d.specialTreatment = !hospital ? FormDefinition::SpecialTreatment::None
-                         : revision == Revision::April2003 ? FormDefinition::SpecialTreatment::Items
+                         : revision >= Revision::April2003 ? FormDefinition::SpecialTreatment::Items
                                                            : FormDefinition::SpecialTreatment::Categories;
+    if (october)
+        d.variant = hospital ? [](int yosikiCD, int serviceYM) -> const FormDefinition& {
+            return formOfOctober2005(Facility::Hospital, yosikiCD, serviceYM);
+        } : [](int yosikiCD, int serviceYM) -> const FormDefinition& {
+            return formOfOctober2005(Facility::HealthFacility, yosikiCD, serviceYM);
+        };
     if (hospital)
         d.load = [](const TMeisaiLoadContext& context, db::Query& q1, db::Query& q2, db::Query& q3,
                     const TMeisaiLoadKey& key, THknRepKyotaku& statement) {
@@ -117,14 +196,21 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
             return fLoadMeisaiYosiki4(context, q1, q2, q3, key, statement);
         };
     FormBuilder b(d);
-    static const char* const ids[2][3] = {{"7151", "7152", "7152"}, {"7161", "7162", "7163"}};
-    b.headings(hospital ? QStringLiteral("五") : QStringLiteral("四"), hospital ? QStringLiteral("5") : QStringLiteral("4"),
-               QString::fromLatin1(ids[hospital][index]));
+    static const char* const ids[2][4] = {{"7151", "7152", "7152", "7153"}, {"7161", "7162", "7163", "7164"}};
+    const QString id = october && preventive ? QString::fromLatin1(hospital ? "7165" : "7154")
+                                             : QString::fromLatin1(ids[hospital][index]);
+    const QString number = (hospital ? QStringLiteral("五") : QStringLiteral("四")) + (preventive ? QStringLiteral("（二）") : QString());
+    // From April 2006 every heading names the form in kanji.
+    const bool kanjiHeadings = october && sheet.wording != CareLevelWording::October2005;
+    b.headings(number, kanjiHeadings ? number : hospital ? QStringLiteral("5") : QStringLiteral("4"), id);
+    const QString where = !october  ? (hospital ? QStringLiteral("病院又は診療所における") : QStringLiteral("介護老人保健施設における"))
+                          : hospital ? QStringLiteral("病院・診療所における")
+                                     : QStringLiteral("介護老人保健施設における");
     // The certificate titles of these forms: form 4 three ideographic blanks before the words
     // (no half-width one), form 5 none.
-    b.title(QStringLiteral("居宅サービス介護給付費明細書"),
-            hospital ? QStringLiteral("（病院又は診療所における短期入所療養介護）")
-                     : QStringLiteral("（介護老人保健施設における短期入所療養介護）"),
+    b.title(preventive ? QStringLiteral("介護予防サービス介護給付費明細書") : QStringLiteral("居宅サービス介護給付費明細書"),
+            QStringLiteral("（") + where + (preventive ? QStringLiteral("介護予防") : QString())
+                + QStringLiteral("短期入所療養介護）"),
             52)
         .certificateText = hospital ? QStringLiteral("サービス提供証明書") : QStringLiteral("　　　サービス提供証明書");
 
@@ -170,6 +256,8 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
     p.pageCountX = hospital ? 617 : 619;
     p.pageNumberX = 697;
     p.pagesY = 1063;
+    p.careLevelRow = !october;
+    p.certEraCircles = sheet.eraCircles;
     addStatementHeader(b, p);
 
     const qreal dy = first ? 0 : -58;
@@ -182,6 +270,30 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
         b.digits(QStringLiteral("tankiJitNissu"), 187, 508, 28, 2,
                  [](C c) { return QString::number(c.statement->TankiJitNissu); }, QStringLiteral("短期入所実日数"));
         addServiceDays(b, 240, 470, 18);
+    } else if (october) {
+        // The rows moved up: the care levels above the certification, the plan with its makers
+        // on the left and the stay on the right.
+        addShortStayCareLevels(b, p.nameX, p.certFromY - 20, preventive, sheet.wording);
+        PlanPlaces plan{372, 450, 397, 172, 416, 411, 420, 230, 75, 1};
+        plan.height = 62;
+        plan.numberPitch = 30;
+        plan.choiceStep = 0;
+        setPlanMakers(plan, preventive);
+        addCarePlan(b, plan);
+        // The captions between the boxed plan maker of the preventive statement and the era circles.
+        b.caption(476, 375, 32, 16, QStringLiteral("入所年月日"), 6);
+        b.caption(476, 396, 32, 16, QStringLiteral("退所年月日"), 6);
+        const Source admission = [](C c) { return c.statement->NyusyoDate; };
+        if (sheet.eraCircles) {
+            addEraChoices(b, QStringLiteral("nyusyoEra"), 516, 377, admission);
+            b.eraDigits(QStringLiteral("nyusyo"), 600, 660, 720, 377, {20, 20, 20}, admission);
+        } else {
+            b.eraDate(QStringLiteral("nyusyo"), 600, 660, 720, 377, 20, admission);
+        }
+        b.eraDate(QStringLiteral("taisyo"), 600, 660, 720, 398, 20, [](C c) { return c.statement->TaisyoDate; });
+        b.digits(QStringLiteral("jitNissu"), 740, 415, 20, 2,
+                 [](C c) { return src::nonZero(static_cast<int>(numberOf(c.payer->Syukei.JitNissuText))); },
+                 QStringLiteral("短期入所実日数"));
     } else {
         if (hospital)
             addCarePlan(b, {399, 371, 413, 162, 453, 445, 460, 230, 43, 230});
@@ -202,8 +314,8 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
     }
 
     LinePlaces lines;
-    lines.top = first ? 568 : (hospital ? 507 : 510);
-    lines.step = 19;
+    lines.top = october ? 456 : first ? 568 : (hospital ? 507 : 510);
+    lines.step = october ? 16 : 19;
     lines.rows = 8;
     lines.serviceTensuX = 484;
     lines.tekiyoWidth = 128;
@@ -211,9 +323,34 @@ FormDefinition makeShortStay(Facility facility, Revision revision)
     if (first)
         addLineTotalRow(b, lines, 720, [](C c) { return c.payer->Syukei.TensuGokei; },
                         [](C c) { return c.payer->Syukei.KohiTensuGokei; });
+    else if (october)
+        // The sums stand under the lines only on the pages that show lines.
+        addLineTotalRow(b, lines, 588,
+                        [](C c) { return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
+                        [](C c) {
+                            return c.pageLines.empty() ? QString() : src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu);
+                        });
     else
         addLineTotalRow(b, lines, hospital ? 659 : 662, [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::ServiceTensu); },
                         [](C c) { return src::lineSum(c, &THknRepKohiBetuMeisai::KohiServiceTensu); });
+    if (october) {
+        // The dense blocks of October 2005, the plan rows and totals, the specified residents.
+        const qreal blockTop = 604;
+        if (hospital) {
+            addSpecialItems(b, october2005Items(blockTop));
+        } else {
+            EmergencyPlaces emergency = october2005Emergency(blockTop);
+            finishDenseEmergency(emergency, d.limits.subLines);
+            addEmergencyCare(b, emergency);
+        }
+        const qreal top = 778;
+        const qreal step = 15;
+        addMedicalPlanRows(b, {top + 16, top + 16 + step, top + 16 + 2 * step});
+        const qreal firstRow = top + 16 + 3 * step;
+        addMedicalTotals(b, 4, {firstRow, firstRow + step, firstRow + 2 * step, firstRow + 3 * step, firstRow + 4 * step}, top);
+        addShortStayResidents(b, 918, preventive, sheet.wording != CareLevelWording::October2005);
+        return d;
+    }
     if (!hospital)
         addEmergencyCare(b, emergencyPlaces(dy, dy));
     else if (revision == Revision::April2003)
@@ -382,23 +519,15 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
             // The items' block under the line sums: eight items (April 2003) or six in columns
             // of their own (October 2005).
             SpecialItemPlaces items;
-            items.top = 627;
-            items.diseaseY = 635;
-            items.headsY = 653;
-            items.itemY = 668;
-            items.itemStep = 17;
-            items.verticalTitle = true;
             if (october) {
-                items.height = 165;
-                items.rows = 6;
-                items.columns = {QPointF(94, 22), QPointF(308, 15), QPointF(338, 14), QPointF(414, 15),
-                                 QPointF(450, 19), QPointF(527, 15), QPointF(528, 15)};
-                items.nameX = 112;
-                items.tekiyoX = 543;
-                items.totalY = 772;
-                items.totalPitch = 15;
-                items.shaded = QRectF(430, 665, 112, 125);
+                items = october2005Items(627);
             } else {
+                items.top = 627;
+                items.diseaseY = 635;
+                items.headsY = 653;
+                items.itemY = 668;
+                items.itemStep = 17;
+                items.verticalTitle = true;
                 items.height = 197;
                 items.totalY = 806;
                 items.shaded = QRectF(400, 665, 90, 159);
@@ -410,15 +539,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
     } else {
         EmergencyPlaces emergency;
         if (october) {
-            emergency.top = 618;
-            emergency.nameY = 623;
-            emergency.nameStep = 13;
-            emergency.amountYs = {664, 680, 695, 710, 725, 740, 755};
-            emergency.daysY = 664;
-            emergency.visitY = 772;
-            emergency.ousinSplit = 28;
-            emergency.tuinSplit = 28;
-            emergency.remarkY = 680;
+            emergency = october2005Emergency(618);
         } else {
             emergency.top = 629;
             emergency.nameY = 634;
@@ -427,15 +548,7 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
             emergency.visitY = 807;
             emergency.remarkY = 696;
         }
-        // Visit institutions of more than 26 bytes go in two lines.
-        emergency.height = emergency.visitY + 16 - emergency.top;
-        emergency.visitY1 = emergency.visitY - 4;
-        emergency.visitY2 = emergency.visitY + 5;
-        emergency.ousinX = 279;
-        emergency.ousinLimit = 27;
-        emergency.remarkStep = 15;
-        emergency.remarkRows = d.limits.subLines;
-        emergency.verticalTitle = true;
+        finishDenseEmergency(emergency, d.limits.subLines);
         addEmergencyCare(b, emergency);
     }
 
@@ -484,6 +597,32 @@ FormDefinition makeFacilityMedical(bool longTermCare, FacilityRevision revision,
         b.shade(452, 1027, 300, 30);
     }
     return d;
+}
+
+// The sheets of a unit of October 2005 by form code and month: the care statement before April
+// 2006; from then any code but the care statement's prints the preventive one (form 5 lives on
+// to the era circles of May 2019).
+const FormDefinition& formOfOctober2005(Facility facility, int yosikiCD, int serviceYM)
+{
+    using W = CareLevelWording;
+    const auto sheets = [](Facility f) {
+        return std::array<FormDefinition, 7>{
+            makeShortStay({f, Revision::October2005, false, W::October2005}),
+            makeShortStay({f, Revision::October2005, false, W::April2006}),
+            makeShortStay({f, Revision::October2005, true, W::April2006}),
+            makeShortStay({f, Revision::October2005, false, W::April2009}),
+            makeShortStay({f, Revision::October2005, true, W::April2009}),
+            makeShortStay({f, Revision::October2005, false, W::April2009, true}),
+            makeShortStay({f, Revision::October2005, true, W::April2009, true})};
+    };
+    static const std::array<FormDefinition, 7> healthFacility = sheets(Facility::HealthFacility);
+    static const std::array<FormDefinition, 7> hospital = sheets(Facility::Hospital);
+    const auto& forms = facility == Facility::Hospital ? hospital : healthFacility;
+    if (!fChkSinTeikyo200604(serviceYM))
+        return forms[0];
+    const int careCode = facility == Facility::Hospital ? 4 : 3;
+    const std::size_t preventive = yosikiCD != careCode ? 1 : 0;
+    return forms[(fChkSinTeikyo201905(serviceYM) ? 5 : fChkSinTeikyo200904(serviceYM) ? 3 : 1) + preventive];
 }
 
 } // namespace
@@ -538,38 +677,58 @@ const FormDefinition& formRKR00532()
 
 const FormDefinition& formRKR00312()
 {
-    static const FormDefinition form = makeShortStay(Facility::HealthFacility, Revision::First);
+    static const FormDefinition form = makeShortStay({Facility::HealthFacility, Revision::First});
     return form;
 }
 
 const FormDefinition& formRKR00412()
 {
-    static const FormDefinition form = makeShortStay(Facility::HealthFacility, Revision::January2002);
+    static const FormDefinition form = makeShortStay({Facility::HealthFacility, Revision::January2002});
     return form;
 }
 
 const FormDefinition& formRKR00512()
 {
-    static const FormDefinition form = makeShortStay(Facility::HealthFacility, Revision::April2003);
+    static const FormDefinition form = makeShortStay({Facility::HealthFacility, Revision::April2003});
     return form;
 }
 
 const FormDefinition& formRKR00313()
 {
-    static const FormDefinition form = makeShortStay(Facility::Hospital, Revision::First);
+    static const FormDefinition form = makeShortStay({Facility::Hospital, Revision::First});
     return form;
 }
 
 const FormDefinition& formRKR00413()
 {
-    static const FormDefinition form = makeShortStay(Facility::Hospital, Revision::January2002);
+    static const FormDefinition form = makeShortStay({Facility::Hospital, Revision::January2002});
     return form;
 }
 
 const FormDefinition& formRKR00513()
 {
-    static const FormDefinition form = makeShortStay(Facility::Hospital, Revision::April2003);
+    static const FormDefinition form = makeShortStay({Facility::Hospital, Revision::April2003});
     return form;
+}
+
+const FormDefinition& formRKR00612(int yosikiCD, int serviceYM)
+{
+    return formOfOctober2005(Facility::HealthFacility, yosikiCD, serviceYM);
+}
+
+const FormDefinition& formRKR00612()
+{
+    return formRKR00612(3, 200510);
+}
+
+const FormDefinition& formRKR00613(int yosikiCD, int serviceYM)
+{
+    return formOfOctober2005(Facility::Hospital, yosikiCD, serviceYM);
+}
+
+const FormDefinition& formRKR00613()
+{
+    return formRKR00613(4, 200510);
 }
 
 } // namespace statementforms

@@ -730,4 +730,66 @@ void addStatementHeader(FormBuilder& builder, const HeaderPlaces& p, std::functi
     builder.caption(p.pageNumberX + 12, p.pagesY - 2, 30, 16, QStringLiteral("枚目"), 7);
 }
 
+void addShortStayResidents(FormBuilder& b, qreal top, bool preventive, bool from2006)
+{
+    const qreal dy = top - 850;
+    ResidentPlaces residents;
+    residents.top = top;
+    residents.height = 140;
+    residents.title = preventive ? QStringLiteral("特定入所者介護予防サービス費")
+                      : from2006 ? QStringLiteral("特定入所者介護サービス費")
+                                 : QStringLiteral("特定入所者介護サービス費等");
+    residents.verticalTitle = true;
+    residents.headsY = 855 + dy;
+    residents.rowY = 870 + dy;
+    residents.nameBytes = 21;
+    residents.nameUp = 4;
+    residents.nameDown = 3;
+    residents.codeX = 229;
+    residents.priceX = 287;
+    residents.limitX = 349;
+    residents.daysX = 377;
+    residents.costX = 461;
+    residents.claimX = 545;
+    residents.chargeX = 739;
+    residents.totalY = 941 + dy;
+    residents.claimTotalY = 967 + dy;
+    residents.nameBoxWidth6 = 68;
+    residents.claimLabel = LabelAt::Left;
+    residents.shaded = QRectF(300, 866 + dy, 60, 72);  // 負担限度額
+    addSpecialResidents(b, residents);
+    b.shade(471, 866 + dy, 88, 72);   // 保険分請求額
+    b.shade(457, 964 + dy, 102, 19);  // its total
+}
+
+void addShortStayCareLevels(FormBuilder& b, qreal x, qreal y, bool preventive, CareLevelWording wording)
+{
+    using C = const FieldContext&;
+    b.caption(x - 72, y, 60, 16, preventive ? QStringLiteral("要支援状態区分") : QStringLiteral("要介護状態区分"), 6);
+    if (wording == CareLevelWording::October2005) {
+        addChoiceRow(b, QStringLiteral("care"), x, y, 34,
+                     {QStringLiteral("要支援"), QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"),
+                      QStringLiteral("４"), QStringLiteral("５")},
+                     [](C c) { return careLevelChoice(c.statement->Riyosya.YokaigoKbn); });
+    } else if (preventive) {
+        // 要支援１ and ２ (8, 9) circled, a care level (3 to 7) boxed beside them.
+        const qreal after = addWordChoices(b, QStringLiteral("care"), x, y, 4,
+                                           {QStringLiteral("要支援１"), QStringLiteral("要支援２")}, [](C c) {
+                                               const int code = c.statement->Riyosya.YokaigoKbn;
+                                               return code == 8 ? 1 : code == 9 ? 2 : 0;
+                                           });
+        addBoxedText(b, QStringLiteral("careBoxed"), after + 6, y, choiceWidth(QStringLiteral("要介護１"), 7), [](C c) {
+            const int code = c.statement->Riyosya.YokaigoKbn;
+            return code >= 3 && code <= 7 ? QStringLiteral("要介護%1").arg(QChar(0xff10 + code - 2)) : QString();
+        });
+    } else {
+        // 経過的要介護 (code 2) and the care levels; from April 2009 the first word is blank.
+        addCareLevelWords(b, x, y, 4,
+                          {wording == CareLevelWording::April2006 ? QStringLiteral("経過的要介護") : QString(6, QChar(0x3000)),
+                           QStringLiteral("要介護１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
+                           QStringLiteral("５")},
+                          2);
+    }
+}
+
 } // namespace statementforms

@@ -223,6 +223,11 @@ struct ResidentPlaces {
 };
 void addSpecialResidents(FormBuilder& builder, const ResidentPlaces& places);
 
+// The specified-resident block of the short-stay forms from October 2005, 140 high from `top`:
+// four lines a page, titled "特定入所者介護サービス費等" before April 2006 and by the statement's
+// variant from then.
+void addShortStayResidents(FormBuilder& builder, qreal top, bool preventive, bool from2006);
+
 // The circles "1.平成" and "2.令和" at (x, y), the first circled for a date of the Heisei era
 // and the second for one of the Reiwa era (spots spot1, spot2).
 void addEraChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y, Source eraText);
@@ -276,6 +281,13 @@ qreal addWordChoices(FormBuilder& builder, const QString& spot, qreal x, qreal y
 // word for code firstCode, the next for the code after it), then the support levels 要支援１
 // and ２ (codes 8 and 9) boxed after them (the spot careSupport).
 void addCareLevelWords(FormBuilder& builder, qreal x, qreal y, qreal gap, const QStringList& words, int firstCode);
+
+// The care level of the short-stay forms from October 2005 at (x, y), its caption before it:
+// before April 2006 "要支援・１・２・３・４・５" circled; from then the care statement's words from
+// 経過的要介護 (blank from April 2009) to 要介護５ with the support levels boxed after them, or the
+// preventive statement's 要支援１ and ２ circled with a care level boxed after them.
+enum class CareLevelWording { October2005, April2006, April2009 };
+void addShortStayCareLevels(FormBuilder& builder, qreal x, qreal y, bool preventive, CareLevelWording wording);
 
 // A text printed at (x, y) in a thick frame `width` wide (the spot `spot`), only when the
 // source gives one.

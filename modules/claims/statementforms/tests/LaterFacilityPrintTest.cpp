@@ -1,4 +1,5 @@
-// The print entry of the later facility units on both engines, with their own loaders on
+// The print entry of the later facility units (and of the short-stay medical units of October
+// 2005) on both engines, with their own loaders on
 // the claim tables: the request's form code picks the form, a statement that is not stored
 // prints the bare form of that code, and nothing is reported.
 
@@ -7,6 +8,7 @@
 #include "ClaimSchema.h"
 
 #include "framework/business/MasterInfo.h"
+#include "modules/claims/statementforms/Forms.h"
 #include "modules/claims/statementforms/LaterForms.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
@@ -74,7 +76,11 @@ TEST_P(LaterFacilityPrintTest, TheUnitsLoaderRunsAndTheFormCodePicksTheForm)
                  {&formRKR00712(42, 201905), 3, 201905, "（介護老人保健施設における短期入所療養介護）"},
                  {&formRKR00722(43, 201904), 44, 201904, "様式第四（四）"},
                  {&formRKR00722(44, 201904), 43, 201904, "（介護医療院における短期入所療養介護）"},
-                 {&formRKR00741(), 92, 201905, "（介護医療院サービス）"}};
+                 {&formRKR00741(), 92, 201905, "（介護医療院サービス）"},
+                 {&formRKR00612(), 42, 200604, "様式第四（二）"},
+                 {&formRKR00612(), 42, 200510, "（介護老人保健施設における短期入所療養介護）"},
+                 {&formRKR00613(), 52, 200904, "（病院・診療所における介護予防短期入所療養介護）"},
+                 {&formRKR00613(), 4, 200510, "（病院・診療所における短期入所療養介護）"}};
     for (const auto& c : cases) {
         StatementRequest request;
         request.riyosyaID = QStringLiteral("123");

@@ -142,7 +142,8 @@ TEST(DispatchTableTest, TheUnitsOfTheSystemPrintTheirOwnForms)
     }
     // The units of the first period, the later home, group-living and care-plan units and the slips.
     for (const char* unit : {"RKR00310", "RKR00611", "RKR00532", "RKR00910", "RKR00366", "RKR00640", "RKR00350",
-                             "RKR00351", "RKR00352", "RKR00552", "RKR00712", "RKR00722", "RKR00741"})
+                             "RKR00351", "RKR00352", "RKR00552", "RKR00612", "RKR00613", "RKR00712", "RKR00722",
+                             "RKR00741"})
         EXPECT_NE(PrintUnitCatalog::built().find(QString::fromLatin1(unit), 0), nullptr) << unit;
     EXPECT_GT(found, 0);
     EXPECT_EQ(PrintUnitCatalog::built().find(QStringLiteral("RKR99999"), 1), nullptr);
@@ -355,11 +356,15 @@ TEST_P(DispatchTest, TheMedicalShortStayAndInstituteUnitsPrint)
         int code;
         int month;
         const char* text;
-    } cases[] = {{3, 200805, "様式第四"},
-                 {42, 201905, "様式第四（二）"},
-                 {43, 201804, "様式第四（三）"},
-                 {44, 200004, "様式第四（四）"},
-                 {92, 201905, "様式第九（二）"}};
+        const char* id;  // the sheet's exchange number
+    } cases[] = {{3, 200805, "様式第四", "7155"},      {42, 201905, "様式第四（二）", "7156"},
+                 {43, 201804, "様式第四（三）", "7157"}, {44, 200004, "様式第四（四）", "7158"},
+                 {92, 201905, "様式第九（二）", "7196"}, {3, 200510, "様式第四", "7153"},
+                 {3, 200804, "様式第四", "7153"},      {42, 200604, "様式第四（二）", "7154"},
+                 // Before April 2006 the preventive code prints the care statement.
+                 {42, 200510, "様式第四", "7153"},       {52, 200603, "様式第五", "7164"},
+                 {4, 200510, "様式第五", "7164"},      {4, 202404, "様式第五", "7164"},
+                 {52, 200604, "様式第五（二）", "7165"}, {52, 202404, "様式第五（二）", "7165"}};
     for (const auto& c : cases) {
         RecordingOutput printed;
         YosikiPrintRequest request = sampleRequest(c.code, c.month);
@@ -369,8 +374,9 @@ TEST_P(DispatchTest, TheMedicalShortStayAndInstituteUnitsPrint)
                   DispatchResult::Printed)
             << c.code << " " << c.month;
         ASSERT_EQ(printed.printed.size(), 1u);
-        EXPECT_TRUE(printed.printed.front().pages.front().texts().contains(QString::fromUtf8(c.text)))
-            << c.code << " " << c.month;
+        const QStringList texts = printed.printed.front().pages.front().texts();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.text))) << c.code << " " << c.month;
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(c.id))) << c.code << " " << c.month;
     }
     EXPECT_TRUE(messages.messages().empty());
 }

@@ -1,0 +1,261 @@
+// 様式第四 and 様式第五 from October 2005: the care and the preventive statements by form code
+// and service month, the values in their boxes, the specified residents four to a page and
+// the certificate.
+
+#include "FormTestSupport.h"
+
+#include "modules/claims/statementforms/Forms.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
+#include "platform/report/Output.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace statementforms {
+namespace {
+
+using namespace statementforms::testing;
+
+struct Unit {
+    const char* name;
+    const FormDefinition& (*form)(int yosikiCD, int serviceYM);
+    int careCode;
+    int preventiveCode;
+    bool hospital;
+};
+
+const Unit units[] = {{"RKR00612", formRKR00612, 3, 42, false}, {"RKR00613", formRKR00613, 4, 52, true}};
+
+// A statement of `lines` service lines, `residents` specified-resident lines and the emergency
+// care (form 4) or the special medical treatment (form 5) with `details` remarks or items.
+THknRepKyotaku statementOf(const Unit& unit, int lines, int residents, int details)
+{
+    THknRepKyotaku statement = sampleStatement();
+    statement.NyusyoDate = QStringLiteral("平成18年04月03日");
+    statement.TaisyoDate = QStringLiteral("平成18年04月20日");
+    THknRepKohiBetu& payer = addPayer(statement, QStringLiteral("12345678"), QStringLiteral("7654321"));
+    for (int i = 0; i < lines; ++i)
+        addLine(payer, QStringLiteral("短期療養%1").arg(i + 1), QStringLiteral("22") + QString::number(i % 10) + QStringLiteral("111"),
+                QStringLiteral("900"), QStringLiteral("10"), QString::number(1000 * (i + 1)));
+    addResidents(payer, residents);
+    setShortStayTotals(payer, 18);
+    payer.Syukei.JitNissuText = QStringLiteral("18");
+    if (unit.hospital)
+        addSpecial(payer, QStringLiteral("骨折"), 0, details);
+    else
+        addEmergency(payer, details);
+    return statement;
+}
+
+PrintOptions at(int serviceYM, int yosikiCD)
+{
+    PrintOptions options;
+    options.serviceYM = serviceYM;
+    options.yosikiCD = yosikiCD;
+    return options;
+}
+
+TEST(ShortStayOctober2005Test, ValuesInTheirBoxes)
+{
+    for (const Unit& unit : units) {
+        StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+        for (const int code : {unit.careCode, unit.preventiveCode}) {
+            const report::Document document = printer.layOut(statementOf(unit, 3, 2, 2), at(200604, code));
+            ASSERT_EQ(document.pageCount(), 1) << unit.name;
+            const FormDefinition& form = unit.form(code, 200604);
+            expectInBoxes(form, document, 1,
+                          {{"kohiFutansyaNo", 8, 0, "12345678"}, {"hihokenNo", 10, 0, "0000123456"},
+                           {"jigyosyoNo", 10, 0, "1312345678"}, {"planJigyosyoNo", 10, 0, "1398765432"},
+                           {"nyusyoYear", 2, 0, "18"},         {"nyusyoDay", 2, 0, "03"},
+                           {"taisyoDay", 2, 0, "20"},          {"jitNissu", 2, 0, "18"},
+                           {"serviceCode", 6, 0, "220111"},    {"serviceCode", 6, 32, "222111"},
+                           {"serviceTensu", 5, 16, "2000"},    {"lineTotal", 6, 0, "6000"},
+                           {"keikakuTensu", 6, 0, "13000"},    {"gendogaiTensu", 6, 0, "345"},
+                           {"unitsTotal", 6, 0, "12345"},      {"unitPrice", 4, 0, "1050"},
+                           {"residentCode", 6, 18, "591111"},  {"residentLimit", 4, 0, "390"},
+                           {"residentCost", 6, 18, "42780"},   {"residentCharge", 5, 0, "12090"},
+                           {"residentCostTotal", 7, 0, "85560"}, {"residentChargeTotal", 5, 0, "24180"},
+                           {"residentClaimTotal", 7, 0, "61380"}});
+            if (unit.hospital)
+                expectInBoxes(form, document, 1,
+                              {{"itemHokenTanisu", 5, 17, "500"}, {"itemNumber", 2, 0, "10"}, {"specialHokenTotal", 6, 0, "1450"}});
+            else
+                expectInBoxes(form, document, 1, {{"kinkyuSyokei", 5, 0, "1500"}, {"goukeiTensu", 6, 0, "1500"}});
+            const QString variant = code == unit.careCode ? QStringLiteral("care") : QStringLiteral("preventive");
+            EXPECT_TRUE(report::renderImage(document, 1, 100)
+                            .save(shotPath(QString::fromLatin1(unit.name) + QLatin1Char('-') + variant, QStringLiteral("forms54f"))));
+        }
+    }
+}
+
+TEST(ShortStayOctober2005Test, TheFormCodeAndMonthPickTheStatement)
+{
+    const struct {
+        int unit;
+        int code;
+        int month;
+        const char* title;
+        const char* subtitle;
+        const char* number;
+        const char* id;
+        const char* residents;
+    } cases[] = {
+        // Before April 2006 every code prints the care statement.
+        {0, 42, 200510, "居宅サービス介護給付費明細書", "（介護老人保健施設における短期入所療養介護）", "様式第四", "7153",
+         "特定入所者介護サービス費等"},
+        {0, 3, 200604, "居宅サービス介護給付費明細書", "（介護老人保健施設における短期入所療養介護）", "様式第四", "7153",
+         "特定入所者介護サービス費"},
+        {0, 42, 200804, "介護予防サービス介護給付費明細書", "（介護老人保健施設における介護予防短期入所療養介護）",
+         "様式第四（二）", "7154", "特定入所者介護予防サービス費"},
+        {1, 52, 200603, "居宅サービス介護給付費明細書", "（病院・診療所における短期入所療養介護）", "様式第五", "7164",
+         "特定入所者介護サービス費等"},
+        {1, 4, 200904, "居宅サービス介護給付費明細書", "（病院・診療所における短期入所療養介護）", "様式第五", "7164",
+         "特定入所者介護サービス費"},
+        {1, 52, 200604, "介護予防サービス介護給付費明細書", "（病院・診療所における介護予防短期入所療養介護）",
+         "様式第五（二）", "7165", "特定入所者介護予防サービス費"},
+        // Any code but the care statement's is the preventive one.
+        {1, 3, 202404, "介護予防サービス介護給付費明細書", "（病院・診療所における介護予防短期入所療養介護）",
+         "様式第五（二）", "7165", "特定入所者介護予防サービス費"},
+    };
+    for (const auto& c : cases) {
+        const Unit& unit = units[c.unit];
+        StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+        PrintOptions options = at(c.month, c.code);
+        options.prefecture = 25;  // the boxed heading with the exchange number
+        const report::Document document = printer.layOut(statementOf(unit, 1, 1, 0), options);
+        ASSERT_EQ(document.pageCount(), 1);
+        const report::Page& page = document.pages.front();
+        const QStringList texts = page.texts();
+        const std::string where = std::string(unit.name) + " " + std::to_string(c.code) + " " + std::to_string(c.month);
+        EXPECT_EQ(drawnText(page, QStringLiteral("title")), QString::fromUtf8(c.title)) << where;
+        for (const char* text : {c.subtitle, c.number, c.id})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << where << " " << text;
+        const auto& captions = unit.form(c.code, c.month).layout.captions;
+        EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),
+                                [&](const Caption& caption) { return caption.text == QString::fromUtf8(c.residents); }))
+            << where;
+        // The other variant's form number does not print.
+        const QString other = QString::fromUtf8(c.number).endsWith(QStringLiteral("（二）"))
+                                  ? QString::fromUtf8(c.number).chopped(3)
+                                  : QString::fromUtf8(c.number) + QStringLiteral("（二）");
+        EXPECT_FALSE(texts.contains(other)) << where;
+    }
+}
+
+TEST(ShortStayOctober2005Test, CareLevelsByStatementAndMonth)
+{
+    const struct {
+        int unit;
+        int code;
+        int month;
+        const char* shown;
+        const char* absent;
+    } cases[] = {{0, 3, 200510, "要支援", "経過的要介護"},   {0, 3, 200604, "経過的要介護", "要支援１"},
+                 {0, 42, 200604, "要支援１", "経過的要介護"}, {1, 4, 200904, "要介護１", "経過的要介護"},
+                 {1, 52, 200904, "要支援２", "経過的要介護"}};
+    for (const auto& c : cases) {
+        const Unit& unit = units[c.unit];
+        StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+        const QStringList texts = printer.layOut(statementOf(unit, 1, 0, 0), at(c.month, c.code)).pages[0].texts();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.shown))) << unit.name << " " << c.code << " " << c.month;
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(c.absent))) << unit.name << " " << c.code << " " << c.month;
+    }
+}
+
+TEST(ShortStayOctober2005Test, Form5CirclesTheErasFromMay2019)
+{
+    const struct {
+        int month;
+        int code;
+        const char* certStart;
+        const char* admission;
+        std::vector<const char*> circled;
+        const char* admissionEraText;  // the printed era before the admission date
+    } cases[] = {
+        {201904, 4, "平成31年04月01日", "平成31年04月02日", {}, "平成"},
+        {201905, 4, "令和01年05月01日", "平成31年04月02日", {"certEra2", "nyusyoEra1"}, ""},
+        {202404, 52, "平成30年10月01日", "令和01年05月03日", {"certEra1", "nyusyoEra2"}, ""},
+        {202404, 4, "令和02年10月01日", "令和01年05月03日", {"certEra2", "nyusyoEra2"}, ""},
+    };
+    const Unit& unit = units[1];
+    StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+    for (const auto& c : cases) {
+        THknRepKyotaku statement = statementOf(unit, 1, 0, 0);
+        statement.Riyosya.NinteiStartText = QString::fromUtf8(c.certStart);
+        statement.NyusyoDate = QString::fromUtf8(c.admission);
+        const report::Document document = printer.layOut(statement, at(c.month, c.code));
+        const report::Page& page = document.pages.front();
+        if (c.month == 202404)
+            EXPECT_TRUE(report::renderImage(document, 1, 150).save(shotPath(QStringLiteral("RKR00613-2024-") + QString::number(c.code), QStringLiteral("forms54f"))));
+        QStringList eras;
+        for (const QString& mark : marksOn(page))
+            if (mark.contains(QStringLiteral("Era")))
+                eras << mark;
+        QStringList expected;
+        for (const char* mark : c.circled)
+            expected << QString::fromLatin1(mark);
+        EXPECT_EQ(eras, expected) << c.month << " " << c.certStart;
+        EXPECT_EQ(drawnText(page, QStringLiteral("nyusyoEra")), QString::fromUtf8(c.admissionEraText)) << c.month;
+        EXPECT_EQ(drawnDigits(page, QStringLiteral("nyusyoDay")), QString::fromUtf8(c.admission).mid(8, 2)) << c.month;
+        EXPECT_EQ(drawnText(page, QStringLiteral("taisyoEra")), QStringLiteral("平成")) << c.month;
+    }
+}
+
+TEST(ShortStayOctober2005Test, PagesByLinesResidentsAndDetails)
+{
+    const struct {
+        int lines;
+        int residents;
+        int details;
+        int pages;
+    } cases[] = {{3, 2, 2, 1}, {8, 4, 6, 1}, {9, 0, 0, 2}, {1, 5, 0, 2}, {1, 0, 7, 2}, {0, 0, 0, 1}, {17, 9, 1, 3}};
+    for (const Unit& unit : units) {
+        StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+        for (const auto& c : cases)
+            EXPECT_EQ(printer.layOut(statementOf(unit, c.lines, c.residents, c.details), at(200604, unit.careCode)).pageCount(),
+                      c.pages)
+                << unit.name << " " << c.lines << " lines, " << c.residents << " residents, " << c.details << " details";
+
+        // Five residents: four, then the fifth with the totals; the second page shows no lines.
+        const report::Document residents = printer.layOut(statementOf(unit, 2, 5, 0), at(200604, unit.careCode));
+        ASSERT_EQ(residents.pageCount(), 2);
+        EXPECT_EQ(drawnText(residents.pages[0], QStringLiteral("residentName")), QStringLiteral("食費1|食費2|食費3|食費4"));
+        EXPECT_EQ(drawnText(residents.pages[1], QStringLiteral("residentName")), QStringLiteral("食費5"));
+        EXPECT_EQ(drawnDigits(residents.pages[1], QStringLiteral("residentCostTotal")), QStringLiteral("213900"));
+        EXPECT_TRUE(residents.pages[1].itemsNamed(QStringLiteral("serviceName")).empty());
+        EXPECT_TRUE(residents.pages[1].itemsNamed(QStringLiteral("lineTotal")).empty());
+        EXPECT_EQ(drawnDigits(residents.pages[1], QStringLiteral("unitsTotal")), QStringLiteral("12345"));
+
+        // Seven remarks or items: six, then the seventh.
+        const report::Document details = printer.layOut(statementOf(unit, 1, 0, 7), at(200604, unit.careCode));
+        ASSERT_EQ(details.pageCount(), 2);
+        const QString detail = unit.hospital ? QStringLiteral("itemName") : QStringLiteral("kinkyuTekiyo");
+        EXPECT_EQ(details.pages[0].itemsNamed(detail).size(), 6u) << unit.name;
+        EXPECT_EQ(drawnText(details.pages[1], detail), unit.hospital ? QStringLiteral("特定7") : QStringLiteral("摘要7"))
+            << unit.name;
+    }
+}
+
+TEST(ShortStayOctober2005Test, CertificateShowsCostsAndBlanksTheClaims)
+{
+    for (const Unit& unit : units) {
+        StatementFormPrinter printer(unit.form(unit.careCode, 200510));
+        PrintOptions options = at(200604, unit.preventiveCode);
+        options.certificate = true;
+        const report::Document document = printer.layOut(statementOf(unit, 3, 2, 1), options);
+        const report::Page& page = document.pages.front();
+        EXPECT_EQ(drawnText(page, QStringLiteral("title")),
+                  unit.hospital ? QStringLiteral("サービス提供証明書") : QStringLiteral("　　　サービス提供証明書"));
+        // The cost in place of each user charge.
+        EXPECT_EQ(drawnDigits(page, QStringLiteral("residentCharge")), QStringLiteral("4278042780"));
+        for (const char* blank : {"residentClaim", "residentClaimTotal", "residentLimit", "keikakuTensu", "kohiFutansyaNo",
+                                  "hokenSeikyu", "lineKohiTotal"})
+            EXPECT_TRUE(page.itemsNamed(QString::fromLatin1(blank)).empty()) << unit.name << " " << blank;
+        EXPECT_TRUE(report::renderImage(document, 1, 100)
+                        .save(shotPath(QString::fromLatin1(unit.name) + QStringLiteral("-certificate"), QStringLiteral("forms54f"))));
+    }
+}
+
+} // namespace
+} // namespace statementforms
