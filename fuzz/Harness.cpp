@@ -27,6 +27,7 @@ constexpr std::array allTargets{
     Target{"lha_archive", readLhaArchive},
     Target{"master_files", readMasterFiles},
     Target{"xml_documents", readXmlDocument},
+    Target{"office_templates", readOfficeTemplate},
 };
 
 } // namespace

@@ -45,4 +45,8 @@ void readMasterFiles(Input input);
 // documents stored in the database, as files (Shift-JIS or UTF-8) and as texts.
 void readXmlDocument(Input input);
 
+// Our own .xlsx and .docx templates, which an office may have edited in its working copies:
+// opened, filled and saved again.
+void readOfficeTemplate(Input input);
+
 } // namespace fuzz
