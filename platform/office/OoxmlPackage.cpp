@@ -278,6 +278,22 @@ std::vector<QDomElement> descendants(const QDomElement& root, const QString& nam
     return found;
 }
 
+QDomText textNode(QDomDocument& document, const QString& text)
+{
+    const auto allowed = [](char16_t c) { return c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r'; };
+    if (std::all_of(text.begin(), text.end(), [&](QChar c) { return allowed(c.unicode()); }))
+        return document.createTextNode(text);
+    QString safe;
+    safe.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (allowed(c.unicode()))
+            safe += c;
+        else
+            safe += QStringLiteral("_x%1_").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper().replace(u'X', u'x');
+    }
+    return document.createTextNode(safe);
+}
+
 QDomElement createChild(QDomElement& parent, const QString& name)
 {
     QDomElement child = parent.ownerDocument().createElement(prefixOf(parent) + name);

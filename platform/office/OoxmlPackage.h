@@ -82,6 +82,11 @@ QDomElement createChild(QDomElement& parent, const QString& localName);
 void insertInOrder(QDomElement& parent, const QDomElement& child, const QStringList& order);
 // The first child with that name, created in schema order when missing.
 QDomElement ensureChild(QDomElement& parent, const QString& localName, const QStringList& order);
+// A text node of the text. A character XML cannot hold (a control character other than
+// tab, line feed and carriage return) is written as the workbook formats' escape _xHHHH_,
+// which the spreadsheet and word processor read as that character: a raw one would make
+// the whole part unreadable.
+QDomText textNode(QDomDocument& document, const QString& text);
 } // namespace xml
 
 } // namespace office

@@ -138,7 +138,7 @@ bool TemplateDocument::setBookmarkText(const QString& name, const QString& text)
             run.appendChild(doc.createElement(w + QStringLiteral("br")));
         QDomElement t = doc.createElement(w + QStringLiteral("t"));
         t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-        t.appendChild(doc.createTextNode(lines[i]));
+        t.appendChild(xml::textNode(doc, lines[i]));
         run.appendChild(t);
     }
     // The new run takes the first old run's place (or follows the start), inside

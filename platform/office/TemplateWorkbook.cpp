@@ -251,7 +251,8 @@ void replaceText(QDomElement& element, const QString& text)
 {
     while (element.hasChildNodes())
         element.removeChild(element.firstChild());
-    element.appendChild(element.ownerDocument().createTextNode(text));
+    QDomDocument document = element.ownerDocument();
+    element.appendChild(xml::textNode(document, text));
 }
 
 } // namespace
@@ -422,7 +423,7 @@ void TemplateSheet::setText(const CellAddress& cell, const QString& text)
     QDomElement inlineString = xml::createChild(element, QStringLiteral("is"));
     QDomElement t = xml::createChild(inlineString, QStringLiteral("t"));
     t.setAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    t.appendChild(d->document->createTextNode(text));
+    t.appendChild(xml::textNode(*d->document, text));
 }
 
 void TemplateSheet::setNumber(const CellAddress& cell, double value)
@@ -985,7 +986,7 @@ bool TemplateSheet::setShapeText(const QString& shapeName, const QString& text)
             if (!keptRun.isNull())
                 r.appendChild(keptRun.cloneNode(true));
             QDomElement t = doc.createElement(a + QStringLiteral("t"));
-            t.appendChild(doc.createTextNode(line));
+            t.appendChild(xml::textNode(doc, line));
             r.appendChild(t);
             p.appendChild(r);
         }

@@ -170,6 +170,25 @@ TEST(TemplateWorkbookTest, PastedNumbersStayTextInTextCells)
     }
 }
 
+TEST(TemplateWorkbookTest, ControlCharactersAreWrittenSoThatTheWorkbookStillOpens)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("control.xlsx"));
+    const QString saved = dir.filePath(QStringLiteral("saved.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_NE(book, nullptr);
+    // A raw control character would make the sheet's XML unreadable.
+    book->sheet(0).setText(CellAddress{0, 0}, QStringLiteral("a\bb\tc"));
+    book->sheet(0).setText(CellAddress{0, 1}, QString(QChar(0x1B)));
+    ASSERT_TRUE(book->saveAs(saved)) << book->errorText().toStdString();
+    const auto again = TemplateWorkbook::open(saved, error);
+    ASSERT_NE(again, nullptr) << error.toStdString();
+    EXPECT_EQ(again->sheet(0).value({0, 0}).text, QStringLiteral("a_x0008_b\tc"));
+    EXPECT_EQ(again->sheet(0).value({0, 1}).text, QStringLiteral("_x001B_"));
+}
+
 TEST(TemplateWorkbookTest, RemovingAnOutlineLineClearsTheNeighboursFacingSide)
 {
     QTemporaryDir dir;
