@@ -25,6 +25,7 @@ constexpr qreal kRight = 291;
 constexpr qreal kHeadingTop = 34;
 constexpr qreal kRowsTop = 40;
 constexpr qreal kRowHeight = 6.5;
+constexpr int kErrorTextLines = 2;
 
 struct Column {
     const char* heading;
@@ -45,6 +46,7 @@ const Column kColumns[] = {
     {"ｴﾗｰ内容", "qrlErrNaiyo", 160, 268, Qt::AlignLeft | Qt::AlignVCenter},
     {"保険者番号", "HKNSBNG", 268, 291, Qt::AlignCenter},
 };
+const Column& kErrorColumn = kColumns[7];
 
 // Era name, year and month of the month's first day: "令和6年5月".
 QString eraMonth(int yyyymm)
@@ -208,7 +210,22 @@ private:
             put(page, QString::fromUtf8(column.name),
                 QRectF(column.left + 0.6, top, column.right - column.left - 1.2, kRowHeight), values[c], 8,
                 column.alignment);
+            if (&column == &kErrorColumn)
+                wrapErrorText(page.items.back());
         }
+    }
+
+    // A long error text goes on over a second line of its cell and is cut there, so it never
+    // runs into the insurer number.
+    void wrapErrorText(report::PageItem& item) const
+    {
+        QStringList lines = m_metrics.wrap(item.font, item.lines.join(QString()), item.rect.width());
+        if (lines.size() <= 1)
+            return;
+        lines = lines.mid(0, kErrorTextLines);
+        item.lines = lines;
+        item.alignment = Qt::AlignLeft | Qt::AlignTop;
+        item.rect.setTop(item.rect.top() + (kRowHeight - item.lineHeight * kErrorTextLines) / 2);
     }
 
     const ErrorChecklist& m_checklist;

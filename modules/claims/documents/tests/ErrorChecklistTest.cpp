@@ -9,6 +9,7 @@
 #include "modules/claims/documents/ErrorChecklist.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "platform/report/Output.h"
+#include "platform/report/TextMetrics.h"
 #include "platform/report/tests/Poppler.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -279,6 +280,38 @@ TEST_P(ErrorChecklistLoad, AFailedReadIsShownAndNothingPreviewed)
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("利用者エラーログ")));
     EXPECT_FALSE(messages.messages().front().text.contains(QStringLiteral("表示又は印刷")));
+}
+
+TEST(ErrorChecklistRules, ALongErrorTextStaysInItsCellOnTwoLines)
+{
+    ErrorChecklist checklist;
+    checklist.claimYM = 202405;
+    ErrorChecklistRow row;
+    row.serviceYM = 202404;
+    row.errorNo = 5001;
+    for (const int length : {10, 60, 400}) {
+        row.loggedText = QString(length, QChar(0x9805));  // 項
+        checklist.rows = {row};
+        const report::Document document = layOutErrorChecklist(checklist);
+        const report::Page& page = document.pages.front();
+        const report::PageItem* text = page.itemsNamed(QStringLiteral("qrlErrNaiyo")).front();
+        const report::PageItem* insurer = page.itemsNamed(QStringLiteral("HKNSBNG")).front();
+        const report::PageItem* number = page.itemsNamed(QStringLiteral("QRSysData3")).front();
+        const report::TextMetrics metrics;
+        EXPECT_LE(text->lines.size(), 2) << length;
+        for (const QString& piece : text->lines)
+            EXPECT_LE(metrics.width(text->font, piece), insurer->rect.left() - text->rect.left()) << length;
+        EXPECT_LE(text->rect.top() + text->lineHeight * text->lines.size(), number->rect.bottom() + 0.01) << length;
+        const QString joined = text->lines.join(QString());
+        EXPECT_TRUE(joined.startsWith(QString(std::min(length, 10), QChar(0x9805)))) << length;
+        if (length == 10) {
+            EXPECT_EQ(joined, row.loggedText + TKaigoSeikyu::GetErrText(5001));
+        }
+        if (length == 400) {
+            EXPECT_GT(testing::darkDotsOfShot(document, QStringLiteral("checklist56"), QStringLiteral("RKR00365-long")),
+                      200);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ErrorChecklistLoad, db::testing::testEngines(), db::testing::engineTestName);
