@@ -57,12 +57,14 @@ QString eraMonth(int yyyymm)
     return era + year + QStringLiteral("年") + month + QStringLiteral("月");
 }
 
-QString todayText()
+// The era date of the moment followed by its time: "令和8年12月28日 12:03:07".
+QString createdText(rtl::TDateTime moment)
 {
     QString era, year, month, day;
-    if (!zxcommon::fDateTimeToWareki(rtl::now(), era, year, month, day))
+    if (!zxcommon::fDateTimeToWareki(moment, era, year, month, day))
         return {};
-    return era + year + QStringLiteral("年") + month + QStringLiteral("月") + day + QStringLiteral("日");
+    return era + year + QStringLiteral("年") + month + QStringLiteral("月") + day + QStringLiteral("日 ")
+           + rtl::formatDateTime(u"hh:nn:ss", moment);
 }
 
 bool readOfficeNumber(db::Query& query, int jigyosyoCD, QString& officeNumber)
@@ -261,7 +263,7 @@ bool loadErrorChecklist(db::Query& query, const ErrorChecklistRequest& request, 
     checklist = ErrorChecklist{};
     checklist.officeName = request.officeName;
     checklist.claimYM = request.claimYM;
-    checklist.createdText = todayText();
+    checklist.createdText = createdText(rtl::now());
     if (!readOfficeNumber(query, request.jigyosyoCD, checklist.officeNumber)
         || !readRows(query, request, checklist.rows))
         return false;

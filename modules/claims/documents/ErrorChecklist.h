@@ -44,7 +44,7 @@ struct ErrorChecklist {
     QString officeNumber;  // 事業所番号; empty when the office is unknown
     QString officeName;
     int claimYM = 0;
-    QString createdText;   // "令和8年12月28日"
+    QString createdText;   // "令和8年12月28日 12:03:07"
     std::vector<ErrorChecklistRow> rows;
 };
 

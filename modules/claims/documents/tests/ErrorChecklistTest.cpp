@@ -13,7 +13,9 @@
 #include "platform/report/tests/Poppler.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <QDate>
 #include <QTemporaryDir>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,16 @@ TEST_P(ErrorChecklistLoad, TheLoggedErrorsPrintInOrderWithARuleOverEachRecipient
     EXPECT_EQ(drawn(page, QStringLiteral("QRLJgBng")), QStringList{QStringLiteral("事業所番号：1370000007")});
     EXPECT_EQ(drawn(page, QStringLiteral("QRLSkngt")), QStringList{QStringLiteral("請求年月：令和6年5月")});
     EXPECT_EQ(drawn(page, QStringLiteral("QRLJgmi")), QStringList{QStringLiteral("事業所名称：ケア本店")});
+    // Made today, at this time of day.
+    const QDate today = QDate::currentDate();
+    QString era, year, month, day, letter;
+    ASSERT_TRUE(zxcommon::fIntToWareki(today.year() * 10000 + today.month() * 100 + today.day(), era, year, month, day,
+                                       letter));
+    const QString created = drawn(page, QStringLiteral("QRLSksib")).join(QString());
+    EXPECT_TRUE(created.startsWith(QStringLiteral("作成日時：") + era + year + QStringLiteral("年") + month
+                                   + QStringLiteral("月") + day + QStringLiteral("日 ")))
+        << created.toStdString();
+    EXPECT_TRUE(QTime::fromString(created.right(8), QStringLiteral("hh:mm:ss")).isValid()) << created.toStdString();
     // Rules over the second, fourth and fifth lines only.
     const report::PageItem* first = page.itemsNamed(QStringLiteral("QRSysData3")).front();
     const qreal rowHeight = page.itemsNamed(QStringLiteral("QRSysData3"))[1]->rect.top() - first->rect.top();
