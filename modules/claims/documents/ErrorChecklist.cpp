@@ -9,6 +9,8 @@
 #include "platform/ui/Application.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace claimdocuments {
