@@ -3,6 +3,7 @@
 
 #include "modules/claims/documents/ClaimList.h"
 #include "modules/claims/documents/ClaimListPages.h"
+#include "modules/claims/documents/ListItems.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/statementforms/FormText.h"
@@ -30,29 +31,6 @@ constexpr qreal kLineHeight = kRowHeight / 4;
 // insurance claim, ten public-expense columns, the public personal share and the user share.
 constexpr qreal kNumber = 6, kKey1 = 13, kKey2 = 27, kKey3 = 41, kPerson = 57, kKind = 83, kUnits = 88, kCost = 104,
                 kClaim = 122, kPublic = 140, kPublicWidth = 12, kPersonal = 260, kUser = 275;
-
-report::PageItem label(const QString& name, const QRectF& rect, const QString& text, qreal points,
-                       Qt::Alignment alignment, const report::TextMetrics& metrics)
-{
-    report::PageItem item;
-    item.kind = report::ItemKind::Label;
-    item.name = name;
-    item.rect = rect;
-    item.lines = QStringList{text};
-    item.font = statementforms::textFont(points);
-    item.alignment = alignment;
-    item.lineHeight = metrics.lineHeight(item.font);
-    return item;
-}
-
-report::PageItem line(qreal x1, qreal y1, qreal x2, qreal y2, qreal width = 0.15)
-{
-    report::PageItem item;
-    item.kind = report::ItemKind::Line;
-    item.line = QLineF(x1, y1, x2, y2);
-    item.penWidth = width;
-    return item;
-}
 
 report::PageItem fill(const QRectF& rect, const QColor& colour)
 {
