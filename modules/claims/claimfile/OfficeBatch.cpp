@@ -86,6 +86,29 @@ void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnl
     query.parameter(QStringLiteral("YoskCD")).setInteger(key.yosikiCD());
 }
 
+std::vector<int> columnPositions(const db::RowSet& rows, std::span<const QStringView> names)
+{
+    std::vector<int> positions;
+    positions.reserve(names.size());
+    for (const QStringView name : names) {
+        const QString column = name.toString();
+        const std::optional<int> index = rows.columnIndex(column);
+        if (!index)
+            throw db::DatabaseError(QStringLiteral("the rows have no column ") + column);
+        positions.push_back(*index);
+    }
+    return positions;
+}
+
+const std::vector<int>& TOfficeBatch::positions(const TSourceSelect& select, std::span<const QStringView> names)
+{
+    Selection& selection = load(select);
+    const auto known = selection.Positions.find(names.data());
+    if (known != selection.Positions.end())
+        return known->second;
+    return selection.Positions.emplace(names.data(), columnPositions(selection.Empty, names)).first->second;
+}
+
 db::RowSet readRows(db::Query& query)
 {
     return fReadRowSet(query);
@@ -165,7 +188,7 @@ const db::RowSet& TOfficeBatch::rowsOf(const TSourceSelect& select, const TState
     return selection.Empty;
 }
 
-const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
+TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
 {
     if (const auto known = m_selections.find(select); known != m_selections.end())
         return known->second;
