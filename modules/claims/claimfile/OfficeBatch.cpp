@@ -86,20 +86,6 @@ void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnl
     query.parameter(QStringLiteral("YoskCD")).setInteger(key.yosikiCD());
 }
 
-std::vector<int> columnPositions(const db::RowSet& rows, std::span<const QStringView> names)
-{
-    std::vector<int> positions;
-    positions.reserve(names.size());
-    for (const QStringView name : names) {
-        const QString column = name.toString();
-        const std::optional<int> index = rows.columnIndex(column);
-        if (!index)
-            throw db::DatabaseError(QStringLiteral("the rows have no column ") + column);
-        positions.push_back(*index);
-    }
-    return positions;
-}
-
 const std::vector<int>& TOfficeBatch::positions(const TSourceSelect& select, std::span<const QStringView> names)
 {
     Selection& selection = load(select);
@@ -136,9 +122,24 @@ TBatchMeisaiCsvRows::TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKe
 {
 }
 
+namespace {
+
+TSourceSelect sourceOf(const TMeisaiCsvSelect& select)
+{
+    return {select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, select.ByOfficeOnly};
+}
+
+} // namespace
+
 const db::RowSet& TBatchMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
 {
-    return m_batch.rowsOf(TSourceSelect{select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, select.ByOfficeOnly}, m_key);
+    return m_batch.rowsOf(sourceOf(select), m_key);
+}
+
+std::vector<int> TBatchMeisaiCsvRows::positions(const TMeisaiCsvSelect& select, const db::RowSet&,
+                                                std::span<const QStringView> names)
+{
+    return m_batch.positions(sourceOf(select), names);
 }
 
 bool TOfficeBatch::SelectionOrder::operator()(const TSourceSelect& a, const TSourceSelect& b) const

@@ -54,10 +54,6 @@ QString statementKeyCondition(const QString& alias, bool officeOnly = false);
 // Binds the key's values to the parameters of statementKeyCondition().
 void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnly = false);
 
-// The positions of the named columns in the rows, in the order named; a name the rows lack
-// is a db::DatabaseError.
-std::vector<int> columnPositions(const db::RowSet& rows, std::span<const QStringView> names);
-
 // Runs the query and copies its rows; engine errors reach the caller.
 db::RowSet readRows(db::Query& query);
 
@@ -123,6 +119,9 @@ public:
     // The statement must be covered by the batch; both outlive this.
     TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key);
     const db::RowSet& rows(const TMeisaiCsvSelect& select) override;
+    // Found once for the batch.
+    std::vector<int> positions(const TMeisaiCsvSelect& select, const db::RowSet& rows,
+                               std::span<const QStringView> names) override;
 
 private:
     TOfficeBatch& m_batch;
