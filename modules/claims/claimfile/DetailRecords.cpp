@@ -31,12 +31,27 @@ int numberOf(const QString& text)
     return ok ? value : 0;
 }
 
-// A numeric column rounded as the number fields are; nothing when NULL.
-std::optional<qint64> kept(const db::RowCursor& row, const QString& column)
+// The columns of the service lines the writer reads, listed in the order of the enumeration
+// below: the fields are taken by position, not looked up by name in every row.
+const QString& detailColumns()
 {
-    if (isNull(row, column))
+    static const QString columns = QStringLiteral(
+        "サービス種類コード, サービス項目コード, 適用順位, 事業所ＣＤ, ＩＤ番号, 社会資源ＣＤ, 点数, 日数回数, サービス点数,"
+        " 公費対象日数回数, 公費対象サービス点数, 保険者番号, 摘要, サービス名称");
+    return columns;
+}
+enum DetailColumn {
+    CKind, CItem, COrder, COffice, CRecipient, CResource, CUnits, CCount, CServiceUnits, CPublicCount, CPublicUnits,
+    CInsurer, CNote, CServiceName
+};
+
+// A numeric column rounded as the number fields are; nothing when NULL.
+std::optional<qint64> kept(const db::RowCursor& row, int column)
+{
+    const db::Field field = fieldOf(row, column);
+    if (field.isNull())
         return std::nullopt;
-    return static_cast<qint64>(std::nearbyint(fieldOf(row, column).asFloat()));
+    return static_cast<qint64>(std::nearbyint(field.asFloat()));
 }
 
 // The note without its double-byte characters and without one trailing comma.
@@ -87,7 +102,7 @@ public:
         return run([this] {
             m_flags = {};
             const QString table = m_sum ? QStringLiteral("RECEIPT.明細情報_計VIEW") : QStringLiteral("RECEIPT.明細情報");
-            openSource({QStringLiteral("*"), table, {},
+            openSource({detailColumns(), table, {},
                         m_kind14 ? QStringLiteral(" and 保険者番号 is not null") : QStringLiteral(" and 保険者番号 is null"),
                         QStringLiteral("印刷順, サービス種類コード, サービス項目コード, 点数, 適用順位")},
                        QStringLiteral("明細情報"));
@@ -108,9 +123,9 @@ private:
 
     void take(const db::RowCursor& row)
     {
-        const QString kind = textOf(row, QStringLiteral("サービス種類コード"));
-        const QString item = textOf(row, QStringLiteral("サービス項目コード"));
-        const qint64 order = intOf(row, QStringLiteral("適用順位"));
+        const QString kind = textOf(row, CKind);
+        const QString item = textOf(row, CItem);
+        const qint64 order = intOf(row, COrder);
         if (m_open && (kind != m_kind || item != m_item || order == 1))
             complete();
         m_kind = kind;
@@ -120,8 +135,8 @@ private:
         } else if (order == 2 || order == 3) {
             m_open = true;
             Payer& payer = m_payers[order - 1];
-            payer.Count = kept(row, QStringLiteral("公費対象日数回数")).value_or(0);
-            if (const auto units = kept(row, QStringLiteral("公費対象サービス点数")))
+            payer.Count = kept(row, CPublicCount).value_or(0);
+            if (const auto units = kept(row, CPublicUnits))
                 payer.Units = units;
         }
     }
@@ -130,15 +145,15 @@ private:
     {
         m_open = true;
         m_hasOrder1 = true;
-        const int rowOffice = static_cast<int>(intOf(row, QStringLiteral("事業所ＣＤ")));
-        const THeadRows& head = appendHead(m_line, m_kind14 ? "14" : "02", rowOffice, textOf(row, QStringLiteral("ＩＤ番号")));
+        const int rowOffice = static_cast<int>(intOf(row, COffice));
+        const THeadRows& head = appendHead(m_line, m_kind14 ? "14" : "02", rowOffice, textOf(row, CRecipient));
         if (!fChkMojiType(head.HokensyaNo, 3))
             log(QStringLiteral("05001"), QStringLiteral("保険者番号"));
-        if (!fChkMojiType(textOf(row, QStringLiteral("事業所ＣＤ")), 3))
+        if (!fChkMojiType(textOf(row, COffice), 3))
             log(QStringLiteral("05001"), QStringLiteral("事業所番号"));
         checkInsured(head, QStringLiteral("被保険者番号"));
 
-        pCsvFieldText(row, QStringLiteral("サービス種類コード"), m_line, 2);
+        pCsvFieldText(row, CKind, m_line, 2);
         if (m_kind.isEmpty()) {
             log(QStringLiteral("05001"), QStringLiteral("サービス種類コード"));
         } else {
@@ -146,36 +161,36 @@ private:
                 log(QStringLiteral("08009"));
             m_previousKind = m_kind;
         }
-        pCsvFieldText(row, QStringLiteral("サービス項目コード"), m_line, 4);
+        pCsvFieldText(row, CItem, m_line, 4);
         if (m_item.isEmpty())
             log(QStringLiteral("05001"), QStringLiteral("サービス項目コード"));
 
-        const int sigenCD = static_cast<int>(intOf(row, QStringLiteral("社会資源ＣＤ")));
+        const int sigenCD = static_cast<int>(intOf(row, CResource));
         const QString code = m_kind + m_item;
         const int teikyo = key().TeikyoYM;
         const bool monthly = isMonthly(sigenCD, code);
         const bool specialArea = m_master.isYoguTokubetuTiiki(sigenCD, code);
         const bool rental = isOneOf(m_kind, {"17", "67"});
 
-        pCsvFieldNumber(row, QStringLiteral("点数"), m_line);
-        if (zeroOrMissing(row, QStringLiteral("点数")) && !specialArea && !rental
+        pCsvFieldNumber(row, CUnits, m_line);
+        if (zeroOrMissing(row, CUnits) && !specialArea && !rental
             && !isOneOf(code.left(4), {"3320", "3519"}) && !monthly
-            && !TMasterInfo::IsKyouseigata(textOf(row, QStringLiteral("サービス名称"))))
+            && !TMasterInfo::IsKyouseigata(textOf(row, CServiceName)))
             log(QStringLiteral("05001"), QStringLiteral("単位数"));
-        pCsvFieldNumber(row, QStringLiteral("日数回数"), m_line);
-        if (zeroOrMissing(row, QStringLiteral("日数回数")) && !specialArea && !rental)
+        pCsvFieldNumber(row, CCount, m_line);
+        if (zeroOrMissing(row, CCount) && !specialArea && !rental)
             log(QStringLiteral("05001"), QStringLiteral("日数回数"));
 
-        m_serviceUnits = kept(row, QStringLiteral("サービス点数"));
-        if (zeroOrMissing(row, QStringLiteral("サービス点数")))
+        m_serviceUnits = kept(row, CServiceUnits);
+        if (zeroOrMissing(row, CServiceUnits))
             log(QStringLiteral("05001"), QStringLiteral("サービス単位数"));
-        if (!isNull(row, QStringLiteral("保険者番号")))
-            m_jusyochi = textOf(row, QStringLiteral("保険者番号"));
+        if (!isNull(row, CInsurer))
+            m_jusyochi = textOf(row, CInsurer);
 
         const int kindNo = numberOf(m_kind);
         const bool before2018 = !fChkSinTeikyo201804(teikyo);
-        if (!isNull(row, QStringLiteral("摘要"))) {
-            m_note = textOf(row, QStringLiteral("摘要"));
+        if (!isNull(row, CNote)) {
+            m_note = textOf(row, CNote);
             if (before2018 && kindNo >= 21 && kindNo <= 26 && fChkSinTeikyo200604(teikyo)
                 && m_note->trimmed() == QLatin1String("2"))
                 log(QStringLiteral("08001"), QStringLiteral("摘要（多床室のｻｰﾋﾞｽｺｰﾄﾞ適用理由’2’）"));
@@ -197,8 +212,8 @@ private:
             }
         }
         Payer& first = m_payers[0];
-        first.Count = kept(row, QStringLiteral("公費対象日数回数")).value_or(0);
-        if (const auto units = kept(row, QStringLiteral("公費対象サービス点数")))
+        first.Count = kept(row, CPublicCount).value_or(0);
+        if (const auto units = kept(row, CPublicUnits))
             first.Units = units;
     }
 

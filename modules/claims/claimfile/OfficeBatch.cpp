@@ -86,6 +86,15 @@ void bindStatementKey(db::Query& query, const TStatementKey& key, bool officeOnl
     query.parameter(QStringLiteral("YoskCD")).setInteger(key.yosikiCD());
 }
 
+const std::vector<int>& TOfficeBatch::positions(const TSourceSelect& select, std::span<const QStringView> names)
+{
+    Selection& selection = load(select);
+    const auto known = selection.Positions.find(names.data());
+    if (known != selection.Positions.end())
+        return known->second;
+    return selection.Positions.emplace(names.data(), columnPositions(selection.Empty, names)).first->second;
+}
+
 db::RowSet readRows(db::Query& query)
 {
     return fReadRowSet(query);
@@ -113,9 +122,24 @@ TBatchMeisaiCsvRows::TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKe
 {
 }
 
+namespace {
+
+TSourceSelect sourceOf(const TMeisaiCsvSelect& select)
+{
+    return {select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, select.ByOfficeOnly};
+}
+
+} // namespace
+
 const db::RowSet& TBatchMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
 {
-    return m_batch.rowsOf(TSourceSelect{select.Columns, select.From, select.Alias, select.Extra, select.OrderBy, select.ByOfficeOnly}, m_key);
+    return m_batch.rowsOf(sourceOf(select), m_key);
+}
+
+std::vector<int> TBatchMeisaiCsvRows::positions(const TMeisaiCsvSelect& select, const db::RowSet&,
+                                                std::span<const QStringView> names)
+{
+    return m_batch.positions(sourceOf(select), names);
 }
 
 bool TOfficeBatch::SelectionOrder::operator()(const TSourceSelect& a, const TSourceSelect& b) const
@@ -165,7 +189,7 @@ const db::RowSet& TOfficeBatch::rowsOf(const TSourceSelect& select, const TState
     return selection.Empty;
 }
 
-const TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
+TOfficeBatch::Selection& TOfficeBatch::load(const TSourceSelect& select)
 {
     if (const auto known = m_selections.find(select); known != m_selections.end())
         return known->second;

@@ -13,9 +13,11 @@
 #include "platform/db/RowSet.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <map>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +74,12 @@ public:
     // The same rows in place: they stay while the batch lives.
     const db::RowSet& rowsOf(const TSourceSelect& select, const TStatementKey& key);
 
+    // The positions of the named columns in the selection's rows, in the order named: found
+    // once for every statement of the batch (the names are told apart by where they are
+    // kept, so they must stay while the batch lives). A name the rows lack is a
+    // db::DatabaseError.
+    const std::vector<int>& positions(const TSourceSelect& select, std::span<const QStringView> names);
+
     // The statements the batch has run.
     int reads() const { return m_reads; }
 
@@ -83,12 +91,13 @@ private:
     struct Selection {
         db::RowSet Empty;  // the columns, no rows
         std::vector<db::RowSet> ByStatement;  // by the statement's number; a slot without columns holds none
+        std::map<const QStringView*, std::vector<int>> Positions;  // by the names asked for
     };
     // Selections by their parts, the table first (where they differ most).
     struct SelectionOrder {
         bool operator()(const TSourceSelect& a, const TSourceSelect& b) const;
     };
-    const Selection& load(const TSourceSelect& select);
+    Selection& load(const TSourceSelect& select);
     // The number of the statement within the batch, given at its first sight.
     int statementNumber(StatementId id);
     int statementNumber(const TStatementKey& key);
@@ -110,6 +119,9 @@ public:
     // The statement must be covered by the batch; both outlive this.
     TBatchMeisaiCsvRows(TOfficeBatch& batch, const TStatementKey& key);
     const db::RowSet& rows(const TMeisaiCsvSelect& select) override;
+    // Found once for the batch.
+    std::vector<int> positions(const TMeisaiCsvSelect& select, const db::RowSet& rows,
+                               std::span<const QStringView> names) override;
 
 private:
     TOfficeBatch& m_batch;

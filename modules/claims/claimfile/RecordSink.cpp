@@ -68,6 +68,25 @@ qint64 intOfField(const db::Field& field)
     return field.asInteger();
 }
 
+bool zeroOrMissingField(const db::Field& field)
+{
+    return field.isNull() || intOfField(field) == 0;
+}
+
+// Rounded to the nearest whole number, a half to the even neighbour; 0 when null.
+void appendNumberField(const db::Field& field, TCsvRecord& line)
+{
+    pCsvIntField(field.isNull() ? 0 : static_cast<qint64>(std::nearbyint(field.asFloat())), line);
+}
+
+void appendTextField(const db::Field& field, TCsvRecord& line, int width)
+{
+    if (field.isNull())
+        fCsvAddComma(line);
+    else
+        pCsvZeroPadText(field.asText(), line, width);
+}
+
 } // namespace
 
 db::Field fieldOf(const db::RowCursor& row, const QString& column)
@@ -116,24 +135,52 @@ qint64 intOf(const db::RowCursor& row, const QString& column)
 
 bool zeroOrMissing(const db::RowCursor& row, const QString& column)
 {
-    const db::Field field = fieldOf(row, column);
-    return field.isNull() || intOfField(field) == 0;
+    return zeroOrMissingField(fieldOf(row, column));
 }
 
 void pCsvFieldNumber(const db::RowCursor& row, const QString& column, TCsvRecord& line)
 {
-    const db::Field field = fieldOf(row, column);
-    // Rounded to the nearest whole number, a half to the even neighbour.
-    pCsvIntField(field.isNull() ? 0 : static_cast<qint64>(std::nearbyint(field.asFloat())), line);
+    appendNumberField(fieldOf(row, column), line);
 }
 
 void pCsvFieldText(const db::RowCursor& row, const QString& column, TCsvRecord& line, int width)
 {
-    const db::Field field = fieldOf(row, column);
-    if (field.isNull())
-        fCsvAddComma(line);
-    else
-        pCsvZeroPadText(field.asText(), line, width);
+    appendTextField(fieldOf(row, column), line, width);
+}
+
+db::Field fieldOf(const db::RowCursor& row, int column)
+{
+    return row.field(column);
+}
+
+bool isNull(const db::RowCursor& row, int column)
+{
+    return row.field(column).isNull();
+}
+
+QString textOf(const db::RowCursor& row, int column)
+{
+    return textOfField(row.field(column));
+}
+
+qint64 intOf(const db::RowCursor& row, int column)
+{
+    return intOfField(row.field(column));
+}
+
+bool zeroOrMissing(const db::RowCursor& row, int column)
+{
+    return zeroOrMissingField(row.field(column));
+}
+
+void pCsvFieldNumber(const db::RowCursor& row, int column, TCsvRecord& line)
+{
+    appendNumberField(row.field(column), line);
+}
+
+void pCsvFieldText(const db::RowCursor& row, int column, TCsvRecord& line, int width)
+{
+    appendTextField(row.field(column), line, width);
 }
 
 void pCsvFieldDate(const db::RowCursor& row, const QString& column, TCsvRecord& line)

@@ -88,6 +88,16 @@ void pCsvFieldNumber(const db::RowCursor& row, const QString& column, TCsvRecord
 void pCsvFieldText(const db::RowCursor& row, const QString& column, TCsvRecord& line, int width);
 void pCsvFieldDate(const db::RowCursor& row, const QString& column, TCsvRecord& line);
 void pCsvFieldDateFmt(const db::RowCursor& row, const QString& column, const QString& pattern, TCsvRecord& line);
+// The same by the column's position in the rows (a listed selection's columns in their
+// order): for writers that read many rows, the names need no look-up per field. A position
+// the rows do not have is a db::DatabaseError.
+db::Field fieldOf(const db::RowCursor& row, int column);
+bool isNull(const db::RowCursor& row, int column);
+QString textOf(const db::RowCursor& row, int column);
+qint64 intOf(const db::RowCursor& row, int column);
+bool zeroOrMissing(const db::RowCursor& row, int column);
+void pCsvFieldNumber(const db::RowCursor& row, int column, TCsvRecord& line);
+void pCsvFieldText(const db::RowCursor& row, int column, TCsvRecord& line, int width);
 // The text left-filled with "0" to the width (a longer text is left as it is).
 QString zeroFilled(const QString& text, int width);
 

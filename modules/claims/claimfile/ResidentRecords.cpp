@@ -137,6 +137,24 @@ private:
     qint64 m_ownShare = 0;
 };
 
+// The social-welfare reduction rows with the recipient's rate, each statement's reduction
+// rows joined to its recipient row; the columns in the order of the enumeration below, taken
+// by position.
+const TSourceSelect& welfareSelect()
+{
+    static const TSourceSelect select = [] {
+        QString join;
+        for (const char16_t* column : {u"請求年月", u"サービス提供年月", u"事業所ＣＤ", u"市町村ＣＤ", u"ＩＤ番号", u"被保険者番号", u"様式ＣＤ"})
+            join += QStringLiteral(" and R.%1 = S.%1").arg(QString::fromUtf16(column));
+        return TSourceSelect{QStringLiteral("R.社福軽減率, S.サービス種類コード, S.受領利用者負担総額, S.軽減額,"
+                                            " S.軽減後利用者負担額, S.備考"),
+                             QStringLiteral("RECEIPT.利用者情報 R, RECEIPT.社福利用者負担軽減 S"), QStringLiteral("S."), join,
+                             QStringLiteral("S.サービス種類コード")};
+    }();
+    return select;
+}
+enum WelfareColumn { WRate, WKind, WReceived, WReduction, WAfterReduction, WRemark };
+
 class WelfareWriter : public TRecordWriter {
 public:
     explicit WelfareWriter(const TRecordWriterArgs& args) : TRecordWriter(args) {}
@@ -144,15 +162,8 @@ public:
     int write()
     {
         return run([this] {
-            QString join;
-            for (const char16_t* column : {u"請求年月", u"サービス提供年月", u"事業所ＣＤ", u"市町村ＣＤ", u"ＩＤ番号", u"被保険者番号", u"様式ＣＤ"})
-                join += QStringLiteral(" and R.%1 = S.%1").arg(QString::fromUtf16(column));
-            const bool any = openSource({QStringLiteral("R.社福軽減率, S.サービス種類コード, S.受領利用者負担総額, S.軽減額,"
-                                                        " S.軽減後利用者負担額, S.備考"),
-                                         QStringLiteral("RECEIPT.利用者情報 R, RECEIPT.社福利用者負担軽減 S"), QStringLiteral("S."), join,
-                                         QStringLiteral("S.サービス種類コード")},
-                                        QStringLiteral("社福利用者負担軽減"));
-            if (!any || isNull(rows(), QStringLiteral("社福軽減率")))
+            const bool any = openSource(welfareSelect(), QStringLiteral("社福利用者負担軽減"));
+            if (!any || isNull(rows(), WRate))
                 return kWriterWrote;
             for (db::RowCursor& row = rows(); !row.eof(); row.next())
                 record(row);
@@ -161,30 +172,36 @@ public:
     }
 
 private:
+    struct Amount {
+        WelfareColumn Column;
+        const char16_t* Label;
+    };
+    static constexpr Amount kAmounts[] = {
+        {WReceived, u"受領利用者負担総額"}, {WReduction, u"軽減額"}, {WAfterReduction, u"軽減後利用者負担額"}};
+
     void record(const db::RowCursor& row)
     {
-        const QStringList amounts{QStringLiteral("受領利用者負担総額"), QStringLiteral("軽減額"), QStringLiteral("軽減後利用者負担額")};
-        bool hasValue = !textOf(row, QStringLiteral("備考")).isEmpty();
-        for (const QString& amount : amounts)
-            hasValue = hasValue || intOf(row, amount) != 0;
+        bool hasValue = !textOf(row, WRemark).isEmpty();
+        for (const Amount& amount : kAmounts)
+            hasValue = hasValue || intOf(row, amount.Column) != 0;
         if (!hasValue)
             return;
         writeHead(m_line, "12", kWelfare);
-        const double rate = fieldOf(row, QStringLiteral("社福軽減率")).asFloat();
+        const double rate = fieldOf(row, WRate).asFloat();
         const QString formatted = zeroFilled(QString::number(std::llround(rate * 10)), 4);
         pCsvZeroPadText(formatted, m_line, 4);
         if (!fChkMojiType(formatted, 3))
             log(QStringLiteral("05001"), kWelfare + QStringLiteral("社福軽減率"));
-        pCsvFieldText(row, QStringLiteral("サービス種類コード"), m_line, 2);
+        pCsvFieldText(row, WKind, m_line, 2);
         checkCode(row, QStringLiteral("サービス種類コード"), 2, true,
                   [&] { log(QStringLiteral("05001"), kWelfare + QStringLiteral("サービス種類コード")); });
-        for (const QString& amount : amounts) {
-            pCsvFieldNumber(row, amount, m_line);
-            if (zeroOrMissing(row, amount))
-                log(QStringLiteral("05001"), kWelfare + amount);
+        for (const Amount& amount : kAmounts) {
+            pCsvFieldNumber(row, amount.Column, m_line);
+            if (zeroOrMissing(row, amount.Column))
+                log(QStringLiteral("05001"), kWelfare + QString::fromUtf16(amount.Label));
         }
-        pCsvFieldText(row, QStringLiteral("備考"), m_line, 0);
-        if (!fChkMojiType(textOf(row, QStringLiteral("備考")), 0))
+        pCsvFieldText(row, WRemark, m_line, 0);
+        if (!fChkMojiType(textOf(row, WRemark), 0))
             log(QStringLiteral("05003"), kWelfare + QStringLiteral("備考"));
         finish(m_line, "12");
     }

@@ -96,6 +96,15 @@ bool TRecordWriter::openSource(const TSourceSelect& select, const QString& capti
     return !m_rows.eof();
 }
 
+const std::vector<int>& TRecordWriter::positions(const TSourceSelect& select, std::span<const QStringView> names)
+{
+    TOfficeBatch* batch = m_args.Batch;
+    if (batch && batch->covers(key()))
+        return batch->positions(select, names);
+    m_positions = columnPositions(m_rows.rows(), names);
+    return m_positions;
+}
+
 const THeadRows& TRecordWriter::appendHead(TCsvRecord& line, const char* kind, int jigyosyoCD,
                                            const QString& riyosyaID)
 {

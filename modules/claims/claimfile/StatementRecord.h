@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace db {
 class Query;
@@ -108,6 +110,10 @@ protected:
     // into rows(); true when a row exists. A failure is a TReadFailure (M3025) of the caption.
     bool openSource(const TSourceSelect& select, const QString& caption);
     db::RowCursor& rows() { return m_rows; }
+    // The positions of the named columns in the rows of the selection last opened, in the
+    // order named (found once for the office batch); the names must stay while the batch
+    // lives. A name the rows lack is a db::DatabaseError.
+    const std::vector<int>& positions(const TSourceSelect& select, std::span<const QStringView> names);
 
     // Appends fields 1 to 6 (record id, kind, service month, office number, insurer number,
     // insured number) from the head rows of the office and recipient, and gives the rows.
@@ -140,6 +146,7 @@ protected:
 private:
     const TRecordWriterArgs& m_args;
     db::RowCursor m_rows;
+    std::vector<int> m_positions;
     int m_sequence = 0;
 };
 

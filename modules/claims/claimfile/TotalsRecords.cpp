@@ -6,7 +6,9 @@
 
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace claimfile {
 
@@ -29,6 +31,20 @@ struct PayerAmounts {
     std::array<qint64, 3> Medical{};  // 公費医療点数合計, 公費医療請求額, 公費医療利用者負担額
 };
 
+// The columns the writer takes from every totals row, in the order of the enumeration: their
+// positions are found once for the office run.
+enum TotalsColumn {
+    TKind, TOrder, TDays, TPlanned, TLimited, TUnlimited, TStayPlanned, TStayDays, TUnits, TUnitPrice, TClaim, TOwnShare,
+    TMedicalUnits, TMedicalClaim, TMedicalShare, TPublicClaim, TPublicShare, TPublicMedicalUnits, TPublicMedicalClaim,
+    TPublicMedicalShare, TPublicUnits
+};
+constexpr QStringView kTotalsColumns[] = {
+    u"サービス種類コード", u"適用順位", u"サービス実日数", u"計画点数", u"限度額管理対象点数", u"限度額管理対象外点数",
+    u"短期入所計画日数", u"短期入所実日数", u"点数合計", u"点数単価", u"請求額", u"利用者負担額", u"医療費点数合計",
+    u"医療費請求額", u"医療費利用者負担額", u"公費請求額", u"公費本人負担額", u"公費医療点数合計", u"公費医療請求額",
+    u"公費医療利用者負担額", u"公費点数合計"};
+static_assert(std::size(kTotalsColumns) == TPublicUnits + 1);
+
 class TotalsWriter : public TRecordWriter {
 public:
     TotalsWriter(const TRecordWriterArgs& args, db::Query* slipQuery, TClaimFileMaster& master)
@@ -41,9 +57,11 @@ public:
         return run([this] {
             if (m_sum)
                 m_numerator = guardedRead(QStringLiteral("M3006"), QStringLiteral("M事業所体制設備"), [this] { return unitNumerator(); });
-            openSource({QStringLiteral("*"), m_sum ? QStringLiteral("RECEIPT.集計情報_計VIEW") : QStringLiteral("RECEIPT.集計情報"), {}, {},
-                        QStringLiteral("サービス種類コード, 適用順位")},
-                       QStringLiteral("集計情報"));
+            const TSourceSelect select{QStringLiteral("*"),
+                                       m_sum ? QStringLiteral("RECEIPT.集計情報_計VIEW") : QStringLiteral("RECEIPT.集計情報"), {}, {},
+                                       QStringLiteral("サービス種類コード, 適用順位")};
+            if (openSource(select, QStringLiteral("集計情報")))
+                m_columns = &positions(select, kTotalsColumns);
             db::RowCursor& rows = this->rows();
             for (; !rows.eof(); rows.next())
                 take(rows);
@@ -54,15 +72,17 @@ public:
     }
 
 private:
+    int at(TotalsColumn column) const { return (*m_columns)[std::size_t(column)]; }
+
     qint64 unitNumerator() { return loadUnitNumerator(source(), key().JigyosyoCD, key().TeikyoYM, 2600); }
 
     void take(const db::RowCursor& row)
     {
-        const QString kind = textOf(row, QStringLiteral("サービス種類コード"));
+        const QString kind = textOf(row, at(TKind));
         if (m_open && kind != m_kind)
             complete();
         m_kind = kind;
-        const qint64 order = intOf(row, QStringLiteral("適用順位"));
+        const qint64 order = intOf(row, at(TOrder));
         if (order == 1)
             start(row);
         else if (order == 2 || order == 3)
@@ -83,51 +103,51 @@ private:
         const int days = daysInMonth(key().TeikyoYM);
 
         writeHead(m_line, "10");
-        pCsvFieldText(row, QStringLiteral("サービス種類コード"), m_line, 2);
-        if (isNull(row, QStringLiteral("サービス種類コード")))
+        pCsvFieldText(row, at(TKind), m_line, 2);
+        if (isNull(row, at(TKind)))
             log(QStringLiteral("05001"), QStringLiteral("サービス種類コード"));
-        pCsvFieldNumber(row, QStringLiteral("サービス実日数"), m_line);
+        pCsvFieldNumber(row, at(TDays), m_line);
         if (dayCheck) {
-            if (zeroOrMissing(row, QStringLiteral("サービス実日数")))
+            if (zeroOrMissing(row, at(TDays)))
                 log(QStringLiteral("05001"), QStringLiteral("サービス実日数"));
-            else if (intOf(row, QStringLiteral("サービス実日数")) > days)
+            else if (intOf(row, at(TDays)) > days)
                 log(QStringLiteral("08001"), QStringLiteral("サービス実日数"));
         }
-        const std::pair<const char16_t*, const char16_t*> planned[] = {
-            {u"計画点数", u"計画単位数"}, {u"限度額管理対象点数", u"限度額管理対象単位数"}, {u"限度額管理対象外点数", u"限度額管理対象外単位数"}};
+        const std::pair<TotalsColumn, const char16_t*> planned[] = {
+            {TPlanned, u"計画単位数"}, {TLimited, u"限度額管理対象単位数"}, {TUnlimited, u"限度額管理対象外単位数"}};
         for (const auto& [column, label] : planned) {
-            pCsvFieldNumber(row, QString::fromUtf16(column), m_line);
-            if (planCheck && isNull(row, QString::fromUtf16(column)))
+            pCsvFieldNumber(row, at(column), m_line);
+            if (planCheck && isNull(row, at(column)))
                 log(QStringLiteral("05001"), QString::fromUtf16(label));
         }
-        for (const char16_t* column : {u"短期入所計画日数", u"短期入所実日数"}) {
-            const QString name = QString::fromUtf16(column);
-            pCsvFieldNumber(row, name, m_line);
+        for (const TotalsColumn column : {TStayPlanned, TStayDays}) {
+            pCsvFieldNumber(row, at(column), m_line);
             if (shortStayCheck) {
-                if (isNull(row, name))
+                const QString name = kTotalsColumns[column].toString();
+                if (isNull(row, at(column)))
                     log(QStringLiteral("05001"), name);
-                else if (intOf(row, name) > days)
+                else if (intOf(row, at(column)) > days)
                     log(QStringLiteral("08001"), name);
             }
         }
-        pCsvFieldNumber(row, QStringLiteral("点数合計"), m_line);
-        if (zeroOrMissing(row, QStringLiteral("点数合計")))
+        pCsvFieldNumber(row, at(TUnits), m_line);
+        if (zeroOrMissing(row, at(TUnits)))
             log(QStringLiteral("05001"), QStringLiteral("単位数合計"));
         if (m_sum)
             pCsvIntField(m_numerator, m_line);
         else
-            pCsvFieldNumber(row, QStringLiteral("点数単価"), m_line);
-        pCsvFieldNumber(row, QStringLiteral("請求額"), m_line);
-        pCsvFieldNumber(row, QStringLiteral("利用者負担額"), m_line);
+            pCsvFieldNumber(row, at(TUnitPrice), m_line);
+        pCsvFieldNumber(row, at(TClaim), m_line);
+        pCsvFieldNumber(row, at(TOwnShare), m_line);
 
-        if (!isNull(row, QStringLiteral("点数合計")) && !isNull(row, QStringLiteral("点数単価")))
-            m_serviceCost = intOf(row, QStringLiteral("点数合計")) * intOf(row, QStringLiteral("点数単価")) / 100;
-        if (!isNull(row, QStringLiteral("医療費点数合計")))
-            m_medicalBase = intOf(row, QStringLiteral("医療費点数合計")) * 10;
-        m_claim = intOf(row, QStringLiteral("請求額"));
-        m_ownShare = intOf(row, QStringLiteral("利用者負担額"));
-        m_medical = {intOf(row, QStringLiteral("医療費点数合計")), intOf(row, QStringLiteral("医療費請求額")),
-                     intOf(row, QStringLiteral("医療費利用者負担額"))};
+        if (!isNull(row, at(TUnits)) && !isNull(row, at(TUnitPrice)))
+            m_serviceCost = intOf(row, at(TUnits)) * intOf(row, at(TUnitPrice)) / 100;
+        if (!isNull(row, at(TMedicalUnits)))
+            m_medicalBase = intOf(row, at(TMedicalUnits)) * 10;
+        m_claim = intOf(row, at(TClaim));
+        m_ownShare = intOf(row, at(TOwnShare));
+        m_medical = {intOf(row, at(TMedicalUnits)), intOf(row, at(TMedicalClaim)),
+                     intOf(row, at(TMedicalShare))};
         payer(row, 0);
         checkSlip(row);
     }
@@ -137,11 +157,11 @@ private:
         m_open = true;
         PayerAmounts& payer = m_payers[index];
         payer.Given = true;
-        payer.Claim = intOf(row, QStringLiteral("公費請求額"));
-        payer.OwnShare = intOf(row, QStringLiteral("公費本人負担額"));
-        payer.Medical = {intOf(row, QStringLiteral("公費医療点数合計")), intOf(row, QStringLiteral("公費医療請求額")),
-                         intOf(row, QStringLiteral("公費医療利用者負担額"))};
-        m_blocks[index] = {intOf(row, QStringLiteral("公費点数合計")), payer.Claim, payer.OwnShare};
+        payer.Claim = intOf(row, at(TPublicClaim));
+        payer.OwnShare = intOf(row, at(TPublicShare));
+        payer.Medical = {intOf(row, at(TPublicMedicalUnits)), intOf(row, at(TPublicMedicalClaim)),
+                         intOf(row, at(TPublicMedicalShare))};
+        m_blocks[index] = {intOf(row, at(TPublicUnits)), payer.Claim, payer.OwnShare};
     }
 
     void checkMedicalSplit(const db::RowCursor& row)
@@ -233,6 +253,7 @@ private:
 
     db::Query* m_slipQuery;
     TClaimFileMaster& m_master;
+    const std::vector<int>* m_columns = nullptr;  // by TotalsColumn
     const bool m_sum;
     qint64 m_numerator = 0;
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -143,6 +144,12 @@ const TMeisaiCsvSelect& recipientSelect(bool twin)
         {QStringLiteral("*"), claims::receiptTable(QStringLiteral("利用者情報"), true), {}, {}, {}}};
     return selects[twin ? 1 : 0];
 }
+
+// The columns the record takes from the usage row, in the order of the enumeration.
+enum UsageColumn { UStart, UStop, UStopReason, UAdmission, UDischarge, UStayDays, UAwayDays, UAfterDischarge };
+constexpr QStringView kUsageColumns[] = {u"開始年月日", u"中止年月日", u"中止理由コード", u"入所年月日",
+                                         u"退所年月日", u"入所実日数", u"外泊日数", u"退所後状態コード"};
+static_assert(std::size(kUsageColumns) == UAfterDischarge + 1);
 
 // The care-plan offices of the office's recipients with their exchange numbers in the office
 // master (a null office code looks up office 0).
@@ -360,11 +367,12 @@ void KihonRecord::readUsage()
     if (!m_hasUsage)
         return;
     const StoredRow row(rows, 0);
-    const auto column = [&](const char16_t* name) { return columnOf(rows, QString::fromUtf16(name)); };
+    const std::vector<int> columns = m_rows.positions(usageSelect(m_request.ShortStay), rows, kUsageColumns);
+    const auto column = [&](UsageColumn name) { return columns[std::size_t(name)]; };
     THknDnsKihon& k = m_kihon;
-    k.StartDate = row.date(column(u"開始年月日"));
-    k.StopDate = row.date(column(u"中止年月日"));
-    k.StopReason = static_cast<int>(row.integer(column(u"中止理由コード")));
+    k.StartDate = row.date(column(UStart));
+    k.StopDate = row.date(column(UStop));
+    k.StopReason = static_cast<int>(row.integer(column(UStopReason)));
     if ((m_id == QLatin1String("7131") || m_id == QLatin1String("7132")) && !k.StopDate.isEmpty()
         && !isValidCode(k.StopReason))
         log(QStringLiteral("05001"), QStringLiteral("中止理由コード"));
@@ -381,15 +389,15 @@ void KihonRecord::readUsage()
         if (k.StopReason < 1 || k.StopReason > highest)
             log(QStringLiteral("05001"), QStringLiteral("入所前の状況コード"));
     }
-    k.NyusyoDate = row.date(column(u"入所年月日"));
+    k.NyusyoDate = row.date(column(UAdmission));
     if (isStayRecord(m_id) && k.NyusyoDate.isEmpty())
         log(QStringLiteral("05001"), QStringLiteral("入所年月日"));
-    k.TaisyoDate = row.date(column(u"退所年月日"));
-    const int stayDays = column(u"入所実日数");
+    k.TaisyoDate = row.date(column(UDischarge));
+    const int stayDays = column(UStayDays);
     m_nyusyoDaysNull = row.isNull(stayDays);
     k.NyusyoDays = row.text(stayDays);
-    k.GaihakuDays = row.text(column(u"外泊日数"));
-    k.AfterTaisyo = static_cast<int>(row.integer(column(u"退所後状態コード")));
+    k.GaihakuDays = row.text(column(UAwayDays));
+    k.AfterTaisyo = static_cast<int>(row.integer(column(UAfterDischarge)));
 
     if (isFormOf(m_yosikiCD, {7, 8, 9}) && (k.TaisyoDate.isEmpty() || k.TaisyoDate < m_first))
         readOnlyLeaveMarker();
@@ -798,6 +806,20 @@ void KihonRecord::logUnencodable()
 }
 
 } // namespace
+
+std::vector<int> columnPositions(const db::RowSet& rows, std::span<const QStringView> names)
+{
+    std::vector<int> positions;
+    positions.reserve(names.size());
+    for (const QStringView name : names)
+        positions.push_back(columnOf(rows, name.toString()));
+    return positions;
+}
+
+std::vector<int> TMeisaiCsvRows::positions(const TMeisaiCsvSelect&, const db::RowSet& rows, std::span<const QStringView> names)
+{
+    return columnPositions(rows, names);
+}
 
 const db::RowSet& TStatementMeisaiCsvRows::rows(const TMeisaiCsvSelect& select)
 {

@@ -12,9 +12,11 @@
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <deque>
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -120,7 +122,16 @@ public:
     // The statement's rows of the selection, in its order, with the selection's columns
     // only; they stay while the source lives. An engine error reaches the caller.
     virtual const db::RowSet& rows(const TMeisaiCsvSelect& select) = 0;
+    // The positions of the named columns in the rows the selection gave, in the order named;
+    // a name the rows lack is a db::DatabaseError. The names must stay while the source
+    // lives: a source may keep what it found by where they are kept.
+    virtual std::vector<int> positions(const TMeisaiCsvSelect& select, const db::RowSet& rows,
+                                       std::span<const QStringView> names);
 };
+
+// The positions of the named columns in the rows, in the order named; a name the rows lack
+// is a db::DatabaseError.
+std::vector<int> columnPositions(const db::RowSet& rows, std::span<const QStringView> names);
 
 // The statement's own rows: each selection read on the query with the seven key columns of
 // the request bound (the three of the office and months for a selection by the office).
