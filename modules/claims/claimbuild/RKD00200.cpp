@@ -3,6 +3,7 @@
 #include "ClaimBuildStatus.h"
 #include "RKD00600.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
@@ -65,21 +66,8 @@ rtl::TDateTime today()
     return rtl::encodeDate(date.year(), date.month(), date.day());
 }
 
-TZXButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = new TZXButton(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setText(text);
-    return created;
-}
-
-TZXLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = new TZXLabel(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setText(text);
-    return created;
-}
+using zxcontrols::button;
+using zxcontrols::label;
 
 } // namespace
 

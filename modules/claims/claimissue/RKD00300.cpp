@@ -8,6 +8,7 @@
 #include "modules/claims/claimissue/RKD00500.h"
 #include "modules/claims/targets/RKD00410.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterCache.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
@@ -53,13 +54,7 @@ int yyyymmOf(rtl::TDateTime date)
     return year * 100 + month;
 }
 
-TZXButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = new TZXButton(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setText(text);
-    return created;
-}
+using zxcontrols::button;
 
 } // namespace
 

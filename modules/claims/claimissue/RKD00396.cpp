@@ -1,5 +1,6 @@
 #include "modules/claims/claimissue/RKD00396.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 
@@ -14,13 +15,7 @@ using claimissue::kBaitaiDiskette;
 using claimissue::kBaitaiInternet;
 using claimissue::settingNumber;
 
-TZXButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = new TZXButton(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setText(text);
-    return created;
-}
+using zxcontrols::button;
 
 TZXEdit* folderField(QWidget* parent, const char* name)
 {

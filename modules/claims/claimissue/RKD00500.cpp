@@ -5,6 +5,7 @@
 #include "modules/claims/documents/SlipSummary.h"
 #include "modules/claims/targets/ClaimStateCodes.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/business/MasterLookups.h"
@@ -116,13 +117,7 @@ const QString kCaption = QStringLiteral("帳票様式一括印刷");
 const QString kAll = QStringLiteral("(すべて)");
 constexpr int RoleRow = Qt::UserRole + 1;  // the row's index in the dialog's rows
 
-TZXButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = new TZXButton(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setText(text);
-    return created;
-}
+using zxcontrols::button;
 
 bool isWholeMonth(int kind)
 {

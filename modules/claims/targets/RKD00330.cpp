@@ -4,6 +4,7 @@
 #include "modules/claims/targets/RKD00350.h"
 #include "modules/claims/targets/SlipLines.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/FeeRevisionDates.h"
 #include "calc/RecipientLoader.h"
 #include "framework/business/CalcRecords.h"
@@ -40,13 +41,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("給付管理票");
 
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* created = new T(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
+using zxcontrols::named;
 
 TZXEdit* digits(QWidget* parent, const char* name, int length)
 {

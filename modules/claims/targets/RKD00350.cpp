@@ -1,5 +1,6 @@
 #include "modules/claims/targets/RKD00350.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
@@ -20,13 +21,7 @@ namespace {
 
 const QString kCaption = QStringLiteral("給付管理明細設定");
 
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* created = new T(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
+using zxcontrols::named;
 
 } // namespace
 

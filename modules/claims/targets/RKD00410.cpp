@@ -8,6 +8,7 @@
 #include "modules/claims/targets/RKD00480.h"
 #include "modules/claims/targets/RKD00490.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
@@ -50,27 +51,9 @@ namespace {
 const QString kCaption = QStringLiteral("請求対象者一覧");
 constexpr int RoleRow = Qt::UserRole + 1;   // the row's index in the list
 
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* created = new T(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
-
-TZXLabel* label(QWidget* parent, const QString& text)
-{
-    auto* created = new TZXLabel(parent);
-    created->setText(text);
-    return created;
-}
-
-TZXButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = named<TZXButton>(parent, name);
-    created->setText(text);
-    return created;
-}
+using zxcontrols::named;
+using zxcontrols::label;
+using zxcontrols::button;
 
 TZXComboBox* combo(QWidget* parent, const char* name, const QStringList& items)
 {

@@ -3,6 +3,7 @@
 #include "modules/claims/targets/ClaimStateCodes.h"
 #include "modules/claims/targets/ClaimTargetRuns.h"
 
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/FeeRevisionDates.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimTables.h"
@@ -54,27 +55,9 @@ const QString kCaption = QStringLiteral("請求データ複写");
 // The result codes of the dialog's result items, after "（すべて）".
 constexpr int kResultCodes[] = {0, 1, 3, 4, 5, 6, 7, 2};
 
-template <typename T>
-T* named(QWidget* parent, const char* name)
-{
-    auto* created = new T(parent);
-    created->setObjectName(QString::fromLatin1(name));
-    return created;
-}
-
-TZXLabel* label(QWidget* parent, const QString& text)
-{
-    auto* created = new TZXLabel(parent);
-    created->setText(text);
-    return created;
-}
-
-TZXButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* created = named<TZXButton>(parent, name);
-    created->setText(text);
-    return created;
-}
+using zxcontrols::named;
+using zxcontrols::label;
+using zxcontrols::button;
 
 TZXComboBox* combo(QWidget* parent, const char* name, const QStringList& items)
 {
