@@ -86,6 +86,10 @@ struct HeaderPlaces {
 // The header places forms 3, 6 and 8 share but for a few units; each form moves its own.
 HeaderPlaces facilityHeaderPlaces();
 
+// The header places of form 2 (the home services), which its later revisions keep but for
+// the page numbers' line and the care level row.
+HeaderPlaces homeServiceHeaderPlaces();
+
 // Adds the frame of the form, its headings, the header block's values with their boxes and
 // captions, and the circle marks of birth era, sex and care level (placed beside the birth
 // date and the insured number).
