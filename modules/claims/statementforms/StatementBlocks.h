@@ -182,9 +182,9 @@ struct PlanPlaces {
     // The printed choices and the one circled (1-based); empty: "１．居宅介護支援事業者作成"
     // for code 1 and "２．被保険者自己作成" for any other. A boxed choice prints, in its thick
     // frame, only when it is chosen (choice 3).
-    QStringList choices;
-    std::function<int(const FieldContext&)> choice;
-    QString boxedChoice;
+    QStringList choices{};
+    std::function<int(const FieldContext&)> choice{};
+    QString boxedChoice{};
 };
 void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
 // The plan makers of the short-stay forms from April 2006 and their caption: a care statement
