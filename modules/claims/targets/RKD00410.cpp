@@ -4,6 +4,7 @@
 #include "modules/claims/targets/ClaimTargetRuns.h"
 #include "modules/claims/targets/RKD00330.h"
 #include "modules/claims/targets/RKD00440.h"
+#include "modules/claims/targets/RKD00450.h"
 #include "modules/claims/targets/RKD00470.h"
 #include "modules/claims/targets/RKD00480.h"
 #include "modules/claims/targets/RKD00490.h"
@@ -770,9 +771,26 @@ void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
         frmKyuhuKanri->showModal();
         return;
     }
-    // The care-management statements have an entry of their own.
-    if (claimtargets::isCareManagementForm(row.YosikiCD))
+    // The care-management claims have an entry of their own; those of April 2009 on are
+    // kept by the care-management module.
+    if (claimtargets::isCareManagementForm(row.YosikiCD)) {
+        if (row.ServiceYM >= 200904)
+            return;
+        QString jigyosyoNo, address;
+        m_runs->Claim().ReadSeikyuInfo(query, jigyosyoNo, address);
+        QString officeName = m_jigyosyoName;
+        for (const claimtargets::TClaimOffice& office : m_offices) {
+            if (office.Code == row.JigyosyoCD)
+                officeName = office.Name;
+        }
+        Tfrm_RKD00450 entry;
+        entry.SetParam(row.RiyosyaID, row.Name, row.JigyosyoCD, officeName, jigyosyoNo, address, row.YosikiCD,
+                       row.SeikyuYM, row.ServiceYM, claimtargets::codeOf(row.SeikyuKbn).value_or(1), *m_master,
+                       row.HihokenNo, row.SichosonCD, row.Confirmed() ? *row.Kakutei : 0, 0);
+        entry.SetClaim(*m_database, *m_runs);
+        entry.showModal();
         return;
+    }
     if (!fGetSigenTukiSanteiList(query, *m_master, *rtl::fromMonthKey(row.ServiceYM)))
         return;
     TFuncParam& context = gFuncParam != nullptr ? *gFuncParam : *m_ownContext;
