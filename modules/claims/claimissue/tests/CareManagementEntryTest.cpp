@@ -3,7 +3,7 @@
 // month October 2008, claimed in November, opened from the claim target list, corrected and
 // saved; each refusal of the save; a failure injected at each statement of the save; a
 // confirmed claim; the care levels and controls of the fee revision of April 2006; closing
-// with and without saving.
+// with and without saving; and the list's data-error checklist.
 //
 // Figures: the office's unit price is 1140 hundredths of a yen (11.40 yen, area class 1 of
 // the care plans), so 1000 units make 11400 yen and 1300 units 14820 yen.
@@ -17,6 +17,8 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
+#include "modules/claims/statementforms/StatementPrint.h"
+#include "platform/report/PageModel.h"
 #include "platform/db/Query.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Grab.h"
@@ -599,6 +601,70 @@ TEST_P(CareManagementEntry, AHiddenNotificationDateAndAStaffMemberNoLongerListed
     EXPECT_EQ(number, QStringLiteral("13012345"));
     EXPECT_EQ(fee(), QStringList{QStringLiteral("431111|1200|13680|-1|13012345|-|%1")
                                      .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))});
+}
+
+// Where the checklist went: the texts of each previewed document's pages.
+class NotedOutput : public statementforms::StatementOutput {
+public:
+    void preview(report::Document document, int) override
+    {
+        QStringList texts;
+        for (const report::Page& page : document.pages)
+            texts << page.texts();
+        previews << texts.join(u'|');
+    }
+    bool print(report::Document, int) override
+    {
+        ++prints;
+        return true;
+    }
+    QStringList previews;
+    int prints = 0;
+};
+
+// "ｴﾗｰ一覧" previews the data-error checklist of the list's office and claim month, every
+// form; with no logged error it says so and previews nothing.
+TEST_P(CareManagementEntry, TheListsErrorListPreviewsTheOfficesChecklist)
+{
+    addClaim({});
+    // A logged error of another claim month stays off the list's checklist.
+    world->execute(QStringLiteral("insert into RECEIPT.利用者エラーログ (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                                  " 被保険者番号, 様式ＣＤ, エラー番号, 枝番, エラー内容) values (200812, 200811, 1, 1, '%1',"
+                                  " '0000012345', 6, 5001, 1, 'サービスコード')")
+                       .arg(key));
+    NotedOutput output;
+    QString told;
+    const auto open = [&](const std::function<void(Tfrm_RKD00410&)>& action) {
+        Tfrm_RKD00410 list;
+        list.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), 200811, *rtl::fromMonthKey(200811), 6, *world->master);
+        list.SetDatabase(&world->database());
+        list.SetRecordWriters(writers);
+        list.SetPrinter(printer);
+        list.SetDocumentOutput(output);
+        modal.queueAction([&](ui::Form&) {
+            EXPECT_EQ(list.bibErrPrev->text(), QStringLiteral("ｴﾗｰ一覧"));
+            action(list);
+            list.bibEnd->click();
+        });
+        EXPECT_EQ(list.showModal(), 1);
+    };
+    open([&](Tfrm_RKD00410& list) { list.bibErrPrev->click(); });
+    ASSERT_EQ(output.previews.size(), 1) << qPrintable(shown());
+    const QString page = output.previews.front();
+    EXPECT_TRUE(page.contains(QStringLiteral("1370100011"))) << qPrintable(page);
+    EXPECT_TRUE(page.contains(QStringLiteral("デモ在宅ケアセンター"))) << qPrintable(page);
+    EXPECT_TRUE(page.contains(QStringLiteral("届出年月日"))) << qPrintable(page);
+    EXPECT_FALSE(page.contains(QStringLiteral("サービスコード"))) << "only the claim month's errors: " << qPrintable(page);
+
+    world->execute(QStringLiteral("delete from RECEIPT.利用者エラーログ where 請求年月 = 200811"));
+    open([&](Tfrm_RKD00410& list) {
+        messages().clear();
+        list.bibErrPrev->click();
+        told = messages().lastMessage().text;
+    });
+    EXPECT_EQ(output.previews.size(), 1) << "nothing more previewed";
+    EXPECT_TRUE(told.contains(QStringLiteral("表示又は印刷すべきデータがありません。"))) << qPrintable(told);
+    EXPECT_EQ(output.prints, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareManagementEntry, db::testing::testEngines(), db::testing::engineTestName);
