@@ -24,12 +24,10 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -342,10 +340,7 @@ void Tfrm_RKD00450::doShow()
     m_loading = true;
     m_closing = false;
     Load();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    ZXR().WSetWorkAreaCenter(this);
     m_loading = false;
     m_changed = false;
 }

@@ -165,8 +165,10 @@ protected:
     }
 
     // Opens the list of the claim month on form 6 and lets the action work on the entry of
-    // 0000001's claim, opened by "編集"; the entry is closed afterwards when still open.
-    void withEntry(const std::function<void(Tfrm_RKD00450&)>& action, int claimYM = 200811)
+    // 0000001's claim, opened by "編集" (after beforeOpen, when given); the entry is closed
+    // afterwards when still open.
+    void withEntry(const std::function<void(Tfrm_RKD00450&)>& action, int claimYM = 200811,
+                   const std::function<void()>& beforeOpen = {})
     {
         Tfrm_RKD00410 list;
         list.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), claimYM, *rtl::fromMonthKey(claimYM), 6,
@@ -188,6 +190,8 @@ protected:
                     if (entry->modalResult() == ui::mrNone)
                         entry->setModalResult(1);
                 });
+                if (beforeOpen)
+                    beforeOpen();
                 list.bibUpdate->click();
                 listedAfter = list.Itiran->topLevelItemCount() == 1 ? list.Itiran->topLevelItem(0)->text(claimtargets::TClaimTargetRow::colErrUm)
                                                                     : QString();
@@ -601,6 +605,83 @@ TEST_P(CareManagementEntry, AHiddenNotificationDateAndAStaffMemberNoLongerListed
     EXPECT_EQ(number, QStringLiteral("13012345"));
     EXPECT_EQ(fee(), QStringList{QStringLiteral("431111|1200|13680|-1|13012345|-|%1")
                                      .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))});
+}
+
+// The units, amount and care-manager number take digits only.
+TEST_P(CareManagementEntry, TheNumberEditsTakeDigitsOnly)
+{
+    addClaim({});
+    QStringList typed;
+    withEntry([&](Tfrm_RKD00450& entry) {
+        for (TZXEdit* edit : {entry.edTanisuu, entry.edSeikyuKingaku, entry.edSienSenmoninNO}) {
+            edit->setFocus();
+            retype(*edit, QStringLiteral("12a-3 4"));
+            typed << edit->objectName() + u'=' + edit->text();
+        }
+        messages().queueAnswer(MessageAnswer::No);
+        entry.bibEnd->click();
+    });
+    EXPECT_EQ(typed, (QStringList{QStringLiteral("edTanisuu=1234"), QStringLiteral("edSeikyuKingaku=1234"),
+                                  QStringLiteral("edSienSenmoninNO=1234")}));
+}
+
+// A claim whose records went missing after the list was read: the entry tells which, with no
+// caption, and stays open with nothing written; "保存" stops at its checks and "閉じる"
+// closes without a question.
+TEST_P(CareManagementEntry, AClaimWhoseRecordsAreMissing)
+{
+    const struct {
+        const char* name;
+        const char* remove;
+        const char* restore;   // nullptr: the claim stored afresh
+        const char* told;
+    } cases[] = {
+        {"no care-plan fee record", "delete from RECEIPT.居宅SVC計画費情報", nullptr, "居宅サービス計画費情報がありません。"},
+        {"no recipient record", "delete from RECEIPT.利用者情報", nullptr, "利用者情報がありません。"},
+        {"no office", "update BASIC.事業所マスタ set 事業所ＣＤ = 99 where 事業所ＣＤ = 1",
+         "update BASIC.事業所マスタ set 事業所ＣＤ = 1 where 事業所ＣＤ = 99", "事業所情報がありません。"},
+    };
+    addClaim({});
+    const QStringList before = db::testing::databaseSnapshot(world->database());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList texts, captions;
+        bool changed = true;
+        std::size_t beforeClose = 0, afterClose = 0;
+        withEntry(
+            [&](Tfrm_RKD00450& entry) {
+                for (const ui::Message& message : messages().messages()) {
+                    texts << message.text;
+                    captions << message.caption;
+                }
+                changed = entry.Changed();
+                entry.bibRepUpd->click();
+                texts << messages().lastMessage().text;
+                beforeClose = messages().messages().size();
+                entry.bibEnd->click();
+                afterClose = messages().messages().size();
+            },
+            200811,
+            [&] {
+                world->execute(QString::fromUtf8(c.remove));
+                messages().clear();
+            });
+        ASSERT_EQ(texts.size(), 2) << qPrintable(texts.join(u'|'));
+        EXPECT_EQ(texts.front(), QString::fromUtf8(c.told));
+        EXPECT_NE(captions.front(), QStringLiteral("様式７：居宅介護支援")) << "no caption of the screen's own";
+        EXPECT_EQ(texts.back(), QStringLiteral("要介護認定区分を選択して下さい"));
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(afterClose, beforeClose) << "closing asks nothing";
+        if (c.restore != nullptr) {
+            world->execute(QString::fromUtf8(c.restore));
+        } else {
+            for (const char* table : {"利用者請求情報", "利用者情報", "居宅SVC計画費情報", "居宅SVC計画費情報明細", "事業所情報",
+                                      "利用者エラーログ"})
+                world->execute(QStringLiteral("delete from RECEIPT.%1").arg(QString::fromUtf8(table)));
+            addClaim({});
+        }
+    }
+    EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before);
 }
 
 // Where the checklist went: the texts of each previewed document's pages.
