@@ -517,20 +517,23 @@ TEST_P(CareManagementEntry, TheCareLevelsAndControlsOfTheRevision)
                 EXPECT_EQ(controls, entry.lblSienSenmoninNO->isVisibleTo(&entry));
                 EXPECT_EQ(controls, entry.lblSienSenmoninCD->isVisibleTo(&entry));
                 messages().clear();
-                messages().queueAnswer(MessageAnswer::No);
+                if (*c.selected != '\0')
+                    messages().queueAnswer(MessageAnswer::No);   // the save's question
                 entry.bibRepUpd->click();
                 told = messages().messages().empty() ? QString() : messages().messages().front().text;
                 entry.bibEnd->click();
             },
             c.claimYM);
-        if (!c.levels.isEmpty())
+        if (!c.levels.isEmpty()) {
             EXPECT_EQ(levels, c.levels);
+        }
         EXPECT_EQ(selected, QString::fromUtf8(c.selected));
         EXPECT_EQ(controls, c.revisionControls);
         EXPECT_TRUE(codeChosen) << "the code of the month's revision";
         const bool levelChosen = *c.selected != '\0';
         EXPECT_TRUE(told.contains(levelChosen ? QStringLiteral("保存しますか？") : QStringLiteral("要介護認定区分を選択して下さい")))
             << qPrintable(told);
+        EXPECT_EQ(messages().pendingAnswers(), 0u);
         messages().clear();
     }
 }
