@@ -610,6 +610,45 @@ TEST_P(CareManagementEntry, AHiddenNotificationDateAndAStaffMemberNoLongerListed
                                      .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))});
 }
 
+// "編集" opens the entry for a care-management claim of a service month up to March 2009;
+// later ones are kept by the care-management module and open nothing here.
+TEST_P(CareManagementEntry, TheEntryServesServiceMonthsBeforeApril2009)
+{
+    const struct {
+        int claimYM, serviceYM;
+        bool opens;
+    } cases[] = {{200904, 200903, true}, {200905, 200904, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serviceYM);
+        for (const char* table : {"利用者請求情報", "利用者情報", "居宅SVC計画費情報", "居宅SVC計画費情報明細", "事業所情報", "利用者エラーログ"})
+            world->execute(QStringLiteral("delete from RECEIPT.%1").arg(QString::fromUtf8(table)));
+        addClaim({.claimYM = c.claimYM, .serviceYM = c.serviceYM});
+        Tfrm_RKD00410 list;
+        list.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), c.claimYM, *rtl::fromMonthKey(c.claimYM), 6,
+                      *world->master);
+        list.SetDatabase(&world->database());
+        list.SetRecordWriters(writers);
+        list.SetPrinter(printer);
+        modal.clear();
+        QStringList shownClasses;
+        modal.queueAction([&](ui::Form&) {
+            ASSERT_EQ(list.Itiran->topLevelItemCount(), 1) << qPrintable(shown());
+            if (c.opens)
+                modal.queueAction([](ui::Form& screen) {
+                    EXPECT_EQ(screen.objectName(), QStringLiteral("frm_RKD00450"));
+                    screen.setModalResult(1);
+                });
+            list.bibUpdate->click();
+            list.bibEnd->click();
+        });
+        EXPECT_EQ(list.showModal(), 1);
+        for (const ui::ShownForm& form : modal.shownForms())
+            shownClasses << form.objectName;
+        EXPECT_EQ(shownClasses.contains(QStringLiteral("frm_RKD00450")), c.opens) << qPrintable(shownClasses.join(u','));
+        EXPECT_EQ(modal.pendingAnswers(), 0u);
+    }
+}
+
 // The units, amount and care-manager number take digits only.
 TEST_P(CareManagementEntry, TheNumberEditsTakeDigitsOnly)
 {
