@@ -583,3 +583,53 @@ TEST(ClaimKbnChoice, ByTheMonthsBetweenServiceAndClaim)
 INSTANTIATE_TEST_SUITE_P(Engines, ClaimAdditions, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
+
+namespace {
+
+// The demonstration slip has a header and no lines: its copy cannot read it and fails.
+TEST_P(ClaimAdditions, ACorrectedSlipIsOfferedAsReturnedAndAFailedCopyWritesNothing)
+{
+    ASSERT_TRUE(world->makeConfirmedSlip());
+    world->execute(QStringLiteral("update RECEIPT.利用者請求情報 set 請求状況 = '8' where 様式ＣＤ = 12"));
+    const QStringList before = db::testing::databaseSnapshot(world->database());
+    TFuncParam context;
+    context.stSystemTable = QStringLiteral("ＺＸシステム情報");
+    claimtargets::TClaimTargetRuns runs(world->database(), *world->master, context, writers, progress, 202408, 1);
+    QStringList ids, months;
+    Tfrm_RKD00430 dialog;
+    dialog.setCaption(QStringLiteral("再請求・月遅れ"));
+    dialog.SetParam(12, 202408, 1, *world->master);
+    dialog.SetRuns(runs, world->database());
+    dialog.SetAddedLists(ids, months);
+    QStringList groups, offered;
+    int result = -1;
+    modal.queueAction([&](ui::Form&) {
+        groups = dialog.JRGroup->Items();
+        offered = rowsOf(*dialog.Itiran);
+        messages().queueAnswer(MessageAnswer::Yes);
+        dialog.bibSyosai->click();
+        result = dialog.modalResult();
+        dialog.bibEnd->click();
+    });
+    EXPECT_EQ(dialog.showModal(), 2) << "nothing was added";
+    EXPECT_EQ(result, ui::mrNone) << "a failed run asks nothing more and stays open";
+    EXPECT_EQ(messages().messages().size(), 1u) << qPrintable(shown());
+    EXPECT_EQ(groups.value(0), QStringLiteral("返戻/修正分"));
+    ASSERT_EQ(offered.size(), 1) << qPrintable(offered.join(u'\n'));
+    EXPECT_TRUE(offered.front().startsWith(QStringLiteral("R06.07|R06.06|0000001|"))) << qPrintable(offered.front());
+    EXPECT_TRUE(ids.isEmpty());
+    EXPECT_EQ(db::testing::databaseSnapshot(world->database()), before);
+    EXPECT_FALSE(world->database().inTransaction());
+}
+
+TEST(ReturnedStatement, TheCategoryOfTheClaimAgainByTheResult)
+{
+    const std::pair<const char*, int> cases[] = {{"8", 4}, {"2", 2}, {"3", 3}, {"7", 3}, {"1", 3}, {" 8", 4}};
+    for (const auto& [status, category] : cases) {
+        claimtargets::TReturnedStatement row;
+        row.SeikyuJyokyo = QString::fromLatin1(status);
+        EXPECT_EQ(row.ReclaimKbn(), category) << status;
+    }
+}
+
+} // namespace
