@@ -225,7 +225,6 @@ void Tfrm_RKD00430::bibSyosaiClick()
                                   + QStringLiteral("様の") + QString::number(returned.ServiceYM / 100) + QStringLiteral("年")
                                   + QString::number(returned.ServiceYM % 100) + QStringLiteral("月の")
                                   + QStringLiteral("データは既に確定済なので登録できません"));
-            declined = true;
             continue;
         }
         if (existing.Exists

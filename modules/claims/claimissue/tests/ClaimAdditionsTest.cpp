@@ -324,6 +324,29 @@ TEST_P(ClaimAdditions, AReturnedStatementClaimedAgain)
     EXPECT_TRUE(listed.front().contains(QStringLiteral("|再請求|"))) << qPrintable(listed.front());
 }
 
+TEST_P(ClaimAdditions, TheKeyboardButtonOpensTheReclaimDialogForTheListsMonth)
+{
+    returnedInJune("3");
+    QString caption;
+    QStringList offered, listed;
+    withList([&](Tfrm_RKD00410& form) {
+        modal.queueAction([&](ui::Form& shownForm) {
+            auto& dialog = static_cast<Tfrm_RKD00430&>(shownForm);
+            caption = dialog.caption();
+            offered = rowsOf(*dialog.Itiran);
+            messages().queueAnswers({MessageAnswer::Yes, MessageAnswer::No});
+            dialog.bibSyosai->click();
+        });
+        form.bibPHoryu->click();
+        listed = rowsOf(*form.Itiran);
+    });
+    EXPECT_EQ(caption, QStringLiteral("再請求・月遅れ"));
+    EXPECT_EQ(offered.size(), 1);
+    EXPECT_EQ(headers("0000001"), QStringLiteral("202405|3|0|u")) << qPrintable(shown());
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.front().startsWith(QStringLiteral("R06.05|0000001|"))) << qPrintable(listed.front());
+}
+
 TEST_P(ClaimAdditions, TheCategoryOfAStatementClaimedAgain)
 {
     struct Case {
