@@ -1,8 +1,10 @@
 #include "modules/claims/targets/RKD00410.h"
 
+#include "modules/claims/targets/AddSel.h"
 #include "modules/claims/targets/ClaimStateCodes.h"
 #include "modules/claims/targets/ClaimTargetRuns.h"
 #include "modules/claims/targets/RKD00330.h"
+#include "modules/claims/targets/RKD00430.h"
 #include "modules/claims/targets/RKD00440.h"
 #include "modules/claims/targets/RKD00450.h"
 #include "modules/claims/targets/RKD00470.h"
@@ -13,6 +15,7 @@
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -233,6 +236,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     Label15 = link(this, "Label15", QStringLiteral("●請求データ再作成"));
     Label17 = link(this, "Label17", QStringLiteral("▲請求確定/解除"));
     Label18 = link(this, "Label18", QStringLiteral("■請求結果"));
+    bibAdd = button(this, "bibAdd", QStringLiteral("追加"));
     bibAllSelect = button(this, "bibAllSelect", QStringLiteral("全選択"));
     bibAllCancel = button(this, "bibAllCancel", QStringLiteral("全解除"));
     bibUpdate = button(this, "bibUpdate", QStringLiteral("編集"));
@@ -247,8 +251,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{Label15, Label17, Label18})
         commands->addWidget(widget);
     commands->addStretch(1);
-    for (QWidget* widget : std::initializer_list<QWidget*>{bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev, chkService,
-                                                           bibPriMonitor, bibPreView, bibEnd})
+    for (QWidget* widget : std::initializer_list<QWidget*>{bibAdd, bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev,
+                                                           chkService, bibPriMonitor, bibPreView, bibEnd})
         commands->addWidget(widget);
 
     // Reached by the keyboard only: below the visible area.
@@ -256,7 +260,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibKakutei = button(this, "bibKakutei", QStringLiteral("確定/解除"));
     bibKekka = button(this, "bibKekka", QStringLiteral("請求結果"));
     bibDataCopy = button(this, "bibDataCopy", QStringLiteral("複写"));
-    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy})
+    bibPHoryu = button(this, "bibPHoryu", QStringLiteral("再請求・月遅れ"));
+    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy, bibPHoryu})
         hidden->setGeometry(-200, -200, 80, 24);
 
     auto* layout = new QVBoxLayout(this);
@@ -288,6 +293,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(bibKakutei, &QPushButton::clicked, this, &Tfrm_RKD00410::bibKakuteiClick);
     connect(bibKekka, &QPushButton::clicked, this, &Tfrm_RKD00410::bibKekkaClick);
     connect(bibDataCopy, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDataCopyClick);
+    connect(bibPHoryu, &QPushButton::clicked, this, &Tfrm_RKD00410::bibPHoryuClick);
+    connect(bibAdd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAddClick);
     connect(bibAllSelect, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllSelectClick);
     connect(bibAllCancel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllCancelClick);
     connect(bibUpdate, &QPushButton::clicked, this, &Tfrm_RKD00410::bibUpdateClick);
@@ -687,7 +694,7 @@ void Tfrm_RKD00410::refreshAfter(const std::function<void()>& command)
 
 void Tfrm_RKD00410::setRunControls(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Label17, Label18, bibAllSelect, bibAllCancel, bibUpdate,
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Label17, Label18, bibAdd, bibAllSelect, bibAllCancel, bibUpdate,
                                                             bibDel, bibPriMonitor, bibPreView, bibEnd, cboYosiki, cboJigyosyo,
                                                             cobTaisyoDate, edtHuri, cboSkKbn, cboKigKbn, cboKakutei,
                                                             cboSkJky, cboErr, edtHknBng, bibJClear, cboHyoji, rgOrder,
@@ -926,6 +933,59 @@ void Tfrm_RKD00410::bibErrPrevClick()
     request.yosikiCD = -1;
     request.shortTable = 0;
     claimdocuments::pShowRKR00365(*m_database, request, output());
+}
+
+void Tfrm_RKD00410::bibAddClick()
+{
+    const int yosikiCD = YosikiCD();
+    if (yosikiCD < 0 || !m_runs)
+        return;
+    m_addedIDs.clear();
+    m_addedMonths.clear();
+    int chosen = 0;
+    {
+        TfrmAddSel chooser;
+        chooser.SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
+        chooser.SetRuns(*m_runs, *m_database);
+        chooser.SetAddedLists(m_addedIDs, m_addedMonths);
+        chooser.SetCopyDialog(*frm_RKD00490);
+        chooser.SetRefresh([this] { bibChustClick(); });
+        chosen = chooser.showModal();
+    }
+    if (chosen != 1 || m_addedIDs.isEmpty())
+        return;
+    bibChustClick();
+    // The unconfirmed rows of the added statements are chosen, the cursor on the last of them.
+    std::set<std::pair<QString, int>> added;
+    for (int index = 0; index < m_addedIDs.size() && index < m_addedMonths.size(); ++index)
+        added.emplace(m_addedIDs.at(index), m_addedMonths.at(index).toInt());
+    Itiran->clearSelection();
+    int matched = 0;
+    for (int row = 0; row < Itiran->topLevelItemCount(); ++row) {
+        const TClaimTargetRow& target = m_rows[static_cast<std::size_t>(row)];
+        if (target.Confirmed() || added.count({target.RiyosyaID, target.ServiceYM}) == 0)
+            continue;
+        Itiran->topLevelItem(row)->setSelected(true);
+        Itiran->setCurrentItem(Itiran->topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
+        ++matched;
+    }
+    if (matched > 0 && ZXR().MWarningQuestionDefNO(QStringLiteral("追加する請求データを再作成しますか？")))
+        bibGetDataClick(false);
+}
+
+void Tfrm_RKD00410::bibPHoryuClick()
+{
+    const int yosikiCD = YosikiCD();
+    if (yosikiCD < 0 || !m_runs)
+        return;
+    Tfrm_RKD00430 reclaim;
+    reclaim.setCaption(QStringLiteral("再請求・月遅れ"));
+    reclaim.SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
+    reclaim.SetRuns(*m_runs, *m_database);
+    reclaim.SetAddedLists(m_addedIDs, m_addedMonths);
+    reclaim.SetRefresh([this] { bibChustClick(); });
+    if (reclaim.showModal() == 1)
+        bibChustClick();
 }
 
 void Tfrm_RKD00410::bibEndClick()

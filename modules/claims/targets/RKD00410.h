@@ -17,6 +17,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Form.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -116,6 +118,7 @@ public:
     TZXLabel* Label15 = nullptr;   // ●請求データ再作成
     TZXLabel* Label17 = nullptr;   // ▲請求確定/解除
     TZXLabel* Label18 = nullptr;   // ■請求結果
+    TZXButton* bibAdd = nullptr;
     TZXButton* bibAllSelect = nullptr;
     TZXButton* bibAllCancel = nullptr;
     TZXButton* bibUpdate = nullptr;
@@ -130,6 +133,7 @@ public:
     TZXButton* bibKakutei = nullptr;
     TZXButton* bibKekka = nullptr;
     TZXButton* bibDataCopy = nullptr;
+    TZXButton* bibPHoryu = nullptr;
 
     std::unique_ptr<TfrmRKD00440> frmRKD00440;
     std::unique_ptr<Tfrm_RKD00470> frm_RKD00470;
@@ -153,6 +157,11 @@ public:
     void bibPrint(bool print);
     void bibDataCopyClick();
     void bibErrPrevClick();
+    void bibAddClick();
+    void bibPHoryuClick();
+    // The statements added by the last addition: recipient IDs and, parallel, service months.
+    const QStringList& AddedIDs() const { return m_addedIDs; }
+    const QStringList& AddedMonths() const { return m_addedMonths; }
     void bibEndClick();
 
 protected:
@@ -202,6 +211,8 @@ private:
     bool m_monthChanging = false;
     bool m_cancel = false;
     QString m_insurerText;
+    QStringList m_addedIDs;
+    QStringList m_addedMonths;
 
     TCsvRecordWriters* m_writers = nullptr;
     TStatementPrinter* m_printer = nullptr;
