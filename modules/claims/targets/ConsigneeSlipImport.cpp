@@ -327,6 +327,12 @@ bool TConsigneeSlipImport::CheckFile(const TSlipFileContent& file, const TConsig
         if (mode == Mode::Write)
             m_database.startTransaction();
         completed = walk(file, mode);
+        if (completed && mode == Mode::Write && fLogKindCount(m_log, 2) > 0) {
+            // An error the check before did not meet (a read that failed meanwhile) leaves the
+            // month as it was.
+            ZXR().MError(QStringLiteral("ファイル内にエラーが存在するため取り込むことができません"));
+            completed = false;
+        }
         if (completed && mode == Mode::Write) {
             db::Query query(m_database);
             completed = TKyufSoktInfo().Make(query, true, m_setting.TeisyutuYM, m_setting.JigyosyoCD, m_setting.JigyosyoNo);
@@ -725,8 +731,9 @@ bool TConsigneeSlipImport::writeSlip(const TSlipFileRecord& record)
         return false;
     const TClaimKey careManagement{m_setting.TeisyutuYM, serviceYM, m_setting.JigyosyoCD, slip.Recipient->ID,
                                    kCareManagementForm};
-    m_check.fSeikyuDataCheck(query1, query2, query3, m_logQuery, careManagement, m_hoken.HiHokensyaNo, m_hoken.SichosonCD,
-                             false);
+    if (!m_check.fSeikyuDataCheck(query1, query2, query3, m_logQuery, careManagement, m_hoken.HiHokensyaNo,
+                                  m_hoken.SichosonCD, false))
+        return false;
 
     // The consignee's office row of the months.
     if (slip.Consignee != nullptr
