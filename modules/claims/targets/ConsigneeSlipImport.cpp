@@ -348,6 +348,12 @@ bool TConsigneeSlipImport::CheckFile(const TSlipFileContent& file, const TConsig
             m_database.rollback();
         claims::showClaimDatabaseError(QStringLiteral("M3025"), kCaption, error, QStringLiteral("給付管理票情報"));
         completed = false;
+    } catch (...) {
+        // Whatever else goes wrong, nothing written stays.
+        if (m_database.inTransaction())
+            m_database.rollback();
+        m_slip->clear();
+        throw;
     }
     m_slip->clear();
     if (completed)

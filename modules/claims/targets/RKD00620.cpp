@@ -236,11 +236,18 @@ void TfrmKyufukanriInput::btnOpenClick()
         ZXR().MError(QStringLiteral("ファイルを開くことができません") + u'\n' + path);
         return;
     }
+    // A file refused as a whole leaves the one checked before (and its log) in place, so that
+    // "取込" never takes in other lines than those of the file name shown.
+    claimtargets::TSlipFileContent previousFile = std::move(m_file);
+    std::unique_ptr<claimtargets::TConsigneeSlipImport> previousImport = std::move(m_import);
     m_file = claimtargets::TConsigneeSlipFile::read(file.readAll());
     if (CheckFile(claimtargets::TConsigneeSlipImport::Mode::Check)) {
         edtFileName->setText(path);
         zxcommon::pIniInfoput(kIniSection, kIniKey, QFileInfo(path).absolutePath());
+        return;
     }
+    m_file = std::move(previousFile);
+    m_import = std::move(previousImport);
 }
 
 bool TfrmKyufukanriInput::CheckFile(claimtargets::TConsigneeSlipImport::Mode mode)

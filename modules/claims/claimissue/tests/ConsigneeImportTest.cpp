@@ -685,6 +685,27 @@ TEST_P(ConsigneeImport, WarningsAskAndTheConsigneesClaimsRefuseASecondImport)
     EXPECT_EQ(slipRows().size(), 4);
 }
 
+TEST_P(ConsigneeImport, AFileRefusedAsAWholeLeavesTheFileCheckedBefore)
+{
+    QString nameBefore, nameAfter, refusal;
+    const int result = withScreen([&](TfrmKyufukanriInput& screen) {
+        choose(screen, SlipFile().slip(SlipSpec{}).bytes());
+        nameBefore = screen.edtFileName->text();
+        messages().clear();
+        choose(screen, SlipFile(QStringLiteral("822")).slip(SlipSpec{}).bytes());
+        refusal = shown();
+        nameAfter = screen.edtFileName->text();
+        // "取込" takes in the file whose name is shown.
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.btnInput->click();
+    });
+    EXPECT_EQ(refusal, QStringLiteral("このファイルは給付管理票情報ではありません"));
+    EXPECT_FALSE(nameBefore.isEmpty());
+    EXPECT_EQ(nameAfter, nameBefore);
+    EXPECT_EQ(result, 1) << qPrintable(shown());
+    EXPECT_EQ(slipRows().size(), 4);
+}
+
 TEST_P(ConsigneeImport, ErrorsInTheFileRefuseTheImportAndTheScreenShowsThem)
 {
     SlipSpec unknown;
