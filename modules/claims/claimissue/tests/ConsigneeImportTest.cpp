@@ -706,6 +706,48 @@ TEST_P(ConsigneeImport, AFileRefusedAsAWholeLeavesTheFileCheckedBefore)
     EXPECT_EQ(slipRows().size(), 4);
 }
 
+TEST_P(ConsigneeImport, TheChoiceOfTheConsigneeAndTheOfficeGuardTheFileChoice)
+{
+    // Without a consignee chosen the file is not asked for; nor for an office not found.
+    const struct {
+        int office;
+        int consignee;
+        const char* told;
+    } cases[] = {{1, -1, "委託先居宅介護支援事業者を選択してください"}, {99, 3, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.office);
+        messages().clear();
+        bool asked = false;
+        TfrmKyufukanriInput screen;
+        screen.SetParam(*rtl::fromMonthKey(202407), c.office, c.consignee);
+        screen.SetClaim(world->database(), *world->master, *runs);
+        screen.ChooseFile = [&](const QString&) {
+            asked = true;
+            return QString();
+        };
+        modal.queueAction([&](ui::Form&) {
+            screen.btnOpen->click();
+            screen.btnClose->click();
+        });
+        EXPECT_EQ(screen.showModal(), 2);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(shown(), QString::fromUtf8(c.told));
+    }
+    // Once the consignee's slips are in, choosing it shows the mark, another hides it.
+    std::vector<bool> marks;
+    withScreen([&](TfrmKyufukanriInput& screen) {
+        choose(screen, SlipFile().slip(SlipSpec{}).bytes());
+        messages().queueAnswer(MessageAnswer::Yes);
+        screen.btnInput->click();
+        marks.push_back(screen.lblMsg->isVisibleTo(&screen));
+        screen.cobJigyosyo->setCurrentIndex(screen.cobJigyosyo->findText(QStringLiteral("1370100011"), Qt::MatchStartsWith));
+        marks.push_back(screen.lblMsg->isVisibleTo(&screen));
+        screen.cobJigyosyo->setCurrentIndex(screen.cobJigyosyo->findText(QStringLiteral("1370100037"), Qt::MatchStartsWith));
+        marks.push_back(screen.lblMsg->isVisibleTo(&screen));
+    });
+    EXPECT_EQ(marks, (std::vector<bool>{true, false, true}));
+}
+
 TEST_P(ConsigneeImport, ErrorsInTheFileRefuseTheImportAndTheScreenShowsThem)
 {
     SlipSpec unknown;
