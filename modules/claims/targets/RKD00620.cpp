@@ -14,6 +14,7 @@
 #include "platform/db/Query.h"
 #include "platform/report/PreviewWindow.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screen.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
@@ -266,7 +267,11 @@ bool TfrmKyufukanriInput::CheckFile(claimtargets::TConsigneeSlipImport::Mode mod
     };
     const claimtargets::TConsigneeImportSetting setting{rtl::toMonthKey(m_teisyutuDate), m_jigyosyoCD, m_jigyosyoNo,
                                                         chosenConsignee()};
-    const bool completed = m_import->CheckFile(m_file, setting, mode);
+    bool completed = false;
+    {
+        const ui::HourglassCursor hourglass;
+        completed = m_import->CheckFile(m_file, setting, mode);
+    }
     const QStringList& lines = m_import->ResultLines();
     memResult->setPlainText(lines.join(u'\n'));
     prgProcess->hide();
