@@ -52,7 +52,7 @@ struct SlipLine {
 
 // One slip of the file, by default 0000003 (鈴木 トメ) for June 2024 with three lines of
 // 100, 200 and 300 units, consigned to office 3 (1370100037) and its care manager 13099999.
-struct SlipSpec {
+struct SlipData {
     QString serviceYM = QStringLiteral("202406");
     QString insurer = QStringLiteral("00139998");
     QString issuer = QStringLiteral("1370100011");
@@ -82,12 +82,12 @@ public:
     {
         m_records << QStringLiteral("1,1,0,0,%1,0,0,%2,0,7,%3,1").arg(dataKind, office, month);
     }
-    SlipFile& slip(const SlipSpec& spec)
+    SlipFile& slip(const SlipData& data)
     {
         int lineNo = 0;
-        for (const SlipLine& line : spec.lines)
-            m_records << record(spec, QStringLiteral("%1").arg(++lineNo, 2, 10, QLatin1Char('0')), &line);
-        m_records << record(spec, QStringLiteral("99"), nullptr);
+        for (const SlipLine& line : data.lines)
+            m_records << record(data, QStringLiteral("%1").arg(++lineNo, 2, 10, QLatin1Char('0')), &line);
+        m_records << record(data, QStringLiteral("99"), nullptr);
         return *this;
     }
     SlipFile& raw(const QString& text)
@@ -104,37 +104,37 @@ public:
     }
 
 private:
-    QString record(const SlipSpec& spec, const QString& lineNo, const SlipLine* line) const
+    QString record(const SlipData& data, const QString& lineNo, const SlipLine* line) const
     {
         QStringList f(29);
         f[0] = QStringLiteral("2");
         f[1] = QString::number(m_records.size() + 1);
         f[2] = QStringLiteral("8222");
-        f[3] = spec.serviceYM;
-        f[4] = spec.insurer;
-        f[5] = spec.issuer;
-        f[6] = spec.sakusei;
+        f[3] = data.serviceYM;
+        f[4] = data.insurer;
+        f[5] = data.issuer;
+        f[6] = data.sakusei;
         f[7] = QStringLiteral("20240705");
-        f[8] = spec.slipKind;
+        f[8] = data.slipKind;
         f[9] = lineNo;
-        f[10] = spec.hihoken;
-        f[11] = spec.birth;
-        f[12] = spec.sex;
-        f[13] = spec.level;
-        f[14] = spec.limitStart;
-        f[15] = spec.limitEnd;
-        f[17] = spec.plan;
+        f[10] = data.hihoken;
+        f[11] = data.birth;
+        f[12] = data.sex;
+        f[13] = data.level;
+        f[14] = data.limitStart;
+        f[15] = data.limitEnd;
+        f[17] = data.plan;
         if (line != nullptr) {
             f[18] = line->office;
             f[19] = QStringLiteral("1");
             f[20] = line->kind;
             f[21] = QString::number(line->units);
         } else {
-            f[16] = spec.limit;
-            f[25] = spec.total;
-            f[26] = spec.careManager;
-            f[27] = spec.consignee;
-            f[28] = spec.consigneeManager;
+            f[16] = data.limit;
+            f[25] = data.total;
+            f[26] = data.careManager;
+            f[27] = data.consignee;
+            f[28] = data.consigneeManager;
         }
         return f.join(u',');
     }
@@ -161,7 +161,7 @@ QString findingsOf(const claimtargets::TSlipFileContent& content)
 
 TEST(ConsigneeSlipFile, RecordsAndTheFaultsOfTheBytes)
 {
-    const QByteArray good = SlipFile().slip(SlipSpec{}).bytes();
+    const QByteArray good = SlipFile().slip(SlipData{}).bytes();
     const QByteArray badText = brokenFirstDate(good);
     QByteArray cut = good.left(good.lastIndexOf(",13012345"));  // the closing record cut short
     const struct {
@@ -177,9 +177,9 @@ TEST(ConsigneeSlipFile, RecordsAndTheFaultsOfTheBytes)
         {"the control record cut short", QByteArray("1,1,0,0,821,0,0,1370100011\r\n"), 1, "1:レコードの項目数が不足"},
         {"a summary record is not counted", QByteArray("2,2,8211,202406\r\n"), 1, ""},
         {"the same slip twice",
-         SlipFile().slip(SlipSpec{}).slip(SlipSpec{}).bytes(), 10, "9:給付管理票が重複"},
+         SlipFile().slip(SlipData{}).slip(SlipData{}).bytes(), 10, "9:給付管理票が重複"},
         {"another month is another slip",
-         SlipFile().slip(SlipSpec{}).slip(SlipSpec{.serviceYM = QStringLiteral("202405")}).bytes(), 10, ""},
+         SlipFile().slip(SlipData{}).slip(SlipData{.serviceYM = QStringLiteral("202405")}).bytes(), 10, ""},
         {"nothing", QByteArray(), 0, ""},
         {"only line endings", QByteArray("\r\n\n\r"), 0, ""},
     };
@@ -398,7 +398,7 @@ TEST_P(ConsigneeImport, AWellFormedFileCheckedAndTakenIn)
         EXPECT_EQ(screen.cobJigyosyo->currentText(), QStringLiteral("1370100037 みなみヘルパーステーション"));
         EXPECT_EQ(screen.lblTeisyutuNen->text(), QStringLiteral("令和6年7月"));
         refusedMarkBefore = screen.lblMsg->isVisibleTo(&screen);
-        choose(screen, SlipFile().slip(SlipSpec{}).bytes());
+        choose(screen, SlipFile().slip(SlipData{}).bytes());
         checked = screen.memResult->toPlainText();
         fileName = screen.edtFileName->text();
         EXPECT_TRUE(slipRows().isEmpty()) << "checking writes nothing";
@@ -441,28 +441,28 @@ TEST_P(ConsigneeImport, AWellFormedFileCheckedAndTakenIn)
 
 TEST_P(ConsigneeImport, MalformedFilesListedWithTheirFindingAndNothingWritten)
 {
-    SlipSpec unknown;
+    SlipData unknown;
     unknown.hihoken = QStringLiteral("0000099999");
-    const QByteArray badText = brokenFirstDate(SlipFile().slip(SlipSpec{}).bytes());
-    const QByteArray good = SlipFile().slip(SlipSpec{}).bytes();
+    const QByteArray badText = brokenFirstDate(SlipFile().slip(SlipData{}).bytes());
+    const QByteArray good = SlipFile().slip(SlipData{}).bytes();
     const struct {
         const char* name;
         QByteArray bytes;
         const char* memo;      // a line the result memo shows
         const char* told;      // the message shown on taking in
     } cases[] = {
-        {"wrong layout: a statement file", SlipFile(QStringLiteral("822")).slip(SlipSpec{}).bytes(), "",
+        {"wrong layout: a statement file", SlipFile(QStringLiteral("822")).slip(SlipData{}).bytes(), "",
          "ファイルが選択されていません"},
-        {"another office's file", SlipFile(QStringLiteral("821"), QStringLiteral("1370100029")).slip(SlipSpec{}).bytes(), "",
+        {"another office's file", SlipFile(QStringLiteral("821"), QStringLiteral("1370100029")).slip(SlipData{}).bytes(), "",
          "ファイルが選択されていません"},
-        {"another month", SlipFile(QStringLiteral("821"), QStringLiteral("1370100011"), QStringLiteral("202406")).slip(SlipSpec{}).bytes(),
+        {"another month", SlipFile(QStringLiteral("821"), QStringLiteral("1370100011"), QStringLiteral("202406")).slip(SlipData{}).bytes(),
          "", "ファイルが選択されていません"},
         {"truncated line", good.left(good.lastIndexOf(",13012345")), "[エラー] レコードの項目数が不足",
          "ファイル内にエラーが存在するため取り込むことができません"},
         {"bad CP932", badText, "[エラー] 文字コードが不正", "ファイル内にエラーが存在するため取り込むことができません"},
         {"unknown recipient", SlipFile().slip(unknown).bytes(), "*** (不明な被保険者) 処理対象外×",
          "ファイル内にエラーが存在するため取り込むことができません"},
-        {"duplicate slip", SlipFile().slip(SlipSpec{}).slip(SlipSpec{}).bytes(), "[エラー] 給付管理票が重複",
+        {"duplicate slip", SlipFile().slip(SlipData{}).slip(SlipData{}).bytes(), "[エラー] 給付管理票が重複",
          "ファイル内にエラーが存在するため取り込むことができません"},
     };
     const QStringList before = db::testing::databaseSnapshot(world->database());
@@ -493,7 +493,7 @@ TEST_P(ConsigneeImport, MalformedFilesListedWithTheirFindingAndNothingWritten)
     // The file-level refusals, in the words of the system.
     auto import = makeImport();
     const std::pair<QByteArray, const char*> refusals[] = {
-        {SlipFile(QStringLiteral("822")).slip(SlipSpec{}).bytes(), "このファイルは給付管理票情報ではありません"},
+        {SlipFile(QStringLiteral("822")).slip(SlipData{}).bytes(), "このファイルは給付管理票情報ではありません"},
         {SlipFile(QStringLiteral("821"), QStringLiteral("1370100029")).bytes(), "このファイルは提出事業所への給付管理票情報ではありません"},
         {SlipFile(QStringLiteral("821"), QStringLiteral("1370100011"), QStringLiteral("202408")).bytes(), "提出年月が一致しません"},
     };
@@ -508,38 +508,38 @@ TEST_P(ConsigneeImport, MalformedFilesListedWithTheirFindingAndNothingWritten)
 
 TEST_P(ConsigneeImport, TheChecksOfASlipAndWhetherItIsProcessed)
 {
-    const auto with = [](const std::function<void(SlipSpec&)>& change) {
-        SlipSpec spec;
-        change(spec);
-        return spec;
+    const auto with = [](const std::function<void(SlipData&)>& change) {
+        SlipData data;
+        change(data);
+        return data;
     };
     const struct {
         const char* name;
-        SlipSpec spec;
+        SlipData data;
         const char* titles;   // level:title, in order
         bool processed;
     } cases[] = {
-        {"clean", SlipSpec{}, "", true},
-        {"total 500 for 600 units", with([](SlipSpec& s) { s.total = QStringLiteral("500"); }),
+        {"clean", SlipData{}, "", true},
+        {"total 500 for 600 units", with([](SlipData& s) { s.total = QStringLiteral("500"); }),
          "1:給付計画単位数／日数の合計単位数と合計単位数が不一致", true},
-        {"the claim month itself", with([](SlipSpec& s) { s.serviceYM = QStringLiteral("202407"); }),
+        {"the claim month itself", with([](SlipData& s) { s.serviceYM = QStringLiteral("202407"); }),
          "1:対象年月が無効;1:対象年月が無効;1:対象年月が無効;1:対象年月が無効", false},
-        {"before April 2006", with([](SlipSpec& s) { s.serviceYM = QStringLiteral("200603"); }),
+        {"before April 2006", with([](SlipData& s) { s.serviceYM = QStringLiteral("200603"); }),
          "1:対象年月が無効;1:対象年月が無効;1:対象年月が無効;1:対象年月が無効;2:被保険者が未登録", false},
-        {"no consignee", with([](SlipSpec& s) {
+        {"no consignee", with([](SlipData& s) {
              s.consignee.clear();
              s.consigneeManager.clear();
          }),
          "1:委託先居宅介護支援事業所が未設定", false},
-        {"another consignee", with([](SlipSpec& s) { s.consignee = QStringLiteral("1370100011"); }),
+        {"another consignee", with([](SlipData& s) { s.consignee = QStringLiteral("1370100011"); }),
          "1:委託先居宅介護支援事業所が不一致", false},
-        {"an unknown consignee and care manager", with([](SlipSpec& s) {
+        {"an unknown consignee and care manager", with([](SlipData& s) {
              s.consignee = QStringLiteral("1399999999");
              s.consigneeManager = QStringLiteral("99999999");
          }),
          "2:委託先居宅介護支援事業所が未登録;2:委託先担当介護支援専門員が未登録", true},
-        {"unknown insurer", with([](SlipSpec& s) { s.insurer = QStringLiteral("00131999"); }), "2:保険者が未登録", false},
-        {"the recipient's masters differ", with([](SlipSpec& s) {
+        {"unknown insurer", with([](SlipData& s) { s.insurer = QStringLiteral("00131999"); }), "2:保険者が未登録", false},
+        {"the recipient's masters differ", with([](SlipData& s) {
              s.birth = QStringLiteral("19300221");
              s.sex = QStringLiteral("1");
              s.level = QStringLiteral("23");
@@ -550,7 +550,7 @@ TEST_P(ConsigneeImport, TheChecksOfASlipAndWhetherItIsProcessed)
          "1:生年月日が不一致;1:性別が不一致;1:要介護状態区分コードが不一致;1:限度額適用期間（開始）が不一致;"
          "1:限度額適用期間（終了）が不一致;1:居宅・介護予防支給限度額が不一致",
          true},
-        {"another issuer, kind and slip class", with([](SlipSpec& s) {
+        {"another issuer, kind and slip class", with([](SlipData& s) {
              s.issuer = QStringLiteral("1370100029");
              s.sakusei = QStringLiteral("4");
              s.slipKind = QStringLiteral("2");
@@ -558,20 +558,20 @@ TEST_P(ConsigneeImport, TheChecksOfASlipAndWhetherItIsProcessed)
          }),
          "1:介護予防支援事業所が不一致;1:給付管理票情報作成区分コードが設定範囲外;1:給付管理票種別区分コードが不正;1:担当介護支援専門員が未登録",
          false},
-        {"over the limit", with([](SlipSpec& s) {
+        {"over the limit", with([](SlipData& s) {
              s.lines = {{.units = 40000}};
              s.total = QStringLiteral("40000");
          }),
          "1:給付計画単位数／日数が居宅・介護予防限度額をオーバー", true},
-        {"an unknown service office", with([](SlipSpec& s) {
+        {"an unknown service office", with([](SlipData& s) {
              s.lines = {{.office = QStringLiteral("1399999999"), .units = 600}};
          }),
          "2:サービス事業所が未登録", true},
-        {"an office without the kind", with([](SlipSpec& s) {
+        {"an office without the kind", with([](SlipData& s) {
              s.lines = {{.office = QStringLiteral("1370100029"), .kind = QStringLiteral("11"), .units = 600}};
          }),
          "2:サービス事業所サービス種類が未登録", true},
-        {"a plan of another kind", with([](SlipSpec& s) { s.plan = QStringLiteral("1"); }),
+        {"a plan of another kind", with([](SlipData& s) { s.plan = QStringLiteral("1"); }),
          "1:居宅サービス計画作成区分コードが不正;1:居宅サービス計画作成区分コードが不正;1:居宅サービス計画作成区分コードが不正;"
          "1:居宅サービス計画作成区分コードが不正",
          false},
@@ -579,7 +579,7 @@ TEST_P(ConsigneeImport, TheChecksOfASlipAndWhetherItIsProcessed)
     auto import = makeImport();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(walk(SlipFile().slip(c.spec).bytes(), TConsigneeSlipImport::Mode::Check, *import)) << qPrintable(shown());
+        ASSERT_TRUE(walk(SlipFile().slip(c.data).bytes(), TConsigneeSlipImport::Mode::Check, *import)) << qPrintable(shown());
         EXPECT_EQ(titles(*import).join(u';'), QString::fromUtf8(c.titles));
         EXPECT_EQ(import->SlipCount(), 1);
         EXPECT_EQ(import->ProcessedCount(), c.processed ? 1 : 0);
@@ -594,7 +594,7 @@ TEST_P(ConsigneeImport, TheChecksOfASlipAndWhetherItIsProcessed)
     EXPECT_EQ(import->ResultLines().join(u'|'),
               QStringLiteral("[警告] 交換識別番号が不正|[エラー] サービス事業所が未登録|【結果】 データなし|【件数】 0件"));
     // The sum warning's slip is taken in with the units of its lines.
-    ASSERT_TRUE(walk(SlipFile().slip(with([](SlipSpec& s) { s.total = QStringLiteral("500"); })).bytes(),
+    ASSERT_TRUE(walk(SlipFile().slip(with([](SlipData& s) { s.total = QStringLiteral("500"); })).bytes(),
                      TConsigneeSlipImport::Mode::Write, *import))
         << qPrintable(shown());
     const QStringList slip = slipRows();
@@ -612,11 +612,11 @@ TEST_P(ConsigneeImport, TheClaimKindFollowsTheServiceMonthAndTheCreationKind)
     auto import = makeImport();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.serviceYM + std::string("/") + c.sakusei);
-        SlipSpec spec;
-        spec.serviceYM = QString::fromLatin1(c.serviceYM);
-        spec.sakusei = QString::fromLatin1(c.sakusei);
-        ASSERT_TRUE(walk(SlipFile().slip(spec).bytes(), TConsigneeSlipImport::Mode::Write, *import)) << qPrintable(shown());
-        const QStringList rows = header(spec.serviceYM.toInt());
+        SlipData data;
+        data.serviceYM = QString::fromLatin1(c.serviceYM);
+        data.sakusei = QString::fromLatin1(c.sakusei);
+        ASSERT_TRUE(walk(SlipFile().slip(data).bytes(), TConsigneeSlipImport::Mode::Write, *import)) << qPrintable(shown());
+        const QStringList rows = header(data.serviceYM.toInt());
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.front().section(u'|', 0, 1), QStringLiteral("12|") + QString::fromLatin1(c.kind));
     }
@@ -625,7 +625,7 @@ TEST_P(ConsigneeImport, TheClaimKindFollowsTheServiceMonthAndTheCreationKind)
 TEST_P(ConsigneeImport, AFailureAtAnyStatementOfTheWriteLeavesTheMonthAsItWas)
 {
     auto import = makeImport();
-    const QByteArray file = SlipFile().slip(SlipSpec{}).bytes();
+    const QByteArray file = SlipFile().slip(SlipData{}).bytes();
     QStringList before = db::testing::databaseSnapshot(world->database());
     int failed = 0;
     qint64 failing = 1;
@@ -658,7 +658,7 @@ TEST_P(ConsigneeImport, AFailureAtAnyStatementOfTheWriteLeavesTheMonthAsItWas)
 
 TEST_P(ConsigneeImport, WarningsAskAndTheConsigneesClaimsRefuseASecondImport)
 {
-    SlipSpec warned;
+    SlipData warned;
     warned.total = QStringLiteral("500");
     QString question, second, logPreview;
     const int result = withScreen([&](TfrmKyufukanriInput& screen) {
@@ -689,10 +689,10 @@ TEST_P(ConsigneeImport, AFileRefusedAsAWholeLeavesTheFileCheckedBefore)
 {
     QString nameBefore, nameAfter, refusal;
     const int result = withScreen([&](TfrmKyufukanriInput& screen) {
-        choose(screen, SlipFile().slip(SlipSpec{}).bytes());
+        choose(screen, SlipFile().slip(SlipData{}).bytes());
         nameBefore = screen.edtFileName->text();
         messages().clear();
-        choose(screen, SlipFile(QStringLiteral("822")).slip(SlipSpec{}).bytes());
+        choose(screen, SlipFile(QStringLiteral("822")).slip(SlipData{}).bytes());
         refusal = shown();
         nameAfter = screen.edtFileName->text();
         // "取込" takes in the file whose name is shown.
@@ -736,7 +736,7 @@ TEST_P(ConsigneeImport, TheChoiceOfTheConsigneeAndTheOfficeGuardTheFileChoice)
     // Once the consignee's slips are in, choosing it shows the mark, another hides it.
     std::vector<bool> marks;
     withScreen([&](TfrmKyufukanriInput& screen) {
-        choose(screen, SlipFile().slip(SlipSpec{}).bytes());
+        choose(screen, SlipFile().slip(SlipData{}).bytes());
         messages().queueAnswer(MessageAnswer::Yes);
         screen.btnInput->click();
         marks.push_back(screen.lblMsg->isVisibleTo(&screen));
@@ -750,11 +750,11 @@ TEST_P(ConsigneeImport, TheChoiceOfTheConsigneeAndTheOfficeGuardTheFileChoice)
 
 TEST_P(ConsigneeImport, ErrorsInTheFileRefuseTheImportAndTheScreenShowsThem)
 {
-    SlipSpec unknown;
+    SlipData unknown;
     unknown.hihoken = QStringLiteral("0000099999");
     const QStringList before = db::testing::databaseSnapshot(world->database());
     withScreen([&](TfrmKyufukanriInput& screen) {
-        choose(screen, SlipFile().slip(SlipSpec{}).slip(unknown).bytes());
+        choose(screen, SlipFile().slip(SlipData{}).slip(unknown).bytes());
         QDir().mkpath(kShots);
         EXPECT_TRUE(ui::grabToPng(screen, QDir(kShots).filePath(QStringLiteral("import-errors.png"))));
         screen.lblPreview->Click();
@@ -772,7 +772,7 @@ TEST_P(ConsigneeImport, OpenedFromTheClaimTargetListsConsigneeSummary)
                                   " 様式枝番, 給付区分, 様式名) values (12, 200604, 999999, '2', '11', '11', '2', '1', '給付管理票')"));
     world->execute(QStringLiteral("insert into BASIC.Mレセプト社会資源 (様式ＣＤ, 社会資源ＣＤ, 適用開始月, 適用終了月, サービス種類コード)"
                                   " values (12, 600, 200604, 999999, '43')"));
-    const QString path = saved(SlipFile().slip(SlipSpec{}).bytes());
+    const QString path = saved(SlipFile().slip(SlipData{}).bytes());
     int summaryBefore = 0, summaryAfter = 0;
     Tfrm_RKD00410 form;
     form.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), 202407, *rtl::fromMonthKey(202407), 12, *world->master);
