@@ -10,6 +10,7 @@
 #include "modules/claims/targets/RKD00470.h"
 #include "modules/claims/targets/RKD00480.h"
 #include "modules/claims/targets/RKD00490.h"
+#include "modules/claims/targets/RKD00620.h"
 
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterLoaders.h"
@@ -219,6 +220,9 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     summary->addWidget(label(pnlSyukei, QStringLiteral("給付管理票集計表:")), 0, Qt::AlignTop);
     summary->addWidget(dbgSyukei, 1);
     summary->addWidget(ragCyohyoType, 0, Qt::AlignTop);
+    lblKyufuKanriInput = link(pnlSyukei, "lblKyufuKanriInput", QStringLiteral("ファイルから 読み込む"));
+    lblKyufuKanriInput->OnClick = [this](TZXLabel&) { lblKyufuKanriInputClick(); };
+    summary->addWidget(lblKyufuKanriInput, 0, Qt::AlignTop);
     pnlSyukei->hide();
     connect(dbgSyukei, &QTreeWidget::itemClicked, this, [this] { dbgSyukeiCellClick(); });
 
@@ -603,6 +607,23 @@ void Tfrm_RKD00410::dbgSyukeiCellClick()
 {
     m_fromSummary = true;
     bibChustClick();
+}
+
+void Tfrm_RKD00410::lblKyufuKanriInputClick()
+{
+    if (!m_runs)
+        return;
+    QTreeWidgetItem* current = dbgSyukei->currentItem();
+    const int row = current != nullptr ? dbgSyukei->indexOfTopLevelItem(current) : -1;
+    const int consignee = row >= 0 && row < static_cast<int>(m_consignees.size())
+                              ? m_consignees[static_cast<std::size_t>(row)].JigyosyoCD
+                              : -1;
+    frmKyufukanriInput = std::make_unique<TfrmKyufukanriInput>();
+    frmKyufukanriInput->SetParam(rtl::fromMonthKey(m_seikyuYM).value_or(m_seikyuDate), m_jigyosyoCD, consignee);
+    frmKyufukanriInput->SetClaim(*m_database, *m_master, *m_runs);
+    if (frmKyufukanriInput->showModal() == 1)
+        bibChustClick();
+    frmKyufukanriInput.reset();
 }
 
 void Tfrm_RKD00410::bibJClearClick()

@@ -37,6 +37,7 @@ class TZXRadioGroup;
 class TZXSelMonth;
 class TZXTreeView;
 class TfrmKyuhuKanri;
+class TfrmKyufukanriInput;
 class TfrmRKD00440;
 class Tfrm_RKD00470;
 class Tfrm_RKD00480;
@@ -112,6 +113,7 @@ public:
     QWidget* pnlSyukei = nullptr;
     TZXTreeView* dbgSyukei = nullptr;
     TZXRadioGroup* ragCyohyoType = nullptr;
+    TZXLabel* lblKyufuKanriInput = nullptr;   // ファイルから 読み込む
     // ---- the list
     TZXTreeView* Itiran = nullptr;
     // ---- commands
@@ -140,10 +142,13 @@ public:
     std::unique_ptr<Tfrm_RKD00480> frm_RKD00480;
     std::unique_ptr<Tfrm_RKD00490> frm_RKD00490;
     std::unique_ptr<TfrmKyuhuKanri> frmKyuhuKanri;
+    // The consignee slip import while it is shown; made for each showing.
+    std::unique_ptr<TfrmKyufukanriInput> frmKyufukanriInput;
 
     // ---- handlers
     void bibChustClick();
     void dbgSyukeiCellClick();
+    void lblKyufuKanriInputClick();
     void bibJClearClick();
     void cboJigyosyoChange();
     void cobTaisyoDateZXChange();
