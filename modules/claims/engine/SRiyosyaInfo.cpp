@@ -185,6 +185,15 @@ bool TSRiyosyaInfo::fReadSRiyosyaInfo(db::Query& query, const TClaimKey& claim, 
         riyosya.Kyusoti = field(twinName(shortStay, u"旧措置入所者特例CD", u"旧措置入所者特例コード")).asInteger() == 1
                               ? QStringLiteral("2")
                               : QStringLiteral("1");
+        // The stored reduction rate comes back as a reduction that applies, so that writing
+        // the record again (an edit, a copy to another month) keeps it.
+        if (!shortStay) {
+            const db::Field rate = field(QStringLiteral("社福軽減率"));
+            riyosya.SyafukuKeigen = !rate.isNull();
+            riyosya.GengakuWariai = rate.isNull() ? 0 : rate.asFloat();
+            riyosya.KaigohiKeigenHitaisyo = false;
+            riyosya.KaigohiKeisanKbn = false;
+        }
         query.close();
         return true;
     } catch (const db::EngineError& error) {

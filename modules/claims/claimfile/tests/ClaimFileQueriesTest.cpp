@@ -140,7 +140,7 @@ TEST_P(ClaimFileQueries, FormsOfEveryRecipientOfTheOffice)
     EXPECT_EQ(office[(claimfile::TRecipientKey{"R1", "0000000002", 131016})], claimfile::TFormSet().set(1).set(22));
     EXPECT_TRUE(messages.messages().empty());
 
-    exec(QStringLiteral("drop table RECEIPT.利用者請求情報"));
+    claimtest::dropTable(database(), QStringLiteral("RECEIPT.利用者請求情報"));
     EXPECT_FALSE(claimfile::fGetOfficeMeisaiYoshiki(lookup, office, kClaimMonth, 202404, kOffice, false));
     const QStringList texts = shownTexts();
     ASSERT_EQ(texts.size(), 1);
@@ -188,7 +188,7 @@ TEST_P(ClaimFileQueries, OfficeKind)
 TEST_P(ClaimFileQueries, FailedReadsAreFailuresWithTheirMessage)
 {
     claims();
-    exec(QStringLiteral("drop table RECEIPT.利用者請求情報"));
+    claimtest::dropTable(database(), QStringLiteral("RECEIPT.利用者請求情報"));
     exec(QStringLiteral("drop table BASIC.事業所マスタ"));
     std::vector<TListRiyoSya> list;
     QStringList months;

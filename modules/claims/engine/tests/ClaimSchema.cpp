@@ -17,6 +17,14 @@ void run(db::Database& database, const QString& sql)
     statement.execute();
 }
 
+void dropTable(db::Database& database, const QString& table)
+{
+    // The claim headers are read by the view of each statement's latest claim.
+    if (table == u"RECEIPT.利用者請求情報")
+        run(database, QStringLiteral("drop view RECEIPT.最終請求情報VIEW"));
+    run(database, QStringLiteral("drop table ") + table);
+}
+
 void loadSchema(db::Database& database, const QString& name)
 {
     // The tree the test runs from, or the one it was built from.

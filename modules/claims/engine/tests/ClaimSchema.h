@@ -18,6 +18,9 @@ namespace claimtest {
 void loadSchema(db::Database& database, const QString& name);
 // Runs one statement.
 void run(db::Database& database, const QString& sql);
+// Drops a claim table, and first the views that read it (which the server would not drop
+// along with it), so that a test can make the reads of the table fail.
+void dropTable(db::Database& database, const QString& table);
 
 // The insurance selection and the claim most tests work on.
 THokenInfo sampleHoken();

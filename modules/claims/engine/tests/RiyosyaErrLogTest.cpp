@@ -203,7 +203,7 @@ TEST_P(ErrLog, ReadFailuresCountAsErrorsAndAreShown)
     TRiyosyaErrLog log(hoken);
     const TClaimKey claim = claimtest::sampleClaim();
     exec(QStringLiteral("drop table RECEIPT.利用者エラーログ"));
-    exec(QStringLiteral("drop table RECEIPT.利用者請求情報"));
+    claimtest::dropTable(database(), QStringLiteral("RECEIPT.利用者請求情報"));
     EXPECT_TRUE(log.fExistErrLog(query, claim, false));
     EXPECT_TRUE(log.fExistErrSeikyu(query, 202405, 7, false));
     QStringList lines{QStringLiteral("before")};

@@ -77,6 +77,19 @@ TEST_P(RecipientCopy, StoredFromTheSelectionAndReadBack)
     EXPECT_EQ(read.YokaigoKbnCD, 5);
     EXPECT_EQ(read.YukoKikanOwari, rtl::encodeDate(2025, 12, 31));
     EXPECT_EQ(read.Kyusoti, QStringLiteral("1"));
+    EXPECT_TRUE(read.SyafukuKeigen);
+    EXPECT_EQ(read.GengakuWariai, 0.25);
+
+    // Written again from what was read (an edit, a copy), the row keeps its reduction rate;
+    // a row without one stays without.
+    for (const bool reduced : {true, false}) {
+        if (!reduced)
+            exec(QStringLiteral("update RECEIPT.利用者情報 set 社福軽減率 = null"));
+        TSRiyosyaInfo again(hoken);
+        ASSERT_TRUE(again.fReadSRiyosyaInfo(query, claim, again.Riyosya(), kind, office, false));
+        ASSERT_TRUE(again.fSaveSRiyosyaInfo(query, true, claim, office, kind, false, true));
+        EXPECT_EQ(stored(QStringLiteral("nvl(社福軽減率, -1)")).toDouble(), reduced ? 0.25 : -1.0);
+    }
 
     ASSERT_TRUE(info.fDelSRiyosyaInfo(query, claim, false));
     TRiyosyaInfo none;
