@@ -111,7 +111,12 @@ bool TZUSigen::Covers(int month) const
     return (KanriStart->IsNull() || KanriStart->Number() <= month) && (KanriEnd->IsNull() || KanriEnd->Number() >= month);
 }
 
-TZUSeikyuKanriGroup::TZUSeikyuKanriGroup(TObject* AOwner) : TZXBasic(AOwner) {}
+TZUSeikyuKanriGroup::TZUSeikyuKanriGroup(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // Lists show a group by its number and name.
+    SeikyuGroupNO->SetListAutoSetType(laCode);
+    SeikyuGroupName->SetListAutoSetType(laName);
+}
 
 bool TZUSeikyuKanriGroup::LoadFromDB()
 {
