@@ -10,7 +10,7 @@
 
 using billingreport::gothic;
 using billingreport::label;
-using billingreport::mincho;
+
 using billingreport::yen;
 
 namespace {
@@ -61,16 +61,16 @@ const QMetaObject* SeikyusyoFormClass(const QString& ALayout)
 TfrmZXRepALSeikyusyo::TfrmZXRepALSeikyusyo(bool AWithStub, bool AWithBalance, QObject* AParent)
     : TfrmZXRepList(AParent)
     , qrcSheet(&ZXReport().addBand(report::BandKind::Child, QStringLiteral("qrcSheet"), AWithStub ? 185 : 272))
-    , lblTitle(&label(*qrcSheet, QStringLiteral("lblTitle"), 0, 2, kSheetWidth, 12, QString(), mincho(20, true), Qt::AlignCenter))
-    , lblSeikyusakiName(&label(*qrcSheet, QStringLiteral("lblSeikyusakiName"), 0, 30, 110, 8, QString(), mincho(14)))
-    , lblSeikyusakiYubin(&label(*qrcSheet, QStringLiteral("lblSeikyusakiYubin"), 0, 20, 110, 5, QString(), mincho(10)))
-    , lblSeikyusakiAddress(&label(*qrcSheet, QStringLiteral("lblSeikyusakiAddress"), 0, 25, 110, 5, QString(), mincho(10)))
-    , lblGroupName(&label(*qrcSheet, QStringLiteral("lblGroupName"), 120, 20, 70, 5, QString(), mincho(10)))
+    , lblTitle(&label(*qrcSheet, QStringLiteral("lblTitle"), 0, 2, kSheetWidth, 12, QString(), gothic(18, true), Qt::AlignCenter))
+    , lblSeikyusakiName(&label(*qrcSheet, QStringLiteral("lblSeikyusakiName"), 0, 30, 110, 8, QString(), gothic(12)))
+    , lblSeikyusakiYubin(&label(*qrcSheet, QStringLiteral("lblSeikyusakiYubin"), 0, 20, 110, 5, QString(), gothic(9)))
+    , lblSeikyusakiAddress(&label(*qrcSheet, QStringLiteral("lblSeikyusakiAddress"), 0, 25, 110, 5, QString(), gothic(9)))
+    , lblGroupName(&label(*qrcSheet, QStringLiteral("lblGroupName"), 120, 20, 70, 5, QString(), gothic(9)))
     , lblSeikyusyoNO(&label(*qrcSheet, QStringLiteral("lblSeikyusyoNO"), 120, 26, 70, 5, QString(), gothic(9)))
     , lblTaisyoTuki(&label(*qrcSheet, QStringLiteral("lblTaisyoTuki"), 120, 31, 70, 5, QString(), gothic(9)))
     , lblHakkoDate(&label(*qrcSheet, QStringLiteral("lblHakkoDate"), 120, 36, 70, 5, QString(), gothic(9)))
-    , lblKingakuCaption(&label(*qrcSheet, QStringLiteral("lblKingakuCaption"), 2, 48, 40, 10, QString(), mincho(12), Qt::AlignCenter))
-    , lblKingaku(&label(*qrcSheet, QStringLiteral("lblKingaku"), 44, 48, 66, 10, QString(), mincho(16, true), Qt::AlignRight | Qt::AlignVCenter))
+    , lblKingakuCaption(&label(*qrcSheet, QStringLiteral("lblKingakuCaption"), 2, 48, 40, 10, QString(), gothic(11), Qt::AlignCenter))
+    , lblKingaku(&label(*qrcSheet, QStringLiteral("lblKingaku"), 44, 48, 66, 10, QString(), gothic(14, true), Qt::AlignRight | Qt::AlignVCenter))
     , lblKijitu(&label(*qrcSheet, QStringLiteral("lblKijitu"), 120, 48, 70, 10, QString(), gothic(9)))
     , lblMeisai(&billingreport::memo(*qrcSheet, QStringLiteral("lblMeisai"), 2, 66, 186, 70, gothic(9)))
     , lblZandaka(&label(*qrcSheet, QStringLiteral("lblZandaka"), 2, 140, 186, 12, QString(), gothic(9), kTopLeft))
@@ -89,7 +89,7 @@ TfrmZXRepALSeikyusyo::TfrmZXRepALSeikyusyo(bool AWithStub, bool AWithBalance, QO
     billingreport::box(*qrcSheet, QStringLiteral("shpMeisai"), 0, 64, kSheetWidth, 74);
     if (AWithStub) {
         billingreport::box(*qrcSheet, QStringLiteral("shpStub"), kStubLeft, 0, kStubWidth, 90);
-        label(*qrcSheet, QStringLiteral("lblStubTitle"), kStubLeft, 4, kStubWidth, 10, QStringLiteral("控"), mincho(14, true), Qt::AlignCenter);
+        label(*qrcSheet, QStringLiteral("lblStubTitle"), kStubLeft, 4, kStubWidth, 10, QStringLiteral("控"), gothic(12, true), Qt::AlignCenter);
     }
     qrbDetailContena->setChild(qrcSheet);
     ZXReportSet.OnInitialize = [this](TfrmZXRepBase&, bool&) { Initialize(); };

@@ -14,6 +14,9 @@
 #include "platform/ui/Form.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -52,6 +55,14 @@ protected:
         return view;
     }
     QString column(const QString& sql) { return scalar(sql); }
+    // Keeps a printed file where the documents are looked at.
+    void keep(const QString& file, const QString& name)
+    {
+        const QString shots = QStringLiteral("/tmp/shots/engine58");
+        QDir().mkpath(shots);
+        QFile::remove(QDir(shots).filePath(name));
+        QFile::copy(recorder.folder.filePath(file), QDir(shots).filePath(name));
+    }
 };
 
 // An entry of a print-order case: "S" invoice, "SR" invoice with receipt, "R" receipt;
@@ -251,6 +262,8 @@ TEST_P(BatchPrintTest, AfterTheRunTheIssueStateIsWrittenOnlyWhenAgreed)
     ASSERT_EQ(recorder.texts.size(), 3);
     EXPECT_TRUE(recorder.texts[1].contains(QStringLiteral("領収書")));
     EXPECT_TRUE(recorder.texts[1].contains(QStringLiteral("¥7,000円")));
+    keep(QStringLiteral("4.pdf"), QStringLiteral("invoice.pdf"));
+    keep(QStringLiteral("5.pdf"), QStringLiteral("receipt.pdf"));
     const QString receipt = report::testing::pdfText(recorder.folder.filePath(QStringLiteral("5.pdf")), 1, 1);
     EXPECT_TRUE(receipt.contains(QStringLiteral("領収金額"))) << qPrintable(receipt);
 
@@ -320,6 +333,7 @@ TEST_P(BatchPrintTest, TheOutputTargetListPrintsEveryTargetAndOneTotal)
         printing->AddNyukinList(*paid->NyukinKanriList, false);
         printing->TaisyosyaListPreview();
         EXPECT_EQ(printing->PrintTaisyosyaList->Count(), 0);
+        keep(QFileInfo(recorder.lastFile()).fileName(), copies ? QStringLiteral("target-list-copies.pdf") : QStringLiteral("target-list.pdf"));
         const QString text = report::testing::pdfText(recorder.lastFile(), 1, 1);
         EXPECT_TRUE(text.contains(copies ? QStringLiteral("請求書／領収書〔控〕発行対象者一覧") : QStringLiteral("請求書／領収書発行対象者一覧")))
             << qPrintable(text);
