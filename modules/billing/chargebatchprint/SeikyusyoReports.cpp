@@ -72,7 +72,9 @@ TfrmZXRepALSeikyusyo::TfrmZXRepALSeikyusyo(bool AWithStub, bool AWithBalance, QO
     , lblKingakuCaption(&label(*qrcSheet, QStringLiteral("lblKingakuCaption"), 2, 48, 40, 10, QString(), gothic(11), Qt::AlignCenter))
     , lblKingaku(&label(*qrcSheet, QStringLiteral("lblKingaku"), 44, 48, 66, 10, QString(), gothic(14, true), Qt::AlignRight | Qt::AlignVCenter))
     , lblKijitu(&label(*qrcSheet, QStringLiteral("lblKijitu"), 120, 48, 70, 10, QString(), gothic(9)))
-    , lblMeisai(&billingreport::memo(*qrcSheet, QStringLiteral("lblMeisai"), 2, 66, 186, 70, gothic(9)))
+    , lblMeisaiTuki(&billingreport::memo(*qrcSheet, QStringLiteral("lblMeisaiTuki"), 3, 72, 40, 64, gothic(9)))
+    , lblMeisaiService(&billingreport::memo(*qrcSheet, QStringLiteral("lblMeisaiService"), 45, 72, 100, 64, gothic(9)))
+    , lblMeisaiKingaku(&billingreport::memo(*qrcSheet, QStringLiteral("lblMeisaiKingaku"), 147, 72, 40, 64, gothic(9)))
     , lblZandaka(&label(*qrcSheet, QStringLiteral("lblZandaka"), 2, 140, 186, 12, QString(), gothic(9), kTopLeft))
     , lblRenrakuJiko(&billingreport::memo(*qrcSheet, QStringLiteral("lblRenrakuJiko"), 2, 158, 186, 20, gothic(9)))
     , lblStub(AWithStub ? &billingreport::memo(*qrcSheet, QStringLiteral("lblStub"), kStubLeft + 2, 20, kStubWidth - 4, 60, gothic(9))
@@ -87,6 +89,10 @@ TfrmZXRepALSeikyusyo::TfrmZXRepALSeikyusyo(bool AWithStub, bool AWithBalance, QO
     qrbFooter->setEnabled(false);
     billingreport::box(*qrcSheet, QStringLiteral("shpKingaku"), 0, 47, 112, 12, QColor(), 0.4);
     billingreport::box(*qrcSheet, QStringLiteral("shpMeisai"), 0, 64, kSheetWidth, 74);
+    billingreport::box(*qrcSheet, QStringLiteral("shpMeisaiHead"), 0, 64, kSheetWidth, 7, QColor(225, 225, 225));
+    label(*qrcSheet, QStringLiteral("lblHeadTuki"), 3, 65, 40, 5, QStringLiteral("提供年月"));
+    label(*qrcSheet, QStringLiteral("lblHeadService"), 45, 65, 100, 5, QStringLiteral("サービス"));
+    label(*qrcSheet, QStringLiteral("lblHeadKingaku"), 147, 65, 40, 5, QStringLiteral("金額"), gothic(9), Qt::AlignRight | Qt::AlignVCenter);
     if (AWithStub) {
         billingreport::box(*qrcSheet, QStringLiteral("shpStub"), kStubLeft, 0, kStubWidth, 90);
         label(*qrcSheet, QStringLiteral("lblStubTitle"), kStubLeft, 4, kStubWidth, 10, QStringLiteral("控"), gothic(12, true), Qt::AlignCenter);
@@ -170,21 +176,28 @@ void TfrmZXRepALSeikyusyo::Initialize()
     if (receipt && batch->Nyukin() != nullptr)
         amount = batch->Nyukin()->Nyukingaku->Number();
     lblKingakuCaption->setText(receipt ? QStringLiteral("領収金額") : QStringLiteral("ご請求金額"));
-    lblKingaku->setText(QStringLiteral("¥") + yen(amount));
+    lblKingaku->setText(yen(amount));
     lblKijitu->setText(receipt ? (batch->Nyukin() != nullptr && !batch->Nyukin()->NyukinDate->IsNull()
                                       ? QStringLiteral("入金日: ") + batch->Nyukin()->NyukinDate->WarekiString()
                                       : QString())
                                : dueDateLine(*invoice));
 
-    QStringList lines{QStringLiteral("提供年月　　　　　サービス　　　　　　　　　　　　金額")};
+    QStringList months;
+    QStringList services;
+    QStringList amounts;
     for (int index = 0; index < invoice->TaisyoMeisaiList->Count(); ++index) {
         const TZUTaisyoMeisai& line = *invoice->TaisyoMeisai(index);
-        lines << QStringLiteral("%1　　事業所%2 - %3　　%4")
-                     .arg(line.TeikyoNentuki->WarekiMonthString(), line.JigyosyoCD->Text(), line.SigenCD->Text(),
-                          yen(line.Seikyugaku->Number()));
+        months << line.TeikyoNentuki->WarekiMonthString() + QStringLiteral("提供分");
+        services << QStringLiteral("事業所 %1　サービス %2").arg(line.JigyosyoCD->Text(), line.SigenCD->Text());
+        amounts << yen(line.Seikyugaku->Number());
     }
-    lines << QStringLiteral("合計　%1").arg(yen(invoice->Seikyugaku->Number()));
-    lblMeisai->setText(lines.join(QLatin1Char('\n')));
+    months << QString();
+    services << QStringLiteral("合計");
+    amounts << yen(invoice->Seikyugaku->Number());
+    lblMeisaiTuki->setText(months.join(QLatin1Char('\n')));
+    lblMeisaiService->setText(services.join(QLatin1Char('\n')));
+    lblMeisaiKingaku->setText(amounts.join(QLatin1Char('\n')));
+    lblMeisaiKingaku->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     lblZandaka->setText(QString());
     if (FWithBalance && batch->Zandaka() != nullptr) {
@@ -196,7 +209,7 @@ void TfrmZXRepALSeikyusyo::Initialize()
     lblRenrakuJiko->setText(Notice(*batch, *invoice));
     if (lblStub != nullptr)
         lblStub->setText(QStringList{title + QStringLiteral("〔控〕"), QStringLiteral("請求書NO: ") + invoice->DispSeikyusyoNO->Text(),
-                                     name, invoice->SeikyuTaisyoTuki->WarekiMonthString(), QStringLiteral("¥") + yen(amount)}
+                                     name, invoice->SeikyuTaisyoTuki->WarekiMonthString(), yen(amount)}
                              .join(QLatin1Char('\n')));
 }
 

@@ -30,7 +30,10 @@ public:
     report::Label* const lblKingakuCaption;
     report::Label* const lblKingaku;
     report::Label* const lblKijitu;
-    report::Label* const lblMeisai;
+    // The target lines: service month, service and amount, one line each, and the total.
+    report::Label* const lblMeisaiTuki;
+    report::Label* const lblMeisaiService;
+    report::Label* const lblMeisaiKingaku;
     report::Label* const lblZandaka;
     report::Label* const lblRenrakuJiko;
     // The stub's texts; none on the layouts without one.

@@ -220,7 +220,7 @@ TEST_P(BatchPrintTest, APreviewShowsTheFirstTargetOnly)
     EXPECT_EQ(printing->PrintTaisyosyaList->Count(), 0);
     ASSERT_EQ(recorder.texts.size(), 1);
     EXPECT_TRUE(recorder.texts[0].contains(QStringLiteral("鈴木 花子　様")));
-    EXPECT_TRUE(recorder.texts[0].contains(QStringLiteral("¥3,500円")));
+    EXPECT_TRUE(recorder.texts[0].contains(QStringLiteral("3,500円")));
 }
 
 TEST_P(BatchPrintTest, AfterTheRunTheIssueStateIsWrittenOnlyWhenAgreed)
@@ -261,7 +261,7 @@ TEST_P(BatchPrintTest, AfterTheRunTheIssueStateIsWrittenOnlyWhenAgreed)
     // The receipt printed from the payment.
     ASSERT_EQ(recorder.texts.size(), 3);
     EXPECT_TRUE(recorder.texts[1].contains(QStringLiteral("領収書")));
-    EXPECT_TRUE(recorder.texts[1].contains(QStringLiteral("¥7,000円")));
+    EXPECT_TRUE(recorder.texts[1].contains(QStringLiteral("7,000円")));
     keep(QStringLiteral("4.pdf"), QStringLiteral("invoice.pdf"));
     keep(QStringLiteral("5.pdf"), QStringLiteral("receipt.pdf"));
     const QString receipt = report::testing::pdfText(recorder.folder.filePath(QStringLiteral("5.pdf")), 1, 1);
@@ -316,6 +316,44 @@ TEST_P(BatchPrintTest, TargetsWithoutLinesOrAKnownLayoutPrintNothing)
     EXPECT_EQ(recorder.runs, QStringList{QStringLiteral("preview TfrmZXRepALSeikyusyoYoko 1 1")});
     ASSERT_EQ(recorder.texts.size(), 1);
     EXPECT_TRUE(recorder.texts[0].contains(QStringLiteral("請求書〔控〕"))) << "the stub beside the invoice";
+}
+
+TEST_P(BatchPrintTest, TheDocumentShowsItsLayoutsBalanceAndTheChosenNotice)
+{
+    const struct {
+        const char* layout;
+        const char* noticeKind;
+        const char* form;
+        bool balance;
+        const char* notice;  // nullptr: none of the notices
+    } cases[] = {
+        {"1", "0", "TfrmZXRepALSeikyusyoTate", true, "お問い合わせは本館まで"},
+        {"1", "1", "TfrmZXRepALSeikyusyoTate", true, "三月分をご請求します"},
+        {"1", "2", "TfrmZXRepALSeikyusyoTate", true, nullptr},
+        {"3", "0", "TfrmZXRepALSeikyusyoTateOLD", false, "お問い合わせは本館まで"},
+        {"4", "0", "TfrmZXRepALSeikyusyoYokoOLD", false, "お問い合わせは本館まで"},
+    };
+    auto listed = invoices();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + "/" + c.noticeKind);
+        host.run(QStringLiteral("update RYOKIN.G帳票パターン set 請求書様式区分 = '%1'").arg(QLatin1String(c.layout)));
+        recorder.runs.clear();
+        recorder.texts.clear();
+        auto printing = batch();
+        printing->CRenrakuJikoKbn_S->SetText(QLatin1String(c.noticeKind));
+        printing->CRenrakuJiko_S->SetText(QStringLiteral("三月分をご請求します"));
+        printing->CHakkoDateDispKbn->SetText(QStringLiteral("2"));
+        printing->AddSeikyusyo(*listed->Seikyusyo(0), false);
+        printing->PreviewFirst();
+        ASSERT_EQ(recorder.runs, QStringList{QStringLiteral("preview %1 1 1").arg(QLatin1String(c.form))});
+        ASSERT_EQ(recorder.texts.size(), 1);
+        const QString& page = recorder.texts[0];
+        EXPECT_EQ(page.contains(QStringLiteral("前月請求残高")), c.balance);
+        EXPECT_EQ(page.contains(QStringLiteral("お問い合わせは本館まで")), c.notice != nullptr && QString::fromUtf8(c.notice) == QStringLiteral("お問い合わせは本館まで"));
+        EXPECT_EQ(page.contains(QStringLiteral("三月分をご請求します")), c.notice != nullptr && QString::fromUtf8(c.notice) == QStringLiteral("三月分をご請求します"));
+        EXPECT_TRUE(page.contains(QStringLiteral("発行日: 　　　年　　月　　日"))) << "display kind 2 leaves the date to be written";
+        EXPECT_TRUE(page.contains(QStringLiteral("10,000円")));
+    }
 }
 
 TEST_P(BatchPrintTest, TheOutputTargetListPrintsEveryTargetAndOneTotal)
