@@ -267,7 +267,7 @@ TEST_P(BatchScreenTest, WithoutABillingGroupTheScreenDoesNotOpen)
     EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("請求グループの登録を行って下さい。"));
 }
 
-TEST_P(BatchScreenTest, TheModuleFileGivesItsScreenAsFormZero)
+TEST_P(BatchScreenTest, TheModuleFileShowsItsScreenAndRefusesWithoutABillingGroup)
 {
     os::SharedLibrary module(QStringLiteral(CHARGEBATCHPRINT_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
@@ -282,6 +282,25 @@ TEST_P(BatchScreenTest, TheModuleFileGivesItsScreenAsFormZero)
     formClass(1, &form, &data);
     EXPECT_EQ(form, nullptr);
     EXPECT_FALSE(data);
+
+    // Started by the host: the screen opens on the group; without a group it says so
+    // and closes.
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString caption;
+    int groups = -1;
+    modal.queueAction([&](ui::Form& shown) {
+        caption = shown.objectName();
+        groups = shown.findChild<TZXComboBoxEdit*>(QStringLiteral("cmbSeikyuGroup"))->ItemCount();
+        shown.setModalResult(ui::mrCancel);
+    });
+    run(&host.context());
+    EXPECT_EQ(caption, QStringLiteral("frmBatchPrint"));
+    EXPECT_EQ(groups, 1);
+    host.run(QStringLiteral("delete from RYOKIN.G請求管理グループ"));
+    modal.queueAction([](ui::Form& shown) { waitForTheDialogToClose(shown); });
+    run(&host.context());
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("請求グループの登録を行って下さい。"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, BatchScreenTest, db::testing::testEngines(), db::testing::engineTestName);
