@@ -135,15 +135,22 @@ TEST_P(InvoiceTest, TheViewListsTheMonthsInvoicesByIssueStateAndOrder)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
     ASSERT_TRUE(invoice(kMonth, QStringLiteral("2"))->UpdateSeikyusyoHakko(TZXDate(), QStringLiteral("2")));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 支払方法 = '2' where ＩＤ番号 like '2*%'"));
     const struct {
         const char* issue;
         const char* order;
+        const char* kana;
+        const char* method;
         QStringList ids;
     } cases[] = {
-        {"", "2", {QStringLiteral("1"), QStringLiteral("2")}},
-        {"", "1", {QStringLiteral("2"), QStringLiteral("1")}},
-        {"1", "2", {QStringLiteral("1")}},
-        {"2", "2", {QStringLiteral("2")}},
+        {"", "2", "", "", {QStringLiteral("1"), QStringLiteral("2")}},
+        {"", "1", "", "", {QStringLiteral("2"), QStringLiteral("1")}},
+        {"1", "2", "", "", {QStringLiteral("1")}},
+        {"2", "2", "", "", {QStringLiteral("2")}},
+        {"", "2", "スズ", "", {QStringLiteral("2")}},
+        {"", "2", "%", "", {}},  // a kana text matches literally
+        {"", "2", "", "1", {QStringLiteral("1")}},
+        {"", "2", "", "2' or '1' = '1", {}},  // a method is a value, never statement text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.issue) + "/" + c.order);
@@ -153,6 +160,8 @@ TEST_P(InvoiceTest, TheViewListsTheMonthsInvoicesByIssueStateAndOrder)
         view.CSeikyuTaisyoTuki->SetIsNull(false);
         view.CHakkoKbn->SetText(QLatin1String(c.issue));
         view.CHyojijun->SetText(QLatin1String(c.order));
+        view.CRiyosyaKana->SetText(QString::fromUtf8(c.kana));
+        view.CSiharaiHoho->SetText(QLatin1String(c.method));
         ASSERT_TRUE(view.LoadFromDB());
         QStringList ids;
         for (int index = 0; index < view.SeikyusyoList->Count(); ++index)
