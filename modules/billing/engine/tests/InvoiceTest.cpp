@@ -64,6 +64,21 @@ TEST_P(InvoiceTest, InvoicesBillTheSumsOfTheirChargeLinesAndZeroOnesOnlyWhereKep
     }
 }
 
+TEST_P(InvoiceTest, AFamilyMemberWhoPaysIsTheAddressee)
+{
+    host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 郵便番号, 住所１, 住所２, 請求先区分, 順位) "
+                            "values ('2**************', 1, '鈴木', '一郎', '150-0001', '東京都渋谷区', '2-2', '1', 1)"));
+    host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 郵便番号, 住所１, 住所２, 請求先区分, 順位) "
+                            "values ('2**************', 2, '鈴木', '二郎', '160-0002', '東京都新宿区', '3-3', '2', 2)"));
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    const auto suzuki = invoice(kMonth, QStringLiteral("2"));
+    EXPECT_EQ(suzuki->SeikyusakiName->Text(), QStringLiteral("鈴木 二郎"));
+    EXPECT_EQ(suzuki->SeikyusakiYubin->Text(), QStringLiteral("160-0002"));
+    EXPECT_EQ(suzuki->SeikyusakiAddress->Text(), QStringLiteral("東京都新宿区3-3"));
+    EXPECT_EQ(suzuki->Riyosya->RiyosyaName(), QStringLiteral("鈴木 花子"));
+    EXPECT_EQ(invoice(kMonth, QStringLiteral("1"))->SeikyusakiName->Text(), QStringLiteral("山田 太郎")) << "no payer: the recipient";
+}
+
 TEST_P(InvoiceTest, NothingNewToInvoiceListsNoTargetsAndADeletedInvoiceFreesItsCharges)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
