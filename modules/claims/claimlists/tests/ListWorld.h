@@ -1,0 +1,93 @@
+#pragma once
+
+// A claim month of office 7 for the statement lists' tests on both engines: the office's
+// provider, master and claim-month rows, two municipalities, and statements stored in the
+// claim tables as the claim build leaves them (recipient, claim header, payers and summary
+// of rank 1, and special-resident costs where given), each in the claim state asked for.
+// Also the words of a PDF page as pdftotext -bbox reads them, in millimetres.
+
+#include "ClaimEngineTest.h"
+
+#include "modules/claims/documents/StatementListFrame.h"
+#include "platform/report/PageModel.h"
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace claimliststest {
+
+inline constexpr int kOffice = 7;
+inline constexpr int kClaimMonth = 202405;
+
+struct StoredStatement {
+    QString id;
+    QString kana;
+    qint64 insurer = 131016;   // 千代田区 (municipality 131) or 132019 中央区 (132)
+    int serviceYM = 202404;
+    int yosikiCD = 2;
+    QString kbn = QStringLiteral("1");
+    QString jokyo = QStringLiteral("1");
+    bool confirmed = true;
+    QString torisage = QStringLiteral("1");
+    int yokaigo = 23;
+    QString syurui = QStringLiteral("11");
+    qint64 units = 0;
+    qint64 price = 1072;
+    int rate = 90;
+    qint64 claim = 0;
+    qint64 share = 0;
+    qint64 keikaku = 0;
+    qint64 gendo = 0;
+    qint64 gendoGai = 0;
+    QString kohiName;          // 公費名称 of rank 1, e.g. "12生保"
+    int kohiRate = 0;
+    qint64 kohiClaim = 0;
+    qint64 kohiShare = 0;
+    qint64 medicalUnits = 0;
+    qint64 medicalClaim = 0;
+    qint64 medicalShare = 0;
+    qint64 specialCost = 0;    // a special-resident cost row when not 0
+    qint64 specialClaim = 0;
+    qint64 specialShare = 0;
+};
+
+class ListWorld : public claimtest::ClaimEngineTest {
+protected:
+    void SetUp() override;
+
+    // Stores the statement's rows.
+    void store(const StoredStatement& statement);
+    // A statement of recipient `id`, kana `kana` at the insurer with the amounts given.
+    StoredStatement make(const QString& id, const QString& kana, qint64 insurer, qint64 units, qint64 claim,
+                         qint64 share) const;
+
+    // Every category and status.
+    static claimdocuments::TSeikyuJyoken allStates();
+    claimdocuments::StatementListRequest request(int subtotalKey = 0) const;
+
+    db::Query lookup;
+};
+
+// The words of a PDF page, boxes in millimetres.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+std::vector<PdfWord> pdfWordsMm(const QString& path, int page);
+// The words whose middle lies on the line y..y+height between left and right, left to right.
+QString wordsOnLine(const std::vector<PdfWord>& words, qreal left, qreal right, qreal y, qreal height);
+
+// The texts a page drew for a name, in drawing order.
+QStringList drawn(const report::Page& page, const QString& name);
+// The same over every page.
+QStringList drawnAll(const report::Document& document, const QString& name);
+
+} // namespace claimliststest
