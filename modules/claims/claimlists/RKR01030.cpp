@@ -1,5 +1,6 @@
 #include "modules/claims/claimlists/RKR01030.h"
 
+#include "calc/FeeRevisionDates.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
@@ -151,7 +152,7 @@ void TfrmSyukei::begin(const db::Query& firstRow, const claimdocuments::Statemen
     m_group = TotalsSums{};
     m_total = TotalsSums{};
     m_yosikiCD = request.yosikiCD;
-    m_thirdKind = request.seikyuYM >= 200511 ? QStringLiteral("特") : QStringLiteral("食");
+    m_thirdKind = fChkSinSeikyu200510(request.seikyuYM) ? QStringLiteral("特") : QStringLiteral("食");
     const db::Field price = firstRow.field(QStringLiteral("介護点数単価"));
     m_tanka = price.isNull() ? QString() : claimdocuments::unitPriceText(price.asInteger());
 }
@@ -206,7 +207,7 @@ qreal TfrmSyukei::bandHeight(ListBandKind) const { return 3 * kLine + 0.6; }
 void TfrmSyukei::fillDetail(ListBand& band, const db::Query& row, const claimdocuments::DetailRow& place)
 {
     const int serviceYM = static_cast<int>(integer(row, QStringLiteral("サービス提供年月")));
-    const bool special = serviceYM >= 200510;
+    const bool special = fChkSinTeikyo200510(serviceYM);
     const bool confirmed = claimdocuments::isConfirmedDate(
         row.field(QStringLiteral("確定日付")).isNull()
             ? std::nullopt
@@ -251,7 +252,7 @@ void TfrmSyukei::fillDetail(ListBand& band, const db::Query& row, const claimdoc
     qint64 futan = integer(row, QStringLiteral("介護利用者負担額合計")) + integer(row, QStringLiteral("医療利用者負担額合計"))
                    + integer(row, QStringLiteral("特定利用者負担額合計")) + integer(row, QStringLiteral("食事利用者負担額合計"));
     if (keikaku < gendo) {
-        if (serviceYM >= 201204) {
+        if (fChkSinTeikyo201204(serviceYM)) {
             band.text(QStringLiteral("qrlCyoka"), kFutanGokei.left - 8, kLine, kFutanGokei.width + 8, kLine,
                       QStringLiteral("※超過分を含まず"), 5.5, Qt::AlignRight | Qt::AlignVCenter);
         } else {

@@ -44,6 +44,13 @@ struct StatementListRequest {
     QString komokuCD;     // service item code or a pattern with "_" for any digit; empty for all
     TSeikyuJyoken jyoken;
     bool print = false;   // true print, false preview
+    // The planning office and the consignee office with its service type the lists of
+    // insured persons and benefit-management slips narrow to; -1 and empty texts for none.
+    int sienCD = -1;
+    QString sienText;
+    int kyufukanriCD = -1;
+    QString kyufukanriSyurui;
+    QString kyufukanriText;
 };
 
 // The bands a list prints below its page header.
