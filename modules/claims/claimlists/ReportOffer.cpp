@@ -1,5 +1,6 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -30,6 +31,8 @@ struct BuiltEntry {
     ListPrintEntry entry;
 };
 const BuiltEntry kBuiltEntries[] = {
+    {"RKR01020", &pPrintRKR01020},
+    {"RKR01021", &pPrintRKR01021},
     {"RKR01030", &pPrintRKR01030},
 };
 

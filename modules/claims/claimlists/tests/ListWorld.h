@@ -57,6 +57,22 @@ struct StoredStatement {
     qint64 specialCost = 0;    // a special-resident cost row when not 0
     qint64 specialClaim = 0;
     qint64 specialShare = 0;
+    QString jituNissuu;        // サービス実日数 of the summary
+};
+
+// A service line of a statement (明細情報).
+struct StoredLine {
+    int rank = 1;              // 適用順位
+    QString syurui = QStringLiteral("11");
+    QString komoku;
+    QString name;
+    qint64 points = 0;         // 点数
+    int count = 0;             // 日数回数
+    qint64 servicePoints = 0;  // サービス点数
+    int printOrder = 0;
+    int kohiCount = 0;
+    qint64 kohiPoints = 0;
+    QString tekiyo;
 };
 
 class ListWorld : public claimtest::ClaimEngineTest {
@@ -65,6 +81,8 @@ protected:
 
     // Stores the statement's rows.
     void store(const StoredStatement& statement);
+    // Stores a service line of the statement.
+    void storeLine(const StoredStatement& statement, const StoredLine& line);
     // A statement of recipient `id`, kana `kana` at the insurer with the amounts given.
     StoredStatement make(const QString& id, const QString& kana, qint64 insurer, qint64 units, qint64 claim,
                          qint64 share) const;
