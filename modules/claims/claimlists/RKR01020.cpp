@@ -87,14 +87,15 @@ std::vector<ServiceLineColumn> statementColumns(db::Query* lookup)
 }
 
 ServiceLineColumn lineColumn(const char* name, const char* heading, qreal left, qreal width, bool amount,
-                             const char* field)
+                             const char* field, bool centred = false)
 {
     const QString column = QString::fromUtf8(field);
     return {QString::fromLatin1(name), QString::fromUtf8(heading), left, width, amount, false,
             [column, amount](const db::Query& row) {
                 const QString stored = row.field(column).asText();
                 return amount ? moneyText(stored) : stored;
-            }};
+            },
+            centred};
 }
 
 } // namespace
@@ -153,6 +154,8 @@ void ServiceLineList::fillDetail(ListBand& band, const db::Query& row, const cla
         const QString value = column.value(row);
         if (column.amount)
             band.amount(column.name, column.left, 0, column.width - 0.5, kLine, value, kText);
+        else if (column.centred)
+            band.text(column.name, column.left, 0, column.width, kLine, value, kText, Qt::AlignCenter);
         else
             band.text(column.name, column.left + 0.3, 0, column.width - 0.3, kLine, value, kText);
     }
@@ -212,7 +215,7 @@ void ServiceLineList::fillTotal(ListBand& band)
 TfrmMeisai::TfrmMeisai(db::Query& lookup) : ServiceLineList(&lookup)
 {
     std::vector<ServiceLineColumn> columns = statementColumns(&lookup);
-    columns.push_back({QStringLiteral("qrlServiceJituNissuu"), QStringLiteral("実日数"), 124, 9, true, true,
+    columns.push_back({QStringLiteral("qrlServiceJituNissuu"), QStringLiteral("実日数"), 124, 9, false, true,
                        [this](const db::Query& row) {
                            const int serviceYM = static_cast<int>(integer(row, "サービス提供年月"));
                            if (in(m_yosikiCD, {1, 22, 23}))
@@ -220,17 +223,18 @@ TfrmMeisai::TfrmMeisai(db::Query& lookup) : ServiceLineList(&lookup)
                            if (in(m_yosikiCD, {2, 3, 4, 32, 42, 52}) && fChkSinTeikyo(serviceYM))
                                return text(row, "サービス実日数");
                            return QStringLiteral("-");
-                       }});
-    columns.push_back(lineColumn("qrlServiceCD", "サービス\nコード", 133, 14, false, "サービスコード"));
+                       },
+                       true});
+    columns.push_back(lineColumn("qrlServiceCD", "サービス\nコード", 133, 14, false, "サービスコード", true));
     columns.push_back(lineColumn("qrlServiceName", "サービス内容", 147, 36, false, "サービス名称"));
     columns.push_back(lineColumn("qrlTaniSuu", "単位数", 183, 11, true, "点数"));
-    columns.push_back(lineColumn("qrlNissuu", "日数\n回数", 194, 7, false, "日数回数"));
+    columns.push_back(lineColumn("qrlNissuu", "日数\n回数", 194, 7, false, "日数回数", true));
     columns.push_back(lineColumn("qrlServiceTani", "サービス\n単位数", 201, 13, true, "サービス点数"));
-    columns.push_back(lineColumn("qrlKH1Nissuu", "公費1\n日数", 214, 6, false, "公費１日数回数"));
+    columns.push_back(lineColumn("qrlKH1Nissuu", "公費1\n日数", 214, 6, false, "公費１日数回数", true));
     columns.push_back(lineColumn("qrlKH1Tani", "公費1対象\n単位数", 220, 11, true, "公費１対象単位数"));
-    columns.push_back(lineColumn("qrlKH2Nissuu", "公費2\n日数", 231, 6, false, "公費２日数回数"));
+    columns.push_back(lineColumn("qrlKH2Nissuu", "公費2\n日数", 231, 6, false, "公費２日数回数", true));
     columns.push_back(lineColumn("qrlKH2Tani", "公費2対象\n単位数", 237, 11, true, "公費２対象単位数"));
-    columns.push_back(lineColumn("qrlKH3Nissuu", "公費3\n日数", 248, 6, false, "公費３日数回数"));
+    columns.push_back(lineColumn("qrlKH3Nissuu", "公費3\n日数", 248, 6, false, "公費３日数回数", true));
     columns.push_back(lineColumn("qrlKH3Tani", "公費3対象\n単位数", 254, 11, true, "公費３対象単位数"));
     columns.push_back(lineColumn("qrlTekiyo", "摘要", 265, 24, false, "摘要"));
     setColumns(std::move(columns));
@@ -329,10 +333,10 @@ TfrmMeisai2::TfrmMeisai2(db::Query& lookup) : ServiceLineList(&lookup)
                        padded("公費負担者番号", 8)});
     columns.push_back({QStringLiteral("qrlKohiJyukyu"), QStringLiteral("公費受給者\n番号"), 138, 12, false, true,
                        padded("公費受給者番号", 7)});
-    columns.push_back(lineColumn("qrlServiceCD", "サービス\nコード", 150, 14, false, "サービスコード"));
+    columns.push_back(lineColumn("qrlServiceCD", "サービス\nコード", 150, 14, false, "サービスコード", true));
     columns.push_back(lineColumn("qrlServiceName", "サービス内容", 164, 40, false, "サービス名称"));
     columns.push_back(lineColumn("qrlTaniSuu", "単位数", 204, 11, true, "単位数"));
-    columns.push_back(lineColumn("qrlNissuu", "日数\n回数", 215, 7, false, "日数回数"));
+    columns.push_back(lineColumn("qrlNissuu", "日数\n回数", 215, 7, false, "日数回数", true));
     columns.push_back(lineColumn("qrlServiceTani", "サービス\n単位数", 222, 13, true, "サービス単位数"));
     columns.push_back({QStringLiteral("qrlTaniRiyosyaKei"), QStringLiteral("単位数\n合計"), 235, 13, true, true,
                        [](const db::Query& row) { return pNumTextZero(integer(row, "点数")); }});

@@ -22,6 +22,7 @@ struct ServiceLineColumn {
     bool amount = false;     // right-aligned
     bool statement = false;  // a statement's own column: on its first line only
     std::function<QString(const db::Query& row)> value;
+    bool centred = false;    // counts and codes
 };
 
 // A sum shown in the total bands, with its column.

@@ -4,9 +4,9 @@
 // provider, master and claim-month rows, two municipalities, and statements stored in the
 // claim tables as the claim build leaves them (recipient, claim header, payers and summary
 // of rank 1, and special-resident costs where given), each in the claim state asked for.
-// Also the words of a PDF page as pdftotext -bbox reads them, in millimetres.
 
 #include "ClaimEngineTest.h"
+#include "ListTestSupport.h"
 
 #include "modules/claims/documents/StatementListFrame.h"
 #include "platform/report/PageModel.h"
@@ -93,19 +93,5 @@ protected:
 
     db::Query lookup;
 };
-
-// The words of a PDF page, boxes in millimetres.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-std::vector<PdfWord> pdfWordsMm(const QString& path, int page);
-// The words whose middle lies on the line y..y+height between left and right, left to right.
-QString wordsOnLine(const std::vector<PdfWord>& words, qreal left, qreal right, qreal y, qreal height);
-
-// The texts a page drew for a name, in drawing order.
-QStringList drawn(const report::Page& page, const QString& name);
-// The same over every page.
-QStringList drawnAll(const report::Document& document, const QString& name);
 
 } // namespace claimliststest
