@@ -59,8 +59,10 @@ void selectCode(TZXComboBox* combo, const QString& code)
     combo->setCurrentIndex(index);
 }
 
+// The lists' own changes go unseen by the click handlers, which are the person's.
 void fillCheckList(TZXCheckListBox* list, const QStringList& items)
 {
+    const QSignalBlocker block(list);
     list->clear();
     for (const QString& text : items) {
         auto* item = new QListWidgetItem(text, list);
@@ -71,6 +73,7 @@ void fillCheckList(TZXCheckListBox* list, const QStringList& items)
 
 void checkAll(TZXCheckListBox* list, bool on)
 {
+    const QSignalBlocker block(list);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
@@ -291,6 +294,11 @@ void TfrmMenu::buildLayout()
     changed(cboJigyosyo, &TfrmMenu::cboJigyosyoChange);
     changed(cboYosiki, &TfrmMenu::cboYosikiChange);
     changed(cboSyurui, &TfrmMenu::cboSyuruiChange);
+    for (TZXCheckListBox* list : {clbReport, clbSeikyuKbn, clbSeikyuJokyo}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        connect(list, &QListWidget::itemChanged, this, &TfrmMenu::clbReportClickCheck);
+        connect(list, &QListWidget::itemClicked, this, [this, list] { clbReportClick(list); });
+    }
     connect(bibPrevYM, &QPushButton::clicked, this, &TfrmMenu::bibPrevYMClick);
     connect(bibNextYM, &QPushButton::clicked, this, &TfrmMenu::bibNextYMClick);
     connect(rabList, &QRadioButton::toggled, this, &TfrmMenu::rabListClick);
@@ -315,7 +323,9 @@ void TfrmMenu::FormShow()
     ragAscDesc->SetItemIndex(0);
     checkAll(clbSeikyuKbn, true);
     checkAll(clbSeikyuJokyo, true);
+    CheckClicked = false;
     if (RunMode != 2) {
+        const QSignalBlocker block(clbSeikyuJokyo);
         clbSeikyuJokyo->item(0)->setCheckState(Qt::Unchecked);
         clbSeikyuJokyo->item(1)->setCheckState(Qt::Unchecked);
     }
@@ -749,6 +759,7 @@ void TfrmMenu::LoadReportList(int seikyuYM, int yosikiCD)
         if (checked(clbReport, i))
             ticked << clbReport->item(i)->text();
     fillCheckList(clbReport, yosikiCD < 0 ? QStringList() : claimlists::offeredReports(yosikiCD, seikyuYM));
+    const QSignalBlocker block(clbReport);
     for (int i = 0; i < clbReport->count(); ++i)
         if (ticked.contains(clbReport->item(i)->text()))
             clbReport->item(i)->setCheckState(Qt::Checked);
@@ -765,6 +776,19 @@ void TfrmMenu::bibClearClick()
 {
     for (TZXComboBox* digit : {cboCode1, cboCode2, cboCode3, cboCode4})
         digit->setCurrentIndex(0);
+}
+
+void TfrmMenu::clbReportClickCheck() { CheckClicked = true; }
+
+void TfrmMenu::clbReportClick(TZXCheckListBox* list)
+{
+    if (CheckClicked) {
+        CheckClicked = false;
+        return;
+    }
+    const QSignalBlocker block(list);
+    for (QListWidgetItem* item : list->selectedItems())
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 void TfrmMenu::bibAllSelClick() { checkAll(clbReport, true); }

@@ -64,6 +64,8 @@ public:
     QStringList YearGengo;
     QStringList YearNen;
     int PrintCopies = 1;
+    // A box ticked by the person; the item click that follows it then does nothing more.
+    bool CheckClicked = false;
 
     TZXComboBox* cboYear = nullptr;
     TZXComboBox* cboMonth = nullptr;
@@ -114,6 +116,10 @@ public:
     void cboSyuruiChange();
     void rabListClick();
     void bibClearClick();
+    // The three check lists: a tick in a box, and a click on an item's text, which ticks or
+    // unticks every selected item.
+    void clbReportClickCheck();
+    void clbReportClick(TZXCheckListBox* list);
     void bibAllSelClick();
     void bibAllCanClick();
     void bibAllSelJokyoClick();
