@@ -8,6 +8,8 @@
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/documents/StatementListFrame.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
@@ -126,6 +128,7 @@ private:
 
 TfrmMenu::TfrmMenu(QWidget* parent)
     : ui::Form(parent)
+    , m_taisyoDate(std::make_unique<TZXDate>())
     , m_dialogs(std::make_unique<report::QtPreviewDialogs>())
 {
     setObjectName(QStringLiteral("frmMenu"));
@@ -151,6 +154,9 @@ void TfrmMenu::buildLayout()
         cboMonth->addItem(QString::number(m) + QStringLiteral("月"));
     bibPrevYM = button(this, "bibPrevYM", QStringLiteral("←"));
     bibNextYM = button(this, "bibNextYM", QStringLiteral("→"));
+    cobTaisyoDate = named<TZXSelMonth>(this, "cobTaisyoDate");
+    ZXSetupClaimMonthPicker(*cobTaisyoDate);
+    cobTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobTaisyoDateZXChange(); };
     cboJigyosyo = named<TZXComboBox>(this, "cboJigyosyo");
     cboYosiki = named<TZXComboBox>(this, "cboYosiki");
     clbReport = named<TZXCheckListBox>(this, "clbReport");
@@ -245,6 +251,8 @@ void TfrmMenu::buildLayout()
     month->addWidget(cboMonth);
     month->addWidget(bibPrevYM);
     month->addWidget(bibNextYM);
+    month->addSpacing(24);
+    month->addWidget(cobTaisyoDate);
     month->addStretch(1);
     grid->addWidget(label(this, QStringLiteral("請求年月：")), 0, 0);
     grid->addLayout(month, 0, 1, 1, 3);
@@ -318,6 +326,8 @@ void TfrmMenu::doShow() { FormShow(); }
 void TfrmMenu::FormShow()
 {
     PrintCopies = 1;
+    m_taisyoDate->SetDate(StartSeikyuYM > 0 ? rtl::encodeDate(StartSeikyuYM / 100, StartSeikyuYM % 100, 1) : rtl::today());
+    cobTaisyoDate->ZXAssign(m_taisyoDate.get());
     ragBKeyType->SetItemIndex(0);
     cboSortType->setCurrentIndex(0);
     ragAscDesc->SetItemIndex(0);
@@ -428,6 +438,14 @@ void TfrmMenu::bibPrevYMClick()
     refillFromMonth();
     SetControlsEnabled(true);
     GetArrowEnabled();
+}
+
+void TfrmMenu::cobTaisyoDateZXChange()
+{
+    SeikyuDate = cobTaisyoDate->ZXSelMonth();
+    SeikyuYM = rtl::formatDateTime(u"yyyymm", SeikyuDate).toInt();
+    LoadJigyosyo();
+    cobTaisyoDate->ZXLoadFromClass();
 }
 
 void TfrmMenu::GetArrowEnabled()

@@ -25,6 +25,8 @@ class TZXPanel;
 class TZXRadioButton;
 class TZXRadioGroup;
 class TZXLabel;
+class TZXDate;
+class TZXSelMonth;
 
 namespace db {
 class Query;
@@ -71,6 +73,7 @@ public:
     TZXComboBox* cboMonth = nullptr;
     TZXButton* bibPrevYM = nullptr;
     TZXButton* bibNextYM = nullptr;
+    TZXSelMonth* cobTaisyoDate = nullptr;
     TZXComboBox* cboJigyosyo = nullptr;
     TZXComboBox* cboYosiki = nullptr;
     TZXCheckListBox* clbReport = nullptr;
@@ -111,6 +114,8 @@ public:
     void cboMonthChange();
     void bibPrevYMClick();
     void bibNextYMClick();
+    // The second month selector: its month becomes the claim month.
+    void cobTaisyoDateZXChange();
     void cboJigyosyoChange();
     void cboYosikiChange();
     void cboSyuruiChange();
@@ -158,6 +163,7 @@ private:
     const TMasterInfo* m_master = nullptr;
     const TFuncParam* m_context = nullptr;
     statementforms::StatementOutput* m_output = nullptr;
+    std::unique_ptr<TZXDate> m_taisyoDate;
     std::unique_ptr<report::QtPreviewDialogs> m_dialogs;
     std::unique_ptr<statementforms::StatementOutput> m_ownOutput;
     QString m_printerName;

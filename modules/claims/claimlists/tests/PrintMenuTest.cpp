@@ -8,6 +8,8 @@
 
 #include "DocumentTestSupport.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "platform/rtl/DateTime.h"
 #include "modules/claims/claimlists/RKD00900.h"
 #include "framework/core/FuncParam.h"
 #include "platform/os/SystemSettings.h"
@@ -363,6 +365,19 @@ TEST_P(PrintMenu, TheMonthArrowsMoveTheMonthAndKeepTheOffice)
     EXPECT_FALSE(menu->bibNextYM->isEnabled());
     click(menu->bibNextYM);
     EXPECT_EQ(menu->cboMonth->currentText(), QStringLiteral("12月"));
+}
+
+TEST_P(PrintMenu, TheSecondMonthSelectorChangesTheClaimMonth)
+{
+    startFromTargetList(9, 3);
+    ASSERT_NE(menu->cobTaisyoDate, nullptr);
+    EXPECT_EQ(rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()), QStringLiteral("202405"));
+    click(menu->cobTaisyoDate->NextButton());
+    EXPECT_EQ(rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()), QStringLiteral("202406"));
+    EXPECT_EQ(menu->SeikyuYM, 202406);
+    EXPECT_EQ(itemsOf(menu->cboJigyosyo), QStringList{QStringLiteral("1370000009 別館")});
+    tick(menu->clbReport, QStringLiteral("集計情報一覧"));
+    EXPECT_EQ(menu->GetPrintConditions(false).seikyuYM, 202406);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintMenu, db::testing::testEngines(), db::testing::engineTestName);
