@@ -208,6 +208,20 @@ TEST_P(ServiceDetailList, PagesHoldTwentyTwoLinesWithTheBottomRuleOnTheLastAndSu
     EXPECT_EQ(bands(document.pages[0]), 22u);
     EXPECT_EQ(document.pages[0].itemsNamed(QStringLiteral("qrsBottomLine")).size(), 1u);
     EXPECT_EQ(bands(document.pages[1]), 6u + 1u + 1u);  // the last 6 lines, the subtotal, the total
+    // The bands in order: each statement's lines and its sum, the group's subtotal, the total.
+    QString order;
+    for (const report::Page& page : document.pages)
+        for (const report::PageItem& item : page.items) {
+            if (item.name == u"qrlServiceCD")
+                order += u'D';
+            else if (item.name == u"qrlServiceTaniKei")
+                order += u'K';
+            else if (item.name == u"qrlCntSyokei")
+                order += u'S';
+            else if (item.name == u"qrlCntGokei")
+                order += u'G';
+        }
+    EXPECT_EQ(order, QString(13, u'D') + QStringLiteral("KDDKS") + QString(10, u'D') + QStringLiteral("SG"));
     EXPECT_EQ(drawnAll(document, QStringLiteral("qrlHokensya")),
               (QStringList{QStringLiteral("[131016]千代田区"), QStringLiteral("[132019]中央区")}));
     EXPECT_EQ(drawnAll(document, QStringLiteral("qrlCntSyokei")), (QStringList{QStringLiteral("2"), QStringLiteral("10")}));
