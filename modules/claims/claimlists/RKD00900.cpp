@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -130,6 +129,7 @@ TfrmMenu::TfrmMenu(QWidget* parent)
     : ui::Form(parent)
     , m_taisyoDate(std::make_unique<TZXDate>())
     , m_dialogs(std::make_unique<report::QtPreviewDialogs>())
+    , m_dialogsInUse(m_dialogs.get())
 {
     setObjectName(QStringLiteral("frmMenu"));
     setCaption(kCaption);
@@ -899,7 +899,7 @@ void TfrmMenu::bibPrintClick(bool print)
     const int passes = print ? std::max(PrintCopies, 1) : 1;
     statementforms::StatementOutput* output = m_output;
     if (output == nullptr) {
-        m_ownOutput = std::make_unique<statementforms::QtStatementOutput>(m_printerName, *m_dialogs);
+        m_ownOutput = std::make_unique<statementforms::QtStatementOutput>(m_printerName, *m_dialogsInUse);
         output = m_ownOutput.get();
     }
     const PrintingScope scope(*this, print);
@@ -916,10 +916,9 @@ void TfrmMenu::bibPrintSetClick()
     if (!m_printerName.isEmpty())
         printer.setPrinterName(m_printerName);
     printer.setCopyCount(PrintCopies);
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintCopies = printer.copyCount();
+    // The copies are printed as sets of the ticked lists, so the chosen count is kept here.
+    if (m_dialogsInUse->setUpPrinter(printer, 1, this)) {
+        PrintCopies = std::max(printer.copyCount(), 1);
         m_printerName = printer.printerName();
     }
 }

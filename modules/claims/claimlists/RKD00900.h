@@ -32,6 +32,7 @@ namespace db {
 class Query;
 }
 namespace report {
+class PreviewDialogs;
 class QtPreviewDialogs;
 }
 namespace statementforms {
@@ -53,6 +54,8 @@ public:
     void SetContext(db::Query& query, db::Query& lookup, const TMasterInfo* master, const TFuncParam* context);
     // Where the lists go; by default the preview window and the printer chosen here.
     void SetOutput(statementforms::StatementOutput* output) { m_output = output; }
+    // The printer dialog and the preview window's dialogs; by default Qt's.
+    void SetDialogs(report::PreviewDialogs* dialogs) { m_dialogsInUse = dialogs; }
 
     // Start values: 1 from the host, 2 from the claim target list with its office, month and
     // form (-1: none); each start value is used by the first fill only.
@@ -165,6 +168,7 @@ private:
     statementforms::StatementOutput* m_output = nullptr;
     std::unique_ptr<TZXDate> m_taisyoDate;
     std::unique_ptr<report::QtPreviewDialogs> m_dialogs;
+    report::PreviewDialogs* m_dialogsInUse = nullptr;
     std::unique_ptr<statementforms::StatementOutput> m_ownOutput;
     QString m_printerName;
 };

@@ -13,7 +13,10 @@
 #include "modules/claims/claimlists/RKD00900.h"
 #include "framework/core/FuncParam.h"
 #include "platform/os/SystemSettings.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/ui/MessageService.h"
+
+#include <QPrinter>
 
 #include <QFile>
 
@@ -84,6 +87,23 @@ void tick(QListWidget* list, const QString& text, bool on = true)
     ASSERT_EQ(item->checkState() == Qt::Checked, on) << text.toStdString();
 }
 
+// The printer dialog as the person answers it: the copies asked for, OK or cancel.
+class AnsweringDialogs : public report::PreviewDialogs {
+public:
+    bool setUpPrinter(QPrinter& printer, int, QWidget*) override
+    {
+        ++opened;
+        offeredCopies = printer.copyCount();
+        printer.setCopyCount(copies);
+        return accept;
+    }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    int copies = 2;
+    bool accept = true;
+    int opened = 0;
+    int offeredCopies = 0;
+};
+
 class PrintMenu : public ListWorld {
 protected:
     void SetUp() override
@@ -118,6 +138,7 @@ protected:
         menu = std::make_unique<TfrmMenu>();
         menu->SetContext(query, lookup, nullptr, nullptr);
         menu->SetOutput(&output);
+        menu->SetDialogs(&dialogs);
         menu->resize(900, 760);
     }
 
@@ -135,6 +156,7 @@ protected:
     QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
 
     claimdocuments::testing::RecordingOutput output;
+    AnsweringDialogs dialogs;
     std::unique_ptr<TfrmMenu> menu;
 };
 
@@ -224,7 +246,16 @@ TEST_P(PrintMenu, ATickedListIsPreviewedAndPrintedInAsManySetsAsCopies)
     // Two lists ticked (one of them not printed by this module yet) and two copies: the
     // totals list comes twice.
     tick(menu->clbReport, QStringLiteral("被保険者情報等一覧"));
-    menu->PrintCopies = 2;
+    // Two copies chosen in the printer dialog; a cancelled dialog changes nothing.
+    dialogs.accept = false;
+    dialogs.copies = 5;
+    click(menu->bibPrintSet);
+    EXPECT_EQ(menu->PrintCopies, 1);
+    dialogs.accept = true;
+    dialogs.copies = 2;
+    click(menu->bibPrintSet);
+    EXPECT_EQ(dialogs.offeredCopies, 1);
+    EXPECT_EQ(menu->PrintCopies, 2);
     messages.queueAnswer(MessageAnswer::Yes);
     click(menu->bibPrint);
     ASSERT_EQ(output.printed.size(), 2u);
