@@ -8,7 +8,9 @@
 //
 // A list states only what is its own by deriving from StatementListReport: its select and
 // extra parameters, its column headings, the heights and contents of its bands with their
-// sums, and its lines per page. One object serves one print: its sums start at zero.
+// sums, and its lines per page. One object serves one print: its sums start at zero. Its
+// print entry makes the object and hands it to printStatementList; the print menu finds the
+// entry by the list's unit code (modules/claims/claimlists/ReportOffer.cpp).
 
 #include "modules/claims/documents/StatementListRoutines.h"
 #include "platform/report/PageModel.h"
