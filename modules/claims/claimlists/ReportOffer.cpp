@@ -1,6 +1,13 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR00930.h"
+#include "modules/claims/claimlists/RKR00940.h"
+#include "modules/claims/claimlists/RKR00990.h"
+#include "modules/claims/claimlists/RKR01000.h"
+#include "modules/claims/claimlists/RKR01010.h"
 #include "modules/claims/claimlists/RKR01030.h"
+#include "modules/claims/claimlists/RKR01050.h"
+#include "modules/claims/claimlists/RKR01060.h"
 
 #include "calc/FeeRevisionDates.h"
 
@@ -31,6 +38,13 @@ struct BuiltEntry {
 };
 const BuiltEntry kBuiltEntries[] = {
     {"RKR01030", &pPrintRKR01030},
+    {"RKR00930", &pPrintRKR00930},
+    {"RKR00940", &pPrintRKR00940},
+    {"RKR00990", &pPrintRKR00990},
+    {"RKR01000", &pPrintRKR01000},
+    {"RKR01010", &pPrintRKR01010},
+    {"RKR01050", &pPrintRKR01050},
+    {"RKR01060", &pPrintRKR01060},
 };
 
 } // namespace
