@@ -19,7 +19,9 @@
 #include "modules/claims/claimlists/RKR01060.h"
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
+#include "modules/claims/claimlists/InsuredPersonTexts.h"
 #include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QFile>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace insuredliststest {
 namespace {
@@ -265,9 +268,11 @@ protected:
         }
     }
 
-    PageRule pageRule(const claimdocuments::StatementListReport& report) const
+    // The pages of a list: at most `lines` bands a page before a forced break (none: only
+    // full pages break), the bands as high as the list draws them.
+    PageRule pageRule(const claimdocuments::StatementListReport& report, int lines = 9999999) const
     {
-        return {report.linesPerPage(),
+        return {lines,
                 claimdocuments::kListBodyBottom - claimdocuments::kListHeaderBottom - report.headingsHeight(),
                 report.bandHeight(claimdocuments::ListBandKind::Detail),
                 report.bandHeight(claimdocuments::ListBandKind::Subtotal)};
@@ -305,13 +310,17 @@ TEST_P(InsuredLists, TheFacilityListPrintsEveryStatementWithItsStay)
     const StatementKey early{200903, calctest::stored("X3"), 9, 1, QStringLiteral("9999000003")};
     month->statement(early);
     month->usage(early, {{QStringLiteral("中止理由コード"), db::Value::integer(3)}});
+    // Service month April 2009, a code outside the table: the situation cell prints one blank.
+    const StatementKey april2009{200904, calctest::stored("X4"), 9, 1, QStringLiteral("9999000004")};
+    month->statement(april2009);
+    month->usage(april2009, {{QStringLiteral("中止理由コード"), db::Value::integer(12)}});
 
     std::vector<StoredLine> lines = storedLines(*month, {9});
-    ASSERT_EQ(lines.size(), 45u);
+    ASSERT_EQ(lines.size(), 46u);
     sortLines(lines, 1, 0, 0);
     const StatementListRequest r = request(9);
     claimlists::TfrmHihokensya1 report(r, lookup);
-    const auto bands = planBands(lines, byInsurer, pageRule(report));
+    const auto bands = planBands(lines, byInsurer, pageRule(report, 23));
     ASSERT_EQ(bands.back().page, 3); // 45 lines and 2 subtotals at 23 a page, the total on the third
     const Printed list = printed(claimlists::pPrintRKR00930, r, QStringLiteral("RKR00930"));
     const int claimYM = month->claimYM();
@@ -349,6 +358,342 @@ TEST_P(InsuredLists, TheFacilityListPrintsEveryStatementWithItsStay)
         reasons += !after.isEmpty();
     }
     EXPECT_GT(reasons, 10);
+}
+
+
+// The stay columns without the disease for the facility list of form 7; a circle over
+// 有 or 無 by the former-measure mark.
+TEST_P(InsuredLists, TheFormSevenListMarksTheFormerMeasureResidents)
+{
+    month->storeMonth(7, 26);
+    std::vector<StoredLine> lines = storedLines(*month, {7});
+    ASSERT_EQ(lines.size(), 26u);
+    sortLines(lines, 1, 0, 0);
+    const StatementListRequest r = request(7);
+    claimlists::TfrmHihokensya2 report(r, lookup);
+    const auto bands = planBands(lines, byInsurer, pageRule(report, 23));
+    const Printed list = printed(claimlists::pPrintRKR00990, r, QStringLiteral("RKR00990"));
+    expectBands(list, lines, bands, [&](const StoredLine& line) {
+        return recipientTexts(line, careNames, true)
+               << dateOf(line.j, "入所年月日") << dateOf(line.j, "退所年月日")
+               << separated(numberOf(line.j, "入所実日数")) << separated(numberOf(line.j, "外泊日数"))
+               << QStringLiteral("有・無");
+    });
+    EXPECT_FALSE(list.pages.front().has(QStringLiteral("主傷病")));
+    const qreal height = report.bandHeight(claimdocuments::ListBandKind::Detail);
+    int marked = 0;
+    for (const StoredLine& line : lines) {
+        const auto [page, top] = placed(list, line);
+        ASSERT_NE(page, nullptr);
+        const QString mark = field(line.r, "旧措置入所者特例CD");
+        EXPECT_EQ(inBand(*page, QStringLiteral("qrlKyuAri"), top, height).size(), mark == u'2' ? 1u : 0u);
+        EXPECT_EQ(inBand(*page, QStringLiteral("qrlKyuNasi"), top, height).size(), mark == u'1' ? 1u : 0u);
+        marked += mark == u'1' || mark == u'2';
+    }
+    EXPECT_GT(marked, 10);
+}
+
+// The group homes' list: all statements, or those whose first summary row is of the service
+// type asked, then titled by service type; 22 bands a page; the discharge state one point larger.
+TEST_P(InsuredLists, TheGroupHomeListTakesAServiceTypeOrAll)
+{
+    month->storeMonth(5, 50);
+    const QString type = QStringLiteral("15");
+    const QStringList typeName = month->rows(QStringLiteral(
+        "select 社会資源名 from BASIC.社会資源マスタ where サービス種類コード = '15' and 制度区分 <> '3' and 外部委託有無 <> '2'"));
+    ASSERT_FALSE(typeName.isEmpty());
+    for (const QString& syurui : {QString(), type}) {
+        std::vector<StoredLine> lines = storedLines(*month, {5, syurui});
+        ASSERT_EQ(lines.size(), syurui.isEmpty() ? 50u : 10u);
+        sortLines(lines, 1, 0, 0);
+        const StatementListRequest r = request(5, 1, syurui);
+        claimlists::TfrmHihokensya5 report(r, lookup);
+        const auto bands = planBands(lines, byInsurer, pageRule(report, 22));
+        const Printed list = printed(claimlists::pPrintRKR01010, r, syurui.isEmpty() ? QStringLiteral("RKR01010") : QString());
+        expectBands(list, lines, bands, [&](const StoredLine& line) {
+            return recipientTexts(line, careNames, true)
+                   << dateOf(line.j, "入所年月日") << dateOf(line.j, "退所年月日")
+                   << separated(numberOf(line.j, "入所実日数")) << separated(numberOf(line.j, "外泊日数"));
+        });
+        EXPECT_EQ(drawn(list, "qrlTitle"), syurui.isEmpty() ? QStringLiteral("介護給付費明細書　被保険者情報等一覧")
+                                                            : QStringLiteral("介護給付費明細書　被保険者情報等一覧（サービス種類別）"));
+        EXPECT_EQ(drawn(list, "qrlSyurui"), syurui.isEmpty() ? QStringLiteral("（すべて）") : typeName.last());
+        EXPECT_EQ(drawn(list, "QRLabel2"), QStringLiteral("入居年月日"));
+        EXPECT_EQ(drawn(list, "QRLabel12"), QStringLiteral("退居後の状況"));
+        if (!syurui.isEmpty())
+            continue;
+        ASSERT_EQ(bands.back().page, 3);  // 50 lines and 2 subtotals at 22 a page
+        const qreal height = report.bandHeight(claimdocuments::ListBandKind::Detail);
+        for (const StoredLine& line : lines) {
+            const auto [page, top] = placed(list, line);
+            ASSERT_NE(page, nullptr);
+            const auto state = inBand(*page, QStringLiteral("qrlRiyu"), top, height);
+            if (state.empty())
+                continue;
+            const std::optional<int> c = code(line.j, "退所後状態コード");
+            EXPECT_EQ(state.front()->font.pointSizeF(), c && *c >= 6 && *c <= 8 ? 8 : 9);
+            EXPECT_EQ(state.front()->text(), dischargeText(c, month->claimYM()));
+        }
+    }
+}
+
+// The home services' list: start and stop, the stop reason (none on form 23), the
+// care-planning office or the self-made plan; all planning offices or one, named in the footer.
+TEST_P(InsuredLists, TheHomeServiceListShowsStopsAndPlanningOffices)
+{
+    month->storeMonth(1, 40);
+    month->storeMonth(23, 6);
+    for (const auto& [form, planner] : std::vector<std::pair<int, qint64>>{{1, -1}, {1, kPlanningOffice}, {23, -1}}) {
+        LineFilter filter{form};
+        filter.planningOffice = planner;
+        std::vector<StoredLine> lines = storedLines(*month, filter);
+        ASSERT_EQ(lines.size(), form == 23 ? 6u : planner == -1 ? 40u : 30u);
+        sortLines(lines, 1, 0, 0);
+        StatementListRequest r = request(form);
+        r.sienCD = static_cast<int>(planner);
+        r.sienText = planner == -1 ? QStringLiteral("(すべて)") : QStringLiteral("みなみヘルパーステーション");
+        claimlists::TfrmHihokensya3 report(r, lookup);
+        const auto bands = planBands(lines, byInsurer, pageRule(report, 22));
+        const Printed list = printed(claimlists::pPrintRKR00940, r, planner == -1 && form == 1 ? QStringLiteral("RKR00940") : QString());
+        expectBands(list, lines, bands, [&](const StoredLine& line) {
+            return recipientTexts(line, careNames, true) << dateOf(line.j, "開始年月日") << dateOf(line.j, "中止年月日");
+        });
+        for (const PdfPage& page : list.pages)
+            EXPECT_TRUE(inOrder(page.lineOf(QStringLiteral("抽出対象居宅介護支援事業所：")),
+                                {QStringLiteral("抽出対象居宅介護支援事業所："), r.sienText}));
+        EXPECT_EQ(drawn(list, "qrlRiyuLabel"), form == 23 ? QStringLiteral("(none)") : QStringLiteral("中止理由"));
+        EXPECT_EQ(drawn(list, "QRLabel10"), QStringLiteral("居宅介護／介護予防支援事業所"));
+        const qreal height = report.bandHeight(claimdocuments::ListBandKind::Detail);
+        int reasons = 0;
+        for (const StoredLine& line : lines) {
+            const auto [page, top] = placed(list, line);
+            ASSERT_NE(page, nullptr);
+            const bool stopped = !dateOf(line.j, "中止年月日").isEmpty();
+            const QString reason = stopped && form != 23 ? stopText(code(line.j, "中止理由コード"), month->claimYM()) : QString();
+            EXPECT_EQ(textsInBand(*page, QStringLiteral("qrlRiyu"), top, height).join(QString()), reason);
+            reasons += !reason.isEmpty();
+            const QString kind = field(line.r, "居宅SVC計画作成区分CD");
+            const bool byOffice = kind == u'1' || kind == u'3';
+            EXPECT_EQ(textsInBand(*page, QStringLiteral("qrlSienNum"), top, height),
+                      byOffice ? QStringList{u'[' + field(*line.g, "事業所番号") + u']'} : QStringList{});
+            EXPECT_EQ(textsInBand(*page, QStringLiteral("qrlSienName"), top, height),
+                      byOffice ? QStringList{field(*line.g, "事業所名称").trimmed()} : QStringList{});
+            EXPECT_EQ(textsInBand(*page, QStringLiteral("qrlJiko"), top, height),
+                      byOffice ? QStringList{} : QStringList{QStringLiteral("被保険者自己作成")});
+        }
+        EXPECT_EQ(reasons > 0, form != 23);
+    }
+}
+
+// The short stays' list: the form's service type gives the day counts and the calendar; a
+// statement before 2002 shows the planned days instead of the dates; only full pages break.
+TEST_P(InsuredLists, TheShortStayListShowsTheDaysAndTheCalendar)
+{
+    month->storeMonth(2, 24);
+    const StatementKey early{200112, calctest::stored("E1"), 2, 1, QStringLiteral("9999000011")};
+    month->statement(early);
+    month->usage(early, {{QStringLiteral("入所年月日"), db::Value::dateTime(rtl::encodeDate(2001, 12, 3))}});
+    month->summary(early, QStringLiteral("21"),
+                   {{QStringLiteral("短期入所計画日数"), db::Value::integer(7)}, {QStringLiteral("短期入所実日数"), db::Value::integer(6)},
+                    {QStringLiteral("サービス提供日"), db::Value::text(QStringLiteral("1010"))}});
+    LineFilter filter{2};
+    filter.shortStayType = QStringLiteral("21");
+    std::vector<StoredLine> lines = storedLines(*month, filter);
+    ASSERT_EQ(lines.size(), 25u);
+    sortLines(lines, 1, 0, 0);
+    StatementListRequest r = request(2);
+    r.sienText = QStringLiteral("(すべて)");
+    claimlists::TfrmHihokensya4 report(r, lookup);
+    const auto bands = planBands(lines, byInsurer, pageRule(report));
+    EXPECT_GE(bands.back().page, 3);
+    const Printed list = printed(claimlists::pPrintRKR01000, r, QStringLiteral("RKR01000"));
+    const auto count = [](const std::optional<Record>& c, const char* column) {
+        return QString::number(c ? c->at(QString::fromUtf8(column)).asText().toInt() : 0);
+    };
+    expectBands(list, lines, bands, [&](const StoredLine& line) {
+        QStringList texts = recipientTexts(line, careNames, true);
+        if (field(line.r, "サービス提供年月").toInt() >= 200201)
+            return texts << dateOf(line.j, "入所年月日") << dateOf(line.j, "退所年月日") << QStringLiteral("-")
+                         << count(line.c, "サービス実日数");
+        return texts << QStringLiteral("-") << QStringLiteral("-") << count(line.c, "短期入所計画日数")
+                     << count(line.c, "短期入所実日数");
+    });
+    const qreal height = report.bandHeight(claimdocuments::ListBandKind::Detail);
+    for (const StoredLine& line : lines) {
+        const auto [page, top] = placed(list, line);
+        ASSERT_NE(page, nullptr);
+        const QString served = line.c ? field(*line.c, "サービス提供日") : QString();
+        for (int day = 1; day <= 31; ++day)
+            EXPECT_EQ(inBand(*page, QStringLiteral("qrlDay%1").arg(day), top, height).size(),
+                      served.size() >= day && served[day - 1] == u'1' ? 1u : 0u)
+                << qPrintable(insuredNumber(line)) << " day " << day;
+    }
+    EXPECT_EQ(drawn(list, "QRLabel2"), QStringLiteral("入所年月日"));
+    EXPECT_EQ(drawn(list, "qrlJokenSien"), QStringLiteral("(すべて)"));
+}
+
+// The basic remarks list: the two codes as stored, the DPC code on form 92 only; here in
+// descending order of the insured-person number without groups.
+TEST_P(InsuredLists, TheRemarksListPrintsTheCodesAsStored)
+{
+    month->storeMonth(92, 30);
+    month->storeMonth(43, 8);
+    for (const int form : {92, 43}) {
+        std::vector<StoredLine> lines = storedLines(*month, {form});
+        sortLines(lines, 0, 2, 1);
+        StatementListRequest r = request(form, 0);
+        r.sortKey = 2;
+        r.direction = 1;
+        claimlists::TfrmKihonTekiyo report(r, lookup);
+        const auto bands = planBands(lines, {}, pageRule(report, 22));
+        ASSERT_EQ(bands.back().page, form == 92 ? 2 : 1);
+        const Printed list = printed(claimlists::pPrintRKR01060, r, form == 92 ? QStringLiteral("RKR01060") : QString());
+        expectBands(list, lines, bands, [&](const StoredLine& line) {
+            QStringList texts = recipientTexts(line, careNames, true) << field(line.j.value_or(Record{}), "利用者状態等コード");
+            if (form == 92)
+                texts << field(line.j.value_or(Record{}), "DPCコード");
+            return texts;
+        });
+        EXPECT_EQ(drawn(list, "qrlTitle"), QStringLiteral("介護給付費明細書　基本摘要情報一覧"));
+        EXPECT_EQ(drawn(list, "qrlYosiki"), form == 92 ? QStringLiteral("9-2") : QStringLiteral("4-3"));
+        EXPECT_EQ(drawn(list, "qrlRiyosyaDPCCodeL"), form == 92 ? QStringLiteral("DPCコード") : QStringLiteral("(none)"));
+        int dpc = 0;
+        for (const report::Page& page : list.document.pages)
+            dpc += static_cast<int>(page.itemsNamed(QStringLiteral("qrlRiyosyaDPCCode")).size());
+        EXPECT_EQ(dpc, form == 92 ? static_cast<int>(lines.size()) : 0);
+    }
+}
+
+// The reduction list: a line per reduction of the service type whose recipient has a rate,
+// the amounts summed by insurer and over all.
+TEST_P(InsuredLists, TheReductionListSumsTheAmountsByGroupAndInAll)
+{
+    month->storeMonth(1, 60);
+    // A reduction of a recipient without a rate is left out, and so is one of another type.
+    const StatementKey noRate{202406, calctest::stored("N1"), 1, 1, QStringLiteral("9999000021")};
+    month->statement(noRate);
+    month->reduction(noRate, QStringLiteral("11"), {{QStringLiteral("受領利用者負担総額"), db::Value::integer(99999)}});
+    std::vector<StoredLine> lines = storedLines(*month, {1, {}, {}, -1, QStringLiteral("11")});
+    ASSERT_EQ(lines.size(), 30u);
+    sortLines(lines, 1, 0, 0);
+    const StatementListRequest r = request(1, 1, QStringLiteral("11"));
+    claimlists::TfrmSyafukuKeigen report(r, lookup);
+    const auto bands = planBands(lines, byInsurer, pageRule(report, 23));
+    ASSERT_EQ(bands.back().page, 2);
+    const Printed list = printed(claimlists::pPrintRKR01050, r, QStringLiteral("RKR01050"));
+    const auto amount = [](const StoredLine& line, const char* column) { return numberOf(line.k, column); };
+    expectBands(list, lines, bands, [&](const StoredLine& line) {
+        return recipientTexts(line, careNames, false)
+               << QString::number(line.r.at(QStringLiteral("社福軽減率")).asFloat(), 'f', 1) + QStringLiteral("％")
+               << separated(amount(line, "受領利用者負担総額"), true) << separated(amount(line, "軽減額"), true)
+               << separated(amount(line, "軽減後利用者負担額"), true) << field(*line.k, "備考");
+    });
+    // The sums of each group and of all, worked out from the stored reductions.
+    const char* columns[] = {"受領利用者負担総額", "軽減額", "軽減後利用者負担額"};
+    qint64 all[3] = {};
+    int zeroReductions = 0;
+    for (const PlannedBand& band : bands) {
+        if (band.kind == PlannedBand::Line)
+            continue;
+        const int first = band.kind == PlannedBand::Subtotal ? band.firstLine : 0;
+        qint64 sums[3] = {};
+        for (int i = first; i < first + band.count; ++i)
+            for (int c = 0; c < 3; ++c)
+                sums[c] += amount(lines[static_cast<std::size_t>(i)], columns[c]);
+        const PdfPage& page = list.pages[static_cast<std::size_t>(band.page - 1)];
+        const QString anchor = band.kind == PlannedBand::Subtotal
+                                   ? insurerCaption(lines[static_cast<std::size_t>(band.firstLine)])
+                                   : QStringLiteral("合計");
+        QString why;
+        EXPECT_TRUE(inOrder(page.lineOf(anchor), {QStringLiteral("件"), separated(sums[0], true),
+                                                  separated(sums[1], true), separated(sums[2], true)}, &why))
+            << qPrintable(why);
+        if (band.kind == PlannedBand::Subtotal)
+            for (int c = 0; c < 3; ++c)
+                all[c] += sums[c];
+    }
+    EXPECT_EQ(report.totalSums().souGaku, 0);  // the report object above only planned the pages
+    for (const StoredLine& line : lines)
+        zeroReductions += amount(line, "軽減額") == 0;
+    EXPECT_GT(zeroReductions, 0);
+    EXPECT_GT(all[1], 0);
+    EXPECT_FALSE(list.pages.front().lineOf(QStringLiteral("9999000021")).size());
+    EXPECT_EQ(drawn(list, "qrlTitle"), QStringLiteral("介護給付費明細書　社会福祉法人軽減額情報一覧"));
+}
+
+// Each list with nothing to print says so under its own caption and outputs nothing.
+TEST_P(InsuredLists, AnEmptyListIsToldWithItsCaption)
+{
+    month->storeMonth(1, 3);  // statements of another form, reductions of type 11
+    struct Case {
+        Entry entry;
+        int form;
+        QString syurui;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {claimlists::pPrintRKR00930, 8, {}, "被保険者情報等一覧"},
+        {claimlists::pPrintRKR00990, 7, {}, "被保険者情報等一覧"},
+        {claimlists::pPrintRKR01010, 62, {}, "被保険者情報等一覧"},
+        {claimlists::pPrintRKR00940, 22, {}, "被保険者情報等一覧"},
+        {claimlists::pPrintRKR01000, 3, {}, "被保険者情報等一覧"},
+        {claimlists::pPrintRKR01060, 44, {}, "基本摘要情報一覧"},
+        {claimlists::pPrintRKR01050, 2, QStringLiteral("11"), "社会福祉法人軽減額情報一覧"},
+        // Form 1 has reductions, but none without a service type.
+        {claimlists::pPrintRKR01050, 1, {}, "社会福祉法人軽減額情報一覧"},
+        {claimlists::pPrintRKR00940, 1, QStringLiteral("51"), "被保険者情報等一覧"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        claimdocuments::testing::RecordingOutput output;
+        EXPECT_FALSE(c.entry(query, lookup, request(c.form, 1, c.syurui), output)) << c.form;
+        EXPECT_TRUE(output.previewed.empty() && output.printed.empty()) << c.form;
+        ASSERT_EQ(messages.messages().size(), 1u) << c.form;
+        EXPECT_EQ(messages.messages().front().caption, QString::fromUtf8(c.caption)) << c.form;
+        EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("表示又は印刷すべきデータがありません。")));
+    }
+}
+
+// A failed read of a list's query is shown with the list's table word; nothing is output.
+TEST_P(InsuredLists, AFailedReadNamesTheTableAndPrintsNothing)
+{
+    month->storeMonth(1, 4);
+    const std::tuple<Entry, QString, const char*> cases[] = {
+        {claimlists::pPrintRKR00940, QString(), "利用者情報"},
+        {claimlists::pPrintRKR01050, QStringLiteral("11"), "社福利用者負担軽減"}};
+    for (const auto& [entry, syurui, table] : cases) {
+        bool named = false;
+        for (qint64 n = 1; n < 40; ++n) {
+            messages.clear();
+            claimdocuments::testing::RecordingOutput output;
+            bool ok = false;
+            bool fired = false;
+            try {
+                db::testing::FaultInjector fault(month->database(), n);
+                ok = entry(query, lookup, request(1, 1, syurui), output);
+                fired = fault.fired();
+            } catch (const std::exception&) {
+                fired = true;  // a failed header read passes on as the frame lets it
+            }
+            if (!fired) {
+                EXPECT_TRUE(ok) << table;
+                break;
+            }
+            EXPECT_FALSE(ok) << n;
+            EXPECT_TRUE(output.previewed.empty()) << n;
+            for (const ui::Message& m : messages.messages())
+                named = named || (m.text.contains(QStringLiteral("ORA-00600")) && m.text.contains(QString::fromUtf8(table)));
+        }
+        EXPECT_TRUE(named) << table;
+    }
+}
+
+TEST(InsuredPersonTexts, EachShortStayFormStandsForItsServiceType)
+{
+    const std::pair<int, const char*> cases[] = {{2, "21"},  {3, "22"},  {4, "23"}, {32, "24"}, {42, "25"}, {52, "26"},
+                                                 {43, "2A"}, {44, "2B"}, {65, "38"}, {66, "39"}, {1, ""},   {92, ""}};
+    for (const auto& [form, type] : cases)
+        EXPECT_EQ(claimlists::shortStayServiceType(form), QString::fromLatin1(type)) << form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InsuredLists, db::testing::testEngines(), db::testing::engineTestName);
