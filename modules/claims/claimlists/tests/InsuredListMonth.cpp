@@ -198,7 +198,7 @@ std::vector<StatementKey> InsuredListMonth::storeMonth(int yosikiCD, int count, 
         }
         recipient.emplace_back(QStringLiteral("旧措置入所者特例CD"), integer(i % 3));
         if (i % 6 != 5)
-            recipient.emplace_back(QStringLiteral("社福軽減率"), db::Value::real(i % 2 ? 25 : 10));
+            recipient.emplace_back(QStringLiteral("社福軽減率"), db::Value::real(i / 2 % 2 ? 25 : 10));
         Columns header = {
             {QStringLiteral("請求区分"), text(QString::number(1 + i % 3))},
             {QStringLiteral("請求状況"), text(QString::number(i % 9))},

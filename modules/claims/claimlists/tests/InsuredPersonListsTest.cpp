@@ -688,6 +688,65 @@ TEST_P(InsuredLists, AFailedReadNamesTheTableAndPrintsNothing)
     }
 }
 
+// The wording that changed with the claims of May 2006: the headings and the discharge and
+// stop codes of the claim month before and of the month itself.
+TEST_P(InsuredLists, TheClaimsOfMay2006ChangeTheWording)
+{
+    for (const int claimYM : {200604, 200605}) {
+        open(claimYM);
+        if (IsSkipped())
+            return;
+        const bool since = claimYM == 200605;
+        const int serviceYM = claimYM - 1;
+        // Two discharges of each layout: code 2 and code 6.
+        for (const int form : {9, 5, 1}) {
+            for (const int state : {2, 6}) {
+                const StatementKey key{serviceYM, calctest::stored(qPrintable(QStringLiteral("W%1%2").arg(form).arg(state))), form, 1,
+                                       QStringLiteral("88%1%2").arg(form, 2, 10, QLatin1Char('0')).arg(state, 6, 10, QLatin1Char('0'))};
+                month->statement(key);
+                month->usage(key, {{QStringLiteral("退所年月日"), db::Value::dateTime(rtl::encodeDate(serviceYM / 100, serviceYM % 100, 20))},
+                                   {QStringLiteral("中止年月日"), db::Value::dateTime(rtl::encodeDate(serviceYM / 100, serviceYM % 100, 20))},
+                                   {QStringLiteral("退所後状態コード"), db::Value::integer(state)},
+                                   {QStringLiteral("中止理由コード"), db::Value::integer(state)}});
+                if (form == 5)
+                    month->summary(key, QStringLiteral("32"));
+            }
+        }
+        month->storeMonth(2, 1, serviceYM);
+        const auto cellsOf = [&](const Printed& list, int form, const char* name) {
+            QStringList texts;
+            for (const int state : {2, 6}) {
+                const QString anchor = QStringLiteral("88%1%2").arg(form, 2, 10, QLatin1Char('0')).arg(state, 6, 10, QLatin1Char('0'));
+                const report::Page& page = list.document.pages.front();
+                const auto top = bandTop(page, anchor);
+                EXPECT_TRUE(top.has_value()) << qPrintable(anchor);
+                for (const report::PageItem* item : inBand(page, QString::fromLatin1(name), top.value_or(0), 6.2))
+                    texts << item->text() + QStringLiteral("/%1").arg(item->font.pointSizeF());
+            }
+            return texts.join(u'|');
+        };
+        const Printed facility = printed(claimlists::pPrintRKR00930, request(9));
+        EXPECT_EQ(drawn(facility, "QRLabel12"), since ? QStringLiteral("退所後の状況") : QStringLiteral("退所後の理由"));
+        EXPECT_EQ(cellsOf(facility, 9, "qrlRiyu"),
+                  since ? QStringLiteral("/8|介護老人福祉施設入所/7") : QStringLiteral("介護保険施設/8|/8"));
+        const Printed groupHome = printed(claimlists::pPrintRKR01010, request(5));
+        EXPECT_EQ(drawn(groupHome, "QRLabel2"), since ? QStringLiteral("入居年月日") : QStringLiteral("入所年月日"));
+        EXPECT_EQ(drawn(groupHome, "QRLabel4"), since ? QStringLiteral("退居年月日") : QStringLiteral("退所年月日"));
+        EXPECT_EQ(drawn(groupHome, "QRLabel12"), since ? QStringLiteral("退居後の状況") : QStringLiteral("退所後の理由"));
+        EXPECT_EQ(drawn(groupHome, "QRLabel15"), since ? QStringLiteral("入居") : QStringLiteral("入所"));
+        EXPECT_EQ(cellsOf(groupHome, 5, "qrlRiyu"),
+                  since ? QStringLiteral("/9|介護老人福祉施設入所/8") : QStringLiteral("介護保険施設/8|/8"));
+        const Printed home = printed(claimlists::pPrintRKR00940, request(1));
+        EXPECT_EQ(drawn(home, "QRLabel10"), since ? QStringLiteral("居宅介護／介護予防支援事業所") : QStringLiteral("居宅介護支援事業所"));
+        EXPECT_EQ(cellsOf(home, 1, "qrlRiyu"),
+                  since ? QStringLiteral("/8|介護老人福祉施設/8|入所/8") : QStringLiteral("介護保険施設/8|/8"));
+        const Printed shortStay = printed(claimlists::pPrintRKR01000, request(2));
+        const auto office = shortStay.document.pages.front().itemsNamed(QStringLiteral("QRLabel10"));
+        ASSERT_EQ(office.size(), 1u);
+        EXPECT_EQ(office.front()->font.pointSizeF(), since ? 8 : 7);
+    }
+}
+
 TEST(InsuredPersonTexts, EachShortStayFormStandsForItsServiceType)
 {
     const std::pair<int, const char*> cases[] = {{2, "21"},  {3, "22"},  {4, "23"}, {32, "24"}, {42, "25"}, {52, "26"},
