@@ -11,6 +11,7 @@
 
 #include "calc/FeeRevisionDates.h"
 #include "modules/claims/claimlists/RKR00930.h"
+#include "modules/claims/claimlists/ReportOffer.h"
 #include "modules/claims/claimlists/RKR00940.h"
 #include "modules/claims/claimlists/RKR00990.h"
 #include "modules/claims/claimlists/RKR01000.h"
@@ -745,6 +746,40 @@ TEST_P(InsuredLists, TheClaimsOfMay2006ChangeTheWording)
         ASSERT_EQ(office.size(), 1u);
         EXPECT_EQ(office.front()->font.pointSizeF(), since ? 8 : 7);
     }
+}
+
+// The menu's dispatch sends each of these lists, by its name and form, to the unit of its
+// layout.
+TEST_P(InsuredLists, TheMenuSendsEachListToTheUnitOfItsLayout)
+{
+    for (const int form : {9, 7, 5, 1, 2, 92})
+        month->storeMonth(form, 4);
+    struct Case {
+        const char* name;
+        int form;
+        const char* syurui;
+        const char* item;  // a label only that unit draws
+    };
+    const Case cases[] = {
+        {"被保険者情報等一覧", 9, "", "qrlSyobyo"},
+        {"被保険者情報等一覧", 7, "32", "qrlKyuNasi"},
+        {"被保険者情報等一覧", 5, "32", "QRLabel15"},
+        {"被保険者情報等一覧", 1, "32", "qrlRiyuLabel"},
+        {"被保険者情報等一覧", 2, "", "QRLabel73"},
+        {"基本摘要情報一覧", 92, "", "qrRiyosyaJyotaiCode"},
+        {"社会福祉法人軽減額情報一覧（サービス種類別）（平17.10.1～）", 1, "11", "qrlKeigenRitu"},
+    };
+    for (const Case& c : cases) {
+        StatementListRequest gathered = request(c.form, 1, QString::fromLatin1(c.syurui));
+        claimdocuments::testing::RecordingOutput output;
+        EXPECT_TRUE(claimlists::dispatchReport(QString::fromUtf8(c.name), query, lookup, gathered, output)) << c.form;
+        ASSERT_EQ(output.previewed.size(), 1u) << c.form;
+        int drawnItems = 0;
+        for (const report::Page& page : output.previewed.front().pages)
+            drawnItems += static_cast<int>(page.itemsNamed(QString::fromLatin1(c.item)).size());
+        EXPECT_GT(drawnItems, 0) << c.name << " " << c.form;
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST(InsuredPersonTexts, EachShortStayFormStandsForItsServiceType)
