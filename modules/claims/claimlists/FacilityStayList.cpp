@@ -12,13 +12,13 @@ namespace {
 
 constexpr ListColumn kStart{173, 14};
 constexpr ListColumn kEnd{187, 14};
-constexpr ListColumn kReason{201, 34}; // before admission over after discharge
+constexpr ListColumn kReason{201, 34};  // before admission over after discharge
 constexpr ListColumn kDays{235, 10};
 constexpr ListColumn kAway{245, 10};
 constexpr ListColumn kDisease{255, 34};
 constexpr ListColumn kFormerMeasure{255, 18};
 
-} // namespace
+}  // namespace
 
 FacilityStayList::FacilityStayList(const claimdocuments::StatementListRequest& request, db::Query& lookup,
                                    QString titleName, int linesPerPage, LastColumn last, DischargeLayout layout)
@@ -95,4 +95,4 @@ void FacilityStayList::fillOwn(ListBand& band, qreal height, const db::Query& ro
     }
 }
 
-} // namespace claimlists
+}  // namespace claimlists

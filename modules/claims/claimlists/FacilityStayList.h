@@ -10,8 +10,7 @@
 
 namespace claimlists {
 
-class FacilityStayList : public InsuredPersonList
-{
+class FacilityStayList : public InsuredPersonList {
 protected:
     // The list's last column after the stay days.
     enum class LastColumn { None, Disease, FormerMeasure };
@@ -30,4 +29,4 @@ private:
     DischargeLayout m_layout;
 };
 
-} // namespace claimlists
+}  // namespace claimlists

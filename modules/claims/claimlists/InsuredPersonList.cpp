@@ -9,9 +9,9 @@ using claimdocuments::ListBandKind;
 
 namespace {
 
-constexpr qreal kCountLeft = 74; // the counts stand under the recipient's name
+constexpr qreal kCountLeft = 74;  // the counts stand under the recipient's name
 
-} // namespace
+}  // namespace
 
 InsuredPersonList::InsuredPersonList(const claimdocuments::StatementListRequest& request, db::Query& lookup,
                                      QString titleName, int linesPerPage, qreal lineHeight, qreal blockHeight,
@@ -80,4 +80,4 @@ QString byServiceType(const QString& name, const claimdocuments::StatementListRe
     return request.syuruiCD.isEmpty() ? name : name + QStringLiteral("（サービス種類別）");
 }
 
-} // namespace claimlists
+}  // namespace claimlists

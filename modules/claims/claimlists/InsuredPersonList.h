@@ -11,14 +11,12 @@
 namespace claimlists {
 
 // Lines counted for a group and for the whole list.
-struct LineCounts
-{
+struct LineCounts {
     qint64 group = 0;
     qint64 total = 0;
 };
 
-class InsuredPersonList : public claimdocuments::StatementListReport
-{
+class InsuredPersonList : public claimdocuments::StatementListReport {
 public:
     QString listName() const override;
     QString emptyCaption() const override { return QStringLiteral("被保険者情報等一覧"); }
@@ -69,4 +67,4 @@ private:
 // "（サービス種類別）" after the name when the request names a service type.
 QString byServiceType(const QString& name, const claimdocuments::StatementListRequest& request);
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -22,7 +22,7 @@ bool isFacility(std::optional<int> code)
     return code && *code >= 6 && *code <= 8;
 }
 
-} // namespace
+}  // namespace
 
 SizedText dischargeStateText(std::optional<int> code, int claimYM, DischargeLayout layout)
 {
@@ -62,4 +62,4 @@ QString shortStayServiceType(int yosikiCD)
     return found == types.end() ? QString() : QString::fromLatin1(found->second);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -12,8 +12,7 @@
 
 namespace claimlists {
 
-struct SizedText
-{
+struct SizedText {
     QString text;
     int points = 8;
     bool operator==(const SizedText&) const = default;
@@ -31,8 +30,7 @@ SizedText beforeAdmissionText(std::optional<int> code);
 
 // The stop reason of a home service (中止理由コード) of the claim month; blank outside the
 // table. twoLines: the text takes both lines of its cell (the facility texts of May 2006 on).
-struct StopReason
-{
+struct StopReason {
     QString text;
     bool twoLines = false;
     bool operator==(const StopReason&) const = default;
@@ -43,4 +41,4 @@ StopReason stopReasonText(std::optional<int> code, int claimYM);
 // any other form.
 QString shortStayServiceType(int yosikiCD);
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -66,4 +66,4 @@ void markedChoice(claimdocuments::ListBand& band, const ListColumn& column, qrea
                 QRectF(middle - diameter / 2, height / 2 - diameter / 2, diameter, diameter));
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -18,8 +18,7 @@ class ListBand;
 namespace claimlists {
 
 // A column: its left edge in mm from the page's left edge and its width.
-struct ListColumn
-{
+struct ListColumn {
     qreal left;
     qreal width;
 };
@@ -47,4 +46,4 @@ std::optional<int> codeOf(const db::Query& row, const char* field);
 void markedChoice(claimdocuments::ListBand& band, const ListColumn& column, qreal height, const QString& left,
                   const QString& right, int chosen, const QString& leftName, const QString& rightName);
 
-} // namespace claimlists
+}  // namespace claimlists

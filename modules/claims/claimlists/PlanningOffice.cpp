@@ -59,4 +59,4 @@ void planningOfficeFooter(claimdocuments::ListBand& band, const claimdocuments::
     band.text(QStringLiteral("qrlJokenSien"), claimdocuments::kListLeft + 44, 0, 120, 5, request.sienText, 7);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -35,4 +35,4 @@ void planningOfficeCell(claimdocuments::ListBand& band, const ListColumn& column
 // "抽出対象居宅介護支援事業所：" and the office's entry, in the footer.
 void planningOfficeFooter(claimdocuments::ListBand& band, const claimdocuments::StatementListRequest& request);
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -12,8 +12,7 @@ class StatementOutput;
 
 namespace claimlists {
 
-class TfrmHihokensya1 : public FacilityStayList
-{
+class TfrmHihokensya1 : public FacilityStayList {
 public:
     TfrmHihokensya1(const claimdocuments::StatementListRequest& request, db::Query& lookup);
 
@@ -25,4 +24,4 @@ public:
 bool pPrintRKR00930(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -16,7 +16,7 @@ constexpr ListColumn kOffice{225, 64};
 // A stop reason of two lines ends in 入所 or 入院 on its second line.
 constexpr int kSecondLine = 2;
 
-} // namespace
+}  // namespace
 
 TfrmHihokensya3::TfrmHihokensya3(const claimdocuments::StatementListRequest& request, db::Query& lookup)
     : InsuredPersonList(request, lookup, byServiceType(QStringLiteral("被保険者情報等一覧"), request), 22)
@@ -77,4 +77,4 @@ bool pPrintRKR00940(db::Query& query, db::Query& lookup, const claimdocuments::S
     return claimdocuments::printStatementList(list, query, lookup, request, output);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -15,8 +15,7 @@ class StatementOutput;
 
 namespace claimlists {
 
-class TfrmHihokensya3 : public InsuredPersonList
-{
+class TfrmHihokensya3 : public InsuredPersonList {
 public:
     TfrmHihokensya3(const claimdocuments::StatementListRequest& request, db::Query& lookup);
     bool showsSyurui() const override { return true; }
@@ -34,4 +33,4 @@ protected:
 bool pPrintRKR00940(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

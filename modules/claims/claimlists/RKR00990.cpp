@@ -26,4 +26,4 @@ bool pPrintRKR00990(db::Query& query, db::Query& lookup, const claimdocuments::S
     return claimdocuments::printStatementList(list, query, lookup, request, output);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -12,8 +12,7 @@ class StatementOutput;
 
 namespace claimlists {
 
-class TfrmHihokensya2 : public FacilityStayList
-{
+class TfrmHihokensya2 : public FacilityStayList {
 public:
     TfrmHihokensya2(const claimdocuments::StatementListRequest& request, db::Query& lookup);
 
@@ -25,4 +24,4 @@ public:
 bool pPrintRKR00990(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -13,7 +13,7 @@ using claimdocuments::ListBand;
 namespace {
 
 constexpr qreal kTallLine = 14;
-constexpr qreal kUpper = 7; // the recipient block and the stay; the calendar below
+constexpr qreal kUpper = 7;  // the recipient block and the stay; the calendar below
 
 constexpr ListColumn kStart{173, 14};
 constexpr ListColumn kEnd{187, 14};
@@ -35,7 +35,7 @@ QString days(const db::Query& row, const char* field)
     return QString::number(row.field(QString::fromUtf8(field)).asText().trimmed().toLongLong());
 }
 
-} // namespace
+}  // namespace
 
 TfrmHihokensya4::TfrmHihokensya4(const claimdocuments::StatementListRequest& request, db::Query& lookup)
     : InsuredPersonList(request, lookup, QStringLiteral("被保険者情報等一覧"), claimdocuments::kNoLineLimit, kTallLine,
@@ -43,7 +43,8 @@ TfrmHihokensya4::TfrmHihokensya4(const claimdocuments::StatementListRequest& req
 {
 }
 
-QString TfrmHihokensya4::selectSql(const claimdocuments::StatementListRequest& request, const QString& stateCondition) const
+QString TfrmHihokensya4::selectSql(const claimdocuments::StatementListRequest& request,
+                                   const QString& stateCondition) const
 {
     return QStringLiteral("select ") + recipientColumns() + QStringLiteral(", ") + planningOfficeColumns()
            + QStringLiteral(", C.短期入所計画日数, C.短期入所実日数, C.サービス実日数, C.サービス提供日,"
@@ -124,4 +125,4 @@ bool pPrintRKR01000(db::Query& query, db::Query& lookup, const claimdocuments::S
     return claimdocuments::printStatementList(list, query, lookup, request, output);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

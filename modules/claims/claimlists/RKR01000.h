@@ -15,8 +15,7 @@ class StatementOutput;
 
 namespace claimlists {
 
-class TfrmHihokensya4 : public InsuredPersonList
-{
+class TfrmHihokensya4 : public InsuredPersonList {
 public:
     TfrmHihokensya4(const claimdocuments::StatementListRequest& request, db::Query& lookup);
     QString selectSql(const claimdocuments::StatementListRequest& request,
@@ -33,4 +32,4 @@ protected:
 bool pPrintRKR01000(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -32,4 +32,4 @@ bool pPrintRKR01010(db::Query& query, db::Query& lookup, const claimdocuments::S
     return claimdocuments::printStatementList(list, query, lookup, request, output);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -12,8 +12,7 @@ class StatementOutput;
 
 namespace claimlists {
 
-class TfrmHihokensya5 : public FacilityStayList
-{
+class TfrmHihokensya5 : public FacilityStayList {
 public:
     TfrmHihokensya5(const claimdocuments::StatementListRequest& request, db::Query& lookup);
     bool showsSyurui() const override { return true; }
@@ -26,4 +25,4 @@ public:
 bool pPrintRKR01010(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

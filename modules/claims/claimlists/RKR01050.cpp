@@ -21,7 +21,7 @@ void amountCell(ListBand& band, const char* name, const ListColumn& column, qrea
                 claimdocuments::pNumTextZero(amount), kCellPoints);
 }
 
-} // namespace
+}  // namespace
 
 TfrmSyafukuKeigen::TfrmSyafukuKeigen(const claimdocuments::StatementListRequest& request, db::Query& lookup)
     : InsuredPersonList(request, lookup, QStringLiteral("社会福祉法人軽減額情報一覧"), 23, kLineHeight, kLineHeight,
@@ -120,4 +120,4 @@ bool pPrintRKR01050(db::Query& query, db::Query& lookup, const claimdocuments::S
     return claimdocuments::printStatementList(list, query, lookup, request, output);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -14,15 +14,13 @@ class StatementOutput;
 namespace claimlists {
 
 // The three amounts: the charge to receive, the reduction, the charge after it.
-struct ReductionSums
-{
+struct ReductionSums {
     qint64 souGaku = 0;
     qint64 keigenGaku = 0;
     qint64 keigenGoGaku = 0;
 };
 
-class TfrmSyafukuKeigen : public InsuredPersonList
-{
+class TfrmSyafukuKeigen : public InsuredPersonList {
 public:
     TfrmSyafukuKeigen(const claimdocuments::StatementListRequest& request, db::Query& lookup);
     QString emptyCaption() const override { return QStringLiteral("社会福祉法人軽減額情報一覧"); }
@@ -53,4 +51,4 @@ private:
 bool pPrintRKR01050(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

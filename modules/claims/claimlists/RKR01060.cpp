@@ -9,11 +9,11 @@ using claimdocuments::ListBand;
 
 namespace {
 
-constexpr ListColumn kRemarks{173, 80}; // the group heading over both codes
+constexpr ListColumn kRemarks{173, 80};  // the group heading over both codes
 constexpr ListColumn kState{173, 40};
 constexpr ListColumn kDpc{213, 40};
 
-} // namespace
+}  // namespace
 
 TfrmKihonTekiyo::TfrmKihonTekiyo(const claimdocuments::StatementListRequest& request, db::Query& lookup)
     : InsuredPersonList(request, lookup, byServiceType(QStringLiteral("基本摘要情報一覧"), request), 22)
@@ -58,4 +58,4 @@ bool pPrintRKR01060(db::Query& query, db::Query& lookup, const claimdocuments::S
     return claimdocuments::printStatementList(list, query, lookup, request, output);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -13,8 +13,7 @@ class StatementOutput;
 
 namespace claimlists {
 
-class TfrmKihonTekiyo : public InsuredPersonList
-{
+class TfrmKihonTekiyo : public InsuredPersonList {
 public:
     TfrmKihonTekiyo(const claimdocuments::StatementListRequest& request, db::Query& lookup);
     QString emptyCaption() const override { return QStringLiteral("基本摘要情報一覧"); }
@@ -35,4 +34,4 @@ private:
 bool pPrintRKR01060(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
-} // namespace claimlists
+}  // namespace claimlists

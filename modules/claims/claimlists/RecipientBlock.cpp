@@ -25,7 +25,7 @@ constexpr ListColumn kNStart{145, 14};
 constexpr ListColumn kNEnd{159, 14};
 constexpr ListColumn kYokaigoShort{108, 13};
 
-constexpr qreal kCharWidth = kCellPoints * 25.4 / 72; // a full-width character
+constexpr qreal kCharWidth = kCellPoints * 25.4 / 72;  // a full-width character
 
 // A heading of two lines in the column's full height.
 void heading2(ListBand& band, const ListColumn& column, qreal height, const QString& upper, const QString& lower)
@@ -34,7 +34,7 @@ void heading2(ListBand& band, const ListColumn& column, qreal height, const QStr
     heading(band, QString(), column, height / 2, height / 2, lower);
 }
 
-} // namespace
+}  // namespace
 
 qreal RecipientBlock::right() const
 {
@@ -151,4 +151,4 @@ void bindServiceType(db::Query& query, const QString& syuruiCD)
         query.parameter(QStringLiteral("SyuruiCD")).setText(syuruiCD);
 }
 
-} // namespace claimlists
+}  // namespace claimlists

@@ -17,8 +17,7 @@ class ListBand;
 
 namespace claimlists {
 
-class RecipientBlock
-{
+class RecipientBlock {
 public:
     // Full: the block of the insured-person and remarks lists. Short: without sex, birth date
     // and certification period (the reduction list).
@@ -56,4 +55,4 @@ QString serviceTypeCondition(const QString& syuruiCD);
 // Binds :SyuruiCD as text when the statement has it.
 void bindServiceType(db::Query& query, const QString& syuruiCD);
 
-} // namespace claimlists
+}  // namespace claimlists

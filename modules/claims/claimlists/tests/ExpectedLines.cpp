@@ -41,7 +41,7 @@ qint64 number(const Record& row, const char* column)
     return row.at(QString::fromUtf8(column)).asInteger();
 }
 
-} // namespace
+}  // namespace
 
 std::vector<StoredLine> storedLines(InsuredListMonth& month, const LineFilter& filter)
 {
@@ -159,7 +159,7 @@ QStringList recipientTexts(const StoredLine& line, const std::map<qint64, QStrin
                                         QStringLiteral("保→復"),
                                         QStringLiteral("保→返"),
                                         QStringLiteral("修正")};
-    const Record& source = line.k ? *line.k : line.r; // the reduction list takes its keys from the reduction
+    const Record& source = line.k ? *line.k : line.r;  // the reduction list takes its keys from the reduction
     QStringList texts;
     const auto category = categories.find(field(line.s, "請求区分"));
     texts << (category == categories.end() ? QString() : category->second);
@@ -246,4 +246,4 @@ QString insurerCaption(const StoredLine& line)
            + field(line.h, "市町村名").trimmed();
 }
 
-} // namespace insuredliststest
+}  // namespace insuredliststest

@@ -20,24 +20,22 @@ namespace insuredliststest {
 class InsuredListMonth;
 
 // One statement as the lists read it: its recipient row R and the rows joined to it.
-struct StoredLine
-{
+struct StoredLine {
     Record r;
-    Record s;                // the claim header
-    Record h;                // the municipality
-    std::optional<Record> j; // the usage row
-    std::optional<Record> c; // the first summary row of the service type asked
-    std::optional<Record> g; // the care-planning office's row
-    std::optional<Record> k; // a social-welfare reduction (the reduction list's lines)
+    Record s;                 // the claim header
+    Record h;                 // the municipality
+    std::optional<Record> j;  // the usage row
+    std::optional<Record> c;  // the first summary row of the service type asked
+    std::optional<Record> g;  // the care-planning office's row
+    std::optional<Record> k;  // a social-welfare reduction (the reduction list's lines)
 };
 
-struct LineFilter
-{
+struct LineFilter {
     int yosikiCD = 0;
-    QString serviceType;   // the first summary row must be of this type; empty: any
-    QString shortStayType; // the summary row joined for the day counts; empty: none
+    QString serviceType;    // the first summary row must be of this type; empty: any
+    QString shortStayType;  // the summary row joined for the day counts; empty: none
     qint64 planningOffice = -1;
-    QString reductionType; // the reduction list: its lines are the reductions of the type
+    QString reductionType;  // the reduction list: its lines are the reductions of the type
 };
 
 // The statements of the month that the list shows, in the stored order.
@@ -53,27 +51,25 @@ std::map<qint64, QString> careLevelNames(InsuredListMonth& month);
 // The texts of the recipient block of a line, left to right; full: with sex (as nothing: a
 // mark), birth date, care level and certification period.
 QStringList recipientTexts(const StoredLine& line, const std::map<qint64, QString>& careNames, bool full);
-QString insuredNumber(const StoredLine& line); // the line's anchor on the page
+QString insuredNumber(const StoredLine& line);  // the line's anchor on the page
 
 // The number with thousands separators; blank for 0 unless zeroShown.
 QString separated(qint64 number, bool zeroShown = false);
 
 // The bands of a list: its lines, the subtotal after each group (when grouped), the total.
-struct PlannedBand
-{
+struct PlannedBand {
     enum Kind { Line, Subtotal, Total } kind = Line;
-    int page = 1;       // 1-based
-    int line = -1;      // the line's index (Line)
-    qint64 count = 0;   // the lines of the group or of all (Subtotal, Total)
-    int firstLine = -1; // the group's first line (Subtotal)
+    int page = 1;        // 1-based
+    int line = -1;       // the line's index (Line)
+    qint64 count = 0;    // the lines of the group or of all (Subtotal, Total)
+    int firstLine = -1;  // the group's first line (Subtotal)
 };
 
-struct PageRule
-{
-    int linesPerPage; // bands before a forced break (lines and subtotals)
-    qreal bodyHeight; // mm for bands below the headings
+struct PageRule {
+    int linesPerPage;  // bands before a forced break (lines and subtotals)
+    qreal bodyHeight;  // mm for bands below the headings
     qreal lineHeight;
-    qreal otherHeight; // subtotal and total bands
+    qreal otherHeight;  // subtotal and total bands
 };
 
 // groupOf: the group key of a line; empty for no groups.
@@ -83,4 +79,4 @@ std::vector<PlannedBand> planBands(const std::vector<StoredLine>& lines,
 // The group caption by insurer: "[" six-digit number "]" trimmed municipality name.
 QString insurerCaption(const StoredLine& line);
 
-} // namespace insuredliststest
+}  // namespace insuredliststest

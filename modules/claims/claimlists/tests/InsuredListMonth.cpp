@@ -39,7 +39,7 @@ Columns merged(Columns defaults, const Columns& given)
     return defaults;
 }
 
-} // namespace
+}  // namespace
 
 InsuredListMonth::InsuredListMonth(db::EngineKind engine, int claimYM)
     : m_demo(std::make_unique<calctest::DemonstrationDatabase>(engine)), m_claimYM(claimYM)
@@ -123,7 +123,7 @@ qint64 insurerOf(int sichosonCD)
     return sichosonCD == 2 ? 139997 : sichosonCD == 1 ? 139998 : 139990;
 }
 
-} // namespace
+}  // namespace
 
 void InsuredListMonth::statement(const StatementKey& key, const Columns& recipient, const Columns& header)
 {
@@ -252,4 +252,4 @@ std::vector<StatementKey> InsuredListMonth::storeMonth(int yosikiCD, int count, 
     return keys;
 }
 
-} // namespace insuredliststest
+}  // namespace insuredliststest

@@ -25,21 +25,19 @@ namespace insuredliststest {
 using Columns = std::vector<std::pair<QString, db::Value>>;
 
 // The seven keys of a statement, the claim month and office aside.
-struct StatementKey
-{
+struct StatementKey {
     int serviceYM = 202406;
-    QString id; // stored form
+    QString id;  // stored form
     int yosikiCD = 1;
     int sichosonCD = 1;
     QString hihokenNo;
 };
 
 inline constexpr int kOffice = 1;
-inline constexpr int kPlanningOffice = 3;  // a care-planning office with its own office row
-inline constexpr int kUnknownSichoson = 9; // a municipality without a master row
+inline constexpr int kPlanningOffice = 3;   // a care-planning office with its own office row
+inline constexpr int kUnknownSichoson = 9;  // a municipality without a master row
 
-class InsuredListMonth
-{
+class InsuredListMonth {
 public:
     explicit InsuredListMonth(db::EngineKind engine, int claimYM = 202407);
 
@@ -75,4 +73,4 @@ private:
     int m_claimYM;
 };
 
-} // namespace insuredliststest
+}  // namespace insuredliststest

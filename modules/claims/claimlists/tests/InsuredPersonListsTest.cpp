@@ -149,8 +149,7 @@ claimdocuments::TSeikyuJyoken allStates()
     return f;
 }
 
-struct Printed
-{
+struct Printed {
     report::Document document;
     std::vector<PdfPage> pages;
 };
@@ -162,8 +161,7 @@ QString drawn(const Printed& list, const char* name)
     return items.empty() ? QStringLiteral("(none)") : items.front()->text();
 }
 
-class InsuredLists : public ::testing::TestWithParam<db::EngineKind>
-{
+class InsuredLists : public ::testing::TestWithParam<db::EngineKind> {
 protected:
     void SetUp() override { open(202407); }
 
@@ -273,8 +271,7 @@ protected:
     // full pages break), the bands as high as the list draws them.
     PageRule pageRule(const claimdocuments::StatementListReport& report, int lines = 9999999) const
     {
-        return {lines,
-                claimdocuments::kListBodyBottom - claimdocuments::kListHeaderBottom - report.headingsHeight(),
+        return {lines, claimdocuments::kListBodyBottom - claimdocuments::kListHeaderBottom - report.headingsHeight(),
                 report.bandHeight(claimdocuments::ListBandKind::Detail),
                 report.bandHeight(claimdocuments::ListBandKind::Subtotal)};
     }
@@ -322,7 +319,7 @@ TEST_P(InsuredLists, TheFacilityListPrintsEveryStatementWithItsStay)
     const StatementListRequest r = request(9);
     claimlists::TfrmHihokensya1 report(r, lookup);
     const auto bands = planBands(lines, byInsurer, pageRule(report, 23));
-    ASSERT_EQ(bands.back().page, 3); // 45 lines and 2 subtotals at 23 a page, the total on the third
+    ASSERT_EQ(bands.back().page, 3);  // 45 lines and 2 subtotals at 23 a page, the total on the third
     const Printed list = printed(claimlists::pPrintRKR00930, r, QStringLiteral("RKR00930"));
     const int claimYM = month->claimYM();
     expectBands(list, lines, bands, [&](const StoredLine& line) {
@@ -360,7 +357,6 @@ TEST_P(InsuredLists, TheFacilityListPrintsEveryStatementWithItsStay)
     }
     EXPECT_GT(reasons, 10);
 }
-
 
 // The stay columns without the disease for the facility list of form 7; a circle over
 // 有 or 無 by the former-measure mark.
@@ -400,8 +396,9 @@ TEST_P(InsuredLists, TheGroupHomeListTakesAServiceTypeOrAll)
 {
     month->storeMonth(5, 50);
     const QString type = QStringLiteral("15");
-    const QStringList typeName = month->rows(QStringLiteral(
-        "select 社会資源名 from BASIC.社会資源マスタ where サービス種類コード = '15' and 制度区分 <> '3' and 外部委託有無 <> '2'"));
+    const QStringList typeName =
+        month->rows(QStringLiteral("select 社会資源名 from BASIC.社会資源マスタ where サービス種類コード = '15' and "
+                                   "制度区分 <> '3' and 外部委託有無 <> '2'"));
     ASSERT_FALSE(typeName.isEmpty());
     for (const QString& syurui : {QString(), type}) {
         std::vector<StoredLine> lines = storedLines(*month, {5, syurui});
@@ -410,14 +407,16 @@ TEST_P(InsuredLists, TheGroupHomeListTakesAServiceTypeOrAll)
         const StatementListRequest r = request(5, 1, syurui);
         claimlists::TfrmHihokensya5 report(r, lookup);
         const auto bands = planBands(lines, byInsurer, pageRule(report, 22));
-        const Printed list = printed(claimlists::pPrintRKR01010, r, syurui.isEmpty() ? QStringLiteral("RKR01010") : QString());
+        const Printed list =
+            printed(claimlists::pPrintRKR01010, r, syurui.isEmpty() ? QStringLiteral("RKR01010") : QString());
         expectBands(list, lines, bands, [&](const StoredLine& line) {
             return recipientTexts(line, careNames, true)
                    << dateOf(line.j, "入所年月日") << dateOf(line.j, "退所年月日")
                    << separated(numberOf(line.j, "入所実日数")) << separated(numberOf(line.j, "外泊日数"));
         });
-        EXPECT_EQ(drawn(list, "qrlTitle"), syurui.isEmpty() ? QStringLiteral("介護給付費明細書　被保険者情報等一覧")
-                                                            : QStringLiteral("介護給付費明細書　被保険者情報等一覧（サービス種類別）"));
+        EXPECT_EQ(drawn(list, "qrlTitle"),
+                  syurui.isEmpty() ? QStringLiteral("介護給付費明細書　被保険者情報等一覧")
+                                   : QStringLiteral("介護給付費明細書　被保険者情報等一覧（サービス種類別）"));
         EXPECT_EQ(drawn(list, "qrlSyurui"), syurui.isEmpty() ? QStringLiteral("（すべて）") : typeName.last());
         EXPECT_EQ(drawn(list, "QRLabel2"), QStringLiteral("入居年月日"));
         EXPECT_EQ(drawn(list, "QRLabel12"), QStringLiteral("退居後の状況"));
@@ -455,9 +454,11 @@ TEST_P(InsuredLists, TheHomeServiceListShowsStopsAndPlanningOffices)
         r.sienText = planner == -1 ? QStringLiteral("(すべて)") : QStringLiteral("みなみヘルパーステーション");
         claimlists::TfrmHihokensya3 report(r, lookup);
         const auto bands = planBands(lines, byInsurer, pageRule(report, 22));
-        const Printed list = printed(claimlists::pPrintRKR00940, r, planner == -1 && form == 1 ? QStringLiteral("RKR00940") : QString());
+        const Printed list =
+            printed(claimlists::pPrintRKR00940, r, planner == -1 && form == 1 ? QStringLiteral("RKR00940") : QString());
         expectBands(list, lines, bands, [&](const StoredLine& line) {
-            return recipientTexts(line, careNames, true) << dateOf(line.j, "開始年月日") << dateOf(line.j, "中止年月日");
+            return recipientTexts(line, careNames, true)
+                   << dateOf(line.j, "開始年月日") << dateOf(line.j, "中止年月日");
         });
         for (const PdfPage& page : list.pages)
             EXPECT_TRUE(inOrder(page.lineOf(QStringLiteral("抽出対象居宅介護支援事業所：")),
@@ -470,7 +471,8 @@ TEST_P(InsuredLists, TheHomeServiceListShowsStopsAndPlanningOffices)
             const auto [page, top] = placed(list, line);
             ASSERT_NE(page, nullptr);
             const bool stopped = !dateOf(line.j, "中止年月日").isEmpty();
-            const QString reason = stopped && form != 23 ? stopText(code(line.j, "中止理由コード"), month->claimYM()) : QString();
+            const QString reason =
+                stopped && form != 23 ? stopText(code(line.j, "中止理由コード"), month->claimYM()) : QString();
             EXPECT_EQ(textsInBand(*page, QStringLiteral("qrlRiyu"), top, height).join(QString()), reason);
             reasons += !reason.isEmpty();
             const QString kind = field(line.r, "居宅SVC計画作成区分CD");
@@ -495,7 +497,8 @@ TEST_P(InsuredLists, TheShortStayListShowsTheDaysAndTheCalendar)
     month->statement(early);
     month->usage(early, {{QStringLiteral("入所年月日"), db::Value::dateTime(rtl::encodeDate(2001, 12, 3))}});
     month->summary(early, QStringLiteral("21"),
-                   {{QStringLiteral("短期入所計画日数"), db::Value::integer(7)}, {QStringLiteral("短期入所実日数"), db::Value::integer(6)},
+                   {{QStringLiteral("短期入所計画日数"), db::Value::integer(7)},
+                    {QStringLiteral("短期入所実日数"), db::Value::integer(6)},
                     {QStringLiteral("サービス提供日"), db::Value::text(QStringLiteral("1010"))}});
     LineFilter filter{2};
     filter.shortStayType = QStringLiteral("21");
@@ -548,16 +551,19 @@ TEST_P(InsuredLists, TheRemarksListPrintsTheCodesAsStored)
         claimlists::TfrmKihonTekiyo report(r, lookup);
         const auto bands = planBands(lines, {}, pageRule(report, 22));
         ASSERT_EQ(bands.back().page, form == 92 ? 2 : 1);
-        const Printed list = printed(claimlists::pPrintRKR01060, r, form == 92 ? QStringLiteral("RKR01060") : QString());
+        const Printed list =
+            printed(claimlists::pPrintRKR01060, r, form == 92 ? QStringLiteral("RKR01060") : QString());
         expectBands(list, lines, bands, [&](const StoredLine& line) {
-            QStringList texts = recipientTexts(line, careNames, true) << field(line.j.value_or(Record{}), "利用者状態等コード");
+            QStringList texts = recipientTexts(line, careNames, true)
+                                << field(line.j.value_or(Record{}), "利用者状態等コード");
             if (form == 92)
                 texts << field(line.j.value_or(Record{}), "DPCコード");
             return texts;
         });
         EXPECT_EQ(drawn(list, "qrlTitle"), QStringLiteral("介護給付費明細書　基本摘要情報一覧"));
         EXPECT_EQ(drawn(list, "qrlYosiki"), form == 92 ? QStringLiteral("9-2") : QStringLiteral("4-3"));
-        EXPECT_EQ(drawn(list, "qrlRiyosyaDPCCodeL"), form == 92 ? QStringLiteral("DPCコード") : QStringLiteral("(none)"));
+        EXPECT_EQ(drawn(list, "qrlRiyosyaDPCCodeL"),
+                  form == 92 ? QStringLiteral("DPCコード") : QStringLiteral("(none)"));
         int dpc = 0;
         for (const report::Page& page : list.document.pages)
             dpc += static_cast<int>(page.itemsNamed(QStringLiteral("qrlRiyosyaDPCCode")).size());
@@ -606,8 +612,9 @@ TEST_P(InsuredLists, TheReductionListSumsTheAmountsByGroupAndInAll)
                                    ? insurerCaption(lines[static_cast<std::size_t>(band.firstLine)])
                                    : QStringLiteral("合計");
         QString why;
-        EXPECT_TRUE(inOrder(page.lineOf(anchor), {QStringLiteral("件"), separated(sums[0], true),
-                                                  separated(sums[1], true), separated(sums[2], true)}, &why))
+        EXPECT_TRUE(inOrder(
+            page.lineOf(anchor),
+            {QStringLiteral("件"), separated(sums[0], true), separated(sums[1], true), separated(sums[2], true)}, &why))
             << qPrintable(why);
         if (band.kind == PlannedBand::Subtotal)
             for (int c = 0; c < 3; ++c)
@@ -651,7 +658,8 @@ TEST_P(InsuredLists, AnEmptyListIsToldWithItsCaption)
         EXPECT_TRUE(output.previewed.empty() && output.printed.empty()) << c.form;
         ASSERT_EQ(messages.messages().size(), 1u) << c.form;
         EXPECT_EQ(messages.messages().front().caption, QString::fromUtf8(c.caption)) << c.form;
-        EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("表示又は印刷すべきデータがありません。")));
+        EXPECT_TRUE(
+            messages.messages().front().text.contains(QStringLiteral("表示又は印刷すべきデータがありません。")));
     }
 }
 
@@ -683,7 +691,8 @@ TEST_P(InsuredLists, AFailedReadNamesTheTableAndPrintsNothing)
             EXPECT_FALSE(ok) << n;
             EXPECT_TRUE(output.previewed.empty()) << n;
             for (const ui::Message& m : messages.messages())
-                named = named || (m.text.contains(QStringLiteral("ORA-00600")) && m.text.contains(QString::fromUtf8(table)));
+                named = named
+                        || (m.text.contains(QStringLiteral("ORA-00600")) && m.text.contains(QString::fromUtf8(table)));
         }
         EXPECT_TRUE(named) << table;
     }
@@ -702,11 +711,14 @@ TEST_P(InsuredLists, TheClaimsOfMay2006ChangeTheWording)
         // Two discharges of each layout: code 2 and code 6.
         for (const int form : {9, 5, 1}) {
             for (const int state : {2, 6}) {
-                const StatementKey key{serviceYM, calctest::stored(qPrintable(QStringLiteral("W%1%2").arg(form).arg(state))), form, 1,
-                                       QStringLiteral("88%1%2").arg(form, 2, 10, QLatin1Char('0')).arg(state, 6, 10, QLatin1Char('0'))};
+                const StatementKey key{
+                    serviceYM, calctest::stored(qPrintable(QStringLiteral("W%1%2").arg(form).arg(state))), form, 1,
+                    QStringLiteral("88%1%2").arg(form, 2, 10, QLatin1Char('0')).arg(state, 6, 10, QLatin1Char('0'))};
                 month->statement(key);
-                month->usage(key, {{QStringLiteral("退所年月日"), db::Value::dateTime(rtl::encodeDate(serviceYM / 100, serviceYM % 100, 20))},
-                                   {QStringLiteral("中止年月日"), db::Value::dateTime(rtl::encodeDate(serviceYM / 100, serviceYM % 100, 20))},
+                month->usage(key, {{QStringLiteral("退所年月日"),
+                                    db::Value::dateTime(rtl::encodeDate(serviceYM / 100, serviceYM % 100, 20))},
+                                   {QStringLiteral("中止年月日"),
+                                    db::Value::dateTime(rtl::encodeDate(serviceYM / 100, serviceYM % 100, 20))},
                                    {QStringLiteral("退所後状態コード"), db::Value::integer(state)},
                                    {QStringLiteral("中止理由コード"), db::Value::integer(state)}});
                 if (form == 5)
@@ -717,7 +729,8 @@ TEST_P(InsuredLists, TheClaimsOfMay2006ChangeTheWording)
         const auto cellsOf = [&](const Printed& list, int form, const char* name) {
             QStringList texts;
             for (const int state : {2, 6}) {
-                const QString anchor = QStringLiteral("88%1%2").arg(form, 2, 10, QLatin1Char('0')).arg(state, 6, 10, QLatin1Char('0'));
+                const QString anchor =
+                    QStringLiteral("88%1%2").arg(form, 2, 10, QLatin1Char('0')).arg(state, 6, 10, QLatin1Char('0'));
                 const report::Page& page = list.document.pages.front();
                 const auto top = bandTop(page, anchor);
                 EXPECT_TRUE(top.has_value()) << qPrintable(anchor);
@@ -727,18 +740,21 @@ TEST_P(InsuredLists, TheClaimsOfMay2006ChangeTheWording)
             return texts.join(u'|');
         };
         const Printed facility = printed(claimlists::pPrintRKR00930, request(9));
-        EXPECT_EQ(drawn(facility, "QRLabel12"), since ? QStringLiteral("退所後の状況") : QStringLiteral("退所後の理由"));
+        EXPECT_EQ(drawn(facility, "QRLabel12"),
+                  since ? QStringLiteral("退所後の状況") : QStringLiteral("退所後の理由"));
         EXPECT_EQ(cellsOf(facility, 9, "qrlRiyu"),
                   since ? QStringLiteral("/8|介護老人福祉施設入所/7") : QStringLiteral("介護保険施設/8|/8"));
         const Printed groupHome = printed(claimlists::pPrintRKR01010, request(5));
         EXPECT_EQ(drawn(groupHome, "QRLabel2"), since ? QStringLiteral("入居年月日") : QStringLiteral("入所年月日"));
         EXPECT_EQ(drawn(groupHome, "QRLabel4"), since ? QStringLiteral("退居年月日") : QStringLiteral("退所年月日"));
-        EXPECT_EQ(drawn(groupHome, "QRLabel12"), since ? QStringLiteral("退居後の状況") : QStringLiteral("退所後の理由"));
+        EXPECT_EQ(drawn(groupHome, "QRLabel12"),
+                  since ? QStringLiteral("退居後の状況") : QStringLiteral("退所後の理由"));
         EXPECT_EQ(drawn(groupHome, "QRLabel15"), since ? QStringLiteral("入居") : QStringLiteral("入所"));
         EXPECT_EQ(cellsOf(groupHome, 5, "qrlRiyu"),
                   since ? QStringLiteral("/9|介護老人福祉施設入所/8") : QStringLiteral("介護保険施設/8|/8"));
         const Printed home = printed(claimlists::pPrintRKR00940, request(1));
-        EXPECT_EQ(drawn(home, "QRLabel10"), since ? QStringLiteral("居宅介護／介護予防支援事業所") : QStringLiteral("居宅介護支援事業所"));
+        EXPECT_EQ(drawn(home, "QRLabel10"),
+                  since ? QStringLiteral("居宅介護／介護予防支援事業所") : QStringLiteral("居宅介護支援事業所"));
         EXPECT_EQ(cellsOf(home, 1, "qrlRiyu"),
                   since ? QStringLiteral("/8|介護老人福祉施設/8|入所/8") : QStringLiteral("介護保険施設/8|/8"));
         const Printed shortStay = printed(claimlists::pPrintRKR01000, request(2));
@@ -784,13 +800,13 @@ TEST_P(InsuredLists, TheMenuSendsEachListToTheUnitOfItsLayout)
 
 TEST(InsuredPersonTexts, EachShortStayFormStandsForItsServiceType)
 {
-    const std::pair<int, const char*> cases[] = {{2, "21"},  {3, "22"},  {4, "23"}, {32, "24"}, {42, "25"}, {52, "26"},
-                                                 {43, "2A"}, {44, "2B"}, {65, "38"}, {66, "39"}, {1, ""},   {92, ""}};
+    const std::pair<int, const char*> cases[] = {{2, "21"},  {3, "22"},  {4, "23"},  {32, "24"}, {42, "25"}, {52, "26"},
+                                                 {43, "2A"}, {44, "2B"}, {65, "38"}, {66, "39"}, {1, ""},    {92, ""}};
     for (const auto& [form, type] : cases)
         EXPECT_EQ(claimlists::shortStayServiceType(form), QString::fromLatin1(type)) << form;
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, InsuredLists, db::testing::testEngines(), db::testing::engineTestName);
 
-} // namespace
-} // namespace insuredliststest
+}  // namespace
+}  // namespace insuredliststest

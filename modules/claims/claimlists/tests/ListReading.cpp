@@ -4,26 +4,9 @@
 #include "platform/report/tests/Poppler.h"
 #include "platform/rtl/DateTime.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace insuredliststest {
-
-namespace {
-
-constexpr qreal kMmPerPoint = 25.4 / 72;
-
-QString unescaped(QString text)
-{
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return text;
-}
-
-} // namespace
 
 std::vector<PdfWord> PdfPage::lineOf(const QString& anchor, qreal reach) const
 {
@@ -78,23 +61,12 @@ QStringList PdfPage::wordsBetween(qreal top, qreal bottom) const
 
 std::vector<PdfPage> readPdf(const QString& path)
 {
-    const QString html =
-        report::testing::runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    static const QRegularExpression element(
-        QStringLiteral("<page [^>]*>|<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
     std::vector<PdfPage> pages;
-    for (auto match = element.globalMatch(html); match.hasNext();) {
-        const auto m = match.next();
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            pages.emplace_back();
-            continue;
-        }
-        if (pages.empty())
-            continue;
-        const QRectF box(QPointF(m.captured(1).toDouble() * kMmPerPoint, m.captured(2).toDouble() * kMmPerPoint),
-                         QPointF(m.captured(3).toDouble() * kMmPerPoint, m.captured(4).toDouble() * kMmPerPoint));
-        pages.back().words.push_back({unescaped(m.captured(5)), box});
+    const int count = report::testing::pdfPageCount(path);
+    for (int page = 1; page <= count; ++page) {
+        PdfPage read;
+        read.words = claimliststest::pdfWordsMm(path, page);
+        pages.push_back(std::move(read));
     }
     return pages;
 }
@@ -152,4 +124,4 @@ QString eraMonth(qint64 yyyymm)
                                rtl::encodeDate(static_cast<int>(yyyymm / 100), static_cast<int>(yyyymm % 100), 1));
 }
 
-} // namespace insuredliststest
+}  // namespace insuredliststest

@@ -1,12 +1,13 @@
 #pragma once
 
-// What the member lists' tests read: the words of a written PDF with their places in mm, as
-// pdftotext -bbox gives them, grouped into the printed lines; the stored rows of a statement
-// table, column by name; and the era texts the lists print, made here on their own.
+// What the member lists' tests read: the words of a written PDF page by page (as the lists'
+// shared reader gives them, in mm) and the printed line a word stands on; the stored rows of
+// a statement table, column by name; and the era texts the lists print, made here on their own.
+
+#include "ListWorld.h"
 
 #include "platform/db/Field.h"
 
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -19,15 +20,10 @@ class Database;
 
 namespace insuredliststest {
 
-struct PdfWord
-{
-    QString text;
-    QRectF box; // mm
-};
+using claimliststest::PdfWord;
 
 // The words of one page.
-struct PdfPage
-{
+struct PdfPage {
     std::vector<PdfWord> words;
 
     // The words whose middle lies within `reach` mm above or below the middle of the first
@@ -57,4 +53,4 @@ QString eraDay(const db::Field& field);
 // The first day of a yyyymm month as "gee.mm".
 QString eraMonth(qint64 yyyymm);
 
-} // namespace insuredliststest
+}  // namespace insuredliststest
