@@ -5,6 +5,7 @@
 #include "modules/claims/claimlists/RKR00990.h"
 #include "modules/claims/claimlists/RKR01000.h"
 #include "modules/claims/claimlists/RKR01010.h"
+#include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
 #include "modules/claims/claimlists/RKR01050.h"
 #include "modules/claims/claimlists/RKR01060.h"
@@ -37,6 +38,8 @@ struct BuiltEntry {
     ListPrintEntry entry;
 };
 const BuiltEntry kBuiltEntries[] = {
+    {"RKR01020", &pPrintRKR01020},
+    {"RKR01021", &pPrintRKR01021},
     {"RKR01030", &pPrintRKR01030},
     {"RKR00930", &pPrintRKR00930},
     {"RKR00940", &pPrintRKR00940},
