@@ -1,6 +1,5 @@
 #include "ExpectedLines.h"
 
-#include "InsuredListMonth.h"
 
 #include <algorithm>
 
@@ -43,28 +42,28 @@ qint64 number(const Record& row, const char* column)
 
 }  // namespace
 
-std::vector<StoredLine> storedLines(InsuredListMonth& month, const LineFilter& filter)
+std::vector<StoredLine> storedLines(db::Database& database, int claimYM, int jigyosyoCD, const LineFilter& filter)
 {
     const QString of = QStringLiteral(" where 請求年月 = %1 and 事業所ＣＤ = %2 and 様式ＣＤ = %3")
-                           .arg(month.claimYM())
-                           .arg(kOffice)
+                           .arg(claimYM)
+                           .arg(jigyosyoCD)
                            .arg(filter.yosikiCD);
-    const auto recipients = records(month.database(), QStringLiteral("select * from RECEIPT.利用者情報") + of);
-    const auto headers = byKey(records(month.database(), QStringLiteral("select * from RECEIPT.利用者請求情報") + of));
-    const auto usages = byKey(records(month.database(), QStringLiteral("select * from RECEIPT.利用状況") + of));
-    const auto summaries = byKey(records(month.database(), QStringLiteral("select * from RECEIPT.集計情報") + of
+    const auto recipients = records(database, QStringLiteral("select * from RECEIPT.利用者情報") + of);
+    const auto headers = byKey(records(database, QStringLiteral("select * from RECEIPT.利用者請求情報") + of));
+    const auto usages = byKey(records(database, QStringLiteral("select * from RECEIPT.利用状況") + of));
+    const auto summaries = byKey(records(database, QStringLiteral("select * from RECEIPT.集計情報") + of
                                                                + QStringLiteral(" and 適用順位 = 1")));
     std::map<qint64, Record> municipalities;
-    for (const Record& row : records(month.database(), QStringLiteral("select * from BASIC.市町村マスタ")))
+    for (const Record& row : records(database, QStringLiteral("select * from BASIC.市町村マスタ")))
         municipalities.emplace(number(row, "市町村ＣＤ"), row);
     std::map<QString, Record> offices;
     for (const Record& row :
-         records(month.database(),
-                 QStringLiteral("select * from RECEIPT.事業所情報 where 請求年月 = %1").arg(month.claimYM())))
+         records(database,
+                 QStringLiteral("select * from RECEIPT.事業所情報 where 請求年月 = %1").arg(claimYM)))
         offices.emplace(QStringLiteral("%1|%2").arg(number(row, "サービス提供年月")).arg(number(row, "事業所ＣＤ")),
                         row);
     std::multimap<QString, Record> reductions;
-    for (const Record& row : records(month.database(), QStringLiteral("select * from RECEIPT.社福利用者負担軽減") + of))
+    for (const Record& row : records(database, QStringLiteral("select * from RECEIPT.社福利用者負担軽減") + of))
         reductions.emplace(keyOf(row), row);
 
     std::vector<StoredLine> lines;
@@ -137,11 +136,11 @@ void sortLines(std::vector<StoredLine>& lines, int subtotalKey, int sortKey, int
     });
 }
 
-std::map<qint64, QString> careLevelNames(InsuredListMonth& month)
+std::map<qint64, QString> careLevelNames(db::Database& database)
 {
     std::map<qint64, QString> names;
     for (const Record& row : records(
-             month.database(), QStringLiteral("select ＣＤ, 内容略称１ from BASIC.介護保険名称マスタ where 項番 = 14")))
+             database, QStringLiteral("select ＣＤ, 内容略称１ from BASIC.介護保険名称マスタ where 項番 = 14")))
         names[number(row, "ＣＤ")] = field(row, "内容略称１");
     return names;
 }

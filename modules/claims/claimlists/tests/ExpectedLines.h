@@ -17,7 +17,6 @@
 
 namespace insuredliststest {
 
-class InsuredListMonth;
 
 // One statement as the lists read it: its recipient row R and the rows joined to it.
 struct StoredLine {
@@ -38,15 +37,15 @@ struct LineFilter {
     QString reductionType;  // the reduction list: its lines are the reductions of the type
 };
 
-// The statements of the month that the list shows, in the stored order.
-std::vector<StoredLine> storedLines(InsuredListMonth& month, const LineFilter& filter);
+// The statements of the office's claim month that the list shows, in the stored order.
+std::vector<StoredLine> storedLines(db::Database& database, int claimYM, int jigyosyoCD, const LineFilter& filter);
 
 // Sorted as the lists print: subtotal key (0 none, 1 insurer, 2 service month, 3 care level),
 // sort key (0 kana, 1 ID, 2 insured person) and direction.
 void sortLines(std::vector<StoredLine>& lines, int subtotalKey, int sortKey, int direction);
 
 // The short names of the care levels.
-std::map<qint64, QString> careLevelNames(InsuredListMonth& month);
+std::map<qint64, QString> careLevelNames(db::Database& database);
 
 // The texts of the recipient block of a line, left to right; full: with sex (as nothing: a
 // mark), birth date, care level and certification period.

@@ -173,7 +173,7 @@ protected:
         ASSERT_TRUE(month->whyNot().isEmpty()) << qPrintable(month->whyNot());
         query.setDatabase(&month->database());
         lookup.setDatabase(&month->database());
-        careNames = careLevelNames(*month);
+        careNames = careLevelNames(month->database());
     }
 
     StatementListRequest request(int yosikiCD, int subtotalKey = 1, const QString& syurui = {}) const
@@ -313,7 +313,7 @@ TEST_P(InsuredLists, TheFacilityListPrintsEveryStatementWithItsStay)
     month->statement(april2009);
     month->usage(april2009, {{QStringLiteral("中止理由コード"), db::Value::integer(12)}});
 
-    std::vector<StoredLine> lines = storedLines(*month, {9});
+    std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {9});
     ASSERT_EQ(lines.size(), 46u);
     sortLines(lines, 1, 0, 0);
     const StatementListRequest r = request(9);
@@ -363,7 +363,7 @@ TEST_P(InsuredLists, TheFacilityListPrintsEveryStatementWithItsStay)
 TEST_P(InsuredLists, TheFormSevenListMarksTheFormerMeasureResidents)
 {
     month->storeMonth(7, 26);
-    std::vector<StoredLine> lines = storedLines(*month, {7});
+    std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {7});
     ASSERT_EQ(lines.size(), 26u);
     sortLines(lines, 1, 0, 0);
     const StatementListRequest r = request(7);
@@ -401,7 +401,7 @@ TEST_P(InsuredLists, TheGroupHomeListTakesAServiceTypeOrAll)
                                    "制度区分 <> '3' and 外部委託有無 <> '2'"));
     ASSERT_FALSE(typeName.isEmpty());
     for (const QString& syurui : {QString(), type}) {
-        std::vector<StoredLine> lines = storedLines(*month, {5, syurui});
+        std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {5, syurui});
         ASSERT_EQ(lines.size(), syurui.isEmpty() ? 50u : 10u);
         sortLines(lines, 1, 0, 0);
         const StatementListRequest r = request(5, 1, syurui);
@@ -446,7 +446,7 @@ TEST_P(InsuredLists, TheHomeServiceListShowsStopsAndPlanningOffices)
     for (const auto& [form, planner] : std::vector<std::pair<int, qint64>>{{1, -1}, {1, kPlanningOffice}, {23, -1}}) {
         LineFilter filter{form};
         filter.planningOffice = planner;
-        std::vector<StoredLine> lines = storedLines(*month, filter);
+        std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, filter);
         ASSERT_EQ(lines.size(), form == 23 ? 6u : planner == -1 ? 40u : 30u);
         sortLines(lines, 1, 0, 0);
         StatementListRequest r = request(form);
@@ -502,7 +502,7 @@ TEST_P(InsuredLists, TheShortStayListShowsTheDaysAndTheCalendar)
                     {QStringLiteral("サービス提供日"), db::Value::text(QStringLiteral("1010"))}});
     LineFilter filter{2};
     filter.shortStayType = QStringLiteral("21");
-    std::vector<StoredLine> lines = storedLines(*month, filter);
+    std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, filter);
     ASSERT_EQ(lines.size(), 25u);
     sortLines(lines, 1, 0, 0);
     StatementListRequest r = request(2);
@@ -543,7 +543,7 @@ TEST_P(InsuredLists, TheRemarksListPrintsTheCodesAsStored)
     month->storeMonth(92, 30);
     month->storeMonth(43, 8);
     for (const int form : {92, 43}) {
-        std::vector<StoredLine> lines = storedLines(*month, {form});
+        std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {form});
         sortLines(lines, 0, 2, 1);
         StatementListRequest r = request(form, 0);
         r.sortKey = 2;
@@ -580,7 +580,7 @@ TEST_P(InsuredLists, TheReductionListSumsTheAmountsByGroupAndInAll)
     const StatementKey noRate{202406, calctest::stored("N1"), 1, 1, QStringLiteral("9999000021")};
     month->statement(noRate);
     month->reduction(noRate, QStringLiteral("11"), {{QStringLiteral("受領利用者負担総額"), db::Value::integer(99999)}});
-    std::vector<StoredLine> lines = storedLines(*month, {1, {}, {}, -1, QStringLiteral("11")});
+    std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {1, {}, {}, -1, QStringLiteral("11")});
     ASSERT_EQ(lines.size(), 30u);
     sortLines(lines, 1, 0, 0);
     const StatementListRequest r = request(1, 1, QStringLiteral("11"));

@@ -4,7 +4,7 @@
 // shared reader gives them, in mm) and the printed line a word stands on; the stored rows of
 // a statement table, column by name; and the era texts the lists print, made here on their own.
 
-#include "ListWorld.h"
+#include "ListTestSupport.h"
 
 #include "platform/db/Field.h"
 
