@@ -1,6 +1,5 @@
 #include "ExpectedLines.h"
 
-
 #include <algorithm>
 
 namespace insuredliststest {
@@ -51,15 +50,14 @@ std::vector<StoredLine> storedLines(db::Database& database, int claimYM, int jig
     const auto recipients = records(database, QStringLiteral("select * from RECEIPT.利用者情報") + of);
     const auto headers = byKey(records(database, QStringLiteral("select * from RECEIPT.利用者請求情報") + of));
     const auto usages = byKey(records(database, QStringLiteral("select * from RECEIPT.利用状況") + of));
-    const auto summaries = byKey(records(database, QStringLiteral("select * from RECEIPT.集計情報") + of
-                                                               + QStringLiteral(" and 適用順位 = 1")));
+    const auto summaries = byKey(
+        records(database, QStringLiteral("select * from RECEIPT.集計情報") + of + QStringLiteral(" and 適用順位 = 1")));
     std::map<qint64, Record> municipalities;
     for (const Record& row : records(database, QStringLiteral("select * from BASIC.市町村マスタ")))
         municipalities.emplace(number(row, "市町村ＣＤ"), row);
     std::map<QString, Record> offices;
     for (const Record& row :
-         records(database,
-                 QStringLiteral("select * from RECEIPT.事業所情報 where 請求年月 = %1").arg(claimYM)))
+         records(database, QStringLiteral("select * from RECEIPT.事業所情報 where 請求年月 = %1").arg(claimYM)))
         offices.emplace(QStringLiteral("%1|%2").arg(number(row, "サービス提供年月")).arg(number(row, "事業所ＣＤ")),
                         row);
     std::multimap<QString, Record> reductions;
@@ -139,8 +137,8 @@ void sortLines(std::vector<StoredLine>& lines, int subtotalKey, int sortKey, int
 std::map<qint64, QString> careLevelNames(db::Database& database)
 {
     std::map<qint64, QString> names;
-    for (const Record& row : records(
-             database, QStringLiteral("select ＣＤ, 内容略称１ from BASIC.介護保険名称マスタ where 項番 = 14")))
+    for (const Record& row :
+         records(database, QStringLiteral("select ＣＤ, 内容略称１ from BASIC.介護保険名称マスタ where 項番 = 14")))
         names[number(row, "ＣＤ")] = field(row, "内容略称１");
     return names;
 }

@@ -17,7 +17,6 @@
 
 namespace insuredliststest {
 
-
 // One statement as the lists read it: its recipient row R and the rows joined to it.
 struct StoredLine {
     Record r;

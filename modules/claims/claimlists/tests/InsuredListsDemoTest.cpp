@@ -78,15 +78,16 @@ TEST_P(InsuredDemoMonth, TheHomeServiceListPrintsTheEnginesStatement)
                               << dateOf("開始年月日") << dateOf("中止年月日");
     EXPECT_TRUE(inOrder(pages.front().lineOf(insuredNumber(line)), cells, &why)) << qPrintable(why);
     EXPECT_EQ(insuredNumber(line), QStringLiteral("0000012345"));
-    EXPECT_TRUE(inOrder(pages.front().lineOf(insurerCaption(line)), {insurerCaption(line), QStringLiteral("1"),
-                                                                      QStringLiteral("件"), QStringLiteral("小計")}));
+    EXPECT_TRUE(inOrder(pages.front().lineOf(insurerCaption(line)),
+                        {insurerCaption(line), QStringLiteral("1"), QStringLiteral("件"), QStringLiteral("小計")}));
     EXPECT_TRUE(inOrder(pages.front().lineOf(QStringLiteral("合計")), {QStringLiteral("1"), QStringLiteral("件")}));
     EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(InsuredDemoMonth, AMonthWithoutReductionsIsToldAsEmpty)
 {
-    ASSERT_TRUE(world->rows(QStringLiteral("select * from RECEIPT.社福利用者負担軽減 where 請求年月 = 202407")).isEmpty());
+    ASSERT_TRUE(
+        world->rows(QStringLiteral("select * from RECEIPT.社福利用者負担軽減 where 請求年月 = 202407")).isEmpty());
     claimdocuments::testing::RecordingOutput output;
     EXPECT_FALSE(claimlists::pPrintRKR01050(query, lookup, request(QStringLiteral("11")), output));
     EXPECT_TRUE(output.previewed.empty());
@@ -97,5 +98,5 @@ TEST_P(InsuredDemoMonth, AMonthWithoutReductionsIsToldAsEmpty)
 
 INSTANTIATE_TEST_SUITE_P(Engines, InsuredDemoMonth, db::testing::testEngines(), db::testing::engineTestName);
 
-} // namespace
-} // namespace insuredliststest
+}  // namespace
+}  // namespace insuredliststest

@@ -536,6 +536,52 @@ TEST_P(InsuredLists, TheShortStayListShowsTheDaysAndTheCalendar)
     EXPECT_EQ(drawn(list, "qrlJokenSien"), QStringLiteral("(すべて)"));
 }
 
+// Forms 65 and 66 speak of moving in; their day counts come from their own service type.
+TEST_P(InsuredLists, TheShortStayListOfFormSixtyFiveSpeaksOfMovingIn)
+{
+    month->storeMonth(65, 6);
+    LineFilter filter{65};
+    filter.shortStayType = QStringLiteral("38");
+    std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, filter);
+    ASSERT_EQ(lines.size(), 6u);
+    sortLines(lines, 1, 0, 0);
+    const StatementListRequest r = request(65);
+    claimlists::TfrmHihokensya4 report(r, lookup);
+    const Printed list = printed(claimlists::pPrintRKR01000, r);
+    expectBands(list, lines, planBands(lines, byInsurer, pageRule(report)), [&](const StoredLine& line) {
+        return recipientTexts(line, careNames, true)
+               << dateOf(line.j, "入所年月日") << dateOf(line.j, "退所年月日") << QStringLiteral("-")
+               << QString::number(line.c ? field(*line.c, "サービス実日数").toInt() : 0);
+    });
+    EXPECT_EQ(drawn(list, "QRLabel2"), QStringLiteral("入居年月日"));
+    EXPECT_EQ(drawn(list, "QRLabel4"), QStringLiteral("退居年月日"));
+    EXPECT_EQ(drawn(list, "QRLabel12"), QStringLiteral("短期入居"));
+    EXPECT_EQ(drawn(list, "QRLabel73"), QStringLiteral("短期入居"));
+}
+
+// With a service type the remarks and home-service lists keep the statements whose first
+// summary row is of that type, titled by service type.
+TEST_P(InsuredLists, AServiceTypeLimitsTheRemarksAndHomeServiceLists)
+{
+    month->storeMonth(92, 12);
+    month->storeMonth(1, 12);
+    const QString type = QStringLiteral("15");
+    const std::tuple<Entry, int, const char*> cases[] = {
+        {claimlists::pPrintRKR01060, 92, "介護給付費明細書　基本摘要情報一覧（サービス種類別）"},
+        {claimlists::pPrintRKR00940, 1, "介護給付費明細書　被保険者情報等一覧（サービス種類別）"}};
+    for (const auto& [entry, form, title] : cases) {
+        std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {form, type});
+        ASSERT_EQ(lines.size(), 2u);
+        sortLines(lines, 0, 0, 0);
+        const Printed list = printed(entry, request(form, 0, type));
+        EXPECT_EQ(claimliststest::drawnAll(list.document, QStringLiteral("qrlHiHokensya")),
+                  (QStringList{insuredNumber(lines[0]), insuredNumber(lines[1])}))
+            << form;
+        EXPECT_EQ(drawn(list, "qrlTitle"), QString::fromUtf8(title));
+        EXPECT_NE(drawn(list, "qrlSyurui"), QStringLiteral("（すべて）"));
+    }
+}
+
 // The basic remarks list: the two codes as stored, the DPC code on form 92 only; here in
 // descending order of the insured-person number without groups.
 TEST_P(InsuredLists, TheRemarksListPrintsTheCodesAsStored)
@@ -580,7 +626,8 @@ TEST_P(InsuredLists, TheReductionListSumsTheAmountsByGroupAndInAll)
     const StatementKey noRate{202406, calctest::stored("N1"), 1, 1, QStringLiteral("9999000021")};
     month->statement(noRate);
     month->reduction(noRate, QStringLiteral("11"), {{QStringLiteral("受領利用者負担総額"), db::Value::integer(99999)}});
-    std::vector<StoredLine> lines = storedLines(month->database(), month->claimYM(), kOffice, {1, {}, {}, -1, QStringLiteral("11")});
+    std::vector<StoredLine> lines =
+        storedLines(month->database(), month->claimYM(), kOffice, {1, {}, {}, -1, QStringLiteral("11")});
     ASSERT_EQ(lines.size(), 30u);
     sortLines(lines, 1, 0, 0);
     const StatementListRequest r = request(1, 1, QStringLiteral("11"));
