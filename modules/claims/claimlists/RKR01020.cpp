@@ -54,7 +54,7 @@ const std::initializer_list<const char*> kSixKeys = {"請求年月", "サービ�
                                                      "市町村ＣＤ", "ＩＤ番号",         "被保険者番号"};
 
 // The statement's own columns every service line list starts with.
-std::vector<ServiceLineColumn> statementColumns(db::Query* lookup)
+std::vector<ServiceLineColumn> statementColumns(claimdocuments::YokaigoNames& levels)
 {
     const auto confirmed = [](const db::Query& row) {
         const db::Field date = row.field(QStringLiteral("確定日付"));
@@ -80,9 +80,7 @@ std::vector<ServiceLineColumn> statementColumns(db::Query* lookup)
         {QStringLiteral("qrlName"), QStringLiteral("利用者名"), 86, 24, false, true,
          [](const db::Query& row) { return text(row, "氏名").trimmed() + QStringLiteral(" 様"); }},
         {QStringLiteral("qrlYokaigo"), QStringLiteral("要介護度"), 110, 14, false, true,
-         [lookup](const db::Query& row) {
-             return claimdocuments::pGetYokaigoName(*lookup, integer(row, "要介護状態区分コード"));
-         }},
+         [&levels](const db::Query& row) { return levels.name(integer(row, "要介護状態区分コード")); }},
     };
 }
 
@@ -212,9 +210,9 @@ void ServiceLineList::fillTotal(ListBand& band)
 
 // ---- 明細情報一覧 ----
 
-TfrmMeisai::TfrmMeisai(db::Query& lookup) : ServiceLineList(&lookup)
+TfrmMeisai::TfrmMeisai(db::Query& lookup) : ServiceLineList(lookup)
 {
-    std::vector<ServiceLineColumn> columns = statementColumns(&lookup);
+    std::vector<ServiceLineColumn> columns = statementColumns(levels());
     columns.push_back({QStringLiteral("qrlServiceJituNissuu"), QStringLiteral("実日数"), 124, 9, false, true,
                        [this](const db::Query& row) {
                            const int serviceYM = static_cast<int>(integer(row, "サービス提供年月"));
@@ -318,9 +316,9 @@ std::vector<qint64> TfrmMeisai::lineAmounts(const db::Query& row) const
 
 // ---- 居宅サービス計画費明細情報一覧 ----
 
-TfrmMeisai2::TfrmMeisai2(db::Query& lookup) : ServiceLineList(&lookup)
+TfrmMeisai2::TfrmMeisai2(db::Query& lookup) : ServiceLineList(lookup)
 {
-    std::vector<ServiceLineColumn> columns = statementColumns(&lookup);
+    std::vector<ServiceLineColumn> columns = statementColumns(levels());
     const auto padded = [](const char* field, int width) {
         const QString column = QString::fromUtf8(field);
         return [column, width](const db::Query& row) {

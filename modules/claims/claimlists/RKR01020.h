@@ -9,6 +9,7 @@
 #include "modules/claims/documents/StatementListFrame.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace claimlists {
@@ -50,7 +51,7 @@ public:
     void fillTotal(claimdocuments::ListBand& band) override;
 
 protected:
-    explicit ServiceLineList(db::Query* lookup) : m_lookup(lookup) {}
+    explicit ServiceLineList(db::Query& lookup) : m_levels(std::make_unique<claimdocuments::YokaigoNames>(lookup)) {}
 
     const std::vector<ServiceLineColumn>& columns() const { return m_columns; }
     void setColumns(std::vector<ServiceLineColumn> columns) { m_columns = std::move(columns); }
@@ -64,13 +65,14 @@ protected:
     // Header fields of the list's own, right of the service code.
     virtual void drawOwnHeader(claimdocuments::ListBand&, const claimdocuments::ListHeaderData&) const {}
 
-    db::Query* lookup() const { return m_lookup; }
+    // The care levels' names, read once each.
+    claimdocuments::YokaigoNames& levels() const { return *m_levels; }
 
 private:
     void fillGroup(claimdocuments::ListBand& band, qint64 count, const std::vector<qint64>& sums,
                    const QString& suffix, const QString& word) const;
 
-    db::Query* m_lookup;
+    std::unique_ptr<claimdocuments::YokaigoNames> m_levels;
     std::vector<ServiceLineColumn> m_columns;
     QString m_serviceCodeText;
     std::vector<qint64> m_statement;

@@ -32,7 +32,7 @@ QString groupKeyOf(const db::Query& row, int subtotalKey)
     }
 }
 
-QString groupCaptionOf(const db::Query& row, int subtotalKey, db::Query& lookup)
+QString groupCaptionOf(const db::Query& row, int subtotalKey, YokaigoNames& levels)
 {
     switch (subtotalKey) {
     case 1:
@@ -41,7 +41,7 @@ QString groupCaptionOf(const db::Query& row, int subtotalKey, db::Query& lookup)
     case 2:
         return eraYearMonthText(static_cast<int>(row.field(QStringLiteral("サービス提供年月")).asInteger()))
                + QStringLiteral(" サービス提供分");
-    case 3: return pGetYokaigoNameTrim(lookup, row.field(QStringLiteral("要介護状態区分コード")).asInteger());
+    case 3: return levels.name(row.field(QStringLiteral("要介護状態区分コード")).asInteger()).trimmed();
     default: return {};
     }
 }
@@ -172,20 +172,29 @@ class BandLoop {
 public:
     BandLoop(StatementListReport& report, db::Query& query, db::Query& lookup, const StatementListRequest& request,
              ListPages& pages)
-        : m_report(report), m_query(query), m_lookup(lookup), m_request(request), m_pages(pages)
+        : m_report(report), m_query(query), m_levels(lookup), m_request(request), m_pages(pages)
     {
     }
 
     void run()
     {
         m_query.first();
-        m_groupKey = groupKeyOf(m_query, m_request.subtotalKey);
-        m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
+        takeGroup();
         while (!m_finished)
             step();
     }
 
 private:
+    // The group key and caption of the current row; the caption is read again only for a
+    // new key (or when asked), as rows of one group share it.
+    void takeGroup(bool always = false)
+    {
+        const QString key = groupKeyOf(m_query, m_request.subtotalKey);
+        if (always || m_firstRow || key != m_groupKey)
+            m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_levels);
+        m_groupKey = key;
+    }
+
     ListBandKind chooseBand()
     {
         ListBandKind kind;
@@ -238,8 +247,7 @@ private:
             place.bandOnPage = m_bandCounter;
             m_report.fillDetail(band, m_query, place);
             m_continuationRows = place.continuation ? m_continuationRows + 1 : 0;
-            m_groupKey = groupKeyOf(m_query, m_request.subtotalKey);
-            m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
+            takeGroup();
             m_statementKey = key;
             m_firstRow = false;
             m_query.next();
@@ -253,10 +261,8 @@ private:
             break;
         case ListBandKind::Subtotal:
             m_report.fillSubtotal(band, m_groupCaption);
-            if (!m_query.eof()) {
-                m_groupKey = groupKeyOf(m_query, m_request.subtotalKey);
-                m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
-            }
+            if (!m_query.eof())
+                takeGroup(true);
             ++m_bandCounter;
             break;
         case ListBandKind::Total:
@@ -267,7 +273,7 @@ private:
 
     StatementListReport& m_report;
     db::Query& m_query;
-    db::Query& m_lookup;
+    YokaigoNames m_levels;
     const StatementListRequest& m_request;
     ListPages& m_pages;
     QString m_groupKey;

@@ -16,7 +16,15 @@
 #include "platform/db/Query.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "platform/os/SharedLibrary.h"
 #include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
 
 #include <QTemporaryDir>
 
@@ -150,6 +158,46 @@ TEST_P(DemoMonth, TheMenuOffersTheMonthsFormByItsCaption)
     menu.bibPrintClick(false);
     ASSERT_EQ(output.previewed.size(), 1u);
     EXPECT_EQ(drawnAll(output.previewed.front(), QStringLiteral("qrlCntGokei")), QStringList{QStringLiteral("1")});
+}
+
+// The module file: the menu through the host's start and through the claim target list's.
+TEST_P(DemoMonth, TheModuleFileOpensTheMenuFromTheHostAndFromTheTargetList)
+{
+    os::SharedLibrary module(QStringLiteral(CLAIMLISTS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    using Run2 = bool(TFuncParam*, int, int, int);
+    auto* run2 = module.resolveFunction<Run2>("TessivaneApRun2");
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run2, nullptr);
+    world->startHost();
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    QString caption;
+    QString office;
+    QString form;
+    QStringList statuses;
+    const auto look = [&](ui::Form& shown) {
+        caption = shown.caption();
+        office = shown.findChild<QComboBox*>(QStringLiteral("cboJigyosyo"))->currentText();
+        form = shown.findChild<QComboBox*>(QStringLiteral("cboYosiki"))->currentText();
+        const auto* list = shown.findChild<QListWidget*>(QStringLiteral("clbSeikyuJokyo"));
+        statuses.clear();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                statuses << list->item(i)->text();
+        shown.findChild<QPushButton*>(QStringLiteral("bibClose"))->click();
+    };
+    modal.queueAction(look);
+    EXPECT_TRUE(run2(&world->host->context(), 1, 202407, 1));
+    EXPECT_EQ(caption, QStringLiteral("介護給付費明細書一覧印刷"));
+    EXPECT_EQ(office, QStringLiteral("1370100011 デモ在宅ケアセンター"));
+    EXPECT_EQ(form, world->master->GetYousikiName(1, 202407));
+    EXPECT_EQ(statuses.size(), 10);
+    modal.queueAction(look);
+    EXPECT_TRUE(run(&world->host->context()));
+    EXPECT_EQ(caption, QStringLiteral("介護給付費明細書一覧印刷"));
+    EXPECT_EQ(statuses.size(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemoMonth, db::testing::testEngines(), db::testing::engineTestName);

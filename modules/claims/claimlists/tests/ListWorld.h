@@ -58,6 +58,9 @@ struct StoredStatement {
     qint64 specialClaim = 0;
     qint64 specialShare = 0;
     QString jituNissuu;        // サービス実日数 of the summary
+    qint64 specialKohiClaim = 0;  // public expense 1 of the special-resident costs
+    qint64 specialKohiShare = 0;
+    int claimMonth = kClaimMonth;
 };
 
 // A service line of a statement (明細情報).
@@ -81,6 +84,9 @@ protected:
 
     // Stores the statement's rows.
     void store(const StoredStatement& statement);
+    // Another summary row of rank 1 of the statement, of another service type.
+    void storeSummary(const StoredStatement& statement, const QString& syurui, qint64 units, qint64 claim,
+                      qint64 share);
     // Stores a service line of the statement.
     void storeLine(const StoredStatement& statement, const StoredLine& line);
     // A statement of recipient `id`, kana `kana` at the insurer with the amounts given.

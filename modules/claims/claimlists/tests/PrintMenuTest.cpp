@@ -9,7 +9,11 @@
 #include "DocumentTestSupport.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "modules/claims/claimlists/RKD00900.h"
+#include "framework/core/FuncParam.h"
+#include "platform/os/SystemSettings.h"
 #include "platform/ui/MessageService.h"
+
+#include <QFile>
 
 #include <QDir>
 #include <QListWidget>
@@ -220,6 +224,72 @@ TEST_P(PrintMenu, AnIncompleteRequestIsRefusedWithItsMessage)
     click(menu->bibAllSelJokyo);
     click(menu->bibPreView);
     EXPECT_EQ(output.previewed.size(), 1u);
+}
+
+TEST_P(PrintMenu, EachFormShowsItsOwnConditionsAndTheSettingLeavesOutTheOldSlipForms)
+{
+    for (const int form : {6, 10, 11, 12})
+        exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                            " 被保険者番号, 様式ＣＤ) values (202405, 202404, 7, 131, 'S%1', 'HS%1', %1)")
+                 .arg(form));
+    // Form 5 in the last claim month before the 2006 revision.
+    exec(QStringLiteral("insert into RECEIPT.事業所情報 (請求年月, サービス提供年月, 事業所ＣＤ, 事業所番号, 事業所名称)"
+                        " values (200604, 200603, 7, '1370000007', 'ケア本店')"));
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                        " 被保険者番号, 様式ＣＤ) values (200604, 200603, 7, 131, 'F5', 'HF5', 5)"));
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                        " 被保険者番号, 様式ＣＤ) values (202405, 202404, 7, 131, 'F5', 'HF5', 5)"));
+    const auto shown = [&](QWidget* tab) { return menu->pagJyoken->isTabVisible(menu->pagJyoken->indexOf(tab)); };
+    const auto tabs = [&] {
+        return std::vector<bool>{shown(menu->tabSyurui), shown(menu->tabSien), shown(menu->tabServiceCode),
+                                 shown(menu->tabKyufukanri)};
+    };
+    startFromTargetList(kOffice, 6);
+    // The forms in their menu order: 2, 5, 6, 8, then the slips 12, 10, 11.
+    EXPECT_EQ(itemsOf(menu->cboYosiki), (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6"),
+                                                     QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("10"),
+                                                     QStringLiteral("11")}));
+    EXPECT_EQ(menu->cboYosiki->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(tabs(), (std::vector<bool>{false, false, false, false}));
+    menu->cboYosiki->setCurrentIndex(4);  // form 12: the consignee office only
+    EXPECT_EQ(tabs(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(itemsOf(menu->cboKyufukanri), QStringList{QStringLiteral("(すべて)")});
+    menu->cboYosiki->setCurrentIndex(1);  // form 5 from 2006-05: no service type
+    EXPECT_EQ(tabs(), (std::vector<bool>{false, false, true, false}));
+
+    // Before 2006-05 form 5 asks for the service type.
+    menu.reset(new TfrmMenu);
+    menu->SetContext(query, lookup, nullptr, nullptr);
+    menu->RunMode = 2;
+    menu->StartSeikyuYM = 200604;
+    menu->StartYosikiCD = 5;
+    menu->show();
+    ASSERT_EQ(menu->cboYosiki->currentText(), QStringLiteral("5"));
+    EXPECT_TRUE(shown(menu->tabSyurui));
+    EXPECT_EQ(menu->pagJyoken->currentWidget(), menu->tabSyurui);
+
+    // With the old slip setting, forms 10 and 11 are not offered.
+    QFile::remove(os::systemSettingsPath());
+    os::systemSettings().setValue(QStringLiteral("RECEIPT"), QStringLiteral("OLD_KYUFUKANRI"), QStringLiteral("2"));
+    menu.reset(new TfrmMenu);
+    menu->SetContext(query, lookup, nullptr, nullptr);
+    startFromTargetList();
+    EXPECT_EQ(itemsOf(menu->cboYosiki), (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6"),
+                                                     QStringLiteral("8"), QStringLiteral("12")}));
+    QFile::remove(os::systemSettingsPath());
+}
+
+TEST_P(PrintMenu, InTheIntegratedSystemOnlyTheUsersOfficesAreListed)
+{
+    TFuncParam context;
+    context.inSystemKind = 1;  // no user signed in: no office is the user's
+    menu->SetContext(query, lookup, nullptr, &context);
+    startFromTargetList();
+    EXPECT_EQ(menu->cboJigyosyo->count(), 0);
+    EXPECT_EQ(menu->clbReport->count(), 0);
+    context.inSystemKind = 0;
+    menu->LoadJigyosyo();
+    EXPECT_EQ(menu->cboJigyosyo->count(), 2);
 }
 
 TEST_P(PrintMenu, TheMonthArrowsMoveTheMonthAndKeepTheOffice)

@@ -83,11 +83,15 @@ protected:
 
 TEST_P(ServiceDetailList, AStatementOfSeveralLinesPrintsItsColumnsOnceAndItsSumLine)
 {
+    exec(QStringLiteral("insert into BASIC.介護保険名称マスタ (項番, ＣＤ, 適用開始日, 内容略称１)"
+                        " values (14, 23, to_date('2000/04/01', 'YYYY/MM/DD'), '要介護３ ')"));
     withLines(QStringLiteral("A"), 131016, {1234, 567, 89});
     withLines(QStringLiteral("B"), 131016, {4321});
     auto r = request();
     r.sortKey = 1;
     const report::Document document = meisai(r);
+    // The care level's short name as stored, on each statement's first line.
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlYokaigo")), (QStringList{QStringLiteral("要介護３ "), QStringLiteral("要介護３ ")}));
     ASSERT_EQ(document.pages.size(), 1u);
     const report::Page& page = document.pages.front();
     EXPECT_EQ(document.title, QStringLiteral("介護給付費明細書　明細情報一覧"));
