@@ -16,7 +16,7 @@ constexpr qreal kCountLeft = 74;  // the counts stand under the recipient's name
 InsuredPersonList::InsuredPersonList(const claimdocuments::StatementListRequest& request, db::Query& lookup,
                                      QString titleName, int linesPerPage, qreal lineHeight, qreal blockHeight,
                                      RecipientBlock::Kind block)
-    : m_request(request), m_lookup(lookup), m_titleName(std::move(titleName)), m_linesPerPage(linesPerPage),
+    : m_request(request), m_titleName(std::move(titleName)), m_linesPerPage(linesPerPage),
       m_lineHeight(lineHeight), m_blockHeight(blockHeight), m_block(block, lookup)
 {
 }

@@ -45,22 +45,20 @@ protected:
                       int linesPerPage, qreal lineHeight = kLineHeight, qreal blockHeight = kLineHeight,
                       RecipientBlock::Kind block = RecipientBlock::Kind::Full);
 
-    // The list's own headings and cells right of the recipient block (from block().right()).
+    // The list's own headings and cells right of the recipient block (from 173 mm; 121 mm
+    // after the short block).
     virtual void drawOwnHeadings(claimdocuments::ListBand& band, qreal height) const = 0;
     virtual void fillOwn(claimdocuments::ListBand& band, qreal height, const db::Query& row) = 0;
 
-    const RecipientBlock& block() const { return m_block; }
     const claimdocuments::StatementListRequest& request() const { return m_request; }
-    db::Query& lookup() const { return m_lookup; }
 
 private:
     const claimdocuments::StatementListRequest m_request;
-    db::Query& m_lookup;
     const QString m_titleName;
     const int m_linesPerPage;
     const qreal m_lineHeight;
     const qreal m_blockHeight;
-    const RecipientBlock m_block;
+    RecipientBlock m_block;
     LineCounts m_counts;
 };
 

@@ -36,11 +36,6 @@ void heading2(ListBand& band, const ListColumn& column, qreal height, const QStr
 
 }  // namespace
 
-qreal RecipientBlock::right() const
-{
-    return m_kind == Kind::Full ? kNEnd.left + kNEnd.width : kYokaigoShort.left + kYokaigoShort.width;
-}
-
 void RecipientBlock::drawHeadings(ListBand& band, qreal height) const
 {
     heading2(band, kKbn, height, QStringLiteral("請求"), QStringLiteral("区分"));
@@ -63,7 +58,7 @@ void RecipientBlock::drawHeadings(ListBand& band, qreal height) const
     heading(band, QString(), kNEnd, height / 2, height / 2, QStringLiteral("終了年月日"));
 }
 
-void RecipientBlock::fill(ListBand& band, qreal height, const db::Query& row) const
+void RecipientBlock::fill(ListBand& band, qreal height, const db::Query& row)
 {
     const auto text = [&](const char* column) { return row.field(QString::fromUtf8(column)).asText(); };
     const db::Field kakutei = row.field(QStringLiteral("確定日付"));
@@ -85,7 +80,7 @@ void RecipientBlock::fill(ListBand& band, qreal height, const db::Query& row) co
     band.text(QString(), kName.left + kName.width - kCharWidth - 1, height / 2, kCharWidth + 0.5, height / 2,
               QStringLiteral("様"), kCellPoints, Qt::AlignCenter);
     const QString careLevel =
-        claimdocuments::pGetYokaigoName(m_lookup, row.field(QStringLiteral("要介護状態区分コード")).asInteger());
+        m_careLevels.name(row.field(QStringLiteral("要介護状態区分コード")).asInteger());
     if (m_kind == Kind::Short) {
         cellOf(band, "qrlYokaigo", kYokaigoShort, 0, height, careLevel);
         return;

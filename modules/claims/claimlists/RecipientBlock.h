@@ -6,6 +6,8 @@
 // headings; the common select columns and joins of the recipient, claim and municipality
 // tables the lists' queries start from.
 
+#include "modules/claims/documents/StatementListRoutines.h"
+
 #include <QString>
 
 namespace db {
@@ -23,17 +25,16 @@ public:
     // and certification period (the reduction list).
     enum class Kind { Full, Short };
 
-    RecipientBlock(Kind kind, db::Query& lookup) : m_kind(kind), m_lookup(lookup) {}
+    // lookup: the care levels' names, read once each during the print.
+    RecipientBlock(Kind kind, db::Query& lookup) : m_kind(kind), m_careLevels(lookup) {}
 
-    // Where the columns after the block start, in mm from the page's left edge.
-    qreal right() const;
     void drawHeadings(claimdocuments::ListBand& band, qreal height) const;
     // The cells of the current row in a band `height` high.
-    void fill(claimdocuments::ListBand& band, qreal height, const db::Query& row) const;
+    void fill(claimdocuments::ListBand& band, qreal height, const db::Query& row);
 
 private:
     Kind m_kind;
-    db::Query& m_lookup;
+    claimdocuments::YokaigoNames m_careLevels;
 };
 
 // The common columns of the insured-person lists' queries, up to 認定有効期間終了, with the
