@@ -26,6 +26,7 @@
 #include "platform/ui/ScriptedMessageService.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -229,7 +230,18 @@ protected:
                 const StoredLine& line = lines[static_cast<std::size_t>(band.line)];
                 const auto words = page.lineOf(insuredNumber(line));
                 ASSERT_FALSE(words.empty()) << "line " << band.line << " not on page " << band.page;
-                EXPECT_TRUE(inOrder(words, cellsOf(line), &why)) << "line " << band.line << ": " << qPrintable(why);
+                const QStringList cells = cellsOf(line);
+                EXPECT_TRUE(inOrder(words, cells, &why)) << "line " << band.line << ": " << qPrintable(why);
+                // No date printed where the line has none: as many era dates as expected (the
+                // reader may run neighbouring cells together into one word).
+                static const QRegularExpression eraDate(QStringLiteral("[MTSHR]\\d\\d\\.\\d\\d\\.\\d\\d"));
+                QString joined;
+                for (const PdfWord& word : words)
+                    joined += word.text;
+                qsizetype printedDates = 0;
+                for (auto match = eraDate.globalMatch(joined); match.hasNext(); match.next())
+                    ++printedDates;
+                EXPECT_EQ(printedDates, cells.filter(eraDate).size()) << "line " << band.line << ": " << qPrintable(joined);
             } else if (band.kind == PlannedBand::Subtotal) {
                 const QString caption = captionOf(lines[static_cast<std::size_t>(band.firstLine)]);
                 const auto words = page.lineOf(caption);
