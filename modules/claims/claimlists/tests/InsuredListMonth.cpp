@@ -209,7 +209,7 @@ std::vector<StatementKey> InsuredListMonth::storeMonth(int yosikiCD, int count, 
         if (i % 8 != 7) {
             Columns usageRow = {
                 {QStringLiteral("入所年月日"), date(2024, 4, 1 + i % 20)},
-                {QStringLiteral("入所実日数"), integer(i % 10 == 0 ? 0 : 10 + i)},
+                {QStringLiteral("入所実日数"), integer(i % 10 == 0 ? 0 : 10 + i % 80)},
                 {QStringLiteral("外泊日数"), integer(i % 4)},
                 {QStringLiteral("退所後状態コード"), integer(i % 11)},
                 {QStringLiteral("中止理由コード"), integer(i % 11)},
