@@ -33,8 +33,6 @@ public:
     void fillSubtotal(claimdocuments::ListBand& band, const QString& caption) override;
     void fillTotal(claimdocuments::ListBand& band) override;
 
-    const LineCounts& counts() const { return m_counts; }
-
 protected:
     static constexpr qreal kHeadingsHeight = 11;
     static constexpr qreal kLineHeight = 6.2;

@@ -91,7 +91,8 @@ void TfrmSyafukuKeigen::fillOwn(ListBand& band, qreal height, const db::Query& r
     }
 }
 
-void TfrmSyafukuKeigen::drawSums(ListBand& band, const ReductionSums& sums, const char* names[3]) const
+void TfrmSyafukuKeigen::drawSums(ListBand& band, const ReductionSums& sums,
+                                 const std::array<const char*, 3>& names) const
 {
     amountCell(band, names[0], kSouGaku, kLineHeight, sums.souGaku);
     amountCell(band, names[1], kKeigenGaku, kLineHeight, sums.keigenGaku);
@@ -101,16 +102,14 @@ void TfrmSyafukuKeigen::drawSums(ListBand& band, const ReductionSums& sums, cons
 void TfrmSyafukuKeigen::fillSubtotal(ListBand& band, const QString& caption)
 {
     InsuredPersonList::fillSubtotal(band, caption);
-    const char* names[3] = {"qrlSyokei1", "qrlSyokei2", "qrlSyokei3"};
-    drawSums(band, m_group, names);
+    drawSums(band, m_group, {"qrlSyokei1", "qrlSyokei2", "qrlSyokei3"});
     m_group = {};
 }
 
 void TfrmSyafukuKeigen::fillTotal(ListBand& band)
 {
     InsuredPersonList::fillTotal(band);
-    const char* names[3] = {"qrlGokei1", "qrlGokei2", "qrlGokei3"};
-    drawSums(band, m_total, names);
+    drawSums(band, m_total, {"qrlGokei1", "qrlGokei2", "qrlGokei3"});
 }
 
 bool pPrintRKR01050(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,

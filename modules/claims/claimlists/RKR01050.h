@@ -7,6 +7,8 @@
 
 #include "modules/claims/claimlists/InsuredPersonList.h"
 
+#include <array>
+
 namespace statementforms {
 class StatementOutput;
 }
@@ -34,14 +36,13 @@ public:
     void fillSubtotal(claimdocuments::ListBand& band, const QString& caption) override;
     void fillTotal(claimdocuments::ListBand& band) override;
 
-    const ReductionSums& totalSums() const { return m_total; }
-
 protected:
     void drawOwnHeadings(claimdocuments::ListBand& band, qreal height) const override;
     void fillOwn(claimdocuments::ListBand& band, qreal height, const db::Query& row) override;
 
 private:
-    void drawSums(claimdocuments::ListBand& band, const ReductionSums& sums, const char* names[3]) const;
+    void drawSums(claimdocuments::ListBand& band, const ReductionSums& sums,
+                  const std::array<const char*, 3>& names) const;
 
     ReductionSums m_group;
     ReductionSums m_total;

@@ -679,7 +679,6 @@ TEST_P(InsuredLists, TheReductionListSumsTheAmountsByGroupAndInAll)
             for (int c = 0; c < 3; ++c)
                 all[c] += sums[c];
     }
-    EXPECT_EQ(report.totalSums().souGaku, 0);  // the report object above only planned the pages
     for (const StoredLine& line : lines)
         zeroReductions += amount(line, "軽減額") == 0;
     EXPECT_GT(zeroReductions, 0);
