@@ -25,6 +25,8 @@ class TZXPanel;
 class TZXRadioButton;
 class TZXRadioGroup;
 class TZXLabel;
+class TZXDate;
+class TZXSelMonth;
 
 namespace db {
 class Query;
@@ -64,11 +66,14 @@ public:
     QStringList YearGengo;
     QStringList YearNen;
     int PrintCopies = 1;
+    // A box ticked by the person; the item click that follows it then does nothing more.
+    bool CheckClicked = false;
 
     TZXComboBox* cboYear = nullptr;
     TZXComboBox* cboMonth = nullptr;
     TZXButton* bibPrevYM = nullptr;
     TZXButton* bibNextYM = nullptr;
+    TZXSelMonth* cobTaisyoDate = nullptr;
     TZXComboBox* cboJigyosyo = nullptr;
     TZXComboBox* cboYosiki = nullptr;
     TZXCheckListBox* clbReport = nullptr;
@@ -109,11 +114,17 @@ public:
     void cboMonthChange();
     void bibPrevYMClick();
     void bibNextYMClick();
+    // The second month selector: its month becomes the claim month.
+    void cobTaisyoDateZXChange();
     void cboJigyosyoChange();
     void cboYosikiChange();
     void cboSyuruiChange();
     void rabListClick();
     void bibClearClick();
+    // The three check lists: a tick in a box, and a click on an item's text, which ticks or
+    // unticks every selected item.
+    void clbReportClickCheck();
+    void clbReportClick(TZXCheckListBox* list);
     void bibAllSelClick();
     void bibAllCanClick();
     void bibAllSelJokyoClick();
@@ -152,6 +163,7 @@ private:
     const TMasterInfo* m_master = nullptr;
     const TFuncParam* m_context = nullptr;
     statementforms::StatementOutput* m_output = nullptr;
+    std::unique_ptr<TZXDate> m_taisyoDate;
     std::unique_ptr<report::QtPreviewDialogs> m_dialogs;
     std::unique_ptr<statementforms::StatementOutput> m_ownOutput;
     QString m_printerName;

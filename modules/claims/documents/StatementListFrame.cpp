@@ -15,19 +15,23 @@ namespace {
 
 const QString kTitlePrefix = QStringLiteral("介護給付費明細書　");
 
-// The key of the statement a row belongs to: service month, insurer, insured person, recipient.
-QString statementKeyOf(const db::Query& row)
+// A column of the row as text; empty when the list's select has no such column.
+QString columnText(const db::Query& row, const QString& name)
 {
-    return row.field(QStringLiteral("サービス提供年月")).asText() + row.field(QStringLiteral("保険者番号")).asText()
-           + row.field(QStringLiteral("被保険者番号")).asText() + row.field(QStringLiteral("ＩＤ番号")).asText();
+    return row.hasField(name) ? row.field(name).asText() : QString();
+}
+
+qint64 columnInteger(const db::Query& row, const QString& name)
+{
+    return row.hasField(name) ? row.field(name).asInteger() : 0;
 }
 
 QString groupKeyOf(const db::Query& row, int subtotalKey)
 {
     switch (subtotalKey) {
-    case 1: return row.field(QStringLiteral("保険者番号")).asText();
-    case 2: return row.field(QStringLiteral("サービス提供年月")).asText();
-    case 3: return row.field(QStringLiteral("要介護状態区分コード")).asText();
+    case 1: return columnText(row, QStringLiteral("保険者番号"));
+    case 2: return columnText(row, QStringLiteral("サービス提供年月"));
+    case 3: return columnText(row, QStringLiteral("要介護状態区分コード"));
     default: return {};
     }
 }
@@ -36,12 +40,12 @@ QString groupCaptionOf(const db::Query& row, int subtotalKey, YokaigoNames& leve
 {
     switch (subtotalKey) {
     case 1:
-        return u'[' + zxcommon::fZeroPadding(row.field(QStringLiteral("保険者番号")).asInteger(), 6) + u']'
-               + row.field(QStringLiteral("市町村名")).asText().trimmed();
+        return u'[' + zxcommon::fZeroPadding(columnInteger(row, QStringLiteral("保険者番号")), 6) + u']'
+               + columnText(row, QStringLiteral("市町村名")).trimmed();
     case 2:
-        return eraYearMonthText(static_cast<int>(row.field(QStringLiteral("サービス提供年月")).asInteger()))
+        return eraYearMonthText(static_cast<int>(columnInteger(row, QStringLiteral("サービス提供年月"))))
                + QStringLiteral(" サービス提供分");
-    case 3: return levels.name(row.field(QStringLiteral("要介護状態区分コード")).asInteger()).trimmed();
+    case 3: return levels.name(columnInteger(row, QStringLiteral("要介護状態区分コード"))).trimmed();
     default: return {};
     }
 }
@@ -214,7 +218,7 @@ private:
             kind = ListBandKind::Subtotal;
         }
         if (m_report.hasStatementTotals()) {
-            const bool changed = atEnd || statementKeyOf(m_query) != m_statementKey;
+            const bool changed = atEnd || m_report.statementKey(m_query) != m_statementKey;
             if (!m_statementTotalJustPrinted && m_continuationRows > 0 && changed) {
                 kind = ListBandKind::StatementTotal;
                 m_statementTotalJustPrinted = true;
@@ -240,7 +244,7 @@ private:
         ListBand band = m_pages.next(kind, lineBreak);
         switch (kind) {
         case ListBandKind::Detail: {
-            const QString key = statementKeyOf(m_query);
+            const QString key = m_report.statementKey(m_query);
             DetailRow place;
             place.continuation = !m_firstRow && key == m_statementKey;
             place.firstBandOfPage = m_bandCounter == 1;
@@ -341,6 +345,12 @@ void ListBand::box(const QString& name, const QRectF& rect, const QColor& fill)
     item.fill = fill;
     item.penWidth = 0.15;
     m_page.items.push_back(std::move(item));
+}
+
+QString StatementListReport::statementKey(const db::Query& row) const
+{
+    return columnText(row, QStringLiteral("サービス提供年月")) + u'|' + columnText(row, QStringLiteral("保険者番号")) + u'|'
+           + columnText(row, QStringLiteral("被保険者番号")) + u'|' + columnText(row, QStringLiteral("ＩＤ番号"));
 }
 
 QStringList StatementListReport::orderColumns(const StatementListRequest& request) const

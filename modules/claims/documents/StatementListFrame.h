@@ -121,12 +121,15 @@ public:
     virtual QStringList trailingOrder(const StatementListRequest&) const { return {}; }
     // The list's own parameters beyond the frame's three.
     virtual void bindOwn(db::Query&, const StatementListRequest&) const {}
+    // The statement a row belongs to; by default its service month, insurer number,
+    // insured-person number and recipient id (a column the select lacks counts as empty).
+    virtual QString statementKey(const db::Query& row) const;
 
     // Called once with the first row before anything is drawn: sums to zero, header values
     // taken from the first row.
     virtual void begin(const db::Query& firstRow, const StatementListRequest& request) = 0;
     // The list's own header fields and its column headings, in the band under the frame's
-    // header lines, headingsHeight() high.
+    // header lines, headingsHeight() high (fields beside the frame's header lines at negative y).
     virtual qreal headingsHeight() const = 0;
     virtual void drawHeadings(ListBand& band, const StatementListRequest& request,
                               const ListHeaderData& header) const = 0;

@@ -8,6 +8,8 @@
 
 #include "DocumentTestSupport.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "platform/rtl/DateTime.h"
 #include "modules/claims/claimlists/RKD00900.h"
 #include "framework/core/FuncParam.h"
 #include "platform/os/SystemSettings.h"
@@ -44,11 +46,42 @@ QStringList checkedOf(const QListWidget* list)
     return items;
 }
 
-void tick(QListWidget* list, const QString& text, bool on = true)
+QListWidgetItem* itemOf(QListWidget* list, const QString& text)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text() == text)
-            list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            return list->item(i);
+    return nullptr;
+}
+
+// A click on the item's text (off the box): the item is selected and its tick turned over.
+void clickText(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    QListWidgetItem* item = itemOf(list, text);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    list->scrollToItem(item);
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 60, rect.center().y()));
+}
+
+// A click in the item's box.
+void clickBox(QListWidget* list, const QString& text)
+{
+    QListWidgetItem* item = itemOf(list, text);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    list->scrollToItem(item);
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 9, rect.center().y()));
+}
+
+// Ticks or unticks the item as a person would, by clicking its text when it is not so yet.
+void tick(QListWidget* list, const QString& text, bool on = true)
+{
+    QListWidgetItem* item = itemOf(list, text);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    if ((item->checkState() == Qt::Checked) != on)
+        clickText(list, text);
+    ASSERT_EQ(item->checkState() == Qt::Checked, on) << text.toStdString();
 }
 
 class PrintMenu : public ListWorld {
@@ -202,6 +235,26 @@ TEST_P(PrintMenu, ATickedListIsPreviewedAndPrintedInAsManySetsAsCopies)
     EXPECT_TRUE(menu->cboJigyosyo->isEnabled());
 }
 
+TEST_P(PrintMenu, ABoxTicksItsItemAndATextClickTurnsOverEverySelectedItem)
+{
+    startFromTargetList();
+    const QString totals = QStringLiteral("集計情報一覧");
+    const QString details = QStringLiteral("明細情報一覧");
+    clickBox(menu->clbReport, totals);
+    EXPECT_EQ(checkedOf(menu->clbReport), QStringList{totals});
+    clickBox(menu->clbReport, totals);
+    EXPECT_TRUE(checkedOf(menu->clbReport).isEmpty());
+    clickText(menu->clbReport, details);
+    EXPECT_EQ(checkedOf(menu->clbReport), QStringList{details});
+    // With two items selected, a text click turns both over.
+    clickText(menu->clbReport, totals, Qt::ControlModifier);
+    EXPECT_EQ(menu->clbReport->selectedItems().size(), 2);
+    EXPECT_EQ(checkedOf(menu->clbReport), QStringList{totals});
+    // The statuses' list does the same.
+    clickText(menu->clbSeikyuJokyo, QStringLiteral("未確定"));
+    EXPECT_EQ(checkedOf(menu->clbSeikyuJokyo).size(), 9);
+}
+
 TEST_P(PrintMenu, AnIncompleteRequestIsRefusedWithItsMessage)
 {
     startFromTargetList();
@@ -212,11 +265,11 @@ TEST_P(PrintMenu, AnIncompleteRequestIsRefusedWithItsMessage)
     click(menu->bibPreView);
     EXPECT_EQ(lastMessage(), QStringLiteral("帳票が複数選択されている場合はプレビューできません。"));
     tick(menu->clbReport, QStringLiteral("明細情報一覧"), false);
-    for (int i = 0; i < 3; ++i)
-        menu->clbSeikyuKbn->item(i)->setCheckState(Qt::Unchecked);
+    for (const char* category : {"新規請求", "月遅れ請求", "再請求"})
+        clickBox(menu->clbSeikyuKbn, QString::fromUtf8(category));
     click(menu->bibPreView);
     EXPECT_EQ(lastMessage(), QStringLiteral("請求区分が選択されていません。"));
-    menu->clbSeikyuKbn->item(0)->setCheckState(Qt::Checked);
+    clickBox(menu->clbSeikyuKbn, QStringLiteral("新規請求"));
     click(menu->bibAllCanJokyo);
     click(menu->bibPreView);
     EXPECT_EQ(lastMessage(), QStringLiteral("請求状況が選択されていません。"));
@@ -313,6 +366,19 @@ TEST_P(PrintMenu, TheMonthArrowsMoveTheMonthAndKeepTheOffice)
     EXPECT_FALSE(menu->bibNextYM->isEnabled());
     click(menu->bibNextYM);
     EXPECT_EQ(menu->cboMonth->currentText(), QStringLiteral("12月"));
+}
+
+TEST_P(PrintMenu, TheSecondMonthSelectorChangesTheClaimMonth)
+{
+    startFromTargetList(9, 3);
+    ASSERT_NE(menu->cobTaisyoDate, nullptr);
+    EXPECT_EQ(rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()), QStringLiteral("202405"));
+    click(menu->cobTaisyoDate->NextButton());
+    EXPECT_EQ(rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()), QStringLiteral("202406"));
+    EXPECT_EQ(menu->SeikyuYM, 202406);
+    EXPECT_EQ(itemsOf(menu->cboJigyosyo), QStringList{QStringLiteral("1370000009 別館")});
+    tick(menu->clbReport, QStringLiteral("集計情報一覧"));
+    EXPECT_EQ(menu->GetPrintConditions(false).seikyuYM, 202406);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintMenu, db::testing::testEngines(), db::testing::engineTestName);

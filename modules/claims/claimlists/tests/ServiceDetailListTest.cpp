@@ -228,6 +228,31 @@ TEST_P(ServiceDetailList, PagesHoldTwentyTwoLinesWithTheBottomRuleOnTheLastAndSu
               500);
 }
 
+TEST_P(ServiceDetailList, AStatementGoesOnOverThePageBreakWithItsSumAtItsEnd)
+{
+    StoredStatement a = make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 100, 900, 100);
+    store(a);
+    for (int i = 0; i < 25; ++i) {
+        StoredLine line;
+        line.komoku = QString::number(1000 + i);
+        line.servicePoints = 100 + i;
+        line.printOrder = i;
+        storeLine(a, line);
+    }
+    const report::Document document = meisai(request());
+    ASSERT_EQ(document.pages.size(), 2u);
+    const report::Page& second = document.pages[1];
+    // Page 2 goes on with line 23: no statement columns, but the top rule of a page's first band.
+    EXPECT_TRUE(drawn(second, QStringLiteral("qrlID")).isEmpty());
+    EXPECT_EQ(drawn(second, QStringLiteral("qrlServiceCD")).front(), QStringLiteral("11･1022"));
+    const auto top1 = second.itemsNamed(QStringLiteral("qrsUpLine1"));
+    ASSERT_FALSE(top1.empty());
+    EXPECT_LT(top1.front()->line.y1(), second.itemsNamed(QStringLiteral("qrlServiceCD")).front()->rect.top() + 0.01);
+    EXPECT_EQ(second.itemsNamed(QStringLiteral("qrsUpLine2")).size(), 2u);
+    EXPECT_EQ(drawn(second, QStringLiteral("qrlServiceTaniKei")), QStringList{pNumText(storedPoints(QStringLiteral("A")))});
+    EXPECT_EQ(drawn(second, QStringLiteral("qrlPage")), QStringList{QStringLiteral("2")});
+}
+
 TEST_P(ServiceDetailList, TheCarePlanFeeLinesPrintInTheirOrderWithTheirSums)
 {
     const struct {
