@@ -1,7 +1,14 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR00930.h"
+#include "modules/claims/claimlists/RKR00940.h"
+#include "modules/claims/claimlists/RKR00990.h"
+#include "modules/claims/claimlists/RKR01000.h"
+#include "modules/claims/claimlists/RKR01010.h"
 #include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
+#include "modules/claims/claimlists/RKR01050.h"
+#include "modules/claims/claimlists/RKR01060.h"
 
 #include "calc/FeeRevisionDates.h"
 
@@ -34,6 +41,13 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR01020", &pPrintRKR01020},
     {"RKR01021", &pPrintRKR01021},
     {"RKR01030", &pPrintRKR01030},
+    {"RKR00930", &pPrintRKR00930},
+    {"RKR00940", &pPrintRKR00940},
+    {"RKR00990", &pPrintRKR00990},
+    {"RKR01000", &pPrintRKR01000},
+    {"RKR01010", &pPrintRKR01010},
+    {"RKR01050", &pPrintRKR01050},
+    {"RKR01060", &pPrintRKR01060},
 };
 
 } // namespace

@@ -157,6 +157,8 @@ private:
         put(QStringLiteral("qrlPage"), QRectF(kListRight - 20, y, 14, 5), QString::number(m_page->number), 8,
             Qt::AlignRight | Qt::AlignVCenter);
         put(QString(), QRectF(kListRight - 6, y, 6, 5), QStringLiteral("頁"), 8);
+        ListBand note(*m_page, kListFooterNoteTop, m_metrics);
+        m_report.drawFooter(note);
     }
 
     const StatementListReport& m_report;
@@ -320,6 +322,17 @@ void ListBand::rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width, const Q
 {
     report::PageItem item = line(x1, m_top + y1, x2, m_top + y2, width);
     item.name = name;
+    m_page.items.push_back(std::move(item));
+}
+
+void ListBand::circle(const QString& name, const QRectF& rect)
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Shape;
+    item.shape = report::ShapeType::Ellipse;
+    item.name = name;
+    item.rect = rect.translated(0, m_top);
+    item.penWidth = 0.15;
     m_page.items.push_back(std::move(item));
 }
 

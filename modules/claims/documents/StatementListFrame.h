@@ -77,6 +77,8 @@ public:
     void rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width = 0.15, const QString& name = {});
     // A shape (an outlined or filled rectangle) below the band's top.
     void box(const QString& name, const QRectF& rect, const QColor& fill = {});
+    // A circle (an outlined ellipse in the rectangle) below the band's top.
+    void circle(const QString& name, const QRectF& rect);
 
 private:
     report::Page& m_page;
@@ -142,6 +144,8 @@ public:
     // Fills the subtotal of the group just ended, captioned, then clears the group's sums.
     virtual void fillSubtotal(ListBand& band, const QString& caption) = 0;
     virtual void fillTotal(ListBand& band) = 0;
+    // The list's own line under the footer's extraction marks, kListFooterNoteHeight high.
+    virtual void drawFooter(ListBand&) const {}
 };
 
 // The frame's print order: the subtotal key's column first (none for key 0), then the sort
@@ -156,6 +160,8 @@ inline constexpr qreal kListLeft = 8;
 inline constexpr qreal kListRight = 289;
 inline constexpr qreal kListHeaderBottom = 32;  // the frame's header lines end here
 inline constexpr qreal kListBodyBottom = 192;   // the footer starts here
+inline constexpr qreal kListFooterNoteTop = kListBodyBottom + 10;  // a list's own footer line
+inline constexpr qreal kListFooterNoteHeight = 5;
 
 // Builds and opens the list's query on `query`. False after a database failure, which has
 // been shown (M3006 with "ORA-" and the engine's code and the list's table word).

@@ -243,8 +243,7 @@ TEST_P(PrintMenu, ATickedListIsPreviewedAndPrintedInAsManySetsAsCopies)
     click(menu->bibPrint);
     EXPECT_EQ(lastMessage(), QStringLiteral("印刷してよろしいですか？"));
     EXPECT_TRUE(output.printed.empty());
-    // Two lists ticked (one of them not printed by this module yet) and two copies: the
-    // totals list comes twice.
+    // Two lists ticked and two copies: complete sets in the menu's order, one after another.
     tick(menu->clbReport, QStringLiteral("被保険者情報等一覧"));
     // Two copies chosen in the printer dialog; a cancelled dialog changes nothing.
     dialogs.accept = false;
@@ -258,9 +257,11 @@ TEST_P(PrintMenu, ATickedListIsPreviewedAndPrintedInAsManySetsAsCopies)
     EXPECT_EQ(menu->PrintCopies, 2);
     messages.queueAnswer(MessageAnswer::Yes);
     click(menu->bibPrint);
-    ASSERT_EQ(output.printed.size(), 2u);
-    for (const report::Document& printed : output.printed)
-        EXPECT_EQ(printed.title, QStringLiteral("介護給付費明細書　集計情報一覧"));
+    ASSERT_EQ(output.printed.size(), 4u);
+    for (std::size_t i = 0; i < output.printed.size(); ++i)
+        EXPECT_EQ(output.printed[i].title, i % 2 == 0 ? QStringLiteral("介護給付費明細書　被保険者情報等一覧")
+                                                      : QStringLiteral("介護給付費明細書　集計情報一覧"))
+            << i;
     EXPECT_TRUE(menu->bibPrint->isEnabled());
     EXPECT_TRUE(menu->cboJigyosyo->isEnabled());
 }

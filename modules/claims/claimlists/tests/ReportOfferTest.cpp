@@ -152,7 +152,9 @@ TEST(ReportOffer, EachListGoesToTheUnitOfItsFormAndMonth)
             for (const QString& name : offeredReports(form, month))
                 EXPECT_FALSE(reportUnit(name, form, month).isEmpty()) << name.toStdString() << " " << form << " " << month;
     EXPECT_NE(printEntryOf(QStringLiteral("RKR01030")), nullptr);
-    EXPECT_EQ(printEntryOf(QStringLiteral("RKR00940")), nullptr);
+    for (const char* unit : {"RKR00930", "RKR00940", "RKR00990", "RKR01000", "RKR01010", "RKR01050", "RKR01060"})
+        EXPECT_NE(printEntryOf(QString::fromLatin1(unit)), nullptr) << unit;
+    EXPECT_EQ(printEntryOf(QStringLiteral("RKR00000")), nullptr);
 }
 
 TEST(ReportOffer, ThePlainInsuredPersonListOfFormsWithATypeVariantTakesNoServiceType)
