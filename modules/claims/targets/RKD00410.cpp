@@ -4,6 +4,7 @@
 #include "modules/claims/targets/ClaimTargetRuns.h"
 #include "modules/claims/targets/RKD00330.h"
 #include "modules/claims/targets/RKD00440.h"
+#include "modules/claims/targets/RKD00450.h"
 #include "modules/claims/targets/RKD00470.h"
 #include "modules/claims/targets/RKD00480.h"
 #include "modules/claims/targets/RKD00490.h"
@@ -17,6 +18,7 @@
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "modules/claims/documents/ErrorChecklist.h"
 #include "modules/claims/claimfile/ClaimFileCheck.h"
 #include "modules/claims/claimfile/ClaimFileMaster.h"
 #include "modules/claims/engine/ClaimTables.h"
@@ -235,6 +237,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibAllCancel = button(this, "bibAllCancel", QStringLiteral("全解除"));
     bibUpdate = button(this, "bibUpdate", QStringLiteral("編集"));
     bibDel = button(this, "bibDel", QStringLiteral("削除"));
+    bibErrPrev = button(this, "bibErrPrev", QStringLiteral("ｴﾗｰ一覧"));
     chkService = named<TZXCheckBox>(this, "chkService");
     chkService->setText(QStringLiteral("サービス提供証明書"));
     bibPriMonitor = button(this, "bibPriMonitor", QStringLiteral("印刷"));
@@ -244,7 +247,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{Label15, Label17, Label18})
         commands->addWidget(widget);
     commands->addStretch(1);
-    for (QWidget* widget : std::initializer_list<QWidget*>{bibAllSelect, bibAllCancel, bibUpdate, bibDel, chkService,
+    for (QWidget* widget : std::initializer_list<QWidget*>{bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev, chkService,
                                                            bibPriMonitor, bibPreView, bibEnd})
         commands->addWidget(widget);
 
@@ -289,6 +292,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(bibAllCancel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllCancelClick);
     connect(bibUpdate, &QPushButton::clicked, this, &Tfrm_RKD00410::bibUpdateClick);
     connect(bibDel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDelClick);
+    connect(bibErrPrev, &QPushButton::clicked, this, &Tfrm_RKD00410::bibErrPrevClick);
     connect(bibPriMonitor, &QPushButton::clicked, this, [this] { bibPrint(true); });
     connect(bibPreView, &QPushButton::clicked, this, [this] { bibPrint(false); });
     connect(bibEnd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibEndClick);
@@ -347,12 +351,20 @@ TCsvRecordWriters& Tfrm_RKD00410::writers()
     return *m_writers;
 }
 
+statementforms::StatementOutput& Tfrm_RKD00410::output()
+{
+    if (m_documentOutput == nullptr) {
+        // The report's own printer: the system's default printer is never changed.
+        m_owned->Output = std::make_unique<statementforms::QtStatementOutput>(QString(), m_owned->PreviewDialogs);
+        m_documentOutput = m_owned->Output.get();
+    }
+    return *m_documentOutput;
+}
+
 TStatementPrinter& Tfrm_RKD00410::printer()
 {
     if (m_printer == nullptr) {
-        // The report's own printer: the system's default printer is never changed.
-        m_owned->Output = std::make_unique<statementforms::QtStatementOutput>(QString(), m_owned->PreviewDialogs);
-        m_owned->Printer = std::make_unique<TStatementFormPrinter>(*m_database, *m_master, *m_owned->Output);
+        m_owned->Printer = std::make_unique<TStatementFormPrinter>(*m_database, *m_master, output());
         m_printer = m_owned->Printer.get();
     }
     return *m_printer;
@@ -770,9 +782,21 @@ void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
         frmKyuhuKanri->showModal();
         return;
     }
-    // The care-management statements have an entry of their own.
-    if (claimtargets::isCareManagementForm(row.YosikiCD))
+    // The care-management claims have an entry of their own; those of April 2009 on are
+    // kept by the care-management module.
+    if (claimtargets::isCareManagementForm(row.YosikiCD)) {
+        if (row.ServiceYM >= 200904)
+            return;
+        QString jigyosyoNo, address;
+        m_runs->Claim().ReadSeikyuInfo(query, jigyosyoNo, address);
+        Tfrm_RKD00450 entry;
+        entry.SetParam(row.RiyosyaID, row.Name, row.JigyosyoCD, officeName(row.JigyosyoCD), jigyosyoNo, address, row.YosikiCD,
+                       row.SeikyuYM, row.ServiceYM, claimtargets::codeOf(row.SeikyuKbn).value_or(1), *m_master,
+                       row.HihokenNo, row.SichosonCD, row.Confirmed() ? *row.Kakutei : 0, 0);
+        entry.SetClaim(*m_database, *m_runs);
+        entry.showModal();
         return;
+    }
     if (!fGetSigenTukiSanteiList(query, *m_master, *rtl::fromMonthKey(row.ServiceYM)))
         return;
     TFuncParam& context = gFuncParam != nullptr ? *gFuncParam : *m_ownContext;
@@ -880,6 +904,28 @@ void Tfrm_RKD00410::bibDataCopyClick()
     frm_RKD00490->SetRuns(*m_runs, *m_database);
     if (frm_RKD00490->showModal() == 1)
         bibChustClick();
+}
+
+QString Tfrm_RKD00410::officeName(int jigyosyoCD) const
+{
+    for (const claimtargets::TClaimOffice& office : m_offices) {
+        if (office.Code == jigyosyoCD)
+            return office.Name;
+    }
+    return m_jigyosyoName;
+}
+
+void Tfrm_RKD00410::bibErrPrevClick()
+{
+    if (m_database == nullptr)
+        return;
+    claimdocuments::ErrorChecklistRequest request;
+    request.jigyosyoCD = m_jigyosyoCD;
+    request.officeName = officeName(m_jigyosyoCD);
+    request.claimYM = m_seikyuYM;
+    request.yosikiCD = -1;
+    request.shortTable = 0;
+    claimdocuments::pShowRKR00365(*m_database, request, output());
 }
 
 void Tfrm_RKD00410::bibEndClick()

@@ -6,7 +6,7 @@
 // and sorted; and the commands on the rows chosen in it: re-creating the statements from the
 // recorded actuals, confirming and un-confirming them, entering the insurer's results,
 // editing one in the statement editor, deleting, printing and previewing them, copying in
-// statements of an earlier month.
+// statements of an earlier month; and the office's data-error checklist of the month.
 //
 // The issuance screen opens it modally after SetParam and SetDatabase; every write runs in a
 // transaction on that screen's own connection.
@@ -49,6 +49,10 @@ namespace db {
 class Database;
 }
 
+namespace statementforms {
+class StatementOutput;
+}
+
 class Tfrm_RKD00410 : public ui::Form {
     Q_OBJECT
 public:
@@ -65,6 +69,8 @@ public:
     void SetRecordWriters(TCsvRecordWriters& writers) { m_writers = &writers; }
     // The print dispatcher of the statements; the statement editor's until set.
     void SetPrinter(TStatementPrinter& printer) { m_printer = &printer; }
+    // Where the data-error checklist is previewed; the preview window until set.
+    void SetDocumentOutput(statementforms::StatementOutput& output) { m_documentOutput = &output; }
     // The module loader the statement editor is handed; none until set.
     void SetModules(TZXModule* modules) { m_modules = modules; }
     // The progress of the long runs; the window RKD00440 until set.
@@ -114,6 +120,7 @@ public:
     TZXButton* bibAllCancel = nullptr;
     TZXButton* bibUpdate = nullptr;
     TZXButton* bibDel = nullptr;
+    TZXButton* bibErrPrev = nullptr;
     TZXCheckBox* chkService = nullptr;
     TZXButton* bibPriMonitor = nullptr;
     TZXButton* bibPreView = nullptr;
@@ -145,6 +152,7 @@ public:
     void bibDelClick();
     void bibPrint(bool print);
     void bibDataCopyClick();
+    void bibErrPrevClick();
     void bibEndClick();
 
 protected:
@@ -169,8 +177,11 @@ private:
     bool refused(const std::vector<claimtargets::TClaimTargetRow>& rows, int mode);
     claimtargets::TClaimRunProgress& runProgress();
     TStatementPrinter& printer();
+    statementforms::StatementOutput& output();
     TCsvRecordWriters& writers();
     void editStatement(const claimtargets::TClaimTargetRow& row);
+    // The name of a listed office; the list text given with the office when it is not listed.
+    QString officeName(int jigyosyoCD) const;
 
     db::Database* m_database = nullptr;
     TMasterInfo* m_master = nullptr;
@@ -194,6 +205,7 @@ private:
 
     TCsvRecordWriters* m_writers = nullptr;
     TStatementPrinter* m_printer = nullptr;
+    statementforms::StatementOutput* m_documentOutput = nullptr;
     TZXModule* m_modules = nullptr;
     claimtargets::TClaimRunProgress* m_runProgress = nullptr;
     std::function<rtl::TDateTime()> m_clock;
