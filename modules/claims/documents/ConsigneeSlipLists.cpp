@@ -368,6 +368,15 @@ public:
                                 " and R.市町村ＣＤ = H.市町村ＣＤ and K.サービス事業所ＣＤ = J.事業所ＣＤ(+)");
     }
 
+    // The kana name orders the list; a statement's lines follow one another in their order,
+    // also where two recipients share a kana name.
+    QStringList orderColumns(const StatementListRequest& request) const override
+    {
+        return ConsigneeList::orderColumns(request)
+               << QStringLiteral("R.ＩＤ番号") << QStringLiteral("R.サービス提供年月") << QStringLiteral("R.被保険者番号")
+               << QStringLiteral("K.明細行番号");
+    }
+
     void begin(const db::Query&, const StatementListRequest&) override
     {
         m_number = 0;

@@ -110,6 +110,8 @@ public:
     QWidget* pnlSyukei = nullptr;
     TZXTreeView* dbgSyukei = nullptr;
     TZXRadioGroup* ragCyohyoType = nullptr;
+    TZXLabel* lblItakubetuPrint = nullptr;        // プレビュー
+    TZXLabel* lblItakubetuIkkatuPrint = nullptr;  // 委託先別一括印刷
     // ---- the list
     TZXTreeView* Itiran = nullptr;
     // ---- commands
@@ -153,6 +155,8 @@ public:
     void bibPrint(bool print);
     void bibDataCopyClick();
     void bibErrPrevClick();
+    void lblItakubetuPrintClick();
+    void lblItakubetuIkkatuPrintClick();
     void bibEndClick();
 
 protected:
@@ -182,6 +186,8 @@ private:
     void editStatement(const claimtargets::TClaimTargetRow& row);
     // The name of a listed office; the list text given with the office when it is not listed.
     QString officeName(int jigyosyoCD) const;
+    // Previews or prints the consignee list the report type chooses for a summary row.
+    bool printConsigneeList(const claimtargets::TConsigneeRow& row, bool print);
 
     db::Database* m_database = nullptr;
     TMasterInfo* m_master = nullptr;
