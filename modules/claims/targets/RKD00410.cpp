@@ -1,18 +1,22 @@
 #include "modules/claims/targets/RKD00410.h"
 
+#include "modules/claims/targets/AddSel.h"
 #include "modules/claims/targets/ClaimStateCodes.h"
 #include "modules/claims/targets/ClaimTargetRuns.h"
 #include "modules/claims/targets/RKD00330.h"
+#include "modules/claims/targets/RKD00430.h"
 #include "modules/claims/targets/RKD00440.h"
 #include "modules/claims/targets/RKD00450.h"
 #include "modules/claims/targets/RKD00470.h"
 #include "modules/claims/targets/RKD00480.h"
 #include "modules/claims/targets/RKD00490.h"
+#include "modules/claims/targets/RKD00620.h"
 
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/ZXRoutine.h"
@@ -218,11 +222,14 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     summary->addWidget(label(pnlSyukei, QStringLiteral("給付管理票集計表:")), 0, Qt::AlignTop);
     summary->addWidget(dbgSyukei, 1);
     summary->addWidget(ragCyohyoType, 0, Qt::AlignTop);
+    lblKyufuKanriInput = link(pnlSyukei, "lblKyufuKanriInput", QStringLiteral("ファイルから 読み込む"));
+    lblKyufuKanriInput->OnClick = [this](TZXLabel&) { lblKyufuKanriInputClick(); };
     lblItakubetuPrint = link(pnlSyukei, "lblItakubetuPrint", QStringLiteral("プレビュー"));
     lblItakubetuIkkatuPrint = link(pnlSyukei, "lblItakubetuIkkatuPrint", QStringLiteral("委託先別一括印刷"));
     auto* summaryLinks = new QVBoxLayout;
     summaryLinks->addWidget(lblItakubetuPrint);
     summaryLinks->addWidget(lblItakubetuIkkatuPrint);
+    summaryLinks->addWidget(lblKyufuKanriInput);
     summaryLinks->addStretch(1);
     summary->addLayout(summaryLinks);
     lblItakubetuPrint->OnClick = [this](TZXLabel&) { lblItakubetuPrintClick(); };
@@ -244,6 +251,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     Label15 = link(this, "Label15", QStringLiteral("●請求データ再作成"));
     Label17 = link(this, "Label17", QStringLiteral("▲請求確定/解除"));
     Label18 = link(this, "Label18", QStringLiteral("■請求結果"));
+    bibAdd = button(this, "bibAdd", QStringLiteral("追加"));
     bibAllSelect = button(this, "bibAllSelect", QStringLiteral("全選択"));
     bibAllCancel = button(this, "bibAllCancel", QStringLiteral("全解除"));
     bibUpdate = button(this, "bibUpdate", QStringLiteral("編集"));
@@ -258,8 +266,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{Label15, Label17, Label18})
         commands->addWidget(widget);
     commands->addStretch(1);
-    for (QWidget* widget : std::initializer_list<QWidget*>{bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev, chkService,
-                                                           bibPriMonitor, bibPreView, bibEnd})
+    for (QWidget* widget : std::initializer_list<QWidget*>{bibAdd, bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev,
+                                                           chkService, bibPriMonitor, bibPreView, bibEnd})
         commands->addWidget(widget);
 
     // Reached by the keyboard only: below the visible area.
@@ -267,7 +275,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibKakutei = button(this, "bibKakutei", QStringLiteral("確定/解除"));
     bibKekka = button(this, "bibKekka", QStringLiteral("請求結果"));
     bibDataCopy = button(this, "bibDataCopy", QStringLiteral("複写"));
-    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy})
+    bibPHoryu = button(this, "bibPHoryu", QStringLiteral("再請求・月遅れ"));
+    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy, bibPHoryu})
         hidden->setGeometry(-200, -200, 80, 24);
 
     auto* layout = new QVBoxLayout(this);
@@ -299,6 +308,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(bibKakutei, &QPushButton::clicked, this, &Tfrm_RKD00410::bibKakuteiClick);
     connect(bibKekka, &QPushButton::clicked, this, &Tfrm_RKD00410::bibKekkaClick);
     connect(bibDataCopy, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDataCopyClick);
+    connect(bibPHoryu, &QPushButton::clicked, this, &Tfrm_RKD00410::bibPHoryuClick);
+    connect(bibAdd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAddClick);
     connect(bibAllSelect, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllSelectClick);
     connect(bibAllCancel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllCancelClick);
     connect(bibUpdate, &QPushButton::clicked, this, &Tfrm_RKD00410::bibUpdateClick);
@@ -609,6 +620,23 @@ void Tfrm_RKD00410::dbgSyukeiCellClick()
     bibChustClick();
 }
 
+void Tfrm_RKD00410::lblKyufuKanriInputClick()
+{
+    if (!m_runs)
+        return;
+    QTreeWidgetItem* current = dbgSyukei->currentItem();
+    const int row = current != nullptr ? dbgSyukei->indexOfTopLevelItem(current) : -1;
+    const int consignee = row >= 0 && row < static_cast<int>(m_consignees.size())
+                              ? m_consignees[static_cast<std::size_t>(row)].JigyosyoCD
+                              : -1;
+    frmKyufukanriInput = std::make_unique<TfrmKyufukanriInput>();
+    frmKyufukanriInput->SetParam(rtl::fromMonthKey(m_seikyuYM).value_or(m_seikyuDate), m_jigyosyoCD, consignee);
+    frmKyufukanriInput->SetClaim(*m_database, *m_master, *m_runs);
+    if (frmKyufukanriInput->showModal() == 1)
+        bibChustClick();
+    frmKyufukanriInput.reset();
+}
+
 void Tfrm_RKD00410::bibJClearClick()
 {
     m_formsLoaded = false;   // one extraction for the whole clearing
@@ -698,7 +726,7 @@ void Tfrm_RKD00410::refreshAfter(const std::function<void()>& command)
 
 void Tfrm_RKD00410::setRunControls(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Label17, Label18, bibAllSelect, bibAllCancel, bibUpdate,
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Label17, Label18, bibAdd, bibAllSelect, bibAllCancel, bibUpdate,
                                                             bibDel, bibPriMonitor, bibPreView, bibEnd, cboYosiki, cboJigyosyo,
                                                             cobTaisyoDate, edtHuri, cboSkKbn, cboKigKbn, cboKakutei,
                                                             cboSkJky, cboErr, edtHknBng, bibJClear, cboHyoji, rgOrder,
@@ -982,6 +1010,59 @@ void Tfrm_RKD00410::lblItakubetuIkkatuPrintClick()
     // A consignee without slips is passed over without a word.
     for (const claimtargets::TConsigneeRow& row : m_consignees)
         printConsigneeList(row, true);
+}
+
+void Tfrm_RKD00410::bibAddClick()
+{
+    const int yosikiCD = YosikiCD();
+    if (yosikiCD < 0 || !m_runs)
+        return;
+    m_addedIDs.clear();
+    m_addedMonths.clear();
+    int chosen = 0;
+    {
+        TfrmAddSel chooser;
+        chooser.SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
+        chooser.SetRuns(*m_runs, *m_database);
+        chooser.SetAddedLists(m_addedIDs, m_addedMonths);
+        chooser.SetCopyDialog(*frm_RKD00490);
+        chooser.SetRefresh([this] { bibChustClick(); });
+        chosen = chooser.showModal();
+    }
+    if (chosen != 1 || m_addedIDs.isEmpty())
+        return;
+    bibChustClick();
+    // The unconfirmed rows of the added statements are chosen, the cursor on the last of them.
+    std::set<std::pair<QString, int>> added;
+    for (int index = 0; index < m_addedIDs.size() && index < m_addedMonths.size(); ++index)
+        added.emplace(m_addedIDs.at(index), m_addedMonths.at(index).toInt());
+    Itiran->clearSelection();
+    int matched = 0;
+    for (int row = 0; row < Itiran->topLevelItemCount(); ++row) {
+        const TClaimTargetRow& target = m_rows[static_cast<std::size_t>(row)];
+        if (target.Confirmed() || added.count({target.RiyosyaID, target.ServiceYM}) == 0)
+            continue;
+        Itiran->topLevelItem(row)->setSelected(true);
+        Itiran->setCurrentItem(Itiran->topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
+        ++matched;
+    }
+    if (matched > 0 && ZXR().MWarningQuestionDefNO(QStringLiteral("追加する請求データを再作成しますか？")))
+        bibGetDataClick(false);
+}
+
+void Tfrm_RKD00410::bibPHoryuClick()
+{
+    const int yosikiCD = YosikiCD();
+    if (yosikiCD < 0 || !m_runs)
+        return;
+    Tfrm_RKD00430 reclaim;
+    reclaim.setCaption(QStringLiteral("再請求・月遅れ"));
+    reclaim.SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
+    reclaim.SetRuns(*m_runs, *m_database);
+    reclaim.SetAddedLists(m_addedIDs, m_addedMonths);
+    reclaim.SetRefresh([this] { bibChustClick(); });
+    if (reclaim.showModal() == 1)
+        bibChustClick();
 }
 
 void Tfrm_RKD00410::bibEndClick()

@@ -17,6 +17,8 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Form.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,6 +37,7 @@ class TZXRadioGroup;
 class TZXSelMonth;
 class TZXTreeView;
 class TfrmKyuhuKanri;
+class TfrmKyufukanriInput;
 class TfrmRKD00440;
 class Tfrm_RKD00470;
 class Tfrm_RKD00480;
@@ -112,12 +115,14 @@ public:
     TZXRadioGroup* ragCyohyoType = nullptr;
     TZXLabel* lblItakubetuPrint = nullptr;        // プレビュー
     TZXLabel* lblItakubetuIkkatuPrint = nullptr;  // 委託先別一括印刷
+    TZXLabel* lblKyufuKanriInput = nullptr;   // ファイルから 読み込む
     // ---- the list
     TZXTreeView* Itiran = nullptr;
     // ---- commands
     TZXLabel* Label15 = nullptr;   // ●請求データ再作成
     TZXLabel* Label17 = nullptr;   // ▲請求確定/解除
     TZXLabel* Label18 = nullptr;   // ■請求結果
+    TZXButton* bibAdd = nullptr;
     TZXButton* bibAllSelect = nullptr;
     TZXButton* bibAllCancel = nullptr;
     TZXButton* bibUpdate = nullptr;
@@ -132,16 +137,20 @@ public:
     TZXButton* bibKakutei = nullptr;
     TZXButton* bibKekka = nullptr;
     TZXButton* bibDataCopy = nullptr;
+    TZXButton* bibPHoryu = nullptr;
 
     std::unique_ptr<TfrmRKD00440> frmRKD00440;
     std::unique_ptr<Tfrm_RKD00470> frm_RKD00470;
     std::unique_ptr<Tfrm_RKD00480> frm_RKD00480;
     std::unique_ptr<Tfrm_RKD00490> frm_RKD00490;
     std::unique_ptr<TfrmKyuhuKanri> frmKyuhuKanri;
+    // The consignee slip import while it is shown; made for each showing.
+    std::unique_ptr<TfrmKyufukanriInput> frmKyufukanriInput;
 
     // ---- handlers
     void bibChustClick();
     void dbgSyukeiCellClick();
+    void lblKyufuKanriInputClick();
     void bibJClearClick();
     void cboJigyosyoChange();
     void cobTaisyoDateZXChange();
@@ -157,6 +166,11 @@ public:
     void bibErrPrevClick();
     void lblItakubetuPrintClick();
     void lblItakubetuIkkatuPrintClick();
+    void bibAddClick();
+    void bibPHoryuClick();
+    // The statements added by the last addition: recipient IDs and, parallel, service months.
+    const QStringList& AddedIDs() const { return m_addedIDs; }
+    const QStringList& AddedMonths() const { return m_addedMonths; }
     void bibEndClick();
 
 protected:
@@ -208,6 +222,8 @@ private:
     bool m_monthChanging = false;
     bool m_cancel = false;
     QString m_insurerText;
+    QStringList m_addedIDs;
+    QStringList m_addedMonths;
 
     TCsvRecordWriters* m_writers = nullptr;
     TStatementPrinter* m_printer = nullptr;
