@@ -102,19 +102,23 @@ private:
 
     void header()
     {
-        put(QStringLiteral("qrlTitle"), QRectF(kListLeft, 6, kListRight - kListLeft, 8),
-            kTitlePrefix + m_report.listName(), 14, Qt::AlignCenter);
+        put(QStringLiteral("qrlTitle"), QRectF(kListLeft, 6, kListRight - kListLeft, 8), m_report.title(), 14,
+            Qt::AlignCenter);
         put(QStringLiteral("qrlCurDate"), QRectF(229, 6, 60, 5), m_today, 8, Qt::AlignRight | Qt::AlignVCenter);
         put(QString(), QRectF(kListLeft, 17, 16, 5), QStringLiteral("請求年月："), 8);
         put(QStringLiteral("qrlSeikyuYM"), QRectF(kListLeft + 16, 17, 20, 5), eraMonthText(m_request.seikyuYM), 8);
-        put(QString(), QRectF(50, 17, 14, 5), QStringLiteral("事業者："), 8);
-        put(QStringLiteral("qrlJigyosyaNM"), QRectF(64, 17, 90, 5), m_header.office.jigyosyaName, 8);
+        if (m_report.byClaimState()) {
+            put(QString(), QRectF(50, 17, 14, 5), QStringLiteral("事業者："), 8);
+            put(QStringLiteral("qrlJigyosyaNM"), QRectF(64, 17, 90, 5), m_header.office.jigyosyaName, 8);
+        }
         put(QString(), QRectF(kListLeft, 23, 20, 5), QStringLiteral("事業所番号："), 8);
         put(QStringLiteral("qrlJigyosyoNum"), QRectF(kListLeft + 20, 23, 22, 5), m_header.office.jigyosyoNum, 8);
         put(QString(), QRectF(50, 23, 14, 5), QStringLiteral("事業所："), 8);
         put(QStringLiteral("qrlJigyosyoNM"), QRectF(64, 23, 90, 5), m_header.office.jigyosyoName, 8);
-        put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
-        put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
+        if (m_report.byClaimState()) {
+            put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
+            put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
+        }
         if (m_report.showsSyurui()) {
             put(QString(), QRectF(156, 23, 20, 5), QStringLiteral("サービス種類："), 8);
             put(QStringLiteral("qrlSyurui"), QRectF(176, 23, 50, 5), m_header.syuruiName, 8);
@@ -126,8 +130,19 @@ private:
 
     void footer()
     {
-        const TSeikyuJyoken& f = m_request.jyoken;
         const qreal y = kListBodyBottom + 4;
+        put(QStringLiteral("qrlPage"), QRectF(kListRight - 20, y, 14, 5), QString::number(m_page->number), 8,
+            Qt::AlignRight | Qt::AlignVCenter);
+        put(QString(), QRectF(kListRight - 6, y, 6, 5), QStringLiteral("頁"), 8);
+        if (m_report.byClaimState())
+            extractionMarks(y);
+        ListBand note(*m_page, kListFooterNoteTop, m_metrics);
+        m_report.drawFooter(note);
+    }
+
+    void extractionMarks(qreal y)
+    {
+        const TSeikyuJyoken& f = m_request.jyoken;
         qreal x = kListLeft;
         const auto caption = [&](const QString& text, qreal width) {
             put(QString(), QRectF(x, y, width, 5), text, 7);
@@ -154,11 +169,6 @@ private:
         flag("qrlHoryuFukkatu", f.HoryuFukkatu, QStringLiteral("保留復活"), 12);
         flag("qrlHoryuHenrei", f.HoryuHenrei, QStringLiteral("保留返戻"), 12);
         flag("qrlTorisage", f.Torisage, QStringLiteral("取下げ"), 10);
-        put(QStringLiteral("qrlPage"), QRectF(kListRight - 20, y, 14, 5), QString::number(m_page->number), 8,
-            Qt::AlignRight | Qt::AlignVCenter);
-        put(QString(), QRectF(kListRight - 6, y, 6, 5), QStringLiteral("頁"), 8);
-        ListBand note(*m_page, kListFooterNoteTop, m_metrics);
-        m_report.drawFooter(note);
     }
 
     const StatementListReport& m_report;
@@ -235,7 +245,8 @@ private:
     {
         const ListBandKind kind = chooseBand();
         bool lineBreak = false;
-        if (m_bandCounter > m_report.linesPerPage()) {
+        // A band that takes no room (a list without a total line) never opens a page.
+        if (m_bandCounter > m_report.linesPerPage() && m_report.bandHeight(kind) > 0) {
             m_bandCounter = 1;
             lineBreak = true;
         } else if (m_pages.pageStartedByFit(kind)) {
@@ -353,6 +364,8 @@ QString StatementListReport::statementKey(const db::Query& row) const
            + columnText(row, QStringLiteral("被保険者番号")) + u'|' + columnText(row, QStringLiteral("ＩＤ番号"));
 }
 
+QString StatementListReport::title() const { return kTitlePrefix + listName(); }
+
 QStringList StatementListReport::orderColumns(const StatementListRequest& request) const
 {
     QStringList columns;
@@ -394,7 +407,9 @@ QStringList sortColumns(int sortKey, int direction)
 
 bool openStatementList(const StatementListReport& report, db::Query& query, const StatementListRequest& request)
 {
-    const QString condition = QStringLiteral(" AND ( ") + pMakeSeikyuJyoken(request.jyoken) + QStringLiteral(" ) ");
+    const QString condition = report.byClaimState()
+                                  ? QStringLiteral(" AND ( ") + pMakeSeikyuJyoken(request.jyoken) + QStringLiteral(" ) ")
+                                  : QString();
     const QString sql = report.selectSql(request, condition) + QStringLiteral(" order by ")
                         + report.orderColumns(request).join(QStringLiteral(", "));
     return claims::guardedRead(QString(), report.tableWord(), query, [&] {
@@ -418,7 +433,7 @@ bool layOutStatementList(StatementListReport& report, db::Query& query, db::Quer
                          const StatementListRequest& request, report::Document& document)
 {
     document = report::Document{};
-    document.title = kTitlePrefix + report.listName();
+    document.title = report.title();
     document.pageSize = QSizeF(kListPageWidth, kListPageHeight);
     ListHeaderData header;
     // The header's reads and the care-level names of the captions fail as the list's query

@@ -105,6 +105,13 @@ public:
 
     // The list's name: the title reads "介護給付費明細書　" and it; the empty-result caption.
     virtual QString listName() const = 0;
+    // The page's title; by default "介護給付費明細書　" and the list's name.
+    virtual QString title() const;
+    // Whether the list selects by the request's claim categories and results: its query then
+    // carries the claim-state condition, the header the provider and the form, and the footer
+    // the thirteen extraction marks. The office's lists of slips by consignee show every
+    // statement whatever its state.
+    virtual bool byClaimState() const { return true; }
     virtual QString emptyCaption() const { return listName(); }
     // The table named in the read-failure message.
     virtual QString tableWord() const { return QStringLiteral("利用状況"); }

@@ -19,9 +19,11 @@
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "modules/claims/documents/ConsigneeSlipLists.h"
 #include "modules/claims/documents/ErrorChecklist.h"
 #include "modules/claims/claimfile/ClaimFileCheck.h"
 #include "modules/claims/claimfile/ClaimFileMaster.h"
@@ -222,7 +224,16 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     summary->addWidget(ragCyohyoType, 0, Qt::AlignTop);
     lblKyufuKanriInput = link(pnlSyukei, "lblKyufuKanriInput", QStringLiteral("ファイルから 読み込む"));
     lblKyufuKanriInput->OnClick = [this](TZXLabel&) { lblKyufuKanriInputClick(); };
-    summary->addWidget(lblKyufuKanriInput, 0, Qt::AlignTop);
+    lblItakubetuPrint = link(pnlSyukei, "lblItakubetuPrint", QStringLiteral("プレビュー"));
+    lblItakubetuIkkatuPrint = link(pnlSyukei, "lblItakubetuIkkatuPrint", QStringLiteral("委託先別一括印刷"));
+    auto* summaryLinks = new QVBoxLayout;
+    summaryLinks->addWidget(lblItakubetuPrint);
+    summaryLinks->addWidget(lblItakubetuIkkatuPrint);
+    summaryLinks->addWidget(lblKyufuKanriInput);
+    summaryLinks->addStretch(1);
+    summary->addLayout(summaryLinks);
+    lblItakubetuPrint->OnClick = [this](TZXLabel&) { lblItakubetuPrintClick(); };
+    lblItakubetuIkkatuPrint->OnClick = [this](TZXLabel&) { lblItakubetuIkkatuPrintClick(); };
     pnlSyukei->hide();
     connect(dbgSyukei, &QTreeWidget::itemClicked, this, [this] { dbgSyukeiCellClick(); });
 
@@ -954,6 +965,51 @@ void Tfrm_RKD00410::bibErrPrevClick()
     request.yosikiCD = -1;
     request.shortTable = 0;
     claimdocuments::pShowRKR00365(*m_database, request, output());
+}
+
+bool Tfrm_RKD00410::printConsigneeList(const claimtargets::TConsigneeRow& row, bool print)
+{
+    claimdocuments::ConsigneeListRequest request;
+    request.seikyuYM = m_seikyuYM;
+    request.jigyosyoCD = m_jigyosyoCD;
+    request.itakuKbn = row.Kubun;
+    request.itakuCD = row.JigyosyoCD;
+    request.itakuNumber = row.Number;
+    request.itakuName = row.Name;
+    request.yosikiCD = claimtargets::kSlipForm;
+    request.print = print;
+    db::Query query(*m_database);
+    db::Query lookup(*m_database);
+    if (ragCyohyoType->ItemIndex() == 1)
+        return claimdocuments::pPrintRKR00810(query, lookup, *m_master, request, output());
+    return claimdocuments::pPrintRKR00710(query, lookup, request, output());
+}
+
+void Tfrm_RKD00410::lblItakubetuPrintClick()
+{
+    QTreeWidgetItem* current = dbgSyukei->currentItem();
+    const int index = current != nullptr ? dbgSyukei->indexOfTopLevelItem(current) : -1;
+    if (m_database == nullptr || index < 0 || index >= static_cast<int>(m_consignees.size()))
+        return;
+    printConsigneeList(m_consignees[static_cast<std::size_t>(index)], false);
+}
+
+void Tfrm_RKD00410::lblItakubetuIkkatuPrintClick()
+{
+    if (m_database == nullptr || dbgSyukei->currentItem() == nullptr || m_consignees.empty())
+        return;
+    const QString report = ragCyohyoType->ItemIndex() == 1 ? QStringLiteral("給付管理票明細一覧") : QStringLiteral("給付管理票一覧");
+    if (!TZXRoutine().MQuestion(QStringLiteral("【") + report + QStringLiteral("】の一括印刷を行います。\nよろしいですか？")))
+        return;
+    QTreeWidgetItem* current = dbgSyukei->currentItem();
+    dbgSyukei->setUpdatesEnabled(false);
+    const auto restore = qScopeGuard([this, current] {
+        dbgSyukei->setCurrentItem(current);
+        dbgSyukei->setUpdatesEnabled(true);
+    });
+    // A consignee without slips is passed over without a word.
+    for (const claimtargets::TConsigneeRow& row : m_consignees)
+        printConsigneeList(row, true);
 }
 
 void Tfrm_RKD00410::bibAddClick()

@@ -113,6 +113,8 @@ public:
     QWidget* pnlSyukei = nullptr;
     TZXTreeView* dbgSyukei = nullptr;
     TZXRadioGroup* ragCyohyoType = nullptr;
+    TZXLabel* lblItakubetuPrint = nullptr;        // プレビュー
+    TZXLabel* lblItakubetuIkkatuPrint = nullptr;  // 委託先別一括印刷
     TZXLabel* lblKyufuKanriInput = nullptr;   // ファイルから 読み込む
     // ---- the list
     TZXTreeView* Itiran = nullptr;
@@ -162,6 +164,8 @@ public:
     void bibPrint(bool print);
     void bibDataCopyClick();
     void bibErrPrevClick();
+    void lblItakubetuPrintClick();
+    void lblItakubetuIkkatuPrintClick();
     void bibAddClick();
     void bibPHoryuClick();
     // The statements added by the last addition: recipient IDs and, parallel, service months.
@@ -196,6 +200,8 @@ private:
     void editStatement(const claimtargets::TClaimTargetRow& row);
     // The name of a listed office; the list text given with the office when it is not listed.
     QString officeName(int jigyosyoCD) const;
+    // Previews or prints the consignee list the report type chooses for a summary row.
+    bool printConsigneeList(const claimtargets::TConsigneeRow& row, bool print);
 
     db::Database* m_database = nullptr;
     TMasterInfo* m_master = nullptr;

@@ -224,6 +224,8 @@ protected:
         form.SetClock([] { return kNow; });
         if (progress)
             form.SetRunProgress(*progress);
+        if (documentOutput != nullptr)
+            form.SetDocumentOutput(*documentOutput);
         modal.queueAction([&](ui::Form&) {
             action(form);
             form.bibEnd->click();
@@ -235,6 +237,7 @@ protected:
     PassingWriters writers;
     NotedPrinter printer;
     std::unique_ptr<NotedProgress> progress;
+    statementforms::StatementOutput* documentOutput = nullptr;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };
@@ -1166,6 +1169,47 @@ TEST_P(SlipEntry, SlipsListedByConsignee)
                                     QStringLiteral("1370100037|みなみヘルパーステーション|1|1|0|0|0|0")}));
     EXPECT_EQ(own, QStringList{QStringLiteral("0000091")});
     EXPECT_EQ(consigned, QStringList{QStringLiteral("0000001")});
+}
+
+TEST_P(SlipEntry, TheConsigneeListsPreviewTheCurrentRowAndPrintEveryRowWithSlips)
+{
+    // 0000001's slip consigned to office 3; the office's own row then has no slip.
+    world->execute(QStringLiteral("update RECEIPT.給付管理票情報 set 委託有無 = '2', 委託先事業所ＣＤ = 3,"
+                                  " 委託先事業所番号 = '1370100037' where 提出年月 = 202407 and 居宅介護支援事業所CD = 1"));
+    // 0000091's slip kept by the office, without slip lines: the detail list has nothing to
+    // print for the office's own row and passes it over without a word.
+    addStatement("0000091", "青木 花子", "アオキ ハナコ", "131001", 3, "1", "", "2", std::nullopt, "1", 1, 12);
+    world->execute(QStringLiteral("insert into RECEIPT.給付管理票情報 (提出年月, 対象年月, 居宅介護支援事業所CD, 市町村ＣＤ, ＩＤ番号,"
+                                  " 被保険者番号, 種別区分コード, 明細行番号, 作成区分コード, 委託有無)"
+                                  " values (202407, 202406, 1, 1, '%1', '0000091001', 3, 99, 1, '1')")
+                       .arg(calctest::stored("0000091")));
+    NotedOutput output;
+    documentOutput = &output;
+    QString asked;
+    int rows = 0;
+    withList(
+        [&](Tfrm_RKD00410& form) {
+            form.chkSyukei->click();
+            rows = form.dbgSyukei->topLevelItemCount();
+            QTreeWidgetItem* consignee = form.dbgSyukei->topLevelItem(rows - 1);
+            ASSERT_NE(consignee, nullptr);
+            QTest::mouseClick(form.dbgSyukei->viewport(), Qt::LeftButton, {},
+                              form.dbgSyukei->visualItemRect(consignee).center());
+            form.lblItakubetuPrint->Click();
+            form.ragCyohyoType->SetItemIndex(1);
+            form.lblItakubetuPrint->Click();
+            // Refused: nothing printed; then every row printed that has lines to print.
+            messages().queueAnswers({MessageAnswer::No, MessageAnswer::Yes});
+            form.lblItakubetuIkkatuPrint->Click();
+            form.lblItakubetuIkkatuPrint->Click();
+            asked = messages().lastMessage().text;
+            EXPECT_EQ(form.dbgSyukei->currentItem(), consignee) << "back on the row that was current";
+        },
+        202407, 12);
+    ASSERT_EQ(rows, 2);
+    EXPECT_EQ(output.previews, (std::vector<int>{1, 1}));
+    EXPECT_EQ(output.prints, std::vector<int>{1});
+    EXPECT_EQ(asked, QStringLiteral("【給付管理票明細一覧】の一括印刷を行います。\nよろしいですか？"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipEntry, db::testing::testEngines(), db::testing::engineTestName);
