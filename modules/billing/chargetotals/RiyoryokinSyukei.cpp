@@ -382,6 +382,15 @@ bool TZURiyoryokinSyukei::LoadSyukeiLabel()
     }
     sql.Fin();
 
+    // Charges of one kind without service items share their key: the first
+    // of them stands for all, so that no line counts in two columns.
+    for (int index = 0; index < SyukeiLabelList->Count(); ++index) {
+        for (int later = SyukeiLabelList->Count() - 1; later > index; --later) {
+            if (Label(later)->KeyInfo->Text() == Label(index)->KeyInfo->Text())
+                SyukeiLabelList->Delete(later);
+        }
+    }
+
     // Merge: the first label of each merged set keeps its place.
     const bool byCharge = basis == QLatin1String("1") && CRiyoryokinSummary->Value();
     if (!byCharge && !IsCategoryBasis())

@@ -52,15 +52,10 @@ void ChargeWorld::seedMasters()
                  {5, QStringLiteral("おむつ代"), QStringLiteral("0201"), 5},
                  {6, QStringLiteral("理美容"), QStringLiteral("0301"), 6},
                  {7, QStringLiteral("公費分"), QStringLiteral("0120"), 7}};
-    for (const OfficeCharge& c : m_charges)
-        m_host.run(QStringLiteral("insert into BASIC.M事業所利用料金 (事業所ＣＤ, 社会資源ＣＤ, 利用料金ＣＤ, 適用開始年月日, "
-                                  "利用料金名, 利用料金種別, 順位) values (%1, %2, %3, to_date('2019/04/01', 'yyyy/mm/dd'), "
-                                  "'%4', '%5', %6)")
-                       .arg(kOffice)
-                       .arg(kResource)
-                       .arg(c.chargeCD)
-                       .arg(c.name, c.kind)
-                       .arg(c.order));
+    std::vector<OfficeCharge> charges;
+    charges.swap(m_charges);
+    for (const OfficeCharge& c : charges)
+        addCharge(c);
 
     // The basic classification: every kind in a group of its own.
     m_host.run(QStringLiteral("insert into BASIC.Mカテゴリ (カテゴリ種別, カテゴリＣＤ, カテゴリ名, データ識別, 管理区分, 順位, "
@@ -113,6 +108,19 @@ void ChargeWorld::seedMasters()
     m_host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順) "
                               "values (%1, '本館', 201904, 1)")
                    .arg(kGroupNO));
+}
+
+void ChargeWorld::addCharge(const OfficeCharge& ACharge)
+{
+    m_charges.push_back(ACharge);
+    m_host.run(QStringLiteral("insert into BASIC.M事業所利用料金 (事業所ＣＤ, 社会資源ＣＤ, 利用料金ＣＤ, 適用開始年月日, "
+                              "利用料金名, 利用料金種別, 順位) values (%1, %2, %3, to_date('2019/04/01', 'yyyy/mm/dd'), "
+                              "'%4', '%5', %6)")
+                   .arg(kOffice)
+                   .arg(kResource)
+                   .arg(ACharge.chargeCD)
+                   .arg(ACharge.name, ACharge.kind)
+                   .arg(ACharge.order));
 }
 
 void ChargeWorld::addRecipient(const SeededRecipient& ARecipient)

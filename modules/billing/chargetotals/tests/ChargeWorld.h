@@ -63,6 +63,8 @@ public:
     // The padded recipient ID as stored.
     static QString storedID(const QString& AId);
 
+    // Adds an office charge of the group's service.
+    void addCharge(const OfficeCharge& ACharge);
     // Adds a recipient's billing record and its lines.
     void addRecipient(const SeededRecipient& ARecipient);
     void addLine(const SeededLine& ALine);

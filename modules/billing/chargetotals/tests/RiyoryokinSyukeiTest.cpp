@@ -97,7 +97,8 @@ protected:
 
 TEST_P(AggregateDataTest, ChargeColumnsCarryTheSumsOfTheirLinesAndSplitChargesGiveAdjacentHalves)
 {
-    // 山田's nappies have both halves too: split only with "9".
+    // 山田's nappies have both halves too: split only with "9". Breakfast and
+    // dinner share their kind and have no service item: one column holds both.
     world->addLine({QStringLiteral("1"), 1, 5, QStringLiteral("おむつ代"), {}, {}, 0, 500, 0, 1});
     const struct {
         const char* split;
@@ -105,14 +106,14 @@ TEST_P(AggregateDataTest, ChargeColumnsCarryTheSumsOfTheirLinesAndSplitChargesGi
     } cases[] = {
         {"1",
          {QStringLiteral("介護保険分"), QStringLiteral("超過分"), QStringLiteral("(介護)12生保"), QStringLiteral("朝食"),
-          QStringLiteral("夕食"), QStringLiteral("おむつ代"), QStringLiteral("理美容（カット）")}},
+          QStringLiteral("おむつ代"), QStringLiteral("理美容（カット）")}},
         {"2",
          {QStringLiteral("介護保険分"), QStringLiteral("【内】超過分"), QStringLiteral("【外】超過分"),
-          QStringLiteral("(介護)12生保"), QStringLiteral("朝食"), QStringLiteral("夕食"), QStringLiteral("おむつ代"),
+          QStringLiteral("(介護)12生保"), QStringLiteral("朝食"), QStringLiteral("おむつ代"),
           QStringLiteral("理美容（カット）")}},
         {"9",
          {QStringLiteral("【内】介護保険分"), QStringLiteral("【内】超過分"), QStringLiteral("【外】超過分"),
-          QStringLiteral("【内】(介護)12生保"), QStringLiteral("【外】朝食"), QStringLiteral("【外】夕食"),
+          QStringLiteral("【内】(介護)12生保"), QStringLiteral("【外】朝食"),
           QStringLiteral("【内】おむつ代"), QStringLiteral("【外】おむつ代"), QStringLiteral("【外】理美容（カット）")}},
     };
     for (const auto& c : cases) {

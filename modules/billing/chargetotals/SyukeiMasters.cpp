@@ -1,0 +1,91 @@
+#include "modules/billing/chargetotals/SyukeiMasters.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXSql.h"
+
+#include "platform/db/Query.h"
+#include "platform/rtl/ShiftJis.h"
+
+namespace chargetotals {
+
+bool TSyukeiMasters::Load(const TZXOpenKey* AOpenKey)
+{
+    CodeM.OpenKeyAssign(AOpenKey);
+    if (!CodeM.LoadFromDB() || !SityousonList.LoadFromDB() || !JigyosyoList.LoadFromDB() ||
+        !SyakaiSigenList.LoadFromDB() || !KohiMList.LoadFromDB())
+        return false;
+    FGroupNames.clear();
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(QStringLiteral("RYOKIN.G請求管理グループ"));
+    sql.AddField(QStringLiteral("請求管理グループＮＯ,請求管理グループ名"));
+    sql.Run();
+    const bool read = !sql.Error();
+    for (; read && !sql.GetEOF(); sql.Next())
+        FGroupNames[sql.LoadInteger(QStringLiteral("請求管理グループＮＯ"))] = sql.LoadString(QStringLiteral("請求管理グループ名"));
+    sql.Fin();
+    return read;
+}
+
+QString TSyukeiMasters::GroupName(int AGroupNO) const
+{
+    const auto found = FGroupNames.find(AGroupNO);
+    return found == FGroupNames.end() ? QString() : found->second;
+}
+
+QString TSyukeiMasters::OfficeName(int AJigyosyoCD) const
+{
+    const TZBJigyosyo* office = JigyosyoList.FindJigyosyo(AJigyosyoCD);
+    return office ? office->CorpName()->Text() : QString();
+}
+
+QString TSyukeiMasters::ResourceName(int ASigenCD) const
+{
+    for (int index = 0; index < SyakaiSigenList.SyakaiSigenList->Count(); ++index) {
+        const TZBSyakaiSigen* resource = SyakaiSigenList.SyakaiSigen(index);
+        if (!resource->SyakaiSigenCD->IsNull() && resource->SyakaiSigenCD->Number() == ASigenCD)
+            return resource->SyakaiSigenName->Text();
+    }
+    return {};
+}
+
+QString TSyukeiMasters::CareLevelName(const TZXNumber& ACode, bool AShort) const
+{
+    if (ACode.IsNull())
+        return {};
+    const TZBKakusyuCode* code =
+        CodeM.FindByCode(QStringLiteral("要介護状態区分"), ACode.GetNumberText(), QString());
+    if (code == nullptr)
+        return {};
+    return AShort ? code->CodeRyaku1->Text() : code->Name()->Text();
+}
+
+const TZBSityouson* TSyukeiMasters::Sityouson(const TZXNumber& ACode) const
+{
+    return ACode.IsNull() ? nullptr : SityousonList.FindSityouson(ACode.GetNumberText());
+}
+
+QString TeikyoMonthText(const TZXDate& AMonth)
+{
+    return AMonth.IsNull() ? QString() : AMonth.FormatString(QStringLiteral("gee.mm"));
+}
+
+QString NarabiJyunText(const QString& ANarabiJyun)
+{
+    if (ANarabiJyun == QLatin1String("2"))
+        return QStringLiteral("利用者ＩＤ順");
+    return QStringLiteral("フリガナ順");
+}
+
+QString MoneyText(qint64 AValue)
+{
+    return ZXR().SIntToMoneyText(AValue);
+}
+
+int ByteLength(const QString& AText)
+{
+    return static_cast<int>(rtl::byteLength(AText));
+}
+
+} // namespace chargetotals
