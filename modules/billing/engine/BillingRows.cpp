@@ -1,0 +1,87 @@
+#include "modules/billing/engine/BillingRows.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/forms/ZXRecordEditing.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+
+#include <QDate>
+
+namespace billing {
+
+db::Query* query()
+{
+    return recipients::hostQuery();
+}
+
+int yyyymm(const TZXDate& month)
+{
+    return month.IsNull() ? 0 : month.AsYYYYMM();
+}
+
+void readMonth(const Row& row, const QString& column, TZXDate& month)
+{
+    month.Clear();
+    const db::Field field = row.field(column);
+    if (field.isNull() || field.asInteger() <= 0)
+        return;
+    month.SetAsYYYYMM(static_cast<int>(field.asInteger()));
+    month.SetIsNull(false);
+}
+
+int addMonths(int month, int months)
+{
+    const QDate first = QDate(month / 100, month % 100, 1).addMonths(months);
+    return first.year() * 100 + first.month();
+}
+
+QString paddedId(const QString& storedId)
+{
+    return QString(storedId).remove(QLatin1Char('*')).rightJustified(15, QLatin1Char('0'));
+}
+
+bool inTransaction(const std::function<bool()>& work)
+{
+    db::Database* database = gFuncParam != nullptr ? gFuncParam->clDatabase : nullptr;
+    if (database != nullptr && database->inTransaction())
+        return work();
+    return zxrecords::RunInTransaction(work);
+}
+
+int nextNumber(const QString& table, const QString& column, const QString& condition,
+               const std::function<void(Statement&)>& bind)
+{
+    db::Query* q = query();
+    if (q == nullptr || !TZXLockingSQL::LockNumbering(TZXSystemConnection{}))
+        return 0;
+    Statement statement(QStringLiteral("select nvl(max(%1), 0) + 1 as NEXTNO from %2 where %3").arg(column, table, condition));
+    bind(statement);
+    if (!statement.open(*q))
+        return 0;
+    const int next = q->eof() ? 0 : static_cast<int>(q->field(QStringLiteral("NEXTNO")).asInteger());
+    q->close();
+    return next;
+}
+
+QString invoiceKeyCondition(const QString& alias)
+{
+    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    return QStringLiteral("%1請求処理対象年月 = :M and %1請求管理グループＮＯ = :G and %1ＩＤ番号 = :ID and %1請求ＮＯ = :NO").arg(a);
+}
+
+Statement& bindInvoiceKey(Statement& statement, int month, const TZXNumber& group, const TZXRiyosyaID& riyosya,
+                          const TZXNumber& number)
+{
+    return statement.integer(QStringLiteral("M"), month)
+        .number(QStringLiteral("G"), group)
+        .text(QStringLiteral("ID"), riyosya.RiyosyaID())
+        .number(QStringLiteral("NO"), number);
+}
+
+} // namespace billing
