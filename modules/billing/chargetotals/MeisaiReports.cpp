@@ -588,7 +588,7 @@ void TfrmZXRepKeisanJyouhouItiran::FillBlock(const TZURiyosyaSyukei& ARiyosya)
             lblD[cell - 1]->setText(QString::asprintf("%2d", day));
             lblM[cell - 1]->setEnabled(true);
             for (int index = 0; index < ARiyosya.ServiceTeikyobiList->Count(); ++index) {
-                const TZUSyukeiTeikyobi* entry = ARiyosya.Teikyobi(index);
+                const TZUServiceTeikyobi* entry = ARiyosya.Teikyobi(index);
                 if (rtl::toQDate(entry->TeikyoDate->Date()) == rtl::toQDate(first + day - 1)) {
                     lblM[cell - 1]->setText(entry->GetJissiJyokyoMark());
                     break;

@@ -15,7 +15,6 @@
 ZX_REGISTER_CLASS(TZUKohiTaisyosya, TZXBasic)
 ZX_REGISTER_CLASS(TZUSyukeiLabel, TZXBasic)
 ZX_REGISTER_CLASS(TZUMeisai, TZXBasic)
-ZX_REGISTER_CLASS(TZUSyukeiTeikyobi, TZXBasic)
 ZX_REGISTER_CLASS(TZURiyosyaSyukei, TZXBasic)
 ZX_REGISTER_CLASS(TZURiyoryokinSyukei, TZXBasic)
 
@@ -80,20 +79,6 @@ TZUMeisai::TZUMeisai(TObject* AOwner) : TZXBasic(AOwner)
     Tanka->SetPrecision(3);
 }
 
-TZUSyukeiTeikyobi::TZUSyukeiTeikyobi(TObject* AOwner) : TZXBasic(AOwner) {}
-
-QString TZUSyukeiTeikyobi::GetJissiJyokyoMark() const
-{
-    const QString& state = JissiJyokyo->Text();
-    if (state == QLatin1String("1"))
-        return QStringLiteral("○");
-    if (state == QLatin1String("2"))
-        return QStringLiteral("△");
-    if (state == QLatin1String("3"))
-        return QStringLiteral("□");
-    return {};
-}
-
 TZURiyosyaSyukei::TZURiyosyaSyukei(TObject* AOwner) : TZXBasic(AOwner) {}
 
 TZUMeisai* TZURiyosyaSyukei::Meisai(int AIndex) const
@@ -101,9 +86,9 @@ TZUMeisai* TZURiyosyaSyukei::Meisai(int AIndex) const
     return itemAt<TZUMeisai>(*MeisaiList, AIndex);
 }
 
-TZUSyukeiTeikyobi* TZURiyosyaSyukei::Teikyobi(int AIndex) const
+TZUServiceTeikyobi* TZURiyosyaSyukei::Teikyobi(int AIndex) const
 {
-    return itemAt<TZUSyukeiTeikyobi>(*ServiceTeikyobiList, AIndex);
+    return itemAt<TZUServiceTeikyobi>(*ServiceTeikyobiList, AIndex);
 }
 
 void TZURiyosyaSyukei::SumByKey(const QString& AKeyInfo, qint64& AKaisu, qint64& AKingaku) const
@@ -531,7 +516,7 @@ bool TZURiyoryokinSyukei::LoadRiyosya()
             const rtl::TDateTime first = row->TeikyoNentuki->Date();
             const int days = std::min(31, rtl::daysInMonth(first));
             for (int day = 1; day <= days; ++day) {
-                auto* entry = zx::zx_cast<TZUSyukeiTeikyobi>(row->ServiceTeikyobiList->ZXAdd());
+                auto* entry = zx::zx_cast<TZUServiceTeikyobi>(row->ServiceTeikyobiList->ZXAdd());
                 entry->TeikyoDate->SetDate(first + (day - 1));
                 entry->JissiJyokyo->SetText(states.mid(day - 1, 1));
             }

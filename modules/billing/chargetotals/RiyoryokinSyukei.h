@@ -17,6 +17,7 @@
 #include "framework/core/ZXFieldType.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/business/recipients/ZBSityouson.h"
+#include "modules/billing/engine/ZUUnyoKanri.h"
 
 #include <QString>
 
@@ -99,19 +100,6 @@ public:
     TZXText* const TankaHyojiketaKbn = MemberInsert(std::make_unique<TZXText>());
 };
 
-// One service day of a billing record: its date and performance state.
-class TZUSyukeiTeikyobi : public TZXBasic {
-    ZX_CLASS(TZUSyukeiTeikyobi)
-public:
-    explicit TZUSyukeiTeikyobi(TObject* AOwner = nullptr);
-
-    TZXDate* const TeikyoDate = MemberInsert(std::make_unique<TZXDate>());
-    // "1" done, "2" partly, "3" other; empty: no state.
-    TZXText* const JissiJyokyo = MemberInsert(std::make_unique<TZXText>());
-    // The mark of the state: "○", "△", "□", else empty.
-    QString GetJissiJyokyoMark() const;
-};
-
 // One recipient's billing record of the month: one row of the aggregate tables.
 class TZURiyosyaSyukei : public TZXBasic {
     ZX_CLASS(TZURiyosyaSyukei)
@@ -152,15 +140,15 @@ public:
     TZXNumber* const UnitjyunKosituGendo = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const JyuraiKosituGendo = MemberInsert(std::make_unique<TZXNumber>());
     TZXNumber* const TasyosituGendo = MemberInsert(std::make_unique<TZXNumber>());
-    // One entry per day of the service month (TZUSyukeiTeikyobi).
+    // One entry per day of the service month.
     TZXList* const ServiceTeikyobiList =
-        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUSyukeiTeikyobi>()));
+        MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUServiceTeikyobi>()));
     TZXText* const RoomName = MemberInsert(std::make_unique<TZXText>());
     TZXText* const RoomGroupName = MemberInsert(std::make_unique<TZXText>());
     TZXList* const MeisaiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUMeisai>()));
 
     TZUMeisai* Meisai(int AIndex) const;
-    TZUSyukeiTeikyobi* Teikyobi(int AIndex) const;
+    TZUServiceTeikyobi* Teikyobi(int AIndex) const;
     // The sums of the count and the amount over the lines with the key.
     void SumByKey(const QString& AKeyInfo, qint64& AKaisu, qint64& AKingaku) const;
 };

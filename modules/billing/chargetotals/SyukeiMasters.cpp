@@ -1,10 +1,7 @@
 #include "modules/billing/chargetotals/SyukeiMasters.h"
 
-#include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/core/ZXSql.h"
 
-#include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
 
 namespace chargetotals {
@@ -15,23 +12,13 @@ bool TSyukeiMasters::Load(const TZXOpenKey* AOpenKey)
     if (!CodeM.LoadFromDB() || !SityousonList.LoadFromDB() || !JigyosyoList.LoadFromDB() ||
         !SyakaiSigenList.LoadFromDB() || !KohiMList.LoadFromDB())
         return false;
-    FGroupNames.clear();
-    TZXSQL& sql = ZXS();
-    sql.Ini(gFuncParam->clQuery1, rmSelect);
-    sql.AddTable(QStringLiteral("RYOKIN.G請求管理グループ"));
-    sql.AddField(QStringLiteral("請求管理グループＮＯ,請求管理グループ名"));
-    sql.Run();
-    const bool read = !sql.Error();
-    for (; read && !sql.GetEOF(); sql.Next())
-        FGroupNames[sql.LoadInteger(QStringLiteral("請求管理グループＮＯ"))] = sql.LoadString(QStringLiteral("請求管理グループ名"));
-    sql.Fin();
-    return read;
+    return SeikyuGroupList.LoadFromDB();
 }
 
 QString TSyukeiMasters::GroupName(int AGroupNO) const
 {
-    const auto found = FGroupNames.find(AGroupNO);
-    return found == FGroupNames.end() ? QString() : found->second;
+    const TZUSeikyuKanriGroup* group = SeikyuGroupList.FindSeikyuGroup(AGroupNO);
+    return group ? group->SeikyuGroupName->Text() : QString();
 }
 
 QString TSyukeiMasters::OfficeName(int AJigyosyoCD) const

@@ -9,10 +9,9 @@
 #include "framework/business/masters/ZBSyakaiSigen.h"
 #include "framework/business/providers/ZBJigyosya.h"
 #include "framework/business/recipients/ZBSityouson.h"
+#include "modules/billing/engine/ZUSeikyuGroup.h"
 
 #include <QString>
-
-#include <map>
 
 class TZXOpenKey;
 
@@ -36,9 +35,7 @@ public:
     TZBJigyosyoListView JigyosyoList;
     TZBSyakaiSigenListView SyakaiSigenList;
     TZBKohiMListView KohiMList;
-
-private:
-    std::map<int, QString> FGroupNames;
+    TZUSeikyuKanriGroupListView SeikyuGroupList;
 };
 
 // Texts the reports share.
