@@ -8,6 +8,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXStringList.h"
+#include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -22,6 +23,7 @@
 #include "platform/rtl/ShiftJis.h"
 #include "platform/ui/Controls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -99,6 +101,12 @@ private:
 };
 
 const QString kNoData = QStringLiteral("出力対象データがありません");
+
+// The key a control's choice is kept under between runs.
+QString settingKey(const QObject& AControl)
+{
+    return QStringLiteral("chargetotals.frmZXMain1.") + AControl.objectName();
+}
 
 } // namespace
 
@@ -256,6 +264,17 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent) : TfrmZXMain(AParent)
     });
     for (TZXComboBox* box : {cboRyokinType, cboHokenNaiGaiSplit, cboReportType})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { cboRyokinTypeChange(); });
+    // The choices kept between runs: the combos by their code, the subtotal
+    // check box as 1 or 0.
+    for (TZXComboBox* box : {cboNarabiJyun, cboSyuturyokuHouhou, cboRyokinType, cmbCategory, cboHokenNaiGaiSplit,
+                             cboReportType, cboMeisaiSyokei})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+            if (!FFilling && box->currentIndex() >= 0)
+                ZXCompoWriteString(QString(), box, QString(), settingKey(*box), box->currentData().toString());
+        });
+    connect(chkTeikyoTukiSyokei, &QCheckBox::toggled, this, [this](bool AChecked) {
+        ZXCompoWriteInteger(QString(), chkTeikyoTukiSyokei, QString(), settingKey(*chkTeikyoTukiSyokei), AChecked ? 1 : 0);
+    });
     slmSeikyuTaisyoiTukiFr->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slmSeikyuTaisyoiTukiFrChange(); };
     lblTukiKotei->OnClick = [this](TZXLabel&) { slmSeikyuTaisyoiTukiFr->FixLinkClick(); };
     cboRyokinTypeChange();
@@ -291,11 +310,22 @@ void TfrmZXMain1::doShow()
 {
     TfrmZXMain::doShow();
     setCaption(QStringLiteral("利用料金集計"));
+    FFilling = true;
+    for (TZXComboBox* box : {cboNarabiJyun, cboSyuturyokuHouhou, cboRyokinType, cboHokenNaiGaiSplit, cboReportType})
+        selectCode(*box, ZXCompoReadString(QString(), box, QString(), settingKey(*box)));
+    FFilling = false;
+    chkTeikyoTukiSyokei->setChecked(
+        ZXCompoReadInteger(QString(), chkTeikyoTukiSyokei, QString(), settingKey(*chkTeikyoTukiSyokei), 0) != 0);
+    cboRyokinTypeChange();
     FGroupList.CSortJun->SetText(QStringLiteral("2"));
     FGroupList.LoadFromDB();
     const QStringList strings = ZXShowParam ? ZXShowParam->ParamStrings : QStringList();
-    // The closing month: the caller's, else this month.
+    // The closing month: the caller's, else the staff member's fixed month, else this month.
     FPrintMenu.CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(rtl::today()));
+    slmSeikyuTaisyoiTukiFr->ZXAssign(FPrintMenu.CSeikyuTaisyoTuki, rtl::incMonth(rtl::today(), -24),
+                                     rtl::incMonth(rtl::today(), 6));
+    if (!slmSeikyuTaisyoiTukiFr->FixedMonth().IsNull())
+        FPrintMenu.CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTukiFr->FixedMonth().Date()));
     if (strings.size() >= 2) {
         const QDate date = QDate::fromString(strings[1], QStringLiteral("yyyy/MM/dd"));
         if (date.isValid())
@@ -421,8 +451,12 @@ void TfrmZXMain1::cmbServiceSyuruiChange()
 void TfrmZXMain1::FillCategoryCombos()
 {
     FFilling = true;
-    const QString chosen = cmbCategory->currentData().toString();
-    const QString chosenSyokei = cboMeisaiSyokei->currentData().toString();
+    const QString chosen = cmbCategory->currentIndex() >= 0
+                               ? cmbCategory->currentData().toString()
+                               : ZXCompoReadString(QString(), cmbCategory, QString(), settingKey(*cmbCategory));
+    const QString chosenSyokei = cboMeisaiSyokei->currentIndex() >= 0
+                                     ? cboMeisaiSyokei->currentData().toString()
+                                     : ZXCompoReadString(QString(), cboMeisaiSyokei, QString(), settingKey(*cboMeisaiSyokei));
     cmbCategory->clear();
     cboMeisaiSyokei->clear();
     for (int index = 0; index < FCategoryList.CategoryList->Count(); ++index) {

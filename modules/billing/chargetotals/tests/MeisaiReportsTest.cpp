@@ -103,6 +103,18 @@ TEST_P(DetailReportsTest, EveryLineIsTotalledPerRecordPerRecipientAndForTheTable
     EXPECT_EQ(linesWith(pages, QStringLiteral("山田 太郎")).filter(QStringLiteral("計")).size(), 1);
 }
 
+TEST_P(DetailReportsTest, EveryServiceOfTheGroupNamesTheOfficeOnItsRecordTotals)
+{
+    world->seedStandardMonth();
+    auto data = detailData();
+    data->CAllSeikyuGroup->SetValue(true);
+    const QStringList pages = printPages(TfrmRiyoryokinMeisaiHyou::staticMetaObject, *data);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("（指定なし）")));
+    EXPECT_EQ(linesWith(pages, QStringLiteral("桜の園（介護老人福祉施設）")).size(), 3) << qPrintable(pages[0]);
+    EXPECT_TRUE(linesWith(pages, QStringLiteral("提供分")).isEmpty());
+}
+
 TEST_P(DetailReportsTest, TheFiftySixthLineBeginsTheNextPage)
 {
     world->addRecipient({QStringLiteral("7"), QStringLiteral("長井"), QStringLiteral("正"), QStringLiteral("ナガイ"),

@@ -8,6 +8,7 @@
 #include "modules/billing/chargetotals/RiyoryokinSyukei.h"
 #include "modules/billing/chargetotals/tests/ReportFixture.h"
 
+#include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/host/ZXModuleExports.h"
@@ -71,6 +72,11 @@ protected:
                      .arg(kGroupNO)
                      .arg(kOffice)
                      .arg(kResource));
+        // Every test starts from the screen's first run: nothing kept from an earlier one.
+        for (const char* control : {"cboNarabiJyun", "cboSyuturyokuHouhou", "cboRyokinType", "cmbCategory",
+                                    "cboHokenNaiGaiSplit", "cboReportType", "cboMeisaiSyokei", "chkTeikyoTukiSyokei"})
+            ZXSysIniWriteString(QStringLiteral("ComponentSet"), QStringLiteral("chargetotals.frmZXMain1.") + QLatin1String(control),
+                                QString());
     }
 
     // Opens the screen on the group and closing month as a caller would, lets
@@ -209,6 +215,29 @@ TEST_P(PrintMenuTest, ThePreviewOfTheDetailTableTakesTheChosenSubtotalCategory)
         QTest::mouseClick(form.btnPV3, Qt::LeftButton);
         EXPECT_TRUE(form.LastData()->CLoadMeisaiKohi->Value());
         EXPECT_FALSE(form.LastData()->CLoadMeisai->Value());
+    });
+}
+
+TEST_P(PrintMenuTest, TheChoicesOfTheTablesAreKeptForTheNextRun)
+{
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_FALSE(form.chkTeikyoTukiSyokei->isChecked());
+        form.chkTeikyoTukiSyokei->click();
+        form.cboReportType->setCurrentIndex(form.cboReportType->findData(QStringLiteral("4")));
+        form.cboNarabiJyun->setCurrentIndex(form.cboNarabiJyun->findData(QStringLiteral("2")));
+    });
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_TRUE(form.chkTeikyoTukiSyokei->isChecked());
+        EXPECT_EQ(form.cboReportType->currentData().toString(), QStringLiteral("4"));
+        EXPECT_EQ(form.cboNarabiJyun->currentData().toString(), QStringLiteral("2"));
+        // The care-level table orders its rows by care level.
+        QTest::mouseClick(form.btnPV1, Qt::LeftButton);
+        ASSERT_NE(form.LastData(), nullptr);
+        EXPECT_TRUE(form.LastData()->CNintei->Value());
+        EXPECT_TRUE(form.LastData()->CTeikyoTukiSyokei->Value());
+        EXPECT_EQ(form.LastData()->CNarabiJyun->Text(), QStringLiteral("2"));
+        QTest::mouseClick(form.btnPV4, Qt::LeftButton);
+        EXPECT_TRUE(form.LastData()->CAllSeikyuGroup->Value());
     });
 }
 
