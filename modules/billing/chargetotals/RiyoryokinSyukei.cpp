@@ -214,8 +214,7 @@ bool TZURiyoryokinSyukei::LoadFromDB()
         if (!LoadMeisai(*Riyosya(index)))
             return false;
     }
-    OmitZeroGroups();
-    return LoadSeikyuStatus();
+    return OmitZeroGroups() && LoadSeikyuStatus();
 }
 
 bool TZURiyoryokinSyukei::LoadSyukeiLabel()
@@ -699,16 +698,17 @@ bool TZURiyoryokinSyukei::LoadMeisai(TZURiyosyaSyukei& ARiyosya)
     return true;
 }
 
-void TZURiyoryokinSyukei::OmitZeroGroups()
+bool TZURiyoryokinSyukei::OmitZeroGroups()
 {
     if (!IsCategoryBasis() || Category == nullptr)
-        return;
+        return true;
     // A fresh copy of the category, as stored.
     TZBCategory category;
     category.CategoryType->SetText(Category->CategoryType->Text());
     category.CategoryCD->Assign(Category->CategoryCD);
-    category.LoadFromDB();
     ++FStatementCount;
+    if (!category.LoadFromDB())
+        return false;
     std::vector<QString> omitted;
     for (int index = 0; index < category.CategoryGroupList->Count(); ++index) {
         const TZBCategoryGroup* group = category.Group(index);
@@ -716,7 +716,7 @@ void TZURiyoryokinSyukei::OmitZeroGroups()
             omitted.push_back(group->GroupCD->GetNumberText());
     }
     if (omitted.empty())
-        return;
+        return true;
     for (int index = RiyosyaSyukeiList->Count() - 1; index >= 0; --index) {
         const TZURiyosyaSyukei* row = Riyosya(index);
         for (const QString& groupCD : omitted) {
@@ -731,6 +731,7 @@ void TZURiyoryokinSyukei::OmitZeroGroups()
             }
         }
     }
+    return true;
 }
 
 bool TZURiyoryokinSyukei::LoadSeikyuStatus()

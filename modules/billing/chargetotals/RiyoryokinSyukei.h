@@ -225,7 +225,7 @@ private:
     bool LoadRiyosya();
     bool LoadKohiTaisyosya();
     bool LoadMeisai(TZURiyosyaSyukei& ARiyosya);
-    void OmitZeroGroups();
+    bool OmitZeroGroups();
     bool LoadSeikyuStatus();
     // The conditions P1 to P3 on the alias A.
     void AddGroupConditions(TZXSQL& ASql, bool AWithService) const;

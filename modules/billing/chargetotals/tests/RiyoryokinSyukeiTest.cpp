@@ -11,6 +11,8 @@
 #include "framework/business/masters/ZBCategory.h"
 #include "framework/core/tests/HostEngineTest.h"
 
+#include "platform/testing/FaultInjector.h"
+
 #include "platform/rtl/DateTime.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +290,23 @@ TEST_P(AggregateDataTest, AMonthWithoutRecordsLoadsEmptyLists)
     ASSERT_TRUE(data->LoadFromDB());
     EXPECT_EQ(data->RiyosyaSyukeiList->Count(), 0);
     EXPECT_EQ(data->SyukeiLabelList->Count(), 0);
+}
+
+TEST_P(AggregateDataTest, AFailedReadFailsTheLoad)
+{
+    auto prepared = makeData(QStringLiteral("2"), kGroupCategory);
+    const int failures = db::testing::expectAtomic(host.database(), [&] {
+        TZURiyoryokinSyukei data;
+        data.Assign(prepared.get());
+        data.CLoadMeisaiKohi->SetValue(true);
+        data.Category = prepared->Category;
+        data.KohiMList = prepared->KohiMList;
+        return data.LoadFromDB();
+    });
+    // Two heading reads, the recipients, the targets, a line read per
+    // recipient, the category (its row, groups and charge kinds) and the
+    // invoice status: each failure fails the load.
+    EXPECT_EQ(failures, 2 + 1 + 1 + 3 + 3 + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AggregateDataTest, db::testing::testEngines(), db::testing::engineTestName);
