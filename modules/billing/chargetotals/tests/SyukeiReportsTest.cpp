@@ -132,6 +132,37 @@ TEST_P(AggregateTableTest, TheCsvLinesHoldEveryCellOfTheMonth)
     }
 }
 
+TEST_P(AggregateTableTest, TheInsuranceTableWritesItsOwnColumnsAndGroupTotals)
+{
+    world->seedStandardMonth();
+    auto data = makeData();
+    data->CHokenSyurui->SetValue(true);
+    const auto cells = [](std::initializer_list<QString> AHead, int AEmpty, std::initializer_list<QString> ATail) {
+        QStringList list(AHead);
+        for (int i = 0; i < AEmpty; ++i)
+            list << QString();
+        list << QStringList(ATail);
+        return list.join(QLatin1Char(','));
+    };
+    const QStringList expected{
+        QStringLiteral("No.,利用者ID,利用者名,ﾌﾘｶﾞﾅ,保険種類１,保険種類２,公費①,公費②,提供年月,提供日数,要介護度,保険者番号,保険者名,"
+                       "被保険者番号,請求作成,支払方法,請求発行,\"51･1111 介護保険分\",\"51･2222 超過分\",朝食,おむつ代,理美容（カット）,合計"),
+        QStringLiteral("1,12,\"佐藤 花子\",\"サトウ ハナコ\",社保,,,,令02.04,3,要介護２,012345,川崎市,0000000123,○,口座振替*,,8000,,,,,8000"),
+        QStringLiteral("2,100,\"鈴木 一郎\",\"スズキ イチロウ\",社保,,,,令02.03,0,要介護１,012345,川崎市,0000000123,,,,5000,,1200,,500,6700"),
+        QStringLiteral("3,1,\"山田 太郎\",\"ヤマダ タロウ\",社保,,,,令02.04,3,要介護３,012345,川崎市,0000000123,○,口座振替,○,10000,5000,"
+                       "9000,2000,1500,27500"),
+        // The subtotal of the insurance kind, then the grand total.
+        cells({QString(), QStringLiteral("小計"), QStringLiteral("3件")}, 5,
+              {QStringLiteral("令02.04"), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+               QString(), QStringLiteral("23000"), QStringLiteral("5000"), QStringLiteral("10200"), QStringLiteral("2000"),
+               QStringLiteral("2000"), QStringLiteral("42200")}),
+        cells({QString(), QStringLiteral("合計"), QStringLiteral("3件")}, 6 + 8,
+              {QStringLiteral("23000"), QStringLiteral("5000"), QStringLiteral("10200"), QStringLiteral("2000"),
+               QStringLiteral("2000"), QStringLiteral("42200")}),
+    };
+    EXPECT_EQ(csvLines(TfrmRiyoryokinSyukeihyou3::staticMetaObject, *data), expected);
+}
+
 TEST_P(AggregateTableTest, TheOtherLayoutsGroupTheirRows)
 {
     world->seedStandardMonth();
