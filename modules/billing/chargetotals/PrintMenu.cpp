@@ -5,6 +5,7 @@
 #include "modules/billing/chargetotals/SyukeiMasters.h"
 #include "modules/billing/chargetotals/SyukeiReports.h"
 
+#include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXStringList.h"
@@ -331,8 +332,17 @@ void TfrmZXMain1::doShow()
         if (date.isValid())
             FPrintMenu.CSeikyuTaisyoTuki->SetDate(rtl::fromQDate(date));
     }
-    // The group: the caller's, else the first of the list.
-    const TZUSeikyuKanriGroup* group = FGroupList.SeikyuGroupList->Count() > 0 ? FGroupList.Group(0) : nullptr;
+    // The host's service: its organisation's office and its resource.
+    int hostOffice = -1;
+    if (gFuncParam != nullptr && gFuncParam->clMasterLoader != nullptr && gFuncParam->clMasterLoader->MasterInfo != nullptr)
+        hostOffice = gFuncParam->clMasterLoader->MasterInfo->GetJigyosyoCD(gFuncParam->inKikanCD);
+    const int hostResource = gFuncParam != nullptr ? gFuncParam->inSocialResourceCD : -1;
+    // The group: the caller's, else the one serving the host's service in the
+    // month, else the first of the list.
+    const TZUSeikyuKanriGroup* group =
+        FGroupList.FindSeikyuGroupBySigen(hostOffice, hostResource, FPrintMenu.CSeikyuTaisyoTuki->Date());
+    if (group == nullptr && FGroupList.SeikyuGroupList->Count() > 0)
+        group = FGroupList.Group(0);
     if (!strings.isEmpty() && FGroupList.FindSeikyuGroup(strings[0].toInt()) != nullptr)
         group = FGroupList.FindSeikyuGroup(strings[0].toInt());
     if (group != nullptr)
@@ -341,14 +351,13 @@ void TfrmZXMain1::doShow()
     slmSeikyuTaisyoiTukiFr->ZXAssign(FPrintMenu.CSeikyuTaisyoTuki, rtl::incMonth(month, -24), rtl::incMonth(month, 6));
     FillGroupCombo();
     cmbSeikyuGroupChange();
-    if (strings.size() >= 4) {
-        const int office = strings[2].toInt();
-        const int resource = strings[3].toInt();
-        for (int index = 0; index < cmbServiceSyurui->count(); ++index) {
-            const QStringList keys = cmbServiceSyurui->itemData(index).toString().split(QLatin1Char(','));
-            if (keys.value(0).toInt() == office && keys.value(1).toInt() == resource)
-                cmbServiceSyurui->setCurrentIndex(index);
-        }
+    // The service: the caller's, else the host's.
+    const int office = strings.size() >= 4 ? strings[2].toInt() : hostOffice;
+    const int resource = strings.size() >= 4 ? strings[3].toInt() : hostResource;
+    for (int index = 0; index < cmbServiceSyurui->count(); ++index) {
+        const QStringList keys = cmbServiceSyurui->itemData(index).toString().split(QLatin1Char(','));
+        if (keys.value(0).toInt() == office && keys.value(1).toInt() == resource)
+            cmbServiceSyurui->setCurrentIndex(index);
     }
 }
 
