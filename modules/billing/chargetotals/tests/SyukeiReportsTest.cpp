@@ -73,6 +73,43 @@ TEST_P(AggregateTableTest, ThirtyOneColumnsWarnOnceAndTheLastStillCountsInEveryT
     EXPECT_EQ(total[12 + 31], QString::number(expectedTotal));
 }
 
+TEST_P(AggregateTableTest, EachLayoutWarnsOfTheHeadingsPastItsColumns)
+{
+    world->addRecipient({QStringLiteral("1"), QStringLiteral("山田"), QStringLiteral("太郎"), QStringLiteral("ヤマダ"),
+                         QStringLiteral("タロウ"), 1, 202004, QString(), 1});
+    for (int i = 1; i <= 19; ++i) {
+        const QString name = QStringLiteral("料金%1").arg(i, 2, 10, QLatin1Char('0'));
+        world->addCharge({100 + i, name, QStringLiteral("0201"), 100 + i});
+        world->addLine({QStringLiteral("1"), 1, 100 + i, name, QStringLiteral("0201"),
+                        QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), 0, 0, 100, 1});
+    }
+    const struct {
+        const QMetaObject* form;
+        const char* limit;  // empty: 19 headings fit
+        const char* lastOnPaper;
+    } cases[] = {{&TfrmRiyoryokinSyukeihyou::staticMetaObject, "", "料金19"},
+                 {&TfrmRiyoryokinSyukeihyou2::staticMetaObject, "18", "料金18"},
+                 {&TfrmRiyoryokinSyukeihyou3::staticMetaObject, "8", "料金08"},
+                 {&TfrmRiyoryokinSyukeihyou4::staticMetaObject, "18", "料金18"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form->className());
+        host.messages().clear();
+        auto data = makeData();
+        const QStringList pages = printPages(*c.form, *data);
+        ASSERT_FALSE(pages.isEmpty());
+        const QString limit = QLatin1String(c.limit);
+        if (limit.isEmpty())
+            EXPECT_EQ(warningsNamed(host.messages(), QStringLiteral("表示制限")), 0);
+        else
+            EXPECT_EQ(warningsNamed(host.messages(), QStringLiteral("見出しの集計項目数が表示制限の%1を超えました。").arg(limit)), 1);
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(c.lastOnPaper)));
+        const int last = QString::fromUtf8(c.lastOnPaper).right(2).toInt();
+        EXPECT_FALSE(pages[0].contains(QStringLiteral("料金%1").arg(last + 1, 2, 10, QLatin1Char('0'))));
+        // Every heading's amount is in the table's total.
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("1,900")));
+    }
+}
+
 TEST_P(AggregateTableTest, ServiceMonthsGetSubtotalsWithTheirCountsBeforeTheGrandTotal)
 {
     world->seedStandardMonth();
