@@ -11,6 +11,8 @@
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
@@ -102,6 +104,18 @@ private:
 };
 
 const QString kNoData = QStringLiteral("出力対象データがありません");
+
+bool systemKind()
+{
+    return gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+}
+
+// The offices of the logged-in user's ranges as a comma list.
+QString userOffices()
+{
+    const TZXUser* user = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->User() : nullptr;
+    return user != nullptr ? user->RangeJigyosyoList()->Strings().join(QLatin1Char(',')) : QString();
+}
 
 // The key a control's choice is kept under between runs.
 QString settingKey(const QObject& AControl)
@@ -299,7 +313,7 @@ void TfrmZXMain1::SetPrinting(TZXPrinter& APrinter, TZXReportDialogs& ADialogs)
 void TfrmZXMain1::FillNarabiJyun()
 {
     const QString current = codeOf(*cboNarabiJyun);
-    const bool rooms = gFuncParam != nullptr && gFuncParam->inSystemKind != 0 && FRoomFlag;
+    const bool rooms = systemKind() && FRoomFlag;
     if (rooms)
         fillCodes(*cboNarabiJyun, {{"1", "フリガナ"}, {"2", "利用者ＩＤ"}, {"3", "居室"}});
     else
@@ -347,6 +361,12 @@ void TfrmZXMain1::doShow()
         group = FGroupList.FindSeikyuGroup(strings[0].toInt());
     if (group != nullptr)
         FPrintMenu.CSeikyuGroupNO->SetNumber(group->SeikyuGroupNO->Number());
+    // The integrated system remembers the group last chosen on the workstation.
+    if (systemKind())
+        FPrintMenu.CSeikyuGroupNO->SetNumber(
+            ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"),
+                            FPrintMenu.CSeikyuGroupNO->GetNumberText())
+                .toInt());
     const rtl::TDateTime month = FPrintMenu.CSeikyuTaisyoTuki->Date();
     slmSeikyuTaisyoiTukiFr->ZXAssign(FPrintMenu.CSeikyuTaisyoTuki, rtl::incMonth(month, -24), rtl::incMonth(month, 6));
     FillGroupCombo();
@@ -366,8 +386,12 @@ void TfrmZXMain1::FillGroupCombo()
     FFilling = true;
     cmbSeikyuGroup->clear();
     const int month = FPrintMenu.CSeikyuTaisyoTuki->AsYYYYMM();
+    // The integrated system lists only the groups serving one of the user's offices.
+    const QString offices = systemKind() ? userOffices() : QString();
     for (int index = 0; index < FGroupList.SeikyuGroupList->Count(); ++index) {
         const TZUSeikyuKanriGroup* group = FGroupList.Group(index);
+        if (systemKind() && !group->ContainsJigyosyo(offices))
+            continue;
         const TZXDateRange& range = *group->YukoKikan;
         const bool valid = (range.FrDate()->IsNull() || range.FrDate()->AsYYYYMM() <= month) &&
                            (range.ToDate()->IsNull() || range.ToDate()->AsYYYYMM() >= month);
@@ -395,6 +419,8 @@ void TfrmZXMain1::cmbSeikyuGroupChange()
     if (group == nullptr)
         return;
     FPrintMenu.CSeikyuGroupNO->SetNumber(group->SeikyuGroupNO->Number());
+    if (systemKind())
+        ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), group->SeikyuGroupNO->GetNumberText());
     FUnyoKanriList.CSeikyuGroupNO->SetNumber(group->SeikyuGroupNO->Number());
     FUnyoKanriList.LoadFromDB();
     // A closing month before the group's first billing month is raised to it.
@@ -525,7 +551,7 @@ std::unique_ptr<TZURiyoryokinSyukei> TfrmZXMain1::MakeData(int ATag) const
     data->CHokenSyurui->SetValue(codeOf(*cboReportType) == QLatin1String("3"));
     data->CNintei->SetValue(codeOf(*cboReportType) == QLatin1String("4"));
     data->CIsRoomDisp->SetValue(FRoomFlag);
-    data->SystemKind = gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+    data->SystemKind = systemKind();
     if (ATag == 1) {
         data->CKojoDel->SetValue(chkMinusPlus->isChecked());
         data->CSyuturyokuKubun->SetText(codeOf(*cboRyokinType));

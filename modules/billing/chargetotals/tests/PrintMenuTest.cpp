@@ -11,7 +11,10 @@
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/host/ZXModuleExports.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
@@ -239,6 +242,48 @@ TEST_P(PrintMenuTest, TheChoicesOfTheTablesAreKeptForTheNextRun)
         QTest::mouseClick(form.btnPV4, Qt::LeftButton);
         EXPECT_TRUE(form.LastData()->CAllSeikyuGroup->Value());
     });
+}
+
+TEST_P(PrintMenuTest, TheIntegratedSystemListsTheUsersGroupsAndRemembersTheLastOne)
+{
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順) "
+                            "values (2, '別館', 201904, 2)"));
+    host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月) "
+                            "values (2, 2002, %1, 201904)")
+                 .arg(kResource));
+    const testhost::SignedIn signedIn(host, 1, 1);
+    host.context().inSystemKind = 1;
+    const struct {
+        const char* name;
+        QStringList offices;
+        const char* remembered;
+        QStringList listed;
+        const char* chosen;
+    } cases[] = {{"one office", {QString::number(kOffice)}, "", {QStringLiteral("□ 本館")}, "□ 本館"},
+                 {"both offices, the second remembered",
+                  {QString::number(kOffice), QStringLiteral("2002")},
+                  "2",
+                  {QStringLiteral("□ 本館"), QStringLiteral("□ 別館")},
+                  "□ 別館"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.context().clMenu->User()->RangeJigyosyoList()->SetStrings(c.offices);
+        ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), QLatin1String(c.remembered));
+        TfrmZXMain1 form;
+        form.SetPrinting(printer, saveDialogs);
+        modal.queueAction([&](ui::Form&) {
+            QStringList listed;
+            for (int index = 0; index < form.cmbSeikyuGroup->count(); ++index)
+                listed << form.cmbSeikyuGroup->itemText(index);
+            EXPECT_EQ(listed, c.listed);
+            EXPECT_EQ(form.cmbSeikyuGroup->currentText(), QString::fromUtf8(c.chosen));
+            EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), QString()),
+                      form.cmbSeikyuGroup->currentData().toString());
+            form.btnClose->click();
+        });
+        form.showModal();
+    }
+    host.context().inSystemKind = 0;
 }
 
 TEST_P(PrintMenuTest, TheModuleStartsOnlyWithABillingGroup)
