@@ -10,6 +10,7 @@ ZX_REGISTER_CLASS(TZUTyohyoPattern, TZXBasic)
 ZX_REGISTER_CLASS(TZUSigen, TZXBasic)
 ZX_REGISTER_CLASS(TZUSeikyuKanriGroup, TZXBasic)
 ZX_REGISTER_CLASS(TZUSeikyuKanriGroupListView, TZXBasic)
+ZX_REGISTER_CLASS(TZUSelSeikyuGroup, TZXBasic)
 
 namespace {
 
@@ -111,7 +112,12 @@ bool TZUSigen::Covers(int month) const
     return (KanriStart->IsNull() || KanriStart->Number() <= month) && (KanriEnd->IsNull() || KanriEnd->Number() >= month);
 }
 
-TZUSeikyuKanriGroup::TZUSeikyuKanriGroup(TObject* AOwner) : TZXBasic(AOwner) {}
+TZUSeikyuKanriGroup::TZUSeikyuKanriGroup(TObject* AOwner) : TZXBasic(AOwner)
+{
+    // Lists show a group by its number and name.
+    SeikyuGroupNO->SetListAutoSetType(laCode);
+    SeikyuGroupName->SetListAutoSetType(laName);
+}
 
 bool TZUSeikyuKanriGroup::LoadFromDB()
 {
@@ -232,6 +238,32 @@ TZUSigen* TZUSeikyuKanriGroup::FindSigen(int AJigyosyoCD, int ASigenCD) const
     return nullptr;
 }
 
+TZUSelSeikyuGroup::TZUSelSeikyuGroup(TObject* AOwner) : TZXBasic(AOwner) {}
+
+bool TZUSelSeikyuGroup::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    db::Query* query = billing::query();
+    return query != nullptr &&
+           Statement(QStringLiteral("select * from %1 where 請求管理グループＮＯ = :G and 管理開始年月 <= :M and "
+                                    "(管理終了年月 is null or 管理終了年月 >= :M) order by 事業所ＣＤ, 社会資源ＣＤ")
+                         .arg(kSigenTable))
+               .number(QStringLiteral("G"), *CSeikyuGroupNO)
+               .integer(QStringLiteral("M"), billing::yyyymm(*CSeikyuTaisyoTuki))
+               .eachRow(*query, [&] { readSigen(*query, *zx::zx_cast<TZUSigen>(SigenList->ZXAdd())); });
+}
+
+TZUSigen* TZUSelSeikyuGroup::FindSigen(int AJigyosyoCD, int ASigenCD) const
+{
+    for (int index = 0; index < SigenList->Count(); ++index) {
+        auto* sigen = zx::zx_cast<TZUSigen>(SigenList->Items(index));
+        if (sigen->JigyosyoCD->Number() == AJigyosyoCD && sigen->SigenCD->Number() == ASigenCD)
+            return sigen;
+    }
+    return nullptr;
+}
+
 TZUSeikyuKanriGroupListView::TZUSeikyuKanriGroupListView(TObject* AOwner) : TZXBasic(AOwner) {}
 
 TZUSeikyuKanriGroup* TZUSeikyuKanriGroupListView::Group(int AIndex) const
@@ -278,9 +310,13 @@ TZUSeikyuKanriGroup* TZUSeikyuKanriGroupListView::FindSeikyuGroupBySigen(int AJi
         const TZXDateRange& period = *group->YukoKikan;
         const bool valid = (period.FrDate()->IsNull() || billing::yyyymm(*period.FrDate()) <= month) &&
                            (period.ToDate()->IsNull() || billing::yyyymm(*period.ToDate()) >= month);
-        const TZUSigen* sigen = group->FindSigen(AJigyosyoCD, ASigenCD);
-        if (valid && sigen != nullptr && sigen->Covers(month))
-            return group;
+        if (!valid)
+            continue;
+        for (int at = 0; at < group->SigenList->Count(); ++at) {
+            const auto* sigen = zx::zx_cast<TZUSigen>(group->SigenList->Items(at));
+            if (sigen->JigyosyoCD->Number() == AJigyosyoCD && sigen->SigenCD->Number() == ASigenCD && sigen->Covers(month))
+                return group;
+        }
     }
     return nullptr;
 }

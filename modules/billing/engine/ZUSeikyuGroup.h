@@ -86,6 +86,21 @@ public:
     TZXList* const TyohyoPatternList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUTyohyoPattern>()));
 };
 
+// The services (office and resource) of one group in one month.
+class TZUSelSeikyuGroup : public TZXBasic {
+    ZX_CLASS(TZUSelSeikyuGroup)
+public:
+    explicit TZUSelSeikyuGroup(TObject* AOwner = nullptr);
+
+    // The group's services whose months hold CSeikyuTaisyoTuki.
+    bool LoadFromDB() override;
+    TZUSigen* FindSigen(int AJigyosyoCD, int ASigenCD) const;
+
+    TZXNumber* const CSeikyuGroupNO = KeyInsert(std::make_unique<TZXNumber>());
+    TZXDate* const CSeikyuTaisyoTuki = KeyInsert(std::make_unique<TZXDate>());
+    TZXList* const SigenList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUSigen>()));
+};
+
 class TZUSeikyuKanriGroupListView : public TZXBasic {
     ZX_CLASS(TZUSeikyuKanriGroupListView)
 public:

@@ -514,6 +514,69 @@ bool TZUSeikyusyo::DeleteSeikyusyo()
     });
 }
 
+bool TZUSeikyusyo::IsKofuriCreated() const
+{
+    db::Query* q = billing::query();
+    qint64 lines = 0;
+    return q != nullptr &&
+           keyed(QStringLiteral("select count(*) from RYOKIN.F口座振替明細 where %1"), *this).eachRow(*q, [&] { lines = q->field(0).asInteger(); }) &&
+           lines > 0;
+}
+
+bool TZUSeikyusyo::UpdateKofuriJyotai()
+{
+    db::Query* q = billing::query();
+    if (q == nullptr)
+        return false;
+    Statement latest(QStringLiteral(
+        "select b.振替結果確定区分, b.振替結果状態２, a.口座振替処理年月, a.振替結果コード, a.口座振替グループＮＯ, a.振替結果コード２ "
+        "from RYOKIN.F口座振替明細 a, RYOKIN.F口座振替 b where a.口座振替処理年月 = b.口座振替処理年月 "
+        "and a.口座振替グループＮＯ = b.口座振替グループＮＯ and a.取引先口座ＣＤ = b.取引先口座ＣＤ "
+        "and a.口座振替処理年月 = (select max(c.口座振替処理年月) from RYOKIN.F口座振替明細 c where c.請求処理対象年月 = :M "
+        "and c.請求管理グループＮＯ = :G and c.ＩＤ番号 = :ID and c.請求ＮＯ = :NO) and %1")
+                         .arg(billing::invoiceKeyCondition(QStringLiteral("a"))));
+    billing::bindInvoiceKey(latest, billing::yyyymm(*SeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
+    bool found = false;
+    QString state = QStringLiteral("0");
+    QString code;
+    qint64 month = 0;
+    qint64 group = 0;
+    const bool read = latest.eachRow(*q, [&] {
+        if (found)
+            return;
+        found = true;
+        if (q->field(QStringLiteral("振替結果確定区分")).asText() != QLatin1String("2")) {
+            state = QStringLiteral("1");
+            return;
+        }
+        code = q->field(QStringLiteral("振替結果コード")).asText();
+        // A failed debit taken again gives the result of the second debit.
+        if (code != QLatin1String("0") && q->field(QStringLiteral("振替結果状態２")).asText() == QLatin1String("2"))
+            code = q->field(QStringLiteral("振替結果コード２")).asText();
+        state = code == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("3");
+        month = q->field(QStringLiteral("口座振替処理年月")).asInteger();
+        group = q->field(QStringLiteral("口座振替グループＮＯ")).asInteger();
+    });
+    if (!read)
+        return false;
+    Statement update(QStringLiteral("update RYOKIN.K請求管理 set 口振処理状態 = :S, 口振結果コード = :C, 口振処理年月 = :T, "
+                                    "口座振替グループＮＯ = :K where %1")
+                         .arg(billing::invoiceKeyCondition()));
+    update.text(QStringLiteral("S"), state);
+    const bool decided = state == QLatin1String("2") || state == QLatin1String("3");
+    decided ? update.text(QStringLiteral("C"), code) : update.null(QStringLiteral("C"));
+    decided ? update.integer(QStringLiteral("T"), month) : update.null(QStringLiteral("T"));
+    decided ? update.integer(QStringLiteral("K"), group) : update.null(QStringLiteral("K"));
+    billing::bindInvoiceKey(update, billing::yyyymm(*SeikyuTaisyoTuki), *SeikyuGroupNO, *Riyosya, *SeikyuNO);
+    if (!update.execute(*q))
+        return false;
+    KofuriSyoriJyotai->SetText(state);
+    KofuriKekkaCD->SetText(decided ? code : QString());
+    decided ? KofuriSyoriTuki->SetNumber(static_cast<int>(month)) : KofuriSyoriTuki->Clear();
+    decided ? KofuriGroupNO->SetNumber(static_cast<int>(group)) : KofuriGroupNO->Clear();
+    return true;
+}
+
 bool TZUSeikyusyo::UpdateSeikyusyoHakko(const TZXDate& ADate, const QString& AKbn)
 {
     db::Query* q = billing::query();
@@ -572,16 +635,35 @@ void TZUSeikyusyo::SetFurikomiDate(const TZXDate& ADate)
 bool TZUSeikyusyo::SetSeikyusaki()
 {
     db::Query* q = billing::query();
-    return q != nullptr &&
-           Statement(QStringLiteral("select 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 郵便番号, 住所１, 住所２ from BASIC.要介護者マスタ "
-                                    "where ＩＤ番号 = :ID"))
-               .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
-               .eachRow(*q, [&] {
-                   readRiyosyaNames(*q, *Riyosya);
-                   SeikyusakiName->SetText(Riyosya->RiyosyaName());
-                   recipients::readText(*q, QStringLiteral("郵便番号"), *SeikyusakiYubin);
-                   SeikyusakiAddress->SetText(q->field(QStringLiteral("住所１")).asText() + q->field(QStringLiteral("住所２")).asText());
-               });
+    if (q == nullptr)
+        return false;
+    const auto address = [&] {
+        recipients::readText(*q, QStringLiteral("郵便番号"), *SeikyusakiYubin);
+        SeikyusakiAddress->SetText(q->field(QStringLiteral("住所１")).asText() + q->field(QStringLiteral("住所２")).asText());
+    };
+    const bool recipient =
+        Statement(QStringLiteral("select 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 郵便番号, 住所１, 住所２ from BASIC.要介護者マスタ "
+                                 "where ＩＤ番号 = :ID"))
+            .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
+            .eachRow(*q, [&] {
+                readRiyosyaNames(*q, *Riyosya);
+                SeikyusakiName->SetText(Riyosya->RiyosyaName());
+                address();
+            });
+    if (!recipient)
+        return false;
+    // The family member who pays is billed in the recipient's place.
+    bool payer = false;
+    return Statement(QStringLiteral("select 氏名姓, 氏名名, 郵便番号, 住所１, 住所２ from BASIC.家族状況 where ＩＤ番号 = :ID "
+                                    "and 請求先区分 = '2' order by 順位, 家族ＣＤ"))
+        .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
+        .eachRow(*q, [&] {
+            if (payer)
+                return;
+            payer = true;
+            SeikyusakiName->SetText(joinedName(*q, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
+            address();
+        });
 }
 
 // TZUNyukinKanri

@@ -66,6 +66,13 @@ public:
 
     // True while the invoice has no 請求ＮＯ.
     bool IsNew() const { return SeikyuNO->IsNull(); }
+    // Whether account-transfer lines exist for the invoice (false also when they cannot
+    // be read).
+    bool IsKofuriCreated() const;
+    // Recomputes the invoice's transfer state from its transfer line of the latest
+    // processing month and writes it at once: "0" without a line, "1" while the run's
+    // result is not confirmed, "2" debited, "3" failed; false when a statement fails.
+    bool UpdateKofuriJyotai();
 
     // Fills a new invoice from its billing group, loads its lines and saves it (see the
     // header comment). Copy kind "1" takes payment method, pattern, notice and addressee
@@ -93,7 +100,8 @@ public:
     void SetSiharaiDate(const TZXDate& ADate);
     void SetHikiotosiDate(const TZXDate& ADate);
     void SetFurikomiDate(const TZXDate& ADate);
-    // The addressee: the recipient's name and address.
+    // The addressee: the recipient's name and address, or those of the family member
+    // marked as the one who pays.
     bool SetSeikyusaki();
 
     TZUTaisyoMeisai* TaisyoMeisai(int AIndex) const;
