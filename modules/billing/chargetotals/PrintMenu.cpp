@@ -437,11 +437,11 @@ void TfrmZXMain1::cmbSeikyuGroupChange()
     names.JigyosyoList.LoadFromDB();
     names.SyakaiSigenList.LoadFromDB();
     FFilling = true;
-    const int month = FPrintMenu.CSeikyuTaisyoTuki->AsYYYYMM();
-    for (int index = 0; index < group->SigenList->Count(); ++index) {
-        const auto* sigen = zx::zx_cast<TZUSigen>(group->SigenList->Items(index));
-        if (!sigen->Covers(month))
-            continue;
+    FSelSeikyuGroup.CSeikyuGroupNO->SetNumber(group->SeikyuGroupNO->Number());
+    FSelSeikyuGroup.CSeikyuTaisyoTuki->Assign(FPrintMenu.CSeikyuTaisyoTuki);
+    FSelSeikyuGroup.LoadFromDB();
+    for (int index = 0; index < FSelSeikyuGroup.SigenList->Count(); ++index) {
+        const auto* sigen = zx::zx_cast<TZUSigen>(FSelSeikyuGroup.SigenList->Items(index));
         const int office = sigen->JigyosyoCD->Number();
         const int resource = sigen->SigenCD->Number();
         cmbServiceSyurui->addItem(names.OfficeName(office) + QStringLiteral("（") + names.ResourceName(resource) +

@@ -131,6 +131,8 @@ private:
     TZUPrintMenu FPrintMenu;
     TZUSeikyuKanriGroupListView FGroupList;
     TZUUnyoKanriListView FUnyoKanriList;
+    // The chosen group's services of the closing month.
+    TZUSelSeikyuGroup FSelSeikyuGroup;
     TZBCategoryListView FCategoryList;
     // The category the reports load and read, kept for the whole module.
     TZBCategory FCategory;
