@@ -455,9 +455,20 @@ void TfrmZXMain1::cmbSeikyuGroupChange()
 
 void TfrmZXMain1::slmSeikyuTaisyoiTukiFrChange()
 {
-    FPrintMenu.CSeikyuTaisyoTuki->SetDate(slmSeikyuTaisyoiTukiFr->ZXSelMonth());
-    if (CurrentGroup() == nullptr)
+    if (FFilling)
         return;
+    FPrintMenu.CSeikyuTaisyoTuki->SetDate(slmSeikyuTaisyoiTukiFr->ZXSelMonth());
+    const TZUSeikyuKanriGroup* group = CurrentGroup();
+    if (group == nullptr)
+        return;
+    // The months offered run from the group's first billing month to six months on.
+    const TZXDate& start = *group->YukoKikan->FrDate();
+    const rtl::TDateTime month = FPrintMenu.CSeikyuTaisyoTuki->Date();
+    FFilling = true;
+    slmSeikyuTaisyoiTukiFr->ZXAssign(FPrintMenu.CSeikyuTaisyoTuki, start.IsNull() ? rtl::incMonth(month, -24) : start.Date(),
+                                     rtl::incMonth(month, 6));
+    slmSeikyuTaisyoiTukiFr->ZXLoadFromClass();
+    FFilling = false;
     FillGroupCombo();
 }
 

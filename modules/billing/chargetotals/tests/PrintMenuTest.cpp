@@ -11,6 +11,7 @@
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"
@@ -204,6 +205,27 @@ TEST_P(PrintMenuTest, TheOutputsRefuseWhatCannotBePrinted)
         // The controls are free again after every output.
         EXPECT_TRUE(form.btnPR1->isEnabled());
     });
+}
+
+TEST_P(PrintMenuTest, PrintingFromTheScreenAsksAndWritesTheChosenLayout)
+{
+    runner->Settings.OutputFileName = folder.filePath(QStringLiteral("menu.pdf"));
+    withScreen([&](TfrmZXMain1& form) {
+        // The months offered move with the chosen month; the group stays.
+        QTest::mouseClick(form.slmSeikyuTaisyoiTukiFr->PrevButton(), Qt::LeftButton);
+        EXPECT_EQ(form.PrintMenu().CSeikyuTaisyoTuki->AsYYYYMM(), 202003);
+        EXPECT_EQ(form.cmbSeikyuGroup->currentText(), QStringLiteral("□ 本館"));
+        QTest::mouseClick(form.slmSeikyuTaisyoiTukiFr->NextButton(), Qt::LeftButton);
+        EXPECT_EQ(form.PrintMenu().CSeikyuTaisyoTuki->AsYYYYMM(), 202004);
+        form.cboReportType->setCurrentIndex(form.cboReportType->findData(QStringLiteral("2")));
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        QTest::mouseClick(form.btnPR1, Qt::LeftButton);
+    });
+    const QStringList pages = pdfPages(runner->Settings.OutputFileName);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("利用料金集計表 [利用料金別]")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("42,200")));
+    EXPECT_TRUE(host.messages().messages().front().text == QStringLiteral("印刷しますか？"));
 }
 
 TEST_P(PrintMenuTest, ThePreviewOfTheDetailTableTakesTheChosenSubtotalCategory)
