@@ -204,6 +204,15 @@ TEST_P(PrintMenuTest, TheOutputsRefuseWhatCannotBePrinted)
         EXPECT_TRUE(saveDialogs.Requests.empty());
         // The controls are free again after every output.
         EXPECT_TRUE(form.btnPR1->isEnabled());
+        // Without a service, then without a group, nothing is output.
+        const TZURiyoryokinSyukei* exported = form.LastData();
+        form.cmbServiceSyurui->setCurrentIndex(-1);
+        QTest::mouseClick(form.btnPV3, Qt::LeftButton);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("サービス種類を選択してください"));
+        form.cmbSeikyuGroup->setCurrentIndex(-1);
+        QTest::mouseClick(form.btnPV3, Qt::LeftButton);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("請求グループを選択してください"));
+        EXPECT_EQ(form.LastData(), exported);
     });
 }
 
