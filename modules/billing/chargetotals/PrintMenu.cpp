@@ -15,6 +15,7 @@
 #include "framework/system/ZXUser.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXItemPainter.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXCreateExcel.h"
 #include "framework/forms/reports/ZXPrinter.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -105,6 +107,18 @@ private:
 
 const QString kNoData = QStringLiteral("出力対象データがありません");
 
+// A small square mark with one character, for the month selector's entries.
+QPixmap monthMark(const QColor& AColor, const QString& AText)
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(AColor);
+    painter.drawRect(1, 1, 13, 13);
+    painter.drawText(picture.rect(), Qt::AlignCenter, AText);
+    return picture;
+}
+
 bool systemKind()
 {
     return gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
@@ -157,6 +171,20 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent) : TfrmZXMain(AParent)
     slmSeikyuTaisyoiTukiFr->SetZXInputType(irMonth);
     slmSeikyuTaisyoiTukiFr->ComboBox()->setMinimumWidth(170);
     title->addWidget(slmSeikyuTaisyoiTukiFr);
+    imgUnyoTuki = monthMark(QColor(0xC0, 0x30, 0x30), QStringLiteral("固"));
+    imgKakuteiTuki = monthMark(QColor(0x20, 0x50, 0xA0), QStringLiteral("確"));
+    // Every entry shows two marks at its right: the fixed month, and a closed month.
+    slmSeikyuTaisyoiTukiFr->ComboBox()->setItemDelegate(new TZXItemPainter(
+        [this](int ARow, TZXItemDrawOptions& AOptions) {
+            AOptions.BitmapCount = 2;
+            AOptions.BitmapAlign = 1;
+            AOptions.BitmapWidth = 21;
+            if (MonthFixed(ARow))
+                AOptions.Bitmap1 = imgUnyoTuki;
+            if (MonthClosed(ARow))
+                AOptions.Bitmap2 = imgKakuteiTuki;
+        },
+        {}, slmSeikyuTaisyoiTukiFr->ComboBox()));
     lblTukiKotei = label(shpFixed1, QStringLiteral("選択月を固定する"), "lblTukiKotei");
     lblTukiKotei->setCursor(Qt::PointingHandCursor);
     title->addWidget(lblTukiKotei);
@@ -308,6 +336,18 @@ void TfrmZXMain1::SetPrinting(TZXPrinter& APrinter, TZXReportDialogs& ADialogs)
 {
     FPrinter = &APrinter;
     FDialogs = &ADialogs;
+}
+
+bool TfrmZXMain1::MonthFixed(int ARow) const
+{
+    const TZXDate& fixed = slmSeikyuTaisyoiTukiFr->FixedMonth();
+    return !fixed.IsNull() && fixed.AsYYYYMM() == rtl::toMonthKey(slmSeikyuTaisyoiTukiFr->GetItemDate(ARow));
+}
+
+bool TfrmZXMain1::MonthClosed(int ARow) const
+{
+    const TZUUnyoKanri* record = FUnyoKanriList.FindUnyoKanri(rtl::toMonthKey(slmSeikyuTaisyoiTukiFr->GetItemDate(ARow)));
+    return record != nullptr && record->IsKakutei();
 }
 
 void TfrmZXMain1::FillNarabiJyun()

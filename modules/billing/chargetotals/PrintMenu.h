@@ -15,6 +15,7 @@
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUUnyoKanri.h"
 
+#include <QPixmap>
 #include <QStringList>
 
 #include <memory>
@@ -70,6 +71,10 @@ public:
     // folder until set).
     void SetWorkBase(const QString& AFolder) { FWorkBase = AFolder; }
     TZUPrintMenu& PrintMenu() { return FPrintMenu; }
+    // The marks of an entry of the month selector: the staff member's fixed
+    // month, and a month the group has closed.
+    bool MonthFixed(int ARow) const;
+    bool MonthClosed(int ARow) const;
     // The data object of the last output, kept until the next one.
     const TZURiyoryokinSyukei* LastData() const { return FLastData.get(); }
 
@@ -99,6 +104,9 @@ public:
     TZXComboBox* cboMeisaiSyokei;
     TZXLabel* lblWarning1;
     TZXLabel* lblWarning2;
+    // The month selector's marks.
+    QPixmap imgKakuteiTuki;
+    QPixmap imgUnyoTuki;
     TZXButton* btnPV3;
     TZXButton* btnPR3;
 

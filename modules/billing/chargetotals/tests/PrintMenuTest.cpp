@@ -108,12 +108,23 @@ protected:
 
 TEST_P(PrintMenuTest, TheScreenOffersTheGroupsServicesAndCategoriesOfTheMonth)
 {
+    host.run(QStringLiteral("insert into RYOKIN.U運用管理 (請求処理対象年月, 請求管理グループＮＯ, 確定状況) values (202003, %1, '2')")
+                 .arg(kGroupNO));
+    host.run(QStringLiteral("insert into RYOKIN.U運用管理 (請求処理対象年月, 請求管理グループＮＯ, 確定状況) values (202004, %1, '1')")
+                 .arg(kGroupNO));
     withScreen([&](TfrmZXMain1& form) {
         EXPECT_EQ(form.cmbSeikyuGroup->currentText(), QStringLiteral("□ 本館"));
         EXPECT_EQ(form.cmbServiceSyurui->currentText(), QStringLiteral("桜の園（介護老人福祉施設）"));
         EXPECT_EQ(form.cmbCategory->count(), 2);
         EXPECT_EQ(form.cboMeisaiSyokei->count(), 1) << "a category of groups subtotals no detail table";
         EXPECT_EQ(form.cboNarabiJyun->count(), 2) << "rooms are never offered here";
+        // March is closed: its entry of the month selector carries the mark.
+        QStringList closed;
+        for (int row = 0; row < form.slmSeikyuTaisyoiTukiFr->ComboBox()->count(); ++row) {
+            if (form.MonthClosed(row))
+                closed << form.slmSeikyuTaisyoiTukiFr->ComboBox()->itemText(row);
+        }
+        EXPECT_EQ(closed, QStringList{QStringLiteral("令和02年03月")});
         EXPECT_FALSE(ui::visibleFlag(form.lblWarning2));
         // The category basis shows the category and, for a category of groups, the charges outside them.
         form.cboRyokinType->setCurrentIndex(1);
