@@ -16,17 +16,10 @@ constexpr qreal kPortraitBody = 190.0;
 constexpr qreal kLandscapeBody = 277.0;
 constexpr qreal kLineHeight = 4.2;
 
-QFont fontOf(qreal APoints)
-{
-    QFont font = report::defaultReportFont();
-    font.setPointSizeF(APoints);
-    return font;
-}
-
 report::Label& addLabel(report::Band& ABand, const QString& AName, const QRectF& ARect, Qt::Alignment AAlign,
                         qreal APoints = 8)
 {
-    auto& label = ABand.add<report::Label>(AName, ARect, QString(), fontOf(APoints));
+    auto& label = ABand.add<report::Label>(AName, ARect, QString(), ReportFont(APoints));
     label.setAlignment(AAlign | Qt::AlignVCenter);
     return label;
 }
@@ -42,8 +35,8 @@ report::Line& addRule(report::Band& ABand, const QString& AName, qreal ALeft, qr
 void headerInfo(report::Band& ABand, report::Label*& ALabel, const char* AName, const QString& ACaption, qreal ALeft,
                 qreal ATop, qreal AWidth)
 {
-    ABand.add<report::Label>(QString(), QRectF(ALeft, ATop, 26, 4.5), ACaption, fontOf(8));
-    ALabel = &ABand.add<report::Label>(QLatin1String(AName), QRectF(ALeft + 26, ATop, AWidth, 4.5), QString(), fontOf(9));
+    ABand.add<report::Label>(QString(), QRectF(ALeft, ATop, 26, 4.5), ACaption, ReportFont(8));
+    ALabel = &ABand.add<report::Label>(QLatin1String(AName), QRectF(ALeft + 26, ATop, AWidth, 4.5), QString(), ReportFont(9));
 }
 
 QString moneyOrEmpty(const TZXNumber& AValue)
@@ -90,7 +83,7 @@ TfrmRiyoryokinMeisaiHyou::TfrmRiyoryokinMeisaiHyou(QObject* AParent) : TfrmZXRep
     for (const Caption& c : captions) {
         qrbHeader->add<report::Shape>(QString(), QRectF(c.left, 22.5, c.width, 4.5)).setPen({0.2});
         auto& text = qrbHeader->add<report::Label>(QString(), QRectF(c.left, 22.5, c.width, 4.5),
-                                                   QString::fromUtf8(c.text), fontOf(8));
+                                                   QString::fromUtf8(c.text), ReportFont(8));
         text.setAlignment(Qt::AlignCenter);
     }
 
@@ -121,7 +114,7 @@ TfrmRiyoryokinMeisaiHyou::TfrmRiyoryokinMeisaiHyou(QObject* AParent) : TfrmZXRep
     lblRiyosyaName2 = &addLabel(*qcbSyokei, QStringLiteral("lblRiyosyaName2"), QRectF(9, 0, 28, kLineHeight), Qt::AlignLeft);
     lblServiceSyuruiTaniGoukei = &addLabel(*qcbSyokei, QStringLiteral("lblServiceSyuruiTaniGoukei"),
                                            QRectF(39, 0, 100, kLineHeight), Qt::AlignLeft);
-    qcbSyokei->add<report::Label>(QString(), QRectF(140, 0, 9, kLineHeight), QStringLiteral("計"), fontOf(8));
+    qcbSyokei->add<report::Label>(QString(), QRectF(140, 0, 9, kLineHeight), QStringLiteral("計"), ReportFont(8));
     lblNaiSyoKei = &addLabel(*qcbSyokei, QStringLiteral("lblNaiSyoKei"), QRectF(150, 0, 13.5, kLineHeight), Qt::AlignRight);
     lblGaiSyoKei = &addLabel(*qcbSyokei, QStringLiteral("lblGaiSyoKei"), QRectF(164, 0, 12.5, kLineHeight), Qt::AlignRight);
     lblGoukeiSyokei =
@@ -141,7 +134,7 @@ TfrmRiyoryokinMeisaiHyou::TfrmRiyoryokinMeisaiHyou(QObject* AParent) : TfrmZXRep
     addRule(*qcbRiyosyaKei, QString(), 0, kLineHeight, kPortraitBody);
 
     qcbSougoukei = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("qcbSougoukei"), kLineHeight);
-    qcbSougoukei->add<report::Label>(QString(), QRectF(132, 0, 17, kLineHeight), QStringLiteral("総合計"), fontOf(8));
+    qcbSougoukei->add<report::Label>(QString(), QRectF(132, 0, 17, kLineHeight), QStringLiteral("総合計"), ReportFont(8));
     lblNaiSougouKei =
         &addLabel(*qcbSougoukei, QStringLiteral("lblNaiSougouKei"), QRectF(150, 0, 13.5, kLineHeight), Qt::AlignRight);
     lblGaiSougouKei =
@@ -417,7 +410,7 @@ TfrmZXRepKeisanJyouhouItiran::TfrmZXRepKeisanJyouhouItiran(QObject* AParent) : T
     qcbMeisai->add<report::Shape>(QString(), QRectF(0, 0, kLandscapeBody, kBlockHeight)).setPen({0.3});
     const auto caption = [this](const char* AText, qreal ALeft, qreal ATop, qreal AWidth) {
         auto& label = qcbMeisai->add<report::Label>(QString(), QRectF(ALeft, ATop, AWidth, kLine),
-                                                    QString::fromUtf8(AText), fontOf(7));
+                                                    QString::fromUtf8(AText), ReportFont(7));
         label.setColor(QColor(80, 80, 80));
     };
     const auto field = [this](const char* AName, qreal ALeft, qreal ATop, qreal AWidth,
@@ -459,7 +452,7 @@ TfrmZXRepKeisanJyouhouItiran::TfrmZXRepKeisanJyouhouItiran(QObject* AParent) : T
     caption("公費", 150, kLine * 4, 10);
     for (int slot = 0; slot < 3; ++slot) {
         auto& memo = qcbMeisai->add<report::Memo>(QStringLiteral("txtKouhi%1").arg(slot + 1),
-                                                  QRectF(150 + slot * 16.5, kLine * 5, 16, kLine * 3), QString(), fontOf(6));
+                                                  QRectF(150 + slot * 16.5, kLine * 5, 16, kLine * 3), QString(), ReportFont(6));
         memo.setStretch(false);
         txtKouhi[slot] = &memo;
     }
@@ -467,7 +460,7 @@ TfrmZXRepKeisanJyouhouItiran::TfrmZXRepKeisanJyouhouItiran(QObject* AParent) : T
     const char* const weekdays[] = {"月", "火", "水", "木", "金", "土", "日"};
     for (int day = 0; day < 7; ++day) {
         auto& head = qcbMeisai->add<report::Label>(QString(), QRectF(kCalendarLeft + day * kCellWidth, 0, kCellWidth, 4),
-                                                   QString::fromUtf8(weekdays[day]), fontOf(7));
+                                                   QString::fromUtf8(weekdays[day]), ReportFont(7));
         head.setAlignment(Qt::AlignCenter);
     }
     constexpr qreal kWeekHeight = (kBlockHeight - 4) / 6;

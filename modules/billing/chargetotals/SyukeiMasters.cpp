@@ -2,6 +2,7 @@
 
 #include "framework/core/ZXRoutine.h"
 
+#include "platform/report/Printables.h"
 #include "platform/rtl/ShiftJis.h"
 
 namespace chargetotals {
@@ -68,6 +69,13 @@ QString NarabiJyunText(const QString& ANarabiJyun)
 QString MoneyText(qint64 AValue)
 {
     return ZXR().SIntToMoneyText(AValue);
+}
+
+QFont ReportFont(qreal APoints)
+{
+    QFont font = report::defaultReportFont();
+    font.setPointSizeF(APoints);
+    return font;
 }
 
 int ByteLength(const QString& AText)

@@ -11,6 +11,7 @@
 #include "framework/business/recipients/ZBSityouson.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 
+#include <QFont>
 #include <QString>
 
 class TZXOpenKey;
@@ -47,5 +48,7 @@ QString NarabiJyunText(const QString& ANarabiJyun);
 QString MoneyText(qint64 AValue);
 // The CP932 byte length of a text.
 int ByteLength(const QString& AText);
+// The reports' font in the size given.
+QFont ReportFont(qreal APoints);
 
 } // namespace chargetotals

@@ -23,13 +23,6 @@ constexpr qreal kHeadingHeight = 8.0;
 constexpr qreal kInfoTop = 8.0;
 constexpr qreal kCaptionTop = 21.0;
 
-QFont fontOf(qreal APoints)
-{
-    QFont font = report::defaultReportFont();
-    font.setPointSizeF(APoints);
-    return font;
-}
-
 // The font rules of the tables, by the bytes of the text shown.
 qreal columnAmountFont(int ABytes)
 {
@@ -59,7 +52,7 @@ qreal smallTableTotalFont(int ABytes)
 void showText(report::Label& ALabel, const QString& AText, qreal APoints)
 {
     ALabel.setText(AText);
-    ALabel.setFont(fontOf(APoints));
+    ALabel.setFont(ReportFont(APoints));
 }
 
 QString hokenSyuruiName(const QString& AKind)
@@ -118,9 +111,9 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
     qrbHeader->setHeight(kCaptionTop + tiers * kHeadingHeight + 1);
     const auto info = [this](const char* AName, const QString& ACaption, qreal ALeft, qreal ATop, qreal AWidth) {
         qrbHeader->add<report::Label>(QStringLiteral("cap_") + QLatin1String(AName), QRectF(ALeft, ATop, 30, 4.5),
-                                      ACaption, fontOf(8));
+                                      ACaption, ReportFont(8));
         return &qrbHeader->add<report::Label>(QLatin1String(AName), QRectF(ALeft + 30, ATop, AWidth, 4.5), QString(),
-                                              fontOf(9));
+                                              ReportFont(9));
     };
     qrlGroupName = info("qrlGroupName", QStringLiteral("請求管理グループ名:"), 0, kInfoTop, 60);
     qrlSyoriNengetu = info("qrlSyoriNengetu", QStringLiteral("締め対象月:"), 100, kInfoTop, 40);
@@ -132,7 +125,7 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
     lblNarabiJyun = info("lblNarabiJyun", QStringLiteral("並び順:"), 195, kInfoTop + 4.5, 40);
     lblNarabiJyun->setText(QStringLiteral("フリガナ順"));
     lblMidasi = &qrbHeader->add<report::Label>(QStringLiteral("lblMidasi"), QRectF(fixedWidth, kCaptionTop - 4.5, 80, 4.5),
-                                               QString(), fontOf(8));
+                                               QString(), ReportFont(8));
     lblMidasi->setEnabled(FLayout.Legend);
     const qreal captionHeight = tiers * kHeadingHeight;
     struct Caption {
@@ -150,7 +143,7 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
         frame.setPen({0.2});
         auto& text = qrbHeader->add<report::Memo>(QString(), QRectF(c.left + 0.5, kCaptionTop + 0.5, c.width - 1,
                                                                   captionHeight - 1),
-                                                  QString::fromUtf8(c.text), fontOf(8));
+                                                  QString::fromUtf8(c.text), ReportFont(8));
         text.setAlignment(Qt::AlignCenter);
         text.setStretch(false);
     }
@@ -158,7 +151,7 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
         const QRectF cell = columnRect(index, kCaptionTop, kHeadingHeight);
         qrbHeader->add<report::Shape>(QString(), cell).setPen({0.2});
         auto& memo = qrbHeader->add<report::Memo>(QStringLiteral("lblRyokinName%1").arg(index + 1),
-                                                  cell.adjusted(0.4, 0.4, -0.4, -0.4), QString(), fontOf(8));
+                                                  cell.adjusted(0.4, 0.4, -0.4, -0.4), QString(), ReportFont(8));
         memo.setStretch(false);
         memo.setAlignment(Qt::AlignCenter);
         lblRyokinName.push_back(&memo);
@@ -172,7 +165,7 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
     const qreal rowHeight = tiers * kTierHeight;
     const auto rowLabel = [this, rowHeight](const char* AName, qreal ALeft, qreal AWidth, Qt::Alignment AAlign) {
         auto& label = qrcDetail->add<report::Label>(QLatin1String(AName), QRectF(ALeft + 1, 0, AWidth - 2, rowHeight),
-                                                    QString(), fontOf(9));
+                                                    QString(), ReportFont(9));
         label.setAlignment(AAlign | Qt::AlignVCenter);
         return &label;
     };
@@ -195,12 +188,12 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
             .setPen({0.1});
         auto& amount = qrcDetail->add<report::Label>(QStringLiteral("lblRyokin%1").arg(index + 1),
                                                      QRectF(cell.left() + 0.3, cell.top() + 0.2, cell.width() - 0.8, 3.8),
-                                                     QString(), fontOf(9));
+                                                     QString(), ReportFont(9));
         amount.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblRyokin.push_back(&amount);
         auto& count = qrcDetail->add<report::Label>(QStringLiteral("lblRyokinCnt%1").arg(index + 1),
                                                     QRectF(cell.left() + 0.3, cell.top() + 4, cell.width() - 0.8, 2.8),
-                                                    QString(), fontOf(7));
+                                                    QString(), ReportFont(7));
         count.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count.setEnabled(FLayout.Counts);
         lblRyokinCnt.push_back(&count);
@@ -210,7 +203,7 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
         .setPen({0.1});
     auto& rowTotal = qrcDetail->add<report::Label>(QStringLiteral("lblRyokin%1").arg(FLayout.Columns + 1),
                                                    QRectF(kBody - kTotalWidth + 0.5, 0, kTotalWidth - 1, rowHeight),
-                                                   QString(), fontOf(12));
+                                                   QString(), ReportFont(12));
     rowTotal.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblRyokin.push_back(&rowTotal);
 
@@ -218,9 +211,9 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
     qrcGokei = &ZXReport().addBand(report::BandKind::Child, QStringLiteral("qrcGokei"), rowHeight);
     qrcGokei->add<report::Shape>(QString(), QRectF(0, 0, kBody, rowHeight)).setPen({0.3});
     lblTotalLabel = &qrcGokei->add<report::Label>(QStringLiteral("lblTotalLabel"), QRectF(1, 0, 44, rowHeight),
-                                                  QString(), fontOf(9));
+                                                  QString(), ReportFont(9));
     lblRowCnt = &qrcGokei->add<report::Label>(QStringLiteral("lblRowCnt"), QRectF(45, 0, 30, rowHeight), QString(),
-                                              fontOf(9));
+                                              ReportFont(9));
     for (int index = 0; index < FLayout.Columns; ++index) {
         const QRectF cell = columnRect(index, 0, kTierHeight);
         qrcGokei->add<report::Line>(QString(), QRectF(cell.left(), cell.top(), 0, kTierHeight),
@@ -228,19 +221,19 @@ TfrmRiyoryokinSyukeiBase::TfrmRiyoryokinSyukeiBase(const TSyukeiLayout& ALayout,
             .setPen({0.1});
         auto& amount = qrcGokei->add<report::Label>(QStringLiteral("lblRyokinKei%1").arg(index + 1),
                                                     QRectF(cell.left() + 0.3, cell.top() + 0.2, cell.width() - 0.8, 3.8),
-                                                    QString(), fontOf(9));
+                                                    QString(), ReportFont(9));
         amount.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblRyokinKei.push_back(&amount);
         auto& count = qrcGokei->add<report::Label>(QStringLiteral("lblRyokinCntKei%1").arg(index + 1),
                                                    QRectF(cell.left() + 0.3, cell.top() + 4, cell.width() - 0.8, 2.8),
-                                                   QString(), fontOf(7));
+                                                   QString(), ReportFont(7));
         count.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         count.setEnabled(FLayout.Counts);
         lblRyokinCntKei.push_back(&count);
     }
     auto& tableTotal = qrcGokei->add<report::Label>(QStringLiteral("lblRyokinKei%1").arg(FLayout.Columns + 1),
                                                     QRectF(kBody - kTotalWidth + 0.5, 0, kTotalWidth - 1, rowHeight),
-                                                    QString(), fontOf(12));
+                                                    QString(), ReportFont(12));
     tableTotal.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblRyokinKei.push_back(&tableTotal);
 }
@@ -363,7 +356,7 @@ void TfrmRiyoryokinSyukeiBase::FillHeader()
         const QString text = data.Label(index)->RyokinName->Text();
         report::Memo& memo = *lblRyokinName[index];
         memo.setText(text);
-        memo.setFont(fontOf(ByteLength(text) <= FLayout.HeadingFont8Bytes ? 8 : 7));
+        memo.setFont(ReportFont(ByteLength(text) <= FLayout.HeadingFont8Bytes ? 8 : 7));
     }
 }
 
