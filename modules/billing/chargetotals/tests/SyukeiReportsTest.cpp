@@ -200,6 +200,37 @@ TEST_P(AggregateTableTest, TheInsuranceTableWritesItsOwnColumnsAndGroupTotals)
     EXPECT_EQ(csvLines(TfrmRiyoryokinSyukeihyou3::staticMetaObject, *data), expected);
 }
 
+TEST_P(AggregateTableTest, TheCareLevelTableWritesASubtotalPerLevelAndNoCountCells)
+{
+    world->seedStandardMonth();
+    for (const char* type : {"1", "2"}) {
+        SCOPED_TRACE(type);
+        auto data = makeData();
+        data->CNintei->SetValue(true);
+        data->CCSVOutPutType->SetText(QLatin1String(type));
+        const QStringList lines = csvLines(TfrmRiyoryokinSyukeihyou4::staticMetaObject, *data);
+        ASSERT_EQ(lines.size(), 1 + 3 * 2 + 1) << "a subtotal after each of the three care levels";
+        TStringList header, row, subtotal, total;
+        header.SetCommaText(lines[0]);
+        row.SetCommaText(lines[1]);
+        subtotal.SetCommaText(lines[2]);
+        total.SetCommaText(lines[7]);
+        EXPECT_EQ(header.Strings().mid(0, 3), (QStringList{QStringLiteral("No."), QStringLiteral("利用者ID"), QStringLiteral("利用者名")}));
+        EXPECT_EQ(row[1], QStringLiteral("100")) << "care level 1 first";
+        EXPECT_EQ(subtotal.Strings().mid(0, 5), (QStringList{QString(), QStringLiteral("小計"), QStringLiteral("1件"), QString(),
+                                                             QStringLiteral("令02.03")}));
+        EXPECT_EQ(total[1], QStringLiteral("合計"));
+        EXPECT_EQ(total[2], QStringLiteral("3件"));
+        if (QLatin1String(type) == QLatin1String("1")) {
+            EXPECT_EQ(row.Count(), 12 + 5 + 1);
+            EXPECT_EQ(total[12 + 5], QStringLiteral("42200"));
+        } else {
+            EXPECT_EQ(row.Count(), 12) << "a count export stops after the invoice issue";
+            EXPECT_EQ(total.Count(), 12);
+        }
+    }
+}
+
 TEST_P(AggregateTableTest, TheOtherLayoutsGroupTheirRows)
 {
     world->seedStandardMonth();
