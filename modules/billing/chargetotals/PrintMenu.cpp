@@ -365,6 +365,9 @@ void TfrmZXMain1::doShow()
 {
     TfrmZXMain::doShow();
     setCaption(QStringLiteral("利用料金集計"));
+    // The reports read the module's surroundings from the host.
+    if (gFuncParam != nullptr)
+        FOwnRunner->Environment = TZXReportEnvironment::FromHost(*gFuncParam);
     FFilling = true;
     for (TZXComboBox* box : {cboNarabiJyun, cboSyuturyokuHouhou, cboRyokinType, cboHokenNaiGaiSplit, cboReportType})
         selectCode(*box, ZXCompoReadString(QString(), box, QString(), settingKey(*box)));
