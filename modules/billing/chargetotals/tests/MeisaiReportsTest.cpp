@@ -175,6 +175,36 @@ TEST_P(DetailReportsTest, TheTargetListShowsEachRecordsCalculationDataAndCalenda
     EXPECT_EQ(itemTexts(0, QStringLiteral("lblM5")).value(1), QStringLiteral("□"));
 }
 
+TEST_P(DetailReportsTest, ARecordShowsItsFirstThreePublicExpenses)
+{
+    world->seedStandardMonth();
+    for (const auto& [code, name] : {std::pair{21, "精神通院"}, std::pair{15, "更生医療"}, std::pair{51, "特定疾患"}})
+        host.run(QStringLiteral("insert into BASIC.公費負担医療等マスタ (公費負担医療等ＣＤ, 適用開始日, 公費負担医療等名称, 法別番号, "
+                                "公費給付率, 公費略称) values (%1, to_date('2000/04/01', 'yyyy/mm/dd'), '%2', '%1', 100, '%2')")
+                     .arg(code)
+                     .arg(QString::fromUtf8(name)));
+    // 12 twice in a row takes one slot; the fourth code finds none.
+    for (const int kohi : {12, 12, 21, 15, 51})
+        world->addLine({QStringLiteral("100"), 1, 7, QStringLiteral("公費分"), {}, {}, kohi, 100, 0, 1});
+    auto data = makeData();
+    data->CSyuturyokuKubun->Clear();
+    data->CLoadMeisai->SetValue(false);
+    data->CLoadMeisaiKohi->SetValue(true);
+    const QStringList pages = printPages(TfrmZXRepKeisanJyouhouItiran::staticMetaObject, *data);
+    ASSERT_EQ(pages.size(), 1);
+    // 鈴木's block is the second, between 佐藤's and 山田's, who have none.
+    QStringList kohiSlots;
+    for (const char* slot : {"txtKouhi1", "txtKouhi2", "txtKouhi3"}) {
+        const QStringList texts = itemTexts(0, QLatin1String(slot));
+        ASSERT_EQ(texts.size(), 3);
+        EXPECT_TRUE(texts[0].trimmed().isEmpty() && texts[2].trimmed().isEmpty());
+        kohiSlots << texts[1];
+    }
+    EXPECT_EQ(kohiSlots, (QStringList{QStringLiteral("12:生活保護(100%)"), QStringLiteral("21:精神通院(100%)"),
+                                  QStringLiteral("15:更生医療(100%)")}));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("特定疾患")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DetailReportsTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
