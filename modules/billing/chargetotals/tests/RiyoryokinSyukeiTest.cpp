@@ -292,6 +292,67 @@ TEST_P(AggregateDataTest, AMonthWithoutRecordsLoadsEmptyLists)
     EXPECT_EQ(data->SyukeiLabelList->Count(), 0);
 }
 
+TEST_P(AggregateDataTest, TheIntegratedSystemOrdersByRoomAndNamesTheLatestRoom)
+{
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    host.loadSchema(QStringLiteral("GROUPWARE_history"));
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (90, %1, %2)")
+                 .arg(kOffice)
+                 .arg(kResource));
+    host.run(QStringLiteral("insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
+                            "values (1, 1, 1, '東棟', 2)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG居室グループ (運用グループID, 運用事業ID, 居室グループID, 居室グループ名, 順番) "
+                            "values (1, 1, 2, '西棟', 1)"));
+    const struct {
+        int room;
+        int group;
+        const char* name;
+        int order;
+    } rooms[] = {{11, 1, "101号室", 1}, {12, 1, "102号室", 2}, {21, 2, "201号室", 1}};
+    for (const auto& r : rooms)
+        host.run(QStringLiteral("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室名, 居室グループID, 順番) "
+                                "values (1, 1, %1, '%2', %3, %4)")
+                     .arg(r.room)
+                     .arg(QString::fromUtf8(r.name))
+                     .arg(r.group)
+                     .arg(r.order));
+    // 山田 moved from 201 to 102 in March; 鈴木 is in 101; 佐藤's move ended before April.
+    const struct {
+        const char* id;
+        int event;
+        int room;
+        const char* from;
+        const char* to;
+    } moves[] = {{"1", 1, 21, "2019/04/01", "2020/03/15"},
+                 {"1", 2, 12, "2020/03/16", nullptr},
+                 {"100", 3, 11, "2019/04/01", nullptr},
+                 {"12", 4, 21, "2019/04/01", "2020/03/31"}};
+    for (const auto& m : moves) {
+        host.run(QStringLiteral("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 利用者ID, 運用事業ID) "
+                                "values (1, to_date('%1', 'yyyy/mm/dd'), %2, '%3', 1)")
+                     .arg(QLatin1String(m.from))
+                     .arg(m.event)
+                     .arg(ChargeWorld::storedID(QLatin1String(m.id))));
+        host.run(QStringLiteral("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, サービス機関ID, 居室ID, 開始日, 終了日) "
+                                "values (1, to_date('%1', 'yyyy/mm/dd'), %2, 90, %3, to_date('%1', 'yyyy/mm/dd'), %4)")
+                     .arg(QLatin1String(m.from))
+                     .arg(m.event)
+                     .arg(m.room)
+                     .arg(m.to ? QStringLiteral("to_date('%1', 'yyyy/mm/dd')").arg(QLatin1String(m.to)) : QStringLiteral("null")));
+    }
+    auto data = makeData(QStringLiteral("1"), kBasicCategory);
+    data->SystemKind = true;
+    data->CIsRoomDisp->SetValue(true);
+    data->CNarabiJyun->SetText(QStringLiteral("3"));
+    ASSERT_TRUE(data->LoadFromDB());
+    // 西棟 before 東棟; within 東棟 101 before 102; without a room last.
+    EXPECT_EQ(ids(*data), (QStringList{QStringLiteral("100"), QStringLiteral("1"), QStringLiteral("12")}));
+    EXPECT_EQ(row(*data, QStringLiteral("1"))->RoomName->Text(), QStringLiteral("102号室"));
+    EXPECT_EQ(row(*data, QStringLiteral("1"))->RoomGroupName->Text(), QStringLiteral("東棟"));
+    EXPECT_EQ(row(*data, QStringLiteral("100"))->RoomName->Text(), QStringLiteral("101号室"));
+    EXPECT_TRUE(row(*data, QStringLiteral("12"))->RoomName->IsNull()) << "no room in the closing month";
+}
+
 TEST_P(AggregateDataTest, AFailedReadFailsTheLoad)
 {
     auto prepared = makeData(QStringLiteral("2"), kGroupCategory);
