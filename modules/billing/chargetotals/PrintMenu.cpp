@@ -6,12 +6,16 @@
 #include "modules/billing/chargetotals/SyukeiReports.h"
 
 #include "framework/business/MasterInfo.h"
+#include "framework/business/providers/ZBProviderListViews.h"
+#include "framework/business/providers/ZBSvcKikanM.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/forms/ZXComponentSetting.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
@@ -154,6 +158,26 @@ bool SaveSyukeiCsv(const QStringList& ALines, const QString& APath)
         return false;
     }
     return true;
+}
+
+bool IsRoomManagedService(int AJigyosyoCD, int ASigenCD, const TZXUnyoGroupCtrl& AGroups, const TZXUnyoTypeCtrl& ATypes)
+{
+    TZBSvcKikanMListView organisations;
+    organisations.CJigyosyoCD->SetNumber(AJigyosyoCD);
+    organisations.CSigenCD->SetNumber(ASigenCD);
+    if (!organisations.LoadFromDB())
+        return false;
+    for (int index = 0; index < organisations.SvcKikanList->Count(); ++index) {
+        const TZBSvcKikanM* organisation = organisations.SvcKikan(index);
+        int group = 0;
+        int project = 0;
+        if (!AGroups.GetUnyoIDByKikan(organisation->SvcKikanCD->Number(), group, project))
+            continue;
+        const TZXUnyoProject* business = AGroups.FindUnyoProject(group, project);
+        const TZXUnyoType* type = business ? ATypes.FindUnyoType(business->UnyoTypeID()->Number()) : nullptr;
+        return type != nullptr && type->IsRoomManagement()->Value();
+    }
+    return false;
 }
 
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent) : TfrmZXMain(AParent)
@@ -530,8 +554,14 @@ void TfrmZXMain1::cmbServiceSyuruiChange()
     FillCategoryCombos();
     if (codeOf(*cboRyokinType) != QLatin1String("2"))
         chkDispNoneGroup->hide();
-    // Rooms are known only to the integrated system, which this screen does not join.
+    // Rooms are known only to the integrated system, by the operation type serving the service.
     FRoomFlag = false;
+    if (systemKind() && gFuncParam->clMenu != nullptr) {
+        const TZXUnyoGroupCtrl* groups = gFuncParam->UnyoGroupCtrl();
+        const TZXUnyoTypeCtrl* types = gFuncParam->clMenu->UnyoTypeCtrl();
+        FRoomFlag = groups != nullptr && types != nullptr &&
+                    IsRoomManagedService(keys.value(0).toInt(), keys.value(1).toInt(), *groups, *types);
+    }
     FillNarabiJyun();
     lblWarning1->setVisible(FRoomFlag);
     lblWarning2->setVisible(FRoomFlag);

@@ -31,6 +31,8 @@ class TZXReportDialogs;
 class TZXReportRunner;
 class TZXSelMonthA;
 class TZURiyoryokinSyukei;
+class TZXUnyoGroupCtrl;
+class TZXUnyoTypeCtrl;
 
 // The module's data object: the screen's choices.
 class TZUPrintMenu : public TZXBasic {
@@ -55,6 +57,11 @@ public:
 // each ended by CR LF. False (after a message naming the file) when it cannot
 // be written.
 bool SaveSyukeiCsv(const QStringList& ALines, const QString& APath);
+
+// Whether the service (office and resource) is run with room management: the
+// operation type of the operation business serving its service organisation
+// says so. False when a step finds nothing.
+bool IsRoomManagedService(int AJigyosyoCD, int ASigenCD, const TZXUnyoGroupCtrl& AGroups, const TZXUnyoTypeCtrl& ATypes);
 
 class TfrmZXMain1 : public TfrmZXMain {
     Q_OBJECT

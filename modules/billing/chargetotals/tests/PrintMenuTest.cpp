@@ -13,8 +13,10 @@
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXUnyoGroup.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUnyoType.h"
 #include "framework/system/ZXUser.h"
 
 #include "platform/office/tests/LibreOffice.h"
@@ -326,6 +328,36 @@ TEST_P(PrintMenuTest, TheIntegratedSystemListsTheUsersGroupsAndRemembersTheLastO
         form.showModal();
     }
     host.context().inSystemKind = 0;
+}
+
+TEST_P(PrintMenuTest, AServiceIsRunWithRoomsWhenItsOperationTypeManagesThem)
+{
+    host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (90, %1, %2)")
+                 .arg(kOffice)
+                 .arg(kResource));
+    const struct {
+        const char* name;
+        const char* servedOrganisation;  // the organisation the business serves
+        bool roomManagement;
+        bool expected;
+    } cases[] = {{"a type that manages rooms", "90", true, true},
+                 {"a type without rooms", "90", false, false},
+                 {"no business serves the organisation", "91", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZXUnyoGroupCtrl groups;
+        auto* group = zx::zx_cast<TZXUnyoGroup>(groups.UnyoGroupList()->ZXAdd());
+        group->UnyoGroupID()->SetNumber(1);
+        auto* business = zx::zx_cast<TZXUnyoProject>(group->UnyoProjectList()->ZXAdd());
+        business->UnyoProjectID()->SetNumber(2);
+        business->UnyoTypeID()->SetNumber(30);
+        business->KikanList()->Add(QLatin1String(c.servedOrganisation));
+        TZXUnyoTypeCtrl types;
+        auto* type = zx::zx_cast<TZXUnyoType>(types.UnyoTypeList()->ZXAdd());
+        type->UnyoTypeID()->SetNumber(30);
+        type->IsRoomManagement()->SetValue(c.roomManagement);
+        EXPECT_EQ(IsRoomManagedService(kOffice, kResource, groups, types), c.expected);
+    }
 }
 
 TEST_P(PrintMenuTest, TheModuleStartsOnlyWithABillingGroup)
