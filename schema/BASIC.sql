@@ -2483,3 +2483,22 @@ SELECT '020' 区分, '外泊外出' 区分名, G.ＩＤ番号, G.サービス機
        NULL 担当保険給付区分, NULL 担当開始日
   FROM BASIC.R利用者外泊外出履歴 G
 /
+-- The charge groups of the office charges, as the billing outputs read them: for every office charge and
+-- every charge category (kind 0010) that applies to its office (the common ones and the office's own), the
+-- group of the category that holds the charge's kind with its rank and rules, or empty group columns when no
+-- group of the category holds it; the charge's own validity and tax target. A charge kind without a deduction
+-- flag counts as no deduction.
+CREATE OR REPLACE VIEW BASIC.M利用料金グループVIEW AS
+SELECT D.事業所ＣＤ, D.社会資源ＣＤ, D.利用料金ＣＤ, D.適用開始年月日, D.適用終了年月日,
+       C.カテゴリ種別, C.カテゴリＣＤ, K.グループＣＤ, G.グループ名, G.順位 順位_グループ,
+       NVL(K.順位, K.SEQNO) 順位_利用料金, NVL(T.控除区分, '1') 控除区分, K.符号区分, K.保険対象区分,
+       K.対象公費ＣＤ, D.消費税対象
+  FROM BASIC.M事業所利用料金 D, BASIC.Mカテゴリ C, BASIC.Mカテゴリ料金種別 K, BASIC.Mカテゴリグループ G,
+       BASIC.M利用料金種別 T
+ WHERE C.カテゴリ種別 = '0010'
+   AND (C.管理区分 = '9' OR (C.事業所ＣＤ = D.事業所ＣＤ AND C.社会資源ＣＤ = D.社会資源ＣＤ))
+   AND K.カテゴリ種別 (+) = C.カテゴリ種別 AND K.カテゴリＣＤ (+) = C.カテゴリＣＤ
+   AND K.利用料金種別 (+) = D.利用料金種別
+   AND G.カテゴリ種別 (+) = K.カテゴリ種別 AND G.カテゴリＣＤ (+) = K.カテゴリＣＤ AND G.グループＣＤ (+) = K.グループＣＤ
+   AND T.利用料金種別 (+) = D.利用料金種別
+/

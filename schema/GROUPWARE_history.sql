@@ -38,3 +38,13 @@ SELECT '030' 区分, '居室' 区分名, E.利用者ID ＩＤ番号, R.サービ
    AND E.運用グループID = K.運用グループID (+) AND E.運用事業ID = K.運用事業ID (+) AND R.居室ID = K.居室ID (+)
    AND K.運用グループID = G.運用グループID (+) AND K.運用事業ID = G.運用事業ID (+) AND K.居室グループID = G.居室グループID (+)
 /
+-- The room moves of the integrated system with their rooms and room groups: each move's recipient, operation
+-- group and business, service organisation and period, the room's name and order and its group's name and order.
+CREATE OR REPLACE VIEW GROUPWARE.RI異動居室VIEW AS
+SELECT E.運用グループID, E.運用事業ID, E.利用者ID, R.サービス機関ID, R.開始日, R.終了日, R.居室ID,
+       K.居室名, K.順番 居室順位, G.居室グループ名, G.順番 居室グループ順位
+  FROM BASIC.RI異動居室 R, GROUPWARE.REイベント記録 E, GROUPWARE.UG居室情報 K, GROUPWARE.UG居室グループ G
+ WHERE R.運用ID = E.運用グループID AND R.イベント日 = E.イベント日 AND R.イベントID = E.イベントID
+   AND E.運用グループID = K.運用グループID (+) AND E.運用事業ID = K.運用事業ID (+) AND R.居室ID = K.居室ID (+)
+   AND K.運用グループID = G.運用グループID (+) AND K.運用事業ID = G.運用事業ID (+) AND K.居室グループID = G.居室グループID (+)
+/

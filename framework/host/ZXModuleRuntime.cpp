@@ -430,6 +430,10 @@ bool TZXModuleRuntime::TessivaneApRun(TFuncParam* AFuncParam)
     const TZXModuleEntry entry(*this);
     SetFuncParam(AFuncParam);
     BindHostWindow();
+    if (StartCheck && !StartCheck()) {
+        ReleaseHostWindow();
+        return false;
+    }
     FModule->LoadModuleList();
     const QMetaObject* formClass = nullptr;
     TZXDataClass dataClass;

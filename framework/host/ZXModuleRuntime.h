@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -108,6 +109,10 @@ public:
 
     // Installed by the module entry when the module chooses its report forms itself.
     TRepFormChooser RepFormChooser = nullptr;
+    // Installed by a module that may refuse to start: asked by TessivaneApRun
+    // once the module runs against the host's context, before the main form is
+    // made; false (after telling the user why) ends the start with false.
+    std::function<bool()> StartCheck;
 
     // Makes the context the module's (and the framework's current one). The exports
     // do this on entry; module code that runs outside an export call sets it here.
