@@ -2,11 +2,11 @@
 
 #include "platform/office/SheetRenderer.h"
 #include "platform/office/TemplateWorkbook.h"
+#include "platform/report/Output.h"
 #include "platform/report/PageRenderer.h"
 
 #include <QFile>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -15,58 +15,7 @@
 namespace office {
 
 namespace {
-
 constexpr int pdfDotsPerInch = 1200;
-
-QPageLayout layoutOf(const QSizeF& size)
-{
-    const bool landscape = size.width() > size.height();
-    return QPageLayout(QPageSize(landscape ? size.transposed() : size, QPageSize::Millimeter),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-}
-
-// Each page of the range with the paper size of its sheet.
-struct PlacedPage {
-    const report::Page* page;
-    QSizeF paper;
-};
-
-std::vector<PlacedPage> pagesOf(const std::vector<report::Document>& sheets, int first, int last)
-{
-    std::vector<PlacedPage> result;
-    int number = 0;
-    for (const auto& sheet : sheets)
-        for (const auto& page : sheet.pages) {
-            ++number;
-            if (number >= first && number <= last)
-                result.push_back({&page, sheet.pageSize});
-        }
-    return result;
-}
-
-// Draws the pages on a paged device, changing its paper between sheets.
-bool paint(QPagedPaintDevice& device, const std::vector<PlacedPage>& pages)
-{
-    if (pages.empty())
-        return false;
-    device.setPageLayout(layoutOf(pages.front().paper));
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const qreal dpi = device.logicalDpiX();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) {
-            if (pages[i].paper != pages[i - 1].paper)
-                device.setPageLayout(layoutOf(pages[i].paper));
-            if (!device.newPage())
-                return false;
-        }
-        report::renderPage(painter, *pages[i].page, dpi);
-    }
-    return painter.end();
-}
-
 } // namespace
 
 PrintedWorkbook::PrintedWorkbook(const TemplateWorkbook& workbook, Sheets sheets)
@@ -91,15 +40,17 @@ int PrintedWorkbook::pageCount() const
 
 bool PrintedWorkbook::writePdf(const QString& path, int firstPage, int lastPage) const
 {
-    const auto pages = pagesOf(m_sheets, firstPage, lastPage);
+    const report::Document document = combined();
+    firstPage = std::max(firstPage, 1);
+    lastPage = std::min(lastPage, document.pageCount());
     bool written = false;
-    if (!pages.empty()) {
+    if (firstPage <= lastPage) {
         QPdfWriter writer(path);
         writer.setResolution(pdfDotsPerInch);
         writer.setCreator(QStringLiteral("Tessivane"));
-        if (!m_sheets.empty())
-            writer.setTitle(m_sheets.front().title);
-        written = paint(writer, pages);
+        writer.setTitle(document.title);
+        writer.setPageLayout(report::pageLayoutOf(document.pageSizeOf(firstPage)));
+        written = report::renderPages(writer, document, firstPage, lastPage);
     }
     if (!written)
         QFile::remove(path);
@@ -108,11 +59,10 @@ bool PrintedWorkbook::writePdf(const QString& path, int firstPage, int lastPage)
 
 bool PrintedWorkbook::print(QPrinter& printer, int firstPage, int lastPage) const
 {
-    const auto pages = pagesOf(m_sheets, firstPage, lastPage);
-    printer.setFullPage(true);
-    if (!m_sheets.empty() && !m_sheets.front().title.isEmpty())
-        printer.setDocName(m_sheets.front().title);
-    return paint(printer, pages);
+    const report::Document document = combined();
+    if (std::max(firstPage, 1) > std::min(lastPage, document.pageCount()))
+        return false;
+    return report::print(document, printer, firstPage, lastPage);
 }
 
 report::Document PrintedWorkbook::combined() const
@@ -121,15 +71,12 @@ report::Document PrintedWorkbook::combined() const
     for (const auto& sheet : m_sheets) {
         if (document.title.isEmpty())
             document.title = sheet.title;
-        if (sheet.pages.empty())
-            continue;
-        document.pageSize = document.pageSize.isEmpty()
-                                ? sheet.pageSize
-                                : QSizeF(std::max(document.pageSize.width(), sheet.pageSize.width()),
-                                         std::max(document.pageSize.height(), sheet.pageSize.height()));
+        if (document.pages.empty())
+            document.pageSize = sheet.pageSize;
         for (const auto& page : sheet.pages) {
             document.pages.push_back(page);
             document.pages.back().number = document.pageCount();
+            document.pages.back().size = sheet.pageSize;
         }
     }
     if (document.pageSize.isEmpty())

@@ -34,9 +34,8 @@ public:
     // size. False when there is nothing to print or the printer cannot be used.
     bool print(QPrinter& printer, int firstPage = 1, int lastPage = INT_MAX) const;
 
-    // All pages as one document for the preview window: numbered through, on
-    // the largest paper of the sheets (a sheet on smaller paper stands in its
-    // upper left corner).
+    // All pages as one document (for the preview window): numbered through, each
+    // page on its sheet's paper.
     report::Document combined() const;
 
 private:

@@ -3,8 +3,8 @@
 #include "platform/office/CellText.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
+#include "platform/office/tests/PdfReader.h"
 #include "platform/office/tests/PrintFixture.h"
-#include "platform/os/Shell.h"
 
 #include <gtest/gtest.h>
 
@@ -27,77 +27,8 @@ namespace t = office::testing;
 
 constexpr double mmPerPoint = 25.4 / 72.0;
 
-// A word of a PDF as pdftotext -bbox gives it, its box in mm from the page's top left.
-struct Word {
-    int page = 0;
-    QString text;
-    QRectF box;
-};
-
-struct PdfLayout {
-    std::vector<QSizeF> pages; // mm
-    std::vector<Word> words;
-
-    std::vector<Word> named(const QString& text) const
-    {
-        std::vector<Word> found;
-        for (const auto& w : words)
-            if (w.text == text)
-                found.push_back(w);
-        return found;
-    }
-    std::optional<Word> first(const QString& text, int page = 0) const
-    {
-        for (const auto& w : words)
-            if (w.text == text && (page == 0 || w.page == page))
-                return w;
-        return std::nullopt;
-    }
-};
-
-PdfLayout pdfLayout(const QString& pdf)
-{
-    PdfLayout layout;
-    QTemporaryDir dir;
-    const QString html = dir.filePath(QStringLiteral("words.html"));
-    const auto code = os::Shell::runAndWait(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, html}, {}, 60000);
-    EXPECT_EQ(code, 0) << "pdftotext could not read " << pdf.toStdString();
-    QFile file(html);
-    if (!file.open(QIODevice::ReadOnly))
-        return layout;
-    const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression item(QStringLiteral(
-        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-        "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = item.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        if (!m.captured(1).isEmpty()) {
-            layout.pages.emplace_back(m.captured(1).toDouble() * mmPerPoint, m.captured(2).toDouble() * mmPerPoint);
-            continue;
-        }
-        Word word;
-        word.page = int(layout.pages.size());
-        word.text = m.captured(7);
-        word.box = QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()) * mmPerPoint,
-                          QPointF(m.captured(5).toDouble(), m.captured(6).toDouble()) * mmPerPoint);
-        layout.words.push_back(word);
-    }
-    return layout;
-}
-
-// One page of a PDF as pixels at the resolution.
-QImage pdfPage(const QString& pdf, int page, int dotsPerInch)
-{
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath(QStringLiteral("page"));
-    const auto code = os::Shell::runAndWait(
-        QStringLiteral("pdftoppm"),
-        {QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-f"), QString::number(page),
-         QStringLiteral("-l"), QString::number(page), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, prefix},
-        {}, 60000);
-    EXPECT_EQ(code, 0);
-    return QImage(prefix + QStringLiteral(".png"));
-}
+using t::PdfLayout;
+using Word = t::PdfWord;
 
 std::unique_ptr<TemplateWorkbook> openPrintWorkbook(QTemporaryDir& dir)
 {
@@ -151,20 +82,6 @@ struct FirstSheet {
     }
 };
 
-QString plain(const QString& text)
-{
-    // Glyphs the fonts share with radicals come back from the PDF as those.
-    return text.normalized(QString::NormalizationForm_KC);
-}
-
-PdfLayout normalisedLayout(const QString& pdf)
-{
-    PdfLayout layout = pdfLayout(pdf);
-    for (auto& w : layout.words)
-        w.text = plain(w.text);
-    return layout;
-}
-
 struct Printed {
     QTemporaryDir dir;
     std::unique_ptr<TemplateWorkbook> book;
@@ -184,7 +101,7 @@ std::unique_ptr<Printed> printFixture(PrintedWorkbook::Sheets sheets = PrintedWo
     printed->pdf = printed->dir.filePath(QStringLiteral("ours.pdf"));
     const PrintedWorkbook workbook(*printed->book, sheets);
     EXPECT_TRUE(workbook.writePdf(printed->pdf, first, last));
-    printed->layout = normalisedLayout(printed->pdf);
+    printed->layout = t::pdfLayout(printed->pdf);
     return printed;
 }
 
@@ -267,7 +184,7 @@ TEST(SheetRendererTest, BordersFillsShapesAndOvalsAreDrawnAndHiddenShapesAreNot)
     ASSERT_TRUE(printed->book);
     const FirstSheet sheet;
     constexpr int dpi = 100;
-    const QImage page = pdfPage(printed->pdf, 1, dpi);
+    const QImage page = t::pdfPageImage(printed->pdf, 1, dpi);
     ASSERT_FALSE(page.isNull());
     page.save(QStringLiteral("/tmp/shots/render57/ours-page1.png"));
     const auto pixel = [&](double xMm, double yMm) { return page.pixelColor(qRound(xMm * dpi / 25.4), qRound(yMm * dpi / 25.4)); };
@@ -397,7 +314,7 @@ TEST(SheetRendererTest, ValuesStandWhereLibreOfficePrintsThem)
     ASSERT_TRUE(printed->book->saveAs(filled));
     const QString theirs = t::convertToPdf(filled, printed->dir.path());
     ASSERT_FALSE(theirs.isEmpty());
-    const PdfLayout reference = normalisedLayout(theirs);
+    const PdfLayout reference = t::pdfLayout(theirs);
     ASSERT_EQ(reference.pages.size(), printed->layout.pages.size());
     struct Case {
         const char* text;
@@ -416,7 +333,7 @@ TEST(SheetRendererTest, ValuesStandWhereLibreOfficePrintsThem)
     }
     // Side by side, to be looked at.
     for (int page : {1, 2}) {
-        const QImage a = pdfPage(printed->pdf, page, 60), b = pdfPage(theirs, page, 60);
+        const QImage a = t::pdfPageImage(printed->pdf, page, 60), b = t::pdfPageImage(theirs, page, 60);
         QImage both(a.width() + b.width() + 10, std::max(a.height(), b.height()), QImage::Format_RGB32);
         both.fill(Qt::gray);
         QPainter painter(&both);
