@@ -30,6 +30,7 @@ constexpr double emuPerPoint = 12700.0;
 constexpr double emuPerMm = 36000.0;
 constexpr int maxRows = 1048576;
 constexpr int maxColumns = 16384;
+constexpr int maxPagesPerSheet = 2000;
 
 // Paper sizes of the sheet's page setup, portrait, in millimetres.
 QSizeF paperSize(int code)
@@ -102,6 +103,13 @@ public:
         return m_starts.back() + (index - int(m_sizes.size())) * m_default;
     }
     double length(int first, int last) const { return start(last + 1) - start(first); }
+    // The index at a position (points from the start), at most last.
+    int indexAt(double position, int last) const
+    {
+        const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), position - 1e-9);
+        const int index = int(after - m_starts.begin()) - 1;
+        return std::clamp(index, 0, std::max(last, 0));
+    }
 
 private:
     std::vector<double> m_sizes;
@@ -592,11 +600,13 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
             use(range->first.row, range->first.column);
             use(range->last.row, range->last.column);
         }
-    QHash<qint64, int> mergeOf;
-    for (int i = 0; i < int(merges.size()); ++i)
-        for (int r = merges[std::size_t(i)].first.row; r <= merges[std::size_t(i)].last.row; ++r)
-            for (int c = merges[std::size_t(i)].first.column; c <= merges[std::size_t(i)].last.column; ++c)
-                mergeOf.insert(keyOf(r, c), i);
+    // The merge a cell belongs to; templates have few merges, however large.
+    const auto mergeAt = [&merges](int row, int column) -> const CellRange* {
+        for (const CellRange& merge : merges)
+            if (merge.contains(CellAddress{row, column}))
+                return &merge;
+        return nullptr;
+    };
 
     // Column widths, hidden columns at no width.
     int lastDefinedColumn = -1;
@@ -685,15 +695,37 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
     if (printArea) {
         printRows = {printArea->first.row, printArea->last.row};
         printColumns = {printArea->first.column, printArea->last.column};
+        // A print area of whole columns (or rows) ends where its contents end.
+        const auto shows = [&](const Cell& cell) {
+            const CellFormat& f = d->formats.format(cell.style);
+            return !cell.text.isEmpty() || f.hasBorder() || f.fill.isValid();
+        };
+        if (printRows.last == maxRows - 1) {
+            int last = printRows.first;
+            for (const auto& [row, cells] : rows)
+                for (const Cell& cell : cells)
+                    if (printColumns.contains(cell.column) && shows(cell))
+                        last = std::max(last, row);
+            for (const CellRange& merge : merges)
+                if (merge.first.column <= printColumns.last && merge.last.column >= printColumns.first)
+                    last = std::max(last, merge.last.row);
+            printRows.last = std::min(last, printRows.last);
+        }
+        if (printColumns.last == maxColumns - 1) {
+            int last = printColumns.first;
+            for (const auto& [row, cells] : rows)
+                for (const Cell& cell : cells)
+                    if (printRows.contains(row) && shows(cell))
+                        last = std::max(last, cell.column);
+            for (const CellRange& merge : merges)
+                if (merge.first.row <= printRows.last && merge.last.row >= printRows.first)
+                    last = std::max(last, merge.last.column);
+            printColumns.last = std::min(last, printColumns.last);
+        }
     } else {
         for (const auto& shape : shapes) {
             // The cells under the shape's lower right corner.
-            int r = 0, c = 0;
-            while (r < lastRow && rowAxis.start(r + 1) < shape.rect.bottom())
-                ++r;
-            while (c < lastColumn && columnAxis.start(c + 1) < shape.rect.right())
-                ++c;
-            use(r, c);
+            use(rowAxis.indexAt(shape.rect.bottom(), lastRow), columnAxis.indexAt(shape.rect.right(), lastColumn));
         }
         if (used.empty() || usedColumns.empty())
             return document;  // nothing to print
@@ -758,15 +790,22 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
     const bool centreDown = isTrue(printOptions.attribute(QStringLiteral("verticalCentered")));
     const bool overThenDown = setup.attribute(QStringLiteral("pageOrder")) == QLatin1String("overThenDown");
 
+    // A sheet is printed whole up to a limit no form comes near: a damaged or
+    // hostile file that spreads a format over the whole sheet must not make
+    // millions of empty pages.
     std::vector<std::pair<const Chunk*, const Chunk*>> order; // (rows, columns)
+    const auto add = [&](const Chunk& r, const Chunk& c) {
+        if (order.size() < std::size_t(maxPagesPerSheet))
+            order.emplace_back(&r, &c);
+    };
     if (overThenDown) {
         for (const auto& r : rowChunks)
             for (const auto& c : columnChunks)
-                order.emplace_back(&r, &c);
+                add(r, c);
     } else {
         for (const auto& c : columnChunks)
             for (const auto& r : rowChunks)
-                order.emplace_back(&r, &c);
+                add(r, c);
     }
 
     const auto pageAxis = [&](const Chunk& chunk, const Span& titles, const Axis& axis, double start, double available,
@@ -891,11 +930,11 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
                 // A number that does not fit shows as marks, never cut.
                 const double mark = d->metrics.width(font, QStringLiteral("#"));
                 text = QString(std::max(1, int(box.width() / std::max(mark, 0.1))), u'#');
-            } else if (width > box.width() && !mergeOf.contains(keyOf(cell.row, cell.column))) {
+            } else if (width > box.width() && !mergeAt(cell.row, cell.column)) {
                 // A text runs on over the empty cells beside it.
                 const auto free = [&](int column) {
                     return columns.runOf(column) && !filled.contains(keyOf(cell.row, column)) &&
-                           !mergeOf.contains(keyOf(cell.row, column));
+                           !mergeAt(cell.row, column);
                 };
                 const auto columnWidth = [&](int column) { return columnAxis.size(column) * pointScale; };
                 if (horizontal == Qt::AlignLeft) {
@@ -938,8 +977,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
                     const double x = position(pageColumns, columnAxis, cell.column);
                     const QRectF rect(x, y, columnAxis.size(cell.column) * pointScale, height);
                     const CellFormat& f = d->formats.format(cell.style);
-                    const auto merged = mergeOf.constFind(keyOf(row, cell.column));
-                    const CellRange* merge = merged == mergeOf.constEnd() ? nullptr : &merges[std::size_t(*merged)];
+                    const CellRange* merge = mergeAt(row, cell.column);
                     if (!merge) {
                         if (f.fill.isValid())
                             addFill(rect, f.fill);

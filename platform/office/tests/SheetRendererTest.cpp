@@ -5,6 +5,7 @@
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
 #include "platform/office/tests/PrintFixture.h"
+#include "platform/office/tests/TemplateFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,34 @@ TEST(SheetRendererTest, ValuesStandWhereLibreOfficePrintsThem)
         painter.end();
         both.save(QStringLiteral("/tmp/shots/render57/side-by-side-%1.png").arg(page));
     }
+}
+
+TEST(SheetRendererTest, WholeColumnsEndWithTheContentsAndAFormatOverTheSheetStopsAtAPageLimit)
+{
+    QTemporaryDir dir;
+    QMap<QString, QByteArray> parts;
+    t::templateWorkbookParts(parts, {});
+    QByteArray& workbook = parts[QStringLiteral("xl/workbook.xml")];
+    workbook.replace("<definedNames>", "<definedNames><definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">"
+                                       "'帳票'!$A:$F</definedName>");
+    const QString path = dir.filePath(QStringLiteral("columns.xlsx"));
+    ASSERT_TRUE(t::writePackage(path, parts));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const report::Document columns = SheetRenderer(*book).renderSheet(0);
+    ASSERT_EQ(columns.pageCount(), 1);
+    EXPECT_TRUE(columns.pages.front().texts().contains(QStringLiteral("利用実績表")));
+    EXPECT_TRUE(columns.pages.front().texts().contains(QStringLiteral("消す2"))); // row 15, the last used
+
+    // A border on the sheet's very last cell: the sheet is printed up to the limit, not for ever.
+    book->sheet(0).setBorders(CellRange{{1048575, 16383}, {1048575, 16383}}, EdgeAll, BorderStyle::Thin);
+    const report::Document huge = SheetRenderer(*book).renderSheet(0);
+    EXPECT_EQ(huge.pageCount(), 1); // the print area's columns still end with the contents
+    book->sheet(0).setBorders(CellRange{{1048575, 5}, {1048575, 5}}, EdgeAll, BorderStyle::Thin);
+    const report::Document tall = SheetRenderer(*book).renderSheet(0);
+    EXPECT_EQ(tall.pageCount(), 2000);
+    EXPECT_TRUE(tall.pages.front().texts().contains(QStringLiteral("利用実績表")));
 }
 
 TEST(CellTextTest, ValuesAsTheirNumberFormatsShowThem)
