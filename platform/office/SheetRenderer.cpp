@@ -683,7 +683,9 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
     }
     lastRow = std::min(lastRow, maxRows - 1);
     lastColumn = std::min(lastColumn, maxColumns - 1);
-    const auto [rowAxis, columnAxis] = buildAxes(lastRow, lastColumn);
+    const auto axes = buildAxes(lastRow, lastColumn);
+    const Axis& rowAxis = axes.first;
+    const Axis& columnAxis = axes.second;
     shapes = d->readShapes(sheet, [&](int column, double columnOffset, int row, double rowOffset) {
         column = std::clamp(column, 0, maxColumns - 1);
         row = std::clamp(row, 0, maxRows - 1);

@@ -15,6 +15,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
+
 namespace {
 const QString unavailable = QStringLiteral("この機能はこのシステムでは使用できません。");
 
@@ -111,7 +113,13 @@ bool TExcelRep::ExcelPrint(int AFromPage, int AToPage)
     }
     const office::PrintedWorkbook printed(*FWorkBook, PrintFirstSheetOnly ? office::PrintedWorkbook::Sheets::FirstOnly
                                                                           : office::PrintedWorkbook::Sheets::All);
-    return printed.print(printer, AFromPage, AToPage);
+    if (std::max(AFromPage, 1) > std::min(AToPage, printed.pageCount()))
+        return false; // nothing to print
+    if (!printed.print(printer, AFromPage, AToPage)) {
+        ZXR().MError(QStringLiteral("印刷できませんでした。"));
+        return false;
+    }
+    return true;
 }
 
 bool TExcelRep::ExcelSaveAsPdf(const QString& APath)

@@ -58,7 +58,8 @@ public:
     // first), pages AFromPage to AToPage counted through the sheets, as one job on
     // the report's printer, each sheet on its own paper. The system's default
     // printer is never changed. A printer that is not there, or no printer at
-    // all, is told ("デフォルトプリンタがありません"). False when nothing was printed.
+    // all, is told ("デフォルトプリンタがありません"), and so is a printer that
+    // fails ("印刷できませんでした。"). False when nothing was printed.
     bool ExcelPrint(int AFromPage = 1, int AToPage = INT_MAX);
     // Writes the pages ExcelPrint would print as a PDF file, creating missing
     // folders. False (told) when it cannot be written.

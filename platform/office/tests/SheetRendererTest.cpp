@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -99,6 +100,14 @@ std::unique_ptr<Printed> printFixture(PrintedWorkbook::Sheets sheets = PrintedWo
     if (!printed->book)
         return printed;
     printed->book->sheet(0).addOval(CellAddress{15, 0}, 5, 5, 40, 20);
+    // A green picture on D16, 30 by 15 points.
+    QImage green(60, 30, QImage::Format_RGB32);
+    green.fill(QColor(0, 160, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    EXPECT_FALSE(printed->book->sheet(0).addPicture(CellAddress{15, 3}, 0, 0, 30, 15, png).isEmpty());
     printed->pdf = printed->dir.filePath(QStringLiteral("ours.pdf"));
     const PrintedWorkbook workbook(*printed->book, sheets);
     EXPECT_TRUE(workbook.writePdf(printed->pdf, first, last));
@@ -227,6 +236,55 @@ TEST(SheetRendererTest, BordersFillsShapesAndOvalsAreDrawnAndHiddenShapesAreNot)
     EXPECT_TRUE(dark(oval.center().x(), oval.top()));
     EXPECT_TRUE(white(oval.center().x(), oval.center().y()));
     EXPECT_TRUE(white(oval.left() + 0.8, oval.top() + 0.8)); // round, not a box
+
+    // The picture fills its box and no more.
+    const QRectF picture(QPointF(sheet.x(3), sheet.y(15)), QSizeF(30, 15) * mmPerPoint);
+    const QColor inside = pixel(picture.center().x(), picture.center().y());
+    EXPECT_LT(inside.red(), 40);
+    EXPECT_GT(inside.green(), 130);
+    EXPECT_TRUE(white(picture.right() + 1, picture.center().y()));
+    EXPECT_TRUE(white(picture.center().x(), picture.bottom() + 1));
+}
+
+TEST(SheetRendererTest, PaperScaleAndFitAsThePageSetupSays)
+{
+    struct Case {
+        const char* sheetProperties;
+        const char* pageSetup;
+        QSizeF paper;     // mm
+        double titleSize; // the 14 pt title as printed
+    };
+    const Case cases[] = {
+        {"", "<pageSetup paperSize=\"9\" orientation=\"portrait\"/>", {210, 297}, 14},
+        {"", "<pageSetup paperSize=\"12\" orientation=\"landscape\"/>", {364, 257}, 14},
+        {"", "<pageSetup paperSize=\"8\"/>", {297, 420}, 14},
+        {"", "<pageSetup paperSize=\"13\" scale=\"50\"/>", {182, 257}, 7},
+        {"", "<pageSetup paperSize=\"11\" scale=\"150\" orientation=\"landscape\"/>", {210, 148}, 21},
+        // Fitting shrinks what does not fit and never enlarges what does.
+        {"<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>", "<pageSetup paperSize=\"9\" scale=\"150\"/>", {210, 297}, 14},
+        {"", "", {210, 297}, 14},
+    };
+    for (const auto& c : cases) {
+        QMap<QString, QByteArray> parts;
+        t::templateWorkbookParts(parts, {});
+        QByteArray& sheetXml = parts[QStringLiteral("xl/worksheets/sheet1.xml")];
+        sheetXml.replace("<pageSetup paperSize=\"9\" orientation=\"landscape\"/>", c.pageSetup);
+        sheetXml.replace("<dimension ", QByteArray(c.sheetProperties) + "<dimension ");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("setup.xlsx"));
+        ASSERT_TRUE(t::writePackage(path, parts));
+        QString error;
+        auto book = TemplateWorkbook::open(path, error);
+        ASSERT_TRUE(book) << error.toStdString();
+        const report::Document document = SheetRenderer(*book).renderSheet(0);
+        SCOPED_TRACE(c.pageSetup);
+        EXPECT_NEAR(document.pageSize.width(), c.paper.width(), 0.1);
+        EXPECT_NEAR(document.pageSize.height(), c.paper.height(), 0.1);
+        ASSERT_GE(document.pageCount(), 1);
+        const auto titles = document.pages.front().itemsNamed(QStringLiteral("A1"));
+        ASSERT_EQ(titles.size(), 1u);
+        EXPECT_NEAR(titles.front()->font.pointSizeF(), c.titleSize, 0.01);
+    }
 }
 
 TEST(SheetRendererTest, PaperOrientationFitPrintAreaTitlesAndBreaks)

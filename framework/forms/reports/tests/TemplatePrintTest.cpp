@@ -108,6 +108,25 @@ TEST(TemplatePrintTest, APrinterThatIsNotThereIsToldAndNothingPrints)
     }
 }
 
+TEST(TemplatePrintTest, APrinterThatFailsIsToldAndPagesBeyondTheWorkbookPrintNothing)
+{
+    Install files;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService scopedMessages(messages);
+    ListReport report;
+    report.TemplateOpen(files.templatePath, files.work.path(), nullptr);
+    report.PrintFileName = QDir(files.work.path()).filePath(QStringLiteral("無い/フォルダ/印刷.pdf"));
+    EXPECT_FALSE(report.ExcelPrint());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages().front().kind, ui::MessageKind::Error);
+    EXPECT_EQ(messages.messages().front().text, QStringLiteral("印刷できませんでした。"));
+
+    report.PrintFileName = QDir(files.work.path()).filePath(QStringLiteral("印刷.pdf"));
+    EXPECT_FALSE(report.ExcelPrint(4, 9)); // the workbook has three pages
+    EXPECT_FALSE(QFile::exists(report.PrintFileName));
+    EXPECT_EQ(messages.messages().size(), 1u);
+}
+
 TEST(TemplatePrintTest, WithoutADesktopProgramTheWorkbookOpensInThePreviewWindow)
 {
     Install files;
