@@ -561,7 +561,6 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
                                                               : rowsHiddenByDefault)
             hiddenRows.insert(row);
         std::vector<Cell>& cells = rows[row];
-        double largestFont = 0;
         int nextColumn = 0;
         for (const auto& c : xml::children(rowElement, QStringLiteral("c"))) {
             const auto address = c.hasAttribute(QStringLiteral("r")) ? parseCellAddress(c.attribute(QStringLiteral("r")))
@@ -579,18 +578,15 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
             if (!cell.text.isEmpty()) {
                 filled.insert(keyOf(row, cell.column));
                 use(row, cell.column);
-                if (!f.wrap)
-                    largestFont = std::max(largestFont, f.fontSize);
             } else if (f.hasBorder() || f.fill.isValid()) {
                 use(row, cell.column);
             }
             cells.push_back(std::move(cell));
         }
+        // A row without a height of its own has the sheet's default height, as
+        // the spreadsheet reads it (it is not fitted to its fonts again).
         if (rowElement.hasAttribute(QStringLiteral("ht")))
             rowHeights[row] = rowElement.attribute(QStringLiteral("ht")).toDouble();
-        else if (largestFont * 1.3 > defaultRowHeight)
-            // A row the spreadsheet sizes itself grows with its largest font.
-            rowHeights[row] = std::ceil(largestFont * 1.3 * 4) / 4;
     }
 
     std::vector<CellRange> merges;

@@ -431,6 +431,66 @@ TEST(SheetRendererTest, WholeColumnsEndWithTheContentsAndAFormatOverTheSheetStop
     EXPECT_TRUE(tall.pages.front().texts().contains(QStringLiteral("利用実績表")));
 }
 
+TEST(SheetRendererTest, TheShapesOfTheStandardTemplateStandWhereLibreOfficeDrawsThem)
+{
+    // The template of the filling tests: rectangles Mark1 (shown) and Mark2
+    // (hidden here), the text box "Note" and the line "Line 32" across row 19.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("standard.xlsx"));
+    ASSERT_TRUE(t::writeTemplateWorkbook(path, t::standardShapes()));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_TRUE(book) << error.toStdString();
+    ASSERT_TRUE(book->sheet(0).setShapeVisible(QStringLiteral("Mark2"), false));
+    ASSERT_TRUE(book->sheet(0).setShapeText(QStringLiteral("Note"), QStringLiteral("書いた文")));
+    const QString filled = dir.filePath(QStringLiteral("filled.xlsx"));
+    ASSERT_TRUE(book->saveAs(filled));
+    const QString ours = dir.filePath(QStringLiteral("ours.pdf"));
+    ASSERT_TRUE(PrintedWorkbook(*book, PrintedWorkbook::Sheets::FirstOnly).writePdf(ours));
+    const QString theirs = t::convertToPdf(filled, dir.path());
+    ASSERT_FALSE(theirs.isEmpty());
+    const auto mine = t::pdfLayout(ours);
+    const auto reference = t::pdfLayout(theirs);
+    for (const char* text : {"利用実績表", "1,234円", "下の行", "書いた文"}) {
+        const auto a = mine.first(QString::fromUtf8(text), 1);
+        const auto b = reference.first(QString::fromUtf8(text), 1);
+        ASSERT_TRUE(a && b) << text;
+        EXPECT_NEAR(a->box.left(), b->box.left(), 1.5) << text;
+        EXPECT_NEAR(a->box.top(), b->box.top(), 1.5) << text;
+    }
+    // The shapes by their pixels, ours against LibreOffice's, at the same points.
+    const QImage a = t::pdfPageImage(ours, 1, 100), b = t::pdfPageImage(theirs, 1, 100);
+    ASSERT_EQ(a.size(), b.size());
+    QImage both(a.width() * 2 + 10, a.height(), QImage::Format_RGB32);
+    both.fill(Qt::gray);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, a);
+    painter.drawImage(a.width() + 10, 0, b);
+    painter.end();
+    both.save(QStringLiteral("/tmp/shots/render57/standard-side-by-side.png"));
+    int redBoth = 0, redOnlyOne = 0, darkBoth = 0, darkOnlyOne = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            const bool redP = p.red() > 200 && p.green() < 80, redQ = q.red() > 200 && q.green() < 80;
+            if (redP && redQ)
+                ++redBoth;
+            else if (redP != redQ)
+                ++redOnlyOne;
+            const bool darkP = qGray(p.rgb()) < 100, darkQ = qGray(q.rgb()) < 100;
+            if (darkP && darkQ)
+                ++darkBoth;
+            else if (darkP != darkQ)
+                ++darkOnlyOne;
+        }
+    // Mark1 red in both, at the same place (its edges may differ by a pixel or
+    // two), Mark2 in neither; the outlines and the line dark in both.
+    EXPECT_GT(redBoth, 100);
+    EXPECT_LT(redOnlyOne, redBoth / 4);
+    EXPECT_GT(darkBoth, 100);
+    EXPECT_LT(darkOnlyOne, darkBoth);
+}
+
 TEST(CellTextTest, ValuesAsTheirNumberFormatsShowThem)
 {
     struct Case {
