@@ -431,6 +431,45 @@ TEST(SheetRendererTest, WholeColumnsEndWithTheContentsAndAFormatOverTheSheetStop
     EXPECT_TRUE(tall.pages.front().texts().contains(QStringLiteral("利用実績表")));
 }
 
+TEST(SheetRendererTest, AColumnBreakStartsAPageThatRepeatsTheTitleColumns)
+{
+    // The standard template prints column A and rows 1 and 2 as titles; a break
+    // before column D puts D onwards on a second page.
+    QMap<QString, QByteArray> parts;
+    t::templateWorkbookParts(parts, {});
+    parts[QStringLiteral("xl/worksheets/sheet1.xml")].replace(
+        "</worksheet>", "<colBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"3\" max=\"1048575\" man=\"1\"/>"
+                        "</colBreaks></worksheet>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("breaks.xlsx"));
+    ASSERT_TRUE(t::writePackage(path, parts));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_TRUE(book) << error.toStdString();
+    const report::Document document = SheetRenderer(*book).renderSheet(0);
+    ASSERT_EQ(document.pageCount(), 2);
+    const auto& first = document.pages[0];
+    const auto& second = document.pages[1];
+    EXPECT_TRUE(first.itemsNamed(QStringLiteral("D2")).empty());
+    ASSERT_EQ(second.itemsNamed(QStringLiteral("D2")).size(), 1u);
+    EXPECT_EQ(second.itemsNamed(QStringLiteral("D2")).front()->text(), QStringLiteral("1,234円"));
+    // Column A again at the left of the second page, where it stood on the first,
+    // and D right after it.
+    for (const char* cell : {"A1", "A11", "A15"}) {
+        const auto before = first.itemsNamed(QString::fromLatin1(cell));
+        const auto after = second.itemsNamed(QString::fromLatin1(cell));
+        ASSERT_EQ(before.size(), 1u) << cell;
+        ASSERT_EQ(after.size(), 1u) << cell;
+        EXPECT_NEAR(after.front()->rect.top(), before.front()->rect.top(), 0.01) << cell;
+    }
+    const auto a11 = second.itemsNamed(QStringLiteral("A11")).front();
+    const auto b15 = first.itemsNamed(QStringLiteral("B15")).front();
+    const auto d2 = second.itemsNamed(QStringLiteral("D2")).front();
+    // On the first page B follows A; on the second D takes B's place.
+    EXPECT_LT(d2->rect.right(), b15->rect.right() + 0.5);
+    EXPECT_GT(d2->rect.left(), a11->rect.left() + 10);
+}
+
 TEST(SheetRendererTest, TheShapesOfTheStandardTemplateStandWhereLibreOfficeDrawsThem)
 {
     // The template of the filling tests: rectangles Mark1 (shown) and Mark2
