@@ -3,6 +3,7 @@
 #include "platform/office/CellFormats.h"
 #include "platform/office/CellReference.h"
 #include "platform/office/CellText.h"
+#include "platform/office/FormulaValues.h"
 #include "platform/office/OoxmlPackage.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/report/TextMetrics.h"
@@ -251,9 +252,10 @@ struct SheetRenderer::Private {
     ThemeColours theme;
     CellFormats formats;
     report::TextMetrics metrics;
+    FormulaValues formulas;
     double digitWidthPoints = 5.25;
 
-    explicit Private(const TemplateWorkbook& book) : workbook(book), theme(book), formats(book, theme)
+    explicit Private(const TemplateWorkbook& book) : workbook(book), theme(book), formats(book, theme), formulas(book)
     {
         // Column widths count characters of the widest digit of the workbook's
         // default font.
@@ -572,7 +574,9 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
             cell.row = row;
             cell.column = address->column;
             cell.style = c.attribute(QStringLiteral("s")).toInt();
-            cell.value = sheet.value(CellAddress{row, address->column});
+            // A formula shows its value as the filled cells give it.
+            const auto computed = d->formulas.value(sheetIndex, CellAddress{row, address->column});
+            cell.value = computed ? *computed : sheet.value(CellAddress{row, address->column});
             const CellFormat& f = d->formats.format(cell.style);
             cell.text = cellText(cell.value, f.numberFormat);
             if (!cell.text.isEmpty()) {

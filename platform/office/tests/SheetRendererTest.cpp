@@ -1,6 +1,7 @@
 #include "platform/office/PrintedWorkbook.h"
 #include "platform/office/SheetRenderer.h"
 #include "platform/office/CellText.h"
+#include "platform/office/FormulaValues.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/office/tests/PdfReader.h"
@@ -528,6 +529,81 @@ TEST(SheetRendererTest, TheShapesOfTheStandardTemplateStandWhereLibreOfficeDraws
     EXPECT_LT(redOnlyOne, redBoth / 4);
     EXPECT_GT(darkBoth, 100);
     EXPECT_LT(darkOnlyOne, darkBoth);
+}
+
+TEST(FormulaValuesTest, FormulasPrintTheValuesOfTheFilledCells)
+{
+    struct Case {
+        const char* formula;
+        const char* shown; // nullptr: no value of ours, the stored result stands
+    };
+    const Case cases[] = {
+        {"SUM(A41:C41)", "6"},
+        {"A41+B41*C41", "7"},
+        {"(A41+B41)*C41", "9"},
+        {"2^3-1", "7"},
+        {"-A41+10%", "-0.9"},
+        {"A41&\"円\"", "1円"},
+        {"IF(C41>2,\"大\",\"小\")", "大"},
+        {"IF(AND(A41=1,NOT(B41=1)),1,0)", "1"},
+        {"ROUND(2.675,2)", "2.68"},
+        {"ROUNDDOWN(-1.25,1)", "-1.2"},
+        {"ROUNDUP(1.21,1)", "1.3"},
+        {"INT(-1.5)+ABS(-3)", "1"},
+        {"AVERAGE(A41:C41)", "2"},
+        {"MAX(A41:C41,10)-MIN(A41:C41)", "9"},
+        {"COUNTA(A41:E41)", "4"},
+        {"COUNT(A41:E41)", "3"},
+        {"LEN(D41)+LEN(E41)", "1"},
+        {"'データ'!A1&\"!\"", "データ元!"},
+        {"F1+1", "43"},           // a formula of a formula of a filled cell
+        {"T40", nullptr},         // itself
+        {"NOSUCH(1)", nullptr},
+        {"1/0", nullptr},
+        {"SUM(A41:C41", nullptr},
+        {"'無い'!A1", nullptr},
+        {"((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((((1))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))))", nullptr},
+    };
+    QMap<QString, QByteArray> parts;
+    t::templateWorkbookParts(parts, {});
+    QByteArray rows = "<row r=\"40\">";
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        rows += QStringLiteral("<c r=\"%1\"><f>%2</f><v>999</v></c>")
+                    .arg(cellName(CellAddress{39, int(i)}), QString::fromUtf8(cases[i].formula).toHtmlEscaped())
+                    .toUtf8();
+    rows += "</row><row r=\"41\"><c r=\"A41\"><v>1</v></c><c r=\"B41\"><v>2</v></c><c r=\"C41\"><v>3</v></c>"
+            "<c r=\"D41\" t=\"inlineStr\"><is><t>x</t></is></c></row>";
+    parts[QStringLiteral("xl/worksheets/sheet1.xml")].replace("</sheetData>", rows + "</sheetData>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formulas.xlsx"));
+    ASSERT_TRUE(t::writePackage(path, parts));
+    QString error;
+    auto book = TemplateWorkbook::open(path, error);
+    ASSERT_TRUE(book) << error.toStdString();
+    book->sheet(0).setNumber(QStringLiteral("A6"), 21); // F1 is =A6*2
+    const FormulaValues values(*book);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto value = values.value(0, CellAddress{39, int(i)});
+        if (!cases[i].shown) {
+            EXPECT_FALSE(value) << cases[i].formula;
+            continue;
+        }
+        ASSERT_TRUE(value) << cases[i].formula;
+        EXPECT_EQ(cellText(*value, QStringLiteral("General")), QString::fromUtf8(cases[i].shown)) << cases[i].formula;
+    }
+    EXPECT_FALSE(values.value(0, CellAddress{40, 0})); // a plain value is no formula
+    // Printed: the filled cells' result, and the stored one where ours has none.
+    const report::Document document = SheetRenderer(*book).renderSheet(0);
+    ASSERT_GE(document.pageCount(), 1);
+    const auto texts = [&](const char* cell) {
+        for (const auto& page : document.pages)
+            for (const auto* item : page.itemsNamed(QString::fromLatin1(cell)))
+                return item->text();
+        return QString();
+    };
+    EXPECT_EQ(texts("F1"), QStringLiteral("42"));
+    EXPECT_EQ(texts("A40"), QStringLiteral("6"));
+    EXPECT_EQ(texts("U40"), QStringLiteral("999"));
 }
 
 TEST(CellTextTest, ValuesAsTheirNumberFormatsShowThem)
