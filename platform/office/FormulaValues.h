@@ -16,7 +16,8 @@
 // and ranges (of other sheets too), + - * / ^ & and comparisons, and SUM, MIN,
 // MAX, AVERAGE, COUNT, COUNTA, ROUND, ROUNDDOWN, ROUNDUP, INT, ABS, IF, AND,
 // OR, NOT, LEN. Anything else (another function, a circular reference, an
-// error) gives no value: the formula's stored result then stands.
+// error) gives no value: the formula's stored result then stands. Values are
+// worked out once: after the workbook changes, ask a new object.
 
 namespace office {
 
