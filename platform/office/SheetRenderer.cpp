@@ -245,6 +245,43 @@ QPen borderPen(const BorderLine& line)
     return pen;
 }
 
+// The part of a single-line text that fits the width: its start for a text
+// aligned left, its end for one aligned right, its middle for one centred.
+QString cutToWidth(const report::TextMetrics& metrics, const QFont& font, const QString& text, double width,
+                   Qt::Alignment alignment)
+{
+    const auto fits = [&](const QString& piece) { return metrics.width(font, piece) <= width + 0.01; };
+    const auto whole = [](QString piece) {
+        // Never half of a character written as a surrogate pair.
+        if (!piece.isEmpty() && piece.back().isHighSurrogate())
+            piece.chop(1);
+        if (!piece.isEmpty() && piece.front().isLowSurrogate())
+            piece.remove(0, 1);
+        return piece;
+    };
+    if (alignment & Qt::AlignHCenter) {
+        QString piece = text;
+        for (bool fromEnd = true; !piece.isEmpty() && !fits(whole(piece)); fromEnd = !fromEnd) {
+            if (fromEnd)
+                piece.chop(1);
+            else
+                piece.remove(0, 1);
+        }
+        return whole(piece);
+    }
+    // The longest start (or end) that fits, found by halving.
+    qsizetype low = 0, high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        const QString piece = alignment & Qt::AlignRight ? text.right(middle) : text.left(middle);
+        if (fits(whole(piece)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return whole(alignment & Qt::AlignRight ? text.right(low) : text.left(low));
+}
+
 } // namespace
 
 struct SheetRenderer::Private {
@@ -956,6 +993,10 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
                     }
                 }
             }
+            // What still does not fit stops at the box, as the spreadsheet cuts it at
+            // the next cell that holds something (here between whole characters).
+            if (box.width() > 0 && d->metrics.width(font, text) > box.width() + 0.01)
+                text = cutToWidth(d->metrics, font, text, box.width(), horizontal);
             item.font = font;
             item.lines = QStringList{text};
             item.lineHeight = d->metrics.lineHeight(font);

@@ -7,6 +7,7 @@
 #include "platform/office/tests/PdfReader.h"
 #include "platform/office/tests/PrintFixture.h"
 #include "platform/office/tests/TemplateFixtures.h"
+#include "platform/report/TextMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -469,6 +470,45 @@ TEST(SheetRendererTest, AColumnBreakStartsAPageThatRepeatsTheTitleColumns)
     // On the first page B follows A; on the second D takes B's place.
     EXPECT_LT(d2->rect.right(), b15->rect.right() + 0.5);
     EXPECT_GT(d2->rect.left(), a11->rect.left() + 10);
+}
+
+TEST(SheetRendererTest, ATextRunsOnOverEmptyCellsAndStopsAtTheNextThatHoldsSomething)
+{
+    struct Case {
+        const char* neighbour;   // written into B11, beside A11; nullptr: left empty
+        bool runsOn;             // the whole text printed
+    };
+    const Case cases[] = {{nullptr, true}, {"隣", false}};
+    const QString longText = QStringLiteral("とても長い文字列が左の列からはみ出す");
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("long.xlsx"));
+        ASSERT_TRUE(t::writeTemplateWorkbook(path, {}));
+        QString error;
+        auto book = TemplateWorkbook::open(path, error);
+        ASSERT_TRUE(book) << error.toStdString();
+        book->sheet(0).setText(QStringLiteral("A11"), longText);
+        if (c.neighbour)
+            book->sheet(0).setText(QStringLiteral("B11"), QString::fromUtf8(c.neighbour));
+        const report::Document document = SheetRenderer(*book).renderSheet(0);
+        ASSERT_GE(document.pageCount(), 1);
+        const auto a11 = document.pages.front().itemsNamed(QStringLiteral("A11"));
+        ASSERT_EQ(a11.size(), 1u);
+        const QString printed = a11.front()->text();
+        const double width = report::TextMetrics().width(a11.front()->font, printed);
+        EXPECT_LE(width, a11.front()->rect.width() + 0.02) << c.runsOn;
+        if (c.runsOn) {
+            EXPECT_EQ(printed, longText);
+        } else {
+            // The start of the text, up to the neighbour's cell.
+            EXPECT_TRUE(longText.startsWith(printed)) << printed.toStdString();
+            EXPECT_GT(printed.size(), 2);
+            EXPECT_LT(printed.size(), longText.size());
+            const auto b11 = document.pages.front().itemsNamed(QStringLiteral("B11"));
+            ASSERT_EQ(b11.size(), 1u);
+            EXPECT_LE(a11.front()->rect.right(), b11.front()->rect.left());
+        }
+    }
 }
 
 TEST(SheetRendererTest, TheShapesOfTheStandardTemplateStandWhereLibreOfficeDrawsThem)
