@@ -1,7 +1,8 @@
+#include "platform/office/PrintedWorkbook.h"
 #include "platform/office/TemplateWorkbook.h"
 #include "platform/office/tests/TemplateFixtures.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -70,11 +71,53 @@ void BM_FillAndSaveTemplateWorkbook(benchmark::State& state)
 
 BENCHMARK(BM_FillAndSaveTemplateWorkbook)->Iterations(kWorkbooks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The filled first sheet of the same template (300 cells, 40 shapes, half of
+// them shown) laid out and written as a PDF, 200 times; the time shown is a
+// sheet's, the goal 20 pages a second or more.
+void BM_RenderFilledSheetToPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString templatePath = dir.filePath(QStringLiteral("template.xlsx"));
+    QString error;
+    auto book = t::writeTemplateWorkbook(templatePath, fortyShapes(), kCells)
+                    ? office::TemplateWorkbook::open(templatePath, error)
+                    : nullptr;
+    if (!book) {
+        state.SkipWithError("template not opened");
+        return;
+    }
+    office::TemplateSheet& sheet = book->sheet(0);
+    for (int i = 0; i < kCells; ++i) {
+        if (i % 2 == 0)
+            sheet.setText(20 + i / 10, i % 10, QStringLiteral("記入 %1").arg(i));
+        else
+            sheet.setNumber(20 + i / 10, i % 10, i * 1.5);
+    }
+    for (int i = 0; i < kShapes; ++i)
+        sheet.setShapeVisible(QStringLiteral("Shape %1").arg(i), i % 2 == 0);
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    qint64 pages = 0;
+    for (auto _ : state) {
+        const office::PrintedWorkbook printed(*book, office::PrintedWorkbook::Sheets::FirstOnly);
+        if (!printed.writePdf(pdf)) {
+            state.SkipWithError("PDF not written");
+            return;
+        }
+        pages += printed.pageCount();
+    }
+    state.counters["pages/sheet"] = double(pages) / double(std::max<qint64>(state.iterations(), 1));
+    state.counters["pages/s"] = benchmark::Counter(double(pages), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_RenderFilledSheetToPdf)->Iterations(kWorkbooks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Laying text out on pages needs the fonts of a GUI application (offscreen).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

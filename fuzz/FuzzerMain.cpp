@@ -3,7 +3,7 @@
 
 #include "fuzz/Harness.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir home;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::setenv("TESSIVANE_HOME", home.path().toLocal8Bit().constData(), 1);
-    static QCoreApplication application(*argc, *argv);
+    // A GUI application, offscreen: laying sheets out on pages measures text with fonts.
+    static QGuiApplication application(*argc, *argv);
     return 0;
 }
 

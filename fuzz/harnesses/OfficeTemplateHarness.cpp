@@ -2,8 +2,10 @@
 #include "fuzz/ScratchFile.h"
 #include "fuzz/harnesses/Harnesses.h"
 
+#include "platform/office/SheetRenderer.h"
 #include "platform/office/TemplateDocument.h"
 #include "platform/office/TemplateWorkbook.h"
+#include "platform/report/Output.h"
 
 namespace fuzz {
 
@@ -39,6 +41,15 @@ void readOfficeTemplate(Input input)
     const int sheets = book->sheetCount();
     if (sheets > 0)
         book->activeSheet().setText(office::CellAddress{0, 0}, value);
+    // The filled sheets laid out on pages as they would print, the first page drawn.
+    const office::SheetRenderer renderer(*book);
+    for (int i = 0; i < sheets; ++i) {
+        const report::Document pages = renderer.renderSheet(i);
+        require(pages.pageSize.width() > 0 && pages.pageSize.height() > 0, "a sheet has paper");
+        require(!book->sheetHidden(i) || pages.pageCount() == 0, "a hidden sheet prints nothing");
+        if (pages.pageCount() > 0)
+            require(!report::renderImage(pages, 1, 8).isNull(), "a laid-out page can be drawn");
+    }
     if (!book->saveAs(saved.path()))
         return;
     const auto again = office::TemplateWorkbook::open(saved.path(), error);

@@ -910,6 +910,21 @@ QDomElement TemplateSheet::Private::shapeProperties(const QString& shapeName)
     return {};
 }
 
+const QDomDocument& TemplateSheet::worksheetXml() const
+{
+    return *d->document;
+}
+
+const QDomDocument* TemplateSheet::drawingXml() const
+{
+    return d->drawingDocument(false);
+}
+
+QString TemplateSheet::drawingPartName() const
+{
+    return d->drawingDocument(false) ? d->drawingPart : QString();
+}
+
 QStringList TemplateSheet::shapeNames() const
 {
     QStringList names;
@@ -1510,6 +1525,26 @@ bool TemplateWorkbook::saveAs(const QString& path)
         calc.setAttribute(QStringLiteral("fullCalcOnLoad"), 1);
     d->error.clear();
     return package.save(path, d->error);
+}
+
+const QDomDocument& TemplateWorkbook::workbookXml() const
+{
+    return *d->workbook;
+}
+
+const QDomDocument& TemplateWorkbook::stylesXml() const
+{
+    return d->styles->document();
+}
+
+QByteArray TemplateWorkbook::partBytes(const QString& partName) const
+{
+    return d->package->contains(partName) ? d->package->bytes(partName) : QByteArray();
+}
+
+const TemplateSheet& TemplateWorkbook::sheet(int index) const
+{
+    return *d->sheets.at(std::size_t(index));
 }
 
 QString TemplateWorkbook::errorText() const

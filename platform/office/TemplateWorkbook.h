@@ -3,6 +3,7 @@
 #include "platform/office/CellReference.h"
 
 #include <QColor>
+#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 
@@ -114,6 +115,12 @@ public:
     // Returns the number of rows written.
     int pasteText(const CellAddress& cell, const QString& text);
 
+    // The sheet as it stands, for readers that lay it out on pages: its XML, its
+    // drawing's XML (null when it has none) and that drawing's part name.
+    const QDomDocument& worksheetXml() const;
+    const QDomDocument* drawingXml() const;
+    QString drawingPartName() const;
+
 private:
     friend class TemplateWorkbook;
     struct Private;
@@ -135,6 +142,7 @@ public:
 
     int sheetCount() const;
     TemplateSheet& sheet(int index);
+    const TemplateSheet& sheet(int index) const;
     // The sheet of that name; null when there is none.
     TemplateSheet* sheet(const QString& name);
     int indexOf(const QString& name) const;
@@ -173,6 +181,13 @@ public:
     // it as it was). False with errorText.
     bool saveAs(const QString& path);
     QString errorText() const;
+
+    // The workbook as it stands, for readers that lay it out on pages: the
+    // workbook's and the style sheet's XML, and a part's bytes as they would be
+    // saved now (pictures, relationships, the theme; empty for no such part).
+    const QDomDocument& workbookXml() const;
+    const QDomDocument& stylesXml() const;
+    QByteArray partBytes(const QString& partName) const;
 
 private:
     friend class TemplateSheet;

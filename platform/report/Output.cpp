@@ -23,11 +23,7 @@ constexpr int kPdfDpi = 1200;
 
 QPageLayout layoutOf(const Document& document)
 {
-    const QSizeF size = document.pageSize;
-    const bool landscape = size.width() > size.height();
-    const QPageSize pageSize(landscape ? size.transposed() : size, QPageSize::Millimeter);
-    return QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return pageLayoutOf(document.pageSizeOf(1));
 }
 
 } // namespace
@@ -61,7 +57,7 @@ QImage renderImage(const Document& document, int pageNumber, qreal dotsPerInch)
 {
     if (pageNumber < 1 || pageNumber > document.pageCount())
         return {};
-    const QSizeF dots = document.pageSize * dotsPerInch / 25.4;
+    const QSizeF dots = document.pageSizeOf(pageNumber) * dotsPerInch / 25.4;
     QImage image(qCeil(dots.width()), qCeil(dots.height()), QImage::Format_RGB32);
     const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);

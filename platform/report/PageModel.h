@@ -68,6 +68,9 @@ struct PageItem {
 // static part), drawn before its own items.
 struct Page {
     int number = 0;
+    // The page's own paper (mm, oriented) where it differs from the document's
+    // (the sheets of one workbook); empty: the document's page size.
+    QSizeF size;
     std::shared_ptr<const std::vector<PageItem>> background;
     std::vector<PageItem> items;
 
@@ -99,6 +102,14 @@ struct Document {
     bool reuseShapedText = false;
 
     int pageCount() const { return static_cast<int>(pages.size()); }
+    // The paper of a page (1-based): its own, or the document's.
+    QSizeF pageSizeOf(int pageNumber) const
+    {
+        if (pageNumber < 1 || pageNumber > pageCount())
+            return pageSize;
+        const QSizeF& own = pages[static_cast<std::size_t>(pageNumber - 1)].size;
+        return own.isEmpty() ? pageSize : own;
+    }
 };
 
 } // namespace report

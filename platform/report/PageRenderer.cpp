@@ -4,6 +4,7 @@
 
 #include <QGlyphRun>
 #include <QHash>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRawFont>
@@ -215,10 +216,20 @@ void renderPage(QPainter& painter, const Page& page, qreal dotsPerInch, ShapedTe
     painter.restore();
 }
 
+QPageLayout pageLayoutOf(const QSizeF& size)
+{
+    const bool landscape = size.width() > size.height();
+    const QPageSize pageSize(landscape ? size.transposed() : size, QPageSize::Millimeter);
+    return QPageLayout(pageSize, landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
 bool renderPages(QPagedPaintDevice& device, const Document& document, int firstPage, int lastPage)
 {
     firstPage = std::max(firstPage, 1);
     lastPage = std::min(lastPage, document.pageCount());
+    if (firstPage <= lastPage && !document.pages[static_cast<std::size_t>(firstPage - 1)].size.isEmpty())
+        device.setPageLayout(pageLayoutOf(document.pageSizeOf(firstPage)));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -226,8 +237,13 @@ bool renderPages(QPagedPaintDevice& device, const Document& document, int firstP
     ShapedTextCache cache;
     ShapedTextCache* shapedText = document.reuseShapedText ? &cache : nullptr;
     for (int number = firstPage; number <= lastPage; ++number) {
-        if (number > firstPage && !device.newPage())
-            return false;
+        if (number > firstPage) {
+            // A page on other paper than the one before changes the device's paper first.
+            if (document.pageSizeOf(number) != document.pageSizeOf(number - 1))
+                device.setPageLayout(pageLayoutOf(document.pageSizeOf(number)));
+            if (!device.newPage())
+                return false;
+        }
         renderPage(painter, document.pages[static_cast<std::size_t>(number - 1)], dpi, shapedText);
     }
     return painter.end();

@@ -2,6 +2,7 @@
 
 #include "platform/report/PageModel.h"
 
+class QPageLayout;
 class QPainter;
 class QPagedPaintDevice;
 
@@ -17,9 +18,12 @@ class ShapedTextCache;
 void renderPage(QPainter& painter, const Page& page, qreal dotsPerInch, ShapedTextCache* cache = nullptr);
 
 // Draws pages first..last (1-based, inclusive) of the document onto a paged
-// device (a PDF writer or a printer) already set to the document's page size,
-// without margins, one device page per page. False when the device cannot be
-// painted on.
+// device (a PDF writer or a printer), without margins, one device page per
+// page, each on its paper (Document::pageSizeOf). False when the device cannot
+// be painted on.
 bool renderPages(QPagedPaintDevice& device, const Document& document, int firstPage, int lastPage);
+
+// The margin-less page layout of paper of that size (mm, oriented).
+QPageLayout pageLayoutOf(const QSizeF& size);
 
 } // namespace report

@@ -166,7 +166,7 @@ void PreviewWindow::setZoom(Zoom zoom)
 qreal PreviewWindow::pixelsPerMm() const
 {
     const qreal actualSize = logicalDpiX() / 25.4;
-    const QSizeF page = m_document.pageSize;
+    const QSizeF page = m_document.pageSizeOf(m_page);
     const QSize view = m_scroll->viewport()->size() - QSize(2 * kFitMargin, 2 * kFitMargin);
     switch (m_zoom) {
     case Zoom::WidthFit: {

@@ -5,16 +5,42 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/reports/ZXTemplateCopies.h"
+#include "platform/office/PrintedWorkbook.h"
 #include "platform/os/DocumentOpener.h"
+#include "platform/report/PreviewWindow.h"
+#include "platform/report/PrinterSelection.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace {
 const QString unavailable = QStringLiteral("この機能はこのシステムでは使用できません。");
-}
 
-TExcelRep::TExcelRep() = default;
+// The preview of a workbook: a window of its own that keeps its dialogs, closed
+// and freed by the user.
+struct PreviewDialogsHolder {
+    report::QtPreviewDialogs dialogs;
+};
+
+class WorkbookPreview : private PreviewDialogsHolder, public report::PreviewWindow {
+public:
+    explicit WorkbookPreview(report::Document ADocument)
+        : report::PreviewWindow(std::move(ADocument), dialogs)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+};
+} // namespace
+
+TExcelRep::TExcelRep()
+    : PrinterNames([] { return report::availablePrinterNames(); })
+    , SystemDefaultPrinter([] { return QPrinterInfo::defaultPrinterName(); })
+{
+}
 TExcelRep::~TExcelRep() = default;
 
 void TExcelRep::WriteData(TObject*) {}
@@ -46,16 +72,67 @@ void TExcelRep::ExcelShow()
         ZXR().MError(FWorkBook->errorText());
         return;
     }
-    if (!os::documentOpener().openDocument(FOutputPath))
+    if (os::documentOpener().openDocument(FOutputPath))
+        return;
+    const office::PrintedWorkbook printed(*FWorkBook, office::PrintedWorkbook::Sheets::All);
+    if (printed.pageCount() == 0) {
         ZXR().MInformation(unavailable);
+        return;
+    }
+    auto* window = new WorkbookPreview(printed.combined());
+    window->setWindowTitle(QFileInfo(FOutputPath).fileName());
+    if (!PrinterName.isEmpty())
+        window->printer().setPrinterName(PrinterName);
+    FPreview = window;
+    window->show();
 }
 
-bool TExcelRep::ExcelPrint()
+report::PreviewWindow* TExcelRep::PreviewWindow() const
+{
+    return FPreview.data();
+}
+
+bool TExcelRep::ExcelPrint(int AFromPage, int AToPage)
 {
     if (!FWorkBook)
         return false;
-    ZXR().MInformation(unavailable);
-    return false;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!PrintFileName.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PrintFileName);
+    } else {
+        // The report's printer for this job only; "no printer" is Qt naming none.
+        const QString wanted = PrinterName.isEmpty() ? SystemDefaultPrinter() : PrinterName;
+        const QStringList names = PrinterNames();
+        const int found = wanted.isEmpty() ? -1 : report::findPrinter(names, wanted);
+        if (found < 0) {
+            ZXR().MWarning(QStringLiteral("デフォルトプリンタがありません"));
+            return false;
+        }
+        printer.setPrinterName(names[found]);
+    }
+    const office::PrintedWorkbook printed(*FWorkBook, PrintFirstSheetOnly ? office::PrintedWorkbook::Sheets::FirstOnly
+                                                                          : office::PrintedWorkbook::Sheets::All);
+    if (std::max(AFromPage, 1) > std::min(AToPage, printed.pageCount()))
+        return false; // nothing to print
+    if (!printed.print(printer, AFromPage, AToPage)) {
+        ZXR().MError(QStringLiteral("印刷できませんでした。"));
+        return false;
+    }
+    return true;
+}
+
+bool TExcelRep::ExcelSaveAsPdf(const QString& APath)
+{
+    if (!FWorkBook)
+        return false;
+    const office::PrintedWorkbook printed(*FWorkBook, PrintFirstSheetOnly ? office::PrintedWorkbook::Sheets::FirstOnly
+                                                                          : office::PrintedWorkbook::Sheets::All);
+    if (!QDir().mkpath(QFileInfo(APath).absolutePath()) || !printed.writePdf(APath)) {
+        ZXR().MError(QStringLiteral("ファイルを保存できませんでした。\n") + QDir::toNativeSeparators(APath));
+        return false;
+    }
+    return true;
 }
 
 bool TExcelRep::ExcelSaveAs(const QString& APath)

@@ -2,8 +2,12 @@
 
 #include "platform/office/TemplateWorkbook.h"
 
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
+#include <climits>
+#include <functional>
 #include <memory>
 
 class TObject;
@@ -12,6 +16,10 @@ class TZXOpenKey;
 
 namespace zx {
 class ClassInfo;
+}
+
+namespace report {
+class PreviewWindow;
 }
 
 // The base of every report written into a spreadsheet template: it finds the
@@ -42,12 +50,20 @@ public:
     virtual void WriteData(TObject* AData);
 
     // Saves the filled workbook as the output copy and opens it with the desktop's
-    // spreadsheet program for the user to see and edit.
+    // spreadsheet program for the user to see and edit; where the desktop has
+    // none, its pages open in the report preview window (which outlives the
+    // report, as the user's window).
     void ExcelShow();
-    // Prints every sheet (with PrintFirstSheetOnly, the first). Laying sheets out
-    // on pages needs the sheet renderer; until it is there the user is told that
-    // printing is not available here, and false is returned.
-    bool ExcelPrint();
+    // Prints every sheet that is not hidden (with PrintFirstSheetOnly, the
+    // first), pages AFromPage to AToPage counted through the sheets, as one job on
+    // the report's printer, each sheet on its own paper. The system's default
+    // printer is never changed. A printer that is not there, or no printer at
+    // all, is told ("デフォルトプリンタがありません"), and so is a printer that
+    // fails ("印刷できませんでした。"). False when nothing was printed.
+    bool ExcelPrint(int AFromPage = 1, int AToPage = INT_MAX);
+    // Writes the pages ExcelPrint would print as a PDF file, creating missing
+    // folders. False (told) when it cannot be written.
+    bool ExcelSaveAsPdf(const QString& APath);
     // Saves the workbook under the path, creating missing folders; an existing
     // file is replaced without a question, in one step (a failure leaves it as it
     // was and is shown). False when nothing was saved.
@@ -70,10 +86,22 @@ public:
     bool Quiet = false;
     // ExcelPrint prints the first sheet only. Off by default.
     bool PrintFirstSheetOnly = false;
+    // The printer ExcelPrint prints on, by name (the module's report printer);
+    // empty: the printer Qt names as the system's default.
+    QString PrinterName;
+    // Printing goes into this PDF file in place of a printer when set.
+    QString PrintFileName;
+    // The printers there are and the system's default one; a test gives its own.
+    std::function<QStringList()> PrinterNames;
+    std::function<QString()> SystemDefaultPrinter;
+
+    // The preview window ExcelShow opened, while it is open.
+    report::PreviewWindow* PreviewWindow() const;
 
 private:
     std::unique_ptr<office::TemplateWorkbook> FWorkBook;
     office::TemplateSheet* FWorkSheet = nullptr;
     std::unique_ptr<TZXBasic> FReportEnv;
     QString FOutputPath;
+    QPointer<report::PreviewWindow> FPreview;
 };

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -158,4 +159,40 @@ TEST_F(OutputTest, PictureOfAPageHasThePagesSizeAtTheResolution)
     EXPECT_EQ(image.size(), QSize(596, 842));
     EXPECT_TRUE(renderImage(m_document, 26, 72).isNull());
     EXPECT_TRUE(renderImage(m_document, 0, 72).isNull());
+}
+
+TEST_F(OutputTest, PagesOnPaperOfTheirOwnKeepItInThePdfAndOnPictures)
+{
+    // A4 portrait, then a landscape page, then B5, then the document's paper again.
+    Document document;
+    document.pageSize = QSizeF(210, 297);
+    const QSizeF sizes[] = {QSizeF(), QSizeF(297, 210), QSizeF(182, 257), QSizeF()};
+    for (const QSizeF& size : sizes) {
+        Page page;
+        page.number = document.pageCount() + 1;
+        page.size = size;
+        PageItem text;
+        text.kind = ItemKind::Label;
+        text.rect = QRectF(10, 10, 60, 8);
+        text.lines = QStringList{QStringLiteral("頁%1").arg(page.number)};
+        page.items.push_back(text);
+        document.pages.push_back(page);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("papers.pdf"));
+    ASSERT_TRUE(writePdf(document, path));
+    const QString info = runPoppler(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                                QStringLiteral("-l"), QStringLiteral("4"), path});
+    const QSizeF expected[] = {QSizeF(210, 297), QSizeF(297, 210), QSizeF(182, 257), QSizeF(210, 297)};
+    for (int page = 1; page <= 4; ++page) {
+        const QRegularExpression line(QStringLiteral("Page +%1 size: +([\\d.]+) x ([\\d.]+)").arg(page));
+        const auto match = line.match(info);
+        ASSERT_TRUE(match.hasMatch()) << info.toStdString();
+        EXPECT_NEAR(match.captured(1).toDouble() * 25.4 / 72, expected[page - 1].width(), 0.5) << page;
+        EXPECT_NEAR(match.captured(2).toDouble() * 25.4 / 72, expected[page - 1].height(), 0.5) << page;
+    }
+    EXPECT_EQ(document.pageSizeOf(2), QSizeF(297, 210));
+    EXPECT_EQ(document.pageSizeOf(4), QSizeF(210, 297));
+    const QImage landscape = renderImage(document, 2, 25.4);
+    EXPECT_EQ(landscape.size(), QSize(297, 210));
+    EXPECT_EQ(renderImage(document, 1, 25.4).size(), QSize(210, 297));
 }

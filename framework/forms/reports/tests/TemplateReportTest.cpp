@@ -321,7 +321,7 @@ TEST(TemplateLifeCycleTest, ATemplateThatCannotBeReadSaysTheProgramCannotStart)
     EXPECT_EQ(messages.messages().at(1).text, QStringLiteral("Microsoft Office Word が起動できません。"));
 }
 
-TEST(TemplateReportTest, FilledWorkbookIsShownSavedAndNotPrintedWithoutARenderer)
+TEST(TemplateReportTest, FilledWorkbookIsShownAndSaved)
 {
     QTemporaryDir install, work;
     const QString templatePath = QDir(install.path()).filePath(QStringLiteral("記録.zxt"));
@@ -353,9 +353,12 @@ TEST(TemplateReportTest, FilledWorkbookIsShownSavedAndNotPrintedWithoutARenderer
     ASSERT_TRUE(report.ExcelSaveAs(target));
     EXPECT_TRUE(messages.messages().empty());
 
+    // With no printer at all, printing is told and nothing is printed.
+    report.PrinterNames = [] { return QStringList(); };
+    report.SystemDefaultPrinter = [] { return QString(); };
     EXPECT_FALSE(report.ExcelPrint());
     ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages().front().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+    EXPECT_EQ(messages.messages().front().text, QStringLiteral("デフォルトプリンタがありません"));
     // A path whose folder cannot be made (a file stands there) is told, not taken for saved.
     const QString blocked = QDir(work.path()).filePath(QStringLiteral("ファイル"));
     QFile blocker(blocked);
