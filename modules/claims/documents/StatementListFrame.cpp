@@ -9,6 +9,8 @@
 #include "platform/ui/Application.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <algorithm>
+
 namespace claimdocuments {
 
 namespace {
@@ -98,8 +100,8 @@ private:
 
     void header()
     {
-        put(QStringLiteral("qrlTitle"), QRectF(kListLeft, 6, kListRight - kListLeft, 8),
-            kTitlePrefix + m_report.listName(), 14, Qt::AlignCenter);
+        put(QStringLiteral("qrlTitle"), QRectF(kListLeft, 6, kListRight - kListLeft, 8), m_report.title(), 14,
+            Qt::AlignCenter);
         put(QStringLiteral("qrlCurDate"), QRectF(229, 6, 60, 5), m_today, 8, Qt::AlignRight | Qt::AlignVCenter);
         put(QString(), QRectF(kListLeft, 17, 16, 5), QStringLiteral("請求年月："), 8);
         put(QStringLiteral("qrlSeikyuYM"), QRectF(kListLeft + 16, 17, 20, 5), eraMonthText(m_request.seikyuYM), 8);
@@ -107,8 +109,12 @@ private:
         put(QStringLiteral("qrlJigyosyaNM"), QRectF(64, 17, 90, 5), m_header.office.jigyosyaName, 8);
         put(QString(), QRectF(kListLeft, 23, 20, 5), QStringLiteral("事業所番号："), 8);
         put(QStringLiteral("qrlJigyosyoNum"), QRectF(kListLeft + 20, 23, 22, 5), m_header.office.jigyosyoNum, 8);
-        put(QString(), QRectF(50, 23, 14, 5), QStringLiteral("事業所："), 8);
-        put(QStringLiteral("qrlJigyosyoNM"), QRectF(64, 23, 90, 5), m_header.office.jigyosyoName, 8);
+        const QString officeCaption = m_report.officeCaption();
+        const qreal captionWidth =
+            std::max<qreal>(14, m_metrics.width(statementforms::textFont(8), officeCaption) + 1);
+        put(QString(), QRectF(50, 23, captionWidth, 5), officeCaption, 8);
+        put(QStringLiteral("qrlJigyosyoNM"), QRectF(50 + captionWidth, 23, 104 - captionWidth, 5),
+            m_header.office.jigyosyoName, 8);
         put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
         put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
         if (m_report.showsSyurui()) {
@@ -153,6 +159,9 @@ private:
         put(QStringLiteral("qrlPage"), QRectF(kListRight - 20, y, 14, 5), QString::number(m_page->number), 8,
             Qt::AlignRight | Qt::AlignVCenter);
         put(QString(), QRectF(kListRight - 6, y, 6, 5), QStringLiteral("頁"), 8);
+        const QString note = m_report.footerNote();
+        if (!note.isEmpty())
+            put(QStringLiteral("qrlFooterNote"), QRectF(kListLeft, y + 5, kListRight - kListLeft - 22, 5), note, 7);
     }
 
     const StatementListReport& m_report;
@@ -324,6 +333,8 @@ void ListBand::box(const QString& name, const QRectF& rect, const QColor& fill)
     m_page.items.push_back(std::move(item));
 }
 
+QString StatementListReport::title() const { return kTitlePrefix + listName(); }
+
 QStringList StatementListReport::orderColumns(const StatementListRequest& request) const
 {
     QStringList columns;
@@ -363,6 +374,17 @@ QStringList sortColumns(int sortKey, int direction)
     return columns;
 }
 
+QStringList statementRowsOrder(int subtotalKey, const QString& last)
+{
+    QStringList columns;
+    if (subtotalKey != 1)
+        columns << QStringLiteral("R.保険者番号");
+    if (subtotalKey != 2)
+        columns << QStringLiteral("R.サービス提供年月");
+    columns << last;
+    return columns;
+}
+
 bool openStatementList(const StatementListReport& report, db::Query& query, const StatementListRequest& request)
 {
     const QString condition = QStringLiteral(" AND ( ") + pMakeSeikyuJyoken(request.jyoken) + QStringLiteral(" ) ");
@@ -389,7 +411,7 @@ bool layOutStatementList(StatementListReport& report, db::Query& query, db::Quer
                          const StatementListRequest& request, report::Document& document)
 {
     document = report::Document{};
-    document.title = kTitlePrefix + report.listName();
+    document.title = report.title();
     document.pageSize = QSizeF(kListPageWidth, kListPageHeight);
     ListHeaderData header;
     // The header's reads and the care-level names of the captions fail as the list's query

@@ -102,6 +102,12 @@ public:
     // The list's name: the title reads "介護給付費明細書　" and it; the empty-result caption.
     virtual QString listName() const = 0;
     virtual QString emptyCaption() const { return listName(); }
+    // The printed title and the preview's caption; by default "介護給付費明細書　" and the name.
+    virtual QString title() const;
+    // The caption before the office's name in the page header.
+    virtual QString officeCaption() const { return QStringLiteral("事業所："); }
+    // A line of the page footer under the extraction marks; none by default.
+    virtual QString footerNote() const { return {}; }
     // The table named in the read-failure message.
     virtual QString tableWord() const { return QStringLiteral("利用状況"); }
     virtual int linesPerPage() const { return kNoLineLimit; }
@@ -143,6 +149,10 @@ public:
 // columns of the sort key with the direction after the first one only.
 QString subtotalColumn(int subtotalKey);
 QStringList sortColumns(int sortKey, int direction);
+// The columns after the sort columns that keep one recipient's statement rows together in
+// lists of several rows a statement: the insurer and service month the subtotal key did not
+// already put first, then the row's own order column `last`.
+QStringList statementRowsOrder(int subtotalKey, const QString& last);
 
 // The page of the lists: A4 landscape, and the body between header and footer.
 inline constexpr qreal kListPageWidth = 297;
