@@ -385,6 +385,16 @@ QStringList statementRowsOrder(int subtotalKey, const QString& last)
     return columns;
 }
 
+QString statementKeysJoin(const QString& a, const QString& b, bool outer)
+{
+    static const char* const keys[] = {"請求年月", "サービス提供年月", "事業所ＣＤ", "市町村ＣＤ", "ＩＤ番号", "被保険者番号", "様式ＣＤ"};
+    QString sql;
+    for (const char* key : keys)
+        sql += QStringLiteral(" and %1.%2%3 = %4.%2")
+                   .arg(b, QString::fromUtf8(key), outer ? QStringLiteral("(+)") : QString(), a);
+    return sql;
+}
+
 bool openStatementList(const StatementListReport& report, db::Query& query, const StatementListRequest& request)
 {
     const QString condition = QStringLiteral(" AND ( ") + pMakeSeikyuJyoken(request.jyoken) + QStringLiteral(" ) ");

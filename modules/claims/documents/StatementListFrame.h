@@ -153,6 +153,10 @@ QStringList sortColumns(int sortKey, int direction);
 // lists of several rows a statement: the insurer and service month the subtotal key did not
 // already put first, then the row's own order column `last`.
 QStringList statementRowsOrder(int subtotalKey, const QString& last);
+// " and b.k = a.k" for the seven keys of a claim statement (claim month, service month,
+// office, municipality, recipient, insured person, form); b's side outer (Oracle's (+)) when
+// asked.
+QString statementKeysJoin(const QString& a, const QString& b, bool outer = false);
 
 // The page of the lists: A4 landscape, and the body between header and footer.
 inline constexpr qreal kListPageWidth = 297;
