@@ -1,5 +1,6 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR00950.h"
 #include "modules/claims/claimlists/RKR01030.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -31,6 +32,9 @@ struct BuiltEntry {
 };
 const BuiltEntry kBuiltEntries[] = {
     {"RKR01030", &pPrintRKR01030},
+    {"RKR00950", &pPrintRKR00950},
+    {"RKR00953", &pPrintRKR00953},
+    {"RKR00960", &pPrintRKR00960},
 };
 
 } // namespace

@@ -1,0 +1,364 @@
+#include "modules/claims/claimlists/RKR00950.h"
+
+#include "framework/business/MasterLookups.h"
+#include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
+#include "platform/rtl/ShiftJis.h"
+#include "platform/zxcommon/ZXcommon.h"
+
+#include <QStringList>
+
+namespace claimlists {
+
+using claimdocuments::DetailRow;
+using claimdocuments::ListBand;
+using claimdocuments::ListBandKind;
+using claimdocuments::kListLeft;
+using claimdocuments::kListRight;
+using claimdocuments::pNumText;
+using claimdocuments::pNumTextZero;
+using claimdocuments::StatementListRequest;
+
+namespace {
+
+constexpr qreal kBand = 6.2;      // one list line, mm
+constexpr qreal kHalf = kBand / 2;
+constexpr qreal kText = 6.5;      // points
+constexpr qreal kHeading = 6;
+
+// The columns right of the limit: left edges and widths in mm, by layout.
+struct Columns {
+    qreal zengetu = 0;  // the days used before the month (short stay only)
+    qreal zengetuWidth = 0;
+    qreal gokei;
+    qreal gokeiWidth;
+    qreal jigyosyo;
+    qreal jigyosyoWidth;
+    qreal syurui;
+    qreal syuruiWidth;
+    qreal first;        // 指定分, or the office kind
+    qreal firstWidth;
+    qreal second;       // 基準該当分, or the planned units
+    qreal secondWidth;
+};
+
+Columns columnsOf(KyufukanriLineList::Layout layout)
+{
+    if (layout == KyufukanriLineList::Layout::ShortStay)
+        return {163, 14, 177, 14, 191, 40, 231, 26, 257, 16, 273, 16};
+    return {0, 0, 163, 16, 179, 44, 223, 30, 253, 18, 271, 18};
+}
+
+QString text(const db::Query& row, const QString& name) { return row.field(name).asText(); }
+qint64 integer(const db::Query& row, const QString& name) { return row.field(name).asInteger(); }
+
+// A stored date as "gee.mm.dd"; empty when there is none or it is not after the zero date.
+QString dateCell(const db::Query& row, const QString& name)
+{
+    const db::Field field = row.field(name);
+    if (field.isNull() || !claimdocuments::isConfirmedDate(field.asDateTime()))
+        return {};
+    return rtl::formatDateTime(u"gee.mm.dd", field.asDateTime());
+}
+
+QString sakuseiName(qint64 code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("修正");
+    case 3: return QStringLiteral("取消");
+    default: return QStringLiteral("　　");
+    }
+}
+
+// The office kind of a slip line from 2006/05; empty for a code without a name.
+QString serviceKindName(qint64 code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("指定");
+    case 2: return QStringLiteral("基準該当");
+    case 5: return QStringLiteral("地域密着型");
+    case 9: return QStringLiteral("総合事業");
+    default: return {};
+    }
+}
+
+// A name longer than its cell's 13 bytes goes on two lines, broken where the first is full.
+QString twoLines(const QString& name)
+{
+    if (rtl::byteLength(name) <= 13)
+        return name;
+    qsizetype cut = 0;
+    while (cut < name.size() && rtl::byteLength(QStringView(name).left(cut + 1)) <= 13)
+        ++cut;
+    return name.left(cut) + u'\n' + name.mid(cut);
+}
+
+// " and K.c = R.c" for the keys a slip row shares with its statement.
+QString slipJoin(const QString& alias)
+{
+    return QStringLiteral(" and R.請求年月 = %1.提出年月 and R.サービス提供年月 = %1.対象年月"
+                          " and R.事業所ＣＤ = %1.居宅介護支援事業所CD and R.市町村ＣＤ = %1.市町村ＣＤ"
+                          " and R.ＩＤ番号 = %1.ＩＤ番号 and R.被保険者番号 = %1.被保険者番号")
+        .arg(alias);
+}
+
+} // namespace
+
+KyufukanriLineList::KyufukanriLineList(Layout layout, db::Query& lookup, const StatementListRequest& request)
+    : m_layout(layout), m_lookup(lookup), m_yosikiCD(request.yosikiCD), m_targetText(request.kyufukanriText)
+{
+}
+
+QString KyufukanriLineList::listName() const
+{
+    if (m_layout == Layout::ShortStay)
+        return QStringLiteral("短期入所サービス給付管理票情報一覧");
+    return m_yosikiCD == 10 ? QStringLiteral("訪問通所サービス給付管理票情報一覧")
+                            : QStringLiteral("居宅サービス給付管理票情報一覧");
+}
+
+QString KyufukanriLineList::title() const
+{
+    // The menu starts the home-service layouts for forms 10 and 12 only; any other form
+    // leaves the title blank rather than name a list it is not.
+    if (m_layout != Layout::ShortStay && m_yosikiCD != 10 && m_yosikiCD != 12)
+        return QStringLiteral("　");
+    return StatementListReport::title();
+}
+
+QString KyufukanriLineList::officeCaption() const { return QStringLiteral("居宅介護支援事業所名："); }
+
+QString KyufukanriLineList::footerNote() const { return QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：") + m_targetText; }
+
+int KyufukanriLineList::slipKind(Layout layout, int yosikiCD)
+{
+    if (layout == Layout::ShortStay)
+        return 2;
+    return yosikiCD == 10 ? 1 : 3;
+}
+
+bool KyufukanriLineList::narrowed(const StatementListRequest& request) const
+{
+    return !request.kyufukanriSyurui.isEmpty() && request.kyufukanriSyurui != u"-1";
+}
+
+QString KyufukanriLineList::selectSql(const StatementListRequest& request, const QString& stateCondition) const
+{
+    QString sql = QStringLiteral(
+        "select H.市町村名, S.請求区分, S.請求状況, S.取下有無, S.確定日付, R.サービス提供年月, R.ＩＤ番号, R.被保険者番号,"
+        " R.保険者番号, R.氏名, K.作成区分コード, K.限度額適用期間開始, K.限度額適用期間終了, K.支給限度額,"
+        " K.事業所区分コード, K.サービス種類コード, K.給付計画点数日数,");
+    sql += m_layout == Layout::ShortStay ? QStringLiteral(" K.前月給付計画日数,") : QStringLiteral(" J.事業所ＣＤ,");
+    sql += QStringLiteral(
+        " J.事業所番号, J.事業所名, KK.合計点数日数, R.要介護状態区分コード"
+        " from RECEIPT.利用者情報 R, RECEIPT.利用者請求情報 S, RECEIPT.給付管理票情報 K, RECEIPT.給付管理票情報 KK,"
+        " BASIC.事業所マスタ J, BASIC.市町村マスタ H"
+        " where R.請求年月 = :SeikyuYM and R.事業所ＣＤ = :JigyosyoCD and R.様式ＣＤ = :YosikiCD");
+    sql += claimdocuments::statementKeysJoin(QStringLiteral("R"), QStringLiteral("S")) + stateCondition;
+    sql += slipJoin(QStringLiteral("K")) + QStringLiteral(" and K.種別区分コード = :Syubetu and K.明細行番号 <> 99");
+    sql += slipJoin(QStringLiteral("KK")) + QStringLiteral(" and KK.種別区分コード = :Syubetu and KK.明細行番号 = 99");
+    sql += QStringLiteral(" and K.サービス事業所ＣＤ = J.事業所ＣＤ and R.市町村ＣＤ = H.市町村ＣＤ");
+    if (narrowed(request))
+        sql += QStringLiteral(" and K.サービス種類コード = :KyufukanriSyuruiCD and K.サービス事業所ＣＤ = :KyufukanriJigyosyoCD");
+    return sql;
+}
+
+QStringList KyufukanriLineList::trailingOrder(const StatementListRequest& request) const
+{
+    return claimdocuments::statementRowsOrder(request.subtotalKey, QStringLiteral("K.明細行番号"));
+}
+
+void KyufukanriLineList::bindOwn(db::Query& query, const StatementListRequest& request) const
+{
+    query.parameter(QStringLiteral("Syubetu")).setInteger(slipKind(m_layout, request.yosikiCD));
+    if (narrowed(request)) {
+        query.parameter(QStringLiteral("KyufukanriSyuruiCD")).setText(request.kyufukanriSyurui);
+        query.parameter(QStringLiteral("KyufukanriJigyosyoCD")).setInteger(request.kyufukanriCD);
+    }
+}
+
+void KyufukanriLineList::begin(const db::Query&, const StatementListRequest&)
+{
+    m_groupCount = 0;
+    m_totalCount = 0;
+}
+
+void KyufukanriLineList::drawHeadings(ListBand& band, const StatementListRequest&,
+                                      const claimdocuments::ListHeaderData&) const
+{
+    const Columns c = columnsOf(m_layout);
+    const bool days = m_layout == Layout::ShortStay;
+    const auto heading = [&](qreal left, qreal width, qreal y, qreal height, const QString& caption) {
+        band.textLines(QString(), left, y, width, height, caption, kHeading);
+    };
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    heading(8, 10, 0, 10, QStringLiteral("請求\n区分"));
+    heading(18, 10, 0, 10, QStringLiteral("請求\n状況"));
+    heading(28, 12, 0, 10, QStringLiteral("サービス\n提供年月"));
+    heading(40, 12, 0, 10, QStringLiteral("保険者\n番号"));
+    heading(52, 18, 0, 10, QStringLiteral("被保険者番号"));
+    heading(70, 34, 0, 10, QStringLiteral("利用者ＩＤ\n利用者名"));
+    heading(104, 9, 0, 10, QStringLiteral("作成\n区分"));
+    heading(113, 18, 0, 10,
+            m_layout == Layout::Kind ? QStringLiteral("要介護\n認定区分") : QStringLiteral("要介護\n状態区分"));
+    heading(131, 16, 0, 10, QStringLiteral("限度額適用期間\n開始年月日\n終了年月日"));
+    heading(147, 16, 0, 10, QStringLiteral("区分支給限度\n基準額"));
+    if (days)
+        heading(c.zengetu, c.zengetuWidth, 0, 10, QStringLiteral("前月までの\n利用日数"));
+    heading(c.gokei, c.gokeiWidth, 0, 10, days ? QStringLiteral("合計\n日数") : QStringLiteral("合計\n単位数"));
+    heading(c.jigyosyo, c.jigyosyoWidth, 0, 10, QStringLiteral("事業所番号\nサービス事業所名"));
+    heading(c.syurui, c.syuruiWidth, 0, 10, days ? QStringLiteral("ｻｰﾋﾞｽ種類名") : QStringLiteral("サービス種類名"));
+    if (m_layout == Layout::Kind) {
+        heading(c.first, c.firstWidth, 0, 10, QStringLiteral("指定/基準該当/\n地域密着型"));
+        heading(c.second, c.secondWidth, 0, 10, QStringLiteral("給付計画\n単位数"));
+    } else {
+        heading(c.first, c.firstWidth + c.secondWidth, 0, 5,
+                days ? QStringLiteral("給付計画日数") : QStringLiteral("給付計画単位数"));
+        heading(c.first, c.firstWidth, 5, 5, QStringLiteral("指定分"));
+        heading(c.second, c.secondWidth, 5, 5, QStringLiteral("基準該当分"));
+    }
+    band.rule(kListLeft, 10, kListRight, 10, 0.3);
+}
+
+qreal KyufukanriLineList::bandHeight(ListBandKind) const { return kBand; }
+
+void KyufukanriLineList::fillDetail(ListBand& band, const db::Query& row, const DetailRow& place)
+{
+    const Columns c = columnsOf(m_layout);
+    // A line at the top of a page draws the full rule even when its recipient's cells stay
+    // hidden, so that the page does not start under a half rule.
+    if (place.continuation && !place.firstBandOfPage)
+        band.rule(c.jigyosyo, 0, kListRight, 0, 0.1, QStringLiteral("qrsUpLine2"));
+    else
+        band.rule(kListLeft, 0, kListRight, 0, 0.2, QStringLiteral("qrsUpLine1"));
+    if (place.bandOnPage == linesPerPage())
+        band.rule(kListLeft, kBand, kListRight, kBand, 0.2, QStringLiteral("qrsBottomLine"));
+
+    if (!place.continuation) {
+        const db::Field kakutei = row.field(QStringLiteral("確定日付"));
+        const bool confirmed =
+            claimdocuments::isConfirmedDate(kakutei.isNull() ? std::nullopt : std::optional<double>(kakutei.asDateTime()));
+        band.text(QStringLiteral("qrlSeikyuKbn"), 8, 0, 10, kBand,
+                  claimdocuments::pGetSeikyuKbnName(text(row, QStringLiteral("請求区分"))), kText, Qt::AlignCenter);
+        band.text(QStringLiteral("qrlSeikyuKekka"), 18, 0, 10, kBand,
+                  claimdocuments::pGetSeikyuJokyoName(text(row, QStringLiteral("請求状況")),
+                                                      text(row, QStringLiteral("取下有無")), confirmed),
+                  kText, Qt::AlignCenter);
+        band.text(QStringLiteral("qrlNengetu"), 28, 0, 12, kBand,
+                  claimdocuments::eraMonthText(static_cast<int>(integer(row, QStringLiteral("サービス提供年月")))), kText,
+                  Qt::AlignCenter);
+        band.text(QStringLiteral("qrlHokenNum"), 40, 0, 12, kBand,
+                  zxcommon::fZeroPadding(integer(row, QStringLiteral("保険者番号")), 6), kText, Qt::AlignCenter);
+        band.text(QStringLiteral("qrlHiHokensya"), 52, 0, 18, kBand, text(row, QStringLiteral("被保険者番号")), kText,
+                  Qt::AlignCenter);
+        band.text(QStringLiteral("qrlID"), 71, 0, 33, kHalf,
+                  u'[' + zxcommon::fChrKeyPut(text(row, QStringLiteral("ＩＤ番号"))) + u']', kText);
+        band.text(QStringLiteral("qrlName"), 71, kHalf, 29, kHalf, text(row, QStringLiteral("氏名")).trimmed(), kText);
+        band.text(QStringLiteral("qrlKeisyo"), 100, kHalf, 4, kHalf, QStringLiteral("様"), kText);
+        band.text(QStringLiteral("qrlSakusei"), 104, 0, 9, kBand, sakuseiName(integer(row, QStringLiteral("作成区分コード"))),
+                  kText, Qt::AlignCenter);
+        band.text(QStringLiteral("qrlYokaigo"), 113, 0, 18, kBand,
+                  claimdocuments::pGetYokaigoName(m_lookup, integer(row, QStringLiteral("要介護状態区分コード"))), kText,
+                  Qt::AlignCenter);
+        const QString start = dateCell(row, QStringLiteral("限度額適用期間開始"));
+        if (!start.isEmpty())
+            band.text(QStringLiteral("qrlStart"), 131, 0, 16, kHalf, start, kText, Qt::AlignCenter);
+        const QString end = dateCell(row, QStringLiteral("限度額適用期間終了"));
+        if (!end.isEmpty())
+            band.text(QStringLiteral("qrlEnd"), 131, kHalf, 16, kHalf, end, kText, Qt::AlignCenter);
+        band.amount(QStringLiteral("qrlGendo"), 147, 0, 15.5, kBand, pNumTextZero(integer(row, QStringLiteral("支給限度額"))),
+                    kText);
+        if (m_layout == Layout::ShortStay)
+            band.amount(QStringLiteral("qrlZengetu"), c.zengetu, 0, c.zengetuWidth - 0.5, kBand,
+                        pNumTextZero(integer(row, QStringLiteral("前月給付計画日数"))), kText);
+        band.amount(QStringLiteral("qrlGokei"), c.gokei, 0, c.gokeiWidth - 0.5, kBand,
+                    pNumTextZero(integer(row, QStringLiteral("合計点数日数"))), kText);
+        // A slip counts once, on its first line.
+        ++m_groupCount;
+        ++m_totalCount;
+    }
+
+    // The service office of the line, on every line.
+    const QString syuruiCD = text(row, QStringLiteral("サービス種類コード"));
+    const QString officeName = text(row, QStringLiteral("事業所名")).trimmed();
+    band.text(QStringLiteral("qrlJNum"), c.jigyosyo + 1, 0, c.jigyosyoWidth - 1, kHalf,
+              u'[' + text(row, QStringLiteral("事業所番号")) + u']', kText);
+    band.text(QStringLiteral("qrlJName"), c.jigyosyo + 1, kHalf, c.jigyosyoWidth - 1, kHalf,
+              m_layout == Layout::ShortStay
+                  ? officeName
+                  : LoadKyufuKanriKikanName(m_lookup, officeName,
+                                            static_cast<int>(integer(row, QStringLiteral("事業所ＣＤ"))), syuruiCD),
+              kText);
+    const QString syuruiName = claimdocuments::pGetSyuruiName(m_lookup, syuruiCD);
+    if (m_layout == Layout::Kind)
+        band.textLines(QStringLiteral("qrlSyurui"), c.syurui + 0.5, 0, c.syuruiWidth - 1, kBand, twoLines(syuruiName),
+                       kText, Qt::AlignLeft | Qt::AlignVCenter);
+    else
+        band.text(QStringLiteral("qrlSyurui"), c.syurui + 0.5, 0, c.syuruiWidth - 1, kBand, syuruiName, kText);
+
+    const qint64 kind = integer(row, QStringLiteral("事業所区分コード"));
+    const QString units = pNumTextZero(integer(row, QStringLiteral("給付計画点数日数")));
+    if (m_layout == Layout::Kind) {
+        const QString kindName = serviceKindName(kind);
+        if (!kindName.isEmpty())
+            band.text(QStringLiteral("qrlServiceSikibetu"), c.first, 0, c.firstWidth, kBand, kindName, kText,
+                      Qt::AlignCenter);
+        band.amount(QStringLiteral("qrlKeikaku"), c.second, 0, c.secondWidth - 0.5, kBand, units, kText);
+    } else if (kind == 1 || kind == 2) {
+        // Any other office kind leaves both cells blank: the units belong to neither column.
+        band.amount(QStringLiteral("qrlSitei"), c.first, 0, c.firstWidth - 0.5, kBand, kind == 1 ? units : QStringLiteral("0"),
+                    kText);
+        band.amount(QStringLiteral("qrlKijyun"), c.second, 0, c.secondWidth - 0.5, kBand,
+                    kind == 2 ? units : QStringLiteral("0"), kText);
+    }
+}
+
+void KyufukanriLineList::fillSubtotal(ListBand& band, const QString& caption)
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("小計"), kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlHokensya"), 30, 0, 74, kBand, caption, kText);
+    band.amount(QStringLiteral("qrlCntSyokei"), 104, 0, 20, kBand, pNumText(m_groupCount), kText);
+    band.text(QString(), 124.5, 0, 5, kBand, QStringLiteral("件"), kText);
+    m_groupCount = 0;
+}
+
+void KyufukanriLineList::fillTotal(ListBand& band)
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("合計"), kText, Qt::AlignCenter);
+    band.amount(QStringLiteral("qrlCntGokei"), 104, 0, 20, kBand, pNumText(m_totalCount), kText);
+    band.text(QString(), 124.5, 0, 5, kBand, QStringLiteral("件"), kText);
+    band.rule(kListLeft, kBand, kListRight, kBand, 0.3);
+}
+
+namespace {
+
+bool printSlipLines(KyufukanriLineList::Layout layout, db::Query& query, db::Query& lookup,
+                    const StatementListRequest& request, statementforms::StatementOutput& output)
+{
+    KyufukanriLineList report(layout, lookup, request);
+    return claimdocuments::printStatementList(report, query, lookup, request, output);
+}
+
+} // namespace
+
+bool pPrintRKR00950(db::Query& query, db::Query& lookup, const StatementListRequest& request,
+                    statementforms::StatementOutput& output)
+{
+    return printSlipLines(KyufukanriLineList::Layout::Split, query, lookup, request, output);
+}
+
+bool pPrintRKR00953(db::Query& query, db::Query& lookup, const StatementListRequest& request,
+                    statementforms::StatementOutput& output)
+{
+    return printSlipLines(KyufukanriLineList::Layout::Kind, query, lookup, request, output);
+}
+
+bool pPrintRKR00960(db::Query& query, db::Query& lookup, const StatementListRequest& request,
+                    statementforms::StatementOutput& output)
+{
+    return printSlipLines(KyufukanriLineList::Layout::ShortStay, query, lookup, request, output);
+}
+
+} // namespace claimlists
