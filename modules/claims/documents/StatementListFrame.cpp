@@ -227,7 +227,13 @@ private:
 
     void step()
     {
+        if (!m_query.eof() && !m_firstRow && m_lastWasDetail && statementKeyOf(m_query) == m_statementKey
+            && m_report.takeIntoLastBand(m_query)) {
+            m_query.next();
+            return;
+        }
         const ListBandKind kind = chooseBand();
+        m_lastWasDetail = kind == ListBandKind::Detail;
         bool lineBreak = false;
         if (m_bandCounter > m_report.linesPerPage()) {
             m_bandCounter = 1;
@@ -286,6 +292,7 @@ private:
     bool m_subtotalAtEnd = false;
     bool m_finished = false;
     bool m_statementTotalJustPrinted = false;
+    bool m_lastWasDetail = false;
 };
 
 } // namespace

@@ -138,6 +138,11 @@ public:
     virtual qreal bandHeight(ListBandKind kind) const = 0;
     // Fills a detail row from the current row and adds it to the sums.
     virtual void fillDetail(ListBand& band, const db::Query& row, const DetailRow& place) = 0;
+    // Offered each further row of the statement whose detail band was filled last, before a
+    // band is chosen for it: a list that gathers several rows of a statement on one band (up to
+    // a count of its own) draws the row into that band and answers true; the frame then moves
+    // on to the next row without a band. By default every row gets its own band.
+    virtual bool takeIntoLastBand(const db::Query&) { return false; }
     // Fills the statement's own total band and clears the statement's sums.
     virtual void fillStatementTotal(ListBand&) {}
     // Fills the subtotal of the group just ended, captioned, then clears the group's sums.
