@@ -1,10 +1,10 @@
 #include "modules/claims/claimlists/RKR00950.h"
 
+#include "modules/claims/claimlists/RecipientCells.h"
+
 #include "framework/business/MasterLookups.h"
 #include "platform/db/Query.h"
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShiftJis.h"
-#include "platform/zxcommon/ZXcommon.h"
 
 #include <QStringList>
 
@@ -51,15 +51,6 @@ Columns columnsOf(KyufukanriLineList::Layout layout)
 
 QString text(const db::Query& row, const QString& name) { return row.field(name).asText(); }
 qint64 integer(const db::Query& row, const QString& name) { return row.field(name).asInteger(); }
-
-// A stored date as "gee.mm.dd"; empty when there is none or it is not after the zero date.
-QString dateCell(const db::Query& row, const QString& name)
-{
-    const db::Field field = row.field(name);
-    if (field.isNull() || !claimdocuments::isConfirmedDate(field.asDateTime()))
-        return {};
-    return rtl::formatDateTime(u"gee.mm.dd", field.asDateTime());
-}
 
 QString sakuseiName(qint64 code)
 {
@@ -192,15 +183,9 @@ void KyufukanriLineList::drawHeadings(ListBand& band, const StatementListRequest
         band.textLines(QString(), left, y, width, height, caption, kHeading);
     };
     band.rule(kListLeft, 0, kListRight, 0, 0.3);
-    heading(8, 10, 0, 10, QStringLiteral("請求\n区分"));
-    heading(18, 10, 0, 10, QStringLiteral("請求\n状況"));
-    heading(28, 12, 0, 10, QStringLiteral("サービス\n提供年月"));
-    heading(40, 12, 0, 10, QStringLiteral("保険者\n番号"));
-    heading(52, 18, 0, 10, QStringLiteral("被保険者番号"));
-    heading(70, 34, 0, 10, QStringLiteral("利用者ＩＤ\n利用者名"));
+    drawRecipientHeadings(band, {kBand, 113, 18}, 10,
+                          m_layout == Layout::Kind ? QStringLiteral("要介護\n認定区分") : QStringLiteral("要介護\n状態区分"));
     heading(104, 9, 0, 10, QStringLiteral("作成\n区分"));
-    heading(113, 18, 0, 10,
-            m_layout == Layout::Kind ? QStringLiteral("要介護\n認定区分") : QStringLiteral("要介護\n状態区分"));
     heading(131, 16, 0, 10, QStringLiteral("限度額適用期間\n開始年月日\n終了年月日"));
     heading(147, 16, 0, 10, QStringLiteral("区分支給限度\n基準額"));
     if (days)
@@ -235,35 +220,13 @@ void KyufukanriLineList::fillDetail(ListBand& band, const db::Query& row, const 
         band.rule(kListLeft, kBand, kListRight, kBand, 0.2, QStringLiteral("qrsBottomLine"));
 
     if (!place.continuation) {
-        const db::Field kakutei = row.field(QStringLiteral("確定日付"));
-        const bool confirmed =
-            claimdocuments::isConfirmedDate(kakutei.isNull() ? std::nullopt : std::optional<double>(kakutei.asDateTime()));
-        band.text(QStringLiteral("qrlSeikyuKbn"), 8, 0, 10, kBand,
-                  claimdocuments::pGetSeikyuKbnName(text(row, QStringLiteral("請求区分"))), kText, Qt::AlignCenter);
-        band.text(QStringLiteral("qrlSeikyuKekka"), 18, 0, 10, kBand,
-                  claimdocuments::pGetSeikyuJokyoName(text(row, QStringLiteral("請求状況")),
-                                                      text(row, QStringLiteral("取下有無")), confirmed),
-                  kText, Qt::AlignCenter);
-        band.text(QStringLiteral("qrlNengetu"), 28, 0, 12, kBand,
-                  claimdocuments::eraMonthText(static_cast<int>(integer(row, QStringLiteral("サービス提供年月")))), kText,
-                  Qt::AlignCenter);
-        band.text(QStringLiteral("qrlHokenNum"), 40, 0, 12, kBand,
-                  zxcommon::fZeroPadding(integer(row, QStringLiteral("保険者番号")), 6), kText, Qt::AlignCenter);
-        band.text(QStringLiteral("qrlHiHokensya"), 52, 0, 18, kBand, text(row, QStringLiteral("被保険者番号")), kText,
-                  Qt::AlignCenter);
-        band.text(QStringLiteral("qrlID"), 71, 0, 33, kHalf,
-                  u'[' + zxcommon::fChrKeyPut(text(row, QStringLiteral("ＩＤ番号"))) + u']', kText);
-        band.text(QStringLiteral("qrlName"), 71, kHalf, 29, kHalf, text(row, QStringLiteral("氏名")).trimmed(), kText);
-        band.text(QStringLiteral("qrlKeisyo"), 100, kHalf, 4, kHalf, QStringLiteral("様"), kText);
+        drawRecipientCells(band, row, m_lookup, {kBand, 113, 18});
         band.text(QStringLiteral("qrlSakusei"), 104, 0, 9, kBand, sakuseiName(integer(row, QStringLiteral("作成区分コード"))),
                   kText, Qt::AlignCenter);
-        band.text(QStringLiteral("qrlYokaigo"), 113, 0, 18, kBand,
-                  claimdocuments::pGetYokaigoName(m_lookup, integer(row, QStringLiteral("要介護状態区分コード"))), kText,
-                  Qt::AlignCenter);
-        const QString start = dateCell(row, QStringLiteral("限度額適用期間開始"));
+        const QString start = claimdocuments::storedDateText(row, QStringLiteral("限度額適用期間開始"));
         if (!start.isEmpty())
             band.text(QStringLiteral("qrlStart"), 131, 0, 16, kHalf, start, kText, Qt::AlignCenter);
-        const QString end = dateCell(row, QStringLiteral("限度額適用期間終了"));
+        const QString end = claimdocuments::storedDateText(row, QStringLiteral("限度額適用期間終了"));
         if (!end.isEmpty())
             band.text(QStringLiteral("qrlEnd"), 131, kHalf, 16, kHalf, end, kText, Qt::AlignCenter);
         band.amount(QStringLiteral("qrlGendo"), 147, 0, 15.5, kBand, pNumTextZero(integer(row, QStringLiteral("支給限度額"))),
