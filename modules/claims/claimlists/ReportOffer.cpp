@@ -1,6 +1,7 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
 #include "modules/claims/claimlists/RKR00950.h"
+#include "modules/claims/claimlists/RKR00970.h"
 #include "modules/claims/claimlists/RKR01030.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -35,6 +36,8 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR00950", &pPrintRKR00950},
     {"RKR00953", &pPrintRKR00953},
     {"RKR00960", &pPrintRKR00960},
+    {"RKR00970", &pPrintRKR00970},
+    {"RKR00971", &pPrintRKR00971},
 };
 
 } // namespace
