@@ -2,6 +2,7 @@
 
 #include "modules/claims/claimlists/RKR00950.h"
 #include "modules/claims/claimlists/RKR00970.h"
+#include "modules/claims/claimlists/RKR00980.h"
 #include "modules/claims/claimlists/RKR01030.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -38,6 +39,8 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR00960", &pPrintRKR00960},
     {"RKR00970", &pPrintRKR00970},
     {"RKR00971", &pPrintRKR00971},
+    {"RKR00980", &pPrintRKR00980},
+    {"RKR00981", &pPrintRKR00981},
 };
 
 } // namespace
