@@ -3,6 +3,7 @@
 #include "modules/claims/claimlists/RKR00950.h"
 #include "modules/claims/claimlists/RKR00970.h"
 #include "modules/claims/claimlists/RKR00980.h"
+#include "modules/claims/claimlists/RKR01040.h"
 #include "modules/claims/claimlists/RKR01030.h"
 
 #include "calc/FeeRevisionDates.h"
@@ -41,6 +42,7 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR00971", &pPrintRKR00971},
     {"RKR00980", &pPrintRKR00980},
     {"RKR00981", &pPrintRKR00981},
+    {"RKR01040", &pPrintRKR01040},
 };
 
 } // namespace
