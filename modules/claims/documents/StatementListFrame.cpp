@@ -388,7 +388,8 @@ QStringList statementRowsOrder(int subtotalKey, const QString& last)
         columns << QStringLiteral("R.保険者番号");
     if (subtotalKey != 2)
         columns << QStringLiteral("R.サービス提供年月");
-    columns << last;
+    if (!last.isEmpty())
+        columns << last;
     return columns;
 }
 

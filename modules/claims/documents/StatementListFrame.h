@@ -156,7 +156,7 @@ QString subtotalColumn(int subtotalKey);
 QStringList sortColumns(int sortKey, int direction);
 // The columns after the sort columns that keep one recipient's statement rows together in
 // lists of several rows a statement: the insurer and service month the subtotal key did not
-// already put first, then the row's own order column `last`.
+// already put first, then the row's own order column `last` (none when empty).
 QStringList statementRowsOrder(int subtotalKey, const QString& last);
 // " and b.k = a.k" for the seven keys of a claim statement (claim month, service month,
 // office, municipality, recipient, insured person, form); b's side outer (Oracle's (+)) when
