@@ -2,6 +2,7 @@
 
 #include "modules/claims/claimlists/RecipientCells.h"
 
+#include "calc/FeeRevisionDates.h"
 #include "framework/business/MasterLookups.h"
 #include "platform/db/Query.h"
 #include "platform/rtl/ShiftJis.h"
@@ -95,8 +96,85 @@ QString slipJoin(const QString& alias)
 
 } // namespace
 
+KyufukanriReport::KyufukanriReport(db::Query& lookup, const StatementListRequest& request)
+    : m_lookup(lookup), m_yosikiCD(request.yosikiCD), m_targetText(request.kyufukanriText)
+{
+}
+
+QString KyufukanriReport::title() const
+{
+    // The menu starts the home-service slip lists for forms 10 and 12 only; any other form
+    // leaves the title blank rather than name a list it is not.
+    if (m_yosikiCD != 10 && m_yosikiCD != 12)
+        return QStringLiteral("　");
+    return StatementListReport::title();
+}
+
+QString KyufukanriReport::officeCaption() const { return QStringLiteral("居宅介護支援事業所名："); }
+
+QString KyufukanriReport::footerNote() const { return QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：") + m_targetText; }
+
+bool KyufukanriReport::narrowed(const StatementListRequest& request)
+{
+    return !request.kyufukanriSyurui.isEmpty() && request.kyufukanriSyurui != u"-1";
+}
+
+void KyufukanriReport::bindOwn(db::Query& query, const StatementListRequest& request) const
+{
+    query.parameter(QStringLiteral("Syubetu")).setInteger(slipKind());
+    if (narrowed(request)) {
+        query.parameter(QStringLiteral("KyufukanriSyuruiCD")).setText(request.kyufukanriSyurui);
+        query.parameter(QStringLiteral("KyufukanriJigyosyoCD")).setInteger(request.kyufukanriCD);
+    }
+}
+
+void KyufukanriReport::begin(const db::Query&, const StatementListRequest&)
+{
+    m_groupCount = 0;
+    m_totalCount = 0;
+}
+
+qreal KyufukanriReport::bandHeight(ListBandKind) const { return kBand; }
+
+void KyufukanriReport::drawRules(ListBand& band, const DetailRow& place, qreal shortLeft) const
+{
+    // A line at the top of a page draws the full rule even when its recipient's cells stay
+    // hidden, so that the page does not start under a half rule.
+    if (place.continuation && !place.firstBandOfPage)
+        band.rule(shortLeft, 0, kListRight, 0, 0.1, QStringLiteral("qrsUpLine2"));
+    else
+        band.rule(kListLeft, 0, kListRight, 0, 0.2, QStringLiteral("qrsUpLine1"));
+    if (place.bandOnPage == linesPerPage())
+        band.rule(kListLeft, kBand, kListRight, kBand, 0.2, QStringLiteral("qrsBottomLine"));
+}
+
+void KyufukanriReport::countSlip()
+{
+    ++m_groupCount;
+    ++m_totalCount;
+}
+
+void KyufukanriReport::fillSubtotal(ListBand& band, const QString& caption)
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("小計"), kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlHokensya"), 30, 0, 74, kBand, caption, kText);
+    band.amount(QStringLiteral("qrlCntSyokei"), 104, 0, 20, kBand, pNumText(m_groupCount), kText);
+    band.text(QString(), 124.5, 0, 5, kBand, QStringLiteral("件"), kText);
+    m_groupCount = 0;
+}
+
+void KyufukanriReport::fillTotal(ListBand& band)
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("合計"), kText, Qt::AlignCenter);
+    band.amount(QStringLiteral("qrlCntGokei"), 104, 0, 20, kBand, pNumText(m_totalCount), kText);
+    band.text(QString(), 124.5, 0, 5, kBand, QStringLiteral("件"), kText);
+    band.rule(kListLeft, kBand, kListRight, kBand, 0.3);
+}
+
 KyufukanriLineList::KyufukanriLineList(Layout layout, db::Query& lookup, const StatementListRequest& request)
-    : m_layout(layout), m_lookup(lookup), m_yosikiCD(request.yosikiCD), m_targetText(request.kyufukanriText)
+    : KyufukanriReport(lookup, request), m_layout(layout)
 {
 }
 
@@ -110,28 +188,10 @@ QString KyufukanriLineList::listName() const
 
 QString KyufukanriLineList::title() const
 {
-    // The menu starts the home-service layouts for forms 10 and 12 only; any other form
-    // leaves the title blank rather than name a list it is not.
-    if (m_layout != Layout::ShortStay && m_yosikiCD != 10 && m_yosikiCD != 12)
-        return QStringLiteral("　");
-    return StatementListReport::title();
+    return m_layout == Layout::ShortStay ? StatementListReport::title() : KyufukanriReport::title();
 }
 
-QString KyufukanriLineList::officeCaption() const { return QStringLiteral("居宅介護支援事業所名："); }
-
-QString KyufukanriLineList::footerNote() const { return QStringLiteral("抽出対象ｻｰﾋﾞｽ事業：") + m_targetText; }
-
-int KyufukanriLineList::slipKind(Layout layout, int yosikiCD)
-{
-    if (layout == Layout::ShortStay)
-        return 2;
-    return yosikiCD == 10 ? 1 : 3;
-}
-
-bool KyufukanriLineList::narrowed(const StatementListRequest& request) const
-{
-    return !request.kyufukanriSyurui.isEmpty() && request.kyufukanriSyurui != u"-1";
-}
+int KyufukanriLineList::slipKind() const { return m_layout == Layout::ShortStay ? 2 : KyufukanriReport::slipKind(); }
 
 QString KyufukanriLineList::selectSql(const StatementListRequest& request, const QString& stateCondition) const
 {
@@ -157,21 +217,6 @@ QString KyufukanriLineList::selectSql(const StatementListRequest& request, const
 QStringList KyufukanriLineList::trailingOrder(const StatementListRequest& request) const
 {
     return claimdocuments::statementRowsOrder(request.subtotalKey, QStringLiteral("K.明細行番号"));
-}
-
-void KyufukanriLineList::bindOwn(db::Query& query, const StatementListRequest& request) const
-{
-    query.parameter(QStringLiteral("Syubetu")).setInteger(slipKind(m_layout, request.yosikiCD));
-    if (narrowed(request)) {
-        query.parameter(QStringLiteral("KyufukanriSyuruiCD")).setText(request.kyufukanriSyurui);
-        query.parameter(QStringLiteral("KyufukanriJigyosyoCD")).setInteger(request.kyufukanriCD);
-    }
-}
-
-void KyufukanriLineList::begin(const db::Query&, const StatementListRequest&)
-{
-    m_groupCount = 0;
-    m_totalCount = 0;
 }
 
 void KyufukanriLineList::drawHeadings(ListBand& band, const StatementListRequest&,
@@ -205,19 +250,10 @@ void KyufukanriLineList::drawHeadings(ListBand& band, const StatementListRequest
     band.rule(kListLeft, 10, kListRight, 10, 0.3);
 }
 
-qreal KyufukanriLineList::bandHeight(ListBandKind) const { return kBand; }
-
 void KyufukanriLineList::fillDetail(ListBand& band, const db::Query& row, const DetailRow& place)
 {
     const Columns c = columnsOf(m_layout);
-    // A line at the top of a page draws the full rule even when its recipient's cells stay
-    // hidden, so that the page does not start under a half rule.
-    if (place.continuation && !place.firstBandOfPage)
-        band.rule(c.jigyosyo, 0, kListRight, 0, 0.1, QStringLiteral("qrsUpLine2"));
-    else
-        band.rule(kListLeft, 0, kListRight, 0, 0.2, QStringLiteral("qrsUpLine1"));
-    if (place.bandOnPage == linesPerPage())
-        band.rule(kListLeft, kBand, kListRight, kBand, 0.2, QStringLiteral("qrsBottomLine"));
+    drawRules(band, place, c.jigyosyo);
 
     if (!place.continuation) {
         drawRecipientCells(band, row, m_lookup, {kBand, 113, 18});
@@ -237,8 +273,7 @@ void KyufukanriLineList::fillDetail(ListBand& band, const db::Query& row, const 
         band.amount(QStringLiteral("qrlGokei"), c.gokei, 0, c.gokeiWidth - 0.5, kBand,
                     pNumTextZero(integer(row, QStringLiteral("合計点数日数"))), kText);
         // A slip counts once, on its first line.
-        ++m_groupCount;
-        ++m_totalCount;
+        countSlip();
     }
 
     // The service office of the line, on every line.
@@ -276,23 +311,124 @@ void KyufukanriLineList::fillDetail(ListBand& band, const db::Query& row, const 
     }
 }
 
-void KyufukanriLineList::fillSubtotal(ListBand& band, const QString& caption)
+namespace {
+
+// The support-office list's columns right of the care level.
+constexpr qreal kSien = 131;        // the planning office, 50 wide
+constexpr qreal kSenmon = 181;      // its care manager, 34 wide
+constexpr qreal kItakuUmu = 215;    // consigned or not, 10 wide
+constexpr qreal kItaku = 225;       // the consignee office, 40 wide
+constexpr qreal kItakuSenmon = 265; // its care manager, to the right edge
+
+// The care manager's name: family and given names trimmed with a blank between; null (empty)
+// when the family name is.
+QString staffName(const QString& alias)
 {
-    band.rule(kListLeft, 0, kListRight, 0, 0.3);
-    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("小計"), kText, Qt::AlignCenter);
-    band.text(QStringLiteral("qrlHokensya"), 30, 0, 74, kBand, caption, kText);
-    band.amount(QStringLiteral("qrlCntSyokei"), 104, 0, 20, kBand, pNumText(m_groupCount), kText);
-    band.text(QString(), 124.5, 0, 5, kBand, QStringLiteral("件"), kText);
-    m_groupCount = 0;
+    return QStringLiteral("case when TRIM(%1.職員姓) is null or TRIM(%1.職員姓) = '' then null"
+                          " else TRIM(%1.職員姓) || ' ' || NVL(TRIM(%1.職員名), '') end")
+        .arg(alias);
 }
 
-void KyufukanriLineList::fillTotal(ListBand& band)
+} // namespace
+
+TfrmKyufukanri2::TfrmKyufukanri2(db::Query& lookup, const StatementListRequest& request)
+    : KyufukanriReport(lookup, request)
 {
+}
+
+QString TfrmKyufukanri2::listName() const
+{
+    return m_yosikiCD == 10 ? QStringLiteral("訪問通所サービス給付管理票情報一覧")
+                            : QStringLiteral("居宅サービス給付管理票（支援事業所情報）一覧");
+}
+
+QString TfrmKyufukanri2::selectSql(const StatementListRequest& request, const QString& stateCondition) const
+{
+    QString sql = QStringLiteral(
+        "select distinct H.市町村名, S.請求区分, S.請求状況, S.取下有無, S.確定日付, R.サービス提供年月, R.フリガナ, R.ＩＤ番号,"
+        " R.被保険者番号, R.保険者番号, R.氏名, R.居宅SVC計画作成区分CD, KK.作成区分コード, J.事業所番号, J.事業所名,"
+        " KK.担当支援専門員番号, %1 as 支援専門員名, KK.委託有無, JJ.事業所番号 as 委託事業所番号, JJ.事業所名 as 委託事業所名,"
+        " KK.委託先支援専門員番号, %2 as 委託支援専門員名, R.要介護状態区分コード"
+        " from RECEIPT.利用者情報 R, RECEIPT.利用者請求情報 S, RECEIPT.給付管理票情報 KK, BASIC.事業所マスタ J,"
+        " BASIC.事業所マスタ JJ, BASIC.職員マスタ E, BASIC.職員マスタ EE, BASIC.市町村マスタ H"
+        " where R.請求年月 = :SeikyuYM and R.事業所ＣＤ = :JigyosyoCD and R.様式ＣＤ = :YosikiCD")
+                      .arg(staffName(QStringLiteral("E")), staffName(QStringLiteral("EE")));
+    sql += claimdocuments::statementKeysJoin(QStringLiteral("R"), QStringLiteral("S")) + stateCondition;
+    // Every row of the slip, its total row too, collapsed by distinct; a missing office or
+    // staff row still lists the slip.
+    sql += slipJoin(QStringLiteral("KK")) + QStringLiteral(" and KK.種別区分コード = :Syubetu");
+    sql += QStringLiteral(" and KK.居宅介護支援事業所CD = J.事業所ＣＤ(+) and KK.委託先事業所ＣＤ = JJ.事業所ＣＤ(+)"
+                          " and KK.担当職員ＣＤ = E.職員ＣＤ(+) and KK.委託先職員ＣＤ = EE.職員ＣＤ(+)"
+                          " and R.市町村ＣＤ = H.市町村ＣＤ");
+    if (narrowed(request))
+        sql += QStringLiteral(" and KK.サービス種類コード = :KyufukanriSyuruiCD and KK.サービス事業所ＣＤ = :KyufukanriJigyosyoCD");
+    return sql;
+}
+
+QStringList TfrmKyufukanri2::trailingOrder(const StatementListRequest& request) const
+{
+    return claimdocuments::statementRowsOrder(request.subtotalKey, QString());
+}
+
+void TfrmKyufukanri2::drawHeadings(ListBand& band, const StatementListRequest&, const claimdocuments::ListHeaderData&) const
+{
+    const auto heading = [&](qreal left, qreal width, qreal y, qreal height, const QString& caption) {
+        band.textLines(QString(), left, y, width, height, caption, kHeading);
+    };
     band.rule(kListLeft, 0, kListRight, 0, 0.3);
-    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("合計"), kText, Qt::AlignCenter);
-    band.amount(QStringLiteral("qrlCntGokei"), 104, 0, 20, kBand, pNumText(m_totalCount), kText);
-    band.text(QString(), 124.5, 0, 5, kBand, QStringLiteral("件"), kText);
-    band.rule(kListLeft, kBand, kListRight, kBand, 0.3);
+    drawRecipientHeadings(band, {kBand, 113, 18}, 10, QStringLiteral("要介護\n認定区分"));
+    heading(104, 9, 0, 10, QStringLiteral("作成\n区分"));
+    heading(kSien, kSenmon - kSien, 0, 5, QStringLiteral("居宅介護／介護予防支援事業所"));
+    heading(kSien, kSenmon - kSien, 5, 5, QStringLiteral("事業所番号・事業所名"));
+    heading(kSenmon, kItakuUmu - kSenmon, 0, 10, QStringLiteral("介護支援専門員"));
+    heading(kItakuUmu, kItaku - kItakuUmu, 0, 10, QStringLiteral("委託\n有無"));
+    heading(kItaku, kItakuSenmon - kItaku, 0, 5, QStringLiteral("委託先の支援事業所"));
+    heading(kItaku, kItakuSenmon - kItaku, 5, 5, QStringLiteral("事業所番号・事業所名"));
+    heading(kItakuSenmon, kListRight - kItakuSenmon, 0, 10, QStringLiteral("介護支援専門員"));
+    band.rule(kListLeft, 10, kListRight, 10, 0.3);
+}
+
+void TfrmKyufukanri2::fillDetail(ListBand& band, const db::Query& row, const DetailRow& place)
+{
+    drawRules(band, place, kSien);
+    if (!place.continuation) {
+        drawRecipientCells(band, row, m_lookup, {kBand, 113, 18});
+        band.text(QStringLiteral("qrlSakusei"), 104, 0, 9, kBand, sakuseiName(integer(row, QStringLiteral("作成区分コード"))),
+                  kText, Qt::AlignCenter);
+        countSlip();
+    }
+    const auto bracketed = [](const QString& number) { return u'[' + number + u']'; };
+    const qint64 plan = integer(row, QStringLiteral("居宅SVC計画作成区分CD"));
+    if (plan == 1 || plan == 3) {
+        band.text(QStringLiteral("qrlSienNum"), kSien + 0.5, 0, 49, kHalf, bracketed(text(row, QStringLiteral("事業所番号"))), kText);
+        band.text(QStringLiteral("qrlSienName"), kSien + 0.5, kHalf, 49, kHalf, text(row, QStringLiteral("事業所名")).trimmed(),
+                  kText);
+    } else {
+        band.text(QStringLiteral("qrlJiko"), kSien + 0.5, 0, 49, kBand, QStringLiteral("被保険者自己作成"), kText);
+    }
+    // The care managers and the consignment are recorded on the slips from 2006/04.
+    if (!fChkSinTeikyo200604(static_cast<int>(integer(row, QStringLiteral("サービス提供年月")))))
+        return;
+    const auto numberCell = [&](const char* name, const QString& column, qreal left) {
+        const QString number = text(row, column).trimmed();
+        if (!number.isEmpty())
+            band.text(QString::fromLatin1(name), left + 0.5, 0, 33, kHalf, bracketed(number), kText);
+    };
+    numberCell("qrlSienSenmonNo", QStringLiteral("担当支援専門員番号"), kSenmon);
+    band.text(QStringLiteral("qrlSienSenmonName"), kSenmon + 0.5, kHalf, 33, kHalf, text(row, QStringLiteral("支援専門員名")),
+              kText);
+    band.text(QStringLiteral("qrlItakuUmu"), kItakuUmu, 0, kItaku - kItakuUmu, kBand,
+              text(row, QStringLiteral("委託有無")) == u"2" ? QStringLiteral("有") : QStringLiteral("無"), kText,
+              Qt::AlignCenter);
+    const QString itakuName = text(row, QStringLiteral("委託事業所名")).trimmed();
+    if (!itakuName.isEmpty()) {
+        band.text(QStringLiteral("qrlItakuSienNum"), kItaku + 0.5, 0, 39, kHalf,
+                  bracketed(text(row, QStringLiteral("委託事業所番号"))), kText);
+        band.text(QStringLiteral("qrlItakuSienName"), kItaku + 0.5, kHalf, 39, kHalf, itakuName, kText);
+    }
+    numberCell("qrlItakuSienSenmonNo", QStringLiteral("委託先支援専門員番号"), kItakuSenmon);
+    band.text(QStringLiteral("qrlItakuSienSenmonName"), kItakuSenmon + 0.5, kHalf, kListRight - kItakuSenmon - 0.5, kHalf,
+              text(row, QStringLiteral("委託支援専門員名")), kText);
 }
 
 namespace {
@@ -322,6 +458,13 @@ bool pPrintRKR00960(db::Query& query, db::Query& lookup, const StatementListRequ
                     statementforms::StatementOutput& output)
 {
     return printSlipLines(KyufukanriLineList::Layout::ShortStay, query, lookup, request, output);
+}
+
+bool pPrintRKR00952(db::Query& query, db::Query& lookup, const StatementListRequest& request,
+                    statementforms::StatementOutput& output)
+{
+    TfrmKyufukanri2 report(lookup, request);
+    return claimdocuments::printStatementList(report, query, lookup, request, output);
 }
 
 } // namespace claimlists

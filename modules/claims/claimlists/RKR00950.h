@@ -12,7 +12,48 @@
 
 namespace claimlists {
 
-class KyufukanriLineList : public claimdocuments::StatementListReport {
+// What the benefit-management slip lists share: the slips of the form's kind, the titles
+// by form, the care-management office's caption, the consignee target in the footer, the
+// narrowing to one service office and type, 23 lines a page and the count of slips.
+class KyufukanriReport : public claimdocuments::StatementListReport {
+public:
+    KyufukanriReport(db::Query& lookup, const claimdocuments::StatementListRequest& request);
+
+    QString emptyCaption() const override { return QStringLiteral("給付管理票情報一覧"); }
+    QString title() const override;
+    QString officeCaption() const override;
+    QString footerNote() const override;
+    int linesPerPage() const override { return 23; }
+    void bindOwn(db::Query& query, const claimdocuments::StatementListRequest& request) const override;
+    void begin(const db::Query& firstRow, const claimdocuments::StatementListRequest& request) override;
+    qreal headingsHeight() const override { return 10; }
+    qreal bandHeight(claimdocuments::ListBandKind) const override;
+    void fillSubtotal(claimdocuments::ListBand& band, const QString& caption) override;
+    void fillTotal(claimdocuments::ListBand& band) override;
+
+    // 種別区分コード of the slips listed: 2 the short-stay slips, else 1 for form 10, 3 otherwise.
+    virtual int slipKind() const { return m_yosikiCD == 10 ? 1 : 3; }
+
+protected:
+    // Whether the menu narrowed the list to one consignee office and service type.
+    static bool narrowed(const claimdocuments::StatementListRequest& request);
+    // The rules of a line: the full one on a slip's first line and at the top of a page, else
+    // the short one from `shortLeft`; the bottom one on the page's last line.
+    void drawRules(claimdocuments::ListBand& band, const claimdocuments::DetailRow& place, qreal shortLeft) const;
+    // Counts the slip of a first line.
+    void countSlip();
+
+    db::Query& m_lookup;
+    const int m_yosikiCD;
+
+private:
+    const QString m_targetText;
+    qint64 m_groupCount = 0;
+    qint64 m_totalCount = 0;
+};
+
+// One line per slip line (RKR00950, RKR00953, RKR00960).
+class KyufukanriLineList : public KyufukanriReport {
 public:
     // The three layouts of the slip line.
     enum class Layout { Split, Kind, ShortStay };
@@ -20,48 +61,46 @@ public:
     KyufukanriLineList(Layout layout, db::Query& lookup, const claimdocuments::StatementListRequest& request);
 
     QString listName() const override;
-    QString emptyCaption() const override { return QStringLiteral("給付管理票情報一覧"); }
     QString title() const override;
-    QString officeCaption() const override;
-    QString footerNote() const override;
-    int linesPerPage() const override { return 23; }
-
+    int slipKind() const override;
     QString selectSql(const claimdocuments::StatementListRequest& request,
                       const QString& stateCondition) const override;
     QStringList trailingOrder(const claimdocuments::StatementListRequest& request) const override;
-    void bindOwn(db::Query& query, const claimdocuments::StatementListRequest& request) const override;
-
-    void begin(const db::Query& firstRow, const claimdocuments::StatementListRequest& request) override;
-    qreal headingsHeight() const override { return 10; }
     void drawHeadings(claimdocuments::ListBand& band, const claimdocuments::StatementListRequest& request,
                       const claimdocuments::ListHeaderData& header) const override;
-    qreal bandHeight(claimdocuments::ListBandKind) const override;
     void fillDetail(claimdocuments::ListBand& band, const db::Query& row,
                     const claimdocuments::DetailRow& place) override;
-    void fillSubtotal(claimdocuments::ListBand& band, const QString& caption) override;
-    void fillTotal(claimdocuments::ListBand& band) override;
-
-    // 種別区分コード of the slips the layout lists for the form: 2 short stay, 1 form 10, 3 else.
-    static int slipKind(Layout layout, int yosikiCD);
 
 private:
-    // Whether the menu narrowed the list to one consignee office and service type.
-    bool narrowed(const claimdocuments::StatementListRequest& request) const;
-
     const Layout m_layout;
-    db::Query& m_lookup;
-    const int m_yosikiCD;
-    const QString m_targetText;
-    qint64 m_groupCount = 0;
-    qint64 m_totalCount = 0;
 };
 
-// The print entries of the menu: before 2006/05, from 2006/05, and the short-stay slips.
+// One line per recipient's slip with its planning office, care manager and consignment
+// (RKR00952).
+class TfrmKyufukanri2 : public KyufukanriReport {
+public:
+    TfrmKyufukanri2(db::Query& lookup, const claimdocuments::StatementListRequest& request);
+
+    QString listName() const override;
+    QString selectSql(const claimdocuments::StatementListRequest& request,
+                      const QString& stateCondition) const override;
+    QStringList trailingOrder(const claimdocuments::StatementListRequest& request) const override;
+    void drawHeadings(claimdocuments::ListBand& band, const claimdocuments::StatementListRequest& request,
+                      const claimdocuments::ListHeaderData& header) const override;
+    void fillDetail(claimdocuments::ListBand& band, const db::Query& row,
+                    const claimdocuments::DetailRow& place) override;
+};
+
+// The print entries of the menu: the slip lines before 2006/05, from 2006/05, and the
+// short-stay slips.
 bool pPrintRKR00950(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 bool pPrintRKR00953(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 bool pPrintRKR00960(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
+                    statementforms::StatementOutput& output);
+// The support-office list from 2006/05.
+bool pPrintRKR00952(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 
 } // namespace claimlists

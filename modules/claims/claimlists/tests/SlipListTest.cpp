@@ -41,10 +41,15 @@ struct StoredSlip {
     qint64 limit = 16765;
     int sakusei = 1;
     qint64 zengetu = 0;
+    // The care manager and the consignment as the slip records them; null where not given.
+    QString staff = QStringLiteral("null, null, '1', null, null, null");
 };
 
 const std::map<int, QString> kOfficeNumbers = {{21, QStringLiteral("1370000021")}, {22, QStringLiteral("1370000022")},
                                                {23, QStringLiteral("1370000023")}};
+
+const QString kStaffColumns =
+    QStringLiteral("担当職員ＣＤ, 担当支援専門員番号, 委託有無, 委託先事業所ＣＤ, 委託先職員ＣＤ, 委託先支援専門員番号");
 
 class SlipList : public ListWorld {
 protected:
@@ -87,8 +92,8 @@ protected:
         for (const SlipLine& line : slip.lines) {
             exec(QStringLiteral("insert into RECEIPT.給付管理票情報 (%1, 明細行番号, サービス事業所ＣＤ, サービス種類コード,"
                                 " 事業所区分コード, 給付計画点数日数, 前月給付計画日数, 支給限度額, 作成区分コード, 限度額適用期間開始,"
-                                " 限度額適用期間終了) values (%2, %3, %4, '%5', %6, %7, %8, %9, %10,"
-                                " to_date('2024/04/01', 'YYYY/MM/DD'), to_date('2025/03/31', 'YYYY/MM/DD'))")
+                                " 限度額適用期間終了, %11) values (%2, %3, %4, '%5', %6, %7, %8, %9, %10,"
+                                " to_date('2024/04/01', 'YYYY/MM/DD'), to_date('2025/03/31', 'YYYY/MM/DD'), %12)")
                      .arg(columns, keys)
                      .arg(line.gyo)
                      .arg(line.office)
@@ -97,16 +102,18 @@ protected:
                      .arg(line.units)
                      .arg(slip.zengetu)
                      .arg(slip.limit)
-                     .arg(slip.sakusei));
+                     .arg(slip.sakusei)
+                     .arg(kStaffColumns, slip.staff));
             total += line.units;
         }
         exec(QStringLiteral("insert into RECEIPT.給付管理票情報 (%1, 明細行番号, 支給限度額, 限度額適用期間開始, 限度額適用期間終了,"
-                            " 合計点数日数, 作成区分コード) values (%2, 99, %3, to_date('2024/04/01', 'YYYY/MM/DD'),"
-                            " to_date('2025/03/31', 'YYYY/MM/DD'), %4, %5)")
+                            " 合計点数日数, 作成区分コード, %6) values (%2, 99, %3, to_date('2024/04/01', 'YYYY/MM/DD'),"
+                            " to_date('2025/03/31', 'YYYY/MM/DD'), %4, %5, %7)")
                  .arg(columns, keys)
                  .arg(slip.limit)
                  .arg(total)
-                 .arg(slip.sakusei));
+                 .arg(slip.sakusei)
+                 .arg(kStaffColumns, slip.staff));
     }
 
     StoredSlip slip(const char* id, qint64 insurer, std::vector<SlipLine> lines, int yosikiCD = 12) const
@@ -411,6 +418,77 @@ TEST_P(SlipList, AnEmptyListIsToldWithItsCaption)
         EXPECT_EQ(messages.messages().front().caption, QStringLiteral("給付管理票情報一覧"));
         EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("表示又は印刷すべきデータがありません。")));
     }
+}
+
+TEST_P(SlipList, TheSupportOfficeListShowsThePlanningOfficeCareManagerAndConsigneeOncePerSlip)
+{
+    exec(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (501, ' 山田 ', ' 花子 ')"));
+    exec(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (502, '佐藤', '一郎')"));
+    struct Case {
+        const char* id;
+        int serviceYM;
+        int plan;  // 居宅SVC計画作成区分CD
+        const char* staff;
+        // Expected cells, or "-" where the cell is not printed.
+        const char* sienNum;
+        const char* jiko;
+        const char* senmonNo;
+        const char* senmonName;
+        const char* umu;
+        const char* itakuNum;
+        const char* itakuName;
+        const char* itakuSenmonNo;
+        const char* itakuSenmonName;
+    };
+    const Case cases[] = {
+        {"A", 202404, 1, "501, '13000001', '2', 22, 502, '13000002'", "[1370000007]", "-", "[13000001]", "山田 花子", "有",
+         "[1370000022]", "通所二番", "[13000002]", "佐藤 一郎"},
+        // A self-made plan, a care manager missing from the staff, no consignment.
+        {"B", 202404, 2, "999, null, '1', null, null, null", "-", "被保険者自己作成", "-", "", "無", "-", "-", "-", ""},
+        // Before 2006/04 the slip records neither care manager nor consignment.
+        {"C", 200603, 3, "501, '13000001', '2', 22, 502, '13000002'", "[1370000007]", "-", "-", "-", "-", "-", "-", "-", "-"},
+    };
+    for (const Case& c : cases) {
+        StoredSlip s = slip(c.id, 131016, {{1, 21, "11", 1, 100}, {2, 22, "15", 1, 200}});
+        s.statement.serviceYM = c.serviceYM;
+        s.staff = QString::fromLatin1(c.staff);
+        storeSlip(s, 3);
+        exec(QStringLiteral("update RECEIPT.利用者情報 set 居宅SVC計画作成区分CD = %1 where ＩＤ番号 = '%2'")
+                 .arg(c.plan)
+                 .arg(QString::fromLatin1(c.id)));
+    }
+    auto r = slipRequest(12);
+    claimlists::TfrmKyufukanri2 report(lookup, r);
+    report::Document document;
+    ASSERT_TRUE(claimdocuments::layOutStatementList(report, query, lookup, r, document));
+    ASSERT_EQ(document.pages.size(), 1u);
+    const report::Page& page = document.pages.front();
+    EXPECT_EQ(document.title, QStringLiteral("介護給付費明細書　居宅サービス給付管理票（支援事業所情報）一覧"));
+    // One line a slip, whatever its number of service lines.
+    QStringList ids;
+    for (const Case& c : cases)
+        ids << u'[' + QString::fromLatin1(c.id) + u']';
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlID")), ids);
+    const std::pair<const char*, const char* Case::*> cells[] = {
+        {"qrlSienNum", &Case::sienNum},
+        {"qrlJiko", &Case::jiko},
+        {"qrlSienSenmonNo", &Case::senmonNo},
+        {"qrlSienSenmonName", &Case::senmonName},
+        {"qrlItakuUmu", &Case::umu},
+        {"qrlItakuSienNum", &Case::itakuNum},
+        {"qrlItakuSienName", &Case::itakuName},
+        {"qrlItakuSienSenmonNo", &Case::itakuSenmonNo},
+        {"qrlItakuSienSenmonName", &Case::itakuSenmonName},
+    };
+    for (const auto& [name, member] : cells) {
+        QStringList expected;
+        for (const Case& c : cases)
+            if (QString::fromUtf8(c.*member) != u"-")
+                expected << QString::fromUtf8(c.*member);
+        EXPECT_EQ(drawn(page, QString::fromLatin1(name)), expected) << name;
+    }
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlCntGokei")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("qrsUpLine2")).size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SlipList, db::testing::testEngines(), db::testing::engineTestName);
