@@ -186,27 +186,30 @@ public:
     void run()
     {
         m_query.first();
-        m_groupKey = groupKeyOf(m_query, m_request.subtotalKey);
+        m_groupKey = m_report.groupKey(m_query, m_request.subtotalKey);
         m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
         while (!m_finished)
             step();
     }
 
 private:
+    // Whether rows fall into groups with a subtotal each.
+    bool grouped() const { return m_request.subtotalKey != 0 || m_report.groupsAlways(); }
+
     ListBandKind chooseBand()
     {
         ListBandKind kind;
         const bool atEnd = m_query.eof();
         if (atEnd) {
-            if (m_subtotalAtEnd || m_request.subtotalKey == 0) {
+            if (m_subtotalAtEnd || !grouped()) {
                 kind = ListBandKind::Total;
                 m_finished = true;
             } else {
                 kind = ListBandKind::Subtotal;
                 m_subtotalAtEnd = true;
             }
-        } else if (m_request.subtotalKey == 0
-                   || groupKeyOf(m_query, m_request.subtotalKey) == m_groupKey) {
+        } else if (!grouped()
+                   || m_report.groupKey(m_query, m_request.subtotalKey) == m_groupKey) {
             kind = ListBandKind::Detail;
         } else {
             kind = ListBandKind::Subtotal;
@@ -251,7 +254,7 @@ private:
             place.bandOnPage = m_bandCounter;
             m_report.fillDetail(band, m_query, place);
             m_continuationRows = place.continuation ? m_continuationRows + 1 : 0;
-            m_groupKey = groupKeyOf(m_query, m_request.subtotalKey);
+            m_groupKey = m_report.groupKey(m_query, m_request.subtotalKey);
             m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
             m_statementKey = key;
             m_firstRow = false;
@@ -267,7 +270,7 @@ private:
         case ListBandKind::Subtotal:
             m_report.fillSubtotal(band, m_groupCaption);
             if (!m_query.eof()) {
-                m_groupKey = groupKeyOf(m_query, m_request.subtotalKey);
+                m_groupKey = m_report.groupKey(m_query, m_request.subtotalKey);
                 m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
             }
             ++m_bandCounter;
@@ -338,6 +341,11 @@ void ListBand::box(const QString& name, const QRectF& rect, const QColor& fill)
     item.fill = fill;
     item.penWidth = 0.15;
     m_page.items.push_back(std::move(item));
+}
+
+QString StatementListReport::groupKey(const db::Query& row, int subtotalKey) const
+{
+    return groupKeyOf(row, subtotalKey);
 }
 
 QString StatementListReport::title() const { return kTitlePrefix + listName(); }

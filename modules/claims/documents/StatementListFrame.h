@@ -111,6 +111,11 @@ public:
     // The table named in the read-failure message.
     virtual QString tableWord() const { return QStringLiteral("利用状況"); }
     virtual int linesPerPage() const { return kNoLineLimit; }
+    // The key whose change ends a group: by default the subtotal key's column of the row
+    // (none for key 0).
+    virtual QString groupKey(const db::Query& row, int subtotalKey) const;
+    // Whether the rows fall into groups by groupKey even without a subtotal key.
+    virtual bool groupsAlways() const { return false; }
     // Whether statements of two or more rows get a total band of their own.
     virtual bool hasStatementTotals() const { return false; }
     // Whether the header shows the service type's name.
