@@ -173,6 +173,29 @@ void KyufukanriReport::fillTotal(ListBand& band)
     band.rule(kListLeft, kBand, kListRight, kBand, 0.3);
 }
 
+void KyufukanriReport::drawSlipHeadings(ListBand& band, const QString& yokaigoCaption) const
+{
+    drawRecipientHeadings(band, {kBand, 113, 18}, 10, yokaigoCaption);
+    band.textLines(QString(), 104, 0, 9, 10, QStringLiteral("作成\n区分"), kHeading);
+    band.textLines(QString(), 131, 0, 16, 10, QStringLiteral("限度額適用期間\n開始年月日\n終了年月日"), kHeading);
+    band.textLines(QString(), 147, 0, 16, 10, QStringLiteral("区分支給限度\n基準額"), kHeading);
+}
+
+void KyufukanriReport::drawSlipCells(ListBand& band, const db::Query& row) const
+{
+    drawRecipientCells(band, row, m_lookup, {kBand, 113, 18});
+    band.text(QStringLiteral("qrlSakusei"), 104, 0, 9, kBand, sakuseiName(integer(row, QStringLiteral("作成区分コード"))),
+              kText, Qt::AlignCenter);
+    const QString start = claimdocuments::storedDateText(row, QStringLiteral("限度額適用期間開始"));
+    if (!start.isEmpty())
+        band.text(QStringLiteral("qrlStart"), 131, 0, 16, kHalf, start, kText, Qt::AlignCenter);
+    const QString end = claimdocuments::storedDateText(row, QStringLiteral("限度額適用期間終了"));
+    if (!end.isEmpty())
+        band.text(QStringLiteral("qrlEnd"), 131, kHalf, 16, kHalf, end, kText, Qt::AlignCenter);
+    band.amount(QStringLiteral("qrlGendo"), 147, 0, 15.5, kBand, pNumTextZero(integer(row, QStringLiteral("支給限度額"))),
+                kText);
+}
+
 KyufukanriLineList::KyufukanriLineList(Layout layout, db::Query& lookup, const StatementListRequest& request)
     : KyufukanriReport(lookup, request), m_layout(layout)
 {
@@ -228,11 +251,7 @@ void KyufukanriLineList::drawHeadings(ListBand& band, const StatementListRequest
         band.textLines(QString(), left, y, width, height, caption, kHeading);
     };
     band.rule(kListLeft, 0, kListRight, 0, 0.3);
-    drawRecipientHeadings(band, {kBand, 113, 18}, 10,
-                          m_layout == Layout::Kind ? QStringLiteral("要介護\n認定区分") : QStringLiteral("要介護\n状態区分"));
-    heading(104, 9, 0, 10, QStringLiteral("作成\n区分"));
-    heading(131, 16, 0, 10, QStringLiteral("限度額適用期間\n開始年月日\n終了年月日"));
-    heading(147, 16, 0, 10, QStringLiteral("区分支給限度\n基準額"));
+    drawSlipHeadings(band, m_layout == Layout::Kind ? QStringLiteral("要介護\n認定区分") : QStringLiteral("要介護\n状態区分"));
     if (days)
         heading(c.zengetu, c.zengetuWidth, 0, 10, QStringLiteral("前月までの\n利用日数"));
     heading(c.gokei, c.gokeiWidth, 0, 10, days ? QStringLiteral("合計\n日数") : QStringLiteral("合計\n単位数"));
@@ -256,17 +275,7 @@ void KyufukanriLineList::fillDetail(ListBand& band, const db::Query& row, const 
     drawRules(band, place, c.jigyosyo);
 
     if (!place.continuation) {
-        drawRecipientCells(band, row, m_lookup, {kBand, 113, 18});
-        band.text(QStringLiteral("qrlSakusei"), 104, 0, 9, kBand, sakuseiName(integer(row, QStringLiteral("作成区分コード"))),
-                  kText, Qt::AlignCenter);
-        const QString start = claimdocuments::storedDateText(row, QStringLiteral("限度額適用期間開始"));
-        if (!start.isEmpty())
-            band.text(QStringLiteral("qrlStart"), 131, 0, 16, kHalf, start, kText, Qt::AlignCenter);
-        const QString end = claimdocuments::storedDateText(row, QStringLiteral("限度額適用期間終了"));
-        if (!end.isEmpty())
-            band.text(QStringLiteral("qrlEnd"), 131, kHalf, 16, kHalf, end, kText, Qt::AlignCenter);
-        band.amount(QStringLiteral("qrlGendo"), 147, 0, 15.5, kBand, pNumTextZero(integer(row, QStringLiteral("支給限度額"))),
-                    kText);
+        drawSlipCells(band, row);
         if (m_layout == Layout::ShortStay)
             band.amount(QStringLiteral("qrlZengetu"), c.zengetu, 0, c.zengetuWidth - 0.5, kBand,
                         pNumTextZero(integer(row, QStringLiteral("前月給付計画日数"))), kText);
@@ -431,6 +440,130 @@ void TfrmKyufukanri2::fillDetail(ListBand& band, const db::Query& row, const Det
               text(row, QStringLiteral("委託支援専門員名")), kText);
 }
 
+TfrmKyufukanriTantou::TfrmKyufukanriTantou(db::Query& lookup, const StatementListRequest& request)
+    : KyufukanriReport(lookup, request), m_seikyuYM(request.seikyuYM)
+{
+}
+
+bool TfrmKyufukanriTantou::slipStaff() const { return fChkSinSeikyu200604(m_seikyuYM); }
+
+QString TfrmKyufukanriTantou::groupKey(const db::Query& row, int subtotalKey) const
+{
+    // A change of care manager ends a group whatever the subtotal key.
+    return QString::number(integer(row, QStringLiteral("職員ＣＤ"))) + StatementListReport::groupKey(row, subtotalKey);
+}
+
+QString TfrmKyufukanriTantou::selectSql(const StatementListRequest& request, const QString& stateCondition) const
+{
+    QString sql = QStringLiteral(
+        "select distinct K.明細行番号, R.フリガナ, H.市町村名, S.請求区分, S.請求状況, S.取下有無, S.確定日付, R.サービス提供年月,"
+        " R.ＩＤ番号, R.被保険者番号, R.保険者番号, R.氏名, K.作成区分コード, K.限度額適用期間開始, K.限度額適用期間終了,"
+        " K.支給限度額, K.合計点数日数, R.要介護状態区分コード, U.職員ＣＤ, K.担当支援専門員番号,"
+        " TRIM(U.職員姓カナ) || '　' || TRIM(U.職員名カナ) as 職員名カナ, %1 as 職員名"
+        " from RECEIPT.利用者情報 R, RECEIPT.利用者請求情報 S, RECEIPT.給付管理票情報 K, BASIC.市町村マスタ H,"
+        " BASIC.サービス機関 V, BASIC.利用履歴 T, BASIC.職員マスタ U"
+        " where R.請求年月 = :SeikyuYM and R.事業所ＣＤ = :JigyosyoCD and R.様式ＣＤ = :YosikiCD")
+                      .arg(staffName(QStringLiteral("U")));
+    sql += claimdocuments::statementKeysJoin(QStringLiteral("R"), QStringLiteral("S")) + stateCondition;
+    sql += slipJoin(QStringLiteral("K")) + QStringLiteral(" and K.種別区分コード = :Syubetu and K.明細行番号 = 99");
+    sql += QStringLiteral(" and R.市町村ＣＤ = H.市町村ＣＤ"
+                          " and R.事業所ＣＤ = V.事業所ＣＤ and V.社会資源ＣＤ in (600, 1600, 2350, 3350, 2370, 2600)"
+                          " and R.ＩＤ番号 = T.ＩＤ番号 and V.サービス機関ＣＤ = T.サービス機関ＣＤ"
+                          " and R.サービス提供年月 * 100 + 31 >= TO_NUMBER(TO_CHAR(T.開始年月日, 'YYYYMMDD'))"
+                          " and (R.サービス提供年月 * 100 + 1 <= TO_NUMBER(TO_CHAR(T.終了年月日, 'YYYYMMDD'))"
+                          " or T.終了年月日 is null)");
+    // From 2006/05 the slip names its care manager; before, the usage history does.
+    sql += slipStaff() ? QStringLiteral(" and K.担当職員ＣＤ = U.職員ＣＤ(+)") : QStringLiteral(" and T.職員ＣＤ = U.職員ＣＤ");
+    if (narrowed(request))
+        sql += QStringLiteral(" and K.サービス種類コード = :KyufukanriSyuruiCD and K.サービス事業所ＣＤ = :KyufukanriJigyosyoCD");
+    return sql;
+}
+
+QStringList TfrmKyufukanriTantou::orderColumns(const StatementListRequest& request) const
+{
+    QStringList columns;
+    if (slipStaff())
+        columns << QStringLiteral("職員名カナ");
+    columns << QStringLiteral("U.職員ＣＤ");
+    QString subtotal = claimdocuments::subtotalColumn(request.subtotalKey);
+    if (request.subtotalKey == 2)
+        subtotal = QStringLiteral("サービス提供年月");
+    if (!subtotal.isEmpty())
+        columns << subtotal;
+    return columns << claimdocuments::sortColumns(request.sortKey, request.direction)
+                   << claimdocuments::statementRowsOrder(request.subtotalKey, QStringLiteral("K.明細行番号"));
+}
+
+void TfrmKyufukanriTantou::begin(const db::Query& firstRow, const StatementListRequest& request)
+{
+    KyufukanriReport::begin(firstRow, request);
+    m_groupUnits = 0;
+    m_totalUnits = 0;
+    m_tantou.clear();
+}
+
+void TfrmKyufukanriTantou::drawHeadings(ListBand& band, const StatementListRequest&,
+                                        const claimdocuments::ListHeaderData&) const
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    drawSlipHeadings(band, QStringLiteral("要介護\n状態区分"));
+    band.textLines(QString(), 163, 0, 16, 10, QStringLiteral("合計\n単位数"), kHeading);
+    band.textLines(QString(), 179, 0, 18, 10, QStringLiteral("区分支給限度\n基準額差異"), kHeading);
+    band.textLines(QString(), 197, 0, kListRight - 197, 10, QStringLiteral("備考"), kHeading);
+    band.rule(kListLeft, 10, kListRight, 10, 0.3);
+}
+
+void TfrmKyufukanriTantou::fillDetail(ListBand& band, const db::Query& row, const DetailRow& place)
+{
+    drawRules(band, place, 197);
+    if (place.continuation)
+        return;
+    drawSlipCells(band, row);
+    const qint64 total = integer(row, QStringLiteral("合計点数日数"));
+    band.amount(QStringLiteral("qrlGokei"), 163, 0, 15.5, kBand, pNumTextZero(total), kText);
+    // Below the limit the room left is marked; over it the excess shows without a mark.
+    const qint64 d = integer(row, QStringLiteral("支給限度額")) - total;
+    band.amount(QStringLiteral("qrlSai"), 179, 0, 17.5, kBand,
+                d > 0 ? QStringLiteral("▲") + pNumTextZero(d) : pNumTextZero(d < 0 ? -d : d), kText);
+    countSlip();
+    m_groupUnits += total;
+    m_totalUnits += total;
+
+    const QString number = text(row, QStringLiteral("担当支援専門員番号")).trimmed();
+    const QString name = text(row, QStringLiteral("職員名"));
+    if (!fChkSinTeikyo200604(static_cast<int>(integer(row, QStringLiteral("サービス提供年月")))))
+        m_tantou.clear();
+    else if (slipStaff() && !number.isEmpty())
+        m_tantou = u'[' + number + QStringLiteral("]  ") + name;
+    else
+        m_tantou = name;
+}
+
+void TfrmKyufukanriTantou::fillSubtotal(ListBand& band, const QString& caption)
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("小計"), kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlTantou"), 30, 0, 60, kBand, m_tantou, kText);
+    band.text(QStringLiteral("qrlHokensya"), 90, 0, 60, kBand, caption, kText);
+    band.amount(QStringLiteral("qrlTaniSyokei"), 150, 0, 28.5, kBand, pNumTextZero(m_groupUnits), kText);
+    band.text(QString(), 179, 0, 8, kBand, QStringLiteral("単位"), kText);
+    band.amount(QStringLiteral("qrlCntSyokei"), 190, 0, 12, kBand, pNumText(m_groupCount), kText);
+    band.text(QString(), 202.5, 0, 5, kBand, QStringLiteral("件"), kText);
+    m_groupUnits = 0;
+    m_groupCount = 0;
+}
+
+void TfrmKyufukanriTantou::fillTotal(ListBand& band)
+{
+    band.rule(kListLeft, 0, kListRight, 0, 0.3);
+    band.text(QString(), 8, 0, 20, kBand, QStringLiteral("合計"), kText, Qt::AlignCenter);
+    band.amount(QStringLiteral("qrlTaniGokei"), 150, 0, 28.5, kBand, pNumTextZero(m_totalUnits), kText);
+    band.text(QString(), 179, 0, 8, kBand, QStringLiteral("単位"), kText);
+    band.amount(QStringLiteral("qrlCntGokei"), 190, 0, 12, kBand, pNumText(m_totalCount), kText);
+    band.text(QString(), 202.5, 0, 5, kBand, QStringLiteral("件"), kText);
+    band.rule(kListLeft, kBand, kListRight, kBand, 0.3);
+}
+
 namespace {
 
 bool printSlipLines(KyufukanriLineList::Layout layout, db::Query& query, db::Query& lookup,
@@ -458,6 +591,13 @@ bool pPrintRKR00960(db::Query& query, db::Query& lookup, const StatementListRequ
                     statementforms::StatementOutput& output)
 {
     return printSlipLines(KyufukanriLineList::Layout::ShortStay, query, lookup, request, output);
+}
+
+bool pPrintRKR00951(db::Query& query, db::Query& lookup, const StatementListRequest& request,
+                    statementforms::StatementOutput& output)
+{
+    TfrmKyufukanriTantou report(lookup, request);
+    return claimdocuments::printStatementList(report, query, lookup, request, output);
 }
 
 bool pPrintRKR00952(db::Query& query, db::Query& lookup, const StatementListRequest& request,

@@ -42,14 +42,17 @@ protected:
     void drawRules(claimdocuments::ListBand& band, const claimdocuments::DetailRow& place, qreal shortLeft) const;
     // Counts the slip of a first line.
     void countSlip();
+    // The recipient's cells of a slip's first line up to its total (RKR00950's).
+    void drawSlipCells(claimdocuments::ListBand& band, const db::Query& row) const;
+    void drawSlipHeadings(claimdocuments::ListBand& band, const QString& yokaigoCaption) const;
 
     db::Query& m_lookup;
     const int m_yosikiCD;
+    qint64 m_groupCount = 0;  // slips of the group being printed
+    qint64 m_totalCount = 0;
 
 private:
     const QString m_targetText;
-    qint64 m_groupCount = 0;
-    qint64 m_totalCount = 0;
 };
 
 // One line per slip line (RKR00950, RKR00953, RKR00960).
@@ -91,6 +94,38 @@ public:
                     const claimdocuments::DetailRow& place) override;
 };
 
+// One line per recipient's slip grouped by care manager, with the limit, the slip's total
+// and their difference, the units summed in the subtotals and the total (RKR00951).
+class TfrmKyufukanriTantou : public KyufukanriReport {
+public:
+    TfrmKyufukanriTantou(db::Query& lookup, const claimdocuments::StatementListRequest& request);
+
+    QString listName() const override { return QStringLiteral("担当者別居宅サービス給付管理票情報一覧"); }
+    QString title() const override { return StatementListReport::title(); }
+    int slipKind() const override { return 3; }
+    bool groupsAlways() const override { return true; }
+    QString groupKey(const db::Query& row, int subtotalKey) const override;
+    QString selectSql(const claimdocuments::StatementListRequest& request,
+                      const QString& stateCondition) const override;
+    QStringList orderColumns(const claimdocuments::StatementListRequest& request) const override;
+    void begin(const db::Query& firstRow, const claimdocuments::StatementListRequest& request) override;
+    void drawHeadings(claimdocuments::ListBand& band, const claimdocuments::StatementListRequest& request,
+                      const claimdocuments::ListHeaderData& header) const override;
+    void fillDetail(claimdocuments::ListBand& band, const db::Query& row,
+                    const claimdocuments::DetailRow& place) override;
+    void fillSubtotal(claimdocuments::ListBand& band, const QString& caption) override;
+    void fillTotal(claimdocuments::ListBand& band) override;
+
+private:
+    // Whether the slips of the claim month name their own care manager (from 2006/05).
+    bool slipStaff() const;
+
+    const int m_seikyuYM;
+    QString m_tantou;  // the care manager of the group being printed
+    qint64 m_groupUnits = 0;
+    qint64 m_totalUnits = 0;
+};
+
 // The print entries of the menu: the slip lines before 2006/05, from 2006/05, and the
 // short-stay slips.
 bool pPrintRKR00950(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
@@ -98,6 +133,9 @@ bool pPrintRKR00950(db::Query& query, db::Query& lookup, const claimdocuments::S
 bool pPrintRKR00953(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 bool pPrintRKR00960(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
+                    statementforms::StatementOutput& output);
+// The list by care manager.
+bool pPrintRKR00951(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,
                     statementforms::StatementOutput& output);
 // The support-office list from 2006/05.
 bool pPrintRKR00952(db::Query& query, db::Query& lookup, const claimdocuments::StatementListRequest& request,

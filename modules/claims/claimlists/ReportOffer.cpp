@@ -38,6 +38,7 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR00950", &pPrintRKR00950},
     {"RKR00953", &pPrintRKR00953},
     {"RKR00952", &pPrintRKR00952},
+    {"RKR00951", &pPrintRKR00951},
     {"RKR00960", &pPrintRKR00960},
     {"RKR00970", &pPrintRKR00970},
     {"RKR00971", &pPrintRKR00971},

@@ -491,6 +491,70 @@ TEST_P(SlipList, TheSupportOfficeListShowsThePlanningOfficeCareManagerAndConsign
     EXPECT_EQ(page.itemsNamed(QStringLiteral("qrsUpLine2")).size(), 0u);
 }
 
+TEST_P(SlipList, TheListByCareManagerGroupsByCareManagerWithTheUnitSumsAndTheRoomToTheLimit)
+{
+    exec(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 職員姓カナ, 職員名カナ)"
+                        " values (501, ' 山田 ', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
+    exec(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名, 職員姓カナ, 職員名カナ)"
+                        " values (502, '佐藤', '一郎', 'ｻﾄｳ', 'ｲﾁﾛｳ')"));
+    exec(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (700, 7, 600)"));
+    struct Case {
+        const char* id;
+        int staff;
+        qint64 total;
+        bool history;  // a usage of the office's care planning that covers the month
+        const char* sai;
+    };
+    const Case cases[] = {
+        {"A", 501, 9500, true, "▲500"}, {"B", 502, 10500, true, "500"}, {"C", 501, 10000, true, "0"},
+        {"D", 501, 800, false, "-"},
+    };
+    std::map<int, QStringList> ids;
+    std::map<int, qint64> units;
+    for (const Case& c : cases) {
+        StoredSlip s = slip(c.id, 131016, {{1, 21, "11", 1, c.total}});
+        s.limit = 10000;
+        s.staff = QStringLiteral("%1, '1300%1', '1', null, null, null").arg(c.staff);
+        storeSlip(s, 3);
+        if (c.history)
+            exec(QStringLiteral("insert into BASIC.利用履歴 (ＩＤ番号, サービス機関ＣＤ, 開始年月日, 終了年月日, 職員ＣＤ)"
+                                " values ('%1', 700, to_date('2024/04/15', 'YYYY/MM/DD'), null, %2)")
+                     .arg(QString::fromLatin1(c.id))
+                     .arg(c.staff));
+        if (c.history) {
+            ids[c.staff] << u'[' + QString::fromLatin1(c.id) + u']';
+            units[c.staff] += c.total;
+        }
+    }
+    auto r = slipRequest(12);  // no subtotal key
+    claimdocuments::testing::RecordingOutput output;
+    ASSERT_TRUE(claimlists::pPrintRKR00951(query, lookup, r, output));
+    ASSERT_EQ(output.previewed.size(), 1u);
+    const report::Document& document = output.previewed.front();
+    ASSERT_EQ(document.pages.size(), 1u);
+    const report::Page& page = document.pages.front();
+    EXPECT_EQ(document.title, QStringLiteral("介護給付費明細書　担当者別居宅サービス給付管理票情報一覧"));
+    // By the care managers' kana: 佐藤 (502) before 山田 (501), a subtotal each.
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlID")), ids[502] + ids[501]);
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlTantou")),
+              (QStringList{QStringLiteral("[1300502]  佐藤 一郎"), QStringLiteral("[1300501]  山田 花子")}));
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlTaniSyokei")), (QStringList{pNumTextZero(units[502]), pNumTextZero(units[501])}));
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlCntSyokei")),
+              (QStringList{QString::number(ids[502].size()), QString::number(ids[501].size())}));
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlTaniGokei")), QStringList{pNumTextZero(units[501] + units[502])});
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlCntGokei")), QStringList{QString::number(ids[501].size() + ids[502].size())});
+    QStringList sai;
+    for (const QString& id : ids[502] + ids[501])
+        for (const Case& c : cases)
+            if (u'[' + QString::fromLatin1(c.id) + u']' == id)
+                sai << QString::fromUtf8(c.sai);
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlSai")), sai);
+    // The subtotal of each care manager comes before the next one's slips and the total last.
+    const auto top = [&](const char* name, int i) { return page.itemsNamed(QString::fromLatin1(name)).at(i)->rect.top(); };
+    EXPECT_LT(top("qrlCntSyokei", 0), top("qrlID", 1));
+    EXPECT_LT(top("qrlCntSyokei", 1), top("qrlCntGokei", 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, SlipList, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
