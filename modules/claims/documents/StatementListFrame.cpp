@@ -115,8 +115,10 @@ private:
         put(QString(), QRectF(50, 23, captionWidth, 5), officeCaption, 8);
         put(QStringLiteral("qrlJigyosyoNM"), QRectF(50 + captionWidth, 23, 104 - captionWidth, 5),
             m_header.office.jigyosyoName, 8);
-        put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
-        put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
+        if (m_report.showsYosiki()) {
+            put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
+            put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
+        }
         if (m_report.showsSyurui()) {
             put(QString(), QRectF(156, 23, 20, 5), QStringLiteral("サービス種類："), 8);
             put(QStringLiteral("qrlSyurui"), QRectF(176, 23, 50, 5), m_header.syuruiName, 8);
@@ -349,6 +351,17 @@ QString StatementListReport::groupKey(const db::Query& row, int subtotalKey) con
 }
 
 QString StatementListReport::title() const { return kTitlePrefix + listName(); }
+
+void ListBand::ellipse(const QString& name, const QRectF& rect)
+{
+    report::PageItem item;
+    item.kind = report::ItemKind::Shape;
+    item.shape = report::ShapeType::Ellipse;
+    item.name = name;
+    item.rect = rect.translated(0, m_top);
+    item.penWidth = 0.15;
+    m_page.items.push_back(std::move(item));
+}
 
 QStringList StatementListReport::orderColumns(const StatementListRequest& request) const
 {

@@ -75,6 +75,8 @@ public:
     void rule(qreal x1, qreal y1, qreal x2, qreal y2, qreal width = 0.15, const QString& name = {});
     // A shape (an outlined or filled rectangle) below the band's top.
     void box(const QString& name, const QRectF& rect, const QColor& fill = {});
+    // An ellipse in the rectangle below the band's top, outlined: the circle round a choice.
+    void ellipse(const QString& name, const QRectF& rect);
 
 private:
     report::Page& m_page;
@@ -118,6 +120,8 @@ public:
     virtual bool groupsAlways() const { return false; }
     // Whether statements of two or more rows get a total band of their own.
     virtual bool hasStatementTotals() const { return false; }
+    // Whether the header shows the form's number.
+    virtual bool showsYosiki() const { return true; }
     // Whether the header shows the service type's name.
     virtual bool showsSyurui() const { return false; }
 
