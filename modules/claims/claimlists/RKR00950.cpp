@@ -329,15 +329,6 @@ constexpr qreal kItakuUmu = 215;    // consigned or not, 10 wide
 constexpr qreal kItaku = 225;       // the consignee office, 40 wide
 constexpr qreal kItakuSenmon = 265; // its care manager, to the right edge
 
-// The care manager's name: family and given names trimmed with a blank between; null (empty)
-// when the family name is.
-QString staffName(const QString& alias)
-{
-    return QStringLiteral("case when TRIM(%1.職員姓) is null or TRIM(%1.職員姓) = '' then null"
-                          " else TRIM(%1.職員姓) || ' ' || NVL(TRIM(%1.職員名), '') end")
-        .arg(alias);
-}
-
 } // namespace
 
 TfrmKyufukanri2::TfrmKyufukanri2(db::Query& lookup, const StatementListRequest& request)
@@ -361,7 +352,7 @@ QString TfrmKyufukanri2::selectSql(const StatementListRequest& request, const QS
         " from RECEIPT.利用者情報 R, RECEIPT.利用者請求情報 S, RECEIPT.給付管理票情報 KK, BASIC.事業所マスタ J,"
         " BASIC.事業所マスタ JJ, BASIC.職員マスタ E, BASIC.職員マスタ EE, BASIC.市町村マスタ H"
         " where R.請求年月 = :SeikyuYM and R.事業所ＣＤ = :JigyosyoCD and R.様式ＣＤ = :YosikiCD")
-                      .arg(staffName(QStringLiteral("E")), staffName(QStringLiteral("EE")));
+                      .arg(staffNameSql(QStringLiteral("E")), staffNameSql(QStringLiteral("EE")));
     sql += claimdocuments::statementKeysJoin(QStringLiteral("R"), QStringLiteral("S")) + stateCondition;
     // Every row of the slip, its total row too, collapsed by distinct; a missing office or
     // staff row still lists the slip.
@@ -463,7 +454,7 @@ QString TfrmKyufukanriTantou::selectSql(const StatementListRequest& request, con
         " from RECEIPT.利用者情報 R, RECEIPT.利用者請求情報 S, RECEIPT.給付管理票情報 K, BASIC.市町村マスタ H,"
         " BASIC.サービス機関 V, BASIC.利用履歴 T, BASIC.職員マスタ U"
         " where R.請求年月 = :SeikyuYM and R.事業所ＣＤ = :JigyosyoCD and R.様式ＣＤ = :YosikiCD")
-                      .arg(staffName(QStringLiteral("U")));
+                      .arg(staffNameSql(QStringLiteral("U")));
     sql += claimdocuments::statementKeysJoin(QStringLiteral("R"), QStringLiteral("S")) + stateCondition;
     sql += slipJoin(QStringLiteral("K")) + QStringLiteral(" and K.種別区分コード = :Syubetu and K.明細行番号 = 99");
     sql += QStringLiteral(" and R.市町村ＣＤ = H.市町村ＣＤ"

@@ -58,4 +58,11 @@ void drawRecipientCells(claimdocuments::ListBand& band, const db::Query& row, db
               Qt::AlignCenter);
 }
 
+QString staffNameSql(const QString& alias)
+{
+    return QStringLiteral("case when TRIM(%1.職員姓) is null or TRIM(%1.職員姓) = '' then null"
+                          " else TRIM(%1.職員姓) || ' ' || NVL(TRIM(%1.職員名), '') end")
+        .arg(alias);
+}
+
 } // namespace claimlists

@@ -25,4 +25,8 @@ void drawRecipientHeadings(claimdocuments::ListBand& band, const RecipientCellPl
 void drawRecipientCells(claimdocuments::ListBand& band, const db::Query& row, db::Query& lookup,
                         const RecipientCellPlace& place);
 
+// The select expression of a staff row's name: family and given names trimmed with a blank
+// between; null when the family name is blank.
+QString staffNameSql(const QString& alias);
+
 } // namespace claimlists

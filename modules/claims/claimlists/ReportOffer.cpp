@@ -1,5 +1,6 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR00920.h"
 #include "modules/claims/claimlists/RKR00950.h"
 #include "modules/claims/claimlists/RKR00970.h"
 #include "modules/claims/claimlists/RKR00980.h"
@@ -35,6 +36,9 @@ struct BuiltEntry {
 };
 const BuiltEntry kBuiltEntries[] = {
     {"RKR01030", &pPrintRKR01030},
+    {"RKR00920", &pPrintRKR00920},
+    {"RKR00921", &pPrintRKR00921},
+    {"RKR00922", &pPrintRKR00922},
     {"RKR00950", &pPrintRKR00950},
     {"RKR00953", &pPrintRKR00953},
     {"RKR00952", &pPrintRKR00952},
