@@ -28,6 +28,7 @@ constexpr std::array allTargets{
     Target{"master_files", readMasterFiles},
     Target{"xml_documents", readXmlDocument},
     Target{"office_templates", readOfficeTemplate},
+    Target{"consignee_slip_files", readConsigneeSlipFile},
 };
 
 } // namespace

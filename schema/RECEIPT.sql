@@ -862,3 +862,13 @@ SELECT * FROM RECEIPT.明細情報 WHERE 適用順位 < 9
 CREATE OR REPLACE VIEW RECEIPT.集計情報_計VIEW AS
 SELECT * FROM RECEIPT.集計情報 WHERE 適用順位 < 9
 /
+-- The latest claim of each statement key (office, form, recipient, municipality, insured number and service month): its claim month, and its state as text: '未確定' while unconfirmed, '取下' when withdrawn, else the insurer's result ('正常', '見送り', '返戻', '査定', '保留', '保留→復活', '保留→返戻', '修正'; '確定' before a result)
+CREATE OR REPLACE VIEW RECEIPT.最終請求情報VIEW AS
+SELECT B.事業所ＣＤ, B.様式ＣＤ, B.ＩＤ番号, B.市町村ＣＤ, B.被保険者番号, B.サービス提供年月, B.請求年月 AS 最終請求年月,
+CASE WHEN B.確定日付 IS NULL OR B.確定日付 <= to_date('1899/12/30', 'yyyy/mm/dd') THEN '未確定'
+WHEN B.取下有無 = '2' THEN '取下'
+ELSE decode(B.請求状況, '1', '正常', '2', '見送り', '3', '返戻', '4', '査定', '5', '保留', '6', '保留→復活', '7', '保留→返戻', '8', '修正', '確定') END AS 請求状況
+FROM RECEIPT.利用者請求情報 B
+WHERE B.請求年月 = (SELECT max(C.請求年月) FROM RECEIPT.利用者請求情報 C WHERE C.事業所ＣＤ = B.事業所ＣＤ AND C.様式ＣＤ = B.様式ＣＤ
+AND C.ＩＤ番号 = B.ＩＤ番号 AND C.市町村ＣＤ = B.市町村ＣＤ AND C.被保険者番号 = B.被保険者番号 AND C.サービス提供年月 = B.サービス提供年月)
+/

@@ -49,4 +49,8 @@ void readXmlDocument(Input input);
 // opened, filled and saved again.
 void readOfficeTemplate(Input input);
 
+// A consignee's benefit-management slip file, as given or made from the input: split into
+// records and checked for what the bytes alone show.
+void readConsigneeSlipFile(Input input);
+
 } // namespace fuzz

@@ -72,34 +72,15 @@ using zxcontrols::label;
 } // namespace
 
 // The progress window of the run, whose cancel button the run asks about between units.
-class TfrmRKP00200::Progress : public TClaimBuildProgress {
+class TfrmRKP00200::Progress : public TRKD00210Progress<TClaimBuildProgress> {
 public:
-    explicit Progress(QWidget* parent) : m_window(m_cancelled, parent) {}
+    using TRKD00210Progress::TRKD00210Progress;
 
-    void Show()
-    {
-        m_cancelled = false;
-        m_window.show();
-        m_window.SetProgress(0, 0, 0, 0, QString(), QString());
-    }
-    void Hide() { m_window.hide(); }
+    void Show() { start(QString()); }
+    void Hide() { window().hide(); }
     // The window keeps its bars and texts while it is out of the way.
-    void Suspend() override { m_window.hide(); }
-    void Resume() override { m_window.show(); }
-    void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum, const QString& outerText,
-                     const QString& innerText) override
-    {
-        m_window.SetProgress(outerPosition, outerMaximum, innerPosition, innerMaximum, outerText, innerText);
-    }
-    bool Cancelled() override
-    {
-        QCoreApplication::processEvents();
-        return m_cancelled;
-    }
-
-private:
-    bool m_cancelled = false;
-    TfrmRKD00210 m_window;
+    void Suspend() override { window().hide(); }
+    void Resume() override { window().show(); }
 };
 
 TfrmRKP00200::TfrmRKP00200(QWidget* parent)

@@ -59,34 +59,12 @@ using zxcontrols::button;
 } // namespace
 
 // The claim engine's progress window, whose cancel button the runs ask about.
-class TfrmSeikyuHako::Progress : public claimissue::TIssueProgress {
+class TfrmSeikyuHako::Progress : public TRKD00210Progress<claimissue::TIssueProgress> {
 public:
-    explicit Progress(QWidget* parent) : m_window(m_cancelled, parent) {}
+    using TRKD00210Progress::TRKD00210Progress;
 
-    void Show(const QString& caption) override
-    {
-        m_cancelled = false;
-        // An empty caption keeps the one the window has.
-        if (!caption.isEmpty())
-            m_window.setWindowTitle(caption);
-        m_window.show();
-        m_window.SetProgress(0, 0, 0, 0, QString(), QString());
-    }
-    void Hide() override { m_window.hide(); }
-    void SetProgress(int outerPosition, int outerMaximum, int innerPosition, int innerMaximum, const QString& upperText,
-                     const QString& lowerText) override
-    {
-        m_window.SetProgress(outerPosition, outerMaximum, innerPosition, innerMaximum, upperText, lowerText);
-    }
-    bool Cancelled() override
-    {
-        QCoreApplication::processEvents();
-        return m_cancelled;
-    }
-
-private:
-    bool m_cancelled = false;
-    TfrmRKD00210 m_window;
+    void Show(const QString& caption) override { start(caption); }
+    void Hide() override { window().hide(); }
 };
 
 TfrmSeikyuHako::TfrmSeikyuHako(QWidget* parent)

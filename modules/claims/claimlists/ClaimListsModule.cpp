@@ -3,9 +3,13 @@
 
 #include "modules/claims/claimlists/RKD00900.h"
 
+#include "calc/MasterCache.h"
+#include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXData.h"
 #include "framework/host/ZXModuleEntry.h"
+
+#include <memory>
 
 namespace {
 
@@ -20,11 +24,21 @@ protected:
     {
         if (TFuncParam* context = ZXModuleRuntime().FuncParam();
             context != nullptr && context->clQuery1 != nullptr && context->clQuery2 != nullptr) {
-            SetContext(*context->clQuery1, *context->clQuery2,
-                       context->clMasterLoader != nullptr ? context->clMasterLoader->MasterInfo : nullptr, context);
+            const TMasterInfo* master =
+                context->clMasterLoader != nullptr ? context->clMasterLoader->MasterInfo : nullptr;
+            // A host without the calculation masters: the menu reads its own for the form captions.
+            if (master == nullptr) {
+                m_ownMaster = std::make_unique<TMasterInfo>();
+                if (fGetMasterInfo(*context->clQuery1, *context->clQuery2, *m_ownMaster))
+                    master = m_ownMaster.get();
+            }
+            SetContext(*context->clQuery1, *context->clQuery2, master, context);
         }
         TfrmMenu::doShow();
     }
+
+private:
+    std::unique_ptr<TMasterInfo> m_ownMaster;
 };
 
 } // namespace

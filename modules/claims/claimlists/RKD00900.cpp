@@ -8,6 +8,8 @@
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 #include "modules/claims/documents/StatementListFrame.h"
 #include "modules/claims/statementforms/StatementPrint.h"
 #include "platform/db/Query.h"
@@ -18,7 +20,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -59,8 +60,10 @@ void selectCode(TZXComboBox* combo, const QString& code)
     combo->setCurrentIndex(index);
 }
 
+// The lists' own changes go unseen by the click handlers, which are the person's.
 void fillCheckList(TZXCheckListBox* list, const QStringList& items)
 {
+    const QSignalBlocker block(list);
     list->clear();
     for (const QString& text : items) {
         auto* item = new QListWidgetItem(text, list);
@@ -71,6 +74,7 @@ void fillCheckList(TZXCheckListBox* list, const QStringList& items)
 
 void checkAll(TZXCheckListBox* list, bool on)
 {
+    const QSignalBlocker block(list);
     for (int i = 0; i < list->count(); ++i)
         list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
 }
@@ -123,7 +127,9 @@ private:
 
 TfrmMenu::TfrmMenu(QWidget* parent)
     : ui::Form(parent)
+    , m_taisyoDate(std::make_unique<TZXDate>())
     , m_dialogs(std::make_unique<report::QtPreviewDialogs>())
+    , m_dialogsInUse(m_dialogs.get())
 {
     setObjectName(QStringLiteral("frmMenu"));
     setCaption(kCaption);
@@ -148,6 +154,9 @@ void TfrmMenu::buildLayout()
         cboMonth->addItem(QString::number(m) + QStringLiteral("月"));
     bibPrevYM = button(this, "bibPrevYM", QStringLiteral("←"));
     bibNextYM = button(this, "bibNextYM", QStringLiteral("→"));
+    cobTaisyoDate = named<TZXSelMonth>(this, "cobTaisyoDate");
+    ZXSetupClaimMonthPicker(*cobTaisyoDate);
+    cobTaisyoDate->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobTaisyoDateZXChange(); };
     cboJigyosyo = named<TZXComboBox>(this, "cboJigyosyo");
     cboYosiki = named<TZXComboBox>(this, "cboYosiki");
     clbReport = named<TZXCheckListBox>(this, "clbReport");
@@ -242,6 +251,8 @@ void TfrmMenu::buildLayout()
     month->addWidget(cboMonth);
     month->addWidget(bibPrevYM);
     month->addWidget(bibNextYM);
+    month->addSpacing(24);
+    month->addWidget(cobTaisyoDate);
     month->addStretch(1);
     grid->addWidget(label(this, QStringLiteral("請求年月：")), 0, 0);
     grid->addLayout(month, 0, 1, 1, 3);
@@ -291,6 +302,11 @@ void TfrmMenu::buildLayout()
     changed(cboJigyosyo, &TfrmMenu::cboJigyosyoChange);
     changed(cboYosiki, &TfrmMenu::cboYosikiChange);
     changed(cboSyurui, &TfrmMenu::cboSyuruiChange);
+    for (TZXCheckListBox* list : {clbReport, clbSeikyuKbn, clbSeikyuJokyo}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        connect(list, &QListWidget::itemChanged, this, &TfrmMenu::clbReportClickCheck);
+        connect(list, &QListWidget::itemClicked, this, [this, list] { clbReportClick(list); });
+    }
     connect(bibPrevYM, &QPushButton::clicked, this, &TfrmMenu::bibPrevYMClick);
     connect(bibNextYM, &QPushButton::clicked, this, &TfrmMenu::bibNextYMClick);
     connect(rabList, &QRadioButton::toggled, this, &TfrmMenu::rabListClick);
@@ -310,12 +326,16 @@ void TfrmMenu::doShow() { FormShow(); }
 void TfrmMenu::FormShow()
 {
     PrintCopies = 1;
+    m_taisyoDate->SetDate(StartSeikyuYM > 0 ? rtl::encodeDate(StartSeikyuYM / 100, StartSeikyuYM % 100, 1) : rtl::today());
+    cobTaisyoDate->ZXAssign(m_taisyoDate.get());
     ragBKeyType->SetItemIndex(0);
     cboSortType->setCurrentIndex(0);
     ragAscDesc->SetItemIndex(0);
     checkAll(clbSeikyuKbn, true);
     checkAll(clbSeikyuJokyo, true);
+    CheckClicked = false;
     if (RunMode != 2) {
+        const QSignalBlocker block(clbSeikyuJokyo);
         clbSeikyuJokyo->item(0)->setCheckState(Qt::Unchecked);
         clbSeikyuJokyo->item(1)->setCheckState(Qt::Unchecked);
     }
@@ -418,6 +438,14 @@ void TfrmMenu::bibPrevYMClick()
     refillFromMonth();
     SetControlsEnabled(true);
     GetArrowEnabled();
+}
+
+void TfrmMenu::cobTaisyoDateZXChange()
+{
+    SeikyuDate = cobTaisyoDate->ZXSelMonth();
+    SeikyuYM = rtl::formatDateTime(u"yyyymm", SeikyuDate).toInt();
+    LoadJigyosyo();
+    cobTaisyoDate->ZXLoadFromClass();
 }
 
 void TfrmMenu::GetArrowEnabled()
@@ -749,6 +777,7 @@ void TfrmMenu::LoadReportList(int seikyuYM, int yosikiCD)
         if (checked(clbReport, i))
             ticked << clbReport->item(i)->text();
     fillCheckList(clbReport, yosikiCD < 0 ? QStringList() : claimlists::offeredReports(yosikiCD, seikyuYM));
+    const QSignalBlocker block(clbReport);
     for (int i = 0; i < clbReport->count(); ++i)
         if (ticked.contains(clbReport->item(i)->text()))
             clbReport->item(i)->setCheckState(Qt::Checked);
@@ -765,6 +794,19 @@ void TfrmMenu::bibClearClick()
 {
     for (TZXComboBox* digit : {cboCode1, cboCode2, cboCode3, cboCode4})
         digit->setCurrentIndex(0);
+}
+
+void TfrmMenu::clbReportClickCheck() { CheckClicked = true; }
+
+void TfrmMenu::clbReportClick(TZXCheckListBox* list)
+{
+    if (CheckClicked) {
+        CheckClicked = false;
+        return;
+    }
+    const QSignalBlocker block(list);
+    for (QListWidgetItem* item : list->selectedItems())
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 void TfrmMenu::bibAllSelClick() { checkAll(clbReport, true); }
@@ -857,7 +899,7 @@ void TfrmMenu::bibPrintClick(bool print)
     const int passes = print ? std::max(PrintCopies, 1) : 1;
     statementforms::StatementOutput* output = m_output;
     if (output == nullptr) {
-        m_ownOutput = std::make_unique<statementforms::QtStatementOutput>(m_printerName, *m_dialogs);
+        m_ownOutput = std::make_unique<statementforms::QtStatementOutput>(m_printerName, *m_dialogsInUse);
         output = m_ownOutput.get();
     }
     const PrintingScope scope(*this, print);
@@ -874,10 +916,9 @@ void TfrmMenu::bibPrintSetClick()
     if (!m_printerName.isEmpty())
         printer.setPrinterName(m_printerName);
     printer.setCopyCount(PrintCopies);
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1);
-    if (dialog.exec() == QDialog::Accepted) {
-        PrintCopies = printer.copyCount();
+    // The copies are printed as sets of the ticked lists, so the chosen count is kept here.
+    if (m_dialogsInUse->setUpPrinter(printer, 1, this)) {
+        PrintCopies = std::max(printer.copyCount(), 1);
         m_printerName = printer.printerName();
     }
 }

@@ -25,11 +25,14 @@ class TZXPanel;
 class TZXRadioButton;
 class TZXRadioGroup;
 class TZXLabel;
+class TZXDate;
+class TZXSelMonth;
 
 namespace db {
 class Query;
 }
 namespace report {
+class PreviewDialogs;
 class QtPreviewDialogs;
 }
 namespace statementforms {
@@ -51,6 +54,8 @@ public:
     void SetContext(db::Query& query, db::Query& lookup, const TMasterInfo* master, const TFuncParam* context);
     // Where the lists go; by default the preview window and the printer chosen here.
     void SetOutput(statementforms::StatementOutput* output) { m_output = output; }
+    // The printer dialog and the preview window's dialogs; by default Qt's.
+    void SetDialogs(report::PreviewDialogs* dialogs) { m_dialogsInUse = dialogs; }
 
     // Start values: 1 from the host, 2 from the claim target list with its office, month and
     // form (-1: none); each start value is used by the first fill only.
@@ -64,11 +69,14 @@ public:
     QStringList YearGengo;
     QStringList YearNen;
     int PrintCopies = 1;
+    // A box ticked by the person; the item click that follows it then does nothing more.
+    bool CheckClicked = false;
 
     TZXComboBox* cboYear = nullptr;
     TZXComboBox* cboMonth = nullptr;
     TZXButton* bibPrevYM = nullptr;
     TZXButton* bibNextYM = nullptr;
+    TZXSelMonth* cobTaisyoDate = nullptr;
     TZXComboBox* cboJigyosyo = nullptr;
     TZXComboBox* cboYosiki = nullptr;
     TZXCheckListBox* clbReport = nullptr;
@@ -109,11 +117,17 @@ public:
     void cboMonthChange();
     void bibPrevYMClick();
     void bibNextYMClick();
+    // The second month selector: its month becomes the claim month.
+    void cobTaisyoDateZXChange();
     void cboJigyosyoChange();
     void cboYosikiChange();
     void cboSyuruiChange();
     void rabListClick();
     void bibClearClick();
+    // The three check lists: a tick in a box, and a click on an item's text, which ticks or
+    // unticks every selected item.
+    void clbReportClickCheck();
+    void clbReportClick(TZXCheckListBox* list);
     void bibAllSelClick();
     void bibAllCanClick();
     void bibAllSelJokyoClick();
@@ -152,7 +166,9 @@ private:
     const TMasterInfo* m_master = nullptr;
     const TFuncParam* m_context = nullptr;
     statementforms::StatementOutput* m_output = nullptr;
+    std::unique_ptr<TZXDate> m_taisyoDate;
     std::unique_ptr<report::QtPreviewDialogs> m_dialogs;
+    report::PreviewDialogs* m_dialogsInUse = nullptr;
     std::unique_ptr<statementforms::StatementOutput> m_ownOutput;
     QString m_printerName;
 };

@@ -132,6 +132,10 @@ QString TfrmSyukei::selectSql(const claimdocuments::StatementListRequest& reques
                    + QStringLiteral(" and %1%2.適用順位(+) = %2").arg(t).arg(n);
             if (t == u"T")
                 sql += QStringLiteral(" and T%1.順次番号(+) = 99").arg(n);
+            // A statement has a summary row per service type: each row takes the public
+            // expenses of its own service type, so no row is counted twice.
+            if (t == u"S" && request.syuruiCD.isEmpty())
+                sql += QStringLiteral(" and S%1.サービス種類コード(+) = S%2.サービス種類コード").arg(n).arg(n - 1);
         }
     }
     if (!request.syuruiCD.isEmpty())
@@ -266,7 +270,6 @@ void TfrmSyukei::fillDetail(ListBand& band, const db::Query& row, const claimdoc
 
     // The values of the three lines: line 1 care, 2 medical, 3 meals or special-resident costs.
     TotalsSums add;
-    add.count = 1;
     const auto fillLine = [&](int line, const QString& prefix, qint64 units, bool unitsShown, qint64 cost,
                               TotalsLineSums& sums) {
         const qreal y = lineTop(line);
@@ -351,15 +354,17 @@ void TfrmSyukei::fillDetail(ListBand& band, const db::Query& row, const claimdoc
             add.third.values[P1Share] += share;
     }
 
-    // A statement counts once, however many summary rows it has.
-    if (!place.continuation) {
-        for (TotalsSums* sums : {&m_group, &m_total}) {
-            sums->count += add.count;
-            for (std::size_t i = 0; i < add.care.values.size(); ++i) {
-                sums->care.values[i] += add.care.values[i];
+    // Every summary row of a statement (one per service type) adds its care and medical
+    // lines, so the totals are the sums of the blocks printed; the statement itself and its
+    // meal or special-resident line, which every one of its rows repeats, count once.
+    const bool first = !place.continuation;
+    for (TotalsSums* sums : {&m_group, &m_total}) {
+        sums->count += first ? 1 : 0;
+        for (std::size_t i = 0; i < add.care.values.size(); ++i) {
+            sums->care.values[i] += add.care.values[i];
+            sums->medical.values[i] += add.medical.values[i];
+            if (first)
                 sums->third.values[i] += add.third.values[i];
-                sums->medical.values[i] += add.medical.values[i];
-            }
         }
     }
 }

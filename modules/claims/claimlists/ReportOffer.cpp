@@ -4,8 +4,9 @@
 #include "modules/claims/claimlists/RKR00950.h"
 #include "modules/claims/claimlists/RKR00970.h"
 #include "modules/claims/claimlists/RKR00980.h"
-#include "modules/claims/claimlists/RKR01040.h"
+#include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
+#include "modules/claims/claimlists/RKR01040.h"
 
 #include "calc/FeeRevisionDates.h"
 
@@ -35,6 +36,8 @@ struct BuiltEntry {
     ListPrintEntry entry;
 };
 const BuiltEntry kBuiltEntries[] = {
+    {"RKR01020", &pPrintRKR01020},
+    {"RKR01021", &pPrintRKR01021},
     {"RKR01030", &pPrintRKR01030},
     {"RKR00920", &pPrintRKR00920},
     {"RKR00921", &pPrintRKR00921},

@@ -17,33 +17,37 @@ namespace {
 
 const QString kTitlePrefix = QStringLiteral("介護給付費明細書　");
 
-// The key of the statement a row belongs to: service month, insurer, insured person, recipient.
-QString statementKeyOf(const db::Query& row)
+// A column of the row as text; empty when the list's select has no such column.
+QString columnText(const db::Query& row, const QString& name)
 {
-    return row.field(QStringLiteral("サービス提供年月")).asText() + row.field(QStringLiteral("保険者番号")).asText()
-           + row.field(QStringLiteral("被保険者番号")).asText() + row.field(QStringLiteral("ＩＤ番号")).asText();
+    return row.hasField(name) ? row.field(name).asText() : QString();
+}
+
+qint64 columnInteger(const db::Query& row, const QString& name)
+{
+    return row.hasField(name) ? row.field(name).asInteger() : 0;
 }
 
 QString groupKeyOf(const db::Query& row, int subtotalKey)
 {
     switch (subtotalKey) {
-    case 1: return row.field(QStringLiteral("保険者番号")).asText();
-    case 2: return row.field(QStringLiteral("サービス提供年月")).asText();
-    case 3: return row.field(QStringLiteral("要介護状態区分コード")).asText();
+    case 1: return columnText(row, QStringLiteral("保険者番号"));
+    case 2: return columnText(row, QStringLiteral("サービス提供年月"));
+    case 3: return columnText(row, QStringLiteral("要介護状態区分コード"));
     default: return {};
     }
 }
 
-QString groupCaptionOf(const db::Query& row, int subtotalKey, db::Query& lookup)
+QString groupCaptionOf(const db::Query& row, int subtotalKey, YokaigoNames& levels)
 {
     switch (subtotalKey) {
     case 1:
-        return u'[' + zxcommon::fZeroPadding(row.field(QStringLiteral("保険者番号")).asInteger(), 6) + u']'
-               + row.field(QStringLiteral("市町村名")).asText().trimmed();
+        return u'[' + zxcommon::fZeroPadding(columnInteger(row, QStringLiteral("保険者番号")), 6) + u']'
+               + columnText(row, QStringLiteral("市町村名")).trimmed();
     case 2:
-        return eraYearMonthText(static_cast<int>(row.field(QStringLiteral("サービス提供年月")).asInteger()))
+        return eraYearMonthText(static_cast<int>(columnInteger(row, QStringLiteral("サービス提供年月"))))
                + QStringLiteral(" サービス提供分");
-    case 3: return pGetYokaigoNameTrim(lookup, row.field(QStringLiteral("要介護状態区分コード")).asInteger());
+    case 3: return levels.name(columnInteger(row, QStringLiteral("要介護状態区分コード"))).trimmed();
     default: return {};
     }
 }
@@ -181,15 +185,14 @@ class BandLoop {
 public:
     BandLoop(StatementListReport& report, db::Query& query, db::Query& lookup, const StatementListRequest& request,
              ListPages& pages)
-        : m_report(report), m_query(query), m_lookup(lookup), m_request(request), m_pages(pages)
+        : m_report(report), m_query(query), m_levels(lookup), m_request(request), m_pages(pages)
     {
     }
 
     void run()
     {
         m_query.first();
-        m_groupKey = m_report.groupKey(m_query, m_request.subtotalKey);
-        m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
+        takeGroup();
         while (!m_finished)
             step();
     }
@@ -197,6 +200,15 @@ public:
 private:
     // Whether rows fall into groups with a subtotal each.
     bool grouped() const { return m_request.subtotalKey != 0 || m_report.groupsAlways(); }
+    // The group key and caption of the current row; the caption is read again only for a
+    // new key (or when asked), as rows of one group share it.
+    void takeGroup(bool always = false)
+    {
+        const QString key = m_report.groupKey(m_query, m_request.subtotalKey);
+        if (always || m_firstRow || key != m_groupKey)
+            m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_levels);
+        m_groupKey = key;
+    }
 
     ListBandKind chooseBand()
     {
@@ -217,7 +229,7 @@ private:
             kind = ListBandKind::Subtotal;
         }
         if (m_report.hasStatementTotals()) {
-            const bool changed = atEnd || statementKeyOf(m_query) != m_statementKey;
+            const bool changed = atEnd || m_report.statementKey(m_query) != m_statementKey;
             if (!m_statementTotalJustPrinted && m_continuationRows > 0 && changed) {
                 kind = ListBandKind::StatementTotal;
                 m_statementTotalJustPrinted = true;
@@ -232,7 +244,7 @@ private:
 
     void step()
     {
-        if (!m_query.eof() && !m_firstRow && m_lastWasDetail && statementKeyOf(m_query) == m_statementKey
+        if (!m_query.eof() && !m_firstRow && m_lastWasDetail && m_report.statementKey(m_query) == m_statementKey
             && m_report.takeIntoLastBand(m_query)) {
             m_query.next();
             return;
@@ -249,15 +261,14 @@ private:
         ListBand band = m_pages.next(kind, lineBreak);
         switch (kind) {
         case ListBandKind::Detail: {
-            const QString key = statementKeyOf(m_query);
+            const QString key = m_report.statementKey(m_query);
             DetailRow place;
             place.continuation = !m_firstRow && key == m_statementKey;
             place.firstBandOfPage = m_bandCounter == 1;
             place.bandOnPage = m_bandCounter;
             m_report.fillDetail(band, m_query, place);
             m_continuationRows = place.continuation ? m_continuationRows + 1 : 0;
-            m_groupKey = m_report.groupKey(m_query, m_request.subtotalKey);
-            m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
+            takeGroup();
             m_statementKey = key;
             m_firstRow = false;
             m_query.next();
@@ -271,10 +282,8 @@ private:
             break;
         case ListBandKind::Subtotal:
             m_report.fillSubtotal(band, m_groupCaption);
-            if (!m_query.eof()) {
-                m_groupKey = m_report.groupKey(m_query, m_request.subtotalKey);
-                m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_lookup);
-            }
+            if (!m_query.eof())
+                takeGroup(true);
             ++m_bandCounter;
             break;
         case ListBandKind::Total:
@@ -285,7 +294,7 @@ private:
 
     StatementListReport& m_report;
     db::Query& m_query;
-    db::Query& m_lookup;
+    YokaigoNames m_levels;
     const StatementListRequest& m_request;
     ListPages& m_pages;
     QString m_groupKey;
@@ -343,6 +352,12 @@ void ListBand::box(const QString& name, const QRectF& rect, const QColor& fill)
     item.fill = fill;
     item.penWidth = 0.15;
     m_page.items.push_back(std::move(item));
+}
+
+QString StatementListReport::statementKey(const db::Query& row) const
+{
+    return columnText(row, QStringLiteral("サービス提供年月")) + u'|' + columnText(row, QStringLiteral("保険者番号")) + u'|'
+           + columnText(row, QStringLiteral("被保険者番号")) + u'|' + columnText(row, QStringLiteral("ＩＤ番号"));
 }
 
 QString StatementListReport::groupKey(const db::Query& row, int subtotalKey) const

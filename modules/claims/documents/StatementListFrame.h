@@ -8,7 +8,9 @@
 //
 // A list states only what is its own by deriving from StatementListReport: its select and
 // extra parameters, its column headings, the heights and contents of its bands with their
-// sums, and its lines per page. One object serves one print: its sums start at zero.
+// sums, and its lines per page. One object serves one print: its sums start at zero. Its
+// print entry makes the object and hands it to printStatementList; the print menu finds the
+// entry by the list's unit code (modules/claims/claimlists/ReportOffer.cpp).
 
 #include "modules/claims/documents/StatementListRoutines.h"
 #include "platform/report/PageModel.h"
@@ -134,12 +136,15 @@ public:
     virtual QStringList trailingOrder(const StatementListRequest&) const { return {}; }
     // The list's own parameters beyond the frame's three.
     virtual void bindOwn(db::Query&, const StatementListRequest&) const {}
+    // The statement a row belongs to; by default its service month, insurer number,
+    // insured-person number and recipient id (a column the select lacks counts as empty).
+    virtual QString statementKey(const db::Query& row) const;
 
     // Called once with the first row before anything is drawn: sums to zero, header values
     // taken from the first row.
     virtual void begin(const db::Query& firstRow, const StatementListRequest& request) = 0;
     // The list's own header fields and its column headings, in the band under the frame's
-    // header lines, headingsHeight() high.
+    // header lines, headingsHeight() high (fields beside the frame's header lines at negative y).
     virtual qreal headingsHeight() const = 0;
     virtual void drawHeadings(ListBand& band, const StatementListRequest& request,
                               const ListHeaderData& header) const = 0;

@@ -127,6 +127,14 @@ QString pGetYokaigoName(db::Query& query, qint64 yokaigoCD)
 
 QString pGetYokaigoNameTrim(db::Query& query, qint64 yokaigoCD) { return pGetYokaigoName(query, yokaigoCD).trimmed(); }
 
+const QString& YokaigoNames::name(qint64 yokaigoCD)
+{
+    auto found = m_names.find(yokaigoCD);
+    if (found == m_names.end())
+        found = m_names.insert(yokaigoCD, pGetYokaigoName(m_query, yokaigoCD));
+    return *found;
+}
+
 QString pGetSyuruiName(db::Query& query, const QString& syuruiCD)
 {
     query.close();

@@ -5,6 +5,7 @@
 // result, the care level's and service type's names, the claim-state condition of the lists'
 // queries and the texts of the print order and the form number.
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -75,6 +76,17 @@ bool isConfirmedDate(std::optional<double> kakutei);
 // The short name of a care level (last row's; empty when none) and the same trimmed.
 QString pGetYokaigoName(db::Query& query, qint64 yokaigoCD);
 QString pGetYokaigoNameTrim(db::Query& query, qint64 yokaigoCD);
+// The care levels' short names read once each during one print.
+class YokaigoNames {
+public:
+    explicit YokaigoNames(db::Query& query) : m_query(query) {}
+    const QString& name(qint64 yokaigoCD);
+
+private:
+    db::Query& m_query;
+    QHash<qint64, QString> m_names;
+};
+
 // The name of the service type's social resource (last row's; empty when none).
 QString pGetSyuruiName(db::Query& query, const QString& syuruiCD);
 

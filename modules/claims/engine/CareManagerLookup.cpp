@@ -10,6 +10,8 @@
 #include "framework/system/ZXUserRange.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isPreventionSupport(int sigenCD)
@@ -49,8 +51,9 @@ QList<int> agencyCodes(const QStringList& texts)
 }
 
 // Whether the office consigns its preventive-support planning as the user's operation
-// projects say: a project of kind 20 listing an agency of the office with resource 1600 or
-// 2600 makes it the consignor; one of kind 400 that lists such an agency first says it is not.
+// projects say, walked in the order of the user's ranges: a project of kind 20 listing an
+// agency of the office with resource 1600 or 2600 makes it the consignor; one of kind 400
+// that lists such an agency says it is not, whatever came before, and ends the walk.
 bool isConsignorOffice(const TFuncParam& context, const TMasterInfo& master, int jigyosyoCD)
 {
     if (context.clMenu == nullptr || context.clMenu->User() == nullptr)
@@ -61,6 +64,7 @@ bool isConsignorOffice(const TFuncParam& context, const TMasterInfo& master, int
     } catch (const zx::Error&) {
         return false;  // the operation groups did not load: the host showed why
     }
+    bool consignor = false;
     const TZXList& ranges = *context.clMenu->User()->TantoRangeList();
     for (int index = 0; groups != nullptr && index < ranges.Count(); ++index) {
         const auto* range = static_cast<const TZXTantoRange*>(ranges.Items(index));
@@ -71,12 +75,17 @@ bool isConsignorOffice(const TFuncParam& context, const TMasterInfo& master, int
         const int kind = project->UnyoTypeID()->Number();
         if (kind != 20 && kind != 400)
             continue;
-        for (const int agency : agencyCodes(project->KikanList()->Strings())) {
-            if (master.GetJigyosyoCD(agency) == jigyosyoCD && isPreventionSupport(master.GetSigenCD(agency)))
-                return kind == 20;
-        }
+        const QList<int> agencies = agencyCodes(project->KikanList()->Strings());
+        const bool ofTheOffice = std::any_of(agencies.begin(), agencies.end(), [&](int agency) {
+            return master.GetJigyosyoCD(agency) == jigyosyoCD && isPreventionSupport(master.GetSigenCD(agency));
+        });
+        if (!ofTheOffice)
+            continue;
+        if (kind == 400)
+            return false;
+        consignor = true;
     }
-    return false;
+    return consignor;
 }
 
 // The office's agency of the resource; -1 when it has none.

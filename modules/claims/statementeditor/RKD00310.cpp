@@ -1,4 +1,5 @@
 #include "modules/claims/statementeditor/RKD00310.h"
+#include "modules/claims/statementeditor/RKD00375.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/core/ZXRoutine.h"
@@ -177,6 +178,7 @@ TfrmPMeisai::TfrmPMeisai(const TStatementEditorContext& context, QWidget* parent
     frmTeire = std::make_unique<TfrmTeire>(context.Database, context.Master, m_teire);
     frmKohiAdd = std::make_unique<TfrmKohiAdd>(context.Database);
     frmTeikyoubi = std::make_unique<TfrmTeikyoubi>(m_tanki);
+    frmTeikyoubi2 = std::make_unique<TfrmTeikyoubi2>(m_tanki);
     makeDateDialogs();
     // Wide enough for every column of the line list.
     resize(1140, 760);

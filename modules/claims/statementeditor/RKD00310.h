@@ -33,6 +33,7 @@ class TfrmByomeiKensaku;
 class TfrmKohiAdd;
 class TfrmKyotaku;
 class TfrmSyafukuKeigenMeisai;
+class TfrmTeikyoubi2;
 class TfrmTokuteiKaigoMeisai;
 class TfrmTokuteiMeisai;
 class TfrmTokuteiMeisai2;
@@ -239,6 +240,7 @@ public:
     std::unique_ptr<TfrmTeire> frmTeire;
     std::unique_ptr<TfrmKohiAdd> frmKohiAdd;
     std::unique_ptr<TfrmTeikyoubi> frmTeikyoubi;
+    std::unique_ptr<TfrmTeikyoubi2> frmTeikyoubi2;
     std::unique_ptr<TfrmByomeiKensaku> frmByomeiKensaku;
     std::unique_ptr<TfrmByoinKensaku> frmByoinKensaku;
     std::unique_ptr<Tfrm_1> frm_1;

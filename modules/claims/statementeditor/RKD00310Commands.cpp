@@ -3,6 +3,7 @@
 // print, the short-stay days, the external-use limit menu and the error list.
 
 #include "modules/claims/statementeditor/RKD00310.h"
+#include "modules/claims/statementeditor/RKD00375.h"
 
 #include "calc/FeeRevisionDates.h"
 #include "framework/core/ZXRoutine.h"
@@ -707,9 +708,31 @@ void TfrmPMeisai::bibTankiClick()
 {
     if (lblRiyosyaID->text().isEmpty() || !m_meisai)
         return;
-    // From January 2002 the days are kept by the claim target list's own dialog.
-    if (fChkSinTeikyo(m_serviceYM))
+    // From January 2002 the dialog also takes the entry and discharge dates; its actual days
+    // go into every payer part of the statement.
+    if (fChkSinTeikyo(m_serviceYM)) {
+        THknRepKohiBetu* kohi = CurKohi();
+        frmTeikyoubi2->NyusyoYMD = m_meisai->NyusyoDate;
+        frmTeikyoubi2->TaisyoYMD = m_meisai->TaisyoDate;
+        frmTeikyoubi2->ServiceYM = m_serviceYM;
+        frmTeikyoubi2->YosikiCD = m_yosikiCD;
+        frmTeikyoubi2->KakuteiDate = m_kakuteiDate > 0 ? m_kakuteiDate : 0;
+        m_tanki.JituNissu = kohi != nullptr ? kohi->Syukei.JitNissuText : QString();
+        m_tanki.Teikyobi = m_meisai->DayMap;
+        frmTeikyoubi2->showModal();
+        if (!m_tanki.Teikyobi.isEmpty()) {
+            m_meisai->NyusyoDate = frmTeikyoubi2->NyusyoYMD;
+            m_meisai->TaisyoDate = frmTeikyoubi2->TaisyoYMD;
+            for (const auto& payer : m_meisai->KohiBetu) {
+                payer->Syukei.JitNissuText = m_tanki.JituNissu;
+                payer->Syukei.JitNissu = static_cast<int>(claims::readInt(m_tanki.JituNissu));
+            }
+            m_meisai->DayMap = m_tanki.Teikyobi.left(31);
+            m_modified = true;
+        }
+        m_context.Host.SetHelpButton(this);
         return;
+    }
     m_tanki.KeikakuNissu = QString::number(m_meisai->TankiKeikakuNissu);
     m_tanki.JituNissu = QString::number(m_meisai->TankiJitNissu);
     m_tanki.Teikyobi = m_meisai->DayMap;

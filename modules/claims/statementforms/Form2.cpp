@@ -93,46 +93,7 @@ FormDefinition makeForm2(const Form2Revision& r)
             QStringLiteral("（訪問介護・訪問入浴介護・訪問看護・訪問リハ・居宅療養管理指導・通所介護・通所リハ・福祉用具貸与）"),
             52);
 
-    HeaderPlaces p;
-    p.kohiFutansya = {332, 101};
-    p.kohiJukyusya = {306, 129};
-    p.monthYearX = 583;
-    p.monthMonthX = 682;
-    p.monthY = 100;
-    p.insurer = {734, 133};
-    p.insured = {378, 170};
-    p.nameX = 124;
-    p.kanaY = 200;
-    p.nameY = 224;
-    p.nameWidth = 270;
-    p.birthX[0] = 143;
-    p.birthX[1] = 202;
-    p.birthX[2] = 258;
-    p.birthY = 276;
-    p.certX[0] = 185;
-    p.certX[1] = 258;
-    p.certX[2] = 330;
-    p.certFromY = 339;
-    p.certToY = 361;
-    p.office = {733, 170};
-    p.officeNameX = 476;
-    p.officeNameY[0] = 207;
-    p.officeNameY[1] = 201;
-    p.officeNameY[2] = 216;
-    p.postal = {638, 238};
-    p.address1Y[0] = 266;
-    p.address1Y[1] = 260;
-    p.address1Y[2] = 275;
-    p.address2Y[0] = 292;
-    p.address2Y[1] = 292;
-    p.address2Y[2] = 307;
-    p.phoneX = 538;
-    p.phoneY = 357;
-    p.phoneWidth = 210;
-    p.pageCountX = 616;
-    p.pageNumberX = 696;
-    p.pagesY = 1059;
-    addStatementHeader(b, p);
+    addStatementHeader(b, homeServiceHeaderPlaces());
 
     // The care plan and the plan office.
     b.frame(44, 398, 708, 36, 1);

@@ -86,6 +86,10 @@ struct HeaderPlaces {
 // The header places forms 3, 6 and 8 share but for a few units; each form moves its own.
 HeaderPlaces facilityHeaderPlaces();
 
+// The header places of form 2 (the home services), which its later revisions keep but for
+// the page numbers' line and the care level row.
+HeaderPlaces homeServiceHeaderPlaces();
+
 // Adds the frame of the form, its headings, the header block's values with their boxes and
 // captions, and the circle marks of birth era, sex and care level (placed beside the birth
 // date and the insured number).
@@ -178,9 +182,9 @@ struct PlanPlaces {
     // The printed choices and the one circled (1-based); empty: "１．居宅介護支援事業者作成"
     // for code 1 and "２．被保険者自己作成" for any other. A boxed choice prints, in its thick
     // frame, only when it is chosen (choice 3).
-    QStringList choices;
-    std::function<int(const FieldContext&)> choice;
-    QString boxedChoice;
+    QStringList choices{};
+    std::function<int(const FieldContext&)> choice{};
+    QString boxedChoice{};
 };
 void addCarePlan(FormBuilder& builder, const PlanPlaces& places);
 // The plan makers of the short-stay forms from April 2006 and their caption: a care statement

@@ -5,6 +5,7 @@
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "modules/claims/engine/HokenInfo.h"
+#include "modules/claims/engine/JigyosyoInfo.h"
 #include "modules/claims/engine/KaigoSeikyu.h"
 #include "modules/claims/engine/RiyosyaSkInfo.h"
 #include "platform/db/Database.h"
@@ -217,6 +218,37 @@ bool TClaimTargetRuns::Copy(const TClaimTargetRow& row)
                           : TRunEnd::Failed;
            })
            == TRunEnd::Done;
+}
+
+TRunEnd TClaimTargetRuns::Add(const TClaimTargetRow& row, rtl::TDateTime certificateStart, rtl::TDateTime certificateEnd,
+                              int seikyuKbn)
+{
+    SetCurrent(row);
+    m_hoken->StartDate = certificateStart;
+    m_hoken->EndDate = certificateEnd;
+    return inTransaction(QStringLiteral("利用者請求情報"), [&] {
+        const TClaimKey key = m_claim->ClaimKey();
+        TRiyosyaSkInfo header(*m_hoken);
+        bool exists = false, kakutei = false;
+        if (!header.fReadRiyosyaKakutei(*m_query1, key, false, exists, kakutei) || kakutei)
+            return TRunEnd::Failed;
+        if (!fSaveJigyosyoInfo(*m_query1, m_claimMonth, row.ServiceYM, m_office, false)
+            || !header.fSaveRiyosyaSeikyuInfo(*m_query1, true, key, seikyuKbn, 1, false)
+            || !m_claim->MakeSeikyu(*m_query1, *m_query2, *m_query3))
+            return TRunEnd::Failed;
+        return m_progress.Cancelled() ? TRunEnd::Cancelled : TRunEnd::Done;
+    });
+}
+
+TRunEnd TClaimTargetRuns::Reclaim(const TClaimTargetRow& row, int seikyuKbn)
+{
+    SetCurrent(row);
+    return inTransaction(QStringLiteral("利用者請求情報"), [&] {
+        if (!m_claim->SeikyuCopy(*m_query1, *m_query2, *m_query3, row.SeikyuYM, row.ServiceYM, m_claimMonth, row.ServiceYM,
+                                 seikyuKbn))
+            return TRunEnd::Failed;
+        return m_progress.Cancelled() ? TRunEnd::Cancelled : TRunEnd::Done;
+    });
 }
 
 } // namespace claimtargets

@@ -78,12 +78,24 @@ public:
     // Copies the statement of the row (an earlier claim month's) into the claim month as a new
     // statement of the month before it. False when the copy failed (rolled back).
     bool Copy(const TClaimTargetRow& row);
+    // Adds the statement of the row's keys to the claim month from the recorded actuals, for
+    // the part of the month from certificateStart to certificateEnd: the office row of the
+    // service month, a header of the claim category (replacing an unconfirmed one), then the
+    // statement. A confirmed header is never replaced. One transaction of its own; the
+    // progress is asked before it commits, a cancel rolls it back.
+    TRunEnd Add(const TClaimTargetRow& row, rtl::TDateTime certificateStart, rtl::TDateTime certificateEnd,
+                int seikyuKbn);
+    // Claims the row's statement (of its own claim month and service month) again in the claim
+    // month, for the same service month, with the claim category. The same transaction and
+    // cancel as Add.
+    TRunEnd Reclaim(const TClaimTargetRow& row, int seikyuKbn);
 
     // The engine's claim object of the office and month, for the single-statement commands.
     TKaigoSeikyu& Claim();
     // Sets the current statement values and the claim keys from the row.
     void SetCurrent(const TClaimTargetRow& row);
     THokenInfo& Hoken();
+    TClaimRunProgress& Progress() { return m_progress; }
     // The claim data check and the query its log is written on.
     TSeikyuDataCheck& Check() { return *m_check; }
     db::Query& LogQuery() { return *m_logQuery; }

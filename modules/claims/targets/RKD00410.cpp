@@ -1,22 +1,28 @@
 #include "modules/claims/targets/RKD00410.h"
 
+#include "modules/claims/targets/AddSel.h"
 #include "modules/claims/targets/ClaimStateCodes.h"
 #include "modules/claims/targets/ClaimTargetRuns.h"
 #include "modules/claims/targets/RKD00330.h"
+#include "modules/claims/targets/RKD00430.h"
 #include "modules/claims/targets/RKD00440.h"
+#include "modules/claims/targets/RKD00450.h"
 #include "modules/claims/targets/RKD00470.h"
 #include "modules/claims/targets/RKD00480.h"
 #include "modules/claims/targets/RKD00490.h"
+#include "modules/claims/targets/RKD00620.h"
 
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "calc/MasterLoaders.h"
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
+#include "modules/claims/documents/ErrorChecklist.h"
 #include "modules/claims/claimfile/ClaimFileCheck.h"
 #include "modules/claims/claimfile/ClaimFileMaster.h"
 #include "modules/claims/engine/ClaimTables.h"
@@ -214,6 +220,9 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     summary->addWidget(label(pnlSyukei, QStringLiteral("給付管理票集計表:")), 0, Qt::AlignTop);
     summary->addWidget(dbgSyukei, 1);
     summary->addWidget(ragCyohyoType, 0, Qt::AlignTop);
+    lblKyufuKanriInput = link(pnlSyukei, "lblKyufuKanriInput", QStringLiteral("ファイルから 読み込む"));
+    lblKyufuKanriInput->OnClick = [this](TZXLabel&) { lblKyufuKanriInputClick(); };
+    summary->addWidget(lblKyufuKanriInput, 0, Qt::AlignTop);
     pnlSyukei->hide();
     connect(dbgSyukei, &QTreeWidget::itemClicked, this, [this] { dbgSyukeiCellClick(); });
 
@@ -231,10 +240,12 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     Label15 = link(this, "Label15", QStringLiteral("●請求データ再作成"));
     Label17 = link(this, "Label17", QStringLiteral("▲請求確定/解除"));
     Label18 = link(this, "Label18", QStringLiteral("■請求結果"));
+    bibAdd = button(this, "bibAdd", QStringLiteral("追加"));
     bibAllSelect = button(this, "bibAllSelect", QStringLiteral("全選択"));
     bibAllCancel = button(this, "bibAllCancel", QStringLiteral("全解除"));
     bibUpdate = button(this, "bibUpdate", QStringLiteral("編集"));
     bibDel = button(this, "bibDel", QStringLiteral("削除"));
+    bibErrPrev = button(this, "bibErrPrev", QStringLiteral("ｴﾗｰ一覧"));
     chkService = named<TZXCheckBox>(this, "chkService");
     chkService->setText(QStringLiteral("サービス提供証明書"));
     bibPriMonitor = button(this, "bibPriMonitor", QStringLiteral("印刷"));
@@ -244,8 +255,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     for (QWidget* widget : std::initializer_list<QWidget*>{Label15, Label17, Label18})
         commands->addWidget(widget);
     commands->addStretch(1);
-    for (QWidget* widget : std::initializer_list<QWidget*>{bibAllSelect, bibAllCancel, bibUpdate, bibDel, chkService,
-                                                           bibPriMonitor, bibPreView, bibEnd})
+    for (QWidget* widget : std::initializer_list<QWidget*>{bibAdd, bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev,
+                                                           chkService, bibPriMonitor, bibPreView, bibEnd})
         commands->addWidget(widget);
 
     // Reached by the keyboard only: below the visible area.
@@ -253,7 +264,8 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibKakutei = button(this, "bibKakutei", QStringLiteral("確定/解除"));
     bibKekka = button(this, "bibKekka", QStringLiteral("請求結果"));
     bibDataCopy = button(this, "bibDataCopy", QStringLiteral("複写"));
-    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy})
+    bibPHoryu = button(this, "bibPHoryu", QStringLiteral("再請求・月遅れ"));
+    for (TZXButton* hidden : {bibGetData, bibKakutei, bibKekka, bibDataCopy, bibPHoryu})
         hidden->setGeometry(-200, -200, 80, 24);
 
     auto* layout = new QVBoxLayout(this);
@@ -285,10 +297,13 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(bibKakutei, &QPushButton::clicked, this, &Tfrm_RKD00410::bibKakuteiClick);
     connect(bibKekka, &QPushButton::clicked, this, &Tfrm_RKD00410::bibKekkaClick);
     connect(bibDataCopy, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDataCopyClick);
+    connect(bibPHoryu, &QPushButton::clicked, this, &Tfrm_RKD00410::bibPHoryuClick);
+    connect(bibAdd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAddClick);
     connect(bibAllSelect, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllSelectClick);
     connect(bibAllCancel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibAllCancelClick);
     connect(bibUpdate, &QPushButton::clicked, this, &Tfrm_RKD00410::bibUpdateClick);
     connect(bibDel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDelClick);
+    connect(bibErrPrev, &QPushButton::clicked, this, &Tfrm_RKD00410::bibErrPrevClick);
     connect(bibPriMonitor, &QPushButton::clicked, this, [this] { bibPrint(true); });
     connect(bibPreView, &QPushButton::clicked, this, [this] { bibPrint(false); });
     connect(bibEnd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibEndClick);
@@ -347,12 +362,20 @@ TCsvRecordWriters& Tfrm_RKD00410::writers()
     return *m_writers;
 }
 
+statementforms::StatementOutput& Tfrm_RKD00410::output()
+{
+    if (m_documentOutput == nullptr) {
+        // The report's own printer: the system's default printer is never changed.
+        m_owned->Output = std::make_unique<statementforms::QtStatementOutput>(QString(), m_owned->PreviewDialogs);
+        m_documentOutput = m_owned->Output.get();
+    }
+    return *m_documentOutput;
+}
+
 TStatementPrinter& Tfrm_RKD00410::printer()
 {
     if (m_printer == nullptr) {
-        // The report's own printer: the system's default printer is never changed.
-        m_owned->Output = std::make_unique<statementforms::QtStatementOutput>(QString(), m_owned->PreviewDialogs);
-        m_owned->Printer = std::make_unique<TStatementFormPrinter>(*m_database, *m_master, *m_owned->Output);
+        m_owned->Printer = std::make_unique<TStatementFormPrinter>(*m_database, *m_master, output());
         m_printer = m_owned->Printer.get();
     }
     return *m_printer;
@@ -586,6 +609,23 @@ void Tfrm_RKD00410::dbgSyukeiCellClick()
     bibChustClick();
 }
 
+void Tfrm_RKD00410::lblKyufuKanriInputClick()
+{
+    if (!m_runs)
+        return;
+    QTreeWidgetItem* current = dbgSyukei->currentItem();
+    const int row = current != nullptr ? dbgSyukei->indexOfTopLevelItem(current) : -1;
+    const int consignee = row >= 0 && row < static_cast<int>(m_consignees.size())
+                              ? m_consignees[static_cast<std::size_t>(row)].JigyosyoCD
+                              : -1;
+    frmKyufukanriInput = std::make_unique<TfrmKyufukanriInput>();
+    frmKyufukanriInput->SetParam(rtl::fromMonthKey(m_seikyuYM).value_or(m_seikyuDate), m_jigyosyoCD, consignee);
+    frmKyufukanriInput->SetClaim(*m_database, *m_master, *m_runs);
+    if (frmKyufukanriInput->showModal() == 1)
+        bibChustClick();
+    frmKyufukanriInput.reset();
+}
+
 void Tfrm_RKD00410::bibJClearClick()
 {
     m_formsLoaded = false;   // one extraction for the whole clearing
@@ -675,7 +715,7 @@ void Tfrm_RKD00410::refreshAfter(const std::function<void()>& command)
 
 void Tfrm_RKD00410::setRunControls(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Label17, Label18, bibAllSelect, bibAllCancel, bibUpdate,
+    for (QWidget* control : std::initializer_list<QWidget*>{Label15, Label17, Label18, bibAdd, bibAllSelect, bibAllCancel, bibUpdate,
                                                             bibDel, bibPriMonitor, bibPreView, bibEnd, cboYosiki, cboJigyosyo,
                                                             cobTaisyoDate, edtHuri, cboSkKbn, cboKigKbn, cboKakutei,
                                                             cboSkJky, cboErr, edtHknBng, bibJClear, cboHyoji, rgOrder,
@@ -770,9 +810,21 @@ void Tfrm_RKD00410::editStatement(const TClaimTargetRow& row)
         frmKyuhuKanri->showModal();
         return;
     }
-    // The care-management statements have an entry of their own.
-    if (claimtargets::isCareManagementForm(row.YosikiCD))
+    // The care-management claims have an entry of their own; those of April 2009 on are
+    // kept by the care-management module.
+    if (claimtargets::isCareManagementForm(row.YosikiCD)) {
+        if (row.ServiceYM >= 200904)
+            return;
+        QString jigyosyoNo, address;
+        m_runs->Claim().ReadSeikyuInfo(query, jigyosyoNo, address);
+        Tfrm_RKD00450 entry;
+        entry.SetParam(row.RiyosyaID, row.Name, row.JigyosyoCD, officeName(row.JigyosyoCD), jigyosyoNo, address, row.YosikiCD,
+                       row.SeikyuYM, row.ServiceYM, claimtargets::codeOf(row.SeikyuKbn).value_or(1), *m_master,
+                       row.HihokenNo, row.SichosonCD, row.Confirmed() ? *row.Kakutei : 0, 0);
+        entry.SetClaim(*m_database, *m_runs);
+        entry.showModal();
         return;
+    }
     if (!fGetSigenTukiSanteiList(query, *m_master, *rtl::fromMonthKey(row.ServiceYM)))
         return;
     TFuncParam& context = gFuncParam != nullptr ? *gFuncParam : *m_ownContext;
@@ -879,6 +931,81 @@ void Tfrm_RKD00410::bibDataCopyClick()
     frm_RKD00490->SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
     frm_RKD00490->SetRuns(*m_runs, *m_database);
     if (frm_RKD00490->showModal() == 1)
+        bibChustClick();
+}
+
+QString Tfrm_RKD00410::officeName(int jigyosyoCD) const
+{
+    for (const claimtargets::TClaimOffice& office : m_offices) {
+        if (office.Code == jigyosyoCD)
+            return office.Name;
+    }
+    return m_jigyosyoName;
+}
+
+void Tfrm_RKD00410::bibErrPrevClick()
+{
+    if (m_database == nullptr)
+        return;
+    claimdocuments::ErrorChecklistRequest request;
+    request.jigyosyoCD = m_jigyosyoCD;
+    request.officeName = officeName(m_jigyosyoCD);
+    request.claimYM = m_seikyuYM;
+    request.yosikiCD = -1;
+    request.shortTable = 0;
+    claimdocuments::pShowRKR00365(*m_database, request, output());
+}
+
+void Tfrm_RKD00410::bibAddClick()
+{
+    const int yosikiCD = YosikiCD();
+    if (yosikiCD < 0 || !m_runs)
+        return;
+    m_addedIDs.clear();
+    m_addedMonths.clear();
+    int chosen = 0;
+    {
+        TfrmAddSel chooser;
+        chooser.SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
+        chooser.SetRuns(*m_runs, *m_database);
+        chooser.SetAddedLists(m_addedIDs, m_addedMonths);
+        chooser.SetCopyDialog(*frm_RKD00490);
+        chooser.SetRefresh([this] { bibChustClick(); });
+        chosen = chooser.showModal();
+    }
+    if (chosen != 1 || m_addedIDs.isEmpty())
+        return;
+    bibChustClick();
+    // The unconfirmed rows of the added statements are chosen, the cursor on the last of them.
+    std::set<std::pair<QString, int>> added;
+    for (int index = 0; index < m_addedIDs.size() && index < m_addedMonths.size(); ++index)
+        added.emplace(m_addedIDs.at(index), m_addedMonths.at(index).toInt());
+    Itiran->clearSelection();
+    int matched = 0;
+    for (int row = 0; row < Itiran->topLevelItemCount(); ++row) {
+        const TClaimTargetRow& target = m_rows[static_cast<std::size_t>(row)];
+        if (target.Confirmed() || added.count({target.RiyosyaID, target.ServiceYM}) == 0)
+            continue;
+        Itiran->topLevelItem(row)->setSelected(true);
+        Itiran->setCurrentItem(Itiran->topLevelItem(row), 0, QItemSelectionModel::NoUpdate);
+        ++matched;
+    }
+    if (matched > 0 && ZXR().MWarningQuestionDefNO(QStringLiteral("追加する請求データを再作成しますか？")))
+        bibGetDataClick(false);
+}
+
+void Tfrm_RKD00410::bibPHoryuClick()
+{
+    const int yosikiCD = YosikiCD();
+    if (yosikiCD < 0 || !m_runs)
+        return;
+    Tfrm_RKD00430 reclaim;
+    reclaim.setCaption(QStringLiteral("再請求・月遅れ"));
+    reclaim.SetParam(yosikiCD, m_seikyuYM, m_jigyosyoCD, *m_master);
+    reclaim.SetRuns(*m_runs, *m_database);
+    reclaim.SetAddedLists(m_addedIDs, m_addedMonths);
+    reclaim.SetRefresh([this] { bibChustClick(); });
+    if (reclaim.showModal() == 1)
         bibChustClick();
 }
 

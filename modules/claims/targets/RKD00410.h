@@ -6,7 +6,7 @@
 // and sorted; and the commands on the rows chosen in it: re-creating the statements from the
 // recorded actuals, confirming and un-confirming them, entering the insurer's results,
 // editing one in the statement editor, deleting, printing and previewing them, copying in
-// statements of an earlier month.
+// statements of an earlier month; and the office's data-error checklist of the month.
 //
 // The issuance screen opens it modally after SetParam and SetDatabase; every write runs in a
 // transaction on that screen's own connection.
@@ -16,6 +16,8 @@
 #include "framework/core/ZXDateTypes.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Form.h"
+
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -35,6 +37,7 @@ class TZXRadioGroup;
 class TZXSelMonth;
 class TZXTreeView;
 class TfrmKyuhuKanri;
+class TfrmKyufukanriInput;
 class TfrmRKD00440;
 class Tfrm_RKD00470;
 class Tfrm_RKD00480;
@@ -47,6 +50,10 @@ class TClaimTargetRuns;
 
 namespace db {
 class Database;
+}
+
+namespace statementforms {
+class StatementOutput;
 }
 
 class Tfrm_RKD00410 : public ui::Form {
@@ -65,6 +72,8 @@ public:
     void SetRecordWriters(TCsvRecordWriters& writers) { m_writers = &writers; }
     // The print dispatcher of the statements; the statement editor's until set.
     void SetPrinter(TStatementPrinter& printer) { m_printer = &printer; }
+    // Where the data-error checklist is previewed; the preview window until set.
+    void SetDocumentOutput(statementforms::StatementOutput& output) { m_documentOutput = &output; }
     // The module loader the statement editor is handed; none until set.
     void SetModules(TZXModule* modules) { m_modules = modules; }
     // The progress of the long runs; the window RKD00440 until set.
@@ -104,16 +113,19 @@ public:
     QWidget* pnlSyukei = nullptr;
     TZXTreeView* dbgSyukei = nullptr;
     TZXRadioGroup* ragCyohyoType = nullptr;
+    TZXLabel* lblKyufuKanriInput = nullptr;   // ファイルから 読み込む
     // ---- the list
     TZXTreeView* Itiran = nullptr;
     // ---- commands
     TZXLabel* Label15 = nullptr;   // ●請求データ再作成
     TZXLabel* Label17 = nullptr;   // ▲請求確定/解除
     TZXLabel* Label18 = nullptr;   // ■請求結果
+    TZXButton* bibAdd = nullptr;
     TZXButton* bibAllSelect = nullptr;
     TZXButton* bibAllCancel = nullptr;
     TZXButton* bibUpdate = nullptr;
     TZXButton* bibDel = nullptr;
+    TZXButton* bibErrPrev = nullptr;
     TZXCheckBox* chkService = nullptr;
     TZXButton* bibPriMonitor = nullptr;
     TZXButton* bibPreView = nullptr;
@@ -123,16 +135,20 @@ public:
     TZXButton* bibKakutei = nullptr;
     TZXButton* bibKekka = nullptr;
     TZXButton* bibDataCopy = nullptr;
+    TZXButton* bibPHoryu = nullptr;
 
     std::unique_ptr<TfrmRKD00440> frmRKD00440;
     std::unique_ptr<Tfrm_RKD00470> frm_RKD00470;
     std::unique_ptr<Tfrm_RKD00480> frm_RKD00480;
     std::unique_ptr<Tfrm_RKD00490> frm_RKD00490;
     std::unique_ptr<TfrmKyuhuKanri> frmKyuhuKanri;
+    // The consignee slip import while it is shown; made for each showing.
+    std::unique_ptr<TfrmKyufukanriInput> frmKyufukanriInput;
 
     // ---- handlers
     void bibChustClick();
     void dbgSyukeiCellClick();
+    void lblKyufuKanriInputClick();
     void bibJClearClick();
     void cboJigyosyoChange();
     void cobTaisyoDateZXChange();
@@ -145,6 +161,12 @@ public:
     void bibDelClick();
     void bibPrint(bool print);
     void bibDataCopyClick();
+    void bibErrPrevClick();
+    void bibAddClick();
+    void bibPHoryuClick();
+    // The statements added by the last addition: recipient IDs and, parallel, service months.
+    const QStringList& AddedIDs() const { return m_addedIDs; }
+    const QStringList& AddedMonths() const { return m_addedMonths; }
     void bibEndClick();
 
 protected:
@@ -169,8 +191,11 @@ private:
     bool refused(const std::vector<claimtargets::TClaimTargetRow>& rows, int mode);
     claimtargets::TClaimRunProgress& runProgress();
     TStatementPrinter& printer();
+    statementforms::StatementOutput& output();
     TCsvRecordWriters& writers();
     void editStatement(const claimtargets::TClaimTargetRow& row);
+    // The name of a listed office; the list text given with the office when it is not listed.
+    QString officeName(int jigyosyoCD) const;
 
     db::Database* m_database = nullptr;
     TMasterInfo* m_master = nullptr;
@@ -191,9 +216,12 @@ private:
     bool m_monthChanging = false;
     bool m_cancel = false;
     QString m_insurerText;
+    QStringList m_addedIDs;
+    QStringList m_addedMonths;
 
     TCsvRecordWriters* m_writers = nullptr;
     TStatementPrinter* m_printer = nullptr;
+    statementforms::StatementOutput* m_documentOutput = nullptr;
     TZXModule* m_modules = nullptr;
     claimtargets::TClaimRunProgress* m_runProgress = nullptr;
     std::function<rtl::TDateTime()> m_clock;

@@ -52,12 +52,11 @@ void IssueWorld::execute(const QString& sql)
     statement.execute();
 }
 
-bool IssueWorld::makeClaim(bool confirmed)
+void IssueWorld::recordVisits(int serviceMonth)
 {
-    // Visit care on the Mondays, Wednesdays and Fridays of June 2024.
-    const rtl::TDateTime june = rtl::encodeDate(2024, 6, 1);
-    for (int day = 1; day <= 30; ++day) {
-        const rtl::TDateTime date = june + day - 1;
+    const rtl::TDateTime first = *rtl::fromMonthKey(serviceMonth);
+    const rtl::TDateTime last = rtl::lastDayOfMonth(first);
+    for (rtl::TDateTime date = first; date <= last; date += 1) {
         const int weekday = rtl::dayOfWeek(date);
         if (weekday != 2 && weekday != 4 && weekday != 6)
             continue;
@@ -71,8 +70,12 @@ bool IssueWorld::makeClaim(bool confirmed)
         insert.parameter(QStringLiteral("Day")).setDateTime(date);
         insert.execute();
     }
-    const int claimMonth = 202407;
-    const int serviceMonth = 202406;
+}
+
+bool IssueWorld::makeClaim(bool confirmed, int claimMonth)
+{
+    const int serviceMonth = rtl::addMonthsToKey(claimMonth, -1);
+    recordVisits(serviceMonth);
     PassingWriters writers;
     ui::ScriptedMessageService told;
     const ui::ScopedMessageService scope(told);
@@ -109,8 +112,9 @@ bool IssueWorld::makeClaim(bool confirmed)
         if (!confirmed)
             return true;
         query.close();
-        query.setSql(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = :Day where 請求年月 = 202407 and 事業所ＣＤ = 1"));
-        query.parameter(QStringLiteral("Day")).setDateTime(rtl::encodeDate(2024, 7, 5));
+        query.setSql(QStringLiteral("update RECEIPT.利用者請求情報 set 確定日付 = :Day where 請求年月 = :Month and 事業所ＣＤ = 1"));
+        query.parameter(QStringLiteral("Day")).setDateTime(*rtl::fromMonthKey(claimMonth) + 4);
+        query.parameter(QStringLiteral("Month")).setInteger(claimMonth);
         query.execute();
         return claims::pSeikyusyoSyukei(query, *master, claimMonth, serviceMonth, 1, false);
     });

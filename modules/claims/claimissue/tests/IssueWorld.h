@@ -39,8 +39,12 @@ public:
 
     // The July 2024 claim of 0000001 at office 1, confirmed, and the office's invoice.
     bool makeConfirmedClaim() { return makeClaim(true); }
-    // The same claim; unconfirmed (and no invoice) unless confirmed.
-    bool makeClaim(bool confirmed);
+    // The same claim; unconfirmed (and no invoice) unless confirmed. With another claim
+    // month: the visits of the month before it made into a claim of that month.
+    bool makeClaim(bool confirmed, int claimMonth = 202407);
+    // 0000001's visit care at organisation 101 on the Mondays, Wednesdays and Fridays of
+    // the service month, recorded as done.
+    void recordVisits(int serviceMonth);
     // 0000001's benefit-management slip of June 2024 at office 1 (the care-plan office),
     // confirmed, with the office's slip summary.
     bool makeConfirmedSlip();

@@ -25,16 +25,42 @@ void ListWorld::SetUp()
     exec(QStringLiteral("insert into BASIC.市町村マスタ (市町村ＣＤ, 市町村名) values (132, '中央区')"));
 }
 
-void ListWorld::store(const StoredStatement& s)
+namespace {
+
+QString keysOf(const StoredStatement& s)
 {
     const int sichoson = s.insurer == 131016 ? 131 : 132;
-    const QString keys = QStringLiteral("%1, %2, %3, %4, '%5', %6, 'H%5'")
-                             .arg(kClaimMonth)
-                             .arg(s.serviceYM)
-                             .arg(kOffice)
-                             .arg(sichoson)
-                             .arg(s.id)
-                             .arg(s.yosikiCD);
+    return QStringLiteral("%1, %2, %3, %4, '%5', %6, 'H%5'")
+        .arg(s.claimMonth)
+        .arg(s.serviceYM)
+        .arg(kOffice)
+        .arg(sichoson)
+        .arg(s.id)
+        .arg(s.yosikiCD);
+}
+
+} // namespace
+
+void ListWorld::storeLine(const StoredStatement& s, const StoredLine& l)
+{
+    exec(QStringLiteral("insert into RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
+                        " 適用順位, サービス種類コード, サービス項目コード, サービス名称, 点数, 日数回数, サービス点数, 印刷順,"
+                        " 公費対象日数回数, 公費対象サービス点数, 摘要) values (%1, %2, '%3', '%4', '%5', %6, %7, %8, %9, %10, %11, %12)")
+             .arg(keysOf(s))
+             .arg(l.rank)
+             .arg(l.syurui, l.komoku, l.name)
+             .arg(l.points)
+             .arg(l.count)
+             .arg(l.servicePoints)
+             .arg(l.printOrder)
+             .arg(l.kohiCount)
+             .arg(l.kohiPoints)
+             .arg(l.tekiyo.isEmpty() ? QStringLiteral("null") : u'\'' + l.tekiyo + u'\''));
+}
+
+void ListWorld::store(const StoredStatement& s)
+{
+    const QString keys = keysOf(s);
     const QString keyColumns = QStringLiteral("請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号");
     exec(QStringLiteral("insert into RECEIPT.利用者情報 (%1, 氏名, フリガナ, 保険者番号, 要介護状態区分コード)"
                         " values (%2, '氏名%3', '%4', %5, %6)")
@@ -53,7 +79,7 @@ void ListWorld::store(const StoredStatement& s)
              .arg(s.kohiRate));
     exec(QStringLiteral("insert into RECEIPT.集計情報 (%1, 適用順位, サービス種類コード, 点数合計, 点数単価, 請求額, 利用者負担額,"
                         " 公費請求額, 公費本人負担額, 計画点数, 限度額管理対象点数, 限度額管理対象外点数, 医療費点数合計, 医療費請求額,"
-                        " 医療費利用者負担額) values (%2, 1, '%3', %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15)")
+                        " 医療費利用者負担額, サービス実日数) values (%2, 1, '%3', %4, %5, %6, %7, %8, %9, %10, %11, %12, %13, %14, %15, %16)")
              .arg(keyColumns, keys, s.syurui)
              .arg(s.units)
              .arg(s.price)
@@ -66,14 +92,29 @@ void ListWorld::store(const StoredStatement& s)
              .arg(s.gendoGai)
              .arg(s.medicalUnits)
              .arg(s.medicalClaim)
-             .arg(s.medicalShare));
+             .arg(s.medicalShare)
+             .arg(s.jituNissuu.isEmpty() ? QStringLiteral("null") : u'\'' + s.jituNissuu + u'\''));
     if (s.specialCost != 0)
         exec(QStringLiteral("insert into RECEIPT.特定入所介護SVC費等 (%1, 適用順位, 順次番号, 費用額合計, 保険分請求額合計,"
-                            " 利用者負担額合計) values (%2, 1, 99, %3, %4, %5)")
+                            " 利用者負担額合計, 公費請求額, 公費本人負担月額) values (%2, 1, 99, %3, %4, %5, %6, %7)")
                  .arg(keyColumns, keys)
                  .arg(s.specialCost)
                  .arg(s.specialClaim)
-                 .arg(s.specialShare));
+                 .arg(s.specialShare)
+                 .arg(s.specialKohiClaim)
+                 .arg(s.specialKohiShare));
+}
+
+void ListWorld::storeSummary(const StoredStatement& s, const QString& syurui, qint64 units, qint64 claim, qint64 share)
+{
+    exec(QStringLiteral("insert into RECEIPT.集計情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
+                        " 適用順位, サービス種類コード, 点数合計, 点数単価, 請求額, 利用者負担額, 計画点数, 限度額管理対象点数)"
+                        " values (%1, 1, '%2', %3, %4, %5, %6, %3, %3)")
+             .arg(keysOf(s), syurui)
+             .arg(units)
+             .arg(s.price)
+             .arg(claim)
+             .arg(share));
 }
 
 StoredStatement ListWorld::make(const QString& id, const QString& kana, qint64 insurer, qint64 units, qint64 claim,

@@ -4,9 +4,9 @@
 // provider, master and claim-month rows, two municipalities, and statements stored in the
 // claim tables as the claim build leaves them (recipient, claim header, payers and summary
 // of rank 1, and special-resident costs where given), each in the claim state asked for.
-// Also the words of a PDF page as pdftotext -bbox reads them, in millimetres.
 
 #include "ClaimEngineTest.h"
+#include "ListTestSupport.h"
 
 #include "modules/claims/documents/StatementListFrame.h"
 #include "platform/report/PageModel.h"
@@ -57,6 +57,25 @@ struct StoredStatement {
     qint64 specialCost = 0;    // a special-resident cost row when not 0
     qint64 specialClaim = 0;
     qint64 specialShare = 0;
+    QString jituNissuu;        // サービス実日数 of the summary
+    qint64 specialKohiClaim = 0;  // public expense 1 of the special-resident costs
+    qint64 specialKohiShare = 0;
+    int claimMonth = kClaimMonth;
+};
+
+// A service line of a statement (明細情報).
+struct StoredLine {
+    int rank = 1;              // 適用順位
+    QString syurui = QStringLiteral("11");
+    QString komoku;
+    QString name;
+    qint64 points = 0;         // 点数
+    int count = 0;             // 日数回数
+    qint64 servicePoints = 0;  // サービス点数
+    int printOrder = 0;
+    int kohiCount = 0;
+    qint64 kohiPoints = 0;
+    QString tekiyo;
 };
 
 class ListWorld : public claimtest::ClaimEngineTest {
@@ -65,6 +84,11 @@ protected:
 
     // Stores the statement's rows.
     void store(const StoredStatement& statement);
+    // Another summary row of rank 1 of the statement, of another service type.
+    void storeSummary(const StoredStatement& statement, const QString& syurui, qint64 units, qint64 claim,
+                      qint64 share);
+    // Stores a service line of the statement.
+    void storeLine(const StoredStatement& statement, const StoredLine& line);
     // A statement of recipient `id`, kana `kana` at the insurer with the amounts given.
     StoredStatement make(const QString& id, const QString& kana, qint64 insurer, qint64 units, qint64 claim,
                          qint64 share) const;
@@ -75,19 +99,5 @@ protected:
 
     db::Query lookup;
 };
-
-// The words of a PDF page, boxes in millimetres.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-std::vector<PdfWord> pdfWordsMm(const QString& path, int page);
-// The words whose middle lies on the line y..y+height between left and right, left to right.
-QString wordsOnLine(const std::vector<PdfWord>& words, qreal left, qreal right, qreal y, qreal height);
-
-// The texts a page drew for a name, in drawing order.
-QStringList drawn(const report::Page& page, const QString& name);
-// The same over every page.
-QStringList drawnAll(const report::Document& document, const QString& name);
 
 } // namespace claimliststest

@@ -8,8 +8,17 @@
 
 #include "DocumentTestSupport.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "platform/rtl/DateTime.h"
 #include "modules/claims/claimlists/RKD00900.h"
+#include "framework/core/FuncParam.h"
+#include "platform/os/SystemSettings.h"
+#include "platform/report/PreviewWindow.h"
 #include "platform/ui/MessageService.h"
+
+#include <QPrinter>
+
+#include <QFile>
 
 #include <QDir>
 #include <QListWidget>
@@ -40,12 +49,60 @@ QStringList checkedOf(const QListWidget* list)
     return items;
 }
 
-void tick(QListWidget* list, const QString& text, bool on = true)
+QListWidgetItem* itemOf(QListWidget* list, const QString& text)
 {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->text() == text)
-            list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            return list->item(i);
+    return nullptr;
 }
+
+// A click on the item's text (off the box): the item is selected and its tick turned over.
+void clickText(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {})
+{
+    QListWidgetItem* item = itemOf(list, text);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    list->scrollToItem(item);
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, QPoint(rect.left() + 60, rect.center().y()));
+}
+
+// A click in the item's box.
+void clickBox(QListWidget* list, const QString& text)
+{
+    QListWidgetItem* item = itemOf(list, text);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    list->scrollToItem(item);
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 9, rect.center().y()));
+}
+
+// Ticks or unticks the item as a person would, by clicking its text when it is not so yet.
+void tick(QListWidget* list, const QString& text, bool on = true)
+{
+    QListWidgetItem* item = itemOf(list, text);
+    ASSERT_NE(item, nullptr) << text.toStdString();
+    if ((item->checkState() == Qt::Checked) != on)
+        clickText(list, text);
+    ASSERT_EQ(item->checkState() == Qt::Checked, on) << text.toStdString();
+}
+
+// The printer dialog as the person answers it: the copies asked for, OK or cancel.
+class AnsweringDialogs : public report::PreviewDialogs {
+public:
+    bool setUpPrinter(QPrinter& printer, int, QWidget*) override
+    {
+        ++opened;
+        offeredCopies = printer.copyCount();
+        printer.setCopyCount(copies);
+        return accept;
+    }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    int copies = 2;
+    bool accept = true;
+    int opened = 0;
+    int offeredCopies = 0;
+};
 
 class PrintMenu : public ListWorld {
 protected:
@@ -81,6 +138,7 @@ protected:
         menu = std::make_unique<TfrmMenu>();
         menu->SetContext(query, lookup, nullptr, nullptr);
         menu->SetOutput(&output);
+        menu->SetDialogs(&dialogs);
         menu->resize(900, 760);
     }
 
@@ -98,6 +156,7 @@ protected:
     QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
 
     claimdocuments::testing::RecordingOutput output;
+    AnsweringDialogs dialogs;
     std::unique_ptr<TfrmMenu> menu;
 };
 
@@ -187,7 +246,16 @@ TEST_P(PrintMenu, ATickedListIsPreviewedAndPrintedInAsManySetsAsCopies)
     // Two lists ticked (one of them not printed by this module yet) and two copies: the
     // totals list comes twice.
     tick(menu->clbReport, QStringLiteral("被保険者情報等一覧"));
-    menu->PrintCopies = 2;
+    // Two copies chosen in the printer dialog; a cancelled dialog changes nothing.
+    dialogs.accept = false;
+    dialogs.copies = 5;
+    click(menu->bibPrintSet);
+    EXPECT_EQ(menu->PrintCopies, 1);
+    dialogs.accept = true;
+    dialogs.copies = 2;
+    click(menu->bibPrintSet);
+    EXPECT_EQ(dialogs.offeredCopies, 1);
+    EXPECT_EQ(menu->PrintCopies, 2);
     messages.queueAnswer(MessageAnswer::Yes);
     click(menu->bibPrint);
     ASSERT_EQ(output.printed.size(), 2u);
@@ -195,6 +263,26 @@ TEST_P(PrintMenu, ATickedListIsPreviewedAndPrintedInAsManySetsAsCopies)
         EXPECT_EQ(printed.title, QStringLiteral("介護給付費明細書　集計情報一覧"));
     EXPECT_TRUE(menu->bibPrint->isEnabled());
     EXPECT_TRUE(menu->cboJigyosyo->isEnabled());
+}
+
+TEST_P(PrintMenu, ABoxTicksItsItemAndATextClickTurnsOverEverySelectedItem)
+{
+    startFromTargetList();
+    const QString totals = QStringLiteral("集計情報一覧");
+    const QString details = QStringLiteral("明細情報一覧");
+    clickBox(menu->clbReport, totals);
+    EXPECT_EQ(checkedOf(menu->clbReport), QStringList{totals});
+    clickBox(menu->clbReport, totals);
+    EXPECT_TRUE(checkedOf(menu->clbReport).isEmpty());
+    clickText(menu->clbReport, details);
+    EXPECT_EQ(checkedOf(menu->clbReport), QStringList{details});
+    // With two items selected, a text click turns both over.
+    clickText(menu->clbReport, totals, Qt::ControlModifier);
+    EXPECT_EQ(menu->clbReport->selectedItems().size(), 2);
+    EXPECT_EQ(checkedOf(menu->clbReport), QStringList{totals});
+    // The statuses' list does the same.
+    clickText(menu->clbSeikyuJokyo, QStringLiteral("未確定"));
+    EXPECT_EQ(checkedOf(menu->clbSeikyuJokyo).size(), 9);
 }
 
 TEST_P(PrintMenu, AnIncompleteRequestIsRefusedWithItsMessage)
@@ -207,11 +295,11 @@ TEST_P(PrintMenu, AnIncompleteRequestIsRefusedWithItsMessage)
     click(menu->bibPreView);
     EXPECT_EQ(lastMessage(), QStringLiteral("帳票が複数選択されている場合はプレビューできません。"));
     tick(menu->clbReport, QStringLiteral("明細情報一覧"), false);
-    for (int i = 0; i < 3; ++i)
-        menu->clbSeikyuKbn->item(i)->setCheckState(Qt::Unchecked);
+    for (const char* category : {"新規請求", "月遅れ請求", "再請求"})
+        clickBox(menu->clbSeikyuKbn, QString::fromUtf8(category));
     click(menu->bibPreView);
     EXPECT_EQ(lastMessage(), QStringLiteral("請求区分が選択されていません。"));
-    menu->clbSeikyuKbn->item(0)->setCheckState(Qt::Checked);
+    clickBox(menu->clbSeikyuKbn, QStringLiteral("新規請求"));
     click(menu->bibAllCanJokyo);
     click(menu->bibPreView);
     EXPECT_EQ(lastMessage(), QStringLiteral("請求状況が選択されていません。"));
@@ -219,6 +307,72 @@ TEST_P(PrintMenu, AnIncompleteRequestIsRefusedWithItsMessage)
     click(menu->bibAllSelJokyo);
     click(menu->bibPreView);
     EXPECT_EQ(output.previewed.size(), 1u);
+}
+
+TEST_P(PrintMenu, EachFormShowsItsOwnConditionsAndTheSettingLeavesOutTheOldSlipForms)
+{
+    for (const int form : {6, 10, 11, 12})
+        exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                            " 被保険者番号, 様式ＣＤ) values (202405, 202404, 7, 131, 'S%1', 'HS%1', %1)")
+                 .arg(form));
+    // Form 5 in the last claim month before the 2006 revision.
+    exec(QStringLiteral("insert into RECEIPT.事業所情報 (請求年月, サービス提供年月, 事業所ＣＤ, 事業所番号, 事業所名称)"
+                        " values (200604, 200603, 7, '1370000007', 'ケア本店')"));
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                        " 被保険者番号, 様式ＣＤ) values (200604, 200603, 7, 131, 'F5', 'HF5', 5)"));
+    exec(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, 市町村ＣＤ, ＩＤ番号,"
+                        " 被保険者番号, 様式ＣＤ) values (202405, 202404, 7, 131, 'F5', 'HF5', 5)"));
+    const auto shown = [&](QWidget* tab) { return menu->pagJyoken->isTabVisible(menu->pagJyoken->indexOf(tab)); };
+    const auto tabs = [&] {
+        return std::vector<bool>{shown(menu->tabSyurui), shown(menu->tabSien), shown(menu->tabServiceCode),
+                                 shown(menu->tabKyufukanri)};
+    };
+    startFromTargetList(kOffice, 6);
+    // The forms in their menu order: 2, 5, 6, 8, then the slips 12, 10, 11.
+    EXPECT_EQ(itemsOf(menu->cboYosiki), (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6"),
+                                                     QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("10"),
+                                                     QStringLiteral("11")}));
+    EXPECT_EQ(menu->cboYosiki->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(tabs(), (std::vector<bool>{false, false, false, false}));
+    menu->cboYosiki->setCurrentIndex(4);  // form 12: the consignee office only
+    EXPECT_EQ(tabs(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(itemsOf(menu->cboKyufukanri), QStringList{QStringLiteral("(すべて)")});
+    menu->cboYosiki->setCurrentIndex(1);  // form 5 from 2006-05: no service type
+    EXPECT_EQ(tabs(), (std::vector<bool>{false, false, true, false}));
+
+    // Before 2006-05 form 5 asks for the service type.
+    menu.reset(new TfrmMenu);
+    menu->SetContext(query, lookup, nullptr, nullptr);
+    menu->RunMode = 2;
+    menu->StartSeikyuYM = 200604;
+    menu->StartYosikiCD = 5;
+    menu->show();
+    ASSERT_EQ(menu->cboYosiki->currentText(), QStringLiteral("5"));
+    EXPECT_TRUE(shown(menu->tabSyurui));
+    EXPECT_EQ(menu->pagJyoken->currentWidget(), menu->tabSyurui);
+
+    // With the old slip setting, forms 10 and 11 are not offered.
+    QFile::remove(os::systemSettingsPath());
+    os::systemSettings().setValue(QStringLiteral("RECEIPT"), QStringLiteral("OLD_KYUFUKANRI"), QStringLiteral("2"));
+    menu.reset(new TfrmMenu);
+    menu->SetContext(query, lookup, nullptr, nullptr);
+    startFromTargetList();
+    EXPECT_EQ(itemsOf(menu->cboYosiki), (QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("6"),
+                                                     QStringLiteral("8"), QStringLiteral("12")}));
+    QFile::remove(os::systemSettingsPath());
+}
+
+TEST_P(PrintMenu, InTheIntegratedSystemOnlyTheUsersOfficesAreListed)
+{
+    TFuncParam context;
+    context.inSystemKind = 1;  // no user signed in: no office is the user's
+    menu->SetContext(query, lookup, nullptr, &context);
+    startFromTargetList();
+    EXPECT_EQ(menu->cboJigyosyo->count(), 0);
+    EXPECT_EQ(menu->clbReport->count(), 0);
+    context.inSystemKind = 0;
+    menu->LoadJigyosyo();
+    EXPECT_EQ(menu->cboJigyosyo->count(), 2);
 }
 
 TEST_P(PrintMenu, TheMonthArrowsMoveTheMonthAndKeepTheOffice)
@@ -242,6 +396,19 @@ TEST_P(PrintMenu, TheMonthArrowsMoveTheMonthAndKeepTheOffice)
     EXPECT_FALSE(menu->bibNextYM->isEnabled());
     click(menu->bibNextYM);
     EXPECT_EQ(menu->cboMonth->currentText(), QStringLiteral("12月"));
+}
+
+TEST_P(PrintMenu, TheSecondMonthSelectorChangesTheClaimMonth)
+{
+    startFromTargetList(9, 3);
+    ASSERT_NE(menu->cobTaisyoDate, nullptr);
+    EXPECT_EQ(rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()), QStringLiteral("202405"));
+    click(menu->cobTaisyoDate->NextButton());
+    EXPECT_EQ(rtl::formatDateTime(u"yyyymm", menu->cobTaisyoDate->ZXSelMonth()), QStringLiteral("202406"));
+    EXPECT_EQ(menu->SeikyuYM, 202406);
+    EXPECT_EQ(itemsOf(menu->cboJigyosyo), QStringList{QStringLiteral("1370000009 別館")});
+    tick(menu->clbReport, QStringLiteral("集計情報一覧"));
+    EXPECT_EQ(menu->GetPrintConditions(false).seikyuYM, 202406);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, PrintMenu, db::testing::testEngines(), db::testing::engineTestName);

@@ -399,6 +399,136 @@ TEST_P(TotalsList, AFailedReadIsShownAndNothingIsOutput)
     EXPECT_TRUE(messages.messages().front().text.contains(QStringLiteral("利用状況")));
 }
 
+TEST_P(TotalsList, AStatementOfTwoServiceTypesPrintsTwoBlocksCountsOnceAndTotalsBoth)
+{
+    StoredStatement a = make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 1000, 9648, 1072);
+    store(a);
+    storeSummary(a, QStringLiteral("15"), 500, 4824, 536);
+    store(make(QStringLiteral("B"), QStringLiteral("ｲ"), 131016, 2000, 19296, 2144));
+    const report::Document document = layOut(request(1));
+    ASSERT_EQ(document.pages.size(), 1u);
+    const report::Page& page = document.pages.front();
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlID")),
+              (QStringList{QStringLiteral("[A]"), QStringLiteral("[A]"), QStringLiteral("[B]")}));
+    // The second block of A goes on without the statement's top rule.
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("qrsUpLine2")).size(), 1u);
+    EXPECT_EQ(page.itemsNamed(QStringLiteral("qrsUpLine1")).size(), 2u);
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlCntSyokei")), QStringList{QStringLiteral("2")});
+    const QStringList all = {QStringLiteral("A"), QStringLiteral("B")};
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlKGSeikyugakuGokei")), QStringList{pNumText(storedSum(QStringLiteral("請求額"), all))});
+    EXPECT_EQ(drawn(page, QStringLiteral("qrlKyufuTaniGokei")), QStringList{pNumText(storedSum(QStringLiteral("点数合計"), all))});
+    // The column's printed amounts add up to the total.
+    qint64 printed = 0;
+    for (const QString& amount : drawn(page, QStringLiteral("qrlKGSeikyugaku1")))
+        printed += QString(amount).remove(u',').toLongLong();
+    EXPECT_EQ(pNumText(printed), drawn(page, QStringLiteral("qrlKGSeikyugakuGokei")).front());
+}
+
+TEST_P(TotalsList, TheThirdLineShowsThePublicShareOfLaws12And25Only)
+{
+    for (const auto& [id, law] : {std::pair{"L12", "12生保"}, std::pair{"L21", "21精神"}}) {
+        StoredStatement s = make(QString::fromLatin1(id), QString::fromLatin1(id), 131016, 1000, 9648, 0);
+        s.kohiName = QString::fromUtf8(law);
+        s.kohiRate = 100;
+        s.specialCost = 30000;
+        s.specialClaim = 20000;
+        s.specialShare = 0;
+        s.specialKohiClaim = 9000;
+        s.specialKohiShare = 1000;
+        store(s);
+    }
+    auto r = request();
+    r.sortKey = 1;
+    const report::Document document = layOut(r);
+    const QStringList laws = drawnAll(document, QStringLiteral("qrlK1HobetuNo3"));
+    EXPECT_EQ(laws, (QStringList{QStringLiteral("12"), QStringLiteral("21")}));
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK1Seikyugaku3")), (QStringList{QStringLiteral("9,000"), QStringLiteral("9,000")}));
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK1RiyosyaFutanGaku3")), (QStringList{QStringLiteral("1,000"), QString()}));
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlServiceHiyou3")), (QStringList{QStringLiteral("30,000"), QStringLiteral("30,000")}));
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlServiceHiyouGokeiSyokuhi")), QStringList{QStringLiteral("60,000")});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlKGSeikyugakuGokeiSyokuhi")), QStringList{QStringLiteral("40,000")});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK1SeikyugakuGokeiSyokuhi")), QStringList{QStringLiteral("18,000")});
+    // The share sums are of the stored special-resident rows.
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlK1RiyosyaFutanGakuGokeiSyokuhi")), QStringList{QStringLiteral("2,000")});
+}
+
+TEST_P(TotalsList, TheThirdKindOfTheTotalBandsFollowsTheClaimMonth)
+{
+    for (const int month : {200510, 200511}) {
+        StoredStatement s = make(QStringLiteral("M%1").arg(month), QStringLiteral("ｱ"), 131016, 1000, 9000, 1000);
+        s.claimMonth = month;
+        s.serviceYM = month - 1;
+        store(s);
+        auto r = request();
+        r.seikyuYM = month;
+        const report::Document document = layOut(r);
+        ASSERT_EQ(document.pages.size(), 1u) << month;
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlSyokuiKubun3")),
+                  QStringList{month == 200511 ? QStringLiteral("特") : QStringLiteral("食")});
+        // The statement's own third line follows its service month: 200509 meals, 200510 special costs.
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlSyokuiKubun1")),
+                  QStringList{month == 200511 ? QStringLiteral("特") : QStringLiteral("食")});
+        // No office row for the month: the header's office fields and price stay empty.
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlJigyosyoNum")), QStringList{QString()});
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlTanka")), QStringList{QStringLiteral("10.72")});
+    }
+}
+
+TEST_P(TotalsList, SubtotalsByServiceMonthAndCareLevelAreCaptionedByTheirNames)
+{
+    exec(QStringLiteral("insert into BASIC.介護保険名称マスタ (項番, ＣＤ, 適用開始日, 内容略称１)"
+                        " values (14, 23, to_date('2000/04/01', 'YYYY/MM/DD'), ' 要介護３ ')"));
+    exec(QStringLiteral("insert into BASIC.介護保険名称マスタ (項番, ＣＤ, 適用開始日, 内容略称１)"
+                        " values (14, 21, to_date('2000/04/01', 'YYYY/MM/DD'), '要介護１')"));
+    StoredStatement a = make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 1000, 9000, 1000);
+    a.serviceYM = 202403;
+    a.yokaigo = 21;
+    store(a);
+    store(make(QStringLiteral("B"), QStringLiteral("ｲ"), 131016, 1000, 9000, 1000));
+    store(make(QStringLiteral("C"), QStringLiteral("ｳ"), 132019, 1000, 9000, 1000));
+    EXPECT_EQ(drawnAll(layOut(request(2)), QStringLiteral("qrlHokensya")),
+              (QStringList{QStringLiteral("令和06年03月 サービス提供分"), QStringLiteral("令和06年04月 サービス提供分")}));
+    const report::Document byLevel = layOut(request(3));
+    EXPECT_EQ(drawnAll(byLevel, QStringLiteral("qrlHokensya")), (QStringList{QStringLiteral("要介護１"), QStringLiteral("要介護３")}));
+    EXPECT_EQ(drawnAll(byLevel, QStringLiteral("qrlCntSyokei")), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_P(TotalsList, TheExternalUseFormsHeadTheirPlanColumnsByTheirOwnNames)
+{
+    StoredStatement s = make(QStringLiteral("A"), QStringLiteral("ｱ"), 131016, 1000, 9000, 1000);
+    s.yosikiCD = 63;
+    store(s);
+    store(make(QStringLiteral("B"), QStringLiteral("ｲ"), 131016, 1000, 9000, 1000));
+    const auto heading = [&](int form, const char* name) {
+        auto r = request();
+        r.yosikiCD = form;
+        const report::Document document = layOut(r);
+        const auto items = document.pages.front().itemsNamed(QString::fromLatin1(name));
+        return items.empty() ? QStringLiteral("<none>") : items.front()->lines.join(QString());
+    };
+    EXPECT_EQ(heading(63, "qrlKeikaku"), QStringLiteral("外部利用型給付上限単位数"));
+    EXPECT_EQ(heading(63, "qrlGendoNai"), QStringLiteral("外部利用型上限管理対象単位数"));
+    EXPECT_EQ(heading(63, "qrlGendoGai"), QString());
+    EXPECT_EQ(heading(2, "qrlKeikaku"), QStringLiteral("計画単位数"));
+    EXPECT_EQ(heading(2, "qrlGendoGai"), QStringLiteral("限度額管理対象外単位数"));
+}
+
+TEST_P(TotalsList, AnOfficeMonthWithoutAUnitPriceLeavesThePriceEmpty)
+{
+    claimdocuments::JigyosyoInfo info;
+    claimdocuments::pGetJigyosyoInfo(query, kClaimMonth, kOffice, info);
+    EXPECT_EQ(info.tanka, QStringLiteral("10.72"));
+    EXPECT_EQ(info.jigyosyaName, QStringLiteral("ケア法人"));
+    EXPECT_EQ(info.jigyosyoName, QStringLiteral("ケア本店"));
+    exec(QStringLiteral("update RECEIPT.事業所情報 set 点数単価 = null where サービス提供年月 = 202404"));
+    claimdocuments::pGetJigyosyoInfo(query, kClaimMonth, kOffice, info);
+    EXPECT_EQ(info.tanka, QString());
+    EXPECT_EQ(info.jigyosyoNum, QStringLiteral("1370000007"));
+    claimdocuments::pGetJigyosyoInfo(query, kClaimMonth, 99, info);
+    EXPECT_EQ(info.jigyosyoNum, QString());
+    EXPECT_EQ(info.jigyosyaName, QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TotalsList, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

@@ -126,9 +126,10 @@ TEST_P(SlipFormTest, TwentyLinesAPageAndTheTotalOnTheLastPage)
                 << c.lines << " page " << p + 1;
             EXPECT_EQ(drawnDigits(page, QStringLiteral("hihokenNo")), QStringLiteral("0000012345"));
         }
-        if (c.pages > 1)
+        if (c.pages > 1) {
             EXPECT_EQ(document.pages[1].itemsNamed(QStringLiteral("lineKindName")).front()->text(),
                       QStringLiteral("種類%1").arg(11 + 20));
+        }
     }
 }
 

@@ -248,8 +248,9 @@ TEST(Form7Test, FiveRecipientsToAPageGroupByGroup)
         const report::Document document = printer.layOut(named, {});
         const auto names = document.pages[0].itemsNamed(QStringLiteral("jigyosyoName"));
         ASSERT_EQ(names.size(), bytes == 49 ? 2u : 1u);
-        if (bytes == 49)
+        if (bytes == 49) {
             EXPECT_EQ(names[0]->font.pointSizeF(), 6);
+        }
     }
 }
 

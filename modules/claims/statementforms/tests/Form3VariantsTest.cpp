@@ -221,8 +221,9 @@ TEST(Form3VariantsTest, CaptionsByRevisionAndVariant)
     // The preventive statement's form number widens its box, which stays round its text.
     const FormDefinition& preventive = formRKR00611(32, 200604);
     for (const Frame& frame : preventive.layout.frames)
-        if (frame.tag == 15)
+        if (frame.tag == 15) {
             EXPECT_GE(frame.rect.width(), choiceWidth(QStringLiteral("様式第三（二）"), 12));
+        }
 }
 
 // The circles and frames of the care level, the plan and the eras, by month, code and value.

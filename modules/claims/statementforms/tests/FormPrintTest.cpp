@@ -36,8 +36,9 @@ void expectDigits(const FormDefinition& form, const report::Page& page, const st
                                         [&](const DigitRun& run) { return run.name == name && run.rows == 1; });
         const bool rows = std::any_of(form.layout.digitRuns.begin(), form.layout.digitRuns.end(),
                                       [&](const DigitRun& run) { return run.name == name && run.rows > 1; });
-        if (runs == 1 && !rows)
+        if (runs == 1 && !rows) {
             EXPECT_EQ(drawnDigits(page, name), expected) << c.field;
+        }
     }
 }
 

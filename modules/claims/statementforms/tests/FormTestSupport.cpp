@@ -1,6 +1,7 @@
 #include "FormTestSupport.h"
 
 #include "modules/claims/statementforms/DesignPage.h"
+#include "modules/claims/statementforms/StatementFormPrinter.h"
 #include "platform/report/tests/Poppler.h"
 
 #include "platform/report/Output.h"
@@ -212,6 +213,31 @@ THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease,
     }
     payer.TokuteiSinryo.push_back(std::move(record));
     return *payer.TokuteiSinryo.back();
+}
+
+void addItems(THknRepKohiBetu& payer, const QStringList& diseases)
+{
+    THknRepTokuteiSinryo& part = addSpecial(payer, QStringLiteral("部の傷病"), 0, static_cast<int>(diseases.size()));
+    for (int i = 0; i < diseases.size(); ++i)
+        part.Items[static_cast<std::size_t>(i)]->Syobyo = diseases[i];
+}
+
+report::Document layOut(const FormDefinition& form, const THknRepKyotaku& statement, int serviceYM, bool certificate,
+                        int prefecture)
+{
+    PrintOptions options;
+    options.prefecture = prefecture;
+    options.serviceYM = serviceYM;
+    options.certificate = certificate;
+    return StatementFormPrinter(form).layOut(statement, options);
+}
+
+std::vector<int> countsOf(const report::Document& document, const char* name)
+{
+    std::vector<int> counts;
+    for (const report::Page& page : document.pages)
+        counts.push_back(static_cast<int>(page.itemsNamed(QString::fromLatin1(name)).size()));
+    return counts;
 }
 
 void addResidents(THknRepKohiBetu& payer, int count)

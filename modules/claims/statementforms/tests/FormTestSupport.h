@@ -56,6 +56,14 @@ THknRepTokuteiSinryo& addSpecial(THknRepKohiBetu& payer, const QString& disease,
 // Specified-resident lines "食費1" ... with their part's totals, and a social-welfare
 // reduction detail of a service type.
 void addResidents(THknRepKohiBetu& payer, int count);
+// Special medical items of one record whose diseases are the given names in turn.
+void addItems(THknRepKohiBetu& payer, const QStringList& diseases);
+
+// The statement laid out on a form for a service month (and the prefecture's insurer rules).
+report::Document layOut(const FormDefinition& form, const THknRepKyotaku& statement, int serviceYM,
+                        bool certificate = false, int prefecture = 0);
+// How many items of the name each page of the document draws.
+std::vector<int> countsOf(const report::Document& document, const char* name);
 THknRepSyafukuKeigenMeisai& addReduction(THknRepKyotaku& statement, const QString& type, const QString& remark);
 
 // The texts the static form of a page prints (a vertical caption's letters joined).

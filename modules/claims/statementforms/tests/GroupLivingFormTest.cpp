@@ -109,9 +109,10 @@ TEST_P(GroupLivingFormTest, ElevenLinesAPageWithTheTotalsRowOnEach)
             EXPECT_EQ(drawnDigits(page, QStringLiteral("unitsTotal")), QStringLiteral("1234")) << lines;
             EXPECT_EQ(drawnDigits(page, QStringLiteral("pageNumber")), pages > 1 ? QString::number(p + 1) : QString());
         }
-        if (pages > 1)
+        if (pages > 1) {
             EXPECT_EQ(document.pages[1].itemsNamed(QStringLiteral("serviceName")).front()->text(),
                       QStringLiteral("認知症共同生活12"));
+        }
     }
     // Two payer groups each start a page; a certificate prints the first only, with the full
     // cost in place of the user charge: 1234 units at 10.72 yen are 13228 yen.
@@ -280,8 +281,9 @@ TEST(ShortTermGroupFormTest, ValuesLimitRowsAndTheTotalsRowOfTheLines)
                 << code << " " << c.field;
         EXPECT_TRUE(document.pages.front().texts().contains(QStringLiteral("様式第六（%1）").arg(
             code == 65 ? QStringLiteral("五") : code == 66 ? QStringLiteral("六") : QStringLiteral("七"))));
-        if (code == 65)
+        if (code == 65) {
             EXPECT_TRUE(report::renderImage(document, 1, 100).save(shotPath(QStringLiteral("RKR00366"), "forms54")));
+        }
     }
     // No short-term days for a zero; the certificate's full cost of 1234 units at 10.72 yen.
     THknRepKyotaku statement = shortTermStatement();

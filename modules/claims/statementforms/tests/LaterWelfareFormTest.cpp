@@ -32,15 +32,6 @@ THknRepKyotaku welfareStatement(int lines, int residents = 0)
     return statement;
 }
 
-report::Document layOut(const FormDefinition& form, const THknRepKyotaku& statement, int serviceYM,
-                        bool certificate = false)
-{
-    PrintOptions options;
-    options.serviceYM = serviceYM;
-    options.certificate = certificate;
-    return StatementFormPrinter(form).layOut(statement, options);
-}
-
 TEST(LaterWelfareFormTest, LinesAndResidentsPageApartWithTheTotalsRowOnEachPage)
 {
     const struct {

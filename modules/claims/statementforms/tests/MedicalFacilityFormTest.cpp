@@ -34,30 +34,6 @@ THknRepKyotaku medicalStatement(int lines)
     return statement;
 }
 
-void addItems(THknRepKohiBetu& payer, const QStringList& diseases)
-{
-    THknRepTokuteiSinryo& part = addSpecial(payer, QStringLiteral("部の傷病"), 0, static_cast<int>(diseases.size()));
-    for (int i = 0; i < diseases.size(); ++i)
-        part.Items[static_cast<std::size_t>(i)]->Syobyo = diseases[i];
-}
-
-report::Document layOut(const FormDefinition& form, const THknRepKyotaku& statement, int serviceYM,
-                        bool certificate = false)
-{
-    PrintOptions options;
-    options.serviceYM = serviceYM;
-    options.certificate = certificate;
-    return StatementFormPrinter(form).layOut(statement, options);
-}
-
-std::vector<int> countsOf(const report::Document& document, const char* name)
-{
-    std::vector<int> counts;
-    for (const report::Page& page : document.pages)
-        counts.push_back(static_cast<int>(page.itemsNamed(QString::fromLatin1(name)).size()));
-    return counts;
-}
-
 TEST(MedicalFacilityFormTest, LinesAndItemsPageApartWithTheirTotals)
 {
     const QStringList seven(7, QStringLiteral("A"));

@@ -114,9 +114,10 @@ TEST_P(ServiceSlipTest, SeventeenLinesAPageAndAlwaysARowToSpare)
                 << c.lines << " page " << p + 1;
             EXPECT_EQ(drawnDigits(page, QStringLiteral("hihokenNo")), QStringLiteral("0000012345"));
         }
-        if (c.lines >= 17)
+        if (c.lines >= 17) {
             EXPECT_EQ(drawnDigits(document.pages[1], QStringLiteral("lineUnits")).isEmpty(), c.lines == 17)
                 << boxes;
+        }
     }
 }
 
@@ -225,8 +226,9 @@ TEST_P(ServiceSlipTest, HeadingsAndTheCorrectionBox)
         EXPECT_TRUE(texts.contains(QString::fromUtf8(shortStay ? c.shownShortStay : c.shown)))
             << c.prefecture << " " << c.kind;
         EXPECT_FALSE(texts.contains(QString::fromUtf8(c.absent))) << c.prefecture << " " << c.kind;
-        if (shortStay)
+        if (shortStay) {
             EXPECT_FALSE(texts.contains(QStringLiteral("取消")) || texts.contains(QStringLiteral("修正")));
+        }
         EXPECT_EQ(marksNamed(page, QStringLiteral("correctionBox")).size(), c.correction && !shortStay ? 1 : 0)
             << c.prefecture << " " << c.kind;
     }

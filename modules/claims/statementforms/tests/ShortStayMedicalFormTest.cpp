@@ -46,32 +46,6 @@ THknRepKyotaku stayStatement(int lines, int meals = 0)
     return statement;
 }
 
-void addItems(THknRepKohiBetu& payer, const QStringList& diseases)
-{
-    THknRepTokuteiSinryo& part = addSpecial(payer, QStringLiteral("部の傷病"), 0, static_cast<int>(diseases.size()));
-    for (int i = 0; i < diseases.size(); ++i)
-        part.Items[static_cast<std::size_t>(i)]->Syobyo = diseases[i];
-}
-
-report::Document layOut(const FormDefinition& form, const THknRepKyotaku& statement, int serviceYM,
-                        bool certificate = false, int prefecture = 0)
-{
-    PrintOptions options;
-    options.prefecture = prefecture;
-    options.serviceYM = serviceYM;
-    options.certificate = certificate;
-    options.yosikiCD = form.yosikiCD;
-    return StatementFormPrinter(form).layOut(statement, options);
-}
-
-std::vector<int> countsOf(const report::Document& document, const char* name)
-{
-    std::vector<int> counts;
-    for (const report::Page& page : document.pages)
-        counts.push_back(static_cast<int>(page.itemsNamed(QString::fromLatin1(name)).size()));
-    return counts;
-}
-
 QString allTexts(const report::Page& page)
 {
     return page.texts().join(QLatin1Char('|'));

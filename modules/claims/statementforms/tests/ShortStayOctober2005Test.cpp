@@ -186,8 +186,9 @@ TEST(ShortStayOctober2005Test, Form5CirclesTheErasFromMay2019)
         statement.NyusyoDate = QString::fromUtf8(c.admission);
         const report::Document document = printer.layOut(statement, at(c.month, c.code));
         const report::Page& page = document.pages.front();
-        if (c.month == 202404)
+        if (c.month == 202404) {
             EXPECT_TRUE(report::renderImage(document, 1, 150).save(shotPath(QStringLiteral("RKR00613-2024-") + QString::number(c.code), QStringLiteral("forms54f"))));
+        }
         QStringList eras;
         for (const QString& mark : marksOn(page))
             if (mark.contains(QStringLiteral("Era")))

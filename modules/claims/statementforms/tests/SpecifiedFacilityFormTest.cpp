@@ -38,15 +38,6 @@ THknRepKyotaku facilityStatement(int lines = 2)
     return statement;
 }
 
-report::Document layOut(const FormDefinition& form, const THknRepKyotaku& statement, int serviceYM,
-                        bool certificate = false)
-{
-    PrintOptions options;
-    options.serviceYM = serviceYM;
-    options.certificate = certificate;
-    return StatementFormPrinter(form).layOut(statement, options);
-}
-
 struct Unit {
     const char* name;
     const FormDefinition* (*form)();

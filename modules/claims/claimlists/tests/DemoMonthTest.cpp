@@ -1,0 +1,206 @@
+// The lists of a claim month the claim engine made on the demonstration database of each
+// engine (the claim issuance tests' world: office 1, recipient 0000001's visit care of June
+// 2024 claimed in July 2024 and confirmed): the totals list's totals equal to the stored
+// summaries, the detail list's lines and sum equal to the stored service lines, the PDF read
+// back, and the print menu on the host's masters offering the month's form by its caption.
+
+#include "IssueWorld.h"
+#include "ListTestSupport.h"
+
+#include "DocumentTestSupport.h"
+#include "framework/business/MasterInfo.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "modules/claims/claimlists/RKD00900.h"
+#include "modules/claims/claimlists/RKR01020.h"
+#include "modules/claims/claimlists/RKR01030.h"
+#include "platform/db/Query.h"
+#include "platform/report/Output.h"
+#include "platform/report/tests/Poppler.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/tests/TestHost.h"
+#include "platform/os/SharedLibrary.h"
+#include "platform/ui/ScriptedMessageService.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace claimliststest {
+namespace {
+
+using claimdocuments::pNumText;
+
+class DemoMonth : public ::testing::TestWithParam<db::EngineKind> {
+protected:
+    void SetUp() override
+    {
+        world = std::make_unique<claimissuetest::IssueWorld>(GetParam());
+        if (world->skipped())
+            GTEST_SKIP() << world->whyNot().toStdString();
+        ASSERT_TRUE(world->whyNot().isEmpty()) << world->whyNot().toStdString();
+        ASSERT_TRUE(world->makeConfirmedClaim());
+        query.setDatabase(&world->database());
+        lookup.setDatabase(&world->database());
+    }
+
+    claimdocuments::StatementListRequest request() const
+    {
+        claimdocuments::StatementListRequest r;
+        r.seikyuYM = 202407;
+        r.jigyosyoCD = 1;
+        r.yosikiCD = 1;
+        r.subtotalKey = 1;
+        r.jyoken.Sinki = r.jyoken.Tukiokure = r.jyoken.Saiseikyu = true;
+        r.jyoken.Mikakutei = r.jyoken.Miokuri = r.jyoken.Seijo = r.jyoken.Nasi = r.jyoken.Henrei = true;
+        r.jyoken.Satei = r.jyoken.Horyu = r.jyoken.HoryuFukkatu = r.jyoken.HoryuHenrei = r.jyoken.Torisage = true;
+        return r;
+    }
+
+    // One value of the stored claim month.
+    qint64 stored(const QString& sql)
+    {
+        const QStringList rows = world->rows(sql);
+        return rows.isEmpty() ? -1 : rows.front().toLongLong();
+    }
+
+    std::unique_ptr<claimissuetest::IssueWorld> world;
+    db::Query query;
+    db::Query lookup;
+    ui::ScriptedMessageService messages;
+    ui::ScopedMessageService guard{messages};
+};
+
+TEST_P(DemoMonth, TheTotalsListSumsTheStoredSummariesOfTheMonth)
+{
+    const QString month = QStringLiteral(" from RECEIPT.集計情報 where 請求年月 = 202407 and 事業所ＣＤ = 1 and 様式ＣＤ = 1 and 適用順位 = 1");
+    const qint64 claims = stored(QStringLiteral("select sum(請求額)") + month);
+    const qint64 units = stored(QStringLiteral("select sum(点数合計)") + month);
+    const qint64 cost = stored(QStringLiteral("select sum(trunc(点数合計 * 点数単価 / 100))") + month);
+    const qint64 shares = stored(QStringLiteral("select sum(利用者負担額)") + month);
+    const qint64 statements = stored(QStringLiteral(
+        "select count(*) from RECEIPT.利用者請求情報 where 請求年月 = 202407 and 事業所ＣＤ = 1 and 様式ＣＤ = 1"));
+    ASSERT_GT(claims, 0);
+    ASSERT_GT(statements, 0);
+
+    auto r = request();
+    r.print = true;
+    claimdocuments::testing::RecordingOutput output;
+    ASSERT_TRUE(claimlists::pPrintRKR01030(query, lookup, r, output)) << messages.messages().size();
+    ASSERT_EQ(output.printed.size(), 1u);
+    const report::Document& document = output.printed.front();
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlCntGokei")), QStringList{QString::number(statements)});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlKGSeikyugakuGokei")), QStringList{pNumText(claims)});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlKyufuTaniGokei")), QStringList{pNumText(units)});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlServiceHiyouGokei")), QStringList{pNumText(cost)});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlKGRiyosyaFutanGakuGokei")), QStringList{pNumText(shares)});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlKGSeikyugakuSyokei")), QStringList{pNumText(claims)});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlJigyosyoNum")), QStringList{QStringLiteral("1370100011")});
+
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("demo-totals.pdf"));
+    ASSERT_TRUE(report::writePdf(document, pdf));
+    const report::PageItem* total = document.pages.back().itemsNamed(QStringLiteral("qrlKGSeikyugakuGokei")).front();
+    EXPECT_EQ(wordsOnLine(pdfWordsMm(pdf, document.pageCount()), total->rect.left(), total->rect.right(),
+                          total->rect.top(), total->rect.height()),
+              pNumText(claims));
+}
+
+TEST_P(DemoMonth, TheDetailListPrintsTheStoredServiceLinesAndTheirSum)
+{
+    const QStringList lines = world->rows(QStringLiteral(
+        "select サービス種類コード, サービス項目コード, サービス点数 from RECEIPT.明細情報 where 請求年月 = 202407 and"
+        " 事業所ＣＤ = 1 and 様式ＣＤ = 1 and 適用順位 = 1 and サービス種類コード <> '50' order by 印刷順"));
+    ASSERT_FALSE(lines.isEmpty());
+    QStringList codes;
+    qint64 sum = 0;
+    for (const QString& line : lines) {
+        const QStringList cells = line.split(u'|');
+        codes << cells[0] + QStringLiteral("･") + cells[1];
+        sum += cells[2].toLongLong();
+    }
+    claimlists::TfrmMeisai report(lookup);
+    report::Document document;
+    ASSERT_TRUE(claimdocuments::layOutStatementList(report, query, lookup, request(), document));
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlServiceCD")), codes);
+    if (lines.size() > 1)
+        EXPECT_EQ(drawnAll(document, QStringLiteral("qrlServiceTaniKei")), QStringList{pNumText(sum)});
+    else
+        EXPECT_TRUE(drawnAll(document, QStringLiteral("qrlServiceTaniKei")).isEmpty());
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlCntGokei")), QStringList{QStringLiteral("1")});
+    EXPECT_GT(claimdocuments::testing::darkDotsOfShot(document, QStringLiteral("frame56"),
+                                                      QStringLiteral("demo-detail-list-%1")
+                                                          .arg(GetParam() == db::EngineKind::SQLite ? 1 : 2)),
+              500);
+}
+
+TEST_P(DemoMonth, TheMenuOffersTheMonthsFormByItsCaption)
+{
+    TfrmMenu menu;
+    menu.SetContext(query, lookup, world->master.get(), nullptr);
+    claimdocuments::testing::RecordingOutput output;
+    menu.SetOutput(&output);
+    menu.RunMode = 2;
+    menu.StartJigyosyoCD = 1;
+    menu.StartSeikyuYM = 202407;
+    menu.StartYosikiCD = 1;
+    menu.show();
+    ASSERT_EQ(menu.cboYosiki->count(), 1);
+    EXPECT_EQ(menu.cboYosiki->currentText(), world->master->GetYousikiName(1, 202407));
+    EXPECT_FALSE(menu.cboYosiki->currentText().isEmpty());
+    for (int i = 0; i < menu.clbReport->count(); ++i)
+        if (menu.clbReport->item(i)->text() == QStringLiteral("集計情報一覧"))
+            menu.clbReport->item(i)->setCheckState(Qt::Checked);
+    menu.bibPrintClick(false);
+    ASSERT_EQ(output.previewed.size(), 1u);
+    EXPECT_EQ(drawnAll(output.previewed.front(), QStringLiteral("qrlCntGokei")), QStringList{QStringLiteral("1")});
+}
+
+// The module file: the menu through the host's start and through the claim target list's.
+TEST_P(DemoMonth, TheModuleFileOpensTheMenuFromTheHostAndFromTheTargetList)
+{
+    os::SharedLibrary module(QStringLiteral(CLAIMLISTS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    using Run2 = bool(TFuncParam*, int, int, int);
+    auto* run2 = module.resolveFunction<Run2>("TessivaneApRun2");
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run2, nullptr);
+    world->startHost();
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    QString caption;
+    QString office;
+    QString form;
+    QStringList statuses;
+    const auto look = [&](ui::Form& shown) {
+        caption = shown.caption();
+        office = shown.findChild<QComboBox*>(QStringLiteral("cboJigyosyo"))->currentText();
+        form = shown.findChild<QComboBox*>(QStringLiteral("cboYosiki"))->currentText();
+        const auto* list = shown.findChild<QListWidget*>(QStringLiteral("clbSeikyuJokyo"));
+        statuses.clear();
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                statuses << list->item(i)->text();
+        shown.findChild<QPushButton*>(QStringLiteral("bibClose"))->click();
+    };
+    modal.queueAction(look);
+    EXPECT_TRUE(run2(&world->host->context(), 1, 202407, 1));
+    EXPECT_EQ(caption, QStringLiteral("介護給付費明細書一覧印刷"));
+    EXPECT_EQ(office, QStringLiteral("1370100011 デモ在宅ケアセンター"));
+    EXPECT_EQ(form, world->master->GetYousikiName(1, 202407));
+    EXPECT_EQ(statuses.size(), 10);
+    modal.queueAction(look);
+    EXPECT_TRUE(run(&world->host->context()));
+    EXPECT_EQ(caption, QStringLiteral("介護給付費明細書一覧印刷"));
+    EXPECT_EQ(statuses.size(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemoMonth, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
+} // namespace claimliststest
