@@ -1,5 +1,6 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR00910.h"
 #include "modules/claims/claimlists/RKR00920.h"
 #include "modules/claims/claimlists/RKR00950.h"
 #include "modules/claims/claimlists/RKR00970.h"
@@ -39,6 +40,8 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR01020", &pPrintRKR01020},
     {"RKR01021", &pPrintRKR01021},
     {"RKR01030", &pPrintRKR01030},
+    {"RKR00910", &pPrintRKR00910},
+    {"RKR00911", &pPrintRKR00911},
     {"RKR00920", &pPrintRKR00920},
     {"RKR00921", &pPrintRKR00921},
     {"RKR00922", &pPrintRKR00922},
