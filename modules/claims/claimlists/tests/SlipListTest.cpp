@@ -290,9 +290,11 @@ TEST_P(SlipList, TheHeaderNamesTheCareManagementOfficeAndTheFooterTheTarget)
     EXPECT_TRUE(captioned);
     // The office's name starts right of its caption.
     const auto name = page.itemsNamed(QStringLiteral("qrlJigyosyoNM"));
-    for (const report::PageItem& item : page.items)
-        if (item.lines == QStringList{QStringLiteral("居宅介護支援事業所名：")})
+    for (const report::PageItem& item : page.items) {
+        if (item.lines == QStringList{QStringLiteral("居宅介護支援事業所名：")}) {
             EXPECT_LE(item.rect.right(), name.front()->rect.left() + 0.01);
+        }
+    }
 }
 
 TEST_P(SlipList, AChosenServiceOfficeAndTypeNarrowTheLinesButNotTheSlipTotal)
