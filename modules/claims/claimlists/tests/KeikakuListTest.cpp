@@ -203,6 +203,20 @@ TEST_P(KeikakuListTest, BeforeMay2006TheCareLevelIsCircledAndOnlyForm6Lists)
     EXPECT_EQ(drawn(page, QStringLiteral("qrlSCode")).size(), 4);
 }
 
+TEST_P(KeikakuListTest, AMissingCertificationOrNotificationDatePrintsBlankNotTheZeroDate)
+{
+    StoredFee a = fee("A", 202404, 1000);
+    a.ownNumber = true;
+    storeFee(a);
+    exec(QStringLiteral("update RECEIPT.利用者情報 set 認定有効期間終了 = null where ＩＤ番号 = 'A'"));
+    exec(QStringLiteral("update RECEIPT.居宅SVC計画費情報 set 届出年月日 = null where ＩＤ番号 = 'A'"));
+    const report::Document document = layOut(Layout::CareManager, feeRequest(6));
+    ASSERT_EQ(document.pages.size(), 1u);
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlNStart")), QStringList{QStringLiteral("R05.10.01")});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlNEnd")), QStringList{QString()});
+    EXPECT_EQ(drawnAll(document, QStringLiteral("qrlTodokede")), QStringList{QString()});
+}
+
 TEST_P(KeikakuListTest, PagesBreakAfter23LinesAndThePdfReadsBack)
 {
     qint64 amount = 0;
