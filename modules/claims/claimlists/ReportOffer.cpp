@@ -1,12 +1,18 @@
 #include "modules/claims/claimlists/ReportOffer.h"
 
+#include "modules/claims/claimlists/RKR00910.h"
+#include "modules/claims/claimlists/RKR00920.h"
 #include "modules/claims/claimlists/RKR00930.h"
 #include "modules/claims/claimlists/RKR00940.h"
+#include "modules/claims/claimlists/RKR00950.h"
+#include "modules/claims/claimlists/RKR00970.h"
+#include "modules/claims/claimlists/RKR00980.h"
 #include "modules/claims/claimlists/RKR00990.h"
 #include "modules/claims/claimlists/RKR01000.h"
 #include "modules/claims/claimlists/RKR01010.h"
 #include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
+#include "modules/claims/claimlists/RKR01040.h"
 #include "modules/claims/claimlists/RKR01050.h"
 #include "modules/claims/claimlists/RKR01060.h"
 
@@ -48,6 +54,21 @@ const BuiltEntry kBuiltEntries[] = {
     {"RKR01010", &pPrintRKR01010},
     {"RKR01050", &pPrintRKR01050},
     {"RKR01060", &pPrintRKR01060},
+    {"RKR00910", &pPrintRKR00910},
+    {"RKR00911", &pPrintRKR00911},
+    {"RKR00920", &pPrintRKR00920},
+    {"RKR00921", &pPrintRKR00921},
+    {"RKR00922", &pPrintRKR00922},
+    {"RKR00950", &pPrintRKR00950},
+    {"RKR00953", &pPrintRKR00953},
+    {"RKR00952", &pPrintRKR00952},
+    {"RKR00951", &pPrintRKR00951},
+    {"RKR00960", &pPrintRKR00960},
+    {"RKR00970", &pPrintRKR00970},
+    {"RKR00971", &pPrintRKR00971},
+    {"RKR00980", &pPrintRKR00980},
+    {"RKR00981", &pPrintRKR00981},
+    {"RKR01040", &pPrintRKR01040},
 };
 
 } // namespace

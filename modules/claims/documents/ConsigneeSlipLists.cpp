@@ -113,6 +113,7 @@ public:
     QString listName() const override { return title(); }
     QString emptyCaption() const override { return kEmptyCaption; }
     bool byClaimState() const override { return false; }
+    bool showsYosiki() const override { return false; }
 
     QStringList orderColumns(const StatementListRequest& request) const override
     {

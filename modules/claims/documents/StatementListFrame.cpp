@@ -9,6 +9,8 @@
 #include "platform/ui/Application.h"
 #include "platform/zxcommon/ZXcommon.h"
 
+#include <algorithm>
+
 namespace claimdocuments {
 
 namespace {
@@ -113,9 +115,13 @@ private:
         }
         put(QString(), QRectF(kListLeft, 23, 20, 5), QStringLiteral("事業所番号："), 8);
         put(QStringLiteral("qrlJigyosyoNum"), QRectF(kListLeft + 20, 23, 22, 5), m_header.office.jigyosyoNum, 8);
-        put(QString(), QRectF(50, 23, 14, 5), QStringLiteral("事業所："), 8);
-        put(QStringLiteral("qrlJigyosyoNM"), QRectF(64, 23, 90, 5), m_header.office.jigyosyoName, 8);
-        if (m_report.byClaimState()) {
+        const QString officeCaption = m_report.officeCaption();
+        const qreal captionWidth =
+            std::max<qreal>(14, m_metrics.width(statementforms::textFont(8), officeCaption) + 1);
+        put(QString(), QRectF(50, 23, captionWidth, 5), officeCaption, 8);
+        put(QStringLiteral("qrlJigyosyoNM"), QRectF(50 + captionWidth, 23, 104 - captionWidth, 5),
+            m_header.office.jigyosyoName, 8);
+        if (m_report.showsYosiki()) {
             put(QString(), QRectF(156, 17, 10, 5), QStringLiteral("様式"), 8);
             put(QStringLiteral("qrlYosiki"), QRectF(166, 17, 12, 5), yosikiText(m_request.yosikiCD), 8);
         }
@@ -199,11 +205,13 @@ public:
     }
 
 private:
+    // Whether rows fall into groups with a subtotal each.
+    bool grouped() const { return m_request.subtotalKey != 0 || m_report.groupsAlways(); }
     // The group key and caption of the current row; the caption is read again only for a
     // new key (or when asked), as rows of one group share it.
     void takeGroup(bool always = false)
     {
-        const QString key = groupKeyOf(m_query, m_request.subtotalKey);
+        const QString key = m_report.groupKey(m_query, m_request.subtotalKey);
         if (always || m_firstRow || key != m_groupKey)
             m_groupCaption = groupCaptionOf(m_query, m_request.subtotalKey, m_levels);
         m_groupKey = key;
@@ -214,15 +222,15 @@ private:
         ListBandKind kind;
         const bool atEnd = m_query.eof();
         if (atEnd) {
-            if (m_subtotalAtEnd || m_request.subtotalKey == 0) {
+            if (m_subtotalAtEnd || !grouped()) {
                 kind = ListBandKind::Total;
                 m_finished = true;
             } else {
                 kind = ListBandKind::Subtotal;
                 m_subtotalAtEnd = true;
             }
-        } else if (m_request.subtotalKey == 0
-                   || groupKeyOf(m_query, m_request.subtotalKey) == m_groupKey) {
+        } else if (!grouped()
+                   || m_report.groupKey(m_query, m_request.subtotalKey) == m_groupKey) {
             kind = ListBandKind::Detail;
         } else {
             kind = ListBandKind::Subtotal;
@@ -243,7 +251,13 @@ private:
 
     void step()
     {
+        if (!m_query.eof() && !m_firstRow && m_lastWasDetail && m_report.statementKey(m_query) == m_statementKey
+            && m_report.takeIntoLastBand(m_query)) {
+            m_query.next();
+            return;
+        }
         const ListBandKind kind = chooseBand();
+        m_lastWasDetail = kind == ListBandKind::Detail;
         bool lineBreak = false;
         // A band that takes no room (a list without a total line) never opens a page.
         if (m_bandCounter > m_report.linesPerPage() && m_report.bandHeight(kind) > 0) {
@@ -300,6 +314,7 @@ private:
     bool m_subtotalAtEnd = false;
     bool m_finished = false;
     bool m_statementTotalJustPrinted = false;
+    bool m_lastWasDetail = false;
 };
 
 } // namespace
@@ -364,7 +379,13 @@ QString StatementListReport::statementKey(const db::Query& row) const
            + columnText(row, QStringLiteral("被保険者番号")) + u'|' + columnText(row, QStringLiteral("ＩＤ番号"));
 }
 
+QString StatementListReport::groupKey(const db::Query& row, int subtotalKey) const
+{
+    return groupKeyOf(row, subtotalKey);
+}
+
 QString StatementListReport::title() const { return kTitlePrefix + listName(); }
+
 
 QStringList StatementListReport::orderColumns(const StatementListRequest& request) const
 {
@@ -403,6 +424,28 @@ QStringList sortColumns(int sortKey, int direction)
     }
     columns.front() += direction == 1 ? QStringLiteral(" DESC") : QStringLiteral(" ASC");
     return columns;
+}
+
+QStringList statementRowsOrder(int subtotalKey, const QString& last)
+{
+    QStringList columns;
+    if (subtotalKey != 1)
+        columns << QStringLiteral("R.保険者番号");
+    if (subtotalKey != 2)
+        columns << QStringLiteral("R.サービス提供年月");
+    if (!last.isEmpty())
+        columns << last;
+    return columns;
+}
+
+QString statementKeysJoin(const QString& a, const QString& b, bool outer)
+{
+    static const char* const keys[] = {"請求年月", "サービス提供年月", "事業所ＣＤ", "市町村ＣＤ", "ＩＤ番号", "被保険者番号", "様式ＣＤ"};
+    QString sql;
+    for (const char* key : keys)
+        sql += QStringLiteral(" and %1.%2%3 = %4.%2")
+                   .arg(b, QString::fromUtf8(key), outer ? QStringLiteral("(+)") : QString(), a);
+    return sql;
 }
 
 bool openStatementList(const StatementListReport& report, db::Query& query, const StatementListRequest& request)

@@ -105,19 +105,28 @@ public:
 
     // The list's name: the title reads "介護給付費明細書　" and it; the empty-result caption.
     virtual QString listName() const = 0;
-    // The page's title; by default "介護給付費明細書　" and the list's name.
+    // The printed title and the preview's caption; by default "介護給付費明細書　" and the name.
     virtual QString title() const;
     // Whether the list selects by the request's claim categories and results: its query then
-    // carries the claim-state condition, the header the provider and the form, and the footer
-    // the thirteen extraction marks. The office's lists of slips by consignee show every
+    // carries the claim-state condition, the header the provider, and the footer the thirteen
+    // extraction marks. The office's lists of slips by consignee show every
     // statement whatever its state.
     virtual bool byClaimState() const { return true; }
     virtual QString emptyCaption() const { return listName(); }
+    // The caption before the office's name in the page header.
+    virtual QString officeCaption() const { return QStringLiteral("事業所："); }
     // The table named in the read-failure message.
     virtual QString tableWord() const { return QStringLiteral("利用状況"); }
     virtual int linesPerPage() const { return kNoLineLimit; }
+    // The key whose change ends a group: by default the subtotal key's column of the row
+    // (none for key 0).
+    virtual QString groupKey(const db::Query& row, int subtotalKey) const;
+    // Whether the rows fall into groups by groupKey even without a subtotal key.
+    virtual bool groupsAlways() const { return false; }
     // Whether statements of two or more rows get a total band of their own.
     virtual bool hasStatementTotals() const { return false; }
+    // Whether the header shows the form's number.
+    virtual bool showsYosiki() const { return true; }
     // Whether the header shows the service type's name.
     virtual bool showsSyurui() const { return false; }
 
@@ -146,6 +155,11 @@ public:
     virtual qreal bandHeight(ListBandKind kind) const = 0;
     // Fills a detail row from the current row and adds it to the sums.
     virtual void fillDetail(ListBand& band, const db::Query& row, const DetailRow& place) = 0;
+    // Offered each further row of the statement whose detail band was filled last, before a
+    // band is chosen for it: a list that gathers several rows of a statement on one band (up to
+    // a count of its own) draws the row into that band and answers true; the frame then moves
+    // on to the next row without a band. By default every row gets its own band.
+    virtual bool takeIntoLastBand(const db::Query&) { return false; }
     // Fills the statement's own total band and clears the statement's sums.
     virtual void fillStatementTotal(ListBand&) {}
     // Fills the subtotal of the group just ended, captioned, then clears the group's sums.
@@ -159,6 +173,14 @@ public:
 // columns of the sort key with the direction after the first one only.
 QString subtotalColumn(int subtotalKey);
 QStringList sortColumns(int sortKey, int direction);
+// The columns after the sort columns that keep one recipient's statement rows together in
+// lists of several rows a statement: the insurer and service month the subtotal key did not
+// already put first, then the row's own order column `last` (none when empty).
+QStringList statementRowsOrder(int subtotalKey, const QString& last);
+// " and b.k = a.k" for the seven keys of a claim statement (claim month, service month,
+// office, municipality, recipient, insured person, form); b's side outer (Oracle's (+)) when
+// asked.
+QString statementKeysJoin(const QString& a, const QString& b, bool outer = false);
 
 // The page of the lists: A4 landscape, and the body between header and footer.
 inline constexpr qreal kListPageWidth = 297;

@@ -224,6 +224,14 @@ QString eraYearMonthText(int yyyymm)
     return rtl::formatDateTime(u"ggee\"年\"mm\"月\"", firstOfMonth(yyyymm));
 }
 
+QString storedDateText(const db::Query& row, const QString& column)
+{
+    const db::Field field = row.field(column);
+    if (field.isNull() || !isConfirmedDate(field.asDateTime()))
+        return {};
+    return rtl::formatDateTime(u"gee.mm.dd", field.asDateTime());
+}
+
 QString eraDateText(double date) { return rtl::formatDateTime(u"ggee\"年\"mm\"月\"dd\"日\"", date); }
 
 } // namespace claimdocuments

@@ -102,6 +102,9 @@ int fIntLength(qint64 value);
 // 1 on the left; a longer text is unchanged.
 QString pPadText(const QString& text, int width, int alignment);
 
+// A stored date column of the row as "gee.mm.dd"; empty when null or not after the zero date.
+QString storedDateText(const db::Query& row, const QString& column);
+
 // The form number a form code prints as: 1-11 the code + 1, 12 "11", 22 "2-2".
 QString yosikiText(int yosikiCD);
 // A month as "gee.mm" (H14.06).
