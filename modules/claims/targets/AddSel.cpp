@@ -28,7 +28,7 @@ TZXRadioButton* choice(QWidget* parent, const char* name, const QString& text)
 } // namespace
 
 TfrmAddSel::TfrmAddSel(QWidget* parent)
-    : ui::Form(parent)
+    : TClaimAddingDialog(parent)
     , frm_RKD00420(std::make_unique<Tfrm_RKD00420>())
     , frm_RKD00430(std::make_unique<Tfrm_RKD00430>())
 {
@@ -54,26 +54,6 @@ TfrmAddSel::TfrmAddSel(QWidget* parent)
 }
 
 TfrmAddSel::~TfrmAddSel() = default;
-
-void TfrmAddSel::SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master)
-{
-    m_yosikiCD = yosikiCD;
-    m_seikyuYM = seikyuYM;
-    m_jigyosyoCD = jigyosyoCD;
-    m_master = &master;
-}
-
-void TfrmAddSel::SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database)
-{
-    m_runs = &runs;
-    m_database = &database;
-}
-
-void TfrmAddSel::SetAddedLists(QStringList& ids, QStringList& months)
-{
-    m_addedIDs = &ids;
-    m_addedMonths = &months;
-}
 
 void TfrmAddSel::bibSetteiClick()
 {

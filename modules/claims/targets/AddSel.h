@@ -5,7 +5,7 @@
 // claimed again, or statements of an earlier claim month copied in. The chosen dialog adds
 // to the list's two lists of added statements.
 
-#include "platform/ui/Form.h"
+#include "modules/claims/targets/ClaimTargetDialog.h"
 
 #include <QStringList>
 
@@ -27,21 +27,13 @@ namespace db {
 class Database;
 }
 
-class TfrmAddSel : public ui::Form {
+class TfrmAddSel : public TClaimAddingDialog {
     Q_OBJECT
 public:
     explicit TfrmAddSel(QWidget* parent = nullptr);
     ~TfrmAddSel() override;
-
-    // The target list's form, claim month, office and master.
-    void SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master);
-    void SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database);
-    // The target list's two lists of added statements (recipient IDs and service months).
-    void SetAddedLists(QStringList& ids, QStringList& months);
     // The target list's copy dialog, opened by the third choice.
     void SetCopyDialog(Tfrm_RKD00490& copy) { m_copy = &copy; }
-    // Extracts the target list again after each run of additions.
-    void SetRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
     TZXRadioButton* rag1 = nullptr;
     TZXRadioButton* rag2 = nullptr;
@@ -56,14 +48,5 @@ public:
     void bibModoruClick();
 
 private:
-    int m_yosikiCD = 0;
-    int m_seikyuYM = 0;
-    int m_jigyosyoCD = 0;
-    TMasterInfo* m_master = nullptr;
-    claimtargets::TClaimTargetRuns* m_runs = nullptr;
-    db::Database* m_database = nullptr;
-    QStringList* m_addedIDs = nullptr;
-    QStringList* m_addedMonths = nullptr;
     Tfrm_RKD00490* m_copy = nullptr;
-    std::function<void()> m_refresh;
 };

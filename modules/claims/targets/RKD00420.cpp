@@ -33,7 +33,7 @@ using zxcontrols::named;
 } // namespace
 
 Tfrm_RKD00420::Tfrm_RKD00420(QWidget* parent)
-    : ui::Form(parent)
+    : TClaimAddingDialog(parent)
 {
     setObjectName(QStringLiteral("frm_RKD00420"));
     setCaption(kCaption);
@@ -84,26 +84,6 @@ Tfrm_RKD00420::Tfrm_RKD00420(QWidget* parent)
 }
 
 Tfrm_RKD00420::~Tfrm_RKD00420() = default;
-
-void Tfrm_RKD00420::SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master)
-{
-    m_yosikiCD = yosikiCD;
-    m_seikyuYM = seikyuYM;
-    m_jigyosyoCD = jigyosyoCD;
-    m_master = &master;
-}
-
-void Tfrm_RKD00420::SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database)
-{
-    m_runs = &runs;
-    m_database = &database;
-}
-
-void Tfrm_RKD00420::SetAddedLists(QStringList& ids, QStringList& months)
-{
-    m_addedIDs = &ids;
-    m_addedMonths = &months;
-}
 
 int Tfrm_RKD00420::serviceMonth() const
 {

@@ -6,9 +6,8 @@
 // from the recorded actuals, each in a transaction of its own. A confirmed statement is never
 // replaced; an unconfirmed one only when the person agrees.
 
+#include "modules/claims/targets/ClaimTargetDialog.h"
 #include "modules/claims/targets/ClaimAdditions.h"
-
-#include "platform/ui/Form.h"
 
 #include <QStringList>
 
@@ -30,21 +29,11 @@ namespace db {
 class Database;
 }
 
-class Tfrm_RKD00420 : public ui::Form {
+class Tfrm_RKD00420 : public TClaimAddingDialog {
     Q_OBJECT
 public:
     explicit Tfrm_RKD00420(QWidget* parent = nullptr);
     ~Tfrm_RKD00420() override;
-
-    // The form, the claim month (yyyymm), the office and the calculation master.
-    void SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master);
-    // The target list's runs (their claim object makes the statements) and the claim database.
-    void SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database);
-    // The target list's two lists of added statements: recipient IDs and, parallel, service
-    // months as yyyymm. Appended to; they must outlive the showing.
-    void SetAddedLists(QStringList& ids, QStringList& months);
-    // Extracts the target list again after each run of additions.
-    void SetRefresh(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
     const std::vector<int>& ServiceMonths() const { return m_months; }
     const std::vector<claimtargets::TCertifiedRecipient>& Recipients() const { return m_recipients; }
@@ -72,15 +61,6 @@ private:
                       bool& declined);
 
     bool m_showing = false;
-    int m_yosikiCD = 0;
-    int m_seikyuYM = 0;
-    int m_jigyosyoCD = 0;
-    TMasterInfo* m_master = nullptr;
-    claimtargets::TClaimTargetRuns* m_runs = nullptr;
-    db::Database* m_database = nullptr;
-    QStringList* m_addedIDs = nullptr;
-    QStringList* m_addedMonths = nullptr;
-    std::function<void()> m_refresh;
     std::vector<int> m_months;
     std::vector<claimtargets::TCertifiedRecipient> m_recipients;
 };

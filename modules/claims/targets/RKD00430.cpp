@@ -37,7 +37,7 @@ QString monthText(int yyyymm)
 } // namespace
 
 Tfrm_RKD00430::Tfrm_RKD00430(QWidget* parent)
-    : ui::Form(parent)
+    : TClaimAddingDialog(parent)
 {
     setObjectName(QStringLiteral("frm_RKD00430"));
     setCaption(kCaption);
@@ -96,26 +96,6 @@ Tfrm_RKD00430::Tfrm_RKD00430(QWidget* parent)
 }
 
 Tfrm_RKD00430::~Tfrm_RKD00430() = default;
-
-void Tfrm_RKD00430::SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master)
-{
-    m_yosikiCD = yosikiCD;
-    m_seikyuYM = seikyuYM;
-    m_jigyosyoCD = jigyosyoCD;
-    m_master = &master;
-}
-
-void Tfrm_RKD00430::SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database)
-{
-    m_runs = &runs;
-    m_database = &database;
-}
-
-void Tfrm_RKD00430::SetAddedLists(QStringList& ids, QStringList& months)
-{
-    m_addedIDs = &ids;
-    m_addedMonths = &months;
-}
 
 void Tfrm_RKD00430::doShow()
 {

@@ -85,7 +85,7 @@ QString careLevelText(const TClaimTargetRow& row)
 } // namespace
 
 Tfrm_RKD00490::Tfrm_RKD00490(QWidget* parent)
-    : ui::Form(parent)
+    : TClaimTargetDialog(parent)
 {
     setObjectName(QStringLiteral("frm_RKD00490"));
     setCaption(kCaption);
@@ -156,20 +156,6 @@ Tfrm_RKD00490::Tfrm_RKD00490(QWidget* parent)
 }
 
 Tfrm_RKD00490::~Tfrm_RKD00490() = default;
-
-void Tfrm_RKD00490::SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master)
-{
-    m_yosikiCD = yosikiCD;
-    m_seikyuYM = seikyuYM;
-    m_jigyosyoCD = jigyosyoCD;
-    m_master = &master;
-}
-
-void Tfrm_RKD00490::SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database)
-{
-    m_runs = &runs;
-    m_database = &database;
-}
 
 void Tfrm_RKD00490::doShow()
 {

@@ -5,9 +5,8 @@
 // month to month. A confirmed statement of the target month is never overwritten; an
 // unconfirmed one only when the person agrees. Each copy runs in a transaction of its own.
 
+#include "modules/claims/targets/ClaimTargetDialog.h"
 #include "modules/claims/targets/ClaimTargetQuery.h"
-
-#include "platform/ui/Form.h"
 
 #include <QStringList>
 
@@ -32,15 +31,11 @@ namespace db {
 class Database;
 }
 
-class Tfrm_RKD00490 : public ui::Form {
+class Tfrm_RKD00490 : public TClaimTargetDialog {
     Q_OBJECT
 public:
     explicit Tfrm_RKD00490(QWidget* parent = nullptr);
     ~Tfrm_RKD00490() override;
-
-    void SetParam(int yosikiCD, int seikyuYM, int jigyosyoCD, TMasterInfo& master);
-    // The runs of the target list (their claim object writes the copies) and the claim database.
-    void SetRuns(claimtargets::TClaimTargetRuns& runs, db::Database& database);
     // The statements copied by the last showing: recipient IDs and, parallel, the new
     // service month as yyyymm.
     const QStringList& AddedIDs() const { return m_addedIDs; }
@@ -74,12 +69,6 @@ protected:
 
 private:
     bool m_showing = false;
-    int m_yosikiCD = 0;
-    int m_seikyuYM = 0;
-    int m_jigyosyoCD = 0;
-    TMasterInfo* m_master = nullptr;
-    claimtargets::TClaimTargetRuns* m_runs = nullptr;
-    db::Database* m_database = nullptr;
     std::vector<int> m_months;
     std::vector<claimtargets::TClaimTargetRow> m_rows;
     QStringList m_addedIDs;
