@@ -75,5 +75,69 @@ private:
     TZUDispSeikyuRyosyu* FDisp = nullptr;
 };
 
+// 請求情報一括変更: which invoice settings a bulk change applies, with their values, and
+// the document whose issue date and kind it sets (YosikiType "1" to "4").
+class TfrmSeikyuSaiSettei : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmSeikyuSaiSettei(QWidget* parent = nullptr);
+
+    void Open(TZUUnyoKanri& AUnyoKanri);
+
+    QCheckBox* chkCyohyoPattern = nullptr;
+    QSpinBox* spnCyohyoPattern = nullptr;
+    QCheckBox* chkKobetuSiteiKaijo = nullptr;
+    QCheckBox* chkHakkoCyohyo = nullptr;
+    QComboBox* cboHakkoCyohyo = nullptr;
+    QCheckBox* chkHakkoTani = nullptr;
+    QComboBox* cboHakkoTani = nullptr;
+    // Cash, account transfer, bank transfer.
+    QCheckBox* chkKijitu[3] = {};
+    QDateEdit* dtpKijitu[3] = {};
+    QCheckBox* chkRiyosyaJyoho = nullptr;
+    QComboBox* cboYosikiType = nullptr;
+    QCheckBox* chkHakkoDate = nullptr;
+    QDateEdit* dtpHakkoDate = nullptr;
+    QCheckBox* chkHakkoKbn = nullptr;
+    QComboBox* cboHakkoKbn = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+private:
+    void OkClick();
+
+    TZUUnyoKanri* FUnyoKanri = nullptr;
+};
+
+// 領収情報一括変更: which receipt settings a bulk change of payments applies.
+class TfrmRyosyuSaiSettei : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TfrmRyosyuSaiSettei(QWidget* parent = nullptr);
+
+    void Open(TZUUnyoKanri& AUnyoKanri);
+
+    QCheckBox* chkCyohyoPattern = nullptr;
+    QSpinBox* spnCyohyoPattern = nullptr;
+    QCheckBox* chkKobetuSiteiKaijo = nullptr;
+    QCheckBox* chkNyukinDate = nullptr;
+    QDateEdit* dtpNyukinDate = nullptr;
+    QCheckBox* chkNyukinHoho = nullptr;
+    QComboBox* cboNyukinHoho = nullptr;
+    QCheckBox* chkHakkoDate = nullptr;
+    QDateEdit* dtpHakkoDate = nullptr;
+    QCheckBox* chkHakkoKbn = nullptr;
+    QComboBox* cboHakkoKbn = nullptr;
+    QCheckBox* chkHikaePrintKbn = nullptr;
+    QComboBox* cboHikaePrintKbn = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+private:
+    void OkClick();
+
+    TZUUnyoKanri* FUnyoKanri = nullptr;
+};
+
 // The order items "1" フリガナ, "2" 利用者ID, "3" 請求書NO.
 void FillJunjyo(QComboBox& ACombo);

@@ -223,6 +223,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
                                     {"2", "請求書 〔追加〕"},
                                     {"3", "請求書 〔更新〕"},
                                     {"5", "請求書 〔削除〕"},
+                                    {"4", "請求情報一括変更"},
                                     {"6", "請求書発行（未発行分のみ）"},
                                     {"8", "領収書発行（未発行分のみ） ※請求時発行分"},
                                     {"7", "請求書NOを振りなおす"}});
@@ -248,7 +249,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
 
     btnSeikyusyo = pushButton(tsRyosyusyo, "btnSeikyusyo", QStringLiteral("請求書を表示"));
     cmbRyosyuDataSyori = codeCombo(tsRyosyusyo, "cmbRyosyuDataSyori",
-                                   {{"1", "入金情報 〔追加〕"}, {"3", "入金情報 〔削除〕"}, {"4", "領収書発行（未発行分のみ）"}});
+                                   {{"1", "入金情報 〔追加〕"}, {"3", "入金情報 〔削除〕"}, {"2", "入金情報一括変更"}, {"4", "領収書発行（未発行分のみ）"}});
     btnRyosyuJikko = pushButton(tsRyosyusyo, "btnRyosyuJikko", QStringLiteral("実行"));
     sdgNyukinList = grid(tsRyosyusyo, "sdgNyukinList",
                          {QString(), QStringLiteral("No."), QStringLiteral("利用者ID"), QStringLiteral("利用者名"), QString(),
@@ -715,7 +716,8 @@ void TfrmZXMainA::btnSeikyuJikkoClick()
     bool ran = false;
     if (code == QLatin1String("1") || code == QLatin1String("2") || code == QLatin1String("3")) {
         ran = RunCreateOrUpdate(code);
-    } else if (code == QLatin1String("5") || code == QLatin1String("6") || code == QLatin1String("8")) {
+    } else if (code == QLatin1String("4") || code == QLatin1String("5") || code == QLatin1String("6") ||
+               code == QLatin1String("8")) {
         const std::vector<int> rows = CheckedRows(*sdgSeikyusyo);
         if (rows.empty()) {
             ZXR().MWarning(QStringLiteral("利用者が選択されていません"));
@@ -724,7 +726,14 @@ void TfrmZXMainA::btnSeikyuJikkoClick()
         std::vector<TZUSeikyusyo*> targets;
         for (int row : rows)
             targets.push_back(SeikyusyoOfRow(row));
-        if (code == QLatin1String("5")) {
+        if (code == QLatin1String("4")) {
+            TfrmSeikyuSaiSettei dialog;
+            dialog.Open(*disp->UnyoKanri);
+            if (dialog.showModal() != 1)
+                return;
+            NewRun()->RunSeikyusyo(code, targets);
+            ran = true;
+        } else if (code == QLatin1String("5")) {
             if (!ZXR().MWarningQuestion(QStringLiteral("すべて削除しますか？\r\n\r\n※すでに入金済みの請求書、口座振替データ作成済の請求書は対象外です")))
                 return;
             NewRun()->RunSeikyusyo(code, targets);
@@ -767,7 +776,14 @@ void TfrmZXMainA::btnRyosyuJikkoClick()
     for (int row : rows)
         targets.push_back(NyukinOfRow(row));
     bool ran = false;
-    if (code == QLatin1String("3")) {
+    if (code == QLatin1String("2")) {
+        TfrmRyosyuSaiSettei dialog;
+        dialog.Open(*disp->UnyoKanri);
+        if (dialog.showModal() != 1)
+            return;
+        NewRun()->RunNyukin(code, targets);
+        ran = true;
+    } else if (code == QLatin1String("3")) {
         if (!ZXR().MWarningQuestion(QStringLiteral("すべて削除しますか？\r\n\r\n※口座振替より入金処理を行ったデータは対象外です")))
             return;
         NewRun()->RunNyukin(code, targets);

@@ -6,6 +6,9 @@
 
 #include "modules/billing/chargeinvoice/DeskDialogs.h"
 #include "modules/billing/chargeinvoice/SeikyuMainScreen.h"
+#include "modules/billing/chargeinvoice/SeikyuRun.h"
+#include "modules/billing/engine/ZUSeikyuGroup.h"
+#include "modules/billing/engine/ZUUnyoKanri.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/tests/BillingWorld.h"
 
@@ -23,6 +26,7 @@
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -444,6 +448,82 @@ TEST_P(SeikyuDeskTest, TickedInvoicesGoToTheBatchIssueModuleFile)
         form.btnSeikyuJikko->click();
     });
     EXPECT_EQ(scalar(QStringLiteral("select 請求書ＮＯ from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QStringLiteral("8"));
+}
+
+TEST_P(SeikyuDeskTest, ABulkChangeSetsIssueKindsByTheTargetDocumentAndTheLayoutsStub)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    TZUSeikyuKanriGroup group;
+    group.SeikyuGroupNO->SetNumber(billingtest::kGroup);
+    ASSERT_TRUE(group.LoadFromDB());
+    // Pattern 1: invoice layout "1" (no stub), receipt "1" (no stub), invoice with receipt "2" (stub).
+    const struct {
+        const char* type;
+        const char* document;  // 請求書発行帳票 of the invoice
+        const char* unit;      // 領収発行単位
+        const char* expected;  // 請求書発行区分, 請求書控印刷区分, 領収書発行区分, 領収書控印刷区分 after
+    } cases[] = {
+        {"1", "1", "1", "2-1-1-1"},  // the invoice issued; its layout has no stub
+        {"1", "2", "1", "2-2-1-1"},  // the set's layout prints the stub with it
+        {"2", "1", "1", "1-2-1-1"},  // the copy printed on its own
+        {"2", "2", "1", "1-1-1-1"},  // a stub printed with the set is left alone
+        {"3", "1", "3", "1-1-2-1"},  // the receipt issued with the invoice
+        {"3", "1", "1", "1-1-1-1"},  // no receipt with this invoice
+        {"4", "1", "3", "1-1-1-2"},  // the receipt's copy on its own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type + std::string(" ") + c.document + c.unit);
+        TZUUnyoKanri settings;
+        settings.YosikiType->SetText(QLatin1String(c.type));
+        settings.SeikyusyoHakkoKbnUmu->SetValue(true);
+        settings.SeikyusyoHakkoKbn->SetText(QStringLiteral("2"));
+        const TSeikyuRun run(settings, group);
+        auto bill = invoice(kMonth, QStringLiteral("1"));
+        for (TZXText* field : {bill->SeikyusyoHakkoKbn, bill->SeikyusyoHikaePrintKbn, bill->RyosyusyoHakkoKbn, bill->RyosyusyoHikaePrintKbn})
+            field->SetText(QStringLiteral("1"));
+        bill->SetSeikyusyoHakkoCyohyo(QLatin1String(c.document));
+        bill->SetRyosyuHakkoTani(QLatin1String(c.unit));
+        run.ApplySettei(*bill);
+        EXPECT_EQ(QStringList({bill->SeikyusyoHakkoKbn->Text(), bill->SeikyusyoHikaePrintKbn->Text(), bill->RyosyusyoHakkoKbn->Text(),
+                               bill->RyosyusyoHikaePrintKbn->Text()})
+                      .join(QLatin1Char('-')),
+                  QLatin1String(c.expected));
+    }
+}
+
+TEST_P(SeikyuDeskTest, BulkChangesOfTickedInvoicesAndPaymentsAreSaved)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    withScreen([&](TfrmZXMainA& form) {
+        choose(*form.cmbSeikyuDataSyori, "4");
+        TfrmZXMainA::SetChecked(*form.sdgSeikyusyo, rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("鈴木 花子")), true);
+        modal.queueAction([](ui::Form& shown) {
+            auto& dialog = static_cast<TfrmSeikyuSaiSettei&>(shown);
+            dialog.chkHakkoCyohyo->setChecked(true);
+            dialog.cboHakkoCyohyo->setCurrentIndex(dialog.cboHakkoCyohyo->findData(QStringLiteral("2")));
+            dialog.btnOK->click();
+        });
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(form.sdgSeikyusyo->item(rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("鈴木 花子")), 10)->text(), QStringLiteral("請／領"));
+
+        form.pcSeikyuRyosyu->setCurrentIndex(1);
+        choose(*form.cmbRyosyuDataSyori, "2");
+        TfrmZXMainA::SetChecked(*form.sdgNyukinList, 0, true);
+        modal.queueAction([](ui::Form& shown) {
+            auto& dialog = static_cast<TfrmRyosyuSaiSettei&>(shown);
+            dialog.chkNyukinHoho->setChecked(true);
+            dialog.cboNyukinHoho->setCurrentIndex(dialog.cboNyukinHoho->findData(QStringLiteral("3")));
+            dialog.btnOK->click();
+        });
+        form.btnRyosyuJikko->click();
+        EXPECT_EQ(form.sdgNyukinList->item(0, 9)->text(), QStringLiteral("振込み"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select 請求書発行帳票 from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("select 請求書発行帳票 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("1"))
+        << "only the ticked invoice";
+    EXPECT_EQ(scalar(QStringLiteral("select 領収金額 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("7000"))
+        << "a changed payment settles what it settled";
 }
 
 TEST_P(SeikyuDeskTest, TheModuleFileOpensTheDeskOnlyWithABillingGroup)
