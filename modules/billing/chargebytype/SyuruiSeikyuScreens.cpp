@@ -3,6 +3,7 @@
 #include "modules/billing/chargebytype/SyuruiSeikyu.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
+#include "modules/billing/engine/ZUSeikyusyo.h"
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
@@ -196,7 +197,29 @@ TfrmZXMainC::TfrmZXMainC(QWidget* parent) : TfrmZXMain(parent)
     placeIn(shpFixed1, {lblRiyosya, lblTeikyoNentuki, lblSeikyugaku});
     grdMeisai = table(shpFixed2, "grdMeisai", {QStringLiteral("利用料金名"), QStringLiteral("回数"), QStringLiteral("金額")});
     placeIn(shpFixed2, {grdMeisai});
+    ZXFormSet->OnInitialOpen = [this](QObject*) { InitialOpen(); };
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { Fill(); };
+}
+
+void TfrmZXMainC::InitialOpen()
+{
+    // Opened from an invoice on one of its target lines: the line's record.
+    TZUSyuruiSeikyuKanri* record = Kanri();
+    const TZXShowParam* param = ZXShowParam;
+    const auto* line = record != nullptr && param != nullptr && !param->ParamObjects.empty()
+                           ? zx::zx_cast<TZUTaisyoMeisai>(param->ParamObjects.front())
+                           : nullptr;
+    const auto* invoice = line != nullptr ? zx::zx_cast<TZUSeikyusyo>(line->Parent()) : nullptr;
+    if (invoice != nullptr) {
+        record->SeikyuTaisyoTuki->Assign(invoice->SeikyuTaisyoTuki);
+        record->SeikyuGroupNO->Assign(invoice->SeikyuGroupNO);
+        record->Riyosya->Assign(invoice->Riyosya);
+        record->JigyosyoCD->Assign(line->JigyosyoCD);
+        record->SigenCD->Assign(line->SigenCD);
+        record->SyuruiSeikyuNO->Assign(line->SyuruiSeikyuNO);
+        record->LoadFromDB();
+    }
+    ZXOpen();
 }
 
 TZUSyuruiSeikyuKanri* TfrmZXMainC::Kanri() const

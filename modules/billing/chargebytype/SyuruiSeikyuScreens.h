@@ -54,6 +54,8 @@ private:
     void Fill();
 };
 
+// Shown from an invoice with one of its target lines as the first object parameter, it
+// shows that line's record.
 class TfrmZXMainC : public TfrmZXMain {
     Q_OBJECT
 public:
@@ -67,5 +69,6 @@ public:
     QTableWidget* grdMeisai = nullptr;
 
 private:
+    void InitialOpen();
     void Fill();
 };

@@ -3,9 +3,13 @@
 #include "modules/billing/engine/ZUSeikyusyo.h"
 
 #include "framework/core/ZXFormSet.h"
+#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModuleEntry.h"
 #include "framework/forms/controls/ZXShapeA.h"
 
+#include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -41,6 +45,15 @@ TfrmZXMainB::TfrmZXMainB(QWidget* parent) : TfrmZXMain(parent)
     setObjectName(QStringLiteral("frmZXMainB"));
     setCaption(QStringLiteral("請求書"));
     Fields = fieldsIn(*this);
+    cboTaisyoMeisai = new QComboBox(shpFixed1);
+    cboTaisyoMeisai->setObjectName(QStringLiteral("cboTaisyoMeisai"));
+    btnSyuruiSeikyu = new QPushButton(QStringLiteral("利用料金集計情報を表示"), shpFixed1);
+    btnSyuruiSeikyu->setObjectName(QStringLiteral("btnSyuruiSeikyu"));
+    auto* top = new QHBoxLayout(shpFixed1);
+    top->setContentsMargins(11, 4, 11, 4);
+    top->addWidget(cboTaisyoMeisai, 1);
+    top->addWidget(btnSyuruiSeikyu);
+    connect(btnSyuruiSeikyu, &QPushButton::clicked, this, &TfrmZXMainB::btnSyuruiSeikyuClick);
     ZXFormSet->OnLoadClassAfter = [this](QObject*) { Fill(); };
 }
 
@@ -61,11 +74,30 @@ void TfrmZXMainB::Fill()
         {QStringLiteral("入金額"), yen(*invoice->RyosyuKingaku)},
         {QStringLiteral("請求先"), invoice->SeikyusakiName->Text()},
     };
+    cboTaisyoMeisai->clear();
     for (int index = 0; index < invoice->TaisyoMeisaiList->Count(); ++index) {
         const TZUTaisyoMeisai& line = *invoice->TaisyoMeisai(index);
-        rows.emplace_back(QStringLiteral("%1 / %2").arg(line.JigyosyoCD->Number()).arg(line.SigenCD->Number()), yen(*line.Seikyugaku));
+        const QString service = QStringLiteral("%1 / %2").arg(line.JigyosyoCD->Number()).arg(line.SigenCD->Number());
+        rows.emplace_back(service, yen(*line.Seikyugaku));
+        cboTaisyoMeisai->addItem(service + QStringLiteral("　") + yen(*line.Seikyugaku), index);
     }
     setRows(*Fields, shpFixed2, rows);
+}
+
+void TfrmZXMainB::btnSyuruiSeikyuClick()
+{
+    TZUSeikyusyo* invoice = Seikyusyo();
+    if (invoice == nullptr)
+        return;
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(QStringLiteral("chargebytype")))
+        return;
+    if (cboTaisyoMeisai->currentIndex() >= 0)
+        loader.AddParamObject(invoice->TaisyoMeisai(cboTaisyoMeisai->currentData().toInt()));
+    loader.GetShowParam()->ShowMode = smNoLoad;
+    loader.ShowForm(1, 1, static_cast<TZXBasic*>(invoice)->ZXOpenKey());
+    loader.UnloadModule();
 }
 
 TfrmZXMainD::TfrmZXMainD(QWidget* parent) : TfrmZXMain(parent)

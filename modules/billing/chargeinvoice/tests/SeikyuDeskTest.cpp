@@ -5,6 +5,7 @@
 // start without a billing group.
 
 #include "modules/billing/chargeinvoice/DeskDialogs.h"
+#include "modules/billing/chargeinvoice/SeikyuDetail.h"
 #include "modules/billing/chargeinvoice/SeikyuMainScreen.h"
 #include "modules/billing/chargeinvoice/SeikyuRun.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -106,7 +108,7 @@ protected:
         fixed.SetIsNull(false);
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
         gRuntime = runtime.get();
-        host.context().clModuleFiles = QStringList{QStringLiteral(CHARGEBATCHPRINT_MODULE)};
+        host.context().clModuleFiles = QStringList{QStringLiteral(CHARGEBATCHPRINT_MODULE), QStringLiteral(CHARGEBYTYPE_MODULE)};
         runtime->SetFuncParam(&host.context());
     }
 
@@ -524,6 +526,32 @@ TEST_P(SeikyuDeskTest, BulkChangesOfTickedInvoicesAndPaymentsAreSaved)
         << "only the ticked invoice";
     EXPECT_EQ(scalar(QStringLiteral("select 領収金額 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("7000"))
         << "a changed payment settles what it settled";
+}
+
+TEST_P(SeikyuDeskTest, AnInvoicesLineShowsItsChargeRecordThroughThePerTypeModuleFile)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        form.sdgSeikyusyo->setCurrentCell(rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎")), 2);
+        QStringList totals;
+        modal.queueAction([&](ui::Form& shown) {
+            auto& detail = static_cast<TfrmZXMainB&>(shown);
+            ASSERT_EQ(detail.cboTaisyoMeisai->count(), 2);
+            for (int line = 0; line < 2; ++line) {
+                modal.queueAction([&](ui::Form& record) {
+                    totals << record.findChild<QLabel*>(QStringLiteral("lblSeikyugaku"))->text();
+                    record.setModalResult(ui::mrCancel);
+                });
+                detail.cboTaisyoMeisai->setCurrentIndex(line);
+                detail.btnSyuruiSeikyu->click();
+            }
+            shown.setModalResult(ui::mrCancel);
+        });
+        form.btnSeikyusyoEdit->click();
+        // Resource 1001's lines 4,000 + 2,000 and resource 1002's 4,000.
+        totals.sort();
+        EXPECT_EQ(totals, (QStringList{QStringLiteral("請求額：4,000円"), QStringLiteral("請求額：6,000円")}));
+    });
 }
 
 TEST_P(SeikyuDeskTest, TheModuleFileOpensTheDeskOnlyWithABillingGroup)
