@@ -30,7 +30,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -131,6 +133,35 @@ QString kofuriText(const QString& AState)
         return QStringLiteral("口座振替（振替不能）");
     return QString();
 }
+
+// The payment-rate column: a bar of the invoice amount, filled with what was received
+// before this payment and, in a second colour, with this payment; its text is the three
+// whole amounts "invoice,before,this".
+class TRateBarDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override
+    {
+        const QStringList parts = AIndex.data().toString().split(QLatin1Char(','));
+        const qint64 whole = parts.value(0).toLongLong();
+        if (parts.size() != 3 || whole <= 0) {
+            QStyledItemDelegate::paint(APainter, AOption, AIndex);
+            return;
+        }
+        const QRect bar = AOption.rect.adjusted(3, 6, -3, -6);
+        const auto width = [&](qint64 amount) { return static_cast<int>(bar.width() * qBound<qint64>(0, amount, whole) / whole); };
+        const int before = width(parts.value(1).toLongLong());
+        const int now = qMin(bar.width() - before, width(parts.value(2).toLongLong()));
+        APainter->save();
+        APainter->fillRect(bar, QColor(0xf4, 0xf4, 0xf4));
+        APainter->fillRect(QRect(bar.left(), bar.top(), before, bar.height()), QColor(0x9f, 0xb8, 0xd8));
+        APainter->fillRect(QRect(bar.left() + before, bar.top(), now, bar.height()), QColor(0x3d, 0x7a, 0xc8));
+        APainter->setPen(QColor(0x80, 0x80, 0x80));
+        APainter->drawRect(bar.adjusted(0, 0, -1, -1));
+        APainter->restore();
+    }
+};
 
 QPushButton* pushButton(QWidget* parent, const char* name, const QString& text)
 {
@@ -257,6 +288,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
                           QStringLiteral("入金\n方法"), QStringLiteral("入金率"), QStringLiteral("発行\n対象"), QStringLiteral("領収\n発行"),
                           QStringLiteral("控え\n印刷")},
                          {30, 40, 150, 100, 30, 120, 70, 80, 70, 60, 85, 35, 40, 40});
+    sdgNyukinList->setItemDelegateForColumn(10, new TRateBarDelegate(sdgNyukinList));
     btnNyukinEdit = pushButton(tsRyosyusyo, "btnNyukinEdit", QStringLiteral("編集"));
     btnNyukinDelete = pushButton(tsRyosyusyo, "btnNyukinDelete", QStringLiteral("削除"));
     auto* paymentTab = new QVBoxLayout(tsRyosyusyo);

@@ -368,6 +368,33 @@ TEST_P(SeikyuDeskTest, WithoutPaymentPostingThePaymentAndBalanceTabsAreHidden)
     withScreen(param, [&](TfrmZXMainA& form) { EXPECT_EQ(form.pcSeikyuRyosyu->currentIndex(), 2); });
 }
 
+TEST_P(SeikyuDeskTest, OpenedByACallerTheDeskTakesItsMonthGroupAndTab)
+{
+    const struct {
+        quint8 mode;
+        const char* tab;
+        int month;
+        int expectedMonth;
+        int expectedTab;
+    } cases[] = {
+        {smNoLoad, "010", 202004, 202004, 1},
+        {smNoLoad, "020", 0, kMonth, 2},  // not a month: the fixed one
+        {smClearLoad, "010", 202004, kMonth, 1},  // the month only in show mode 1
+        {smNoLoad, "999", 202005, 202005, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        TZXShowParam param;
+        param.ShowMode = c.mode;
+        param.ParamStrings = {QLatin1String(c.tab), c.month == 0 ? QStringLiteral("abc") : QString::number(c.month), QStringLiteral("1")};
+        withScreen(param, [&](TfrmZXMainA& form) {
+            EXPECT_EQ(form.Disp()->CSeikyuTaisyoTuki->AsYYYYMM(), c.expectedMonth);
+            EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), billingtest::kGroup);
+            EXPECT_EQ(form.pcSeikyuRyosyu->currentIndex(), c.expectedTab);
+        });
+    }
+}
+
 TEST_P(SeikyuDeskTest, TheMonthClosesAndReopensWithBothRefusals)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
