@@ -11,6 +11,9 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXMakeControl.h"
@@ -187,6 +190,12 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     slmSeikyuTaisyoiTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slmSeikyuTaisyoiTukiZXChange(); };
     slmSeikyuTaisyoiTuki->OnZXItemSet = [this](TInputType, bool, rtl::TDateTime AMonth, QString& AName) {
         MonthItemSet(AMonth, AName);
+    };
+    UserOfficeCodes = []() -> std::optional<QString> {
+        const TZXUser* user = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->User() : nullptr;
+        if (user == nullptr)
+            return std::nullopt;
+        return user->RangeJigyosyoList()->Strings().join(QLatin1Char(','));
     };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
@@ -409,7 +418,8 @@ void TfrmBatchPrint::GroupVisible(TObject* AObject, bool& AVisible) const
     const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject);
     if (group == nullptr || !SystemKind() || !UserOfficeCodes)
         return;
-    AVisible = group->ContainsJigyosyo(UserOfficeCodes());
+    if (const std::optional<QString> codes = UserOfficeCodes())
+        AVisible = group->ContainsJigyosyo(*codes);
 }
 
 void TfrmBatchPrint::lblTukiKoteiClick()

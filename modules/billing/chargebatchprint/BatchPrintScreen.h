@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTabWidget;
 class TZUBatchPrint;
@@ -73,8 +74,9 @@ public:
     TZXPrinter& Printer() const;
     // Where the staff member's fixed month is kept: the host's store until given.
     void SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore);
-    // The office codes of the logged-in user, for the group list of the integrated system.
-    std::function<QString()> UserOfficeCodes;
+    // The office codes of the logged-in user as a comma list, for the group list of the
+    // integrated system; none without a logged-in user (every group is listed then).
+    std::function<std::optional<QString>()> UserOfficeCodes;
 
     void ZXFormSetInitialize();
     void ZXFormSetInitialOpen();

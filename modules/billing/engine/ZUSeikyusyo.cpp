@@ -635,16 +635,35 @@ void TZUSeikyusyo::SetFurikomiDate(const TZXDate& ADate)
 bool TZUSeikyusyo::SetSeikyusaki()
 {
     db::Query* q = billing::query();
-    return q != nullptr &&
-           Statement(QStringLiteral("select 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 郵便番号, 住所１, 住所２ from BASIC.要介護者マスタ "
-                                    "where ＩＤ番号 = :ID"))
-               .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
-               .eachRow(*q, [&] {
-                   readRiyosyaNames(*q, *Riyosya);
-                   SeikyusakiName->SetText(Riyosya->RiyosyaName());
-                   recipients::readText(*q, QStringLiteral("郵便番号"), *SeikyusakiYubin);
-                   SeikyusakiAddress->SetText(q->field(QStringLiteral("住所１")).asText() + q->field(QStringLiteral("住所２")).asText());
-               });
+    if (q == nullptr)
+        return false;
+    const auto address = [&] {
+        recipients::readText(*q, QStringLiteral("郵便番号"), *SeikyusakiYubin);
+        SeikyusakiAddress->SetText(q->field(QStringLiteral("住所１")).asText() + q->field(QStringLiteral("住所２")).asText());
+    };
+    const bool recipient =
+        Statement(QStringLiteral("select 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 郵便番号, 住所１, 住所２ from BASIC.要介護者マスタ "
+                                 "where ＩＤ番号 = :ID"))
+            .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
+            .eachRow(*q, [&] {
+                readRiyosyaNames(*q, *Riyosya);
+                SeikyusakiName->SetText(Riyosya->RiyosyaName());
+                address();
+            });
+    if (!recipient)
+        return false;
+    // The family member who pays is billed in the recipient's place.
+    bool payer = false;
+    return Statement(QStringLiteral("select 氏名姓, 氏名名, 郵便番号, 住所１, 住所２ from BASIC.家族状況 where ＩＤ番号 = :ID "
+                                    "and 請求先区分 = '2' order by 順位, 家族ＣＤ"))
+        .text(QStringLiteral("ID"), Riyosya->RiyosyaID())
+        .eachRow(*q, [&] {
+            if (payer)
+                return;
+            payer = true;
+            SeikyusakiName->SetText(joinedName(*q, QStringLiteral("氏名姓"), QStringLiteral("氏名名")));
+            address();
+        });
 }
 
 // TZUNyukinKanri

@@ -100,7 +100,8 @@ public:
     void SetSiharaiDate(const TZXDate& ADate);
     void SetHikiotosiDate(const TZXDate& ADate);
     void SetFurikomiDate(const TZXDate& ADate);
-    // The addressee: the recipient's name and address.
+    // The addressee: the recipient's name and address, or those of the family member
+    // marked as the one who pays.
     bool SetSeikyusaki();
 
     TZUTaisyoMeisai* TaisyoMeisai(int AIndex) const;

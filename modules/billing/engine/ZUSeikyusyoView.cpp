@@ -28,12 +28,17 @@ QString kindCondition(const QString& column, const QString& kind)
     return QString();
 }
 
+// The payment-method condition, bound as :HM (see bindMethod); none without a method.
 QString methodCondition(const QString& column, const QString& method)
 {
-    // Only the digits of a method code go into the text.
-    if (method.size() == 1 && method.at(0).isDigit())
-        return QStringLiteral(" and %1 = '%2'").arg(column, method);
-    return QString();
+    return method.trimmed().isEmpty() ? QString() : QStringLiteral(" and %1 = :HM").arg(column);
+}
+
+Statement bindMethod(Statement statement, const QString& method)
+{
+    if (!method.trimmed().isEmpty())
+        statement.text(QStringLiteral("HM"), method.trimmed());
+    return statement;
 }
 
 bool sameId(const TZXRiyosyaID& riyosya, const QString& id)
@@ -68,7 +73,8 @@ bool TZUSeikyusyoView::LoadFromDB()
     billing::RecipientFilter filter(QStringLiteral("k"));
     filter.office(*CJigyosyoCD, *CSigenCD).recipient(CRiyosyaID->Text(), CRiyosyaKana->Text()).numberColumn(QStringLiteral("k.請求書ＮＯ"));
     std::vector<std::pair<QString, int>> keys;
-    if (!filter.build(select, billing::yyyymm(*CSeikyuTaisyoTuki), *CSeikyuGroupNO, CHyojijun->Text()).eachRow(*q, [&] {
+    if (!bindMethod(filter.build(select, billing::yyyymm(*CSeikyuTaisyoTuki), *CSeikyuGroupNO, CHyojijun->Text()), CSiharaiHoho->Text())
+             .eachRow(*q, [&] {
             keys.emplace_back(q->field(QStringLiteral("ＩＤ番号")).asText(),
                               static_cast<int>(q->field(QStringLiteral("請求ＮＯ")).asInteger()));
         }))
@@ -229,7 +235,8 @@ bool TZUNyukinKanrView::LoadFromDB()
     billing::RecipientFilter filter(QStringLiteral("n"));
     filter.recipient(CRiyosyaID->Text(), CRiyosyaKana->Text()).numberColumn(QStringLiteral("r.請求ＮＯ"));
     std::vector<std::pair<QString, int>> keys;
-    if (!filter.build(select, billing::yyyymm(*CSeikyuTaisyoTuki), *CSeikyuGroupNO, CHyojijun->Text()).eachRow(*q, [&] {
+    if (!bindMethod(filter.build(select, billing::yyyymm(*CSeikyuTaisyoTuki), *CSeikyuGroupNO, CHyojijun->Text()), CSiharaiHoho->Text())
+             .eachRow(*q, [&] {
             keys.emplace_back(q->field(QStringLiteral("ＩＤ番号")).asText(),
                               static_cast<int>(q->field(QStringLiteral("入金ＮＯ")).asInteger()));
         }))

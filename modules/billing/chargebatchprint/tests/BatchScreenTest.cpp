@@ -9,7 +9,12 @@
 #include "modules/billing/chargebatchprint/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFixedMonthStore.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -251,6 +256,31 @@ TEST_P(BatchScreenTest, AMonthBeforeTheGroupsPeriodMovesToItsStart)
         EXPECT_EQ(form.BatchPrint()->CSeikyuTaisyoTuki->AsYYYYMM(), 201904);
         EXPECT_TRUE(form.cmbSeikyuGroup->ItemText(0).startsWith(QStringLiteral("□ ")));
     });
+}
+
+TEST_P(BatchScreenTest, InTheIntegratedSystemOnlyTheUsersGroupsAreListedAndTheLastOneIsTakenAgain)
+{
+    host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順) "
+                            "values (2, '別館', 201904, 2)"));
+    host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月) values (2, 20, 2001, 201904)"));
+    host.context().inSystemKind = 1;
+    testhost::SignedIn signedIn(host, 1, 1);
+    gFuncParam->clMenu->User()->RangeJigyosyoList()->Add(QStringLiteral("20"));
+    ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), QStringLiteral("2"));
+    TZXShowParam param;
+    withScreen(param, [&](TfrmBatchPrint& form) {
+        EXPECT_EQ(form.BatchPrint()->CSeikyuGroupNO->Number(), 2) << "the group chosen last";
+        ASSERT_EQ(form.cmbSeikyuGroup->ItemCount(), 1) << "group 1 holds none of the user's offices";
+        EXPECT_TRUE(form.cmbSeikyuGroup->ItemText(0).contains(QStringLiteral("別館")));
+    });
+    gFuncParam->clMenu->User()->RangeJigyosyoList()->Add(QStringLiteral("10"));
+    withScreen(param, [&](TfrmBatchPrint& form) {
+        EXPECT_EQ(form.cmbSeikyuGroup->ItemCount(), 2);
+        form.cmbSeikyuGroup->SetItemIndex(0);
+        form.cmbSeikyuGroupZXChange();
+    });
+    EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), QString()), QStringLiteral("1"));
+    host.context().inSystemKind = 0;
 }
 
 TEST_P(BatchScreenTest, WithoutABillingGroupTheScreenDoesNotOpen)

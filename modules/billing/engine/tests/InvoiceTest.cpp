@@ -64,6 +64,21 @@ TEST_P(InvoiceTest, InvoicesBillTheSumsOfTheirChargeLinesAndZeroOnesOnlyWhereKep
     }
 }
 
+TEST_P(InvoiceTest, AFamilyMemberWhoPaysIsTheAddressee)
+{
+    host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 郵便番号, 住所１, 住所２, 請求先区分, 順位) "
+                            "values ('2**************', 1, '鈴木', '一郎', '150-0001', '東京都渋谷区', '2-2', '1', 1)"));
+    host.run(QStringLiteral("insert into BASIC.家族状況 (ＩＤ番号, 家族ＣＤ, 氏名姓, 氏名名, 郵便番号, 住所１, 住所２, 請求先区分, 順位) "
+                            "values ('2**************', 2, '鈴木', '二郎', '160-0002', '東京都新宿区', '3-3', '2', 2)"));
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    const auto suzuki = invoice(kMonth, QStringLiteral("2"));
+    EXPECT_EQ(suzuki->SeikyusakiName->Text(), QStringLiteral("鈴木 二郎"));
+    EXPECT_EQ(suzuki->SeikyusakiYubin->Text(), QStringLiteral("160-0002"));
+    EXPECT_EQ(suzuki->SeikyusakiAddress->Text(), QStringLiteral("東京都新宿区3-3"));
+    EXPECT_EQ(suzuki->Riyosya->RiyosyaName(), QStringLiteral("鈴木 花子"));
+    EXPECT_EQ(invoice(kMonth, QStringLiteral("1"))->SeikyusakiName->Text(), QStringLiteral("山田 太郎")) << "no payer: the recipient";
+}
+
 TEST_P(InvoiceTest, NothingNewToInvoiceListsNoTargetsAndADeletedInvoiceFreesItsCharges)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
@@ -135,15 +150,22 @@ TEST_P(InvoiceTest, TheViewListsTheMonthsInvoicesByIssueStateAndOrder)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
     ASSERT_TRUE(invoice(kMonth, QStringLiteral("2"))->UpdateSeikyusyoHakko(TZXDate(), QStringLiteral("2")));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 支払方法 = '2' where ＩＤ番号 like '2*%'"));
     const struct {
         const char* issue;
         const char* order;
+        const char* kana;
+        const char* method;
         QStringList ids;
     } cases[] = {
-        {"", "2", {QStringLiteral("1"), QStringLiteral("2")}},
-        {"", "1", {QStringLiteral("2"), QStringLiteral("1")}},
-        {"1", "2", {QStringLiteral("1")}},
-        {"2", "2", {QStringLiteral("2")}},
+        {"", "2", "", "", {QStringLiteral("1"), QStringLiteral("2")}},
+        {"", "1", "", "", {QStringLiteral("2"), QStringLiteral("1")}},
+        {"1", "2", "", "", {QStringLiteral("1")}},
+        {"2", "2", "", "", {QStringLiteral("2")}},
+        {"", "2", "スズ", "", {QStringLiteral("2")}},
+        {"", "2", "%", "", {}},  // a kana text matches literally
+        {"", "2", "", "1", {QStringLiteral("1")}},
+        {"", "2", "", "2' or '1' = '1", {}},  // a method is a value, never statement text
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.issue) + "/" + c.order);
@@ -153,6 +175,8 @@ TEST_P(InvoiceTest, TheViewListsTheMonthsInvoicesByIssueStateAndOrder)
         view.CSeikyuTaisyoTuki->SetIsNull(false);
         view.CHakkoKbn->SetText(QLatin1String(c.issue));
         view.CHyojijun->SetText(QLatin1String(c.order));
+        view.CRiyosyaKana->SetText(QString::fromUtf8(c.kana));
+        view.CSiharaiHoho->SetText(QLatin1String(c.method));
         ASSERT_TRUE(view.LoadFromDB());
         QStringList ids;
         for (int index = 0; index < view.SeikyusyoList->Count(); ++index)
