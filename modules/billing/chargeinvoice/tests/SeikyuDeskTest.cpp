@@ -16,6 +16,7 @@
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFixedMonthStore.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
@@ -393,6 +394,58 @@ TEST_P(SeikyuDeskTest, OpenedByACallerTheDeskTakesItsMonthGroupAndTab)
             EXPECT_EQ(form.pcSeikyuRyosyu->currentIndex(), c.expectedTab);
         });
     }
+}
+
+TEST_P(SeikyuDeskTest, TheReceiptIssueActionShowsTheReceiptColumnsOfInvoicesIssuingOneWithThem)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 領収発行単位 = '3', 領収書発行区分 = '2', 請求書発行区分 = '1' where ＩＤ番号 like '1*%'"));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 請求書発行区分 = '2' where ＩＤ番号 like '2*%'"));
+    withScreen([&](TfrmZXMainA& form) {
+        const int yamada = rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"));
+        const int suzuki = 1 - yamada;
+        const struct {
+            const char* action;
+            const char* heading;
+            const char* yamadaCell;
+            const char* suzukiCell;
+        } cases[] = {
+            {"1", "請求\n発行", "", "○"},
+            {"8", "領収\n発行", "○", "－"},
+            {"6", "請求\n発行", "", "○"},
+        };
+        for (const auto& c : cases) {
+            choose(*form.cmbSeikyuDataSyori, c.action);
+            EXPECT_EQ(form.sdgSeikyusyo->horizontalHeaderItem(11)->text(), QString::fromUtf8(c.heading)) << c.action;
+            EXPECT_EQ(form.sdgSeikyusyo->item(yamada, 11)->text(), QString::fromUtf8(c.yamadaCell)) << c.action;
+            EXPECT_EQ(form.sdgSeikyusyo->item(suzuki, 11)->text(), QString::fromUtf8(c.suzukiCell)) << c.action;
+        }
+    });
+}
+
+TEST_P(SeikyuDeskTest, TheFixedMonthIsSetAndClearedWithItsQuestion)
+{
+    withScreen([&](TfrmZXMainA& form) {
+        const struct {
+            MessageAnswer answer;
+            bool asked;
+            bool fixedAfter;
+        } steps[] = {
+            {MessageAnswer::No, true, true},    // fixed on this month: asked, kept on No
+            {MessageAnswer::Yes, true, false},  // released on Yes
+            {MessageAnswer::Yes, false, true},  // not fixed: fixed at once
+        };
+        for (const auto& step : steps) {
+            host.messages().clear();
+            if (step.asked)
+                host.messages().queueAnswer(step.answer);
+            form.lblTukiKotei->Click();
+            EXPECT_EQ(host.messages().messages().size(), step.asked ? 1u : 0u);
+            EXPECT_EQ(!fixed.IsNull(), step.fixedAfter);
+            if (step.fixedAfter)
+                EXPECT_EQ(fixed.AsYYYYMM(), kMonth);
+        }
+    });
 }
 
 TEST_P(SeikyuDeskTest, TheMonthClosesAndReopensWithBothRefusals)
