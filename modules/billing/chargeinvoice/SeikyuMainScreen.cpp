@@ -548,6 +548,28 @@ void TfrmZXMainA::Reload()
     spbKakutei->setText(closed ? QStringLiteral("確定") : QStringLiteral("未確定"));
     spbKakutei->setIcon(closed ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
     FillGrids();
+    SelectRiyosya();
+}
+
+void TfrmZXMainA::SelectRiyosya()
+{
+    const TZUDispSeikyuRyosyu* disp = Disp();
+    const QString id = gFuncParam != nullptr ? gFuncParam->stRiyosyaID : QString();
+    if (disp == nullptr || id.trimmed().isEmpty())
+        return;
+    // The rows of the recipient the host has chosen.
+    const auto select = [](QTableWidget& AGrid, int ARow) {
+        if (ARow >= 0)
+            AGrid.setCurrentCell(ARow, 2);
+    };
+    const auto indexIn = [](const auto& ARows, const auto* AFound) {
+        const auto at = std::find(ARows.begin(), ARows.end(), AFound);
+        return AFound != nullptr && at != ARows.end() ? static_cast<int>(at - ARows.begin()) : -1;
+    };
+    select(*sdgSeikyusyo, indexIn(FSeikyusyoRows, disp->SeikyusyoView->FindRiyosya(id)));
+    select(*sdgNyukinList, indexIn(FNyukinRows, disp->NyukinKanrView->FindRiyosya(id)));
+    const TZUSeikyuGZandakaView& balances = *disp->SeikyuGZandakaView;
+    select(*sdgSeikyuZandaka, balances.SeikyuGZandakaList->IndexOf(balances.FindRiyosya(id)));
 }
 
 void TfrmZXMainA::FillGrids()

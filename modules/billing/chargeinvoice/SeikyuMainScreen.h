@@ -103,6 +103,8 @@ private:
     void FillSeikyusyo();
     void FillNyukin();
     void FillZandaka();
+    // Selects the host's current recipient in each grid.
+    void SelectRiyosya();
     void CloseWhenOpen();
     QString SeikyuAction() const;
     std::vector<int> CheckedRows(const QTableWidget& AGrid) const;

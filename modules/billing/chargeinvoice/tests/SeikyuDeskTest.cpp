@@ -423,6 +423,22 @@ TEST_P(SeikyuDeskTest, TheReceiptIssueActionShowsTheReceiptColumnsOfInvoicesIssu
     });
 }
 
+TEST_P(SeikyuDeskTest, TheHostsCurrentRecipientIsSelectedInEachGrid)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 1000, billingtest::ymd(2020, 3, 25)));
+    // 山田 comes after 鈴木 in kana order, so a grid that selects its first row fails.
+    for (const char* id : {"1**************", "1"}) {
+        host.context().stRiyosyaID = QLatin1String(id);
+        withScreen([&](TfrmZXMainA& form) {
+            EXPECT_EQ(form.sdgSeikyusyo->currentRow(), rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"))) << id;
+            EXPECT_EQ(form.sdgNyukinList->currentRow(), rowOf(*form.sdgNyukinList, 3, QStringLiteral("山田 太郎"))) << id;
+            EXPECT_EQ(form.sdgSeikyuZandaka->currentRow(), rowOf(*form.sdgSeikyuZandaka, 3, QStringLiteral("山田 太郎"))) << id;
+            EXPECT_EQ(form.sdgSeikyusyo->currentRow(), 1);
+        });
+    }
+}
+
 TEST_P(SeikyuDeskTest, TheFixedMonthIsSetAndClearedWithItsQuestion)
 {
     withScreen([&](TfrmZXMainA& form) {
