@@ -3,6 +3,7 @@
 #include "modules/billing/chargeinvoice/DeskDialogs.h"
 #include "modules/billing/chargeinvoice/SeikyuDetail.h"
 #include "modules/billing/chargeinvoice/SeikyuRun.h"
+#include "modules/billing/chargeinvoice/ZandakaListReport.h"
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
@@ -20,6 +21,9 @@
 #include "framework/forms/edits/ZXFixedMonthStores.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/ZXModuleEntry.h"
 
 #include <QComboBox>
@@ -178,9 +182,13 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     , FGroup(std::make_unique<TZUSeikyuKanriGroup>())
     , FUnyoKanriList(std::make_unique<TZUUnyoKanriListView>())
     , FMonthStore(ZXHostFixedMonthStore())
+    , FDialogs(std::make_unique<TZXQtReportDialogs>())
+    , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
+    , FPrinter(std::make_unique<TZXPrinter>())
 {
     setObjectName(QStringLiteral("frmZXMainA"));
     setCaption(QStringLiteral("請求書／入金情報"));
+    FRunner->Install(*FPrinter);
     // Every change is saved by the action that makes it.
     btnSave->hide();
     btnPreview->hide();
@@ -380,6 +388,20 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
+    ZXFormSet->OnPreview = [this](QObject*) { ZXFormSetPreview(); };
+    // The balance list is what the base's preview button shows.
+    connect(pcSeikyuRyosyu, &QTabWidget::currentChanged, this, [this](int ATab) { btnPreview->setVisible(ATab == 2); });
+}
+
+TZXPrinter& TfrmZXMainA::Printer() const
+{
+    return FPrinterOverride != nullptr ? *FPrinterOverride : *FPrinter;
+}
+
+void TfrmZXMainA::ZXFormSetPreview()
+{
+    if (Disp() != nullptr && pcSeikyuRyosyu->currentIndex() == 2)
+        Printer().RepPreview(&TfrmSeikyuZandakaList::staticMetaObject, Disp());
 }
 
 TfrmZXMainA::~TfrmZXMainA() = default;

@@ -33,6 +33,9 @@ class TZUUnyoKanriListView;
 class TZXComboBoxEdit;
 class TZXFixedMonthStore;
 class TZXLabel;
+class TZXPrinter;
+class TZXReportDialogs;
+class TZXReportRunner;
 class TZXSelMonthA;
 
 class TfrmZXMainA : public TfrmZXMain {
@@ -46,6 +49,12 @@ public:
 
     // Where the staff member's fixed month is kept: the host's store until given.
     void SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore);
+    // Where the balance list previews: the screen's own printer (its reports laid out by
+    // a report runner) until a caller gives another.
+    void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
+    TZXPrinter& Printer() const;
+    // Previews the balance list while the balance tab is shown.
+    void ZXFormSetPreview();
     // Told the progress text of each record of a run.
     std::function<void(const QString&)> OnRunProgress;
 
@@ -121,6 +130,10 @@ private:
     std::unique_ptr<TZUSeikyuKanriGroup> FGroup;
     std::unique_ptr<TZUUnyoKanriListView> FUnyoKanriList;
     std::unique_ptr<TZXFixedMonthStore> FMonthStore;
+    std::unique_ptr<TZXReportDialogs> FDialogs;
+    std::unique_ptr<TZXReportRunner> FRunner;
+    std::unique_ptr<TZXPrinter> FPrinter;
+    TZXPrinter* FPrinterOverride = nullptr;
     std::vector<TZUSeikyusyo*> FSeikyusyoRows;
     std::vector<TZUNyukinKanri*> FNyukinRows;
     bool FKofuriUse = false;

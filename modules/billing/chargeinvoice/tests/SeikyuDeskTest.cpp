@@ -8,6 +8,7 @@
 #include "modules/billing/chargeinvoice/SeikyuDetail.h"
 #include "modules/billing/chargeinvoice/SeikyuMainScreen.h"
 #include "modules/billing/chargeinvoice/SeikyuRun.h"
+#include "modules/billing/chargeinvoice/ZandakaListReport.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUUnyoKanri.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
@@ -18,10 +19,14 @@
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
 #include "framework/host/ZXModuleExports.h"
 #include "framework/host/ZXModuleRuntime.h"
 
 #include "platform/os/SharedLibrary.h"
+#include "platform/report/tests/Poppler.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -37,6 +42,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -648,6 +654,49 @@ TEST_P(SeikyuDeskTest, AnInvoicesLineShowsItsChargeRecordThroughThePerTypeModule
         totals.sort();
         EXPECT_EQ(totals, (QStringList{QStringLiteral("請求額：4,000円"), QStringLiteral("請求額：6,000円")}));
     });
+}
+
+class NoDialogs : public TZXReportDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return true; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
+};
+
+TEST_P(SeikyuDeskTest, TheBalanceTabPreviewsTheBalanceListWithItsTotals)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    // Previews go into a PDF file here.
+    TZXPrinter printer;
+    NoDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Install(printer);
+    QTemporaryDir folder;
+    QStringList runs;
+    auto run = printer.OnRun;
+    printer.OnRun = [&](TZXPrinter& caller, int kind, const QMetaObject* formClass, TZXData* target) {
+        runs << QString::fromLatin1(formClass->className());
+        runner.Settings.OutputFileName = folder.filePath(QStringLiteral("balances.pdf"));
+        run(caller, kind == TZXPrinter::rkPreview ? TZXPrinter::rkPrint : kind, formClass, target);
+    };
+    withScreen([&](TfrmZXMainA& form) {
+        form.SetPrinter(&printer);
+        form.pcSeikyuRyosyu->setCurrentIndex(0);
+        EXPECT_TRUE(form.btnPreview->isHidden());
+        form.pcSeikyuRyosyu->setCurrentIndex(2);
+        EXPECT_FALSE(form.btnPreview->isHidden());
+        form.btnPreview->click();
+    });
+    ASSERT_EQ(runs, QStringList{QStringLiteral("TfrmSeikyuZandakaList")});
+    const QString text = report::testing::pdfText(folder.filePath(QStringLiteral("balances.pdf")), 1, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("請求残高一覧"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("本館")));
+    EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎")));
+    // 山田 10,000 billed, 7,000 paid, 3,000 due; 鈴木 3,500 due; the totals 13,500, 7,000 and 6,500.
+    for (const char* amount : {"3,000円", "3,500円", "13,500円", "7,000円", "6,500円"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(amount))) << amount;
+    EXPECT_EQ(text.count(QStringLiteral("合計")), 1);
 }
 
 TEST_P(SeikyuDeskTest, TheModuleFileOpensTheDeskOnlyWithABillingGroup)
