@@ -1,0 +1,742 @@
+// The older billing desk driven as a person would, offscreen: invoices created for new
+// charges, changed ones recomputed, deleted, renumbered and handed to the batch issue
+// module file; payments recorded and deleted; the month closed and reopened; a failure
+// on one invoice of a run rolling back that invoice only; and the module refusing to
+// start without a billing group.
+
+#include "modules/billing/chargeinvoice/DeskDialogs.h"
+#include "modules/billing/chargeinvoice/SeikyuDetail.h"
+#include "modules/billing/chargeinvoice/SeikyuMainScreen.h"
+#include "modules/billing/chargeinvoice/SeikyuRun.h"
+#include "modules/billing/chargeinvoice/ZandakaListReport.h"
+#include "modules/billing/engine/ZUSeikyuGroup.h"
+#include "modules/billing/engine/ZUUnyoKanri.h"
+#include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
+#include "modules/billing/engine/tests/BillingWorld.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFixedMonthStore.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/reports/ZXReportSet.h"
+#include "framework/host/ZXModuleExports.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include "platform/os/SharedLibrary.h"
+#include "platform/report/tests/Poppler.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grab.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The runtime of the module the desk belongs to: here, the test's own.
+TZXModuleRuntime* gRuntime = nullptr;
+
+} // namespace
+
+__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
+{
+    return *gRuntime;
+}
+
+namespace {
+
+using billingtest::kMonth;
+using ui::MessageAnswer;
+
+const QString kShots = QStringLiteral("/tmp/shots/desk58");
+
+class MemoryMonthStore : public TZXFixedMonthStore {
+public:
+    explicit MemoryMonthStore(TZXDate& AMonth) : FMonth(AMonth) {}
+    void Load(TZXDate& AFixedMonth) override { AFixedMonth.Assign(&FMonth); }
+    bool Save(const TZXDate& AFixedMonth) override
+    {
+        FMonth.Assign(&AFixedMonth);
+        return true;
+    }
+
+private:
+    TZXDate& FMonth;
+};
+
+// The action codes of the invoice and payment tabs.
+void choose(QComboBox& ACombo, const char* ACode)
+{
+    const int index = ACombo.findData(QLatin1String(ACode));
+    ASSERT_GE(index, 0) << ACode;
+    ACombo.setCurrentIndex(index);
+}
+
+QStringList column(const QTableWidget& AGrid, int AColumn)
+{
+    QStringList cells;
+    for (int row = 0; row < AGrid.rowCount(); ++row)
+        cells << (AGrid.item(row, AColumn) != nullptr ? AGrid.item(row, AColumn)->text() : QString());
+    return cells;
+}
+
+int rowOf(const QTableWidget& AGrid, int AColumn, const QString& AText)
+{
+    return static_cast<int>(column(AGrid, AColumn).indexOf(AText));
+}
+
+class SeikyuDeskTest : public zxtest::OnEngines<billingtest::BillingWorld> {
+protected:
+    void SetUp() override
+    {
+        BillingWorld::SetUp();
+        if (IsSkipped())
+            return;
+        // The transfer lines as far as the desk asks whether an invoice has any.
+        host.run(QStringLiteral("CREATE TABLE RYOKIN.F口座振替明細 (口座振替処理年月 NUMBER(6), 口座振替グループＮＯ NUMBER(5), 取引先口座ＣＤ NUMBER(5), "
+                                "請求処理対象年月 NUMBER(6), 請求管理グループＮＯ NUMBER(5), ＩＤ番号 VARCHAR2(15 CHAR), 請求ＮＯ NUMBER(5), "
+                                "振替結果コード VARCHAR2(1 CHAR), 振替結果コード２ VARCHAR2(1 CHAR))"));
+        fixed.SetAsYYYYMM(kMonth);
+        fixed.SetIsNull(false);
+        runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
+        gRuntime = runtime.get();
+        host.context().clModuleFiles = QStringList{QStringLiteral(CHARGEBATCHPRINT_MODULE), QStringLiteral(CHARGEBYTYPE_MODULE)};
+        runtime->SetFuncParam(&host.context());
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        gRuntime = nullptr;
+        BillingWorld::TearDown();
+    }
+
+    void withScreen(TZXShowParam& param, const std::function<void(TfrmZXMainA&)>& action)
+    {
+        TZUDispSeikyuRyosyu data;
+        TfrmZXMainA form;
+        form.ZXTarget = &data;
+        form.ZXShowParam = &param;
+        form.SetFixedMonthStore(std::make_unique<MemoryMonthStore>(fixed));
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1200, 640);
+            action(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    void withScreen(const std::function<void(TfrmZXMainA&)>& action)
+    {
+        TZXShowParam param;
+        withScreen(param, action);
+    }
+
+    // Runs an invoice action whose settings dialog is answered with OK.
+    void runWithDialog(TfrmZXMainA& form, const char* code)
+    {
+        choose(*form.cmbSeikyuDataSyori, code);
+        modal.queueAction([](ui::Form& dialog) { static_cast<TfrmKijituSettei&>(dialog).btnOK->click(); });
+        form.btnSeikyuJikko->click();
+    }
+
+    QString invoiceAmounts()
+    {
+        QStringList amounts;
+        for (const char* id : {"1", "2", "3"})
+            amounts << scalar(QStringLiteral("select coalesce(sum(請求額), -1) from RYOKIN.K請求管理 where ＩＤ番号 like '%1*%'").arg(QLatin1String(id)));
+        return amounts.join(QLatin1Char('/'));
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        const QImage picture = ui::grabImage(widget);
+        EXPECT_FALSE(picture.isNull());
+        picture.save(QDir(kShots).filePath(name + QStringLiteral(".png")));
+    }
+
+    void recompute(const char* zeroSetting, const char* question, const char* suzuki, const char* unit);
+
+    TZXDate fixed;
+    std::unique_ptr<TZXModuleRuntime> runtime;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(SeikyuDeskTest, InvoicesAreCreatedForNewChargesAndThenNothingIsLeftToAdd)
+{
+    withScreen([&](TfrmZXMainA& form) {
+        EXPECT_EQ(form.Disp()->CSeikyuTaisyoTuki->AsYYYYMM(), kMonth);
+        EXPECT_EQ(form.sdgSeikyusyo->rowCount(), 0);
+        runWithDialog(form, "1");
+        // 山田 6,000 + 4,000; 鈴木 3,000 + 500; 佐藤's zero charge makes no invoice here.
+        EXPECT_EQ(invoiceAmounts(), QStringLiteral("10000/3500/-1"));
+        ASSERT_EQ(form.sdgSeikyusyo->rowCount(), 2);
+        const int yamada = rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"));
+        ASSERT_GE(yamada, 0);
+        EXPECT_EQ(form.sdgSeikyusyo->item(yamada, 5)->text(), QStringLiteral("10,000"));
+        EXPECT_EQ(form.sdgSeikyusyo->item(1 - yamada, 5)->text(), QStringLiteral("3,500"));
+        form.pcSeikyuRyosyu->setCurrentIndex(0);
+        shot(form, QStringLiteral("desk-invoices"));
+
+        host.messages().clear();
+        runWithDialog(form, "1");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("追加/更新対象者はいません"));
+        runWithDialog(form, "2");
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("追加対象者はいません"));
+        choose(*form.cmbSeikyuDataSyori, "3");
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("更新対象者はいません"));
+        EXPECT_EQ(invoiceAmounts(), QStringLiteral("10000/3500/-1"));
+
+        // The dialog cancelled: nothing runs.
+        host.run(QStringLiteral("delete from RYOKIN.K請求管理対象明細 where ＩＤ番号 like '2*%'"));
+        host.run(QStringLiteral("delete from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'"));
+        choose(*form.cmbSeikyuDataSyori, "2");
+        modal.queueAction([](ui::Form& dialog) { static_cast<TfrmKijituSettei&>(dialog).btnCancel->click(); });
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(invoiceAmounts(), QStringLiteral("10000/-1/-1"));
+    });
+}
+
+// 山田's 1002 line rises to 5,000 and 鈴木's lines fall to 0 after their invoices were
+// made and marked changed; an update run recomputes both.
+void SeikyuDeskTest::recompute(const char* zeroSetting, const char* question, const char* suzuki, const char* unit)
+{
+    setGroup(QStringLiteral("ゼロ円請求書作成"), QLatin1String(zeroSetting));
+    ASSERT_TRUE(createInvoices(kMonth, QLatin1String(zeroSetting)));
+    host.run(QStringLiteral("update RYOKIN.S種類別請求明細 set 金額 = 5000 where ＩＤ番号 like '1*%' and 社会資源ＣＤ = 1002"));
+    host.run(QStringLiteral("update RYOKIN.S種類別請求明細 set 金額 = 0 where ＩＤ番号 like '2*%'"));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 変更フラグ = '2' where ＩＤ番号 like '1*%' or ＩＤ番号 like '2*%'"));
+    withScreen([&](TfrmZXMainA& form) {
+        EXPECT_EQ(column(*form.sdgSeikyusyo, 14).count(QStringLiteral("△")), 2);
+        choose(*form.cmbSeikyuDataSyori, "3");
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QString::fromUtf8(question));
+        EXPECT_EQ(column(*form.sdgSeikyusyo, 14).count(QStringLiteral("△")), 0);
+    });
+    const QString amounts = invoiceAmounts();
+    EXPECT_EQ(amounts.section(QLatin1Char('/'), 0, 0), QString::number(6000 + 5000));
+    EXPECT_EQ(amounts.section(QLatin1Char('/'), 1, 1), QLatin1String(suzuki));
+    if (*unit != '\0')
+        EXPECT_EQ(scalar(QStringLiteral("select 領収発行単位 from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QLatin1String(unit));
+}
+
+TEST_P(SeikyuDeskTest, AChangedInvoiceFallingToZeroIsDeletedWhereZeroInvoicesAreNotKept)
+{
+    recompute("1", "請求書の更新処理を実行しますか？\r\n※請求額が0円の請求書は削除されます", "-1", "");
+}
+
+TEST_P(SeikyuDeskTest, AChangedInvoiceFallingToZeroStaysWithItsReceiptIssuedWithItWhereZeroInvoicesAreKept)
+{
+    recompute("2", "請求書の更新処理を実行しますか？", "0", "3");
+}
+
+TEST_P(SeikyuDeskTest, DeletingLeavesPaidAndTransferredInvoicesAlone)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("2")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 values (202004, 7, 1, 202003, 1, '3**************', 1, '0', null)"));
+    withScreen([&](TfrmZXMainA& form) {
+        ASSERT_EQ(form.sdgSeikyusyo->rowCount(), 3);
+        // Ticking nothing is refused.
+        choose(*form.cmbSeikyuDataSyori, "5");
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("利用者が選択されていません"));
+        // The row button refuses the paid (山田) and the transferred (佐藤) invoice.
+        for (const char* name : {"山田 太郎", "佐藤 次郎"}) {
+            form.sdgSeikyusyo->setCurrentCell(rowOf(*form.sdgSeikyusyo, 2, QString::fromUtf8(name)), 2);
+            form.btnSeikyusyoDelete->click();
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("入金済みの請求書、口座振替データ作成済の請求書は削除できません"));
+        }
+        for (int row = 0; row < 3; ++row)
+            TfrmZXMainA::SetChecked(*form.sdgSeikyusyo, row, true);
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("すべて削除しますか？\r\n\r\n※すでに入金済みの請求書、口座振替データ作成済の請求書は対象外です"));
+        EXPECT_EQ(column(*form.sdgSeikyusyo, 2), (QStringList{QStringLiteral("佐藤 次郎"), QStringLiteral("山田 太郎")}));
+    });
+    EXPECT_EQ(invoiceAmounts(), QStringLiteral("10000/-1/0"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.K請求管理対象明細 where ＩＤ番号 like '2*%'")), QStringLiteral("0"))
+        << "the deleted invoice's charge records are free again";
+}
+
+TEST_P(SeikyuDeskTest, AFailureOnTheSecondInvoiceOfARunRollsBackThatInvoiceOnly)
+{
+    withScreen([&](TfrmZXMainA& form) {
+        QStringList seen;
+        std::unique_ptr<db::testing::FaultInjector> fault;
+        form.OnRunProgress = [&](const QString& text) {
+            seen << text;
+            // The first statement of the second invoice fails; the third runs clean.
+            if (seen.size() == 2)
+                fault = std::make_unique<db::testing::FaultInjector>(host.database(), 1);
+            else
+                fault.reset();
+        };
+        host.messages().clear();
+        runWithDialog(form, "2");
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_TRUE(fault->fired());
+        fault.reset();
+        const QString first = seen.at(0).section(QStringLiteral("様"), 0, 0);
+        const QString second = seen.at(1).section(QStringLiteral("様"), 0, 0);
+        EXPECT_TRUE(seen.at(1).endsWith(QStringLiteral("様のデータ処理を行っています")));
+        EXPECT_EQ(column(*form.sdgSeikyusyo, 2), QStringList{first}) << "the first invoice stays done";
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.K請求管理対象明細")),
+                  first == QStringLiteral("山田 太郎") ? QStringLiteral("2") : QStringLiteral("1"))
+            << "the failed invoice took in none of its charge records";
+        // The next run makes the one that failed.
+        form.OnRunProgress = nullptr;
+        runWithDialog(form, "2");
+        EXPECT_EQ(rowOf(*form.sdgSeikyusyo, 2, second) >= 0, true);
+    });
+    EXPECT_EQ(invoiceAmounts(), QStringLiteral("10000/3500/-1"));
+}
+
+TEST_P(SeikyuDeskTest, PaymentsAreRecordedAndDeletedButNotThoseFromAnAccountTransfer)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        ASSERT_TRUE(form.pcSeikyuRyosyu->isTabVisible(1));
+        form.pcSeikyuRyosyu->setCurrentIndex(1);
+        choose(*form.cmbRyosyuDataSyori, "1");
+        modal.queueAction([](ui::Form& shown) {
+            auto& entry = static_cast<TfrmZXMainE&>(shown);
+            const int yamada = entry.cboSeikyusyo->findText(QStringLiteral("山田 太郎"), Qt::MatchContains);
+            ASSERT_GE(yamada, 0);
+            entry.cboSeikyusyo->setCurrentIndex(yamada);
+            entry.spnNyukingaku->setValue(7000);
+            entry.btnOK->click();
+        });
+        form.btnRyosyuJikko->click();
+        ASSERT_EQ(form.sdgNyukinList->rowCount(), 1);
+        EXPECT_EQ(form.sdgNyukinList->item(0, 8)->text(), QStringLiteral("7,000"));
+        EXPECT_EQ(form.sdgNyukinList->item(0, 6)->text(), QStringLiteral("10,000"));
+        EXPECT_EQ(form.sdgNyukinList->item(0, 10)->text(), QStringLiteral("10000,0,7000"));
+        shot(form, QStringLiteral("desk-payments"));
+        // Spread over the lines 6,000 and 4,000 in their order.
+        EXPECT_EQ(scalar(QStringLiteral("select 領収金額 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("7000"));
+        // The balance: 10,000 billed less 7,000 received.
+        form.pcSeikyuRyosyu->setCurrentIndex(2);
+        const int yamada = rowOf(*form.sdgSeikyuZandaka, 3, QStringLiteral("山田 太郎"));
+        ASSERT_GE(yamada, 0);
+        EXPECT_EQ(form.sdgSeikyuZandaka->item(yamada, 8)->text(), QStringLiteral("3,000"));
+        shot(form, QStringLiteral("desk-balances"));
+
+        // Recorded from an account transfer: refused.
+        host.run(QStringLiteral("update RYOKIN.N入金管理 set 口振作成区分 = '2'"));
+        form.Reload();
+        form.sdgNyukinList->setCurrentCell(0, 2);
+        form.btnNyukinDelete->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("口座振替より入金処理を行っているため削除できません"));
+        EXPECT_EQ(form.sdgNyukinList->rowCount(), 1);
+        host.run(QStringLiteral("update RYOKIN.N入金管理 set 口振作成区分 = '1'"));
+        form.Reload();
+        form.sdgNyukinList->setCurrentCell(0, 2);
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        form.btnNyukinDelete->click();
+        EXPECT_EQ(form.sdgNyukinList->rowCount(), 0);
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select coalesce(領収金額, 0) from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from RYOKIN.N入金管理")), QStringLiteral("0"));
+}
+
+TEST_P(SeikyuDeskTest, WithoutPaymentPostingThePaymentAndBalanceTabsAreHidden)
+{
+    setGroup(QStringLiteral("入金処理"), QStringLiteral("1"));
+    TZXShowParam param;
+    param.ParamStrings = {QStringLiteral("020")};
+    withScreen(param, [&](TfrmZXMainA& form) {
+        EXPECT_FALSE(form.pcSeikyuRyosyu->isTabVisible(1));
+        EXPECT_FALSE(form.pcSeikyuRyosyu->isTabVisible(2));
+        EXPECT_EQ(form.pcSeikyuRyosyu->currentIndex(), 0);
+    });
+    setGroup(QStringLiteral("入金処理"), QStringLiteral("2"));
+    withScreen(param, [&](TfrmZXMainA& form) { EXPECT_EQ(form.pcSeikyuRyosyu->currentIndex(), 2); });
+}
+
+TEST_P(SeikyuDeskTest, OpenedByACallerTheDeskTakesItsMonthGroupAndTab)
+{
+    const struct {
+        quint8 mode;
+        const char* tab;
+        int month;
+        int expectedMonth;
+        int expectedTab;
+    } cases[] = {
+        {smNoLoad, "010", 202004, 202004, 1},
+        {smNoLoad, "020", 0, kMonth, 2},  // not a month: the fixed one
+        {smClearLoad, "010", 202004, kMonth, 1},  // the month only in show mode 1
+        {smNoLoad, "999", 202005, 202005, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        TZXShowParam param;
+        param.ShowMode = c.mode;
+        param.ParamStrings = {QLatin1String(c.tab), c.month == 0 ? QStringLiteral("abc") : QString::number(c.month), QStringLiteral("1")};
+        withScreen(param, [&](TfrmZXMainA& form) {
+            EXPECT_EQ(form.Disp()->CSeikyuTaisyoTuki->AsYYYYMM(), c.expectedMonth);
+            EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), billingtest::kGroup);
+            EXPECT_EQ(form.pcSeikyuRyosyu->currentIndex(), c.expectedTab);
+        });
+    }
+}
+
+TEST_P(SeikyuDeskTest, TheReceiptIssueActionShowsTheReceiptColumnsOfInvoicesIssuingOneWithThem)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 領収発行単位 = '3', 領収書発行区分 = '2', 請求書発行区分 = '1' where ＩＤ番号 like '1*%'"));
+    host.run(QStringLiteral("update RYOKIN.K請求管理 set 請求書発行区分 = '2' where ＩＤ番号 like '2*%'"));
+    withScreen([&](TfrmZXMainA& form) {
+        const int yamada = rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"));
+        const int suzuki = 1 - yamada;
+        const struct {
+            const char* action;
+            const char* heading;
+            const char* yamadaCell;
+            const char* suzukiCell;
+        } cases[] = {
+            {"1", "請求\n発行", "", "○"},
+            {"8", "領収\n発行", "○", "－"},
+            {"6", "請求\n発行", "", "○"},
+        };
+        for (const auto& c : cases) {
+            choose(*form.cmbSeikyuDataSyori, c.action);
+            EXPECT_EQ(form.sdgSeikyusyo->horizontalHeaderItem(11)->text(), QString::fromUtf8(c.heading)) << c.action;
+            EXPECT_EQ(form.sdgSeikyusyo->item(yamada, 11)->text(), QString::fromUtf8(c.yamadaCell)) << c.action;
+            EXPECT_EQ(form.sdgSeikyusyo->item(suzuki, 11)->text(), QString::fromUtf8(c.suzukiCell)) << c.action;
+        }
+    });
+}
+
+TEST_P(SeikyuDeskTest, TheHostsCurrentRecipientIsSelectedInEachGrid)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 1000, billingtest::ymd(2020, 3, 25)));
+    // 山田 comes after 鈴木 in kana order, so a grid that selects its first row fails.
+    for (const char* id : {"1**************", "1"}) {
+        host.context().stRiyosyaID = QLatin1String(id);
+        withScreen([&](TfrmZXMainA& form) {
+            EXPECT_EQ(form.sdgSeikyusyo->currentRow(), rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"))) << id;
+            EXPECT_EQ(form.sdgNyukinList->currentRow(), rowOf(*form.sdgNyukinList, 3, QStringLiteral("山田 太郎"))) << id;
+            EXPECT_EQ(form.sdgSeikyuZandaka->currentRow(), rowOf(*form.sdgSeikyuZandaka, 3, QStringLiteral("山田 太郎"))) << id;
+            EXPECT_EQ(form.sdgSeikyusyo->currentRow(), 1);
+        });
+    }
+}
+
+TEST_P(SeikyuDeskTest, TheFixedMonthIsSetAndClearedWithItsQuestion)
+{
+    withScreen([&](TfrmZXMainA& form) {
+        const struct {
+            MessageAnswer answer;
+            bool asked;
+            bool fixedAfter;
+        } steps[] = {
+            {MessageAnswer::No, true, true},    // fixed on this month: asked, kept on No
+            {MessageAnswer::Yes, true, false},  // released on Yes
+            {MessageAnswer::Yes, false, true},  // not fixed: fixed at once
+        };
+        for (const auto& step : steps) {
+            host.messages().clear();
+            if (step.asked)
+                host.messages().queueAnswer(step.answer);
+            form.lblTukiKotei->Click();
+            EXPECT_EQ(host.messages().messages().size(), step.asked ? 1u : 0u);
+            EXPECT_EQ(!fixed.IsNull(), step.fixedAfter);
+            if (step.fixedAfter)
+                EXPECT_EQ(fixed.AsYYYYMM(), kMonth);
+        }
+    });
+}
+
+TEST_P(SeikyuDeskTest, TheMonthClosesAndReopensWithBothRefusals)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    const auto state = [&](int month) {
+        return scalar(QStringLiteral("select coalesce(max(確定状況), '-') from RYOKIN.U運用管理 where 請求処理対象年月 = %1").arg(month));
+    };
+    withScreen([&](TfrmZXMainA& form) {
+        EXPECT_EQ(form.spbKakutei->text(), QStringLiteral("未確定"));
+        // The months since the group's start (2019/04) are not closed.
+        form.spbKakutei->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("未確定が存在します。\r\n前月以前をすべて確定してください。"));
+        EXPECT_EQ(state(kMonth), QStringLiteral("-"));
+    });
+    // From the group's first month on there is nothing earlier to close.
+    host.run(QStringLiteral("update RYOKIN.G請求管理グループ set 請求開始対象年月 = 202003"));
+    withScreen([&](TfrmZXMainA& form) {
+        host.messages().queueAnswer(MessageAnswer::No);
+        form.spbKakutei->click();
+        EXPECT_EQ(state(kMonth), QStringLiteral("-")) << "No stops";
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        form.spbKakutei->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("確定処理を行いますが、よろしいですか？"));
+        EXPECT_EQ(state(kMonth), QStringLiteral("2"));
+        EXPECT_EQ(form.spbKakutei->text(), QStringLiteral("確定"));
+        EXPECT_TRUE(form.btnSeikyuJikko->isHidden()) << "a closed month is for reference";
+        EXPECT_EQ(form.btnSeikyusyoEdit->text(), QStringLiteral("参照"));
+        // The balances went into April's previous balances: 山田 10,000, 鈴木 3,500.
+        EXPECT_EQ(scalar(QStringLiteral("select sum(前月請求残高) from RYOKIN.K請求残高 where 請求処理対象年月 = 202004")), QStringLiteral("13500"));
+
+        // A later closed month blocks reopening.
+        host.run(QStringLiteral("insert into RYOKIN.U運用管理 (請求処理対象年月, 請求管理グループＮＯ, 確定状況) values (202004, 1, '2')"));
+        form.spbKakutei->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("次月以降に確定済みが存在します。\r\n次月以降の確定を解除してください。"));
+        EXPECT_EQ(state(kMonth), QStringLiteral("2"));
+        host.run(QStringLiteral("delete from RYOKIN.U運用管理 where 請求処理対象年月 = 202004"));
+    });
+    withScreen([&](TfrmZXMainA& form) {
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        form.spbKakutei->click();
+        EXPECT_EQ(host.messages().lastMessage().text,
+                  QStringLiteral("確定を解除すると、次月の前月請求残高がクリアされます。\r\n確定を解除してもよろしいですか？"));
+        EXPECT_EQ(state(kMonth), QStringLiteral("1"));
+        EXPECT_EQ(form.spbKakutei->text(), QStringLiteral("未確定"));
+        EXPECT_FALSE(form.btnSeikyuJikko->isHidden());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select coalesce(sum(前月請求残高), 0) from RYOKIN.K請求残高 where 請求処理対象年月 = 202004")), QStringLiteral("0"));
+}
+
+TEST_P(SeikyuDeskTest, TickedInvoicesGoToTheBatchIssueModuleFile)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        choose(*form.cmbSeikyuDataSyori, "6");
+        TfrmZXMainA::SetChecked(*form.sdgSeikyusyo, rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎")), true);
+        QString shown;
+        bool receiptsEnabled = true;
+        bool invoicesEnabled = false;
+        modal.queueAction([&](ui::Form& batch) {
+            shown = batch.objectName();
+            receiptsEnabled = batch.findChild<QPushButton*>(QStringLiteral("btnRyosyusyo"))->isEnabled();
+            invoicesEnabled = batch.findChild<QPushButton*>(QStringLiteral("btnSeikyusyo"))->isEnabled();
+            batch.setModalResult(ui::mrCancel);
+        });
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(shown, QStringLiteral("frmBatchPrint"));
+        EXPECT_TRUE(invoicesEnabled);
+        EXPECT_FALSE(receiptsEnabled) << "opened for invoices only";
+
+        // Without the module file nothing is shown.
+        host.context().clModuleFiles.clear();
+        modal.clear();
+        TfrmZXMainA::SetChecked(*form.sdgSeikyusyo, 0, true);
+        form.btnSeikyuJikko->click();
+        EXPECT_TRUE(modal.shownForms().empty());
+
+        // Renumbering: the unissued invoices after the highest issued number, in kana order.
+        host.run(QStringLiteral("update RYOKIN.K請求管理 set 請求書発行区分 = '2', 請求書ＮＯ = 7 where ＩＤ番号 like '1*%'"));
+        choose(*form.cmbSeikyuDataSyori, "7");
+        modal.queueAction([](ui::Form& dialog) { static_cast<TfrmZXSeikyusyoNOSet&>(dialog).btnOK->click(); });
+        form.btnSeikyuJikko->click();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select 請求書ＮＯ from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QStringLiteral("8"));
+}
+
+TEST_P(SeikyuDeskTest, ABulkChangeSetsIssueKindsByTheTargetDocumentAndTheLayoutsStub)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    TZUSeikyuKanriGroup group;
+    group.SeikyuGroupNO->SetNumber(billingtest::kGroup);
+    ASSERT_TRUE(group.LoadFromDB());
+    // Pattern 1: invoice layout "1" (no stub), receipt "1" (no stub), invoice with receipt "2" (stub).
+    const struct {
+        const char* type;
+        const char* document;  // 請求書発行帳票 of the invoice
+        const char* unit;      // 領収発行単位
+        const char* expected;  // 請求書発行区分, 請求書控印刷区分, 領収書発行区分, 領収書控印刷区分 after
+    } cases[] = {
+        {"1", "1", "1", "2-1-1-1"},  // the invoice issued; its layout has no stub
+        {"1", "2", "1", "2-2-1-1"},  // the set's layout prints the stub with it
+        {"2", "1", "1", "1-2-1-1"},  // the copy printed on its own
+        {"2", "2", "1", "1-1-1-1"},  // a stub printed with the set is left alone
+        {"3", "1", "3", "1-1-2-1"},  // the receipt issued with the invoice
+        {"3", "1", "1", "1-1-1-1"},  // no receipt with this invoice
+        {"4", "1", "3", "1-1-1-2"},  // the receipt's copy on its own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type + std::string(" ") + c.document + c.unit);
+        TZUUnyoKanri settings;
+        settings.YosikiType->SetText(QLatin1String(c.type));
+        settings.SeikyusyoHakkoKbnUmu->SetValue(true);
+        settings.SeikyusyoHakkoKbn->SetText(QStringLiteral("2"));
+        const TSeikyuRun run(settings, group);
+        auto bill = invoice(kMonth, QStringLiteral("1"));
+        for (TZXText* field : {bill->SeikyusyoHakkoKbn, bill->SeikyusyoHikaePrintKbn, bill->RyosyusyoHakkoKbn, bill->RyosyusyoHikaePrintKbn})
+            field->SetText(QStringLiteral("1"));
+        bill->SetSeikyusyoHakkoCyohyo(QLatin1String(c.document));
+        bill->SetRyosyuHakkoTani(QLatin1String(c.unit));
+        run.ApplySettei(*bill);
+        EXPECT_EQ(QStringList({bill->SeikyusyoHakkoKbn->Text(), bill->SeikyusyoHikaePrintKbn->Text(), bill->RyosyusyoHakkoKbn->Text(),
+                               bill->RyosyusyoHikaePrintKbn->Text()})
+                      .join(QLatin1Char('-')),
+                  QLatin1String(c.expected));
+    }
+}
+
+TEST_P(SeikyuDeskTest, BulkChangesOfTickedInvoicesAndPaymentsAreSaved)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    withScreen([&](TfrmZXMainA& form) {
+        choose(*form.cmbSeikyuDataSyori, "4");
+        TfrmZXMainA::SetChecked(*form.sdgSeikyusyo, rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("鈴木 花子")), true);
+        modal.queueAction([](ui::Form& shown) {
+            auto& dialog = static_cast<TfrmSeikyuSaiSettei&>(shown);
+            dialog.chkHakkoCyohyo->setChecked(true);
+            dialog.cboHakkoCyohyo->setCurrentIndex(dialog.cboHakkoCyohyo->findData(QStringLiteral("2")));
+            dialog.btnOK->click();
+        });
+        form.btnSeikyuJikko->click();
+        EXPECT_EQ(form.sdgSeikyusyo->item(rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("鈴木 花子")), 10)->text(), QStringLiteral("請／領"));
+
+        form.pcSeikyuRyosyu->setCurrentIndex(1);
+        choose(*form.cmbRyosyuDataSyori, "2");
+        TfrmZXMainA::SetChecked(*form.sdgNyukinList, 0, true);
+        modal.queueAction([](ui::Form& shown) {
+            auto& dialog = static_cast<TfrmRyosyuSaiSettei&>(shown);
+            dialog.chkNyukinHoho->setChecked(true);
+            dialog.cboNyukinHoho->setCurrentIndex(dialog.cboNyukinHoho->findData(QStringLiteral("3")));
+            dialog.btnOK->click();
+        });
+        form.btnRyosyuJikko->click();
+        EXPECT_EQ(form.sdgNyukinList->item(0, 9)->text(), QStringLiteral("振込み"));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select 請求書発行帳票 from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("select 請求書発行帳票 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("1"))
+        << "only the ticked invoice";
+    EXPECT_EQ(scalar(QStringLiteral("select 領収金額 from RYOKIN.K請求管理 where ＩＤ番号 like '1*%'")), QStringLiteral("7000"))
+        << "a changed payment settles what it settled";
+}
+
+TEST_P(SeikyuDeskTest, AnInvoicesLineShowsItsChargeRecordThroughThePerTypeModuleFile)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    withScreen([&](TfrmZXMainA& form) {
+        form.sdgSeikyusyo->setCurrentCell(rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎")), 2);
+        QStringList totals;
+        modal.queueAction([&](ui::Form& shown) {
+            auto& detail = static_cast<TfrmZXMainB&>(shown);
+            ASSERT_EQ(detail.cboTaisyoMeisai->count(), 2);
+            for (int line = 0; line < 2; ++line) {
+                modal.queueAction([&](ui::Form& record) {
+                    totals << record.findChild<QLabel*>(QStringLiteral("lblSeikyugaku"))->text();
+                    record.setModalResult(ui::mrCancel);
+                });
+                detail.cboTaisyoMeisai->setCurrentIndex(line);
+                detail.btnSyuruiSeikyu->click();
+            }
+            shown.setModalResult(ui::mrCancel);
+        });
+        form.btnSeikyusyoEdit->click();
+        // Resource 1001's lines 4,000 + 2,000 and resource 1002's 4,000.
+        totals.sort();
+        EXPECT_EQ(totals, (QStringList{QStringLiteral("請求額：4,000円"), QStringLiteral("請求額：6,000円")}));
+    });
+}
+
+class NoDialogs : public TZXReportDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return true; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
+};
+
+TEST_P(SeikyuDeskTest, TheBalanceTabPreviewsTheBalanceListWithItsTotals)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    // Previews go into a PDF file here.
+    TZXPrinter printer;
+    NoDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Install(printer);
+    QTemporaryDir folder;
+    QStringList runs;
+    auto run = printer.OnRun;
+    printer.OnRun = [&](TZXPrinter& caller, int kind, const QMetaObject* formClass, TZXData* target) {
+        runs << QString::fromLatin1(formClass->className());
+        runner.Settings.OutputFileName = folder.filePath(QStringLiteral("balances.pdf"));
+        run(caller, kind == TZXPrinter::rkPreview ? TZXPrinter::rkPrint : kind, formClass, target);
+    };
+    withScreen([&](TfrmZXMainA& form) {
+        form.SetPrinter(&printer);
+        form.pcSeikyuRyosyu->setCurrentIndex(0);
+        EXPECT_TRUE(form.btnPreview->isHidden());
+        form.pcSeikyuRyosyu->setCurrentIndex(2);
+        EXPECT_FALSE(form.btnPreview->isHidden());
+        form.btnPreview->click();
+    });
+    ASSERT_EQ(runs, QStringList{QStringLiteral("TfrmSeikyuZandakaList")});
+    const QString text = report::testing::pdfText(folder.filePath(QStringLiteral("balances.pdf")), 1, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("請求残高一覧"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("本館")));
+    EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎")));
+    // 山田 10,000 billed, 7,000 paid, 3,000 due; 鈴木 3,500 due; the totals 13,500, 7,000 and 6,500.
+    for (const char* amount : {"3,000円", "3,500円", "13,500円", "7,000円", "6,500円"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(amount))) << amount;
+    EXPECT_EQ(text.count(QStringLiteral("合計")), 1);
+}
+
+TEST_P(SeikyuDeskTest, TheModuleFileOpensTheDeskOnlyWithABillingGroup)
+{
+    os::SharedLibrary module(QStringLiteral(CHARGEINVOICE_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    const struct {
+        int index;
+        const char* form;
+    } cases[] = {{0, "TfrmZXMainA"}, {1, "TfrmZXMainB"}, {2, "TfrmZXMainD"}, {3, nullptr}};
+    for (const auto& c : cases) {
+        const QMetaObject* form = nullptr;
+        TZXDataClass data;
+        formClass(c.index, &form, &data);
+        if (c.form == nullptr)
+            EXPECT_EQ(form, nullptr);
+        else
+            EXPECT_STREQ(form != nullptr ? form->className() : "", c.form);
+    }
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shown;
+    modal.queueAction([&](ui::Form& form) {
+        shown = form.objectName();
+        form.setModalResult(ui::mrCancel);
+    });
+    run(&host.context());
+    EXPECT_EQ(shown, QStringLiteral("frmZXMainA"));
+    host.run(QStringLiteral("delete from RYOKIN.G請求管理グループ"));
+    modal.queueAction([](ui::Form& form) {
+        const QDeadlineTimer deadline(20000);
+        while (form.modalResult() == ui::mrNone && !deadline.hasExpired())
+            ui::Application::processMessages();
+    });
+    run(&host.context());
+    EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("請求グループの登録を行って下さい。"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SeikyuDeskTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
