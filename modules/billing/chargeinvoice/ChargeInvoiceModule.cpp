@@ -5,7 +5,16 @@
 #include "modules/billing/chargeinvoice/SeikyuMainScreen.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 
+#include "modules/billing/engine/ZUSeikyuGroup.h"
+
 #include "framework/host/ZXModuleEntry.h"
 
 TESSIVANE_MODULE(ZXForm<TfrmZXMainA, TZUDispSeikyuRyosyu>(), ZXForm<TfrmZXMainB, TZUSeikyusyo>(),
                  ZXForm<TfrmZXMainD, TZUNyukinKanri>())
+
+namespace {
+
+// Started from the menu, the module opens only where a billing group is registered.
+[[maybe_unused]] const bool startCheckInstalled = (ZXModuleRuntime().StartCheck = fSeikyuGroupRegistered, true);
+
+} // namespace

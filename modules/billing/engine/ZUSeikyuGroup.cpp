@@ -2,6 +2,7 @@
 
 #include "modules/billing/engine/BillingRows.h"
 
+#include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"
 
 #include <QDate>
@@ -290,6 +291,15 @@ bool TZUSeikyuKanriGroupListView::LoadFromDB()
 bool TZUSeikyuKanriGroupListView::ExistsSeikyuGroup()
 {
     return LoadFromDB() && SeikyuGroupList->Count() > 0;
+}
+
+bool fSeikyuGroupRegistered()
+{
+    TZUSeikyuKanriGroupListView groups;
+    if (groups.ExistsSeikyuGroup())
+        return true;
+    ZXR().MInformation(QStringLiteral("請求グループの登録を行って下さい。"));
+    return false;
 }
 
 TZUSeikyuKanriGroup* TZUSeikyuKanriGroupListView::FindSeikyuGroup(int ANumber) const

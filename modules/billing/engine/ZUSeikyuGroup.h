@@ -120,3 +120,7 @@ public:
     TZXText* const CSortJun = KeyInsert(std::make_unique<TZXText>());
     TZXList* const SeikyuGroupList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZUSeikyuKanriGroup>()));
 };
+
+// The start check of the billing modules: true when a billing group is registered; otherwise
+// asks the user to register one ("請求グループの登録を行って下さい。") and answers false.
+bool fSeikyuGroupRegistered();
