@@ -17,6 +17,7 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/ZXRoutine.h"
@@ -38,6 +39,7 @@
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -257,6 +259,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibUpdate = button(this, "bibUpdate", QStringLiteral("編集"));
     bibDel = button(this, "bibDel", QStringLiteral("削除"));
     bibErrPrev = button(this, "bibErrPrev", QStringLiteral("ｴﾗｰ一覧"));
+    btnMeisaiList = button(this, "btnMeisaiList", QStringLiteral("介護給付費明細一覧"));
     chkService = named<TZXCheckBox>(this, "chkService");
     chkService->setText(QStringLiteral("サービス提供証明書"));
     bibPriMonitor = button(this, "bibPriMonitor", QStringLiteral("印刷"));
@@ -267,7 +270,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
         commands->addWidget(widget);
     commands->addStretch(1);
     for (QWidget* widget : std::initializer_list<QWidget*>{bibAdd, bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev,
-                                                           chkService, bibPriMonitor, bibPreView, bibEnd})
+                                                           btnMeisaiList, chkService, bibPriMonitor, bibPreView, bibEnd})
         commands->addWidget(widget);
 
     // Reached by the keyboard only: below the visible area.
@@ -315,6 +318,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(bibUpdate, &QPushButton::clicked, this, &Tfrm_RKD00410::bibUpdateClick);
     connect(bibDel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDelClick);
     connect(bibErrPrev, &QPushButton::clicked, this, &Tfrm_RKD00410::bibErrPrevClick);
+    connect(btnMeisaiList, &QPushButton::clicked, this, &Tfrm_RKD00410::btnMeisaiListClick);
     connect(bibPriMonitor, &QPushButton::clicked, this, [this] { bibPrint(true); });
     connect(bibPreView, &QPushButton::clicked, this, [this] { bibPrint(false); });
     connect(bibEnd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibEndClick);
@@ -965,6 +969,24 @@ void Tfrm_RKD00410::bibErrPrevClick()
     request.yosikiCD = -1;
     request.shortTable = 0;
     claimdocuments::pShowRKR00365(*m_database, request, output());
+}
+
+void Tfrm_RKD00410::btnMeisaiListClick()
+{
+    if (m_modules == nullptr)
+        return;
+    TFuncParam& context = gFuncParam != nullptr ? *gFuncParam : *m_ownContext;
+    // The statement list module's file lies beside this module's own; without it, or without
+    // its entry for a caller, nothing happens.
+    const QFileInfo own(context.stModulePath);
+    const QString path = own.absolutePath() + QStringLiteral("/claimlists")
+                         + (own.suffix().isEmpty() ? QString() : u'.' + own.suffix());
+    if (!m_modules->LoadModule(path))
+        return;
+    using RunFromTargetList = bool(TFuncParam*, int, int, int);
+    if (auto* run = m_modules->LastModule()->Handle.resolveFunction<RunFromTargetList>("TessivaneApRun2"))
+        run(&context, m_jigyosyoCD, m_seikyuYM, YosikiCD());
+    m_modules->UnloadModule();
 }
 
 bool Tfrm_RKD00410::printConsigneeList(const claimtargets::TConsigneeRow& row, bool print)

@@ -128,6 +128,7 @@ public:
     TZXButton* bibUpdate = nullptr;
     TZXButton* bibDel = nullptr;
     TZXButton* bibErrPrev = nullptr;
+    TZXButton* btnMeisaiList = nullptr;   // 介護給付費明細一覧
     TZXCheckBox* chkService = nullptr;
     TZXButton* bibPriMonitor = nullptr;
     TZXButton* bibPreView = nullptr;
@@ -164,6 +165,7 @@ public:
     void bibPrint(bool print);
     void bibDataCopyClick();
     void bibErrPrevClick();
+    void btnMeisaiListClick();
     void lblItakubetuPrintClick();
     void lblItakubetuIkkatuPrintClick();
     void bibAddClick();

@@ -13,7 +13,11 @@
 #include "modules/claims/claimlists/RKD00900.h"
 #include "modules/claims/claimlists/RKR01020.h"
 #include "modules/claims/claimlists/RKR01030.h"
+#include "modules/claims/targets/RKD00410.h"
+#include "framework/forms/ZXModule.h"
+#include "framework/host/ZXModuleRuntime.h"
 #include "platform/db/Query.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/report/Output.h"
 #include "platform/report/tests/Poppler.h"
 #include "framework/host/ZXModuleExports.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/ScriptedModalService.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -198,6 +203,46 @@ TEST_P(DemoMonth, TheModuleFileOpensTheMenuFromTheHostAndFromTheTargetList)
     EXPECT_TRUE(run(&world->host->context()));
     EXPECT_EQ(caption, QStringLiteral("介護給付費明細書一覧印刷"));
     EXPECT_EQ(statuses.size(), 8);
+}
+
+// The claim target list's "介護給付費明細一覧" loads the module file beside its own and opens
+// the menu on its office, claim month and form; without the file nothing happens.
+TEST_P(DemoMonth, TheClaimTargetListOpensTheMenuOfItsMonthFromTheModuleFileBesideItsOwn)
+{
+    world->startHost();
+    TFuncParam& context = world->host->context();
+    TZXModuleRuntime runtime{std::vector<TZXFormEntry>{}};
+    TZXModule loader(runtime);
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+    QStringList menus;
+    const auto openList = [&](const QString& ownModule) {
+        context.stModulePath = ownModule;
+        Tfrm_RKD00410 list;
+        list.SetParam(1, QStringLiteral("1370100011 デモ在宅ケアセンター"), 202407, *rtl::fromMonthKey(202407), 1,
+                      *world->master);
+        list.SetDatabase(&world->database());
+        list.SetModules(&loader);
+        modal.queueAction([&](ui::Form&) {
+            list.btnMeisaiList->click();
+            list.bibEnd->click();
+        });
+        modal.queueAction([&](ui::Form& menu) {
+            menus << menu.caption() + u'|' + menu.findChild<QComboBox*>(QStringLiteral("cboYosiki"))->currentText();
+            menu.findChild<QPushButton*>(QStringLiteral("bibClose"))->click();
+        });
+        list.showModal();
+        modal.clear();
+    };
+    const QString folder = QFileInfo(QStringLiteral(CLAIMLISTS_MODULE)).absolutePath();
+    openList(folder + QStringLiteral("/claimissue.so"));
+    EXPECT_EQ(menus, QStringList{QStringLiteral("介護給付費明細書一覧印刷|") + world->master->GetYousikiName(1, 202407)});
+    EXPECT_EQ(context.stModulePath, folder + QStringLiteral("/claimissue.so")) << "the module path is put back";
+    EXPECT_EQ(loader.LoadedCount(), 0);
+
+    menus.clear();
+    openList(QStringLiteral("/nowhere/claimissue.so"));
+    EXPECT_TRUE(menus.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DemoMonth, db::testing::testEngines(), db::testing::engineTestName);
