@@ -528,7 +528,10 @@ TEST_P(SeikyuDeskTest, TickedInvoicesGoToTheBatchIssueModuleFile)
         bool receiptsEnabled = true;
         bool invoicesEnabled = false;
         modal.queueAction([&](ui::Form& batch) {
+            // A copy of its own: the name's text lies in the module file, which is unloaded
+            // before the test reads it.
             shown = batch.objectName();
+            shown.detach();
             receiptsEnabled = batch.findChild<QPushButton*>(QStringLiteral("btnRyosyusyo"))->isEnabled();
             invoicesEnabled = batch.findChild<QPushButton*>(QStringLiteral("btnSeikyusyo"))->isEnabled();
             batch.setModalResult(ui::mrCancel);
