@@ -82,6 +82,20 @@ void ClaimRow::insertInto(db::Query& query, const QString& table) const
     query.execute();
 }
 
+void ClaimRow::updateIn(db::Query& query, const QString& table, const THokenInfo& hoken, const TClaimKey& claim) const
+{
+    QStringList assignments;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        assignments << m_columns[i].first + QStringLiteral(" = :P%1").arg(i + 1);
+    query.close();
+    query.setSql(QStringLiteral("update ") + table + QStringLiteral(" set ") + assignments.join(QStringLiteral(", "))
+                 + statementKeyCondition());
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        query.parameter(QStringLiteral("P%1").arg(i + 1)).setValue(m_columns[i].second);
+    bindStatementKeys(query, hoken, claim);
+    query.execute();
+}
+
 QString riyosyaKey(const QString& riyosyaID)
 {
     return zxcommon::fChrKeyGet(riyosyaID, 15);

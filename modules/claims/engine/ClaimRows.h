@@ -52,6 +52,10 @@ public:
     // Inserts the row into the table ("RECEIPT.xxx"); throws db::EngineError when the
     // engine fails.
     void insertInto(db::Query& query, const QString& table) const;
+    // Sets the row's columns on the claim's statement row of the table (the row's own key
+    // columns, if any, to the values they already have); throws db::EngineError when the
+    // engine fails.
+    void updateIn(db::Query& query, const QString& table, const THokenInfo& hoken, const TClaimKey& claim) const;
 
 private:
     std::vector<std::pair<QString, db::Value>> m_columns;

@@ -263,7 +263,9 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         const int stayed = days - built->GaihakuNissu.toInt();
         built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
     }
-    const TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    // The recipient row was removed above; a fresh claim has no usage row either.
+    TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
         return false;
     built.reset();
@@ -275,7 +277,8 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
-    const TMeisaiWriteContext saveContext{m_hoken, m_master};
+    // The recipient and usage rows written above take the recalculated values in place.
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }

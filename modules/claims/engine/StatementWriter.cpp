@@ -58,6 +58,16 @@ ClaimRow payerRow(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun
     return row;
 }
 
+// A single statement row inserted, or given to the claim's row (TRowWrite).
+void putRow(db::Query& query, const ClaimRow& row, const QString& table, const THokenInfo& hoken,
+            const TClaimKey& claim, TRowWrite how)
+{
+    if (how == TRowWrite::Update)
+        row.updateIn(query, table, hoken, claim);
+    else
+        row.insertInto(query, table);
+}
+
 QString twinName(bool shortStay, const char16_t* mainName, const char16_t* twin)
 {
     return QString::fromUtf16(shortStay ? twin : mainName);
@@ -184,13 +194,15 @@ bool fDelSyafukuKeigen(db::Query& query, const THokenInfo& hoken, const TClaimKe
 // ---------------------------------------------------------------- single rows
 
 bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                      const THknRepRiyosyaInfo& riyosya, bool shortStay)
+                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how)
 {
     const QString table = QStringLiteral("利用者情報");
-    if (!deleteRows(query, hoken, claim, table, shortStay, table))
+    if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
     return tableStep(table, [&] {
-        ClaimRow row = keyedRow(hoken, claim);
+        ClaimRow row;
+        if (how != TRowWrite::Update)
+            claims::addStatementKeys(row, hoken, claim);
         row.text(QStringLiteral("氏名"), riyosya.Name)
             .text(QStringLiteral("フリガナ"), riyosya.Kana)
             .set(QStringLiteral("生年月日"), claims::dateAboveZero(riyosya.BirthDate))
@@ -212,19 +224,21 @@ bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey
             row.set(QStringLiteral("社福軽減率"),
                     riyosya.SyafukuKeigen ? db::Value::real(riyosya.SyafukuKeigenRitu) : db::Value());
         }
-        row.insertInto(query, claims::receiptTable(table, shortStay));
+        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how);
     });
 }
 
 bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                     const THknRepKyotaku& statement, bool shortStay)
+                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how)
 {
     const QString table = QStringLiteral("利用状況");
-    if (!deleteRows(query, hoken, claim, table, shortStay, table))
+    if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
     return tableStep(table, [&] {
-        keyedRow(hoken, claim)
-            .set(QStringLiteral("開始年月日"), claims::eraDate(statement.KaisiDate))
+        ClaimRow row;
+        if (how != TRowWrite::Update)
+            claims::addStatementKeys(row, hoken, claim);
+        row.set(QStringLiteral("開始年月日"), claims::eraDate(statement.KaisiDate))
             .set(QStringLiteral("中止年月日"), claims::eraDate(statement.TyusiDate))
             .integer(QStringLiteral("中止理由コード"), statement.TyusiRiyu)
             .set(QStringLiteral("入所年月日"), claims::eraDate(statement.NyusyoDate))
@@ -234,8 +248,8 @@ bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey&
             .integer(QStringLiteral("退所後状態コード"), statement.TaisyoGoJotai)
             .text(QStringLiteral("主傷病"), statement.Syusyobyo)
             .text(QStringLiteral("DPCコード"), statement.DpcCode)
-            .text(QStringLiteral("利用者状態等コード"), statement.RiyosyaJotaiCode)
-            .insertInto(query, claims::receiptTable(table, shortStay));
+            .text(QStringLiteral("利用者状態等コード"), statement.RiyosyaJotaiCode);
+        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how);
     });
 }
 
@@ -790,8 +804,8 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
                  bool printOrder, bool shortStay)
 {
     const THokenInfo& hoken = context.hoken;
-    if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay)
-        || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay))
+    if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay, context.recipientRows)
+        || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay, context.recipientRows))
         return false;
     if (!saveOfficeRows(query1, claim, statement, shortStay, checkRun.run))
         return false;

@@ -220,8 +220,8 @@ bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& que
                         THknRepKyotaku& statement, bool shortStay)
 {
     const THokenInfo& hoken = context.hoken;
-    if (!fSaveRiyosyaInfo(query, hoken, claim, statement.Riyosya, shortStay)
-        || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay))
+    if (!fSaveRiyosyaInfo(query, hoken, claim, statement.Riyosya, shortStay, context.recipientRows)
+        || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay, context.recipientRows))
         return false;
     for (std::size_t p = 0; p < statement.KohiBetu.size(); ++p) {
         THknRepKohiBetu& payer = *statement.KohiBetu[p];
