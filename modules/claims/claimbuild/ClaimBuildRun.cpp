@@ -479,7 +479,7 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("月間利用計画"), [&] {
             if (!s.Candidates) {
                 s.Candidates.emplace();
-                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
+                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates, &s.Shared);
             }
             if (form < 1)
                 return;
@@ -572,7 +572,7 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
             if (!s.Candidates) {
                 s.Candidates.emplace();
-                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
+                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates, &s.Shared);
             }
             chosen = s.Selection.SelectKyotakuRiyosya(s.Query1, office, sigenCD, candidates(),
                                                       [this](const TListRiyoSya& entry) { return outsideHere(entry); });
