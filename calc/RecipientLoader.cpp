@@ -1217,6 +1217,23 @@ bool RecipientMonthBatch::load(const QString& riyosyaID, TRiyosyaInfo& riyosya, 
     return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, sigenCD).run();
 }
 
+bool RecipientMonthBatch::loadSettings(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const
+{
+    // The settings rows were read for the batch's month whatever the day of it.
+    if (!m_rows || rtl::toMonthKey(kijyunDate) != rtl::toMonthKey(m_kijyunDate) || !m_rows->recipients.contains(riyosyaID))
+        return false;
+    ReadRecipientRows source(*m_rows, m_rows->recipients.value(riyosyaID), riyosya);
+    return RecipientLoad(source, riyosyaID, riyosya, kijyunDate, -1).runSettings();
+}
+
+bool loadCalculationSettings(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
+                             TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate)
+{
+    if (readAhead != nullptr && readAhead->loadSettings(riyosyaID, riyosya, kijyunDate))
+        return true;
+    return loadCalculationSettings(query, riyosyaID, riyosya, kijyunDate);
+}
+
 bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
                    TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD, RecipientMonthMasters* masters)
 {

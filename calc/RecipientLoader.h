@@ -78,6 +78,10 @@ public:
     bool load(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD) const;
     // Whether load() fills the record from the rows read, without a statement.
     bool serves(const QString& riyosyaID, const TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const;
+    // loadCalculationSettings(query, riyosyaID, riyosya, kijyunDate) from the rows read, without
+    // a statement, when the last read holds the recipient and the reference date falls in the
+    // batch's month; false (the record untouched) when it does not.
+    bool loadSettings(const QString& riyosyaID, TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate) const;
 
 private:
     db::Query& m_query;
@@ -115,6 +119,11 @@ private:
 // run read ahead when they hold the recipient (readAhead may be nullptr), run on the caller's
 // query otherwise; that run takes the month's master rows from `masters` when it serves the
 // date (nullptr: it reads them itself).
+// loadCalculationSettings, served from the rows a run read ahead when they hold the recipient
+// for the month (readAhead may be nullptr), read in its three statements otherwise.
+bool loadCalculationSettings(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
+                             TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate);
+
 bool loadRecipient(const RecipientMonthBatch* readAhead, db::Query& query, const QString& riyosyaID,
                    TRiyosyaInfo& riyosya, rtl::TDateTime kijyunDate, int sigenCD,
                    RecipientMonthMasters* masters = nullptr);

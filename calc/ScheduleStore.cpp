@@ -283,10 +283,11 @@ public:
     TimeListLoad(db::Query& query1, db::Query& query2, int sigenCD, int kikanCD, const QString& id,
                  rtl::TDateTime from, rtl::TDateTime to, quint8 kind, const KindTables& tables,
                  TMasterInfo& master, int mode, TRiyosyaInfo& riyosya,
-                 TOwnedList<TTimeData>& lines, TFuncParam& context)
+                 TOwnedList<TTimeData>& lines, TFuncParam& context,
+                 const carecalc::RecipientMonthBatch* recipientRows)
         : query1_(query1), query2_(query2), sigen_(sigenCD), kikan_(kikanCD), id_(id), from_(from),
           to_(to), kind_(kind), tables_(tables), master_(master), mode_(mode), riyosya_(riyosya),
-          lines_(lines), context_(context), first_(lines.size()),
+          lines_(lines), context_(context), recipientRows_(recipientRows), first_(lines.size()),
           monthFirst_(rtl::firstDayOfMonth(from)), monthLast_(rtl::lastDayOfMonth(to))
     {
     }
@@ -741,7 +742,7 @@ private:
         // Only the settings of the month are read: the items and their part-month test use
         // nothing else of the recipient. A failed read is shown; the load goes on without them.
         TRiyosyaInfo recipient;
-        carecalc::loadCalculationSettings(query2_, riyosya_.RiyosyaID, recipient, from_);
+        carecalc::loadCalculationSettings(recipientRows_, query2_, riyosya_.RiyosyaID, recipient, from_);
         for (const auto& settingHolder : recipient.SeikyuInfoList) {
             const TSeikyuInfo& setting = *settingHolder;
             if (setting.SanteiKbn != 2 || setting.TekiyoStart > to_ || setting.KikanCD == -1)
@@ -806,6 +807,7 @@ private:
     TRiyosyaInfo& riyosya_;
     TOwnedList<TTimeData>& lines_;
     TFuncParam& context_;
+    const carecalc::RecipientMonthBatch* recipientRows_;
     const std::size_t first_;  // the caller's lines before this load stay untouched
     const rtl::TDateTime monthFirst_;
     const rtl::TDateTime monthLast_;
@@ -1195,12 +1197,21 @@ bool fLoadTimeList(db::Query& query1, db::Query& query2, int sigenCD, int kikanC
                    TMasterInfo& master, int mode, TRiyosyaInfo& riyosya,
                    TOwnedList<TTimeData>& lines, TFuncParam& context)
 {
+    return carecalc::loadTimeList(nullptr, query1, query2, sigenCD, kikanCD, riyosyaID, from, to, kind, master, mode,
+                                  riyosya, lines, context);
+}
+
+bool carecalc::loadTimeList(const RecipientMonthBatch* recipientRows, db::Query& query1, db::Query& query2,
+                            int sigenCD, int kikanCD, const QString& riyosyaID, rtl::TDateTime from,
+                            rtl::TDateTime to, quint8 kind, TMasterInfo& master, int mode, TRiyosyaInfo& riyosya,
+                            TOwnedList<TTimeData>& lines, TFuncParam& context)
+{
     const std::optional<KindTables> tables = tablesOf(kind);
     if (!tables)
         return false;
     try {
         TimeListLoad(query1, query2, sigenCD, kikanCD, riyosyaID, from, to, kind, *tables, master, mode,
-                     riyosya, lines, context)
+                     riyosya, lines, context, recipientRows)
             .run();
         return true;
     } catch (const StepFailed&) {

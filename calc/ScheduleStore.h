@@ -26,6 +26,10 @@ namespace db {
 class Query;
 }
 
+namespace carecalc {
+class RecipientMonthBatch;
+}
+
 // The arguments every operation of the store takes.
 //   sigenCD, kikanCD: the resource whose schedule is read or written, and its agency.
 //   riyosyaID: the recipient's ID as stored in ＩＤ番号.
@@ -41,6 +45,15 @@ bool fLoadTimeList(db::Query& query1, db::Query& query2, int sigenCD, int kikanC
                    const QString& riyosyaID, rtl::TDateTime from, rtl::TDateTime to, quint8 kind,
                    TMasterInfo& master, int mode, TRiyosyaInfo& riyosya,
                    TOwnedList<TTimeData>& lines, TFuncParam& context);
+
+namespace carecalc {
+// fLoadTimeList whose registered items take the recipient's calculation settings from the
+// rows a run read ahead when they hold them (recipientRows may be nullptr: read for this load).
+bool loadTimeList(const RecipientMonthBatch* recipientRows, db::Query& query1, db::Query& query2, int sigenCD,
+                  int kikanCD, const QString& riyosyaID, rtl::TDateTime from, rtl::TDateTime to, quint8 kind,
+                  TMasterInfo& master, int mode, TRiyosyaInfo& riyosya, TOwnedList<TTimeData>& lines,
+                  TFuncParam& context);
+} // namespace carecalc
 
 // Replaces the stored month (from..to) of the resource by the list. Kinds 0, 2 and 4 only;
 // the mode is not used. The list's lines may be changed where the stored form asks for it

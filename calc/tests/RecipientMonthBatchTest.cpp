@@ -407,6 +407,51 @@ TEST_P(RecipientMonthBatchOnDemo, AnEmptyReadReadsNothingAndATooLongOneIsRefused
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// The calculation settings alone: from the rows read when they hold the recipient for the
+// month (any day of it), read in their own statements otherwise; either way what reading
+// them alone gives, replacing what the record held.
+TEST_P(RecipientMonthBatchOnDemo, TheSettingsAloneComeFromTheRowsReadForTheirMonth)
+{
+    carecalc::RecipientMonthBatch batch(*query, day(2024, 6, 1), 0);
+    ASSERT_TRUE(batch.read({stored("0000001"), stored("9000001")}));
+    struct Case {
+        const char* id;
+        rtl::TDateTime kijun;
+        bool fromRows;
+    };
+    // 0000002 is not in the read; 9000001's setting begins on 2024-06-11.
+    const Case cases[] = {
+        {"9000001", day(2024, 6, 1), true},  {"9000001", day(2024, 6, 20), true},
+        {"0000001", day(2024, 6, 30), true}, {"9000001", day(2024, 7, 1), false},
+        {"0000002", day(2024, 6, 1), false},
+    };
+    int withSettings = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1 kijun %2").arg(QString::fromLatin1(c.id)).arg(rtl::toDayKey(c.kijun))));
+        TRiyosyaInfo alone;
+        ASSERT_TRUE(carecalc::loadCalculationSettings(*query, stored(c.id), alone, c.kijun));
+        withSettings += alone.SeikyuInfoList.empty() ? 0 : 1;
+
+        TRiyosyaInfo together;
+        together.SeikyuInfoList.push_back(std::make_unique<TSeikyuInfo>());
+        const qint64 before = database->executedStatements();
+        EXPECT_EQ(batch.loadSettings(stored(c.id), together, c.kijun), c.fromRows);
+        EXPECT_EQ(database->executedStatements(), before);
+        if (c.fromRows)
+            EXPECT_EQ(calctest::recordText(together), calctest::recordText(alone));
+
+        TRiyosyaInfo loaded;
+        loaded.SeikyuInfoList.push_back(std::make_unique<TSeikyuInfo>());
+        const qint64 beforeLoad = database->executedStatements();
+        ASSERT_TRUE(carecalc::loadCalculationSettings(&batch, *query, stored(c.id), loaded, c.kijun));
+        EXPECT_EQ(database->executedStatements() - beforeLoad, c.fromRows ? 0 : 3);
+        EXPECT_EQ(calctest::recordText(loaded), calctest::recordText(alone));
+    }
+    // The comparison saw settings, not only empty lists.
+    EXPECT_GE(withSettings, 2);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_P(RecipientMonthBatchOnDemo, ADatabaseErrorOfTheReadIsShownWithItsTable)
 {
     db::Query drop(*database);

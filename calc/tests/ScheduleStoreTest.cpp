@@ -1,4 +1,5 @@
 #include "calc/ScheduleStore.h"
+#include "calc/RecipientLoader.h"
 #include "calc/tests/TestSupport.h"
 
 #include "framework/business/MasterInfo.h"
@@ -721,8 +722,21 @@ TEST_F(ScheduleStore, FromApril2012RegisteredItemsAreGeneratedOnReadingAndNotSto
     ASSERT_TRUE(save(600, 9600, from, to, 2, first));
     EXPECT_EQ(count(QStringLiteral("HOMECARE.月間利用計画 where ＩＤ番号 = '8000001********'")), 1);
     TOwnedList<TTimeData> second;
+    const qint64 beforeAlone = database->executedStatements();
     ASSERT_TRUE(load(600, 9600, from, to, 2, second));
+    const qint64 alone = database->executedStatements() - beforeAlone;
     EXPECT_EQ(describeAll(second), describeAll(first));
+
+    // A run that read the recipient ahead: the same lines, the settings taken from its rows
+    // instead of their three statements.
+    carecalc::RecipientMonthBatch readAhead(*query2, from, 0);
+    ASSERT_TRUE(readAhead.read({kId}));
+    TOwnedList<TTimeData> third;
+    const qint64 beforeRun = database->executedStatements();
+    ASSERT_TRUE(carecalc::loadTimeList(&readAhead, *query1, *query2, 600, 9600, kId, from, to, 2, master, 1, riyosya,
+                                       third, context));
+    EXPECT_EQ(database->executedStatements() - beforeRun, alone - 3);
+    EXPECT_EQ(describeAll(third), describeAll(first));
 }
 
 TEST(ScheduleStoreErrors, DatabaseErrorsShowTheLoadOrSaveMessageWithTheTable)

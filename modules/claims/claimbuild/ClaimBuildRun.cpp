@@ -479,7 +479,7 @@ bool TClaimBuildRun::createRiyosyaSeikyu(int office, int kikanCD, int sigenCD)
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("月間利用計画"), [&] {
             if (!s.Candidates) {
                 s.Candidates.emplace();
-                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
+                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates, &s.Shared);
             }
             if (form < 1)
                 return;
@@ -529,11 +529,16 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
     const int feeForm = KeikakuhiForm(sigenCD);
     const int planKind = PlanKind(sigenCD);
     const std::vector<int> slipForms = SlipForms(s.ServiceMonth);
-    // The office's unconfirmed fees, headers, error logs and slips of the month.
+    // The office's unconfirmed fees, headers, error logs, recipient rows and slips of the month.
+    const auto deleteRecipientRows = [&](const TUnconfirmedKeys& keys) {
+        return guarded(QStringLiteral("M3014"), QStringLiteral("利用者情報"),
+                       [&] { unconfirmed::DeleteMikakutei(s.Query1, QStringLiteral("利用者情報"), keys); });
+    };
     if (feeForm != 0) {
         const TUnconfirmedKeys keys{s.ClaimMonth, s.ServiceMonth, office, feeForm};
-        if (!guarded(QStringLiteral("M3014"), QStringLiteral("居宅SVC計画費情報"),
-                     [&] { unconfirmed::DeleteMikakuteiKeikakuhi(s.Query1, keys); })
+        if (!deleteRecipientRows(keys)
+            || !guarded(QStringLiteral("M3014"), QStringLiteral("居宅SVC計画費情報"),
+                        [&] { unconfirmed::DeleteMikakuteiKeikakuhi(s.Query1, keys); })
             || !guarded(QStringLiteral("M3014"), QStringLiteral("利用者請求情報"), [&] {
                    unconfirmed::DeleteMikakuteiSeikyuInfo(s.Query1, keys);
                    unconfirmed::DeleteErrLog(s.Query1, keys);
@@ -542,6 +547,10 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
     }
     for (int slipForm : slipForms) {
         const TUnconfirmedKeys keys{s.ClaimMonth, s.ServiceMonth, office, slipForm};
+        // An own-plan base's slips share the office with its agency's: their recipient rows
+        // are replaced claim by claim.
+        if (feeForm != 0 && !deleteRecipientRows(keys))
+            return false;
         if (!guarded(QStringLiteral("M3014"), QStringLiteral("給付管理票情報"), [&] {
                 if (feeForm != 0) {
                     unconfirmed::DeleteMikakuteiSeikyuInfo(s.Query1, keys);
@@ -563,7 +572,7 @@ bool TClaimBuildRun::createKyotakuSeikyu(int office, int kikanCD, int sigenCD)
     if (!guarded(QStringLiteral("M3006"), QStringLiteral("利用履歴"), [&] {
             if (!s.Candidates) {
                 s.Candidates.emplace();
-                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates);
+                s.Selection.LoadNinteiRiyosya(s.Query1, *s.Candidates, &s.Shared);
             }
             chosen = s.Selection.SelectKyotakuRiyosya(s.Query1, office, sigenCD, candidates(),
                                                       [this](const TListRiyoSya& entry) { return outsideHere(entry); });

@@ -36,7 +36,8 @@ bool TRecipientSelection::IsNyusyoSigen(int sigenCD)
     return std::find(std::begin(residential), std::end(residential), sigenCD) != std::end(residential);
 }
 
-void TRecipientSelection::LoadNinteiRiyosya(db::Query& query, std::vector<TListRiyoSya>& list) const
+void TRecipientSelection::LoadNinteiRiyosya(db::Query& query, std::vector<TListRiyoSya>& list,
+                                            TClaimRunContext* run) const
 {
     struct Person {
         QString id;
@@ -60,7 +61,7 @@ void TRecipientSelection::LoadNinteiRiyosya(db::Query& query, std::vector<TListR
     query.close();
     for (const Person& person : people) {
         const std::size_t from = list.size();
-        fGetHokensyoList(query, m_serviceMonth, person.id, list);
+        fGetHokensyoList(query, m_serviceMonth, person.id, list, run);
         for (std::size_t index = from; index < list.size(); ++index) {
             list[index].RiyosyaID = person.id;
             list[index].Name = person.name;

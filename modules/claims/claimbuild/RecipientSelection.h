@@ -37,6 +37,7 @@
 #include <vector>
 
 class TMasterInfo;
+struct TClaimRunContext;
 
 namespace db {
 class Query;
@@ -68,8 +69,9 @@ public:
     TRecipientSelection(const TMasterInfo& master, int claimMonth, int serviceMonth);
 
     // The month's candidates in recipient order, each certified recipient with every
-    // insurance period of the month.
-    void LoadNinteiRiyosya(db::Query& query, std::vector<TListRiyoSya>& list) const;
+    // insurance period of the month. The certificates read are kept in the run (may be
+    // nullptr), whose claims then take them from there.
+    void LoadNinteiRiyosya(db::Query& query, std::vector<TListRiyoSya>& list, TClaimRunContext* run = nullptr) const;
 
     // The recipients of the office with a confirmed claim header of the form, as
     // ConfirmedKey gives them.

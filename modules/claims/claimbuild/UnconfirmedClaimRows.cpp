@@ -58,8 +58,8 @@ QString withoutConfirmed()
 
 QStringList statementTables(int teikyoYM)
 {
-    QStringList tables{QStringLiteral("基本情報"), QStringLiteral("明細情報"), QStringLiteral("集計情報"),
-                       QStringLiteral("利用状況"), QStringLiteral("食事費用情報"), QStringLiteral("摘要情報"),
+    QStringList tables{QStringLiteral("利用者情報"), QStringLiteral("基本情報"), QStringLiteral("明細情報"),
+                       QStringLiteral("集計情報"), QStringLiteral("利用状況"), QStringLiteral("食事費用情報"), QStringLiteral("摘要情報"),
                        QStringLiteral("緊急時施設療養情報")};
     tables << (teikyoYM >= 200304 ? QStringLiteral("特定診療費明細情報") : QStringLiteral("特定診療費情報"));
     if (teikyoYM >= 200510)

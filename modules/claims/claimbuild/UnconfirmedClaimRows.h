@@ -29,7 +29,7 @@ struct TUnconfirmedKeys {
 namespace unconfirmed {
 
 // The statement tables of a form's claims, in the order a run removes them for the service
-// month: 基本情報 to 緊急時施設療養情報, the special-medical table of the month's generation,
+// month: the recipient rows (利用者情報), 基本情報 to 緊急時施設療養情報, the special-medical table of the month's generation,
 // and from 2005-10 the specified-resident and social-welfare reduction tables.
 QStringList statementTables(int teikyoYM);
 

@@ -1,5 +1,7 @@
 #include "modules/claims/engine/CareManagerLookup.h"
 
+#include "modules/claims/engine/ClaimRunContext.h"
+
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXErrors.h"
 #include "framework/core/ZXSqlRoutines.h"
@@ -280,4 +282,22 @@ bool fGetCareManager(const TFuncParam& context, const TMasterInfo& master, db::Q
     if (context.inSystemKind != 0)
         return fGetCareManeView(context, master, query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result);
     return fGetTantoCareManager(query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result);
+}
+
+bool fRunCareManager(TClaimRunContext* run, const TFuncParam& context, const TMasterInfo& master, db::Query& query,
+                     int jigyosyoCD, int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
+                     TTantoCareManager& result)
+{
+    result = TTantoCareManager{};
+    if (run == nullptr)
+        return fGetCareManager(context, master, query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result);
+    const TClaimRunContext::CareManagerKey key{jigyosyoCD, sigenCD, riyosyaKey, from, to};
+    if (const TTantoCareManager* known = run->CareManagers.Find(key)) {
+        result = *known;
+        return true;
+    }
+    if (!fGetCareManager(context, master, query, jigyosyoCD, sigenCD, riyosyaKey, from, to, result))
+        return false;
+    run->CareManagers.Keep(key, result);
+    return true;
 }

@@ -11,6 +11,7 @@
 
 class TFuncParam;
 class TMasterInfo;
+struct TClaimRunContext;
 
 namespace db {
 class Query;
@@ -50,4 +51,11 @@ bool fGetCareManeView(const TFuncParam& context, const TMasterInfo& master, db::
 // integrated-system flag is set, through the staff assignments otherwise.
 bool fGetCareManager(const TFuncParam& context, const TMasterInfo& master, db::Query& query, int jigyosyoCD,
                      int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
+                     TTantoCareManager& result);
+
+// fGetCareManager into a fresh result, asked once a run for each office, resource, recipient
+// and period (run may be nullptr: asked for this claim). The assignments are not written
+// while a run lasts.
+bool fRunCareManager(TClaimRunContext* run, const TFuncParam& context, const TMasterInfo& master, db::Query& query,
+                     int jigyosyoCD, int sigenCD, const QString& riyosyaKey, rtl::TDateTime from, rtl::TDateTime to,
                      TTantoCareManager& result);

@@ -1,9 +1,12 @@
 #include "modules/claims/engine/ClaimRows.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/RowBatch.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace claims {
 
@@ -80,6 +83,62 @@ void ClaimRow::insertInto(db::Query& query, const QString& table) const
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         query.parameter(QStringLiteral("P%1").arg(i + 1)).setValue(m_columns[i].second);
     query.execute();
+}
+
+void ClaimRow::updateIn(db::Query& query, const QString& table, const THokenInfo& hoken, const TClaimKey& claim) const
+{
+    QStringList assignments;
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        assignments << m_columns[i].first + QStringLiteral(" = :P%1").arg(i + 1);
+    query.close();
+    query.setSql(QStringLiteral("update ") + table + QStringLiteral(" set ") + assignments.join(QStringLiteral(", "))
+                 + statementKeyCondition());
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        query.parameter(QStringLiteral("P%1").arg(i + 1)).setValue(m_columns[i].second);
+    bindStatementKeys(query, hoken, claim);
+    query.execute();
+}
+
+namespace {
+
+bool sameColumns(const ClaimRow& first, const ClaimRow& second)
+{
+    const auto& a = first.columns();
+    const auto& b = second.columns();
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) { return x.first == y.first; });
+}
+
+} // namespace
+
+void insertRows(db::Query& query, const QString& table, const std::vector<ClaimRow>& rows)
+{
+    for (std::size_t start = 0; start < rows.size();) {
+        std::size_t end = start + 1;
+        while (end < rows.size() && sameColumns(rows[start], rows[end]))
+            ++end;
+        if (end - start == 1) {
+            rows[start].insertInto(query, table);
+        } else {
+            QStringList names;
+            for (const auto& column : rows[start].columns())
+                names << column.first;
+            db::RowBatch batch(table, names);
+            for (std::size_t i = start; i < end; ++i) {
+                std::vector<db::Value> values;
+                values.reserve(rows[i].columns().size());
+                for (const auto& column : rows[i].columns())
+                    values.push_back(column.second);
+                batch.addValues(std::move(values));
+            }
+            query.close();
+            batch.insert(query, [](db::Query& statement) {
+                statement.execute();
+                return true;
+            });
+        }
+        start = end;
+    }
 }
 
 QString riyosyaKey(const QString& riyosyaID)

@@ -52,10 +52,21 @@ public:
     // Inserts the row into the table ("RECEIPT.xxx"); throws db::EngineError when the
     // engine fails.
     void insertInto(db::Query& query, const QString& table) const;
+    // Sets the row's columns on the claim's statement row of the table (the row's own key
+    // columns, if any, to the values they already have); throws db::EngineError when the
+    // engine fails.
+    void updateIn(db::Query& query, const QString& table, const THokenInfo& hoken, const TClaimKey& claim) const;
+
+    const std::vector<std::pair<QString, db::Value>>& columns() const { return m_columns; }
 
 private:
     std::vector<std::pair<QString, db::Value>> m_columns;
 };
+
+// Inserts the rows into the table in their order: rows of the same columns one after another
+// (every row of one writer) go together, several in one statement; throws db::EngineError
+// when the engine fails.
+void insertRows(db::Query& query, const QString& table, const std::vector<ClaimRow>& rows);
 
 // ---- The statement key
 // The recipient ID as the claim tables key it.

@@ -14,6 +14,7 @@
 #include "calc/MasterLoaders.h"
 #include "calc/PriorityMonths.h"
 #include "framework/business/SanteiKomokuList.h"
+#include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
 #include "platform/db/Value.h"
 
@@ -78,6 +79,12 @@ struct TClaimRunContext {
     // The office's service institutions (BASIC.サービス機関) as resource and institution code,
     // ordered by both.
     TRunMemo<int, std::vector<std::pair<int, int>>> OfficeInstitutions;
+    // The care manager in charge (fRunCareManager) by office, resource, recipient (key form)
+    // and period.
+    using CareManagerKey = std::tuple<int, int, QString, rtl::TDateTime, rtl::TDateTime>;
+    TRunMemo<CareManagerKey, TTantoCareManager> CareManagers;
+    // The insurer number (保険者番号, as stored) of each municipality; none: no master row.
+    TRunMemo<int, std::optional<QString>> Insurers;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).

@@ -176,7 +176,7 @@ bool TKaigoSeikyu::makeSeikyu(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     if (isKyufuKanriForm(m_yosikiCD))
         return fMakeKyufuKanriClaim(TKyufuKanriClaim{m_master, m_hoken, m_context, m_check, m_logQuery, ClaimKey(),
-                                                     m_sigenCD, m_shortStay, m_recipientRows, m_run},
+                                                     m_sigenCD, m_shortStay, m_recipientRows, m_run, fresh},
                                     query, query2, query3);
     if (isKeikakuhiForm(m_yosikiCD))
         return makeKeikakuhi(query, query2, query3, fresh);
@@ -229,8 +229,9 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
     recipient.ApplyYokaigoInfo(m_yosikiCD);
 
     TSRiyosyaInfo recipientRow(m_hoken);
-    if ((!fresh && !claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay))
-        || !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay) || (!fresh && !deleteStatementRows(query, true)))
+    if (!fresh
+        && (!claimtables::TRiyosyaJk().Delete(query, m_hoken, claim, m_shortStay)
+            || !recipientRow.fDelSRiyosyaInfo(query, claim, m_shortStay) || !deleteStatementRows(query, true)))
         return false;
 
     auto built = std::make_unique<THknRepKyotaku>();
@@ -242,6 +243,7 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
                              m_institution, m_yosikiCD, m_hoken.StartDate, m_hoken.EndDate};
     build.Twin = m_shortStay;
     build.Run = m_run;
+    build.RecipientRows = m_recipientRows;
     const bool facility = !facilityResources(m_yosikiCD).isEmpty();
     int days = 0;
     if (facility) {
@@ -263,19 +265,22 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         const int stayed = days - built->GaihakuNissu.toInt();
         built->NyusyoJitNissu = stayed >= 0 ? QString::number(stayed) : QString();
     }
-    const TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    // The recipient row was removed above; a fresh claim has neither it nor a usage row.
+    TSeikyuMeisaiWriteContext writeContext{m_hoken, m_master};
+    writeContext.recipientRows = fresh ? TRowWrite::Insert : TRowWrite::Replace;
     if (!fWriteSeikyuMeisai(writeContext, query, claim, *built, m_shortStay))
         return false;
     built.reset();
 
     // Read back what was written, recalculate it and store it with its print order.
     THknRepKyotaku statement;
-    const TMeisaiLoadContext loadContext{m_hoken, m_master};
+    const TMeisaiLoadContext loadContext{m_hoken, m_master, m_run};
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
-    const TMeisaiWriteContext saveContext{m_hoken, m_master};
+    // The recipient and usage rows written above take the recalculated values in place.
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }

@@ -77,8 +77,8 @@ public:
     // For the next MakeSeikyu only: the caller vouches that the tables hold no row of the
     // claim but the header it has just written without a confirmation (a run that removed
     // the unconfirmed rows of the office, months and form and makes each claim once). The make
-    // then neither reads that header for a confirmation nor deletes statement or care-plan fee
-    // rows that are not there; the recipient row is still replaced.
+    // then neither reads that header for a confirmation nor deletes recipient, statement,
+    // care-plan fee or slip recipient rows that are not there.
     void SetFreshClaim(bool fresh) { m_fresh = fresh; }
 
     // Makes the claim of the keys: the institution of the form at the office, the certificate

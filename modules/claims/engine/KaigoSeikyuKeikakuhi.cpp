@@ -29,7 +29,7 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
     if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)
         || !office.Insert(query, true, m_shortStay, m_office, m_serviceMonth, m_claimMonth, m_run))
         return false;
-    if (!recipient.fSaveSRiyosyaInfo(query, true, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1, m_shortStay,
+    if (!recipient.fSaveSRiyosyaInfo(query, !fresh, claim, planOffice, isPreventionForm(m_yosikiCD) ? 3 : 1, m_shortStay,
                                      false))
         return false;
     TKyotakuKikkInfo fee(m_hoken);
@@ -70,8 +70,8 @@ bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const
         to = rtl::lastDayOfMonth(from);
     }
     TTantoCareManager manager;
-    if (!fGetCareManager(m_context, m_master, query, m_office, m_sigenCD, zxcommon::fChrKeyGet(riyosyaID, 15), from, to,
-                         manager))
+    if (!fRunCareManager(m_run, m_context, m_master, query, m_office, m_sigenCD, zxcommon::fChrKeyGet(riyosyaID, 15), from,
+                         to, manager))
         return false;
     int status = 1;
     return fee.fSaveKyotakuKikk(query, deleteFirst, claim, log, status, manager.SyokuinCD, QString(),

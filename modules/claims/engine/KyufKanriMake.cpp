@@ -64,14 +64,14 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
     if (!LoadKeikakuSakuseisya(build.Query1, claim.TeikyoYM, key, false, author))
         return false;
     TTantoCareManager manager;
-    if (!fGetCareManager(build.Context, build.Master, build.Query1, claim.JigyosyoCD, author.SigenCD, key, first, last,
-                         manager))
+    if (!fRunCareManager(build.CheckRun.run, build.Context, build.Master, build.Query1, claim.JigyosyoCD, author.SigenCD,
+                         key, first, last, manager))
         return false;
 
     const int planResource = isCarePlanResource(author.SigenCD) ? author.SigenCD : 600;
     TOwnedList<TTimeData> lines;
-    if (!fLoadTimeList(build.Query1, build.Query2, planResource, -1, key, first, last, 2, build.Master, 1, recipient,
-                       lines, build.Context))
+    if (!carecalc::loadTimeList(build.RecipientRows, build.Query1, build.Query2, planResource, -1, key, first, last, 2,
+                                build.Master, 1, recipient, lines, build.Context))
         return false;
     if (isCarePlanResource(author.SigenCD)) {
         bool outside = false;

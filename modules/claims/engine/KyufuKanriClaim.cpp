@@ -31,7 +31,7 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     int planOffice = -1;
     if (!recipientRow.fLoadSRiyosyaInfo(query, claim.TeikyoYM, claim.RiyosyaID, planOffice, claim.YosikiCD,
                                         slipClaim.RecipientRows)
-        || !recipientRow.fSaveSRiyosyaInfo(query, true, claim, planOffice, 1, slipClaim.ShortStay, false))
+        || !recipientRow.fSaveSRiyosyaInfo(query, !slipClaim.Fresh, claim, planOffice, 1, slipClaim.ShortStay, false))
         return false;
 
     // The recipient of the month as the slip sees it: of two certifications the higher limit.
@@ -44,7 +44,8 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
         return false;
     recipient.ApplyYokaigoInfo(claim.YosikiCD);
     const TMeisaiCheckRun checkRun{slipClaim.Check, slipClaim.LogQuery, slipClaim.Run};
-    const TKyufKanriBuild build{query, query2, query3, checkRun, slipClaim.Master, slipClaim.Context, hoken};
+    const TKyufKanriBuild build{query, query2, query3, checkRun, slipClaim.Master, slipClaim.Context,
+                                hoken, slipClaim.RecipientRows};
     if (!TKyufKanriInfo().Make(build, recipient, claim, slipClaim.ShortStay))
         return false;
 

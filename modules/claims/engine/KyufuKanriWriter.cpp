@@ -8,6 +8,7 @@
 #include "platform/db/Query.h"
 
 #include <array>
+#include <vector>
 
 using claims::ClaimRow;
 
@@ -52,14 +53,14 @@ struct SlipLine {
     db::Value gokei;
 };
 
-void insertSlipLine(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int slipKind,
-                    const TKyufuHeader& header, bool withStaff, const SlipLine& line)
+ClaimRow slipLineRow(const THokenInfo& hoken, const TClaimKey& claim, int slipKind, const TKyufuHeader& header,
+                     bool withStaff, const SlipLine& line)
 {
     const bool staff = withStaff && header.SyokuinCD >= 0;
     const bool itaku = withStaff && header.Itaku;
     const auto textIf = [](bool on, const QString& value) { return on ? db::Value::text(value) : db::Value(); };
-    ClaimRow()
-        .integer(QStringLiteral("提出年月"), claim.SkNengetsu)
+    ClaimRow row;
+    row.integer(QStringLiteral("提出年月"), claim.SkNengetsu)
         .integer(QStringLiteral("対象年月"), claim.TeikyoYM)
         .integer(QStringLiteral("居宅介護支援事業所CD"), claim.JigyosyoCD)
         .integer(QStringLiteral("市町村ＣＤ"), hoken.SichosonCD)
@@ -87,8 +88,8 @@ void insertSlipLine(db::Query& query, const THokenInfo& hoken, const TClaimKey& 
         .set(QStringLiteral("委託先事業所ＣＤ"), textIf(itaku, header.ItakuJigyosyoCD))
         .set(QStringLiteral("委託先事業所番号"), textIf(itaku, header.ItakuJigyosyoNo))
         .set(QStringLiteral("委託先支援専門員番号"), textIf(itaku, header.ItakuSenmoninNo))
-        .set(QStringLiteral("委託先職員ＣＤ"), itaku ? db::Value::integer(header.ItakuSyokuinCD) : db::Value())
-        .insertInto(query, QStringLiteral("RECEIPT.") + kSlipTable);
+        .set(QStringLiteral("委託先職員ＣＤ"), itaku ? db::Value::integer(header.ItakuSyokuinCD) : db::Value());
+    return row;
 }
 
 // The shared order of both slip writers. Items is the container's line list.
@@ -105,6 +106,8 @@ bool saveSlip(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& que
         return false;
     if (!step([&] { deleteSlip(query1, hoken, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, claim.RiyosyaID, slipKind); }))
         return false;
+    // The slip's lines and its total line go in together once the office rows are written.
+    std::vector<ClaimRow> rows;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& item = *items[i];
         if (!fSaveJigyosyoInfo(query1, claim.SkNengetsu, claim.TeikyoYM, item.ServiceJigyosyoCD, shortStay, checkRun.run))
@@ -116,8 +119,7 @@ bool saveSlip(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& que
         line.serviceSyurui = item.ServiceSyurui;
         line.keikakuTensu = item.KeikakuTensu;
         line.zengetuNissu = zengetuNissu;
-        if (!step([&] { insertSlipLine(query1, hoken, claim, slipKind, header, withStaff, line); }))
-            return false;
+        rows.push_back(slipLineRow(hoken, claim, slipKind, header, withStaff, line));
     }
     if (!items.empty()) {
         SlipLine total;
@@ -127,9 +129,10 @@ bool saveSlip(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& que
         total.siteiSyokei = claims::integerMinusOneNull(siteiSyokei);
         total.kijunGaitoSyokei = claims::integerMinusOneNull(kijunGaitoSyokei);
         total.gokei = claims::integerMinusOneNull(gokei);
-        if (!step([&] { insertSlipLine(query1, hoken, claim, slipKind, header, withStaff, total); }))
-            return false;
+        rows.push_back(slipLineRow(hoken, claim, slipKind, header, withStaff, total));
     }
+    if (!step([&] { claims::insertRows(query1, QStringLiteral("RECEIPT.") + kSlipTable, rows); }))
+        return false;
     return checkRun.check.fSeikyuDataCheck(query1, query2, query3, checkRun.logQuery, claim, hoken.HiHokensyaNo,
                                            hoken.SichosonCD, shortStay);
 }

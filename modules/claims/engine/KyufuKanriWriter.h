@@ -26,6 +26,10 @@ namespace db {
 class Query;
 }
 
+namespace carecalc {
+class RecipientMonthBatch;
+}
+
 // The slip kind of a visit/day slip of the service month.
 int HomonSlipKind(int teikyoYM);
 // 事業所区分コード of a slip line's office kind: 0..4 give 1..5, 5 gives 9, others 0.
@@ -54,6 +58,9 @@ struct TKyufKanriBuild {
     TMasterInfo& Master;
     TFuncParam& Context;
     const THokenInfo& Hoken;
+    // The recipients the run read ahead, whose calculation settings the plan takes; null:
+    // read for this slip.
+    const carecalc::RecipientMonthBatch* RecipientRows = nullptr;
 };
 
 class TKyufKanriInfo {

@@ -4,6 +4,7 @@
 #include "framework/business/MasterInfo.h"
 #include <QWidget>  // the application window that the routine object hands out
 #include "framework/core/ZXRoutine.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimSteps.h"
 #include "modules/claims/engine/StoredColumns.h"
 #include "platform/db/DatabaseError.h"
@@ -372,16 +373,29 @@ void StatementLoader::readRecipient()
 
 void StatementLoader::readInsurer()
 {
+    const auto take = [&](const std::optional<QString>& insurer) {
+        if (insurer)
+            m_statement.Riyosya.HokensyaNo =
+                insurer->isEmpty() ? QString() : insurer->rightJustified(6, QLatin1Char('0'));
+    };
+    if (m_context.run != nullptr) {
+        if (const std::optional<QString>* known = m_context.run->Insurers.Find(m_keys.sichosonCD)) {
+            take(*known);
+            return;
+        }
+    }
     tableStep(QStringLiteral("市町村マスタ"), [&] {
         openQuery(m_q2, QStringLiteral("select 保険者番号 from BASIC.市町村マスタ where 市町村ＣＤ = :SichosonCD"),
                   [&](db::Query& q) { q.parameter(QStringLiteral("SichosonCD")).setInteger(m_keys.sichosonCD); });
+        std::optional<QString> insurer;
         if (!m_q2.eof()) {
             yieldToScreen();
-            const QString insurer = text(m_q2, u"保険者番号");
-            m_statement.Riyosya.HokensyaNo =
-                insurer.isEmpty() ? QString() : insurer.rightJustified(6, QLatin1Char('0'));
+            insurer = text(m_q2, u"保険者番号");
         }
         m_q2.close();
+        take(insurer);
+        if (m_context.run != nullptr)
+            m_context.run->Insurers.Keep(m_keys.sichosonCD, insurer);
     });
 }
 

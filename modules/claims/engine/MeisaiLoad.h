@@ -21,6 +21,7 @@
 #include <QString>
 
 class TMasterInfo;
+struct TClaimRunContext;
 
 namespace db {
 class Query;
@@ -31,6 +32,9 @@ class Query;
 struct TMeisaiLoadContext {
     const THokenInfo& hoken;
     const TMasterInfo& master;
+    // The run the statement is loaded in, which reads each municipality's insurer number
+    // once; null: read for this load.
+    TClaimRunContext* run = nullptr;
 };
 
 // The statement the caller asks for. The insured number and municipality are overridden by

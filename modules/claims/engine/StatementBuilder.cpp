@@ -227,8 +227,9 @@ private:
 
 bool SeikyuMeisaiBuilder::loadTimeList(int sigenCD, quint8 kind)
 {
-    return fLoadTimeList(m_build.Query, m_build.Query2, sigenCD, -1, m_build.RiyosyaKey, m_build.PeriodStart,
-                         m_build.PeriodEnd, kind, m_master, benefitKind(m_master), m_recipient, m_lines, m_build.Context);
+    return carecalc::loadTimeList(m_build.RecipientRows, m_build.Query, m_build.Query2, sigenCD, -1,
+                                  m_build.RiyosyaKey, m_build.PeriodStart, m_build.PeriodEnd, kind, m_master,
+                                  benefitKind(m_master), m_recipient, m_lines, m_build.Context);
 }
 
 // The unplanned actuals of the period, taken as performed as they stand.

@@ -24,6 +24,10 @@ namespace db {
 class Query;
 }
 
+namespace carecalc {
+class RecipientMonthBatch;
+}
+
 struct TClaimRunContext;
 
 struct TSeikyuMeisaiBuild {
@@ -50,6 +54,9 @@ struct TSeikyuMeisaiBuild {
     // The run the claim is made in, which answers the host context's questions once; null:
     // asked for this statement.
     TClaimRunContext* Run = nullptr;
+    // The recipients the run read ahead, whose calculation settings the month's lines take;
+    // null: read for this statement.
+    const carecalc::RecipientMonthBatch* RecipientRows = nullptr;
 };
 
 // Builds the statement. False when a read of the month's lines failed (shown where it

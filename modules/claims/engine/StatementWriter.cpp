@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 using claims::ClaimRow;
 
@@ -56,6 +57,16 @@ ClaimRow payerRow(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun
     ClaimRow row = keyedRow(hoken, claim);
     row.integer(QStringLiteral("適用順位"), tekiyoJun);
     return row;
+}
+
+// A single statement row inserted, or given to the claim's row (TRowWrite).
+void putRow(db::Query& query, const ClaimRow& row, const QString& table, const THokenInfo& hoken,
+            const TClaimKey& claim, TRowWrite how)
+{
+    if (how == TRowWrite::Update)
+        row.updateIn(query, table, hoken, claim);
+    else
+        row.insertInto(query, table);
 }
 
 QString twinName(bool shortStay, const char16_t* mainName, const char16_t* twin)
@@ -184,13 +195,15 @@ bool fDelSyafukuKeigen(db::Query& query, const THokenInfo& hoken, const TClaimKe
 // ---------------------------------------------------------------- single rows
 
 bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                      const THknRepRiyosyaInfo& riyosya, bool shortStay)
+                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how)
 {
     const QString table = QStringLiteral("利用者情報");
-    if (!deleteRows(query, hoken, claim, table, shortStay, table))
+    if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
     return tableStep(table, [&] {
-        ClaimRow row = keyedRow(hoken, claim);
+        ClaimRow row;
+        if (how != TRowWrite::Update)
+            claims::addStatementKeys(row, hoken, claim);
         row.text(QStringLiteral("氏名"), riyosya.Name)
             .text(QStringLiteral("フリガナ"), riyosya.Kana)
             .set(QStringLiteral("生年月日"), claims::dateAboveZero(riyosya.BirthDate))
@@ -212,19 +225,21 @@ bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey
             row.set(QStringLiteral("社福軽減率"),
                     riyosya.SyafukuKeigen ? db::Value::real(riyosya.SyafukuKeigenRitu) : db::Value());
         }
-        row.insertInto(query, claims::receiptTable(table, shortStay));
+        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how);
     });
 }
 
 bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                     const THknRepKyotaku& statement, bool shortStay)
+                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how)
 {
     const QString table = QStringLiteral("利用状況");
-    if (!deleteRows(query, hoken, claim, table, shortStay, table))
+    if (how == TRowWrite::Replace && !deleteRows(query, hoken, claim, table, shortStay, table))
         return false;
     return tableStep(table, [&] {
-        keyedRow(hoken, claim)
-            .set(QStringLiteral("開始年月日"), claims::eraDate(statement.KaisiDate))
+        ClaimRow row;
+        if (how != TRowWrite::Update)
+            claims::addStatementKeys(row, hoken, claim);
+        row.set(QStringLiteral("開始年月日"), claims::eraDate(statement.KaisiDate))
             .set(QStringLiteral("中止年月日"), claims::eraDate(statement.TyusiDate))
             .integer(QStringLiteral("中止理由コード"), statement.TyusiRiyu)
             .set(QStringLiteral("入所年月日"), claims::eraDate(statement.NyusyoDate))
@@ -234,8 +249,8 @@ bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey&
             .integer(QStringLiteral("退所後状態コード"), statement.TaisyoGoJotai)
             .text(QStringLiteral("主傷病"), statement.Syusyobyo)
             .text(QStringLiteral("DPCコード"), statement.DpcCode)
-            .text(QStringLiteral("利用者状態等コード"), statement.RiyosyaJotaiCode)
-            .insertInto(query, claims::receiptTable(table, shortStay));
+            .text(QStringLiteral("利用者状態等コード"), statement.RiyosyaJotaiCode);
+        putRow(query, row, claims::receiptTable(table, shortStay), hoken, claim, how);
     });
 }
 
@@ -268,29 +283,86 @@ bool fInsKihonInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& c
     });
 }
 
+namespace {
+
+// The 明細情報 row of a line, its unit value adjusted first (which may read the masters).
+ClaimRow meisaiRow(db::Query& query, const TMeisaiWriteContext& context, const TClaimKey& claim, int tekiyoJun,
+                   THknRepKohiBetuMeisai& line, int printOrder)
+{
+    adjustLine(query, context.master, claim.TeikyoYM, line);
+    ClaimRow row = payerRow(context.hoken, claim, tekiyoJun);
+    row.text(QStringLiteral("サービス種類コード"), line.ServiceCode.left(2))
+        .text(QStringLiteral("サービス項目コード"), line.ServiceCode.mid(2, 4))
+        .set(QStringLiteral("点数"), claims::integerZeroNull(line.Tensu))
+        .set(QStringLiteral("日数回数"), claims::integerZeroNull(line.Nissu))
+        .set(QStringLiteral("サービス点数"), claims::integerZeroNull(line.ServiceTensu))
+        .set(QStringLiteral("公費対象日数回数"), claims::integerZeroNull(line.KohiNissu))
+        .set(QStringLiteral("公費対象サービス点数"), claims::integerZeroNull(line.KohiServiceTensu))
+        .text(QStringLiteral("摘要"), line.Tekiyo)
+        .text(QStringLiteral("サービス名称"), line.ServiceName)
+        .integer(QStringLiteral("印刷順"), printOrder)
+        .text(QStringLiteral("保険者番号"), line.HokensyaNo)
+        .set(QStringLiteral("社会資源ＣＤ"), line.SigenCD < 1 ? db::Value() : db::Value::integer(line.SigenCD))
+        .text(QStringLiteral("給付率"), line.KyufuRitu);
+    return row;
+}
+
+} // namespace
+
 bool fInsMeisaiInfo(db::Query& query, const TMeisaiWriteContext& context, const TClaimKey& claim, int tekiyoJun,
                     THknRepKohiBetuMeisai& line, int printOrder, bool shortStay)
 {
     const QString table = QStringLiteral("明細情報");
     return tableStep(table, [&] {
-        adjustLine(query, context.master, claim.TeikyoYM, line);
-        payerRow(context.hoken, claim, tekiyoJun)
-            .text(QStringLiteral("サービス種類コード"), line.ServiceCode.left(2))
-            .text(QStringLiteral("サービス項目コード"), line.ServiceCode.mid(2, 4))
-            .set(QStringLiteral("点数"), claims::integerZeroNull(line.Tensu))
-            .set(QStringLiteral("日数回数"), claims::integerZeroNull(line.Nissu))
-            .set(QStringLiteral("サービス点数"), claims::integerZeroNull(line.ServiceTensu))
-            .set(QStringLiteral("公費対象日数回数"), claims::integerZeroNull(line.KohiNissu))
-            .set(QStringLiteral("公費対象サービス点数"), claims::integerZeroNull(line.KohiServiceTensu))
-            .text(QStringLiteral("摘要"), line.Tekiyo)
-            .text(QStringLiteral("サービス名称"), line.ServiceName)
-            .integer(QStringLiteral("印刷順"), printOrder)
-            .text(QStringLiteral("保険者番号"), line.HokensyaNo)
-            .set(QStringLiteral("社会資源ＣＤ"), line.SigenCD < 1 ? db::Value() : db::Value::integer(line.SigenCD))
-            .text(QStringLiteral("給付率"), line.KyufuRitu)
-            .insertInto(query, claims::receiptTable(table, shortStay));
+        meisaiRow(query, context, claim, tekiyoJun, line, printOrder).insertInto(query, claims::receiptTable(table, shortStay));
     });
 }
+
+namespace {
+
+// The 集計情報 row of a service-kind total.
+ClaimRow syukeiRow(const THokenInfo& hoken, const TClaimKey& claim, int yosikiOrPseudo, int tekiyoJun,
+                   const QString& keikakuNissu, const QString& jitNissu, const QString& dayMap,
+                   const THknRepKohiBetuSyukei& s, bool shortStay)
+{
+    using claims::integerMinusOneNull;
+    ClaimRow row = payerRow(hoken, claim, tekiyoJun);
+    row.text(QStringLiteral("サービス種類コード"),
+             isVisitForm(claim.YosikiCD) ? s.ServiceSyurui : SummaryServiceType(yosikiOrPseudo))
+        .text(QStringLiteral("サービス名称"), s.ServiceSyuruiName)
+        .set(QStringLiteral("サービス実日数"), integerMinusOneNull(s.JitNissuText))
+        .set(QStringLiteral("計画点数"), integerMinusOneNull(s.KeikakuTensu))
+        .set(QStringLiteral("限度額管理対象点数"), integerMinusOneNull(s.GendoTensu))
+        .set(QStringLiteral("限度額管理対象外点数"), claims::integerOrNull(s.GendogaiTensu, -999999))
+        .set(QStringLiteral("点数合計"), integerMinusOneNull(s.TensuGokei))
+        .set(QStringLiteral("点数単価"), integerMinusOneNull(s.Tanka))
+        .set(QStringLiteral("請求額"), integerMinusOneNull(s.Seikyu))
+        .set(QStringLiteral("利用者負担額"), integerMinusOneNull(s.RiyosyaFutan))
+        .set(QStringLiteral("公費点数合計"), integerMinusOneNull(s.KohiTensuGokei))
+        .set(QStringLiteral("公費請求額"), integerMinusOneNull(s.KohiSeikyu))
+        .set(QStringLiteral("公費本人負担額"), integerMinusOneNull(s.KohiFutan));
+    if (!shortStay)
+        row.set(QStringLiteral("公費本人負担額超"), integerMinusOneNull(s.KohiFutanChoka));
+    const int blocks = shortStay ? 1 : 3;
+    for (int block = 0; block < blocks; ++block) {
+        const THknRepIryohiBlock& b = s.Iryohi[static_cast<std::size_t>(block)];
+        const QString suffix = block == 0 ? QString() : QString::number(block);
+        row.set(QStringLiteral("医療費点数合計") + suffix, integerMinusOneNull(b.Tensu))
+            .set(QStringLiteral("医療費請求額") + suffix, integerMinusOneNull(b.Seikyu))
+            .set(QStringLiteral("医療費利用者負担額") + suffix, integerMinusOneNull(b.Futan))
+            .set(QStringLiteral("公費医療点数合計") + suffix, integerMinusOneNull(b.KohiTensu))
+            .set(QStringLiteral("公費医療請求額") + suffix, integerMinusOneNull(b.KohiSeikyu))
+            .set((block == 0 ? QStringLiteral("公費医療利用者負担額") : QStringLiteral("公費医療利用者負担")) + suffix,
+                 integerMinusOneNull(b.KohiFutan));
+    }
+    row.set(QStringLiteral("短期入所計画日数"), integerMinusOneNull(keikakuNissu))
+        .set(QStringLiteral("短期入所実日数"), integerMinusOneNull(jitNissu))
+        .text(QStringLiteral("サービス提供日"), dayMap)
+        .integer(QStringLiteral("医療費控除額"), s.IryohiKojo);
+    return row;
+}
+
+} // namespace
 
 bool fInsSyukeiInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int yosikiOrPseudo,
                     int tekiyoJun, const QString& keikakuNissu, const QString& jitNissu, const QString& dayMap,
@@ -298,40 +370,7 @@ bool fInsSyukeiInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& 
 {
     const QString table = QStringLiteral("集計情報");
     return tableStep(table, [&] {
-        using claims::integerMinusOneNull;
-        ClaimRow row = payerRow(hoken, claim, tekiyoJun);
-        row.text(QStringLiteral("サービス種類コード"),
-                 isVisitForm(claim.YosikiCD) ? s.ServiceSyurui : SummaryServiceType(yosikiOrPseudo))
-            .text(QStringLiteral("サービス名称"), s.ServiceSyuruiName)
-            .set(QStringLiteral("サービス実日数"), integerMinusOneNull(s.JitNissuText))
-            .set(QStringLiteral("計画点数"), integerMinusOneNull(s.KeikakuTensu))
-            .set(QStringLiteral("限度額管理対象点数"), integerMinusOneNull(s.GendoTensu))
-            .set(QStringLiteral("限度額管理対象外点数"), claims::integerOrNull(s.GendogaiTensu, -999999))
-            .set(QStringLiteral("点数合計"), integerMinusOneNull(s.TensuGokei))
-            .set(QStringLiteral("点数単価"), integerMinusOneNull(s.Tanka))
-            .set(QStringLiteral("請求額"), integerMinusOneNull(s.Seikyu))
-            .set(QStringLiteral("利用者負担額"), integerMinusOneNull(s.RiyosyaFutan))
-            .set(QStringLiteral("公費点数合計"), integerMinusOneNull(s.KohiTensuGokei))
-            .set(QStringLiteral("公費請求額"), integerMinusOneNull(s.KohiSeikyu))
-            .set(QStringLiteral("公費本人負担額"), integerMinusOneNull(s.KohiFutan));
-        if (!shortStay)
-            row.set(QStringLiteral("公費本人負担額超"), integerMinusOneNull(s.KohiFutanChoka));
-        const int blocks = shortStay ? 1 : 3;
-        for (int block = 0; block < blocks; ++block) {
-            const THknRepIryohiBlock& b = s.Iryohi[static_cast<std::size_t>(block)];
-            const QString suffix = block == 0 ? QString() : QString::number(block);
-            row.set(QStringLiteral("医療費点数合計") + suffix, integerMinusOneNull(b.Tensu))
-                .set(QStringLiteral("医療費請求額") + suffix, integerMinusOneNull(b.Seikyu))
-                .set(QStringLiteral("医療費利用者負担額") + suffix, integerMinusOneNull(b.Futan))
-                .set(QStringLiteral("公費医療点数合計") + suffix, integerMinusOneNull(b.KohiTensu))
-                .set(QStringLiteral("公費医療請求額") + suffix, integerMinusOneNull(b.KohiSeikyu))
-                .set((block == 0 ? QStringLiteral("公費医療利用者負担額") : QStringLiteral("公費医療利用者負担")) + suffix,
-                     integerMinusOneNull(b.KohiFutan));
-        }
-        row.set(QStringLiteral("短期入所計画日数"), integerMinusOneNull(keikakuNissu))
-            .set(QStringLiteral("短期入所実日数"), integerMinusOneNull(jitNissu))
-            .text(QStringLiteral("サービス提供日"), dayMap)
-            .integer(QStringLiteral("医療費控除額"), s.IryohiKojo)
+        syukeiRow(hoken, claim, yosikiOrPseudo, tekiyoJun, keikakuNissu, jitNissu, dayMap, s, shortStay)
             .insertInto(query, claims::receiptTable(table, shortStay));
     });
 }
@@ -712,17 +751,29 @@ bool writePayer(const TMeisaiWriteContext& context, db::Query& query, const TCla
         return false;
     if (!fUpdKosinHzk(query, hoken, claim, shortStay) || !fInsKihonInfo(query, hoken, claim, tekiyoJun, payer, shortStay))
         return false;
-    for (std::size_t i = 0; i < payer.Lines.size(); ++i)
-        if (!fInsMeisaiInfo(query, context, claim, tekiyoJun, *payer.Lines[i], printOrder ? static_cast<int>(i) + 1 : 0,
-                            shortStay))
-            return false;
+    // The payer's lines in as few statements as the engines take.
+    const QString meisaiTable = QStringLiteral("明細情報");
+    if (!tableStep(meisaiTable, [&] {
+            std::vector<ClaimRow> rows;
+            for (std::size_t i = 0; i < payer.Lines.size(); ++i)
+                rows.push_back(meisaiRow(query, context, claim, tekiyoJun, *payer.Lines[i],
+                                         printOrder ? static_cast<int>(i) + 1 : 0));
+            claims::insertRows(query, claims::receiptTable(meisaiTable, shortStay), rows);
+        }))
+        return false;
 
     const QString keikaku = QString::number(statement.TankiKeikakuNissu);
     const QString jit = QString::number(statement.TankiJitNissu);
     if (isVisitForm(form)) {
-        for (const auto& item : payer.SyuruiSyukei)
-            if (!fInsSyukeiInfo(query, hoken, claim, form, tekiyoJun, keikaku, jit, statement.DayMap, *item, shortStay))
-                return false;
+        const QString syukeiTable = QStringLiteral("集計情報");
+        if (!tableStep(syukeiTable, [&] {
+                std::vector<ClaimRow> rows;
+                for (const auto& item : payer.SyuruiSyukei)
+                    rows.push_back(
+                        syukeiRow(hoken, claim, form, tekiyoJun, keikaku, jit, statement.DayMap, *item, shortStay));
+                claims::insertRows(query, claims::receiptTable(syukeiTable, shortStay), rows);
+            }))
+            return false;
     } else {
         const QString firstType = payer.Lines.empty() ? QString() : payer.Lines.front()->ServiceCode.left(2);
         if (!fInsSyukeiInfo(query, hoken, claim, SummaryPseudoForm(form, ym, firstType), tekiyoJun, keikaku, jit,
@@ -790,8 +841,8 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
                  bool printOrder, bool shortStay)
 {
     const THokenInfo& hoken = context.hoken;
-    if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay)
-        || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay))
+    if (!fSaveRiyosyaInfo(query1, hoken, claim, statement.Riyosya, shortStay, context.recipientRows)
+        || !fSaveRiyoJyokyo(query1, hoken, claim, statement, shortStay, context.recipientRows))
         return false;
     if (!saveOfficeRows(query1, claim, statement, shortStay, checkRun.run))
         return false;

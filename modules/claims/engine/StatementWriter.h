@@ -26,11 +26,19 @@ namespace db {
 class Query;
 }
 
+// How the recipient and usage writers put their row: Replace deletes the claim's old row and
+// inserts the new one; Insert is for a claim known to have no such row; Update gives the new
+// values to the row the claim has (written before in the same transaction).
+enum class TRowWrite { Replace, Insert, Update };
+
 // What the writers read besides the statement: the insurance selection, and the care master
 // whose services decide the unit values left off service lines.
 struct TMeisaiWriteContext {
     const THokenInfo& hoken;
     const TMasterInfo& master;
+    // How fSaveMeisai puts the recipient and usage rows: Update when the statement was just
+    // written (fWriteSeikyuMeisai) and read back in the same transaction.
+    TRowWrite recipientRows = TRowWrite::Replace;
 };
 
 // The claim data check that ends fSaveMeisai and the slip writers, with the query its error
@@ -54,13 +62,13 @@ bool fDelTokuteiMeisai(db::Query& query, const THokenInfo& hoken, const TClaimKe
 bool fDelTokuteiNyusyo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim);
 bool fDelSyafukuKeigen(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim);
 
-// ---- Writers of one statement row (the recipient and usage writers delete the old row first)
+// ---- Writers of one statement row
 // 利用者情報 from the statement's recipient part.
 bool fSaveRiyosyaInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                      const THknRepRiyosyaInfo& riyosya, bool shortStay);
+                      const THknRepRiyosyaInfo& riyosya, bool shortStay, TRowWrite how = TRowWrite::Replace);
 // 利用状況 from the statement's dates, days and codes (its era dates turned into dates).
 bool fSaveRiyoJyokyo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim,
-                     const THknRepKyotaku& statement, bool shortStay);
+                     const THknRepKyotaku& statement, bool shortStay, TRowWrite how = TRowWrite::Replace);
 // 基本情報: one payer (tekiyoJun is its 1-based position).
 bool fInsKihonInfo(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
                    const THknRepKohiBetu& payer, bool shortStay);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 using claims::ClaimRow;
 
@@ -113,71 +114,92 @@ bool fInsKihonInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& 
     });
 }
 
+namespace {
+
+// The 明細情報 row of a line (the unit value of a service counted by the month read from the
+// masters).
+ClaimRow meisaiRowB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
+                    const THknRepKohiBetuMeisai& line)
+{
+    const QString kind = line.ServiceCode.left(2);
+    const QString item = line.ServiceCode.mid(2, 4);
+    db::Value tensu = claims::integerZeroNull(line.Tensu);
+    if (IsSanteiTaniService(kind + QStringLiteral("0000")) || item == QLatin1String("3513")
+        || item == QLatin1String("3517") || item == QLatin1String("3518")) {
+        const rtl::TDateTime firstDay = rtl::encodeDate(claim.TeikyoYM / 100, claim.TeikyoYM % 100, 1);
+        if (LoadServiceSanteiTani(query, kind + item, line.SigenCD, firstDay) == QLatin1String("03"))
+            tensu = db::Value();
+    }
+    QString nissu = line.Nissu;
+    QString kohiNissu = line.KohiNissu;
+    if (item == QLatin1String("8000") && integerOrZero(nissu) >= 100) {
+        nissu = QStringLiteral("99");
+        kohiNissu = QStringLiteral("99");
+    }
+    return payerRow(hoken, claim, tekiyoJun)
+        .text(QStringLiteral("サービス種類コード"), kind)
+        .text(QStringLiteral("サービス項目コード"), item)
+        .set(QStringLiteral("点数"), tensu)
+        .set(QStringLiteral("日数回数"), claims::integerZeroNull(nissu))
+        .set(QStringLiteral("公費対象日数回数"), claims::integerZeroNull(kohiNissu))
+        .set(QStringLiteral("サービス点数"), claims::integerZeroNull(line.ServiceTensu))
+        .set(QStringLiteral("公費対象サービス点数"), claims::integerZeroNull(line.KohiServiceTensu))
+        .text(QStringLiteral("摘要"), line.Tekiyo)
+        .text(QStringLiteral("サービス名称"), line.ServiceName)
+        .integer(QStringLiteral("印刷順"), 0)
+        .text(QStringLiteral("保険者番号"), line.HokensyaNo)
+        .text(QStringLiteral("給付率"), line.KyufuRitu)
+        .set(QStringLiteral("社会資源ＣＤ"), line.SigenCD < 1 ? db::Value() : db::Value::integer(line.SigenCD));
+}
+
+} // namespace
+
 bool fInsMeisaiInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
                      const THknRepKohiBetuMeisai& line, bool shortStay)
 {
     const QString table = QStringLiteral("明細情報");
     return tableStep(table, [&] {
-        const QString kind = line.ServiceCode.left(2);
-        const QString item = line.ServiceCode.mid(2, 4);
-        db::Value tensu = claims::integerZeroNull(line.Tensu);
-        if (IsSanteiTaniService(kind + QStringLiteral("0000")) || item == QLatin1String("3513")
-            || item == QLatin1String("3517") || item == QLatin1String("3518")) {
-            const rtl::TDateTime firstDay = rtl::encodeDate(claim.TeikyoYM / 100, claim.TeikyoYM % 100, 1);
-            if (LoadServiceSanteiTani(query, kind + item, line.SigenCD, firstDay) == QLatin1String("03"))
-                tensu = db::Value();
-        }
-        QString nissu = line.Nissu;
-        QString kohiNissu = line.KohiNissu;
-        if (item == QLatin1String("8000") && integerOrZero(nissu) >= 100) {
-            nissu = QStringLiteral("99");
-            kohiNissu = QStringLiteral("99");
-        }
-        payerRow(hoken, claim, tekiyoJun)
-            .text(QStringLiteral("サービス種類コード"), kind)
-            .text(QStringLiteral("サービス項目コード"), item)
-            .set(QStringLiteral("点数"), tensu)
-            .set(QStringLiteral("日数回数"), claims::integerZeroNull(nissu))
-            .set(QStringLiteral("公費対象日数回数"), claims::integerZeroNull(kohiNissu))
-            .set(QStringLiteral("サービス点数"), claims::integerZeroNull(line.ServiceTensu))
-            .set(QStringLiteral("公費対象サービス点数"), claims::integerZeroNull(line.KohiServiceTensu))
-            .text(QStringLiteral("摘要"), line.Tekiyo)
-            .text(QStringLiteral("サービス名称"), line.ServiceName)
-            .integer(QStringLiteral("印刷順"), 0)
-            .text(QStringLiteral("保険者番号"), line.HokensyaNo)
-            .text(QStringLiteral("給付率"), line.KyufuRitu)
-            .set(QStringLiteral("社会資源ＣＤ"), line.SigenCD < 1 ? db::Value() : db::Value::integer(line.SigenCD))
-            .insertInto(query, claims::receiptTable(table, shortStay));
+        meisaiRowB(query, hoken, claim, tekiyoJun, line).insertInto(query, claims::receiptTable(table, shortStay));
     });
 }
+
+namespace {
+
+// The 集計情報 row of a service-kind total.
+ClaimRow syukeiRowB(const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun, const THknRepKyotaku& statement,
+                    const THknRepKohiBetuSyukei& t)
+{
+    using claims::integerMinusOneNull;
+    const bool noLimit = claim.YosikiCD == 63 || claim.YosikiCD == 64;
+    const auto limited = [&](db::Value value) { return noLimit ? db::Value() : value; };
+    return payerRow(hoken, claim, tekiyoJun)
+        .text(QStringLiteral("サービス種類コード"), t.ServiceSyurui)
+        .text(QStringLiteral("サービス名称"), t.ServiceSyuruiName)
+        .set(QStringLiteral("サービス実日数"), integerMinusOneNull(t.JitNissuText))
+        .set(QStringLiteral("計画点数"), limited(integerMinusOneNull(t.KeikakuTensu)))
+        .set(QStringLiteral("限度額管理対象点数"), limited(integerMinusOneNull(t.GendoTensu)))
+        .set(QStringLiteral("限度額管理対象外点数"), limited(claims::integerOrNull(t.GendogaiTensu, -999999)))
+        .set(QStringLiteral("点数合計"), integerMinusOneNull(t.TensuGokei))
+        .set(QStringLiteral("点数単価"), integerMinusOneNull(t.Tanka))
+        .set(QStringLiteral("請求額"), integerMinusOneNull(t.Seikyu))
+        .set(QStringLiteral("利用者負担額"), integerMinusOneNull(t.RiyosyaFutan))
+        .set(QStringLiteral("公費点数合計"), integerMinusOneNull(t.KohiTensuGokei))
+        .set(QStringLiteral("公費請求額"), integerMinusOneNull(t.KohiSeikyu))
+        .set(QStringLiteral("公費本人負担額"), integerMinusOneNull(t.KohiFutan))
+        .integer(QStringLiteral("医療費控除額"), t.IryohiKojo)
+        .integer(QStringLiteral("短期入所計画日数"), statement.TankiKeikakuNissu)
+        .integer(QStringLiteral("短期入所実日数"), statement.TankiJitNissu)
+        .text(QStringLiteral("サービス提供日"), dayMap31(statement.DayMap));
+}
+
+} // namespace
 
 bool fInsSyukeiInfoB(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, int tekiyoJun,
                      const THknRepKyotaku& statement, const THknRepKohiBetuSyukei& t, bool shortStay)
 {
     const QString table = QStringLiteral("集計情報");
     return tableStep(table, [&] {
-        using claims::integerMinusOneNull;
-        const bool noLimit = claim.YosikiCD == 63 || claim.YosikiCD == 64;
-        const auto limited = [&](db::Value value) { return noLimit ? db::Value() : value; };
-        payerRow(hoken, claim, tekiyoJun)
-            .text(QStringLiteral("サービス種類コード"), t.ServiceSyurui)
-            .text(QStringLiteral("サービス名称"), t.ServiceSyuruiName)
-            .set(QStringLiteral("サービス実日数"), integerMinusOneNull(t.JitNissuText))
-            .set(QStringLiteral("計画点数"), limited(integerMinusOneNull(t.KeikakuTensu)))
-            .set(QStringLiteral("限度額管理対象点数"), limited(integerMinusOneNull(t.GendoTensu)))
-            .set(QStringLiteral("限度額管理対象外点数"), limited(claims::integerOrNull(t.GendogaiTensu, -999999)))
-            .set(QStringLiteral("点数合計"), integerMinusOneNull(t.TensuGokei))
-            .set(QStringLiteral("点数単価"), integerMinusOneNull(t.Tanka))
-            .set(QStringLiteral("請求額"), integerMinusOneNull(t.Seikyu))
-            .set(QStringLiteral("利用者負担額"), integerMinusOneNull(t.RiyosyaFutan))
-            .set(QStringLiteral("公費点数合計"), integerMinusOneNull(t.KohiTensuGokei))
-            .set(QStringLiteral("公費請求額"), integerMinusOneNull(t.KohiSeikyu))
-            .set(QStringLiteral("公費本人負担額"), integerMinusOneNull(t.KohiFutan))
-            .integer(QStringLiteral("医療費控除額"), t.IryohiKojo)
-            .integer(QStringLiteral("短期入所計画日数"), statement.TankiKeikakuNissu)
-            .integer(QStringLiteral("短期入所実日数"), statement.TankiJitNissu)
-            .text(QStringLiteral("サービス提供日"), dayMap31(statement.DayMap))
-            .insertInto(query, claims::receiptTable(table, shortStay));
+        syukeiRowB(hoken, claim, tekiyoJun, statement, t).insertInto(query, claims::receiptTable(table, shortStay));
     });
 }
 
@@ -220,8 +242,8 @@ bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& que
                         THknRepKyotaku& statement, bool shortStay)
 {
     const THokenInfo& hoken = context.hoken;
-    if (!fSaveRiyosyaInfo(query, hoken, claim, statement.Riyosya, shortStay)
-        || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay))
+    if (!fSaveRiyosyaInfo(query, hoken, claim, statement.Riyosya, shortStay, context.recipientRows)
+        || !fSaveRiyoJyokyo(query, hoken, claim, statement, shortStay, context.recipientRows))
         return false;
     for (std::size_t p = 0; p < statement.KohiBetu.size(); ++p) {
         THknRepKohiBetu& payer = *statement.KohiBetu[p];
@@ -230,14 +252,25 @@ bool fWriteSeikyuMeisai(const TSeikyuMeisaiWriteContext& context, db::Query& que
             return false;
         if (!fInsKihonInfoB(query, hoken, claim, tekiyoJun, payer, shortStay))
             return false;
-        for (const auto& line : payer.Lines) {
-            fillRentalDays(context.systemUse110, payer, *line);
-            if (!fInsMeisaiInfoB(query, hoken, claim, tekiyoJun, *line, shortStay))
-                return false;
-        }
-        for (const auto& total : payer.SyuruiSyukei)
-            if (!fInsSyukeiInfoB(query, hoken, claim, tekiyoJun, statement, *total, shortStay))
-                return false;
+        // The payer's lines in as few statements as the engines take.
+        const QString meisaiTable = QStringLiteral("明細情報");
+        if (!tableStep(meisaiTable, [&] {
+                std::vector<ClaimRow> rows;
+                for (const auto& line : payer.Lines) {
+                    fillRentalDays(context.systemUse110, payer, *line);
+                    rows.push_back(meisaiRowB(query, hoken, claim, tekiyoJun, *line));
+                }
+                claims::insertRows(query, claims::receiptTable(meisaiTable, shortStay), rows);
+            }))
+            return false;
+        const QString syukeiTable = QStringLiteral("集計情報");
+        if (!tableStep(syukeiTable, [&] {
+                std::vector<ClaimRow> rows;
+                for (const auto& total : payer.SyuruiSyukei)
+                    rows.push_back(syukeiRowB(hoken, claim, tekiyoJun, statement, *total));
+                claims::insertRows(query, claims::receiptTable(syukeiTable, shortStay), rows);
+            }))
+            return false;
         if (isOneOf(claim.YosikiCD, {7, 8, 9}) && !fInsSyokujiInfo(query, hoken, claim, tekiyoJun, payer.Syokuji))
             return false;
         if (!writeSpecialParts(query, hoken, claim, tekiyoJun, payer, shortStay))

@@ -4,7 +4,8 @@
 // back, recalculates it and saves it again with fSaveMeisai. Its own inserts of the payer,
 // service-line and totals rows differ from fSaveMeisai's: no print order, the claim kind "0",
 // day counts capped and filled in for rental lines. The recipient and usage rows are deleted
-// and written again; the orchestrator has deleted the claim's other rows beforehand.
+// and written again unless the caller says the claim has none (recipientRows); the
+// orchestrator has deleted the claim's other rows beforehand.
 //
 // Runs on the caller's query inside the caller's transaction; a database failure is shown
 // (M3025 with the claim calculation caption and the table) and gives false at once.
@@ -12,6 +13,7 @@
 #include "modules/claims/engine/ClaimKey.h"
 #include "modules/claims/engine/HokenInfo.h"
 #include "modules/claims/engine/ReportRecords.h"
+#include "modules/claims/engine/StatementWriter.h"
 
 class TMasterInfo;
 
@@ -24,6 +26,9 @@ struct TSeikyuMeisaiWriteContext {
     const TMasterInfo& master;  // unused here; kept with the builders' context
     // Whether system 110 (sequence 1) is in use: rental lines then keep their own day count.
     bool systemUse110 = false;
+    // How the recipient and usage rows are put: Insert when the caller knows the claim has
+    // none (it removed them, or the run cleared the month's rows before).
+    TRowWrite recipientRows = TRowWrite::Replace;
 };
 
 // The payer's rows: 基本情報 with the claim kind "0" (one payer), 明細情報 (one line) and

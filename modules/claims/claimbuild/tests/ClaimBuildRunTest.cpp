@@ -297,6 +297,11 @@ TEST_P(ClaimBuildTest, ARunAgainReplacesTheUnconfirmedClaimsAndKeepsTheConfirmed
                            " '0000003********', 1, '0000034567', 1, 1, '11', '1111')"));
     execute(QStringLiteral("insert into RECEIPT.利用者請求情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
                            " 被保険者番号, 請求状況) values (202407, 202406, 1, '0000003********', 1, 1, '0000034567', '0')"));
+    execute(QStringLiteral("insert into RECEIPT.利用者情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 市町村ＣＤ,"
+                           " 被保険者番号, 氏名) values (202407, 202406, 1, '0000003********', 1, 1, '0000034567', '試験')"));
+    const QStringList confirmedRecipient =
+        rows(QStringLiteral("select * from RECEIPT.利用者情報 where ＩＤ番号 = '0000002********'"));
+    ASSERT_FALSE(confirmedRecipient.isEmpty());
     // A row of another claim month stays whatever its header.
     execute(QStringLiteral("insert into RECEIPT.明細情報 (請求年月, サービス提供年月, 事業所ＣＤ, ＩＤ番号, 様式ＣＤ, 被保険者番号,"
                            " 市町村ＣＤ, 適用順位, サービス種類コード, サービス項目コード) values (202406, 202405, 1,"
@@ -308,6 +313,10 @@ TEST_P(ClaimBuildTest, ARunAgainReplacesTheUnconfirmedClaimsAndKeepsTheConfirmed
               QStringList{QStringLiteral("202406")});
     EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者請求情報 where ＩＤ番号 = '0000003********'")),
               QStringList{QStringLiteral("0")});
+    // Its recipient row goes with them; the confirmed claim's stays as it was.
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from RECEIPT.利用者情報 where ＩＤ番号 = '0000003********'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(QStringLiteral("select * from RECEIPT.利用者情報 where ＩＤ番号 = '0000002********'")), confirmedRecipient);
     // 0000001 keeps only its day service.
     EXPECT_EQ(rows(QStringLiteral("select distinct サービス種類コード from RECEIPT.明細情報 where ＩＤ番号 = '0000001********'")),
               QStringList{QStringLiteral("15")});

@@ -178,7 +178,9 @@ TEST_P(FreshStatement, AFailureAtAnyStatementLeavesTheTablesAsTheyWere)
         auto statement = sampleStatement();
         return inTransaction([&] { return write(claim, *statement); });
     });
-    EXPECT_GT(failures, 20);
+    // The sweep reached the write's statements: its two payers' rows, each payer's lines and
+    // totals going in together.
+    EXPECT_GT(failures, 15);
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from RECEIPT.基本情報")), QStringLiteral("2"));
 }
 
