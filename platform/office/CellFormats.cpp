@@ -244,7 +244,7 @@ CellFormats::CellFormats(const TemplateWorkbook& workbook, const ThemeColours& t
     };
 
     for (const auto& xf : xml::children(xml::firstChild(root, QStringLiteral("cellXfs")), QStringLiteral("xf"))) {
-        CellFormat format;
+        CellStyle format;
         const int numberFormatId = xf.attribute(QStringLiteral("numFmtId")).toInt();
         format.numberFormat = numberFormats.value(numberFormatId, builtInNumberFormat(numberFormatId));
         if (format.numberFormat.isEmpty())
@@ -275,7 +275,7 @@ CellFormats::CellFormats(const TemplateWorkbook& workbook, const ThemeColours& t
         const QDomElement border = item(borders, xf, "borderId");
         const auto line = [&](const char* side) {
             const QDomElement e = xml::firstChild(border, QLatin1String(side));
-            BorderLine result;
+            CellBorder result;
             result.style = borderStyleOf(e.attribute(QStringLiteral("style")));
             result.colour = theme.cellColour(xml::firstChild(e, QStringLiteral("color")), Qt::black);
             return result;
@@ -309,7 +309,7 @@ CellFormats::CellFormats(const TemplateWorkbook& workbook, const ThemeColours& t
         m_formats.emplace_back();
 }
 
-const CellFormat& CellFormats::format(int index) const
+const CellStyle& CellFormats::format(int index) const
 {
     return index >= 0 && index < int(m_formats.size()) ? m_formats[std::size_t(index)] : m_formats.front();
 }

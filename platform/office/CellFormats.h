@@ -37,12 +37,13 @@ private:
     std::array<QColor, 12> m_scheme;
 };
 
-struct BorderLine {
+struct CellBorder {
     BorderStyle style = BorderStyle::None;
     QColor colour = Qt::black;
 };
 
-struct CellFormat {
+// How a cell prints, as the workbook's style sheet gives its cell format.
+struct CellStyle {
     QString numberFormat = QStringLiteral("General");
     QString fontName;
     double fontSize = 11;  // points
@@ -52,7 +53,7 @@ struct CellFormat {
     bool strikeOut = false;
     QColor fontColour = Qt::black;
     QColor fill;           // invalid: no fill
-    BorderLine left, right, top, bottom;
+    CellBorder left, right, top, bottom;
     HorizontalAlignment horizontal = HorizontalAlignment::General;
     VerticalAlignment vertical = VerticalAlignment::Bottom;
     bool wrap = false;
@@ -70,12 +71,12 @@ public:
     CellFormats(const TemplateWorkbook& workbook, const ThemeColours& theme);
 
     // The format of the cell format index; the workbook's first for an index it lacks.
-    const CellFormat& format(int index) const;
+    const CellStyle& format(int index) const;
     // The format of cells that name none (the workbook's default font).
-    const CellFormat& defaultFormat() const { return format(0); }
+    const CellStyle& defaultFormat() const { return format(0); }
 
 private:
-    std::vector<CellFormat> m_formats;
+    std::vector<CellStyle> m_formats;
 };
 
 // The format code of a built-in number format id as a Japanese spreadsheet shows

@@ -229,7 +229,7 @@ std::vector<CellRange> nameRanges(const QString& formula)
     return result;
 }
 
-QPen borderPen(const BorderLine& line)
+QPen borderPen(const CellBorder& line)
 {
     QPen pen(line.colour);
     switch (line.style) {
@@ -296,7 +296,7 @@ struct SheetRenderer::Private {
     {
         // Column widths count characters of the widest digit of the workbook's
         // default font.
-        const CellFormat& base = formats.defaultFormat();
+        const CellStyle& base = formats.defaultFormat();
         QFont font(printFamily(base.fontName));
         font.setPointSizeF(base.fontSize);
         double widest = 0;
@@ -308,7 +308,7 @@ struct SheetRenderer::Private {
     // A column width in characters as points.
     double columnPoints(double characters) const { return std::max(0.0, characters * digitWidthPoints); }
 
-    QFont fontOf(const CellFormat& format, double scale) const
+    QFont fontOf(const CellStyle& format, double scale) const
     {
         QFont font(printFamily(format.fontName.isEmpty() ? formats.defaultFormat().fontName : format.fontName));
         font.setPointSizeF(std::max(1.0, format.fontSize * scale));
@@ -614,7 +614,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
             // A formula shows its value as the filled cells give it.
             const auto computed = d->formulas.value(sheetIndex, CellAddress{row, address->column});
             cell.value = computed ? *computed : sheet.value(CellAddress{row, address->column});
-            const CellFormat& f = d->formats.format(cell.style);
+            const CellStyle& f = d->formats.format(cell.style);
             cell.text = cellText(cell.value, f.numberFormat);
             if (!cell.text.isEmpty()) {
                 filled.insert(keyOf(row, cell.column));
@@ -736,7 +736,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
         printColumns = {printArea->first.column, printArea->last.column};
         // A print area of whole columns (or rows) ends where its contents end.
         const auto shows = [&](const Cell& cell) {
-            const CellFormat& f = d->formats.format(cell.style);
+            const CellStyle& f = d->formats.format(cell.style);
             return !cell.text.isEmpty() || f.hasBorder() || f.fill.isValid();
         };
         if (printRows.last == maxRows - 1) {
@@ -896,7 +896,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
             item.penStyle = Qt::NoPen;
             fills.push_back(item);
         };
-        const auto addBorder = [&](const QLineF& line, const BorderLine& border, bool horizontal) {
+        const auto addBorder = [&](const QLineF& line, const CellBorder& border, bool horizontal) {
             if (border.style == BorderStyle::None)
                 return;
             const QPen pen = borderPen(border);
@@ -922,7 +922,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
         const auto addText = [&](const Cell& cell, const QRectF& area, const PageAxis& columns, int lastColumnInArea) {
             if (cell.text.isEmpty())
                 return;
-            const CellFormat& f = d->formats.format(cell.style);
+            const CellStyle& f = d->formats.format(cell.style);
             QFont font = d->fontOf(f, scale);
             const double padding = 0.35 * scale;
             QRectF box = area.adjusted(padding, 0, -padding, 0);
@@ -1019,7 +1019,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
                         continue;
                     const double x = position(pageColumns, columnAxis, cell.column);
                     const QRectF rect(x, y, columnAxis.size(cell.column) * pointScale, height);
-                    const CellFormat& f = d->formats.format(cell.style);
+                    const CellStyle& f = d->formats.format(cell.style);
                     const CellRange* merge = mergeAt(row, cell.column);
                     if (!merge) {
                         if (f.fill.isValid())
@@ -1050,7 +1050,7 @@ report::Document SheetRenderer::renderSheet(int sheetIndex) const
                 for (const Cell& cell : found->second)
                     if (cell.column == merge.first.column)
                         anchor = cell;
-            const CellFormat& f = d->formats.format(anchor.style);
+            const CellStyle& f = d->formats.format(anchor.style);
             if (f.fill.isValid())
                 addFill(rect, f.fill);
             if (pageRows.runOf(merge.first.row) && pageColumns.runOf(merge.first.column))
