@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace statementforms {
 namespace {
@@ -295,7 +296,9 @@ TEST_P(DispatchTest, AStatementPrintsThroughItsUnitWithTheCallersArguments)
 
     // On paper: the preventive form of the unit, the insured number in its boxes, the
     // heading of the office's prefecture (25: the boxed heading with its identifier).
-    const QString path = QDir::temp().filePath(QStringLiteral("dispatch-form22.pdf"));
+    // A folder of its own: the test runs once per engine, possibly at the same time.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("dispatch-form22.pdf"));
     ASSERT_TRUE(report::writePdf(output.printed.front(), path));
     const auto words = pdfWords(path, 1);
     const FormDefinition& form = formRKR00910(22);
