@@ -15,6 +15,7 @@ using claimdocuments::kListLeft;
 using claimdocuments::kListRight;
 using claimdocuments::pNumText;
 using claimdocuments::pNumTextZero;
+using claimdocuments::statementKeysJoin;
 
 namespace {
 
@@ -43,19 +44,6 @@ constexpr Column kKGRiyosya{173, 12};
 constexpr qreal kKohiLeft = 185;
 constexpr qreal kKohiWidth = 31;
 constexpr Column kFutanGokei{278, 11};
-
-const QString kSevenKeys[] = {QStringLiteral("請求年月"), QStringLiteral("サービス提供年月"), QStringLiteral("事業所ＣＤ"),
-                              QStringLiteral("市町村ＣＤ"), QStringLiteral("ＩＤ番号"), QStringLiteral("被保険者番号"),
-                              QStringLiteral("様式ＣＤ")};
-
-// "b.k(+) = a.k" for the seven claim keys; inner without the outer mark.
-QString joinKeys(const QString& a, const QString& b, bool outer)
-{
-    QStringList terms;
-    for (const QString& key : kSevenKeys)
-        terms << QStringLiteral("%1.%2%3 = %4.%2").arg(b, key, outer ? QStringLiteral("(+)") : QString(), a);
-    return QStringLiteral(" and ") + terms.join(QStringLiteral(" and "));
-}
 
 qint64 integer(const db::Query& row, const QString& name) { return row.field(name).asInteger(); }
 QString text(const db::Query& row, const QString& name) { return row.field(name).asText(); }
@@ -119,16 +107,16 @@ QString TfrmSyukei::selectSql(const claimdocuments::StatementListRequest& reques
                                    " RECEIPT.特定入所介護SVC費等 T1, RECEIPT.特定入所介護SVC費等 T2, RECEIPT.特定入所介護SVC費等 T3,"
                                    " BASIC.事業所マスタ J, BASIC.市町村マスタ H"
                                    " where R.請求年月 = :SeikyuYM and R.事業所ＣＤ = :JigyosyoCD and R.様式ＣＤ = :YosikiCD");
-    sql += joinKeys(QStringLiteral("R"), QStringLiteral("S"), false) + stateCondition;
-    sql += joinKeys(QStringLiteral("S"), QStringLiteral("K1"), false) + QStringLiteral(" and K1.適用順位 = 1");
-    sql += joinKeys(QStringLiteral("S"), QStringLiteral("S1"), false) + QStringLiteral(" and S1.適用順位 = 1");
-    sql += joinKeys(QStringLiteral("S"), QStringLiteral("F1"), true) + QStringLiteral(" and F1.適用順位(+) = 1");
-    sql += joinKeys(QStringLiteral("S"), QStringLiteral("T1"), true)
+    sql += statementKeysJoin(QStringLiteral("R"), QStringLiteral("S"), false) + stateCondition;
+    sql += statementKeysJoin(QStringLiteral("S"), QStringLiteral("K1"), false) + QStringLiteral(" and K1.適用順位 = 1");
+    sql += statementKeysJoin(QStringLiteral("S"), QStringLiteral("S1"), false) + QStringLiteral(" and S1.適用順位 = 1");
+    sql += statementKeysJoin(QStringLiteral("S"), QStringLiteral("F1"), true) + QStringLiteral(" and F1.適用順位(+) = 1");
+    sql += statementKeysJoin(QStringLiteral("S"), QStringLiteral("T1"), true)
            + QStringLiteral(" and T1.適用順位(+) = 1 and T1.順次番号(+) = 99");
     for (const char* table : {"K", "S", "F", "T"}) {
         const QString t = QString::fromLatin1(table);
         for (int n = 2; n <= 3; ++n) {
-            sql += joinKeys(t + QString::number(n - 1), t + QString::number(n), true)
+            sql += statementKeysJoin(t + QString::number(n - 1), t + QString::number(n), true)
                    + QStringLiteral(" and %1%2.適用順位(+) = %2").arg(t).arg(n);
             if (t == u"T")
                 sql += QStringLiteral(" and T%1.順次番号(+) = 99").arg(n);
