@@ -67,6 +67,9 @@ public:
     // A one-line text in the box left..left+width, y..y+height below the band's top.
     void text(const QString& name, qreal left, qreal y, qreal width, qreal height, const QString& text,
               qreal points, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // An alignment given where the size goes would convert silently into a point size.
+    void text(const QString&, qreal, qreal, qreal, qreal, const QString&, Qt::AlignmentFlag) = delete;
+    void text(const QString&, qreal, qreal, qreal, qreal, const QString&, Qt::Alignment) = delete;
     // Text broken into lines at "\n", the lines centred as a block in the box.
     void textLines(const QString& name, qreal left, qreal y, qreal width, qreal height, const QString& text,
                    qreal points, Qt::Alignment alignment = Qt::AlignCenter);
