@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QTimer>
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -903,4 +904,14 @@ bool TfrmZXBase::doKeyDown(int key, Qt::KeyboardModifiers shift)
     if (gFuncParam != nullptr && gFuncParam->inSystemKind != 0)
         return false;
     return ScrollUnderMouse(key);
+}
+
+void TfrmZXBase::CloseWhenOpen()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (ShowState() == 2)
+            setModalResult(2);
+        else
+            CloseWhenOpen();
+    });
 }

@@ -121,6 +121,10 @@ public:
     static constexpr int VK_WHEELDOWN = Qt::Key_F24;
 
 protected:
+    // Closes the form (modal result 2) as soon as it is open: a screen whose set-up finds it
+    // cannot go on is still opening and cannot close yet.
+    void CloseWhenOpen();
+
     void doShow() override;
     void doActivate() override;
     bool doCloseQuery() override;

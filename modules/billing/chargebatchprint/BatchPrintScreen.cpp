@@ -59,12 +59,6 @@ int yyyymmOf(rtl::TDateTime date)
     return day.year() * 100 + day.month();
 }
 
-rtl::TDateTime firstOfMonth(rtl::TDateTime date)
-{
-    const QDate day = rtl::toQDate(date);
-    return rtl::fromQDate(QDate(day.year(), day.month(), 1));
-}
-
 } // namespace
 
 TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
@@ -258,17 +252,6 @@ void TfrmBatchPrint::FindStartGroup()
         batch.CSeikyuGroupNO->Assign(FGroupList->Group(0)->SeikyuGroupNO);
 }
 
-void TfrmBatchPrint::CloseWhenOpen()
-{
-    // A screen still opening refuses to close: it closes once it is open.
-    QTimer::singleShot(0, this, [this] {
-        if (ShowState() == 2)
-            setModalResult(2);
-        else
-            CloseWhenOpen();
-    });
-}
-
 void TfrmBatchPrint::SetRowEnabled(int ARow, bool AEnabled)
 {
     TZXButton* issue[3] = {btnSeikyusyo, btnRyosyusyo, btnSeikyusyoRyosyusyo};
@@ -345,12 +328,12 @@ void TfrmBatchPrint::ZXFormSetInitialOpen()
         return;
     if (ZXShowParam == nullptr || ZXShowParam->ShowMode == 0) {
         const rtl::TDateTime fixed = FixedMonth();
-        batch->CSeikyuTaisyoTuki->SetDate(firstOfMonth(fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate())));
+        batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate())));
     }
     cmbSeikyuGroup->ZXLoadFromClass();
     cmbSeikyuGroupZXChange();
     cboSyuturyokuJyun->ZXLoadFromClass();
-    batch->CSeikyuTaisyoTuki->SetDate(firstOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
+    batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
 }
 
 void TfrmBatchPrint::cmbSeikyuGroupZXChange()
@@ -365,7 +348,7 @@ void TfrmBatchPrint::cmbSeikyuGroupZXChange()
     const bool loaded = FGroup->LoadFromDB();
     const TZXDate& start = *FGroup->YukoKikan->FrDate();
     if (loaded && !start.IsNull() && !batch->CSeikyuTaisyoTuki->IsNull() && batch->CSeikyuTaisyoTuki->Date() < start.Date())
-        batch->CSeikyuTaisyoTuki->SetDate(firstOfMonth(start.Date()));
+        batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(start.Date()));
     MonthChanged();
     if (SystemKind())
         ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), batch->CSeikyuGroupNO->Text());
@@ -378,7 +361,7 @@ void TfrmBatchPrint::slmSeikyuTaisyoiTukiZXChange()
         return;
     // The month the person chose becomes the batch's month.
     if (slmSeikyuTaisyoiTuki->ZXSelMonth() != 0)
-        batch->CSeikyuTaisyoTuki->SetDate(firstOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
+        batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
     MonthChanged();
 }
 

@@ -88,7 +88,6 @@ public:
 private:
     // Rebinds the month selector to the batch's month within the group's period.
     void MonthChanged();
-    void CloseWhenOpen();
     void MonthItemSet(rtl::TDateTime AMonth, QString& AItemName) const;
     void GroupItemSet(TObject* AObject, QString& AItemName) const;
     void GroupVisible(TObject* AObject, bool& AVisible) const;

@@ -61,12 +61,6 @@ int amountOf(const TZXNumber& value)
     return value.IsNull() ? 0 : value.Number();
 }
 
-rtl::TDateTime firstOfMonth(rtl::TDateTime date)
-{
-    const QDate day = rtl::toQDate(date);
-    return rtl::fromQDate(QDate(day.year(), day.month(), 1));
-}
-
 QComboBox* codeCombo(QWidget* parent, const char* name, std::initializer_list<std::pair<const char*, const char*>> AItems)
 {
     auto* made = new QComboBox(parent);
@@ -417,17 +411,6 @@ void TfrmZXMainA::SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore)
     slmSeikyuTaisyoiTuki->SetFixedMonthStore(FMonthStore.get());
 }
 
-void TfrmZXMainA::CloseWhenOpen()
-{
-    // A screen still opening refuses to close: it closes once it is open.
-    QTimer::singleShot(0, this, [this] {
-        if (ShowState() == 2)
-            setModalResult(2);
-        else
-            CloseWhenOpen();
-    });
-}
-
 void TfrmZXMainA::ZXFormSetInitialize()
 {
     TZUDispSeikyuRyosyu* disp = Disp();
@@ -459,7 +442,7 @@ void TfrmZXMainA::ZXFormSetInitialOpen()
     fixed.SetIsNull(true);
     if (FMonthStore)
         FMonthStore->Load(fixed);
-    disp->CSeikyuTaisyoTuki->SetDate(firstOfMonth(fixed.IsNull() ? rtl::fromQDate(QDate::currentDate()) : fixed.Date()));
+    disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(fixed.IsNull() ? rtl::fromQDate(QDate::currentDate()) : fixed.Date()));
     int tab = 0;
     if (const TZXShowParam* param = ZXShowParam) {
         const QStringList& strings = param->ParamStrings;
@@ -478,7 +461,7 @@ void TfrmZXMainA::ZXFormSetInitialOpen()
     }
     cmbSeikyuGroup->ZXLoadFromClass();
     cmbSeikyuGroupZXChange();
-    disp->CSeikyuTaisyoTuki->SetDate(firstOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
+    disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
     FReady = true;
     Reload();
     if (pcSeikyuRyosyu->isTabVisible(tab))
@@ -502,7 +485,7 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
     pcSeikyuRyosyu->setTabVisible(2, loaded && FGroup->RecordsPayments());
     const TZXDate& start = *FGroup->YukoKikan->FrDate();
     if (loaded && !start.IsNull() && !disp->CSeikyuTaisyoTuki->IsNull() && disp->CSeikyuTaisyoTuki->Date() < start.Date())
-        disp->CSeikyuTaisyoTuki->SetDate(firstOfMonth(start.Date()));
+        disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(start.Date()));
     MonthChanged();
     if (gFuncParam != nullptr && gFuncParam->inSystemKind != 0)
         ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), disp->CSeikyuGroupNO->Text());
@@ -514,7 +497,7 @@ void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
     if (disp == nullptr)
         return;
     if (slmSeikyuTaisyoiTuki->ZXSelMonth() != 0)
-        disp->CSeikyuTaisyoTuki->SetDate(firstOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
+        disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
     MonthChanged();
 }
 
@@ -949,7 +932,7 @@ bool TfrmZXMainA::Close()
     TZUDispSeikyuRyosyu& disp = *Disp();
     const QDate month = rtl::toQDate(disp.CSeikyuTaisyoTuki->Date());
     const TZXDate& start = *FGroup->YukoKikan->FrDate();
-    if (!start.IsNull() && FUnyoKanriList->IsAllKakutei(rtl::fromQDate(month.addMonths(-1)), firstOfMonth(start.Date()))) {
+    if (!start.IsNull() && FUnyoKanriList->IsAllKakutei(rtl::fromQDate(month.addMonths(-1)), rtl::firstDayOfMonth(start.Date()))) {
         ZXR().MWarning(QStringLiteral("未確定が存在します。\r\n前月以前をすべて確定してください。"));
         return false;
     }

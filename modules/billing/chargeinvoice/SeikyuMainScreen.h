@@ -114,7 +114,6 @@ private:
     void FillZandaka();
     // Selects the host's current recipient in each grid.
     void SelectRiyosya();
-    void CloseWhenOpen();
     QString SeikyuAction() const;
     std::vector<int> CheckedRows(const QTableWidget& AGrid) const;
     std::unique_ptr<TSeikyuRun> NewRun() const;
