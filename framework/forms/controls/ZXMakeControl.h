@@ -5,7 +5,10 @@
 
 #include "framework/forms/controls/ZXStdCtrls.h"
 
+#include <QHeaderView>
 #include <QString>
+#include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace zxcontrols {
@@ -36,6 +39,20 @@ inline TZXLabel* label(QWidget* parent, const char* name, const QString& text)
 {
     auto* created = named<TZXLabel>(parent, name);
     created->setText(text);
+    return created;
+}
+
+// A read-only table of the headings' columns, one whole row chosen at a time, without row
+// numbers.
+inline QTableWidget* listTable(QWidget* parent, const char* name, const QStringList& heads)
+{
+    auto* created = named<QTableWidget>(parent, name);
+    created->setColumnCount(static_cast<int>(heads.size()));
+    created->setHorizontalHeaderLabels(heads);
+    created->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    created->setSelectionBehavior(QAbstractItemView::SelectRows);
+    created->setSelectionMode(QAbstractItemView::SingleSelection);
+    created->verticalHeader()->hide();
     return created;
 }
 

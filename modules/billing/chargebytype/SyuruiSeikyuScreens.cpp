@@ -7,6 +7,7 @@
 
 #include "framework/core/ZXFormSet.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
 
 #include "platform/rtl/DateTime.h"
@@ -24,15 +25,8 @@ namespace {
 
 QTableWidget* table(QWidget* parent, const char* name, const QStringList& heads)
 {
-    auto* made = new QTableWidget(parent);
-    made->setObjectName(QLatin1String(name));
-    made->setColumnCount(static_cast<int>(heads.size()));
-    made->setHorizontalHeaderLabels(heads);
-    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    made->setSelectionBehavior(QAbstractItemView::SelectRows);
-    made->setSelectionMode(QAbstractItemView::SingleSelection);
+    QTableWidget* made = zxcontrols::listTable(parent, name, heads);
     made->horizontalHeader()->setStretchLastSection(true);
-    made->verticalHeader()->hide();
     return made;
 }
 

@@ -72,14 +72,7 @@ QComboBox* codeCombo(QWidget* parent, const char* name, std::initializer_list<st
 
 QTableWidget* grid(QWidget* parent, const char* name, const QStringList& heads, const std::vector<int>& widths)
 {
-    auto* made = new QTableWidget(parent);
-    made->setObjectName(QLatin1String(name));
-    made->setColumnCount(static_cast<int>(heads.size()));
-    made->setHorizontalHeaderLabels(heads);
-    made->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    made->setSelectionBehavior(QAbstractItemView::SelectRows);
-    made->setSelectionMode(QAbstractItemView::SingleSelection);
-    made->verticalHeader()->hide();
+    QTableWidget* made = zxcontrols::listTable(parent, name, heads);
     for (int column = 0; column < static_cast<int>(widths.size()); ++column) {
         made->setColumnWidth(column, widths[column]);
         made->setColumnHidden(column, widths[column] == 0);
