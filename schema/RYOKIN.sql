@@ -405,3 +405,6 @@ CREATE TABLE RYOKIN.F口座振替明細 (
   CONSTRAINT RYOKIN_F口座振替明細_PK PRIMARY KEY (口座振替処理年月, 口座振替グループＮＯ, 請求管理グループＮＯ, 取引先口座ＣＤ, 請求処理対象年月, 請求ＮＯ, ＩＤ番号, 利用者口座ＣＤ, SEQNO)
 )
 /
+-- An invoice's transfer state is read from its latest line: the lines by invoice
+CREATE INDEX RYOKIN_F口座振替明細_IX1 ON RYOKIN.F口座振替明細 (請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ)
+/

@@ -480,8 +480,21 @@ bool TZUKofuri::ReadUserCustom()
     });
 }
 
+bool TZUKofuri::IsFiltered() const
+{
+    for (const TZXText* filter : {CRiyosyaID, CRiyosyaKana, CKozaKbn, CGinkoCD, CSitenCD}) {
+        if (!filter->IsNull())
+            return true;
+    }
+    return false;
+}
+
 bool TZUKofuri::SaveToDB()
 {
+    // The save replaces every stored line of the run: lines loaded through a filter would
+    // leave the others deleted.
+    if (IsFiltered())
+        return false;
     const bool wasEmpty = KofuriMeisaiList->Count() == 0;
     if (wasEmpty) {
         FurikaeDataSakuseiDate->Clear();

@@ -131,7 +131,8 @@ public:
     // defaults of a new run and no lines. False when a read fails.
     bool LoadFromDB() override;
     // The run row and every line in list order, replacing what is stored (a run without
-    // lines is stored with progress "1" and no creation time).
+    // lines is stored with progress "1" and no creation time). Refused for a run whose
+    // lines were loaded through a filter, which holds only some of them.
     bool SaveToDB() override;
     // The run row and all its lines.
     bool DeleteDB() override;
@@ -181,8 +182,9 @@ public:
     // the creation time, then saves the run and refreshes its invoices' transfer states
     // in one transaction. On a failure the run is as it was in memory and in the tables.
     bool SaveTorikomi();
-    // Undoes the taking in: deletes the run with its lines and gives their invoices the
-    // state of their latest remaining line, in one transaction.
+    // Undoes the taking in: deletes the run with all its stored lines and gives their
+    // invoices the state of their latest remaining line, in one transaction; then the run
+    // in memory has no lines and progress "1".
     bool CancelTorikomi();
 
     TZXDate* const KofuriSyoriNentuki = KeyInsert(std::make_unique<TZXDate>());
@@ -252,6 +254,8 @@ public:
 
     // The month as stored (yyyymm).
     int Month() const;
+    // Whether a filter of the line load is set.
+    bool IsFiltered() const;
 
 private:
     bool ReadRun();
