@@ -152,6 +152,9 @@ CREATE TABLE RYOKIN.K請求管理 (
   CONSTRAINT RYOKIN_K請求管理_PK PRIMARY KEY (請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ)
 )
 /
+-- A recipient's invoices across months, as the account transfer collects them for its contracts
+CREATE INDEX RYOKIN_K請求管理_IX1 ON RYOKIN.K請求管理 (ＩＤ番号, 請求管理グループＮＯ, 請求処理対象年月)
+/
 -- The per-type charge records an invoice bills, each with the part of it paid so far
 CREATE TABLE RYOKIN.K請求管理対象明細 (
   請求処理対象年月 NUMBER(6) NOT NULL,
