@@ -187,6 +187,24 @@ TEST_P(TorikomiTest, TakingInSavesTheLinesAndMarksTheInvoicesAndTheUndoGivesThem
     EXPECT_EQ(stored->KofuriSincyokuJyokyo->Text(), QStringLiteral("1"));
 }
 
+TEST_P(TorikomiTest, InvoicesOfTheBillingDeskAreTakenWithTheirServiceMonths)
+{
+    // 山田's charge of resource 1002 was for February's services.
+    host.run(QStringLiteral("update RYOKIN.S種類別請求管理 set 提供年月 = 202002 where ＩＤ番号 like '1%' and 社会資源ＣＤ = 1002"));
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    auto yamada = invoice(kMonth, QStringLiteral("1"));
+    ASSERT_TRUE(pay(*yamada, 2000, billingtest::ymd(2020, 3, 25)));
+    auto r = run(kMonth);
+    ASSERT_TRUE(r->CollectSeikyuData(false, false, false, true, false));
+    EXPECT_EQ(lines(*r->NewList), QStringLiteral("2:202003/1:1:3500:1 1:202003/1:1:8000:1")) << "佐藤's invoice of 0 yen is left out";
+    EXPECT_TRUE(r->NewMeisai(1)->V_TeikyoTuki.isEmpty()) << "the service months are read only where the system shows them";
+    host.context().inSystemKind = 1;
+    ASSERT_TRUE(r->CollectSeikyuData(false, false, false, true, false));
+    EXPECT_EQ(r->NewMeisai(1)->V_TeikyoTuki.join(QLatin1Char(',')), QStringLiteral("2020/02/01,2020/03/01"));
+    EXPECT_EQ(r->NewMeisai(0)->V_TeikyoTuki.join(QLatin1Char(',')), QStringLiteral("2020/03/01"));
+    host.context().inSystemKind = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TorikomiTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
