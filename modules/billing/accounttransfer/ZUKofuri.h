@@ -176,7 +176,8 @@ public:
     // the first. ASyokiMisyukin and ADialog are not read. False when a read fails (the
     // lines collected so far stay).
     bool CollectSeikyuData(bool AFunobun, bool ASyokiMisyukin, bool AEveryKoza, bool ADialog, bool ATogetu);
-    // Refuses (with the message shown) while a run of a later month has lines.
+    // Refuses (with the message shown) while a run of a later month has lines, and when
+    // the later runs cannot be read.
     bool CheckTorikomiAllowed() const;
     // Appends NewList to the lines with the new code T_SinkiCode, sets progress "2" and
     // the creation time, then saves the run and refreshes its invoices' transfer states
@@ -258,6 +259,9 @@ public:
     bool IsFiltered() const;
 
 private:
+    // The runs of this group and account at progress "2" or higher from the month on; -1
+    // when the read fails.
+    int CountKofuriFrom(int AYYYYMM) const;
     bool ReadRun();
     bool ReadMeisai();
     bool ReadUserCustom();

@@ -153,10 +153,11 @@ bool TZUKofuri::CollectSeikyuData(bool AFunobun, bool /*ASyokiMisyukin*/, bool A
 
 bool TZUKofuri::CheckTorikomiAllowed() const
 {
-    TZXDate next;
-    next.SetAsYYYYMM(billing::addMonths(Month(), 1));
-    next.SetIsNull(false);
-    if (!ExistsKofuriFrom(next))
+    // A failed read refuses too: the later runs are not known.
+    const int later = CountKofuriFrom(billing::addMonths(Month(), 1));
+    if (later < 0)
+        return false;
+    if (later == 0)
         return true;
     ZXR().MWarning(QStringLiteral("次月以降にデータが存在します。\r\n次月以降のデータを削除してください"));
     return false;
