@@ -1,19 +1,15 @@
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
 
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
-#include "modules/billing/engine/BillingRows.h"
+#include "modules/billing/printing/SeikyuGroupChoice.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 #include "modules/billing/engine/ZUUnyoKanri.h"
 
-#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFixedMonthStore.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/core/ZXStringList.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXMakeControl.h"
@@ -27,7 +23,6 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 
-#include "platform/db/Query.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -185,12 +180,7 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     slmSeikyuTaisyoiTuki->OnZXItemSet = [this](TInputType, bool, rtl::TDateTime AMonth, QString& AName) {
         MonthItemSet(AMonth, AName);
     };
-    UserOfficeCodes = []() -> std::optional<QString> {
-        const TZXUser* user = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->User() : nullptr;
-        if (user == nullptr)
-            return std::nullopt;
-        return user->RangeJigyosyoList()->Strings().join(QLatin1Char(','));
-    };
+    UserOfficeCodes = billingdesk::UserOfficeCodes;
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
 }
@@ -215,7 +205,7 @@ void TfrmBatchPrint::SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> ASto
 
 bool TfrmBatchPrint::SystemKind() const
 {
-    return gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+    return billingdesk::IsSystemKind();
 }
 
 rtl::TDateTime TfrmBatchPrint::FixedMonth() const
@@ -230,26 +220,10 @@ rtl::TDateTime TfrmBatchPrint::FixedMonth() const
 void TfrmBatchPrint::FindStartGroup()
 {
     TZUBatchPrint& batch = *BatchPrint();
-    batch.CSeikyuGroupNO->Clear();
     // The group that holds the organisation the screen was opened for.
-    const auto* key = ZXTarget != nullptr ? static_cast<TZXBasic*>(BatchPrint())->ZXOpenKey() : nullptr;
-    db::Query* query = billing::query();
-    if (key != nullptr && query != nullptr && !key->ZXKikanID()->IsNull()) {
-        int office = 0;
-        int resource = 0;
-        billing::Statement(QStringLiteral("select 事業所ＣＤ, 社会資源ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = :K"))
-            .number(QStringLiteral("K"), *key->ZXKikanID())
-            .eachRow(*query, [&] {
-                office = static_cast<int>(query->field(QStringLiteral("事業所ＣＤ")).asInteger());
-                resource = static_cast<int>(query->field(QStringLiteral("社会資源ＣＤ")).asInteger());
-            });
-        const rtl::TDateTime fixed = FixedMonth();
-        if (const TZUSeikyuKanriGroup* group =
-                FGroupList->FindSeikyuGroupBySigen(office, resource, fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate())))
-            batch.CSeikyuGroupNO->Assign(group->SeikyuGroupNO);
-    }
-    if (batch.CSeikyuGroupNO->IsNull() && FGroupList->SeikyuGroupList->Count() > 0)
-        batch.CSeikyuGroupNO->Assign(FGroupList->Group(0)->SeikyuGroupNO);
+    const rtl::TDateTime fixed = FixedMonth();
+    billingdesk::FindStartGroup(*FGroupList, static_cast<TZXBasic&>(batch).ZXOpenKey(),
+                                fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()), *batch.CSeikyuGroupNO);
 }
 
 void TfrmBatchPrint::SetRowEnabled(int ARow, bool AEnabled)
@@ -390,19 +364,14 @@ void TfrmBatchPrint::GroupItemSet(TObject* AObject, QString& AItemName) const
 {
     const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject);
     const TZUBatchPrint* batch = BatchPrint();
-    if (group == nullptr || batch == nullptr)
-        return;
-    const bool valid = !batch->CSeikyuTaisyoTuki->IsNull() && group->YukoKikan->IsDuplicateDateA(batch->CSeikyuTaisyoTuki->Date());
-    AItemName = (valid ? QStringLiteral("□ ") : QStringLiteral("■ ")) + AItemName;
+    if (group != nullptr && batch != nullptr)
+        AItemName = billingdesk::GroupItemName(*group, *batch->CSeikyuTaisyoTuki, AItemName);
 }
 
 void TfrmBatchPrint::GroupVisible(TObject* AObject, bool& AVisible) const
 {
-    const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject);
-    if (group == nullptr || !SystemKind() || !UserOfficeCodes)
-        return;
-    if (const std::optional<QString> codes = UserOfficeCodes())
-        AVisible = group->ContainsJigyosyo(*codes);
+    if (const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject))
+        AVisible = billingdesk::IsGroupListed(*group, SystemKind(), UserOfficeCodes ? UserOfficeCodes() : std::nullopt);
 }
 
 void TfrmBatchPrint::lblTukiKoteiClick()
