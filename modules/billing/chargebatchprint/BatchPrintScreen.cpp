@@ -1,6 +1,6 @@
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
 
-#include "modules/billing/printing/SeikyuGroupChoice.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
@@ -10,7 +10,6 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -46,12 +45,6 @@ TZXLabel* link(QWidget* parent, const char* name, const QString& text)
     made->setCursor(Qt::PointingHandCursor);
     made->setStyleSheet(QStringLiteral("color: #1a4fa0; text-decoration: underline;"));
     return made;
-}
-
-int yyyymmOf(rtl::TDateTime date)
-{
-    const QDate day = rtl::toQDate(date);
-    return day.year() * 100 + day.month();
 }
 
 } // namespace
@@ -210,11 +203,7 @@ bool TfrmBatchPrint::SystemKind() const
 
 rtl::TDateTime TfrmBatchPrint::FixedMonth() const
 {
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    if (FMonthStore)
-        FMonthStore->Load(fixed);
-    return fixed.IsNull() ? 0 : fixed.Date();
+    return FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
 }
 
 void TfrmBatchPrint::FindStartGroup()
@@ -319,10 +308,8 @@ void TfrmBatchPrint::cmbSeikyuGroupZXChange()
     FUnyoKanri->CSeikyuGroupNO->Assign(batch->CSeikyuGroupNO);
     FUnyoKanri->LoadFromDB();
     FGroup->SeikyuGroupNO->Assign(batch->CSeikyuGroupNO);
-    const bool loaded = FGroup->LoadFromDB();
-    const TZXDate& start = *FGroup->YukoKikan->FrDate();
-    if (loaded && !start.IsNull() && !batch->CSeikyuTaisyoTuki->IsNull() && batch->CSeikyuTaisyoTuki->Date() < start.Date())
-        batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(start.Date()));
+    if (FGroup->LoadFromDB())
+        billingdesk::KeepWithinGroup(*batch->CSeikyuTaisyoTuki, *FGroup);
     MonthChanged();
     if (SystemKind())
         ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), batch->CSeikyuGroupNO->Text());
@@ -342,22 +329,15 @@ void TfrmBatchPrint::slmSeikyuTaisyoiTukiZXChange()
 void TfrmBatchPrint::MonthChanged()
 {
     TZUBatchPrint* batch = BatchPrint();
-    if (!batch->CSeikyuGroupNO->IsNull()) {
-        const QDate month = rtl::toQDate(batch->CSeikyuTaisyoTuki->Date());
-        const rtl::TDateTime from = FGroup->YukoKikan->FrDate()->IsNull() ? rtl::fromQDate(month.addYears(-1))
-                                                                          : FGroup->YukoKikan->FrDate()->Date();
-        slmSeikyuTaisyoiTuki->ZXAssign(batch->CSeikyuTaisyoTuki, from, rtl::fromQDate(month.addMonths(6)));
-        slmSeikyuTaisyoiTuki->ZXLoadFromClass();
-    }
+    if (!batch->CSeikyuGroupNO->IsNull())
+        billingdesk::AssignMonths(*slmSeikyuTaisyoiTuki, *batch->CSeikyuTaisyoTuki, *FGroup);
     // The groups' marks depend on the month.
     cmbSeikyuGroup->ReloadItems();
 }
 
 void TfrmBatchPrint::MonthItemSet(rtl::TDateTime AMonth, QString& AItemName) const
 {
-    const TZUUnyoKanri* record = FUnyoKanri->FindUnyoKanri(yyyymmOf(AMonth));
-    if (record != nullptr && record->IsKakutei())
-        AItemName += QStringLiteral("（確定）");
+    billingdesk::MarkClosedMonth(*FUnyoKanri, AMonth, AItemName);
 }
 
 void TfrmBatchPrint::GroupItemSet(TObject* AObject, QString& AItemName) const
@@ -379,22 +359,9 @@ void TfrmBatchPrint::lblTukiKoteiClick()
     TZUBatchPrint* batch = BatchPrint();
     if (batch == nullptr || !FMonthStore)
         return;
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    FMonthStore->Load(fixed);
-    const bool same = !fixed.IsNull() && !batch->CSeikyuTaisyoTuki->IsNull() &&
-                      fixed.AsYYYYMM() == batch->CSeikyuTaisyoTuki->AsYYYYMM();
-    if (same) {
-        if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？")))
-            return;
-        fixed.Clear();
-    } else {
-        fixed.Assign(batch->CSeikyuTaisyoTuki);
-    }
     // A failed save is rolled back without a word; the selector keeps its state.
-    if (zxrecords::RunInTransaction([&] { return FMonthStore->Save(fixed); })) {
+    if (billingdesk::ToggleFixedMonth(*FMonthStore, *batch->CSeikyuTaisyoTuki))
         MonthChanged();
-    }
 }
 
 void TfrmBatchPrint::btnPreviewClick(QObject* ASender)

@@ -7,7 +7,7 @@
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
-#include "modules/billing/printing/SeikyuGroupChoice.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 #include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "framework/core/FuncParam.h"
@@ -372,10 +372,7 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     };
     slmSeikyuTaisyoiTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slmSeikyuTaisyoiTukiZXChange(); };
     slmSeikyuTaisyoiTuki->OnZXItemSet = [this](TInputType, bool, rtl::TDateTime AMonth, QString& AName) {
-        const QDate day = rtl::toQDate(AMonth);
-        const TZUUnyoKanri* record = FUnyoKanriList->FindUnyoKanri(day.year() * 100 + day.month());
-        if (record != nullptr && record->IsKakutei())
-            AName += QStringLiteral("（確定）");
+        billingdesk::MarkClosedMonth(*FUnyoKanriList, AMonth, AName);
     };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
@@ -457,12 +454,9 @@ void TfrmZXMainA::ZXFormSetInitialize()
         return;
     }
     // The group that serves the organisation the desk was opened for, at the fixed month.
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    if (FMonthStore)
-        FMonthStore->Load(fixed);
+    const rtl::TDateTime fixed = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
     billingdesk::FindStartGroup(*FGroupList, static_cast<TZXBasic*>(disp)->ZXOpenKey(),
-                                fixed.IsNull() ? rtl::fromQDate(QDate::currentDate()) : fixed.Date(), *disp->CSeikyuGroupNO);
+                                fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()), *disp->CSeikyuGroupNO);
     cmbSeikyuGroup->ZXAssign(FGroupList->SeikyuGroupList, disp->CSeikyuGroupNO);
     slmSeikyuTaisyoiTuki->SetFixedMonthStore(FMonthStore.get());
     if (billingdesk::IsSystemKind())
@@ -475,11 +469,8 @@ void TfrmZXMainA::ZXFormSetInitialOpen()
     TZUDispSeikyuRyosyu* disp = Disp();
     if (disp == nullptr || FGroupList->SeikyuGroupList->Count() == 0)
         return;
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    if (FMonthStore)
-        FMonthStore->Load(fixed);
-    disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(fixed.IsNull() ? rtl::fromQDate(QDate::currentDate()) : fixed.Date()));
+    const rtl::TDateTime fixed = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+    disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate())));
     int tab = 0;
     if (const TZXShowParam* param = ZXShowParam) {
         const QStringList& strings = param->ParamStrings;
@@ -520,9 +511,8 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
     // Payments and balances are kept only where the group records payments.
     pcSeikyuRyosyu->setTabVisible(1, loaded && FGroup->RecordsPayments());
     pcSeikyuRyosyu->setTabVisible(2, loaded && FGroup->RecordsPayments());
-    const TZXDate& start = *FGroup->YukoKikan->FrDate();
-    if (loaded && !start.IsNull() && !disp->CSeikyuTaisyoTuki->IsNull() && disp->CSeikyuTaisyoTuki->Date() < start.Date())
-        disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(start.Date()));
+    if (loaded)
+        billingdesk::KeepWithinGroup(*disp->CSeikyuTaisyoTuki, *FGroup);
     MonthChanged();
     if (billingdesk::IsSystemKind())
         ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), disp->CSeikyuGroupNO->Text());
@@ -541,13 +531,8 @@ void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
 void TfrmZXMainA::MonthChanged()
 {
     TZUDispSeikyuRyosyu* disp = Disp();
-    if (!disp->CSeikyuGroupNO->IsNull()) {
-        const QDate month = rtl::toQDate(disp->CSeikyuTaisyoTuki->Date());
-        const rtl::TDateTime from = FGroup->YukoKikan->FrDate()->IsNull() ? rtl::fromQDate(month.addYears(-1))
-                                                                          : FGroup->YukoKikan->FrDate()->Date();
-        slmSeikyuTaisyoiTuki->ZXAssign(disp->CSeikyuTaisyoTuki, from, rtl::fromQDate(month.addMonths(6)));
-        slmSeikyuTaisyoiTuki->ZXLoadFromClass();
-    }
+    if (!disp->CSeikyuGroupNO->IsNull())
+        billingdesk::AssignMonths(*slmSeikyuTaisyoiTuki, *disp->CSeikyuTaisyoTuki, *FGroup);
     const TZUUnyoKanri* record = FUnyoKanriList->FindUnyoKanri(billing::yyyymm(*disp->CSeikyuTaisyoTuki));
     SetSansyoMode(record != nullptr && record->IsKakutei());
     cmbSeikyuGroup->ReloadItems();
@@ -1007,16 +992,6 @@ void TfrmZXMainA::lblTukiKoteiClick()
     TZUDispSeikyuRyosyu* disp = Disp();
     if (disp == nullptr || !FMonthStore)
         return;
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    FMonthStore->Load(fixed);
-    if (!fixed.IsNull() && fixed.AsYYYYMM() == billing::yyyymm(*disp->CSeikyuTaisyoTuki)) {
-        if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？")))
-            return;
-        fixed.Clear();
-    } else {
-        fixed.Assign(disp->CSeikyuTaisyoTuki);
-    }
-    if (zxrecords::RunInTransaction([&] { return FMonthStore->Save(fixed); }))
+    if (billingdesk::ToggleFixedMonth(*FMonthStore, *disp->CSeikyuTaisyoTuki))
         MonthChanged();
 }

@@ -1,15 +1,22 @@
-#include "modules/billing/printing/SeikyuGroupChoice.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
 
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
+#include "modules/billing/engine/ZUUnyoKanri.h"
 
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXFixedMonthStore.h"
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXStringList.h"
 #include "framework/system/TessivaneAppEx.h"
 #include "framework/system/ZXUser.h"
+#include "framework/forms/ZXRecordEditing.h"
+#include "framework/forms/edits/ZXSelMonth.h"
 
 #include "platform/db/Query.h"
+
+#include <QDate>
 
 namespace billingdesk {
 
@@ -58,6 +65,53 @@ QString GroupItemName(const TZUSeikyuKanriGroup& AGroup, const TZXDate& AMonth, 
 {
     const bool valid = !AMonth.IsNull() && AGroup.YukoKikan->IsDuplicateDateA(AMonth.Date());
     return (valid ? QStringLiteral("□ ") : QStringLiteral("■ ")) + AName;
+}
+
+rtl::TDateTime FixedMonth(TZXFixedMonthStore& AStore)
+{
+    TZXDate fixed;
+    fixed.SetIsNull(true);
+    AStore.Load(fixed);
+    return fixed.IsNull() ? 0 : fixed.Date();
+}
+
+void KeepWithinGroup(TZXDate& AMonth, const TZUSeikyuKanriGroup& AGroup)
+{
+    const TZXDate& start = *AGroup.YukoKikan->FrDate();
+    if (!start.IsNull() && !AMonth.IsNull() && AMonth.Date() < start.Date())
+        AMonth.SetDate(rtl::firstDayOfMonth(start.Date()));
+}
+
+void AssignMonths(TZXSelMonthA& ASelector, TZXDate& AMonth, const TZUSeikyuKanriGroup& AGroup)
+{
+    const QDate month = rtl::toQDate(AMonth.Date());
+    const TZXDate& start = *AGroup.YukoKikan->FrDate();
+    const rtl::TDateTime from = start.IsNull() ? rtl::fromQDate(month.addYears(-1)) : start.Date();
+    ASelector.ZXAssign(&AMonth, from, rtl::fromQDate(month.addMonths(6)));
+    ASelector.ZXLoadFromClass();
+}
+
+void MarkClosedMonth(const TZUUnyoKanriListView& ARecords, rtl::TDateTime AMonth, QString& AItemName)
+{
+    const QDate day = rtl::toQDate(AMonth);
+    const TZUUnyoKanri* record = ARecords.FindUnyoKanri(day.year() * 100 + day.month());
+    if (record != nullptr && record->IsKakutei())
+        AItemName += QStringLiteral("（確定）");
+}
+
+bool ToggleFixedMonth(TZXFixedMonthStore& AStore, const TZXDate& AMonth)
+{
+    TZXDate fixed;
+    fixed.SetIsNull(true);
+    AStore.Load(fixed);
+    if (!fixed.IsNull() && !AMonth.IsNull() && fixed.AsYYYYMM() == AMonth.AsYYYYMM()) {
+        if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？")))
+            return false;
+        fixed.Clear();
+    } else {
+        fixed.Assign(&AMonth);
+    }
+    return zxrecords::RunInTransaction([&] { return AStore.Save(fixed); });
 }
 
 } // namespace billingdesk
