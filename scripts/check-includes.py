@@ -40,6 +40,8 @@ FLOORS = [
     ("statement forms", ["modules/claims/statementforms"]),
     ("office claim documents", ["modules/claims/documents"]),
     ("statement editor", ["modules/claims/statementeditor"]),
+    # The billing documents both billing desks print, on the billing engine.
+    ("billing documents", ["modules/billing/printing"]),
     # The claim target list, linked into the claim issuance module.
     ("claim target list", ["modules/claims/targets"]),
     ("modules", ["modules/*", "modules/claims/*", "modules/billing/*"]),

@@ -6,7 +6,7 @@
 #include "BatchPrintWorld.h"
 
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
-#include "modules/billing/chargebatchprint/PrintDlg.h"
+#include "modules/billing/printing/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
 #include "framework/core/FuncParam.h"
