@@ -266,8 +266,9 @@ void SeikyuDeskTest::recompute(const char* zeroSetting, const char* question, co
     const QString amounts = invoiceAmounts();
     EXPECT_EQ(amounts.section(QLatin1Char('/'), 0, 0), QString::number(6000 + 5000));
     EXPECT_EQ(amounts.section(QLatin1Char('/'), 1, 1), QLatin1String(suzuki));
-    if (*unit != '\0')
+    if (*unit != '\0') {
         EXPECT_EQ(scalar(QStringLiteral("select 領収発行単位 from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QLatin1String(unit));
+    }
 }
 
 TEST_P(SeikyuDeskTest, AChangedInvoiceFallingToZeroIsDeletedWhereZeroInvoicesAreNotKept)
@@ -494,8 +495,9 @@ TEST_P(SeikyuDeskTest, TheFixedMonthIsSetAndClearedWithItsQuestion)
             form.lblTukiKotei->Click();
             EXPECT_EQ(host.messages().messages().size(), step.asked ? 1u : 0u);
             EXPECT_EQ(!fixed.IsNull(), step.fixedAfter);
-            if (step.fixedAfter)
+            if (step.fixedAfter) {
                 EXPECT_EQ(fixed.AsYYYYMM(), kMonth);
+            }
         }
     });
 }
