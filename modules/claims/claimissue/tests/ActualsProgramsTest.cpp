@@ -16,10 +16,13 @@
 
 #include "framework/business/MasterInfo.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXModule.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/host/ZXModuleRuntime.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "modules/claims/engine/ClaimDataCheck.h"
 #include "modules/claims/statementeditor/StatementPrint.h"
 #include "platform/db/Query.h"
@@ -37,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -113,6 +117,37 @@ TEST(ActualsProgram, TheFirstMatchingRuleChoosesTheProgram)
             << "case " << row << ": resource " << c.sigenCD << " class " << c.bunrui;
         ++row;
     }
+}
+
+TEST(HostAgencySwitch, TheHostIsPutBackWhenTheProgramFails)
+{
+    TFuncParam host;
+    host.inKikanCD = 999;
+    host.stKikanName = QStringLiteral("元の機関");
+    host.inSocialResourceCD = 42;
+    host.inSyokuinCD = 5;
+    host.stSyokuinName = QStringLiteral("請求 担当");
+    TZXOpenKey key;
+    key.ZXKikanID()->SetKikanID(101);
+    key.ZXKikanID()->SetKikanName(QStringLiteral("訪問介護の機関"));
+    key.ZXKikanID()->SetSigenCD(110);
+    key.ZXSyokuinID()->SetSyokuinID(1);
+    key.ZXSyokuinID()->SetSyokuinName(QStringLiteral("高橋 恵子"));
+    const auto state = [&] {
+        return QStringList{QString::number(host.inKikanCD), host.stKikanName, QString::number(host.inSocialResourceCD),
+                           QString::number(host.inSyokuinCD), host.stSyokuinName}
+            .join(u'|');
+    };
+    QString during;
+    EXPECT_THROW(
+        {
+            const claimtargets::THostAgencySwitch switched(host, key);
+            during = state();
+            throw std::runtime_error("the program failed");
+        },
+        std::runtime_error);
+    EXPECT_EQ(during, QStringLiteral("101|訪問介護の機関|110|1|高橋 恵子"));
+    EXPECT_EQ(state(), QStringLiteral("999|元の機関|42|5|請求 担当"));
 }
 
 // Office 7 with agencies of every kind the items look at, and one agency of office 8.
@@ -326,6 +361,7 @@ protected:
         modal.queueAction([this](ui::Form& screen) {
             handedKey = screen.findChild<QLabel*>(QStringLiteral("lblKey"))->text();
             handedHost = screen.findChild<QLabel*>(QStringLiteral("lblHost"))->text();
+            handedMenu = screen.findChild<QLabel*>(QStringLiteral("lblMenu"))->text();
             screen.setModalResult(ui::mrCancel);
         });
     }
@@ -352,6 +388,7 @@ protected:
     ui::ScopedModalService modalScope{modal};
     QString handedKey;
     QString handedHost;
+    QString handedMenu;
 };
 
 TEST_P(ActualsJump, TheOfficesAgenciesOfTheFormAreOffered)
@@ -461,6 +498,49 @@ TEST_P(ActualsJump, AnItemWhoseModuleIsNotInstalledDoesNothing)
     EXPECT_TRUE(world->host->messages().messages().empty());
     EXPECT_TRUE(progress.captions.isEmpty());
     EXPECT_EQ(modal.pendingAnswers(), 0u);
+}
+
+TEST_P(ActualsJump, TheIntegratedSystemShowsTheSignedInStaffAndTheMenuOnTheAgency)
+{
+    testhost::SignedIn signedIn(*world->host, 7, 5);
+    TFuncParam& host = world->host->context();
+    host.inSystemKind = 1;
+    host.clMenu->User()->SyokuinID()->SetSyokuinID(1);
+    TZXOpenKey& menu = *host.clMenu->ZXOpenKey();
+    menu.ZXKikanID()->SetKikanID(555);
+    menu.ZXKikanID()->SetKikanName(QStringLiteral("メニューの機関"));
+    menu.ZXUnyoGroupID()->SetNumber(3);
+    withList([&](Tfrm_RKD00410& form) {
+        form.bibAllCancel->click();
+        noteStandIn();
+        run(form, QStringLiteral("デモ在宅ケアセンター 訪問介護: 訪問介護"));
+    });
+    const QStringList key = handedKey.split(u'|');
+    ASSERT_EQ(key.size(), 9) << qPrintable(handedKey);
+    EXPECT_EQ(key[4], QStringLiteral("1")) << "the signed-in user's staff member";
+    EXPECT_TRUE(key[5].contains(QStringLiteral("高橋"))) << qPrintable(key[5]) << " is loaded";
+    EXPECT_EQ(handedMenu, QStringLiteral("101|デモ在宅ケアセンター 訪問介護|3"))
+        << "no operation group serves the agency: the menu's stays";
+    EXPECT_EQ(menu.ZXKikanID()->KikanID(), 555);
+    EXPECT_EQ(menu.ZXKikanID()->KikanName(), QStringLiteral("メニューの機関"));
+    EXPECT_EQ(host.inSyokuinCD, 5);
+    EXPECT_EQ(host.inKikanCD, 999);
+}
+
+TEST_P(ActualsJump, TheNursingRecordSettingChoosesItsModuleForVisitNursing)
+{
+    world->execute(QStringLiteral("update BASIC.社会資源マスタ set サービス分類区分 = '080' where 社会資源ＣＤ = 110"));
+    world->execute(QStringLiteral("insert into BASIC.ＺＸシステム情報 (SYSTEM_CD, SYSTEM_SEQNO) values (30, 1)"));
+    QStringList programs;
+    for (const char* setting : {"", "0", "1"}) {
+        if (*setting == '\0')
+            world->settings({});
+        else
+            world->settings({{QStringLiteral("JissekiKangoKiroku"), QString::fromLatin1(setting)}});
+        withList([&](Tfrm_RKD00410& form) { programs << form.ActualsItems().front().ProgramCD; });
+    }
+    world->settings({});
+    EXPECT_EQ(programs, (QStringList{QStringLiteral("ZH030"), QStringLiteral("ZH030"), QStringLiteral("ZS410")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ActualsJump, db::testing::testEngines(), db::testing::engineTestName);

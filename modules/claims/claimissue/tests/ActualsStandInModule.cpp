@@ -1,7 +1,7 @@
 // A stand-in for the modules whose screens record a month's actuals, built for the claim
 // target list's tests only under the name of one such program. Its one screen shows what
 // it was handed (the open key's agency, staff member, month and recipient) and the host
-// context's organisation and staff member while it is shown.
+// context's organisation and staff member and the host menu's key while it is shown.
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXDateTypes.h"
@@ -10,6 +10,7 @@
 #include "framework/forms/ZXBase.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/host/ZXModuleEntry.h"
+#include "framework/system/TessivaneAppEx.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,10 +28,12 @@ public:
         lblKey->setObjectName(QStringLiteral("lblKey"));
         auto* lblHost = new QLabel(this);
         lblHost->setObjectName(QStringLiteral("lblHost"));
+        auto* lblMenu = new QLabel(this);
+        lblMenu->setObjectName(QStringLiteral("lblMenu"));
         auto* layout = new QVBoxLayout(this);
-        for (QWidget* w : std::initializer_list<QWidget*>{lblKey, lblHost, btnClose})
+        for (QWidget* w : std::initializer_list<QWidget*>{lblKey, lblHost, lblMenu, btnClose})
             layout->addWidget(w);
-        ZXFormSet->OnFormShowAfter = [this, lblKey, lblHost](QObject*) {
+        ZXFormSet->OnFormShowAfter = [this, lblKey, lblHost, lblMenu](QObject*) {
             if (ZXShowParam == nullptr)
                 return;
             const TZXOpenKey& key = *ZXShowParam->OpenKey();
@@ -48,6 +51,13 @@ public:
                                              QString::number(host->inSocialResourceCD), QString::number(host->inSyokuinCD),
                                              host->stSyokuinName}
                                      .join(u'|'));
+            const TFuncParam* host = ZXShowParam->FuncParam;
+            if (host != nullptr && host->clMenu != nullptr && host->clMenu->ZXOpenKey() != nullptr) {
+                const TZXOpenKey& menu = *host->clMenu->ZXOpenKey();
+                lblMenu->setText(QStringList{QString::number(menu.ZXKikanID()->KikanID()), menu.ZXKikanID()->KikanName(),
+                                             QString::number(menu.ZXUnyoGroupID()->Number())}
+                                     .join(u'|'));
+            }
         };
     }
 };
