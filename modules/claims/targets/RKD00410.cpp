@@ -254,6 +254,9 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     // ---- commands
     btnJissekiRunSel = named<TZXRunSelectCtrl>(this, "btnJissekiRunSel");
     btnJissekiRunSel->setText(QStringLiteral("実績画面へ"));
+    // A button like the others of the command row.
+    btnJissekiRunSel->setAutoRaise(false);
+    btnJissekiRunSel->setMinimumWidth(90);
     Label15 = link(this, "Label15", QStringLiteral("●請求データ再作成"));
     Label17 = link(this, "Label17", QStringLiteral("▲請求確定/解除"));
     Label18 = link(this, "Label18", QStringLiteral("■請求結果"));
