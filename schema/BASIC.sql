@@ -2225,6 +2225,94 @@ CREATE TABLE BASIC.RI医療保険情報 (
   CONSTRAINT BASIC_RI医療保険情報_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
+-- Home-visit nursing: the medical insurers, the recipients' public-expense certificates and high-cost classes, and the parts of the visit-status movements
+CREATE TABLE BASIC.M医療保険者マスタ (
+  保険者ID NUMBER(10) NOT NULL,
+  保険者名 VARCHAR2(60 CHAR),
+  保険者番号 NUMBER(10),
+  療養費請求保険者番号 NUMBER(10),
+  療養費請求保険者名 VARCHAR2(60 CHAR),
+  社会保険集計対象 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_M医療保険者マスタ_PK PRIMARY KEY (保険者ID)
+)
+/
+CREATE TABLE BASIC.RI医療公費 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  公費負担医療等ID NUMBER(5),
+  公費開始年月日 DATE,
+  公費終了年月日 DATE,
+  公費受給者番号 VARCHAR2(20 CHAR),
+  公費負担者番号 VARCHAR2(20 CHAR),
+  利用者本人負担額 NUMBER(10),
+  自己負担上限額 NUMBER(10),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_RI医療公費_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI高額療養費 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  適用開始年月日 DATE,
+  適用終了年月日 DATE,
+  年齢区分ID NUMBER(5),
+  所得区分ID NUMBER(5),
+  多数回該当有無 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RI高額療養費_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK情報提供 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  情報提供開始年月日 DATE,
+  情報提供終了年月日 DATE,
+  情報提供概要 VARCHAR2(400 CHAR),
+  情報提供先市町村名 VARCHAR2(60 CHAR),
+  情報提供学校名 VARCHAR2(60 CHAR),
+  情報提供医療機関名 VARCHAR2(60 CHAR),
+  情報提供学校状況 VARCHAR2(400 CHAR),
+  情報提供学校回数 NUMBER(5),
+  CONSTRAINT BASIC_HK情報提供_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK利用者主傷病 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  心身状態等開始年月日 DATE,
+  心身状態等終了年月日 DATE,
+  心身の状態 VARCHAR2(400 CHAR),
+  主傷病１ VARCHAR2(100 CHAR),
+  主傷病２ VARCHAR2(100 CHAR),
+  主傷病３ VARCHAR2(100 CHAR),
+  内容 VARCHAR2(400 CHAR),
+  基準告示疾病有無 VARCHAR2(1 CHAR),
+  人工呼吸器使用有無 VARCHAR2(1 CHAR),
+  気管カニュ使用有無 VARCHAR2(1 CHAR),
+  褥瘡有無 VARCHAR2(1 CHAR),
+  超重症児有無 VARCHAR2(1 CHAR),
+  準超重症児有無 VARCHAR2(1 CHAR),
+  該当疾病コード VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_HK利用者主傷病_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK他利用サービス機関 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  他利用開始年月日 DATE,
+  他利用終了年月日 DATE,
+  サービス機関ID１ NUMBER(10),
+  サービス機関ID２ NUMBER(10),
+  CONSTRAINT BASIC_HK他利用サービス機関_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
 CREATE TABLE BASIC.消費税率マスタ (
   適用開始日 DATE NOT NULL,
   適用終了日 DATE,
@@ -2301,6 +2389,13 @@ CREATE TABLE BASIC.HK主治医情報 (
   イベント日 DATE NOT NULL,
   イベントID NUMBER(10) NOT NULL,
   医療機関ID NUMBER(10),
+  異動日 DATE,
+  主治医情報開始年月日 DATE,
+  主治医情報終了年月日 DATE,
+  診療科目ID NUMBER(5),
+  主治医ID NUMBER(5),
+  主治医名称 VARCHAR2(60 CHAR),
+  医療機関名称 VARCHAR2(60 CHAR),
   CONSTRAINT BASIC_HK主治医情報_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
@@ -2346,6 +2441,20 @@ CREATE TABLE BASIC.HK訪問状況 (
   利履開始年月日 DATE,
   訪問開始年月日 DATE,
   訪問終了年月日 DATE,
+  異動日 DATE,
+  サービス機関ID NUMBER(10),
+  訪問終了時刻 NUMBER(4),
+  訪問終了状況 VARCHAR2(2 CHAR),
+  その他終了内容 VARCHAR2(400 CHAR),
+  死亡有無 VARCHAR2(1 CHAR),
+  死亡状況日付 DATE,
+  死亡状況時刻 NUMBER(4),
+  死亡状況場所区分 VARCHAR2(2 CHAR),
+  死亡状況その他場所 VARCHAR2(100 CHAR),
+  開始事由 VARCHAR2(400 CHAR),
+  開始状況 VARCHAR2(400 CHAR),
+  終了事由 VARCHAR2(400 CHAR),
+  終了状況 VARCHAR2(400 CHAR),
   CONSTRAINT BASIC_HK訪問状況_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /

@@ -91,3 +91,13 @@ CREATE TABLE KANGO.訪問看護情報提供書 (
   CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
+-- Home-visit nursing: the days on which another organisation visited a recipient
+CREATE TABLE KANGO.TJ他利用実績 (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  SEQNO NUMBER(10) NOT NULL,
+  日付 DATE,
+  サービス機関ID NUMBER(10),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT KANGO_TJ他利用実績_PK PRIMARY KEY (利用者ID, SEQNO)
+)
+/
