@@ -9,7 +9,11 @@ namespace nursing {
 
 movements::KeyColumns eventKey(const TZXBasic& ARecord)
 {
-    const TZXOpenKey& key = *ARecord.ZXOpenKey();
+    return eventKey(*ARecord.ZXOpenKey());
+}
+
+movements::KeyColumns eventKey(const TZXOpenKey& key)
+{
     return {{QStringLiteral("運用グループID"), key.ZXUnyoGroupID()},
             {QStringLiteral("イベント日"), key.ZXEventDate()},
             {QStringLiteral("イベントID"), key.ZXEventID()}};

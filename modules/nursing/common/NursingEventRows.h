@@ -18,6 +18,7 @@ namespace nursing {
 
 // 運用グループID, イベント日 and イベントID of the record's open key.
 movements::KeyColumns eventKey(const TZXBasic& ARecord);
+movements::KeyColumns eventKey(const TZXOpenKey& AKey);
 
 // The record saves as a recipient's event for the period.
 void setPeriodEvent(TZXEventRec& ARecord, const TZXDateRange& APeriod);
