@@ -32,7 +32,7 @@ FLOORS = [
     ("framework/host", ["framework/host"]),
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
-    ("module libraries", ["modules/claims/engine", "modules/billing/engine"]),
+    ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
     # The printed claim statements and slips, the office documents drawn on their frame, and
@@ -44,7 +44,7 @@ FLOORS = [
     ("billing documents", ["modules/billing/printing"]),
     # The claim target list, linked into the claim issuance module.
     ("claim target list", ["modules/claims/targets"]),
-    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*"]),
+    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*"]),
     ("the host program", ["platform/host"]),
 ]
 
