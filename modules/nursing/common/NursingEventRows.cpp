@@ -39,7 +39,7 @@ void addEventConditions(TZXLockingSQL& ASql, const QString& AEvent, const QStrin
                   AKey.ZXUnyoProjectID());
     if (ATask == TaskCondition::WhenSet && !AKey.ZXUnyoGyomuID()->IsNull())
         ASql.AddWhere(e + QStringLiteral("運用業務ID = :UnyoGyomuID"), QStringLiteral("UnyoGyomuID"), AKey.ZXUnyoGyomuID());
-    for (const QString column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+    for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
         ASql.AddWhereString(e + column + QStringLiteral(" = ") + r + column);
     ASql.AddWhere(e + QStringLiteral("利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
 }

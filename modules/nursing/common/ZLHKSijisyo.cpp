@@ -635,7 +635,7 @@ bool TZLHKSijisyo::DeleteDB()
     if (!TZXEventRec::DeleteDB())
         return false;
     const movements::KeyColumns key = nursing::eventKey(*this);
-    for (const QString table : {kHeader, QStringLiteral("BASIC.HK指示書詳細"), QStringLiteral("BASIC.HK特別指示書詳細"),
+    for (const QString& table : {kHeader, QStringLiteral("BASIC.HK指示書詳細"), QStringLiteral("BASIC.HK特別指示書詳細"),
                                 QStringLiteral("BASIC.HK精神指示書詳細"), QStringLiteral("BASIC.HK精神特別指示書詳細")})
         if (!movements::deleteRows(table, key))
             return false;

@@ -649,7 +649,7 @@ bool TZLIdoHomonInfoView::LoadFromDB()
         for (const Column& column : movements::Columns{{QStringLiteral("異動日"), part.IdoDate}} + part.ListColumns())
             sql.AddField(a + column.name + QStringLiteral(" as ") + candidate.alias.toLower() + QLatin1Char('_') +
                          column.name);
-        for (const QString column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+        for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
             sql.AddWhereString(QStringLiteral("A.") + column + QStringLiteral(" = ") + a + column);
         sql.AddWhereDateRange2(a + part.PeriodStartColumn(), a + part.PeriodEndColumn(), candidate.condition->FrDate(),
                                candidate.condition->ToDate());

@@ -154,10 +154,12 @@ TEST_P(InstructionDocumentTest, EachKindIsSavedLoadedAndDeletedWithItsHeaderAndD
             break;
         }
         // The other kinds' details stay empty.
-        if (c.kind != skHKSijisyo)
+        if (c.kind != skHKSijisyo) {
             EXPECT_TRUE(loaded.HKSijisyoDetail->TentekiSiji->Text().isEmpty());
-        if (c.kind != skHKTokuSijisyo)
+        }
+        if (c.kind != skHKTokuSijisyo) {
             EXPECT_TRUE(loaded.HKTokuSijisyoDetail->HinkaiRiyu->Text().isEmpty());
+        }
 
         EXPECT_TRUE(atomically([&] { return loaded.DeleteDB(); }));
         for (const char* table : kTables)
