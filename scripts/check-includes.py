@@ -33,6 +33,8 @@ FLOORS = [
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
     ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common"]),
+    # The visit-nursing plan library on the nursing records, which the plans module links.
+    ("nursing plan library", ["modules/nursing/plans"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
     # The account transfer's business objects on the billing engine, which the account-transfer
