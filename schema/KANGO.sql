@@ -160,13 +160,48 @@ CREATE TABLE KANGO.訪問看護計画書訪問日 (
 /
 CREATE INDEX KANGO_訪問看護計画書訪問日_IX1 ON KANGO.訪問看護計画書訪問日 (ＩＤ番号, 履歴ＮＯ)
 /
--- Information letters, as far as the medical-institution master looks them up
+-- Information-provision letters of a recipient and month, numbered by history number
 CREATE TABLE KANGO.訪問看護情報提供書 (
-  運用グループID NUMBER(7) NOT NULL,
-  イベント日 DATE NOT NULL,
-  イベントID NUMBER(10) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  履歴ＮＯ NUMBER(10) NOT NULL,
+  情報提供先区分 VARCHAR2(1 CHAR),
+  情報提供先名 VARCHAR2(200 CHAR),
+  作成年月日 DATE,
+  作成者ＣＤ NUMBER(10),
+  職業 VARCHAR2(200 CHAR),
+  認定ＮＯ NUMBER(5),
   医療機関ＣＤ NUMBER(10),
-  CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+  診療科目ＣＤ NUMBER(10),
+  主治医ＣＤ NUMBER(10),
+  主傷病名 VARCHAR2(4000 CHAR),
+  日生移動自立区分 VARCHAR2(1 CHAR),
+  日生排泄自立区分 VARCHAR2(1 CHAR),
+  日生着替自立区分 VARCHAR2(1 CHAR),
+  日生食事自立区分 VARCHAR2(1 CHAR),
+  日生入浴自立区分 VARCHAR2(1 CHAR),
+  日生整容自立区分 VARCHAR2(1 CHAR),
+  日生食生活リズム等 VARCHAR2(4000 CHAR),
+  日生服薬等状況 VARCHAR2(4000 CHAR),
+  日生作業対人関係等 VARCHAR2(4000 CHAR),
+  病状障害等状態 VARCHAR2(4000 CHAR),
+  訪問日数 NUMBER(5),
+  訪問回数 NUMBER(5),
+  看護内容 VARCHAR2(4000 CHAR),
+  必要保健福祉サービス VARCHAR2(4000 CHAR),
+  その他特記事項 VARCHAR2(4000 CHAR),
+  対象年月 NUMBER(6),
+  書式区分 VARCHAR2(1 CHAR),
+  家族介護者情報 VARCHAR2(4000 CHAR),
+  日生家族等 VARCHAR2(4000 CHAR),
+  医療的ケア留意 VARCHAR2(4000 CHAR),
+  傷病の経過 VARCHAR2(4000 CHAR),
+  既往歴 VARCHAR2(4000 CHAR),
+  その他利用サービス VARCHAR2(4000 CHAR),
+  看護上の問題 VARCHAR2(4000 CHAR),
+  入院入所医療機関 VARCHAR2(400 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
 )
 /
 -- Home-visit nursing: the days on which another organisation visited a recipient

@@ -388,6 +388,100 @@ int TZLKangoKeikakusyo::YosikiNo() const
     return numeric ? number : 0;
 }
 
+namespace {
+
+QString templatePrefix(const QString& AKind)
+{
+    if (AKind == QStringLiteral("1"))
+        return QStringLiteral("介");
+    if (AKind == QStringLiteral("2"))
+        return QStringLiteral("医");
+    if (AKind == QStringLiteral("3"))
+        return QStringLiteral("医精");
+    return QString();
+}
+
+// The version part of a plan template: care templates mark hygiene materials in use,
+// medical ones mark their absence.
+QString planVersion(bool ACare, const QString& AYosiki, int AVersion, const QString& AEisei)
+{
+    const QString care = AEisei == QStringLiteral("2") ? QStringLiteral("_衛生あり") : QString();
+    const QString medical = AEisei == QStringLiteral("1") ? QStringLiteral("_衛生なし") : QString();
+    if (AYosiki == QStringLiteral("2"))
+        return QStringLiteral("_H24");
+    if (ACare) {
+        if (AVersion >= 5)
+            return QStringLiteral("_H30") + care;
+        if (AVersion >= 3)
+            return care.isEmpty() ? QStringLiteral("_H24") : QStringLiteral("_H26") + care;
+        return QString();
+    }
+    if (AVersion >= 8)
+        return QStringLiteral("_R02") + medical;
+    if (AVersion >= 7)
+        return QStringLiteral("_H30") + medical;
+    if (AVersion >= 3)
+        return QStringLiteral("_H26") + medical;
+    return QString();
+}
+
+QString reportVersion(bool ACare, const QString& AYosiki, int AVersion, const QString& AEisei)
+{
+    const QString care = AEisei == QStringLiteral("2") ? QStringLiteral("_衛生あり") : QString();
+    const QString medical = AEisei == QStringLiteral("1") ? QStringLiteral("_衛生なし") : QString();
+    if (AYosiki == QStringLiteral("2"))
+        return QStringLiteral("_H24");
+    if (AYosiki == QStringLiteral("3"))
+        return QStringLiteral("_H26") + (ACare ? care : medical);
+    if (ACare) {
+        if (AVersion >= 5)
+            return QStringLiteral("_H30") + care;
+        if (AVersion >= 4)
+            return QStringLiteral("_H26") + care;
+        return QString();
+    }
+    if (AVersion >= 8)
+        return QStringLiteral("_R02") + medical;
+    if (AVersion >= 7)
+        return QStringLiteral("_H30_2") + medical;
+    if (AVersion >= 4)
+        return QStringLiteral("_H30") + medical;
+    return QString();
+}
+
+} // namespace
+
+QString TZLKangoKeikakusyo::GetTemplateFileName() const
+{
+    const QString prefix = templatePrefix(SyosikiKbn->Text());
+    if (prefix.isEmpty())
+        return QString();
+    return prefix + QStringLiteral("_訪問看護計画書") +
+           planVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(), EiseiZairyoUmu->Text()) +
+           QStringLiteral(".zxt");
+}
+
+QString TZLKangoKeikakusyo::GetDouiTemplateFileName() const
+{
+    const QString prefix = templatePrefix(SyosikiKbn->Text());
+    if (prefix.isEmpty())
+        return QString();
+    return prefix + QStringLiteral("_訪問看護計画書_同意") +
+           planVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(), EiseiZairyoUmu->Text()) +
+           QStringLiteral(".zxt");
+}
+
+QString TZLKangoKeikakusyo::GetHokokusyoTemplateFileName() const
+{
+    const QString prefix = templatePrefix(SyosikiKbn->Text());
+    if (prefix.isEmpty())
+        return QString();
+    return prefix + QStringLiteral("_訪問看護報告書") +
+           reportVersion(prefix == QStringLiteral("介"), YosikiKbn->Text(), YosikiNo(),
+                         ZLKangoHokokusyo->EiseiZairyoUmu->Text()) +
+           QStringLiteral(".zxt");
+}
+
 bool TZLKangoKeikakusyo::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())

@@ -126,6 +126,14 @@ public:
     // The layout version as a number; 0 for a text that is not one.
     int YosikiNo() const;
 
+    // The template file of the plan, of the plan with its consent section and of the
+    // report, chosen by the form kind, the layout version and the hygiene flag (the
+    // plan's for the plan, the report's for the report); empty for a form kind other
+    // than "1", "2" and "3".
+    QString GetTemplateFileName() const;
+    QString GetDouiTemplateFileName() const;
+    QString GetHokokusyoTemplateFileName() const;
+
     TZXDate* const CPrevMonthDate = KeyInsert(std::make_unique<TZXDate>());
     // "1" the visit records, "2" the monthly schedule.
     TZXText* const CJissekiGetKbn = KeyInsert(std::make_unique<TZXText>());
