@@ -75,6 +75,54 @@ office::CellAddress address(const QString& AName)
 
 } // namespace
 
+// --- Shared cells -------------------------------------------------------------------
+
+void TZLPlanSheetRep::Put(const QString& ACell, const QString& AText)
+{
+    if (!ACell.isEmpty() && WorkSheet() != nullptr)
+        WorkSheet()->setText(address(ACell), AText);
+}
+
+void TZLPlanSheetRep::PutWhenEmpty(const QString& ACell, const QString& AText)
+{
+    if (!ACell.isEmpty() && WorkSheet() != nullptr &&
+        WorkSheet()->value(address(ACell)).kind == office::CellValue::Kind::Empty)
+        WorkSheet()->setText(address(ACell), AText);
+}
+
+void TZLPlanSheetRep::PutAuthors(const QString& AMarkCell, const QString& ATextCell, bool AOldLayout,
+                                 const TZXSyokuinID& AAuthor, const QString& AOther)
+{
+    const bool noAuthor = AAuthor.IsNull() || AAuthor.Number() == -1;
+    if (AOther.isEmpty() && (!AOldLayout || noAuthor))
+        Put(AMarkCell, QString());
+    QString authors = AOldLayout ? AAuthor.SyokuinName().trimmed() : QString();
+    if (!AOther.isEmpty())
+        authors += (authors.isEmpty() ? QString() : QStringLiteral("、")) + AOther;
+    Put(ATextCell, authors);
+}
+
+void TZLPlanSheetRep::ShowQualifications(int ASikaku, int ASikaku2)
+{
+    office::TemplateSheet& sheet = *WorkSheet();
+    sheet.setShapeVisible(QStringLiteral("看護師"), ASikaku == 3);
+    sheet.setShapeVisible(QStringLiteral("保健師"), ASikaku == 1);
+    sheet.setShapeVisible(QStringLiteral("理学療法士"), ASikaku2 == 4);
+    sheet.setShapeVisible(QStringLiteral("作業療法士"), ASikaku2 == 5);
+    sheet.setShapeVisible(QStringLiteral("言語聴覚士"), ASikaku2 == 6);
+}
+
+void TZLPlanSheetRep::PutOfficeAndPhysician(const QString& AOfficeCell, const QString& ADaihyoCell,
+                                            const QString& ASyujiiCell)
+{
+    if (!OfficeText.isEmpty())
+        PutWhenEmpty(AOfficeCell, OfficeText);
+    if (!OfficeDaihyo.isEmpty())
+        PutWhenEmpty(ADaihyoCell, OfficeDaihyo);
+    if (!SyujiiText.isEmpty())
+        Put(ASyujiiCell, SyujiiText + QStringLiteral(" 先生"));
+}
+
 // --- Layout -------------------------------------------------------------------------
 
 TZLKeikakuLayoutFlags TZLKeikakuLayoutFlags::Of(const TZLKangoKeikakusyo& APlan)
@@ -213,17 +261,7 @@ void TZLKeikakuExcelRep::WriteData(TObject* AData)
         return;
     Flags = TZLKeikakuLayoutFlags::Of(*plan);
     office::TemplateSheet& sheet = *WorkSheet();
-    const auto put = [&](const char* AContent, const QString& AText) {
-        const QString cell = Cell(AContent);
-        if (!cell.isEmpty())
-            sheet.setText(address(cell), AText);
-    };
-    // A cell a site fills in its own copy of the template keeps what it holds.
-    const auto putWhenEmpty = [&](const char* AContent, const QString& AText) {
-        const QString cell = Cell(AContent);
-        if (!cell.isEmpty() && sheet.value(address(cell)).kind == office::CellValue::Kind::Empty)
-            sheet.setText(address(cell), AText);
-    };
+    const auto put = [&](const char* AContent, const QString& AText) { Put(Cell(AContent), AText); };
 
     put("page", pageText(1));
     const TZXRiyosyaID& riyosya = *plan->ZXOpenKey()->ZXRiyosyaID();
@@ -235,13 +273,8 @@ void TZLKeikakuExcelRep::WriteData(TObject* AData)
 
     const TZLKeikakuLayout layout = Flags.Layout();
     if (Flags.C) {
-        const int sikaku = plan->SakuseisyaSikakuID->IsNull() ? 0 : plan->SakuseisyaSikakuID->Number();
-        const int sikaku2 = plan->SakuseisyaSikakuID2->IsNull() ? 0 : plan->SakuseisyaSikakuID2->Number();
-        sheet.setShapeVisible(QStringLiteral("看護師"), sikaku == 3);
-        sheet.setShapeVisible(QStringLiteral("保健師"), sikaku == 1);
-        sheet.setShapeVisible(QStringLiteral("理学療法士"), sikaku2 == 4);
-        sheet.setShapeVisible(QStringLiteral("作業療法士"), sikaku2 == 5);
-        sheet.setShapeVisible(QStringLiteral("言語聴覚士"), sikaku2 == 6);
+        ShowQualifications(plan->SakuseisyaSikakuID->IsNull() ? 0 : plan->SakuseisyaSikakuID->Number(),
+                           plan->SakuseisyaSikakuID2->IsNull() ? 0 : plan->SakuseisyaSikakuID2->Number());
         put("author1", plan->SakuseisyaCD->SyokuinName().trimmed());
         put("author2", plan->SakuseisyaCD2->SyokuinName().trimmed());
     }
@@ -255,24 +288,11 @@ void TZLKeikakuExcelRep::WriteData(TObject* AData)
             put("eiseiRyo", plan->EiseiZairyoHituyoryo->Text());
         }
     }
-
-    const bool oldLayout = layout == TZLKeikakuLayout::A || layout == TZLKeikakuLayout::B;
-    const QString other = plan->OtherTantosya->Text();
-    const bool noAuthor = plan->SakuseisyaCD->IsNull() || plan->SakuseisyaCD->Number() == -1;
-    if (other.isEmpty() && (!oldLayout || noAuthor))
-        put("authorMark", QString());
-    QString authors = oldLayout ? plan->SakuseisyaCD->SyokuinName().trimmed() : QString();
-    if (!other.isEmpty())
-        authors += (authors.isEmpty() ? QString() : QStringLiteral("、")) + other;
-    put("authorText", authors);
-
+    PutAuthors(Cell("authorMark"), Cell("authorText"), layout == TZLKeikakuLayout::A || layout == TZLKeikakuLayout::B,
+               *plan->SakuseisyaCD, plan->OtherTantosya->Text());
     put("sakuseiDate", plan->SakuseiDate->WarekiShortString());
-    if (!OfficeText.isEmpty())
-        putWhenEmpty(Doui ? "officeDoui" : "office", OfficeText);
-    if (!OfficeDaihyo.isEmpty())
-        putWhenEmpty(Doui ? "daihyoDoui" : "daihyo", OfficeDaihyo);
-    if (!SyujiiText.isEmpty())
-        put(Doui ? "syujiiDoui" : "syujii", SyujiiText + QStringLiteral(" 先生"));
+    PutOfficeAndPhysician(Cell(Doui ? "officeDoui" : "office"), Cell(Doui ? "daihyoDoui" : "daihyo"),
+                          Cell(Doui ? "syujiiDoui" : "syujii"));
 
     WriteProblems(*plan);
 }

@@ -29,7 +29,38 @@ struct TZLKeikakuLayoutFlags {
 // in AText. Pieces are trimmed, so empty lines vanish.
 void pCutLine(QString& AText, int AWidth, QString& ALine);
 
-class TZLKeikakuExcelRep : public TExcelRep {
+class TZXSyokuinID;
+
+// What the plan and report writers share: the texts the masters give and the cells
+// both fill the same way.
+class TZLPlanSheetRep : public TExcelRep {
+public:
+    // What the masters give for the plan, set by the caller before the template opens:
+    // the provider and office name (a line break between them), the office's
+    // representative, and the physician's institution and full name (a line break
+    // between them); each left out of the sheet when empty.
+    QString OfficeText;
+    QString OfficeDaihyo;
+    QString SyujiiText;
+
+protected:
+    // Writes the text into the cell of the active sheet (none: nothing).
+    void Put(const QString& ACell, const QString& AText);
+    // The same only when the template leaves the cell empty: a site fills these cells
+    // in its own copy of the template.
+    void PutWhenEmpty(const QString& ACell, const QString& AText);
+    // The author cells: older layouts name the main author, newer ones only the other
+    // persons in charge; the mark cell is emptied when there is nobody to name.
+    void PutAuthors(const QString& AMarkCell, const QString& ATextCell, bool AOldLayout, const TZXSyokuinID& AAuthor,
+                    const QString& AOther);
+    // The qualification marks of the author (3 nurse, 1 public health nurse) and the
+    // second author (4 physical, 5 occupational, 6 speech therapist).
+    void ShowQualifications(int ASikaku, int ASikaku2);
+    // The office, representative and physician cells from the master texts.
+    void PutOfficeAndPhysician(const QString& AOfficeCell, const QString& ADaihyoCell, const QString& ASyujiiCell);
+};
+
+class TZLKeikakuExcelRep : public TZLPlanSheetRep {
 public:
     TZLKeikakuExcelRep() = default;
 
@@ -45,13 +76,6 @@ public:
 
     // Printed with the consent section.
     bool Doui = false;
-    // What the masters give for the plan, set by the caller before the template opens:
-    // the provider and office name (a line break between them), the office's
-    // representative, and the physician's institution and full name (a line break
-    // between them); each left out of the sheet when empty.
-    QString OfficeText;
-    QString OfficeDaihyo;
-    QString SyujiiText;
     TZLKeikakuLayoutFlags Flags;
 
     // The cell of a content in the layout of the flags, e.g. "AI69" for the page
