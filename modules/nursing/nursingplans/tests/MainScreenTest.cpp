@@ -5,6 +5,7 @@
 
 #include "modules/nursing/nursingplans/KangoMonitorCells.h"
 #include "modules/nursing/nursingplans/ZXMain1.h"
+#include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
@@ -26,17 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-namespace {
-
-TZXModuleRuntime* gRuntime = nullptr;
-
-} // namespace
-
-__attribute__((visibility("hidden"))) TZXModuleRuntime& ZXModuleRuntime()
-{
-    return *gRuntime;
-}
 
 namespace {
 
@@ -67,9 +57,7 @@ protected:
             host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
                                     "values (9999, '0010', '%1', '%2', %1)")
                          .arg(QLatin1String(code), QString::fromUtf8(name)));
-        runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
-        gRuntime = runtime.get();
-        runtime->SetFuncParam(&host.context());
+        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
         view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
         view.ZXOpenKey()->ZXKikanID()->SetKikanName(QStringLiteral("さくら訪問看護ステーション"));
     }
@@ -77,7 +65,6 @@ protected:
     void TearDown() override
     {
         runtime.reset();
-        gRuntime = nullptr;
         NursingHost::TearDown();
     }
 
@@ -146,7 +133,7 @@ protected:
         EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
-    std::unique_ptr<TZXModuleRuntime> runtime;
+    std::unique_ptr<planstest::ScopedRuntime> runtime;
     TZLKangoMonitorListView view;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
