@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kCellWidth = 260;
+constexpr int kCellWidth = 300;
 constexpr int kHeaderWidth = 90;
-constexpr int kCommandHeight = 56;
+constexpr int kCommandHeight = 64;
 constexpr int kTextHeight = 150;
 constexpr int kMemoLimit = 2000;
 
@@ -94,25 +94,29 @@ TfrmMondaiKadaiEntry::TfrmMondaiKadaiEntry(bool AWithHyoka, QWidget* AParent)
 {
     setObjectName(AWithHyoka ? QStringLiteral("frmMondaiKadaiEntryH24") : QStringLiteral("frmMondaiKadaiEntry"));
     TZXVertCellPanel* commands = AddCell(this, 0, kCellWidth, kCommandHeight);
-    auto* commandLayout = new QHBoxLayout(commands);
-    commandLayout->setContentsMargins(2, 2, 2, 2);
+    auto* commandLayout = new QVBoxLayout(commands);
+    commandLayout->setContentsMargins(2, 0, 2, 0);
+    commandLayout->setSpacing(0);
+    auto* lineRow = new QHBoxLayout;
+    commandLayout->addLayout(lineRow);
     lblPage = new TZXVertPageLabel(commands);
     lblPage->setObjectName(QStringLiteral("lblPage"));
-    commandLayout->addWidget(lblPage);
+    lineRow->addWidget(lblPage);
     cmdLine = new TZXVertCommandBox(commands);
     cmdLine->setObjectName(QStringLiteral("cmdLine"));
     cmdLine->SetZXVertCommandTypes(vcBit(vcDel) | vcBit(vcCopyLeft) | vcBit(vcClear));
-    commandLayout->addWidget(cmdLine);
+    lineRow->addWidget(cmdLine, 1);
     cmdExchange = new TZXVertCommandBox(commands);
     cmdExchange->setObjectName(QStringLiteral("cmdExchange"));
     cmdExchange->SetZXVertCommandTypes(vcBit(vcExchangeLeft) | vcBit(vcExchangeRight));
-    commandLayout->addWidget(cmdExchange);
+    commandLayout->addWidget(cmdExchange, 0, Qt::AlignRight);
 
     FDatePanel = AddCell(this, 1, kCellWidth, kTextHeight);
     auto* problemLayout = new QVBoxLayout(FDatePanel);
     problemLayout->setContentsMargins(2, 2, 2, 2);
     edtDate = new TZXDateEdit(FDatePanel);
     edtDate->setObjectName(QStringLiteral("edtDate"));
+    edtDate->SetZXDateInputType(ditOriginal);
     edtDate->SetZXCheckVisible(true);
     problemLayout->addWidget(edtDate);
     txtMondaiten = AddMemo(FDatePanel, QStringLiteral("txtMondaiten"), QStringLiteral("ZL_KEIKAKU_MONDAI"));
