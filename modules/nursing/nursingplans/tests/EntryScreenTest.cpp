@@ -317,7 +317,7 @@ TEST_P(EntryScreenTest, ASaveFailingAtAnyStatementLeavesTheStoredPlanAsItWas)
     EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点")), 1);
 }
 
-TEST(PlansModuleFile, TheFormTableGivesTheDeskAndTheEntryScreenAndNothingElse)
+TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
 {
     os::SharedLibrary module(QStringLiteral(NURSINGPLANS_MODULE));
     ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
@@ -329,7 +329,9 @@ TEST(PlansModuleFile, TheFormTableGivesTheDeskAndTheEntryScreenAndNothingElse)
         const char* form;
         const char* data;
     } cases[] = {{0, "TfrmZXMain1", "TZLKangoMonitorListView"}, {1, "TfrmKeikakusyo", "TZLKangoKeikakusyo"},
-                 {2, nullptr, nullptr}, {5, nullptr, nullptr}, {9, nullptr, nullptr}, {11, nullptr, nullptr}};
+                 {2, nullptr, nullptr},  {3, nullptr, nullptr}, {5, nullptr, nullptr}, {9, nullptr, nullptr},
+                 {10, "TfrmKeikakuDummyReport", "TZLKangoKeikakusyo"}, {11, nullptr, nullptr}, {12, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         const QMetaObject* form = &TfrmKeikakusyo::staticMetaObject;
