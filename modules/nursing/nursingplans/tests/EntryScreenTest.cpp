@@ -3,6 +3,7 @@
 // the print mode of each page, a save failing at any statement, and the module's
 // form-class table.
 
+#include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 #include "modules/nursing/nursingplans/Keikakusyo.h"
 #include "modules/nursing/nursingplans/tests/TestRuntime.h"
 
@@ -16,9 +17,12 @@
 #include "framework/forms/edits/ZXPartEdits.h"
 #include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/textgrid/ZXVertGrid.h"
 #include "framework/host/ZXModuleExports.h"
 
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/ScriptedModalService.h"
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -315,6 +320,53 @@ TEST_P(EntryScreenTest, ASaveFailingAtAnyStatementLeavesTheStoredPlanAsItWas)
     EXPECT_EQ(host.scalar(QStringLiteral("select 同意有無 from KANGO.訪問看護計画書 where ＩＤ番号 = '0000000042'")),
               QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点")), 1);
+}
+
+// Stands for the person's dialogs and the desktop: no dialog is expected, and the
+// workbooks that would open are only noted.
+class NoDialogs : public TZXReportDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return false; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
+};
+
+class NotingOpener : public os::DocumentOpener {
+public:
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+TEST_P(EntryScreenTest, ThePreviewFillsThePlansTemplateFromTheModulesFolder)
+{
+    store("2", "8", true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/医_訪問看護計画書_R02.zxt"),
+                            folder.filePath(QStringLiteral("医_訪問看護計画書_R02.zxt"))));
+    host.context().stModulePath = folder.filePath(QStringLiteral("nursingplans.so"));
+    runtime.reset();
+    runtime = std::make_unique<planstest::ScopedRuntime>(
+        host.context(), std::vector<TZXFormEntry>{{}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                                  TZXFormEntry{&TfrmKeikakuDummyReport::staticMetaObject, nullptr, nullptr}});
+    NoDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Install(runtime->runtime().Printer());
+    NotingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) { form.btnPreview2->click(); });
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString workbook = opener.opened.front();
+    EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QStringLiteral("医_訪問看護計画書_R02"))) << workbook.toStdString();
+    bool goal = false;
+    for (const QStringList& row : office::testing::sheetAsRead(workbook))
+        for (const QString& cell : row)
+            goal = goal || cell.contains(QStringLiteral("転倒せずに暮らす"));
+    EXPECT_TRUE(goal);
 }
 
 TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
