@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -399,6 +400,27 @@ TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
         ASSERT_TRUE(data);
         EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
     }
+}
+
+TEST_P(EntryScreenTest, TheHostStartsTheModuleOnItsDeskForTheCurrentKey)
+{
+    os::SharedLibrary module(QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    QStringList tabs;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        if (auto* bar = form.findChild<QTabBar*>(QStringLiteral("tabKanaSheet")))
+            for (int i = 0; i < bar->count(); ++i)
+                tabs << bar->tabText(i);
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
+    EXPECT_EQ(tabs.size(), 11);
+    EXPECT_EQ(tabs.value(8), QStringLiteral("や行"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
