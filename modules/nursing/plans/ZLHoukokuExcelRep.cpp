@@ -177,11 +177,15 @@ void TZLHoukokuExcelRep::WriteData(TObject* AData)
         Put(QStringLiteral("H3"), riyosya.RiyosyaKanaName());
     Put(Flags.D ? QStringLiteral("H4") : QStringLiteral("H3"), riyosya.RiyosyaName() + QStringLiteral(" 様"));
 
+    PutRecipientCells(3, Flags.D, report.SakuseiDate->IsNull() ? 0 : report.SakuseiDate->Date(),
+                      plan->NinteiNo->IsNull() ? 0 : plan->NinteiNo->Number(), QStringLiteral("H7"));
     QStringList wrapped;
     const auto putWrapped = [&](const QString& ACell, const QString& AText) {
         Put(ACell, AText);
         wrapped << ACell;
     };
+    if (!Address.isEmpty())
+        wrapped << QStringLiteral("H7");
     putWrapped(QStringLiteral("H24"), report.ByojyoKeika->Text());
     putWrapped(QStringLiteral("H31"), report.KangoRihaNaiyo->Text());
     putWrapped(QStringLiteral("H40"), report.KateiKaigoJyokyo->Text());

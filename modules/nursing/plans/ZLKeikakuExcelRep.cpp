@@ -6,6 +6,7 @@
 
 #include "platform/office/CellReference.h"
 #include "platform/office/TemplateWorkbook.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/ShiftJis.h"
 
 #include <QRegularExpression>
@@ -121,6 +122,64 @@ void TZLPlanSheetRep::PutOfficeAndPhysician(const QString& AOfficeCell, const QS
         PutWhenEmpty(ADaihyoCell, OfficeDaihyo);
     if (!SyujiiText.isEmpty())
         Put(ASyujiiCell, SyujiiText + QStringLiteral(" 先生"));
+}
+
+void TZLPlanSheetRep::PutRecipientCells(int ARow, bool AEraAsText, double AOnDate, int ANinteiNo,
+                                        const QString& AAddressCell)
+{
+    office::TemplateSheet& sheet = *WorkSheet();
+    const QString row = QString::number(ARow);
+    static const char16_t* const eras[] = {u"明治", u"大正", u"昭和", u"平成"};
+    if (BirthDate != 0) {
+        const QString era = rtl::formatDateTime(u"gg", BirthDate);
+        if (AEraAsText) {
+            Put(QStringLiteral("AV") + row, era);
+        } else {
+            bool named = false;
+            for (const char16_t* name : eras) {
+                const bool match = era == QString::fromUtf16(name);
+                named = named || match;
+                sheet.setShapeVisible(QString::fromUtf16(name), match);
+            }
+            if (!named) {
+                // An era the form has no mark for is written out in place of the marks.
+                for (const char* column : {"AO", "AQ", "AR", "AT", "AW", "AX"})
+                    Put(QString::fromLatin1(column) + row, QString());
+                Put(QStringLiteral("AU") + row, era);
+            }
+        }
+        Put(QStringLiteral("AZ") + row, rtl::formatDateTime(u"ee", BirthDate));
+        Put(QStringLiteral("BD") + row, rtl::formatDateTime(u"mm", BirthDate));
+        Put(QStringLiteral("BH") + row, rtl::formatDateTime(u"dd", BirthDate));
+        if (AOnDate != 0) {
+            int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+            rtl::decodeDate(BirthDate, y1, m1, d1);
+            rtl::decodeDate(AOnDate, y2, m2, d2);
+            const int age = y2 - y1 - ((m2 * 100 + d2) < (m1 * 100 + d1) ? 1 : 0);
+            Put(QStringLiteral("BL") + QString::number(ARow + 1), QString::number(age));
+        }
+    }
+    static const char16_t* const levels[] = {u"自立", u"要支援１", u"要支援２", u"要介護", u"要介護１",
+                                             u"要介護２", u"要介護３", u"要介護４", u"要介護５"};
+    for (const char16_t* level : levels)
+        sheet.setShapeVisible(QString::fromUtf16(level), false);
+    QString shown;
+    if (ANinteiNo == -1) {
+        shown = QStringLiteral("自立");
+    } else {
+        bool numeric = false;
+        const int code = YokaigoCD.toInt(&numeric);
+        if (numeric && code >= 3 && code <= 7)
+            shown = QStringLiteral("要介護") + QChar(u'１' + (code - 3));
+        else if (numeric && code == 8)
+            shown = QStringLiteral("要支援１");
+        else if (numeric && code == 9)
+            shown = QStringLiteral("要支援２");
+    }
+    if (!shown.isEmpty())
+        sheet.setShapeVisible(shown, true);
+    if (!Address.isEmpty())
+        Put(AAddressCell, Address);
 }
 
 // --- Layout -------------------------------------------------------------------------
@@ -267,6 +326,8 @@ void TZLKeikakuExcelRep::WriteData(TObject* AData)
     const TZXRiyosyaID& riyosya = *plan->ZXOpenKey()->ZXRiyosyaID();
     put("kana", riyosya.RiyosyaKanaName());
     put("name", riyosya.RiyosyaName() + QStringLiteral(" 様"));
+    PutRecipientCells(4, Flags.Layout() == TZLKeikakuLayout::D, plan->SakuseiDate->IsNull() ? 0 : plan->SakuseiDate->Date(),
+                      plan->NinteiNo->IsNull() ? 0 : plan->NinteiNo->Number(), QStringLiteral("H8"));
     put("goal", plan->RihaMokuhyo->Text());
     put("memo", plan->HoumonYoteiMemo->Text());
     put("biko", plan->Biko->Text());

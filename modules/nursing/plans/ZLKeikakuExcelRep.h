@@ -42,8 +42,18 @@ public:
     QString OfficeText;
     QString OfficeDaihyo;
     QString SyujiiText;
+    // The recipient's birth date (0: unknown) and address from the recipient master, and
+    // the care-level code of the plan's certification as the code master registers it
+    // (empty when the certification or the code is not found).
+    double BirthDate = 0;
+    QString Address;
+    QString YokaigoCD;
 
 protected:
+    // The birth date, age on AOnDate and care level in the recipient rows from ARow (4
+    // for the plan, 3 for the report), the era as text in AV when AEraAsText, else by
+    // the era shapes; the address into AAddressCell.
+    void PutRecipientCells(int ARow, bool AEraAsText, double AOnDate, int ANinteiNo, const QString& AAddressCell);
     // Writes the text into the cell of the active sheet (none: nothing).
     void Put(const QString& ACell, const QString& AText);
     // The same only when the template leaves the cell empty: a site fills these cells

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -89,7 +90,8 @@ QString writePlanTemplate(const QDir& folder, const QString& officeText = QStrin
 {
     QList<TemplateShape> shapes;
     int column = 60;
-    for (const char* name : {"有", "無", "看護師", "保健師", "理学療法士", "作業療法士", "言語聴覚士"}) {
+    for (const char* name : {"有", "無", "看護師", "保健師", "理学療法士", "作業療法士", "言語聴覚士", "明治", "大正", "昭和",
+                             "平成", "自立", "要支援１", "要支援２", "要介護", "要介護１", "要介護３"}) {
         TemplateShape shape;
         shape.name = QString::fromUtf8(name);
         shape.kind = TemplateShape::Kind::TextBox;
@@ -99,7 +101,7 @@ QString writePlanTemplate(const QDir& folder, const QString& officeText = QStrin
         shape.lastColumn = column + 1;
         shape.text = QStringLiteral("印") + shape.name;
         shapes << shape;
-        column += 2;
+        column += 3;
     }
     QMap<QString, QByteArray> parts;
     office::testing::templateWorkbookParts(parts, shapes);
@@ -256,6 +258,63 @@ TEST(PlanWriter, WithTheConsentSectionTheOfficeGoesIntoItsCellAndCopiesLoseTheCo
     EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票")), QStringLiteral("AM59")), QStringLiteral("同意欄の事業所"));
     EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票")), QStringLiteral("B66")), QStringLiteral("同意欄"));
     EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票 (2)")), QStringLiteral("B66")), QString());
+}
+
+TEST(PlanWriter, BirthEraAgeAndCareLevel)
+{
+    struct Case {
+        const char* name;
+        TDateTime birth;
+        int ninteiNo;
+        const char* yokaigo;
+        const char16_t* shownEra;    // empty: the era as text in AU4
+        const char16_t* eraText;
+        const char16_t* shownLevel;  // empty: none
+        const char* age;
+    };
+    const Case cases[] = {
+        {"independent, Showa", rtl::encodeDate(1940, 5, 10), -1, "3", u"昭和", u"", u"自立", "83"},
+        {"support 1, Taisho", rtl::encodeDate(1924, 4, 3), 2, "8", u"大正", u"", u"要支援１", "100"},
+        {"care 3, Reiwa", rtl::encodeDate(2019, 6, 1), 2, "5", u"", u"令和", u"要介護３", "4"},
+        {"unregistered level", rtl::encodeDate(1950, 1, 1), 2, "", u"昭和", u"", u"", "74"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        const QString templatePath = writePlanTemplate(QDir(folder.path()));
+        ASSERT_FALSE(templatePath.isEmpty());
+        auto plan = layoutBPlan(0, 0);
+        plan->NinteiNo->SetNumber(c.ninteiNo);
+        TZLKeikakuExcelRep rep;
+        rep.Quiet = true;
+        rep.BirthDate = c.birth;
+        rep.YokaigoCD = QString::fromLatin1(c.yokaigo);
+        rep.Address = QStringLiteral("東京都千代田区1-1");
+        rep.TemplateOpen(templatePath, folder.path(), plan.get());
+        ASSERT_NE(rep.WorkBook(), nullptr);
+        const QString out = QDir(folder.path()).filePath(QStringLiteral("era.xlsx"));
+        ASSERT_TRUE(rep.ExcelSaveAs(out));
+        const auto rows = office::testing::sheetAsRead(out);
+        EXPECT_EQ(cell(rows, QStringLiteral("AU4")), QString::fromUtf16(c.eraText)) << c.name;
+        EXPECT_EQ(cell(rows, QStringLiteral("BL5")), QString::fromLatin1(c.age)) << c.name;
+        EXPECT_EQ(cell(rows, QStringLiteral("H8")), QStringLiteral("東京都千代田区1-1")) << c.name;
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("era.pdf"));
+        ASSERT_TRUE(rep.ExcelSaveAsPdf(pdf));
+        QString text = office::testing::pdfText(pdf).normalized(QString::NormalizationForm_KC);
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        for (const char16_t* era : {u"明治", u"大正", u"昭和", u"平成"})
+            EXPECT_EQ(text.contains(QStringLiteral("印") + QString::fromUtf16(era)),
+                      QString::fromUtf16(era) == QString::fromUtf16(c.shownEra))
+                << c.name;
+        for (const char16_t* level : {u"自立", u"要支援１", u"要支援２", u"要介護", u"要介護１", u"要介護３"}) {
+            const QString mark = (QStringLiteral("印") + QString::fromUtf16(level)).normalized(QString::NormalizationForm_KC);
+            const bool shown = QString::fromUtf16(level) == QString::fromUtf16(c.shownLevel);
+            // "印要介護" is also the start of the numbered levels' marks: look for it alone.
+            const bool printed = level == std::u16string_view(u"要介護")
+                                     ? text.contains(QRegularExpression(QRegularExpression::escape(mark) + QStringLiteral("(?![0-9])")))
+                                     : text.contains(mark);
+            EXPECT_EQ(printed, shown) << c.name << " " << mark.toStdString() << "\n" << text.toStdString();
+        }
+    }
 }
 
 } // namespace
