@@ -251,9 +251,10 @@ bool MonthView::LoadFromDB()
     const bool unplannedAsDone = UnplannedAsDone();
     // The recipient's select reads every stored visit row of the scope the save replaces:
     // what it sees of them spares the save its own reads.
-    std::optional<LoadedScope> scope;
+    FLoading.reset();
     if (KeepsLoadedScope() && IsOneRecipient())
-        scope = CurrentScope();
+        FLoading = CurrentScope();
+    LoadedScope* scope = FLoading ? &*FLoading : nullptr;
     const bool loaded = guarded(kReadFailed, FTables.visit, [&] {
         select.applyTo(query);
         query.open();
@@ -291,15 +292,33 @@ bool MonthView::LoadFromDB()
         }
         query.close();
     });
-    if (!loaded || !LoadItems(query))
+    if (!loaded || !LoadItems(query)) {
+        FLoading.reset();
         return false;
+    }
     spreadPeriodLines(FCalcUnit->Master(), *FLines);
-    if (!LoadOwnLines(query))
+    if (!LoadOwnLines(query)) {
+        FLoading.reset();
         return false;
+    }
     FIndex.clear();
-    if (!FinishLoad(query))
+    const bool finished = FinishLoad(query);
+    if (finished)
+        FLoaded = std::move(FLoading);
+    FLoading.reset();
+    return finished;
+}
+
+bool MonthView::LoadCharges(db::Query& Query)
+{
+    MonthCharges::Rows read;
+    if (!Charges().load(Query, *ZXOpenKey(), *FLines, &read))
         return false;
-    FLoaded = std::move(scope);
+    if (FLoading) {
+        std::sort(read.begin(), read.end());
+        FLoading->charges = std::move(read);
+        FLoading->chargesRead = true;
+    }
     return true;
 }
 
@@ -366,9 +385,13 @@ bool MonthView::SaveToDB()
     // What the load read holds until this save has changed the stored rows.
     const auto forget = qScopeGuard([this] {
         FSaving = false;
+        FChargesUnchanged = false;
         FLoaded.reset();
     });
     FSaving = true;
+    const LoadedScope* loaded = Loaded();
+    FChargesUnchanged = SavesCharges() && !ChargesExcluded() && loaded != nullptr && loaded->chargesRead
+                        && loaded->charges == Charges().rowsOf(*FLines);
     FEntriesOfKeyOffice = FLoaded.has_value();
     for (int i = 0; FEntriesOfKeyOffice && i < FLines->Count(); ++i) {
         const auto* entry = dynamic_cast<const VisitEntry*>(FLines->Items(i));
@@ -413,7 +436,7 @@ bool MonthView::SaveToDB()
     FLines->DataStatusClear();
     // A failing charge insert fails the save too: the caller's transaction then keeps the
     // charges the delete removed.
-    if (SavesCharges() && !Charges().save(FCalcUnit->Query(), *FLines))
+    if (SavesCharges() && !FChargesUnchanged && !Charges().save(FCalcUnit->Query(), *FLines))
         return false;
     return true;
 }
@@ -491,7 +514,8 @@ bool MonthView::DeleteRecipientPeriod()
     }
     if (!FSaving)
         FLoaded.reset();
-    return ChargesExcluded() || Charges().remove(query);
+    // Charge rows the save would write again as they are stay as they are.
+    return ChargesExcluded() || (FSaving && FChargesUnchanged) || Charges().remove(query);
 }
 
 void MonthView::DivideLists()

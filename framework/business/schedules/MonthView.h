@@ -140,6 +140,9 @@ protected:
     bool DeleteRecipientPeriod();
     // The charge rows of the view's recipient, organisation (or office and resource) and period.
     MonthCharges Charges() const;
+    // Appends the charge lines of the stored rows (what a load of one recipient's period reads
+    // of them kept for its save: unchanged, they are not written again).
+    bool LoadCharges(db::Query& Query);
 
 private:
     struct EntryKey {
@@ -169,6 +172,8 @@ private:
         int maxSeq = 0;
         bool rowsOfKeyOffice = true;
         int rows = 0;
+        bool chargesRead = false;
+        MonthCharges::Rows charges;  // sorted
         bool sameScope(const LoadedScope& Other) const;
     };
     // The scope the key and the filters name now (nothing read yet).
@@ -194,12 +199,16 @@ private:
     // The date the running load narrowed the master to: the reload of its recipient that ends
     // the load does not narrow it to that date again.
     std::optional<TDateTime> FNarrowedTo;
-    // Kept from a load until a save or a delete changes the stored rows.
+    // Kept from a load until a save or a delete changes the stored rows; gathered while the
+    // load runs.
     std::optional<LoadedScope> FLoaded;
+    std::optional<LoadedScope> FLoading;
     // While a save runs: its entries all carry the key's office too, so that the rows it
     // replaces and stamps are named by the office as well.
     bool FSaving = false;
     bool FEntriesOfKeyOffice = false;
+    // While a save runs: it would write again the charge rows its load read.
+    bool FChargesUnchanged = false;
 };
 
 // The recipient view of a kind of month view: one recipient's month (or date range) at one

@@ -678,8 +678,9 @@ protected:
 };
 
 // A save that follows a load takes the largest SEQ and the office of the stored rows from what
-// the load read: it stores what the save that reads them stores, for everyone's rows, and
-// reads them again when the load cannot vouch for them.
+// the load read, and leaves the charge rows it read alone when it would write them again as
+// they are: it stores what the save that reads and writes them stores, for everyone's rows,
+// and reads and writes them again when the load cannot vouch for them.
 TEST_P(DayServiceMonths, ASaveAfterALoadStoresWhatASaveReadingTheStoredRowsStores)
 {
     saveMonth(kRecipient1, QStringLiteral("一"));
@@ -703,14 +704,22 @@ TEST_P(DayServiceMonths, ASaveAfterALoadStoresWhatASaveReadingTheStoredRowsStore
                              QStringLiteral("DAY.Cケース記録内容"), QStringLiteral("DAY.Cケース記録メイン"),
                              QStringLiteral("homecare.月間利用計画料金")};
 
+    enum class Charge { Kept, Changed, Added, Removed };
     struct Case {
         const char* name;
         bool rowOfOtherOffice;  // a stored visit of recipient 1 at 102 under office 2
         bool keyMoved;          // the key names recipient 2 once the load of recipient 1 is done
         bool entryMoved;        // a loaded visit is given office 2 before the save
+        Charge charge;          // what becomes of the loaded charge line
+        int spared;             // the statements the kept reads spare
     };
-    for (const Case& c : {Case{"as loaded", false, false, false}, Case{"a visit of another office", true, false, false},
-                          Case{"the key moved on", false, true, false}, Case{"a visit moved to another office", false, false, true}}) {
+    for (const Case& c : {Case{"as loaded", false, false, false, Charge::Kept, 3},
+                          Case{"a visit of another office", true, false, false, Charge::Kept, 3},
+                          Case{"the key moved on", false, true, false, Charge::Kept, 0},
+                          Case{"a visit moved to another office", false, false, true, Charge::Kept, 3},
+                          Case{"a charge changed", false, false, false, Charge::Changed, 1},
+                          Case{"a charge added", false, false, false, Charge::Added, 1},
+                          Case{"a charge removed", false, false, false, Charge::Removed, 1}}) {
         SCOPED_TRACE(c.name);
         struct Saved {
             QStringList rows;
@@ -735,6 +744,25 @@ TEST_P(DayServiceMonths, ASaveAfterALoadStoresWhatASaveReadingTheStoredRowsStore
             }
             if (c.entryMoved)
                 view.Entry(1)->ZXOpenKey()->ZXKikanID()->SetJigyosyoCD(2);
+            TZDGekkanTime* charge = nullptr;
+            for (int i = 0; i < view.GekkanTimeList()->Count(); ++i) {
+                if (view.Entry(i)->KaigoNaiyoKbn()->Text() == QLatin1String("999"))
+                    charge = view.Entry(i);
+            }
+            EXPECT_NE(charge, nullptr);
+            if (charge != nullptr && c.charge == Charge::Changed)
+                charge->Suryo()->SetNumber(3);
+            if (charge != nullptr && c.charge == Charge::Removed)
+                charge->SanteiKomokuSelList()->Clear();
+            if (c.charge == Charge::Added) {
+                auto* added = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
+                setKey(*added, recipient);
+                added->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
+                added->ZXTimePattern()->PatternKbn = 2;
+                added->ZXTimePattern()->BaseDate()->SetDate(june(3));
+                TCarecalcHknTime::AddSelected(*added->SanteiKomokuSelList(), QStringLiteral("9002"));
+                added->Kingaku()->SetNumber(500);
+            }
             // Two new visits without a SEQ, numbered by the save after the stored ones.
             addVisit(view, recipient, 20, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("2"));
             addVisit(view, recipient, 20, QStringLiteral("1300"), QStringLiteral("1630"));
@@ -751,9 +779,11 @@ TEST_P(DayServiceMonths, ASaveAfterALoadStoresWhatASaveReadingTheStoredRowsStore
         const Saved read = loadAndSave(reading);
         ASSERT_GT(kept.rows.size(), 30);
         EXPECT_EQ(kept.rows, read.rows);
-        // What the load read spares the save its read of the largest SEQ, while the key names
-        // the scope the load read.
-        EXPECT_EQ(kept.statements, read.statements - (c.keyMoved ? 0 : 1));
+        EXPECT_EQ(kept.rows.filter(QStringLiteral("homecare.")).size(),
+                  c.charge == Charge::Added ? 3 : c.charge == Charge::Removed ? 1 : 2);
+        // While the key names the scope the load read: the read of the largest SEQ, and the
+        // delete and insert of unchanged charges.
+        EXPECT_EQ(kept.statements, read.statements - c.spared);
     }
     EXPECT_TRUE(messages.messages().empty());
 }
