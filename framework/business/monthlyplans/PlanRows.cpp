@@ -7,6 +7,7 @@
 #include "framework/core/ZXSqlRoutines.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using schedules::StatementText;
@@ -283,7 +284,7 @@ bool isChargeLine(const TCarecalcHknTimeJ &Line)
 }
 
 bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
-                     TCarecalcHknTimeList &List)
+                     TCarecalcHknTimeList &List, schedules::MonthCharges::Rows *Read)
 {
     StatementText select;
     select.add(QStringLiteral("select A.* from ") + Table + QStringLiteral(" A"));
@@ -307,9 +308,31 @@ bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Sc
         line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
         schedules::readNumber(Query, QStringLiteral("金額"), line->Kingaku());
         line->YoteiToJisseki();
+        if (Read != nullptr) {
+            const auto optional = [](const TZXNumber *number) {
+                return number->IsNull() ? std::nullopt : std::optional<int>(number->Number());
+            };
+            Read->push_back({line->GetKikanCD(), line->EntryDate(),
+                             schedules::integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0), optional(line->Suryo()),
+                             optional(line->Kingaku())});
+        }
     }
     Query.close();
+    if (Read != nullptr)
+        std::sort(Read->begin(), Read->end());
     return true;
+}
+
+schedules::MonthCharges::Rows *LoadedCharges::startLoad(const PlanScope &Scope)
+{
+    FScope = Scope;
+    FRows.clear();
+    return &FRows;
+}
+
+bool LoadedCharges::unchanged(const PlanScope &Scope, const TCarecalcHknTimeList &List) const
+{
+    return FScope && *FScope == Scope && FRows == schedules::MonthCharges::rowsOf(List, Scope.KikanCD);
 }
 
 bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,

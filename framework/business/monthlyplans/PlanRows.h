@@ -10,6 +10,7 @@
 // engine's message and the SQL) and gives false.
 
 #include "framework/business/monthlyplans/RowBatch.h"
+#include "framework/business/schedules/MonthCharges.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 
 #include "platform/rtl/DateTime.h"
@@ -121,6 +122,7 @@ struct PlanScope
     TDateTime To = 0;
 
     bool Filtered() const { return JigyosyoCD.has_value() || SigenCD.has_value(); }
+    bool operator==(const PlanScope &Other) const = default;
 };
 
 // The scope of a view: its key's recipient and organisation, the office and resource
@@ -141,9 +143,27 @@ void addScope(schedules::StatementText &Statement, const PlanScope &Scope, const
               bool Joined, bool SigenOfOrganisation = false);
 
 // The charge lines of the scope (kind "999") appended to the list: plan time 0000-2400,
-// done, one item, quantity and amount, the plan copied to the actual side.
+// done, one item, quantity and amount, the plan copied to the actual side. The rows read are
+// appended to `Read` when given.
 bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
-                     TCarecalcHknTimeList &List);
+                     TCarecalcHknTimeList &List, schedules::MonthCharges::Rows *Read = nullptr);
+
+// The charge rows a load read, kept for the save of the same scope: a save that would write
+// them again as they are leaves them alone (neither deleted nor written).
+class LoadedCharges
+{
+public:
+    // The rows of a load of the scope are gathered here.
+    schedules::MonthCharges::Rows *startLoad(const PlanScope &Scope);
+    // The load that gathered them failed, or a save or delete changed the stored rows.
+    void forget() { FScope.reset(); }
+    // Whether the list's charge lines are the rows the load of the scope read.
+    bool unchanged(const PlanScope &Scope, const TCarecalcHknTimeList &List) const;
+
+private:
+    std::optional<PlanScope> FScope;
+    schedules::MonthCharges::Rows FRows;
+};
 // One charge row per charge line with an item, under the view's recipient and organisation.
 bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,
                      const TCarecalcHknTimeList &List);

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ bool TZHGekkanView::LoadFromDB()
     for (auto *list : {FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(), FRyokinList.get()})
         list->Clear();
     FGekkanTimeList->Clear();
+    FLoadedCharges.forget();
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
@@ -131,9 +133,11 @@ bool TZHGekkanView::LoadFromDB()
         return false;
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
-    if (!FCIsNoRyokin->Value() &&
-        !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList))
+    if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
+                                                                   FLoadedCharges.startLoad(Scope()))) {
+        FLoadedCharges.forget();
         return false;
+    }
     CalcSyukei();
     FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
     return FTokuteiSinryoGekkan->LoadFromDB();
@@ -350,7 +354,15 @@ void TZHGekkanView::CalcSyukei()
 
 bool TZHGekkanView::SaveToDB()
 {
-    if (CalcUnit() == nullptr || !TZXBasic::SaveToDB())
+    if (CalcUnit() == nullptr)
+        return false;
+    // What the load read holds until this save has changed the stored rows.
+    const auto forget = qScopeGuard([this] {
+        FChargesUnchanged = false;
+        FLoadedCharges.forget();
+    });
+    FChargesUnchanged = !FCIsNoRyokin->Value() && FLoadedCharges.unchanged(Scope(), *FGekkanTimeList);
+    if (!TZXBasic::SaveToDB())
         return false;
     const TMasterInfo &master = CalcUnit()->Master();
     // A period line spread over its days at the load is one stored row.
@@ -377,7 +389,7 @@ bool TZHGekkanView::SaveToDB()
     }
     if (!writer.Write(CalcUnit()->Query()))
         return false;
-    if (!FCIsNoRyokin->Value() &&
+    if (!FCIsNoRyokin->Value() && !FChargesUnchanged &&
         !monthlyplans::saveChargeLines(CalcUnit()->Query(), kChargeTable, Scope(), *FGekkanTimeList))
         return false;
     FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
@@ -424,11 +436,13 @@ bool TZHGekkanViewR::DeleteDB()
     if (!monthlyplans::execute(query, items) || !monthlyplans::execute(query, rows))
         return false;
 
-    if (!CIsNoRyokin()->Value() && !monthlyplans::deleteChargeLines(query, kChargeTable, scope))
+    if (!CIsNoRyokin()->Value() && !KeepsStoredCharges() &&
+        !monthlyplans::deleteChargeLines(query, kChargeTable, scope))
         return false;
     // The delete that opens a save leaves the special treatment to the save, which replaces it.
     if (DeleteMode() == zdmDeleteInsert)
         return true;
+    ForgetLoadedCharges();
     TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
     return TokuteiSinryoGekkan()->DeleteDB();
 }

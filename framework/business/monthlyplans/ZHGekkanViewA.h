@@ -65,6 +65,10 @@ protected:
     // What the statements of the view read and delete by.
     monthlyplans::PlanScope Scope() const;
     QString BenefitKind() const;
+    // While a save runs: the charge rows its load read are what it would write, and stay.
+    bool KeepsStoredCharges() const { return FChargesUnchanged; }
+    // A delete outside a save changed the stored rows the load read.
+    void ForgetLoadedCharges() { FLoadedCharges.forget(); }
 
 private:
     bool LoadPlanLines(db::Query &Query);
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
     std::unique_ptr<TCarecalcHknTimeList> FKeikakugaiList;
     std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
+    monthlyplans::LoadedCharges FLoadedCharges;
+    bool FChargesUnchanged = false;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.

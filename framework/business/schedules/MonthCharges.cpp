@@ -136,14 +136,14 @@ bool MonthCharges::save(db::Query& query, const TCarecalcHknTimeList& list) cons
     return true;
 }
 
-MonthCharges::Rows MonthCharges::rowsOf(const TCarecalcHknTimeList& list) const
+MonthCharges::Rows MonthCharges::rowsOf(const TCarecalcHknTimeList& list, int kikan)
 {
     Rows rows;
     for (int i = 0; i < list.Count(); ++i) {
         const TCarecalcHknTime* line = list.Entry(i);
         if (!isCharge(*line) || line->SanteiKomokuSelList()->Count() == 0)
             continue;
-        rows.push_back({m_scope.kikan, line->EntryDate(), textNumber((*line->SanteiKomokuSelList())[0], 0),
+        rows.push_back({kikan, line->EntryDate(), textNumber((*line->SanteiKomokuSelList())[0], 0),
                         optionalNumber(line->Suryo()), optionalNumber(line->Kingaku())});
     }
     std::sort(rows.begin(), rows.end());

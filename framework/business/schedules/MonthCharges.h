@@ -54,7 +54,9 @@ public:
     // Writes the list's charge lines that carry an item, at the scope's organisation.
     bool save(db::Query& query, const TCarecalcHknTimeList& list) const;
     // The rows save() writes for the list, sorted.
-    Rows rowsOf(const TCarecalcHknTimeList& list) const;
+    Rows rowsOf(const TCarecalcHknTimeList& list) const { return rowsOf(list, m_scope.kikan); }
+    // The rows of the list's charge lines that carry an item, at the organisation, sorted.
+    static Rows rowsOf(const TCarecalcHknTimeList& list, int kikan);
 
     static bool isCharge(const TCarecalcHknTime& entry);
 
