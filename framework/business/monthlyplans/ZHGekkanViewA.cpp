@@ -117,7 +117,7 @@ bool TZHGekkanView::LoadFromDB()
     for (auto *list : {FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(), FRyokinList.get()})
         list->Clear();
     FGekkanTimeList->Clear();
-    FLoadedCharges.forget();
+    ForgetLoadedCharges();
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
@@ -129,8 +129,18 @@ bool TZHGekkanView::LoadFromDB()
     if (!LoadPlanLines(query) || !LoadPlanItems(query))
         return false;
     SpreadPeriodLines();
-    if (!LoadUnplanned(query) || !LoadUnplannedItems(query))
+    FLoadedUnplanned.emplace();
+    FLoadedUnplanned->scope = Scope();
+    FLoadedUnplanned->benefitKind = BenefitKind();
+    FLoadedUnplanned->sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (!LoadUnplanned(query) || !LoadUnplannedItems(query)) {
+        FLoadedUnplanned.reset();
         return false;
+    }
+    FLoadedUnplanned->rows.Finish();
+    // Items of another resource's unplanned rows are not read: those rows are written again.
+    if (!FLoadedUnplanned->rows.AllOfResource(FLoadedUnplanned->sigen))
+        FLoadedUnplanned.reset();
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
     if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
@@ -250,6 +260,8 @@ bool TZHGekkanView::LoadUnplanned(db::Query &Query)
         return false;
     const bool asDone = FCKeikakugaiToJisseki->Value();
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStored(Query);
         TZHGekkanTime *line = NewLine();
         line->OpenKeyAssign(ZXOpenKey());
         TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
@@ -307,6 +319,8 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
     if (!monthlyplans::open(Query, select))
         return false;
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStoredItem(Query);
         const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
                                     Query.field(QStringLiteral("実施日付")).asDateTime(),
                                     integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
@@ -359,15 +373,14 @@ bool TZHGekkanView::SaveToDB()
     // What the load read holds until this save has changed the stored rows.
     const auto forget = qScopeGuard([this] {
         FChargesUnchanged = false;
-        FLoadedCharges.forget();
+        FUnplannedUnchanged = false;
+        ForgetLoadedCharges();
     });
     FChargesUnchanged = !FCIsNoRyokin->Value() && FLoadedCharges.unchanged(Scope(), *FGekkanTimeList);
-    if (!TZXBasic::SaveToDB())
-        return false;
     const TMasterInfo &master = CalcUnit()->Master();
     // A period line spread over its days at the load is one stored row.
     std::vector<const TZHGekkanTime *> periodLines;
-    TZHGekkanWriter writer;
+    std::vector<TZHGekkanTime *> written;
     const auto samePeriodLine = [](const TZHGekkanTime *a, const TZHGekkanTime *b) {
         return a->TekiyoKikan()->GetValueText() == b->TekiyoKikan()->GetValueText() &&
                a->GetSigenCD() == b->GetSigenCD() &&
@@ -384,6 +397,27 @@ bool TZHGekkanView::SaveToDB()
                 continue;
             periodLines.push_back(line);
         }
+        // Its actual side in line with its status, as the writer is given it.
+        line->JissekiAdjust();
+        written.push_back(line);
+    }
+    const QString benefitKind = BenefitKind();
+    if (FLoadedUnplanned && FLoadedUnplanned->scope == Scope() && FLoadedUnplanned->benefitKind == benefitKind &&
+        FLoadedUnplanned->sigen == ZXOpenKey()->ZXKikanID()->SigenCD()) {
+        TZHUnplannedRows rows;
+        for (const TZHGekkanTime *line : written) {
+            if (line->IsUnplanned())
+                rows.AddLine(*line, benefitKind);
+        }
+        rows.Finish();
+        FUnplannedUnchanged = rows == FLoadedUnplanned->rows;
+    }
+    if (!TZXBasic::SaveToDB())
+        return false;
+    TZHGekkanWriter writer;
+    for (TZHGekkanTime *line : written) {
+        if (FUnplannedUnchanged && line->IsUnplanned())
+            continue;
         if (!line->AddTo(writer))
             return false;
     }
@@ -433,7 +467,7 @@ bool TZHGekkanViewR::DeleteDB()
     rows.bind(
         [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
     monthlyplans::addScope(rows, scope, QStringLiteral("実施日付"), false);
-    if (!monthlyplans::execute(query, items) || !monthlyplans::execute(query, rows))
+    if (!KeepsStoredUnplanned() && !(monthlyplans::execute(query, items) && monthlyplans::execute(query, rows)))
         return false;
 
     if (!CIsNoRyokin()->Value() && !KeepsStoredCharges() &&

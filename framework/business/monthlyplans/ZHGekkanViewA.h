@@ -67,8 +67,14 @@ protected:
     QString BenefitKind() const;
     // While a save runs: the charge rows its load read are what it would write, and stay.
     bool KeepsStoredCharges() const { return FChargesUnchanged; }
+    // While a save runs: the unplanned actuals its load read are what it would write, and stay.
+    bool KeepsStoredUnplanned() const { return FUnplannedUnchanged; }
     // A delete outside a save changed the stored rows the load read.
-    void ForgetLoadedCharges() { FLoadedCharges.forget(); }
+    void ForgetLoadedCharges()
+    {
+        FLoadedCharges.forget();
+        FLoadedUnplanned.reset();
+    }
 
 private:
     bool LoadPlanLines(db::Query &Query);
@@ -90,6 +96,15 @@ private:
     std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
     monthlyplans::LoadedCharges FLoadedCharges;
     bool FChargesUnchanged = false;
+    // The unplanned actuals a load read: its scope, scheme and resource, and their rows.
+    struct LoadedUnplanned {
+        monthlyplans::PlanScope scope;
+        QString benefitKind;
+        int sigen = 0;
+        TZHUnplannedRows rows;
+    };
+    std::optional<LoadedUnplanned> FLoadedUnplanned;
+    bool FUnplannedUnchanged = false;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.
