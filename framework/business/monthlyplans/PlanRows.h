@@ -13,6 +13,8 @@
 #include "framework/business/schedules/MonthCharges.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 
+#include "platform/db/Field.h"
+#include "platform/db/Value.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -86,8 +88,7 @@ struct PlanRow
 
 // The plan rows of a save and their item rows, written together: one insert into
 // <Schema>.月間利用計画 for the rows, then one into 月間利用計画算定項目 for their items (each
-// split at RowBatch::RowsPerStatement rows). A row's time ranges and minutes are read when
-// the rows are written: they must live until then.
+// split at RowBatch::RowsPerStatement rows). A row's values are taken when it is added.
 class PlanRowWriter
 {
 public:
@@ -99,10 +100,43 @@ public:
     // False at the first failure (after the database message).
     bool write(db::Query &Query) const;
 
+    // The values of the rows and item rows added, in the order of their columns.
+    const QStringList &rowColumns() const;
+    const QStringList &itemColumns() const;
+    const std::vector<std::vector<db::Value>> &rowValues() const { return FRowValues; }
+    const std::vector<std::vector<db::Value>> &itemValues() const { return FItemValues; }
+
 private:
     bool FWithHomeCareColumns;
     RowBatch FRows;
     RowBatch FItems;
+    std::vector<std::vector<db::Value>> FRowValues;
+    std::vector<std::vector<db::Value>> FItemValues;
+};
+
+// The plan rows of a scope and their item rows in every column, as a load read them: whether
+// a save would write them again as they are.
+class StoredPlanRows
+{
+public:
+    // The current row of a select of the plan table (the columns the select joined in left
+    // out), and of the item table.
+    void addStored(const db::Query &Row, const QStringList &Joined);
+    void addStoredItem(const db::Query &Row);
+    bool empty() const { return FRows.empty(); }
+    // Whether every stored row is of the resource.
+    bool allOfResource(int SigenCD) const;
+    // Whether the writer's rows are the stored ones, every column alike (a column it does not
+    // write stored null), and its item rows those stored of the stored rows.
+    bool sameAs(const PlanRowWriter &Writer) const;
+
+private:
+    static const db::Field *fieldOf(const std::vector<db::Field> &Row, const QString &Column);
+    static bool sameRows(const std::vector<std::vector<db::Field>> &Stored,
+                         const std::vector<std::vector<db::Value>> &Written, const QStringList &Columns);
+
+    std::vector<std::vector<db::Field>> FRows;
+    std::vector<std::vector<db::Field>> FItems;
 };
 
 // Inserts the plan row into <Schema>.月間利用計画, then its item rows; the first failure ends

@@ -145,9 +145,9 @@ void TZHGekkanWriter::Add(const TZHGekkanTime &Line, const QString &BenefitKind)
     FPlanRows.add(row);
 }
 
-bool TZHGekkanWriter::Write(db::Query &Query) const
+bool TZHGekkanWriter::Write(db::Query &Query, bool WithPlanRows) const
 {
-    return FPlanRows.write(Query) && FUnplanned.insert(Query) && FUnplannedItems.insert(Query);
+    return (!WithPlanRows || FPlanRows.write(Query)) && FUnplanned.insert(Query) && FUnplannedItems.insert(Query);
 }
 
 bool TZHGekkanTime::DeleteDB()

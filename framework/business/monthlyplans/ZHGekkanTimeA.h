@@ -52,8 +52,10 @@ public:
 
     // The line's rows as they stand, in the scheme given.
     void Add(const TZHGekkanTime &Line, const QString &BenefitKind);
-    // False at the first refused statement (after the database message).
-    bool Write(db::Query &Query) const;
+    // False at the first refused statement (after the database message). Without
+    // `WithPlanRows` the plan rows and their items are left out.
+    bool Write(db::Query &Query, bool WithPlanRows = true) const;
+    const monthlyplans::PlanRowWriter &PlanRows() const { return FPlanRows; }
 
 private:
     monthlyplans::PlanRowWriter FPlanRows;
@@ -76,6 +78,7 @@ public:
     void Finish();
     // Whether every row is of the resource.
     bool AllOfResource(int SigenCD) const;
+    bool Empty() const { return FRows.empty(); }
     bool operator==(const TZHUnplannedRows &Other) const = default;
 
 private:

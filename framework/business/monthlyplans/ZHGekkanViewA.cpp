@@ -126,8 +126,11 @@ bool TZHGekkanView::LoadFromDB()
     if (!CalcUnit()->LoadRiyosyaInfo(*ZXOpenKey(), QStringLiteral("HOMECARE")))
         return false;
     db::Query &query = CalcUnit()->Query();
-    if (!LoadPlanLines(query) || !LoadPlanItems(query))
+    FLoadedPlan.emplace();
+    if (!LoadPlanLines(query) || !LoadPlanItems(query)) {
+        FLoadedPlan.reset();
         return false;
+    }
     SpreadPeriodLines();
     FLoadedUnplanned.emplace();
     FLoadedUnplanned->scope = Scope();
@@ -138,9 +141,17 @@ bool TZHGekkanView::LoadFromDB()
         return false;
     }
     FLoadedUnplanned->rows.Finish();
-    // Items of another resource's unplanned rows are not read: those rows are written again.
+    // Items of another resource's rows are not read: those rows are written again. Without a
+    // row read the recipient may be missing from the recipients' table both selects join:
+    // every row is written again then too.
     if (!FLoadedUnplanned->rows.AllOfResource(FLoadedUnplanned->sigen))
         FLoadedUnplanned.reset();
+    if (!FLoadedPlan->allOfResource(FLoadedUnplanned ? FLoadedUnplanned->sigen : -1))
+        FLoadedPlan.reset();
+    if (FLoadedPlan && FLoadedUnplanned && FLoadedPlan->empty() && FLoadedUnplanned->rows.Empty()) {
+        FLoadedPlan.reset();
+        FLoadedUnplanned.reset();
+    }
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
     if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
@@ -160,6 +171,8 @@ bool TZHGekkanView::LoadPlanLines(db::Query &Query)
         return false;
     const TMasterInfo &master = CalcUnit()->Master();
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedPlan)
+            FLoadedPlan->addStored(Query, {QStringLiteral("氏名姓"), QStringLiteral("氏名名")});
         TZHGekkanTime *line = NewLine();
         monthlyplans::readPlanRow(Query, *this, *line);
         const int kind = TCarecalcHknTime::KindNumber(line->KaigoNaiyoKbn());
@@ -201,6 +214,8 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
     if (!monthlyplans::open(Query, select))
         return false;
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedPlan)
+            FLoadedPlan->addStoredItem(Query);
         const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
                                     Query.field(QStringLiteral("日付")).asDateTime(),
                                     integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
@@ -374,6 +389,7 @@ bool TZHGekkanView::SaveToDB()
     const auto forget = qScopeGuard([this] {
         FChargesUnchanged = false;
         FUnplannedUnchanged = false;
+        FPlanUnchanged = false;
         ForgetLoadedCharges();
     });
     FChargesUnchanged = !FCIsNoRyokin->Value() && FLoadedCharges.unchanged(Scope(), *FGekkanTimeList);
@@ -412,8 +428,6 @@ bool TZHGekkanView::SaveToDB()
         rows.Finish();
         FUnplannedUnchanged = rows == FLoadedUnplanned->rows;
     }
-    if (!TZXBasic::SaveToDB())
-        return false;
     TZHGekkanWriter writer;
     for (TZHGekkanTime *line : written) {
         if (FUnplannedUnchanged && line->IsUnplanned())
@@ -421,7 +435,13 @@ bool TZHGekkanView::SaveToDB()
         if (!line->AddTo(writer))
             return false;
     }
-    if (!writer.Write(CalcUnit()->Query()))
+    FPlanUnchanged = FLoadedPlan && FLoadedUnplanned && FLoadedUnplanned->scope == Scope() &&
+                     FLoadedUnplanned->benefitKind == benefitKind &&
+                     FLoadedUnplanned->sigen == ZXOpenKey()->ZXKikanID()->SigenCD() &&
+                     FLoadedPlan->sameAs(writer.PlanRows());
+    if (!TZXBasic::SaveToDB())
+        return false;
+    if (!writer.Write(CalcUnit()->Query(), !FPlanUnchanged))
         return false;
     if (!FCIsNoRyokin->Value() && !FChargesUnchanged &&
         !monthlyplans::saveChargeLines(CalcUnit()->Query(), kChargeTable, Scope(), *FGekkanTimeList))
@@ -447,7 +467,7 @@ bool TZHGekkanViewR::DeleteDB()
         return false;
     db::Query &query = CalcUnit()->Query();
     const monthlyplans::PlanScope scope = Scope();
-    if (!monthlyplans::deletePlanRows(query, QStringLiteral("HOMECARE"), scope, BenefitKind()))
+    if (!KeepsStoredPlan() && !monthlyplans::deletePlanRows(query, QStringLiteral("HOMECARE"), scope, BenefitKind()))
         return false;
 
     // The unplanned actuals of the scheme, their item rows first.

@@ -69,11 +69,14 @@ protected:
     bool KeepsStoredCharges() const { return FChargesUnchanged; }
     // While a save runs: the unplanned actuals its load read are what it would write, and stay.
     bool KeepsStoredUnplanned() const { return FUnplannedUnchanged; }
+    // The same for the plan rows and their items.
+    bool KeepsStoredPlan() const { return FPlanUnchanged; }
     // A delete outside a save changed the stored rows the load read.
     void ForgetLoadedCharges()
     {
         FLoadedCharges.forget();
         FLoadedUnplanned.reset();
+        FLoadedPlan.reset();
     }
 
 private:
@@ -105,6 +108,9 @@ private:
     };
     std::optional<LoadedUnplanned> FLoadedUnplanned;
     bool FUnplannedUnchanged = false;
+    // The plan rows a load read (with the same scope, scheme and resource).
+    std::optional<monthlyplans::StoredPlanRows> FLoadedPlan;
+    bool FPlanUnchanged = false;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.

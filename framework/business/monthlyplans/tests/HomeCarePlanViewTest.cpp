@@ -171,8 +171,9 @@ TEST_P(HomeCarePlanView, AMonthIsSavedUnderEveryFailureAndLoadsBackIntoItsSubLis
     EXPECT_EQ(storedMonth(), stored);
 }
 
-// A save that follows a load leaves the unplanned actuals, the charge rows and the special
-// treatment of the month that the load read alone when it would write them again as they are: it stores what the
+// A save that follows a load leaves the plan rows, the unplanned actuals (each with their
+// items), the charge rows and the special treatment of the month that the load read alone
+// when it would write them again as they are: it stores what the
 // same month stores when its stored rows are deleted first and written again, whether they
 // changed or not, and when the view's period changed after the load.
 TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
@@ -196,23 +197,25 @@ TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
         return all;
     };
 
-    enum class Change { None, ChargeCount, ChargeAdded, ChargeRemoved, DiseaseName, TreatmentCount, PeriodNarrowed, UnplannedItem, ImportColumn };
+    enum class Change { None, ChargeCount, ChargeAdded, ChargeRemoved, DiseaseName, TreatmentCount, PeriodNarrowed, UnplannedItem, ImportColumn, PlanTime, PlanItem };
     struct Case {
         const char *name;
         bool treatment; // the month has a stored special treatment
         Change change;
         int spared;     // the statements the kept rows spare the save
     };
-    for (const Case &c : {Case{"nothing changed", false, Change::None, 8},
-                          Case{"nothing changed, with a treatment", true, Change::None, 10},
-                          Case{"a charge's quantity", true, Change::ChargeCount, 8},
-                          Case{"a charge added", false, Change::ChargeAdded, 6},
-                          Case{"a charge removed", false, Change::ChargeRemoved, 6},
-                          Case{"the disease name", true, Change::DiseaseName, 6},
-                          Case{"a treatment's count", true, Change::TreatmentCount, 6},
+    for (const Case &c : {Case{"nothing changed", false, Change::None, 12},
+                          Case{"nothing changed, with a treatment", true, Change::None, 14},
+                          Case{"a charge's quantity", true, Change::ChargeCount, 12},
+                          Case{"a charge added", false, Change::ChargeAdded, 10},
+                          Case{"a charge removed", false, Change::ChargeRemoved, 10},
+                          Case{"the disease name", true, Change::DiseaseName, 10},
+                          Case{"a treatment's count", true, Change::TreatmentCount, 10},
                           Case{"the period narrowed to the first half", true, Change::PeriodNarrowed, 4},
-                          Case{"an unplanned actual's item", false, Change::UnplannedItem, 4},
-                          Case{"an unplanned actual from the claim import", false, Change::ImportColumn, 4}}) {
+                          Case{"an unplanned actual's item", false, Change::UnplannedItem, 8},
+                          Case{"rows marked by the claim import", false, Change::ImportColumn, 4},
+                          Case{"a planned visit's end", false, Change::PlanTime, 8},
+                          Case{"a done visit's item", false, Change::PlanItem, 8}}) {
         SCOPED_TRACE(c.name);
         struct Saved {
             QStringList rows;
@@ -226,8 +229,11 @@ TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
                 run(QStringLiteral("insert into HOMECARE.T特定診療月間明細 values (101, '0000001********', 202406, '60', "
                                    "'0012', '01', to_date('2024-06-05', 'YYYY-MM-DD'), 2, null)"));
             }
-            if (c.change == Change::ImportColumn)
+            // Columns the save does not write: it writes them null again.
+            if (c.change == Change::ImportColumn) {
                 run(QStringLiteral("update HOMECARE.計画外実績 set 取込状態 = 1"));
+                run(QStringLiteral("update HOMECARE.月間利用計画 set 計算順番 = 3"));
+            }
             auto month = view();
             EXPECT_TRUE(month->LoadFromDB());
             TZHGekkanTime *charge = month->Line(month->GekkanTimeList()->Count() - 1);
@@ -258,6 +264,12 @@ TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
             case Change::UnplannedItem:
                 EXPECT_TRUE(month->Line(5)->IsUnplanned());
                 month->Line(5)->SanteiKomokuSelListJ()->SetStrings({QStringLiteral("10"), QStringLiteral("11")});
+                break;
+            case Change::PlanTime:
+                month->Line(4)->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("1030"));
+                break;
+            case Change::PlanItem:
+                month->Line(1)->SanteiKomokuSelListJ()->SetStrings({QStringLiteral("10")});
                 break;
             case Change::ImportColumn:
             case Change::None:
