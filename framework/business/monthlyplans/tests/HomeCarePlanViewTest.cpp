@@ -276,8 +276,9 @@ TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
                 break;
             }
             // The reference: the stored rows deleted, then every row written from the month.
-            if (replaceEveryRow)
+            if (replaceEveryRow) {
                 EXPECT_TRUE(month->DeleteDB());
+            }
             const qint64 before = database().executedStatements();
             EXPECT_TRUE(month->SaveToDB());
             saved.statements = database().executedStatements() - before;
