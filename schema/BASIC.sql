@@ -1472,6 +1472,22 @@ CREATE TABLE BASIC.利用者疾病状況 (
   CONSTRAINT BASIC_利用者疾病状況_PK PRIMARY KEY (ＩＤ番号, ＳＥＱＮＯ)
 )
 /
+-- The shared bank master: banks by code ("9900" is Japan Post Bank) and their branches
+CREATE TABLE BASIC.銀行テーブル (
+  銀行コード VARCHAR2(4 CHAR) NOT NULL,
+  銀行カナ VARCHAR2(60 CHAR),
+  銀行名 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_銀行テーブル_PK PRIMARY KEY (銀行コード)
+)
+/
+CREATE TABLE BASIC.支店テーブル (
+  銀行コード VARCHAR2(4 CHAR) NOT NULL,
+  支店コード VARCHAR2(3 CHAR) NOT NULL,
+  支店カナ VARCHAR2(60 CHAR),
+  支店名 VARCHAR2(60 CHAR),
+  CONSTRAINT BASIC_支店テーブル_PK PRIMARY KEY (銀行コード, 支店コード)
+)
+/
 CREATE TABLE BASIC.R利用者口座情報 (
   ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
   利用者口座ＣＤ NUMBER(5) NOT NULL,

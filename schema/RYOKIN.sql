@@ -1,4 +1,4 @@
--- User charges: the billing groups with their services and report patterns, the month's charges of each recipient by service type with their lines, the invoices made of them, the payments with their receipts, the recipients' balances and the groups' monthly operation records
+-- User charges: the billing groups with their services and report patterns, the month's charges of each recipient by service type with their lines, the invoices made of them, the payments with their receipts, the recipients' balances and the groups' monthly operation records; the account transfer's groups, creditor accounts, contracts, runs and lines
 CREATE TABLE RYOKIN.G請求管理グループ (
   請求管理グループＮＯ NUMBER(5) NOT NULL,
   請求管理グループ名 VARCHAR2(100 CHAR),
@@ -254,5 +254,154 @@ CREATE TABLE RYOKIN.U運用管理 (
   前回複写区分 VARCHAR2(1 CHAR),
   更新日時 DATE,
   CONSTRAINT RYOKIN_U運用管理_PK PRIMARY KEY (請求処理対象年月, 請求管理グループＮＯ)
+)
+/
+-- The account transfer's groups: which billing groups are collected together over which months; "2"/"1" flags allow one account to be contracted twice and failed debits of the month itself to be taken in again
+CREATE TABLE RYOKIN.M口座振替グループ (
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  口座振替グループ名 VARCHAR2(60 CHAR),
+  管理開始月 NUMBER(6),
+  管理終了月 NUMBER(6),
+  契約口座重複登録区分 VARCHAR2(1 CHAR),
+  当月不能分取込区分 VARCHAR2(1 CHAR),
+  CONSTRAINT RYOKIN_M口座振替グループ_PK PRIMARY KEY (口座振替グループＮＯ)
+)
+/
+-- The billing groups of a transfer group, each for a span of months
+CREATE TABLE RYOKIN.M口座振替請求Ｇ (
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  請求管理グループＮＯ NUMBER(5) NOT NULL,
+  管理開始月 NUMBER(6) NOT NULL,
+  管理終了月 NUMBER(6),
+  CONSTRAINT RYOKIN_M口座振替請求Ｇ_PK PRIMARY KEY (口座振替グループＮＯ, 請求管理グループＮＯ, 管理開始月)
+)
+/
+-- The provider's creditor accounts of a transfer group with what their media files need; 預金種目 holds the post-office deposit kind for 口座区分 "2"
+CREATE TABLE RYOKIN.M口座振替取引先口座 (
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  取引先口座ＣＤ NUMBER(5) NOT NULL,
+  口座名 VARCHAR2(60 CHAR),
+  口座区分 VARCHAR2(1 CHAR),
+  銀行コード VARCHAR2(4 CHAR),
+  支店コード VARCHAR2(3 CHAR),
+  預金種目 VARCHAR2(1 CHAR),
+  口座番号 VARCHAR2(20 CHAR),
+  委託者コード VARCHAR2(20 CHAR),
+  委託者名 VARCHAR2(60 CHAR),
+  通帳記号 VARCHAR2(10 CHAR),
+  郵貯口座番号 VARCHAR2(10 CHAR),
+  郵貯再振替 VARCHAR2(1 CHAR),
+  事業主番号 VARCHAR2(20 CHAR),
+  事業主名 VARCHAR2(60 CHAR),
+  出力形式 VARCHAR2(1 CHAR),
+  ファイル名 VARCHAR2(255 CHAR),
+  使用区分 VARCHAR2(1 CHAR),
+  EOF付加 VARCHAR2(1 CHAR),
+  出力単位 VARCHAR2(1 CHAR),
+  取扱店名 VARCHAR2(60 CHAR),
+  カスタマイズ出力形式 VARCHAR2(1 CHAR),
+  テンプレートPATH VARCHAR2(255 CHAR),
+  EXCEL開始列 NUMBER(5),
+  EXCEL開始行 NUMBER(5),
+  顧客番号設定区分 NUMBER(2),
+  出力明細並び順 NUMBER(2),
+  JCコード VARCHAR2(10 CHAR),
+  振替回数区分 NUMBER(2),
+  順位 NUMBER(5),
+  CONSTRAINT RYOKIN_M口座振替取引先口座_PK PRIMARY KEY (口座振替グループＮＯ, 取引先口座ＣＤ)
+)
+/
+-- The output items of a creditor account's user-customised format
+CREATE TABLE RYOKIN.M口座振替カスタム (
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  取引先口座ＣＤ NUMBER(5) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  カスタム項目キー VARCHAR2(20 CHAR),
+  固定情報 VARCHAR2(200 CHAR),
+  カスタム項目名 VARCHAR2(60 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT RYOKIN_M口座振替カスタム_PK PRIMARY KEY (口座振替グループＮＯ, 取引先口座ＣＤ, SEQNO)
+)
+/
+-- Recipients' transfer contracts: a recipient account debited through a creditor account from a month on; 適用終了区分 "2" ended
+CREATE TABLE RYOKIN.M口座振替情報 (
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  取引先口座ＣＤ NUMBER(5) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  利用者口座ＣＤ NUMBER(5) NOT NULL,
+  適用開始年月 NUMBER(6) NOT NULL,
+  適用終了区分 VARCHAR2(1 CHAR),
+  適用終了年月 NUMBER(6),
+  備考 VARCHAR2(200 CHAR),
+  CONSTRAINT RYOKIN_M口座振替情報_PK PRIMARY KEY (口座振替グループＮＯ, 取引先口座ＣＤ, ＩＤ番号, 利用者口座ＣＤ, 適用開始年月)
+)
+/
+-- A transfer run: one month's debit through one creditor account, with its progress (口振進捗状況 "1" to "6"), result and confirmation states; the columns ending in ２ belong to a second run of the month
+CREATE TABLE RYOKIN.F口座振替 (
+  口座振替処理年月 NUMBER(6) NOT NULL,
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  取引先口座ＣＤ NUMBER(5) NOT NULL,
+  振替日 DATE,
+  再振替日 DATE,
+  振替結果状態 VARCHAR2(1 CHAR),
+  振替結果確定区分 VARCHAR2(1 CHAR),
+  媒体出力形式 VARCHAR2(1 CHAR),
+  振替データ作成日時 DATE,
+  振替データ出力日時 DATE,
+  口振進捗状況 VARCHAR2(1 CHAR),
+  入金処理年月 NUMBER(6),
+  入金日 DATE,
+  媒体出力単位 VARCHAR2(1 CHAR),
+  媒体出力明細並び順 NUMBER(2),
+  実行振替回数区分 NUMBER(2),
+  振替日２ DATE,
+  再振替日２ DATE,
+  振替結果状態２ VARCHAR2(1 CHAR),
+  媒体出力形式２ VARCHAR2(1 CHAR),
+  振替データ作成日時２ DATE,
+  振替データ出力日時２ DATE,
+  媒体出力単位２ VARCHAR2(1 CHAR),
+  媒体出力明細並び順２ NUMBER(2),
+  作成日時 DATE,
+  作成者ＣＤ NUMBER(10),
+  更新日時 DATE,
+  更新者ＣＤ NUMBER(10),
+  CONSTRAINT RYOKIN_F口座振替_PK PRIMARY KEY (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ)
+)
+/
+-- A transfer line: one invoice to debit from one recipient account, with a copy of the account as it was taken in and the result read back
+CREATE TABLE RYOKIN.F口座振替明細 (
+  口座振替処理年月 NUMBER(6) NOT NULL,
+  口座振替グループＮＯ NUMBER(5) NOT NULL,
+  請求管理グループＮＯ NUMBER(5) NOT NULL,
+  取引先口座ＣＤ NUMBER(5) NOT NULL,
+  請求処理対象年月 NUMBER(6) NOT NULL,
+  請求ＮＯ NUMBER(5) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  利用者口座ＣＤ NUMBER(5) NOT NULL,
+  SEQNO NUMBER(10) NOT NULL,
+  明細区分 VARCHAR2(1 CHAR),
+  引落金額 NUMBER(10),
+  新規コード NUMBER(1),
+  振替結果コード VARCHAR2(1 CHAR),
+  摘要 VARCHAR2(200 CHAR),
+  順位 NUMBER(5),
+  口座区分 VARCHAR2(2 CHAR),
+  銀行コード VARCHAR2(4 CHAR),
+  支店コード VARCHAR2(10 CHAR),
+  口座番号 VARCHAR2(20 CHAR),
+  預金種目 VARCHAR2(2 CHAR),
+  通帳記号 VARCHAR2(10 CHAR),
+  郵貯口座番号 VARCHAR2(10 CHAR),
+  通帳記号_口振 VARCHAR2(10 CHAR),
+  郵貯口座番号_口振 VARCHAR2(10 CHAR),
+  口座名義人 VARCHAR2(100 CHAR),
+  顧客番号 VARCHAR2(20 CHAR),
+  振替日 DATE,
+  媒体行番号 NUMBER(10),
+  振替結果コード２ VARCHAR2(1 CHAR),
+  振替日２ DATE,
+  媒体行番号２ NUMBER(10),
+  CONSTRAINT RYOKIN_F口座振替明細_PK PRIMARY KEY (口座振替処理年月, 口座振替グループＮＯ, 請求管理グループＮＯ, 取引先口座ＣＤ, 請求処理対象年月, 請求ＮＯ, ＩＤ番号, 利用者口座ＣＤ, SEQNO)
 )
 /

@@ -35,6 +35,9 @@ FLOORS = [
     ("module libraries", ["modules/claims/engine", "modules/billing/engine"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
+    # The account transfer's business objects on the billing engine, which the account-transfer
+    # module links.
+    ("billing libraries", ["modules/billing/accounttransfer"]),
     # The printed claim statements and slips, the office documents drawn on their frame, and
     # the statement editor that prints through them; the claim modules link all three.
     ("statement forms", ["modules/claims/statementforms"]),

@@ -107,10 +107,6 @@ protected:
         BillingWorld::SetUp();
         if (IsSkipped())
             return;
-        // The transfer lines as far as the desk asks whether an invoice has any.
-        host.run(QStringLiteral("CREATE TABLE RYOKIN.F口座振替明細 (口座振替処理年月 NUMBER(6), 口座振替グループＮＯ NUMBER(5), 取引先口座ＣＤ NUMBER(5), "
-                                "請求処理対象年月 NUMBER(6), 請求管理グループＮＯ NUMBER(5), ＩＤ番号 VARCHAR2(15 CHAR), 請求ＮＯ NUMBER(5), "
-                                "振替結果コード VARCHAR2(1 CHAR), 振替結果コード２ VARCHAR2(1 CHAR))"));
         fixed.SetAsYYYYMM(kMonth);
         fixed.SetIsNull(false);
         runtime = std::make_unique<TZXModuleRuntime>(std::vector<TZXFormEntry>{});
@@ -254,7 +250,8 @@ TEST_P(SeikyuDeskTest, DeletingLeavesPaidAndTransferredInvoicesAlone)
 {
     ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("2")));
     ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
-    host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 values (202004, 7, 1, 202003, 1, '3**************', 1, '0', null)"));
+    host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ, 請求処理対象年月, 請求管理グループＮＯ, "
+                            "ＩＤ番号, 請求ＮＯ, 利用者口座ＣＤ, SEQNO, 振替結果コード) values (202004, 7, 1, 202003, 1, '3**************', 1, 1, 1, '0')"));
     withScreen([&](TfrmZXMainA& form) {
         ASSERT_EQ(form.sdgSeikyusyo->rowCount(), 3);
         // Ticking nothing is refused.

@@ -157,12 +157,6 @@ TEST_P(DeskTest, ClosedMonthsAreFoundAfterAMonthAndOverARange)
 
 TEST_P(DeskTest, TheTransferStateFollowsTheLatestTransferLine)
 {
-    // The transfer tables as far as the invoice's state reads them.
-    host.run(QStringLiteral("CREATE TABLE RYOKIN.F口座振替 (口座振替処理年月 NUMBER(6), 口座振替グループＮＯ NUMBER(5), 取引先口座ＣＤ NUMBER(5), "
-                            "振替結果確定区分 VARCHAR2(1 CHAR), 振替結果状態２ VARCHAR2(1 CHAR))"));
-    host.run(QStringLiteral("CREATE TABLE RYOKIN.F口座振替明細 (口座振替処理年月 NUMBER(6), 口座振替グループＮＯ NUMBER(5), 取引先口座ＣＤ NUMBER(5), "
-                            "請求処理対象年月 NUMBER(6), 請求管理グループＮＯ NUMBER(5), ＩＤ番号 VARCHAR2(15 CHAR), 請求ＮＯ NUMBER(5), "
-                            "振替結果コード VARCHAR2(1 CHAR), 振替結果コード２ VARCHAR2(1 CHAR))"));
     const struct {
         const char* name;
         const char* confirmed;  // 振替結果確定区分 of the latest run; nullptr: no line at all
@@ -186,10 +180,12 @@ TEST_P(DeskTest, TheTransferStateFollowsTheLatestTransferLine)
         host.run(QStringLiteral("delete from RYOKIN.F口座振替明細"));
         if (c.confirmed != nullptr) {
             // An earlier run that failed, and the latest one.
-            host.run(QStringLiteral("insert into RYOKIN.F口座振替 values (202003, 7, 1, '2', null)"));
-            host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 values (202003, 7, 1, 202003, 1, '1**************', 1, '1', null)"));
-            host.run(QStringLiteral("insert into RYOKIN.F口座振替 values (202004, 7, 1, '%1', '%2')").arg(QLatin1String(c.confirmed), QLatin1String(c.secondState)));
-            host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 values (202004, 7, 1, 202003, 1, '1**************', 1, '%1', '%2')")
+            host.run(QStringLiteral("insert into RYOKIN.F口座振替 (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ, 振替結果確定区分, 振替結果状態２) values (202003, 7, 1, '2', null)"));
+            host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ, 請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ, "
+                                    "利用者口座ＣＤ, SEQNO, 振替結果コード, 振替結果コード２) values (202003, 7, 1, 202003, 1, '1**************', 1, 1, 1, '1', null)"));
+            host.run(QStringLiteral("insert into RYOKIN.F口座振替 (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ, 振替結果確定区分, 振替結果状態２) values (202004, 7, 1, '%1', '%2')").arg(QLatin1String(c.confirmed), QLatin1String(c.secondState)));
+            host.run(QStringLiteral("insert into RYOKIN.F口座振替明細 (口座振替処理年月, 口座振替グループＮＯ, 取引先口座ＣＤ, 請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ, "
+                                    "利用者口座ＣＤ, SEQNO, 振替結果コード, 振替結果コード２) values (202004, 7, 1, 202003, 1, '1**************', 1, 1, 1, '%1', '%2')")
                          .arg(QLatin1String(c.code), QLatin1String(c.code2)));
         }
         EXPECT_EQ(yamada->IsKofuriCreated(), c.confirmed != nullptr);

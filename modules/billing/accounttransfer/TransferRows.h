@@ -1,0 +1,41 @@
+#pragma once
+
+// What the account-transfer objects share to read and write their rows, beyond the
+// billing engine's row helpers: months kept as yyyymm (NULL when not set) and the
+// "2"/"1" flag columns.
+
+#include "modules/billing/engine/BillingRows.h"
+
+#include <QString>
+
+class TZXBoolean;
+class TZXDate;
+
+namespace accounttransfer {
+
+using billing::Row;
+using billing::RowInsert;
+using billing::Statement;
+
+// The month of the date as yyyymm bound as a parameter or written to a column; NULL for a
+// null date.
+void bindMonth(Statement& statement, const QString& name, const TZXDate& month);
+void insertMonth(RowInsert& row, const QString& column, const TZXDate& month);
+// Sets the date to the first day of the month yyyymm, or null for 0.
+void setMonth(TZXDate& date, int yyyymm);
+// A "2"/"1" flag column read as true for "2".
+void readFlag(const Row& row, const QString& column, TZXBoolean& flag);
+
+} // namespace accounttransfer
+
+class TZUKofuriTorihikiKoza;
+
+namespace accounttransfer {
+
+// Every column of a creditor account's row into the account (預金種目 into the deposit
+// kind of its 口座区分; the transfer count is 1 whatever is stored).
+void readTorihikiKozaRow(const Row& row, TZUKofuriTorihikiKoza& koza);
+// The count of the rows the statement selects; -1 when it fails (shown).
+int countOf(db::Query& query, const Statement& statement);
+
+} // namespace accounttransfer
