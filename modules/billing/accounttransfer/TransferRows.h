@@ -28,6 +28,7 @@ void readFlag(const Row& row, const QString& column, TZXBoolean& flag);
 
 } // namespace accounttransfer
 
+class TZUKofuriMeisai;
 class TZUKofuriTorihikiKoza;
 
 namespace accounttransfer {
@@ -35,6 +36,11 @@ namespace accounttransfer {
 // Every column of a creditor account's row into the account (預金種目 into the deposit
 // kind of its 口座区分; the transfer count is 1 whatever is stored).
 void readTorihikiKozaRow(const Row& row, TZUKofuriTorihikiKoza& koza);
+// A line's invoice and recipient columns (請求管理グループＮＯ, ＩＤ番号 with the names,
+// 請求処理対象年月, 請求ＮＯ, 請求書ＮＯ, 請求額, 領収金額) and its recipient account's columns
+// with the bank and branch names; a post-office account keeps its transfer symbol, number
+// and "1" in the bank fields.
+void readLineColumns(const Row& row, TZUKofuriMeisai& line);
 // The count of the rows the statement selects; -1 when it fails (shown).
 int countOf(db::Query& query, const Statement& statement);
 
