@@ -163,11 +163,12 @@ bool SaveOutPutRowNO(const TZUKofuri& run, int runNumber)
         const TZUKofuriMeisai& line = lineOf(run, index);
         recipients::Statement update(
             QStringLiteral("update RYOKIN.F口座振替明細 set %1 = :R where 口座振替処理年月 = :KM and 口座振替グループＮＯ = :KG "
-                           "and 取引先口座ＣＤ = :KC and 請求処理対象年月 = :SM and 請求ＮＯ = :SN and ＩＤ番号 = :ID "
+                           "and 請求管理グループＮＯ = :SG and 取引先口座ＣＤ = :KC and 請求処理対象年月 = :SM and 請求ＮＯ = :SN and ＩＤ番号 = :ID "
                            "and 利用者口座ＣＤ = :RK and SEQNO = :SQ")
                 .arg(column));
         bindRun(update, run)
             .number(QStringLiteral("R"), rowNumberOf(line, runNumber))
+            .number(QStringLiteral("SG"), *line.SeikyuGroupNO)
             .integer(QStringLiteral("SM"), billing::yyyymm(*line.SeikyuTaisyoTuki))
             .number(QStringLiteral("SN"), *line.SeikyuNO)
             .text(QStringLiteral("ID"), line.Riyosya->RiyosyaID())

@@ -3,7 +3,10 @@
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/Strings.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <limits>
 
 namespace accounttransfer {
 
@@ -539,10 +542,37 @@ bool isSameKoza(const MediaRow& line, const QString& unit, const QString& format
     return same;
 }
 
+namespace {
+
+// The account of a line as isSameKoza compares it: the key of the line whose number is given
+// (owner) and the key a later line must have to take it (joining). The two differ for the
+// post-office formats, where the later line's own transfer number meets the first line's
+// account number.
+QString accountKey(const MediaRow& line, const QString& unit, const QString& format, bool joining)
+{
+    const QChar separator(0x1F);
+    QStringList parts{line.KozaKbn};
+    if (isPostOfficeFormat(format))
+        parts << rtl::trim(line.TucyoKigoKofuri) << zeroFilled7(joining ? line.YucyoKozaNumKofuri : line.KozaNum);
+    else
+        parts << line.GinkoCD << line.SitenCD << line.YokinSyumoku << zeroFilled7(line.KozaNum);
+    if (unit == mediaunit::PerRecipient)
+        parts << line.RiyosyaID;
+    return parts.join(separator);
+}
+
+} // namespace
+
 void setOutPutRowNO(std::vector<MediaRow>& lines, const QString& unit, const QString& format)
 {
     for (MediaRow& line : lines)
         line.OutPutRowNO.reset();
+    // The lines that would join each account, in list order: numbering a line hands its
+    // number to every later line of its account at once, so the whole run takes one pass.
+    QHash<QString, std::vector<std::size_t>> joining;
+    if (unit != mediaunit::None)
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            joining[accountKey(lines[index], unit, format, true)].push_back(index);
     int counter = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].OutPutRowNO)
@@ -550,23 +580,41 @@ void setOutPutRowNO(std::vector<MediaRow>& lines, const QString& unit, const QSt
         lines[i].OutPutRowNO = ++counter;
         if (unit == mediaunit::None)
             continue;
-        for (std::size_t j = lines.size() - 1; j > i; --j)
-            if (!lines[j].OutPutRowNO && isSameKoza(lines[j], unit, format, lines[i]))
+        const auto found = joining.find(accountKey(lines[i], unit, format, false));
+        if (found == joining.end())
+            continue;
+        for (const std::size_t j : *found)
+            if (j > i && !lines[j].OutPutRowNO)
                 lines[j].OutPutRowNO = counter;
+        // Every line of the list now has a number: those before i had theirs already.
+        joining.erase(found);
     }
 }
 
 std::vector<MediaRow> mergeByRowNO(const std::vector<MediaRow>& lines)
 {
     std::vector<MediaRow> merged;
+    QHash<int, std::size_t> firstOfRow;
     for (const MediaRow& line : lines) {
-        auto first = std::find_if(merged.begin(), merged.end(), [&](const MediaRow& row) {
-            return row.OutPutRowNO == line.OutPutRowNO;
-        });
-        if (first == merged.end())
+        if (!line.OutPutRowNO) {
+            // Lines without a number are one row together, as equal (null) numbers.
+            const int none = std::numeric_limits<int>::min();
+            const auto first = firstOfRow.constFind(none);
+            if (first == firstOfRow.constEnd()) {
+                firstOfRow.insert(none, merged.size());
+                merged.push_back(line);
+            } else {
+                merged[*first].HikiotosiKingaku += line.HikiotosiKingaku;
+            }
+            continue;
+        }
+        const auto first = firstOfRow.constFind(*line.OutPutRowNO);
+        if (first == firstOfRow.constEnd()) {
+            firstOfRow.insert(*line.OutPutRowNO, merged.size());
             merged.push_back(line);
-        else
-            first->HikiotosiKingaku += line.HikiotosiKingaku;
+        } else {
+            merged[*first].HikiotosiKingaku += line.HikiotosiKingaku;
+        }
     }
     return merged;
 }

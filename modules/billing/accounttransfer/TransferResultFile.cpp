@@ -146,13 +146,11 @@ std::optional<QString> TransferResultFile::resultCode(std::size_t record) const
 void applyResultsByRowNO(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines)
 {
     const bool redebit = redebitResults(file, run);
-    for (std::size_t record = 1; record < file.records().size(); ++record) {
-        const std::optional<QString> code = file.resultCode(record);
-        if (!code)
+    for (ResultLine& line : lines) {
+        if (!line.OutPutRowNO || *line.OutPutRowNO <= 0)
             continue;
-        for (ResultLine& line : lines)
-            if (line.OutPutRowNO && static_cast<std::size_t>(*line.OutPutRowNO) == record)
-                setResult(line, *code, run, redebit);
+        if (const std::optional<QString> code = file.resultCode(static_cast<std::size_t>(*line.OutPutRowNO)))
+            setResult(line, *code, run, redebit);
     }
 }
 
