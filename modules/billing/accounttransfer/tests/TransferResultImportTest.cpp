@@ -196,6 +196,51 @@ TEST_P(ResultImportTest, AFailureAtAnyStatementOfTheSaveLeavesTheTablesAsBefore)
     host.messages().clear();
 }
 
+// Broken returned files of every kind the bank's side might give: cut off anywhere, records
+// cut short, the trailer missing or repeated, bytes that are not CP932, data records added.
+// Whether refused or read, the run's tables hold either what they held or the read results,
+// and after every refusal exactly what they held.
+TEST_P(ResultImportTest, BrokenFilesAreRefusedWithTheTablesAsTheyWere)
+{
+    const QByteArray back = returned(written(), {{1, '0'}, {2, '1'}});
+    const QList<QByteArray> records = back.split('\n');
+    std::vector<QByteArray> files;
+    // Cut before the trailer: these must be refused.
+    const qsizetype trailer = back.indexOf("\n8") + 1;
+    std::size_t withoutTrailer = 0;
+    for (qsizetype cut = 0; cut < trailer; cut += 37, ++withoutTrailer)
+        files.push_back(back.left(cut));
+    for (qsizetype cut = trailer; cut < back.size(); cut += 37)
+        files.push_back(back.left(cut));
+    for (qsizetype record = 0; record < records.size(); ++record) {
+        QList<QByteArray> shortened = records;
+        shortened[record].truncate(60);
+        files.push_back(shortened.join('\n'));
+        QList<QByteArray> without = records;
+        without.removeAt(record);
+        files.push_back(without.join('\n'));
+        QList<QByteArray> repeated = records;
+        repeated.insert(record, records[record]);
+        files.push_back(repeated.join('\n'));
+        QList<QByteArray> broken = records;
+        broken[record].replace(20, 3, "\x81\xFF\x80");
+        files.push_back(broken.join('\n'));
+    }
+    files.push_back(back + records[1] + "\n" + records[2]);
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QStringList before = db::testing::databaseSnapshot(host.database());
+        host.database().startTransaction();
+        const bool read = import(files[index], {MessageAnswer::Yes, MessageAnswer::Yes});
+        if (index < withoutTrailer)
+            EXPECT_FALSE(read);
+        if (!read)
+            EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        host.database().rollback();
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ResultImportTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
