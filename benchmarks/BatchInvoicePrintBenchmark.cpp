@@ -1,4 +1,4 @@
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
 #include "framework/forms/reports/ZXPrinter.h"

@@ -291,19 +291,10 @@ bool fGetSienInfoNEW_ForService(db::Query& query, int unyoGroupID, int unyoJigyo
 {
     reset(info);
     const QString recipient = zxcommon::fChrKeyGet(riyosyaKey, 15);
-    const auto movementRows = [&](const QString& resources, const QString& order) {
+    // Runs the query set up by the caller for the recipient's operation and month: agency,
+    // period and staff of each row.
+    const auto periodRows = [&] {
         std::vector<Candidate> rows;
-        query.close();
-        query.setSql(QStringLiteral(
-            "select %1, C.開始日, C.終了日, S.職員ＣＤ, S.職員姓カナ, S.職員名カナ, S.職員姓, S.職員名, S.介護支援専門員番号"
-            " from BASIC.RI異動ケアマネ C, groupware.REイベント記録 E, BASIC.サービス機関 A, BASIC.事業所マスタ B,"
-            " BASIC.職員マスタ S"
-            " where C.運用ID = E.運用グループID and C.イベント日 = E.イベント日 and C.イベントID = E.イベントID"
-            " and E.利用者ID = :ID and E.運用グループID = :GroupID and E.運用事業ID = :JigyoID"
-            " and C.ケアマネ所属機関ID = A.サービス機関ＣＤ and A.事業所ＣＤ = B.事業所ＣＤ and S.職員ＣＤ(+) = C.ケアマネID"
-            " and C.開始日 <= :LastDay and (C.終了日 >= :FirstDay or C.終了日 is null)"
-            " and A.社会資源ＣＤ in %2 order by %3")
-                         .arg(kAgencyColumns, resources, order));
         query.parameter(QStringLiteral("ID")).setText(recipient);
         query.parameter(QStringLiteral("GroupID")).setInteger(unyoGroupID);
         query.parameter(QStringLiteral("JigyoID")).setInteger(unyoJigyoID);
@@ -319,9 +310,22 @@ bool fGetSienInfoNEW_ForService(db::Query& query, int unyoGroupID, int unyoJigyo
         query.close();
         return rows;
     };
+    const auto movementRows = [&](const QString& resources, const QString& order) {
+        query.close();
+        query.setSql(QStringLiteral(
+            "select %1, C.開始日, C.終了日, S.職員ＣＤ, S.職員姓カナ, S.職員名カナ, S.職員姓, S.職員名, S.介護支援専門員番号"
+            " from BASIC.RI異動ケアマネ C, groupware.REイベント記録 E, BASIC.サービス機関 A, BASIC.事業所マスタ B,"
+            " BASIC.職員マスタ S"
+            " where C.運用ID = E.運用グループID and C.イベント日 = E.イベント日 and C.イベントID = E.イベントID"
+            " and E.利用者ID = :ID and E.運用グループID = :GroupID and E.運用事業ID = :JigyoID"
+            " and C.ケアマネ所属機関ID = A.サービス機関ＣＤ and A.事業所ＣＤ = B.事業所ＣＤ and S.職員ＣＤ(+) = C.ケアマネID"
+            " and C.開始日 <= :LastDay and (C.終了日 >= :FirstDay or C.終了日 is null)"
+            " and A.社会資源ＣＤ in %2 order by %3")
+                         .arg(kAgencyColumns, resources, order));
+        return periodRows();
+    };
     // The consignee (side "先") or consignor (side "元") of the consignment view.
     const auto consignmentRows = [&](const QString& side) {
-        std::vector<Candidate> rows;
         query.close();
         query.setSql(QStringLiteral(
             "select %1, R.開始日, R.終了日, S.職員ＣＤ, S.職員姓カナ, S.職員名カナ, S.職員姓, S.職員名, S.介護支援専門員番号"
@@ -332,20 +336,7 @@ bool fGetSienInfoNEW_ForService(db::Query& query, int unyoGroupID, int unyoJigyo
             " and R.開始日 <= :LastDay and (R.終了日 >= :FirstDay or R.終了日 is null)"
             " and A.社会資源ＣＤ in %3 order by A.社会資源ＣＤ, R.開始日")
                          .arg(kAgencyColumns, side, kCarePlanning));
-        query.parameter(QStringLiteral("ID")).setText(recipient);
-        query.parameter(QStringLiteral("GroupID")).setInteger(unyoGroupID);
-        query.parameter(QStringLiteral("JigyoID")).setInteger(unyoJigyoID);
-        bindMonth(query, month);
-        query.open();
-        for (; !query.eof(); query.next()) {
-            Candidate row = readAgency(query);
-            row.Start = query.field(QStringLiteral("開始日")).asDateTime();
-            row.End = query.field(QStringLiteral("終了日")).asDateTime();
-            readStaff(query, row);
-            rows.push_back(row);
-        }
-        query.close();
-        return rows;
+        return periodRows();
     };
     return lookup([&] {
         std::optional<Candidate> found;

@@ -54,9 +54,10 @@ rtl::TDateTime date(const db::Query& query, const QString& name)
     return query.field(name).asDateTime();
 }
 
+// The marks are UTF-8 literals: "有" as well as "2".
 bool marked(const db::Query& query, const QString& name, const char* value)
 {
-    return text(query, name) == QLatin1String(value);
+    return text(query, name) == QString::fromUtf8(value);
 }
 
 // A date kept as yyyymmdd text; 0 for an empty text and for "99999999" (open-ended).

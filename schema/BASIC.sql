@@ -2241,6 +2241,94 @@ CREATE TABLE BASIC.RI医療保険情報 (
   CONSTRAINT BASIC_RI医療保険情報_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
+-- Home-visit nursing: the medical insurers, the recipients' public-expense certificates and high-cost classes, and the parts of the visit-status movements
+CREATE TABLE BASIC.M医療保険者マスタ (
+  保険者ID NUMBER(10) NOT NULL,
+  保険者名 VARCHAR2(60 CHAR),
+  保険者番号 NUMBER(10),
+  療養費請求保険者番号 NUMBER(10),
+  療養費請求保険者名 VARCHAR2(60 CHAR),
+  社会保険集計対象 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_M医療保険者マスタ_PK PRIMARY KEY (保険者ID)
+)
+/
+CREATE TABLE BASIC.RI医療公費 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  公費負担医療等ID NUMBER(5),
+  公費開始年月日 DATE,
+  公費終了年月日 DATE,
+  公費受給者番号 VARCHAR2(20 CHAR),
+  公費負担者番号 VARCHAR2(20 CHAR),
+  利用者本人負担額 NUMBER(10),
+  自己負担上限額 NUMBER(10),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_RI医療公費_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.RI高額療養費 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  適用開始年月日 DATE,
+  適用終了年月日 DATE,
+  年齢区分ID NUMBER(5),
+  所得区分ID NUMBER(5),
+  多数回該当有無 VARCHAR2(1 CHAR),
+  CONSTRAINT BASIC_RI高額療養費_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK情報提供 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  情報提供開始年月日 DATE,
+  情報提供終了年月日 DATE,
+  情報提供概要 VARCHAR2(400 CHAR),
+  情報提供先市町村名 VARCHAR2(60 CHAR),
+  情報提供学校名 VARCHAR2(60 CHAR),
+  情報提供医療機関名 VARCHAR2(60 CHAR),
+  情報提供学校状況 VARCHAR2(400 CHAR),
+  情報提供学校回数 NUMBER(5),
+  CONSTRAINT BASIC_HK情報提供_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK利用者主傷病 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  心身状態等開始年月日 DATE,
+  心身状態等終了年月日 DATE,
+  心身の状態 VARCHAR2(400 CHAR),
+  主傷病１ VARCHAR2(100 CHAR),
+  主傷病２ VARCHAR2(100 CHAR),
+  主傷病３ VARCHAR2(100 CHAR),
+  内容 VARCHAR2(400 CHAR),
+  基準告示疾病有無 VARCHAR2(1 CHAR),
+  人工呼吸器使用有無 VARCHAR2(1 CHAR),
+  気管カニュ使用有無 VARCHAR2(1 CHAR),
+  褥瘡有無 VARCHAR2(1 CHAR),
+  超重症児有無 VARCHAR2(1 CHAR),
+  準超重症児有無 VARCHAR2(1 CHAR),
+  該当疾病コード VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_HK利用者主傷病_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK他利用サービス機関 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  異動日 DATE,
+  他利用開始年月日 DATE,
+  他利用終了年月日 DATE,
+  サービス機関ID１ NUMBER(10),
+  サービス機関ID２ NUMBER(10),
+  CONSTRAINT BASIC_HK他利用サービス機関_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
 CREATE TABLE BASIC.消費税率マスタ (
   適用開始日 DATE NOT NULL,
   適用終了日 DATE,
@@ -2317,6 +2405,13 @@ CREATE TABLE BASIC.HK主治医情報 (
   イベント日 DATE NOT NULL,
   イベントID NUMBER(10) NOT NULL,
   医療機関ID NUMBER(10),
+  異動日 DATE,
+  主治医情報開始年月日 DATE,
+  主治医情報終了年月日 DATE,
+  診療科目ID NUMBER(5),
+  主治医ID NUMBER(5),
+  主治医名称 VARCHAR2(60 CHAR),
+  医療機関名称 VARCHAR2(60 CHAR),
   CONSTRAINT BASIC_HK主治医情報_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
@@ -2325,7 +2420,153 @@ CREATE TABLE BASIC.HK訪問看護指示書 (
   イベント日 DATE NOT NULL,
   イベントID NUMBER(10) NOT NULL,
   医療機関ID NUMBER(10),
+  指示書区分 NUMBER(3),
+  指示開始年月日 DATE,
+  指示終了年月日 DATE,
+  備考 VARCHAR2(400 CHAR),
+  訪看指示書該当有無 VARCHAR2(1 CHAR),
+  点滴指示書該当有無 VARCHAR2(1 CHAR),
+  点滴指示開始年月日 DATE,
+  点滴指示終了年月日 DATE,
+  作成年月日 DATE,
+  診療科目ID NUMBER(5),
+  主治医ID NUMBER(5),
+  主傷病１ VARCHAR2(100 CHAR),
+  主傷病２ VARCHAR2(100 CHAR),
+  主傷病３ VARCHAR2(100 CHAR),
+  主傷病内容 VARCHAR2(400 CHAR),
+  書式区分 VARCHAR2(1 CHAR),
   CONSTRAINT BASIC_HK訪問看護指示書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK指示書詳細 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  病状 VARCHAR2(400 CHAR),
+  投与中薬剤１ VARCHAR2(400 CHAR),
+  投与中薬剤２ VARCHAR2(400 CHAR),
+  投与中薬剤３ VARCHAR2(400 CHAR),
+  投与中薬剤４ VARCHAR2(400 CHAR),
+  投与中薬剤５ VARCHAR2(400 CHAR),
+  投与中薬剤６ VARCHAR2(400 CHAR),
+  自立度障害 VARCHAR2(400 CHAR),
+  自立度認知 VARCHAR2(400 CHAR),
+  認定情報イベント日 DATE,
+  認定情報イベントID NUMBER(10),
+  褥瘡DESIGN NUMBER(10),
+  褥瘡NPUAP NUMBER(10),
+  機器_腹膜有無 VARCHAR2(1 CHAR),
+  機器_透析有無 VARCHAR2(1 CHAR),
+  機器_酸素有無 VARCHAR2(1 CHAR),
+  機器_吸引有無 VARCHAR2(1 CHAR),
+  機器_静脈有無 VARCHAR2(1 CHAR),
+  機器_輸液有無 VARCHAR2(1 CHAR),
+  機器_経管有無 VARCHAR2(1 CHAR),
+  機器_カテーテル有無 VARCHAR2(1 CHAR),
+  機器_人工呼吸有無 VARCHAR2(1 CHAR),
+  機器_カニューレ有無 VARCHAR2(1 CHAR),
+  機器_人工肛門有無 VARCHAR2(1 CHAR),
+  機器_人工膀胱有無 VARCHAR2(1 CHAR),
+  機器_その他有無 VARCHAR2(1 CHAR),
+  機器_酸素療法量 VARCHAR2(400 CHAR),
+  機器_経管種類 NUMBER(10),
+  機器_経管サイズ VARCHAR2(400 CHAR),
+  機器_経管日数 VARCHAR2(400 CHAR),
+  機器_カテ部位 VARCHAR2(400 CHAR),
+  機器_カテサイズ VARCHAR2(400 CHAR),
+  機器_カテ日数 VARCHAR2(400 CHAR),
+  機器_人工呼吸種類 NUMBER(10),
+  機器_人工呼吸設定 VARCHAR2(400 CHAR),
+  機器_カニサイズ VARCHAR2(400 CHAR),
+  機器_その他内容 VARCHAR2(400 CHAR),
+  留意事項_療養生活 VARCHAR2(400 CHAR),
+  留意事項_リハビリ VARCHAR2(400 CHAR),
+  留意事項_褥瘡処置 VARCHAR2(400 CHAR),
+  留意事項_操作援助 VARCHAR2(400 CHAR),
+  留意事項_その他 VARCHAR2(400 CHAR),
+  点滴注射指示 VARCHAR2(400 CHAR),
+  緊急時連絡先 VARCHAR2(400 CHAR),
+  不在時対応法 VARCHAR2(400 CHAR),
+  特記留意事項 VARCHAR2(400 CHAR),
+  他訪問看護指示有無 VARCHAR2(400 CHAR),
+  他訪問看護名 VARCHAR2(400 CHAR),
+  訪問介護指示有無 VARCHAR2(400 CHAR),
+  訪問介護名 VARCHAR2(400 CHAR),
+  老健名称 VARCHAR2(400 CHAR),
+  老健住所１ VARCHAR2(400 CHAR),
+  老健住所２ VARCHAR2(400 CHAR),
+  老健電話番号 VARCHAR2(400 CHAR),
+  老健FAX VARCHAR2(400 CHAR),
+  老健医師氏名 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_HK指示書詳細_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK特別指示書詳細 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  病状 VARCHAR2(400 CHAR),
+  頻回理由 VARCHAR2(400 CHAR),
+  留意事項 VARCHAR2(400 CHAR),
+  点滴注射指示 VARCHAR2(400 CHAR),
+  緊急時連絡先 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_HK特別指示書詳細_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK精神指示書詳細 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  施設名 VARCHAR2(400 CHAR),
+  病状 VARCHAR2(400 CHAR),
+  投与中薬剤 VARCHAR2(400 CHAR),
+  病名告知有無 VARCHAR2(400 CHAR),
+  治療受入 VARCHAR2(400 CHAR),
+  複数名必要性有無 VARCHAR2(400 CHAR),
+  短時間必要性有無 VARCHAR2(400 CHAR),
+  自立度認知 VARCHAR2(400 CHAR),
+  留意事項_生活 VARCHAR2(400 CHAR),
+  留意事項_家事 VARCHAR2(400 CHAR),
+  留意事項_対人 VARCHAR2(400 CHAR),
+  留意事項_資源活用 VARCHAR2(400 CHAR),
+  留意事項_薬物療法 VARCHAR2(400 CHAR),
+  留意事項_合併症 VARCHAR2(400 CHAR),
+  留意事項_その他 VARCHAR2(400 CHAR),
+  緊急時連絡先 VARCHAR2(400 CHAR),
+  不在時対応法 VARCHAR2(400 CHAR),
+  主治医情報交換手段 VARCHAR2(400 CHAR),
+  特記留意事項 VARCHAR2(400 CHAR),
+  複数回必要性有無 VARCHAR2(400 CHAR),
+  複数名必要性理由 VARCHAR2(400 CHAR),
+  複数名必要性その他 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_HK精神指示書詳細_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+)
+/
+CREATE TABLE BASIC.HK精神特別指示書詳細 (
+  運用グループID NUMBER(7) NOT NULL,
+  イベント日 DATE NOT NULL,
+  イベントID NUMBER(10) NOT NULL,
+  病状 VARCHAR2(400 CHAR),
+  頻回理由 VARCHAR2(400 CHAR),
+  留意事項 VARCHAR2(400 CHAR),
+  複数名必要性有無 VARCHAR2(400 CHAR),
+  複数名必要性理由 VARCHAR2(400 CHAR),
+  短時間必要性有無 VARCHAR2(400 CHAR),
+  短時間必要性理由 VARCHAR2(400 CHAR),
+  要観察_服薬有無 VARCHAR2(1 CHAR),
+  要観察_摂取有無 VARCHAR2(1 CHAR),
+  要観察_精神有無 VARCHAR2(1 CHAR),
+  要観察_身体有無 VARCHAR2(1 CHAR),
+  要観察_その他有無 VARCHAR2(1 CHAR),
+  要観察_精神事項 VARCHAR2(400 CHAR),
+  要観察_身体事項 VARCHAR2(400 CHAR),
+  要観察_その他内容 VARCHAR2(400 CHAR),
+  点滴注射指示 VARCHAR2(400 CHAR),
+  緊急時連絡先 VARCHAR2(400 CHAR),
+  複数名必要性理由CD VARCHAR2(400 CHAR),
+  複数名必要性その他 VARCHAR2(400 CHAR),
+  CONSTRAINT BASIC_HK精神特別指示書詳細_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
 CREATE TABLE BASIC.機関別各種名称マスタ (
@@ -2362,6 +2603,20 @@ CREATE TABLE BASIC.HK訪問状況 (
   利履開始年月日 DATE,
   訪問開始年月日 DATE,
   訪問終了年月日 DATE,
+  異動日 DATE,
+  サービス機関ID NUMBER(10),
+  訪問終了時刻 NUMBER(4),
+  訪問終了状況 VARCHAR2(2 CHAR),
+  その他終了内容 VARCHAR2(400 CHAR),
+  死亡有無 VARCHAR2(1 CHAR),
+  死亡状況日付 DATE,
+  死亡状況時刻 NUMBER(4),
+  死亡状況場所区分 VARCHAR2(2 CHAR),
+  死亡状況その他場所 VARCHAR2(100 CHAR),
+  開始事由 VARCHAR2(400 CHAR),
+  開始状況 VARCHAR2(400 CHAR),
+  終了事由 VARCHAR2(400 CHAR),
+  終了状況 VARCHAR2(400 CHAR),
   CONSTRAINT BASIC_HK訪問状況_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /

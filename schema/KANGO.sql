@@ -91,3 +91,50 @@ CREATE TABLE KANGO.訪問看護情報提供書 (
   CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
+-- Home-visit nursing: the days on which another organisation visited a recipient
+CREATE TABLE KANGO.TJ他利用実績 (
+  利用者ID VARCHAR2(15 CHAR) NOT NULL,
+  SEQNO NUMBER(10) NOT NULL,
+  日付 DATE,
+  サービス機関ID NUMBER(10),
+  備考 VARCHAR2(400 CHAR),
+  CONSTRAINT KANGO_TJ他利用実績_PK PRIMARY KEY (利用者ID, SEQNO)
+)
+/
+-- Home-visit nursing: the reports an installation registers per prefecture, their output items and templates
+CREATE TABLE KANGO.KRM看護帳票 (
+  帳票GUID VARCHAR2(38 CHAR) NOT NULL,
+  都道府県番号 VARCHAR2(2 CHAR),
+  帳票名 VARCHAR2(100 CHAR),
+  帳票SQL CLOB,
+  条件FIELDS VARCHAR2(400 CHAR),
+  順位 NUMBER(5),
+  帳票グループGUID VARCHAR2(38 CHAR),
+  帳票グループ名 VARCHAR2(100 CHAR),
+  帳票グループ名略称 VARCHAR2(40 CHAR),
+  CONSTRAINT KANGO_KRM看護帳票_PK PRIMARY KEY (帳票GUID)
+)
+/
+CREATE TABLE KANGO.KRM看護帳票項目 (
+  帳票GUID VARCHAR2(38 CHAR) NOT NULL,
+  帳票項目ID NUMBER(10) NOT NULL,
+  種別 NUMBER(5),
+  帳票項目名 VARCHAR2(100 CHAR),
+  項目SQL CLOB,
+  帳票キーワード VARCHAR2(400 CHAR),
+  EXCELシート名 VARCHAR2(100 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT KANGO_KRM看護帳票項目_PK PRIMARY KEY (帳票GUID, 帳票項目ID)
+)
+/
+CREATE TABLE KANGO.KRM看護帳票EXCEL (
+  帳票GUID VARCHAR2(38 CHAR) NOT NULL,
+  ファイル名 VARCHAR2(200 CHAR),
+  ファイルサイズ VARCHAR2(20 CHAR),
+  登録時パス VARCHAR2(400 CHAR),
+  登録時ファイル名 VARCHAR2(200 CHAR),
+  登録時更新日時 DATE,
+  データ BLOB,
+  CONSTRAINT KANGO_KRM看護帳票EXCEL_PK PRIMARY KEY (帳票GUID)
+)
+/

@@ -152,6 +152,9 @@ CREATE TABLE RYOKIN.K請求管理 (
   CONSTRAINT RYOKIN_K請求管理_PK PRIMARY KEY (請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ)
 )
 /
+-- A recipient's invoices across months, as the account transfer collects them for its contracts
+CREATE INDEX RYOKIN_K請求管理_IX1 ON RYOKIN.K請求管理 (ＩＤ番号, 請求管理グループＮＯ, 請求処理対象年月)
+/
 -- The per-type charge records an invoice bills, each with the part of it paid so far
 CREATE TABLE RYOKIN.K請求管理対象明細 (
   請求処理対象年月 NUMBER(6) NOT NULL,
@@ -404,4 +407,7 @@ CREATE TABLE RYOKIN.F口座振替明細 (
   媒体行番号２ NUMBER(10),
   CONSTRAINT RYOKIN_F口座振替明細_PK PRIMARY KEY (口座振替処理年月, 口座振替グループＮＯ, 請求管理グループＮＯ, 取引先口座ＣＤ, 請求処理対象年月, 請求ＮＯ, ＩＤ番号, 利用者口座ＣＤ, SEQNO)
 )
+/
+-- An invoice's transfer state is read from its latest line: the lines by invoice
+CREATE INDEX RYOKIN_F口座振替明細_IX1 ON RYOKIN.F口座振替明細 (請求処理対象年月, 請求管理グループＮＯ, ＩＤ番号, 請求ＮＯ)
 /

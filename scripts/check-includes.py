@@ -32,7 +32,7 @@ FLOORS = [
     ("framework/host", ["framework/host"]),
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
-    ("module libraries", ["modules/claims/engine", "modules/billing/engine"]),
+    ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
     # The account transfer's business objects on the billing engine, which the account-transfer
@@ -43,9 +43,11 @@ FLOORS = [
     ("statement forms", ["modules/claims/statementforms"]),
     ("office claim documents", ["modules/claims/documents"]),
     ("statement editor", ["modules/claims/statementeditor"]),
+    # The billing documents both billing desks print, on the billing engine.
+    ("billing documents", ["modules/billing/printing"]),
     # The claim target list, linked into the claim issuance module.
     ("claim target list", ["modules/claims/targets"]),
-    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*"]),
+    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*"]),
     ("the host program", ["platform/host"]),
 ]
 

@@ -83,6 +83,12 @@ TZXRunSelectCodeName* TZXRunSelectCtrl::AddItem(const QString& ACode, const QStr
     return added;
 }
 
+void TZXRunSelectCtrl::Clear()
+{
+    FMenu->clear();
+    FCommands->Clear();
+}
+
 TZXRunSelectCodeName* TZXRunSelectCtrl::FindCommand(const QString& ACode) const
 {
     for (int i = 0; i < FCommands->Count(); ++i) {

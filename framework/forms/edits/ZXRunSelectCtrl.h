@@ -76,6 +76,8 @@ public:
     TZXRunSelectCodeName* AddItem(const QString& ACode, const QString& ACaption, quint8 AProgressFlag,
                                   quint8 ACheckRequirement, quint8 ATransactionKind);
     TZXRunSelectCodeName* FindCommand(const QString& ACode) const;
+    // Removes every command, for a screen that rebuilds its list.
+    void Clear();
 
     TZXRunSelectGrid* ZXOwnerMultiGrid = nullptr;
     int ZXGridCheckNO = 0;

@@ -421,11 +421,27 @@ void TZXMultiTree::NewClick()
     node->setExpanded(true);
     FTree->setCurrentItem(added);
     // A failed save ends the command; the tree keeps what it shows.
-    if (ZXTreeTypes.testFlag(gtDBSave))
-        if (auto* basic = dynamic_cast<TZXBasic*>(object))
-            if (!inHostTransaction([basic] { return basic->SaveToDB(); }))
-                return;
+    if (!SavedWhenAsked(object))
+        return;
     After(tbNew, object, &param, true);
+}
+
+std::unique_ptr<TZXData> TZXMultiTree::LoadedCopy(TZXList& AList, const TZXData& AData) const
+{
+    std::unique_ptr<TZXData> copy = AList.ZXCreateObject();
+    copy->Assign(&AData);
+    if (ZXTreeTypes.testFlag(gtDBLoad))
+        if (auto* basic = dynamic_cast<TZXBasic*>(copy.get()))
+            basic->LoadFromDB();
+    return copy;
+}
+
+bool TZXMultiTree::SavedWhenAsked(TZXData* AObject) const
+{
+    if (!ZXTreeTypes.testFlag(gtDBSave))
+        return true;
+    auto* basic = dynamic_cast<TZXBasic*>(AObject);
+    return basic == nullptr || inHostTransaction([basic] { return basic->SaveToDB(); });
 }
 
 void TZXMultiTree::UpdClick()
@@ -438,11 +454,7 @@ void TZXMultiTree::UpdClick()
     auto* data = dynamic_cast<TZXData*>(object);
     if (level < 1 || info == nullptr || data == nullptr || list == nullptr)
         return;
-    std::unique_ptr<TZXData> copy = list->ZXCreateObject();
-    copy->Assign(data);
-    if (ZXTreeTypes.testFlag(gtDBLoad))
-        if (auto* basic = dynamic_cast<TZXBasic*>(copy.get()))
-            basic->LoadFromDB();
+    std::unique_ptr<TZXData> copy = LoadedCopy(*list, *data);
     TZXShowParam param;
     param.ShowMode = kModeEdit;
     if (!Before(FButtons[tbUpd], tbUpd, object, &param) || !EditInForm(*info, copy.get(), param)) {
@@ -453,10 +465,8 @@ void TZXMultiTree::UpdClick()
     Recaption(node);
     RebuildChildren(node);
     // A failed save ends the command; the tree keeps what it shows.
-    if (ZXTreeTypes.testFlag(gtDBSave))
-        if (auto* basic = dynamic_cast<TZXBasic*>(data))
-            if (!inHostTransaction([basic] { return basic->SaveToDB(); }))
-                return;
+    if (!SavedWhenAsked(data))
+        return;
     After(tbUpd, object, &param, true);
 }
 
@@ -470,11 +480,7 @@ void TZXMultiTree::CopyClick()
     auto* data = dynamic_cast<TZXData*>(object);
     if (level < 1 || info == nullptr || data == nullptr || list == nullptr)
         return;
-    std::unique_ptr<TZXData> copy = list->ZXCreateObject();
-    copy->Assign(data);
-    if (ZXTreeTypes.testFlag(gtDBLoad))
-        if (auto* basic = dynamic_cast<TZXBasic*>(copy.get()))
-            basic->LoadFromDB();
+    std::unique_ptr<TZXData> copy = LoadedCopy(*list, *data);
     copy->SetDataStatus(dsNewData);
     copy->AutoNumberReset();
     copy->AutoNumberRun(atCreating);
@@ -490,10 +496,8 @@ void TZXMultiTree::CopyClick()
     QTreeWidgetItem* sibling = AddNode(parent, added);
     FTree->setCurrentItem(sibling);
     // A failed save ends the command; the tree keeps what it shows.
-    if (ZXTreeTypes.testFlag(gtDBSave))
-        if (auto* basic = dynamic_cast<TZXBasic*>(added))
-            if (!inHostTransaction([basic] { return basic->SaveToDB(); }))
-                return;
+    if (!SavedWhenAsked(added))
+        return;
     After(tbCopy, added, &param, true);
 }
 

@@ -135,6 +135,12 @@ private:
     TZXList* ListOf(const QTreeWidgetItem* ANode) const;
     void RebuildChildren(QTreeWidgetItem* ANode);
     void Recaption(QTreeWidgetItem* ANode);
+    // A new object of the list's class holding the data's values, loaded from the database
+    // when the tree loads its objects.
+    std::unique_ptr<TZXData> LoadedCopy(TZXList& AList, const TZXData& AData) const;
+    // Saves the object in a transaction of its own when the tree saves its objects; false
+    // when that save failed.
+    bool SavedWhenAsked(TZXData* AObject) const;
     // Shows the level's edit form for the object; false when it was cancelled.
     bool EditInForm(const LevelInfo& AInfo, TObject* AObject, TZXShowParam& AParam);
     bool Before(QObject* ASender, TZXTreeButton AButton, TObject* AObject, TZXShowParam* AParam);

@@ -480,8 +480,21 @@ bool TZUKofuri::ReadUserCustom()
     });
 }
 
+bool TZUKofuri::IsFiltered() const
+{
+    for (const TZXText* filter : {CRiyosyaID, CRiyosyaKana, CKozaKbn, CGinkoCD, CSitenCD}) {
+        if (!filter->IsNull())
+            return true;
+    }
+    return false;
+}
+
 bool TZUKofuri::SaveToDB()
 {
+    // The save replaces every stored line of the run: lines loaded through a filter would
+    // leave the others deleted.
+    if (IsFiltered())
+        return false;
     const bool wasEmpty = KofuriMeisaiList->Count() == 0;
     if (wasEmpty) {
         FurikaeDataSakuseiDate->Clear();
@@ -714,16 +727,21 @@ bool TZUKofuri::ExistsKakuteiKbnUntil(const QString& AValue, const TZXDate& ADat
                                                    .text(QStringLiteral("V"), AValue)) > 0;
 }
 
-bool TZUKofuri::ExistsKofuriFrom(const TZXDate& ADate) const
+int TZUKofuri::CountKofuriFrom(int AYYYYMM) const
 {
     db::Query* query = billing::query();
     if (query == nullptr)
-        return false;
+        return -1;
     return accounttransfer::countOf(*query, Statement(QStringLiteral("select count(*) from RYOKIN.F口座振替 where 口座振替グループＮＯ = :G "
                                                                      "and 取引先口座ＣＤ = :K and 口振進捗状況 >= '2' and 口座振替処理年月 >= :M"))
                                                    .number(QStringLiteral("G"), *KofuriGroupNO)
                                                    .number(QStringLiteral("K"), *TorihikiKozaCD)
-                                                   .integer(QStringLiteral("M"), billing::yyyymm(ADate))) > 0;
+                                                   .integer(QStringLiteral("M"), AYYYYMM));
+}
+
+bool TZUKofuri::ExistsKofuriFrom(const TZXDate& ADate) const
+{
+    return CountKofuriFrom(billing::yyyymm(ADate)) > 0;
 }
 
 // ---- TZUKofuriView

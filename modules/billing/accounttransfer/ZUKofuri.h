@@ -131,7 +131,8 @@ public:
     // defaults of a new run and no lines. False when a read fails.
     bool LoadFromDB() override;
     // The run row and every line in list order, replacing what is stored (a run without
-    // lines is stored with progress "1" and no creation time).
+    // lines is stored with progress "1" and no creation time). Refused for a run whose
+    // lines were loaded through a filter, which holds only some of them.
     bool SaveToDB() override;
     // The run row and all its lines.
     bool DeleteDB() override;
@@ -175,14 +176,16 @@ public:
     // the first. ASyokiMisyukin and ADialog are not read. False when a read fails (the
     // lines collected so far stay).
     bool CollectSeikyuData(bool AFunobun, bool ASyokiMisyukin, bool AEveryKoza, bool ADialog, bool ATogetu);
-    // Refuses (with the message shown) while a run of a later month has lines.
+    // Refuses (with the message shown) while a run of a later month has lines, and when
+    // the later runs cannot be read.
     bool CheckTorikomiAllowed() const;
     // Appends NewList to the lines with the new code T_SinkiCode, sets progress "2" and
     // the creation time, then saves the run and refreshes its invoices' transfer states
     // in one transaction. On a failure the run is as it was in memory and in the tables.
     bool SaveTorikomi();
-    // Undoes the taking in: deletes the run with its lines and gives their invoices the
-    // state of their latest remaining line, in one transaction.
+    // Undoes the taking in: deletes the run with all its stored lines and gives their
+    // invoices the state of their latest remaining line, in one transaction; then the run
+    // in memory has no lines and progress "1".
     bool CancelTorikomi();
 
     TZXDate* const KofuriSyoriNentuki = KeyInsert(std::make_unique<TZXDate>());
@@ -252,8 +255,13 @@ public:
 
     // The month as stored (yyyymm).
     int Month() const;
+    // Whether a filter of the line load is set.
+    bool IsFiltered() const;
 
 private:
+    // The runs of this group and account at progress "2" or higher from the month on; -1
+    // when the read fails.
+    int CountKofuriFrom(int AYYYYMM) const;
     bool ReadRun();
     bool ReadMeisai();
     bool ReadUserCustom();

@@ -7,6 +7,7 @@
 #include "platform/db/Query.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 ZX_REGISTER_CLASS(TZUUserCustom, TZXBasic)
@@ -281,18 +282,24 @@ int TZUKofuriTorihikiKoza::KofuriGroupNumber() const
     return 0;
 }
 
-QString TZUKofuriTorihikiKoza::GetMaxKofuriJyokyo() const
+std::optional<QString> TZUKofuriTorihikiKoza::ReadMaxKofuriJyokyo() const
 {
     db::Query* query = billing::query();
     if (query == nullptr)
-        return QString();
+        return std::nullopt;
     QString state;
-    Statement(QStringLiteral("select max(口振進捗状況) as Max口振進捗状況 from RYOKIN.F口座振替 "
-                             "where 口座振替グループＮＯ = :G and 取引先口座ＣＤ = :K"))
-        .integer(QStringLiteral("G"), KofuriGroupNumber())
-        .number(QStringLiteral("K"), *TorihikiKozaCD)
-        .eachRow(*query, [&] { state = query->field(QStringLiteral("Max口振進捗状況")).asText(); });
+    if (!Statement(QStringLiteral("select max(口振進捗状況) as Max口振進捗状況 from RYOKIN.F口座振替 "
+                                  "where 口座振替グループＮＯ = :G and 取引先口座ＣＤ = :K"))
+             .integer(QStringLiteral("G"), KofuriGroupNumber())
+             .number(QStringLiteral("K"), *TorihikiKozaCD)
+             .eachRow(*query, [&] { state = query->field(QStringLiteral("Max口振進捗状況")).asText(); }))
+        return std::nullopt;
     return state;
+}
+
+QString TZUKofuriTorihikiKoza::GetMaxKofuriJyokyo() const
+{
+    return ReadMaxKofuriJyokyo().value_or(QString());
 }
 
 bool TZUKofuriTorihikiKoza::DeleteCheck()
@@ -308,8 +315,11 @@ bool TZUKofuriTorihikiKoza::DeleteCheck()
                                               .number(QStringLiteral("K"), *TorihikiKozaCD));
     if (contracts < 0)
         return false;
+    const std::optional<QString> progress = ReadMaxKofuriJyokyo();
+    if (!progress)
+        return false;
     QString state = contracts > 0 ? QStringLiteral("2") : QStringLiteral("1");
-    if (GetMaxKofuriJyokyo() >= QLatin1String("2"))
+    if (*progress >= QLatin1String("2"))
         state = QStringLiteral("3");
     return allowDelete(state);
 }

@@ -16,6 +16,7 @@
 #include "framework/core/ZXFieldType.h"
 
 #include <memory>
+#include <optional>
 
 // Output formats of a creditor account (出力形式, TZUKofuriTorihikiKoza::SakuseiKbn).
 namespace accounttransfer::format {
@@ -128,6 +129,10 @@ public:
     TZXText* const JCCode = MemberInsert(std::make_unique<TZXText>());
     // The transfer count within a month: 1 after every load.
     TZXNumber* const FurikaeKaisuKbn = MemberInsert(std::make_unique<TZXNumber>());
+
+private:
+    // The highest progress state; none when the read fails.
+    std::optional<QString> ReadMaxKofuriJyokyo() const;
 };
 
 // One transfer group with its billing-group links and creditor accounts.

@@ -1,20 +1,15 @@
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
 
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
-#include "modules/billing/engine/BillingRows.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 #include "modules/billing/engine/ZUUnyoKanri.h"
 
-#include "framework/core/FuncParam.h"
 #include "framework/core/ZXFixedMonthStore.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
-#include "framework/core/ZXStringList.h"
-#include "framework/system/TessivaneAppEx.h"
-#include "framework/system/ZXUser.h"
-#include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXMakeControl.h"
 #include "framework/forms/controls/ZXShapeA.h"
@@ -27,7 +22,6 @@
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
 
-#include "platform/db/Query.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -51,12 +45,6 @@ TZXLabel* link(QWidget* parent, const char* name, const QString& text)
     made->setCursor(Qt::PointingHandCursor);
     made->setStyleSheet(QStringLiteral("color: #1a4fa0; text-decoration: underline;"));
     return made;
-}
-
-int yyyymmOf(rtl::TDateTime date)
-{
-    const QDate day = rtl::toQDate(date);
-    return day.year() * 100 + day.month();
 }
 
 } // namespace
@@ -185,12 +173,7 @@ TfrmBatchPrint::TfrmBatchPrint(QWidget* parent)
     slmSeikyuTaisyoiTuki->OnZXItemSet = [this](TInputType, bool, rtl::TDateTime AMonth, QString& AName) {
         MonthItemSet(AMonth, AName);
     };
-    UserOfficeCodes = []() -> std::optional<QString> {
-        const TZXUser* user = gFuncParam != nullptr && gFuncParam->clMenu != nullptr ? gFuncParam->clMenu->User() : nullptr;
-        if (user == nullptr)
-            return std::nullopt;
-        return user->RangeJigyosyoList()->Strings().join(QLatin1Char(','));
-    };
+    UserOfficeCodes = billingdesk::UserOfficeCodes;
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
 }
@@ -215,41 +198,21 @@ void TfrmBatchPrint::SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> ASto
 
 bool TfrmBatchPrint::SystemKind() const
 {
-    return gFuncParam != nullptr && gFuncParam->inSystemKind != 0;
+    return billingdesk::IsSystemKind();
 }
 
 rtl::TDateTime TfrmBatchPrint::FixedMonth() const
 {
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    if (FMonthStore)
-        FMonthStore->Load(fixed);
-    return fixed.IsNull() ? 0 : fixed.Date();
+    return FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
 }
 
 void TfrmBatchPrint::FindStartGroup()
 {
     TZUBatchPrint& batch = *BatchPrint();
-    batch.CSeikyuGroupNO->Clear();
     // The group that holds the organisation the screen was opened for.
-    const auto* key = ZXTarget != nullptr ? static_cast<TZXBasic*>(BatchPrint())->ZXOpenKey() : nullptr;
-    db::Query* query = billing::query();
-    if (key != nullptr && query != nullptr && !key->ZXKikanID()->IsNull()) {
-        int office = 0;
-        int resource = 0;
-        billing::Statement(QStringLiteral("select 事業所ＣＤ, 社会資源ＣＤ from BASIC.サービス機関 where サービス機関ＣＤ = :K"))
-            .number(QStringLiteral("K"), *key->ZXKikanID())
-            .eachRow(*query, [&] {
-                office = static_cast<int>(query->field(QStringLiteral("事業所ＣＤ")).asInteger());
-                resource = static_cast<int>(query->field(QStringLiteral("社会資源ＣＤ")).asInteger());
-            });
-        const rtl::TDateTime fixed = FixedMonth();
-        if (const TZUSeikyuKanriGroup* group =
-                FGroupList->FindSeikyuGroupBySigen(office, resource, fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate())))
-            batch.CSeikyuGroupNO->Assign(group->SeikyuGroupNO);
-    }
-    if (batch.CSeikyuGroupNO->IsNull() && FGroupList->SeikyuGroupList->Count() > 0)
-        batch.CSeikyuGroupNO->Assign(FGroupList->Group(0)->SeikyuGroupNO);
+    const rtl::TDateTime fixed = FixedMonth();
+    billingdesk::FindStartGroup(*FGroupList, static_cast<TZXBasic&>(batch).ZXOpenKey(),
+                                fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()), *batch.CSeikyuGroupNO);
 }
 
 void TfrmBatchPrint::SetRowEnabled(int ARow, bool AEnabled)
@@ -345,10 +308,8 @@ void TfrmBatchPrint::cmbSeikyuGroupZXChange()
     FUnyoKanri->CSeikyuGroupNO->Assign(batch->CSeikyuGroupNO);
     FUnyoKanri->LoadFromDB();
     FGroup->SeikyuGroupNO->Assign(batch->CSeikyuGroupNO);
-    const bool loaded = FGroup->LoadFromDB();
-    const TZXDate& start = *FGroup->YukoKikan->FrDate();
-    if (loaded && !start.IsNull() && !batch->CSeikyuTaisyoTuki->IsNull() && batch->CSeikyuTaisyoTuki->Date() < start.Date())
-        batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(start.Date()));
+    if (FGroup->LoadFromDB())
+        billingdesk::KeepWithinGroup(*batch->CSeikyuTaisyoTuki, *FGroup);
     MonthChanged();
     if (SystemKind())
         ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), batch->CSeikyuGroupNO->Text());
@@ -368,41 +329,29 @@ void TfrmBatchPrint::slmSeikyuTaisyoiTukiZXChange()
 void TfrmBatchPrint::MonthChanged()
 {
     TZUBatchPrint* batch = BatchPrint();
-    if (!batch->CSeikyuGroupNO->IsNull()) {
-        const QDate month = rtl::toQDate(batch->CSeikyuTaisyoTuki->Date());
-        const rtl::TDateTime from = FGroup->YukoKikan->FrDate()->IsNull() ? rtl::fromQDate(month.addYears(-1))
-                                                                          : FGroup->YukoKikan->FrDate()->Date();
-        slmSeikyuTaisyoiTuki->ZXAssign(batch->CSeikyuTaisyoTuki, from, rtl::fromQDate(month.addMonths(6)));
-        slmSeikyuTaisyoiTuki->ZXLoadFromClass();
-    }
+    if (!batch->CSeikyuGroupNO->IsNull())
+        billingdesk::AssignMonths(*slmSeikyuTaisyoiTuki, *batch->CSeikyuTaisyoTuki, *FGroup);
     // The groups' marks depend on the month.
     cmbSeikyuGroup->ReloadItems();
 }
 
 void TfrmBatchPrint::MonthItemSet(rtl::TDateTime AMonth, QString& AItemName) const
 {
-    const TZUUnyoKanri* record = FUnyoKanri->FindUnyoKanri(yyyymmOf(AMonth));
-    if (record != nullptr && record->IsKakutei())
-        AItemName += QStringLiteral("（確定）");
+    billingdesk::MarkClosedMonth(*FUnyoKanri, AMonth, AItemName);
 }
 
 void TfrmBatchPrint::GroupItemSet(TObject* AObject, QString& AItemName) const
 {
     const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject);
     const TZUBatchPrint* batch = BatchPrint();
-    if (group == nullptr || batch == nullptr)
-        return;
-    const bool valid = !batch->CSeikyuTaisyoTuki->IsNull() && group->YukoKikan->IsDuplicateDateA(batch->CSeikyuTaisyoTuki->Date());
-    AItemName = (valid ? QStringLiteral("□ ") : QStringLiteral("■ ")) + AItemName;
+    if (group != nullptr && batch != nullptr)
+        AItemName = billingdesk::GroupItemName(*group, *batch->CSeikyuTaisyoTuki, AItemName);
 }
 
 void TfrmBatchPrint::GroupVisible(TObject* AObject, bool& AVisible) const
 {
-    const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject);
-    if (group == nullptr || !SystemKind() || !UserOfficeCodes)
-        return;
-    if (const std::optional<QString> codes = UserOfficeCodes())
-        AVisible = group->ContainsJigyosyo(*codes);
+    if (const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject))
+        AVisible = billingdesk::IsGroupListed(*group, SystemKind(), UserOfficeCodes ? UserOfficeCodes() : std::nullopt);
 }
 
 void TfrmBatchPrint::lblTukiKoteiClick()
@@ -410,22 +359,9 @@ void TfrmBatchPrint::lblTukiKoteiClick()
     TZUBatchPrint* batch = BatchPrint();
     if (batch == nullptr || !FMonthStore)
         return;
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    FMonthStore->Load(fixed);
-    const bool same = !fixed.IsNull() && !batch->CSeikyuTaisyoTuki->IsNull() &&
-                      fixed.AsYYYYMM() == batch->CSeikyuTaisyoTuki->AsYYYYMM();
-    if (same) {
-        if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？")))
-            return;
-        fixed.Clear();
-    } else {
-        fixed.Assign(batch->CSeikyuTaisyoTuki);
-    }
     // A failed save is rolled back without a word; the selector keeps its state.
-    if (zxrecords::RunInTransaction([&] { return FMonthStore->Save(fixed); })) {
+    if (billingdesk::ToggleFixedMonth(*FMonthStore, *batch->CSeikyuTaisyoTuki))
         MonthChanged();
-    }
 }
 
 void TfrmBatchPrint::btnPreviewClick(QObject* ASender)

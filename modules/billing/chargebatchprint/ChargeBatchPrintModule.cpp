@@ -1,7 +1,7 @@
 // The batch issue module: its screen (form 0) over the batch print it issues with.
 
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 

@@ -7,6 +7,8 @@
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUDispSeikyuRyosyu.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
+#include "modules/billing/printing/SeikyuGroupMonth.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFixedMonthStore.h"
@@ -172,13 +174,13 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     , FDialogs(std::make_unique<TZXQtReportDialogs>())
     , FRunner(std::make_unique<TZXReportRunner>(*FDialogs))
     , FPrinter(std::make_unique<TZXPrinter>())
+    , FBatchPrint(std::make_unique<TZUBatchPrint>())
 {
     setObjectName(QStringLiteral("frmZXMainA"));
     setCaption(QStringLiteral("請求書／入金情報"));
     FRunner->Install(*FPrinter);
     // Every change is saved by the action that makes it.
     btnSave->hide();
-    btnPreview->hide();
 
     cmbSeikyuGroup = new TZXComboBoxEdit(shpFixed1);
     cmbSeikyuGroup->setObjectName(QStringLiteral("cmbSeikyuGroup"));
@@ -360,24 +362,21 @@ TfrmZXMainA::TfrmZXMainA(QWidget* parent)
     cmbSeikyuGroup->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cmbSeikyuGroupZXChange(); };
     cmbSeikyuGroup->OnZXItemSet = [this](TObject* AObject, QString& AName) {
         const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject);
-        const TZUDispSeikyuRyosyu* disp = Disp();
-        if (group == nullptr || disp == nullptr)
-            return;
-        const bool valid = !disp->CSeikyuTaisyoTuki->IsNull() && group->YukoKikan->IsDuplicateDateA(disp->CSeikyuTaisyoTuki->Date());
-        AName = (valid ? QStringLiteral("□ ") : QStringLiteral("■ ")) + AName;
+        if (group != nullptr && Disp() != nullptr)
+            AName = billingdesk::GroupItemName(*group, *Disp()->CSeikyuTaisyoTuki, AName);
+    };
+    // The integrated system lists only the groups serving one of the user's offices.
+    cmbSeikyuGroup->OnZXSetVisible = [](TObject* AObject, bool& AVisible) {
+        if (const auto* group = zx::zx_cast<TZUSeikyuKanriGroup>(AObject))
+            AVisible = billingdesk::IsGroupListed(*group, billingdesk::IsSystemKind(), billingdesk::UserOfficeCodes());
     };
     slmSeikyuTaisyoiTuki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { slmSeikyuTaisyoiTukiZXChange(); };
     slmSeikyuTaisyoiTuki->OnZXItemSet = [this](TInputType, bool, rtl::TDateTime AMonth, QString& AName) {
-        const QDate day = rtl::toQDate(AMonth);
-        const TZUUnyoKanri* record = FUnyoKanriList->FindUnyoKanri(day.year() * 100 + day.month());
-        if (record != nullptr && record->IsKakutei())
-            AName += QStringLiteral("（確定）");
+        billingdesk::MarkClosedMonth(*FUnyoKanriList, AMonth, AName);
     };
     ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
     ZXFormSet->OnInitialOpen = [this](QObject*) { ZXFormSetInitialOpen(); };
     ZXFormSet->OnPreview = [this](QObject*) { ZXFormSetPreview(); };
-    // The balance list is what the base's preview button shows.
-    connect(pcSeikyuRyosyu, &QTabWidget::currentChanged, this, [this](int ATab) { btnPreview->setVisible(ATab == 2); });
 }
 
 TZXPrinter& TfrmZXMainA::Printer() const
@@ -387,8 +386,44 @@ TZXPrinter& TfrmZXMainA::Printer() const
 
 void TfrmZXMainA::ZXFormSetPreview()
 {
-    if (Disp() != nullptr && pcSeikyuRyosyu->currentIndex() == 2)
+    if (Disp() == nullptr)
+        return;
+    switch (pcSeikyuRyosyu->currentIndex()) {
+    case 0:
+        if (TZUSeikyusyo* invoice = SeikyusyoOfRow(sdgSeikyusyo->currentRow())) {
+            PrepareBatchPrint(*invoice->SeikyuTaisyoTuki, *invoice->SeikyuGroupNO);
+            FBatchPrint->AddSeikyusyo(*invoice, false);
+            FBatchPrint->PreviewFirst();
+        }
+        break;
+    case 1:
+        if (TZUNyukinKanri* payment = NyukinOfRow(sdgNyukinList->currentRow())) {
+            if (payment->RyosyusyoHakkoJyoken->Text() != QLatin1String("2")) {
+                ZXR().MWarning(QStringLiteral("選択された領収書は発行対象ではありません"));
+                break;
+            }
+            PrepareBatchPrint(*payment->SeikyuTaisyoTuki, *payment->SeikyuGroupNO);
+            FBatchPrint->AddNyukinRyosyusyo(*payment, false);
+            FBatchPrint->PreviewFirst();
+        }
+        break;
+    default:
         Printer().RepPreview(&TfrmSeikyuZandakaList::staticMetaObject, Disp());
+        break;
+    }
+}
+
+void TfrmZXMainA::PrepareBatchPrint(const TZXDate& AMonth, const TZXNumber& AGroupNO)
+{
+    // A look at one document: read afresh, printed as it is, its issue state untouched.
+    FBatchPrint->SetPrinter(&Printer());
+    FBatchPrint->SetSeikyuGroupList(FGroupList.get());
+    FBatchPrint->TaisyosyaClear();
+    FBatchPrint->CSeikyuTaisyoTuki->Assign(&AMonth);
+    FBatchPrint->CSeikyuGroupNO->Assign(&AGroupNO);
+    FBatchPrint->CIsHakkoStatusUpd->SetValue(false);
+    FBatchPrint->CIsHikae->SetValue(false);
+    FBatchPrint->CIsLoadDB->SetValue(true);
 }
 
 TfrmZXMainA::~TfrmZXMainA() = default;
@@ -418,10 +453,13 @@ void TfrmZXMainA::ZXFormSetInitialize()
         CloseWhenOpen();
         return;
     }
-    disp->CSeikyuGroupNO->Assign(FGroupList->Group(0)->SeikyuGroupNO);
+    // The group that serves the organisation the desk was opened for, at the fixed month.
+    const rtl::TDateTime fixed = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+    billingdesk::FindStartGroup(*FGroupList, static_cast<TZXBasic*>(disp)->ZXOpenKey(),
+                                fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()), *disp->CSeikyuGroupNO);
     cmbSeikyuGroup->ZXAssign(FGroupList->SeikyuGroupList, disp->CSeikyuGroupNO);
     slmSeikyuTaisyoiTuki->SetFixedMonthStore(FMonthStore.get());
-    if (gFuncParam != nullptr && gFuncParam->inSystemKind != 0)
+    if (billingdesk::IsSystemKind())
         disp->CSeikyuGroupNO->SetNumberText(
             ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), disp->CSeikyuGroupNO->Text()));
 }
@@ -431,11 +469,8 @@ void TfrmZXMainA::ZXFormSetInitialOpen()
     TZUDispSeikyuRyosyu* disp = Disp();
     if (disp == nullptr || FGroupList->SeikyuGroupList->Count() == 0)
         return;
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    if (FMonthStore)
-        FMonthStore->Load(fixed);
-    disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(fixed.IsNull() ? rtl::fromQDate(QDate::currentDate()) : fixed.Date()));
+    const rtl::TDateTime fixed = FMonthStore ? billingdesk::FixedMonth(*FMonthStore) : 0;
+    disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate())));
     int tab = 0;
     if (const TZXShowParam* param = ZXShowParam) {
         const QStringList& strings = param->ParamStrings;
@@ -476,11 +511,10 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
     // Payments and balances are kept only where the group records payments.
     pcSeikyuRyosyu->setTabVisible(1, loaded && FGroup->RecordsPayments());
     pcSeikyuRyosyu->setTabVisible(2, loaded && FGroup->RecordsPayments());
-    const TZXDate& start = *FGroup->YukoKikan->FrDate();
-    if (loaded && !start.IsNull() && !disp->CSeikyuTaisyoTuki->IsNull() && disp->CSeikyuTaisyoTuki->Date() < start.Date())
-        disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(start.Date()));
+    if (loaded)
+        billingdesk::KeepWithinGroup(*disp->CSeikyuTaisyoTuki, *FGroup);
     MonthChanged();
-    if (gFuncParam != nullptr && gFuncParam->inSystemKind != 0)
+    if (billingdesk::IsSystemKind())
         ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), disp->CSeikyuGroupNO->Text());
 }
 
@@ -497,13 +531,8 @@ void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
 void TfrmZXMainA::MonthChanged()
 {
     TZUDispSeikyuRyosyu* disp = Disp();
-    if (!disp->CSeikyuGroupNO->IsNull()) {
-        const QDate month = rtl::toQDate(disp->CSeikyuTaisyoTuki->Date());
-        const rtl::TDateTime from = FGroup->YukoKikan->FrDate()->IsNull() ? rtl::fromQDate(month.addYears(-1))
-                                                                          : FGroup->YukoKikan->FrDate()->Date();
-        slmSeikyuTaisyoiTuki->ZXAssign(disp->CSeikyuTaisyoTuki, from, rtl::fromQDate(month.addMonths(6)));
-        slmSeikyuTaisyoiTuki->ZXLoadFromClass();
-    }
+    if (!disp->CSeikyuGroupNO->IsNull())
+        billingdesk::AssignMonths(*slmSeikyuTaisyoiTuki, *disp->CSeikyuTaisyoTuki, *FGroup);
     const TZUUnyoKanri* record = FUnyoKanriList->FindUnyoKanri(billing::yyyymm(*disp->CSeikyuTaisyoTuki));
     SetSansyoMode(record != nullptr && record->IsKakutei());
     cmbSeikyuGroup->ReloadItems();
@@ -963,16 +992,6 @@ void TfrmZXMainA::lblTukiKoteiClick()
     TZUDispSeikyuRyosyu* disp = Disp();
     if (disp == nullptr || !FMonthStore)
         return;
-    TZXDate fixed;
-    fixed.SetIsNull(true);
-    FMonthStore->Load(fixed);
-    if (!fixed.IsNull() && fixed.AsYYYYMM() == billing::yyyymm(*disp->CSeikyuTaisyoTuki)) {
-        if (!ZXR().MQuestion(QStringLiteral("選択月の固定を解除しますか？")))
-            return;
-        fixed.Clear();
-    } else {
-        fixed.Assign(disp->CSeikyuTaisyoTuki);
-    }
-    if (zxrecords::RunInTransaction([&] { return FMonthStore->Save(fixed); }))
+    if (billingdesk::ToggleFixedMonth(*FMonthStore, *disp->CSeikyuTaisyoTuki))
         MonthChanged();
 }

@@ -5,7 +5,10 @@
 // invoice tab creates, recomputes, deletes and renumbers invoices and hands ticked ones
 // to the batch issue module, the payment tab records and deletes payments and hands
 // ticked receipts over; the month is closed and reopened (確定) with its balances
-// carried or cleared. Every change is saved by the action itself.
+// carried or cleared; the base's preview shows the selected invoice, the selected
+// payment's receipt or the balance list. Every change is saved by the action itself.
+// The desk opens on the group serving the organisation it was opened for, else on the
+// first group; in the integrated system it lists only the groups of the user's offices.
 //
 // Show parameters: the first string "010" opens on the payments, "020" on the balances;
 // in show mode 1 the second is the month (yyyymm) and the third the group number.
@@ -24,6 +27,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class TSeikyuRun;
+class TZUBatchPrint;
 class TZUDispSeikyuRyosyu;
 class TZUNyukinKanri;
 class TZUSeikyuKanriGroup;
@@ -31,8 +35,10 @@ class TZUSeikyuKanriGroupListView;
 class TZUSeikyusyo;
 class TZUUnyoKanriListView;
 class TZXComboBoxEdit;
+class TZXDate;
 class TZXFixedMonthStore;
 class TZXLabel;
+class TZXNumber;
 class TZXPrinter;
 class TZXReportDialogs;
 class TZXReportRunner;
@@ -49,11 +55,12 @@ public:
 
     // Where the staff member's fixed month is kept: the host's store until given.
     void SetFixedMonthStore(std::unique_ptr<TZXFixedMonthStore> AStore);
-    // Where the balance list previews: the screen's own printer (its reports laid out by
-    // a report runner) until a caller gives another.
+    // Where the previews go: the screen's own printer (its reports laid out by a report
+    // runner) until a caller gives another.
     void SetPrinter(TZXPrinter* APrinter) { FPrinterOverride = APrinter; }
     TZXPrinter& Printer() const;
-    // Previews the balance list while the balance tab is shown.
+    // Previews what the shown tab selects: the invoice of the selected row, the receipt
+    // of the selected payment (refused when it is not one to issue), or the balance list.
     void ZXFormSetPreview();
     // Told the progress text of each record of a run.
     std::function<void(const QString&)> OnRunProgress;
@@ -124,6 +131,8 @@ private:
     bool HandToBatchPrint(const std::vector<TObject*>& AObjects, const QString& AKind);
     bool Reopen();
     bool Close();
+    // Readies the batch print for a look at one document of the month and group.
+    void PrepareBatchPrint(const TZXDate& AMonth, const TZXNumber& AGroupNO);
 
     std::unique_ptr<TZUSeikyuKanriGroupListView> FGroupList;
     std::unique_ptr<TZUSeikyuKanriGroup> FGroup;
@@ -133,6 +142,8 @@ private:
     std::unique_ptr<TZXReportRunner> FRunner;
     std::unique_ptr<TZXPrinter> FPrinter;
     TZXPrinter* FPrinterOverride = nullptr;
+    // The batch print the invoice and receipt previews go through.
+    std::unique_ptr<TZUBatchPrint> FBatchPrint;
     std::vector<TZUSeikyusyo*> FSeikyusyoRows;
     std::vector<TZUNyukinKanri*> FNyukinRows;
     bool FKofuriUse = false;

@@ -1,6 +1,7 @@
 #include "modules/claims/claimlists/RecipientBlock.h"
 
 #include "modules/claims/claimlists/ListCells.h"
+#include "modules/claims/claimlists/RecipientCells.h"
 #include "modules/claims/documents/StatementListFrame.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
@@ -61,21 +62,15 @@ void RecipientBlock::drawHeadings(ListBand& band, qreal height) const
 void RecipientBlock::fill(ListBand& band, qreal height, const db::Query& row)
 {
     const auto text = [&](const char* column) { return row.field(QString::fromUtf8(column)).asText(); };
-    const db::Field kakutei = row.field(QStringLiteral("確定日付"));
-    const bool confirmed = claimdocuments::isConfirmedDate(
-        kakutei.isNull() ? std::optional<double>() : std::optional<double>(kakutei.asDateTime()));
-    cellOf(band, "qrlSeikyuKbn", kKbn, 0, height, claimdocuments::pGetSeikyuKbnName(text("請求区分")));
-    cellOf(band, "qrlSeikyuKekka", kKekka, 0, height,
-           claimdocuments::pGetSeikyuJokyoName(text("請求状況"), text("取下有無"), confirmed));
-    cellOf(band, "qrlNengetu", kNengetu, 0, height,
-           claimdocuments::eraMonthText(static_cast<int>(row.field(QStringLiteral("サービス提供年月")).asInteger())));
-    cellOf(band, "qrlHokenNum", kHokenNum, 0, height,
-           zxcommon::fZeroPadding(row.field(QStringLiteral("保険者番号")).asInteger(), 6));
-    cellOf(band, "qrlHiHokensya", kHiHokensya, 0, height, text("被保険者番号"));
+    const RecipientTexts texts = RecipientTexts::of(row);
+    cellOf(band, "qrlSeikyuKbn", kKbn, 0, height, texts.seikyuKbn);
+    cellOf(band, "qrlSeikyuKekka", kKekka, 0, height, texts.seikyuKekka);
+    cellOf(band, "qrlNengetu", kNengetu, 0, height, texts.nengetu);
+    cellOf(band, "qrlHokenNum", kHokenNum, 0, height, texts.hokenNum);
+    cellOf(band, "qrlHiHokensya", kHiHokensya, 0, height, texts.hiHokensya);
     // The ID over the name, with the honorific fixed at the cell's right.
-    cellOf(band, "qrlID", kName, 0, height / 2, u'[' + zxcommon::fChrKeyPut(text("ＩＤ番号")) + u']',
-           Qt::AlignLeft | Qt::AlignVCenter);
-    cellOf(band, "qrlName", {kName.left, kName.width - kCharWidth - 1}, height / 2, height / 2, text("氏名").trimmed(),
+    cellOf(band, "qrlID", kName, 0, height / 2, texts.id, Qt::AlignLeft | Qt::AlignVCenter);
+    cellOf(band, "qrlName", {kName.left, kName.width - kCharWidth - 1}, height / 2, height / 2, texts.name,
            Qt::AlignLeft | Qt::AlignVCenter);
     band.text(QString(), kName.left + kName.width - kCharWidth - 1, height / 2, kCharWidth + 0.5, height / 2,
               QStringLiteral("様"), kCellPoints, Qt::AlignCenter);

@@ -30,28 +30,33 @@ void drawRecipientHeadings(claimdocuments::ListBand& band, const RecipientCellPl
     heading(place.yokaigoLeft, place.yokaigoWidth, yokaigoCaption);
 }
 
+RecipientTexts RecipientTexts::of(const db::Query& row)
+{
+    const db::Field kakutei = row.field(QStringLiteral("確定日付"));
+    const bool confirmed =
+        claimdocuments::isConfirmedDate(kakutei.isNull() ? std::nullopt : std::optional<double>(kakutei.asDateTime()));
+    return {claimdocuments::pGetSeikyuKbnName(text(row, QStringLiteral("請求区分"))),
+            claimdocuments::pGetSeikyuJokyoName(text(row, QStringLiteral("請求状況")), text(row, QStringLiteral("取下有無")),
+                                                confirmed),
+            claimdocuments::eraMonthText(static_cast<int>(integer(row, QStringLiteral("サービス提供年月")))),
+            zxcommon::fZeroPadding(integer(row, QStringLiteral("保険者番号")), 6),
+            text(row, QStringLiteral("被保険者番号")),
+            u'[' + zxcommon::fChrKeyPut(text(row, QStringLiteral("ＩＤ番号"))) + u']',
+            text(row, QStringLiteral("氏名")).trimmed()};
+}
+
 void drawRecipientCells(claimdocuments::ListBand& band, const db::Query& row, db::Query& lookup,
                         const RecipientCellPlace& place)
 {
     const qreal h = place.height;
-    const db::Field kakutei = row.field(QStringLiteral("確定日付"));
-    const bool confirmed =
-        claimdocuments::isConfirmedDate(kakutei.isNull() ? std::nullopt : std::optional<double>(kakutei.asDateTime()));
-    band.text(QStringLiteral("qrlSeikyuKbn"), 8, 0, 10, h,
-              claimdocuments::pGetSeikyuKbnName(text(row, QStringLiteral("請求区分"))), kText, Qt::AlignCenter);
-    band.text(QStringLiteral("qrlSeikyuKekka"), 18, 0, 10, h,
-              claimdocuments::pGetSeikyuJokyoName(text(row, QStringLiteral("請求状況")), text(row, QStringLiteral("取下有無")),
-                                                  confirmed),
-              kText, Qt::AlignCenter);
-    band.text(QStringLiteral("qrlNengetu"), 28, 0, 12, h,
-              claimdocuments::eraMonthText(static_cast<int>(integer(row, QStringLiteral("サービス提供年月")))), kText,
-              Qt::AlignCenter);
-    band.text(QStringLiteral("qrlHokenNum"), 40, 0, 12, h, zxcommon::fZeroPadding(integer(row, QStringLiteral("保険者番号")), 6),
-              kText, Qt::AlignCenter);
-    band.text(QStringLiteral("qrlHiHokensya"), 52, 0, 18, h, text(row, QStringLiteral("被保険者番号")), kText, Qt::AlignCenter);
-    band.text(QStringLiteral("qrlID"), 71, 0, 33, h / 2, u'[' + zxcommon::fChrKeyPut(text(row, QStringLiteral("ＩＤ番号"))) + u']',
-              kText);
-    band.text(QStringLiteral("qrlName"), 71, h / 2, 29, h / 2, text(row, QStringLiteral("氏名")).trimmed(), kText);
+    const RecipientTexts texts = RecipientTexts::of(row);
+    band.text(QStringLiteral("qrlSeikyuKbn"), 8, 0, 10, h, texts.seikyuKbn, kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlSeikyuKekka"), 18, 0, 10, h, texts.seikyuKekka, kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlNengetu"), 28, 0, 12, h, texts.nengetu, kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlHokenNum"), 40, 0, 12, h, texts.hokenNum, kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlHiHokensya"), 52, 0, 18, h, texts.hiHokensya, kText, Qt::AlignCenter);
+    band.text(QStringLiteral("qrlID"), 71, 0, 33, h / 2, texts.id, kText);
+    band.text(QStringLiteral("qrlName"), 71, h / 2, 29, h / 2, texts.name, kText);
     band.text(QStringLiteral("qrlKeisyo"), 100, h / 2, 4, h / 2, QStringLiteral("様"), kText);
     band.text(QStringLiteral("qrlYokaigo"), place.yokaigoLeft, 0, place.yokaigoWidth, h,
               claimdocuments::pGetYokaigoName(lookup, integer(row, QStringLiteral("要介護状態区分コード"))), kText,

@@ -16,6 +16,20 @@ struct RecipientCellPlace {
     qreal yokaigoWidth;
 };
 
+// The texts of the cells both recipient layouts open a statement with, from the statement's
+// row: claim category, claim state, service month, insurer, insured person, "[ID]" and name.
+struct RecipientTexts {
+    QString seikyuKbn;
+    QString seikyuKekka;
+    QString nengetu;
+    QString hokenNum;
+    QString hiHokensya;
+    QString id;
+    QString name;
+
+    static RecipientTexts of(const db::Query& row);
+};
+
 // The left edge of the recipient columns after the name.
 inline constexpr qreal kRecipientNameRight = 104;
 

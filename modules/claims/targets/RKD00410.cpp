@@ -21,6 +21,8 @@
 #include "framework/forms/ZXClaimMonthScreen.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/edits/ZXRunSelectCtrl.h"
 #include "framework/forms/edits/ZXSelMonth.h"
 #include "framework/forms/reports/ZXReportRunner.h"
 #include "framework/forms/reports/ZXReportSet.h"
@@ -250,6 +252,11 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(Itiran, &QTreeWidget::itemDoubleClicked, this, [this] { bibUpdateClick(); });
 
     // ---- commands
+    btnJissekiRunSel = named<TZXRunSelectCtrl>(this, "btnJissekiRunSel");
+    btnJissekiRunSel->setText(QStringLiteral("実績画面へ"));
+    // A button like the others of the command row.
+    btnJissekiRunSel->setAutoRaise(false);
+    btnJissekiRunSel->setMinimumWidth(90);
     Label15 = link(this, "Label15", QStringLiteral("●請求データ再作成"));
     Label17 = link(this, "Label17", QStringLiteral("▲請求確定/解除"));
     Label18 = link(this, "Label18", QStringLiteral("■請求結果"));
@@ -266,7 +273,7 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     bibPreView = button(this, "bibPreView", QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
     bibEnd = button(this, "bibEnd", QStringLiteral("閉じる"));
     auto* commands = new QHBoxLayout;
-    for (QWidget* widget : std::initializer_list<QWidget*>{Label15, Label17, Label18})
+    for (QWidget* widget : std::initializer_list<QWidget*>{btnJissekiRunSel, Label15, Label17, Label18})
         commands->addWidget(widget);
     commands->addStretch(1);
     for (QWidget* widget : std::initializer_list<QWidget*>{bibAdd, bibAllSelect, bibAllCancel, bibUpdate, bibDel, bibErrPrev,
@@ -319,6 +326,17 @@ Tfrm_RKD00410::Tfrm_RKD00410(QWidget* parent)
     connect(bibDel, &QPushButton::clicked, this, &Tfrm_RKD00410::bibDelClick);
     connect(bibErrPrev, &QPushButton::clicked, this, &Tfrm_RKD00410::bibErrPrevClick);
     connect(btnMeisaiList, &QPushButton::clicked, this, &Tfrm_RKD00410::btnMeisaiListClick);
+    btnJissekiRunSel->OnZXRun = [this](QObject*, TZXRunSelectCodeName* command, bool&) {
+        if (command == nullptr)
+            return;
+        claimtargets::TActualsItem item;
+        item.ProgramCD = command->Code()->Text();
+        item.Caption = command->Name()->Text();
+        item.KikanCD = command->Texts(2)->Text().toInt();
+        item.FormIndex = command->Texts(3)->Text().toInt();
+        item.ShowMode = command->Texts(4)->Text().toInt();
+        btnJissekiRunSelZXRun(item);
+    };
     connect(bibPriMonitor, &QPushButton::clicked, this, [this] { bibPrint(true); });
     connect(bibPreView, &QPushButton::clicked, this, [this] { bibPrint(false); });
     connect(bibEnd, &QPushButton::clicked, this, &Tfrm_RKD00410::bibEndClick);
@@ -586,6 +604,7 @@ void Tfrm_RKD00410::bibChustClick()
     }
     m_keepSelection = false;
     Itiran->setUpdatesEnabled(true);
+    rebuildActualsItems();
 }
 
 void Tfrm_RKD00410::loadConsigneeSummary()
@@ -745,8 +764,13 @@ void Tfrm_RKD00410::bibGetDataClick(bool ask)
     const std::vector<TClaimTargetRow> rows = SelectedRows();
     if (refused(rows, static_cast<int>(TSelectionMode::Unconfirmed)))
         return;
-    if (ask
-        && zxcommon::fMsgBox(QStringLiteral("M4501"), QString(), QStringLiteral("選択された利用者の請求データを再作成しますか？"),
+    remake(rows, ask ? QStringLiteral("選択された利用者の請求データを再作成しますか？") : QString());
+}
+
+void Tfrm_RKD00410::remake(const std::vector<TClaimTargetRow>& rows, const QString& question)
+{
+    if (!question.isEmpty()
+        && zxcommon::fMsgBox(QStringLiteral("M4501"), QString(), question,
                              QStringLiteral("\r\n★★★ 注意！！ 実績を元に再作成されます ★★★\r\n"))
                != zxcommon::AnswerYes)
         return;
@@ -987,6 +1011,91 @@ void Tfrm_RKD00410::btnMeisaiListClick()
     if (auto* run = m_modules->LastModule()->Handle.resolveFunction<RunFromTargetList>("TessivaneApRun2"))
         run(&context, m_jigyosyoCD, m_seikyuYM, YosikiCD());
     m_modules->UnloadModule();
+}
+
+TFuncParam& Tfrm_RKD00410::context()
+{
+    return gFuncParam != nullptr ? *gFuncParam : *m_ownContext;
+}
+
+void Tfrm_RKD00410::rebuildActualsItems()
+{
+    btnJissekiRunSel->Clear();
+    m_actualsItems.clear();
+    if (m_database == nullptr || m_master == nullptr)
+        return;
+    TFuncParam& host = context();
+    db::Query query(*m_database);
+    claimtargets::TSystemUseCache inUse(host, query);
+    claimtargets::TActualsHost settings;
+    settings.SystemInUse = std::ref(inUse);
+    settings.SystemKind = host.inSystemKind != 0;
+    // Whether visit nursing is recorded in the nursing-record module is the installation's
+    // choice, kept in its settings file; off unless set.
+    const QString section = QStringLiteral("RECEIPT");
+    const QString key = QStringLiteral("JissekiKangoKiroku");
+    settings.NursingRecord = ZXR().ZXIniExistKey(section, key) && ZXR().ZXIniRead(section, key, QStringLiteral("0")) == u'1';
+    try {
+        m_actualsItems = claimtargets::actualsItems(*m_master, {m_jigyosyoCD, m_seikyuYM, YosikiCD()}, settings,
+                                                    [&](int sigenCD) { return claimtargets::readServiceBunrui(query, sigenCD); });
+    } catch (const db::EngineError& error) {
+        // Without the service classes no program can be told: the command offers nothing.
+        claims::showClaimDatabaseError(QStringLiteral("M3025"), QString(), error, QStringLiteral("社会資源マスタ"));
+        m_actualsItems.clear();
+        return;
+    }
+    for (const claimtargets::TActualsItem& item : m_actualsItems) {
+        TZXRunSelectCodeName* command = btnJissekiRunSel->AddItem(item.ProgramCD, item.Caption, 0, 0, 0);
+        if (item.Separator())
+            continue;
+        command->Texts(2)->SetText(QString::number(item.KikanCD));
+        command->Texts(3)->SetText(QString::number(item.FormIndex));
+        command->Texts(4)->SetText(QString::number(item.ShowMode));
+    }
+}
+
+void Tfrm_RKD00410::btnJissekiRunSelZXRun(const claimtargets::TActualsItem& item)
+{
+    if (m_modules == nullptr || m_master == nullptr || item.Separator() || item.ProgramCD.isEmpty())
+        return;
+    TFuncParam& host = context();
+    const std::vector<TClaimTargetRow> rows = SelectedRows();
+    // The recipient and month of the current row when rows are chosen; else the month
+    // before the claim month, for no one in particular.
+    const TClaimTargetRow* current = nullptr;
+    if (!rows.empty()) {
+        current = &rows.front();
+        if (QTreeWidgetItem* shown = Itiran->currentItem(); shown != nullptr && shown->isSelected())
+            current = &m_rows[static_cast<std::size_t>(shown->data(0, RoleRow).toInt())];
+    }
+    TZXOpenKey key;
+    claimtargets::fillActualsKey(key, *m_master, host, item.KikanCD,
+                                 current != nullptr ? current->ServiceYM : rtl::addMonthsToKey(m_seikyuYM, -1),
+                                 current != nullptr ? current->RiyosyaID : QString());
+    const claimtargets::THostAgencySwitch switched(host, key);
+    QString kyufuKbn;
+    {
+        db::Query query(*m_database);
+        kyufuKbn = m_master->LoadHokenKyufuKbn(query, key.ZXKikanID()->SigenCD());
+    }
+    // Only a module file the host knows is loaded: the programs of modules not installed
+    // here leave the command without effect.
+    m_modules->LoadModuleList();
+    const QString file = m_modules->ResolveModuleFile(item.ProgramCD);
+    if (file == item.ProgramCD || !QFileInfo::exists(file) || !m_modules->LoadModule(file))
+        return;
+    {
+        const auto unload = qScopeGuard([this] { m_modules->UnloadModule(); });
+        // The agency's benefit class is no part of what a key copies: it is given to the
+        // key the module is shown with.
+        m_modules->GetShowParam()->OpenKey()->ZXKikanID()->SetHokenKyufuKbn(kyufuKbn);
+        m_modules->ShowForm(item.FormIndex, item.ShowMode, &key);
+    }
+    if (rows.empty())
+        return;
+    const std::vector<TClaimTargetRow> chosen = SelectedRows();
+    if (!chosen.empty() && !claimtargets::refusedSelection(chosen, TSelectionMode::Unconfirmed))
+        remake(chosen, QStringLiteral("選択中の利用者の請求データを再作成しますか？"));
 }
 
 bool Tfrm_RKD00410::printConsigneeList(const claimtargets::TConsigneeRow& row, bool print)

@@ -6,11 +6,13 @@
 // and sorted; and the commands on the rows chosen in it: re-creating the statements from the
 // recorded actuals, confirming and un-confirming them, entering the insurer's results,
 // editing one in the statement editor, deleting, printing and previewing them, copying in
-// statements of an earlier month; and the office's data-error checklist of the month.
+// statements of an earlier month; the office's data-error checklist of the month; and the
+// jump to the screen where an agency's actuals of the month are recorded.
 //
 // The issuance screen opens it modally after SetParam and SetDatabase; every write runs in a
 // transaction on that screen's own connection.
 
+#include "modules/claims/targets/ActualsPrograms.h"
 #include "modules/claims/targets/ClaimTargetQuery.h"
 
 #include "framework/core/ZXDateTypes.h"
@@ -34,6 +36,7 @@ class TZXEdit;
 class TZXLabel;
 class TZXModule;
 class TZXRadioGroup;
+class TZXRunSelectCtrl;
 class TZXSelMonth;
 class TZXTreeView;
 class TfrmKyuhuKanri;
@@ -119,6 +122,8 @@ public:
     // ---- the list
     TZXTreeView* Itiran = nullptr;
     // ---- commands
+    // 実績画面へ: one item per agency of the office that records actuals for the chosen form.
+    TZXRunSelectCtrl* btnJissekiRunSel = nullptr;
     TZXLabel* Label15 = nullptr;   // ●請求データ再作成
     TZXLabel* Label17 = nullptr;   // ▲請求確定/解除
     TZXLabel* Label18 = nullptr;   // ■請求結果
@@ -166,6 +171,11 @@ public:
     void bibDataCopyClick();
     void bibErrPrevClick();
     void btnMeisaiListClick();
+    // Shows the item's actuals program for the current row's recipient and month with the
+    // host switched to the item's agency, then offers to re-create the rows chosen.
+    void btnJissekiRunSelZXRun(const claimtargets::TActualsItem& item);
+    // The items of 実績画面へ as the last extraction built them.
+    const std::vector<claimtargets::TActualsItem>& ActualsItems() const { return m_actualsItems; }
     void lblItakubetuPrintClick();
     void lblItakubetuIkkatuPrintClick();
     void bibAddClick();
@@ -200,6 +210,10 @@ private:
     statementforms::StatementOutput& output();
     TCsvRecordWriters& writers();
     void editStatement(const claimtargets::TClaimTargetRow& row);
+    // Re-creates the rows from the actuals, after the question when one is given.
+    void remake(const std::vector<claimtargets::TClaimTargetRow>& rows, const QString& question);
+    void rebuildActualsItems();
+    TFuncParam& context();
     // The name of a listed office; the list text given with the office when it is not listed.
     QString officeName(int jigyosyoCD) const;
     // Previews or prints the consignee list the report type chooses for a summary row.
@@ -226,6 +240,7 @@ private:
     QString m_insurerText;
     QStringList m_addedIDs;
     QStringList m_addedMonths;
+    std::vector<claimtargets::TActualsItem> m_actualsItems;
 
     TCsvRecordWriters* m_writers = nullptr;
     TStatementPrinter* m_printer = nullptr;

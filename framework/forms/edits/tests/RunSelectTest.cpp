@@ -257,8 +257,9 @@ TEST_F(RunSelectTransactionTest, EachRowMayHandItsChildrenToTheSecondBar)
         const QString code = static_cast<TZXCodeName*>(object)->Code()->Text();
         const QString parentCode = parent != nullptr ? static_cast<TZXCodeName*>(parent)->Code()->Text() : QString();
         walk << QStringLiteral("%1:%2<%3@%4").arg(level).arg(code, parentCode).arg(position);
-        if (level == 2)
+        if (level == 2) {
             EXPECT_EQ(list, &children);
+        }
         host.run(QStringLiteral("insert into DONE (CODE) values ('%1')").arg(code));
         if (message != nullptr)
             message->setText(code);

@@ -259,9 +259,11 @@ TEST_F(MultiTreeTest, UpAndDownMoveWithinTheParentOnly)
     tree->ExpandClick();
     EXPECT_FALSE(tree->Tree()->topLevelItem(0)->isExpanded());
     tree->ExpandClick();
-    for (QTreeWidgetItemIterator it(tree->Tree()); *it != nullptr; ++it)
-        if ((*it)->childCount() > 0)
+    for (QTreeWidgetItemIterator it(tree->Tree()); *it != nullptr; ++it) {
+        if ((*it)->childCount() > 0) {
             EXPECT_TRUE((*it)->isExpanded()) << (*it)->text(0).toStdString();
+        }
+    }
 }
 
 TEST_F(MultiTreeTest, ButtonsStandBesideOrBelowTheTree)

@@ -328,6 +328,29 @@ TEST_P(GroupTest, TheGroupOfAnOfficeIsFoundThroughItsBillingGroup)
     EXPECT_TRUE(loaded->IsKanriKikanOK());
 }
 
+TEST_P(GroupTest, AFailedReadRefusesTheDeleteChecks)
+{
+    auto loaded = group();
+    // Each read the checks make, failing in turn: none of them lets the delete go.
+    for (int statement = 1; statement <= 2; ++statement) {
+        SCOPED_TRACE(statement);
+        {
+            db::testing::FaultInjector fault(host.database(), statement);
+            EXPECT_FALSE(loaded->TorihikiKoza(0)->DeleteCheck());
+            EXPECT_TRUE(fault.fired());
+        }
+        {
+            db::testing::FaultInjector fault(host.database(), statement);
+            EXPECT_FALSE(loaded->DeleteCheck());
+            EXPECT_TRUE(fault.fired());
+        }
+    }
+    auto run = this->run(kMonth);
+    db::testing::FaultInjector fault(host.database(), 1);
+    EXPECT_FALSE(run->CheckTorikomiAllowed()) << "the later runs are not known";
+    EXPECT_TRUE(fault.fired());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, BankTest, db::testing::testEngines(), db::testing::engineTestName);
 INSTANTIATE_TEST_SUITE_P(Engines, GroupTest, db::testing::testEngines(), db::testing::engineTestName);
 

@@ -5,7 +5,7 @@
 
 #include "BatchPrintWorld.h"
 
-#include "modules/billing/chargebatchprint/PrintDlg.h"
+#include "modules/billing/printing/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
 #include "platform/report/tests/Poppler.h"

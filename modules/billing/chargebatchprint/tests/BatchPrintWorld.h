@@ -6,7 +6,7 @@
 
 #include "modules/billing/engine/tests/BillingWorld.h"
 
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "framework/forms/reports/ZXPrinter.h"
 #include "framework/forms/reports/ZXReportRunner.h"

@@ -6,7 +6,7 @@
 #include "BatchPrintWorld.h"
 
 #include "modules/billing/chargebatchprint/BatchPrintScreen.h"
-#include "modules/billing/chargebatchprint/PrintDlg.h"
+#include "modules/billing/printing/PrintDlg.h"
 #include "modules/billing/engine/ZUSeikyusyoView.h"
 
 #include "framework/core/FuncParam.h"
@@ -235,11 +235,13 @@ TEST_P(BatchScreenTest, TheFixedMonthIsSetAndClearedWithItsQuestion)
                 host.messages().queueAnswer(step.answer);
             form.lblTukiKotei->Click();
             EXPECT_EQ(host.messages().messages().size(), step.asked ? 1u : 0u);
-            if (step.asked)
+            if (step.asked) {
                 EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択月の固定を解除しますか？"));
+            }
             EXPECT_EQ(!fixed.IsNull(), step.fixedAfter);
-            if (step.fixedAfter)
+            if (step.fixedAfter) {
                 EXPECT_EQ(fixed.AsYYYYMM(), kMonth);
+            }
         }
         storeFails = true;
         host.messages().queueAnswer(MessageAnswer::Yes);

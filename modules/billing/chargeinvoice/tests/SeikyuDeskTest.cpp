@@ -1,8 +1,10 @@
 // The older billing desk driven as a person would, offscreen: invoices created for new
 // charges, changed ones recomputed, deleted, renumbered and handed to the batch issue
 // module file; payments recorded and deleted; the month closed and reopened; a failure
-// on one invoice of a run rolling back that invoice only; and the module refusing to
-// start without a billing group.
+// on one invoice of a run rolling back that invoice only; the invoice, receipt and
+// balance previews read back from their PDF files; the group the desk starts on and the
+// groups it lists in the integrated system; and the module refusing to start without a
+// billing group.
 
 #include "modules/billing/chargeinvoice/DeskDialogs.h"
 #include "modules/billing/chargeinvoice/SeikyuDetail.h"
@@ -16,6 +18,11 @@
 
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFixedMonthStore.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/system/TessivaneAppEx.h"
+#include "framework/system/ZXUser.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
@@ -125,6 +132,8 @@ protected:
     void withScreen(TZXShowParam& param, const std::function<void(TfrmZXMainA&)>& action)
     {
         TZUDispSeikyuRyosyu data;
+        if (openKikan != 0)
+            data.ZXOpenKey()->ZXKikanID()->SetKikanID(openKikan);
         TfrmZXMainA form;
         form.ZXTarget = &data;
         form.ZXShowParam = &param;
@@ -169,7 +178,28 @@ protected:
 
     void recompute(const char* zeroSetting, const char* question, const char* suzuki, const char* unit);
 
+    // A second group, 別館, serving office 20 (resource 2001), and the organisation 90 of
+    // that service.
+    void addSecondGroup()
+    {
+        host.run(QStringLiteral("insert into RYOKIN.G請求管理グループ (請求管理グループＮＯ, 請求管理グループ名, 請求開始対象年月, 表示順) "
+                                "values (2, '別館', 201904, 2)"));
+        host.run(QStringLiteral("insert into RYOKIN.G所属サービス種類 (請求管理グループＮＯ, 事業所ＣＤ, 社会資源ＣＤ, 管理開始年月) "
+                                "values (2, 20, 2001, 201904)"));
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, 事業所ＣＤ, 社会資源ＣＤ) values (90, 20, 2001)"));
+    }
+
+    static QStringList groupItems(const TfrmZXMainA& form)
+    {
+        QStringList items;
+        for (int index = 0; index < form.cmbSeikyuGroup->ItemCount(); ++index)
+            items << form.cmbSeikyuGroup->ItemText(index);
+        return items;
+    }
+
     TZXDate fixed;
+    // The organisation the desk is opened for; none when 0.
+    int openKikan = 0;
     std::unique_ptr<TZXModuleRuntime> runtime;
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
@@ -232,8 +262,9 @@ void SeikyuDeskTest::recompute(const char* zeroSetting, const char* question, co
     const QString amounts = invoiceAmounts();
     EXPECT_EQ(amounts.section(QLatin1Char('/'), 0, 0), QString::number(6000 + 5000));
     EXPECT_EQ(amounts.section(QLatin1Char('/'), 1, 1), QLatin1String(suzuki));
-    if (*unit != '\0')
+    if (*unit != '\0') {
         EXPECT_EQ(scalar(QStringLiteral("select 領収発行単位 from RYOKIN.K請求管理 where ＩＤ番号 like '2*%'")), QLatin1String(unit));
+    }
 }
 
 TEST_P(SeikyuDeskTest, AChangedInvoiceFallingToZeroIsDeletedWhereZeroInvoicesAreNotKept)
@@ -461,8 +492,9 @@ TEST_P(SeikyuDeskTest, TheFixedMonthIsSetAndClearedWithItsQuestion)
             form.lblTukiKotei->Click();
             EXPECT_EQ(host.messages().messages().size(), step.asked ? 1u : 0u);
             EXPECT_EQ(!fixed.IsNull(), step.fixedAfter);
-            if (step.fixedAfter)
+            if (step.fixedAfter) {
                 EXPECT_EQ(fixed.AsYYYYMM(), kMonth);
+            }
         }
     });
 }
@@ -682,8 +714,6 @@ TEST_P(SeikyuDeskTest, TheBalanceTabPreviewsTheBalanceListWithItsTotals)
     };
     withScreen([&](TfrmZXMainA& form) {
         form.SetPrinter(&printer);
-        form.pcSeikyuRyosyu->setCurrentIndex(0);
-        EXPECT_TRUE(form.btnPreview->isHidden());
         form.pcSeikyuRyosyu->setCurrentIndex(2);
         EXPECT_FALSE(form.btnPreview->isHidden());
         form.btnPreview->click();
@@ -697,6 +727,140 @@ TEST_P(SeikyuDeskTest, TheBalanceTabPreviewsTheBalanceListWithItsTotals)
     for (const char* amount : {"3,000円", "3,500円", "13,500円", "7,000円", "6,500円"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(amount))) << amount;
     EXPECT_EQ(text.count(QStringLiteral("合計")), 1);
+}
+
+// Previews of the invoice and receipt tabs go into PDF files here, one per preview.
+class PreviewPrinter {
+public:
+    PreviewPrinter()
+    {
+        runner.Install(printer);
+        auto run = printer.OnRun;
+        printer.OnRun = [this, run](TZXPrinter& caller, int kind, const QMetaObject* formClass, TZXData* target) {
+            runs << QStringLiteral("%1 %2").arg(kind == TZXPrinter::rkPreview ? QStringLiteral("preview") : QStringLiteral("print"),
+                                                QString::fromLatin1(formClass->className()));
+            runner.Settings.OutputFileName = file(runs.size());
+            run(caller, kind == TZXPrinter::rkPreview ? TZXPrinter::rkPrint : kind, formClass, target);
+        };
+    }
+
+    QString file(int number) const { return folder.filePath(QStringLiteral("%1.pdf").arg(number)); }
+    QString lastText() const { return report::testing::pdfText(file(runs.size()), 1, 1); }
+
+    TZXPrinter printer;
+    NoDialogs dialogs;
+    TZXReportRunner runner{dialogs};
+    QTemporaryDir folder;
+    QStringList runs;
+};
+
+TEST_P(SeikyuDeskTest, TheInvoiceTabPreviewsTheSelectedInvoiceWithItsAmountsAndKeepsItsIssueState)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    PreviewPrinter preview;
+    const QString states = QStringLiteral("select coalesce(max(請求書発行区分), '-') || coalesce(max(請求書控印刷区分), '-') from RYOKIN.K請求管理");
+    const QString before = scalar(states);
+    withScreen([&](TfrmZXMainA& form) {
+        form.SetPrinter(&preview.printer);
+        form.pcSeikyuRyosyu->setCurrentIndex(0);
+        EXPECT_FALSE(form.btnPreview->isHidden());
+        // Without a selected row nothing previews.
+        form.sdgSeikyusyo->setCurrentCell(-1, -1);
+        form.btnPreview->click();
+        EXPECT_TRUE(preview.runs.isEmpty());
+        const int yamada = rowOf(*form.sdgSeikyusyo, 2, QStringLiteral("山田 太郎"));
+        ASSERT_GE(yamada, 0);
+        form.sdgSeikyusyo->setCurrentCell(yamada, 2);
+        form.btnPreview->click();
+    });
+    ASSERT_EQ(preview.runs, QStringList{QStringLiteral("preview TfrmZXRepALSeikyusyoTate")});
+    const QString text = preview.lastText();
+    EXPECT_TRUE(text.contains(QStringLiteral("請求書"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎")));
+    EXPECT_FALSE(text.contains(QStringLiteral("鈴木 花子")));
+    // 山田's charges of resource 1001 (4,000 + 2,000) and 1002 (4,000); the invoice 10,000.
+    for (const char* line : {"サービス 1001 6,000円", "サービス 1002 4,000円", "ご請求金額 10,000円"})
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(line))) << line << qPrintable(text);
+    // A look at the invoice is no issue: no question, no state written.
+    EXPECT_TRUE(host.messages().messages().empty());
+    EXPECT_EQ(scalar(states), before);
+}
+
+TEST_P(SeikyuDeskTest, ThePaymentTabPreviewsTheReceiptOfAPaymentToIssueAndRefusesAnother)
+{
+    ASSERT_TRUE(createInvoices(kMonth, QStringLiteral("1")));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("1")), 7000, billingtest::ymd(2020, 3, 25)));
+    ASSERT_TRUE(pay(*invoice(kMonth, QStringLiteral("2")), 3500, billingtest::ymd(2020, 3, 26)));
+    // 鈴木's payment has no receipt to issue.
+    host.run(QStringLiteral("update RYOKIN.N入金管理請求書別 set 領収書発行条件 = '1' where ＩＤ番号 like '2*%'"));
+    PreviewPrinter preview;
+    const QString states = QStringLiteral("select min(領収書発行区分) || max(領収書発行区分) from RYOKIN.N入金管理請求書別");
+    const QString before = scalar(states);
+    withScreen([&](TfrmZXMainA& form) {
+        form.SetPrinter(&preview.printer);
+        form.pcSeikyuRyosyu->setCurrentIndex(1);
+        const int suzuki = rowOf(*form.sdgNyukinList, 3, QStringLiteral("鈴木 花子"));
+        const int yamada = rowOf(*form.sdgNyukinList, 3, QStringLiteral("山田 太郎"));
+        ASSERT_GE(suzuki, 0);
+        ASSERT_GE(yamada, 0);
+        form.sdgNyukinList->setCurrentCell(suzuki, 3);
+        form.btnPreview->click();
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("選択された領収書は発行対象ではありません"));
+        EXPECT_TRUE(preview.runs.isEmpty());
+        form.sdgNyukinList->setCurrentCell(yamada, 3);
+        form.btnPreview->click();
+    });
+    ASSERT_EQ(preview.runs, QStringList{QStringLiteral("preview TfrmZXRepALSeikyusyoTate")});
+    const QString text = preview.lastText();
+    EXPECT_TRUE(text.contains(QStringLiteral("領収書"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("山田 太郎")));
+    EXPECT_TRUE(text.contains(QStringLiteral("7,000円")));
+    EXPECT_FALSE(text.contains(QStringLiteral("鈴木 花子")));
+    EXPECT_EQ(scalar(states), before);
+}
+
+TEST_P(SeikyuDeskTest, TheDeskStartsOnTheGroupOfItsOrganisationOrElseOnTheFirstGroup)
+{
+    addSecondGroup();
+    const struct {
+        const char* name;
+        int organisation;
+        int group;
+    } cases[] = {{"the organisation's service is in group 2", 90, 2},
+                 {"an organisation in no group", 91, 1},
+                 {"no organisation", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        openKikan = c.organisation;
+        withScreen([&](TfrmZXMainA& form) {
+            EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), c.group);
+            EXPECT_EQ(form.Group().SeikyuGroupNO->Number(), c.group);
+        });
+    }
+    // Group 2's service ended before the fixed month: the first group.
+    host.run(QStringLiteral("update RYOKIN.G所属サービス種類 set 管理終了年月 = 202001 where 請求管理グループＮＯ = 2"));
+    openKikan = 90;
+    withScreen([&](TfrmZXMainA& form) { EXPECT_EQ(form.Disp()->CSeikyuGroupNO->Number(), 1); });
+}
+
+TEST_P(SeikyuDeskTest, InTheIntegratedSystemOnlyTheUsersGroupsAreListed)
+{
+    addSecondGroup();
+    const testhost::SignedIn signedIn(host, 1, 1);
+    gFuncParam->clMenu->User()->RangeJigyosyoList()->SetStrings(QStringList{QStringLiteral("20")});
+    const struct {
+        const char* name;
+        int systemKind;
+        QStringList listed;
+    } cases[] = {{"the integrated system", 1, {QStringLiteral("□ 別館")}},
+                 {"outside it", 0, {QStringLiteral("□ 本館"), QStringLiteral("□ 別館")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.context().inSystemKind = c.systemKind;
+        ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), QStringLiteral("2"));
+        withScreen([&](TfrmZXMainA& form) { EXPECT_EQ(groupItems(form), c.listed); });
+    }
+    host.context().inSystemKind = 0;
 }
 
 TEST_P(SeikyuDeskTest, TheModuleFileOpensTheDeskOnlyWithABillingGroup)

@@ -275,8 +275,9 @@ TEST_P(BatchPrint, APreviewAsksForEachDocumentAndRecipient)
         EXPECT_EQ(progress.shown, 0);
         ASSERT_FALSE(messages().messages().empty());
         EXPECT_TRUE(messages().messages().front().text.contains(kOffice + QStringLiteral("の2024年6月の"))) << qPrintable(shown());
-        if (c.answers.size() > 1)
+        if (c.answers.size() > 1) {
             EXPECT_TRUE(messages().lastMessage().text.contains(QStringLiteral("様の2024年6月の請求明細書"))) << qPrintable(shown());
+        }
         EXPECT_TRUE(form->bibPreView->isEnabled());
     }
 }

@@ -303,8 +303,9 @@ TEST(SlipLines, CareLevelsOfTheServiceMonth)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.month));
         EXPECT_EQ(yokaigoCDToIndex(c.code, c.month), c.index);
-        if (c.index >= 0)
+        if (c.index >= 0) {
             EXPECT_EQ(indexToYokaigoCD(c.index, c.month), c.code);
+        }
     }
     EXPECT_EQ(careLevelEntries(200604).at(2), QStringLiteral("要支(経)（～平21.3.31）"));
     EXPECT_EQ(careLevelEntries(200603).at(0), QStringLiteral("要支援"));

@@ -301,8 +301,9 @@ TEST_P(IssueScreen, TheChecksBeforeARun)
         messages().clear();
         world->settings(c.settings);
         QDir(officeFolder()).removeRecursively();
-        if (c.folderMade)
+        if (c.folderMade) {
             ASSERT_TRUE(QDir().mkpath(officeFolder()));
+        }
         ASSERT_TRUE(world->leaveHandOff());
         withScreen([&](TfrmSeikyuHako& form) {
             if (c.pick)
@@ -527,12 +528,15 @@ TEST_P(IssueScreen, AFailureAtAnyStatementOfTheCreationLeavesNoStateWithoutItsFi
             continue;
         }
         // Success is told only of an output that happened.
-        if (told.contains(QStringLiteral("媒体出力処理は正常に終了しました。")))
+        if (told.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) {
             EXPECT_EQ(states, QStringList{QStringLiteral("4")}) << qPrintable(told);
-        if (states.contains(QStringLiteral("4")))
+        }
+        if (states.contains(QStringLiteral("4"))) {
             EXPECT_EQ(filesIn(medium), QStringList{QStringLiteral("K0202406.CSV")}) << qPrintable(told);
-        if (states.contains(QStringLiteral("3")) || states.contains(QStringLiteral("2")))
+        }
+        if (states.contains(QStringLiteral("3")) || states.contains(QStringLiteral("2"))) {
             EXPECT_TRUE(QFileInfo::exists(QDir(officeFolder()).filePath(QStringLiteral("2024072024061370100011K.csv"))));
+        }
     }
     EXPECT_TRUE(reachedTheEnd);
     EXPECT_GT(tried, 10) << "the run took many statements, each one tried";
@@ -577,10 +581,12 @@ TEST_P(IssueScreen, AFailureAtAnyStatementOfTheOutputIsToldAndNeverPassesForSucc
         }
         EXPECT_TRUE(told.contains(QStringLiteral("ORA-"))) << qPrintable(told);
         // Success is told only of an output that happened (the list read after it may fail).
-        if (told.contains(QStringLiteral("媒体出力処理は正常に終了しました。")))
+        if (told.contains(QStringLiteral("媒体出力処理は正常に終了しました。"))) {
             EXPECT_EQ(states, QStringList{QStringLiteral("4")}) << qPrintable(told);
-        if (states.contains(QStringLiteral("4")))
+        }
+        if (states.contains(QStringLiteral("4"))) {
             EXPECT_EQ(filesIn(medium), QStringList{QStringLiteral("K0202406.CSV")}) << qPrintable(told);
+        }
     }
     EXPECT_TRUE(reachedTheEnd);
     EXPECT_GT(tried, 5) << "the run took several statements, each one tried";

@@ -1,7 +1,7 @@
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 
-#include "modules/billing/chargebatchprint/PrintDlg.h"
-#include "modules/billing/chargebatchprint/TaisyoListReport.h"
+#include "modules/billing/printing/PrintDlg.h"
+#include "modules/billing/printing/TaisyoListReport.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
 #include "modules/billing/engine/ZUZandaka.h"

@@ -1,7 +1,7 @@
-#include "modules/billing/chargebatchprint/TaisyoListReport.h"
+#include "modules/billing/printing/TaisyoListReport.h"
 
-#include "modules/billing/chargebatchprint/ReportParts.h"
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ReportParts.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
 
 #include "framework/core/ZXClass.h"

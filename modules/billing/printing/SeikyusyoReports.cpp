@@ -1,7 +1,7 @@
-#include "modules/billing/chargebatchprint/SeikyusyoReports.h"
+#include "modules/billing/printing/SeikyusyoReports.h"
 
-#include "modules/billing/chargebatchprint/ReportParts.h"
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ReportParts.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"
 #include "modules/billing/engine/ZUZandaka.h"

@@ -1,6 +1,6 @@
-#include "modules/billing/chargebatchprint/PrintDlg.h"
+#include "modules/billing/printing/PrintDlg.h"
 
-#include "modules/billing/chargebatchprint/ZUBatchPrint.h"
+#include "modules/billing/printing/ZUBatchPrint.h"
 
 #include "platform/rtl/DateTime.h"
 

@@ -1,4 +1,4 @@
-#include "modules/billing/chargebatchprint/ReportParts.h"
+#include "modules/billing/printing/ReportParts.h"
 
 #include "framework/core/TextConversion.h"
 

@@ -1,0 +1,55 @@
+#include "modules/nursing/common/NursingEventRows.h"
+
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSystemSql.h"
+#include "framework/system/ZXEventRec.h"
+
+namespace nursing {
+
+movements::KeyColumns eventKey(const TZXBasic& ARecord)
+{
+    return eventKey(*ARecord.ZXOpenKey());
+}
+
+movements::KeyColumns eventKey(const TZXOpenKey& key)
+{
+    return {{QStringLiteral("運用グループID"), key.ZXUnyoGroupID()},
+            {QStringLiteral("イベント日"), key.ZXEventDate()},
+            {QStringLiteral("イベントID"), key.ZXEventID()}};
+}
+
+void setPeriodEvent(TZXEventRec& ARecord, const TZXDateRange& APeriod)
+{
+    TZXOpenKey& key = *ARecord.ZXOpenKey();
+    key.ZXDateRange()->Assign(&APeriod);
+    if (key.ZXSubjectID()->IsNull())
+        key.ZXSubjectID()->SetNumber(skRecipient);
+    if (key.ZXTimeSpanID()->IsNull())
+        key.ZXTimeSpanID()->SetNumber(tsPeriod);
+}
+
+void addEventConditions(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows, const TZXOpenKey& AKey,
+                        TaskCondition ATask)
+{
+    const QString e = AEvent + QLatin1Char('.');
+    const QString r = ARows + QLatin1Char('.');
+    ASql.AddWhere(e + QStringLiteral("運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), AKey.ZXUnyoGroupID());
+    ASql.AddWhere(e + QStringLiteral("運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"),
+                  AKey.ZXUnyoProjectID());
+    if (ATask == TaskCondition::WhenSet && !AKey.ZXUnyoGyomuID()->IsNull())
+        ASql.AddWhere(e + QStringLiteral("運用業務ID = :UnyoGyomuID"), QStringLiteral("UnyoGyomuID"), AKey.ZXUnyoGyomuID());
+    for (const QString& column : {QStringLiteral("運用グループID"), QStringLiteral("イベント日"), QStringLiteral("イベントID")})
+        ASql.AddWhereString(e + column + QStringLiteral(" = ") + r + column);
+    ASql.AddWhere(e + QStringLiteral("利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), AKey.ZXRiyosyaID());
+}
+
+void readEventKey(TZXLockingSQL& ASql, TZXBasic& ARecord)
+{
+    TZXOpenKey& key = *ARecord.ZXOpenKey();
+    ASql.LoadClass(QStringLiteral("運用グループID"), key.ZXUnyoGroupID());
+    ASql.LoadClass(QStringLiteral("イベント日"), key.ZXEventDate());
+    ASql.LoadClass(QStringLiteral("イベントID"), key.ZXEventID());
+}
+
+} // namespace nursing

@@ -1,0 +1,37 @@
+#pragma once
+
+// What the nursing records kept as event records share: the event key their rows are
+// stored under, the period event a record with a validity period saves as, and the
+// conditions that list one recipient's records of a project.
+
+#include "framework/system/movements/MovementRows.h"
+
+#include <QString>
+
+class TZXBasic;
+class TZXDateRange;
+class TZXEventRec;
+class TZXLockingSQL;
+class TZXOpenKey;
+
+namespace nursing {
+
+// 運用グループID, イベント日 and イベントID of the record's open key.
+movements::KeyColumns eventKey(const TZXBasic& ARecord);
+movements::KeyColumns eventKey(const TZXOpenKey& AKey);
+
+// The record saves as a recipient's event for the period.
+void setPeriodEvent(TZXEventRec& ARecord, const TZXDateRange& APeriod);
+
+// Whether the key's task restricts a list too.
+enum class TaskCondition { WhenSet, Never };
+
+// The events (alias AEvent) of the key's group, project, task (when set and asked)
+// and recipient, joined to the rows (alias ARows) by the event key.
+void addEventConditions(TZXLockingSQL& ASql, const QString& AEvent, const QString& ARows, const TZXOpenKey& AKey,
+                        TaskCondition ATask = TaskCondition::WhenSet);
+
+// Reads 運用グループID, イベント日 and イベントID of the current row into the record's key.
+void readEventKey(TZXLockingSQL& ASql, TZXBasic& ARecord);
+
+} // namespace nursing
