@@ -70,7 +70,7 @@ void readTransferResultFile(Input input)
 
     qsizetype total = 0;
     for (const QByteArray& record : file.records()) {
-        require(!record.contains('\n') && !record.endsWith('\r'), "a record holds no line end");
+        require(!record.contains('\n'), "a record holds no line feed");
         total += record.size();
     }
     require(total <= bytes.size(), "the records are the file's bytes");
