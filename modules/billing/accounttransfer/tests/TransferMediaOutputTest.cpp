@@ -241,6 +241,25 @@ TEST_P(MediaOutputTest, AFailureAtAnyStatementOfTheOutputLeavesTheTablesAsBefore
     EXPECT_GT(failures, 2);
 }
 
+TEST_P(MediaOutputTest, TheCustomisedLinesOfARunAreItsMergedRows)
+{
+    setCreditor(kCreditor, QStringLiteral("出力形式"), QStringLiteral("9"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替カスタム (口座振替グループＮＯ, 取引先口座ＣＤ, SEQNO, カスタム項目キー, 固定情報, 順位) "
+                            "values (7, 1, 1, 'SIMEI', null, 1)"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替カスタム (口座振替グループＮＯ, 取引先口座ＣＤ, SEQNO, カスタム項目キー, 固定情報, 順位) "
+                            "values (7, 1, 2, 'HIKIOTOSIKINGAKU', null, 2)"));
+    host.run(QStringLiteral("insert into RYOKIN.M口座振替カスタム (口座振替グループＮＯ, 取引先口座ＣＤ, SEQNO, カスタム項目キー, 固定情報, 順位) "
+                            "values (7, 1, 3, 'DAMMY', 'KOFURI', 3)"));
+    addLine(kCreditor, QStringLiteral("1"), 3, 1500);
+    const auto loaded = run();
+    loaded->OutPut_Tani->SetText(QStringLiteral("1"));
+    loaded->SortMeisai(QStringLiteral("1"), 1);
+    SetOutPutRowNO(*loaded, 1);
+    MakeCSVDataList(*loaded, 1);
+    EXPECT_EQ(loaded->CSVDataList, (QStringList{"\"鈴木 花子\",3500,KOFURI", "\"山田 太郎\",11500,KOFURI"}));
+    EXPECT_EQ(loaded->KofuriMeisaiList->Count(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, MediaOutputTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
