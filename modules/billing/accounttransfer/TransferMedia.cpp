@@ -11,7 +11,10 @@
 #include "platform/rtl/Strings.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
+
+#include <limits>
 
 namespace accounttransfer {
 
@@ -183,17 +186,21 @@ bool SaveOutPutRowNO(const TZUKofuri& run, int runNumber)
 void MergeMeisaiByRowNO(TZUKofuri& run, int runNumber)
 {
     TZXList& lines = *run.KofuriMeisaiList;
-    for (int first = 0; first < lines.Count(); ++first) {
-        TZUKofuriMeisai& kept = lineOf(run, first);
-        const TZXNumber& number = rowNumberOf(kept, runNumber);
-        for (int later = lines.Count() - 1; later > first; --later) {
-            const TZUKofuriMeisai& other = lineOf(run, later);
-            const TZXNumber& otherNumber = rowNumberOf(other, runNumber);
-            if (otherNumber.IsNull() != number.IsNull() || otherNumber.Number() != number.Number())
-                continue;
-            kept.HikiotosiKingaku->SetNumber(kept.HikiotosiKingaku->Number() + other.HikiotosiKingaku->Number());
-            lines.Delete(later);
+    // The first line of each row number (null numbers count as one row) takes the amounts
+    // of the later ones, which leave the list; one pass from the front.
+    QHash<qint64, TZUKofuriMeisai*> firstOfRow;
+    for (int index = 0; index < lines.Count();) {
+        TZUKofuriMeisai& line = lineOf(run, index);
+        const TZXNumber& number = rowNumberOf(line, runNumber);
+        const qint64 row = number.IsNull() ? std::numeric_limits<qint64>::min() : number.Number();
+        TZUKofuriMeisai*& first = firstOfRow[row];
+        if (first == nullptr) {
+            first = &line;
+            ++index;
+            continue;
         }
+        first->HikiotosiKingaku->SetNumber(first->HikiotosiKingaku->Number() + line.HikiotosiKingaku->Number());
+        lines.Delete(index);
     }
 }
 
