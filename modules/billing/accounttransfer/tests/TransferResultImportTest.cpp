@@ -232,10 +232,12 @@ TEST_P(ResultImportTest, BrokenFilesAreRefusedWithTheTablesAsTheyWere)
         const QStringList before = db::testing::databaseSnapshot(host.database());
         host.database().startTransaction();
         const bool read = import(files[index], {MessageAnswer::Yes, MessageAnswer::Yes});
-        if (index < withoutTrailer)
+        if (index < withoutTrailer) {
             EXPECT_FALSE(read);
-        if (!read)
+        }
+        if (!read) {
             EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        }
         host.database().rollback();
         EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
     }
