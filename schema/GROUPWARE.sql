@@ -627,8 +627,25 @@ CREATE TABLE GROUPWARE.RCケア記録項目 (
   汎用項目ID NUMBER(7),
   名称 VARCHAR2(100 CHAR),
   ケア記録分類ID NUMBER(7),
+  主体ID NUMBER(2),
+  介護基本設定区分 VARCHAR2(1 CHAR),
   順位 NUMBER(5),
+  モバイル端末使用区分 VARCHAR2(1 CHAR),
+  非表示フラグ VARCHAR2(1 CHAR),
   CONSTRAINT GROUPWARE_RCケア記録項目_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録項目ID)
+)
+/
+-- Calculation items attached to a care-record item
+CREATE TABLE GROUPWARE.RCケア記録算定項目 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7) NOT NULL,
+  算定ID NUMBER(7) NOT NULL,
+  サービス機関ID NUMBER(10),
+  算定項目ID NUMBER(7),
+  項目リストID NUMBER(7),
+  算定有無 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_RCケア記録算定項目_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録項目ID, 算定ID)
 )
 /
 CREATE TABLE GROUPWARE.MK汎用項目リスト内容 (

@@ -1,5 +1,7 @@
 #include "modules/care/common/RecordSearch.h"
 
+#include "modules/care/common/ZBCareKirokuMaster.h"
+
 #include "framework/business/recipients/RecipientRows.h"
 #include "framework/core/ZXOpenKey.h"
 
@@ -82,12 +84,46 @@ QString bareRiyosyaID(const QString& AStored)
     return id.remove(QLatin1Char('*'));
 }
 
+// The wording of the item master of the search's operation group, loaded once.
+class TCareKirokuMWording : public TZBRecordValueWording {
+public:
+    explicit TCareKirokuMWording(const TZXOpenKey& AOpenKey)
+    {
+        FMaster.ZXOpenKey()->Assign(&AOpenKey);
+        FLoaded = FMaster.LoadFromDB();
+    }
+
+    bool HasItem(int AProject, int AItemID) const override
+    {
+        return FLoaded && FMaster.GetCKKomoku(AProject, AItemID) != nullptr;
+    }
+
+    QString DispText(int AProject, int AItemID, const TZXKirokuKomokuValue& AValue, const QString& AUnit,
+                     bool AOneLine) const override
+    {
+        const TZBCKKomoku* item = FMaster.GetCKKomoku(AProject, AItemID);
+        QString text;
+        if (item == nullptr)
+            return text;
+        if (AOneLine)
+            item->GetDispTextOneLine(&AValue, AUnit, text);
+        else
+            item->GetDispText(&AValue, AUnit, text);
+        return text;
+    }
+
+private:
+    TZBCareKirokuM FMaster;
+    bool FLoaded = false;
+};
+
 } // namespace
 
 TZBRiyosyaCareKirokuItiranView::TZBRiyosyaCareKirokuItiranView(TObject* AOwner)
     : TZXBasic(AOwner),
       FResultList(TZXList::CreateZXList(this, TZXDataClass::Of<TZBRiyosyaCareKirokuItiran>()))
 {
+    WordingFactory = [](const TZXOpenKey& AOpenKey) { return std::make_unique<TCareKirokuMWording>(AOpenKey); };
 }
 
 TZBRiyosyaCareKirokuItiranView::~TZBRiyosyaCareKirokuItiranView() = default;

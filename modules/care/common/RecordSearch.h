@@ -5,9 +5,9 @@
 // keywords, states, record items) as one flat list of rows, each with its display
 // text, in one of three orders.
 //
-// The display text of a value comes from the record item master; the view asks a
-// wording made for its open key at each load (see TZBRecordValueWording), so that the
-// master is read once per search and freed with it.
+// The display text of a value comes from the record item master (TZBCareKirokuM); the
+// view asks a wording made for its open key at each load (see TZBRecordValueWording),
+// so that the master is read once per search and freed with it.
 
 #include "framework/core/ZXData.h"
 #include "framework/system/ZXKirokuKomokuValue.h"
@@ -142,7 +142,8 @@ public:
     };
     Conditions Condition;
 
-    // Made at every load for the view's open key; without it no value is worded.
+    // Made at every load for the view's open key: by default the item master of the open
+    // key's operation group; without one no value is worded.
     TWordingFactory WordingFactory;
     // Called after each fetched row (a progress dialog's chance to set the cancel).
     std::function<void()> OnRowFetched;

@@ -73,6 +73,9 @@ TEST_P(CareAndCaseKirokuListTest, HeaderTitleAndRowsOfOneResident)
     EXPECT_EQ(content.count(QStringLiteral("食事:")), 3);
     EXPECT_EQ(content.count(QStringLiteral("特記事項:")), 1);
     EXPECT_TRUE(content.contains(QStringLiteral("少量")));
+    // The values as the item master words them.
+    EXPECT_EQ(content.count(QStringLiteral("全量")), 2);
+    EXPECT_TRUE(content.contains(QStringLiteral("普通")));
     // 鈴木's record is not listed.
     EXPECT_FALSE(has(page, QStringLiteral("鈴木")));
 }
