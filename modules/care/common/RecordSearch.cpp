@@ -296,10 +296,13 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
             recipients::readFloat(*q, QStringLiteral("記録値NUM2"), *row.ValueDBNum2());
             recipients::readNumber(*q, QStringLiteral("記録数区分"), *row.KirokusuKbn());
             row.KirokuKind = TZBRiyosyaCareKirokuItiran::kCareRecord;
+            // The number keeps the item's decimal places.
+            row.ValueFloat()->SetPrecision(integerOf(*q, QStringLiteral("小数点桁数")));
             row.DBValueToValue();
             row.KomokuID()->SetNumber(row.CKKomokuID);
             row.KomokuOrder = integerOf(*q, QStringLiteral("項目順位"));
             row.TaniID = textOf(*q, QStringLiteral("単位ID"));
+            row.TaniName = textOf(*q, QStringLiteral("単位名称"));
 
             row.DispText = itemName.trimmed() + QStringLiteral(": ");
             QString valueText;

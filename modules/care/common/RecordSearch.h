@@ -95,6 +95,7 @@ public:
     std::vector<int> States;
     int KirokuKind = kCareRecord;
     QString TaniID;         // the unit's ID
+    QString TaniName;       // the unit's name
     int KomokuOrder = 0;    // the item's 順位
     int SyokuinID = 0;      // the recorder, 0 when none
     QString SyokuinName;
