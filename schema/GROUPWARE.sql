@@ -392,7 +392,69 @@ CREATE TABLE GROUPWARE.RCケア記録 (
   記録数区分 NUMBER(1),
   主体ID NUMBER(2),
   居室グループID NUMBER(7),
+  対象範囲区分 NUMBER(2),
+  特記事項 VARCHAR2(4000 CHAR),
+  役割ID NUMBER(7),
+  転送先個別指定 VARCHAR2(1 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  端末認証ID VARCHAR2(100 CHAR),
+  記録者ID NUMBER(10),
+  警告レベルID NUMBER(7),
   CONSTRAINT GROUPWARE_RCケア記録_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
+)
+/
+-- Files attached to a care record (ファイル区分 1: a picture) and their contents
+CREATE TABLE GROUPWARE.RCケア記録FILE (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  ファイル区分 NUMBER(2),
+  CONSTRAINT GROUPWARE_RCケア記録FILE_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録FILEデータ (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  記録ファイル BLOB,
+  CONSTRAINT GROUPWARE_RCケア記録FILEデータ_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, SEQNO)
+)
+/
+-- The deletion trail of care records: one row per deleted record key
+CREATE TABLE GROUPWARE.RCケア記録_T (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  削除日時 DATE,
+  利用者ID VARCHAR2(15 CHAR),
+  居室グループID NUMBER(7),
+  主体ID NUMBER(2),
+  ケア記録項目ID NUMBER(7),
+  記録時間 NUMBER(4),
+  特記事項 VARCHAR2(4000 CHAR),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(20,5),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  端末認証ID VARCHAR2(100 CHAR),
+  記録者ID NUMBER(10),
+  警告レベルID NUMBER(7),
+  CONSTRAINT GROUPWARE_RCケア記録_T_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
 )
 /
 CREATE TABLE GROUPWARE.RCケア記録状態 (

@@ -1,0 +1,419 @@
+#include "modules/care/common/ZBCareKirokuSyukei.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/recipient/ZXReportDispEnv.h"
+
+#include "platform/rtl/DateTime.h"
+
+#include <cmath>
+#include <set>
+
+using zx::publish;
+
+namespace carerecords {
+
+// Registered under their plain names within this namespace.
+ZX_REGISTER_CLASS(TZBCareKirokuSyukei, TZBCareKiroku, publish(QStringLiteral("_TotalValue"), &TZBCareKirokuSyukei::TotalValue),
+                  publish(QStringLiteral("_SyukeiJyoken"), &TZBCareKirokuSyukei::SyukeiJyoken),
+                  publish(QStringLiteral("_KirokuKaisu"), &TZBCareKirokuSyukei::KirokuKaisu),
+                  publish(QStringLiteral("_TimeRange"), &TZBCareKirokuSyukei::TimeRange),
+                  publish(QStringLiteral("_KirokuKaisuText"), &TZBCareKirokuSyukei::KirokuKaisuText))
+ZX_REGISTER_CLASS(TZBCareKirokuSyukeiView, TZXBasic,
+                  publish(QStringLiteral("_CareKirokuSyukeiList"), &TZBCareKirokuSyukeiView::CareKirokuSyukeiList))
+
+namespace {
+
+int numberOf(const TZXNumber* value)
+{
+    return value->IsNull() ? 0 : value->Number();
+}
+
+int timeOf(const TZBCareKiroku& record)
+{
+    return record.KirokuTime()->IsNull() ? -1 : record.KirokuTime()->Value();
+}
+
+TDateTime dayOf(const TZBCareKiroku& record)
+{
+    return std::floor(record.KirokuDate()->Date());
+}
+
+// The value text as a number with four decimals, as money amounts are read.
+double amountOf(const TZBCareKiroku& record)
+{
+    return std::round(record.ValueTextOf(1).toDouble() * 10000.0) / 10000.0;
+}
+
+double roundHalfAway(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+// One decimal, halves away from zero (3.75 gives "3.8", 0.25 gives "0.3").
+QString oneDecimal(double value)
+{
+    return QString::number(roundHalfAway(value, 1), 'f', 1);
+}
+
+struct PrintItem {
+    int komokuID;
+    int jyoken;
+};
+
+std::vector<PrintItem> printItemsOf(const TZXList& list)
+{
+    std::vector<PrintItem> items;
+    for (int index = 0; index < list.Count(); ++index) {
+        const auto* item = zx::zx_cast<TZXCareKirokuPrintKomoku>(list.Items(index));
+        if (item != nullptr)
+            items.push_back({numberOf(item->KomokuID()), numberOf(item->SyukeiJyoken())});
+    }
+    return items;
+}
+
+std::vector<TZBCareKiroku*> recordsOf(const TZBCareKirokuView& view)
+{
+    std::vector<TZBCareKiroku*> records;
+    for (int index = 0; index < view.CareKirokuList()->Count(); ++index)
+        records.push_back(view.CareKiroku(index));
+    return records;
+}
+
+} // namespace
+
+TZBCareKirokuSyukei::TZBCareKirokuSyukei(TObject* AOwner) : TZBCareKiroku(AOwner)
+{
+    FTotalValue = MemberInsert(std::make_unique<TZXFloat>());
+    FTotalValue->SetValue(0);
+    FSyukeiJyoken = MemberInsert(std::make_unique<TZXNumber>());
+    FKirokuKaisu = MemberInsert(std::make_unique<TZXNumber>());
+    FTimeRange = MemberInsert(std::make_unique<TZXTimeRange>());
+    FKirokuKaisuText = MemberInsert(std::make_unique<TZXText>());
+    FV_RiyosyaList = MemberInsert(std::make_unique<TStringList>());
+}
+
+TZBCareKirokuSyukeiView::TZBCareKirokuSyukeiView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCareKirokuSyukeiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCareKirokuSyukei>()));
+    FCRiyosyaID = KeyInsert(std::make_unique<TZXRiyosyaID>());
+    FCIsNotLoadCareKirokuM = KeyInsert(std::make_unique<TZXBoolean>());
+    FCCKKomokuID = KeyInsert(std::make_unique<TZXNumber>());
+    FCareKirokuM = KeyInsert(std::make_unique<TZBCareKirokuM>(this));
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::Syukei(int AIndex) const
+{
+    return zx::zx_cast<TZBCareKirokuSyukei>(FCareKirokuSyukeiList->Items(AIndex));
+}
+
+bool TZBCareKirokuSyukeiView::LoadCareKirokuM(const TZBCareKirokuView& AView)
+{
+    if (FCIsNotLoadCareKirokuM->Value())
+        return true;
+    FCareKirokuM->ZXOpenKey()->ZXUnyoGroupID()->Assign(AView.CUnyoID());
+    FCareKirokuM->ZXOpenKey()->ZXUnyoProjectID()->Assign(AView.CUnyoProjectID());
+    return FCareKirokuM->LoadFromDB();
+}
+
+bool TZBCareKirokuSyukeiView::ItemTakes(int AKomokuID) const
+{
+    return FCCKKomokuID->IsNull() || FCCKKomokuID->Number() == AKomokuID;
+}
+
+bool TZBCareKirokuSyukeiView::Takes(const TZBCareKiroku& ARecord, int AKomokuID) const
+{
+    if (ARecord.IsValueNull() || numberOf(ARecord.CKKomokuID()) != AKomokuID)
+        return false;
+    return FCRiyosyaID->RiyosyaID().isEmpty() || ARecord.Riyosya()->RiyosyaID() == FCRiyosyaID->RiyosyaID();
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::AddCopy(const TZBCareKiroku& ARecord)
+{
+    auto* entry = zx::zx_cast<TZBCareKirokuSyukei>(FCareKirokuSyukeiList->ZXAdd());
+    entry->Assign(&ARecord);
+    entry->TotalValue()->SetValue(0);
+    return entry;
+}
+
+const TZXHanyoKomokuListNaiyo* TZBCareKirokuSyukeiView::CountedEntry(const TZBCareKirokuView& AView,
+                                                                     const TZBCareKiroku& ARecord, bool& AIsList,
+                                                                     int& ASyukeiKbn) const
+{
+    AIsList = false;
+    ASyukeiKbn = 0;
+    const TZBCKKomoku* item = FCareKirokuM->GetCKKomoku(numberOf(AView.CUnyoProjectID()), numberOf(ARecord.CKKomokuID()));
+    if (item == nullptr)
+        return nullptr; // an item the master no longer holds counts as a plain record
+    const TZXHanyoKomoku& general = *item->HanyoKomoku();
+    ASyukeiKbn = numberOf(general.SyukeiKbn());
+    if (!general.IsListComponent())
+        return nullptr;
+    AIsList = true;
+    const bool multiple = numberOf(general.ComponentID()) == 13;
+    const QStringList chosen = ARecord.ValueStrings()->Strings();
+    const QString value = ARecord.ValueText()->Text();
+    for (int index = 0; index < general.HanyoKomokuListNaiyoList()->Count(); ++index) {
+        const TZXHanyoKomokuListNaiyo* entry = general.ListNaiyo(index);
+        if (!entry->SyukeiTaisyo()->Value())
+            continue;
+        const QString id = entry->HanyoKomokuListID()->GetNumberText();
+        if (multiple ? chosen.contains(id) : value == id)
+            return entry;
+    }
+    return nullptr;
+}
+
+bool TZBCareKirokuSyukeiView::CalcSyukeiByMonth(TZBCareKirokuView& AView, const TZXReportDispEnv& AEnv)
+{
+    FIsMonthSyukei = true;
+    const bool done = CalcSyukei(AView, AEnv);
+    FIsMonthSyukei = false;
+    return done;
+}
+
+bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXReportDispEnv& AEnv)
+{
+    if (!LoadCareKirokuM(AView))
+        return false;
+    // Newest first: date descending, then time descending (a record without time last).
+    AView.CareKirokuList()->SortItems([](const TObject* a, const TObject* b) {
+        const auto& first = *static_cast<const TZBCareKiroku*>(a);
+        const auto& second = *static_cast<const TZBCareKiroku*>(b);
+        if (dayOf(first) != dayOf(second))
+            return dayOf(first) > dayOf(second);
+        return timeOf(first) > timeOf(second);
+    });
+    const std::vector<TZBCareKiroku*> records = recordsOf(AView);
+    const std::vector<PrintItem> items = printItemsOf(*AEnv.CareKirokuPrintKomokuList());
+
+    // The slotDays in ascending order: days, or the first days of months.
+    std::set<TDateTime> slotDays;
+    for (const TZBCareKiroku* record : records) {
+        if (record->IsValueNull() || !ItemTakes(numberOf(record->CKKomokuID())))
+            continue;
+        slotDays.insert(FIsMonthSyukei ? rtl::firstDayOfMonth(dayOf(*record)) : dayOf(*record));
+    }
+    const auto inSlot = [this](const TZBCareKiroku& record, TDateTime slot) {
+        if (!FIsMonthSyukei)
+            return dayOf(record) == slot;
+        return dayOf(record) >= slot && dayOf(record) <= std::floor(rtl::lastDayOfMonth(slot));
+    };
+
+    for (const PrintItem& item : items) {
+        if (!ItemTakes(item.komokuID) || (item.jyoken != 1 && item.jyoken != 4 && item.jyoken != 5))
+            continue;
+        for (const TDateTime slot : slotDays) {
+            std::vector<TZBCareKiroku*> walk = records;
+            if (item.jyoken == 5)
+                std::reverse(walk.begin(), walk.end());
+            for (const TZBCareKiroku* record : walk) {
+                if (!Takes(*record, item.komokuID) || !inSlot(*record, slot))
+                    continue;
+                TZBCareKirokuSyukei* entry = AddCopy(*record);
+                if (!FIsMonthSyukei)
+                    entry->KirokuDate()->SetDate(slot);
+                entry->CKKomokuID()->SetNumber(item.komokuID);
+                entry->SetValueText(record->ValueTextOf(1));
+                entry->SyukeiJyoken()->SetNumber(item.jyoken);
+                entry->TimeRange()->FrTime()->Assign(record->KirokuTime());
+                entry->TimeRange()->ToTime()->Assign(record->KirokuTime());
+                if (item.jyoken != 4)
+                    break;
+            }
+        }
+    }
+
+    for (const PrintItem& item : items) {
+        if (!ItemTakes(item.komokuID) || item.jyoken != 2)
+            continue;
+        for (const TDateTime slot : slotDays) {
+            for (const TZBCareKiroku* record : records) {
+                if (!Takes(*record, item.komokuID) || !inSlot(*record, slot))
+                    continue;
+                TZBCareKirokuSyukei* entry =
+                    FIsMonthSyukei ? GetSyukeiInMonth(item.komokuID, slot) : GetSyukei(item.komokuID, slot);
+                if (entry == nullptr) {
+                    entry = AddCopy(*record);
+                    entry->KirokuDate()->SetDate(slot);
+                    entry->SyukeiJyoken()->SetNumber(2);
+                }
+                entry->TotalValue()->SetValue(entry->TotalValue()->Value() + amountOf(*record));
+            }
+        }
+    }
+
+    for (const PrintItem& item : items) {
+        if (!ItemTakes(item.komokuID) || item.jyoken != 3 || records.empty())
+            continue;
+        for (const TDateTime slot : slotDays) {
+            int count = -1;
+            double sum = -1;
+            int syukeiKbn = 0;
+            for (const TZBCareKiroku* record : records) {
+                if (!Takes(*record, item.komokuID) || !inSlot(*record, slot))
+                    continue;
+                bool isList = false;
+                int kbn = 0;
+                const TZXHanyoKomokuListNaiyo* entry = CountedEntry(AView, *record, isList, kbn);
+                syukeiKbn = kbn;
+                if (isList) {
+                    if (entry == nullptr)
+                        continue;
+                    count = std::max(count, 0);
+                    sum = std::max(sum, 0.0);
+                    if (kbn == 3)
+                        sum += entry->SyukeiValue()->Value();
+                    else
+                        ++count;
+                } else {
+                    count = count < 0 ? 1 : count + 1;
+                }
+            }
+            if (syukeiKbn == 0) {
+                // The kind of the item decides the text even when the slot has no record of it.
+                if (const TZBCKKomoku* master = FCareKirokuM->GetCKKomoku(numberOf(AView.CUnyoProjectID()), item.komokuID))
+                    syukeiKbn = numberOf(master->HanyoKomoku()->SyukeiKbn());
+            }
+            TZBCareKirokuSyukei* result = AddCopy(*records.back());
+            result->KirokuDate()->SetDate(slot);
+            result->CKKomokuID()->SetNumber(item.komokuID);
+            if (syukeiKbn == 3)
+                result->KirokuKaisuText()->SetText(sum < 0 ? QString() : oneDecimal(roundHalfAway(sum, 2)));
+            else
+                result->KirokuKaisuText()->SetText(count < 0 ? QString() : QString::number(count));
+            if (count < 0)
+                result->KirokuKaisu()->SetIsNull(true);
+            else
+                result->KirokuKaisu()->SetNumber(count);
+            result->SyukeiJyoken()->SetNumber(3);
+        }
+    }
+    return true;
+}
+
+bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const TZXList& APrintKomokuList)
+{
+    if (!LoadCareKirokuM(AView))
+        return false;
+    // Date ascending, then time descending.
+    AView.CareKirokuList()->SortItems([](const TObject* a, const TObject* b) {
+        const auto& first = *static_cast<const TZBCareKiroku*>(a);
+        const auto& second = *static_cast<const TZBCareKiroku*>(b);
+        if (dayOf(first) != dayOf(second))
+            return dayOf(first) < dayOf(second);
+        return timeOf(first) > timeOf(second);
+    });
+    FCareKirokuSyukeiList->Clear();
+    const std::vector<TZBCareKiroku*> records = recordsOf(AView);
+    const std::vector<PrintItem> items = printItemsOf(APrintKomokuList);
+    const auto inHour = [](const TZBCareKiroku& record, int hour) {
+        return !record.KirokuTime()->IsNull() && record.KirokuTime()->Value() / 100 == hour;
+    };
+    const auto copyAt = [this](const TZBCareKiroku& record, int komokuID, int jyoken) {
+        TZBCareKirokuSyukei* entry = AddCopy(record);
+        entry->CKKomokuID()->SetNumber(komokuID);
+        entry->SyukeiJyoken()->SetNumber(jyoken);
+        entry->TimeRange()->FrTime()->Assign(record.KirokuTime());
+        entry->TimeRange()->ToTime()->Assign(record.KirokuTime());
+        return entry;
+    };
+
+    for (const PrintItem& item : items) {
+        if (!ItemTakes(item.komokuID) || (item.jyoken != 1 && item.jyoken != 4))
+            continue;
+        for (int hour = 23; hour >= 0; --hour) {
+            for (const TZBCareKiroku* record : records) {
+                if (!Takes(*record, item.komokuID) || !inHour(*record, hour))
+                    continue;
+                copyAt(*record, item.komokuID, item.jyoken)->SetValueText(record->ValueTextOf(1));
+                if (item.jyoken == 1)
+                    break;
+            }
+        }
+    }
+    for (const PrintItem& item : items) {
+        if (!ItemTakes(item.komokuID) || item.jyoken != 2)
+            continue;
+        for (int hour = 23; hour >= 0; --hour) {
+            for (const TZBCareKiroku* record : records) {
+                if (!Takes(*record, item.komokuID) || !inHour(*record, hour))
+                    continue;
+                TZBCareKirokuSyukei* entry = GetSyukeiByTime(hour * 100, hour * 100 + 59, item.komokuID);
+                if (entry == nullptr)
+                    entry = copyAt(*record, item.komokuID, 2);
+                entry->TotalValue()->SetValue(entry->TotalValue()->Value() + amountOf(*record));
+            }
+        }
+    }
+    for (const PrintItem& item : items) {
+        if (!ItemTakes(item.komokuID) || item.jyoken != 3)
+            continue;
+        for (int hour = 0; hour <= 23; ++hour) {
+            int count = 0;
+            const TZBCareKiroku* last = nullptr;
+            for (const TZBCareKiroku* record : records) {
+                if (!Takes(*record, item.komokuID) || !inHour(*record, hour))
+                    continue;
+                bool isList = false;
+                int kbn = 0;
+                if (CountedEntry(AView, *record, isList, kbn) == nullptr && isList)
+                    continue;
+                ++count;
+                last = record;
+            }
+            if (last != nullptr)
+                copyAt(*last, item.komokuID, 3)->KirokuKaisu()->SetNumber(count);
+        }
+    }
+    return true;
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukei(int AKomokuID, TDateTime ADate) const
+{
+    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
+        TZBCareKirokuSyukei* entry = Syukei(index);
+        if (dayOf(*entry) == std::floor(ADate) && numberOf(entry->CKKomokuID()) == AKomokuID)
+            return entry;
+    }
+    return nullptr;
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiInMonth(int AKomokuID, TDateTime ADate) const
+{
+    const TDateTime first = rtl::firstDayOfMonth(ADate);
+    const TDateTime last = std::floor(rtl::lastDayOfMonth(ADate));
+    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
+        TZBCareKirokuSyukei* entry = Syukei(index);
+        if (numberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= first && dayOf(*entry) <= last)
+            return entry;
+    }
+    return nullptr;
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiByTime(int AFrHHMM, int AToHHMM, int AKomokuID) const
+{
+    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
+        TZBCareKirokuSyukei* entry = Syukei(index);
+        const int time = timeOf(*entry);
+        if (numberOf(entry->CKKomokuID()) == AKomokuID && time >= AFrHHMM && time <= AToHHMM)
+            return entry;
+    }
+    return nullptr;
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiByRiyosyaTime(const QString& ARiyosyaID, int AFrHHMM,
+                                                                     int AToHHMM, int AKomokuID) const
+{
+    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
+        TZBCareKirokuSyukei* entry = Syukei(index);
+        const int time = timeOf(*entry);
+        if (numberOf(entry->CKKomokuID()) == AKomokuID && time >= AFrHHMM && time <= AToHHMM &&
+            entry->Riyosya()->RiyosyaID() == ARiyosyaID)
+            return entry;
+    }
+    return nullptr;
+}
+
+} // namespace carerecords
