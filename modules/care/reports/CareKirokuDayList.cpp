@@ -31,16 +31,6 @@ constexpr int kHeaderHeight = 110;
 constexpr int kHeadingTop = 50;
 const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
-// The length of a text in the bytes of the legacy double-byte code: two for every
-// character beyond ASCII and half-width katakana.
-int legacyBytes(const QString& AText)
-{
-    int bytes = 0;
-    for (const QChar c : AText)
-        bytes += (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 1 : 2;
-    return bytes;
-}
-
 QString numberText(double AValue)
 {
     return QLocale::c().toString(AValue, 'g', 15);
@@ -228,7 +218,7 @@ void TfrmRepCareKirokuDayListBase::ColumnsSet(const QStringList& AItemIDs)
             }
             const std::size_t k = FColumns.size();
             const QString name = item->CKKomokuName()->Text();
-            ItemHeadings[k]->setFont(pMincho(legacyBytes(name) < 25 ? 9 : 8));
+            ItemHeadings[k]->setFont(carereport::itemHeadingFont(name));
             ItemHeadings[k]->setText(name);
             ModeHeadings[k]->setText(carereport::modeLabel(printItem->SyukeiJyoken()->Number()));
         }

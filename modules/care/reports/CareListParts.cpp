@@ -76,6 +76,14 @@ void setLineLeft(report::Line& line, int left)
     line.setRect(rect);
 }
 
+QFont itemHeadingFont(const QString& AName)
+{
+    int bytes = 0;
+    for (const QChar c : AName)
+        bytes += (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 1 : 2;
+    return pMincho(bytes < 25 ? 9 : 8);
+}
+
 int pixelsOf(qreal millimetres)
 {
     return static_cast<int>(std::ceil(millimetres * 96.0 / 25.4 - 1e-6));

@@ -31,6 +31,11 @@ report::Line& vLine(report::Band& band, const QString& name, int left, int top, 
 // Moves a horizontal rule's left end, keeping its right end.
 void setLineLeft(report::Line& line, int left);
 
+// An item heading's face: 9 points for a name shorter than 25 bytes of the legacy
+// double-byte code (two for every character beyond ASCII and half-width katakana), 8
+// points for a longer one.
+QFont itemHeadingFont(const QString& AName);
+
 // A measured cell's height in report pixels (rounded up).
 int pixelsOf(qreal millimetres);
 
