@@ -1,6 +1,7 @@
 #include "modules/care/reports/CareKirokuKikanList.h"
 
 #include "modules/care/reports/CareListParts.h"
+#include "modules/care/reports/CareListRows.h"
 
 #include "modules/care/common/RecordSearch.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
@@ -18,33 +19,6 @@
 #include <QDate>
 #include <QLocale>
 
-// A resident of the list (or the "合計" block) with a row per print item under it.
-class TCareKikanResidentRow : public TZXBasic {
-    ZX_CLASS(TCareKikanResidentRow)
-public:
-    explicit TCareKikanResidentRow(TObject* AOwner = nullptr)
-        : TZXBasic(AOwner), Items(TZXList::CreateZXList(this, TZXDataClass()))
-    {
-    }
-
-    QString RiyosyaID;
-    QString Name;
-    bool IsTotal = false;
-    int Number = 0;  // the running number, given when first printed
-    const std::unique_ptr<TZXList> Items;
-};
-
-// One print item's row under a resident.
-class TCareKikanItemRow : public TZXBasic {
-    ZX_CLASS(TCareKikanItemRow)
-public:
-    explicit TCareKikanItemRow(TObject* AOwner = nullptr) : TZXBasic(AOwner) {}
-
-    const TZXCareKirokuPrintKomoku* PrintItem = nullptr;
-};
-
-ZX_REGISTER_CLASS(TCareKikanResidentRow, TZXBasic)
-ZX_REGISTER_CLASS(TCareKikanItemRow, TZXBasic)
 
 namespace {
 
@@ -174,20 +148,8 @@ void TfrmRepCareKirokuKikanList::Initialize(bool& APrintReport)
     const QStringList itemIDs =
         ParamStrings.size() >= 2 ? ParamStrings[1].split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
 
-    // The residents of the room group, by reading, then ID.
-    std::vector<const TZBRiyoRireki*> lines;
-    for (int index = 0; index < view->RiyoRirekiList()->Count(); ++index) {
-        const TZBRiyoRireki* line = view->Line(index);
-        if (roomGroup == nullptr
-            || (!line->RoomGroupID()->IsNull() && line->RoomGroupID()->Number() == roomGroup->RoomGroupID()->Number()))
-            lines.push_back(line);
-    }
-    std::stable_sort(lines.begin(), lines.end(), [](const TZBRiyoRireki* a, const TZBRiyoRireki* b) {
-        const TZXRiyosyaID& first = *a->ZXOpenKey()->ZXRiyosyaID();
-        const TZXRiyosyaID& second = *b->ZXOpenKey()->ZXRiyosyaID();
-        return std::make_pair(first.RiyosyaKanaName(), first.RiyosyaID())
-               < std::make_pair(second.RiyosyaKanaName(), second.RiyosyaID());
-    });
+    const std::vector<const TZBRiyoRireki*> lines = carereport::sortedResidents(
+        *view, roomGroup != nullptr ? std::optional<int>(roomGroup->RoomGroupID()->Number()) : std::nullopt);
     if (lines.empty()) {
         FNoData = true;
         APrintReport = false;

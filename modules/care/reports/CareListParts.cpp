@@ -1,8 +1,16 @@
 #include "modules/care/reports/CareListParts.h"
+#include "modules/care/reports/CareListRows.h"
 
+#include "framework/business/monthlyplans/ZBRiyoRireki.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/forms/reports/ZXRepBase.h"
 
+#include <algorithm>
+
 #include <cmath>
+
+ZX_REGISTER_CLASS(TCareKikanResidentRow, TZXBasic)
+ZX_REGISTER_CLASS(TCareKikanItemRow, TZXBasic)
 
 namespace carereport {
 
@@ -82,6 +90,23 @@ QFont itemHeadingFont(const QString& AName)
     for (const QChar c : AName)
         bytes += (c.unicode() < 0x80 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) ? 1 : 2;
     return pMincho(bytes < 25 ? 9 : 8);
+}
+
+std::vector<const TZBRiyoRireki*> sortedResidents(const TZBRiyoRirekiView& AView, std::optional<int> ARoomGroupID)
+{
+    std::vector<const TZBRiyoRireki*> lines;
+    for (int index = 0; index < AView.RiyoRirekiList()->Count(); ++index) {
+        const TZBRiyoRireki* line = AView.Line(index);
+        if (!ARoomGroupID || (!line->RoomGroupID()->IsNull() && line->RoomGroupID()->Number() == *ARoomGroupID))
+            lines.push_back(line);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const TZBRiyoRireki* a, const TZBRiyoRireki* b) {
+        const TZXRiyosyaID& first = *a->ZXOpenKey()->ZXRiyosyaID();
+        const TZXRiyosyaID& second = *b->ZXOpenKey()->ZXRiyosyaID();
+        return std::make_pair(first.RiyosyaKanaName(), first.RiyosyaID())
+               < std::make_pair(second.RiyosyaKanaName(), second.RiyosyaID());
+    });
+    return lines;
 }
 
 int pixelsOf(qreal millimetres)
