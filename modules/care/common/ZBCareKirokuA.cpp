@@ -17,7 +17,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 using zx::publish;
 
@@ -834,13 +836,24 @@ bool TZBCareKirokuView::LoadFromDB()
     if (FCareKirokuList->Count() == 0)
         return true;
 
-    // The rows of the sub-queries go to the loaded records they belong to.
-    const auto recordOfRow = [this](TZXSQL& row, const QString& prefix) {
-        return FindKiroku(row.LoadInteger(prefix + QStringLiteral("運用ID")),
-                          row.LoadInteger(prefix + QStringLiteral("運用事業ID")),
-                          row.LoadInteger(prefix + QStringLiteral("ユーザーID")),
-                          row.LoadDateTime(prefix + QStringLiteral("記録日")),
-                          row.LoadInteger(prefix + QStringLiteral("記録ID")));
+    // The rows of the sub-queries go to the loaded records they belong to, found by
+    // their key through an index of the list (a day holds thousands of records).
+    using RecordKey = std::tuple<int, int, int, qint64, int>;
+    std::map<RecordKey, TZBCareKiroku*> byKey;
+    for (int index = 0; index < FCareKirokuList->Count(); ++index) {
+        TZBCareKiroku* record = CareKiroku(index);
+        const TZXOpenKey& key = *record->ZXOpenKey();
+        byKey.emplace(RecordKey{numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()), numberOf(key.ZXUserID()),
+                                qint64(std::floor(record->KirokuDate()->Date())), numberOf(record->KirokuID())},
+                      record);
+    }
+    const auto recordOfRow = [&byKey](TZXSQL& row, const QString& prefix) -> TZBCareKiroku* {
+        const auto found = byKey.find(RecordKey{row.LoadInteger(prefix + QStringLiteral("運用ID")),
+                                                row.LoadInteger(prefix + QStringLiteral("運用事業ID")),
+                                                row.LoadInteger(prefix + QStringLiteral("ユーザーID")),
+                                                qint64(std::floor(row.LoadDateTime(prefix + QStringLiteral("記録日")))),
+                                                row.LoadInteger(prefix + QStringLiteral("記録ID"))});
+        return found == byKey.end() ? nullptr : found->second;
     };
     const auto runJoined = [&](const QString& fields, const QString& table, const QStringList& joins,
                                const QString& orderBy, const std::function<void(TZXSQL&)>& eachRow) {
