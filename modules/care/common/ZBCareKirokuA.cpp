@@ -1,5 +1,6 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
+#include "modules/care/common/RecordRows.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
@@ -89,23 +90,12 @@ TZBCareKiroku* recordOf(TObject* owner)
 
 void addRecordKey(TZXSQL& sql, const TZBCareKiroku& record, const QString& alias)
 {
-    sql.AddWhere(alias + QStringLiteral("運用ID = :KeyUnyoID"), QStringLiteral("KeyUnyoID"),
-                 record.ZXOpenKey()->ZXUnyoGroupID());
-    sql.AddWhere(alias + QStringLiteral("運用事業ID = :KeyUnyoProjectID"), QStringLiteral("KeyUnyoProjectID"),
-                 record.ZXOpenKey()->ZXUnyoProjectID());
-    sql.AddWhere(alias + QStringLiteral("ユーザーID = :KeyUserID"), QStringLiteral("KeyUserID"),
-                 record.ZXOpenKey()->ZXUserID());
-    sql.AddWhere(alias + QStringLiteral("記録日 = :KeyKirokuDate"), QStringLiteral("KeyKirokuDate"), record.KirokuDate());
-    sql.AddWhere(alias + QStringLiteral("記録ID = :KeyKirokuID"), QStringLiteral("KeyKirokuID"), record.KirokuID());
+    carerows::addKeyWhere(sql, *record.ZXOpenKey(), record.KirokuDate(), record.KirokuID(), alias);
 }
 
 void saveRecordKey(TZXSQL& sql, const TZBCareKiroku& record)
 {
-    sql.SaveClass(QStringLiteral("運用ID"), record.ZXOpenKey()->ZXUnyoGroupID());
-    sql.SaveClass(QStringLiteral("運用事業ID"), record.ZXOpenKey()->ZXUnyoProjectID());
-    sql.SaveClass(QStringLiteral("ユーザーID"), record.ZXOpenKey()->ZXUserID());
-    sql.SaveClass(QStringLiteral("記録日"), record.KirokuDate());
-    sql.SaveClass(QStringLiteral("記録ID"), record.KirokuID());
+    carerows::saveKey(sql, *record.ZXOpenKey(), record.KirokuDate(), record.KirokuID());
 }
 
 } // namespace
@@ -893,27 +883,7 @@ bool TZBCareKirokuView::LoadFromDB()
                            TZBCareKiroku* record = recordOfRow(row, QStringLiteral("転送元"));
                            if (record == nullptr)
                                return;
-                           TZXFrTransInfo& info = *record->FrTransInfo();
-                           TZXFrTrans& source = *info.FrTrans();
-                           info.OpenKeyAssign(record->ZXOpenKey());
-                           source.OpenKeyAssign(record->ZXOpenKey());
-                           row.LoadClass(QStringLiteral("転送元記録区分"), source.KirokuKbn());
-                           row.LoadClass(QStringLiteral("転送元記録日"), source.KirokuDate());
-                           row.LoadClass(QStringLiteral("転送元記録ID"), source.KirokuID());
-                           auto* target = zx::zx_cast<TZXToTrans>(info.ToTransList()->ZXAdd());
-                           TZXOpenKey& key = *target->ZXOpenKey();
-                           row.LoadClass(QStringLiteral("転送先キー"), target->TransKey());
-                           row.LoadClass(QStringLiteral("転送先運用ID"), key.ZXUnyoGroupID());
-                           row.LoadClass(QStringLiteral("転送先運用事業ID"), key.ZXUnyoProjectID());
-                           row.LoadClass(QStringLiteral("転送先運用業務ID"), key.ZXUnyoGyomuID());
-                           row.LoadClass(QStringLiteral("転送先主体ID"), key.ZXSubjectID());
-                           row.LoadClass(QStringLiteral("転送先利用者ID"), key.ZXRiyosyaID());
-                           row.LoadClass(QStringLiteral("転送先イベント日"), key.ZXEventDate());
-                           row.LoadClass(QStringLiteral("転送先イベントID"), key.ZXEventID());
-                           row.LoadClass(QStringLiteral("転送先居室グループID"), target->RoomGroupID());
-                           row.LoadClass(QStringLiteral("転送先業務区分ID"), target->GyomuKbnID());
-                           row.LoadClass(QStringLiteral("転送先SEQ"), target->SEQ());
-                           row.LoadClass(QStringLiteral("転送元更新日時"), target->FrUpdateDate());
+                           carerows::readTransferRow(row, *record->FrTransInfo(), *record->ZXOpenKey());
                        }))
             return false;
         if (snapshot) {
