@@ -1,5 +1,6 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 
+#include "modules/care/common/RecordRows.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
 #include "framework/core/FuncParam.h"
@@ -17,7 +18,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <tuple>
 
 using zx::publish;
 
@@ -87,23 +90,12 @@ TZBCareKiroku* recordOf(TObject* owner)
 
 void addRecordKey(TZXSQL& sql, const TZBCareKiroku& record, const QString& alias)
 {
-    sql.AddWhere(alias + QStringLiteral("運用ID = :KeyUnyoID"), QStringLiteral("KeyUnyoID"),
-                 record.ZXOpenKey()->ZXUnyoGroupID());
-    sql.AddWhere(alias + QStringLiteral("運用事業ID = :KeyUnyoProjectID"), QStringLiteral("KeyUnyoProjectID"),
-                 record.ZXOpenKey()->ZXUnyoProjectID());
-    sql.AddWhere(alias + QStringLiteral("ユーザーID = :KeyUserID"), QStringLiteral("KeyUserID"),
-                 record.ZXOpenKey()->ZXUserID());
-    sql.AddWhere(alias + QStringLiteral("記録日 = :KeyKirokuDate"), QStringLiteral("KeyKirokuDate"), record.KirokuDate());
-    sql.AddWhere(alias + QStringLiteral("記録ID = :KeyKirokuID"), QStringLiteral("KeyKirokuID"), record.KirokuID());
+    carerows::addKeyWhere(sql, *record.ZXOpenKey(), record.KirokuDate(), record.KirokuID(), alias);
 }
 
 void saveRecordKey(TZXSQL& sql, const TZBCareKiroku& record)
 {
-    sql.SaveClass(QStringLiteral("運用ID"), record.ZXOpenKey()->ZXUnyoGroupID());
-    sql.SaveClass(QStringLiteral("運用事業ID"), record.ZXOpenKey()->ZXUnyoProjectID());
-    sql.SaveClass(QStringLiteral("ユーザーID"), record.ZXOpenKey()->ZXUserID());
-    sql.SaveClass(QStringLiteral("記録日"), record.KirokuDate());
-    sql.SaveClass(QStringLiteral("記録ID"), record.KirokuID());
+    carerows::saveKey(sql, *record.ZXOpenKey(), record.KirokuDate(), record.KirokuID());
 }
 
 } // namespace
@@ -834,13 +826,24 @@ bool TZBCareKirokuView::LoadFromDB()
     if (FCareKirokuList->Count() == 0)
         return true;
 
-    // The rows of the sub-queries go to the loaded records they belong to.
-    const auto recordOfRow = [this](TZXSQL& row, const QString& prefix) {
-        return FindKiroku(row.LoadInteger(prefix + QStringLiteral("運用ID")),
-                          row.LoadInteger(prefix + QStringLiteral("運用事業ID")),
-                          row.LoadInteger(prefix + QStringLiteral("ユーザーID")),
-                          row.LoadDateTime(prefix + QStringLiteral("記録日")),
-                          row.LoadInteger(prefix + QStringLiteral("記録ID")));
+    // The rows of the sub-queries go to the loaded records they belong to, found by
+    // their key through an index of the list (a day holds thousands of records).
+    using RecordKey = std::tuple<int, int, int, qint64, int>;
+    std::map<RecordKey, TZBCareKiroku*> byKey;
+    for (int index = 0; index < FCareKirokuList->Count(); ++index) {
+        TZBCareKiroku* record = CareKiroku(index);
+        const TZXOpenKey& key = *record->ZXOpenKey();
+        byKey.emplace(RecordKey{numberOf(key.ZXUnyoGroupID()), numberOf(key.ZXUnyoProjectID()), numberOf(key.ZXUserID()),
+                                qint64(std::floor(record->KirokuDate()->Date())), numberOf(record->KirokuID())},
+                      record);
+    }
+    const auto recordOfRow = [&byKey](TZXSQL& row, const QString& prefix) -> TZBCareKiroku* {
+        const auto found = byKey.find(RecordKey{row.LoadInteger(prefix + QStringLiteral("運用ID")),
+                                                row.LoadInteger(prefix + QStringLiteral("運用事業ID")),
+                                                row.LoadInteger(prefix + QStringLiteral("ユーザーID")),
+                                                qint64(std::floor(row.LoadDateTime(prefix + QStringLiteral("記録日")))),
+                                                row.LoadInteger(prefix + QStringLiteral("記録ID"))});
+        return found == byKey.end() ? nullptr : found->second;
     };
     const auto runJoined = [&](const QString& fields, const QString& table, const QStringList& joins,
                                const QString& orderBy, const std::function<void(TZXSQL&)>& eachRow) {
@@ -880,27 +883,7 @@ bool TZBCareKirokuView::LoadFromDB()
                            TZBCareKiroku* record = recordOfRow(row, QStringLiteral("転送元"));
                            if (record == nullptr)
                                return;
-                           TZXFrTransInfo& info = *record->FrTransInfo();
-                           TZXFrTrans& source = *info.FrTrans();
-                           info.OpenKeyAssign(record->ZXOpenKey());
-                           source.OpenKeyAssign(record->ZXOpenKey());
-                           row.LoadClass(QStringLiteral("転送元記録区分"), source.KirokuKbn());
-                           row.LoadClass(QStringLiteral("転送元記録日"), source.KirokuDate());
-                           row.LoadClass(QStringLiteral("転送元記録ID"), source.KirokuID());
-                           auto* target = zx::zx_cast<TZXToTrans>(info.ToTransList()->ZXAdd());
-                           TZXOpenKey& key = *target->ZXOpenKey();
-                           row.LoadClass(QStringLiteral("転送先キー"), target->TransKey());
-                           row.LoadClass(QStringLiteral("転送先運用ID"), key.ZXUnyoGroupID());
-                           row.LoadClass(QStringLiteral("転送先運用事業ID"), key.ZXUnyoProjectID());
-                           row.LoadClass(QStringLiteral("転送先運用業務ID"), key.ZXUnyoGyomuID());
-                           row.LoadClass(QStringLiteral("転送先主体ID"), key.ZXSubjectID());
-                           row.LoadClass(QStringLiteral("転送先利用者ID"), key.ZXRiyosyaID());
-                           row.LoadClass(QStringLiteral("転送先イベント日"), key.ZXEventDate());
-                           row.LoadClass(QStringLiteral("転送先イベントID"), key.ZXEventID());
-                           row.LoadClass(QStringLiteral("転送先居室グループID"), target->RoomGroupID());
-                           row.LoadClass(QStringLiteral("転送先業務区分ID"), target->GyomuKbnID());
-                           row.LoadClass(QStringLiteral("転送先SEQ"), target->SEQ());
-                           row.LoadClass(QStringLiteral("転送元更新日時"), target->FrUpdateDate());
+                           carerows::readTransferRow(row, *record->FrTransInfo(), *record->ZXOpenKey());
                        }))
             return false;
         if (snapshot) {

@@ -6,7 +6,9 @@
 
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 using zx::publish;
@@ -173,6 +175,57 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByMonth(TZBCareKirokuView& AView, const 
     return done;
 }
 
+// What the passes ask of a record, worked out once: a day holds thousands.
+struct TZBCareKirokuSyukeiView::RecordFacts {
+    TZBCareKiroku* record;
+    TDateTime day;
+    int time; // hhmm, -1 without time
+    bool takesPart; // a value, and the resident asked for
+};
+
+// An entry made so far, with the day and time of the record it copies.
+struct TZBCareKirokuSyukeiView::EntryFacts {
+    TZBCareKirokuSyukei* entry;
+    TDateTime day;
+    int time;
+};
+
+// The records of each item in the list's order; entries made so far per item.
+struct TZBCareKirokuSyukeiView::Walk {
+    std::vector<RecordFacts> records;
+    std::map<int, std::vector<const RecordFacts*>> byItem;
+    std::map<int, std::vector<EntryFacts>> entries;
+
+    const std::vector<const RecordFacts*>& of(int item) const
+    {
+        static const std::vector<const RecordFacts*> none;
+        const auto found = byItem.find(item);
+        return found == byItem.end() ? none : found->second;
+    }
+};
+
+void TZBCareKirokuSyukeiView::Prepare(const TZBCareKirokuView& AView, Walk& AWalk) const
+{
+    const QString resident = FCRiyosyaID->RiyosyaID();
+    AWalk.records.reserve(size_t(AView.CareKirokuList()->Count()));
+    for (int index = 0; index < AView.CareKirokuList()->Count(); ++index) {
+        TZBCareKiroku* record = AView.CareKiroku(index);
+        AWalk.records.push_back({record, dayOf(*record), timeOf(*record),
+                                 !record->IsValueNull() &&
+                                     (resident.isEmpty() || record->Riyosya()->RiyosyaID() == resident)});
+    }
+    for (const RecordFacts& facts : AWalk.records)
+        AWalk.byItem[numberOf(facts.record->CKKomokuID())].push_back(&facts);
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::AddEntry(Walk& AWalk, const RecordFacts& ARecord, int AKomokuID)
+{
+    TZBCareKirokuSyukei* entry = AddCopy(*ARecord.record);
+    entry->CKKomokuID()->SetNumber(AKomokuID);
+    AWalk.entries[AKomokuID].push_back({entry, ARecord.day, ARecord.time});
+    return entry;
+}
+
 bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXReportDispEnv& AEnv)
 {
     if (!LoadCareKirokuM(AView))
@@ -185,40 +238,47 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
             return dayOf(first) > dayOf(second);
         return timeOf(first) > timeOf(second);
     });
-    const std::vector<TZBCareKiroku*> records = recordsOf(AView);
+    Walk walk;
+    Prepare(AView, walk);
     const std::vector<PrintItem> items = printItemsOf(*AEnv.CareKirokuPrintKomokuList());
-
-    // The slotDays in ascending order: days, or the first days of months.
-    std::set<TDateTime> slotDays;
-    for (const TZBCareKiroku* record : records) {
-        if (record->IsValueNull() || !ItemTakes(numberOf(record->CKKomokuID())))
-            continue;
-        slotDays.insert(FIsMonthSyukei ? rtl::firstDayOfMonth(dayOf(*record)) : dayOf(*record));
+    // Entries already in the list count for the totals of their item and slot.
+    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
+        TZBCareKirokuSyukei* entry = Syukei(index);
+        walk.entries[numberOf(entry->CKKomokuID())].push_back({entry, dayOf(*entry), timeOf(*entry)});
     }
-    const auto inSlot = [this](const TZBCareKiroku& record, TDateTime slot) {
+
+    // The slots in ascending order: days, or the first days of months.
+    std::set<TDateTime> slotDays;
+    for (const RecordFacts& facts : walk.records) {
+        if (facts.record->IsValueNull() || !ItemTakes(numberOf(facts.record->CKKomokuID())))
+            continue;
+        slotDays.insert(FIsMonthSyukei ? rtl::firstDayOfMonth(facts.day) : facts.day);
+    }
+    const auto inSlot = [this](TDateTime day, TDateTime slot) {
         if (!FIsMonthSyukei)
-            return dayOf(record) == slot;
-        return dayOf(record) >= slot && dayOf(record) <= std::floor(rtl::lastDayOfMonth(slot));
+            return day == slot;
+        return day >= slot && day <= std::floor(rtl::lastDayOfMonth(slot));
     };
 
     for (const PrintItem& item : items) {
         if (!ItemTakes(item.komokuID) || (item.jyoken != 1 && item.jyoken != 4 && item.jyoken != 5))
             continue;
+        std::vector<const RecordFacts*> ofItem = walk.of(item.komokuID);
+        if (item.jyoken == 5)
+            std::reverse(ofItem.begin(), ofItem.end());
         for (const TDateTime slot : slotDays) {
-            std::vector<TZBCareKiroku*> walk = records;
-            if (item.jyoken == 5)
-                std::reverse(walk.begin(), walk.end());
-            for (const TZBCareKiroku* record : walk) {
-                if (!Takes(*record, item.komokuID) || !inSlot(*record, slot))
+            for (const RecordFacts* facts : ofItem) {
+                if (!facts->takesPart || !inSlot(facts->day, slot))
                     continue;
-                TZBCareKirokuSyukei* entry = AddCopy(*record);
-                if (!FIsMonthSyukei)
+                TZBCareKirokuSyukei* entry = AddEntry(walk, *facts, item.komokuID);
+                if (!FIsMonthSyukei) {
                     entry->KirokuDate()->SetDate(slot);
-                entry->CKKomokuID()->SetNumber(item.komokuID);
-                entry->SetValueText(record->ValueTextOf(1));
+                    walk.entries[item.komokuID].back().day = slot;
+                }
+                entry->SetValueText(facts->record->ValueTextOf(1));
                 entry->SyukeiJyoken()->SetNumber(item.jyoken);
-                entry->TimeRange()->FrTime()->Assign(record->KirokuTime());
-                entry->TimeRange()->ToTime()->Assign(record->KirokuTime());
+                entry->TimeRange()->FrTime()->Assign(facts->record->KirokuTime());
+                entry->TimeRange()->ToTime()->Assign(facts->record->KirokuTime());
                 if (item.jyoken != 4)
                     break;
             }
@@ -229,35 +289,43 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
         if (!ItemTakes(item.komokuID) || item.jyoken != 2)
             continue;
         for (const TDateTime slot : slotDays) {
-            for (const TZBCareKiroku* record : records) {
-                if (!Takes(*record, item.komokuID) || !inSlot(*record, slot))
+            for (const RecordFacts* facts : walk.of(item.komokuID)) {
+                if (!facts->takesPart || !inSlot(facts->day, slot))
                     continue;
-                TZBCareKirokuSyukei* entry =
-                    FIsMonthSyukei ? GetSyukeiInMonth(item.komokuID, slot) : GetSyukei(item.komokuID, slot);
+                // The slot's entry of the item: one dated within the slot (its month, or its day).
+                TZBCareKirokuSyukei* entry = nullptr;
+                for (const EntryFacts& made : walk.entries[item.komokuID]) {
+                    if (inSlot(made.day, slot)) {
+                        entry = made.entry;
+                        break;
+                    }
+                }
                 if (entry == nullptr) {
-                    entry = AddCopy(*record);
+                    entry = AddEntry(walk, *facts, item.komokuID);
                     entry->KirokuDate()->SetDate(slot);
+                    walk.entries[item.komokuID].back().day = slot;
                     entry->SyukeiJyoken()->SetNumber(2);
                 }
-                entry->TotalValue()->SetValue(entry->TotalValue()->Value() + amountOf(*record));
+                entry->TotalValue()->SetValue(entry->TotalValue()->Value() + amountOf(*facts->record));
             }
         }
     }
 
     for (const PrintItem& item : items) {
-        if (!ItemTakes(item.komokuID) || item.jyoken != 3 || records.empty())
+        if (!ItemTakes(item.komokuID) || item.jyoken != 3 || walk.records.empty())
             continue;
+        int syukeiKbn = 0;
+        if (const TZBCKKomoku* master = FCareKirokuM->GetCKKomoku(numberOf(AView.CUnyoProjectID()), item.komokuID))
+            syukeiKbn = numberOf(master->HanyoKomoku()->SyukeiKbn());
         for (const TDateTime slot : slotDays) {
             int count = -1;
             double sum = -1;
-            int syukeiKbn = 0;
-            for (const TZBCareKiroku* record : records) {
-                if (!Takes(*record, item.komokuID) || !inSlot(*record, slot))
+            for (const RecordFacts* facts : walk.of(item.komokuID)) {
+                if (!facts->takesPart || !inSlot(facts->day, slot))
                     continue;
                 bool isList = false;
                 int kbn = 0;
-                const TZXHanyoKomokuListNaiyo* entry = CountedEntry(AView, *record, isList, kbn);
-                syukeiKbn = kbn;
+                const TZXHanyoKomokuListNaiyo* entry = CountedEntry(AView, *facts->record, isList, kbn);
                 if (isList) {
                     if (entry == nullptr)
                         continue;
@@ -271,14 +339,10 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
                     count = count < 0 ? 1 : count + 1;
                 }
             }
-            if (syukeiKbn == 0) {
-                // The kind of the item decides the text even when the slot has no record of it.
-                if (const TZBCKKomoku* master = FCareKirokuM->GetCKKomoku(numberOf(AView.CUnyoProjectID()), item.komokuID))
-                    syukeiKbn = numberOf(master->HanyoKomoku()->SyukeiKbn());
-            }
-            TZBCareKirokuSyukei* result = AddCopy(*records.back());
+            // A copy of the last record examined: the last of the sorted list.
+            TZBCareKirokuSyukei* result = AddEntry(walk, walk.records.back(), item.komokuID);
             result->KirokuDate()->SetDate(slot);
-            result->CKKomokuID()->SetNumber(item.komokuID);
+            walk.entries[item.komokuID].back().day = slot;
             if (syukeiKbn == 3)
                 result->KirokuKaisuText()->SetText(sum < 0 ? QString() : oneDecimal(roundHalfAway(sum, 2)));
             else
@@ -306,17 +370,15 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
         return timeOf(first) > timeOf(second);
     });
     FCareKirokuSyukeiList->Clear();
-    const std::vector<TZBCareKiroku*> records = recordsOf(AView);
+    Walk walk;
+    Prepare(AView, walk);
     const std::vector<PrintItem> items = printItemsOf(APrintKomokuList);
-    const auto inHour = [](const TZBCareKiroku& record, int hour) {
-        return !record.KirokuTime()->IsNull() && record.KirokuTime()->Value() / 100 == hour;
-    };
-    const auto copyAt = [this](const TZBCareKiroku& record, int komokuID, int jyoken) {
-        TZBCareKirokuSyukei* entry = AddCopy(record);
-        entry->CKKomokuID()->SetNumber(komokuID);
+    const auto inHour = [](const RecordFacts& facts, int hour) { return facts.time >= 0 && facts.time / 100 == hour; };
+    const auto copyAt = [&](const RecordFacts& facts, int komokuID, int jyoken) {
+        TZBCareKirokuSyukei* entry = AddEntry(walk, facts, komokuID);
         entry->SyukeiJyoken()->SetNumber(jyoken);
-        entry->TimeRange()->FrTime()->Assign(record.KirokuTime());
-        entry->TimeRange()->ToTime()->Assign(record.KirokuTime());
+        entry->TimeRange()->FrTime()->Assign(facts.record->KirokuTime());
+        entry->TimeRange()->ToTime()->Assign(facts.record->KirokuTime());
         return entry;
     };
 
@@ -324,10 +386,10 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
         if (!ItemTakes(item.komokuID) || (item.jyoken != 1 && item.jyoken != 4))
             continue;
         for (int hour = 23; hour >= 0; --hour) {
-            for (const TZBCareKiroku* record : records) {
-                if (!Takes(*record, item.komokuID) || !inHour(*record, hour))
+            for (const RecordFacts* facts : walk.of(item.komokuID)) {
+                if (!facts->takesPart || !inHour(*facts, hour))
                     continue;
-                copyAt(*record, item.komokuID, item.jyoken)->SetValueText(record->ValueTextOf(1));
+                copyAt(*facts, item.komokuID, item.jyoken)->SetValueText(facts->record->ValueTextOf(1));
                 if (item.jyoken == 1)
                     break;
             }
@@ -337,13 +399,20 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
         if (!ItemTakes(item.komokuID) || item.jyoken != 2)
             continue;
         for (int hour = 23; hour >= 0; --hour) {
-            for (const TZBCareKiroku* record : records) {
-                if (!Takes(*record, item.komokuID) || !inHour(*record, hour))
+            for (const RecordFacts* facts : walk.of(item.komokuID)) {
+                if (!facts->takesPart || !inHour(*facts, hour))
                     continue;
-                TZBCareKirokuSyukei* entry = GetSyukeiByTime(hour * 100, hour * 100 + 59, item.komokuID);
+                // The item's entry of the hour, hh00 to hh59 (what GetSyukeiByTime finds).
+                TZBCareKirokuSyukei* entry = nullptr;
+                for (const EntryFacts& made : walk.entries[item.komokuID]) {
+                    if (made.time >= hour * 100 && made.time <= hour * 100 + 59) {
+                        entry = made.entry;
+                        break;
+                    }
+                }
                 if (entry == nullptr)
-                    entry = copyAt(*record, item.komokuID, 2);
-                entry->TotalValue()->SetValue(entry->TotalValue()->Value() + amountOf(*record));
+                    entry = copyAt(*facts, item.komokuID, 2);
+                entry->TotalValue()->SetValue(entry->TotalValue()->Value() + amountOf(*facts->record));
             }
         }
     }
@@ -352,16 +421,16 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
             continue;
         for (int hour = 0; hour <= 23; ++hour) {
             int count = 0;
-            const TZBCareKiroku* last = nullptr;
-            for (const TZBCareKiroku* record : records) {
-                if (!Takes(*record, item.komokuID) || !inHour(*record, hour))
+            const RecordFacts* last = nullptr;
+            for (const RecordFacts* facts : walk.of(item.komokuID)) {
+                if (!facts->takesPart || !inHour(*facts, hour))
                     continue;
                 bool isList = false;
                 int kbn = 0;
-                if (CountedEntry(AView, *record, isList, kbn) == nullptr && isList)
+                if (CountedEntry(AView, *facts->record, isList, kbn) == nullptr && isList)
                     continue;
                 ++count;
-                last = record;
+                last = facts;
             }
             if (last != nullptr)
                 copyAt(*last, item.komokuID, 3)->KirokuKaisu()->SetNumber(count);

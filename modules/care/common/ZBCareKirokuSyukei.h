@@ -71,6 +71,11 @@ public:
                                                 int AKomokuID) const;
 
 private:
+    struct RecordFacts;
+    struct EntryFacts;
+    struct Walk;
+    void Prepare(const TZBCareKirokuView& AView, Walk& AWalk) const;
+    TZBCareKirokuSyukei* AddEntry(Walk& AWalk, const RecordFacts& ARecord, int AKomokuID);
     bool LoadCareKirokuM(const TZBCareKirokuView& AView);
     // Whether the record takes part for the print item (value, item and resident).
     bool Takes(const TZBCareKiroku& ARecord, int AKomokuID) const;

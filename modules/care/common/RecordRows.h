@@ -1,0 +1,27 @@
+#pragma once
+
+// What care records and case records share in their tables: the five key columns
+// (operation group, business unit and user of the open key, record date and record ID)
+// and the transfer-target rows of GROUPWARE.RC転送先 read into a record's transfer info.
+
+#include <QString>
+
+class TZXDate;
+class TZXFrTransInfo;
+class TZXNumber;
+class TZXOpenKey;
+class TZXSQL;
+
+namespace carerows {
+
+// The record's key as bound conditions (the columns prefixed by the alias).
+void addKeyWhere(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID,
+                 const QString& AAlias = QString());
+// The record's key as the first columns of an insert.
+void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID);
+
+// A row of GROUPWARE.RC転送先 appended to the transfer info of the record whose open
+// key is given: its source takes the row's source columns, a new target the rest.
+void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey);
+
+} // namespace carerows
