@@ -146,6 +146,11 @@ bool TZBRiyosyaCareKirokuItiranView::SearchesCareRecords() const
            && Condition.StaffKeywords.isEmpty();
 }
 
+bool TZBRiyosyaCareKirokuItiranView::SearchesCaseRecords() const
+{
+    return (Condition.Kinds.isEmpty() || Condition.Kinds.contains(QStringLiteral("3"))) && !Condition.KomokuID;
+}
+
 bool TZBRiyosyaCareKirokuItiranView::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())
@@ -160,7 +165,17 @@ bool TZBRiyosyaCareKirokuItiranView::LoadFromDB()
             return false;
         if (FCancelled)
             return true;
-        if ((Condition.LoadStates || Condition.StateID) && !LoadCareStates())
+        if ((Condition.LoadStates || Condition.StateID)
+            && !LoadStates(QStringLiteral("GROUPWARE.RCケア記録状態"), TZBRiyosyaCareKirokuItiran::kCareRecord, true))
+            return false;
+    }
+    if (SearchesCaseRecords()) {
+        if (!LoadCaseRecords())
+            return false;
+        if (FCancelled)
+            return true;
+        if ((Condition.LoadStates || Condition.StateID)
+            && !LoadStates(QStringLiteral("GROUPWARE.RCケース記録状態"), TZBRiyosyaCareKirokuItiran::kCaseRecord, false))
             return false;
     }
     Sort(*FResultList, Condition.SortCode);
@@ -339,24 +354,24 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
     return true;
 }
 
-bool TZBRiyosyaCareKirokuItiranView::LoadCareStates()
+bool TZBRiyosyaCareKirokuItiranView::LoadStates(const QString& ATable, int AKind, bool AByPeriod)
 {
     db::Query* q = recipients::hostQuery();
     if (q == nullptr)
         return false;
     StatementBuilder sql;
-    sql.add(QStringLiteral("select 運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID from GROUPWARE.RCケア記録状態 "
-                           "where 運用ID = :UnyoID"));
+    sql.add(QStringLiteral("select 運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID from %1 where 運用ID = :UnyoID")
+                .arg(ATable));
     sql.integer(QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
     if (Condition.ProjectID) {
         sql.add(QStringLiteral("and 運用事業ID = :ProjectID"));
         sql.integer(QStringLiteral("ProjectID"), *Condition.ProjectID);
     }
-    if (Condition.PeriodTo) {
+    if (AByPeriod && Condition.PeriodTo) {
         sql.add(QStringLiteral("and (記録日 <= :PeriodTo or 記録日 is null)"));
         sql.dateTime(QStringLiteral("PeriodTo"), *Condition.PeriodTo);
     }
-    if (Condition.PeriodFrom) {
+    if (AByPeriod && Condition.PeriodFrom) {
         sql.add(QStringLiteral("and (記録日 >= :PeriodFrom or 記録日 is null)"));
         sql.dateTime(QStringLiteral("PeriodFrom"), *Condition.PeriodFrom);
     }
@@ -369,13 +384,129 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareStates()
                                          integerOf(*q, QStringLiteral("記録ID")));
         for (int index = 0; index < FResultList->Count(); ++index) {
             TZBRiyosyaCareKirokuItiran& row = *Row(index);
-            if (row.KirokuKind == TZBRiyosyaCareKirokuItiran::kCareRecord
+            if (row.KirokuKind == AKind
                 && std::make_tuple(row.UnyoID, row.ProjectID, row.UserID, row.KeyKirokuDate, row.KirokuID) == key) {
                 row.States.push_back(integerOf(*q, QStringLiteral("状態ID")));
                 break;
             }
         }
     });
+}
+
+bool TZBRiyosyaCareKirokuItiranView::LoadCaseRecords()
+{
+    db::Query* q = recipients::hostQuery();
+    if (q == nullptr)
+        return false;
+    const Conditions& c = Condition;
+    StatementBuilder sql;
+    sql.add(QStringLiteral(
+        "select A.*, U.ユーザー名 as 作成者ユーザー名, U.名前 as 作成者名, R.氏名姓, R.氏名名, R.性別, S.職員姓, S.職員名, "
+        "G.運用グループ略名, P.運用事業略名 "
+        "from GROUPWARE.RCケース記録 A, BASIC.要介護者マスタ R, BASIC.職員マスタ S, GROUPWARE.UG運用グループ G, "
+        "GROUPWARE.UG運用事業 P, GROUPWARE.SUユーザー U "
+        "where U.ユーザーID(+) = A.ユーザーID and S.職員ＣＤ(+) = A.記録者ID and R.ＩＤ番号 = A.利用者ID "
+        "and G.運用グループID = A.運用ID and P.運用グループID = A.運用ID and P.運用事業ID = A.運用事業ID "
+        "and A.運用ID = :UnyoID"));
+    sql.integer(QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
+    if (c.ProjectID) {
+        sql.add(QStringLiteral("and A.運用事業ID = :ProjectID"));
+        sql.integer(QStringLiteral("ProjectID"), *c.ProjectID);
+    }
+    if (c.TorokuKbn) {
+        sql.add(QStringLiteral("and A.登録区分 = :TorokuKbn"));
+        sql.integer(QStringLiteral("TorokuKbn"), *c.TorokuKbn);
+    }
+    if (!c.RiyosyaID.isEmpty()) {
+        sql.add(QStringLiteral("and A.利用者ID = :RiyosyaID"));
+        sql.text(QStringLiteral("RiyosyaID"), c.RiyosyaID);
+    }
+    if (c.PeriodTo) {
+        sql.add(QStringLiteral("and (A.対象日 <= :PeriodTo or A.対象日 is null)"));
+        sql.dateTime(QStringLiteral("PeriodTo"), *c.PeriodTo);
+    }
+    if (c.PeriodFrom) {
+        sql.add(QStringLiteral("and (A.対象日 >= :PeriodFrom or A.対象日 is null)"));
+        sql.dateTime(QStringLiteral("PeriodFrom"), *c.PeriodFrom);
+    }
+    if (c.Day) {
+        sql.add(QStringLiteral("and A.対象日 = :Day"));
+        sql.dateTime(QStringLiteral("Day"), *c.Day);
+    }
+    if (c.StateID) {
+        QString exists = QStringLiteral(
+            "and exists (select 1 from GROUPWARE.RCケース記録状態 T where T.運用ID = A.運用ID and T.運用事業ID = A.運用事業ID "
+            "and T.ユーザーID = A.ユーザーID and T.記録日 = A.記録日 and T.記録ID = A.記録ID");
+        if (*c.StateID != -1) {
+            exists += QStringLiteral(" and T.状態ID = :StateID");
+            sql.integer(QStringLiteral("StateID"), *c.StateID);
+        }
+        sql.add(exists + QLatin1Char(')'));
+    }
+    if (c.SortCode == QLatin1String("2"))
+        sql.add(QStringLiteral("order by A.記録日 desc, A.開始時間, R.氏名姓カナ, R.氏名名カナ, A.利用者ID"));
+    else
+        sql.add(QStringLiteral("order by A.対象日 desc, R.氏名姓カナ, R.氏名名カナ, A.利用者ID"));
+
+    using care::KeywordCondition;
+    const KeywordCondition note(c.NoteKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded);
+    const KeywordCondition name(c.NameKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded);
+    const KeywordCondition staff(c.StaffKeywords, KeywordCondition::Join::Any, KeywordCondition::Form::Folded);
+    const KeywordCondition freeFolded(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Folded);
+    const KeywordCondition freePlain(c.FreeKeywords, KeywordCondition::Join::All, KeywordCondition::Form::Plain);
+
+    if (!sql.build().open(*q))
+        return false;
+    for (; !q->eof(); q->next()) {
+        const QString content = textOf(*q, QStringLiteral("内容"));
+        const QString surname = textOf(*q, QStringLiteral("氏名姓"));
+        const QString given = textOf(*q, QStringLiteral("氏名名"));
+        const QString staffName = textOf(*q, QStringLiteral("職員姓")) + textOf(*q, QStringLiteral("職員名"));
+        const QString riyosyaID = textOf(*q, QStringLiteral("利用者ID"));
+        const QString person = bareRiyosyaID(riyosyaID) + surname + given;
+        const QString foldedText = content + QLatin1Char(' ') + person + QLatin1Char(' ') + staffName;
+        const QString plainText = content + QLatin1Char(' ') + person
+                                  + (textOf(*q, QStringLiteral("性別")) == QLatin1String("2") ? QStringLiteral("女")
+                                                                                               : QStringLiteral("男"))
+                                  + QLatin1Char(' ') + textOf(*q, QStringLiteral("記録者ID")) + staffName + QLatin1Char(' ')
+                                  + textOf(*q, QStringLiteral("作成者ユーザー名")) + textOf(*q, QStringLiteral("作成者名"));
+        const bool staffNull = q->field(QStringLiteral("職員姓")).isNull() && q->field(QStringLiteral("職員名")).isNull();
+        if (note.Matches(content, q->field(QStringLiteral("内容")).isNull()) && name.Matches(surname + given)
+            && staff.Matches(staffName, staffNull) && freeFolded.Matches(foldedText) && freePlain.Matches(plainText)) {
+            std::unique_ptr<TZXData> data = FResultList->ZXCreateObject();
+            auto& row = *zx::zx_cast<TZBRiyosyaCareKirokuItiran>(data.get());
+            row.UnyoID = integerOf(*q, QStringLiteral("運用ID"));
+            row.ProjectID = integerOf(*q, QStringLiteral("運用事業ID"));
+            row.UserID = integerOf(*q, QStringLiteral("ユーザーID"));
+            row.UnyoGroupName = textOf(*q, QStringLiteral("運用グループ略名"));
+            row.ProjectName = textOf(*q, QStringLiteral("運用事業略名"));
+            row.KirokuID = integerOf(*q, QStringLiteral("記録ID"));
+            row.KeyKirokuDate = q->field(QStringLiteral("記録日")).asDateTime();
+            row.KirokuKind = TZBRiyosyaCareKirokuItiran::kCaseRecord;
+            row.KirokuDate = q->field(QStringLiteral("対象日")).asDateTime();
+            recipients::readRange(*q, QStringLiteral("対象期間開始"), QStringLiteral("対象期間終了"),
+                                  *row.ZXOpenKey()->ZXDateRange());
+            row.KirokuTime = integerOf(*q, QStringLiteral("開始時間"), -1);
+            row.EndTime = integerOf(*q, QStringLiteral("終了時間"), -1);
+            row.RiyosyaID = riyosyaID;
+            row.RiyosyaName = surname + QLatin1Char(' ') + given;
+            row.DispText = content;
+            row.SyokuinID = integerOf(*q, QStringLiteral("記録者ID"));
+            if (!staffNull)
+                row.SyokuinName = textOf(*q, QStringLiteral("職員姓")) + QLatin1Char(' ') + textOf(*q, QStringLiteral("職員名"));
+            FResultList->Add(std::move(data));
+        }
+        if (OnRowFetched)
+            OnRowFetched();
+        if (FCancel) {
+            FCancel = false;
+            FCancelled = true;
+            q->close();
+            return true;
+        }
+    }
+    q->close();
+    return true;
 }
 
 void TZBRiyosyaCareKirokuItiranView::Sort(TZXList& AList, const QString& ASortCode)

@@ -1,7 +1,7 @@
 #pragma once
 
-// The search of one operation group's care records for a resident's record list: the
-// records that pass the conditions (resident, period or day, a date-time window,
+// The search of one operation group's care and case records for a resident's record
+// list: the records that pass the conditions (resident, period or day, a date-time window,
 // keywords, states, record items) as one flat list of rows, each with its display
 // text, in one of three orders.
 //
@@ -162,8 +162,11 @@ public:
 
 private:
     bool LoadCareRecords(const TZBRecordValueWording* AWording);
-    bool LoadCareStates();
+    bool LoadCaseRecords();
+    // Each state row of the table goes to the first loaded row of the kind with its key.
+    bool LoadStates(const QString& ATable, int AKind, bool AByPeriod);
     bool SearchesCareRecords() const;
+    bool SearchesCaseRecords() const;
 
     std::unique_ptr<TZXList> FResultList;
     bool FCancel = false;

@@ -329,6 +329,81 @@ TEST_P(RecordSearchTest, ACancelKeepsTheRowsGatheredUnsorted)
     EXPECT_EQ(view->ResultList()->Count(), 5);
 }
 
+TEST_P(RecordSearchTest, CaseRecordsByKindStaffRegistrationKeywordsAndStates)
+{
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (5, '看護', '花子')"));
+    const auto caseRecord = [this](int id, rtl::TDateTime day, const QString& resident, int start, const QString& content,
+                                   const QString& recorder, int kind) {
+        host.run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, "
+                                "対象期間開始, 対象期間終了, 利用者ID, 開始時間, 内容, 記録者ID, 登録区分) "
+                                "values (1, 1, 7, %1, %2, %1, %1, %1, '%3', %4, '%5', %6, %7)")
+                     .arg(dateLiteral(day))
+                     .arg(id)
+                     .arg(resident.leftJustified(15, QLatin1Char('*')))
+                     .arg(start)
+                     .arg(content, recorder)
+                     .arg(kind));
+    };
+    caseRecord(11, ymd(2024, 4, 2), QStringLiteral("1"), 1000, QStringLiteral("発熱あり"), QStringLiteral("5"), 2);
+    caseRecord(12, ymd(2024, 4, 1), QStringLiteral("2"), 900, QStringLiteral("面会"), QStringLiteral("null"), 1);
+    caseRecord(13, ymd(2024, 4, 3), QStringLiteral("1"), 800, QStringLiteral("散歩"), QStringLiteral("null"), 2);
+    host.run(QStringLiteral("insert into GROUPWARE.RCケース記録状態 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID) "
+                            "values (1, 1, 7, %1, 13, 5)")
+                 .arg(dateLiteral(ymd(2024, 4, 3))));
+
+    auto cases = search();
+    cases->Condition.Kinds = {QStringLiteral("3")};
+    ASSERT_TRUE(cases->LoadFromDB());
+    EXPECT_EQ(ids(*cases), (QStringList{QStringLiteral("11"), QStringLiteral("13"), QStringLiteral("12")}));
+    const TZBRiyosyaCareKirokuItiran& fever = *cases->Row(0);
+    EXPECT_EQ(fever.KirokuKind, TZBRiyosyaCareKirokuItiran::kCaseRecord);
+    EXPECT_EQ(fever.DispText, QStringLiteral("発熱あり"));
+    EXPECT_EQ(fever.KirokuTime, 1000);
+    EXPECT_EQ(fever.SyokuinName, QStringLiteral("看護 花子"));
+    EXPECT_EQ(fever.RiyosyaName, QStringLiteral("山田 ﾀﾛｳ"));
+    EXPECT_TRUE(cases->Row(2)->SyokuinName.isEmpty());
+
+    struct Case {
+        const char* name;
+        std::function<void(TZBRiyosyaCareKirokuItiranView::Conditions&)> set;
+        QStringList rows;
+    };
+    const Case narrowed[] = {
+        // Staff keywords search case records alone.
+        {"staff", [](auto& c) { c.StaffKeywords = QStringLiteral("看護"); }, {QStringLiteral("11")}},
+        // An item condition leaves case records out.
+        {"item", [](auto& c) { c.KomokuID = 2; }, {QStringLiteral("4")}},
+        {"registration", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.TorokuKbn = 2; },
+         {QStringLiteral("11"), QStringLiteral("13")}},
+        {"content", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.NoteKeywords = QStringLiteral("発熱"); },
+         {QStringLiteral("11")}},
+        {"free in both forms", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.FreeKeywords = QStringLiteral("花子"); },
+         {QStringLiteral("11"), QStringLiteral("12")}},
+        // The sex word stands in the plain text only: a case record needs both forms.
+        {"free plain only", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.FreeKeywords = QStringLiteral("女"); }, {}},
+        {"day", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.Day = ymd(2024, 4, 1); }, {QStringLiteral("12")}},
+        {"state", [](auto& c) { c.Kinds = {QStringLiteral("3")}; c.StateID = -1; }, {QStringLiteral("13")}},
+    };
+    for (const Case& c : narrowed) {
+        auto view = search();
+        c.set(view->Condition);
+        ASSERT_TRUE(view->LoadFromDB()) << c.name;
+        EXPECT_EQ(ids(*view), c.rows) << c.name;
+        if (QLatin1String(c.name) == QLatin1String("state")) {
+            ASSERT_EQ(view->ResultList()->Count(), 1);
+            EXPECT_EQ(view->Row(0)->States, std::vector<int>{5});
+        }
+    }
+
+    // Both kinds in sort "2": newest day first, care before case on a day.
+    auto both = search();
+    both->Condition.SortCode = QStringLiteral("2");
+    both->Condition.PeriodFrom = ymd(2024, 4, 2);
+    both->Condition.PeriodTo = ymd(2024, 4, 2);
+    ASSERT_TRUE(both->LoadFromDB());
+    EXPECT_EQ(ids(*both), (QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("11"), QStringLiteral("2")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, RecordSearchTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
