@@ -188,21 +188,26 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
     if (q == nullptr)
         return false;
     const Conditions& c = Condition;
+    // The recorder's name, when the recorder is to be shown.
+    const bool recorder = c.KirokusyaDisp == 1;
     StatementBuilder sql;
     sql.add(QStringLiteral(
         "select A.*, U.ユーザー名 as 作成者ユーザー名, U.名前 as 作成者名, R.氏名姓, R.氏名名, R.性別, "
         "D.コンポーネントID, D.小数点桁数, D.単位ID, C.名称 as 項目名称, C.順位 as 項目順位, N.名称 as 単位名称, "
-        "G.運用グループ略名, P.運用事業略名 "
+        "G.運用グループ略名, P.運用事業略名%1 "
         "from GROUPWARE.RCケア記録 A, BASIC.要介護者マスタ R, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D, "
         "GROUPWARE.RCケア記録分類 B, BASIC.各種名称マスタ N, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 P, "
-        "GROUPWARE.SUユーザー U "
-        "where U.ユーザーID(+) = A.ユーザーID and R.ＩＤ番号(+) = A.利用者ID "
+        "GROUPWARE.SUユーザー U%2 "
+        "where U.ユーザーID(+) = A.ユーザーID and R.ＩＤ番号(+) = A.利用者ID%3 "
         "and C.運用ID = A.運用ID and C.運用事業ID = A.運用事業ID and C.ケア記録項目ID = A.ケア記録項目ID "
         "and D.汎用項目ID = C.汎用項目ID "
         "and B.運用ID(+) = C.運用ID and B.運用事業ID(+) = C.運用事業ID and B.ケア記録分類ID(+) = C.ケア記録分類ID "
         "and N.区分(+) = '単位' and N.ＣＤ(+) = D.単位ID "
         "and G.運用グループID = A.運用ID and P.運用グループID = A.運用ID and P.運用事業ID = A.運用事業ID "
-        "and A.運用ID = :UnyoID"));
+        "and A.運用ID = :UnyoID")
+                .arg(recorder ? QStringLiteral(", S.職員姓, S.職員名") : QString(),
+                     recorder ? QStringLiteral(", BASIC.職員マスタ S") : QString(),
+                     recorder ? QStringLiteral(" and S.職員ＣＤ(+) = A.記録者ID") : QString()));
     sql.integer(QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID()->Number());
     if (c.ProjectID) {
         sql.add(QStringLiteral("and A.運用事業ID = :ProjectID"));
@@ -318,6 +323,12 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
             row.KomokuOrder = integerOf(*q, QStringLiteral("項目順位"));
             row.TaniID = textOf(*q, QStringLiteral("単位ID"));
             row.TaniName = textOf(*q, QStringLiteral("単位名称"));
+            if (recorder) {
+                row.SyokuinID = integerOf(*q, QStringLiteral("記録者ID"));
+                if (!q->field(QStringLiteral("職員姓")).isNull() || !q->field(QStringLiteral("職員名")).isNull())
+                    row.SyokuinName =
+                        textOf(*q, QStringLiteral("職員姓")) + QLatin1Char(' ') + textOf(*q, QStringLiteral("職員名"));
+            }
 
             row.DispText = itemName.trimmed() + QStringLiteral(": ");
             QString valueText;

@@ -329,6 +329,21 @@ TEST_P(RecordSearchTest, ACancelKeepsTheRowsGatheredUnsorted)
     EXPECT_EQ(view->ResultList()->Count(), 5);
 }
 
+TEST_P(RecordSearchTest, TheRecorderIsNamedWhenAsked)
+{
+    host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (5, '看護', '花子')"));
+    host.run(QStringLiteral("update GROUPWARE.RCケア記録 set 記録者ID = 5 where 記録ID = 1"));
+    for (const int display : {0, 1}) {
+        auto view = search();
+        view->Condition.KirokusyaDisp = display;
+        view->Condition.KomokuID = 1;
+        ASSERT_TRUE(view->LoadFromDB());
+        ASSERT_EQ(ids(*view), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2")}));
+        EXPECT_EQ(view->Row(0)->SyokuinName, display == 1 ? QStringLiteral("看護 花子") : QString());
+        EXPECT_TRUE(view->Row(1)->SyokuinName.isEmpty());
+    }
+}
+
 TEST_P(RecordSearchTest, CaseRecordsByKindStaffRegistrationKeywordsAndStates)
 {
     host.run(QStringLiteral("insert into BASIC.職員マスタ (職員ＣＤ, 職員姓, 職員名) values (5, '看護', '花子')"));

@@ -84,9 +84,14 @@ TEST_P(CareAndCaseKirokuListTest, SpecialNotesOnlyAndNoRows)
 {
     addRecord(1, ymd(2024, 4, 1), QStringLiteral("1"), 1, 800, QString(), QStringLiteral("全量"));
     addRecord(2, ymd(2024, 4, 3), QStringLiteral("1"), 3, 900, QStringLiteral("少量"), QStringLiteral("普通"));
+    // A case record is listed whatever the report kind.
+    host.run(QStringLiteral("insert into GROUPWARE.RCケース記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 対象日, "
+                            "利用者ID, 開始時間, 内容, 登録区分) values (1, 1, 7, TO_DATE('2024/04/05', 'YYYY/MM/DD'), 9, "
+                            "TO_DATE('2024/04/05', 'YYYY/MM/DD'), '1**************', 1000, '面会あり', 2)"));
     const std::vector<Page> notes = printList(QStringLiteral("22"), QStringLiteral("care-and-case-list-notes"));
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(dates(notes[0]), QStringList{shortDate(ymd(2024, 4, 3))});
+    EXPECT_EQ(dates(notes[0]), (QStringList{shortDate(ymd(2024, 4, 3)), shortDate(ymd(2024, 4, 5))}));
+    EXPECT_TRUE(contents(notes[0]).contains(QStringLiteral("面会あり")));
 
     // A month without records prints nothing.
     printer.ParamStrings = {QStringLiteral("21"), QStringLiteral("2**************"), QStringLiteral("3")};
