@@ -142,7 +142,10 @@ void TZBGraphView::DrawChart(report::ChartDescription& AChart, const TZBGraphPar
         const bool isRange = fields.value(1) == QLatin1String("TRUE");
         if (isRange && fields.value(2) == QLatin1String("0"))
             continue;
+        // Each series in a colour of its own, as the chart would pick them.
+        static const QColor palette[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow, Qt::magenta, Qt::darkCyan};
         report::ChartLineSeries series;
+        series.color = palette[AChart.lines.size() % std::size(palette)];
         series.valueMarks = true;
         const std::uint8_t axis = index == 0 ? AParam.FirstSeriesAxis : AParam.OtherSeriesAxis;
         series.axis = axis == 1 ? report::ChartAxisSide::Right : report::ChartAxisSide::Left;

@@ -8,7 +8,11 @@
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
+#include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +318,11 @@ TEST(GraphViewDrawChart, DescribesAxesLabelsAndOneSeriesPerKey)
     EXPECT_EQ(chart.rectangles.size(), 2u);
     EXPECT_EQ(calls, (QStringList{"1:1:0:0:0800", "1:1:0:0:1230", "3:1:2:1:0800", "3:1:2:1:1230", "4:1:0:0:0800",
                                   "4:1:0:0:1230"}));
+    // Drawn as a picture, for a look under the shots folder when it exists.
+    const QImage picture = report::renderChart(chart, QSize(640, 400));
+    EXPECT_FALSE(picture.isNull());
+    if (QDir(QStringLiteral("/tmp/shots/care61a")).exists())
+        picture.save(QStringLiteral("/tmp/shots/care61a/record-chart.png"));
 }
 
 } // namespace
