@@ -3,6 +3,10 @@
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXSql.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+
+#include <cmath>
 
 namespace carerows {
 
@@ -48,6 +52,28 @@ void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARec
     ARow.LoadClass(QStringLiteral("転送先業務区分ID"), target->GyomuKbnID());
     ARow.LoadClass(QStringLiteral("転送先SEQ"), target->SEQ());
     ARow.LoadClass(QStringLiteral("転送元更新日時"), target->FrUpdateDate());
+}
+
+const TZXHanyoKomokuListNaiyo* countedEntry(const TZXHanyoKomoku& AItem, const TZXKirokuKomokuValue& AValue)
+{
+    const bool multiple = !AItem.ComponentID()->IsNull() && AItem.ComponentID()->Number() == 13;
+    const QStringList& chosen = AValue.ValueStrings()->Strings();
+    const QString& value = AValue.ValueText()->Text();
+    for (int index = 0; index < AItem.HanyoKomokuListNaiyoList()->Count(); ++index) {
+        const TZXHanyoKomokuListNaiyo* entry = AItem.ListNaiyo(index);
+        if (!entry->SyukeiTaisyo()->Value())
+            continue;
+        const QString id = entry->HanyoKomokuListID()->GetNumberText();
+        if (multiple ? chosen.contains(id) : value == id)
+            return entry;
+    }
+    return nullptr;
+}
+
+QString tallyText(double ASum)
+{
+    const double hundredths = std::round(ASum * 100.0) / 100.0;
+    return QString::number(std::round(hundredths * 10.0) / 10.0, 'f', 1);
 }
 
 } // namespace carerows

@@ -8,6 +8,9 @@
 
 class TZXDate;
 class TZXFrTransInfo;
+class TZXHanyoKomoku;
+class TZXHanyoKomokuListNaiyo;
+class TZXKirokuKomokuValue;
 class TZXNumber;
 class TZXOpenKey;
 class TZXSQL;
@@ -23,5 +26,14 @@ void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const T
 // A row of GROUPWARE.RC転送先 appended to the transfer info of the record whose open
 // key is given: its source takes the row's source columns, a new target the rest.
 void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey);
+
+// The list entry a record counts under when tallied: the first entry marked for
+// tallying that the value chose (among the chosen IDs of a multiple choice, else the
+// value's text); none when it chose no marked entry.
+const TZXHanyoKomokuListNaiyo* countedEntry(const TZXHanyoKomoku& AItem, const TZXKirokuKomokuValue& AValue);
+
+// A tally sum as shown: rounded half away from zero to two decimals, then written with
+// one decimal the same way (3.75 gives "3.8").
+QString tallyText(double ASum);
 
 } // namespace carerows

@@ -1040,3 +1040,119 @@ bool TZBCareKirokuView::LoadPrevCareKirokuList(TDateTime ADate)
     FPrevCareKirokuList->AssignList(other.FCareKirokuList);
     return true;
 }
+
+QString TZBCareKirokuView::GetSyukeiText(int AUnyoProjectID, const QString& ARiyosyaID, TDateTime ADate,
+                                        const TZBCKKomoku& AItem, int AMode, int AList) const
+{
+    const TZXKirokuKomokuValueList* list = AList == 2 ? FPrevCareKirokuList : FCareKirokuList;
+    const TDateTime day = std::floor(ADate) - (AList == 2 ? 1 : 0);
+    TZXRiyosyaID padded;
+    padded.SetRiyosyaID(ARiyosyaID);
+    const TZXHanyoKomoku& general = *AItem.HanyoKomoku();
+    const int component = numberOf(general.ComponentID());
+    std::vector<const TZBCareKiroku*> records;
+    for (int index = 0; index < list->Count(); ++index) {
+        const auto* record = zx::zx_cast<TZBCareKiroku>(list->Items(index));
+        if (record != nullptr && numberOf(record->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID &&
+            std::floor(record->KirokuDate()->Date()) == day && record->Riyosya()->RiyosyaID() == padded.RiyosyaID() &&
+            numberOf(record->CKKomokuID()) == numberOf(AItem.CKKomokuID()))
+            records.push_back(record);
+    }
+    if (AMode == 1) {
+        if (component == 3) {
+            qint64 sum = 0;
+            for (const TZBCareKiroku* record : records)
+                sum += numberOf(record->ValueNumber());
+            return QString::number(sum);
+        }
+        if (component == 4 || component == 15) {
+            double sum = 0;
+            for (const TZBCareKiroku* record : records)
+                sum += record->ValueFloat()->Value();
+            return QString::number(sum, 'f', numberOf(general.MaxPrecision()));
+        }
+        return QString();
+    }
+    int count = 0;
+    double tally = 0;
+    for (const TZBCareKiroku* record : records) {
+        if (record->IsValueNull())
+            continue;
+        if (general.IsListComponent()) {
+            if (const TZXHanyoKomokuListNaiyo* entry = carerows::countedEntry(general, *record)) {
+                if (AMode == 3)
+                    tally += entry->SyukeiValue()->Value();
+                else
+                    ++count;
+            }
+        } else {
+            ++count;
+        }
+    }
+    return AMode == 3 ? carerows::tallyText(tally) : QString::number(count);
+}
+
+QString TZBCareKirokuView::GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
+                                                 const QStringList& AKomokuIDs)
+{
+    std::vector<std::unique_ptr<TObject>> bound;
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("a.ケア記録項目ID, count(a.記録ID) 件数"));
+    sql.AddTable(kRecordTable, QStringLiteral("a"));
+    auto* group = bind<TZXNumber>(bound);
+    group->SetNumber(AUnyoID);
+    auto* unit = bind<TZXNumber>(bound);
+    unit->SetNumber(AUnyoProjectID);
+    sql.AddWhere(QStringLiteral("a.運用ID = :UnyoID"), QStringLiteral("UnyoID"), group);
+    sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), unit);
+    sql.AddWhereDateBetween(QStringLiteral("a.記録日"), AFrom, ATo);
+    if (!AKomokuIDs.isEmpty()) {
+        QStringList params;
+        for (int index = 0; index < AKomokuIDs.size(); ++index) {
+            auto* id = bind<TZXNumber>(bound);
+            id->SetNumber(AKomokuIDs.at(index).trimmed().toInt());
+            const QString param = QStringLiteral("KomokuID%1").arg(index);
+            sql.AddWhereParam(param, id);
+            params << QLatin1Char(':') + param;
+        }
+        sql.AddWhereString(QStringLiteral("a.ケア記録項目ID in (") + params.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    }
+    sql.AddGroupBy(QStringLiteral("a.ケア記録項目ID"));
+    sql.AddOrderBy(QStringLiteral("a.ケア記録項目ID"));
+    sql.Run();
+    if (sql.Error())
+        return QString();
+    QStringList ids;
+    for (; !sql.GetEOF(); sql.Next()) {
+        if (sql.LoadInteger(QStringLiteral("件数")) >= 1)
+            ids << QString::number(sql.LoadInteger(QStringLiteral("ケア記録項目ID")));
+    }
+    sql.Fin();
+    return ids.join(QLatin1Char(','));
+}
+
+bool TZBCareKirokuView::pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                         TDateTime ATo)
+{
+    for (int index = 0; index < AMaster.CKKomokuList()->Count(); ++index)
+        AMaster.CKKomoku(index)->V_IsNotDisp()->SetValue(false);
+    QStringList hidden;
+    for (int index = 0; index < AMaster.V_NotDispCKKomokuList()->Count(); ++index) {
+        const auto* item = zx::zx_cast<TZBCKKomoku>(AMaster.V_NotDispCKKomokuList()->Items(index));
+        if (numberOf(item->ZXOpenKey()->ZXUnyoGroupID()) == AUnyoID &&
+            numberOf(item->ZXOpenKey()->ZXUnyoProjectID()) == AUnyoProjectID)
+            hidden << QString::number(numberOf(item->CKKomokuID()));
+    }
+    if (hidden.isEmpty())
+        return true;
+    const QStringList used =
+        GetKirokuKomokuIDList(AUnyoID, AUnyoProjectID, AFrom, ATo, hidden).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString& id : hidden) {
+        if (used.contains(id))
+            continue;
+        if (TZBCKKomoku* item = AMaster.GetCKKomoku(AUnyoProjectID, id.toInt()))
+            item->V_IsNotDisp()->SetValue(true);
+    }
+    return true;
+}

@@ -228,6 +228,19 @@ public:
     void MakeTimeIndexList();
     // The records of another day under the same conditions into PrevCareKirokuList.
     bool LoadPrevCareKirokuList(TDateTime ADate);
+    // The day's figure of a resident's item: mode 1 the sum of the numbers, 3 the sum of
+    // the tally values of the chosen list entries, otherwise the count of records. List
+    // 2 reads the other day's records (the day before ADate), any other the loaded ones.
+    QString GetSyukeiText(int AUnyoProjectID, const QString& ARiyosyaID, TDateTime ADate, const TZBCKKomoku& AItem,
+                          int AMode, int AList) const;
+    // The comma list of the items among AKomokuIDs (all when empty) that have records
+    // in the period.
+    static QString GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
+                                         const QStringList& AKomokuIDs);
+    // Marks the hidden items of the group and unit that have no records in the period
+    // as not shown; hidden items with records keep showing.
+    static bool pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                 TDateTime ATo);
 
 private:
     // The conditions of every query of the load; the subject and 集計範囲 only for the

@@ -1,5 +1,7 @@
 #include "modules/care/common/ZBCareKirokuSyukei.h"
 
+#include "modules/care/common/RecordRows.h"
+
 #include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
@@ -45,18 +47,6 @@ TDateTime dayOf(const TZBCareKiroku& record)
 double amountOf(const TZBCareKiroku& record)
 {
     return std::round(record.ValueTextOf(1).toDouble() * 10000.0) / 10000.0;
-}
-
-double roundHalfAway(double value, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
-}
-
-// One decimal, halves away from zero (3.75 gives "3.8", 0.25 gives "0.3").
-QString oneDecimal(double value)
-{
-    return QString::number(roundHalfAway(value, 1), 'f', 1);
 }
 
 struct PrintItem {
@@ -153,18 +143,7 @@ const TZXHanyoKomokuListNaiyo* TZBCareKirokuSyukeiView::CountedEntry(const TZBCa
     if (!general.IsListComponent())
         return nullptr;
     AIsList = true;
-    const bool multiple = numberOf(general.ComponentID()) == 13;
-    const QStringList chosen = ARecord.ValueStrings()->Strings();
-    const QString value = ARecord.ValueText()->Text();
-    for (int index = 0; index < general.HanyoKomokuListNaiyoList()->Count(); ++index) {
-        const TZXHanyoKomokuListNaiyo* entry = general.ListNaiyo(index);
-        if (!entry->SyukeiTaisyo()->Value())
-            continue;
-        const QString id = entry->HanyoKomokuListID()->GetNumberText();
-        if (multiple ? chosen.contains(id) : value == id)
-            return entry;
-    }
-    return nullptr;
+    return carerows::countedEntry(general, ARecord);
 }
 
 bool TZBCareKirokuSyukeiView::CalcSyukeiByMonth(TZBCareKirokuView& AView, const TZXReportDispEnv& AEnv)
@@ -344,7 +323,7 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
             result->KirokuDate()->SetDate(slot);
             walk.entries[item.komokuID].back().day = slot;
             if (syukeiKbn == 3)
-                result->KirokuKaisuText()->SetText(sum < 0 ? QString() : oneDecimal(roundHalfAway(sum, 2)));
+                result->KirokuKaisuText()->SetText(sum < 0 ? QString() : carerows::tallyText(sum));
             else
                 result->KirokuKaisuText()->SetText(count < 0 ? QString() : QString::number(count));
             if (count < 0)

@@ -1,5 +1,8 @@
 #pragma once
 
+// The time index of the time-series reports (TZBCKGraph) and the chart of record values
+// of the record-history screen (TZBGraphView), drawn through the chart layer.
+//
 // The time index of the time-series reports: one key per slot of the display period
 // (a day, an hour or a month), followed by a three-digit sequence, with further
 // sequences where one item has several records in the same slot.
@@ -7,7 +10,11 @@
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
 
+#include "platform/report/Chart.h"
+
 #include <QStringList>
+
+#include <functional>
 
 #include <cstdint>
 #include <vector>
@@ -40,4 +47,65 @@ private:
     QStringList FTimeIndexList;
     std::vector<const TZBCKKomoku*> FCKKomokuList;
     std::vector<const TZBCareKiroku*> FCKValueList;
+};
+
+// Fills one series of the chart with the values of one item at one x position: the
+// mode of the view, the sub code and range flag of the series key, the series, the
+// item key and the time key (yyyymmddhhmm). A range series draws rectangles on the
+// chart instead of points of its own.
+using TZBGetValuesEvent = std::function<void(report::ChartDescription& AChart, int AMode, int ASubCode, bool AIsRange,
+                                             report::ChartLineSeries& ASeries, const QString& AItemKey,
+                                             const QString& ATimeKey)>;
+
+// How the chart is to look: titles, axes and which value axis the series use.
+struct TZBGraphParam {
+    QString Title;
+    QString LeftTitle;
+    int LeftMinorTickCount = 0;
+    QString RightTitle;
+    int RightMinorTickCount = 0;
+    std::uint8_t Reserved = 0;
+    std::uint8_t FirstSeriesAxis = 0; // 0 left, 1 right
+    std::uint8_t OtherSeriesAxis = 0;
+    bool LeftFixedRange = false;
+    double LeftMax = 0;
+    double LeftMin = 0;
+    bool RightFixedRange = false;
+    double RightMax = 0;
+    double RightMin = 0;
+    bool LeftIncrementOn = false;
+    double LeftIncrement = 0;
+    bool RightIncrementOn = false;
+    double RightIncrement = 0;
+    TZBGetValuesEvent OnGetValues;
+};
+
+class TZBGraphView : public TZXBasic {
+    ZX_CLASS(TZBGraphView)
+public:
+    enum TGraphMode : std::uint8_t { gmDay = 0, gmTime = 1 };
+
+    explicit TZBGraphView(TObject* AOwner = nullptr);
+
+    // One key per series: item ID, range flag ("TRUE" for a range) and sub code, joined
+    // by commas.
+    QStringList SeriesKeyList;
+    // The x positions: twelve-digit time keys; kept sorted, each once.
+    void AddSeriesTime(const QString& ATimeKey);
+    const QStringList& SeriesTimeList() const { return FSeriesTimeList; }
+    TZXDate* CKijyunDate() const { return FCKijyunDate; }
+    TZBGetValuesEvent OnGetValues;
+    std::uint8_t GraphMode = gmTime;
+
+    // Describes the chart anew: its axes from the parameters, the time keys as labelled
+    // x positions, and one line series per series key (a range key with sub code 0 gives
+    // none), each filled through OnGetValues at every time key.
+    void DrawChart(report::ChartDescription& AChart, const TZBGraphParam& AParam);
+
+    // "m/dd h:mm" of a time key.
+    static QString TimeLabel(const QString& ATimeKey);
+
+private:
+    QStringList FSeriesTimeList;
+    TZXDate* FCKijyunDate;
 };

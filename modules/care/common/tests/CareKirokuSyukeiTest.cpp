@@ -8,7 +8,11 @@
 #include "framework/system/ZXHanyoKomoku.h"
 #include "framework/system/recipient/ZXReportDispEnv.h"
 
+#include "platform/report/ChartRenderer.h"
 #include "platform/rtl/DateTime.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +267,62 @@ TEST(CKGraphTimeIndex, SlotsOfThePeriodWithFurtherSequencesPerItem)
     hours.MakeTimeIndex();
     EXPECT_EQ(hours.TimeIndexList(),
               (QStringList{"2024040207001", "2024040208001", "2024040209001", "2024040219001"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GraphViewDrawChart, DescribesAxesLabelsAndOneSeriesPerKey)
+{
+    TZBGraphView graph;
+    graph.SeriesKeyList = {QStringLiteral("1,FALSE,0"), QStringLiteral("2,TRUE,0"), QStringLiteral("3,TRUE,2"),
+                           QStringLiteral("4,FALSE,x")};
+    for (const char* key : {"202404021230", "202404010800", "202404010800"})
+        graph.AddSeriesTime(QString::fromLatin1(key));
+    TZBGraphParam param;
+    param.Title = QStringLiteral("体温");
+    param.LeftTitle = QStringLiteral("℃");
+    param.LeftFixedRange = true;
+    param.LeftMin = 35;
+    param.LeftMax = 40;
+    param.RightIncrementOn = true;
+    param.RightIncrement = 10;
+    param.FirstSeriesAxis = 0;
+    param.OtherSeriesAxis = 1;
+    QStringList calls;
+    param.OnGetValues = [&](report::ChartDescription& chart, int mode, int subCode, bool isRange,
+                            report::ChartLineSeries& series, const QString& item, const QString& time) {
+        calls << QStringLiteral("%1:%2:%3:%4:%5").arg(item).arg(mode).arg(subCode).arg(isRange).arg(time.right(4));
+        if (isRange)
+            chart.rectangles.push_back(report::floatingBar(0, 1, 2, Qt::red));
+        else
+            series.points.push_back(QPointF(series.points.size(), 36.5));
+    };
+    report::ChartDescription chart;
+    chart.lines.resize(5); // left from an earlier drawing
+    graph.DrawChart(chart, param);
+    EXPECT_EQ(chart.title, QStringLiteral("体温"));
+    EXPECT_FALSE(chart.legend);
+    EXPECT_EQ(chart.xLabels, (QStringList{"4/01 8:00", "4/02 12:30"}));
+    EXPECT_EQ(chart.bottom.title, QStringLiteral("時間"));
+    ASSERT_TRUE(chart.left.isFixed());
+    EXPECT_EQ(*chart.left.maximum, 40);
+    EXPECT_FALSE(chart.right.isFixed());
+    EXPECT_EQ(chart.right.majorUnit, 10);
+    // The range key with sub code 0 gives no series.
+    ASSERT_EQ(chart.lines.size(), 3u);
+    EXPECT_EQ(chart.lines[0].axis, report::ChartAxisSide::Left);
+    EXPECT_EQ(chart.lines[1].axis, report::ChartAxisSide::Right);
+    EXPECT_EQ(chart.lines[0].points.size(), 2u);
+    EXPECT_EQ(chart.rectangles.size(), 2u);
+    EXPECT_EQ(calls, (QStringList{"1:1:0:0:0800", "1:1:0:0:1230", "3:1:2:1:0800", "3:1:2:1:1230", "4:1:0:0:0800",
+                                  "4:1:0:0:1230"}));
+    // Drawn as a picture, for a look under the shots folder when it exists.
+    const QImage picture = report::renderChart(chart, QSize(640, 400));
+    EXPECT_FALSE(picture.isNull());
+    if (QDir(QStringLiteral("/tmp/shots/care61a")).exists())
+        picture.save(QStringLiteral("/tmp/shots/care61a/record-chart.png"));
 }
 
 } // namespace

@@ -148,6 +148,53 @@ TEST(CareKirokuCheck, JudgesValuesAsTheirItemKindSays)
     }
 }
 
+TEST(CareKirokuDayFigures, SumsCountsAndTalliesOfAResidentsItem)
+{
+    TZBCareKirokuView view;
+    const TDateTime day = rtl::encodeDate(2024, 4, 2);
+    const auto add = [&](TZXKirokuKomokuValueList& list, TDateTime date, int component, const char* value,
+                         const char* resident) {
+        auto* record = static_cast<TZBCareKiroku*>(list.ZXAdd());
+        record->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        record->KirokuDate()->SetDate(date);
+        record->CKKomokuID()->SetNumber(1);
+        record->Riyosya()->SetRiyosyaID(QString::fromLatin1(resident));
+        record->SetClassTypeName(component);
+        record->KirokusuKbn()->SetNumber(1);
+        record->SetValueText(QString::fromLatin1(value));
+    };
+    TZBCKKomoku numbers;
+    numbers.CKKomokuID()->SetNumber(1);
+    numbers.HanyoKomoku()->ComponentID()->SetNumber(3);
+    add(*view.CareKirokuList(), day, 3, "120", "R1");
+    add(*view.CareKirokuList(), day, 3, "80", "R1");
+    add(*view.CareKirokuList(), day, 3, "5", "R2");
+    add(*view.CareKirokuList(), day - 1, 3, "7", "R1");
+    EXPECT_EQ(view.GetSyukeiText(10, QStringLiteral("R1"), day, numbers, 1, 1), QStringLiteral("200"));
+    EXPECT_EQ(view.GetSyukeiText(10, QStringLiteral("R1"), day, numbers, 2, 1), QStringLiteral("2"));
+    EXPECT_EQ(view.GetSyukeiText(10, QStringLiteral("R1"), day, numbers, 3, 1), QStringLiteral("0.0"));
+    EXPECT_EQ(view.GetSyukeiText(11, QStringLiteral("R1"), day, numbers, 2, 1), QStringLiteral("0"));
+
+    // The other day's list is read for the day before.
+    add(*view.PrevCareKirokuList(), day - 1, 3, "7", "R1");
+    EXPECT_EQ(view.GetSyukeiText(10, QStringLiteral("R1"), day, numbers, 1, 2), QStringLiteral("7"));
+
+    TZBCKKomoku choices;
+    choices.CKKomokuID()->SetNumber(1);
+    choices.HanyoKomoku()->ComponentID()->SetNumber(11);
+    for (const auto& [id, tally] : {std::pair{1, 0.5}, std::pair{2, 0.25}}) {
+        auto* entry = static_cast<TZXHanyoKomokuListNaiyo*>(choices.HanyoKomoku()->HanyoKomokuListNaiyoList()->ZXAdd());
+        entry->HanyoKomokuListID()->SetNumber(id);
+        entry->SyukeiTaisyo()->SetValue(true);
+        entry->SyukeiValue()->SetValue(tally);
+    }
+    view.CareKirokuList()->Clear();
+    add(*view.CareKirokuList(), day, 11, "1", "R1");
+    add(*view.CareKirokuList(), day, 11, "2", "R1");
+    EXPECT_EQ(view.GetSyukeiText(10, QStringLiteral("R1"), day, choices, 3, 1), QStringLiteral("0.8"));
+    EXPECT_EQ(view.GetSyukeiText(10, QStringLiteral("R1"), day, choices, 2, 1), QStringLiteral("2"));
+}
+
 // ---- in the database, on both engines ------------------------------------------------------
 
 class CareKirokuTest : public zxtest::HostEngineTest<> {
@@ -445,6 +492,22 @@ TEST_P(CareKirokuTest, SavesAndDeletesAreAllOrNothing)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録 where 記録日 = TO_DATE('2024/04/01', 'YYYY/MM/DD')"),
               QStringLiteral("0"));
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケア記録_T"), QStringLiteral("1"));
+}
+
+TEST_P(CareKirokuTest, HiddenItemsShowWhileTheyHoldRecordsInThePeriod)
+{
+    run("update GROUPWARE.RCケア記録項目 set 非表示フラグ = '2'");
+    saved(day(2), "0800", 1, 1);
+    EXPECT_EQ(TZBCareKirokuView::GetKirokuKomokuIDList(1, 10, day(1), day(3), {}), QStringLiteral("1"));
+    EXPECT_EQ(TZBCareKirokuView::GetKirokuKomokuIDList(1, 10, day(3), day(4), {}), QString());
+    EXPECT_EQ(TZBCareKirokuView::GetKirokuKomokuIDList(1, 10, day(1), day(3), {QStringLiteral("2")}), QString());
+
+    TZBCareKirokuM master;
+    setKey(master, 1, 10, 3);
+    ASSERT_TRUE(master.LoadFromDB());
+    ASSERT_TRUE(TZBCareKirokuView::pSetNoKirokuFlag(master, 1, 10, day(1), day(3)));
+    EXPECT_FALSE(master.GetCKKomoku(10, 1)->V_IsNotDisp()->Value());
+    EXPECT_TRUE(master.GetCKKomoku(10, 2)->V_IsNotDisp()->Value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CareKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
