@@ -1,0 +1,124 @@
+#pragma once
+
+// The case record: a dated free-text note about one resident, or about the operation
+// project when it names no resident, with states, transfer targets, a classification and
+// a warning level; and the list view that loads the notes under its conditions. Keyed
+// like the care record; both draw their record IDs from one numbering per group and
+// date. A deleted note leaves one row in its deletion log.
+
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXTimeData.h"
+#include "framework/core/ZXUpdateInfo.h"
+
+class TZXFrTransInfo;
+class TZXSQL;
+
+class TZBCaseKiroku : public TZXTimeData {
+    ZX_CLASS(TZBCaseKiroku)
+public:
+    explicit TZBCaseKiroku(TObject* AOwner = nullptr);
+    ~TZBCaseKiroku() override;
+
+    // Today when empty at save.
+    TZXDate* KirokuDate() const { return FKirokuDate; }
+    TZXAutoNumber* KirokuID() const { return FKirokuID; }
+    // 1 a task-classification note, 2 another special note.
+    TZXNumber* TorokuKbn() const { return FTorokuKbn; }
+    TZXNumber* TaisyoSpanKbn() const { return FTaisyoSpanKbn; }
+    TZXText* Naiyo() const { return FNaiyo; }
+    TZXSyokuinID* KirokusyaID() const { return FKirokusyaID; }
+    TZXBoolean* TransKobetu() const { return FTransKobetu; }
+    TZXList* StateList() const { return FStateList; }
+    TZXFrTransInfo* FrTransInfo() const { return FFrTransInfo; }
+    TZXUpdateInfoEx* UpdateInfoEx() const { return FUpdateInfoEx; }
+    TZXNumber* RoleID() const { return FRoleID; }
+    TZXNumber* GyomuBunruiID() const { return FGyomuBunruiID; }
+    TZXNumber* BunruiKbnID() const { return FBunruiKbnID; }
+    TZXNumber* SonotaBunruiID() const { return FSonotaBunruiID; }
+    TZXText* MobileID() const { return FMobileID; }
+    TZXNumber* WarningLevelID() const { return FWarningLevelID; }
+
+    // One more than the largest record ID of the key's group, unit, user and date.
+    int ZXGetNewNumber();
+
+    bool LoadFromDB() override;
+    // Files a note without a date under today and numbers a new one, then rewrites its
+    // row, states and transfer targets.
+    bool SaveToDB() override;
+    // Removes the note, its states and transfers and writes its deletion log; a delete
+    // that is part of a save writes no log.
+    bool DeleteDB() override;
+
+    // One log row per record key, written once.
+    static bool SaveDeleteLog(TZBCaseKiroku& ARecord);
+
+    // The note's columns of the running select into the members and the open key.
+    void ReadRow(TZXSQL& ASql);
+
+private:
+    void PrepareTransSource();
+
+    TZXDate* FKirokuDate;
+    TZXAutoNumber* FKirokuID;
+    TZXNumber* FTorokuKbn;
+    TZXNumber* FTaisyoSpanKbn;
+    TZXText* FNaiyo;
+    TZXSyokuinID* FKirokusyaID;
+    TZXBoolean* FTransKobetu;
+    TZXList* FStateList;
+    TZXFrTransInfo* FFrTransInfo;
+    TZXUpdateInfoEx* FUpdateInfoEx;
+    TZXNumber* FRoleID;
+    TZXNumber* FGyomuBunruiID;
+    TZXNumber* FBunruiKbnID;
+    TZXNumber* FSonotaBunruiID;
+    TZXText* FMobileID;
+    TZXNumber* FWarningLevelID;
+};
+
+// The notes of the open key's operation group under the conditions; an empty condition
+// is not applied.
+class TZBCaseKirokuView : public TZXBasic {
+    ZX_CLASS(TZBCaseKirokuView)
+public:
+    explicit TZBCaseKirokuView(TObject* AOwner = nullptr);
+
+    TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
+    TZXNumber* CTorokuKbn() const { return FCTorokuKbn; }
+    TZXRiyosyaID* CRiyosya() const { return FCRiyosya; }
+    // A resident is required: without one nothing is loaded.
+    TZXBoolean* CIsRiyosyaSitei() const { return FCIsRiyosyaSitei; }
+    // Only notes without a resident.
+    TZXBoolean* CRiyosyaNullLoad() const { return FCRiyosyaNullLoad; }
+    TZXDate* CTaisyoDate() const { return FCTaisyoDate; }
+    TZXDateRange* CTaisyoDateRange() const { return FCTaisyoDateRange; }
+    TZXText* CSortjun() const { return FCSortjun; }
+    TZXTimeList* CaseKirokuList() const { return FCaseKirokuList; }
+    TZBCaseKiroku* CaseKiroku(int AIndex) const;
+    TZXNumber* CGyomuBunruiID() const { return FCGyomuBunruiID; }
+    TZXNumber* CBunruiKbnID() const { return FCBunruiKbnID; }
+    // Applied only together with the classification kind.
+    TZXNumber* CSonotaBunruiID() const { return FCSonotaBunruiID; }
+    TZXBoolean* CGyomuBunruiIDNullLoad() const { return FCGyomuBunruiIDNullLoad; }
+
+    bool LoadFromDB() override;
+    TZBCaseKiroku* FindKiroku(int AUnyoProjectID, int AUserID, int AKirokuID, TDateTime AKirokuDate) const;
+
+private:
+    void AddConditions(TZXSQL& ASql, bool AForRecords) const;
+
+    TZXNumber* FCUnyoProjectID;
+    TZXNumber* FCTorokuKbn;
+    TZXRiyosyaID* FCRiyosya;
+    TZXBoolean* FCIsRiyosyaSitei;
+    TZXBoolean* FCRiyosyaNullLoad;
+    TZXDate* FCTaisyoDate;
+    TZXDateRange* FCTaisyoDateRange;
+    TZXText* FCSortjun;
+    TZXTimeList* FCaseKirokuList;
+    TZXNumber* FCGyomuBunruiID;
+    TZXNumber* FCBunruiKbnID;
+    TZXNumber* FCSonotaBunruiID;
+    TZXBoolean* FCGyomuBunruiIDNullLoad;
+};

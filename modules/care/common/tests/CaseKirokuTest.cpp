@@ -1,0 +1,191 @@
+// The case record: filed under today when undated and numbered with the care records
+// of its group and date, its deletion log written once and never by a re-save, notes
+// without a resident, the view's resident and classification conditions, and the
+// atomicity of its save and delete.
+
+#include "modules/care/common/ZBCareKirokuA.h"
+#include "modules/care/common/ZBCaseKiroku.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXState.h"
+#include "framework/core/tests/HostEngineTest.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
+
+#include "platform/rtl/DateTime.h"
+#include "platform/testing/EngineDatabases.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CaseKirokuTest : public zxtest::HostEngineTest<> {
+protected:
+    void SetUp() override
+    {
+        HostOnEngine::SetUp();
+        if (IsSkipped())
+            return;
+        host.loadSchema(QStringLiteral("BASIC"));
+        host.loadSchema(QStringLiteral("GROUPWARE"));
+    }
+
+    QString scalar(const char* sql) { return host.scalar(QString::fromUtf8(sql)); }
+    void run(const char* sql) { host.run(QString::fromUtf8(sql)); }
+    bool inTransaction(const std::function<bool()>& work) { return db::testing::inTransaction(host.database(), work); }
+
+    static void setKey(TZXBasic& object)
+    {
+        object.ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+        object.ZXOpenKey()->ZXUnyoProjectID()->SetNumber(10);
+        object.ZXOpenKey()->ZXUserID()->SetNumber(3);
+    }
+
+    // A note of kind 2 about the resident (none for an empty text) on 1 April.
+    std::unique_ptr<TZBCaseKiroku> note(const char* resident, const char* text)
+    {
+        auto record = std::make_unique<TZBCaseKiroku>();
+        setKey(*record);
+        record->KirokuDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        record->ZXOpenKey()->ZXDate()->SetDate(rtl::encodeDate(2024, 4, 1));
+        if (*resident != '\0')
+            record->ZXOpenKey()->ZXRiyosyaID()->SetRiyosyaID(QString::fromLatin1(resident));
+        record->TorokuKbn()->SetNumber(2);
+        record->Naiyo()->SetText(QString::fromUtf8(text));
+        return record;
+    }
+
+    QString loaded(const std::function<void(TZBCaseKirokuView&)>& conditions)
+    {
+        TZBCaseKirokuView view;
+        setKey(view);
+        conditions(view);
+        EXPECT_TRUE(view.LoadFromDB());
+        QStringList texts;
+        for (int index = 0; index < view.CaseKirokuList()->Count(); ++index)
+            texts << view.CaseKiroku(index)->Naiyo()->Text();
+        return texts.join(QLatin1Char(','));
+    }
+};
+
+TEST_P(CaseKirokuTest, AnUndatedNoteIsFiledUnderTodayAndSharesTheCareRecordNumbering)
+{
+    auto record = note("R1", "転倒あり");
+    record->KirokuDate()->SetIsNull(true);
+    ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    EXPECT_EQ(record->KirokuDate()->Date(), rtl::today());
+    EXPECT_EQ(record->KirokuID()->Number(), 1);
+
+    TZBCareKiroku care;
+    setKey(care);
+    care.KirokuDate()->SetDate(rtl::today());
+    care.SetClassTypeName(1);
+    care.SetValueText(QStringLiteral("良好"));
+    ASSERT_TRUE(inTransaction([&] { return care.SaveToDB(); }));
+    EXPECT_EQ(care.KirokuID()->Number(), 2);
+
+    TZBCaseKiroku again;
+    setKey(again);
+    again.KirokuDate()->SetDate(rtl::today());
+    again.KirokuID()->SetNumber(1);
+    ASSERT_TRUE(again.LoadFromDB());
+    EXPECT_EQ(again.Naiyo()->Text(), QStringLiteral("転倒あり"));
+    EXPECT_EQ(again.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID_D(), QStringLiteral("R1"));
+    EXPECT_EQ(again.ZXGetNewNumber(), 2);
+}
+
+TEST_P(CaseKirokuTest, TheDeletionLogIsWrittenOncePerKeyAndNeverByAResave)
+{
+    auto record = note("R1", "発熱");
+    static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(4);
+    static_cast<TZXToTrans*>(record->FrTransInfo()->ToTransList()->ZXAdd())->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(2);
+    ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    record->Naiyo()->SetText(QStringLiteral("発熱 37.8"));
+    ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録_T"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録状態"), QStringLiteral("1"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RC転送先 where 転送元記録区分 = 2"), QStringLiteral("1"));
+
+    ASSERT_TRUE(inTransaction([&] { return record->DeleteDB(); }));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録状態"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RC転送先"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select 内容 from GROUPWARE.RCケース記録_T"), QStringLiteral("発熱 37.8"));
+
+    // Made again under the same key and deleted: the log row is there already.
+    ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    ASSERT_TRUE(inTransaction([&] { return record->DeleteDB(); }));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録_T"), QStringLiteral("1"));
+}
+
+TEST_P(CaseKirokuTest, TheViewAppliesResidentAndClassificationConditions)
+{
+    auto withResident = note("R1", "A");
+    auto withoutResident = note("", "B");
+    auto classified = note("R2", "C");
+    classified->BunruiKbnID()->SetNumber(1);
+    classified->SonotaBunruiID()->SetNumber(5);
+    auto otherKind = note("R2", "D");
+    otherKind->BunruiKbnID()->SetNumber(2);
+    otherKind->SonotaBunruiID()->SetNumber(5);
+    for (TZBCaseKiroku* record : {withResident.get(), withoutResident.get(), classified.get(), otherKind.get()})
+        ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録 where 利用者ID is null"), QStringLiteral("1"));
+
+    EXPECT_EQ(loaded([](TZBCaseKirokuView&) {}).split(QLatin1Char(',')).size(), 4);
+    EXPECT_EQ(loaded([](TZBCaseKirokuView& v) { v.CRiyosyaNullLoad()->SetValue(true); }), QStringLiteral("B"));
+    EXPECT_EQ(loaded([](TZBCaseKirokuView& v) { v.CIsRiyosyaSitei()->SetValue(true); }), QString());
+    EXPECT_EQ(loaded([](TZBCaseKirokuView& v) { v.CRiyosya()->SetRiyosyaID(QStringLiteral("R1")); }), QStringLiteral("A"));
+    EXPECT_EQ(loaded([](TZBCaseKirokuView& v) {
+                  v.CBunruiKbnID()->SetNumber(1);
+                  v.CSonotaBunruiID()->SetNumber(5);
+              }),
+              QStringLiteral("C"));
+    // Without the classification kind the other classification is not a condition.
+    EXPECT_EQ(loaded([](TZBCaseKirokuView& v) { v.CSonotaBunruiID()->SetNumber(9); }).split(QLatin1Char(',')).size(), 4);
+    EXPECT_EQ(loaded([](TZBCaseKirokuView& v) { v.CBunruiKbnID()->SetNumber(2); }), QStringLiteral("D"));
+}
+
+TEST_P(CaseKirokuTest, OnlyTwoReadsAsIndividualTransfers)
+{
+    auto record = note("R1", "A");
+    record->TransKobetu()->SetValue(true);
+    static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(3);
+    ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    TZBCaseKirokuView view;
+    setKey(view);
+    ASSERT_TRUE(view.LoadFromDB());
+    ASSERT_EQ(view.CaseKirokuList()->Count(), 1);
+    EXPECT_TRUE(view.CaseKiroku(0)->TransKobetu()->Value());
+    EXPECT_EQ(view.CaseKiroku(0)->StateList()->Count(), 1);
+    run("update GROUPWARE.RCケース記録 set 転送先個別指定 = '3'");
+    ASSERT_TRUE(view.LoadFromDB());
+    EXPECT_FALSE(view.CaseKiroku(0)->TransKobetu()->Value());
+}
+
+TEST_P(CaseKirokuTest, SavesAndDeletesAreAllOrNothing)
+{
+    auto record = note("R1", "A");
+    for (int state : {1, 2})
+        static_cast<TZXState*>(record->StateList()->ZXAdd())->StateID()->SetNumber(state);
+    static_cast<TZXToTrans*>(record->FrTransInfo()->ToTransList()->ZXAdd())->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(2);
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        int failuresAtLeast;
+    } units[] = {
+        {"first save", [&] { return inTransaction([&] { return record->SaveToDB(); }); }, 6},
+        {"re-save", [&] { return inTransaction([&] { return record->SaveToDB(); }); }, 6},
+        {"delete with its log", [&] { return inTransaction([&] { return record->DeleteDB(); }); }, 5},
+    };
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.name);
+        EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
+    }
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録"), QStringLiteral("0"));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録_T"), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
