@@ -74,21 +74,134 @@ CREATE TABLE KANGO.月間例外日割日 (
   CONSTRAINT KANGO_月間例外日割日_PK PRIMARY KEY (利用者ID, 年月)
 )
 /
--- Visit-nursing plans and information letters, as far as the medical-institution master looks them up
+-- Visit-nursing plans of a recipient and month, numbered by history number, each row also
+-- holding the monthly report to the physician stored with the plan
 CREATE TABLE KANGO.訪問看護計画書 (
-  運用グループID NUMBER(7) NOT NULL,
-  イベント日 DATE NOT NULL,
-  イベントID NUMBER(10) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  履歴ＮＯ NUMBER(10) NOT NULL,
+  書式区分 VARCHAR2(1 CHAR),
+  作成年月日 DATE,
+  作成者ＣＤ NUMBER(10),
+  認定ＮＯ NUMBER(5),
+  看護リハビリ目標 VARCHAR2(4000 CHAR),
   医療機関ＣＤ NUMBER(10),
-  CONSTRAINT KANGO_訪問看護計画書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+  診療科目ＣＤ NUMBER(10),
+  主治医ＣＤ NUMBER(10),
+  同意有無 VARCHAR2(1 CHAR),
+  同意年月日 DATE,
+  備考 VARCHAR2(4000 CHAR),
+  対象年月 NUMBER(6),
+  訪問予定の職種 VARCHAR2(400 CHAR),
+  報告書有無 VARCHAR2(1 CHAR),
+  報告作成年月日 DATE,
+  報告作成者ＣＤ NUMBER(10),
+  報告家庭介護状況等 VARCHAR2(4000 CHAR),
+  報告病状の経過 VARCHAR2(4000 CHAR),
+  報告看護リハビリ VARCHAR2(4000 CHAR),
+  報告特記事項 VARCHAR2(4000 CHAR),
+  報告訪問区分 VARCHAR2(31 CHAR),
+  前月報告訪問区分 VARCHAR2(31 CHAR),
+  様式区分 VARCHAR2(2 CHAR),
+  評価有無 VARCHAR2(1 CHAR),
+  評価作成年月日 DATE,
+  評価作成者ＣＤ NUMBER(10),
+  衛生材料有無 VARCHAR2(1 CHAR),
+  衛生材料処置内容 VARCHAR2(4000 CHAR),
+  衛生材料種類等 VARCHAR2(4000 CHAR),
+  衛生材料必要量 VARCHAR2(4000 CHAR),
+  報告衛生材料名称 VARCHAR2(4000 CHAR),
+  報告衛生材料頻度 VARCHAR2(4000 CHAR),
+  報告衛生材料使用量 VARCHAR2(4000 CHAR),
+  報告衛生材料変更有無 VARCHAR2(1 CHAR),
+  報告衛生材料変更内容 VARCHAR2(4000 CHAR),
+  報告衛生材料有無 VARCHAR2(1 CHAR),
+  その他担当者 VARCHAR2(400 CHAR),
+  報告その他担当者 VARCHAR2(400 CHAR),
+  報告情報提供先 VARCHAR2(400 CHAR),
+  報告情報提供日 DATE,
+  作成者資格ID NUMBER(10),
+  作成者ＣＤ2 NUMBER(10),
+  作成者資格ID2 NUMBER(10),
+  報告作成者資格ID NUMBER(10),
+  報告作成者ＣＤ2 NUMBER(10),
+  報告作成者資格ID2 NUMBER(10),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  GAF判定値 NUMBER(3),
+  GAF判定日 DATE,
+  CONSTRAINT KANGO_訪問看護計画書_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
 )
 /
+-- The problems and solutions of a plan, in their order
+CREATE TABLE KANGO.訪問看護計画書問題点 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  対象年月 NUMBER(6),
+  履歴ＮＯ NUMBER(10) NOT NULL,
+  問題ＮＯ NUMBER(5) NOT NULL,
+  日付 DATE,
+  問題点 VARCHAR2(4000 CHAR),
+  解決策 VARCHAR2(4000 CHAR),
+  順位 NUMBER(5),
+  評価 VARCHAR2(4000 CHAR),
+  日付区分 VARCHAR2(1 CHAR),
+  開始年月日 DATE,
+  終了年月日 DATE
+)
+/
+CREATE INDEX KANGO_訪問看護計画書問題点_IX1 ON KANGO.訪問看護計画書問題点 (ＩＤ番号, 履歴ＮＯ)
+/
+-- The visit days of the report stored with a plan, one row per kind of visit of a day
+CREATE TABLE KANGO.訪問看護計画書訪問日 (
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  履歴ＮＯ NUMBER(10) NOT NULL,
+  訪問日 DATE NOT NULL,
+  訪問区分 NUMBER(3) NOT NULL
+)
+/
+CREATE INDEX KANGO_訪問看護計画書訪問日_IX1 ON KANGO.訪問看護計画書訪問日 (ＩＤ番号, 履歴ＮＯ)
+/
+-- Information-provision letters of a recipient and month, numbered by history number
 CREATE TABLE KANGO.訪問看護情報提供書 (
-  運用グループID NUMBER(7) NOT NULL,
-  イベント日 DATE NOT NULL,
-  イベントID NUMBER(10) NOT NULL,
+  ＩＤ番号 VARCHAR2(15 CHAR) NOT NULL,
+  履歴ＮＯ NUMBER(10) NOT NULL,
+  情報提供先区分 VARCHAR2(1 CHAR),
+  情報提供先名 VARCHAR2(200 CHAR),
+  作成年月日 DATE,
+  作成者ＣＤ NUMBER(10),
+  職業 VARCHAR2(200 CHAR),
+  認定ＮＯ NUMBER(5),
   医療機関ＣＤ NUMBER(10),
-  CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
+  診療科目ＣＤ NUMBER(10),
+  主治医ＣＤ NUMBER(10),
+  主傷病名 VARCHAR2(4000 CHAR),
+  日生移動自立区分 VARCHAR2(1 CHAR),
+  日生排泄自立区分 VARCHAR2(1 CHAR),
+  日生着替自立区分 VARCHAR2(1 CHAR),
+  日生食事自立区分 VARCHAR2(1 CHAR),
+  日生入浴自立区分 VARCHAR2(1 CHAR),
+  日生整容自立区分 VARCHAR2(1 CHAR),
+  日生食生活リズム等 VARCHAR2(4000 CHAR),
+  日生服薬等状況 VARCHAR2(4000 CHAR),
+  日生作業対人関係等 VARCHAR2(4000 CHAR),
+  病状障害等状態 VARCHAR2(4000 CHAR),
+  訪問日数 NUMBER(5),
+  訪問回数 NUMBER(5),
+  看護内容 VARCHAR2(4000 CHAR),
+  必要保健福祉サービス VARCHAR2(4000 CHAR),
+  その他特記事項 VARCHAR2(4000 CHAR),
+  対象年月 NUMBER(6),
+  書式区分 VARCHAR2(1 CHAR),
+  家族介護者情報 VARCHAR2(4000 CHAR),
+  日生家族等 VARCHAR2(4000 CHAR),
+  医療的ケア留意 VARCHAR2(4000 CHAR),
+  傷病の経過 VARCHAR2(4000 CHAR),
+  既往歴 VARCHAR2(4000 CHAR),
+  その他利用サービス VARCHAR2(4000 CHAR),
+  看護上の問題 VARCHAR2(4000 CHAR),
+  入院入所医療機関 VARCHAR2(400 CHAR),
+  運用グループID NUMBER(7),
+  運用事業ID NUMBER(7),
+  CONSTRAINT KANGO_訪問看護情報提供書_PK PRIMARY KEY (ＩＤ番号, 履歴ＮＯ)
 )
 /
 -- Home-visit nursing: the days on which another organisation visited a recipient

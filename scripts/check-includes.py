@@ -36,6 +36,8 @@ FLOORS = [
                           "modules/care/common"]),
     # The care-record lists, printed from the care-record library's records.
     ("care-record lists", ["modules/care/reports"]),
+    # The visit-nursing plan library on the nursing records, which the plans module links.
+    ("nursing plan library", ["modules/nursing/plans"]),
     # The claim libraries built on the claim engine, which the claim modules link.
     ("claim libraries", ["modules/claims/claimfile"]),
     # The account transfer's business objects on the billing engine, which the account-transfer

@@ -202,13 +202,13 @@ const UseCase kUseCases[] = {
      "insert into BASIC.HK訪問看護指示書 (運用グループID, イベント日, イベントID, 医療機関ID) values (1, to_date('2024/05/01','yyyy/mm/dd'), 1, 1)",
      true, "「訪問看護指示書」で使用中です。このデータは削除できません。"},
     {"NursingPlan",
-     "insert into KANGO.訪問看護計画書 (運用グループID, イベント日, イベントID, 医療機関ＣＤ) values (1, to_date('2024/05/01','yyyy/mm/dd'), 1, 1)",
+     "insert into KANGO.訪問看護計画書 (ＩＤ番号, 履歴ＮＯ, 医療機関ＣＤ) values ('0000000001', 1, 1)",
      true, "「訪問看護計画書」で使用中です。このデータは削除できません。"},
     {"NursingPlanWithoutVisitNursing",
-     "insert into KANGO.訪問看護計画書 (運用グループID, イベント日, イベントID, 医療機関ＣＤ) values (1, to_date('2024/05/01','yyyy/mm/dd'), 1, 1)",
+     "insert into KANGO.訪問看護計画書 (ＩＤ番号, 履歴ＮＯ, 医療機関ＣＤ) values ('0000000001', 1, 1)",
      false, ""},
     {"InformationLetter",
-     "insert into KANGO.訪問看護情報提供書 (運用グループID, イベント日, イベントID, 医療機関ＣＤ) values (1, to_date('2024/05/01','yyyy/mm/dd'), 1, 1)",
+     "insert into KANGO.訪問看護情報提供書 (ＩＤ番号, 履歴ＮＯ, 医療機関ＣＤ) values ('0000000001', 1, 1)",
      true, "「訪問看護情報提供書」で使用中です。このデータは削除できません。"},
 };
 
