@@ -122,3 +122,80 @@ private:
     TZXNumber* FCSonotaBunruiID;
     TZXBoolean* FCGyomuBunruiIDNullLoad;
 };
+
+// One count of the case records: per resident (in the open key) or per task
+// classification.
+class TZBCaseKirokuKanri : public TZXBasic {
+    ZX_CLASS(TZBCaseKirokuKanri)
+public:
+    explicit TZBCaseKirokuKanri(TObject* AOwner = nullptr);
+    TZXNumber* Cnt() const { return FCnt; }
+    TZXNumber* GyomuBunruiID() const { return FGyomuBunruiID; }
+
+private:
+    TZXNumber* FCnt;
+    TZXNumber* FGyomuBunruiID;
+};
+
+// The numbers of case records per resident, or per task classification (CCountType 2).
+class TZBCaseKirokuKanriView : public TZXBasic {
+    ZX_CLASS(TZBCaseKirokuKanriView)
+public:
+    explicit TZBCaseKirokuKanriView(TObject* AOwner = nullptr);
+
+    TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
+    TZXNumber* CTorokuKbn() const { return FCTorokuKbn; }
+    TZXRiyosyaID* CRiyosya() const { return FCRiyosya; }
+    TZXBoolean* CRiyosyaNullLoad() const { return FCRiyosyaNullLoad; }
+    TZXDate* CTaisyoDate() const { return FCTaisyoDate; }
+    TZXDateRange* CTaisyoDateRange() const { return FCTaisyoDateRange; }
+    TZXNumber* CCountType() const { return FCCountType; }
+    TZXNumber* CGyomuBunruiID() const { return FCGyomuBunruiID; }
+    TZXList* CaseKirokuKanriList() const { return FCaseKirokuKanriList; }
+    TZBCaseKirokuKanri* Kanri(int AIndex) const;
+
+    bool LoadFromDB() override;
+    // The count of the resident (the ID compared in its padded form), or none.
+    TZBCaseKirokuKanri* FindRiyosya(const QString& ARiyosyaID) const;
+
+private:
+    TZXNumber* FCUnyoProjectID;
+    TZXNumber* FCTorokuKbn;
+    TZXRiyosyaID* FCRiyosya;
+    TZXBoolean* FCRiyosyaNullLoad;
+    TZXDate* FCTaisyoDate;
+    TZXDateRange* FCTaisyoDateRange;
+    TZXNumber* FCCountType;
+    TZXNumber* FCGyomuBunruiID;
+    TZXList* FCaseKirokuKanriList;
+};
+
+// One other special-note classification; numbered as soon as it is made.
+class TZBCaseKirokuBunrui : public TZXBasic {
+    ZX_CLASS(TZBCaseKirokuBunrui)
+public:
+    explicit TZBCaseKirokuBunrui(TObject* AOwner = nullptr);
+    TZXAutoNumber* CaseKirokuBunruiID() const { return FCaseKirokuBunruiID; }
+    TZXText* CaseKirokuBunruiName() const { return FCaseKirokuBunruiName; }
+
+private:
+    TZXAutoNumber* FCaseKirokuBunruiID;
+    TZXText* FCaseKirokuBunruiName;
+};
+
+// The other special-note classifications of the open key's group and project, saved
+// whole in list order.
+class TZBCaseKirokuBunruiView : public TZXBasic {
+    ZX_CLASS(TZBCaseKirokuBunruiView)
+public:
+    explicit TZBCaseKirokuBunruiView(TObject* AOwner = nullptr);
+    TZXList* CaseKirokuBunruiList() const { return FCaseKirokuBunruiList; }
+    TZBCaseKirokuBunrui* Bunrui(int AIndex) const;
+
+    bool LoadFromDB() override;
+    bool SaveToDB() override;
+    bool DeleteDB() override;
+
+private:
+    TZXList* FCaseKirokuBunruiList;
+};

@@ -186,6 +186,58 @@ TEST_P(CaseKirokuTest, SavesAndDeletesAreAllOrNothing)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録_T"), QStringLiteral("1"));
 }
 
+TEST_P(CaseKirokuTest, NotesAreCountedPerResidentOrPerTaskClassification)
+{
+    auto first = note("R1", "A");
+    first->GyomuBunruiID()->SetNumber(1);
+    auto second = note("R1", "B");
+    second->GyomuBunruiID()->SetNumber(2);
+    auto third = note("R2", "C");
+    third->GyomuBunruiID()->SetNumber(2);
+    for (TZBCaseKiroku* record : {first.get(), second.get(), third.get()})
+        ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    TZBCaseKirokuKanriView perResident;
+    setKey(perResident);
+    perResident.CTorokuKbn()->SetNumber(2);
+    ASSERT_TRUE(perResident.LoadFromDB());
+    ASSERT_NE(perResident.FindRiyosya(QStringLiteral("R1")), nullptr);
+    EXPECT_EQ(perResident.FindRiyosya(QStringLiteral("R1"))->Cnt()->Number(), 2);
+    EXPECT_EQ(perResident.FindRiyosya(QStringLiteral("R2"))->Cnt()->Number(), 1);
+    EXPECT_EQ(perResident.FindRiyosya(QStringLiteral("R3")), nullptr);
+
+    TZBCaseKirokuKanriView perTask;
+    setKey(perTask);
+    perTask.CCountType()->SetNumber(2);
+    perTask.CGyomuBunruiID()->SetNumber(2);
+    ASSERT_TRUE(perTask.LoadFromDB());
+    ASSERT_EQ(perTask.CaseKirokuKanriList()->Count(), 1);
+    EXPECT_EQ(perTask.Kanri(0)->GyomuBunruiID()->Number(), 2);
+    EXPECT_EQ(perTask.Kanri(0)->Cnt()->Number(), 2);
+}
+
+TEST_P(CaseKirokuTest, OtherSpecialNoteClassificationsSaveInListOrder)
+{
+    TZBCaseKirokuBunruiView view;
+    setKey(view);
+    for (const char* name : {"転倒", "服薬", "面会"})
+        static_cast<TZBCaseKirokuBunrui*>(view.CaseKirokuBunruiList()->ZXAdd())->CaseKirokuBunruiName()->SetText(
+            QString::fromUtf8(name));
+    EXPECT_EQ(view.Bunrui(2)->CaseKirokuBunruiID()->Number(), 3);
+    view.CaseKirokuBunruiList()->Move(2, 0);
+    ASSERT_TRUE(inTransaction([&] { return view.SaveToDB(); }));
+    EXPECT_EQ(scalar("select 順位 from GROUPWARE.RCその他特記分類 where その他特記分類ID = 3"), QStringLiteral("1"));
+
+    TZBCaseKirokuBunruiView loaded;
+    setKey(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.CaseKirokuBunruiList()->Count(), 3);
+    EXPECT_EQ(loaded.Bunrui(0)->CaseKirokuBunruiName()->Text(), QStringLiteral("面会"));
+    EXPECT_GE(db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return loaded.SaveToDB(); }); }),
+              4);
+    ASSERT_TRUE(inTransaction([&] { return loaded.DeleteDB(); }));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCその他特記分類"), QStringLiteral("0"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
