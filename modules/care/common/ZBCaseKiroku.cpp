@@ -7,12 +7,14 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,6 +26,16 @@ ZX_REGISTER_CLASS(TZBCaseKiroku, TZXTimeData, publish(QStringLiteral("_KirokuDat
                   publish(QStringLiteral("_StateList"), &TZBCaseKiroku::StateList))
 ZX_REGISTER_CLASS(TZBCaseKirokuView, TZXBasic,
                   publish(QStringLiteral("_CaseKirokuList"), &TZBCaseKirokuView::CaseKirokuList))
+ZX_REGISTER_CLASS(TZBCaseGyomuBunrui, TZXBasic,
+                  publish(QStringLiteral("_GyomuBunruiID"), &TZBCaseGyomuBunrui::GyomuBunruiID),
+                  publish(QStringLiteral("_GyomuBunruiName"), &TZBCaseGyomuBunrui::GyomuBunruiName))
+ZX_REGISTER_CLASS(TZBCaseSonotaBunrui, TZXBasic, publish(QStringLiteral("_BunruiKbnID"), &TZBCaseSonotaBunrui::BunruiKbnID),
+                  publish(QStringLiteral("_SonotaBunruiID"), &TZBCaseSonotaBunrui::SonotaBunruiID),
+                  publish(QStringLiteral("_SonotaBunruiName"), &TZBCaseSonotaBunrui::SonotaBunruiName))
+ZX_REGISTER_CLASS(TZBCaseKirokuEnv, TZXProgramEnv,
+                  publish(QStringLiteral("_HokaBunrui1_KomokuName"), &TZBCaseKirokuEnv::HokaBunrui1_KomokuName),
+                  publish(QStringLiteral("_CaseGyomuBunruiList"), &TZBCaseKirokuEnv::CaseGyomuBunruiList),
+                  publish(QStringLiteral("_CaseSonotaBunruiList"), &TZBCaseKirokuEnv::CaseSonotaBunruiList))
 ZX_REGISTER_CLASS(TZBCaseKirokuKanri, TZXBasic)
 ZX_REGISTER_CLASS(TZBCaseKirokuKanriView, TZXBasic)
 ZX_REGISTER_CLASS(TZBCaseKirokuBunrui, TZXBasic,
@@ -611,4 +623,73 @@ bool TZBCaseKirokuBunruiView::SaveToDB()
             return false;
     }
     return true;
+}
+
+// --- TZBCaseKirokuEnv --------------------------------------------------------------------
+
+TZBCaseGyomuBunrui::TZBCaseGyomuBunrui(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FGyomuBunruiID = KeyInsert(std::make_unique<TZXAutoNumber>());
+    FGyomuBunruiID->SetListAutoSetType(laCode);
+    FGyomuBunruiName = MemberInsert(std::make_unique<TZXText>());
+    FGyomuBunruiName->SetListAutoSetType(laName);
+}
+
+TZBCaseSonotaBunrui::TZBCaseSonotaBunrui(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FBunruiKbnID = MemberInsert(std::make_unique<TZXNumber>());
+    FSonotaBunruiID = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FSonotaBunruiID->SetListAutoSetType(laCode);
+    FSonotaBunruiName = MemberInsert(std::make_unique<TZXText>());
+    FSonotaBunruiName->SetListAutoSetType(laName);
+}
+
+TZBCaseKirokuEnv::TZBCaseKirokuEnv(TObject* AOwner) : TZXProgramEnv(AOwner)
+{
+    FHokaBunrui1_KomokuName = MemberInsert(std::make_unique<TZXText>());
+    FCaseGyomuBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseGyomuBunrui>()));
+    FCaseSonotaBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseSonotaBunrui>()));
+}
+
+TZBCaseGyomuBunrui* TZBCaseKirokuEnv::FindGyomuBunrui(int AID) const
+{
+    for (int index = 0; index < FCaseGyomuBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseGyomuBunrui>(FCaseGyomuBunruiList->Items(index));
+        if (numberOf(entry->GyomuBunruiID()) == AID)
+            return entry;
+    }
+    return nullptr;
+}
+
+TZBCaseSonotaBunrui* TZBCaseKirokuEnv::FindSonotaBunrui(int ABunruiKbnID, int AID) const
+{
+    for (int index = 0; index < FCaseSonotaBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(index));
+        if (numberOf(entry->BunruiKbnID()) == ABunruiKbnID && numberOf(entry->SonotaBunruiID()) == AID)
+            return entry;
+    }
+    return nullptr;
+}
+
+bool TZBCaseKirokuEnv::SaveToDB()
+{
+    for (int index = 0; index < FCaseGyomuBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseGyomuBunrui>(FCaseGyomuBunruiList->Items(index));
+        if (entry->GyomuBunruiID()->IsNull())
+            entry->GyomuBunruiID()->SetNumber(
+                zx::nextNumberAmong(*FCaseGyomuBunruiList, &TZBCaseGyomuBunrui::GyomuBunruiID));
+    }
+    for (int index = 0; index < FCaseSonotaBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(index));
+        if (!entry->SonotaBunruiID()->IsNull())
+            continue;
+        int largest = 0;
+        for (int other = 0; other < FCaseSonotaBunruiList->Count(); ++other) {
+            const auto* sibling = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(other));
+            if (numberOf(sibling->BunruiKbnID()) == numberOf(entry->BunruiKbnID()) && !sibling->SonotaBunruiID()->IsNull())
+                largest = std::max(largest, sibling->SonotaBunruiID()->Number());
+        }
+        entry->SonotaBunruiID()->SetNumber(largest + 1);
+    }
+    return TZXProgramEnv::SaveToDB();
 }

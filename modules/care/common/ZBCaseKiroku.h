@@ -7,6 +7,7 @@
 // date. A deleted note leaves one row in its deletion log.
 
 #include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXProgramEnv.h"
 #include "framework/core/ZXIdentifiers.h"
 #include "framework/core/ZXTimeData.h"
 #include "framework/core/ZXUpdateInfo.h"
@@ -198,4 +199,56 @@ public:
 
 private:
     TZXList* FCaseKirokuBunruiList;
+};
+
+// A task classification of the case records.
+class TZBCaseGyomuBunrui : public TZXBasic {
+    ZX_CLASS(TZBCaseGyomuBunrui)
+public:
+    explicit TZBCaseGyomuBunrui(TObject* AOwner = nullptr);
+    TZXAutoNumber* GyomuBunruiID() const { return FGyomuBunruiID; }
+    TZXText* GyomuBunruiName() const { return FGyomuBunruiName; }
+
+private:
+    TZXAutoNumber* FGyomuBunruiID;
+    TZXText* FGyomuBunruiName;
+};
+
+// An other classification of the case records, numbered within its kind.
+class TZBCaseSonotaBunrui : public TZXBasic {
+    ZX_CLASS(TZBCaseSonotaBunrui)
+public:
+    explicit TZBCaseSonotaBunrui(TObject* AOwner = nullptr);
+    TZXNumber* BunruiKbnID() const { return FBunruiKbnID; }
+    TZXAutoNumber* SonotaBunruiID() const { return FSonotaBunruiID; }
+    TZXText* SonotaBunruiName() const { return FSonotaBunruiName; }
+
+private:
+    TZXNumber* FBunruiKbnID;
+    TZXAutoNumber* FSonotaBunruiID;
+    TZXText* FSonotaBunruiName;
+};
+
+// The case-record settings of one operation task, kept as the task's environment.
+class TZBCaseKirokuEnv : public TZXProgramEnv {
+    ZX_CLASS(TZBCaseKirokuEnv)
+public:
+    explicit TZBCaseKirokuEnv(TObject* AOwner = nullptr);
+
+    // The caption shown for the other classification.
+    TZXText* HokaBunrui1_KomokuName() const { return FHokaBunrui1_KomokuName; }
+    TZXList* CaseGyomuBunruiList() const { return FCaseGyomuBunruiList; }
+    TZXList* CaseSonotaBunruiList() const { return FCaseSonotaBunruiList; }
+
+    TZBCaseGyomuBunrui* FindGyomuBunrui(int AID) const;
+    TZBCaseSonotaBunrui* FindSonotaBunrui(int ABunruiKbnID, int AID) const;
+
+    // Numbers the new classifications (the largest plus one, the other classifications
+    // within their kind), then stores the settings.
+    bool SaveToDB() override;
+
+private:
+    TZXText* FHokaBunrui1_KomokuName;
+    TZXList* FCaseGyomuBunruiList;
+    TZXList* FCaseSonotaBunruiList;
 };

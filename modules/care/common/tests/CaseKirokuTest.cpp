@@ -238,6 +238,41 @@ TEST_P(CaseKirokuTest, OtherSpecialNoteClassificationsSaveInListOrder)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCその他特記分類"), QStringLiteral("0"));
 }
 
+TEST_P(CaseKirokuTest, SettingsNumberTheirClassificationsAndReadBack)
+{
+    const auto keyed = [](TZBCaseKirokuEnv& env) {
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(10);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXEnvVersion()->SetNumber(1);
+        key.ZXUserID()->SetNumber(3);
+    };
+    TZBCaseKirokuEnv env;
+    keyed(env);
+    env.HokaBunrui1_KomokuName()->SetText(QStringLiteral("場所"));
+    for (const char* name : {"食事", "排泄"})
+        static_cast<TZBCaseGyomuBunrui*>(env.CaseGyomuBunruiList()->ZXAdd())->GyomuBunruiName()->SetText(
+            QString::fromUtf8(name));
+    for (int kind : {1, 2, 1})
+        static_cast<TZBCaseSonotaBunrui*>(env.CaseSonotaBunruiList()->ZXAdd())->BunruiKbnID()->SetNumber(kind);
+    ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
+    EXPECT_NE(env.FindGyomuBunrui(2), nullptr);
+    // Each kind numbers its own classifications from 1.
+    EXPECT_NE(env.FindSonotaBunrui(1, 2), nullptr);
+    EXPECT_NE(env.FindSonotaBunrui(2, 1), nullptr);
+    EXPECT_EQ(env.FindSonotaBunrui(2, 2), nullptr);
+
+    TZBCaseKirokuEnv loaded;
+    keyed(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(loaded.HokaBunrui1_KomokuName()->Text(), QStringLiteral("場所"));
+    ASSERT_EQ(loaded.CaseGyomuBunruiList()->Count(), 2);
+    ASSERT_NE(loaded.FindGyomuBunrui(2), nullptr);
+    EXPECT_EQ(loaded.FindGyomuBunrui(2)->GyomuBunruiName()->Text(), QStringLiteral("排泄"));
+    EXPECT_NE(loaded.FindSonotaBunrui(1, 2), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
