@@ -299,6 +299,39 @@ bool TZBCaseKiroku::SaveDeleteLog(TZBCaseKiroku& ARecord)
     return !sql.Error();
 }
 
+bool TZBCaseKiroku::GetRoomGroupID(const TZBCaseKiroku& ARecord, int AUnyoGroupID, int AUnyoProjectID, QString& AText,
+                                   TDateTime ADate)
+{
+    AText.clear();
+    TZXNumber group;
+    group.SetNumber(AUnyoGroupID);
+    TZXNumber project;
+    project.SetNumber(AUnyoProjectID);
+    TZXDate day;
+    day.SetDate(ADate);
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("c.居室グループID"));
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("BASIC.RI異動居室"), QStringLiteral("b"));
+    sql.AddTable(QStringLiteral("GROUPWARE.UG居室情報"), QStringLiteral("c"));
+    for (const char* join : {"a.運用グループID = b.運用ID", "a.イベント日 = b.イベント日", "a.イベントID = b.イベントID",
+                             "a.運用グループID = c.運用グループID", "a.運用事業ID = c.運用事業ID", "b.居室ID = c.居室ID"})
+        sql.AddWhereString(QString::fromUtf8(join));
+    sql.AddWhere(QStringLiteral("a.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), &group);
+    sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), &project);
+    sql.AddWhere(QStringLiteral("a.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), ARecord.ZXOpenKey()->ZXRiyosyaID());
+    sql.AddWhereDateRange2(QStringLiteral("b.開始日"), QStringLiteral("b.終了日"), &day, &day);
+    sql.AddOrderBy(QStringLiteral("b.開始日 desc, b.終了日 desc, b.イベント日 desc, b.イベントID desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
+        AText = sql.LoadString(QStringLiteral("居室グループID"));
+    sql.Fin();
+    return true;
+}
+
 // --- TZBCaseKirokuView -------------------------------------------------------------------
 
 TZBCaseKirokuView::TZBCaseKirokuView(TObject* AOwner) : TZXBasic(AOwner)

@@ -53,6 +53,10 @@ public:
 
     // One log row per record key, written once.
     static bool SaveDeleteLog(TZBCaseKiroku& ARecord);
+    // The room group the note's resident lived in on the date, from the latest room
+    // movement of the group and project whose period holds the date; empty without one.
+    static bool GetRoomGroupID(const TZBCaseKiroku& ARecord, int AUnyoGroupID, int AUnyoProjectID, QString& AText,
+                               TDateTime ADate);
 
     // The note's columns of the running select into the members and the open key.
     void ReadRow(TZXSQL& ASql);

@@ -273,6 +273,28 @@ TEST_P(CaseKirokuTest, SettingsNumberTheirClassificationsAndReadBack)
     EXPECT_NE(loaded.FindSonotaBunrui(1, 2), nullptr);
 }
 
+TEST_P(CaseKirokuTest, TheRoomGroupIsTheLatestRoomMovementHoldingTheDate)
+{
+    run("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室グループID) values (1, 10, 101, 7)");
+    run("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室グループID) values (1, 10, 102, 8)");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) "
+        "values (1, TO_DATE('2024/03/01', 'YYYY/MM/DD'), 1, 10, 'R1*************')");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) "
+        "values (1, TO_DATE('2024/04/10', 'YYYY/MM/DD'), 2, 10, 'R1*************')");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values "
+        "(1, TO_DATE('2024/03/01', 'YYYY/MM/DD'), 1, 101, TO_DATE('2024/03/01', 'YYYY/MM/DD'), null)");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values "
+        "(1, TO_DATE('2024/04/10', 'YYYY/MM/DD'), 2, 102, TO_DATE('2024/04/10', 'YYYY/MM/DD'), null)");
+    const auto record = note("R1", "A");
+    QString text;
+    ASSERT_TRUE(TZBCaseKiroku::GetRoomGroupID(*record, 1, 10, text, rtl::encodeDate(2024, 4, 1)));
+    EXPECT_EQ(text, QStringLiteral("7"));
+    ASSERT_TRUE(TZBCaseKiroku::GetRoomGroupID(*record, 1, 10, text, rtl::encodeDate(2024, 4, 20)));
+    EXPECT_EQ(text, QStringLiteral("8"));
+    ASSERT_TRUE(TZBCaseKiroku::GetRoomGroupID(*record, 1, 10, text, rtl::encodeDate(2024, 2, 1)));
+    EXPECT_EQ(text, QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
