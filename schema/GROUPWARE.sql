@@ -447,6 +447,16 @@ CREATE TABLE GROUPWARE.RCケース記録状態 (
   CONSTRAINT GROUPWARE_RCケース記録状態_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID)
 )
 /
+-- The other special-note classifications of an operation project, in list order
+CREATE TABLE GROUPWARE.RCその他特記分類 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  その他特記分類ID NUMBER(7) NOT NULL,
+  その他特記分類名 VARCHAR2(100 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCその他特記分類_PK PRIMARY KEY (運用ID, 運用事業ID, その他特記分類ID)
+)
+/
 -- The deletion log of case records: one row per deleted record key
 CREATE TABLE GROUPWARE.RCケース記録_T (
   運用ID NUMBER(7) NOT NULL,

@@ -7,12 +7,14 @@
 #include "framework/core/ZXSql.h"
 #include "framework/core/ZXState.h"
 #include "framework/core/ZXSystemCtrl.h"
+#include "framework/core/ZXSystemSql.h"
 #include "framework/forms/textgrid/ZXFrTransInfo.h"
 #include "framework/system/UnyoProjectStamp.h"
 
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -24,6 +26,23 @@ ZX_REGISTER_CLASS(TZBCaseKiroku, TZXTimeData, publish(QStringLiteral("_KirokuDat
                   publish(QStringLiteral("_StateList"), &TZBCaseKiroku::StateList))
 ZX_REGISTER_CLASS(TZBCaseKirokuView, TZXBasic,
                   publish(QStringLiteral("_CaseKirokuList"), &TZBCaseKirokuView::CaseKirokuList))
+ZX_REGISTER_CLASS(TZBCaseGyomuBunrui, TZXBasic,
+                  publish(QStringLiteral("_GyomuBunruiID"), &TZBCaseGyomuBunrui::GyomuBunruiID),
+                  publish(QStringLiteral("_GyomuBunruiName"), &TZBCaseGyomuBunrui::GyomuBunruiName))
+ZX_REGISTER_CLASS(TZBCaseSonotaBunrui, TZXBasic, publish(QStringLiteral("_BunruiKbnID"), &TZBCaseSonotaBunrui::BunruiKbnID),
+                  publish(QStringLiteral("_SonotaBunruiID"), &TZBCaseSonotaBunrui::SonotaBunruiID),
+                  publish(QStringLiteral("_SonotaBunruiName"), &TZBCaseSonotaBunrui::SonotaBunruiName))
+ZX_REGISTER_CLASS(TZBCaseKirokuEnv, TZXProgramEnv,
+                  publish(QStringLiteral("_HokaBunrui1_KomokuName"), &TZBCaseKirokuEnv::HokaBunrui1_KomokuName),
+                  publish(QStringLiteral("_CaseGyomuBunruiList"), &TZBCaseKirokuEnv::CaseGyomuBunruiList),
+                  publish(QStringLiteral("_CaseSonotaBunruiList"), &TZBCaseKirokuEnv::CaseSonotaBunruiList))
+ZX_REGISTER_CLASS(TZBCaseKirokuKanri, TZXBasic)
+ZX_REGISTER_CLASS(TZBCaseKirokuKanriView, TZXBasic)
+ZX_REGISTER_CLASS(TZBCaseKirokuBunrui, TZXBasic,
+                  publish(QStringLiteral("_CaseKirokuBunruiID"), &TZBCaseKirokuBunrui::CaseKirokuBunruiID),
+                  publish(QStringLiteral("_CaseKirokuBunruiName"), &TZBCaseKirokuBunrui::CaseKirokuBunruiName))
+ZX_REGISTER_CLASS(TZBCaseKirokuBunruiView, TZXBasic,
+                  publish(QStringLiteral("_CaseKirokuBunruiList"), &TZBCaseKirokuBunruiView::CaseKirokuBunruiList))
 
 namespace {
 
@@ -280,6 +299,39 @@ bool TZBCaseKiroku::SaveDeleteLog(TZBCaseKiroku& ARecord)
     return !sql.Error();
 }
 
+bool TZBCaseKiroku::GetRoomGroupID(const TZBCaseKiroku& ARecord, int AUnyoGroupID, int AUnyoProjectID, QString& AText,
+                                   TDateTime ADate)
+{
+    AText.clear();
+    TZXNumber group;
+    group.SetNumber(AUnyoGroupID);
+    TZXNumber project;
+    project.SetNumber(AUnyoProjectID);
+    TZXDate day;
+    day.SetDate(ADate);
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("c.居室グループID"));
+    sql.AddTable(QStringLiteral("GROUPWARE.REイベント記録"), QStringLiteral("a"));
+    sql.AddTable(QStringLiteral("BASIC.RI異動居室"), QStringLiteral("b"));
+    sql.AddTable(QStringLiteral("GROUPWARE.UG居室情報"), QStringLiteral("c"));
+    for (const char* join : {"a.運用グループID = b.運用ID", "a.イベント日 = b.イベント日", "a.イベントID = b.イベントID",
+                             "a.運用グループID = c.運用グループID", "a.運用事業ID = c.運用事業ID", "b.居室ID = c.居室ID"})
+        sql.AddWhereString(QString::fromUtf8(join));
+    sql.AddWhere(QStringLiteral("a.運用グループID = :UnyoGroupID"), QStringLiteral("UnyoGroupID"), &group);
+    sql.AddWhere(QStringLiteral("a.運用事業ID = :UnyoProjectID"), QStringLiteral("UnyoProjectID"), &project);
+    sql.AddWhere(QStringLiteral("a.利用者ID = :RiyosyaID"), QStringLiteral("RiyosyaID"), ARecord.ZXOpenKey()->ZXRiyosyaID());
+    sql.AddWhereDateRange2(QStringLiteral("b.開始日"), QStringLiteral("b.終了日"), &day, &day);
+    sql.AddOrderBy(QStringLiteral("b.開始日 desc, b.終了日 desc, b.イベント日 desc, b.イベントID desc"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    if (!sql.GetEOF())
+        AText = sql.LoadString(QStringLiteral("居室グループID"));
+    sql.Fin();
+    return true;
+}
+
 // --- TZBCaseKirokuView -------------------------------------------------------------------
 
 TZBCaseKirokuView::TZBCaseKirokuView(TObject* AOwner) : TZXBasic(AOwner)
@@ -438,4 +490,239 @@ TZBCaseKiroku* TZBCaseKirokuView::FindKiroku(int AUnyoProjectID, int AUserID, in
             return record;
     }
     return nullptr;
+}
+
+// --- TZBCaseKirokuKanriView --------------------------------------------------------------
+
+TZBCaseKirokuKanri::TZBCaseKirokuKanri(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCnt = MemberInsert(std::make_unique<TZXNumber>());
+    FGyomuBunruiID = MemberInsert(std::make_unique<TZXNumber>());
+}
+
+TZBCaseKirokuKanriView::TZBCaseKirokuKanriView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCUnyoProjectID = KeyInsert(std::make_unique<TZXNumber>());
+    FCTorokuKbn = KeyInsert(std::make_unique<TZXNumber>());
+    FCRiyosya = KeyInsert(std::make_unique<TZXRiyosyaID>());
+    FCRiyosyaNullLoad = KeyInsert(std::make_unique<TZXBoolean>());
+    FCTaisyoDate = KeyInsert(std::make_unique<TZXDate>());
+    FCTaisyoDateRange = KeyInsert(std::make_unique<TZXDateRange>());
+    FCCountType = KeyInsert(std::make_unique<TZXNumber>());
+    FCGyomuBunruiID = KeyInsert(std::make_unique<TZXNumber>());
+    FCaseKirokuKanriList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseKirokuKanri>()));
+}
+
+TZBCaseKirokuKanri* TZBCaseKirokuKanriView::Kanri(int AIndex) const
+{
+    return zx::zx_cast<TZBCaseKirokuKanri>(FCaseKirokuKanriList->Items(AIndex));
+}
+
+bool TZBCaseKirokuKanriView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    FCaseKirokuKanriList->Clear();
+    const bool perBunrui = numberOf(FCCountType) == 2;
+    const QString column = perBunrui ? QStringLiteral("業務分類ID") : QStringLiteral("利用者ID");
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddField(QStringLiteral("count(*) as 件数, ") + column);
+    sql.AddTable(kCaseTable);
+    sql.AddWhere(QStringLiteral("運用ID = :UnyoID"), QStringLiteral("UnyoID"), ZXOpenKey()->ZXUnyoGroupID());
+    if (!FCUnyoProjectID->IsNull())
+        sql.AddWhere(QStringLiteral("運用事業ID = :CUnyoProjectID"), QStringLiteral("CUnyoProjectID"), FCUnyoProjectID);
+    if (!FCTorokuKbn->IsNull())
+        sql.AddWhere(QStringLiteral("登録区分 = :CTorokuKbn"), QStringLiteral("CTorokuKbn"), FCTorokuKbn);
+    if (!FCRiyosya->IsNull())
+        sql.AddWhere(QStringLiteral("利用者ID = :CRiyosya"), QStringLiteral("CRiyosya"), FCRiyosya);
+    if (FCRiyosyaNullLoad->Value())
+        sql.AddWhereString(QStringLiteral("利用者ID is null"));
+    if (!FCTaisyoDate->IsNull())
+        sql.AddWhere(QStringLiteral("対象日 = :CTaisyoDate"), QStringLiteral("CTaisyoDate"), FCTaisyoDate);
+    if (!FCTaisyoDateRange->FrDate()->IsNull() || !FCTaisyoDateRange->ToDate()->IsNull())
+        sql.AddWhereDateRange2(QStringLiteral("対象日"), QStringLiteral("対象日"), FCTaisyoDateRange->FrDate(),
+                               FCTaisyoDateRange->ToDate());
+    if (!FCGyomuBunruiID->IsNull())
+        sql.AddWhere(QStringLiteral("業務分類ID = :CGyomuBunruiID"), QStringLiteral("CGyomuBunruiID"), FCGyomuBunruiID);
+    sql.AddGroupBy(column);
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        TZBCaseKirokuKanri* count = zx::zx_cast<TZBCaseKirokuKanri>(FCaseKirokuKanriList->ZXAdd());
+        count->OpenKeyAssign(ZXOpenKey());
+        if (perBunrui)
+            sql.LoadClass(column, count->GyomuBunruiID());
+        else
+            sql.LoadClass(column, count->ZXOpenKey()->ZXRiyosyaID());
+        sql.LoadClass(QStringLiteral("件数"), count->Cnt());
+    }
+    sql.Fin();
+    return true;
+}
+
+TZBCaseKirokuKanri* TZBCaseKirokuKanriView::FindRiyosya(const QString& ARiyosyaID) const
+{
+    TZXRiyosyaID padded;
+    padded.SetRiyosyaID(ARiyosyaID);
+    for (int index = 0; index < FCaseKirokuKanriList->Count(); ++index) {
+        if (Kanri(index)->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID() == padded.RiyosyaID())
+            return Kanri(index);
+    }
+    return nullptr;
+}
+
+// --- TZBCaseKirokuBunruiView -------------------------------------------------------------
+
+namespace {
+
+const QString kSonotaBunruiTable = QStringLiteral("GROUPWARE.RCその他特記分類");
+
+} // namespace
+
+TZBCaseKirokuBunrui::TZBCaseKirokuBunrui(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCaseKirokuBunruiID = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FCaseKirokuBunruiID->SetListAutoSetType(laCode);
+    AutoNumberInsert(FCaseKirokuBunruiID, atCreating);
+    FCaseKirokuBunruiName = MemberInsert(std::make_unique<TZXText>());
+    FCaseKirokuBunruiName->SetListAutoSetType(laName);
+}
+
+TZBCaseKirokuBunruiView::TZBCaseKirokuBunruiView(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FCaseKirokuBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseKirokuBunrui>()));
+}
+
+TZBCaseKirokuBunrui* TZBCaseKirokuBunruiView::Bunrui(int AIndex) const
+{
+    return zx::zx_cast<TZBCaseKirokuBunrui>(FCaseKirokuBunruiList->Items(AIndex));
+}
+
+bool TZBCaseKirokuBunruiView::LoadFromDB()
+{
+    if (!TZXBasic::LoadFromDB())
+        return false;
+    FCaseKirokuBunruiList->Clear();
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmSelect);
+    sql.AddTable(kSonotaBunruiTable);
+    sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+    sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
+    sql.AddOrderBy(QStringLiteral("順位"));
+    sql.Run();
+    if (sql.Error())
+        return false;
+    for (; !sql.GetEOF(); sql.Next()) {
+        TZBCaseKirokuBunrui* entry = zx::zx_cast<TZBCaseKirokuBunrui>(FCaseKirokuBunruiList->ZXAdd());
+        entry->OpenKeyAssign(ZXOpenKey());
+        sql.LoadClass(QStringLiteral("その他特記分類ID"), entry->CaseKirokuBunruiID());
+        sql.LoadClass(QStringLiteral("その他特記分類名"), entry->CaseKirokuBunruiName());
+    }
+    sql.Fin();
+    return true;
+}
+
+bool TZBCaseKirokuBunruiView::DeleteDB()
+{
+    if (!TZXBasic::DeleteDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    sql.Ini(gFuncParam->clQuery1, rmDelete);
+    sql.AddTable(kSonotaBunruiTable);
+    sql.AddWhereEqual(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+    sql.AddWhereEqual(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
+    sql.Run();
+    return !sql.Error();
+}
+
+bool TZBCaseKirokuBunruiView::SaveToDB()
+{
+    if (!TZXBasic::SaveToDB())
+        return false;
+    TZXSQL& sql = ZXS();
+    for (int index = 0; index < FCaseKirokuBunruiList->Count(); ++index) {
+        const TZBCaseKirokuBunrui* entry = Bunrui(index);
+        sql.Ini(gFuncParam->clQuery1, rmInsert);
+        sql.AddTable(kSonotaBunruiTable);
+        sql.SaveClass(QStringLiteral("運用ID"), ZXOpenKey()->ZXUnyoGroupID());
+        sql.SaveClass(QStringLiteral("運用事業ID"), ZXOpenKey()->ZXUnyoProjectID());
+        sql.SaveClass(QStringLiteral("その他特記分類ID"), entry->CaseKirokuBunruiID());
+        sql.SaveClass(QStringLiteral("その他特記分類名"), entry->CaseKirokuBunruiName());
+        sql.SaveInteger(QStringLiteral("順位"), index + 1);
+        sql.Run();
+        if (sql.Error())
+            return false;
+    }
+    return true;
+}
+
+// --- TZBCaseKirokuEnv --------------------------------------------------------------------
+
+TZBCaseGyomuBunrui::TZBCaseGyomuBunrui(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FGyomuBunruiID = KeyInsert(std::make_unique<TZXAutoNumber>());
+    FGyomuBunruiID->SetListAutoSetType(laCode);
+    FGyomuBunruiName = MemberInsert(std::make_unique<TZXText>());
+    FGyomuBunruiName->SetListAutoSetType(laName);
+}
+
+TZBCaseSonotaBunrui::TZBCaseSonotaBunrui(TObject* AOwner) : TZXBasic(AOwner)
+{
+    FBunruiKbnID = MemberInsert(std::make_unique<TZXNumber>());
+    FSonotaBunruiID = MemberInsert(std::make_unique<TZXAutoNumber>());
+    FSonotaBunruiID->SetListAutoSetType(laCode);
+    FSonotaBunruiName = MemberInsert(std::make_unique<TZXText>());
+    FSonotaBunruiName->SetListAutoSetType(laName);
+}
+
+TZBCaseKirokuEnv::TZBCaseKirokuEnv(TObject* AOwner) : TZXProgramEnv(AOwner)
+{
+    FHokaBunrui1_KomokuName = MemberInsert(std::make_unique<TZXText>());
+    FCaseGyomuBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseGyomuBunrui>()));
+    FCaseSonotaBunruiList = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZBCaseSonotaBunrui>()));
+}
+
+TZBCaseGyomuBunrui* TZBCaseKirokuEnv::FindGyomuBunrui(int AID) const
+{
+    for (int index = 0; index < FCaseGyomuBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseGyomuBunrui>(FCaseGyomuBunruiList->Items(index));
+        if (numberOf(entry->GyomuBunruiID()) == AID)
+            return entry;
+    }
+    return nullptr;
+}
+
+TZBCaseSonotaBunrui* TZBCaseKirokuEnv::FindSonotaBunrui(int ABunruiKbnID, int AID) const
+{
+    for (int index = 0; index < FCaseSonotaBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(index));
+        if (numberOf(entry->BunruiKbnID()) == ABunruiKbnID && numberOf(entry->SonotaBunruiID()) == AID)
+            return entry;
+    }
+    return nullptr;
+}
+
+bool TZBCaseKirokuEnv::SaveToDB()
+{
+    for (int index = 0; index < FCaseGyomuBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseGyomuBunrui>(FCaseGyomuBunruiList->Items(index));
+        if (entry->GyomuBunruiID()->IsNull())
+            entry->GyomuBunruiID()->SetNumber(
+                zx::nextNumberAmong(*FCaseGyomuBunruiList, &TZBCaseGyomuBunrui::GyomuBunruiID));
+    }
+    for (int index = 0; index < FCaseSonotaBunruiList->Count(); ++index) {
+        auto* entry = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(index));
+        if (!entry->SonotaBunruiID()->IsNull())
+            continue;
+        int largest = 0;
+        for (int other = 0; other < FCaseSonotaBunruiList->Count(); ++other) {
+            const auto* sibling = zx::zx_cast<TZBCaseSonotaBunrui>(FCaseSonotaBunruiList->Items(other));
+            if (numberOf(sibling->BunruiKbnID()) == numberOf(entry->BunruiKbnID()) && !sibling->SonotaBunruiID()->IsNull())
+                largest = std::max(largest, sibling->SonotaBunruiID()->Number());
+        }
+        entry->SonotaBunruiID()->SetNumber(largest + 1);
+    }
+    return TZXProgramEnv::SaveToDB();
 }

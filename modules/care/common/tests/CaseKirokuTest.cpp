@@ -186,6 +186,115 @@ TEST_P(CaseKirokuTest, SavesAndDeletesAreAllOrNothing)
     EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCケース記録_T"), QStringLiteral("1"));
 }
 
+TEST_P(CaseKirokuTest, NotesAreCountedPerResidentOrPerTaskClassification)
+{
+    auto first = note("R1", "A");
+    first->GyomuBunruiID()->SetNumber(1);
+    auto second = note("R1", "B");
+    second->GyomuBunruiID()->SetNumber(2);
+    auto third = note("R2", "C");
+    third->GyomuBunruiID()->SetNumber(2);
+    for (TZBCaseKiroku* record : {first.get(), second.get(), third.get()})
+        ASSERT_TRUE(inTransaction([&] { return record->SaveToDB(); }));
+    TZBCaseKirokuKanriView perResident;
+    setKey(perResident);
+    perResident.CTorokuKbn()->SetNumber(2);
+    ASSERT_TRUE(perResident.LoadFromDB());
+    ASSERT_NE(perResident.FindRiyosya(QStringLiteral("R1")), nullptr);
+    EXPECT_EQ(perResident.FindRiyosya(QStringLiteral("R1"))->Cnt()->Number(), 2);
+    EXPECT_EQ(perResident.FindRiyosya(QStringLiteral("R2"))->Cnt()->Number(), 1);
+    EXPECT_EQ(perResident.FindRiyosya(QStringLiteral("R3")), nullptr);
+
+    TZBCaseKirokuKanriView perTask;
+    setKey(perTask);
+    perTask.CCountType()->SetNumber(2);
+    perTask.CGyomuBunruiID()->SetNumber(2);
+    ASSERT_TRUE(perTask.LoadFromDB());
+    ASSERT_EQ(perTask.CaseKirokuKanriList()->Count(), 1);
+    EXPECT_EQ(perTask.Kanri(0)->GyomuBunruiID()->Number(), 2);
+    EXPECT_EQ(perTask.Kanri(0)->Cnt()->Number(), 2);
+}
+
+TEST_P(CaseKirokuTest, OtherSpecialNoteClassificationsSaveInListOrder)
+{
+    TZBCaseKirokuBunruiView view;
+    setKey(view);
+    for (const char* name : {"転倒", "服薬", "面会"})
+        static_cast<TZBCaseKirokuBunrui*>(view.CaseKirokuBunruiList()->ZXAdd())->CaseKirokuBunruiName()->SetText(
+            QString::fromUtf8(name));
+    EXPECT_EQ(view.Bunrui(2)->CaseKirokuBunruiID()->Number(), 3);
+    view.CaseKirokuBunruiList()->Move(2, 0);
+    ASSERT_TRUE(inTransaction([&] { return view.SaveToDB(); }));
+    EXPECT_EQ(scalar("select 順位 from GROUPWARE.RCその他特記分類 where その他特記分類ID = 3"), QStringLiteral("1"));
+
+    TZBCaseKirokuBunruiView loaded;
+    setKey(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    ASSERT_EQ(loaded.CaseKirokuBunruiList()->Count(), 3);
+    EXPECT_EQ(loaded.Bunrui(0)->CaseKirokuBunruiName()->Text(), QStringLiteral("面会"));
+    EXPECT_GE(db::testing::expectAtomic(host.database(), [&] { return inTransaction([&] { return loaded.SaveToDB(); }); }),
+              4);
+    ASSERT_TRUE(inTransaction([&] { return loaded.DeleteDB(); }));
+    EXPECT_EQ(scalar("select count(*) from GROUPWARE.RCその他特記分類"), QStringLiteral("0"));
+}
+
+TEST_P(CaseKirokuTest, SettingsNumberTheirClassificationsAndReadBack)
+{
+    const auto keyed = [](TZBCaseKirokuEnv& env) {
+        TZXOpenKey& key = *env.ZXOpenKey();
+        key.ZXUnyoGroupID()->SetNumber(1);
+        key.ZXUnyoProjectID()->SetNumber(10);
+        key.ZXUnyoGyomuID()->SetNumber(3);
+        key.ZXEnvVersion()->SetNumber(1);
+        key.ZXUserID()->SetNumber(3);
+    };
+    TZBCaseKirokuEnv env;
+    keyed(env);
+    env.HokaBunrui1_KomokuName()->SetText(QStringLiteral("場所"));
+    for (const char* name : {"食事", "排泄"})
+        static_cast<TZBCaseGyomuBunrui*>(env.CaseGyomuBunruiList()->ZXAdd())->GyomuBunruiName()->SetText(
+            QString::fromUtf8(name));
+    for (int kind : {1, 2, 1})
+        static_cast<TZBCaseSonotaBunrui*>(env.CaseSonotaBunruiList()->ZXAdd())->BunruiKbnID()->SetNumber(kind);
+    ASSERT_TRUE(inTransaction([&] { return env.SaveToDB(); }));
+    EXPECT_NE(env.FindGyomuBunrui(2), nullptr);
+    // Each kind numbers its own classifications from 1.
+    EXPECT_NE(env.FindSonotaBunrui(1, 2), nullptr);
+    EXPECT_NE(env.FindSonotaBunrui(2, 1), nullptr);
+    EXPECT_EQ(env.FindSonotaBunrui(2, 2), nullptr);
+
+    TZBCaseKirokuEnv loaded;
+    keyed(loaded);
+    ASSERT_TRUE(loaded.LoadFromDB());
+    EXPECT_EQ(loaded.HokaBunrui1_KomokuName()->Text(), QStringLiteral("場所"));
+    ASSERT_EQ(loaded.CaseGyomuBunruiList()->Count(), 2);
+    ASSERT_NE(loaded.FindGyomuBunrui(2), nullptr);
+    EXPECT_EQ(loaded.FindGyomuBunrui(2)->GyomuBunruiName()->Text(), QStringLiteral("排泄"));
+    EXPECT_NE(loaded.FindSonotaBunrui(1, 2), nullptr);
+}
+
+TEST_P(CaseKirokuTest, TheRoomGroupIsTheLatestRoomMovementHoldingTheDate)
+{
+    run("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室グループID) values (1, 10, 101, 7)");
+    run("insert into GROUPWARE.UG居室情報 (運用グループID, 運用事業ID, 居室ID, 居室グループID) values (1, 10, 102, 8)");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) "
+        "values (1, TO_DATE('2024/03/01', 'YYYY/MM/DD'), 1, 10, 'R1*************')");
+    run("insert into GROUPWARE.REイベント記録 (運用グループID, イベント日, イベントID, 運用事業ID, 利用者ID) "
+        "values (1, TO_DATE('2024/04/10', 'YYYY/MM/DD'), 2, 10, 'R1*************')");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values "
+        "(1, TO_DATE('2024/03/01', 'YYYY/MM/DD'), 1, 101, TO_DATE('2024/03/01', 'YYYY/MM/DD'), null)");
+    run("insert into BASIC.RI異動居室 (運用ID, イベント日, イベントID, 居室ID, 開始日, 終了日) values "
+        "(1, TO_DATE('2024/04/10', 'YYYY/MM/DD'), 2, 102, TO_DATE('2024/04/10', 'YYYY/MM/DD'), null)");
+    const auto record = note("R1", "A");
+    QString text;
+    ASSERT_TRUE(TZBCaseKiroku::GetRoomGroupID(*record, 1, 10, text, rtl::encodeDate(2024, 4, 1)));
+    EXPECT_EQ(text, QStringLiteral("7"));
+    ASSERT_TRUE(TZBCaseKiroku::GetRoomGroupID(*record, 1, 10, text, rtl::encodeDate(2024, 4, 20)));
+    EXPECT_EQ(text, QStringLiteral("8"));
+    ASSERT_TRUE(TZBCaseKiroku::GetRoomGroupID(*record, 1, 10, text, rtl::encodeDate(2024, 2, 1)));
+    EXPECT_EQ(text, QString());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CaseKirokuTest, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace
