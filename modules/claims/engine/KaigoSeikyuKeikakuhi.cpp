@@ -73,9 +73,11 @@ bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const
     if (!fRunCareManager(m_run, m_context, m_master, query, m_office, m_sigenCD, zxcommon::fChrKeyGet(riyosyaID, 15), from,
                          to, manager))
         return false;
+    // The claim check that follows every save replaces the claim's log; a deferred one deletes
+    // what the fee's own rules would log, so they log nothing then.
     int status = 1;
     return fee.fSaveKyotakuKikk(query, deleteFirst, claim, log, status, manager.SyokuinCD, QString(),
-                                manager.SenmoninNo);
+                                manager.SenmoninNo, !m_check.DefersOutcomes());
 }
 
 bool TKaigoSeikyu::deleteKeikakuhi(db::Query& query)
