@@ -20,6 +20,7 @@
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +51,16 @@ struct TOfficeMonthValues {
     QString No, Name, PostalCode, Address1, Address2, Tel;
     db::Value Tanka;     // the care-plan unit price as the row stores it; NULL without a price
     int TankaNumber = 0; // the same as a number: 単価分子 of the price row, 0 without one
+};
+
+// A recipient's public-expense slots (laws 12 and 25) of an insurance period, as a recipient
+// row of a claim takes them (TSRiyosyaInfo::LoadKohiSlots).
+struct TKohiSlotValues {
+    std::array<int, 3> HobetuNo{};
+    std::array<QString, 3> FutansyaNo;
+    std::array<QString, 3> JukyusyaNo;
+    std::array<rtl::TDateTime, 3> Start{};
+    std::array<rtl::TDateTime, 3> End{};
 };
 
 // An office row of a claim month as it was written.
@@ -85,6 +96,12 @@ struct TClaimRunContext {
     TRunMemo<CareManagerKey, TTantoCareManager> CareManagers;
     // The insurer number (保険者番号, as stored) of each municipality; none: no master row.
     TRunMemo<int, std::optional<QString>> Insurers;
+    // The public-expense slots of a recipient (ID as the claim names it) for an insurance
+    // period (start, end), which a care-plan fee and a slip of the recipient both take.
+    TRunMemo<std::tuple<QString, rtl::TDateTime, rtl::TDateTime>, TKohiSlotValues> KohiSlots;
+    // The care-plan office (-1: none) of a recipient (ID as the claim names it) in a service
+    // month, by care-plan resource (600, 1600, 2600): read for all three at once.
+    TRunMemo<std::pair<int, QString>, std::map<int, int>> PlanOffices;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).

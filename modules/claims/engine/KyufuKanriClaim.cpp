@@ -30,7 +30,7 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     TSRiyosyaInfo recipientRow(hoken);
     int planOffice = -1;
     if (!recipientRow.fLoadSRiyosyaInfo(query, claim.TeikyoYM, claim.RiyosyaID, planOffice, claim.YosikiCD,
-                                        slipClaim.RecipientRows)
+                                        slipClaim.RecipientRows, slipClaim.Run)
         || !recipientRow.fSaveSRiyosyaInfo(query, !slipClaim.Fresh, claim, planOffice, 1, slipClaim.ShortStay, false))
         return false;
 

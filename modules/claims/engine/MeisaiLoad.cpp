@@ -175,7 +175,9 @@ public:
             readPayers();
             if (isShortStayForm() && m_shortStay && !m_statement.KohiBetu.empty())
                 readShortStayTail();
-            if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM))
+            if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM) && m_context.noReductionRows)
+                m_statement.SyafukuKeigen.clear();
+            else if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM))
                 fLoadSyafukuKeigen(m_q1, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
                                    m_keys.sichosonCD, m_keys.riyosyaKey, m_keys.hhknsBng, m_statement);
         } catch (const ClaimStepStopped&) {
