@@ -67,6 +67,7 @@ struct TKohiSlotValues {
 struct TOfficeRowWritten {
     QString No;
     db::Value Tanka;
+    QString Name, PostalCode, Address1, Address2, Tel;
 };
 
 struct TClaimRunContext {
