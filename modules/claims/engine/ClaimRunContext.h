@@ -16,6 +16,7 @@
 #include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
+#include "modules/claims/engine/ReportRecords.h"
 #include "platform/db/Value.h"
 
 #include <QString>
@@ -88,6 +89,9 @@ struct TClaimRunContext {
     // The host context's sources of facility and special-resident details.
     using DetailSourceKey = std::tuple<int, int, int, int>;  // kind (1 facility, 2 special resident), office, month, resource
     TRunMemo<DetailSourceKey, QString> DetailSources;
+    // The office part of a statement as the office master (BASIC.事業所マスタ) gives it, by
+    // office; none: the master has no row.
+    TRunMemo<int, std::optional<THknRepJigyosya>> OfficeMasters;
     // The office's service institutions (BASIC.サービス機関) as resource and institution code,
     // ordered by both.
     TRunMemo<int, std::vector<std::pair<int, int>>> OfficeInstitutions;
