@@ -29,6 +29,7 @@ constexpr std::array allTargets{
     Target{"xml_documents", readXmlDocument},
     Target{"office_templates", readOfficeTemplate},
     Target{"consignee_slip_files", readConsigneeSlipFile},
+    Target{"transfer_result_files", readTransferResultFile},
 };
 
 } // namespace

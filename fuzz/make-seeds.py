@@ -196,6 +196,20 @@ def main():
     write("xml_documents", "nested", b"\0" + b'<User ClassName="TZXUser">' + b"<a>" * 300 + b"</a>" * 300
           + b"</User>")
 
+    # Transfer result files: flags (post office, line count, generated), then a file as the
+    # bank returns it: header, data records with their result codes at 112, the trailer.
+    def record(kind, fields=b""):
+        return (kind + fields).ljust(120, b" ")
+    header = record(b"1910", b"0012345678" + "ﾃｽﾄｶｲｺﾞ".encode("cp932").ljust(40) + b"0527" + b"0005")
+    data = [record(b"2", b"0005".ljust(110) + code) for code in (b"0", b"1")]
+    trailer = record(b"8", b"000002000000013500000001000000003500000001000000010000")
+    returned = b"\r\n".join([header] + data + [trailer, record(b"9")]) + b"\r\n"
+    write("transfer_result_files", "returned", b"\0\3\0" + returned)
+    write("transfer_result_files", "as-sent", b"\0\2\0" + returned.replace(trailer[19:55], b"0" * 36))
+    write("transfer_result_files", "post-office", b"\1\2\0" + returned.replace(header, header[:107] + b"2" + header[108:]))
+    write("transfer_result_files", "short-records", b"\0\4\0" + b"\n".join(r[:100] for r in [header] + data + [trailer]))
+    write("transfer_result_files", "generated", b"\0\5\1" + bytes(range(0, 256, 7)) * 4)
+
 
 if __name__ == "__main__":
     main()

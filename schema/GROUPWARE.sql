@@ -392,7 +392,146 @@ CREATE TABLE GROUPWARE.RCケア記録 (
   記録数区分 NUMBER(1),
   主体ID NUMBER(2),
   居室グループID NUMBER(7),
+  対象範囲区分 NUMBER(2),
+  特記事項 VARCHAR2(4000 CHAR),
+  役割ID NUMBER(7),
+  転送先個別指定 VARCHAR2(1 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  端末認証ID VARCHAR2(100 CHAR),
+  記録者ID NUMBER(10),
+  警告レベルID NUMBER(7),
   CONSTRAINT GROUPWARE_RCケア記録_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
+)
+/
+-- Case records: dated notes about a resident, or about the operation project without one
+CREATE TABLE GROUPWARE.RCケース記録 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  対象日 DATE,
+  対象期間開始 DATE,
+  対象期間終了 DATE,
+  利用者ID VARCHAR2(15 CHAR),
+  開始時間 NUMBER(4),
+  終了時間 NUMBER(4),
+  登録区分 NUMBER(2),
+  対象範囲区分 NUMBER(2),
+  内容 VARCHAR2(4000 CHAR),
+  記録者ID NUMBER(10),
+  転送先個別指定 VARCHAR2(1 CHAR),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  役割ID NUMBER(7),
+  業務分類ID NUMBER(7),
+  分類区分ID NUMBER(7),
+  その他分類ID NUMBER(7),
+  端末認証ID VARCHAR2(100 CHAR),
+  警告レベルID NUMBER(7),
+  CONSTRAINT GROUPWARE_RCケース記録_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
+)
+/
+CREATE TABLE GROUPWARE.RCケース記録状態 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  状態ID NUMBER(7) NOT NULL,
+  CONSTRAINT GROUPWARE_RCケース記録状態_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 状態ID)
+)
+/
+-- The other special-note classifications of an operation project, in list order
+CREATE TABLE GROUPWARE.RCその他特記分類 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  その他特記分類ID NUMBER(7) NOT NULL,
+  その他特記分類名 VARCHAR2(100 CHAR),
+  順位 NUMBER(5),
+  CONSTRAINT GROUPWARE_RCその他特記分類_PK PRIMARY KEY (運用ID, 運用事業ID, その他特記分類ID)
+)
+/
+-- The deletion log of case records: one row per deleted record key
+CREATE TABLE GROUPWARE.RCケース記録_T (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  削除日時 DATE,
+  対象日 DATE,
+  利用者ID VARCHAR2(15 CHAR),
+  登録区分 NUMBER(2),
+  開始時間 NUMBER(4),
+  内容 VARCHAR2(4000 CHAR),
+  記録者ID NUMBER(10),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  業務分類ID NUMBER(7),
+  分類区分ID NUMBER(7),
+  その他分類ID NUMBER(7),
+  端末認証ID VARCHAR2(100 CHAR),
+  警告レベルID NUMBER(7),
+  CONSTRAINT GROUPWARE_RCケース記録_T_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
+)
+/
+-- Files attached to a care record (ファイル区分 1: a picture) and their contents
+CREATE TABLE GROUPWARE.RCケア記録FILE (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  ファイル区分 NUMBER(2),
+  CONSTRAINT GROUPWARE_RCケア記録FILE_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, SEQNO)
+)
+/
+CREATE TABLE GROUPWARE.RCケア記録FILEデータ (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  SEQNO NUMBER(5) NOT NULL,
+  記録ファイル BLOB,
+  CONSTRAINT GROUPWARE_RCケア記録FILEデータ_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, SEQNO)
+)
+/
+-- The deletion trail of care records: one row per deleted record key
+CREATE TABLE GROUPWARE.RCケア記録_T (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ユーザーID NUMBER(7) NOT NULL,
+  記録日 DATE NOT NULL,
+  記録ID NUMBER(7) NOT NULL,
+  削除日時 DATE,
+  利用者ID VARCHAR2(15 CHAR),
+  居室グループID NUMBER(7),
+  主体ID NUMBER(2),
+  ケア記録項目ID NUMBER(7),
+  記録時間 NUMBER(4),
+  特記事項 VARCHAR2(4000 CHAR),
+  記録値TEXT VARCHAR2(4000 CHAR),
+  記録値NUM NUMBER(20,5),
+  記録値TEXT2 VARCHAR2(4000 CHAR),
+  記録値NUM2 NUMBER(20,5),
+  作成日時 DATE,
+  作成者ID NUMBER(10),
+  更新日時 DATE,
+  更新者ID NUMBER(10),
+  端末認証ID VARCHAR2(100 CHAR),
+  記録者ID NUMBER(10),
+  警告レベルID NUMBER(7),
+  CONSTRAINT GROUPWARE_RCケア記録_T_PK PRIMARY KEY (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID)
 )
 /
 CREATE TABLE GROUPWARE.RCケア記録状態 (
@@ -625,9 +764,27 @@ CREATE TABLE GROUPWARE.RCケア記録項目 (
   運用事業ID NUMBER(7) NOT NULL,
   ケア記録項目ID NUMBER(7) NOT NULL,
   汎用項目ID NUMBER(7),
+  名称 VARCHAR2(100 CHAR),
   ケア記録分類ID NUMBER(7),
+  主体ID NUMBER(2),
+  介護基本設定区分 VARCHAR2(1 CHAR),
   順位 NUMBER(5),
+  モバイル端末使用区分 VARCHAR2(1 CHAR),
+  非表示フラグ VARCHAR2(1 CHAR),
   CONSTRAINT GROUPWARE_RCケア記録項目_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録項目ID)
+)
+/
+-- Calculation items attached to a care-record item
+CREATE TABLE GROUPWARE.RCケア記録算定項目 (
+  運用ID NUMBER(7) NOT NULL,
+  運用事業ID NUMBER(7) NOT NULL,
+  ケア記録項目ID NUMBER(7) NOT NULL,
+  算定ID NUMBER(7) NOT NULL,
+  サービス機関ID NUMBER(10),
+  算定項目ID NUMBER(7),
+  項目リストID NUMBER(7),
+  算定有無 VARCHAR2(1 CHAR),
+  CONSTRAINT GROUPWARE_RCケア記録算定項目_PK PRIMARY KEY (運用ID, 運用事業ID, ケア記録項目ID, 算定ID)
 )
 /
 CREATE TABLE GROUPWARE.MK汎用項目リスト内容 (

@@ -32,7 +32,10 @@ FLOORS = [
     ("framework/host", ["framework/host"]),
     ("the maintenance programs and tools", ["updater", "tools/tessivane-db"]),
     ("tools/sqlbatch", ["tools/sqlbatch"]),
-    ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common"]),
+    ("module libraries", ["modules/claims/engine", "modules/billing/engine", "modules/nursing/common",
+                          "modules/care/common"]),
+    # The care-record lists, printed from the care-record library's records.
+    ("care-record lists", ["modules/care/reports"]),
     # The visit-nursing plan library on the nursing records, which the plans module links.
     ("nursing plan library", ["modules/nursing/plans"]),
     # The claim libraries built on the claim engine, which the claim modules link.

@@ -286,39 +286,39 @@ bool TZXPersonName::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& 
 
 // TZXTimeRange
 
-TZXTimeRange::TZXTimeRange() : FFrTime(std::make_unique<TZXTime>()), FToTime(std::make_unique<TZXTime>()) {}
+TZXTimeRange::TZXTimeRange() = default;
 
 TZXTimeRange::~TZXTimeRange() = default;
 
 void TZXTimeRange::Clear()
 {
-    FFrTime->Clear();
-    FToTime->Clear();
+    FFrTime.Clear();
+    FToTime.Clear();
 }
 
 void TZXTimeRange::Assign(const TZXObject* Source)
 {
     if (const TZXTimeRange* source = zx::zx_cast<TZXTimeRange>(Source)) {
-        FFrTime->Assign(source->FFrTime.get());
-        FToTime->Assign(source->FToTime.get());
+        FFrTime.Assign(&source->FFrTime);
+        FToTime.Assign(&source->FToTime);
     }
 }
 
 QString TZXTimeRange::GetText() const
 {
-    const QString text = FFrTime->Text() + hyphen + FToTime->Text();
+    const QString text = FFrTime.Text() + hyphen + FToTime.Text();
     return text == hyphen ? QString() : text;
 }
 
 QString TZXTimeRange::GetShortTextEx(const QString& ASeparator) const
 {
-    const QString text = FFrTime->ShortText() + ASeparator + FToTime->ShortText();
+    const QString text = FFrTime.ShortText() + ASeparator + FToTime.ShortText();
     return text == ASeparator ? QString() : text;
 }
 
 QString TZXTimeRange::GetValueText() const
 {
-    return FFrTime->GetValueText() + QLatin1Char(',') + FToTime->GetValueText();
+    return FFrTime.GetValueText() + QLatin1Char(',') + FToTime.GetValueText();
 }
 
 void TZXTimeRange::SetValueText(const QString& Value)
@@ -326,28 +326,28 @@ void TZXTimeRange::SetValueText(const QString& Value)
     const qsizetype comma = Value.indexOf(QLatin1Char(','));
     if (comma < 0)
         return;
-    FFrTime->SetTime(Value.left(comma));
-    FToTime->SetTime(Value.mid(comma + 1));
+    FFrTime.SetTime(Value.left(comma));
+    FToTime.SetTime(Value.mid(comma + 1));
 }
 
 bool TZXTimeRange::IsError() const
 {
-    return FFrTime->IsError() || FToTime->IsError() || FFrTime->Time() == FToTime->Time();
+    return FFrTime.IsError() || FToTime.IsError() || FFrTime.Time() == FToTime.Time();
 }
 
 bool TZXTimeRange::IsNull() const
 {
-    return FFrTime->IsNull() && FToTime->IsNull();
+    return FFrTime.IsNull() && FToTime.IsNull();
 }
 
 int TZXTimeRange::GetFrMin() const
 {
-    return FFrTime->ValueMin();
+    return FFrTime.ValueMin();
 }
 
 int TZXTimeRange::GetToMin() const
 {
-    const int to = FToTime->ValueMin();
+    const int to = FToTime.ValueMin();
     return to < GetFrMin() ? to + 1440 : to;
 }
 
@@ -365,33 +365,33 @@ bool TZXTimeRange::IsDuplicate(const TZXTimeRange& Other) const
 
 bool TZXTimeRange::IsDuplicateEx(const TZXTimeRange& Other) const
 {
-    const int otherFrom = Other.FFrTime->ValueMin();
-    const int otherTo = Other.FToTime->ValueMin();
+    const int otherFrom = Other.FFrTime.ValueMin();
+    const int otherTo = Other.FToTime.ValueMin();
     if (otherTo < otherFrom) {
         TZXTimeRange untilMidnight;
-        untilMidnight.FFrTime->Assign(Other.FFrTime.get());
-        untilMidnight.FToTime->SetValueMin(1440);
+        untilMidnight.FFrTime.Assign(&Other.FFrTime);
+        untilMidnight.FToTime.SetValueMin(1440);
         TZXTimeRange afterMidnight;
-        afterMidnight.FFrTime->SetValueMin(0);
-        afterMidnight.FToTime->Assign(Other.FToTime.get());
+        afterMidnight.FFrTime.SetValueMin(0);
+        afterMidnight.FToTime.Assign(&Other.FToTime);
         return IsDuplicate(untilMidnight) || IsDuplicate(afterMidnight);
     }
     if (otherTo == otherFrom)
-        return FFrTime->ValueMin() <= otherFrom && otherFrom <= FToTime->ValueMin();
+        return FFrTime.ValueMin() <= otherFrom && otherFrom <= FToTime.ValueMin();
     return IsDuplicate(Other);
 }
 
 bool TZXTimeRange::IsIncludeTime(const TZXTime& ATime) const
 {
     TZXTimeRange point;
-    point.FFrTime->Assign(&ATime);
-    point.FToTime->Assign(&ATime);
+    point.FFrTime.Assign(&ATime);
+    point.FToTime.Assign(&ATime);
     return IsDuplicateEx(point);
 }
 
 bool TZXTimeRange::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
 {
-    TZXTime* time = AIndex == 0 ? FFrTime.get() : AIndex == 1 ? FToTime.get() : nullptr;
+    TZXTime* time = AIndex == 0 ? &FFrTime : AIndex == 1 ? &FToTime : nullptr;
     if (time == nullptr || !time->XMLAttrib(AXMLReadWrite, 0, AKey, AValue))
         return false;
     if (AXMLReadWrite == xrwRead)

@@ -179,8 +179,8 @@ public:
     QString GetDispValue() const override { return GetShortText(); }
     bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
 
-    TZXTime* FrTime() const { return FFrTime.get(); }
-    TZXTime* ToTime() const { return FToTime.get(); }
+    TZXTime* FrTime() const { return &FFrTime; }
+    TZXTime* ToTime() const { return &FToTime; }
 
     QString GetText() const;
     QString GetShortTextEx(const QString& ASeparator) const;
@@ -198,6 +198,7 @@ public:
     bool IsIncludeTime(const TZXTime& ATime) const;
 
 private:
-    std::unique_ptr<TZXTime> FFrTime;
-    std::unique_ptr<TZXTime> FToTime;
+    // Handed out writable by FrTime() and ToTime().
+    mutable TZXTime FFrTime;
+    mutable TZXTime FToTime;
 };

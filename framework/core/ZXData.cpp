@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 ZX_REGISTER_CLASS(TZXData, TZXObject)
-ZX_REGISTER_CLASS(TZXBasic, TZXData, zx::publish(QStringLiteral("_OpenKey"), &TZXBasic::FZXOpenKey))
+ZX_REGISTER_CLASS(TZXBasic, TZXData, zx::publish(QStringLiteral("_OpenKey"), &TZXBasic::ZXOpenKey))
 ZX_REGISTER_CLASS(TZXList, TObject)
 
 using zx::zx_cast;
@@ -277,8 +277,10 @@ TZXBasic::~TZXBasic() = default;
 
 void TZXBasic::SetZXOpenKey(std::unique_ptr<TZXOpenKey> Value)
 {
-    if (Value != nullptr)
+    if (Value != nullptr) {
         FZXOpenKey = std::move(Value);
+        FOpenKeyReached = true;
+    }
 }
 
 void TZXBasic::Assign(const TZXObject* Source)
@@ -301,7 +303,7 @@ QString TZXBasic::GetAutoSetString(int Index) const
 
 void TZXBasic::OpenKeyAssign(const TZXOpenKey* AOpenKey)
 {
-    FZXOpenKey->Assign(AOpenKey);
+    ZXOpenKey()->Assign(AOpenKey);
 }
 
 bool TZXBasic::LoadFromDB()
@@ -348,11 +350,18 @@ void TZXBasic::LastKeySet() {}
 
 // TZXList
 
-TZXList::TZXList(TZXObject* AOwner, TZXDataClass AZXDataClass)
-    : FZXDataClass(AZXDataClass), FZXOpenKey(std::make_unique<TZXOpenKey>()), FOwner(AOwner)
+TZXList::TZXList(TZXObject* AOwner, TZXDataClass AZXDataClass) : FZXDataClass(AZXDataClass), FOwner(AOwner)
 {
-    if (const TZXBasic* owner = zx_cast<TZXBasic>(AOwner))
-        TZXList::OpenKeyAssign(owner->ZXOpenKey());
+    // An owner still being made holds a blank key: the list's own stays unmade.
+    if (const TZXBasic* owner = zx_cast<TZXBasic>(AOwner); owner != nullptr && !owner->OpenKeyUntouched())
+        TZXList::OpenKeyAssign(owner->FZXOpenKey.get());
+}
+
+TZXOpenKey* TZXList::ZXOpenKey() const
+{
+    if (FZXOpenKey == nullptr)
+        FZXOpenKey = std::make_unique<TZXOpenKey>();
+    return FZXOpenKey.get();
 }
 
 TZXList::~TZXList()
@@ -444,7 +453,7 @@ std::unique_ptr<TZXData> TZXList::ZXCreateObject()
 {
     std::unique_ptr<TZXData> item = FZXDataClass.Create(this);
     if (TZXBasic* basic = zx_cast<TZXBasic>(item.get()))
-        basic->OpenKeyAssign(FZXOpenKey.get());
+        basic->OpenKeyAssign(ZXOpenKey());
     return item;
 }
 
@@ -473,7 +482,7 @@ void TZXList::ZXReverse()
 
 void TZXList::OpenKeyAssign(const TZXOpenKey* AOpenKey)
 {
-    FZXOpenKey->Assign(AOpenKey);
+    ZXOpenKey()->Assign(AOpenKey);
 }
 
 void TZXList::Clear()
@@ -488,7 +497,7 @@ void TZXList::AssignList(const TZXList* Source)
     if (Source == nullptr || Source == this)
         return;
     Clear();
-    FZXOpenKey->Assign(Source->ZXOpenKey());
+    ZXOpenKey()->Assign(Source->ZXOpenKey());
     for (int i = 0; i < Source->Count(); ++i) {
         std::unique_ptr<TZXData> item = ZXCreateObject();
         if (item == nullptr)

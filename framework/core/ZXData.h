@@ -199,7 +199,11 @@ public:
     explicit TZXBasic(TObject* AOwner = nullptr);
     ~TZXBasic() override;
 
-    TZXOpenKey* ZXOpenKey() const { return FZXOpenKey.get(); }
+    TZXOpenKey* ZXOpenKey() const
+    {
+        FOpenKeyReached = true;
+        return FZXOpenKey.get();
+    }
     void SetZXOpenKey(std::unique_ptr<TZXOpenKey> Value);
 
     // Registers a key member: a part that identifies the object beyond the open key.
@@ -249,9 +253,16 @@ protected:
     void SetRecordGuard(std::unique_ptr<TZXRecordGuard> AGuard);
 
 private:
+    friend class TZXList;
+    // True while nobody has reached the open key since the object was made: the key is
+    // then still blank, and a list made in the constructor need not copy it.
+    bool OpenKeyUntouched() const { return !FOpenKeyReached; }
+
     std::unique_ptr<TZXRecordGuard> FRecordGuard;
     std::vector<std::unique_ptr<TObject>> FKeyList;
     std::unique_ptr<TZXOpenKey> FZXOpenKey;
+    // Set by every way into the key (the accessor, the published property, assigning).
+    mutable bool FOpenKeyReached = false;
     TZXDeleteMode FDeleteMode = zdmDelete;
     bool FBreakLoad = false;
 };
@@ -260,6 +271,8 @@ private:
 // every item it creates. Each entry is owned by the list when the list created it or
 // was given it, and only referred to when it was added as a reference (the entries of
 // a view over another list); clearing and destroying the list free what it owns.
+// A blank key is made only when first reached: most lists inside a loaded line never
+// use theirs.
 class TZXList : public TObject {
     ZX_CLASS(TZXList)
 public:
@@ -273,7 +286,7 @@ public:
     void SetItemLinked(bool Value) { FItemLinked = Value; }
     TZXDataClass ZXDataClass() const { return FZXDataClass; }
     void SetZXDataClass(TZXDataClass Value) { FZXDataClass = Value; }
-    TZXOpenKey* ZXOpenKey() const { return FZXOpenKey.get(); }
+    TZXOpenKey* ZXOpenKey() const;
     TZXObject* Owner() const { return FOwner; }
     void SetOwner(TZXObject* Value) { FOwner = Value; }
 
@@ -329,7 +342,8 @@ private:
 
     bool FItemLinked = true;
     TZXDataClass FZXDataClass;
-    std::unique_ptr<TZXOpenKey> FZXOpenKey;
+    // None until reached: the list's key is blank until then.
+    mutable std::unique_ptr<TZXOpenKey> FZXOpenKey;
     TZXObject* FOwner = nullptr;
     std::vector<Entry> FItems;
 };

@@ -172,28 +172,28 @@ bool TZXDate::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, 
 
 // TZXDateTime
 
-TZXDateTime::TZXDateTime() : FTime(std::make_unique<TZXTime>()) {}
+TZXDateTime::TZXDateTime() = default;
 
 TZXDateTime::~TZXDateTime() = default;
 
 void TZXDateTime::Clear()
 {
     TZXDate::Clear();
-    FTime->Clear();
+    FTime.Clear();
 }
 
 void TZXDateTime::Assign(const TZXObject* Source)
 {
     if (const TZXDateTime* source = zx::zx_cast<TZXDateTime>(Source)) {
         TZXDate::Assign(source);
-        FTime->Assign(source->FTime.get());
+        FTime.Assign(&source->FTime);
     }
 }
 
 TDateTime TZXDateTime::GetDateTime() const
 {
-    const int hour = zx::strToIntDef(FTime->Hour(), 0);
-    const int minute = zx::strToIntDef(FTime->Min(), 0);
+    const int hour = zx::strToIntDef(FTime.Hour(), 0);
+    const int minute = zx::strToIntDef(FTime.Min(), 0);
     return zx::wholeDay(FDate) + (hour * 60 + minute) / 1440.0;
 }
 
@@ -201,7 +201,7 @@ void TZXDateTime::SetDateTime(TDateTime Value)
 {
     FDate = zx::wholeDay(Value);
     FIsNull = false;
-    FTime->SetTime(zx::formatDateTime(u"hhnn", Value));
+    FTime.SetTime(zx::formatDateTime(u"hhnn", Value));
 }
 
 TDateTime TZXDateTime::DateOnly() const
@@ -213,7 +213,7 @@ QString TZXDateTime::ToString() const
 {
     if (FIsNull)
         return QString();
-    if (FTime->IsNull())
+    if (FTime.IsNull())
         return zx::formatDateTime(u"gee\".\"mm\".\"dd\"(\"aaa\")\"", FDate);
     return zx::formatDateTime(ZXC().DShortDateTimeFormat(), GetDateTime());
 }
@@ -242,7 +242,7 @@ bool TZXDateTime::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AK
     case 0:
         return TZXDate::XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
     case 1:
-        return FTime->XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
+        return FTime.XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
     default:
         return false;
     }
@@ -376,37 +376,37 @@ bool TZXTime::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, 
 
 // TZXDateRange
 
-TZXDateRange::TZXDateRange() : FFrDate(std::make_unique<TZXDate>()), FToDate(std::make_unique<TZXDate>()) {}
+TZXDateRange::TZXDateRange() = default;
 
 TZXDateRange::~TZXDateRange() = default;
 
 void TZXDateRange::Clear()
 {
-    FFrDate->Clear();
-    FToDate->Clear();
+    FFrDate.Clear();
+    FToDate.Clear();
 }
 
 void TZXDateRange::Assign(const TZXObject* Source)
 {
     if (const TZXDateRange* source = zx::zx_cast<TZXDateRange>(Source)) {
-        FFrDate->Assign(source->FFrDate.get());
-        FToDate->Assign(source->FToDate.get());
+        FFrDate.Assign(&source->FFrDate);
+        FToDate.Assign(&source->FToDate);
     }
 }
 
 bool TZXDateRange::IsNull() const
 {
-    return FFrDate->IsNull() && FToDate->IsNull();
+    return FFrDate.IsNull() && FToDate.IsNull();
 }
 
 void TZXDateRange::SetNextDateRangeByMonth()
 {
-    if (FFrDate->IsNull() || FToDate->IsNull())
+    if (FFrDate.IsNull() || FToDate.IsNull())
         return;
-    const int months = zx::monthsBetween(FFrDate->Date(), FToDate->Date());
-    const TDateTime oldTo = FToDate->Date();
-    FFrDate->SetDate(zx::firstDayOfMonth(zx::addMonths(zx::firstDayOfMonth(oldTo), 1)));
-    FToDate->SetDate(zx::lastDayOfMonth(zx::addMonths(zx::firstDayOfMonth(oldTo), months + 1)));
+    const int months = zx::monthsBetween(FFrDate.Date(), FToDate.Date());
+    const TDateTime oldTo = FToDate.Date();
+    FFrDate.SetDate(zx::firstDayOfMonth(zx::addMonths(zx::firstDayOfMonth(oldTo), 1)));
+    FToDate.SetDate(zx::lastDayOfMonth(zx::addMonths(zx::firstDayOfMonth(oldTo), months + 1)));
 }
 
 QString TZXDateRange::GetText(int Index) const
@@ -423,14 +423,14 @@ QString TZXDateRange::GetText(int Index) const
     };
     if (IsNull())
         return QString();
-    if (!FFrDate->IsNull())
-        return text(*FFrDate) + QStringLiteral("～") + text(*FToDate);
-    return QStringLiteral("　～") + text(*FToDate);
+    if (!FFrDate.IsNull())
+        return text(FFrDate) + QStringLiteral("～") + text(FToDate);
+    return QStringLiteral("　～") + text(FToDate);
 }
 
 QString TZXDateRange::GetValueText() const
 {
-    return FFrDate->GetValueText() + QLatin1Char(',') + FToDate->GetValueText();
+    return FFrDate.GetValueText() + QLatin1Char(',') + FToDate.GetValueText();
 }
 
 void TZXDateRange::SetValueText(const QString& Value)
@@ -438,19 +438,19 @@ void TZXDateRange::SetValueText(const QString& Value)
     const qsizetype comma = Value.indexOf(QLatin1Char(','));
     if (comma < 0)
         return;
-    FFrDate->SetValueText(Value.left(comma));
-    FToDate->SetValueText(Value.mid(comma + 1));
+    FFrDate.SetValueText(Value.left(comma));
+    FToDate.SetValueText(Value.mid(comma + 1));
 }
 
 QString TZXDateRange::GetDispValue() const
 {
     QString text;
-    if (!FFrDate->IsNull())
-        text = FFrDate->FormatString(pointedEraDate) + QStringLiteral("～");
-    if (!FToDate->IsNull()) {
+    if (!FFrDate.IsNull())
+        text = FFrDate.FormatString(pointedEraDate) + QStringLiteral("～");
+    if (!FToDate.IsNull()) {
         if (text.isEmpty())
             text = QStringLiteral("～");
-        text += FToDate->FormatString(pointedEraDate);
+        text += FToDate.FormatString(pointedEraDate);
     }
     return text;
 }
@@ -459,9 +459,9 @@ bool TZXDateRange::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& A
 {
     switch (AIndex) {
     case 0:
-        return memberAttrib(*FFrDate, AXMLReadWrite, 0, AKey, AValue, QStringLiteral("_Fr"));
+        return memberAttrib(FFrDate, AXMLReadWrite, 0, AKey, AValue, QStringLiteral("_Fr"));
     case 1:
-        return memberAttrib(*FToDate, AXMLReadWrite, 0, AKey, AValue, QStringLiteral("_To"));
+        return memberAttrib(FToDate, AXMLReadWrite, 0, AKey, AValue, QStringLiteral("_To"));
     default:
         return false;
     }
@@ -494,54 +494,51 @@ bool TZXDateRange::IsDuplicate(const TZXDateRange& AZXDateRange) const
 {
     if (AZXDateRange.IsNull())
         return false;
-    return periodsMeet(*FFrDate, *FToDate, dateOf(*AZXDateRange.FFrDate), dateOf(*AZXDateRange.FToDate));
+    return periodsMeet(FFrDate, FToDate, dateOf(AZXDateRange.FFrDate), dateOf(AZXDateRange.FToDate));
 }
 
 bool TZXDateRange::IsDuplicateA(TDateTime AFrDate, TDateTime AToDate) const
 {
-    return periodsMeet(*FFrDate, *FToDate, AFrDate, AToDate);
+    return periodsMeet(FFrDate, FToDate, AFrDate, AToDate);
 }
 
 bool TZXDateRange::IsDuplicateDate(const TZXDate& AZXDate) const
 {
     if (AZXDate.IsNull())
         return false;
-    return periodsMeet(*FFrDate, *FToDate, AZXDate.Date(), AZXDate.Date());
+    return periodsMeet(FFrDate, FToDate, AZXDate.Date(), AZXDate.Date());
 }
 
 bool TZXDateRange::IsDuplicateDateA(TDateTime ADateTime) const
 {
-    return periodsMeet(*FFrDate, *FToDate, ADateTime, ADateTime);
+    return periodsMeet(FFrDate, FToDate, ADateTime, ADateTime);
 }
 
 // TZXDateTimeRange
 
-TZXDateTimeRange::TZXDateTimeRange()
-    : FFrom(std::make_unique<TZXDateTime>()), FTo(std::make_unique<TZXDateTime>())
-{
-}
+TZXDateTimeRange::TZXDateTimeRange() = default;
 
 TZXDateTimeRange::~TZXDateTimeRange() = default;
 
 void TZXDateTimeRange::Clear()
 {
-    FFrom->Clear();
-    FTo->Clear();
+    FFrom.Clear();
+    FTo.Clear();
 }
 
 void TZXDateTimeRange::Assign(const TZXObject* Source)
 {
     if (const TZXDateTimeRange* source = zx::zx_cast<TZXDateTimeRange>(Source)) {
-        FFrom->Assign(source->FFrom.get());
-        FTo->Assign(source->FTo.get());
+        FFrom.Assign(&source->FFrom);
+        FTo.Assign(&source->FTo);
     }
 }
 
 bool TZXDateTimeRange::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue)
 {
     if (AIndex == 0 || AIndex == 1)
-        return memberAttrib(*FFrom, AXMLReadWrite, AIndex, AKey, AValue, QStringLiteral("_Fr"));
+        return memberAttrib(FFrom, AXMLReadWrite, AIndex, AKey, AValue, QStringLiteral("_Fr"));
     if (AIndex == 2 || AIndex == 3)
-        return memberAttrib(*FTo, AXMLReadWrite, AIndex - 2, AKey, AValue, QStringLiteral("_To"));
+        return memberAttrib(FTo, AXMLReadWrite, AIndex - 2, AKey, AValue, QStringLiteral("_To"));
     return false;
 }

@@ -70,55 +70,6 @@ protected:
     bool FIsNull = true;
 };
 
-// A date with a time of day (hour and minute) held in its own time member.
-class TZXDateTime : public TZXDate {
-    ZX_CLASS(TZXDateTime)
-public:
-    TZXDateTime();
-    ~TZXDateTime() override;
-
-    void Clear() override;
-    void Assign(const TZXObject* Source) override;
-    // Empty when null, else the date and time in the date-time text form.
-    QString GetValueText() const override;
-    void SetValueText(const QString& Value) override;
-    QString GetDispValue() const override;
-    bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
-
-    // The stored day plus the time member's hour and minute.
-    TDateTime GetDateTime() const;
-    TDateTime DateTime() const { return GetDateTime(); }
-    // The whole day, null flag cleared, and the time member's hhnn.
-    void SetDateTime(TDateTime Value);
-    TZXTime* Time() const { return FTime.get(); }
-    TDateTime DateOnly() const;
-    QString ToString() const override;
-
-private:
-    std::unique_ptr<TZXTime> FTime;
-};
-
-// One date-time value with seconds and a null flag.
-class TZXDateTime2 : public TZXFieldType {
-    ZX_CLASS(TZXDateTime2)
-public:
-    TZXDateTime2();
-
-    void Clear() override;
-    void Assign(const TZXObject* Source) override;
-    bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
-
-    TDateTime DateTime() const { return FValue; }
-    void SetDateTime(TDateTime Value);
-    bool IsNull() const { return FIsNull; }
-    void SetIsNull(bool Value) { FIsNull = Value; }
-    QString FormatString(const QString& AFormat) const;
-
-private:
-    TDateTime FValue = 0;
-    bool FIsNull = true;
-};
-
 // A time of day as four digits "hhnn", empty for null.
 class TZXTime : public TZXFieldType {
     ZX_CLASS(TZXTime)
@@ -159,6 +110,55 @@ private:
     QString FTime;
 };
 
+// A date with a time of day (hour and minute) held in its own time member.
+class TZXDateTime : public TZXDate {
+    ZX_CLASS(TZXDateTime)
+public:
+    TZXDateTime();
+    ~TZXDateTime() override;
+
+    void Clear() override;
+    void Assign(const TZXObject* Source) override;
+    // Empty when null, else the date and time in the date-time text form.
+    QString GetValueText() const override;
+    void SetValueText(const QString& Value) override;
+    QString GetDispValue() const override;
+    bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
+
+    // The stored day plus the time member's hour and minute.
+    TDateTime GetDateTime() const;
+    TDateTime DateTime() const { return GetDateTime(); }
+    // The whole day, null flag cleared, and the time member's hhnn.
+    void SetDateTime(TDateTime Value);
+    TZXTime* Time() const { return &FTime; }
+    TDateTime DateOnly() const;
+    QString ToString() const override;
+
+private:
+    mutable TZXTime FTime;  // handed out writable by Time()
+};
+
+// One date-time value with seconds and a null flag.
+class TZXDateTime2 : public TZXFieldType {
+    ZX_CLASS(TZXDateTime2)
+public:
+    TZXDateTime2();
+
+    void Clear() override;
+    void Assign(const TZXObject* Source) override;
+    bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
+
+    TDateTime DateTime() const { return FValue; }
+    void SetDateTime(TDateTime Value);
+    bool IsNull() const { return FIsNull; }
+    void SetIsNull(bool Value) { FIsNull = Value; }
+    QString FormatString(const QString& AFormat) const;
+
+private:
+    TDateTime FValue = 0;
+    bool FIsNull = true;
+};
+
 // A period of two dates; either end may be null (open).
 class TZXDateRange : public TZXFieldType {
     ZX_CLASS(TZXDateRange)
@@ -175,8 +175,8 @@ public:
     QString GetDispValue() const override;
     bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
 
-    TZXDate* FrDate() const { return FFrDate.get(); }
-    TZXDate* ToDate() const { return FToDate.get(); }
+    TZXDate* FrDate() const { return &FFrDate; }
+    TZXDate* ToDate() const { return &FToDate; }
     bool IsNull() const;
 
     // The next period of the same number of months, beginning after the to date.
@@ -195,8 +195,9 @@ public:
     bool IsDuplicateDateA(TDateTime ADateTime) const;
 
 private:
-    std::unique_ptr<TZXDate> FFrDate;
-    std::unique_ptr<TZXDate> FToDate;
+    // Handed out writable by FrDate() and ToDate().
+    mutable TZXDate FFrDate;
+    mutable TZXDate FToDate;
 };
 
 // A window from one date-time to another.
@@ -210,10 +211,11 @@ public:
     void Assign(const TZXObject* Source) override;
     bool XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKey, QString& AValue) override;
 
-    TZXDateTime* From() const { return FFrom.get(); }
-    TZXDateTime* To() const { return FTo.get(); }
+    TZXDateTime* From() const { return &FFrom; }
+    TZXDateTime* To() const { return &FTo; }
 
 private:
-    std::unique_ptr<TZXDateTime> FFrom;
-    std::unique_ptr<TZXDateTime> FTo;
+    // Handed out writable by From() and To().
+    mutable TZXDateTime FFrom;
+    mutable TZXDateTime FTo;
 };

@@ -19,41 +19,20 @@ bool renamedAttrib(TZXFieldType& member, const char* key, TXMLReadWrite directio
 } // namespace
 
 TZXOpenKey::TZXOpenKey()
-    : FZXRiyosyaID(std::make_unique<TZXRiyosyaID>()),
-      FZXSyokuinID(std::make_unique<TZXSyokuinID>()),
-      FZXKikanID(std::make_unique<TZXKikanID>()),
-      FZXRirekiNO(std::make_unique<TZXAutoNumber>()),
-      FZXMonthDate(std::make_unique<TZXDate>()),
-      FZXDateRange(std::make_unique<TZXDateRange>()),
-      FZXEventDate(std::make_unique<TZXDate>()),
-      FZXEventID(std::make_unique<TZXAutoNumber>()),
-      FZXDate(std::make_unique<TZXDate>()),
-      FZXDateTime(std::make_unique<TZXDateTime>()),
-      FZXSubjectID(std::make_unique<TZXSubjectID>()),
-      FZXUserID(std::make_unique<TZXUserID>()),
-      FZXUnyoTypeID(std::make_unique<TZXUnyoTypeID>()),
-      FZXProgramID(std::make_unique<TZXProgramID>()),
-      FZXUnyoGroupID(std::make_unique<TZXUnyoGroupID>()),
-      FZXUnyoProjectID(std::make_unique<TZXUnyoProjectID>()),
-      FZXUnyoGyomuID(std::make_unique<TZXUnyoGyomuID>()),
-      FZXUnyoReportID(std::make_unique<TZXUnyoReportID>()),
-      FZXTimeSpanID(std::make_unique<TZXTimeSpanID>()),
-      FZXEnvVersion(std::make_unique<TZXAutoNumber>()),
-      FZXKyufuKbn(std::make_unique<TZXText>())
 {
     Clear();
 }
 
 TZXOpenKey::~TZXOpenKey() = default;
 
-std::vector<TZXFieldType*> TZXOpenKey::members() const
+std::array<TZXFieldType*, TZXOpenKey::kMemberCount> TZXOpenKey::members() const
 {
-    return {FZXRiyosyaID.get(),    FZXSyokuinID.get(),     FZXKikanID.get(),       FZXRirekiNO.get(),
-            FZXMonthDate.get(),    FZXDateRange.get(),     FZXEventDate.get(),     FZXEventID.get(),
-            FZXDate.get(),         FZXDateTime.get(),      FZXSubjectID.get(),     FZXUserID.get(),
-            FZXUnyoTypeID.get(),   FZXProgramID.get(),     FZXUnyoGroupID.get(),   FZXUnyoProjectID.get(),
-            FZXUnyoGyomuID.get(),  FZXUnyoReportID.get(),  FZXTimeSpanID.get(),    FZXEnvVersion.get(),
-            FZXKyufuKbn.get()};
+    return {&FZXRiyosyaID,    &FZXSyokuinID,     &FZXKikanID,       &FZXRirekiNO,
+            &FZXMonthDate,    &FZXDateRange,     &FZXEventDate,     &FZXEventID,
+            &FZXDate,         &FZXDateTime,      &FZXSubjectID,     &FZXUserID,
+            &FZXUnyoTypeID,   &FZXProgramID,     &FZXUnyoGroupID,   &FZXUnyoProjectID,
+            &FZXUnyoGyomuID,  &FZXUnyoReportID,  &FZXTimeSpanID,    &FZXEnvVersion,
+            &FZXKyufuKbn};
 }
 
 void TZXOpenKey::Clear()
@@ -67,8 +46,8 @@ void TZXOpenKey::Assign(const TZXObject* Source)
     const TZXOpenKey* source = zx::zx_cast<TZXOpenKey>(Source);
     if (source == nullptr || source == this)
         return;
-    const std::vector<TZXFieldType*> own = members();
-    const std::vector<TZXFieldType*> theirs = source->members();
+    const auto own = members();
+    const auto theirs = source->members();
     for (std::size_t i = 0; i < own.size(); ++i)
         own[i]->Assign(theirs[i]);
 }
@@ -80,73 +59,73 @@ bool TZXOpenKey::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString& AKe
     case 0:
         if (read) {
             AKey = QStringLiteral("RiyosyaID");
-            AValue = FZXRiyosyaID->RiyosyaID();
+            AValue = FZXRiyosyaID.RiyosyaID();
         } else {
-            FZXRiyosyaID->SetRiyosyaID(AValue);
+            FZXRiyosyaID.SetRiyosyaID(AValue);
         }
         return true;
     case 1:
-        return renamedAttrib(*FZXSyokuinID, "SyokuinID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXSyokuinID, "SyokuinID", AXMLReadWrite, AKey, AValue);
     case 2:
-        return renamedAttrib(*FZXKikanID, "KikanID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXKikanID, "KikanID", AXMLReadWrite, AKey, AValue);
     case 3:
         if (read) {
             AKey = QStringLiteral("yyymm");
-            AValue = FZXMonthDate->FormatString(QStringLiteral("yyyymm"));
+            AValue = FZXMonthDate.FormatString(QStringLiteral("yyyymm"));
         } else if (AValue.isEmpty()) {
-            FZXMonthDate->Clear();
+            FZXMonthDate.Clear();
         } else {
-            FZXMonthDate->SetYYYYMMDD(2, zx::strToIntDef(AValue, 0));
-            FZXMonthDate->SetIsNull(false);
+            FZXMonthDate.SetYYYYMMDD(2, zx::strToIntDef(AValue, 0));
+            FZXMonthDate.SetIsNull(false);
         }
         return true;
     case 4:
     case 5:
-        return FZXDateRange->XMLAttrib(AXMLReadWrite, AIndex - 4, AKey, AValue);
+        return FZXDateRange.XMLAttrib(AXMLReadWrite, AIndex - 4, AKey, AValue);
     case 6:
-        return renamedAttrib(*FZXRirekiNO, "RirekiNO", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXRirekiNO, "RirekiNO", AXMLReadWrite, AKey, AValue);
     case 7:
-        return renamedAttrib(*FZXDate, "ZXDate", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXDate, "ZXDate", AXMLReadWrite, AKey, AValue);
     case 8:
-        return renamedAttrib(*FZXDateTime, "ZXDateTime", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXDateTime, "ZXDateTime", AXMLReadWrite, AKey, AValue);
     case 9:
-        return renamedAttrib(*FZXSubjectID, "ZXSubjectID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXSubjectID, "ZXSubjectID", AXMLReadWrite, AKey, AValue);
     case 10:
-        return renamedAttrib(*FZXUserID, "ZXUserID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXUserID, "ZXUserID", AXMLReadWrite, AKey, AValue);
     case 11:
-        return renamedAttrib(*FZXUnyoTypeID, "ZXUnyoTypeID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXUnyoTypeID, "ZXUnyoTypeID", AXMLReadWrite, AKey, AValue);
     case 12:
-        return renamedAttrib(*FZXProgramID, "ZXProgramID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXProgramID, "ZXProgramID", AXMLReadWrite, AKey, AValue);
     case 13:
-        return renamedAttrib(*FZXUnyoGroupID, "ZXUnyoGroupID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXUnyoGroupID, "ZXUnyoGroupID", AXMLReadWrite, AKey, AValue);
     case 14:
-        return renamedAttrib(*FZXUnyoProjectID, "ZXUnyoProjectID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXUnyoProjectID, "ZXUnyoProjectID", AXMLReadWrite, AKey, AValue);
     case 15:
-        return renamedAttrib(*FZXUnyoGyomuID, "ZXUnyoGyomuID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXUnyoGyomuID, "ZXUnyoGyomuID", AXMLReadWrite, AKey, AValue);
     case 16:
-        return renamedAttrib(*FZXUnyoReportID, "ZXUnyoReportID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXUnyoReportID, "ZXUnyoReportID", AXMLReadWrite, AKey, AValue);
     case 17:
-        return renamedAttrib(*FZXTimeSpanID, "ZXTimeSpanID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXTimeSpanID, "ZXTimeSpanID", AXMLReadWrite, AKey, AValue);
     case 18:
-        return renamedAttrib(*FZXEventDate, "ZXEventDate", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXEventDate, "ZXEventDate", AXMLReadWrite, AKey, AValue);
     case 19:
-        return renamedAttrib(*FZXEventID, "ZXEventID", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXEventID, "ZXEventID", AXMLReadWrite, AKey, AValue);
     case 20:
-        return renamedAttrib(*FZXEnvVersion, "ZXEnvVersion", AXMLReadWrite, AKey, AValue);
+        return renamedAttrib(FZXEnvVersion, "ZXEnvVersion", AXMLReadWrite, AKey, AValue);
     case 21:
         if (read) {
             AKey = QStringLiteral("ZXKyufuKbn");
-            AValue = FZXKyufuKbn->Text();
+            AValue = FZXKyufuKbn.Text();
         } else {
-            FZXKyufuKbn->SetText(AValue);
+            FZXKyufuKbn.SetText(AValue);
         }
         return true;
     case 22:
         if (read) {
             AKey = QStringLiteral("SigenCD");
-            AValue = QString::number(FZXKikanID->SigenCD());
+            AValue = QString::number(FZXKikanID.SigenCD());
         } else {
-            FZXKikanID->SetSigenCD(zx::strToIntDef(AValue, -1));
+            FZXKikanID.SetSigenCD(zx::strToIntDef(AValue, -1));
         }
         return true;
     default:

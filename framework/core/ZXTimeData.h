@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class TZXTimeData : public TZXBasic {
     ZX_CLASS(TZXTimeData)
@@ -73,3 +74,26 @@ public:
 private:
     std::map<int, int> FKindOrder;
 };
+
+// The comparison of the standard order between two items of a time list, without a
+// kind order: 0 when either is not a time entry.
+int fTimeDataSortCompare(const TObject* Item1, const TObject* Item2);
+// Sorts a list of time entries in the standard order.
+void pTimeListSort(TZXTimeList& List);
+
+// Copies the content of one entry into another (the plain assignment of the data
+// object where the caller has nothing more to carry over).
+using TZXTimeDataCopyProc = std::function<void(const TZXTimeData* Src, TZXTimeData* Dst)>;
+
+// Fills Dest with one dated copy of a source entry per occurrence of its repeat
+// pattern from StartDate to EndDate (both dates included), sorted in the standard
+// order. Monthly entries (kind 1) give a copy on the first of every month the period
+// touches, keeping their kind; single-date kinds (2, 3 and 10) give their one date
+// even outside the period. Dest is emptied first and owns the copies.
+void pTimePatternExpand(const TZXTimeList& Source, const TZXTimeDataCopyProc& CopyProc, TDateTime StartDate,
+                        TDateTime EndDate, TZXTimeList& Dest);
+
+// The occurrence dates of one pattern in the period, in the order the expansion
+// produces them (kinds 0 and 1 give none here).
+std::vector<TDateTime> TimePatternOccurrences(const TZXTimePattern& Pattern, TDateTime StartDate,
+                                             TDateTime EndDate);

@@ -310,6 +310,11 @@ void TZXHanyoKomoku::ReadRow(bool AWithRank)
         decimal->SetPrecision(precision);
 }
 
+void TZXHanyoKomokuListNaiyo::ReadRow(bool AWithRank)
+{
+    readEntry(ZXS(), this, AWithRank);
+}
+
 bool TZXHanyoKomoku::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB())

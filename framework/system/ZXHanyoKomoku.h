@@ -32,6 +32,9 @@ public:
     // Deletes the entry's row under the item that owns it; without an owning item
     // nothing is deleted and the result is true.
     bool DeleteDB() override;
+    // The columns of an entry's row of the running select into the members (the rank
+    // only when asked); lists that read the entries of many items use it.
+    void ReadRow(bool AWithRank);
 
 private:
     TZXAutoNumber* FHanyoKomokuListID;

@@ -53,4 +53,8 @@ void readOfficeTemplate(Input input);
 // records and checked for what the bytes alone show.
 void readConsigneeSlipFile(Input input);
 
+// A bank's returned account-transfer result file, as given or made from the input: its
+// header, trailer and result codes read and set on the lines of a run.
+void readTransferResultFile(Input input);
+
 } // namespace fuzz

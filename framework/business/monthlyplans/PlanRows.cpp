@@ -7,6 +7,7 @@
 #include "framework/core/ZXSqlRoutines.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using schedules::StatementText;
@@ -43,25 +44,6 @@ bool open(db::Query &Query, const StatementText &Statement)
     return zx::DBOpenSQL(Query);
 }
 
-namespace {
-
-void bindMinutes(db::Query &query, const QString &name, const TZXTime *time)
-{
-    if (time == nullptr || time->IsNull())
-        query.parameter(name).setNull();
-    else
-        query.parameter(name).setInteger(time->ValueMin());
-}
-
-void bindDay(db::Query &query, const QString &name, TDateTime day)
-{
-    if (day == 0)
-        query.parameter(name).setNull();
-    else
-        query.parameter(name).setDateTime(day);
-}
-
-} // namespace
 
 namespace {
 
@@ -88,6 +70,16 @@ const QStringList kItemColumns = {QStringLiteral("ＩＤ番号"),     QStringLit
 
 } // namespace
 
+const QStringList &PlanRowWriter::rowColumns() const
+{
+    return FRows.columns();
+}
+
+const QStringList &PlanRowWriter::itemColumns() const
+{
+    return FItems.columns();
+}
+
 PlanRowWriter::PlanRowWriter(const QString &Schema, bool WithHomeCareColumns)
     : FWithHomeCareColumns(WithHomeCareColumns),
       FRows(Schema + QStringLiteral(".月間利用計画"), planColumns(WithHomeCareColumns)),
@@ -99,49 +91,59 @@ void PlanRowWriter::add(const PlanRow &Row)
 {
     if (Row.WithHomeCareColumns != FWithHomeCareColumns)
         throw std::invalid_argument("a plan row of the other kind");
-    FRows.add([Row](db::Query &q, const QString &s) {
-        q.parameter(QStringLiteral("ＩＤ番号") + s).setText(Row.Recipient);
-        q.parameter(QStringLiteral("サービス機関ＣＤ") + s).setInteger(Row.KikanCD);
-        q.parameter(QStringLiteral("日付") + s).setDateTime(Row.Date);
-        q.parameter(QStringLiteral("実施状況") + s).setText(Row.Status);
-        q.parameter(QStringLiteral("社会資源ＣＤ") + s).setInteger(Row.SigenCD);
-        q.parameter(QStringLiteral("社会資源種類ＣＤ") + s).setInteger(Row.Kind);
-        schedules::bindRange(q, QStringLiteral("開始時間") + s, QStringLiteral("終了時間") + s, *Row.Range);
-        q.parameter(QStringLiteral("実施社会資源種類ＣＤ") + s).setInteger(Row.ActualKind);
-        schedules::bindRange(q, QStringLiteral("実施開始時間") + s, QStringLiteral("実施終了時間") + s,
-                             *Row.ActualRange);
-        q.parameter(QStringLiteral("開始時間枝番") + s).setInteger(Row.EdaNO);
-        q.parameter(QStringLiteral("事業所ＣＤ") + s).setInteger(Row.JigyosyoCD);
-        bindDay(q, QStringLiteral("実施日付") + s, Row.ActualDate);
-        q.parameter(QStringLiteral("給付区分") + s).setText(Row.KyufuKbn);
-        q.parameter(QStringLiteral("保険対象区分") + s).setText(Row.HokenKbn);
-        q.parameter(QStringLiteral("実施保険対象区分") + s).setText(Row.JisiHokenKbn);
-        q.parameter(QStringLiteral("保険給付区分") + s).setText(Row.BenefitKind);
-        if (Row.WithHomeCareColumns) {
-            bindMinutes(q, QStringLiteral("しきい値") + s, Row.Seikatu);
-            bindMinutes(q, QStringLiteral("実施しきい値") + s, Row.SeikatuJ);
-            schedules::bindDate(q, QStringLiteral("適用開始日") + s, Row.Tekiyo->FrDate());
-            schedules::bindDate(q, QStringLiteral("適用終了日") + s, Row.Tekiyo->ToDate());
-        }
-    });
+    using db::Value;
+    // The values in the columns' order, bound as the parameters of a statement bind them (an
+    // empty text is null).
+    const auto text = [](const QString &value) { return value.isEmpty() ? Value() : Value::text(value); };
+    const auto range = [](const TZXTimeRange &times) {
+        if (times.GetValueText().remove(QLatin1Char(',')).isEmpty())
+            return std::pair<Value, Value>();
+        return std::pair(Value::integer(textNumber(times.FrTime()->Time(), 0)),
+                         Value::integer(textNumber(times.ToTime()->Time(), 0)));
+    };
+    const auto minutes = [](const TZXTime *time) {
+        return time == nullptr || time->IsNull() ? Value() : Value::integer(time->ValueMin());
+    };
+    const auto date = [](const TZXDate *day) { return day->IsNull() ? Value() : Value::dateTime(day->Date()); };
+    const auto [from, to] = range(*Row.Range);
+    const auto [actualFrom, actualTo] = range(*Row.ActualRange);
+    std::vector<Value> row{text(Row.Recipient),
+                           Value::integer(Row.KikanCD),
+                           Value::dateTime(Row.Date),
+                           text(Row.Status),
+                           Value::integer(Row.SigenCD),
+                           Value::integer(Row.Kind),
+                           from,
+                           to,
+                           Value::integer(Row.ActualKind),
+                           actualFrom,
+                           actualTo,
+                           Value::integer(Row.EdaNO),
+                           Value::integer(Row.JigyosyoCD),
+                           Row.ActualDate == 0 ? Value() : Value::dateTime(Row.ActualDate),
+                           text(Row.KyufuKbn),
+                           text(Row.HokenKbn),
+                           text(Row.JisiHokenKbn),
+                           text(Row.BenefitKind)};
+    if (Row.WithHomeCareColumns) {
+        row.push_back(minutes(Row.Seikatu));
+        row.push_back(minutes(Row.SeikatuJ));
+        row.push_back(date(Row.Tekiyo->FrDate()));
+        row.push_back(date(Row.Tekiyo->ToDate()));
+    }
+    FRowValues.push_back(row);
+    FRows.addValues(std::move(row));
 
     const int start = hhmm(Row.Range->FrTime(), 0);
     for (const auto &[dataKbn, codes] : Row.Items) {
         for (const QString &code : codes) {
-            const QString kbn = dataKbn;
-            const int itemCode = textNumber(code, 0);
-            FItems.add([Recipient = Row.Recipient, Date = Row.Date, SigenCD = Row.SigenCD, Kind = Row.Kind,
-                        EdaNO = Row.EdaNO, kbn, start, itemCode](db::Query &q, const QString &s) {
-                q.parameter(QStringLiteral("ＩＤ番号") + s).setText(Recipient);
-                q.parameter(QStringLiteral("日付") + s).setDateTime(Date);
-                q.parameter(QStringLiteral("社会資源ＣＤ") + s).setInteger(SigenCD);
-                q.parameter(QStringLiteral("社会資源種類ＣＤ") + s).setInteger(Kind);
-                q.parameter(QStringLiteral("データ区分") + s).setText(kbn);
-                q.parameter(QStringLiteral("開始時間") + s).setInteger(start);
-                q.parameter(QStringLiteral("算定項目ＣＤ") + s).setInteger(itemCode);
-                q.parameter(QStringLiteral("金額") + s).setInteger(0);
-                q.parameter(QStringLiteral("開始時間枝番") + s).setInteger(EdaNO);
-            });
+            std::vector<Value> item{text(Row.Recipient),        Value::dateTime(Row.Date),
+                                    Value::integer(Row.SigenCD), Value::integer(Row.Kind),
+                                    text(dataKbn),               Value::integer(start),
+                                    Value::integer(textNumber(code, 0)), Value::integer(0),
+                                    Value::integer(Row.EdaNO)};
+            FItemValues.push_back(item);
+            FItems.addValues(std::move(item));
         }
     }
 }
@@ -283,7 +285,7 @@ bool isChargeLine(const TCarecalcHknTimeJ &Line)
 }
 
 bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
-                     TCarecalcHknTimeList &List)
+                     TCarecalcHknTimeList &List, schedules::MonthCharges::Rows *Read)
 {
     StatementText select;
     select.add(QStringLiteral("select A.* from ") + Table + QStringLiteral(" A"));
@@ -307,9 +309,31 @@ bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Sc
         line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
         schedules::readNumber(Query, QStringLiteral("金額"), line->Kingaku());
         line->YoteiToJisseki();
+        if (Read != nullptr) {
+            const auto optional = [](const TZXNumber *number) {
+                return number->IsNull() ? std::nullopt : std::optional<int>(number->Number());
+            };
+            Read->push_back({line->GetKikanCD(), line->EntryDate(),
+                             schedules::integerOf(Query, QStringLiteral("算定項目ＣＤ"), 0), optional(line->Suryo()),
+                             optional(line->Kingaku())});
+        }
     }
     Query.close();
+    if (Read != nullptr)
+        std::sort(Read->begin(), Read->end());
     return true;
+}
+
+schedules::MonthCharges::Rows *LoadedCharges::startLoad(const PlanScope &Scope)
+{
+    FScope = Scope;
+    FRows.clear();
+    return &FRows;
+}
+
+bool LoadedCharges::unchanged(const PlanScope &Scope, const TCarecalcHknTimeList &List) const
+{
+    return FScope && *FScope == Scope && FRows == schedules::MonthCharges::rowsOf(List, Scope.KikanCD);
 }
 
 bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,
@@ -374,6 +398,118 @@ bool deletePlanRows(db::Query &Query, const QString &Schema, const PlanScope &Sc
         });
     }
     return execute(Query, rows);
+}
+
+
+namespace {
+
+// Whether the stored value is the value a statement binds.
+bool sameValue(const db::Field &stored, const db::Value &value)
+{
+    using Kind = db::Value::Kind;
+    if (value.isNull() || stored.isNull())
+        return value.isNull() && stored.isNull();
+    switch (value.kind()) {
+    case Kind::Integer:
+        return stored.asFloat() == double(value.integerValue());
+    case Kind::Float:
+        return stored.asFloat() == value.floatValue();
+    case Kind::Text:
+        return stored.asText() == value.textValue();
+    case Kind::DateTime:
+        return stored.asDateTime() == value.dateTimeValue();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void StoredPlanRows::addStored(const db::Query &Row, const QStringList &Joined)
+{
+    std::vector<db::Field> fields;
+    for (const QString &name : Row.fieldNames()) {
+        if (!Joined.contains(name, Qt::CaseInsensitive))
+            fields.push_back(Row.field(name));
+    }
+    FRows.push_back(std::move(fields));
+}
+
+void StoredPlanRows::addStoredItem(const db::Query &Row)
+{
+    std::vector<db::Field> fields;
+    for (const QString &name : Row.fieldNames())
+        fields.push_back(Row.field(name));
+    FItems.push_back(std::move(fields));
+}
+
+bool StoredPlanRows::allOfResource(int SigenCD) const
+{
+    return std::all_of(FRows.begin(), FRows.end(), [&](const std::vector<db::Field> &row) {
+        const db::Field *sigen = fieldOf(row, QStringLiteral("社会資源ＣＤ"));
+        return sigen != nullptr && !sigen->isNull() && sigen->asInteger() == SigenCD;
+    });
+}
+
+const db::Field *StoredPlanRows::fieldOf(const std::vector<db::Field> &Row, const QString &Column)
+{
+    for (const db::Field &field : Row) {
+        if (field.name().compare(Column, Qt::CaseInsensitive) == 0)
+            return &field;
+    }
+    return nullptr;
+}
+
+bool StoredPlanRows::sameRows(const std::vector<std::vector<db::Field>> &Stored,
+                              const std::vector<std::vector<db::Value>> &Written, const QStringList &Columns)
+{
+    if (Stored.size() != Written.size())
+        return false;
+    std::vector<bool> matched(Stored.size(), false);
+    for (const std::vector<db::Value> &row : Written) {
+        bool found = false;
+        for (std::size_t i = 0; i < Stored.size() && !found; ++i) {
+            if (matched[i])
+                continue;
+            bool same = true;
+            // Every stored column: those the statement writes hold its values, the others null.
+            for (const db::Field &field : Stored[i]) {
+                qsizetype column = Columns.size() - 1;
+                while (column >= 0 && Columns[column].compare(field.name(), Qt::CaseInsensitive) != 0)
+                    --column;
+                same = column < 0 ? field.isNull() : sameValue(field, row[std::size_t(column)]);
+                if (!same)
+                    break;
+            }
+            if (same)
+                matched[i] = found = true;
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+bool StoredPlanRows::sameAs(const PlanRowWriter &Writer) const
+{
+    // The item rows the delete of a month removes: those of a stored row (recipient, day,
+    // resource, kind, start and branch alike).
+    const QStringList keys{QStringLiteral("ＩＤ番号"), QStringLiteral("日付"), QStringLiteral("社会資源ＣＤ"),
+                           QStringLiteral("社会資源種類ＣＤ"), QStringLiteral("開始時間"), QStringLiteral("開始時間枝番")};
+    std::vector<std::vector<db::Field>> items;
+    for (const std::vector<db::Field> &item : FItems) {
+        const bool ofARow = std::any_of(FRows.begin(), FRows.end(), [&](const std::vector<db::Field> &row) {
+            return std::all_of(keys.begin(), keys.end(), [&](const QString &key) {
+                const db::Field *a = fieldOf(row, key);
+                const db::Field *b = fieldOf(item, key);
+                return a != nullptr && b != nullptr && !a->isNull() && !b->isNull() && a->asText() == b->asText();
+            });
+        });
+        if (ofARow)
+            items.push_back(item);
+    }
+    return sameRows(FRows, Writer.rowValues(), Writer.rowColumns()) &&
+           sameRows(items, Writer.itemValues(), Writer.itemColumns());
 }
 
 } // namespace monthlyplans

@@ -10,8 +10,11 @@
 // engine's message and the SQL) and gives false.
 
 #include "framework/business/monthlyplans/RowBatch.h"
+#include "framework/business/schedules/MonthCharges.h"
 #include "framework/business/schedules/ScheduleStatements.h"
 
+#include "platform/db/Field.h"
+#include "platform/db/Value.h"
 #include "platform/rtl/DateTime.h"
 
 #include <QString>
@@ -85,8 +88,7 @@ struct PlanRow
 
 // The plan rows of a save and their item rows, written together: one insert into
 // <Schema>.月間利用計画 for the rows, then one into 月間利用計画算定項目 for their items (each
-// split at RowBatch::RowsPerStatement rows). A row's time ranges and minutes are read when
-// the rows are written: they must live until then.
+// split at RowBatch::RowsPerStatement rows). A row's values are taken when it is added.
 class PlanRowWriter
 {
 public:
@@ -98,10 +100,43 @@ public:
     // False at the first failure (after the database message).
     bool write(db::Query &Query) const;
 
+    // The values of the rows and item rows added, in the order of their columns.
+    const QStringList &rowColumns() const;
+    const QStringList &itemColumns() const;
+    const std::vector<std::vector<db::Value>> &rowValues() const { return FRowValues; }
+    const std::vector<std::vector<db::Value>> &itemValues() const { return FItemValues; }
+
 private:
     bool FWithHomeCareColumns;
     RowBatch FRows;
     RowBatch FItems;
+    std::vector<std::vector<db::Value>> FRowValues;
+    std::vector<std::vector<db::Value>> FItemValues;
+};
+
+// The plan rows of a scope and their item rows in every column, as a load read them: whether
+// a save would write them again as they are.
+class StoredPlanRows
+{
+public:
+    // The current row of a select of the plan table (the columns the select joined in left
+    // out), and of the item table.
+    void addStored(const db::Query &Row, const QStringList &Joined);
+    void addStoredItem(const db::Query &Row);
+    bool empty() const { return FRows.empty(); }
+    // Whether every stored row is of the resource.
+    bool allOfResource(int SigenCD) const;
+    // Whether the writer's rows are the stored ones, every column alike (a column it does not
+    // write stored null), and its item rows those stored of the stored rows.
+    bool sameAs(const PlanRowWriter &Writer) const;
+
+private:
+    static const db::Field *fieldOf(const std::vector<db::Field> &Row, const QString &Column);
+    static bool sameRows(const std::vector<std::vector<db::Field>> &Stored,
+                         const std::vector<std::vector<db::Value>> &Written, const QStringList &Columns);
+
+    std::vector<std::vector<db::Field>> FRows;
+    std::vector<std::vector<db::Field>> FItems;
 };
 
 // Inserts the plan row into <Schema>.月間利用計画, then its item rows; the first failure ends
@@ -121,6 +156,7 @@ struct PlanScope
     TDateTime To = 0;
 
     bool Filtered() const { return JigyosyoCD.has_value() || SigenCD.has_value(); }
+    bool operator==(const PlanScope &Other) const = default;
 };
 
 // The scope of a view: its key's recipient and organisation, the office and resource
@@ -141,9 +177,27 @@ void addScope(schedules::StatementText &Statement, const PlanScope &Scope, const
               bool Joined, bool SigenOfOrganisation = false);
 
 // The charge lines of the scope (kind "999") appended to the list: plan time 0000-2400,
-// done, one item, quantity and amount, the plan copied to the actual side.
+// done, one item, quantity and amount, the plan copied to the actual side. The rows read are
+// appended to `Read` when given.
 bool loadChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope, const TZXBasic &View,
-                     TCarecalcHknTimeList &List);
+                     TCarecalcHknTimeList &List, schedules::MonthCharges::Rows *Read = nullptr);
+
+// The charge rows a load read, kept for the save of the same scope: a save that would write
+// them again as they are leaves them alone (neither deleted nor written).
+class LoadedCharges
+{
+public:
+    // The rows of a load of the scope are gathered here.
+    schedules::MonthCharges::Rows *startLoad(const PlanScope &Scope);
+    // The load that gathered them failed, or a save or delete changed the stored rows.
+    void forget() { FScope.reset(); }
+    // Whether the list's charge lines are the rows the load of the scope read.
+    bool unchanged(const PlanScope &Scope, const TCarecalcHknTimeList &List) const;
+
+private:
+    std::optional<PlanScope> FScope;
+    schedules::MonthCharges::Rows FRows;
+};
 // One charge row per charge line with an item, under the view's recipient and organisation.
 bool saveChargeLines(db::Query &Query, const QString &Table, const PlanScope &Scope,
                      const TCarecalcHknTimeList &List);

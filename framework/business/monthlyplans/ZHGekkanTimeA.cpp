@@ -4,6 +4,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 using monthlyplans::dateOf;
 using monthlyplans::execute;
 using monthlyplans::hhmm;
@@ -143,9 +145,9 @@ void TZHGekkanWriter::Add(const TZHGekkanTime &Line, const QString &BenefitKind)
     FPlanRows.add(row);
 }
 
-bool TZHGekkanWriter::Write(db::Query &Query) const
+bool TZHGekkanWriter::Write(db::Query &Query, bool WithPlanRows) const
 {
-    return FPlanRows.write(Query) && FUnplanned.insert(Query) && FUnplannedItems.insert(Query);
+    return (!WithPlanRows || FPlanRows.write(Query)) && FUnplanned.insert(Query) && FUnplannedItems.insert(Query);
 }
 
 bool TZHGekkanTime::DeleteDB()
@@ -216,4 +218,80 @@ bool TZHGekkanTime::DeleteDB()
     row.bind(bindKey);
     row.bind([kikan](db::Query &q) { q.parameter(QStringLiteral("KikanCD")).setInteger(kikan); });
     return execute(query, items) && execute(query, row);
+}
+
+namespace {
+
+std::optional<qint64> storedNumber(const db::Query &row, const QString &column)
+{
+    const db::Field field = row.field(column);
+    return field.isNull() ? std::nullopt : std::optional<qint64>(field.asInteger());
+}
+
+} // namespace
+
+void TZHUnplannedRows::AddStored(const db::Query &Row)
+{
+    const db::Field benefit = Row.field(QStringLiteral("保険給付区分"));
+    FRows.emplace_back(schedules::textOf(Row, QStringLiteral("ＩＤ番号")), storedNumber(Row, QStringLiteral("サービス機関ＣＤ")),
+                       Row.field(QStringLiteral("実施日付")).asDateTime(), storedNumber(Row, QStringLiteral("社会資源ＣＤ")),
+                       storedNumber(Row, QStringLiteral("社会資源種類ＣＤ")), storedNumber(Row, QStringLiteral("実施開始時間")),
+                       storedNumber(Row, QStringLiteral("実施終了時間")), storedNumber(Row, QStringLiteral("実施開始時間枝番")),
+                       storedNumber(Row, QStringLiteral("実施しきい値")),
+                       benefit.isNull() ? std::nullopt : std::optional<QString>(benefit.asText()),
+                       storedNumber(Row, QStringLiteral("取込状態")), storedNumber(Row, QStringLiteral("取込連番")),
+                       storedNumber(Row, QStringLiteral("計算順番")));
+}
+
+void TZHUnplannedRows::AddStoredItem(const db::Query &Row)
+{
+    const db::Field amount = Row.field(QStringLiteral("金額"));
+    FItems.emplace_back(schedules::textOf(Row, QStringLiteral("ＩＤ番号")), Row.field(QStringLiteral("実施日付")).asDateTime(),
+                        storedNumber(Row, QStringLiteral("社会資源ＣＤ")), storedNumber(Row, QStringLiteral("社会資源種類ＣＤ")),
+                        storedNumber(Row, QStringLiteral("実施開始時間枝番")), storedNumber(Row, QStringLiteral("実施開始時間")),
+                        storedNumber(Row, QStringLiteral("実施算定項目ＣＤ")),
+                        amount.isNull() ? std::nullopt : std::optional<double>(amount.asFloat()));
+}
+
+void TZHUnplannedRows::AddLine(const TZHGekkanTime &Line, const QString &BenefitKind)
+{
+    // The values TZHGekkanWriter::Add binds, as they are stored.
+    const auto number = [](const TZXNumber *value) {
+        return value->IsNull() ? std::nullopt : std::optional<qint64>(value->Number());
+    };
+    const QString recipient = recipientOf(Line);
+    const TDateTime day = dateOf(Line.ZXTimePatternJ()->GetDate());
+    const qint64 kind = textNumber(Line.KaigoNaiyoKbnJ()->Text(), 10);
+    const qint64 sigen = Line.GetSigenCD();
+    const TZXTimeRange *range = Line.ZXTimeRangeJ();
+    const bool noRange = range->GetValueText().remove(QLatin1Char(',')).isEmpty();
+    const Number from = noRange ? std::nullopt : Number(textNumber(range->FrTime()->Time(), 0));
+    const Number to = noRange ? std::nullopt : Number(textNumber(range->ToTime()->Time(), 0));
+    const Number minutes = Line.SeikatuTimeJ()->IsNull() ? std::nullopt : Number(Line.SeikatuTimeJ()->ValueMin());
+    FRows.emplace_back(recipient, Number(Line.GetKikanCD()), day, sigen, kind, from, to, number(Line.StartTimeEdaNO()),
+                       minutes, BenefitKind, std::nullopt, std::nullopt, std::nullopt);
+    const Number start = range->FrTime()->IsNull() ? std::nullopt : Number(hhmm(range->FrTime(), 0));
+    for (const QString &code : Line.SanteiKomokuSelListJ()->Strings())
+        FItems.emplace_back(recipient, day, sigen, kind, number(Line.StartTimeEdaNO()), start, textNumber(code, 0),
+                            std::nullopt);
+}
+
+void TZHUnplannedRows::Finish()
+{
+    const auto matches = [this](const Item &item) {
+        return std::any_of(FRows.begin(), FRows.end(), [&](const Row &row) {
+            return std::get<0>(row) == std::get<0>(item) && std::get<2>(row) == std::get<1>(item)
+                   && std::get<3>(row) == std::get<2>(item) && std::get<4>(row) == std::get<3>(item)
+                   && std::get<5>(row).value_or(-1) == std::get<5>(item).value_or(-1);
+        });
+    };
+    FItems.erase(std::remove_if(FItems.begin(), FItems.end(), [&](const Item &item) { return !matches(item); }),
+                 FItems.end());
+    std::sort(FRows.begin(), FRows.end());
+    std::sort(FItems.begin(), FItems.end());
+}
+
+bool TZHUnplannedRows::AllOfResource(int SigenCD) const
+{
+    return std::all_of(FRows.begin(), FRows.end(), [SigenCD](const Row &row) { return std::get<3>(row) == SigenCD; });
 }

@@ -13,6 +13,10 @@
 #include "framework/business/monthlyplans/PlanRows.h"
 #include "framework/business/schedules/CarecalcHknTime.h"
 
+#include <optional>
+#include <tuple>
+#include <vector>
+
 class TZHGekkanWriter;
 
 class TZHGekkanTime : public TCarecalcHknTimeJ
@@ -48,11 +52,43 @@ public:
 
     // The line's rows as they stand, in the scheme given.
     void Add(const TZHGekkanTime &Line, const QString &BenefitKind);
-    // False at the first refused statement (after the database message).
-    bool Write(db::Query &Query) const;
+    // False at the first refused statement (after the database message). Without
+    // `WithPlanRows` the plan rows and their items are left out.
+    bool Write(db::Query &Query, bool WithPlanRows = true) const;
+    const monthlyplans::PlanRowWriter &PlanRows() const { return FPlanRows; }
 
 private:
     monthlyplans::PlanRowWriter FPlanRows;
     monthlyplans::RowBatch FUnplanned;
     monthlyplans::RowBatch FUnplannedItems;
+};
+
+// The rows of unplanned actuals (計画外実績 and their items) in every column, as stored or as
+// a save writes them for its lines: whether a save would write again what a load read.
+class TZHUnplannedRows
+{
+public:
+    // The current row of a select of 計画外実績 (A.*), and of 計画外実績算定項目 (A.*).
+    void AddStored(const db::Query &Row);
+    void AddStoredItem(const db::Query &Row);
+    // The rows the writer writes for the line, in the scheme given.
+    void AddLine(const TZHGekkanTime &Line, const QString &BenefitKind);
+    // Drops the item rows of no row (by recipient, day, resource, kind and start, as the
+    // delete of a month matches them), then puts both in order.
+    void Finish();
+    // Whether every row is of the resource.
+    bool AllOfResource(int SigenCD) const;
+    bool Empty() const { return FRows.empty(); }
+    bool operator==(const TZHUnplannedRows &Other) const = default;
+
+private:
+    using Number = std::optional<qint64>;
+    // Recipient, organisation, day, resource, kind, start, end, branch, living-support
+    // minutes, scheme and the three columns of the claim import.
+    using Row = std::tuple<QString, Number, TDateTime, Number, Number, Number, Number, Number, Number,
+                           std::optional<QString>, Number, Number, Number>;
+    // Recipient, day, resource, kind, branch, start, item code and amount.
+    using Item = std::tuple<QString, TDateTime, Number, Number, Number, Number, Number, std::optional<double>>;
+    std::vector<Row> FRows;
+    std::vector<Item> FItems;
 };

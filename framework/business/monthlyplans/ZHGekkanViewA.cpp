@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -116,6 +117,7 @@ bool TZHGekkanView::LoadFromDB()
     for (auto *list : {FYoteiList.get(), FJissekiList.get(), FKeikakugaiList.get(), FRyokinList.get()})
         list->Clear();
     FGekkanTimeList->Clear();
+    ForgetLoadedCharges();
     if (!TZXBasic::LoadFromDB() || CalcUnit() == nullptr || ZXOpenKey()->ZXRiyosyaID()->RiyosyaID().isEmpty())
         return false;
     if (!FCSigenCD->IsNull())
@@ -124,16 +126,39 @@ bool TZHGekkanView::LoadFromDB()
     if (!CalcUnit()->LoadRiyosyaInfo(*ZXOpenKey(), QStringLiteral("HOMECARE")))
         return false;
     db::Query &query = CalcUnit()->Query();
-    if (!LoadPlanLines(query) || !LoadPlanItems(query))
+    FLoadedPlan.emplace();
+    if (!LoadPlanLines(query) || !LoadPlanItems(query)) {
+        FLoadedPlan.reset();
         return false;
+    }
     SpreadPeriodLines();
-    if (!LoadUnplanned(query) || !LoadUnplannedItems(query))
+    FLoadedUnplanned.emplace();
+    FLoadedUnplanned->scope = Scope();
+    FLoadedUnplanned->benefitKind = BenefitKind();
+    FLoadedUnplanned->sigen = ZXOpenKey()->ZXKikanID()->SigenCD();
+    if (!LoadUnplanned(query) || !LoadUnplannedItems(query)) {
+        FLoadedUnplanned.reset();
         return false;
+    }
+    FLoadedUnplanned->rows.Finish();
+    // Items of another resource's rows are not read: those rows are written again. Without a
+    // row read the recipient may be missing from the recipients' table both selects join:
+    // every row is written again then too.
+    if (!FLoadedUnplanned->rows.AllOfResource(FLoadedUnplanned->sigen))
+        FLoadedUnplanned.reset();
+    if (!FLoadedPlan->allOfResource(FLoadedUnplanned ? FLoadedUnplanned->sigen : -1))
+        FLoadedPlan.reset();
+    if (FLoadedPlan && FLoadedUnplanned && FLoadedPlan->empty() && FLoadedUnplanned->rows.Empty()) {
+        FLoadedPlan.reset();
+        FLoadedUnplanned.reset();
+    }
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
         Line(i)->JissekiAdjust();
-    if (!FCIsNoRyokin->Value() &&
-        !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList))
+    if (!FCIsNoRyokin->Value() && !monthlyplans::loadChargeLines(query, kChargeTable, Scope(), *this, *FGekkanTimeList,
+                                                                   FLoadedCharges.startLoad(Scope()))) {
+        FLoadedCharges.forget();
         return false;
+    }
     CalcSyukei();
     FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
     return FTokuteiSinryoGekkan->LoadFromDB();
@@ -146,6 +171,8 @@ bool TZHGekkanView::LoadPlanLines(db::Query &Query)
         return false;
     const TMasterInfo &master = CalcUnit()->Master();
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedPlan)
+            FLoadedPlan->addStored(Query, {QStringLiteral("氏名姓"), QStringLiteral("氏名名")});
         TZHGekkanTime *line = NewLine();
         monthlyplans::readPlanRow(Query, *this, *line);
         const int kind = TCarecalcHknTime::KindNumber(line->KaigoNaiyoKbn());
@@ -187,6 +214,8 @@ bool TZHGekkanView::LoadPlanItems(db::Query &Query)
     if (!monthlyplans::open(Query, select))
         return false;
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedPlan)
+            FLoadedPlan->addStoredItem(Query);
         const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
                                     Query.field(QStringLiteral("日付")).asDateTime(),
                                     integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
@@ -246,6 +275,8 @@ bool TZHGekkanView::LoadUnplanned(db::Query &Query)
         return false;
     const bool asDone = FCKeikakugaiToJisseki->Value();
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStored(Query);
         TZHGekkanTime *line = NewLine();
         line->OpenKeyAssign(ZXOpenKey());
         TZXKikanID *kikan = line->ZXOpenKey()->ZXKikanID();
@@ -303,6 +334,8 @@ bool TZHGekkanView::LoadUnplannedItems(db::Query &Query)
     if (!monthlyplans::open(Query, select))
         return false;
     for (; !Query.eof(); Query.next()) {
+        if (FLoadedUnplanned)
+            FLoadedUnplanned->rows.AddStoredItem(Query);
         const QString key = itemKey(textOf(Query, QStringLiteral("ＩＤ番号")).trimmed(),
                                     Query.field(QStringLiteral("実施日付")).asDateTime(),
                                     integerOf(Query, QStringLiteral("社会資源ＣＤ"), 0),
@@ -350,12 +383,20 @@ void TZHGekkanView::CalcSyukei()
 
 bool TZHGekkanView::SaveToDB()
 {
-    if (CalcUnit() == nullptr || !TZXBasic::SaveToDB())
+    if (CalcUnit() == nullptr)
         return false;
+    // What the load read holds until this save has changed the stored rows.
+    const auto forget = qScopeGuard([this] {
+        FChargesUnchanged = false;
+        FUnplannedUnchanged = false;
+        FPlanUnchanged = false;
+        ForgetLoadedCharges();
+    });
+    FChargesUnchanged = !FCIsNoRyokin->Value() && FLoadedCharges.unchanged(Scope(), *FGekkanTimeList);
     const TMasterInfo &master = CalcUnit()->Master();
     // A period line spread over its days at the load is one stored row.
     std::vector<const TZHGekkanTime *> periodLines;
-    TZHGekkanWriter writer;
+    std::vector<TZHGekkanTime *> written;
     const auto samePeriodLine = [](const TZHGekkanTime *a, const TZHGekkanTime *b) {
         return a->TekiyoKikan()->GetValueText() == b->TekiyoKikan()->GetValueText() &&
                a->GetSigenCD() == b->GetSigenCD() &&
@@ -372,12 +413,37 @@ bool TZHGekkanView::SaveToDB()
                 continue;
             periodLines.push_back(line);
         }
+        // Its actual side in line with its status, as the writer is given it.
+        line->JissekiAdjust();
+        written.push_back(line);
+    }
+    const QString benefitKind = BenefitKind();
+    if (FLoadedUnplanned && FLoadedUnplanned->scope == Scope() && FLoadedUnplanned->benefitKind == benefitKind &&
+        FLoadedUnplanned->sigen == ZXOpenKey()->ZXKikanID()->SigenCD()) {
+        TZHUnplannedRows rows;
+        for (const TZHGekkanTime *line : written) {
+            if (line->IsUnplanned())
+                rows.AddLine(*line, benefitKind);
+        }
+        rows.Finish();
+        FUnplannedUnchanged = rows == FLoadedUnplanned->rows;
+    }
+    TZHGekkanWriter writer;
+    for (TZHGekkanTime *line : written) {
+        if (FUnplannedUnchanged && line->IsUnplanned())
+            continue;
         if (!line->AddTo(writer))
             return false;
     }
-    if (!writer.Write(CalcUnit()->Query()))
+    FPlanUnchanged = FLoadedPlan && FLoadedUnplanned && FLoadedUnplanned->scope == Scope() &&
+                     FLoadedUnplanned->benefitKind == benefitKind &&
+                     FLoadedUnplanned->sigen == ZXOpenKey()->ZXKikanID()->SigenCD() &&
+                     FLoadedPlan->sameAs(writer.PlanRows());
+    if (!TZXBasic::SaveToDB())
         return false;
-    if (!FCIsNoRyokin->Value() &&
+    if (!writer.Write(CalcUnit()->Query(), !FPlanUnchanged))
+        return false;
+    if (!FCIsNoRyokin->Value() && !FChargesUnchanged &&
         !monthlyplans::saveChargeLines(CalcUnit()->Query(), kChargeTable, Scope(), *FGekkanTimeList))
         return false;
     FTokuteiSinryoGekkan->OpenKeyAssign(ZXOpenKey());
@@ -401,7 +467,7 @@ bool TZHGekkanViewR::DeleteDB()
         return false;
     db::Query &query = CalcUnit()->Query();
     const monthlyplans::PlanScope scope = Scope();
-    if (!monthlyplans::deletePlanRows(query, QStringLiteral("HOMECARE"), scope, BenefitKind()))
+    if (!KeepsStoredPlan() && !monthlyplans::deletePlanRows(query, QStringLiteral("HOMECARE"), scope, BenefitKind()))
         return false;
 
     // The unplanned actuals of the scheme, their item rows first.
@@ -421,14 +487,16 @@ bool TZHGekkanViewR::DeleteDB()
     rows.bind(
         [benefitKind](db::Query &q) { q.parameter(QStringLiteral("保険給付区分")).setText(benefitKind); });
     monthlyplans::addScope(rows, scope, QStringLiteral("実施日付"), false);
-    if (!monthlyplans::execute(query, items) || !monthlyplans::execute(query, rows))
+    if (!KeepsStoredUnplanned() && !(monthlyplans::execute(query, items) && monthlyplans::execute(query, rows)))
         return false;
 
-    if (!CIsNoRyokin()->Value() && !monthlyplans::deleteChargeLines(query, kChargeTable, scope))
+    if (!CIsNoRyokin()->Value() && !KeepsStoredCharges() &&
+        !monthlyplans::deleteChargeLines(query, kChargeTable, scope))
         return false;
     // The delete that opens a save leaves the special treatment to the save, which replaces it.
     if (DeleteMode() == zdmDeleteInsert)
         return true;
+    ForgetLoadedCharges();
     TokuteiSinryoGekkan()->OpenKeyAssign(ZXOpenKey());
     return TokuteiSinryoGekkan()->DeleteDB();
 }

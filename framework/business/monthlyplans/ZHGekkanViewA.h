@@ -65,6 +65,19 @@ protected:
     // What the statements of the view read and delete by.
     monthlyplans::PlanScope Scope() const;
     QString BenefitKind() const;
+    // While a save runs: the charge rows its load read are what it would write, and stay.
+    bool KeepsStoredCharges() const { return FChargesUnchanged; }
+    // While a save runs: the unplanned actuals its load read are what it would write, and stay.
+    bool KeepsStoredUnplanned() const { return FUnplannedUnchanged; }
+    // The same for the plan rows and their items.
+    bool KeepsStoredPlan() const { return FPlanUnchanged; }
+    // A delete outside a save changed the stored rows the load read.
+    void ForgetLoadedCharges()
+    {
+        FLoadedCharges.forget();
+        FLoadedUnplanned.reset();
+        FLoadedPlan.reset();
+    }
 
 private:
     bool LoadPlanLines(db::Query &Query);
@@ -84,6 +97,20 @@ private:
     std::unique_ptr<TCarecalcHknTimeList> FJissekiList;
     std::unique_ptr<TCarecalcHknTimeList> FKeikakugaiList;
     std::unique_ptr<TCarecalcHknTimeList> FRyokinList;
+    monthlyplans::LoadedCharges FLoadedCharges;
+    bool FChargesUnchanged = false;
+    // The unplanned actuals a load read: its scope, scheme and resource, and their rows.
+    struct LoadedUnplanned {
+        monthlyplans::PlanScope scope;
+        QString benefitKind;
+        int sigen = 0;
+        TZHUnplannedRows rows;
+    };
+    std::optional<LoadedUnplanned> FLoadedUnplanned;
+    bool FUnplannedUnchanged = false;
+    // The plan rows a load read (with the same scope, scheme and resource).
+    std::optional<monthlyplans::StoredPlanRows> FLoadedPlan;
+    bool FPlanUnchanged = false;
 };
 
 // The view callers create: plan rows of HOMECARE.月間利用計画 with the recipient's name.

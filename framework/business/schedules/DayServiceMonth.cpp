@@ -103,7 +103,7 @@ bool TZDGekkanView::FinishLoad(db::Query& Query)
 {
     if (!IsSearchView())
         Lines()->Sort();
-    return ChargesExcluded() || Charges().load(Query, *ZXOpenKey(), *Lines());
+    return ChargesExcluded() || LoadCharges(Query);
 }
 
 bool TZDGekkanView::WritePeriodRows(db::Query& Query)

@@ -52,6 +52,7 @@ protected:
     virtual bool IsSearchView() const { return false; }
     bool NumbersNewEntries() const override { return !IsSearchView(); }
     bool ReplacesPeriod() const override { return !IsSearchView(); }
+    bool KeepsLoadedScope() const override { return !IsSearchView(); }
 
 private:
     TZXBoolean* FRyokinJogai;

@@ -202,6 +202,7 @@ void TZKGekkanViewR::AddConditions(StatementText& Statement, const QString& Date
     }
     if (FKikanCDList->Count() > 0)
         Statement.add(QStringLiteral(" and A.サービス機関ＣＤ in (") + integerList(*FKikanCDList) + QLatin1Char(')'));
+    AddLineRestriction(Statement);
 }
 
 TZKGekkanTime* TZKGekkanViewR::NewEntry()
@@ -232,6 +233,8 @@ bool TZKGekkanViewR::LoadFromDB()
     db::Query& query = CalcUnit()->Query();
     if (!LoadPlanLines(query) || !LoadPlanItems(query) || !LoadUnplanned(query) || !LoadUnplannedItems(query))
         return false;
+    if (!KeepsWholeMonth())
+        return true;
     if (SchemaName.compare(QLatin1String("KANGO"), Qt::CaseInsensitive) != 0 && !LoadRentals(query))
         return false;
     for (int i = 0; i < FGekkanTimeList->Count(); ++i)
@@ -683,6 +686,8 @@ bool TZKGekkanViewR::SaveToDB()
         if (!entry->InsertRows(SchemaName))
             return false;
     }
+    if (!KeepsWholeMonth())
+        return true;
     db::Query& query = CalcUnit()->Query();
     return SaveYusen(query, kYusenTable, *FWarifuriYusenList)
            && SaveYusen(query, kYusenJissekiTable, *FWarifuriYusenJissekiList) && SaveKyufuKanriGai(query);
@@ -801,6 +806,9 @@ bool TZKGekkanViewR::DeleteDB()
             }))
             return false;
     }
+
+    if (!KeepsWholeMonth())
+        return true;
 
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     const int yyyymm = rtl::toMonthKey(dateOf(ZXOpenKey()->ZXMonthDate()));

@@ -123,6 +123,16 @@ public:
     TDateTime PeriodFrom() const;
     TDateTime PeriodTo() const;
 
+protected:
+    // Whether a load, save and delete take in the rest of the month beside the plan and
+    // actual lines with their items: the rentals, the actual side aligned to each line's
+    // status, the allocation priorities, the flag outside benefit management and the
+    // short-stay days. A view that keeps the lines only answers false.
+    virtual bool KeepsWholeMonth() const { return true; }
+    // Conditions added to every statement on a line table of alias A (the selects of the
+    // lines and the deletes of the lines and their items), after the view's own filters.
+    virtual void AddLineRestriction(schedules::StatementText& /*Statement*/) const {}
+
 private:
     // The recipient and period on the table of alias A with its date column.
     void AddPeriod(schedules::StatementText& Statement, const QString& DateColumn) const;

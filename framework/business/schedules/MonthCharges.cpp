@@ -5,6 +5,8 @@
 #include "framework/core/ZXOpenKey.h"
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace schedules {
 
 namespace {
@@ -15,6 +17,11 @@ const QString kChargeKind = QStringLiteral("999");
 TDateTime dateOf(const TZXDate* date)
 {
     return date->IsNull() ? TDateTime(0) : date->Date();
+}
+
+std::optional<int> optionalNumber(const TZXNumber* number)
+{
+    return number->IsNull() ? std::nullopt : std::optional<int>(number->Number());
 }
 
 } // namespace
@@ -45,7 +52,7 @@ void MonthCharges::addConditions(StatementText& statement) const
     });
 }
 
-bool MonthCharges::load(db::Query& query, const TZXOpenKey& key, TCarecalcHknTimeList& list) const
+bool MonthCharges::load(db::Query& query, const TZXOpenKey& key, TCarecalcHknTimeList& list, Rows* read) const
 {
     StatementText charges;
     charges.add(QStringLiteral("select a.* from homecare.月間利用計画料金 a "));
@@ -70,6 +77,9 @@ bool MonthCharges::load(db::Query& query, const TZXOpenKey& key, TCarecalcHknTim
             line->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("2400"));
             line->YoteiToJisseki();
             line->DataStatusClear();
+            if (read != nullptr)
+                read->push_back({line->GetKikanCD(), line->EntryDate(), integerOf(query, QStringLiteral("算定項目ＣＤ"), 0),
+                                 optionalNumber(line->Suryo()), optionalNumber(line->Kingaku())});
         }
         query.close();
     });
@@ -124,6 +134,20 @@ bool MonthCharges::save(db::Query& query, const TCarecalcHknTimeList& list) cons
             return false;
     }
     return true;
+}
+
+MonthCharges::Rows MonthCharges::rowsOf(const TCarecalcHknTimeList& list, int kikan)
+{
+    Rows rows;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TCarecalcHknTime* line = list.Entry(i);
+        if (!isCharge(*line) || line->SanteiKomokuSelList()->Count() == 0)
+            continue;
+        rows.push_back({kikan, line->EntryDate(), textNumber((*line->SanteiKomokuSelList())[0], 0),
+                        optionalNumber(line->Suryo()), optionalNumber(line->Kingaku())});
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void spreadPeriodLines(const TMasterInfo& master, TCarecalcHknTimeList& list)

@@ -7,6 +7,10 @@
 
 #include "framework/business/schedules/CarecalcHknTime.h"
 
+#include <compare>
+#include <optional>
+#include <vector>
+
 class TZXOpenKey;
 
 namespace schedules {
@@ -28,14 +32,31 @@ public:
         TDateTime to = 0;
     };
 
+    // A stored charge row of the scope's recipient: organisation, date, item, quantity and
+    // amount (none for null).
+    struct Row {
+        int kikan = 0;
+        TDateTime date = 0;
+        int item = 0;
+        std::optional<int> quantity;
+        std::optional<int> amount;
+        auto operator<=>(const Row&) const = default;
+    };
+    using Rows = std::vector<Row>;
+
     explicit MonthCharges(Scope scope) : m_scope(std::move(scope)) {}
 
     // Appends one charge line per row, in date and item order: the key with the row's
     // organisation, the row's date, item, quantity and amount, a whole day done as planned.
-    bool load(db::Query& query, const TZXOpenKey& key, TCarecalcHknTimeList& list) const;
+    // The rows read are appended to `read` when given.
+    bool load(db::Query& query, const TZXOpenKey& key, TCarecalcHknTimeList& list, Rows* read = nullptr) const;
     bool remove(db::Query& query) const;
     // Writes the list's charge lines that carry an item, at the scope's organisation.
     bool save(db::Query& query, const TCarecalcHknTimeList& list) const;
+    // The rows save() writes for the list, sorted.
+    Rows rowsOf(const TCarecalcHknTimeList& list) const { return rowsOf(list, m_scope.kikan); }
+    // The rows of the list's charge lines that carry an item, at the organisation, sorted.
+    static Rows rowsOf(const TCarecalcHknTimeList& list, int kikan);
 
     static bool isCharge(const TCarecalcHknTime& entry);
 

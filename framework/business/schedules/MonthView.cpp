@@ -7,6 +7,8 @@
 #include "platform/db/Query.h"
 #include "platform/rtl/DateTime.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -174,9 +176,60 @@ VisitEntry* MonthView::FindEntry(const db::Query& Row, bool ByBranch) const
     return FIndex.value(key, nullptr);
 }
 
+bool MonthView::LoadedScope::sameScope(const LoadedScope& Other) const
+{
+    return recipient == Other.recipient && kikan == Other.kikan && office == Other.office && filter == Other.filter
+           && filterOffice == Other.filterOffice && filterSigen == Other.filterSigen && from == Other.from
+           && to == Other.to;
+}
+
+MonthView::LoadedScope MonthView::CurrentScope() const
+{
+    const TZXOpenKey& key = *ZXOpenKey();
+    LoadedScope scope;
+    scope.recipient = key.ZXRiyosyaID()->RiyosyaID();
+    scope.kikan = key.ZXKikanID()->KikanID();
+    scope.office = key.ZXKikanID()->JigyosyoCD();
+    scope.filter = HasFilter();
+    scope.filterOffice = FOffice->IsNull() ? -1 : FOffice->Number();
+    scope.filterSigen = FSigen->IsNull() ? -1 : FSigen->Number();
+    scope.from = dayKey(PeriodFrom());
+    scope.to = dayKey(PeriodTo());
+    return scope;
+}
+
+const MonthView::LoadedScope* MonthView::Loaded() const
+{
+    if (!FLoaded || !FLoaded->sameScope(CurrentScope()))
+        return nullptr;
+    return &*FLoaded;
+}
+
+std::optional<int> MonthView::KnownOffice() const
+{
+    // Only rows the load saw vouch for the office: without any, or with rows of another
+    // office in the period, the statements name the organisation alone as they always did.
+    const LoadedScope* loaded = Loaded();
+    if (!FTables.officeKeyed || loaded == nullptr || loaded->filter || loaded->rows == 0 || !loaded->rowsOfKeyOffice)
+        return std::nullopt;
+    if (FSaving && !FEntriesOfKeyOffice)
+        return std::nullopt;
+    return loaded->office;
+}
+
+bool MonthView::StoredMaxSEQ(int& Seq)
+{
+    if (const LoadedScope* loaded = Loaded()) {
+        Seq = loaded->maxSeq;
+        return true;
+    }
+    return ReadMaxSEQ(Seq);
+}
+
 bool MonthView::LoadFromDB()
 {
     FNarrowedTo.reset();
+    FLoaded.reset();
     FIndex.clear();
     ClearLists();
     if (!TZXBasic::LoadFromDB() || FCalcUnit == nullptr)
@@ -196,10 +249,22 @@ bool MonthView::LoadFromDB()
         return false;
     const bool onlyActuals = OnlyActuals();
     const bool unplannedAsDone = UnplannedAsDone();
+    // The recipient's select reads every stored visit row of the scope the save replaces:
+    // what it sees of them spares the save its own reads.
+    FLoading.reset();
+    if (KeepsLoadedScope() && IsOneRecipient())
+        FLoading = CurrentScope();
+    LoadedScope* scope = FLoading ? &*FLoading : nullptr;
     const bool loaded = guarded(kReadFailed, FTables.visit, [&] {
         select.applyTo(query);
         query.open();
         for (; !query.eof(); query.next()) {
+            if (scope) {
+                ++scope->rows;
+                scope->maxSeq = std::max(scope->maxSeq, integerOf(query, QStringLiteral("SEQ"), 0));
+                if (FTables.officeKeyed && integerOf(query, QStringLiteral("事業所ＣＤ"), 0) != scope->office)
+                    scope->rowsOfKeyOffice = false;
+            }
             const QString status = trimmedText(query, QStringLiteral("実施状況"));
             if (onlyActuals && status != QLatin1String("2") && status != QLatin1String("4"))
                 continue;
@@ -227,13 +292,34 @@ bool MonthView::LoadFromDB()
         }
         query.close();
     });
-    if (!loaded || !LoadItems(query))
+    if (!loaded || !LoadItems(query)) {
+        FLoading.reset();
         return false;
+    }
     spreadPeriodLines(FCalcUnit->Master(), *FLines);
-    if (!LoadOwnLines(query))
+    if (!LoadOwnLines(query)) {
+        FLoading.reset();
         return false;
+    }
     FIndex.clear();
-    return FinishLoad(query);
+    const bool finished = FinishLoad(query);
+    if (finished)
+        FLoaded = std::move(FLoading);
+    FLoading.reset();
+    return finished;
+}
+
+bool MonthView::LoadCharges(db::Query& Query)
+{
+    MonthCharges::Rows read;
+    if (!Charges().load(Query, *ZXOpenKey(), *FLines, &read))
+        return false;
+    if (FLoading) {
+        std::sort(read.begin(), read.end());
+        FLoading->charges = std::move(read);
+        FLoading->chargesRead = true;
+    }
+    return true;
 }
 
 bool MonthView::LoadItems(db::Query& Query)
@@ -296,9 +382,24 @@ bool MonthView::SaveToDB()
         return false;
     // New entries are numbered after the largest stored SEQ; one that cannot be read stops
     // the save rather than numbering from a guess.
+    // What the load read holds until this save has changed the stored rows.
+    const auto forget = qScopeGuard([this] {
+        FSaving = false;
+        FChargesUnchanged = false;
+        FLoaded.reset();
+    });
+    FSaving = true;
+    const LoadedScope* loaded = Loaded();
+    FChargesUnchanged = SavesCharges() && !ChargesExcluded() && loaded != nullptr && loaded->chargesRead
+                        && loaded->charges == Charges().rowsOf(*FLines);
+    FEntriesOfKeyOffice = FLoaded.has_value();
+    for (int i = 0; FEntriesOfKeyOffice && i < FLines->Count(); ++i) {
+        const auto* entry = dynamic_cast<const VisitEntry*>(FLines->Items(i));
+        FEntriesOfKeyOffice = entry == nullptr || entry->ZXOpenKey()->ZXKikanID()->JigyosyoCD() == FLoaded->office;
+    }
     const bool numbers = NumbersNewEntries();
     int next = 0;
-    if (numbers && !ReadMaxSEQ(next))
+    if (numbers && !StoredMaxSEQ(next))
         return false;
     ++next;
     if (!TZXBasic::SaveToDB())
@@ -335,7 +436,7 @@ bool MonthView::SaveToDB()
     FLines->DataStatusClear();
     // A failing charge insert fails the save too: the caller's transaction then keeps the
     // charges the delete removed.
-    if (SavesCharges() && !Charges().save(FCalcUnit->Query(), *FLines))
+    if (SavesCharges() && !FChargesUnchanged && !Charges().save(FCalcUnit->Query(), *FLines))
         return false;
     return true;
 }
@@ -369,6 +470,12 @@ bool MonthView::ReloadRecipient()
 
 void MonthView::AddRecipientPeriodCondition(StatementText& Statement) const
 {
+    // The office leads the keys of the office-keyed tables: named, the server finds the rows
+    // by the key instead of scanning.
+    if (const std::optional<int> office = KnownOffice()) {
+        Statement.add(QStringLiteral(" A.事業所ＣＤ = :RowsOffice and"));
+        Statement.bind([office = *office](db::Query& q) { q.parameter(QStringLiteral("RowsOffice")).setInteger(office); });
+    }
     Statement.add(QStringLiteral(" A.ＩＤ番号 = :RiyosyaID and"));
     const QString recipient = ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     Statement.bind([recipient](db::Query& q) { q.parameter(QStringLiteral("RiyosyaID")).setText(recipient); });
@@ -405,7 +512,10 @@ bool MonthView::DeleteRecipientPeriod()
             }))
             return false;
     }
-    return ChargesExcluded() || Charges().remove(query);
+    if (!FSaving)
+        FLoaded.reset();
+    // Charge rows the save would write again as they are stay as they are.
+    return ChargesExcluded() || (FSaving && FChargesUnchanged) || Charges().remove(query);
 }
 
 void MonthView::DivideLists()

@@ -104,6 +104,9 @@ protected:
     virtual bool NumbersNewEntries() const { return true; }
     // Whether the view's save deletes its period first (its entries are then only written).
     virtual bool ReplacesPeriod() const { return false; }
+    // Whether a save that follows a load of one recipient's period takes what the load read of
+    // the stored rows (their largest SEQ, their office) instead of reading it again.
+    virtual bool KeepsLoadedScope() const { return false; }
     // Whether the save writes the charges (after the entries).
     virtual bool SavesCharges() const { return !ChargesExcluded(); }
     // An entry the save leaves out (besides the charges and the further days of a period).
@@ -137,6 +140,9 @@ protected:
     bool DeleteRecipientPeriod();
     // The charge rows of the view's recipient, organisation (or office and resource) and period.
     MonthCharges Charges() const;
+    // Appends the charge lines of the stored rows (what a load of one recipient's period reads
+    // of them kept for its save: unchanged, they are not written again).
+    bool LoadCharges(db::Query& Query);
 
 private:
     struct EntryKey {
@@ -152,6 +158,34 @@ private:
     // The filtered office and resource as conditions on the organisations' table C, bound.
     void AddOfficeAndSigen(StatementText& Statement) const;
 
+    // What a load of one recipient's period read of the stored visit rows: the scope read,
+    // the largest SEQ among them, and whether they all carry the key's office.
+    struct LoadedScope {
+        QString recipient;
+        int kikan = 0;
+        int office = 0;
+        int filterOffice = 0;
+        int filterSigen = 0;
+        bool filter = false;
+        qint64 from = 0;
+        qint64 to = 0;
+        int maxSeq = 0;
+        bool rowsOfKeyOffice = true;
+        int rows = 0;
+        bool chargesRead = false;
+        MonthCharges::Rows charges;  // sorted
+        bool sameScope(const LoadedScope& Other) const;
+    };
+    // The scope the key and the filters name now (nothing read yet).
+    LoadedScope CurrentScope() const;
+    // What the last load read, while the key still names its scope; none otherwise.
+    const LoadedScope* Loaded() const;
+    // The office of every stored row of the key's period, when the last load showed it.
+    std::optional<int> KnownOffice() const;
+    // The largest stored SEQ of the key's period: what the load read when it still holds,
+    // else read.
+    bool StoredMaxSEQ(int& Seq);
+
     const VisitTables& FTables;
     const TZXNumber* FOffice = nullptr;
     const TZXNumber* FSigen = nullptr;
@@ -165,6 +199,16 @@ private:
     // The date the running load narrowed the master to: the reload of its recipient that ends
     // the load does not narrow it to that date again.
     std::optional<TDateTime> FNarrowedTo;
+    // Kept from a load until a save or a delete changes the stored rows; gathered while the
+    // load runs.
+    std::optional<LoadedScope> FLoaded;
+    std::optional<LoadedScope> FLoading;
+    // While a save runs: its entries all carry the key's office too, so that the rows it
+    // replaces and stamps are named by the office as well.
+    bool FSaving = false;
+    bool FEntriesOfKeyOffice = false;
+    // While a save runs: it would write again the charge rows its load read.
+    bool FChargesUnchanged = false;
 };
 
 // The recipient view of a kind of month view: one recipient's month (or date range) at one

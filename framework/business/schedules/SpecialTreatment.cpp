@@ -7,9 +7,12 @@
 #include "platform/rtl/KanaWidth.h"
 #include "platform/rtl/StringList.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 using schedules::bindDate;
 using schedules::bindNumber;
@@ -339,6 +342,19 @@ TZOTokuteiSinryoGekkan::TZOTokuteiSinryoGekkan(TObject* AOwner) : TZXBasic(AOwne
     FGoukeiList = MemberInsert(std::make_unique<TZXList>(this, TZXDataClass::Of<TZOTokuteiSinryoGekkanGoukei>()));
 }
 
+// The month's key; its management row (absent, or its disease name, none for null); its
+// detail rows (kind, identification number, history, date, count and disease names as
+// stored), sorted.
+struct TZOTokuteiSinryoGekkan::StoredRows {
+    using Detail = std::tuple<QString, QString, QString, TDateTime, std::optional<int>, std::optional<QString>>;
+    int kikan = 0;
+    QString recipient;
+    int yyyymm = 0;
+    std::optional<std::optional<QString>> main;
+    std::vector<Detail> details;
+    bool operator==(const StoredRows&) const = default;
+};
+
 TZOTokuteiSinryoGekkan::~TZOTokuteiSinryoGekkan() = default;
 
 TZOTokuteiSinryoGekkanMeisai* TZOTokuteiSinryoGekkan::Meisai(int Index) const
@@ -379,7 +395,16 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
 {
     if (!TZXBasic::LoadFromDB() || FQuery == nullptr)
         return false;
+    FLoaded.reset();
     const MonthKey key(*this);
+    auto read = std::make_unique<StoredRows>();
+    read->kikan = key.kikan;
+    read->recipient = key.recipient;
+    read->yyyymm = key.yyyymm;
+    const auto optionalText = [this](const QString& column) {
+        const db::Field field = FQuery->field(column);
+        return field.isNull() ? std::nullopt : std::optional<QString>(field.asText());
+    };
     if (!guarded(kReadFailed, kManagementTable, [&] {
             FQuery->close();
             FQuery->setSql(QStringLiteral("select 傷病名 from HOMECARE.T特定診療管理 where ") + MonthKey::condition());
@@ -388,11 +413,12 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
             if (!FQuery->eof()) {
                 FSyobyoNameMain->SetText(textOf(*FQuery, QStringLiteral("傷病名")));
                 FIsDiffSyusyobyo->SetValue(!FSyobyoNameMain->IsNull());
+                read->main = optionalText(QStringLiteral("傷病名"));
             }
             FQuery->close();
         }))
         return false;
-    return guarded(kReadFailed, kDetailTable, [&] {
+    const bool loaded = guarded(kReadFailed, kDetailTable, [&] {
         FQuery->close();
         FQuery->setSql(QStringLiteral("select * from HOMECARE.T特定診療月間明細 where ") + MonthKey::condition()
                        + QStringLiteral(" order by サービス種類ＣＤ, To_Number(識別番号), To_Number(履歴番号), 日付"));
@@ -409,20 +435,70 @@ bool TZOTokuteiSinryoGekkan::LoadFromDB()
             readNumber(*FQuery, QStringLiteral("回数"), line->Kaisu());
             const QStringList names = rtl::splitCommaText(textOf(*FQuery, QStringLiteral("傷病名")));
             line->SyobyoName_DB()->SetText(names.join(QLatin1Char('\n')).trimmed());
+            const db::Field count = FQuery->field(QStringLiteral("回数"));
+            read->details.emplace_back(optionalText(QStringLiteral("サービス種類ＣＤ")).value_or(QString()),
+                                       optionalText(QStringLiteral("識別番号")).value_or(QString()),
+                                       optionalText(QStringLiteral("履歴番号")).value_or(QString()),
+                                       FQuery->field(QStringLiteral("日付")).asDateTime(),
+                                       count.isNull() ? std::nullopt : std::optional<int>(int(count.asInteger())),
+                                       optionalText(QStringLiteral("傷病名")));
         }
         FQuery->close();
     });
+    if (loaded) {
+        std::sort(read->details.begin(), read->details.end());
+        FLoaded = std::move(read);
+    }
+    return loaded;
+}
+
+TZOTokuteiSinryoGekkan::StoredRows TZOTokuteiSinryoGekkan::RowsToWrite() const
+{
+    const MonthKey key(*this);
+    StoredRows rows;
+    rows.kikan = key.kikan;
+    rows.recipient = key.recipient;
+    rows.yyyymm = key.yyyymm;
+    if (FIsDiffSyusyobyo->Value())
+        rows.main = std::optional<QString>(FSyobyoNameMain->Text());
+    for (int i = 0; i < FMeisaiList->Count(); ++i) {
+        const TZOTokuteiSinryoGekkanMeisai* line = Meisai(i);
+        if (line->Kaisu()->IsNull() || line->Kaisu()->Number() <= 0)
+            continue;
+        const TZOTokuteiSinryoGekkanGoukei* total =
+            FindGoukei(line->ServiceSyuruiCD()->Text(), line->SikibetuNo()->Text(), line->RirekiNum()->Text());
+        rows.details.emplace_back(line->ServiceSyuruiCD()->Text(), paddedNo(line->SikibetuNo()), line->RirekiNum()->Text(),
+                                  line->EntryDate(), line->Kaisu()->Number(),
+                                  total == nullptr ? std::nullopt
+                                                   : std::optional<QString>(rtl::joinCommaText(
+                                                         rtl::splitLines(total->SyobyoName_EDIT()->Text()))));
+    }
+    std::sort(rows.details.begin(), rows.details.end());
+    return rows;
 }
 
 bool TZOTokuteiSinryoGekkan::DeleteDB()
 {
-    return TZXBasic::DeleteDB() && deleteMonth(FQuery, MonthKey(*this), {kManagementTable, kDetailTable});
+    if (!TZXBasic::DeleteDB())
+        return false;
+    // The rows the save would write again as they are stay as they are.
+    if (FUnchanged && DeleteMode() == zdmDeleteInsert)
+        return true;
+    FLoaded.reset();
+    return deleteMonth(FQuery, MonthKey(*this), {kManagementTable, kDetailTable});
 }
 
 bool TZOTokuteiSinryoGekkan::SaveToDB()
 {
+    FUnchanged = FLoaded != nullptr && *FLoaded == RowsToWrite();
+    const auto forget = qScopeGuard([this] {
+        FUnchanged = false;
+        FLoaded.reset();
+    });
     if (!TZXBasic::SaveToDB())
         return false;
+    if (FUnchanged)
+        return true;
     const MonthKey key(*this);
     if (FIsDiffSyusyobyo->Value()
         && !guarded(kWriteFailed, kManagementTable, [&] {

@@ -13,6 +13,7 @@
 #include "framework/core/ZXIdentifiers.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace db {
@@ -181,7 +182,8 @@ public:
     void SetQuery(db::Query* Value) { FQuery = Value; }
     bool LoadFromDB() override;
     // Replaces the month's rows: the main disease name, and every counted line with the
-    // disease names of its treatment's total.
+    // disease names of its treatment's total. A save that would write again the rows its
+    // load read of the same month leaves them as they are.
     bool SaveToDB() override;
     bool DeleteDB() override;
 
@@ -198,6 +200,13 @@ private:
     TZXTimeList* FMeisaiList;
     TZXList* FGoukeiList;
     db::Query* FQuery = nullptr;
+
+    // The month's rows as stored: what the last load read, and what a save writes.
+    struct StoredRows;
+    StoredRows RowsToWrite() const;
+    std::unique_ptr<StoredRows> FLoaded;
+    // While a save runs: it would write the rows its load read.
+    bool FUnchanged = false;
 };
 
 // The first line of the treatment (kind, identification number, history); none when none.

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 // Business classes of the kind modules declare: members registered in the
 // constructor, a child list, key members.
 class TZTLine : public TZXBasic {
@@ -306,6 +310,68 @@ TEST(List, ItemsGetTheListsKeyAtTheTimeOfCreation)
 
     TZXList keyed(&order, TZXDataClass::Of<TZTLine>());
     EXPECT_EQ(keyed.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("1**************"));
+}
+
+// Fills its key in the constructor before it makes its list.
+class TZTKeyedOrder : public TZXBasic {
+    ZX_CLASS(TZTKeyedOrder)
+public:
+    explicit TZTKeyedOrder(TObject* AOwner = nullptr) : TZXBasic(AOwner)
+    {
+        ZXOpenKey()->ZXKikanID()->SetNumber(12);
+        Lines = MemberInsert(TZXList::CreateZXList(this, TZXDataClass::Of<TZTLine>()));
+    }
+    TZXList* Lines;
+};
+ZX_REGISTER_CLASS(TZTKeyedOrder, TZXBasic)
+
+TEST(List, AListTakesItsOwnersKeyHoweverTheKeyWasFilled)
+{
+    TZTKeyedOrder keyedInConstructor;
+    EXPECT_EQ(keyedInConstructor.Lines->ZXOpenKey()->ZXKikanID()->Number(), 12);
+    EXPECT_EQ(static_cast<TZTLine*>(keyedInConstructor.Lines->ZXAdd())->ZXOpenKey()->ZXKikanID()->Number(), 12);
+
+    const std::vector<std::pair<const char*, std::function<void(TZXBasic&)>>> fillings = {
+        {"the accessor", [](TZXBasic& o) { o.ZXOpenKey()->ZXKikanID()->SetNumber(7); }},
+        {"assigning a key",
+         [](TZXBasic& o) {
+             TZXOpenKey key;
+             key.ZXKikanID()->SetNumber(7);
+             o.OpenKeyAssign(&key);
+         }},
+        {"a new key",
+         [](TZXBasic& o) {
+             auto key = std::make_unique<TZXOpenKey>();
+             key->ZXKikanID()->SetNumber(7);
+             o.SetZXOpenKey(std::move(key));
+         }},
+        {"the published property",
+         [](TZXBasic& o) {
+             for (const zx::PublishedProperty* property : o.ClassType().publishedProperties())
+                 if (property->name() == QStringLiteral("_OpenKey"))
+                     zx::zx_cast<TZXOpenKey>(property->value(o))->ZXKikanID()->SetNumber(7);
+         }},
+    };
+    for (const auto& [way, fill] : fillings) {
+        SCOPED_TRACE(way);
+        TZTLine owner;
+        fill(owner);
+        TZXList list(&owner, TZXDataClass::Of<TZTLine>());
+        EXPECT_EQ(list.ZXOpenKey()->ZXKikanID()->Number(), 7);
+        EXPECT_EQ(static_cast<TZTLine*>(list.ZXAdd())->ZXOpenKey()->ZXKikanID()->Number(), 7);
+    }
+
+    // An owner whose key nobody reached gives a blank one, which the list's items get too.
+    TZTOrder untouched;
+    EXPECT_TRUE(untouched.Lines->ZXOpenKey()->ZXKikanID()->IsNull());
+    EXPECT_TRUE(untouched.Lines->ZXOpenKey()->ZXMonthDate()->IsNull());
+    EXPECT_TRUE(static_cast<TZTLine*>(untouched.Lines->ZXAdd())->ZXOpenKey()->ZXKikanID()->IsNull());
+    // A list's key filled before it is first read stays filled.
+    TZXList unowned(nullptr, TZXDataClass::Of<TZTLine>());
+    TZXOpenKey key;
+    key.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("3"));
+    unowned.OpenKeyAssign(&key);
+    EXPECT_EQ(unowned.ZXOpenKey()->ZXRiyosyaID()->RiyosyaID(), QStringLiteral("3**************"));
 }
 
 TEST(List, AssignListFromAnEmptySourceLeavesTheSourcesKey)

@@ -111,6 +111,9 @@ public:
     // CheckOutcomes.h) instead of writing each claim's log and flag at once; nullptr (the
     // default): at once. The outcomes stay the caller's and must outlive their use here.
     void SetDeferredOutcomes(TCheckOutcomes* outcomes) { m_outcomes = outcomes; }
+    // Whether the checks defer their outcomes: a deferred check's write then deletes every log
+    // row its claim has, also those other steps of the claim logged before the check.
+    bool DefersOutcomes() const { return m_outcomes != nullptr; }
 
     // Logs one error of the running check ("05001" is code 5001). True without effect at a
     // check level below 1; false when no check is running or the row could not be written.

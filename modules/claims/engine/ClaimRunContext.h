@@ -16,10 +16,12 @@
 #include "framework/business/SanteiKomokuList.h"
 #include "modules/claims/engine/CareManagerLookup.h"
 #include "modules/claims/engine/OfficeReportRecords.h"
+#include "modules/claims/engine/ReportRecords.h"
 #include "platform/db/Value.h"
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -52,10 +54,21 @@ struct TOfficeMonthValues {
     int TankaNumber = 0; // the same as a number: 単価分子 of the price row, 0 without one
 };
 
+// A recipient's public-expense slots (laws 12 and 25) of an insurance period, as a recipient
+// row of a claim takes them (TSRiyosyaInfo::LoadKohiSlots).
+struct TKohiSlotValues {
+    std::array<int, 3> HobetuNo{};
+    std::array<QString, 3> FutansyaNo;
+    std::array<QString, 3> JukyusyaNo;
+    std::array<rtl::TDateTime, 3> Start{};
+    std::array<rtl::TDateTime, 3> End{};
+};
+
 // An office row of a claim month as it was written.
 struct TOfficeRowWritten {
     QString No;
     db::Value Tanka;
+    QString Name, PostalCode, Address1, Address2, Tel;
 };
 
 struct TClaimRunContext {
@@ -76,6 +89,9 @@ struct TClaimRunContext {
     // The host context's sources of facility and special-resident details.
     using DetailSourceKey = std::tuple<int, int, int, int>;  // kind (1 facility, 2 special resident), office, month, resource
     TRunMemo<DetailSourceKey, QString> DetailSources;
+    // The office part of a statement as the office master (BASIC.事業所マスタ) gives it, by
+    // office; none: the master has no row.
+    TRunMemo<int, std::optional<THknRepJigyosya>> OfficeMasters;
     // The office's service institutions (BASIC.サービス機関) as resource and institution code,
     // ordered by both.
     TRunMemo<int, std::vector<std::pair<int, int>>> OfficeInstitutions;
@@ -85,6 +101,12 @@ struct TClaimRunContext {
     TRunMemo<CareManagerKey, TTantoCareManager> CareManagers;
     // The insurer number (保険者番号, as stored) of each municipality; none: no master row.
     TRunMemo<int, std::optional<QString>> Insurers;
+    // The public-expense slots of a recipient (ID as the claim names it) for an insurance
+    // period (start, end), which a care-plan fee and a slip of the recipient both take.
+    TRunMemo<std::tuple<QString, rtl::TDateTime, rtl::TDateTime>, TKohiSlotValues> KohiSlots;
+    // The care-plan office (-1: none) of a recipient (ID as the claim names it) in a service
+    // month, by care-plan resource (600, 1600, 2600): read for all three at once.
+    TRunMemo<std::pair<int, QString>, std::map<int, int>> PlanOffices;
     // The certificates of a recipient (ID in key form) in a service month (fGetHokensyoList).
     TRunMemo<std::pair<int, QString>, std::vector<TListRiyoSya>> Certificates;
     // The unit prices of each month the master was narrowed to (fGetSigenTukiSanteiList).

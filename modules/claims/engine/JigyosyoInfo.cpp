@@ -112,6 +112,13 @@ void writeOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyo
         .insertInto(query, claims::receiptTable(kTable, shortStay));
 }
 
+// What the run keeps of an office row it wrote.
+TOfficeRowWritten writtenRow(const TOfficeMonthValues& office)
+{
+    return TOfficeRowWritten{office.No, office.Tanka, office.Name, office.PostalCode, office.Address1, office.Address2,
+                             office.Tel};
+}
+
 void deleteOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, bool shortStay)
 {
     query.close();
@@ -135,7 +142,7 @@ void replaceOfficeRow(db::Query& query, int skNengetsu, int teikyoYM, int jigyos
     deleteOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay);
     writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office);
     if (run != nullptr)
-        run->OfficeRows.Keep(key, TOfficeRowWritten{office.No, office.Tanka});
+        run->OfficeRows.Keep(key, writtenRow(office));
 }
 
 } // namespace
@@ -230,7 +237,7 @@ bool TJigyosyoInfo::Insert(db::Query& query, bool deleteFirst, bool shortStay, i
     return claims::writeStep(QStringLiteral("M3008"), QString(), kTable, [&] {
         writeOfficeRow(query, skNengetsu, teikyoYM, jigyosyoCD, shortStay, office);
         if (run != nullptr)
-            run->OfficeRows.Keep(key, TOfficeRowWritten{office.No, office.Tanka});
+            run->OfficeRows.Keep(key, writtenRow(office));
     });
 }
 

@@ -272,15 +272,17 @@ bool TKaigoSeikyu::makeMeisai(db::Query& query, db::Query& query2, db::Query& qu
         return false;
     built.reset();
 
-    // Read back what was written, recalculate it and store it with its print order.
+    // Read back what was written, recalculate it and store it with its print order. The
+    // statement has no reduction rows: they were removed with its other rows above (or it has
+    // none yet), and the first write has none.
     THknRepKyotaku statement;
-    const TMeisaiLoadContext loadContext{m_hoken, m_master, m_run};
+    const TMeisaiLoadContext loadContext{m_hoken, m_master, m_run, true};
     const TMeisaiLoadKey loadKey = claims::meisaiLoadKey(claim, m_hoken.HiHokensyaNo, m_hoken.SichosonCD, m_shortStay);
     if (!claims::meisaiLayoutReader(m_yosikiCD)(loadContext, query, query2, query3, loadKey, statement))
         return false;
     claims::pMeisaiKeisan(m_master, m_yosikiCD, statement, m_serviceMonth, claims::fMasterKohiExclusion(query3));
     // The recipient and usage rows written above take the recalculated values in place.
-    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update};
+    const TMeisaiWriteContext saveContext{m_hoken, m_master, TRowWrite::Update, true};
     const TMeisaiCheckRun checkRun{m_check, m_logQuery, m_run};
     return fSaveMeisai(saveContext, checkRun, query, query2, query3, claim, statement, true, m_shortStay);
 }
@@ -317,7 +319,7 @@ bool TKaigoSeikyu::reMakeSeikyu(db::Query& query, db::Query& query2, db::Query& 
     }
     TSRiyosyaInfo recipientRow(recipientHoken);
     int planOffice = -1;
-    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows))
+    if (!recipientRow.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows, m_run))
         return false;
     if (!facilityResources(m_yosikiCD).isEmpty() || m_yosikiCD == 5 || m_yosikiCD == 43 || m_yosikiCD == 44)
         planOffice = -1;

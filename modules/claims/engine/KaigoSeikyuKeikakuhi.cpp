@@ -23,7 +23,7 @@ bool TKaigoSeikyu::makeKeikakuhi(db::Query& query, db::Query& query2, db::Query&
     const TClaimKey claim = ClaimKey();
     TSRiyosyaInfo recipient(m_hoken);
     int planOffice = -1;
-    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows))
+    if (!recipient.fLoadSRiyosyaInfo(query, m_serviceMonth, m_riyosyaID, planOffice, m_yosikiCD, m_recipientRows, m_run))
         return false;
     TJigyosyoInfo office;
     if (!office.Load(query, m_serviceMonth, m_sigenCD, m_office, m_run)
@@ -73,9 +73,11 @@ bool TKaigoSeikyu::saveKeikakuhi(db::Query& query, const TClaimKey& claim, const
     if (!fRunCareManager(m_run, m_context, m_master, query, m_office, m_sigenCD, zxcommon::fChrKeyGet(riyosyaID, 15), from,
                          to, manager))
         return false;
+    // The claim check that follows every save replaces the claim's log; a deferred one deletes
+    // what the fee's own rules would log, so they log nothing then.
     int status = 1;
     return fee.fSaveKyotakuKikk(query, deleteFirst, claim, log, status, manager.SyokuinCD, QString(),
-                                manager.SenmoninNo);
+                                manager.SenmoninNo, !m_check.DefersOutcomes());
 }
 
 bool TKaigoSeikyu::deleteKeikakuhi(db::Query& query)

@@ -113,7 +113,7 @@ bool TKyotakuKikkInfo::fLoadKyotakuKikk(db::Query& query, int skNengetsu, int te
 }
 
 bool TKyotakuKikkInfo::fChkKyotakuKikk(db::Query& query, TRiyosyaErrLog& errLog, const TClaimKey& claim,
-                                       bool shortStay, int& status)
+                                       bool shortStay, int& status, bool logFindings)
 {
     struct Rule {
         bool fails;
@@ -135,7 +135,7 @@ bool TKyotakuKikkInfo::fChkKyotakuKikk(db::Query& query, TRiyosyaErrLog& errLog,
         // The claim's old findings go with the first new one; the later ones join it.
         const bool first = status == 1;
         status = 2;
-        if (!errLog.fAddErrLog(query, first, claim, rule.code, QString::fromUtf16(rule.item), shortStay))
+        if (logFindings && !errLog.fAddErrLog(query, first, claim, rule.code, QString::fromUtf16(rule.item), shortStay))
             return false;
     }
     return true;
@@ -160,11 +160,11 @@ bool TKyotakuKikkInfo::fDelKyotakuKikk(db::Query& query, int skNengetsu, int tei
 
 bool TKyotakuKikkInfo::fSaveKyotakuKikk(db::Query& query, bool deleteFirst, const TClaimKey& claim,
                                         TRiyosyaErrLog& errLog, int& status, int staffCD, const QString& tekiyo,
-                                        const QString& careManagerNo)
+                                        const QString& careManagerNo, bool logFindings)
 {
     if (deleteFirst && !fDelKyotakuKikk(query, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, claim.RiyosyaID))
         return false;
-    if (!fChkKyotakuKikk(query, errLog, claim, false, status))
+    if (!fChkKyotakuKikk(query, errLog, claim, false, status, logFindings))
         return false;
     const Keys keys{claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, zxcommon::fChrKeyGet(claim.RiyosyaID, 15),
                     m_hokenInfo};

@@ -61,9 +61,11 @@ public:
 
     // Checks the fields; status 1 when all pass, 2 when one fails. Each failure is logged
     // with its code and item; the claim's old log rows are cleared before the first of them,
-    // so every failure of this check stays logged. False only when logging failed.
+    // so every failure of this check stays logged. With logFindings off nothing is logged
+    // (the caller's claim check replaces the claim's log afterwards). False only when logging
+    // failed.
     bool fChkKyotakuKikk(db::Query& query, TRiyosyaErrLog& errLog, const TClaimKey& claim, bool shortStay,
-                         int& status);
+                         int& status, bool logFindings = true);
 
     // Deletes the claim's header rows and then its detail rows.
     bool fDelKyotakuKikk(db::Query& query, int skNengetsu, int teikyoYM, int jigyosyoCD, const QString& riyosyaID);
@@ -72,8 +74,10 @@ public:
     // fChkKyotakuKikk) and the header and one detail row per line inserted. The staff code,
     // remarks and care manager number of the header come from the arguments; a notification
     // date of 0 is written as 2006-04-01 for form 72 and 2000-04-01 for any other form.
+    // logFindings: as fChkKyotakuKikk's.
     bool fSaveKyotakuKikk(db::Query& query, bool deleteFirst, const TClaimKey& claim, TRiyosyaErrLog& errLog,
-                          int& status, int staffCD, const QString& tekiyo, const QString& careManagerNo);
+                          int& status, int staffCD, const QString& tekiyo, const QString& careManagerNo,
+                          bool logFindings = true);
 
 private:
     const THokenInfo& m_hokenInfo;

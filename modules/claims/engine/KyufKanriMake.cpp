@@ -97,7 +97,7 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
             GetZengetuNisu(build.Query1, build.Hoken, claim.SkNengetsu, recipient.TankiKanriFrom, recipient.TankiKanriTo,
                            claim.RiyosyaID, claim.JigyosyoCD, claim.TeikyoYM));
         return fSaveKyufuKanriT(build.CheckRun, build.Query1, build.Query2, build.Query3, build.Hoken, claim, slip,
-                                shortStay);
+                                shortStay, !build.Fresh);
     }
 
     THKyufuKanri slip;
@@ -116,5 +116,5 @@ bool TKyufKanriInfo::Make(const TKyufKanriBuild& build, TRiyosyaInfo& recipient,
         setCareManager(manager, slip.Header);
     slip.Header.KeikakuSakuseiKbn = author.Kind;
     return fSaveKyufuKanriH(build.CheckRun, build.Query1, build.Query2, build.Query3, build.Hoken, claim, slip,
-                            shortStay);
+                            shortStay, !build.Fresh);
 }

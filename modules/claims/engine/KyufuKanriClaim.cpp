@@ -30,7 +30,7 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     TSRiyosyaInfo recipientRow(hoken);
     int planOffice = -1;
     if (!recipientRow.fLoadSRiyosyaInfo(query, claim.TeikyoYM, claim.RiyosyaID, planOffice, claim.YosikiCD,
-                                        slipClaim.RecipientRows)
+                                        slipClaim.RecipientRows, slipClaim.Run)
         || !recipientRow.fSaveSRiyosyaInfo(query, !slipClaim.Fresh, claim, planOffice, 1, slipClaim.ShortStay, false))
         return false;
 
@@ -45,7 +45,7 @@ bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, d
     recipient.ApplyYokaigoInfo(claim.YosikiCD);
     const TMeisaiCheckRun checkRun{slipClaim.Check, slipClaim.LogQuery, slipClaim.Run};
     const TKyufKanriBuild build{query, query2, query3, checkRun, slipClaim.Master, slipClaim.Context,
-                                hoken, slipClaim.RecipientRows};
+                                hoken, slipClaim.RecipientRows, slipClaim.Fresh};
     if (!TKyufKanriInfo().Make(build, recipient, claim, slipClaim.ShortStay))
         return false;
 

@@ -40,7 +40,7 @@ struct TKyufuKanriClaim {
     bool ShortStay = false;   // the twin tables
     const carecalc::RecipientMonthBatch* RecipientRows = nullptr;  // read ahead by the run, or none
     TClaimRunContext* Run = nullptr;  // the run the slip is made in (office rows written once), or none
-    bool Fresh = false;               // the run cleared the slip's rows: no recipient row to delete
+    bool Fresh = false;               // the run cleared the slip's rows: no recipient or slip row to delete
 };
 
 bool fMakeKyufuKanriClaim(const TKyufuKanriClaim& slipClaim, db::Query& query, db::Query& query2, db::Query& query3);

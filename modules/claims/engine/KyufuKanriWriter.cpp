@@ -97,14 +97,16 @@ template <class Items>
 bool saveSlip(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& query2, db::Query& query3,
               const THokenInfo& hoken, const TClaimKey& claim, int slipKind, const TKyufuHeader& header,
               const Items& items, bool withStaff, const db::Value& zengetuNissu, const QString& siteiSyokei,
-              const QString& kijunGaitoSyokei, const QString& gokei, bool shortStay)
+              const QString& kijunGaitoSyokei, const QString& gokei, bool shortStay, bool deleteFirst)
 {
     const auto step = [](auto&& work) {
         return claims::writeStep(QStringLiteral("M3025"), claims::claimCalcCaption(), kSlipTable, work);
     };
     if (!fSaveJigyosyoInfo(query1, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, shortStay, checkRun.run))
         return false;
-    if (!step([&] { deleteSlip(query1, hoken, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, claim.RiyosyaID, slipKind); }))
+    if (deleteFirst && !step([&] {
+            deleteSlip(query1, hoken, claim.SkNengetsu, claim.TeikyoYM, claim.JigyosyoCD, claim.RiyosyaID, slipKind);
+        }))
         return false;
     // The slip's lines and its total line go in together once the office rows are written.
     std::vector<ClaimRow> rows;
@@ -152,19 +154,21 @@ int SlipJigyosyoKbnCode(int officeKind)
 }
 
 bool fSaveKyufuKanriH(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& query2, db::Query& query3,
-                      const THokenInfo& hoken, const TClaimKey& claim, const THKyufuKanri& slip, bool shortStay)
+                      const THokenInfo& hoken, const TClaimKey& claim, const THKyufuKanri& slip, bool shortStay,
+                      bool deleteFirst)
 {
     return saveSlip(checkRun, query1, query2, query3, hoken, claim, HomonSlipKind(claim.TeikyoYM), slip.Header,
                     slip.Rep.Items, true, db::Value(), slip.Rep.SiteiSyokei, slip.Rep.KijunGaitoSyokei, slip.Rep.Gokei,
-                    shortStay);
+                    shortStay, deleteFirst);
 }
 
 bool fSaveKyufuKanriT(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& query2, db::Query& query3,
-                      const THokenInfo& hoken, const TClaimKey& claim, const TTKyufuKanri& slip, bool shortStay)
+                      const THokenInfo& hoken, const TClaimKey& claim, const TTKyufuKanri& slip, bool shortStay,
+                      bool deleteFirst)
 {
     return saveSlip(checkRun, query1, query2, query3, hoken, claim, 2, slip.Header, slip.Rep.Items, false,
                     claims::integerMinusOneNull(slip.Rep.ZengetuKeikakuNissu), slip.Rep.SiteiSyokei,
-                    slip.Rep.KijunGaitoSyokei, slip.Rep.Gokei, shortStay);
+                    slip.Rep.KijunGaitoSyokei, slip.Rep.Gokei, shortStay, deleteFirst);
 }
 
 bool TKyufKanriInfo::Delete(db::Query& query, const THokenInfo& hoken, int skNengetsu, int teikyoYM,

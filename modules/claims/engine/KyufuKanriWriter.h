@@ -36,16 +36,19 @@ int HomonSlipKind(int teikyoYM);
 int SlipJigyosyoKbnCode(int officeKind);
 
 // Writes a visit/day slip (forms 10 and 12): the care-plan office's office row, the old
-// slip rows of its kind deleted, one row per line (with the line's service office row), the
-// total line, then the claim data check of the slip, whose result is the result. The claim's
-// office is the care-plan office and its form the slip form. False at the first failing step
-// (after its message: M3025 with the claim calculation caption and "給付管理票情報").
+// slip rows of its kind deleted (unless deleteFirst is off: the caller knows there are none),
+// one row per line (with the line's service office row), the total line, then the claim data
+// check of the slip, whose result is the result. The claim's office is the care-plan office
+// and its form the slip form. False at the first failing step (after its message: M3025 with
+// the claim calculation caption and "給付管理票情報").
 bool fSaveKyufuKanriH(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& query2, db::Query& query3,
-                      const THokenInfo& hoken, const TClaimKey& claim, const THKyufuKanri& slip, bool shortStay);
+                      const THokenInfo& hoken, const TClaimKey& claim, const THKyufuKanri& slip, bool shortStay,
+                      bool deleteFirst = true);
 // The same for a short-stay slip (form 11): kind 2, the earlier-months days on every line,
 // no delegation or staff columns.
 bool fSaveKyufuKanriT(const TMeisaiCheckRun& checkRun, db::Query& query1, db::Query& query2, db::Query& query3,
-                      const THokenInfo& hoken, const TClaimKey& claim, const TTKyufuKanri& slip, bool shortStay);
+                      const THokenInfo& hoken, const TClaimKey& claim, const TTKyufuKanri& slip, bool shortStay,
+                      bool deleteFirst = true);
 
 // What a slip build works with: the caller's three queries (the first one for the build's own
 // statements), the claim data check, the master cache (narrowed to the month by the build),
@@ -61,6 +64,8 @@ struct TKyufKanriBuild {
     // The recipients the run read ahead, whose calculation settings the plan takes; null:
     // read for this slip.
     const carecalc::RecipientMonthBatch* RecipientRows = nullptr;
+    // The run cleared the slip's rows and makes it for the first time: nothing to delete.
+    bool Fresh = false;
 };
 
 class TKyufKanriInfo {

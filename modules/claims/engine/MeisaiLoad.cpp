@@ -175,7 +175,9 @@ public:
             readPayers();
             if (isShortStayForm() && m_shortStay && !m_statement.KohiBetu.empty())
                 readShortStayTail();
-            if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM))
+            if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM) && m_context.noReductionRows)
+                m_statement.SyafukuKeigen.clear();
+            else if (isOneOf(m_form, {2, 3, 8}) && fChkSinTeikyo200510(m_keys.serviceYM))
                 fLoadSyafukuKeigen(m_q1, m_keys.yosikiCD, m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD,
                                    m_keys.sichosonCD, m_keys.riyosyaKey, m_keys.hhknsBng, m_statement);
         } catch (const ClaimStepStopped&) {
@@ -278,6 +280,21 @@ void StatementLoader::readShortStayDays()
 
 void StatementLoader::readOffice()
 {
+    // The run knows the office rows it wrote.
+    if (m_context.run != nullptr) {
+        if (const TOfficeRowWritten* written =
+                m_context.run->OfficeRows.Find({m_keys.snen, m_keys.serviceYM, m_keys.jigyosyoCD, m_shortStay})) {
+            THknRepJigyosya& office = m_statement.Jigyosya;
+            office.JigyosyoNo = written->No;
+            office.JigyosyoNoPrint = office.JigyosyoNo;
+            office.Name = written->Name;
+            office.PostalCode = written->PostalCode;
+            office.Address1 = written->Address1;
+            office.Address2 = written->Address2;
+            office.Telephone = written->Tel;
+            return;
+        }
+    }
     tableStep(QStringLiteral("事業所情報"), [&] {
         openQuery(m_q1,
                   QStringLiteral("select 事業所番号, 事業所名称, 郵便番号, 住所１, 住所２, 連絡先, 点数単価 from ")

@@ -35,6 +35,9 @@ struct TMeisaiLoadContext {
     // The run the statement is loaded in, which reads each municipality's insurer number
     // once; null: read for this load.
     TClaimRunContext* run = nullptr;
+    // The caller knows the statement has no reduction rows (社福利用者負担軽減), as one it has
+    // just written without them: they are not read, and the statement has none.
+    bool noReductionRows = false;
 };
 
 // The statement the caller asks for. The insured number and municipality are overridden by

@@ -2,10 +2,15 @@
 
 #include "calc/RecipientLoader.h"
 #include "framework/business/CalcRecords.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/ClaimTables.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
+
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -74,7 +79,7 @@ void TSRiyosyaInfo::clearKohiSlots()
 
 bool TSRiyosyaInfo::fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QString& riyosyaID,
                                       int& keikakuJigyosyoCD, int yosikiCD,
-                                      const carecalc::RecipientMonthBatch* recipientRows)
+                                      const carecalc::RecipientMonthBatch* recipientRows, TClaimRunContext* run)
 {
     const rtl::TDateTime firstDay = rtl::encodeDate(teikyoYM / 100, teikyoYM % 100, 1);
     const int sigenCD = yosikiCD == 63 ? 410 : yosikiCD == 64 ? 1410 : 600;
@@ -86,12 +91,24 @@ bool TSRiyosyaInfo::fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QStr
     if (!carecalc::loadRecipient(recipientRows, query, zxcommon::fChrKeyGet(riyosyaID, 15), *m_riyosya, kijyun, sigenCD))
         return false;
     m_riyosya->ApplyYokaigoInfo(yosikiCD);
-    return LoadKohiSlots(query, riyosyaID) && LoadKeikakuJigyosyo(query, teikyoYM, riyosyaID, yosikiCD, keikakuJigyosyoCD);
+    return LoadKohiSlots(query, riyosyaID, run)
+           && LoadKeikakuJigyosyo(query, teikyoYM, riyosyaID, yosikiCD, keikakuJigyosyoCD, run);
 }
 
-bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID)
+bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID, TClaimRunContext* run)
 {
     clearKohiSlots();
+    const auto period = std::make_tuple(riyosyaID, m_hokenInfo.StartDate, m_hokenInfo.EndDate);
+    if (run != nullptr) {
+        if (const TKohiSlotValues* known = run->KohiSlots.Find(period)) {
+            KohiHobetuNo = known->HobetuNo;
+            KohiFutansyaNo = known->FutansyaNo;
+            KohiJukyusyaNo = known->JukyusyaNo;
+            KohiStart = known->Start;
+            KohiEnd = known->End;
+            return true;
+        }
+    }
     try {
         query.close();
         query.setSql(QStringLiteral(
@@ -120,6 +137,8 @@ bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID)
             ++slot;
         }
         query.close();
+        if (run != nullptr)
+            run->KohiSlots.Keep(period, TKohiSlotValues{KohiHobetuNo, KohiFutansyaNo, KohiJukyusyaNo, KohiStart, KohiEnd});
         return true;
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QString());
@@ -128,25 +147,47 @@ bool TSRiyosyaInfo::LoadKohiSlots(db::Query& query, const QString& riyosyaID)
 }
 
 bool TSRiyosyaInfo::LoadKeikakuJigyosyo(db::Query& query, int teikyoYM, const QString& riyosyaID, int yosikiCD,
-                                        int& keikakuJigyosyoCD)
+                                        int& keikakuJigyosyoCD, TClaimRunContext* run)
 {
     const rtl::TDateTime firstDay = rtl::encodeDate(teikyoYM / 100, teikyoYM % 100, 1);
     const int sigenCD = yosikiCD == 6 ? 600 : yosikiCD == 73 ? 2600 : 1600;
+    const auto recipientMonth = std::make_pair(teikyoYM, riyosyaID);
+    const auto officeOf = [&](const std::map<int, int>& offices) {
+        const auto found = offices.find(sigenCD);
+        return found == offices.end() ? -1 : found->second;
+    };
+    if (run != nullptr) {
+        if (const std::map<int, int>* known = run->PlanOffices.Find(recipientMonth)) {
+            keikakuJigyosyoCD = officeOf(*known);
+            return true;
+        }
+    }
     try {
         query.close();
-        query.setSql(QStringLiteral(
-            "select S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"
-            " where S.サービス機関ＣＤ = R.サービス機関ＣＤ and R.ＩＤ番号 = :ID and S.社会資源ＣＤ = :SigenCD"
-            " and R.開始年月日 <= :Owari and (R.終了年月日 is null or R.終了年月日 >= :Hajime)"
-            " order by S.社会資源ＣＤ desc, R.開始年月日 desc"));
+        // The newest stay of each resource comes first; a run reads the three care-plan
+        // resources at once.
+        query.setSql(QStringLiteral("select S.社会資源ＣＤ, S.事業所ＣＤ from BASIC.サービス機関 S, BASIC.利用履歴 R"
+                                    " where S.サービス機関ＣＤ = R.サービス機関ＣＤ and R.ＩＤ番号 = :ID and ")
+                     + (run != nullptr ? QStringLiteral("S.社会資源ＣＤ in (600, 1600, 2600)")
+                                       : QStringLiteral("S.社会資源ＣＤ = :SigenCD"))
+                     + QStringLiteral(" and R.開始年月日 <= :Owari and (R.終了年月日 is null or R.終了年月日 >= :Hajime)"
+                                      " order by S.社会資源ＣＤ desc, R.開始年月日 desc"));
         query.parameter(QStringLiteral("ID")).setText(riyosyaID);
-        query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
+        if (run == nullptr)
+            query.parameter(QStringLiteral("SigenCD")).setInteger(sigenCD);
         query.parameter(QStringLiteral("Hajime")).setDateTime(firstDay);
         query.parameter(QStringLiteral("Owari")).setDateTime(zxcommon::fGetLastDate(firstDay));
         query.open();
-        const db::Field office = query.field(QStringLiteral("事業所ＣＤ"));
-        keikakuJigyosyoCD = query.eof() || office.isNull() ? -1 : static_cast<int>(office.asInteger());
+        std::map<int, int> offices;
+        for (; !query.eof(); query.next()) {
+            const db::Field office = query.field(QStringLiteral("事業所ＣＤ"));
+            offices.emplace(static_cast<int>(query.field(QStringLiteral("社会資源ＣＤ")).asInteger()),
+                            office.isNull() ? -1 : static_cast<int>(office.asInteger()));
+        }
         query.close();
+        keikakuJigyosyoCD = officeOf(offices);
+        if (run != nullptr)
+            run->PlanOffices.Keep(recipientMonth, std::move(offices));
         return true;
     } catch (const db::EngineError& error) {
         claims::showClaimDatabaseError(QStringLiteral("M3006"), QString(), error, QStringLiteral("利用履歴・サービス機関"));

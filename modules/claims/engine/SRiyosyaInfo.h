@@ -18,6 +18,7 @@
 #include <memory>
 
 class TRiyosyaInfo;
+struct TClaimRunContext;
 
 namespace carecalc {
 class RecipientMonthBatch;
@@ -49,15 +50,19 @@ public:
     // form, the public expenses and the care-plan office (-1 when there is none). False when
     // the recipient cannot be loaded or a read fails (after the message). The recipient comes
     // from the rows a run read ahead when they hold it (carecalc::loadRecipient).
+    // With a run (nullptr: none), the two master reads below are made once for the run.
     bool fLoadSRiyosyaInfo(db::Query& query, int teikyoYM, const QString& riyosyaID, int& keikakuJigyosyoCD,
-                           int yosikiCD, const carecalc::RecipientMonthBatch* recipientRows = nullptr);
+                           int yosikiCD, const carecalc::RecipientMonthBatch* recipientRows = nullptr,
+                           TClaimRunContext* run = nullptr);
 
     // The two master reads of the load, on their own: the public-expense slots for the
     // insurance period of the selection, and the care-plan office of the recipient in the
-    // service month for the form (-1 when there is none). False after showing M3006.
-    bool LoadKohiSlots(db::Query& query, const QString& riyosyaID);
+    // service month for the form (-1 when there is none). False after showing M3006. A run
+    // keeps what they read for the other claims of the recipient: the slots by period, the
+    // offices of the three care-plan resources of the month, read in one statement.
+    bool LoadKohiSlots(db::Query& query, const QString& riyosyaID, TClaimRunContext* run = nullptr);
     bool LoadKeikakuJigyosyo(db::Query& query, int teikyoYM, const QString& riyosyaID, int yosikiCD,
-                             int& keikakuJigyosyoCD);
+                             int& keikakuJigyosyoCD, TClaimRunContext* run = nullptr);
 
     // Reads the claim's stored row into the record and the outputs; false when there is no
     // row (the record untouched) or the read failed (M3008).

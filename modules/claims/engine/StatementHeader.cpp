@@ -3,12 +3,14 @@
 #include "framework/business/MasterInfo.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/core/ZXUnyoGroup.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/GuardedRead.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/zxcommon/ZXcommon.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -47,17 +49,30 @@ bool isPreventionForm(int yosikiCD)
     return TMasterInfo::GetServiceKbnBySyurui(yosikiCD) == QStringLiteral("2");
 }
 
-bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD)
+bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD, TClaimRunContext* run)
 {
+    if (run != nullptr) {
+        if (const std::optional<THknRepJigyosya>* known = run->OfficeMasters.Find(jigyosyoCD)) {
+            if (*known)
+                part = **known;
+            return true;
+        }
+    }
     return guardedRead(claims::claimCalcCaption(), QStringLiteral("事業所"), query, [&] {
         query.close();
         query.setSql(QStringLiteral("select ") + kOfficeColumns
                      + QStringLiteral(" from BASIC.事業所マスタ D where D.事業所ＣＤ = :JigyosyoCD"));
         query.parameter(QStringLiteral("JigyosyoCD")).setInteger(jigyosyoCD);
         query.open();
-        if (!query.eof())
-            readOffice(query, part);
+        std::optional<THknRepJigyosya> row;
+        if (!query.eof()) {
+            row.emplace();
+            readOffice(query, *row);
+            part = *row;
+        }
         query.close();
+        if (run != nullptr)
+            run->OfficeMasters.Keep(jigyosyoCD, std::move(row));
     });
 }
 

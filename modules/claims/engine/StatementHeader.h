@@ -17,6 +17,7 @@
 
 class TMasterInfo;
 class TZXUnyoGroupCtrl;
+struct TClaimRunContext;
 
 namespace db {
 class Query;
@@ -26,8 +27,8 @@ class Query;
 bool isPreventionForm(int yosikiCD);
 
 // The office part from BASIC.事業所マスタ; no row leaves it unchanged. False after a
-// database error.
-bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD);
+// database error. A run (nullptr: none) reads each office once.
+bool fSetJigyosyoInfo(db::Query& query, THknRepJigyosya& part, int jigyosyoCD, TClaimRunContext* run = nullptr);
 
 // The recipient part from the recipient record for the form and the service month.
 bool fSetRiyosyaInfo(THknRepRiyosyaInfo& part, const TRiyosyaInfo& recipient, int yosikiCD, int serviceYM);

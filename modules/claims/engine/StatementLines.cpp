@@ -845,7 +845,7 @@ bool Builder::run()
 
     // A header read that failed (its message shown) ends the build: a statement without its
     // office, plan office or period must not be stored as if it were whole.
-    if (!fSetJigyosyoInfo(in.Query, st.Jigyosya, in.JigyosyoCD))
+    if (!fSetJigyosyoInfo(in.Query, st.Jigyosya, in.JigyosyoCD, in.Run))
         return false;
     fSetRiyosyaInfo(st.Riyosya, in.Recipient, in.YosikiCD, in.ServiceYM);
     int planOffice = -1;

@@ -700,7 +700,8 @@ bool saveOfficeRows(db::Query& query, const TClaimKey& claim, const THknRepKyota
     return true;
 }
 
-bool deleteOldRows(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, bool shortStay)
+bool deleteOldRows(db::Query& query, const THokenInfo& hoken, const TClaimKey& claim, bool shortStay,
+                   bool noReductionRows)
 {
     const int form = claim.YosikiCD;
     const int ym = claim.TeikyoYM;
@@ -725,7 +726,7 @@ bool deleteOldRows(db::Query& query, const THokenInfo& hoken, const TClaimKey& c
         return false;
     if (hasTokuteiNyusyo(form, ym) && !fDelTokuteiNyusyo(query, hoken, claim))
         return false;
-    if (hasSyafukuKeigen(form, ym) && !fDelSyafukuKeigen(query, hoken, claim))
+    if (!noReductionRows && hasSyafukuKeigen(form, ym) && !fDelSyafukuKeigen(query, hoken, claim))
         return false;
     return true;
 }
@@ -846,7 +847,7 @@ bool fSaveMeisai(const TMeisaiWriteContext& context, const TMeisaiCheckRun& chec
         return false;
     if (!saveOfficeRows(query1, claim, statement, shortStay, checkRun.run))
         return false;
-    if (!deleteOldRows(query1, hoken, claim, shortStay))
+    if (!deleteOldRows(query1, hoken, claim, shortStay, context.noReductionRows))
         return false;
     for (std::size_t i = 0; i < statement.KohiBetu.size(); ++i)
         if (!writePayer(context, query1, claim, statement, *statement.KohiBetu[i], static_cast<int>(i) + 1, printOrder,

@@ -39,6 +39,9 @@ struct TMeisaiWriteContext {
     // How fSaveMeisai puts the recipient and usage rows: Update when the statement was just
     // written (fWriteSeikyuMeisai) and read back in the same transaction.
     TRowWrite recipientRows = TRowWrite::Replace;
+    // The caller knows the statement has no reduction rows (社福利用者負担軽減) yet: fSaveMeisai
+    // does not delete them before it writes its own.
+    bool noReductionRows = false;
 };
 
 // The claim data check that ends fSaveMeisai and the slip writers, with the query its error

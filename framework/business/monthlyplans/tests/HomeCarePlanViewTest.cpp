@@ -1,6 +1,7 @@
 #include "framework/business/monthlyplans/MonthlyPlanSummary.h"
 #include "framework/business/monthlyplans/ZHGekkanViewA.h"
 #include "framework/business/monthlyplans/tests/MonthlyPlanFixture.h"
+#include "framework/business/schedules/SpecialTreatment.h"
 #include "framework/core/ZXOpenKey.h"
 #include "platform/testing/FaultInjector.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace plantest;
+using monthlyplans::isChargeLine;
 
 class HomeCarePlanView : public StoredPlans
 {
@@ -167,6 +169,130 @@ TEST_P(HomeCarePlanView, AMonthIsSavedUnderEveryFailureAndLoadsBackIntoItsSubLis
     // Saved back unchanged, the month stays as it is.
     ASSERT_TRUE(inTransaction([&] { return loaded->SaveToDB(); }));
     EXPECT_EQ(storedMonth(), stored);
+}
+
+// A save that follows a load leaves the plan rows, the unplanned actuals (each with their
+// items), the charge rows and the special treatment of the month that the load read alone
+// when it would write them again as they are: it stores what the
+// same month stores when its stored rows are deleted first and written again, whether they
+// changed or not, and when the view's period changed after the load.
+TEST_P(HomeCarePlanView, ASaveAfterALoadStoresWhatReplacingEveryRowStores)
+{
+    {
+        auto month = view();
+        buildMonth(*month);
+        ASSERT_TRUE(inTransaction([&] { return month->SaveToDB(); }));
+    }
+    const QStringList tables{QStringLiteral("HOMECARE.月間利用計画"), QStringLiteral("HOMECARE.月間利用計画算定項目"),
+                             QStringLiteral("HOMECARE.計画外実績"), QStringLiteral("HOMECARE.計画外実績算定項目"),
+                             QStringLiteral("HOMECARE.月間利用計画料金"), QStringLiteral("HOMECARE.T特定診療管理"),
+                             QStringLiteral("HOMECARE.T特定診療月間明細")};
+    const auto everyRow = [&] {
+        QStringList all;
+        for (const QString &table : tables) {
+            for (const QString &row : rows(QStringLiteral("select * from ") + table))
+                all << table + QLatin1Char('|') + row;
+        }
+        all.sort();
+        return all;
+    };
+
+    enum class Change { None, ChargeCount, ChargeAdded, ChargeRemoved, DiseaseName, TreatmentCount, PeriodNarrowed, UnplannedItem, ImportColumn, PlanTime, PlanItem };
+    struct Case {
+        const char *name;
+        bool treatment; // the month has a stored special treatment
+        Change change;
+        int spared;     // the statements the kept rows spare the save
+    };
+    for (const Case &c : {Case{"nothing changed", false, Change::None, 12},
+                          Case{"nothing changed, with a treatment", true, Change::None, 14},
+                          Case{"a charge's quantity", true, Change::ChargeCount, 12},
+                          Case{"a charge added", false, Change::ChargeAdded, 10},
+                          Case{"a charge removed", false, Change::ChargeRemoved, 10},
+                          Case{"the disease name", true, Change::DiseaseName, 10},
+                          Case{"a treatment's count", true, Change::TreatmentCount, 10},
+                          Case{"the period narrowed to the first half", true, Change::PeriodNarrowed, 4},
+                          Case{"an unplanned actual's item", false, Change::UnplannedItem, 8},
+                          Case{"rows marked by the claim import", false, Change::ImportColumn, 4},
+                          Case{"a planned visit's end", false, Change::PlanTime, 8},
+                          Case{"a done visit's item", false, Change::PlanItem, 8}}) {
+        SCOPED_TRACE(c.name);
+        struct Saved {
+            QStringList rows;
+            qint64 statements = 0;
+        };
+        const auto loadAndSave = [&](bool replaceEveryRow) {
+            Saved saved;
+            database().startTransaction();
+            if (c.treatment) {
+                run(QStringLiteral("insert into HOMECARE.T特定診療管理 values (101, '0000001********', 202406, '肺炎')"));
+                run(QStringLiteral("insert into HOMECARE.T特定診療月間明細 values (101, '0000001********', 202406, '60', "
+                                   "'0012', '01', to_date('2024-06-05', 'YYYY-MM-DD'), 2, null)"));
+            }
+            // Columns the save does not write: it writes them null again.
+            if (c.change == Change::ImportColumn) {
+                run(QStringLiteral("update HOMECARE.計画外実績 set 取込状態 = 1"));
+                run(QStringLiteral("update HOMECARE.月間利用計画 set 計算順番 = 3"));
+            }
+            auto month = view();
+            EXPECT_TRUE(month->LoadFromDB());
+            TZHGekkanTime *charge = month->Line(month->GekkanTimeList()->Count() - 1);
+            EXPECT_TRUE(isChargeLine(*charge));
+            TZOTokuteiSinryoGekkan *treatment = month->TokuteiSinryoGekkan();
+            switch (c.change) {
+            case Change::ChargeCount:
+                charge->Suryo()->SetNumber(3);
+                break;
+            case Change::ChargeAdded:
+                addCharge(*month, 21);
+                break;
+            case Change::ChargeRemoved:
+                charge->SanteiKomokuSelList()->Clear();
+                break;
+            case Change::DiseaseName:
+                treatment->SyobyoName_main()->SetText(QStringLiteral("肺炎、心不全"));
+                break;
+            case Change::TreatmentCount:
+                treatment->Meisai(0)->Kaisu()->SetNumber(3);
+                break;
+            case Change::PeriodNarrowed:
+                // The charge on the 20th is outside it, written again beside the stored one.
+                month->CKikanKbn = 2;
+                month->ZXOpenKey()->ZXDateRange()->FrDate()->SetDate(june(1));
+                month->ZXOpenKey()->ZXDateRange()->ToDate()->SetDate(june(15));
+                break;
+            case Change::UnplannedItem:
+                EXPECT_TRUE(month->Line(5)->IsUnplanned());
+                month->Line(5)->SanteiKomokuSelListJ()->SetStrings({QStringLiteral("10"), QStringLiteral("11")});
+                break;
+            case Change::PlanTime:
+                month->Line(4)->ZXTimeRange()->ToTime()->SetTime(QStringLiteral("1030"));
+                break;
+            case Change::PlanItem:
+                month->Line(1)->SanteiKomokuSelListJ()->SetStrings({QStringLiteral("10")});
+                break;
+            case Change::ImportColumn:
+            case Change::None:
+                break;
+            }
+            // The reference: the stored rows deleted, then every row written from the month.
+            if (replaceEveryRow) {
+                EXPECT_TRUE(month->DeleteDB());
+            }
+            const qint64 before = database().executedStatements();
+            EXPECT_TRUE(month->SaveToDB());
+            saved.statements = database().executedStatements() - before;
+            saved.rows = everyRow();
+            database().rollback();
+            return saved;
+        };
+        const Saved kept = loadAndSave(false);
+        const Saved replaced = loadAndSave(true);
+        ASSERT_GT(kept.rows.size(), 8);
+        EXPECT_EQ(kept.rows, replaced.rows);
+        EXPECT_EQ(kept.statements, replaced.statements - c.spared);
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_P(HomeCarePlanView, UnplannedActualsLoadAsDoneLinesWhenAsked)

@@ -73,8 +73,9 @@ TEST_P(CalcUnitRecipient, ARecipientReloadedFromReadRowsIsTheRecipientReloadedAl
                 // The rows read ahead leave the schema's per-diem days (when there is a
                 // schema) and the master narrowed to the month.
                 EXPECT_LE(fromRows.statements, 2);
-                if (alone.loaded)
+                if (alone.loaded) {
                     EXPECT_LE(fromRows.statements + 15, alone.statements);
+                }
                 // Once the month's masters are read, a recipient loaded whole reads its own
                 // rows only: not the month's items, their limits, the level names, the
                 // municipalities and the system row.

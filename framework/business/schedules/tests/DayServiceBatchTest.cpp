@@ -109,31 +109,13 @@ protected:
         }
     }
 
-    // Every stored row of the recipient in the three tables, every column as text (the clock
-    // stamps left out: two saves are made at different times), in the order of the keys.
+    // Every stored row of the recipient in the three tables.
     QStringList storedRows()
     {
-        QStringList rows;
-        for (const QString& table : {QStringLiteral("DAY.G月間スケジュール"), QStringLiteral("DAY.G月間ＳＣＨ算定項目"),
-                                     QStringLiteral("DAY.Cケース記録内容")}) {
-            db::Query select(database());
-            select.setSql(QStringLiteral("select * from %1 where ＩＤ番号 = :ID").arg(table));
-            select.parameter(QStringLiteral("ID")).setText(kStored);
-            select.open();
-            const QStringList names = select.fieldNames();
-            for (; !select.eof(); select.next()) {
-                QStringList columns{table};
-                for (const QString& name : names) {
-                    if (name == QStringLiteral("作成日時") || name == QStringLiteral("更新日時"))
-                        continue;
-                    const db::Field field = select.field(name);
-                    columns << name + QLatin1Char('=') + (field.isNull() ? QStringLiteral("<null>") : field.asText());
-                }
-                rows << columns.join(QLatin1Char('|'));
-            }
-        }
-        rows.sort();
-        return rows;
+        return StoredSchedules::storedRows({QStringLiteral("DAY.G月間スケジュール"), QStringLiteral("DAY.G月間ＳＣＨ算定項目"),
+                                            QStringLiteral("DAY.Cケース記録内容")},
+                                           QStringLiteral("ＩＤ番号 = :ID"),
+                                           [](db::Query& q) { q.parameter(QStringLiteral("ID")).setText(kStored); });
     }
 
     void removeMonth()

@@ -670,6 +670,124 @@ TEST_P(DayServiceMonths, AMonthsSaveStampsItsCaseRecordMainRowsOnce)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// The recipient view as it saved before it kept what its load read: every save reads the
+// largest stored SEQ and names the rows it replaces by organisation alone.
+class ReadingDayServiceMonth : public TZDGekkanViewR {
+protected:
+    bool KeepsLoadedScope() const override { return false; }
+};
+
+// A save that follows a load takes the largest SEQ and the office of the stored rows from what
+// the load read, and leaves the charge rows it read alone when it would write them again as
+// they are: it stores what the save that reads and writes them stores, for everyone's rows,
+// and reads and writes them again when the load cannot vouch for them.
+TEST_P(DayServiceMonths, ASaveAfterALoadStoresWhatASaveReadingTheStoredRowsStores)
+{
+    saveMonth(kRecipient1, QStringLiteral("一"));
+    saveMonth(kRecipient2, QStringLiteral("二"));
+    const auto mainRow = [&](int office, const QString& stored, int dayOfMonth, int seq) {
+        db::Query insert(database());
+        insert.setSql(QStringLiteral("insert into DAY.Cケース記録メイン (事業所ＣＤ, サービス機関ＣＤ, ＩＤ番号, 日付, SEQ, "
+                                     "作成者ＣＤ, 更新者ＣＤ) values (:Office, 102, :ID, :Day, :SEQ, 5, 5)"));
+        insert.parameter(QStringLiteral("Office")).setInteger(office);
+        insert.parameter(QStringLiteral("ID")).setText(stored);
+        insert.parameter(QStringLiteral("Day")).setDateTime(june(dayOfMonth));
+        insert.parameter(QStringLiteral("SEQ")).setInteger(seq);
+        insert.execute();
+    };
+    mainRow(1, kStored1, 3, 1);
+    mainRow(1, QStringLiteral("0000002********"), 4, 2);
+    const QString otherOffice = QStringLiteral(
+        "insert into DAY.G月間スケジュール (事業所ＣＤ, ＩＤ番号, サービス機関ＣＤ, SEQ, 日付, 社会資源ＣＤ, 開始時間, 終了時間, 実施状況) "
+        "values (2, '0000001********', 102, 40, to_date('2024-06-12', 'YYYY-MM-DD'), 300, 900, 1630, '1')");
+    const QStringList tables{QStringLiteral("DAY.G月間スケジュール"), QStringLiteral("DAY.G月間ＳＣＨ算定項目"),
+                             QStringLiteral("DAY.Cケース記録内容"), QStringLiteral("DAY.Cケース記録メイン"),
+                             QStringLiteral("homecare.月間利用計画料金")};
+
+    enum class Charge { Kept, Changed, Added, Removed };
+    struct Case {
+        const char* name;
+        bool rowOfOtherOffice;  // a stored visit of recipient 1 at 102 under office 2
+        bool keyMoved;          // the key names recipient 2 once the load of recipient 1 is done
+        bool entryMoved;        // a loaded visit is given office 2 before the save
+        Charge charge;          // what becomes of the loaded charge line
+        int spared;             // the statements the kept reads spare
+    };
+    for (const Case& c : {Case{"as loaded", false, false, false, Charge::Kept, 3},
+                          Case{"a visit of another office", true, false, false, Charge::Kept, 3},
+                          Case{"the key moved on", false, true, false, Charge::Kept, 0},
+                          Case{"a visit moved to another office", false, false, true, Charge::Kept, 3},
+                          Case{"a charge changed", false, false, false, Charge::Changed, 1},
+                          Case{"a charge added", false, false, false, Charge::Added, 1},
+                          Case{"a charge removed", false, false, false, Charge::Removed, 1}}) {
+        SCOPED_TRACE(c.name);
+        struct Saved {
+            QStringList rows;
+            qint64 statements = 0;
+        };
+        const auto loadAndSave = [&](TZDGekkanViewR& view) {
+            Saved saved;
+            database().startTransaction();
+            if (c.rowOfOtherOffice) {
+                db::Query insert(database());
+                insert.setSql(otherOffice);
+                insert.execute();
+            }
+            view.SetCalcUnit(unit.get());
+            setKey(view, kRecipient1);
+            EXPECT_TRUE(view.LoadFromDB());
+            const QString recipient = c.keyMoved ? kRecipient2 : kRecipient1;
+            if (c.keyMoved) {
+                setKey(view, kRecipient2);
+                for (int i = 0; i < view.GekkanTimeList()->Count(); ++i)
+                    setKey(*view.Entry(i), kRecipient2);
+            }
+            if (c.entryMoved)
+                view.Entry(1)->ZXOpenKey()->ZXKikanID()->SetJigyosyoCD(2);
+            TZDGekkanTime* charge = nullptr;
+            for (int i = 0; i < view.GekkanTimeList()->Count(); ++i) {
+                if (view.Entry(i)->KaigoNaiyoKbn()->Text() == QLatin1String("999"))
+                    charge = view.Entry(i);
+            }
+            EXPECT_NE(charge, nullptr);
+            if (charge != nullptr && c.charge == Charge::Changed)
+                charge->Suryo()->SetNumber(3);
+            if (charge != nullptr && c.charge == Charge::Removed)
+                charge->SanteiKomokuSelList()->Clear();
+            if (c.charge == Charge::Added) {
+                auto* added = zx::zx_cast<TZDGekkanTime>(view.GekkanTimeList()->ZXAdd());
+                setKey(*added, recipient);
+                added->KaigoNaiyoKbn()->SetText(QStringLiteral("999"));
+                added->ZXTimePattern()->PatternKbn = 2;
+                added->ZXTimePattern()->BaseDate()->SetDate(june(3));
+                TCarecalcHknTime::AddSelected(*added->SanteiKomokuSelList(), QStringLiteral("9002"));
+                added->Kingaku()->SetNumber(500);
+            }
+            // Two new visits without a SEQ, numbered by the save after the stored ones.
+            addVisit(view, recipient, 20, QStringLiteral("0900"), QStringLiteral("1630"), QStringLiteral("2"));
+            addVisit(view, recipient, 20, QStringLiteral("1300"), QStringLiteral("1630"));
+            const qint64 before = database().executedStatements();
+            EXPECT_TRUE(view.SaveToDB());
+            saved.statements = database().executedStatements() - before;
+            saved.rows = storedRows(tables);
+            database().rollback();
+            return saved;
+        };
+        TZDGekkanViewR keeping;
+        const Saved kept = loadAndSave(keeping);
+        ReadingDayServiceMonth reading;
+        const Saved read = loadAndSave(reading);
+        ASSERT_GT(kept.rows.size(), 30);
+        EXPECT_EQ(kept.rows, read.rows);
+        EXPECT_EQ(kept.rows.filter(QStringLiteral("homecare.")).size(),
+                  c.charge == Charge::Added ? 3 : c.charge == Charge::Removed ? 1 : 2);
+        // While the key names the scope the load read: the read of the largest SEQ, and the
+        // delete and insert of unchanged charges.
+        EXPECT_EQ(kept.statements, read.statements - c.spared);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DayServiceMonths, db::testing::testEngines(), db::testing::engineTestName);
 
 } // namespace

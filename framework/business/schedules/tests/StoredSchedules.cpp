@@ -47,6 +47,32 @@ int StoredSchedules::count(const QString& tableAndCondition)
     return value(QStringLiteral("select count(*) from ") + tableAndCondition).toInt();
 }
 
+QStringList StoredSchedules::storedRows(const QStringList& tables, const QString& condition,
+                                       const std::function<void(db::Query&)>& bind)
+{
+    QStringList rows;
+    for (const QString& table : tables) {
+        db::Query select(database());
+        select.setSql(QStringLiteral("select * from %1 where %2").arg(table, condition));
+        if (bind)
+            bind(select);
+        select.open();
+        const QStringList names = select.fieldNames();
+        for (; !select.eof(); select.next()) {
+            QStringList columns{table};
+            for (const QString& name : names) {
+                if (name == QStringLiteral("作成日時") || name == QStringLiteral("更新日時"))
+                    continue;
+                const db::Field field = select.field(name);
+                columns << name + QLatin1Char('=') + (field.isNull() ? QStringLiteral("<null>") : field.asText());
+            }
+            rows << columns.join(QLatin1Char('|'));
+        }
+    }
+    rows.sort();
+    return rows;
+}
+
 bool StoredSchedules::inTransaction(const std::function<bool()>& work)
 {
     database().startTransaction();

@@ -30,6 +30,11 @@ protected:
     // The first column of the first row of a select, as text ("" for null).
     QString value(const QString& sql);
     int count(const QString& tableAndCondition);
+    // Every row of each table that meets the condition (on its own columns), every column as
+    // "name=value" (the clock stamps left out: two saves are made at different times), the
+    // rows of all tables sorted.
+    QStringList storedRows(const QStringList& tables, const QString& condition = QStringLiteral("1 = 1"),
+                           const std::function<void(db::Query&)>& bind = {});
     // Runs the work in a transaction of its own: committed when it reports success.
     bool inTransaction(const std::function<bool()>& work);
 

@@ -189,7 +189,8 @@ TEST_P(ClaimBuildTest, AMixedMonthEqualsTheClaimsMadeForEachRecipientAlone)
 // recipient of the visit organisation (both are planned by agency 103, so both get their fee
 // and slip in either run) adds its statement, not another read of the office, its
 // institutions, the system table, the month's prices or the recipient's certificates, nor
-// another write of an office row.
+// another write of an office row; nor a read back of an office row the run wrote, a delete of
+// a slip the run cleared, or a log row of the fee's own rules that the claim check replaces.
 TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
 {
     const QStringList kinds = {
@@ -203,6 +204,11 @@ TEST_P(ClaimBuildTest, ARunReadsTheMastersAndWritesTheOfficeRowsOncePerMonth)
         QStringLiteral("from BASIC.社会資源別単価マスタ where"),
         QStringLiteral("from BASIC.介護保険証 A"),
         QStringLiteral("select S.単価分子 from BASIC.サービス機関 K"),
+        QStringLiteral("from BASIC.事業所マスタ D where D.事業所ＣＤ"),
+        QStringLiteral("select 事業所番号, 事業所名称, 郵便番号"),
+        QStringLiteral("delete from RECEIPT.給付管理票情報 where"),
+        QStringLiteral("insert into RECEIPT.利用者エラーログ"),
+        QStringLiteral("delete from RECEIPT.利用者エラーログ where 請求年月"),
     };
     // Read once for the run, whatever its claims: the month's prices and the care-plan
     // agency's unit price (both recipients' fees are of agency 103).

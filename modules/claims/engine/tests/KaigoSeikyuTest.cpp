@@ -189,6 +189,31 @@ TEST_P(ClaimObject, MadeRemadeAndDeleted)
     EXPECT_EQ(db::testing::databaseSnapshot(database()), before);
 }
 
+// A recipient with a social-welfare reduction: the claim stores its reduction rows, and made
+// again (its rows removed first, the statement written, read back and saved) the same rows,
+// once.
+TEST_P(ClaimObject, AReducedRecipientsClaimMadeAgainKeepsOneSetOfReductionRows)
+{
+    db::Query reduction(database());
+    reduction.setSql(QStringLiteral("insert into BASIC.社会福祉利用負担軽減 (ＩＤ番号, 適用年月日, 有効期限, 減額割合, 確認番号,"
+                                    " 介護費軽減非対象, 介護費計算区分) values ('0000001********', to_date('2005/01/01'),"
+                                    " null, 25, 'K-1', '1', '1')"));
+    reduction.execute();
+    auto claim = claimOf(1, "0000001", "0000012345");
+    prepare(*claim, 1);
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeSeikyu(query, query2, query3); }));
+    EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.lastMessage().text);
+    const QString reductions = QStringLiteral("select サービス種類コード, 受領利用者負担総額, 軽減額, 軽減後利用者負担額"
+                                              " from RECEIPT.社福利用者負担軽減 where ＩＤ番号 = '0000001********'"
+                                              " order by 1");
+    const QStringList stored = rows(reductions);
+    EXPECT_FALSE(stored.isEmpty());
+    const QStringList made = db::testing::databaseSnapshot(database());
+    ASSERT_TRUE(inTransaction([&] { return claim->MakeMeisai(query, query2, query3); }));
+    EXPECT_EQ(rows(reductions), stored);
+    EXPECT_EQ(db::testing::databaseSnapshot(database()), made);
+}
+
 // The April month of recipient 0000001 under public assistance (law 12, the whole charge),
 // whose programme covers visit care and day service, but whose master excludes every day-
 // service code (kind 15) from it: the visit-care lines keep their public days and units (1161 +

@@ -4,6 +4,7 @@
 #include "ClaimEngineTest.h"
 
 #include "framework/business/CalcRecords.h"
+#include "modules/claims/engine/ClaimRunContext.h"
 #include "modules/claims/engine/SRiyosyaInfo.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,22 @@ TEST_P(RecipientCopy, PublicExpenseSlotsFromTheMasters)
     EXPECT_EQ(info.KohiEnd[0], 0);
     EXPECT_EQ(info.KohiStart[1], rtl::encodeDate(2024, 4, 15));
     EXPECT_TRUE(messages.messages().empty());
+
+    // A run reads the slots of a period once; the next claim of the recipient takes them.
+    TClaimRunContext run;
+    int statements = 0;
+    database().setStatementHook([&](const QString&) { ++statements; });
+    for (int claim = 0; claim < 2; ++claim) {
+        TSRiyosyaInfo kept(hoken);
+        ASSERT_TRUE(kept.LoadKohiSlots(query, QStringLiteral("123"), &run));
+        EXPECT_EQ(kept.KohiHobetuNo, info.KohiHobetuNo);
+        EXPECT_EQ(kept.KohiFutansyaNo, info.KohiFutansyaNo);
+        EXPECT_EQ(kept.KohiJukyusyaNo, info.KohiJukyusyaNo);
+        EXPECT_EQ(kept.KohiStart, info.KohiStart);
+        EXPECT_EQ(kept.KohiEnd, info.KohiEnd);
+    }
+    database().setStatementHook({});
+    EXPECT_EQ(statements, 1);
 }
 
 TEST_P(RecipientCopy, CarePlanOfficeByForm)
@@ -222,6 +239,22 @@ TEST_P(RecipientCopy, CarePlanOfficeByForm)
     int office = 999;
     ASSERT_TRUE(info.LoadKeikakuJigyosyo(query, 202405, QStringLiteral("123"), 73, office));
     EXPECT_EQ(office, 261);
+
+    // A run reads the offices of the three care-plan resources of a month in one statement
+    // and gives every form the office it gets alone.
+    TClaimRunContext run;
+    int statements = 0;
+    database().setStatementHook([&](const QString&) { ++statements; });
+    for (const auto& [yosikiCD, expected] : cases) {
+        int kept = 999;
+        ASSERT_TRUE(info.LoadKeikakuJigyosyo(query, 202404, QStringLiteral("123"), yosikiCD, kept, &run));
+        EXPECT_EQ(kept, expected) << yosikiCD;
+    }
+    EXPECT_EQ(statements, 1);
+    ASSERT_TRUE(info.LoadKeikakuJigyosyo(query, 202405, QStringLiteral("123"), 73, office, &run));
+    EXPECT_EQ(office, 261);
+    EXPECT_EQ(statements, 2);
+    database().setStatementHook({});
 }
 
 TEST_P(RecipientCopy, FailuresAreShown)

@@ -13,6 +13,10 @@ namespace {
 
 using namespace nursingtest;
 
+// The stored template: the first bytes of a zip file, a zero byte after the signature
+// kept, so that the bytes go through the blob as they are.
+const QByteArray kTemplateBytes = QByteArrayLiteral("PK\x03\x04\x00 template");
+
 const QString kOddID = QStringLiteral("00'; drop x");
 
 class ReportRegistryTest : public zxtest::OnEngines<NursingHost> {
@@ -47,7 +51,7 @@ protected:
         addItem(*r, QStringLiteral("姓"), QStringLiteral("select 氏名姓 from BASIC.要介護者マスタ order by ＩＤ番号"),
                 QStringLiteral("[姓]"));
         r->KangoReportFile->Text()->SetText(QStringLiteral("様式.xlsx"));
-        r->KangoReportFile->Data()->Write(QByteArray("PK\x03\x04 template", 15));
+        r->KangoReportFile->Data()->Write(kTemplateBytes);
         return r;
     }
 
@@ -116,7 +120,7 @@ TEST_P(ReportRegistryTest, AReportIsSavedWithItsItemsRankedAndItsTemplate)
     EXPECT_EQ(loaded.KangoReportName->Text(), QStringLiteral("東京1"));
     EXPECT_EQ(loaded.ConditionFields->Text(), QStringLiteral("ＩＤ番号"));
     EXPECT_EQ(loaded.KangoReportFile->Text()->Text(), QStringLiteral("様式.xlsx"));
-    EXPECT_EQ(loaded.KangoReportFile->Data()->Bytes(), QByteArray("PK\x03\x04 template", 15));
+    EXPECT_EQ(loaded.KangoReportFile->Data()->Bytes(), kTemplateBytes);
     ASSERT_EQ(loaded.KangoReportKomokuList->Count(), 2);
 
     // Two keywords on two lines both find their item; a part of a line finds nothing.

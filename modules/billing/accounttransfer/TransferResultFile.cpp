@@ -1,0 +1,179 @@
+#include "modules/billing/accounttransfer/TransferResultFile.h"
+
+#include "modules/billing/accounttransfer/TransferMediaRecords.h"
+
+#include "platform/rtl/ShiftJis.h"
+#include "platform/rtl/Strings.h"
+
+namespace accounttransfer {
+
+namespace {
+
+constexpr qsizetype kRedebitMark = 108;
+constexpr qsizetype kResultCode = 112;
+
+// Bytes from the 1-based position; empty when the record is too short to hold them all.
+QByteArray field(const QByteArray& record, qsizetype position, qsizetype width)
+{
+    if (record.size() < position - 1 + width)
+        return {};
+    return record.mid(position - 1, width);
+}
+
+// A count or amount of the trailer; 0 when the bytes are not a number.
+qint64 trailerNumber(const QByteArray& record, qsizetype position, qsizetype width)
+{
+    const QByteArray bytes = field(record, position, width);
+    return rtl::toInt64Def(QString::fromLatin1(bytes), 0);
+}
+
+bool isSingleByteCharacter(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 0x20 && byte < 0x7F) || (byte >= 0xA1 && byte <= 0xDF);
+}
+
+void setResult(ResultLine& line, const QString& code, const ResultRun& run, bool redebit)
+{
+    line.KekkaCode = code;
+    if (code != QLatin1String("0"))
+        line.FurikaeDate = QDate();
+    else if (redebit && !line.FurikaeDate.isValid())
+        line.FurikaeDate = run.SaiFurikaeDate;
+    else
+        line.FurikaeDate = run.FurikaeDate;
+}
+
+bool redebitResults(const TransferResultFile& file, const ResultRun& run)
+{
+    return isPostOfficeFormat(run.OutputFormat) && file.hasRedebitMark();
+}
+
+} // namespace
+
+TransferResultFile TransferResultFile::parse(QByteArrayView bytes)
+{
+    TransferResultFile file;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        if (end < 0)
+            end = bytes.size();
+        QByteArray record = bytes.sliced(start, end - start).toByteArray();
+        if (record.endsWith('\r'))
+            record.chop(1);
+        file.m_records.push_back(std::move(record));
+        start = next;
+    }
+    return file;
+}
+
+bool TransferResultFile::hasRedebitMark() const
+{
+    return !m_records.empty() && field(m_records.front(), kRedebitMark, 1) == "2";
+}
+
+bool TransferResultFile::headerMatches(const QByteArray& runHeader, bool postOffice) const
+{
+    if (m_records.empty())
+        return false;
+    QByteArray header = field(m_records.front(), 1, kMediaRecordBytes);
+    if (header.isEmpty())
+        return false;
+    if (postOffice)
+        header[kRedebitMark - 1] = '0';
+    return header == runHeader;
+}
+
+QStringList TransferResultFile::headerDifference(const QByteArray& runHeader) const
+{
+    const QByteArray fileHeader = m_records.empty() ? QByteArray() : m_records.front().left(kMediaRecordBytes);
+    return {QStringLiteral("Ｔｅｓｓｉｖａｎｅ上のデータと返却データ間に相違があります。\r\n取り込み処理を続行しますか？"),
+            QString(),
+            QStringLiteral("【対象項目】"),
+            QString(),
+            QStringLiteral(" 取引先口座情報、振替日、再振替日（郵便局標準２の場合）"),
+            QString(),
+            QStringLiteral("【対象データ】"),
+            QString(),
+            u' ' + rtl::fromCp932(runHeader),
+            u' ' + rtl::fromCp932(fileHeader),
+            QString(),
+            QStringLiteral(" ※上: Ｔｅｓｓｉｖａｎｅ上のデータ  下: 返却された媒体のデータ"),
+            QStringLiteral(" ※ｶﾀｶﾅの大文字・小文字の相違（「ﾕ」と「ｭ」等）が原因となる場合があります")};
+}
+
+const QByteArray* TransferResultFile::trailer() const
+{
+    for (const QByteArray& record : m_records)
+        if (record.startsWith('8'))
+            return &record;
+    return nullptr;
+}
+
+bool TransferResultFile::totalsSet() const
+{
+    const QByteArray* record = trailer();
+    if (!record)
+        return false;
+    return trailerNumber(*record, 20, 6) != 0 || trailerNumber(*record, 26, 12) != 0
+           || trailerNumber(*record, 38, 6) != 0 || trailerNumber(*record, 44, 12) != 0;
+}
+
+bool TransferResultFile::trailerMatches(qint64 count, qint64 total) const
+{
+    const QByteArray* record = trailer();
+    if (!record || count < 0 || total < 0)
+        return false;
+    return field(*record, 2, 6) == QByteArray::number(count).rightJustified(6, '0')
+           && field(*record, 8, 12) == QByteArray::number(total).rightJustified(12, '0');
+}
+
+std::optional<QString> TransferResultFile::resultCode(std::size_t record) const
+{
+    if (record == 0 || record >= m_records.size())
+        return std::nullopt;
+    const QByteArray& bytes = m_records[record];
+    if (!bytes.startsWith('2'))
+        return std::nullopt;
+    const QByteArray code = field(bytes, kResultCode, 1);
+    if (code.isEmpty() || !isSingleByteCharacter(code.front()))
+        return std::nullopt;
+    return rtl::fromCp932(code);
+}
+
+void applyResultsByRowNO(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines)
+{
+    const bool redebit = redebitResults(file, run);
+    for (ResultLine& line : lines) {
+        if (!line.OutPutRowNO || *line.OutPutRowNO <= 0)
+            continue;
+        if (const std::optional<QString> code = file.resultCode(static_cast<std::size_t>(*line.OutPutRowNO)))
+            setResult(line, *code, run, redebit);
+    }
+}
+
+void applyResultsByOrder(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines)
+{
+    const bool redebit = redebitResults(file, run);
+    for (std::size_t record = 1; record < file.records().size() && record <= lines.size(); ++record)
+        if (const std::optional<QString> code = file.resultCode(record))
+            setResult(lines[record - 1], *code, run, redebit);
+}
+
+QStringList unsetTotalsWarning()
+{
+    return {QStringLiteral("選択された媒体データに振替結果件数／金額が未設定のため"),
+            QStringLiteral("媒体入力を実行できません"), QString(), QStringLiteral("<未設定項目>"),
+            QStringLiteral("  振替済件数、振替済金額、振替不能件数、振替不能金額")};
+}
+
+QStringList trailerDifferenceWarning()
+{
+    return {QStringLiteral("口座振替データと媒体データ間で、以下のいづれかの項目に"),
+            QStringLiteral("相違があるため媒体入力を実行できません"), QString(), QStringLiteral("<相違項目>"),
+            QStringLiteral("  合計件数、合計金額")};
+}
+
+} // namespace accounttransfer

@@ -1,0 +1,78 @@
+#pragma once
+
+// A result file returned by the bank, Japan Post or the collection company: the media file
+// with a result code in every data record and the debited and failed counts and amounts in
+// the trailer. Positions are byte positions of the CP932 records; a record shorter than the
+// positions read is taken as not matching and is never read past its end.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace accounttransfer {
+
+class TransferResultFile {
+public:
+    // The file's records: lines ended by LF or CR LF.
+    static TransferResultFile parse(QByteArrayView bytes);
+
+    const std::vector<QByteArray>& records() const { return m_records; }
+
+    // The header (the first record) carries "2" at position 108 of a post-office file whose
+    // results are those of the re-debit date.
+    bool hasRedebitMark() const;
+
+    // Whether the first 120 bytes of the header equal the run's header; for a post-office
+    // format the re-debit mark at 108 is not compared.
+    bool headerMatches(const QByteArray& runHeader, bool postOffice) const;
+    // The warning question's lines for a header that differs from the run's.
+    QStringList headerDifference(const QByteArray& runHeader) const;
+
+    // Whether the trailer (the first record beginning with "8") carries any debited or failed
+    // count or amount; false without a trailer.
+    bool totalsSet() const;
+    // Whether the trailer's record count and total amount are the given ones; false without
+    // a trailer.
+    bool trailerMatches(qint64 count, qint64 total) const;
+
+    // The result code of record i (1-based after the header, as the media row numbers count)
+    // when it is a data record long enough to hold one; nullopt otherwise.
+    std::optional<QString> resultCode(std::size_t record) const;
+
+private:
+    const QByteArray* trailer() const;
+
+    std::vector<QByteArray> m_records;
+};
+
+// A transfer line as the result import sets it.
+struct ResultLine {
+    std::optional<int> OutPutRowNO;
+    QString KekkaCode;
+    QDate FurikaeDate;  // null when not debited
+};
+
+// What the import takes of the run.
+struct ResultRun {
+    QString OutputFormat;  // the format recorded at the output
+    QDate FurikaeDate;
+    QDate SaiFurikaeDate;
+};
+
+// Sets the results of the lines by media row number: every line of a row takes the code of
+// its data record; a line no record names keeps its code and date.
+void applyResultsByRowNO(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines);
+// Sets the results by position: record i sets line i - 1; records beyond the last line are
+// passed over.
+void applyResultsByOrder(const TransferResultFile& file, const ResultRun& run, std::vector<ResultLine>& lines);
+
+// The messages of the import's refusals.
+QStringList unsetTotalsWarning();
+QStringList trailerDifferenceWarning();
+
+} // namespace accounttransfer

@@ -1,0 +1,190 @@
+#include "modules/billing/accounttransfer/TransferResultFile.h"
+
+#include "modules/billing/accounttransfer/tests/ExpectedRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace accounttransfer {
+namespace {
+
+using transfertest::ExpectedRecord;
+using transfertest::x;
+
+QByteArray postOfficeHeader(const QString& bankName, const QString& redebitMark)
+{
+    return ExpectedRecord()
+        .at(1, "130")
+        .blanks(4, 3)
+        .at(7, "00004455")
+        .at(15, x("ｼﾞｷﾞﾖｳﾇｼ", 40))
+        .at(55, "0527")
+        .at(59, "9900")
+        .at(63, x(bankName, 15))
+        .at(78, "000")
+        .blanks(81, 17)
+        .at(98, "000000")
+        .at(104, "0610")
+        .at(108, redebitMark)
+        .blanks(109, 12)
+        .bytes();
+}
+
+QByteArray dataRecord(const QString& code)
+{
+    return ExpectedRecord().at(1, "2").blanks(2, 110).at(112, code).blanks(113, 8).bytes();
+}
+
+QByteArray trailerRecord(const QString& count, const QString& total, const QString& results)
+{
+    return ExpectedRecord().at(1, "8").at(2, count).at(8, total).at(20, results).blanks(56, 65).bytes();
+}
+
+const QString kNoResults(36, u'0');
+const QString kResults = QStringLiteral("000002000000010000000001000000003000");
+
+QByteArray lines(std::initializer_list<QByteArray> records, const char* end = "\r\n")
+{
+    QByteArray bytes;
+    for (const QByteArray& record : records)
+        bytes += record + end;
+    return bytes;
+}
+
+const ResultRun kPostOfficeRun{QStringLiteral("2"), QDate(2021, 5, 27), QDate(2021, 6, 10)};
+
+TEST(TransferResultFile, TheHeaderIsComparedWithTheRunsExceptForTheRedebitMark)
+{
+    const QByteArray runHeader = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), QStringLiteral("0"));
+    const auto returned = TransferResultFile::parse(lines({postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "2")}));
+    EXPECT_TRUE(returned.hasRedebitMark());
+    EXPECT_TRUE(returned.headerMatches(runHeader, true));
+    EXPECT_FALSE(returned.headerMatches(runHeader, false));
+
+    // A header differing in a small kana is shown under the run's own, for the question.
+    const QByteArray small = postOfficeHeader(QStringLiteral("ｭｳﾋﾞﾝｷｮｸ"), "0");
+    const auto differing = TransferResultFile::parse(lines({small}, "\n"));
+    EXPECT_FALSE(differing.headerMatches(runHeader, true));
+    const QStringList question = differing.headerDifference(runHeader);
+    ASSERT_EQ(question.size(), 13);
+    EXPECT_EQ(question[0], QStringLiteral("Ｔｅｓｓｉｖａｎｅ上のデータと返却データ間に相違があります。\r\n取り込み処理を続行しますか？"));
+    EXPECT_EQ(question[8], u' ' + rtl::fromCp932(runHeader));
+    EXPECT_EQ(question[9], u' ' + rtl::fromCp932(small));
+    EXPECT_EQ(question[12], QStringLiteral(" ※ｶﾀｶﾅの大文字・小文字の相違（「ﾕ」と「ｭ」等）が原因となる場合があります"));
+
+    // A header cut short never matches, and an empty file has none.
+    EXPECT_FALSE(TransferResultFile::parse(runHeader.left(119)).headerMatches(runHeader, true));
+    EXPECT_FALSE(TransferResultFile::parse(QByteArray()).headerMatches(runHeader, true));
+    EXPECT_FALSE(TransferResultFile::parse(runHeader.left(100)).hasRedebitMark());
+}
+
+TEST(TransferResultFile, TheTrailerMustCarryResultsAndTheRunsCountAndTotal)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool totalsSet;
+        bool trailerMatches;
+    };
+    const std::vector<Case> cases{
+        {"as sent", lines({header, dataRecord("0"), trailerRecord("000002", "000000003000", kNoResults)}), false, true},
+        {"returned", lines({header, dataRecord("0"), trailerRecord("000002", "000000003000", kResults)}), true, true},
+        {"another count", lines({header, trailerRecord("000003", "000000003000", kResults)}), true, false},
+        {"another total", lines({header, trailerRecord("000002", "000000003001", kResults)}), true, false},
+        {"no trailer", lines({header, dataRecord("0")}), false, false},
+        {"trailer cut short", lines({header, trailerRecord("000002", "000000003000", kResults).left(30)}), true, true},
+        {"trailer cut before its total", lines({header, QByteArray("8000002000")}), false, false},
+        {"letters in the results", lines({header, trailerRecord("000002", "000000003000", QString(36, u'A'))}), false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = TransferResultFile::parse(c.file);
+        EXPECT_EQ(file.totalsSet(), c.totalsSet);
+        EXPECT_EQ(file.trailerMatches(2, 3000), c.trailerMatches);
+    }
+    EXPECT_EQ(unsetTotalsWarning().join(u'|'),
+              QStringLiteral("選択された媒体データに振替結果件数／金額が未設定のため|媒体入力を実行できません||<未設定項目>|"
+                             "  振替済件数、振替済金額、振替不能件数、振替不能金額"));
+    EXPECT_EQ(trailerDifferenceWarning().join(u'|'),
+              QStringLiteral("口座振替データと媒体データ間で、以下のいづれかの項目に|相違があるため媒体入力を実行できません||"
+                             "<相違項目>|  合計件数、合計金額"));
+}
+
+TEST(TransferResultFile, EveryLineOfAMediaRowTakesItsRecordsCode)
+{
+    const QByteArray header = postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0");
+    const auto file = TransferResultFile::parse(
+        lines({header, dataRecord("0"), dataRecord("1"), dataRecord("0").left(111), dataRecord("E"),
+               trailerRecord("000004", "000000003000", kResults), QByteArray("9")}));
+    const QDate earlier(2021, 5, 1);
+    std::vector<ResultLine> lines{{1, "0", {}}, {2, "0", earlier}, {1, "0", {}}, {3, "9", earlier}, {4, "0", {}},
+                                  {7, "3", earlier}, {std::nullopt, "0", {}}};
+    applyResultsByRowNO(file, kPostOfficeRun, lines);
+    // Rows 1 and 2 aggregated two invoices and one; row 3's record is too short to hold a
+    // result and row 7 has no record: those keep what they had.
+    const std::vector<ResultLine> expected{{1, "0", kPostOfficeRun.FurikaeDate}, {2, "1", {}},
+                                           {1, "0", kPostOfficeRun.FurikaeDate}, {3, "9", earlier},
+                                           {4, "E", {}}, {7, "3", earlier}, {std::nullopt, "0", {}}};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].KekkaCode, expected[i].KekkaCode);
+        EXPECT_EQ(lines[i].FurikaeDate, expected[i].FurikaeDate);
+    }
+}
+
+TEST(TransferResultFile, APostOfficeFileOfTheRedebitDateDatesTheLinesNotYetDebited)
+{
+    const QByteArray records = lines({postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "2"), dataRecord("0"),
+                                      dataRecord("0"), trailerRecord("000002", "000000003000", kResults)});
+    const QDate earlier(2021, 5, 27);
+    struct Case {
+        QString format;
+        QDate undated;
+        QDate dated;
+    };
+    // Only the post-office formats read the mark; a dated line takes the debit date again.
+    const std::vector<Case> cases{{"2", QDate(2021, 6, 10), QDate(2021, 5, 27)},
+                                  {"5", QDate(2021, 6, 10), QDate(2021, 5, 27)},
+                                  {"1", QDate(2021, 5, 27), QDate(2021, 5, 27)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        std::vector<ResultLine> lines{{1, "0", {}}, {2, "0", QDate(2021, 5, 20)}};
+        applyResultsByRowNO(TransferResultFile::parse(records), {c.format, earlier, QDate(2021, 6, 10)}, lines);
+        EXPECT_EQ(lines[0].FurikaeDate, c.undated);
+        EXPECT_EQ(lines[1].FurikaeDate, c.dated);
+    }
+}
+
+TEST(TransferResultFile, ReadingByPositionSetsTheLinesInListOrder)
+{
+    const auto file = TransferResultFile::parse(
+        lines({postOfficeHeader(QStringLiteral("ﾕｳﾋﾞﾝｷｮｸ"), "0"), dataRecord("1"), dataRecord("0"), dataRecord("2"),
+               trailerRecord("000003", "000000003000", kResults)}));
+    std::vector<ResultLine> lines{{std::nullopt, "0", {}}, {std::nullopt, "0", {}}};
+    applyResultsByOrder(file, kPostOfficeRun, lines);
+    EXPECT_EQ(lines[0].KekkaCode, QStringLiteral("1"));
+    EXPECT_FALSE(lines[0].FurikaeDate.isValid());
+    EXPECT_EQ(lines[1].KekkaCode, QStringLiteral("0"));
+    EXPECT_EQ(lines[1].FurikaeDate, kPostOfficeRun.FurikaeDate);
+}
+
+TEST(TransferResultFile, ADataRecordWithoutASingleByteCodeMatchesNothing)
+{
+    QByteArray doubleByte = dataRecord("0");
+    doubleByte[111] = '\x82';
+    QByteArray kana = dataRecord("0");
+    kana[111] = '\xB1';  // ｱ
+    const auto file = TransferResultFile::parse(lines({QByteArray("1"), doubleByte, kana, QByteArray("2")}));
+    EXPECT_FALSE(file.resultCode(1));
+    EXPECT_EQ(file.resultCode(2), QStringLiteral("ｱ"));
+    EXPECT_FALSE(file.resultCode(3));
+    EXPECT_FALSE(file.resultCode(0));
+    EXPECT_FALSE(file.resultCode(9));
+    // Records end at LF and CR LF; the end-of-file byte is a record of its own.
+    EXPECT_EQ(TransferResultFile::parse(QByteArray("1\r\n2\n8\r\n\x1A")).records(),
+              (std::vector<QByteArray>{"1", "2", "8", "\x1A"}));
+}
+
+} // namespace
+} // namespace accounttransfer

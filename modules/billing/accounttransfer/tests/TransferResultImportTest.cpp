@@ -1,0 +1,248 @@
+// Reading a stored run's results back from the returned media file, setting all lines as
+// debited and cancelling the results.
+
+#include "modules/billing/accounttransfer/TransferMedia.h"
+#include "modules/billing/accounttransfer/TransferResult.h"
+#include "modules/billing/accounttransfer/tests/TransferRunWorld.h"
+
+#include "platform/os/IniFile.h"
+#include "platform/rtl/ShiftJis.h"
+#include "platform/testing/FaultInjector.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using namespace accounttransfer;
+using namespace transfertest;
+using ui::MessageAnswer;
+
+const QByteArray kResults("000001000000003500000001000000010000");
+
+class ResultImportTest : public zxtest::OnEngines<TransferRunWorld> {
+protected:
+    // The run's media file as written, from the stored run.
+    QByteArray written()
+    {
+        os::IniFile ini(QDir(folder.path()).filePath(QStringLiteral("ZXsystem.ini")));
+        MediaOutputSettings settings;
+        settings.Folder = folder.path();
+        settings.FileName = QStringLiteral("KOFURI.TXT");
+        settings.FurikaeDate.SetDate(billingtest::ymd(2020, 3, 27));
+        settings.SaiFurikaeDate.SetDate(billingtest::ymd(2020, 4, 10));
+        settings.OutputUnit = QStringLiteral("1");
+        settings.MeisaiOrder = 1;
+        EXPECT_TRUE(TransferMediaOutput(ini).Output(*run(), false, settings)) << lastMessage().toStdString();
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("KOFURI.TXT")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // The file as the bank returns it: the codes at 112 of the data records (by media row),
+    // the result counts and amounts in the trailer.
+    static QByteArray returned(const QByteArray& sent, const std::map<int, char>& codes,
+                               const QByteArray& results = kResults)
+    {
+        QList<QByteArray> records = sent.split('\n');
+        for (const auto& [row, code] : codes)
+            records[row][111] = code;
+        for (QByteArray& record : records)
+            if (record.startsWith('8'))
+                record.replace(19, 36, results);
+        return records.join('\n');
+    }
+
+    bool import(const QByteArray& bytes, std::initializer_list<MessageAnswer> answers = {MessageAnswer::Yes})
+    {
+        host.messages().clear();
+        host.messages().queueAnswers(answers);
+        const auto loaded = tryRun();
+        return loaded && TransferResultImport::ImportBytes(*loaded, bytes);
+    }
+
+    QString lastMessage()
+    {
+        return host.messages().messages().empty() ? QString() : host.messages().lastMessage().text;
+    }
+};
+
+TEST_P(ResultImportTest, AReturnedFileSetsEachLinesResultAndDebitDate)
+{
+    ASSERT_TRUE(import(returned(written(), {{1, '0'}, {2, '1'}})));
+    EXPECT_EQ(lastMessage(), QStringLiteral("振替結果を取込みますがよろしいですか？"));
+    // Lines in SEQNO order: 山田 (row 2), 鈴木 (row 1).
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"1", "0"}));
+    EXPECT_EQ(lineColumn(QStringLiteral("to_char(振替日, 'yyyymmdd')")), (QStringList{"-", "20200327"}));
+    EXPECT_EQ(runColumn(QStringLiteral("振替結果状態")), QStringLiteral("2"));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("4"));
+
+    // Results set already: asked before reading again; No keeps them.
+    host.messages().queueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(TransferResultImport::ImportBytes(*run(), QByteArray()));
+    EXPECT_EQ(lastMessage(), QStringLiteral("すでに振替結果が設定済みです。\r\n上書きしますか？"));
+}
+
+TEST_P(ResultImportTest, AHeaderDifferingInASmallKanaAsksAndYesImports)
+{
+    setCreditor(kCreditor, QStringLiteral("委託者名"), QStringLiteral("ﾕｳｷｶｲｺﾞ"));
+    const QByteArray sent = written();
+    QByteArray back = returned(sent, {{1, '0'}, {2, '0'}});
+    const QByteArray small = rtl::toCp932(QStringLiteral("ｭ")).bytes;
+    back.replace(14, 1, small);
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    EXPECT_FALSE(import(back, {MessageAnswer::No}));
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Ｔｅｓｓｉｖａｎｅ上のデータと返却データ間に相違があります。")));
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral(" 19100012345678ｭｳｷｶｲｺﾞ")));
+    EXPECT_EQ(host.messages().lastMessage().defaultAnswer, MessageAnswer::No);
+    EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+
+    EXPECT_TRUE(import(back, {MessageAnswer::Yes, MessageAnswer::Yes}));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("4"));
+}
+
+TEST_P(ResultImportTest, AFileAsSentOrWithOtherTotalsIsRefused)
+{
+    const QByteArray sent = written();
+    const QString unset = QStringLiteral("選択された媒体データに振替結果件数／金額が未設定のため\r\n媒体入力を実行できません\r\n\r\n"
+                                         "<未設定項目>\r\n  振替済件数、振替済金額、振替不能件数、振替不能金額");
+    const QString differing = QStringLiteral("口座振替データと媒体データ間で、以下のいづれかの項目に\r\n相違があるため媒体入力を実行できません\r\n\r\n"
+                                             "<相違項目>\r\n  合計件数、合計金額");
+    QByteArray otherCount = returned(sent, {});
+    otherCount.replace(otherCount.indexOf("\n8") + 2, 6, "000003");
+    QByteArray otherTotal = returned(sent, {});
+    otherTotal.replace(otherTotal.indexOf("\n8") + 8, 12, "000000013501");
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString message;
+    } cases[] = {{"as sent", sent, unset},
+                 {"no trailer", sent.left(sent.indexOf("\n8") + 1), unset},
+                 {"another count", otherCount, differing},
+                 {"another total", otherTotal, differing}};
+    const QStringList before = db::testing::databaseSnapshot(host.database());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.messages().clear();
+        EXPECT_FALSE(import(c.file, {}));
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+}
+
+TEST_P(ResultImportTest, APostOfficeFileOfTheRedebitDateGivesTheRedebitDate)
+{
+    setCreditor(kCreditor, QStringLiteral("出力形式"), QStringLiteral("2"));
+    setLines(kCreditor, QStringLiteral("口座区分"), QStringLiteral("'2'"));
+    setLines(kCreditor, QStringLiteral("通帳記号_口振"), QStringLiteral("'123'"));
+    setLines(kCreditor, QStringLiteral("郵貯口座番号_口振"), QStringLiteral("'4567'"));
+    QByteArray back = returned(written(), {{1, '0'}, {2, '0'}});
+    ASSERT_EQ(back.mid(107, 1), "0");
+    back[107] = '2';
+    ASSERT_TRUE(import(back)) << lastMessage().toStdString();
+    EXPECT_EQ(lineColumn(QStringLiteral("to_char(振替日, 'yyyymmdd')")), (QStringList{"20200410", "20200410"}));
+}
+
+TEST_P(ResultImportTest, AnAggregatedRecordSetsItsResultOnAllItsInvoices)
+{
+    addLine(kCreditor, QStringLiteral("1"), 3, 1500);
+    QByteArray back = returned(written(), {{1, '0'}, {2, '3'}}, "000001000000003500000001000000011500");
+    back.replace(back.indexOf("\n8") + 8, 12, "000000015000");
+    ASSERT_TRUE(import(back)) << lastMessage().toStdString();
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"3", "0", "3"}));
+}
+
+TEST_P(ResultImportTest, ARunOfUnitZeroIsReadByPositionWithoutTheTrailerCheck)
+{
+    QByteArray back = returned(written(), {{1, '4'}, {2, '0'}});
+    setRun(kCreditor, QStringLiteral("媒体出力単位"), QStringLiteral("'0'"));
+    back.replace(back.indexOf("\n8") + 2, 6, "000009");
+    ASSERT_TRUE(import(back)) << lastMessage().toStdString();
+    // The lines load by kana: 鈴木 first, then 山田.
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"0", "4"}));
+}
+
+TEST_P(ResultImportTest, AllLinesSetDebitedAndResultsCancelledAndReadAgain)
+{
+    const QByteArray sent = written();
+    host.messages().queueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(TransferResultImport::SetAllDebited(*run()));
+    EXPECT_EQ(lastMessage(), QStringLiteral("全データを振替済みに設定しますがよろしいですか？"));
+    EXPECT_EQ(lineColumn(QStringLiteral("to_char(振替日, 'yyyymmdd')")), (QStringList{"20200327", "20200327"}));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("4"));
+    EXPECT_FALSE(TransferResultImport::SetAllDebited(*run()));
+    EXPECT_EQ(lastMessage(), QStringLiteral("すでに振替結果が設定済みのためこの処理を実行できません"));
+
+    host.messages().queueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(TransferResultImport::Cancel(*run()));
+    EXPECT_EQ(lastMessage(), QStringLiteral("全データの振替結果を取消しますがよろしいですか？\r\n※振替結果コードは「0」に初期化されます"));
+    EXPECT_EQ(lineColumn(QStringLiteral("振替日")), (QStringList{"-", "-"}));
+    EXPECT_EQ(runColumn(QStringLiteral("振替結果状態")), QStringLiteral("1"));
+    EXPECT_EQ(runColumn(QStringLiteral("口振進捗状況")), QStringLiteral("3"));
+
+    ASSERT_TRUE(import(returned(sent, {{1, '2'}, {2, '0'}})));
+    EXPECT_EQ(lineColumn(QStringLiteral("振替結果コード")), (QStringList{"0", "2"}));
+}
+
+TEST_P(ResultImportTest, AFailureAtAnyStatementOfTheSaveLeavesTheTablesAsBefore)
+{
+    const QByteArray back = returned(written(), {{1, '0'}, {2, '1'}});
+    const int failures = db::testing::expectAtomic(host.database(), [&] { return import(back); });
+    EXPECT_GT(failures, 2);
+    host.messages().clear();
+}
+
+// Broken returned files of every kind the bank's side might give: cut off anywhere, records
+// cut short, the trailer missing or repeated, bytes that are not CP932, data records added.
+// Whether refused or read, the run's tables hold either what they held or the read results,
+// and after every refusal exactly what they held.
+TEST_P(ResultImportTest, BrokenFilesAreRefusedWithTheTablesAsTheyWere)
+{
+    const QByteArray back = returned(written(), {{1, '0'}, {2, '1'}});
+    const QList<QByteArray> records = back.split('\n');
+    std::vector<QByteArray> files;
+    // Cut before the trailer: these must be refused.
+    const qsizetype trailer = back.indexOf("\n8") + 1;
+    std::size_t withoutTrailer = 0;
+    for (qsizetype cut = 0; cut < trailer; cut += 37, ++withoutTrailer)
+        files.push_back(back.left(cut));
+    for (qsizetype cut = trailer; cut < back.size(); cut += 37)
+        files.push_back(back.left(cut));
+    for (qsizetype record = 0; record < records.size(); ++record) {
+        QList<QByteArray> shortened = records;
+        shortened[record].truncate(60);
+        files.push_back(shortened.join('\n'));
+        QList<QByteArray> without = records;
+        without.removeAt(record);
+        files.push_back(without.join('\n'));
+        QList<QByteArray> repeated = records;
+        repeated.insert(record, records[record]);
+        files.push_back(repeated.join('\n'));
+        QList<QByteArray> broken = records;
+        broken[record].replace(20, 3, "\x81\xFF\x80");
+        files.push_back(broken.join('\n'));
+    }
+    files.push_back(back + records[1] + "\n" + records[2]);
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        SCOPED_TRACE(index);
+        const QStringList before = db::testing::databaseSnapshot(host.database());
+        host.database().startTransaction();
+        const bool read = import(files[index], {MessageAnswer::Yes, MessageAnswer::Yes});
+        if (index < withoutTrailer) {
+            EXPECT_FALSE(read);
+        }
+        if (!read) {
+            EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+        }
+        host.database().rollback();
+        EXPECT_EQ(db::testing::databaseSnapshot(host.database()), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ResultImportTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "modules/care/common/RecordRows.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXSql.h"
+#include "framework/forms/textgrid/ZXFrTransInfo.h"
+#include "framework/system/ZXHanyoKomoku.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+
+#include <cmath>
+
+namespace carerows {
+
+void addKeyWhere(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID,
+                 const QString& AAlias)
+{
+    ASql.AddWhere(AAlias + QStringLiteral("運用ID = :KeyUnyoID"), QStringLiteral("KeyUnyoID"), AKey.ZXUnyoGroupID());
+    ASql.AddWhere(AAlias + QStringLiteral("運用事業ID = :KeyUnyoProjectID"), QStringLiteral("KeyUnyoProjectID"),
+                  AKey.ZXUnyoProjectID());
+    ASql.AddWhere(AAlias + QStringLiteral("ユーザーID = :KeyUserID"), QStringLiteral("KeyUserID"), AKey.ZXUserID());
+    ASql.AddWhere(AAlias + QStringLiteral("記録日 = :KeyKirokuDate"), QStringLiteral("KeyKirokuDate"), ADate);
+    ASql.AddWhere(AAlias + QStringLiteral("記録ID = :KeyKirokuID"), QStringLiteral("KeyKirokuID"), AID);
+}
+
+void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID)
+{
+    ASql.SaveClass(QStringLiteral("運用ID"), AKey.ZXUnyoGroupID());
+    ASql.SaveClass(QStringLiteral("運用事業ID"), AKey.ZXUnyoProjectID());
+    ASql.SaveClass(QStringLiteral("ユーザーID"), AKey.ZXUserID());
+    ASql.SaveClass(QStringLiteral("記録日"), ADate);
+    ASql.SaveClass(QStringLiteral("記録ID"), AID);
+}
+
+void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey)
+{
+    TZXFrTrans& source = *AInfo.FrTrans();
+    AInfo.OpenKeyAssign(&ARecordKey);
+    source.OpenKeyAssign(&ARecordKey);
+    ARow.LoadClass(QStringLiteral("転送元記録区分"), source.KirokuKbn());
+    ARow.LoadClass(QStringLiteral("転送元記録日"), source.KirokuDate());
+    ARow.LoadClass(QStringLiteral("転送元記録ID"), source.KirokuID());
+    auto* target = zx::zx_cast<TZXToTrans>(AInfo.ToTransList()->ZXAdd());
+    TZXOpenKey& key = *target->ZXOpenKey();
+    ARow.LoadClass(QStringLiteral("転送先キー"), target->TransKey());
+    ARow.LoadClass(QStringLiteral("転送先運用ID"), key.ZXUnyoGroupID());
+    ARow.LoadClass(QStringLiteral("転送先運用事業ID"), key.ZXUnyoProjectID());
+    ARow.LoadClass(QStringLiteral("転送先運用業務ID"), key.ZXUnyoGyomuID());
+    ARow.LoadClass(QStringLiteral("転送先主体ID"), key.ZXSubjectID());
+    ARow.LoadClass(QStringLiteral("転送先利用者ID"), key.ZXRiyosyaID());
+    ARow.LoadClass(QStringLiteral("転送先イベント日"), key.ZXEventDate());
+    ARow.LoadClass(QStringLiteral("転送先イベントID"), key.ZXEventID());
+    ARow.LoadClass(QStringLiteral("転送先居室グループID"), target->RoomGroupID());
+    ARow.LoadClass(QStringLiteral("転送先業務区分ID"), target->GyomuKbnID());
+    ARow.LoadClass(QStringLiteral("転送先SEQ"), target->SEQ());
+    ARow.LoadClass(QStringLiteral("転送元更新日時"), target->FrUpdateDate());
+}
+
+const TZXHanyoKomokuListNaiyo* countedEntry(const TZXHanyoKomoku& AItem, const TZXKirokuKomokuValue& AValue)
+{
+    const bool multiple = !AItem.ComponentID()->IsNull() && AItem.ComponentID()->Number() == 13;
+    const QStringList& chosen = AValue.ValueStrings()->Strings();
+    const QString& value = AValue.ValueText()->Text();
+    for (int index = 0; index < AItem.HanyoKomokuListNaiyoList()->Count(); ++index) {
+        const TZXHanyoKomokuListNaiyo* entry = AItem.ListNaiyo(index);
+        if (!entry->SyukeiTaisyo()->Value())
+            continue;
+        const QString id = entry->HanyoKomokuListID()->GetNumberText();
+        if (multiple ? chosen.contains(id) : value == id)
+            return entry;
+    }
+    return nullptr;
+}
+
+QString tallyText(double ASum)
+{
+    const double hundredths = std::round(ASum * 100.0) / 100.0;
+    return QString::number(std::round(hundredths * 10.0) / 10.0, 'f', 1);
+}
+
+} // namespace carerows

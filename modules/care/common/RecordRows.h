@@ -1,0 +1,39 @@
+#pragma once
+
+// What care records and case records share in their tables: the five key columns
+// (operation group, business unit and user of the open key, record date and record ID)
+// and the transfer-target rows of GROUPWARE.RC転送先 read into a record's transfer info.
+
+#include <QString>
+
+class TZXDate;
+class TZXFrTransInfo;
+class TZXHanyoKomoku;
+class TZXHanyoKomokuListNaiyo;
+class TZXKirokuKomokuValue;
+class TZXNumber;
+class TZXOpenKey;
+class TZXSQL;
+
+namespace carerows {
+
+// The record's key as bound conditions (the columns prefixed by the alias).
+void addKeyWhere(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID,
+                 const QString& AAlias = QString());
+// The record's key as the first columns of an insert.
+void saveKey(TZXSQL& ASql, const TZXOpenKey& AKey, const TZXDate* ADate, const TZXNumber* AID);
+
+// A row of GROUPWARE.RC転送先 appended to the transfer info of the record whose open
+// key is given: its source takes the row's source columns, a new target the rest.
+void readTransferRow(TZXSQL& ARow, TZXFrTransInfo& AInfo, const TZXOpenKey& ARecordKey);
+
+// The list entry a record counts under when tallied: the first entry marked for
+// tallying that the value chose (among the chosen IDs of a multiple choice, else the
+// value's text); none when it chose no marked entry.
+const TZXHanyoKomokuListNaiyo* countedEntry(const TZXHanyoKomoku& AItem, const TZXKirokuKomokuValue& AValue);
+
+// A tally sum as shown: rounded half away from zero to two decimals, then written with
+// one decimal the same way (3.75 gives "3.8").
+QString tallyText(double ASum);
+
+} // namespace carerows

@@ -1,0 +1,272 @@
+#pragma once
+
+// The care record: one value a staff member wrote for one resident and record item on
+// one day, optionally at a time of day, with a special note, states, transfer targets
+// and pictures; its edit snapshot and status, which decide whether a screen saves or
+// deletes it; its deletion trail; the condition test of the warnings; and the list view
+// that loads the records of a day, a period or a time window. The record's open key
+// gives its operation group, business unit and user.
+
+#include "framework/core/ZXAutoNumber.h"
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXDateTypes.h"
+#include "framework/core/ZXFieldType.h"
+#include "framework/core/ZXIdentifiers.h"
+#include "framework/core/ZXPerson.h"
+#include "framework/core/ZXStringList.h"
+#include "framework/core/ZXUpdateInfo.h"
+#include "framework/system/ZXKirokuKomokuValue.h"
+
+class TZBCKKomoku;
+class TZBCareKirokuM;
+class TZXFrTransInfo;
+class TZXSQL;
+
+class TZBCareKiroku;
+
+// One picture attached to a care record; its data is read on demand, one at a time.
+class TZBCareKirokuImage : public TZXImageData {
+    ZX_CLASS(TZBCareKirokuImage)
+public:
+    explicit TZBCareKirokuImage(TObject* AOwner = nullptr);
+
+    TZXAutoNumber* SEQNO() const { return FSEQNO; }
+    // True once the picture data has been read.
+    TZXBoolean* V_IsLoadImage() const { return FV_IsLoadImage; }
+
+    // The record the picture belongs to: the first owner that is a care record.
+    TZBCareKiroku* Kiroku() const;
+
+    // Reads the picture data of this picture (a missing row leaves it empty).
+    bool LoadFromDB() override;
+    bool DeleteDB() override;
+
+private:
+    TZXAutoNumber* FSEQNO;
+    TZXBoolean* FV_IsLoadImage;
+};
+
+class TZBCareKiroku : public TZXKirokuKomokuValue {
+    ZX_CLASS(TZBCareKiroku)
+public:
+    explicit TZBCareKiroku(TObject* AOwner = nullptr);
+    ~TZBCareKiroku() override;
+
+    TZXDate* KirokuDate() const { return FKirokuDate; }
+    TZXAutoNumber* KirokuID() const { return FKirokuID; }
+    TZXNumber* RoleID() const { return FRoleID; }
+    TZXNumber* SubjectID() const { return FSubjectID; }
+    TZXRiyosyaID* Riyosya() const { return FRiyosya; }
+    TZXNumber* RoomGroupID() const { return FRoomGroupID; }
+    TZXNumber* CKKomokuID() const { return FCKKomokuID; }
+    // 1 for a new record, 3 when it has transfer targets.
+    TZXNumber* TaisyoSpanKbn() const { return FTaisyoSpanKbn; }
+    TZXTime* KirokuTime() const { return FKirokuTime; }
+    TZXText* Tokki() const { return FTokki; }
+    TZXBoolean* TransKobetu() const { return FTransKobetu; }
+    TZXList* StateList() const { return FStateList; }
+    TZXFrTransInfo* FrTransInfo() const { return FFrTransInfo; }
+    TZXUpdateInfoEx* UpdateInfoEx() const { return FUpdateInfoEx; }
+    TZXBoolean* IsNewData() const { return FIsNewData; }
+    TZXDate* Edit_KirokuDate() const { return FEdit_KirokuDate; }
+    TZXTime* Edit_KirokuTime() const { return FEdit_KirokuTime; }
+    TZXText* Edit_Tokki() const { return FEdit_Tokki; }
+    TZXKirokuKomokuValue* Edit_KirokuKomokuValue() const { return FEdit_KirokuKomokuValue; }
+    TZXList* Edit_StateList() const { return FEdit_StateList; }
+    TZXFrTransInfo* Edit_FrTransInfo() const { return FEdit_FrTransInfo; }
+    TZXNumber* V_RoomID() const { return FV_RoomID; }
+    TZXText* V_RoomName() const { return FV_RoomName; }
+    TZXNumber* V_Juni_RoomGroupID() const { return FV_Juni_RoomGroupID; }
+    TZXNumber* V_Juni_RoomID() const { return FV_Juni_RoomID; }
+    TZXList* CareKirokuImageList() const { return FCareKirokuImageList; }
+    TZBCareKirokuImage* CareKirokuImage(int AIndex) const;
+    TZXText* MobileID() const { return FMobileID; }
+    TZXSyokuinID* KirokusyaID() const { return FKirokusyaID; }
+    TZXSyokuinID* Edit_KirokusyaID() const { return FEdit_KirokusyaID; }
+    TZXNumber* WarningLevelID() const { return FWarningLevelID; }
+    TZXNumber* Edit_WarningLevelID() const { return FEdit_WarningLevelID; }
+
+    // The record date plus the time of day; the date alone without a time.
+    TDateTime GetKirokuDateTime() const;
+    // One more than the largest record ID of the key's group, unit, user and date; 1
+    // without any (0 when the table cannot be read).
+    int ZXGetNewNumber();
+    // 0 unchanged, 1 a new record changed, 2 a stored record changed, 3 the stored value
+    // cleared (the record is to be deleted).
+    int GetEditStatus() const;
+    void CopyToEditMember();
+    bool IsStateListChanged() const;
+    bool IsTransListChanged() const;
+
+    // The record's row and states (and its transfer targets through its transfer
+    // info), pictures listed without their data.
+    bool LoadFromDB() override;
+    // Numbers a new record per group and date, then rewrites its row, states and
+    // transfer targets; pictures are left as they are.
+    bool SaveToDB() override;
+    // Removes the row, states and transfer targets; files and the trail are separate.
+    bool DeleteDB() override;
+
+    // The record's files (all pictures and their data).
+    static bool DeleteKirokuFile(const TZBCareKiroku& ARecord);
+    // The deletion trail: one row per record key, written once.
+    static bool SaveDeleteLog(TZBCareKiroku& ARecord);
+
+    // The condition test of the warnings on a record value of the item: branch is the
+    // value (1 or 2) of a two-value item, judgement 0 to 15.
+    static bool CheckKirokuValue(const TZXKirokuKomokuValue& AValue, const TZBCKKomoku& AItem, int ABranch,
+                                 int AJudgement, const QString& AValue1, const QString& AValue2);
+
+    // The five key columns restricted to this record.
+    void AddKeyWhere(TZXSQL& ASql, const QString& AAlias = QString()) const;
+    // The record's columns of the running select into the members.
+    void ReadRow(TZXSQL& ASql);
+
+private:
+    void PrepareTransSource();
+
+    TZXDate* FKirokuDate;
+    TZXAutoNumber* FKirokuID;
+    TZXNumber* FRoleID;
+    TZXNumber* FSubjectID;
+    TZXRiyosyaID* FRiyosya;
+    TZXNumber* FRoomGroupID;
+    TZXNumber* FCKKomokuID;
+    TZXNumber* FTaisyoSpanKbn;
+    TZXTime* FKirokuTime;
+    TZXText* FTokki;
+    TZXBoolean* FTransKobetu;
+    TZXList* FStateList;
+    TZXFrTransInfo* FFrTransInfo;
+    TZXUpdateInfoEx* FUpdateInfoEx;
+    TZXBoolean* FIsNewData;
+    TZXDate* FEdit_KirokuDate;
+    TZXTime* FEdit_KirokuTime;
+    TZXText* FEdit_Tokki;
+    TZXKirokuKomokuValue* FEdit_KirokuKomokuValue;
+    TZXList* FEdit_StateList;
+    TZXFrTransInfo* FEdit_FrTransInfo;
+    TZXNumber* FV_RoomID;
+    TZXText* FV_RoomName;
+    TZXNumber* FV_Juni_RoomGroupID;
+    TZXNumber* FV_Juni_RoomID;
+    TZXList* FCareKirokuImageList;
+    TZXText* FMobileID;
+    TZXSyokuinID* FKirokusyaID;
+    TZXSyokuinID* FEdit_KirokusyaID;
+    TZXNumber* FWarningLevelID;
+    TZXNumber* FEdit_WarningLevelID;
+};
+
+// One distinct record date-time: twelve digits yyyymmddhhmm.
+class TZBCareKirokuTimeIndex : public TZXData {
+    ZX_CLASS(TZBCareKirokuTimeIndex)
+public:
+    explicit TZBCareKirokuTimeIndex(TObject* AOwner = nullptr);
+
+    TZXText* IndexKey() const { return FIndexKey; }
+    TZXDate* IndexDate() const { return FIndexDate; }
+    TZXTime* IndexTime() const { return FIndexTime; }
+    TZXDate* GetIndexDate();
+    TZXTime* GetIndexTime();
+
+private:
+    TZXText* FIndexKey;
+    TZXDate* FIndexDate;
+    TZXTime* FIndexTime;
+};
+
+// The care records under the search conditions; an empty condition is not applied.
+class TZBCareKirokuView : public TZXBasic {
+    ZX_CLASS(TZBCareKirokuView)
+public:
+    explicit TZBCareKirokuView(TObject* AOwner = nullptr);
+
+    TZXNumber* CUnyoID() const { return FCUnyoID; }
+    TZXNumber* CUnyoProjectID() const { return FCUnyoProjectID; }
+    TZXNumber* CUserID() const { return FCUserID; }
+    TZXDate* CKirokuDate() const { return FCKirokuDate; }
+    // A window of date and time of day; an end with a date always has a time.
+    TZXDateTimeRange* CKirokuDateTimeRange() const { return FCKirokuDateTimeRange; }
+    TZXDateRange* CKirokuDateRange() const { return FCKirokuDateRange; }
+    TZXNumber* CCKKomokuID() const { return FCCKKomokuID; }
+    // Several items, their IDs as texts.
+    TStringList* CCKKomokuIDList() const { return FCCKKomokuIDList; }
+    TZXRiyosyaID* CRiyosya() const { return FCRiyosya; }
+    // Several residents as a list of quoted IDs separated by commas; each ID is bound.
+    TZXText* CRiyosyaIDS() const { return FCRiyosyaIDS; }
+    TZXNumber* CRoomGroupID() const { return FCRoomGroupID; }
+    TZXTime* CKirokuTime() const { return FCKirokuTime; }
+    // "2" by date and time, "3" by item, "4" by resident then item, else by resident
+    // then date.
+    TZXText* CSortJun() const { return FCSortJun; }
+    TZXBoolean* CIsCopyToEditMember() const { return FCIsCopyToEditMember; }
+    TZXKirokuKomokuValueList* CareKirokuList() const { return FCareKirokuList; }
+    TZBCareKiroku* CareKiroku(int AIndex) const;
+    TZXList* V_KirokuTimeIndexList() const { return FV_KirokuTimeIndexList; }
+    TZXBoolean* CIsNotLoadState() const { return FCIsNotLoadState; }
+    TZXNumber* CSubjectID() const { return FCSubjectID; }
+    TStringList* TaisyoRiyosyaList() const { return FTaisyoRiyosyaList; }
+    TZXBoolean* CIsNotLoadFile() const { return FCIsNotLoadFile; }
+    TZXKirokuKomokuValueList* PrevCareKirokuList() const { return FPrevCareKirokuList; }
+    TZXNumber* CSyukeiHani() const { return FCSyukeiHani; }
+
+    // The records, then (unless told not to) their states, transfer targets and the
+    // list of their pictures: at most four queries.
+    bool LoadFromDB() override;
+
+    TZBCareKiroku* FindKiroku(int AUnyoID, int AUnyoProjectID, int AUserID, TDateTime AKirokuDate,
+                              int AKirokuID) const;
+    // ATime is the hhmm value, -1 for a record without time.
+    TZBCareKiroku* FindRoomGroupKiroku(int ARoomGroupID, int ACKKomokuID, int ATime) const;
+    // The latest timed record of the resident and item within the date-times.
+    TZBCareKiroku* GetLatestKiroku(const QString& ARiyosyaID, int ACKKomokuID, TDateTime AFrom, TDateTime ATo) const;
+
+    void ClearCondition();
+    void AssignCondition(const TZBCareKirokuView& AOther);
+    bool LoadTaisyoRiyosyaList();
+    void MakeTimeIndexList();
+    // The records of another day under the same conditions into PrevCareKirokuList.
+    bool LoadPrevCareKirokuList(TDateTime ADate);
+    // The day's figure of a resident's item: mode 1 the sum of the numbers, 3 the sum of
+    // the tally values of the chosen list entries, otherwise the count of records. List
+    // 2 reads the other day's records (the day before ADate), any other the loaded ones.
+    QString GetSyukeiText(int AUnyoProjectID, const QString& ARiyosyaID, TDateTime ADate, const TZBCKKomoku& AItem,
+                          int AMode, int AList) const;
+    // The comma list of the items among AKomokuIDs (all when empty) that have records
+    // in the period.
+    static QString GetKirokuKomokuIDList(int AUnyoID, int AUnyoProjectID, TDateTime AFrom, TDateTime ATo,
+                                         const QStringList& AKomokuIDs);
+    // Marks the hidden items of the group and unit that have no records in the period
+    // as not shown; hidden items with records keep showing.
+    static bool pSetNoKirokuFlag(TZBCareKirokuM& AMaster, int AUnyoID, int AUnyoProjectID, TDateTime AFrom,
+                                 TDateTime ATo);
+
+private:
+    // The conditions of every query of the load; the subject and 集計範囲 only for the
+    // records themselves.
+    void AddConditions(TZXSQL& ASql, bool AWithSubjectAndSyukei, std::vector<std::unique_ptr<TObject>>& ABound) const;
+
+    TZXNumber* FCUnyoID;
+    TZXNumber* FCUnyoProjectID;
+    TZXNumber* FCUserID;
+    TZXDate* FCKirokuDate;
+    TZXDateTimeRange* FCKirokuDateTimeRange;
+    TZXDateRange* FCKirokuDateRange;
+    TZXNumber* FCCKKomokuID;
+    TStringList* FCCKKomokuIDList;
+    TZXRiyosyaID* FCRiyosya;
+    TZXText* FCRiyosyaIDS;
+    TZXNumber* FCRoomGroupID;
+    TZXTime* FCKirokuTime;
+    TZXText* FCSortJun;
+    TZXBoolean* FCIsCopyToEditMember;
+    TZXKirokuKomokuValueList* FCareKirokuList;
+    TZXList* FV_KirokuTimeIndexList;
+    TZXBoolean* FCIsNotLoadState;
+    TZXNumber* FCSubjectID;
+    TStringList* FTaisyoRiyosyaList;
+    TZXBoolean* FCIsNotLoadFile;
+    TZXKirokuKomokuValueList* FPrevCareKirokuList;
+    TZXNumber* FCSyukeiHani;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+// ケース記録一覧: the case records of the care-record screen's case-record view, one
+// per row with its target date, start time, resident, content and recorder. A view
+// limited to one resident, or to the records without one, names that in the header and
+// gives the resident column to the content.
+//
+// The data object is the screen's TZBCaseKirokuView, loaded.
+
+#include "framework/forms/reports/ZXRepTreeList.h"
+
+class TZBCaseKirokuView;
+class TZXMemoR;
+
+class TfrmRepCaseKirokuList : public TfrmZXRepTreeList {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmRepCaseKirokuList(QObject* AParent = nullptr);
+
+    report::Label* const qrlKikanCaption;
+    report::Label* const qrlKikan;
+    report::Label* const qrlRiyosyaCaption;
+    report::Label* const qrlRiyosyaName;
+    report::Label* const qrlHRiyosya;
+    report::Line* const qrlHRiyosyaRule;
+    report::Label* const qrlDate;
+    report::Label* const qrlTime;
+    report::Label* const qrlRiyosya;
+    TZXMemoR* const qrmNaiyo;
+    report::Label* const qrlKirokusya;
+    report::Line* const qrlRiyosyaLine;
+    report::Line* const qrlTopLine;
+    report::Line* const qrlBottomLine;
+
+protected:
+    void NeedDataBefore() override;
+    void DetailSet(int ALevel, TObject* AItem, TObject* APrevItem, int& AHeight) override;
+    void BandAfterSet(int AFirstLevel, int ALineNo, TObject* AFirstItem, TObject* AFirstPrevItem, bool AIsFirstLine,
+                      bool AIsPageFull, bool AIsEmpty) override;
+
+private:
+    void Initialize(bool& APrintReport);
+};

@@ -1,0 +1,157 @@
+#include "modules/care/reports/tests/CareListWorld.h"
+
+#include "framework/core/ZXData.h"
+#include "framework/core/ZXOpenKey.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace caretest {
+
+rtl::TDateTime ymd(int year, int month, int day)
+{
+    return rtl::fromQDate(QDate(year, month, day));
+}
+
+double pointsOfPixel(int APixel)
+{
+    return (10.0 + APixel * 25.4 / 96.0) * 72.0 / 25.4;
+}
+
+void CareListWorld::SetUp()
+{
+    HostOnEngine::SetUp();
+    if (IsSkipped())
+        return;
+    host.loadSchema(QStringLiteral("BASIC"));
+    host.loadSchema(QStringLiteral("GROUPWARE"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用グループ (運用グループID, 運用グループ名, 運用グループ略名, 順番) "
+                            "values (1, '本館', '本', 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用事業 (運用グループID, 運用事業ID, 運用事業名, 運用事業略名, 運用種別ID, 順番) "
+                            "values (1, 1, '特養さくら', '特', 3, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.UTレポート (運用種別ID, レポートID, レポート名) values (3, 5, 'ケア記録一覧')"));
+    host.run(QStringLiteral("insert into GROUPWARE.UG運用レポート (運用グループID, 運用事業ID, 運用レポートID, 運用レポート名, "
+                            "レポートID, 順番) values (1, 1, 5, 'ケア記録（個人）', 5, 1)"));
+    host.run(QStringLiteral("insert into GROUPWARE.SUユーザー (ユーザーID, ユーザー名, 名前) values (7, 'kaigo', '介護一郎')"));
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別) "
+                            "values ('1**************', '山田', '太郎', 'ﾔﾏﾀﾞ', 'ﾀﾛｳ', '1')"));
+    host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ, 性別) "
+                            "values ('2**************', '鈴木', '花子', 'ｽｽﾞｷ', 'ﾊﾅｺ', '2')"));
+    host.run(QStringLiteral("insert into BASIC.各種名称マスタ (区分, ＣＤ, 名称) values ('単位', '1', '℃')"));
+    const struct {
+        int id;
+        const char* name;
+        int component;
+        const char* unit;
+    } items[] = {{1, "食事", 1, "null"}, {2, "体温", 4, "'1'"}, {3, "排泄", 1, "null"}};
+    for (const auto& item : items) {
+        host.run(QStringLiteral("insert into GROUPWARE.MK汎用項目 (汎用項目ID, 汎用項目名, コンポーネントID, 単位ID, 小数点桁数) "
+                                "values (%1, '%2', %3, %4, 1)")
+                     .arg(item.id)
+                     .arg(QString::fromUtf8(item.name))
+                     .arg(item.component)
+                     .arg(QLatin1String(item.unit)));
+        host.run(QStringLiteral("insert into GROUPWARE.RCケア記録項目 (運用ID, 運用事業ID, ケア記録項目ID, 汎用項目ID, 名称, 順位) "
+                                "values (1, 1, %1, %1, '%2', %1)")
+                     .arg(item.id)
+                     .arg(QString::fromUtf8(item.name)));
+    }
+    runner = std::make_unique<TZXReportRunner>(dialogs);
+    runner->Install(printer);
+}
+
+void CareListWorld::addRecord(int id, rtl::TDateTime day, const QString& resident, int item, int time,
+                              const QString& note, const QString& text, const QString& number)
+{
+    const auto literal = [](const QString& value) {
+        return value.isEmpty() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(value);
+    };
+    host.run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
+                            "ケア記録項目ID, 記録時間, 内容, 記録値TEXT, 記録値NUM) "
+                            "values (1, 1, 7, TO_DATE('%1', 'YYYY/MM/DD'), %2, '%3', %4, %5, %6, %7, %8)")
+                 .arg(rtl::toQDate(day).toString(QStringLiteral("yyyy/MM/dd")))
+                 .arg(id)
+                 .arg(resident.leftJustified(15, QLatin1Char('*')))
+                 .arg(item)
+                 .arg(time < 0 ? QStringLiteral("null") : QString::number(time))
+                 .arg(literal(note), literal(text), number.isEmpty() ? QStringLiteral("null") : number));
+}
+
+std::unique_ptr<TZXBasic> CareListWorld::target(int report) const
+{
+    auto data = std::make_unique<TZXBasic>();
+    data->ZXOpenKey()->ZXUnyoGroupID()->SetNumber(1);
+    data->ZXOpenKey()->ZXUnyoProjectID()->SetNumber(1);
+    data->ZXOpenKey()->ZXUnyoReportID()->SetNumber(report);
+    return data;
+}
+
+namespace {
+
+std::vector<Page> readPages(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<Page> pages;
+    for (const QString& pageText : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        Page page;
+        for (auto match = word.globalMatch(pageText); match.hasNext();) {
+            const auto m = match.next();
+            page.push_back({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
+                            m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+} // namespace
+
+std::vector<Page> CareListWorld::print(const QMetaObject& AForm, TZXBasic& ATarget, const QString& name)
+{
+    const QString path = folder.filePath(name + QStringLiteral(".pdf"));
+    QFile::remove(path);
+    runner->Settings.OutputFileName = path;
+    printer.RepPrint(&AForm, &ATarget);
+    if (!QFile::exists(path))
+        return {};
+    const QString shots = QStringLiteral("/tmp/shots/care61b");
+    QDir().mkpath(shots);
+    const QString kept = shots + QLatin1Char('/') + name
+                         + (host.engine() == db::EngineKind::SQLite ? QStringLiteral("-sqlite") : QStringLiteral("-pg"));
+    QFile::remove(kept + QStringLiteral(".pdf"));
+    QFile::copy(path, kept + QStringLiteral(".pdf"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("2"), path, kept});
+    return readPages(path);
+}
+
+QStringList CareListWorld::column(const Page& page, int fromPixel, int toPixel, double belowPoints)
+{
+    std::vector<const Word*> words;
+    for (const Word& word : page)
+        if (word.xMin >= pointsOfPixel(fromPixel) - 0.5 && word.xMin < pointsOfPixel(toPixel) && word.yMin > belowPoints)
+            words.push_back(&word);
+    std::stable_sort(words.begin(), words.end(), [](const Word* a, const Word* b) { return a->yMin < b->yMin; });
+    QStringList texts;
+    for (const Word* word : words)
+        texts << word->text;
+    return texts;
+}
+
+bool CareListWorld::has(const Page& page, const QString& text)
+{
+    return std::any_of(page.begin(), page.end(), [&](const Word& word) { return word.text == text; });
+}
+
+} // namespace caretest
