@@ -1,0 +1,755 @@
+#include "modules/nursing/nursingplans/Keikakusyo.h"
+
+#include "modules/nursing/nursingplans/MondaiKadaiForms.h"
+
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXDateEdits.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/textgrid/ZXVertGrid.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TZXModuleRuntime& ZXModuleRuntime();
+
+namespace {
+
+constexpr int kMemoLimit = 2000;
+// The module's plan print form in its form-class table.
+constexpr int kPlanPrintForm = 10;
+
+struct TKindBadge {
+    const char* code;
+    const char* item;
+    const char* badge;
+    QColor frame;
+};
+const TKindBadge kKinds[] = {{"1", "介護", "介護", QColor(0, 128, 255)},
+                             {"2", "医療", "医療", QColor(255, 128, 128)},
+                             {"3", "医療(精神)", "精神", QColor(0, 170, 85)}};
+
+TZXMemoEdit* memo(QWidget* AParent, const char* AName, const QString& ACaption, const char* AKey)
+{
+    auto* edit = new TZXMemoEdit(AParent);
+    edit->setObjectName(QString::fromLatin1(AName));
+    edit->SetZXCaption(ACaption);
+    edit->SetZXMaxLength(kMemoLimit);
+    edit->ZXTKey = QString::fromLatin1(AKey);
+    return edit;
+}
+
+template <class E>
+E* edit(QWidget* AParent, const char* AName, const QString& ACaption)
+{
+    auto* e = new E(AParent);
+    e->setObjectName(QString::fromLatin1(AName));
+    e->SetZXCaption(ACaption);
+    return e;
+}
+
+TZXSpeedButton* mark(QWidget* AParent, QHBoxLayout* ALayout, const char* AName, const QString& AText,
+                     const QString& ACode)
+{
+    auto* button = new TZXSpeedButton(AParent);
+    button->setObjectName(QString::fromLatin1(AName));
+    button->setText(AText);
+    button->setCheckable(true);
+    button->setProperty("MarkCode", ACode);
+    ALayout->addWidget(button);
+    return button;
+}
+
+QWidget* page(QTabWidget* ATabs, const char* AName, const QString& ACaption)
+{
+    auto* widget = new QWidget(ATabs);
+    widget->setObjectName(QString::fromLatin1(AName));
+    ATabs->addTab(widget, ACaption);
+    return widget;
+}
+
+void setTabVisible(QTabWidget* ATabs, QWidget* APage, bool AVisible)
+{
+    ATabs->setTabVisible(ATabs->indexOf(APage), AVisible);
+}
+
+bool isKind(const QString& AKind, const char* ACode)
+{
+    return AKind == QLatin1String(ACode);
+}
+
+} // namespace
+
+QString fYosikiKbnLabel(const QString& AYosikiKbn)
+{
+    static const char* const labels[] = {"平成24年4月版",      "平成26年4月版",      "平成30年4月版 Ver1",
+                                         "平成30年4月版 Ver2", "平成30年4月版 Ver3", "平成30年4月版 Ver4",
+                                         "令和2年4月版"};
+    for (int version = 2; version <= 8; ++version)
+        if (AYosikiKbn == QString::number(version))
+            return QString::fromUtf8(labels[version - 2]);
+    return QStringLiteral("平成24年3月以前");
+}
+
+TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
+    : TfrmZXMain(AParent)
+{
+    setObjectName(QStringLiteral("frmKeikakusyo"));
+    ZXFormSet->SetZXFormTypes(TZXFormTypes{ftDBLoad, ftDBSave});
+    resize(1100, 760);
+    btnSave->hide();
+    btnClose->hide();
+
+    auto* title = new QHBoxLayout(shpFixed1);
+    title->setContentsMargins(11, 4, 11, 4);
+    lblTaisyoNengetu = new QLabel(shpFixed1);
+    lblTaisyoNengetu->setObjectName(QStringLiteral("lblTaisyoNengetu"));
+    title->addWidget(lblTaisyoNengetu);
+    lblShosikiKbn = new QLabel(shpFixed1);
+    lblShosikiKbn->setObjectName(QStringLiteral("lblShosikiKbn"));
+    lblShosikiKbn->setAlignment(Qt::AlignCenter);
+    lblShosikiKbn->setMinimumWidth(60);
+    title->addWidget(lblShosikiKbn);
+    lblYosikiKbn = new QLabel(shpFixed1);
+    lblYosikiKbn->setObjectName(QStringLiteral("lblYosikiKbn"));
+    title->addWidget(lblYosikiKbn);
+    title->addStretch(1);
+
+    auto* work = new QVBoxLayout(shpFixed2);
+    work->setContentsMargins(8, 8, 8, 8);
+    pctrlKeikaku = new QTabWidget(shpFixed2);
+    pctrlKeikaku->setObjectName(QStringLiteral("pctrlKeikaku"));
+    work->addWidget(pctrlKeikaku);
+    tabKeikaku = page(pctrlKeikaku, "tabKeikaku", QStringLiteral("計画書"));
+    tabHokoku = page(pctrlKeikaku, "tabHokoku", QStringLiteral("報告書"));
+    BuildPlanPage();
+    BuildReportPage();
+    BuildBottomBar();
+
+    cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
+    chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
+    chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
+    rgEiseiZairyoUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgEiseiZairyoUmuZXChange(); };
+    rgEiseiZairyoUmuH->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { rgEiseiZairyoUmuHZXChange(); };
+    connect(pctrlKeikaku, &QTabWidget::currentChanged, this, [this] { pctrlKeikakuChange(); });
+    connect(rgDouiUmu, &QButtonGroup::idClicked, this, [this] { rgDouiUmuClick(); });
+    connect(btnPrint, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPrint); });
+    connect(btnPreview2, &QPushButton::clicked, this, [this] { ZXFormSetPreview(btnPreview2); });
+    connect(btnSave2, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) { ZXFormSetLoadClassAfter(); };
+    ZXFormSet->OnSaveClassAfter = [this](QObject*) { ZXFormSetSaveClassAfter(); };
+    ZXFormSet->OnPreview = [this](QObject* ASender) { ZXFormSetPreview(ASender); };
+}
+
+TfrmKeikakusyo::~TfrmKeikakusyo() = default;
+
+void TfrmKeikakusyo::BuildPlanPage()
+{
+    auto* layout = new QVBoxLayout(tabKeikaku);
+    pagKeikaku = new QTabWidget(tabKeikaku);
+    pagKeikaku->setObjectName(QStringLiteral("pagKeikaku"));
+    layout->addWidget(pagKeikaku);
+    tabKihon = page(pagKeikaku, "tabKihon", QStringLiteral("基本情報／目標等"));
+    tabMondai = page(pagKeikaku, "tabMondai", QStringLiteral("問題点・解決策"));
+    tabEisei = page(pagKeikaku, "tabEisei", QStringLiteral("衛生材料等"));
+
+    auto* basic = new QGridLayout(tabKihon);
+    cboSyosikiKbn = edit<TZXComboBoxEditA>(tabKihon, "cboSyosikiKbn", QStringLiteral("書式区分"));
+    cboSyosikiKbn->SetZXChangingSave(true);
+    basic->addWidget(cboSyosikiKbn, 0, 0);
+    cboSakuseiDate = edit<TZXDateEdit>(tabKihon, "cboSakuseiDate", QStringLiteral("作成年月日"));
+    cboSakuseiDate->SetZXDateInputType(ditOriginal);
+    cboSakuseiDate->SetZXCheckVisible(true);
+    basic->addWidget(cboSakuseiDate, 0, 1);
+    selKeikakusakuseisya = edit<TZXNumberEdit>(tabKihon, "selKeikakusakuseisya", QStringLiteral("①計画作成者"));
+    basic->addWidget(selKeikakusakuseisya, 1, 0);
+    cboSakuseisyaSikakuID = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID", QStringLiteral("資格"));
+    basic->addWidget(cboSakuseisyaSikakuID, 1, 1);
+    selKeikakusakuseisya2 = edit<TZXNumberEdit>(tabKihon, "selKeikakusakuseisya2", QStringLiteral("②計画作成者"));
+    basic->addWidget(selKeikakusakuseisya2, 2, 0);
+    cboSakuseisyaSikakuID2 = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID2", QStringLiteral("資格"));
+    basic->addWidget(cboSakuseisyaSikakuID2, 2, 1);
+    edtOtherTantosya = edit<TZXTextEdit>(tabKihon, "edtOtherTantosya", QStringLiteral("その他担当者"));
+    basic->addWidget(edtOtherTantosya, 3, 0);
+
+    auto* consent = new QHBoxLayout;
+    consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
+    rbDouiNasi = new QRadioButton(QStringLiteral("無"), tabKihon);
+    rbDouiNasi->setObjectName(QStringLiteral("rbDouiNasi"));
+    rbDouiAri = new QRadioButton(QStringLiteral("有"), tabKihon);
+    rbDouiAri->setObjectName(QStringLiteral("rbDouiAri"));
+    rgDouiUmu = new QButtonGroup(tabKihon);
+    rgDouiUmu->setObjectName(QStringLiteral("rgDouiUmu"));
+    rgDouiUmu->addButton(rbDouiNasi, 0);
+    rgDouiUmu->addButton(rbDouiAri, 1);
+    consent->addWidget(rbDouiNasi);
+    consent->addWidget(rbDouiAri);
+    dtpDouiDate = edit<TZXDateEdit>(tabKihon, "dtpDouiDate", QStringLiteral("同意年月日"));
+    dtpDouiDate->SetZXDateInputType(ditOriginal);
+    consent->addWidget(dtpDouiDate);
+    consent->addStretch(1);
+    basic->addLayout(consent, 3, 1);
+
+    txtRihaMokuhyo = memo(tabKihon, "txtRihaMokuhyo", QString(), "ZL_KEIKAKU_RIHAMOKUHYO");
+    basic->addWidget(txtRihaMokuhyo, 4, 0, 1, 2);
+    txtHoumonYoteiMemo = memo(tabKihon, "txtHoumonYoteiMemo",
+                              QStringLiteral("訪問予定の職種（※当該月に理学療法士等による訪問が予定されている場合に記載）"),
+                              "ZL_KEIKAKU_HOUMONYOTEI");
+    basic->addWidget(txtHoumonYoteiMemo, 5, 0, 1, 2);
+    txtBiko = memo(tabKihon, "txtBiko", QStringLiteral("備考"), "ZL_KEIKAKU_BIKO");
+    basic->addWidget(txtBiko, 6, 0, 1, 2);
+
+    auto* problems = new QVBoxLayout(tabMondai);
+    pnlHyoka = new QWidget(tabMondai);
+    pnlHyoka->setObjectName(QStringLiteral("pnlHyoka"));
+    auto* evaluation = new QHBoxLayout(pnlHyoka);
+    chkHyokaUmu = edit<TZXCheckBoxEdit>(pnlHyoka, "chkHyokaUmu", QStringLiteral("評価作成"));
+    chkHyokaUmu->SetZXChangingSave(true);
+    evaluation->addWidget(chkHyokaUmu);
+    selHyokaSakuseisyaCD = edit<TZXNumberEdit>(pnlHyoka, "selHyokaSakuseisyaCD", QStringLiteral("評価作成者"));
+    evaluation->addWidget(selHyokaSakuseisyaCD);
+    dtpHyokaSakuseiDate = edit<TZXDateEdit>(pnlHyoka, "dtpHyokaSakuseiDate", QStringLiteral("評価作成年月日"));
+    dtpHyokaSakuseiDate->SetZXDateInputType(ditOriginal);
+    evaluation->addWidget(dtpHyokaSakuseiDate);
+    problems->addWidget(pnlHyoka);
+    vgtMondaiKadai = edit<TZXVertGrid>(tabMondai, "vgtMondaiKadai", QStringLiteral("具体的な課題等設定"));
+    problems->addWidget(vgtMondaiKadai, 1);
+
+    auto* hygiene = new QVBoxLayout(tabEisei);
+    rgEiseiZairyoUmu = edit<TZXRadioGroupEditA>(tabEisei, "rgEiseiZairyoUmu", QStringLiteral("衛生材料等が必要な処置の有無"));
+    rgEiseiZairyoUmu->SetZXChangingSave(true);
+    hygiene->addWidget(rgEiseiZairyoUmu);
+    txtEiseiZairyoSyotiNaiyo = memo(tabEisei, "txtEiseiZairyoSyotiNaiyo", QStringLiteral("処置の内容"), "ZL_KEIKAKU_EISEI1");
+    hygiene->addWidget(txtEiseiZairyoSyotiNaiyo);
+    txtEiseiZairyoSyurui = memo(tabEisei, "txtEiseiZairyoSyurui", QStringLiteral("衛生材料（種類・サイズ）等"), "ZL_KEIKAKU_EISEI2");
+    hygiene->addWidget(txtEiseiZairyoSyurui);
+    txtEiseiZairyoHituyoryo = memo(tabEisei, "txtEiseiZairyoHituyoryo", QStringLiteral("必要量"), "ZL_KEIKAKU_EISEI3");
+    hygiene->addWidget(txtEiseiZairyoHituyoryo);
+}
+
+void TfrmKeikakusyo::BuildReportPage()
+{
+    auto* layout = new QVBoxLayout(tabHokoku);
+    auto* head = new QGridLayout;
+    layout->addLayout(head);
+    chkHokokusyoUmu = edit<TZXCheckBoxEdit>(tabHokoku, "chkHokokusyoUmu", QStringLiteral("報告書作成"));
+    chkHokokusyoUmu->SetZXChangingSave(true);
+    head->addWidget(chkHokokusyoUmu, 0, 0);
+    cboHokokuSakuseiDate = edit<TZXDateEdit>(tabHokoku, "cboHokokuSakuseiDate", QStringLiteral("作成年月日"));
+    cboHokokuSakuseiDate->SetZXDateInputType(ditOriginal);
+    head->addWidget(cboHokokuSakuseiDate, 0, 1);
+    selHokokuSakuseisya = edit<TZXNumberEdit>(tabHokoku, "selHokokuSakuseisya", QStringLiteral("①作成者"));
+    head->addWidget(selHokokuSakuseisya, 1, 0);
+    cboHokokuSakuseisyaSikakuID = edit<TZXNumberEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID", QStringLiteral("資格"));
+    head->addWidget(cboHokokuSakuseisyaSikakuID, 1, 1);
+    selHokokuSakuseisya2 = edit<TZXNumberEdit>(tabHokoku, "selHokokuSakuseisya2", QStringLiteral("②作成者"));
+    head->addWidget(selHokokuSakuseisya2, 2, 0);
+    cboHokokuSakuseisyaSikakuID2 = edit<TZXNumberEdit>(tabHokoku, "cboHokokuSakuseisyaSikakuID2", QStringLiteral("資格"));
+    head->addWidget(cboHokokuSakuseisyaSikakuID2, 2, 1);
+    edtHokokuOtherTantosya = edit<TZXTextEdit>(tabHokoku, "edtHokokuOtherTantosya", QStringLiteral("その他担当者"));
+    head->addWidget(edtHokokuOtherTantosya, 3, 0);
+    btnCopyHokoku = new QPushButton(tabHokoku);
+    btnCopyHokoku->setObjectName(QStringLiteral("btnCopyHokoku"));
+    head->addWidget(btnCopyHokoku, 3, 1);
+
+    pagHokoku = new QTabWidget(tabHokoku);
+    pagHokoku->setObjectName(QStringLiteral("pagHokoku"));
+    layout->addWidget(pagHokoku, 1);
+    tabHoumonDate = page(pagHokoku, "tabHoumonDate", QStringLiteral("訪問日"));
+    tabHokokuNaiyo1 = page(pagHokoku, "tabHokokuNaiyo1", QStringLiteral("報告内容①"));
+    tabHokokuNaiyo2 = page(pagHokoku, "tabHokokuNaiyo2", QStringLiteral("報告内容②"));
+    tabEiseiH = page(pagHokoku, "tabEiseiH", QStringLiteral("衛生材料等"));
+    tabJyohoTeikyo = page(pagHokoku, "tabJyohoTeikyo", QStringLiteral("情報提供"));
+    tabGaf = page(pagHokoku, "tabGaf", QStringLiteral("ＧＡＦ判定"));
+
+    auto* days = new QVBoxLayout(tabHoumonDate);
+    pnlMarkOld = new QWidget(tabHoumonDate);
+    pnlMarkOld->setObjectName(QStringLiteral("pnlMarkOld"));
+    auto* old = new QHBoxLayout(pnlMarkOld);
+    spbOldHoumon = mark(pnlMarkOld, old, "spbOldHoumon", QStringLiteral("○：訪問日"), QStringLiteral("1"));
+    spbOldTokubetu = mark(pnlMarkOld, old, "spbOldTokubetu", QStringLiteral("△：特別訪問"), QStringLiteral("2"));
+    spbOldKinkyu = mark(pnlMarkOld, old, "spbOldKinkyu", QStringLiteral("×：緊急時"), QStringLiteral("3"));
+    spbOld2Kai = mark(pnlMarkOld, old, "spbOld2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
+    spbOldChojikan = mark(pnlMarkOld, old, "spbOldChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
+    spbOld30Fun = mark(pnlMarkOld, old, "spbOld30Fun", QStringLiteral("◎：30分未満"), QStringLiteral("6"));
+    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QString());
+    old->addStretch(1);
+    days->addWidget(pnlMarkOld);
+    pnlMarkNew = new QWidget(tabHoumonDate);
+    pnlMarkNew->setObjectName(QStringLiteral("pnlMarkNew"));
+    auto* newer = new QHBoxLayout(pnlMarkNew);
+    spbHoumon = mark(pnlMarkNew, newer, "spbHoumon", QStringLiteral("○：訪問日"), QStringLiteral("1"));
+    spbTokubetu = mark(pnlMarkNew, newer, "spbTokubetu", QStringLiteral("△：特別訪問"), QStringLiteral("2"));
+    spbKinkyu = mark(pnlMarkNew, newer, "spbKinkyu", QStringLiteral("×：緊急時"), QStringLiteral("3"));
+    spb2Kai = mark(pnlMarkNew, newer, "spb2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
+    spbChojikan = mark(pnlMarkNew, newer, "spbChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
+    spb30Fun = mark(pnlMarkNew, newer, "spb30Fun", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
+    spbRigaku = mark(pnlMarkNew, newer, "spbRigaku", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
+    spbRigaku8 = mark(pnlMarkNew, newer, "spbRigaku8", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
+    spb30Fun8 = mark(pnlMarkNew, newer, "spb30Fun8", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
+    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QString());
+    newer->addStretch(1);
+    days->addWidget(pnlMarkNew);
+    btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
+    btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
+    days->addWidget(btnTorikomi, 0, Qt::AlignLeft);
+    days->addStretch(1);
+    for (TZXSpeedButton* button : tabHoumonDate->findChildren<TZXSpeedButton*>())
+        connect(button, &QToolButton::clicked, this, [this, button] { SelectMark(button); });
+
+    auto* first = new QVBoxLayout(tabHokokuNaiyo1);
+    txtKeika = memo(tabHokokuNaiyo1, "txtKeika", QStringLiteral("病状の経過"), "ZL_HOKOKU_SYOJYO");
+    first->addWidget(txtKeika);
+    txtKangoNaiyo = memo(tabHokokuNaiyo1, "txtKangoNaiyo", QString(), "ZL_HOKOKU_KANGONAIYO");
+    first->addWidget(txtKangoNaiyo);
+    auto* second = new QVBoxLayout(tabHokokuNaiyo2);
+    txtKateiJyokyo = memo(tabHokokuNaiyo2, "txtKateiJyokyo", QString(), "ZL_HOKOKU_KATEI");
+    second->addWidget(txtKateiJyokyo);
+    txtTokki = memo(tabHokokuNaiyo2, "txtTokki", QStringLiteral("特記すべき事項"), "ZL_HOKOKU_TOKKI");
+    second->addWidget(txtTokki);
+
+    auto* hygiene = new QVBoxLayout(tabEiseiH);
+    rgEiseiZairyoUmuH = edit<TZXRadioGroupEditA>(tabEiseiH, "rgEiseiZairyoUmuH", QStringLiteral("衛生材料等が必要な処置の有無"));
+    rgEiseiZairyoUmuH->SetZXChangingSave(true);
+    hygiene->addWidget(rgEiseiZairyoUmuH);
+    grpEiseiZairyoSiyo = new QWidget(tabEiseiH);
+    grpEiseiZairyoSiyo->setObjectName(QStringLiteral("grpEiseiZairyoSiyo"));
+    auto* use = new QVBoxLayout(grpEiseiZairyoSiyo);
+    use->addWidget(new QLabel(QStringLiteral("衛生材料等の使用量及び使用状況"), grpEiseiZairyoSiyo));
+    edtEiseiZairyoName = edit<TZXTextEdit>(grpEiseiZairyoSiyo, "edtEiseiZairyoName", QStringLiteral("衛生材料等の名称"));
+    edtEiseiZairyoHindo = edit<TZXTextEdit>(grpEiseiZairyoSiyo, "edtEiseiZairyoHindo", QStringLiteral("使用及び交換頻度"));
+    edtEiseiZairyoSiyoryo = edit<TZXTextEdit>(grpEiseiZairyoSiyo, "edtEiseiZairyoSiyoryo", QStringLiteral("使用量"));
+    use->addWidget(edtEiseiZairyoName);
+    use->addWidget(edtEiseiZairyoHindo);
+    use->addWidget(edtEiseiZairyoSiyoryo);
+    hygiene->addWidget(grpEiseiZairyoSiyo);
+    grpEiseiZairyoHenko = new QWidget(tabEiseiH);
+    grpEiseiZairyoHenko->setObjectName(QStringLiteral("grpEiseiZairyoHenko"));
+    auto* change = new QVBoxLayout(grpEiseiZairyoHenko);
+    change->addWidget(new QLabel(QStringLiteral("衛生材料等の種類・量の変更"), grpEiseiZairyoHenko));
+    rgEiseiZairyoHenkoUmu = edit<TZXRadioGroupEditA>(grpEiseiZairyoHenko, "rgEiseiZairyoHenkoUmu", QString());
+    edtEiseiZairyoHenkoNaiyo = edit<TZXTextEdit>(grpEiseiZairyoHenko, "edtEiseiZairyoHenkoNaiyo", QStringLiteral("変更内容"));
+    change->addWidget(rgEiseiZairyoHenkoUmu);
+    change->addWidget(edtEiseiZairyoHenkoNaiyo);
+    hygiene->addWidget(grpEiseiZairyoHenko);
+    hygiene->addStretch(1);
+
+    auto* informed = new QVBoxLayout(tabJyohoTeikyo);
+    edtJyohoTeikyoSaki = edit<TZXTextEdit>(tabJyohoTeikyo, "edtJyohoTeikyoSaki", QStringLiteral("情報提供先"));
+    dtpJyohoTeikyoDate = edit<TZXDateEdit>(tabJyohoTeikyo, "dtpJyohoTeikyoDate", QStringLiteral("情報提供日"));
+    dtpJyohoTeikyoDate->SetZXDateInputType(ditOriginal);
+    informed->addWidget(edtJyohoTeikyoSaki);
+    informed->addWidget(dtpJyohoTeikyoDate);
+    informed->addStretch(1);
+    auto* gaf = new QVBoxLayout(tabGaf);
+    dtpGafHanteiAtai = edit<TZXNumberEdit>(tabGaf, "dtpGafHanteiAtai", QStringLiteral("判定値"));
+    dtpGafHanteiDate = edit<TZXDateEdit>(tabGaf, "dtpGafHanteiDate", QStringLiteral("判定日"));
+    dtpGafHanteiDate->SetZXDateInputType(ditOriginal);
+    gaf->addWidget(dtpGafHanteiAtai);
+    gaf->addWidget(new QLabel(QStringLiteral("点"), tabGaf));
+    gaf->addWidget(dtpGafHanteiDate);
+    gaf->addStretch(1);
+}
+
+void TfrmKeikakusyo::BuildBottomBar()
+{
+    auto* bar = static_cast<QHBoxLayout*>(shpFixed3->layout());
+    btnPreview->hide();
+    spbEdit = new QPushButton(QStringLiteral("記録書Ⅱを見る"), shpFixed3);
+    spbEdit->setObjectName(QStringLiteral("spbEdit"));
+    bar->insertWidget(0, spbEdit);
+    cboDouiDisp = new TZXComboBoxEditA(shpFixed3);
+    cboDouiDisp->setObjectName(QStringLiteral("cboDouiDisp"));
+    cboDouiDisp->AddItem(QStringLiteral("1"), QStringLiteral("同意欄を表示しない"));
+    cboDouiDisp->AddItem(QStringLiteral("2"), QStringLiteral("同意欄を表示する"));
+    bar->addWidget(cboDouiDisp);
+    btnPrint = new QPushButton(QStringLiteral("印刷"), shpFixed3);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    bar->addWidget(btnPrint);
+    btnPreview2 = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), shpFixed3);
+    btnPreview2->setObjectName(QStringLiteral("btnPreview2"));
+    bar->addWidget(btnPreview2);
+    btnSave2 = new QPushButton(QStringLiteral("保存"), shpFixed3);
+    btnSave2->setObjectName(QStringLiteral("btnSave2"));
+    bar->addWidget(btnSave2);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), shpFixed3);
+    close->setObjectName(QStringLiteral("spbClose"));
+    connect(close, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    bar->addWidget(close);
+}
+
+TZLKangoKeikakusyo* TfrmKeikakusyo::Plan() const
+{
+    return zx::zx_cast<TZLKangoKeikakusyo>(ZXTarget);
+}
+
+TZLKangoHokokusyo* TfrmKeikakusyo::Report() const
+{
+    return Plan() != nullptr ? Plan()->ZLKangoHokokusyo : nullptr;
+}
+
+int TfrmKeikakusyo::LayoutNo() const
+{
+    return Plan() != nullptr ? Plan()->YosikiNo() : 0;
+}
+
+bool TfrmKeikakusyo::SecondAuthors() const
+{
+    const QString kind = Plan() != nullptr ? Plan()->SyosikiKbn->Text() : QString();
+    const int n = LayoutNo();
+    return n >= 3 && ((isKind(kind, "1") && n >= 5) || n >= 7);
+}
+
+void TfrmKeikakusyo::ZXFormSetInitialize()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    TZLKangoHokokusyo& report = *plan->ZLKangoHokokusyo;
+    const quint8 mode = ZXShowParam != nullptr ? ZXShowParam->ShowMode : 0;
+    const TFuncParam* context = ZXModuleRuntime().FuncParam();
+    const bool systemKind = context != nullptr && context->inSystemKind != 0;
+
+    const QString first = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
+                              ? ZXShowParam->ParamStrings.front()
+                              : QString();
+    if (first == QLatin1String("2")) {
+        pctrlKeikaku->setCurrentWidget(tabHokoku);
+    } else {
+        pctrlKeikaku->setCurrentWidget(tabKeikaku);
+        if (first == QLatin1String("3"))
+            pagKeikaku->setCurrentWidget(tabMondai);
+    }
+
+    lblTaisyoNengetu->setText(QStringLiteral("対象年月：") + plan->ZXOpenKey()->ZXMonthDate()->WarekiMonthString());
+    for (const TKindBadge& kind : kKinds)
+        cboSyosikiKbn->AddItem(QString::fromLatin1(kind.code), QString::fromUtf8(kind.item));
+    cboSyosikiKbn->SetCodeValue(plan->SyosikiKbn);
+    if (mode == 1) {
+        QString kind = QStringLiteral("1");
+        if (systemKind && !fGetSyosikiKbn(*plan, kind))
+            kind = QStringLiteral("1");
+        plan->SyosikiKbn->SetText(kind);
+    }
+
+    cboSakuseiDate->SetZXObject(plan->SakuseiDate);
+    selKeikakusakuseisya->SetZXObject(plan->SakuseisyaCD);
+    cboSakuseisyaSikakuID->SetZXObject(plan->SakuseisyaSikakuID);
+    selKeikakusakuseisya2->SetZXObject(plan->SakuseisyaCD2);
+    cboSakuseisyaSikakuID2->SetZXObject(plan->SakuseisyaSikakuID2);
+    edtOtherTantosya->SetZXObject(plan->OtherTantosya);
+
+    const int n = LayoutNo();
+    txtRihaMokuhyo->SetZXObject(plan->RihaMokuhyo);
+    if (n >= 2) {
+        vgtMondaiKadai->SetTitleForm([] { return std::make_unique<TfrmMondaiKadaiFixedH24>(); }, nullptr);
+        vgtMondaiKadai->SetRecordForm([] { return std::make_unique<TfrmMondaiKadaiEntryH24>(); }, plan->MondaitenList);
+    } else {
+        vgtMondaiKadai->SetTitleForm([] { return std::make_unique<TfrmMondaiKadaiFixed>(); }, nullptr);
+        vgtMondaiKadai->SetRecordForm([] { return std::make_unique<TfrmMondaiKadaiEntry>(); }, plan->MondaitenList);
+    }
+    vgtMondaiKadai->SetZXFixedCols(1);
+    txtBiko->SetZXObject(plan->Biko);
+    txtHoumonYoteiMemo->SetZXObject(plan->HoumonYoteiMemo);
+    txtHoumonYoteiMemo->SetZXVisible(n >= 8);
+
+    dtpDouiDate->SetZXObject(plan->DouiDate);
+    cboDouiDisp->SetCodeValue(nullptr);
+
+    chkHyokaUmu->SetZXObject(plan->HyokaUmu);
+    selHyokaSakuseisyaCD->SetZXObject(plan->HyokaSakuseisyaCD);
+    dtpHyokaSakuseiDate->SetZXObject(plan->HyokaSakuseiDate);
+    pnlHyoka->setVisible(n >= 2);
+    lblYosikiKbn->setText(fYosikiKbnLabel(plan->YosikiKbn->Text()));
+
+    for (TZXRadioGroupEditA* group : {rgEiseiZairyoUmu, rgEiseiZairyoUmuH, rgEiseiZairyoHenkoUmu}) {
+        group->AddItem(QStringLiteral("2"), QStringLiteral("有"));
+        group->AddItem(QStringLiteral("1"), QStringLiteral("無"));
+    }
+    rgEiseiZairyoUmu->SetCodeValue(plan->EiseiZairyoUmu);
+    txtEiseiZairyoSyotiNaiyo->SetZXObject(plan->EiseiZairyoSyotiNaiyo);
+    txtEiseiZairyoSyurui->SetZXObject(plan->EiseiZairyoSyurui);
+    txtEiseiZairyoHituyoryo->SetZXObject(plan->EiseiZairyoHituyoryo);
+    setTabVisible(pagKeikaku, tabEisei, n >= 3);
+    setTabVisible(pagHokoku, tabEiseiH, n >= 3);
+
+    chkHokokusyoUmu->SetZXObject(report.HokokusyoUmu);
+    cboHokokuSakuseiDate->SetZXObject(report.SakuseiDate);
+    selHokokuSakuseisya->SetZXObject(report.SakuseisyaCD);
+    cboHokokuSakuseisyaSikakuID->SetZXObject(report.SakuseisyaSikakuID);
+    selHokokuSakuseisya2->SetZXObject(report.SakuseisyaCD2);
+    cboHokokuSakuseisyaSikakuID2->SetZXObject(report.SakuseisyaSikakuID2);
+    edtHokokuOtherTantosya->SetZXObject(report.OtherTantosya);
+    txtKeika->SetZXObject(report.ByojyoKeika);
+    txtKangoNaiyo->SetZXObject(report.KangoRihaNaiyo);
+    txtKateiJyokyo->SetZXObject(report.KateiKaigoJyokyo);
+    txtTokki->SetZXObject(report.TokkiJiko);
+    rgEiseiZairyoUmuH->SetCodeValue(report.EiseiZairyoUmu);
+    edtEiseiZairyoName->SetZXObject(report.EiseiZairyoName);
+    edtEiseiZairyoHindo->SetZXObject(report.EiseiZairyoHindo);
+    edtEiseiZairyoSiyoryo->SetZXObject(report.EiseiZairyoSiyoryo);
+    rgEiseiZairyoHenkoUmu->SetCodeValue(report.EiseiZairyoHenkoUmu);
+    edtEiseiZairyoHenkoNaiyo->SetZXObject(report.EiseiZairyoHenkoNaiyo);
+    edtJyohoTeikyoSaki->SetZXObject(report.JyohoTeikyoSaki);
+    dtpJyohoTeikyoDate->SetZXObject(report.JyohoTeikyoDate);
+    dtpGafHanteiAtai->SetZXObject(report.GafHanteiAtai);
+    dtpGafHanteiDate->SetZXObject(report.GafHanteiDate);
+
+    if (mode == 1 || mode == 3)
+        pSetKeikakuNinteiNo(*plan);
+
+    btnTorikomi->setVisible(systemKind);
+    spbEdit->setVisible(systemKind);
+
+    cboSyosikiKbnZXChange();
+    chkHokokusyoUmuZXChange(nullptr);
+    pctrlKeikakuChange();
+}
+
+void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    const bool given = plan->DouiUmu->Text() == QLatin1String("2");
+    (given ? rbDouiAri : rbDouiNasi)->setChecked(true);
+    dtpDouiDate->SetZXVisible(given);
+    chkHyokaUmuZXChange();
+    rgEiseiZairyoUmuZXChange();
+    cboSyosikiKbnZXChange();
+    chkHokokusyoUmuZXChange(nullptr);
+}
+
+void TfrmKeikakusyo::ZXFormSetSaveClassAfter()
+{
+    if (TZLKangoKeikakusyo* plan = Plan())
+        plan->DouiUmu->SetText(rbDouiAri->isChecked() ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+void TfrmKeikakusyo::rgDouiUmuClick()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    const bool given = rbDouiAri->isChecked();
+    plan->DouiUmu->SetText(given ? QStringLiteral("2") : QStringLiteral("1"));
+    if (!given) {
+        plan->DouiDate->SetIsNull(true);
+        dtpDouiDate->ZXLoadFromClass();
+    }
+    dtpDouiDate->SetZXVisible(given);
+    SetZXChanged(true);
+}
+
+void TfrmKeikakusyo::chkHyokaUmuZXChange()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    const bool on = plan->HyokaUmu->Value();
+    selHyokaSakuseisyaCD->SetZXVisible(LayoutNo() >= 2 && on);
+    dtpHyokaSakuseiDate->SetZXVisible(LayoutNo() >= 2 && on);
+    if (!on) {
+        plan->HyokaSakuseisyaCD->SetIsNull(true);
+        plan->HyokaSakuseiDate->SetIsNull(true);
+        selHyokaSakuseisyaCD->ZXLoadFromClass();
+        dtpHyokaSakuseiDate->ZXLoadFromClass();
+    }
+}
+
+void TfrmKeikakusyo::rgEiseiZairyoUmuZXChange()
+{
+    const bool used = Plan() != nullptr && Plan()->EiseiZairyoUmu->Text() == QLatin1String("2");
+    for (TZXMemoEdit* memoEdit : {txtEiseiZairyoSyotiNaiyo, txtEiseiZairyoSyurui, txtEiseiZairyoHituyoryo})
+        memoEdit->SetZXVisible(used);
+}
+
+void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
+{
+    const bool used = Report() != nullptr && Report()->EiseiZairyoUmu->Text() == QLatin1String("2");
+    grpEiseiZairyoSiyo->setVisible(used);
+    grpEiseiZairyoHenko->setVisible(used);
+}
+
+void TfrmKeikakusyo::SelectMark(TZXSpeedButton* AButton)
+{
+    for (TZXSpeedButton* button : tabHoumonDate->findChildren<TZXSpeedButton*>())
+        button->setChecked(button == AButton);
+    FCurrentMark = AButton;
+}
+
+void TfrmKeikakusyo::cboSyosikiKbnZXChange()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    const QString k = plan->SyosikiKbn->Text();
+    const QString yosiki = plan->YosikiKbn->Text();
+    const int n = LayoutNo();
+    const bool psychiatric = isKind(k, "3");
+
+    txtRihaMokuhyo->SetZXCaption(psychiatric ? QStringLiteral("看護の目標") : QStringLiteral("看護・リハビリテーションの目標"));
+    txtKangoNaiyo->SetZXCaption(psychiatric ? QStringLiteral("看護の内容") : QStringLiteral("看護・リハビリテーションの内容"));
+    txtKateiJyokyo->SetZXCaption(psychiatric ? QStringLiteral("家族等との関係") : QStringLiteral("家庭での介護の状況"));
+
+    spbRigaku8->setVisible(false);
+    spb30Fun8->setVisible(false);
+    bool authors = false;
+    if (yosiki == QLatin1String("2")) {
+        spbOldTokubetu->setVisible(isKind(k, "1") || psychiatric);
+        spbOldKinkyu->setVisible(isKind(k, "1"));
+        spbOld2Kai->setVisible(isKind(k, "2"));
+        spbOldChojikan->setVisible(isKind(k, "2") || psychiatric);
+        spbOld30Fun->setVisible(psychiatric);
+    } else if (n < 3) {
+        spbOldTokubetu->setVisible(isKind(k, "1"));
+        spbOldKinkyu->setVisible(isKind(k, "1"));
+        spbOld2Kai->setVisible(isKind(k, "2"));
+        spbOldChojikan->setVisible(isKind(k, "2"));
+        spbOld30Fun->setVisible(false);
+    } else {
+        spbKinkyu->setVisible(isKind(k, "1"));
+        spb2Kai->setVisible(isKind(k, "2") || psychiatric);
+        spbChojikan->setVisible(isKind(k, "2") || psychiatric);
+        spb30Fun->setVisible(psychiatric);
+        spbRigaku->setVisible(isKind(k, "1") && n >= 5);
+        authors = SecondAuthors();
+    }
+    setTabVisible(pagKeikaku, tabEisei, n >= 3);
+    setTabVisible(pagHokoku, tabEiseiH, n >= 3);
+    SelectMark(n < 3 ? spbOldHoumon : spbHoumon);
+
+    const bool reportOn = Report() != nullptr && Report()->HokokusyoUmu->Value();
+    for (QWidget* w : {static_cast<QWidget*>(selKeikakusakuseisya2), static_cast<QWidget*>(cboSakuseisyaSikakuID),
+                       static_cast<QWidget*>(cboSakuseisyaSikakuID2)})
+        w->setVisible(authors);
+    for (QWidget* w : {static_cast<QWidget*>(selHokokuSakuseisya2), static_cast<QWidget*>(cboHokokuSakuseisyaSikakuID),
+                       static_cast<QWidget*>(cboHokokuSakuseisyaSikakuID2)})
+        w->setVisible(authors && reportOn);
+    selKeikakusakuseisya->SetZXCaption(authors ? QStringLiteral("①計画作成者") : QStringLiteral("計画作成者"));
+    selHokokuSakuseisya->SetZXCaption(authors ? QStringLiteral("①作成者") : QStringLiteral("作成者"));
+
+    FExtraMarkCode.clear();
+    if (n >= 8) {
+        if (isKind(k, "2")) {
+            spbRigaku8->setText(QStringLiteral("◇：理学療法士等"));
+            spbRigaku8->setProperty("MarkCode", QStringLiteral("7"));
+            spbRigaku8->setVisible(true);
+            FExtraMarkCode = QStringLiteral("7");
+        } else if (psychiatric) {
+            spb30Fun->setVisible(false);
+            spbRigaku8->setText(QStringLiteral("◇：作業療法士"));
+            spbRigaku8->setProperty("MarkCode", QStringLiteral("8"));
+            spbRigaku8->setVisible(true);
+            spb30Fun8->setVisible(true);
+            FExtraMarkCode = QStringLiteral("8");
+        }
+    }
+
+    bool badge = false;
+    for (const TKindBadge& kind : kKinds)
+        if (isKind(k, kind.code)) {
+            lblShosikiKbn->setText(QString::fromUtf8(kind.badge));
+            lblShosikiKbn->setStyleSheet(QStringLiteral("border: 2px solid %1;").arg(kind.frame.name()));
+            badge = true;
+        }
+    lblShosikiKbn->setVisible(badge);
+
+    btnCopyHokoku->setText(isKind(k, "1") || n < 3 ? QStringLiteral("前回の報告内容①、②を複写")
+                                                    : QStringLiteral("前回の報告内容①、②、衛生材料等を複写"));
+    if (reportOn)
+        setTabVisible(pagHokoku, tabGaf, n >= 8 && psychiatric);
+}
+
+void TfrmKeikakusyo::chkHokokusyoUmuZXChange(QObject* ASender)
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    TZLKangoHokokusyo& report = *plan->ZLKangoHokokusyo;
+    const bool on = report.HokokusyoUmu->Value();
+    const QString k = plan->SyosikiKbn->Text();
+    const int n = LayoutNo();
+    for (QWidget* w : {static_cast<QWidget*>(cboHokokuSakuseiDate), static_cast<QWidget*>(selHokokuSakuseisya),
+                       static_cast<QWidget*>(pagHokoku), static_cast<QWidget*>(btnCopyHokoku),
+                       static_cast<QWidget*>(edtHokokuOtherTantosya)})
+        w->setVisible(on);
+    pnlMarkOld->setVisible(n < 3);
+    pnlMarkNew->setVisible(n >= 3);
+
+    if (ASender != nullptr && on) {
+        report.SakuseisyaCD->Assign(plan->SakuseisyaCD);
+        report.OtherTantosya->Assign(plan->OtherTantosya);
+        if ((n >= 5 && isKind(k, "1")) || n >= 7) {
+            report.SakuseisyaSikakuID->Assign(plan->SakuseisyaSikakuID);
+            report.SakuseisyaCD2->Assign(plan->SakuseisyaCD2);
+            report.SakuseisyaSikakuID2->Assign(plan->SakuseisyaSikakuID2);
+        }
+        report.EiseiZairyoUmu->Assign(plan->EiseiZairyoUmu);
+        for (TZXCustomEdit* e : std::initializer_list<TZXCustomEdit*>{
+                 selHokokuSakuseisya, edtHokokuOtherTantosya, cboHokokuSakuseisyaSikakuID, selHokokuSakuseisya2,
+                 cboHokokuSakuseisyaSikakuID2, rgEiseiZairyoUmuH})
+            e->ZXLoadFromClass();
+    }
+    rgEiseiZairyoUmuHZXChange();
+    setTabVisible(pagHokoku, tabJyohoTeikyo, n >= 4 && !isKind(k, "1"));
+    setTabVisible(pagHokoku, tabGaf, n >= 8 && isKind(k, "3"));
+    const bool authors = SecondAuthors() && on;
+    for (QWidget* w : {static_cast<QWidget*>(selHokokuSakuseisya2), static_cast<QWidget*>(cboHokokuSakuseisyaSikakuID),
+                       static_cast<QWidget*>(cboHokokuSakuseisyaSikakuID2)})
+        w->setVisible(authors);
+    pctrlKeikakuChange();
+}
+
+void TfrmKeikakusyo::pctrlKeikakuChange()
+{
+    const bool planPage = pctrlKeikaku->currentWidget() == tabKeikaku;
+    const bool reportOn = Report() != nullptr && Report()->HokokusyoUmu->Value();
+    btnPreview2->setVisible(planPage || reportOn);
+    btnPrint->setVisible(planPage || reportOn);
+    cboDouiDisp->setVisible(planPage);
+}
+
+int TfrmKeikakusyo::PrintMode() const
+{
+    if (pctrlKeikaku->currentWidget() == tabHokoku)
+        return 2;
+    const int index = cboDouiDisp->ItemIndex();
+    return index >= 0 && index < cboDouiDisp->ItemCount() && cboDouiDisp->ItemText(index) == QStringLiteral("同意欄を表示する")
+               ? 1
+               : 0;
+}
+
+void TfrmKeikakusyo::ZXFormSetPreview(QObject* ASender)
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    TZXModuleRuntime& runtime = ZXModuleRuntime();
+    const QMetaObject* form = nullptr;
+    runtime.GetFormClass(kPlanPrintForm, &form, nullptr);
+    TZXPrinter& printer = runtime.Printer();
+    printer.RepKbn = PrintMode();
+    if (ASender == btnPrint)
+        printer.RepPrint(form, plan);
+    else
+        printer.RepPreview(form, plan);
+}

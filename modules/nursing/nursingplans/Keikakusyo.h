@@ -1,0 +1,172 @@
+#pragma once
+
+// The plan and report entry screen: one recipient's visit-nursing plan for a month on
+// its first page and the report to the physician stored with it on the second. The
+// document kind and the layout version decide which controls exist: the marks of the
+// visit days, the second authors, the evaluation, the hygiene materials, the planned
+// visits, the party informed and the GAF score. Saving runs the framework's save of the
+// plan (one transaction); printing hands the plan to the module's plan print form.
+
+#include "framework/forms/controls/ZXMain.h"
+
+#include <QString>
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+class TZLKangoHokokusyo;
+class TZLKangoKeikakusyo;
+class TZXCheckBoxEdit;
+class TZXComboBoxEditA;
+class TZXDateEdit;
+class TZXMemoEdit;
+class TZXNumberEdit;
+class TZXRadioGroupEditA;
+class TZXSpeedButton;
+class TZXTextEdit;
+class TZXVertGrid;
+
+// The label of a layout version text.
+QString fYosikiKbnLabel(const QString& AYosikiKbn);
+
+class TfrmKeikakusyo : public TfrmZXMain {
+    Q_OBJECT
+public:
+    explicit TfrmKeikakusyo(QWidget* AParent = nullptr);
+    ~TfrmKeikakusyo() override;
+
+    // Pages and tabs.
+    QTabWidget* pctrlKeikaku = nullptr;
+    QWidget* tabKeikaku = nullptr;
+    QWidget* tabHokoku = nullptr;
+    QTabWidget* pagKeikaku = nullptr;
+    QWidget* tabKihon = nullptr;
+    QWidget* tabMondai = nullptr;
+    QWidget* tabEisei = nullptr;
+    QTabWidget* pagHokoku = nullptr;
+    QWidget* tabHoumonDate = nullptr;
+    QWidget* tabHokokuNaiyo1 = nullptr;
+    QWidget* tabHokokuNaiyo2 = nullptr;
+    QWidget* tabEiseiH = nullptr;
+    QWidget* tabJyohoTeikyo = nullptr;
+    QWidget* tabGaf = nullptr;
+
+    // The plan.
+    QLabel* lblTaisyoNengetu = nullptr;
+    QLabel* lblShosikiKbn = nullptr;
+    QLabel* lblYosikiKbn = nullptr;
+    TZXComboBoxEditA* cboSyosikiKbn = nullptr;
+    TZXDateEdit* cboSakuseiDate = nullptr;
+    TZXNumberEdit* selKeikakusakuseisya = nullptr;
+    TZXNumberEdit* cboSakuseisyaSikakuID = nullptr;
+    TZXNumberEdit* selKeikakusakuseisya2 = nullptr;
+    TZXNumberEdit* cboSakuseisyaSikakuID2 = nullptr;
+    QRadioButton* rbDouiNasi = nullptr;
+    QRadioButton* rbDouiAri = nullptr;
+    QButtonGroup* rgDouiUmu = nullptr;
+    TZXDateEdit* dtpDouiDate = nullptr;
+    TZXMemoEdit* txtRihaMokuhyo = nullptr;
+    TZXMemoEdit* txtBiko = nullptr;
+    TZXTextEdit* edtOtherTantosya = nullptr;
+    TZXMemoEdit* txtHoumonYoteiMemo = nullptr;
+    QWidget* pnlHyoka = nullptr;
+    TZXCheckBoxEdit* chkHyokaUmu = nullptr;
+    TZXNumberEdit* selHyokaSakuseisyaCD = nullptr;
+    TZXDateEdit* dtpHyokaSakuseiDate = nullptr;
+    TZXVertGrid* vgtMondaiKadai = nullptr;
+    TZXRadioGroupEditA* rgEiseiZairyoUmu = nullptr;
+    TZXMemoEdit* txtEiseiZairyoSyotiNaiyo = nullptr;
+    TZXMemoEdit* txtEiseiZairyoSyurui = nullptr;
+    TZXMemoEdit* txtEiseiZairyoHituyoryo = nullptr;
+
+    // The report.
+    TZXCheckBoxEdit* chkHokokusyoUmu = nullptr;
+    TZXDateEdit* cboHokokuSakuseiDate = nullptr;
+    TZXNumberEdit* selHokokuSakuseisya = nullptr;
+    TZXNumberEdit* cboHokokuSakuseisyaSikakuID = nullptr;
+    TZXNumberEdit* selHokokuSakuseisya2 = nullptr;
+    TZXNumberEdit* cboHokokuSakuseisyaSikakuID2 = nullptr;
+    TZXTextEdit* edtHokokuOtherTantosya = nullptr;
+    QWidget* pnlMarkOld = nullptr;
+    QWidget* pnlMarkNew = nullptr;
+    // The old panel's marks: visit, clear, special, emergency, twice, long, 30 minutes.
+    TZXSpeedButton* spbOldHoumon = nullptr;
+    TZXSpeedButton* spbOldClear = nullptr;
+    TZXSpeedButton* spbOldTokubetu = nullptr;
+    TZXSpeedButton* spbOldKinkyu = nullptr;
+    TZXSpeedButton* spbOld2Kai = nullptr;
+    TZXSpeedButton* spbOldChojikan = nullptr;
+    TZXSpeedButton* spbOld30Fun = nullptr;
+    // The newer panel's marks, and the two that exist from layout 8.
+    TZXSpeedButton* spbHoumon = nullptr;
+    TZXSpeedButton* spbTokubetu = nullptr;
+    TZXSpeedButton* spbClear = nullptr;
+    TZXSpeedButton* spbKinkyu = nullptr;
+    TZXSpeedButton* spb2Kai = nullptr;
+    TZXSpeedButton* spbChojikan = nullptr;
+    TZXSpeedButton* spb30Fun = nullptr;
+    TZXSpeedButton* spbRigaku = nullptr;
+    TZXSpeedButton* spbRigaku8 = nullptr;
+    TZXSpeedButton* spb30Fun8 = nullptr;
+    TZXMemoEdit* txtKeika = nullptr;
+    TZXMemoEdit* txtKangoNaiyo = nullptr;
+    TZXMemoEdit* txtKateiJyokyo = nullptr;
+    TZXMemoEdit* txtTokki = nullptr;
+    TZXRadioGroupEditA* rgEiseiZairyoUmuH = nullptr;
+    QWidget* grpEiseiZairyoSiyo = nullptr;
+    QWidget* grpEiseiZairyoHenko = nullptr;
+    TZXTextEdit* edtEiseiZairyoName = nullptr;
+    TZXTextEdit* edtEiseiZairyoHindo = nullptr;
+    TZXTextEdit* edtEiseiZairyoSiyoryo = nullptr;
+    TZXRadioGroupEditA* rgEiseiZairyoHenkoUmu = nullptr;
+    TZXTextEdit* edtEiseiZairyoHenkoNaiyo = nullptr;
+    TZXTextEdit* edtJyohoTeikyoSaki = nullptr;
+    TZXDateEdit* dtpJyohoTeikyoDate = nullptr;
+    TZXNumberEdit* dtpGafHanteiAtai = nullptr;
+    TZXDateEdit* dtpGafHanteiDate = nullptr;
+    QPushButton* btnCopyHokoku = nullptr;
+    QPushButton* btnTorikomi = nullptr;
+
+    // The bottom bar.
+    QPushButton* spbEdit = nullptr;
+    TZXComboBoxEditA* cboDouiDisp = nullptr;
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnPreview2 = nullptr;
+    QPushButton* btnSave2 = nullptr;
+
+    // The visit mark button currently chosen and the mark code of the extra button.
+    TZXSpeedButton* CurrentMark() const { return FCurrentMark; }
+    QString ExtraMarkCode() const { return FExtraMarkCode; }
+
+    void ZXFormSetInitialize();
+    void ZXFormSetLoadClassAfter();
+    void ZXFormSetSaveClassAfter();
+    // Prints (from btnPrint) or previews the plan in the mode of the active page.
+    void ZXFormSetPreview(QObject* ASender);
+    void cboSyosikiKbnZXChange();
+    void chkHokokusyoUmuZXChange(QObject* ASender);
+    void pctrlKeikakuChange();
+    void rgDouiUmuClick();
+    void chkHyokaUmuZXChange();
+    void rgEiseiZairyoUmuZXChange();
+    void rgEiseiZairyoUmuHZXChange();
+    // The printer's mode for the active page: 2 on the report page, else 1 with the
+    // consent section shown and 0 without.
+    int PrintMode() const;
+
+private:
+    TZLKangoKeikakusyo* Plan() const;
+    TZLKangoHokokusyo* Report() const;
+    int LayoutNo() const;
+    bool SecondAuthors() const;
+    void BuildPlanPage();
+    void BuildReportPage();
+    void BuildBottomBar();
+    void SelectMark(TZXSpeedButton* AButton);
+
+    TZXSpeedButton* FCurrentMark = nullptr;
+    QString FExtraMarkCode;
+};

@@ -1,0 +1,327 @@
+#include "modules/nursing/nursingplans/ZXMain1.h"
+
+#include "modules/nursing/nursingplans/KangoMonitorCells.h"
+
+#include "modules/nursing/plans/ZLKangoMonitor.h"
+
+#include "framework/business/commonmasters/ZBCodeTables.h"
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/core/FuncParam.h"
+#include "framework/core/ZXFormSet.h"
+#include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
+#include "framework/forms/ZXModule.h"
+#include "framework/forms/controls/ZXShapeA.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/grid/ZXColSet.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+TZXModuleRuntime& ZXModuleRuntime();
+
+namespace {
+
+const QString kBatchPrintModule = QStringLiteral("nursingbatchprint");
+const QString kJissekiKey = QStringLiteral("nursingplans.frmZXMain1.cboJisseki");
+
+void fill(TZXComboBoxEditA& ACombo, const std::vector<TCodeName>& AItems)
+{
+    for (const TCodeName& item : AItems)
+        ACombo.AddItem(item.Code, item.Name);
+}
+
+} // namespace
+
+TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
+    : TfrmZXMain(AParent)
+{
+    setObjectName(QStringLiteral("frmZXMain1"));
+    // The list only reads: its own close button stands for the form's.
+    btnSave->hide();
+    btnClose->hide();
+    resize(1180, 760);
+    auto* root = new QVBoxLayout(shpFixed2);
+    root->setContentsMargins(8, 8, 8, 8);
+
+    auto* filters = new QGridLayout;
+    root->addLayout(filters);
+    lblJigyosyo = new QLabel(shpFixed1);
+    lblJigyosyo->setObjectName(QStringLiteral("lblJigyosyo"));
+    auto* title = new QHBoxLayout(shpFixed1);
+    title->setContentsMargins(11, 4, 11, 4);
+    title->addWidget(lblJigyosyo);
+    title->addStretch(1);
+    cboNengetu = new TZXSelMonth(shpFixed1);
+    cboNengetu->setObjectName(QStringLiteral("cboNengetu"));
+    cboNengetu->SetZXFrMonth(-12);
+    cboNengetu->SetZXToMonth(6);
+    cboNengetu->SetZXFormLinks(cboNengetu->ZXFormLinks() | flOpen);
+    title->addWidget(cboNengetu);
+    cobYokaigodo = new TZXComboBoxEditA(shpFixed2);
+    cobYokaigodo->setObjectName(QStringLiteral("cobYokaigodo"));
+    cobYokaigodo->SetZXCaption(QStringLiteral("認定区分"));
+    cobYokaigodo->SetZXFormLinks(cobYokaigodo->ZXFormLinks() | flOpen);
+    filters->addWidget(cobYokaigodo, 1, 0);
+    edtKana = new TZXTextEdit(shpFixed2);
+    edtKana->setObjectName(QStringLiteral("edtKana"));
+    edtKana->SetZXCaption(QStringLiteral("ﾌﾘｶﾞﾅ"));
+    filters->addWidget(edtKana, 1, 1);
+    cboCellHyojiNaiyoEx = new TZXComboBoxEditA(shpFixed2);
+    cboCellHyojiNaiyoEx->setObjectName(QStringLiteral("cboCellHyojiNaiyoEx"));
+    cboCellHyojiNaiyoEx->SetZXCaption(QStringLiteral("表示内容"));
+    cboCellHyojiNaiyoEx->SetZXDefault(0);
+    cboCellHyojiNaiyoEx->ZXAutoIniSave = true;
+    filters->addWidget(cboCellHyojiNaiyoEx, 1, 2);
+    chkSyujiiDisp = new QCheckBox(QStringLiteral("主治医を表示"), shpFixed2);
+    chkSyujiiDisp->setObjectName(QStringLiteral("chkSyujiiDisp"));
+    filters->addWidget(chkSyujiiDisp, 1, 3);
+    cboJisseki = new TZXComboBoxEditA(shpFixed2);
+    cboJisseki->setObjectName(QStringLiteral("cboJisseki"));
+    cboJisseki->SetZXCaption(QStringLiteral("実績による抽出"));
+    cboJisseki->SetZXFormLinks(cboJisseki->ZXFormLinks() | flOpen);
+    filters->addWidget(cboJisseki, 2, 0);
+    cboYosikiKbn = new TZXComboBoxEditA(shpFixed2);
+    cboYosikiKbn->setObjectName(QStringLiteral("cboYosikiKbn"));
+    cboYosikiKbn->SetZXCaption(QStringLiteral("（新規作成時）様式区分"));
+    cboYosikiKbn->SetZXDefault(0);
+    cboYosikiKbn->ZXAutoIniSave = true;
+    filters->addWidget(cboYosikiKbn, 2, 1);
+    chkAllRirekiDisp = new QCheckBox(QStringLiteral("過去の履歴もすべて表示"), shpFixed2);
+    chkAllRirekiDisp->setObjectName(QStringLiteral("chkAllRirekiDisp"));
+    filters->addWidget(chkAllRirekiDisp, 2, 2);
+
+    tabKanaSheet = new QTabBar(shpFixed2);
+    tabKanaSheet->setObjectName(QStringLiteral("tabKanaSheet"));
+    for (const TKanaTab& tab : fKanaTabs())
+        tabKanaSheet->addTab(tab.Caption);
+    root->addWidget(tabKanaSheet);
+    auto* kanaRow = new QHBoxLayout;
+    root->addLayout(kanaRow);
+    for (int tag = 0; tag < 6; ++tag) {
+        auto* button = new TZXSpeedButton(shpFixed2);
+        button->setObjectName(QStringLiteral("spbKana%1").arg(tag));
+        button->setProperty("Tag", tag);
+        button->setMinimumWidth(tag == 0 ? 60 : 32);
+        connect(button, &QToolButton::clicked, this, [this, tag] { spbKanaClick(tag); });
+        kanaRow->addWidget(button);
+        spbKana[tag] = button;
+    }
+    spbKana[0]->setText(QStringLiteral("すべて"));
+    kanaRow->addStretch(1);
+
+    sdgRiyosyaList = new TZXMultiGrid(shpFixed2);
+    sdgRiyosyaList->setObjectName(QStringLiteral("sdgRiyosyaList"));
+    sdgRiyosyaList->SetZXColCount(kMonitorColCount);
+    sdgRiyosyaList->ZXFixedCols = 5;
+    sdgRiyosyaList->ZXAutoNumber = false;
+    sdgRiyosyaList->SetZXMultiButtons(TZXMultiButtons{});
+    root->addWidget(sdgRiyosyaList, 1);
+
+    auto* bottom = static_cast<QHBoxLayout*>(shpFixed3->layout());
+    lblNinteiMsg = new QLabel(QStringLiteral("*･･･書式上の認定区分が不一致"), shpFixed3);
+    lblNinteiMsg->setObjectName(QStringLiteral("lblNinteiMsg"));
+    bottom->insertWidget(0, lblNinteiMsg);
+    btnRunPrintForm = new QPushButton(QStringLiteral("一括印刷画面"), shpFixed3);
+    btnRunPrintForm->setObjectName(QStringLiteral("btnRunPrintForm"));
+    bottom->addWidget(btnRunPrintForm);
+    spbClose = new QPushButton(QStringLiteral("閉じる"), shpFixed3);
+    spbClose->setObjectName(QStringLiteral("spbClose"));
+    bottom->addWidget(spbClose);
+
+    sdgRiyosyaList->OnZXColSet = [this](TZXStringDataGrid&, int ACol, TZXColSet& ASet) {
+        const TMonitorColumn column = fMonitorColumn(ACol, chkSyujiiDisp->isChecked());
+        ASet.Title = column.Title;
+        ASet.Width = column.Width;
+        if (column.Centred)
+            ASet.Align = alCenter;
+    };
+    sdgRiyosyaList->OnZXCellSet = [this](TZXStringDataGrid&, int ACol, int ARow, TObject* AObject, QString& AText,
+                                         bool&) {
+        const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
+        if (row == nullptr)
+            return;
+        if (ACol == 0) {
+            AText = QString::number(ARow);
+            return;
+        }
+        TMonitorLookups lookups;
+        lookups.LevelName = [this](const QString& ALevel) { return LevelName(ALevel); };
+        lookups.Physician = [this](const TZLKangoMonitor& ARowData) { return Physician(ARowData); };
+        AText = fMonitorCellText(*row, ACol, CellContent(), lookups);
+    };
+    sdgRiyosyaList->OnZXSetVisible = [this](TZXStringDataGrid&, TObject* AObject, bool& AVisible) {
+        const auto* row = zx::zx_cast<TZLKangoMonitor>(AObject);
+        AVisible = row != nullptr && fMonitorRowVisible(*row, CellContent(), FKanaFrom, FKanaTo);
+    };
+
+    connect(tabKanaSheet, &QTabBar::currentChanged, this, [this] { tabKanaSheetChange(); });
+    cboCellHyojiNaiyoEx->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboCellHyojiNaiyoExZXChange(); };
+    cboJisseki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (auto* view = ListView())
+            ZXR().ZXIniWrite(QStringLiteral("ComponentSet"), kJissekiKey, view->CJissekiKikanKbn->Text());
+    };
+    connect(chkSyujiiDisp, &QCheckBox::clicked, this, [this] { chkSyujiiDispClick(); });
+    connect(chkAllRirekiDisp, &QCheckBox::toggled, this, [this] { sdgRiyosyaList->ZXLoadFromClass(); });
+    connect(btnRunPrintForm, &QPushButton::clicked, this, [this] { btnRunPrintFormClick(); });
+    connect(spbClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    ZXFormSet->OnInitialize = [this](QObject*, TZXOpenKey*) { ZXFormSetInitialize(); };
+    ZXFormSet->OnLoadClassAfter = [this](QObject*) {
+        if (auto* view = ListView())
+            sdgRiyosyaList->SetZXSelClass(0, view->FindRiyosya(view->ZXOpenKey()->ZXRiyosyaID()->Text()));
+    };
+}
+
+TfrmZXMain1::~TfrmZXMain1() = default;
+
+TZLKangoMonitorListView* TfrmZXMain1::ListView() const
+{
+    return zx::zx_cast<TZLKangoMonitorListView>(ZXTarget);
+}
+
+void TfrmZXMain1::ZXFormSetInitialize()
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr)
+        return;
+    TZXOpenKey& key = *view->ZXOpenKey();
+    FIryouKikan = std::make_unique<TZBIryouKikanListView>();
+    FIryouKikan->OpenKeyAssign(&key);
+    FIryouKikan->LoadFromDB();
+    FCodes = std::make_unique<TZBKakusyuCodeM>();
+    FCodes->OpenKeyAssign(&key);
+    FCodes->CRiyoOnly->SetValue(true);
+    FCodes->LoadFromDB();
+
+    lblJigyosyo->setText(QStringLiteral("事業所名:") + key.ZXKikanID()->KikanName());
+    cboNengetu->ZXAssign(key.ZXMonthDate());
+    sdgRiyosyaList->LinkList(view->KangoMonitorList);
+    edtKana->SetZXObject(view->CRiyosyaKana);
+
+    fill(*cobYokaigodo, fNinteiKbnItems());
+    cobYokaigodo->SetCodeValue(view->CNinteiKbn);
+    fill(*cboCellHyojiNaiyoEx, fCellContents());
+    cboCellHyojiNaiyoEx->SetCodeValue(nullptr);
+    fill(*cboYosikiKbn, fYosikiKbnItems());
+    cboYosikiKbn->SetCodeValue(nullptr);
+    fill(*cboJisseki, fJissekiItems());
+    cboJisseki->SetCodeValue(view->CJissekiKikanKbn);
+    const TFuncParam* context = ZXModuleRuntime().FuncParam();
+    cboJisseki->SetZXVisible(context != nullptr && context->inSystemKind != 0);
+
+    view->CJissekiSyokuinID->SetNumber(key.ZXSyokuinID()->Number());
+    view->CJissekiKikanKbn->SetText(ZXR().ZXIniExistKey(QStringLiteral("ComponentSet"), kJissekiKey)
+                                        ? ZXR().ZXIniRead(QStringLiteral("ComponentSet"), kJissekiKey, QString())
+                                        : QString());
+
+    chkAllRirekiDisp->setChecked(false);
+    tabKanaSheet->setCurrentIndex(0);
+    tabKanaSheetChange();
+    chkSyujiiDisp->setChecked(ZXR().ZXIniRead(QStringLiteral("KANGO"), QStringLiteral("SYUJIIDISP"),
+                                              QStringLiteral("1")) == QLatin1String("2"));
+}
+
+QString TfrmZXMain1::CellContent() const
+{
+    const int index = cboCellHyojiNaiyoEx->ItemIndex();
+    const auto& items = fCellContents();
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)].Code
+                                                                 : items.front().Code;
+}
+
+void TfrmZXMain1::tabKanaSheetChange()
+{
+    const int tab = tabKanaSheet->currentIndex();
+    const TKanaTab& kana = fKanaTabs().at(static_cast<std::size_t>(tab < 0 ? 0 : tab));
+    for (int tag = 1; tag <= 5; ++tag) {
+        const bool has = tag <= kana.Buttons.size();
+        spbKana[tag]->setText(has ? kana.Buttons.at(tag - 1) : QString());
+        spbKana[tag]->setVisible(has);
+    }
+    spbKana[0]->click();
+}
+
+void TfrmZXMain1::spbKanaClick(int ATag)
+{
+    FKanaFrom.clear();
+    FKanaTo.clear();
+    const int tab = tabKanaSheet->currentIndex();
+    if (tab > 0) {
+        const TKanaTab& kana = fKanaTabs().at(static_cast<std::size_t>(tab));
+        if (ATag == 0) {
+            FKanaFrom = kana.Letters.front();
+            FKanaTo = kana.Letters.back();
+        } else if (ATag <= kana.Letters.size()) {
+            FKanaFrom = FKanaTo = kana.Letters.at(ATag - 1);
+        }
+    }
+    sdgRiyosyaList->ZXLoadFromClass();
+}
+
+void TfrmZXMain1::cboCellHyojiNaiyoExZXChange()
+{
+    TObject* current = sdgRiyosyaList->GetZXSelClass();
+    sdgRiyosyaList->ZXLoadFromClass();
+    sdgRiyosyaList->SetZXSelClass(0, current);
+}
+
+void TfrmZXMain1::chkSyujiiDispClick()
+{
+    TObject* current = sdgRiyosyaList->GetZXSelClass();
+    sdgRiyosyaList->ZXLoadFromClass();
+    sdgRiyosyaList->SetZXSelClass(0, current);
+    ZXR().ZXIniWrite(QStringLiteral("KANGO"), QStringLiteral("SYUJIIDISP"),
+                     chkSyujiiDisp->isChecked() ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+void TfrmZXMain1::btnRunPrintFormClick()
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr)
+        return;
+    TZXModule& loader = ZXModuleRuntime().Module();
+    loader.LoadModuleList();
+    if (!loader.LoadModule(kBatchPrintModule)) {
+        ZXR().MInformation(QStringLiteral("この機能はこのシステムでは使用できません。"));
+        return;
+    }
+    TZXOpenKey key;
+    key.Assign(view->ZXOpenKey());
+    loader.ShowForm(0, 2, &key);
+    loader.UnloadModule();
+}
+
+QString TfrmZXMain1::LevelName(const QString& ALevel) const
+{
+    if (FCodes == nullptr || ALevel.isEmpty())
+        return {};
+    const TZBKakusyuCode* code = FCodes->FindByCode(QStringLiteral("要介護状態区分"), ALevel, QString());
+    return code != nullptr ? code->Name()->Text() : QString();
+}
+
+QString TfrmZXMain1::Physician(const TZLKangoMonitor& ARow) const
+{
+    if (FIryouKikan == nullptr || ARow.IryouKikanCD->IsNull())
+        return {};
+    TZBIryouKikanM* kikan = FIryouKikan->FindIryouKikan(ARow.IryouKikanCD->Number());
+    if (kikan == nullptr)
+        return {};
+    QString text = kikan->IryouKikanName->Text();
+    if (!ARow.SinryoKamokuCD->IsNull() && !ARow.SyujiiCD->IsNull()) {
+        if (kikan->SyujiiList->Count() == 0)
+            kikan->LoadFromDB();
+        if (const TZBSyujiiM* doctor = kikan->FindSyujii(ARow.SinryoKamokuCD->Number(), ARow.SyujiiCD->Number()))
+            text += QStringLiteral("\r\n") + doctor->PersonName()->GetFullName(0);
+    }
+    return text;
+}

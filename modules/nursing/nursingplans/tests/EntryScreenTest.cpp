@@ -1,0 +1,428 @@
+// The plan and report entry screen, driven offscreen as a person would: which controls
+// each document kind and layout version gives, the page it opens on, a new plan's kind,
+// the print mode of each page, a save failing at any statement, and the module's
+// form-class table.
+
+#include "modules/nursing/nursingplans/KeikakuDummyReport.h"
+#include "modules/nursing/nursingplans/Keikakusyo.h"
+#include "modules/nursing/nursingplans/tests/TestRuntime.h"
+
+#include "modules/nursing/common/tests/NursingFixture.h"
+#include "modules/nursing/plans/ZLKangoKeikakusyo.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXPartEdits.h"
+#include "framework/forms/edits/ZXTextEdits.h"
+#include "framework/forms/reports/ZXPrinter.h"
+#include "framework/forms/reports/ZXReportRunner.h"
+#include "framework/forms/textgrid/ZXVertGrid.h"
+#include "framework/host/ZXModuleExports.h"
+
+#include "platform/office/tests/LibreOffice.h"
+#include "platform/os/DocumentOpener.h"
+#include "platform/os/SharedLibrary.h"
+#include "platform/testing/FaultInjector.h"
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace nursingtest;
+
+const QString kShots = QStringLiteral("/tmp/shots/plans63b");
+
+class EntryScreenTest : public zxtest::OnEngines<NursingHost> {
+protected:
+    void SetUp() override
+    {
+        NursingHost::SetUp();
+        if (IsSkipped())
+            return;
+        host.run(QStringLiteral("insert into BASIC.要介護者マスタ (ＩＤ番号, 氏名姓, 氏名名, 氏名姓カナ, 氏名名カナ) "
+                                "values ('0000000042', '山田', '花子', 'ﾔﾏﾀﾞ', 'ﾊﾅｺ')"));
+        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        NursingHost::TearDown();
+    }
+
+    static void keyOf(TZLKangoKeikakusyo& plan, const char* yosiki)
+    {
+        TZXOpenKey& key = *plan.ZXOpenKey();
+        key.ZXRiyosyaID()->SetText(kRecipient);
+        key.ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+        key.ZXRirekiNO()->SetNumber(1);
+        plan.YosikiKbn->SetText(QString::fromUtf8(yosiki));
+    }
+
+    // Stores plan 1 of the recipient in February 2026 with that kind, version and report flag.
+    void store(const char* kind, const char* yosiki, bool report)
+    {
+        TZLKangoKeikakusyo plan;
+        keyOf(plan, yosiki);
+        plan.ZXOpenKey()->ZXRirekiNO()->Clear();
+        plan.SyosikiKbn->SetText(QString::fromUtf8(kind));
+        plan.SakuseiDate->SetDate(ymd(2026, 2, 2));
+        plan.RihaMokuhyo->SetText(QStringLiteral("転倒せずに暮らす"));
+        plan.Biko->SetText(QStringLiteral("元の備考"));
+        plan.DouiUmu->SetText(QStringLiteral("2"));
+        plan.DouiDate->SetDate(ymd(2026, 2, 2));
+        plan.ZLKangoHokokusyo->HokokusyoUmu->SetValue(report);
+        plan.ZLKangoHokokusyo->ByojyoKeika->SetText(QStringLiteral("安定している"));
+        auto& problem = *zx::zx_cast<TZLMondaiten>(plan.MondaitenList->ZXAdd());
+        problem.Mondaiten->SetText(QStringLiteral("転倒の危険"));
+        problem.DateKbn->SetText(QStringLiteral("1"));
+        ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
+        ASSERT_EQ(plan.ZXOpenKey()->ZXRirekiNO()->Number(), 1);
+    }
+
+    // Opens the screen on plan 1 in the mode and with the string parameters given.
+    void withScreen(quint8 mode, const char* yosiki, const QStringList& strings,
+                    const std::function<void(TfrmKeikakusyo&, TZLKangoKeikakusyo&)>& action)
+    {
+        TZLKangoKeikakusyo plan;
+        keyOf(plan, yosiki);
+        TZXShowParam param;
+        param.ShowMode = mode;
+        param.ParamStrings = strings;
+        TfrmKeikakusyo form;
+        form.ZXTarget = &plan;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1100, 760);
+            action(form, plan);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    // Whether the control shows once its page and tab are chosen: hidden neither itself
+    // nor by a container up to the form (the pages of tab controls not counted).
+    static bool shown(const QWidget* AWidget, const QWidget& AForm)
+    {
+        for (const QWidget* w = AWidget; w != nullptr && w != &AForm; w = w->parentWidget())
+            if (w->isHidden() && qobject_cast<const QStackedWidget*>(w->parentWidget()) == nullptr)
+                return false;
+        return true;
+    }
+    static bool tabShown(QTabWidget* ATabs, QWidget* APage) { return ATabs->isTabVisible(ATabs->indexOf(APage)); }
+
+    static int problemCells(TfrmKeikakusyo& form) { return form.vgtMondaiKadai->CellsPerLine(); }
+
+    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(EntryScreenTest, TheEarliestLayoutHasTheOldMarksAndFormsAndNoEvaluationNorHygiene)
+{
+    for (const char* yosiki : {"", "1"}) {
+        SCOPED_TRACE(yosiki);
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点"));
+        store("1", yosiki, true);
+        withScreen(smExisting, yosiki, {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+            form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+            EXPECT_TRUE(shown(form.pnlMarkOld, form));
+            EXPECT_FALSE(shown(form.pnlMarkNew, form));
+            EXPECT_TRUE(shown(form.spbOldKinkyu, form));
+            EXPECT_FALSE(shown(form.spbOld2Kai, form));
+            EXPECT_FALSE(shown(form.pnlHyoka, form));
+            EXPECT_FALSE(tabShown(form.pagKeikaku, form.tabEisei));
+            EXPECT_FALSE(tabShown(form.pagHokoku, form.tabEiseiH));
+            EXPECT_EQ(form.lblYosikiKbn->text(), QStringLiteral("平成24年3月以前"));
+            EXPECT_EQ(problemCells(form), 3);
+            EXPECT_EQ(form.CurrentMark(), form.spbOldHoumon);
+            EXPECT_EQ(form.selKeikakusakuseisya->ZXCaption(), QStringLiteral("計画作成者"));
+            EXPECT_FALSE(shown(form.selKeikakusakuseisya2, form));
+            if (*yosiki == '\0')
+                shot(form, QStringLiteral("entry-report-old-layout"));
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, VersionTwoIsMatchedAsTextForTheMarksAndAsNumberForTheRest)
+{
+    const struct {
+        const char* yosiki;
+        bool specialMark;
+        bool thirtyMinutes;
+    } cases[] = {{"2", true, true}, {"02", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.yosiki);
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点"));
+        store("3", c.yosiki, true);
+        withScreen(smExisting, c.yosiki, {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+            form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+            EXPECT_TRUE(shown(form.pnlMarkOld, form));
+            EXPECT_EQ(shown(form.spbOldTokubetu, form), c.specialMark);
+            EXPECT_EQ(shown(form.spbOld30Fun, form), c.thirtyMinutes);
+            EXPECT_FALSE(shown(form.spbOldKinkyu, form));
+            EXPECT_TRUE(shown(form.pnlHyoka, form));
+            EXPECT_EQ(problemCells(form), 4);
+            EXPECT_FALSE(tabShown(form.pagKeikaku, form.tabEisei));
+            EXPECT_FALSE(shown(form.selKeikakusakuseisya2, form));
+            EXPECT_EQ(form.txtRihaMokuhyo->ZXCaption(), QStringLiteral("看護の目標"));
+        });
+    }
+}
+
+TEST_P(EntryScreenTest, APsychiatricLayoutEightPlanHasTheOccupationalTherapistMarkAndTheGafTab)
+{
+    store("3", "8", true);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        EXPECT_EQ(plan.SyosikiKbn->Text(), QStringLiteral("3"));
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        EXPECT_TRUE(shown(form.pnlMarkNew, form));
+        EXPECT_FALSE(shown(form.pnlMarkOld, form));
+        EXPECT_TRUE(shown(form.spbRigaku8, form));
+        EXPECT_EQ(form.spbRigaku8->text(), QStringLiteral("◇：作業療法士"));
+        EXPECT_EQ(form.ExtraMarkCode(), QStringLiteral("8"));
+        EXPECT_FALSE(shown(form.spb30Fun, form));
+        EXPECT_TRUE(shown(form.spb30Fun8, form));
+        EXPECT_TRUE(tabShown(form.pagHokoku, form.tabGaf));
+        EXPECT_TRUE(tabShown(form.pagHokoku, form.tabJyohoTeikyo));
+        EXPECT_TRUE(tabShown(form.pagHokoku, form.tabEiseiH));
+        EXPECT_TRUE(shown(form.txtHoumonYoteiMemo, form));
+        EXPECT_TRUE(shown(form.selHokokuSakuseisya2, form));
+        EXPECT_EQ(form.selHokokuSakuseisya->ZXCaption(), QStringLiteral("①作成者"));
+        EXPECT_EQ(form.lblShosikiKbn->text(), QStringLiteral("精神"));
+        EXPECT_EQ(form.lblYosikiKbn->text(), QStringLiteral("令和2年4月版"));
+        EXPECT_EQ(form.btnCopyHokoku->text(), QStringLiteral("前回の報告内容①、②、衛生材料等を複写"));
+        shot(form, QStringLiteral("entry-report-new-layout"));
+
+        // The report switched off: its tabs and second author go.
+        form.chkHokokusyoUmu->CheckBox()->click();
+        EXPECT_FALSE(plan.ZLKangoHokokusyo->HokokusyoUmu->Value());
+        EXPECT_FALSE(shown(form.pagHokoku, form));
+        EXPECT_FALSE(shown(form.btnPrint, form));
+        form.pctrlKeikaku->setCurrentWidget(form.tabKeikaku);
+        EXPECT_TRUE(shown(form.btnPrint, form));
+        shot(form, QStringLiteral("entry-plan-new-layout"));
+    });
+}
+
+TEST_P(EntryScreenTest, ACareLayoutFivePlanHasThePhysiotherapistMarkAndSecondAuthors)
+{
+    store("1", "5", true);
+    withScreen(smExisting, "5", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        EXPECT_TRUE(shown(form.spbRigaku, form));
+        EXPECT_FALSE(shown(form.spbRigaku8, form));
+        EXPECT_TRUE(shown(form.spbKinkyu, form));
+        EXPECT_FALSE(shown(form.spb30Fun, form));
+        EXPECT_TRUE(shown(form.selKeikakusakuseisya2, form));
+        EXPECT_EQ(form.selKeikakusakuseisya->ZXCaption(), QStringLiteral("①計画作成者"));
+        EXPECT_FALSE(tabShown(form.pagHokoku, form.tabJyohoTeikyo));
+        EXPECT_FALSE(tabShown(form.pagHokoku, form.tabGaf));
+        EXPECT_EQ(form.btnCopyHokoku->text(), QStringLiteral("前回の報告内容①、②を複写"));
+        EXPECT_TRUE(shown(form.rbDouiAri, form));
+        EXPECT_TRUE(form.rbDouiAri->isChecked());
+        EXPECT_TRUE(shown(form.dtpDouiDate, form));
+    });
+}
+
+TEST_P(EntryScreenTest, TheFirstStringParameterChoosesThePageAndTab)
+{
+    store("2", "8", true);
+    withScreen(smExisting, "8", {QStringLiteral("3")}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        EXPECT_EQ(form.pctrlKeikaku->currentWidget(), form.tabKeikaku);
+        EXPECT_EQ(form.pagKeikaku->currentWidget(), form.tabMondai);
+        shot(form, QStringLiteral("entry-problems"));
+    });
+    withScreen(smExisting, "8", {QStringLiteral("2")}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        EXPECT_EQ(form.pctrlKeikaku->currentWidget(), form.tabHokoku);
+    });
+}
+
+TEST_P(EntryScreenTest, ANewPlanWithoutTheSystemKindIsACarePlanWithoutImportsOrRecords)
+{
+    host.context().inSystemKind = 0;
+    withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        EXPECT_EQ(plan.SyosikiKbn->Text(), QStringLiteral("1"));
+        EXPECT_EQ(form.cboSyosikiKbn->GetSelText(), QStringLiteral("介護"));
+        EXPECT_FALSE(shown(form.btnTorikomi, form));
+        EXPECT_FALSE(shown(form.spbEdit, form));
+        EXPECT_EQ(form.lblShosikiKbn->text(), QStringLiteral("介護"));
+    });
+}
+
+TEST_P(EntryScreenTest, PrintingUsesTheModeOfThePageAndTheConsentChoice)
+{
+    store("2", "8", true);
+    std::vector<int> modes;
+    std::vector<int> kinds;
+    runtime->runtime().Printer().OnRun = [&](TZXPrinter& APrinter, int AKind, const QMetaObject*, TZXData* ATarget) {
+        EXPECT_NE(zx::zx_cast<TZLKangoKeikakusyo>(ATarget), nullptr);
+        modes.push_back(APrinter.RepKbn);
+        kinds.push_back(AKind);
+    };
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        form.btnPrint->click();
+        QComboBox* consent = form.cboDouiDisp->GetComboBox();
+        const int index = consent->findText(QStringLiteral("同意欄を表示する"));
+        ASSERT_GE(index, 0);
+        consent->setCurrentIndex(index);
+        emit consent->activated(index);
+        form.btnPrint->click();
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        EXPECT_FALSE(shown(form.cboDouiDisp, form));
+        form.btnPrint->click();
+        form.btnPreview2->click();
+    });
+    EXPECT_EQ(modes, (std::vector<int>{0, 1, 2, 2}));
+    EXPECT_EQ(kinds, (std::vector<int>{TZXPrinter::rkPrint, TZXPrinter::rkPrint, TZXPrinter::rkPrint,
+                                       TZXPrinter::rkPreview}));
+}
+
+TEST_P(EntryScreenTest, ASaveFailingAtAnyStatementLeavesTheStoredPlanAsItWas)
+{
+    store("2", "8", true);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        EXPECT_EQ(form.txtBiko->Memo()->toPlainText(), QStringLiteral("元の備考"));
+        int attempt = 0;
+        const int failures = db::testing::expectAtomic(host.database(), [&] {
+            form.txtBiko->Memo()->setPlainText(QStringLiteral("変更後の備考 %1").arg(++attempt));
+            form.rbDouiNasi->click();
+            form.ZXIsSaveExec = false;
+            form.btnSave2->click();
+            return form.ZXIsSaveExec;
+        });
+        EXPECT_GE(failures, 3);
+    });
+    EXPECT_TRUE(host.scalar(QStringLiteral("select 備考 from KANGO.訪問看護計画書 where ＩＤ番号 = '0000000042'"))
+                    .startsWith(QStringLiteral("変更後の備考")));
+    EXPECT_EQ(host.scalar(QStringLiteral("select 同意有無 from KANGO.訪問看護計画書 where ＩＤ番号 = '0000000042'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書問題点")), 1);
+}
+
+// Stands for the person's dialogs and the desktop: no dialog is expected, and the
+// workbooks that would open are only noted.
+class NoDialogs : public TZXReportDialogs {
+public:
+    bool setUpPrinter(QPrinter&, int, QWidget*) override { return false; }
+    QString textFileName(const QString&, QWidget*) override { return {}; }
+    bool SaveFile(TZXSaveRequest&, QWidget*) override { return false; }
+};
+
+class NotingOpener : public os::DocumentOpener {
+public:
+    bool openInTextEditor(const QString&) override { return false; }
+    bool openDocument(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
+TEST_P(EntryScreenTest, ThePreviewFillsThePlansTemplateFromTheModulesFolder)
+{
+    store("2", "8", true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/医_訪問看護計画書_R02.zxt"),
+                            folder.filePath(QStringLiteral("医_訪問看護計画書_R02.zxt"))));
+    host.context().stModulePath = folder.filePath(QStringLiteral("nursingplans.so"));
+    runtime.reset();
+    runtime = std::make_unique<planstest::ScopedRuntime>(
+        host.context(), std::vector<TZXFormEntry>{{}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                                  TZXFormEntry{&TfrmKeikakuDummyReport::staticMetaObject, nullptr, nullptr}});
+    NoDialogs dialogs;
+    TZXReportRunner runner(dialogs);
+    runner.Install(runtime->runtime().Printer());
+    NotingOpener opener;
+    const os::ScopedDocumentOpener openerScope(opener);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) { form.btnPreview2->click(); });
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString workbook = opener.opened.front();
+    EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QStringLiteral("医_訪問看護計画書_R02"))) << workbook.toStdString();
+    bool goal = false;
+    for (const QStringList& row : office::testing::sheetAsRead(workbook))
+        for (const QString& cell : row)
+            goal = goal || cell.contains(QStringLiteral("転倒せずに暮らす"));
+    EXPECT_TRUE(goal);
+}
+
+TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
+{
+    os::SharedLibrary module(QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* formClass = module.resolveFunction<zxexports::GetFormClassFn>(zxexports::kGetFormClass);
+    ASSERT_NE(formClass, nullptr);
+    ASSERT_NE(module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun), nullptr);
+    const struct {
+        int index;
+        const char* form;
+        const char* data;
+    } cases[] = {{0, "TfrmZXMain1", "TZLKangoMonitorListView"}, {1, "TfrmKeikakusyo", "TZLKangoKeikakusyo"},
+                 {2, nullptr, nullptr},  {3, nullptr, nullptr}, {5, nullptr, nullptr}, {9, nullptr, nullptr},
+                 {10, "TfrmKeikakuDummyReport", "TZLKangoKeikakusyo"}, {11, nullptr, nullptr}, {12, nullptr, nullptr},
+                 {-1, nullptr, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const QMetaObject* form = &TfrmKeikakusyo::staticMetaObject;
+        TZXDataClass data = TZXDataClass::Of<TZLKangoKeikakusyo>();
+        formClass(c.index, &form, &data);
+        if (c.form == nullptr) {
+            EXPECT_EQ(form, nullptr);
+            EXPECT_FALSE(data);
+            continue;
+        }
+        ASSERT_NE(form, nullptr);
+        EXPECT_STREQ(form->className(), c.form);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data.ClassName(), QString::fromLatin1(c.data));
+    }
+}
+
+TEST_P(EntryScreenTest, TheHostStartsTheModuleOnItsDeskForTheCurrentKey)
+{
+    os::SharedLibrary module(QStringLiteral(NURSINGPLANS_MODULE));
+    ASSERT_TRUE(module.isLoaded()) << module.errorText().toStdString();
+    auto* run = module.resolveFunction<zxexports::TessivaneApRunFn>(zxexports::kTessivaneApRun);
+    ASSERT_NE(run, nullptr);
+    QString shownClass;
+    QStringList tabs;
+    modal.queueAction([&](ui::Form& form) {
+        shownClass = QString::fromLatin1(form.metaObject()->className());
+        if (auto* bar = form.findChild<QTabBar*>(QStringLiteral("tabKanaSheet")))
+            for (int i = 0; i < bar->count(); ++i)
+                tabs << bar->tabText(i);
+        form.findChild<QPushButton*>(QStringLiteral("spbClose"))->click();
+    });
+    EXPECT_TRUE(run(&host.context()));
+    EXPECT_EQ(shownClass, QStringLiteral("TfrmZXMain1"));
+    EXPECT_EQ(tabs.size(), 11);
+    EXPECT_EQ(tabs.value(8), QStringLiteral("や行"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EntryScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace

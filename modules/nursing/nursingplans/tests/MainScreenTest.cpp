@@ -1,0 +1,268 @@
+// The module's main screen, driven offscreen as a person would: the kana tabs and their
+// letter buttons, the cell contents with their placeholders, the level column's
+// independent and older-certification marks, and the batch print button without its
+// module.
+
+#include "modules/nursing/nursingplans/KangoMonitorCells.h"
+#include "modules/nursing/nursingplans/ZXMain1.h"
+#include "modules/nursing/nursingplans/tests/TestRuntime.h"
+
+#include "modules/nursing/common/tests/NursingFixture.h"
+#include "modules/nursing/plans/ZLKangoMonitor.h"
+
+#include "framework/core/ZXOpenKey.h"
+#include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/controls/ZXStringDataGrid.h"
+#include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/grid/ZXMultiGrid.h"
+#include "framework/host/ZXModuleRuntime.h"
+
+#include "platform/ui/ScriptedModalService.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace nursingtest;
+
+const QString kShots = QStringLiteral("/tmp/shots/plans63b");
+const QString kCrLf = QStringLiteral("\r\n");
+
+void chooseText(TZXComboBoxEdit& ACombo, const QString& AText)
+{
+    QComboBox* combo = ACombo.GetComboBox();
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(AText);
+    ASSERT_GE(index, 0) << AText.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+class MainScreenTest : public zxtest::OnEngines<NursingHost> {
+protected:
+    void SetUp() override
+    {
+        NursingHost::SetUp();
+        if (IsSkipped())
+            return;
+        host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0010', '要介護状態区分')"));
+        for (const auto& [code, name] : {std::pair{"3", "要介護１"}, std::pair{"4", "要介護２"}})
+            host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
+                                    "values (9999, '0010', '%1', '%2', %1)")
+                         .arg(QLatin1String(code), QString::fromUtf8(name)));
+        runtime = std::make_unique<planstest::ScopedRuntime>(host.context());
+        view.ZXOpenKey()->ZXMonthDate()->SetDate(ymd(2026, 2, 1));
+        view.ZXOpenKey()->ZXKikanID()->SetKikanName(QStringLiteral("さくら訪問看護ステーション"));
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        NursingHost::TearDown();
+    }
+
+    TZLKangoMonitor& row(const char* sei, const char* kana, const char* level = "3")
+    {
+        auto& r = *zx::zx_cast<TZLKangoMonitor>(view.KangoMonitorList->ZXAdd());
+        r.PersonName->SetSei(QString::fromUtf8(sei));
+        r.PersonName->SetMei(QStringLiteral("太郎"));
+        r.PersonName->SetSeiKana(QString::fromUtf8(kana));
+        r.YokaigoKubunCD->SetText(QString::fromUtf8(level));
+        r.NinteiSEQNO_M->SetNumber(1);
+        return r;
+    }
+
+    static void withPlan(TZLKangoMonitor& r, const char* kind, bool dated = true)
+    {
+        r.KeikakuSakuseiRirekiNO->SetNumber(1);
+        r.NinteiSEQNO->SetNumber(1);
+        r.SyosikiKbn->SetText(QString::fromUtf8(kind));
+        if (dated)
+            r.KeikakuSakuseiDate->SetDate(ymd(2026, 2, 3));
+        r.KeikakuSakuseisyaName->SetText(QStringLiteral("佐藤 一郎"));
+    }
+
+    void withScreen(const std::function<void(TfrmZXMain1&)>& action)
+    {
+        TZXShowParam param;
+        param.ShowMode = smNoLoad;
+        TfrmZXMain1 form;
+        form.ZXTarget = &view;
+        form.ZXShowParam = &param;
+        modal.queueAction([&](ui::Form&) {
+            form.resize(1180, 760);
+            // The content is remembered per user: each test starts from the first one.
+            chooseText(*form.cboCellHyojiNaiyoEx, QStringLiteral("(上) 作成日　(下) 作成者"));
+            action(form);
+            form.setModalResult(ui::mrCancel);
+        });
+        form.showModal();
+    }
+
+    // The surnames of the rows the grid shows, in order.
+    static QStringList shownNames(TfrmZXMain1& form)
+    {
+        QStringList names;
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (!grid.Cells(1, r).isEmpty())
+                names << grid.Cells(1, r).section(QLatin1Char(' '), 0, 0);
+        return names;
+    }
+
+    static QString cell(TfrmZXMain1& form, const QString& sei, int col)
+    {
+        TZXStringDataGrid& grid = form.sdgRiyosyaList->Grid();
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (grid.Cells(1, r).startsWith(sei + QLatin1Char(' ')))
+                return grid.Cells(col, r);
+        ADD_FAILURE() << "no row " << sei.toStdString();
+        return {};
+    }
+
+    static void shot(QWidget& widget, const QString& name)
+    {
+        QDir().mkpath(kShots);
+        EXPECT_TRUE(widget.grab().save(kShots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<planstest::ScopedRuntime> runtime;
+    TZLKangoMonitorListView view;
+    ui::ScriptedModalService modal;
+    ui::ScopedModalService modalScope{modal};
+};
+
+TEST_P(MainScreenTest, TheYaTabShowsThreeLettersAndKeepsTheKanaFromYaToYo)
+{
+    row("松本", "ﾏﾂﾓﾄ");
+    row("山田", "ﾔﾏﾀﾞ");
+    row("結城", "ﾕｳｷ");
+    row("吉田", "ﾖｼﾀﾞ");
+    row("来栖", "ﾗｲｽ");
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(shownNames(form), (QStringList{"松本", "山田", "結城", "吉田", "来栖"}));
+        for (int tag = 1; tag <= 5; ++tag)
+            EXPECT_FALSE(form.spbKana[tag]->isVisibleTo(&form)) << tag;
+
+        form.tabKanaSheet->setCurrentIndex(8);
+        EXPECT_EQ(form.tabKanaSheet->tabText(8), QStringLiteral("や行"));
+        QStringList letters;
+        for (int tag = 1; tag <= 5; ++tag)
+            if (form.spbKana[tag]->isVisibleTo(&form))
+                letters << form.spbKana[tag]->text();
+        EXPECT_EQ(letters, (QStringList{"や", "ゆ", "よ"}));
+        EXPECT_EQ(shownNames(form), (QStringList{"山田", "結城", "吉田"}));
+
+        form.spbKana[2]->click();
+        EXPECT_EQ(shownNames(form), QStringList{"結城"});
+        form.spbKana[0]->click();
+        EXPECT_EQ(shownNames(form), (QStringList{"山田", "結城", "吉田"}));
+        shot(form, QStringLiteral("main-ya-tab"));
+    });
+}
+
+TEST_P(MainScreenTest, DocumentCellsShowDatesAuthorsAndTheirPlaceholders)
+{
+    TZLKangoMonitor& dated = row("青木", "ｱｵｷ");
+    withPlan(dated, "2");
+    dated.JyohoTeikyoSakuseiRirekiNO->SetNumber(1);
+    dated.JyohoTeikyoSakuseiDate->SetDate(ymd(2026, 2, 20));
+    TZLKangoMonitor& pending = row("井上", "ｲﾉｳｴ");
+    withPlan(pending, "1", false);
+    pending.KeikakuSakuseisyaName->SetText(QString());
+    row("上野", "ｳｴﾉ");
+    const QString planDate = dated.KeikakuSakuseiDate->WarekiShortString();
+    const QString letterDate = dated.JyohoTeikyoSakuseiDate->WarekiShortString();
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(cell(form, QStringLiteral("青木"), 5), QStringLiteral("【医療】 ") + planDate + kCrLf + QStringLiteral("佐藤 一郎"));
+        EXPECT_EQ(cell(form, QStringLiteral("青木"), 8), letterDate + kCrLf + QStringLiteral("<未設定>"));
+        EXPECT_EQ(cell(form, QStringLiteral("井上"), 5), QStringLiteral("【介護】 <作成中>") + kCrLf + QStringLiteral("<未設定>"));
+        EXPECT_EQ(cell(form, QStringLiteral("上野"), 5), QString());
+        EXPECT_EQ(cell(form, QStringLiteral("上野"), 8), QString());
+        EXPECT_EQ(cell(form, QStringLiteral("青木"), 3), QStringLiteral("要介護１"));
+
+        chooseText(*form.cboCellHyojiNaiyoEx, QStringLiteral("作成日"));
+        EXPECT_EQ(cell(form, QStringLiteral("青木"), 5), planDate);
+        EXPECT_EQ(cell(form, QStringLiteral("井上"), 5), QStringLiteral("<作成中>"));
+        chooseText(*form.cboCellHyojiNaiyoEx, QStringLiteral("作成者"));
+        EXPECT_EQ(cell(form, QStringLiteral("井上"), 5), kCrLf + QStringLiteral("<未設定>"));
+        shot(form, QStringLiteral("main-authors"));
+    });
+}
+
+TEST_P(MainScreenTest, TheGafContentListsPsychiatricPlansWithTheScoreAndDate)
+{
+    TZLKangoMonitor& psychiatric = row("岡田", "ｵｶﾀﾞ");
+    withPlan(psychiatric, "3");
+    psychiatric.HoukokuSakuseiUmu->SetValue(true);
+    psychiatric.GafHanteiAtai->SetNumber(55);
+    psychiatric.GafHanteiDate->SetDate(ymd(2026, 2, 14));
+    TZLKangoMonitor& unscored = row("小川", "ｵｶﾞﾜ");
+    withPlan(unscored, "3");
+    unscored.HoukokuSakuseiUmu->SetValue(true);
+    withPlan(row("加藤", "ｶﾄｳ"), "2");
+    withScreen([&](TfrmZXMain1& form) {
+        chooseText(*form.cboCellHyojiNaiyoEx, QStringLiteral("(上) GAF値　(下) 判定日"));
+        EXPECT_EQ(shownNames(form), (QStringList{"岡田", "小川"}));
+        EXPECT_EQ(cell(form, QStringLiteral("岡田"), 7),
+                  kCrLf + QStringLiteral("55点") + kCrLf + psychiatric.GafHanteiDate->WarekiShortString());
+        EXPECT_EQ(cell(form, QStringLiteral("小川"), 7), kCrLf + QStringLiteral("<未設定>") + kCrLf + QStringLiteral("<未設定>"));
+        EXPECT_TRUE(cell(form, QStringLiteral("岡田"), 5).startsWith(QStringLiteral("【精神】 ")));
+        shot(form, QStringLiteral("main-gaf"));
+        chooseText(*form.cboCellHyojiNaiyoEx, QStringLiteral("作成日"));
+        EXPECT_EQ(shownNames(form), (QStringList{"岡田", "小川", "加藤"}));
+    });
+}
+
+TEST_P(MainScreenTest, TheLevelShowsIndependenceAndAnAsteriskForAnOlderCertification)
+{
+    TZLKangoMonitor& independent = row("木村", "ｷﾑﾗ", "");
+    withPlan(independent, "1");
+    independent.NinteiSEQNO_M->SetIsNull(true);
+    independent.NinteiSEQNO->SetNumber(-1);
+    TZLKangoMonitor& older = row("工藤", "ｸﾄﾞｳ", "4");
+    withPlan(older, "1");
+    older.NinteiSEQNO->SetNumber(0);
+    older.YokaigoKubunCD_P->SetText(QStringLiteral("3"));
+    TZLKangoMonitor& same = row("小林", "ｺﾊﾞﾔｼ", "4");
+    withPlan(same, "1");
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(cell(form, QStringLiteral("木村"), 3), QStringLiteral("自立"));
+        EXPECT_EQ(cell(form, QStringLiteral("工藤"), 3), QStringLiteral("要介護１→要介護２") + kCrLf + QStringLiteral("*"));
+        EXPECT_EQ(cell(form, QStringLiteral("小林"), 3), QStringLiteral("要介護２"));
+        EXPECT_EQ(form.lblNinteiMsg->text(), QStringLiteral("*･･･書式上の認定区分が不一致"));
+        EXPECT_EQ(form.lblJigyosyo->text(), QStringLiteral("事業所名:さくら訪問看護ステーション"));
+    });
+}
+
+TEST_P(MainScreenTest, TheBatchPrintButtonSaysTheFunctionIsNotAvailableWithoutItsModule)
+{
+    host.context().clModuleFiles = QStringList{};
+    withScreen([&](TfrmZXMain1& form) {
+        host.messages().clear();
+        form.btnRunPrintForm->click();
+        ASSERT_FALSE(host.messages().messages().empty());
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("この機能はこのシステムでは使用できません。"));
+    });
+}
+
+TEST(MainScreenColumns, ThePhysicianColumnFollowsItsTickAndTheTabsHaveTheirLetters)
+{
+    EXPECT_EQ(fMonitorColumn(4, true).Width, 200);
+    EXPECT_EQ(fMonitorColumn(4, false).Width, 0);
+    EXPECT_EQ(fMonitorColumn(3, false).Title, QStringLiteral("要介護\r\n認定区分"));
+    EXPECT_EQ(fKanaTabs().size(), 11u);
+    EXPECT_EQ(fKanaTabs().back().Letters, (QStringList{"ﾜ", "ﾝ"}));
+    EXPECT_EQ(fKanaTabs().front().Letters, QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, MainScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+} // namespace
