@@ -384,7 +384,6 @@ CREATE TABLE GROUPWARE.RCケア記録 (
   利用者ID VARCHAR2(15 CHAR),
   ケア記録項目ID NUMBER(7),
   記録時間 NUMBER(4),
-  内容 VARCHAR2(2000 CHAR),
   記録値TEXT VARCHAR2(4000 CHAR),
   記録値NUM NUMBER(20,5),
   記録値TEXT2 VARCHAR2(4000 CHAR),
@@ -1201,7 +1200,7 @@ CREATE TABLE GROUPWARE.MK検印パターン検印者 (
 -- The recipient data document and the care-record view it is compiled from
 CREATE OR REPLACE VIEW GROUPWARE.ZX記録関係VIEW AS
 SELECT 2 AS 種別, A.記録日 AS 対象日S, A.記録ID AS 登録ID, A.主体ID, A.利用者ID, A.居室グループID, A.運用ID AS 運用グループID,
-       A.運用事業ID, A.ケア記録項目ID, A.記録時間, A.内容, A.記録値TEXT, A.記録値NUM, A.記録値TEXT2, A.記録値NUM2, A.記録数区分,
+       A.運用事業ID, A.ケア記録項目ID, A.記録時間, A.特記事項 AS 内容, A.記録値TEXT, A.記録値NUM, A.記録値TEXT2, A.記録値NUM2, A.記録数区分,
        A.ユーザーID, D.コンポーネントID, D.小数点桁数
   FROM GROUPWARE.RCケア記録 A, GROUPWARE.RCケア記録項目 C, GROUPWARE.MK汎用項目 D
  WHERE A.運用ID = C.運用ID (+) AND A.運用事業ID = C.運用事業ID (+) AND A.ケア記録項目ID = C.ケア記録項目ID (+)

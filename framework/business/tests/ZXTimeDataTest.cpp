@@ -120,7 +120,7 @@ struct PatternSpec {
     int interval = 0;
     TDateTime startDate = 0;
     TDateTime endDate = 0;
-    std::vector<int> weekDays; // kind 5
+    std::vector<int> weekDays{}; // kind 5
     TDateTime date = 0;        // kinds 2, 3 and 10
 };
 

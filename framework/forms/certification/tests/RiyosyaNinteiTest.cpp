@@ -96,7 +96,8 @@ TEST_P(RiyosyaNinteiTest, PairNumbersFollowTheCategoryChangesInSequence)
                              QStringLiteral("4")};
     int eventId = 0;
     for (const QString& kind : kinds) {
-        auto record = event(++eventId, kind, day(2020, 4, 1) + 100 * eventId);
+        ++eventId;
+        auto record = event(eventId, kind, day(2020, 4, 1) + 100 * eventId);
         ASSERT_TRUE(save(*record));
         EXPECT_EQ(record->ZBKaigoJyoho->SeqNO->Number(), eventId) << "numbered per recipient";
     }

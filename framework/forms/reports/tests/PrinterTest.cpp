@@ -181,9 +181,10 @@ TEST_F(PrinterTest, AFormThatCannotBeMadeIsToldInPreviewOnlyAndEmptiesTheParamet
         run(item.kind, &QObject::staticMetaObject);
         expectParametersEmptied();
         ASSERT_EQ(m_messages.Messages.messages().size(), item.messages) << item.kind;
-        if (item.messages > 0)
+        if (item.messages > 0) {
             EXPECT_EQ(m_messages.Messages.lastMessage().text,
                       QStringLiteral("標準プリンタが設定されていないため、プレビューができません"));
+        }
     }
     EXPECT_EQ(m_seen.Runs, 0);
     EXPECT_TRUE(m_logged.empty());

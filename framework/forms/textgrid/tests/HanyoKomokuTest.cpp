@@ -393,8 +393,9 @@ TEST_P(HanyoKomokuDatabaseTest, DefinitionsAndTheMasterAreSavedAndDeletedAllOrNo
     host.context().clMenu = &menu;
     for (const auto& unit : units) {
         SCOPED_TRACE(unit.name);
-        if (std::string_view(unit.name) == "TZXHanyoKomokuView::SaveToDB, announced")
+        if (std::string_view(unit.name) == "TZXHanyoKomokuView::SaveToDB, announced") {
             ASSERT_TRUE(markUsed());
+        }
         EXPECT_GE(db::testing::expectAtomic(host.database(), unit.run), unit.failuresAtLeast);
     }
     host.context().clMenu = nullptr;

@@ -86,11 +86,13 @@ TEST(KirokuKomokuValue, EveryKindRoundTripsThroughTextAndStoredForm)
         EXPECT_EQ(value->ValueDBText()->Text(), QString::fromUtf8(c.dbText));
         EXPECT_EQ(value->ValueDBText2()->Text(), QString::fromUtf8(c.dbText2));
         EXPECT_EQ(value->ValueDBNum()->IsNull(), !c.dbNum.has_value());
-        if (c.dbNum)
+        if (c.dbNum) {
             EXPECT_DOUBLE_EQ(value->ValueDBNum()->Value(), *c.dbNum);
+        }
         EXPECT_EQ(value->ValueDBNum2()->IsNull(), !c.dbNum2.has_value());
-        if (c.dbNum2)
+        if (c.dbNum2) {
             EXPECT_DOUBLE_EQ(value->ValueDBNum2()->Value(), *c.dbNum2);
+        }
 
         auto loaded = valueOf(c.component, c.two);
         loaded->ValueDBText()->Assign(value->ValueDBText());

@@ -75,7 +75,7 @@ protected:
                 const QString& note = QString(), const QString& recipient = kRecipient)
     {
         run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, ケア記録項目ID, 記録時間, "
-                           "内容, 記録値TEXT, 記録値NUM, 主体ID, 居室グループID) values (1, 2, 5, %1, %2, '%3', %4, %5, %6, %7, %8, 1, 9)")
+                           "特記事項, 記録値TEXT, 記録値NUM, 主体ID, 居室グループID) values (1, 2, 5, %1, %2, '%3', %4, %5, %6, %7, %8, 1, 9)")
                 .arg(dateSql(month, dayOfMonth)).arg(id).arg(recipient).arg(item).arg(time < 0 ? QStringLiteral("null") : QString::number(time))
                 .arg(note.isEmpty() ? QStringLiteral("null") : QLatin1Char('\'') + note + QLatin1Char('\''))
                 .arg(text.isEmpty() ? QStringLiteral("null") : QLatin1Char('\'') + text + QLatin1Char('\''))

@@ -730,8 +730,9 @@ TEST_P(MovementKinds, EachKindIsSavedReloadedAndDeletedWithItsDetails)
         };
         const auto filled = build();
         const auto record = build();
-        if (*kindCase.previousKinds != '\0')
+        if (*kindCase.previousKinds != '\0') {
             ASSERT_TRUE(record->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), QString::fromLatin1(kindCase.previousKinds)));
+        }
         const int failures = db::testing::expectAtomic(host->database(), [&] {
             record->Assign(filled.get());
             record->SeikyuJyoho()->SeikyuJyohoValueList()->AssignList(filled->SeikyuJyoho()->SeikyuJyohoValueList());
@@ -751,13 +752,14 @@ TEST_P(MovementKinds, EachKindIsSavedReloadedAndDeletedWithItsDetails)
 
         const auto stored = reload(*record);
         ASSERT_NE(stored, nullptr);
-        if (*kindCase.previousKinds != '\0')
+        if (*kindCase.previousKinds != '\0') {
             ASSERT_TRUE(stored->LoadPrevEventRec(TZXDataClass::Of<TZBIdoInfo>(), QString::fromLatin1(kindCase.previousKinds)));
+        }
         const int deleteFailures = db::testing::expectAtomic(host->database(), [&] {
             return inTransaction([&] { return stored->DeleteDB(); });
         });
         EXPECT_GT(deleteFailures, 2);
-        for (const QString table : {QStringLiteral("BASIC.RI異動"), QStringLiteral("BASIC.RI異動居室"),
+        for (const QString& table : {QStringLiteral("BASIC.RI異動"), QStringLiteral("BASIC.RI異動居室"),
                                     QStringLiteral("BASIC.RI異動利用日履歴"), QStringLiteral("BASIC.RI異動利用日"),
                                     QStringLiteral("BASIC.RI異動利用日算定"), QStringLiteral("BASIC.RI異動一時中止"),
                                     QStringLiteral("BASIC.RK請求情報"), QStringLiteral("BASIC.RI異動週間"),
