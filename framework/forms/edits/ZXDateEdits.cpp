@@ -442,11 +442,17 @@ void TZXDateEdit::CalendarSelect(TDateTime ADate)
         return;
     FWorkDate->SetDate(ADate);
     ShowWorkDate();
+    // The picker is what the edit saves from in the Windows input type: it shows the choice too.
+    const bool picker = FZXDateInputType == ditWindows;
     {
         LoadGuard guard(*this);
         FCheck->setChecked(true);
+        if (picker) {
+            FPicker->setEnabled(ZXEnabled());
+            FPicker->setDate(rtl::toQDate(ADate));
+        }
     }
-    LinkData(FText);
+    LinkData(picker ? static_cast<QObject*>(FPicker) : FText);
 }
 
 QMenu* TZXDateEdit::BuildMonthEndMenu(TDateTime AFromDate)

@@ -242,7 +242,7 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
         sql.text(QStringLiteral("RiyosyaID"), c.RiyosyaID);
     }
     if (c.TokkiOnly)
-        sql.add(QStringLiteral("and A.内容 is not null"));
+        sql.add(QStringLiteral("and A.特記事項 is not null"));
     if (c.StateID) {
         QString exists = QStringLiteral(
             "and exists (select 1 from GROUPWARE.RCケア記録状態 S where S.運用ID = A.運用ID and S.運用事業ID = A.運用事業ID "
@@ -276,7 +276,7 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
     if (!sql.build().open(*q))
         return false;
     for (; !q->eof(); q->next()) {
-        const QString tokki = textOf(*q, QStringLiteral("内容"));
+        const QString tokki = textOf(*q, QStringLiteral("特記事項"));
         const QString surname = textOf(*q, QStringLiteral("氏名姓"));
         const QString given = textOf(*q, QStringLiteral("氏名名"));
         const QString itemName = textOf(*q, QStringLiteral("項目名称"));
@@ -291,7 +291,7 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
                             || !q->field(QStringLiteral("記録値NUM")).isNull()
                             || !q->field(QStringLiteral("記録値TEXT2")).isNull()
                             || !q->field(QStringLiteral("記録値NUM2")).isNull();
-        if (stored && free.Matches(freeText) && note.Matches(tokki, q->field(QStringLiteral("内容")).isNull())
+        if (stored && free.Matches(freeText) && note.Matches(tokki, q->field(QStringLiteral("特記事項")).isNull())
             && name.Matches(surname + given, namesNull)
             && item.Matches(itemName, q->field(QStringLiteral("項目名称")).isNull())) {
             std::unique_ptr<TZXData> data = FResultList->ZXCreateObject();

@@ -311,6 +311,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChangeButtonTest,
                                            ButtonCase{"PreviousDay", QDate(2024, 3, 1), false, -1, QDate(2024, 2, 29)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DateEditTest, ACalendarChoiceIsWhatEitherInputTypeSaves)
+{
+    testhost::TestHost host;
+    for (const TZXDateInputType type : {ditWindows, ditOriginal}) {
+        TZXDate value;
+        value.SetIsNull(true);
+        TZXDateEdit edit;
+        edit.SetZXDateInputType(type);
+        edit.SetZXObject(&value);
+        edit.ZXLoadFromClass();
+        edit.CalendarSelect(ymd(2026, 2, 18));
+        EXPECT_TRUE(edit.CheckBox()->isChecked()) << "input type " << int(type);
+        edit.ZXSaveToClass();
+        ASSERT_FALSE(value.IsNull()) << "input type " << int(type);
+        EXPECT_EQ(rtl::toQDate(value.Date()), QDate(2026, 2, 18)) << "input type " << int(type);
+    }
+}
+
 TEST(DateEditTest, CalendarPopUpPicksTheDate)
 {
     testhost::TestHost host;

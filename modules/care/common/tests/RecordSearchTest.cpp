@@ -140,7 +140,7 @@ protected:
                 const QString& note, const QString& number, const QString& text = QStringLiteral("null"))
     {
         host.run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
-                                "ケア記録項目ID, 記録時間, 内容, 記録値NUM, 記録値TEXT) values (1, %1, 7, %2, %3, '%4', %5, %6, %7, %8, %9)")
+                                "ケア記録項目ID, 記録時間, 特記事項, 記録値NUM, 記録値TEXT) values (1, %1, 7, %2, %3, '%4', %5, %6, %7, %8, %9)")
                      .arg(project)
                      .arg(dateLiteral(day))
                      .arg(id)

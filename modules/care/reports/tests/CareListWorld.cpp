@@ -72,7 +72,7 @@ void CareListWorld::addRecord(int id, rtl::TDateTime day, const QString& residen
         return value.isEmpty() ? QStringLiteral("null") : QStringLiteral("'%1'").arg(value);
     };
     host.run(QStringLiteral("insert into GROUPWARE.RCケア記録 (運用ID, 運用事業ID, ユーザーID, 記録日, 記録ID, 利用者ID, "
-                            "ケア記録項目ID, 記録時間, 内容, 記録値TEXT, 記録値NUM) "
+                            "ケア記録項目ID, 記録時間, 特記事項, 記録値TEXT, 記録値NUM) "
                             "values (1, 1, 7, TO_DATE('%1', 'YYYY/MM/DD'), %2, '%3', %4, %5, %6, %7, %8)")
                  .arg(rtl::toQDate(day).toString(QStringLiteral("yyyy/MM/dd")))
                  .arg(id)
