@@ -131,7 +131,7 @@ QString TZLHKSijisyoDetail::DetailTable() const
     return QStringLiteral("BASIC.HK指示書詳細");
 }
 
-movements::Columns TZLHKSijisyoDetail::DetailColumns() const
+movements::Columns TZLHKSijisyoDetailBase2::SharedDetailColumns() const
 {
     return {{QStringLiteral("病状"), Byojyo},
             {QStringLiteral("投与中薬剤１"), ToyoYakuzai1},
@@ -170,19 +170,25 @@ movements::Columns TZLHKSijisyoDetail::DetailColumns() const
             {QStringLiteral("機器_人工呼吸設定"), SiyoKiki_JinkoKokyu_Settei},
             {QStringLiteral("機器_カニサイズ"), SiyoKiki_Cannula_Size},
             {QStringLiteral("機器_その他内容"), SiyoKiki_Sonota_Naiyo},
-            {QStringLiteral("留意事項_療養生活"), Ryui_Ryoyo},
             {QStringLiteral("留意事項_リハビリ"), Ryui_Riha},
             {QStringLiteral("留意事項_褥瘡処置"), Ryui_Jyokuso},
             {QStringLiteral("留意事項_操作援助"), Ryui_Sosa},
             {QStringLiteral("留意事項_その他"), Ryui_Sonota},
-            {QStringLiteral("点滴注射指示"), TentekiSiji},
             {QStringLiteral("緊急時連絡先"), KinkyuRenrakusaki},
             {QStringLiteral("不在時対応法"), FuzaijiTaioho},
             {QStringLiteral("特記留意事項"), TokkiRyui},
             {QStringLiteral("他訪問看護指示有無"), TaHokanSijiUmu},
-            {QStringLiteral("他訪問看護名"), TaHokanName},
-            {QStringLiteral("訪問介護指示有無"), TaHelperSijiUmu},
-            {QStringLiteral("訪問介護名"), TaHelperName}};
+            {QStringLiteral("他訪問看護名"), TaHokanName}};
+}
+
+movements::Columns TZLHKSijisyoDetail::DetailColumns() const
+{
+    movements::Columns columns = SharedDetailColumns();
+    columns.insert(columns.end(), {{QStringLiteral("留意事項_療養生活"), Ryui_Ryoyo},
+                                   {QStringLiteral("点滴注射指示"), TentekiSiji},
+                                   {QStringLiteral("訪問介護指示有無"), TaHelperSijiUmu},
+                                   {QStringLiteral("訪問介護名"), TaHelperName}});
+    return columns;
 }
 
 TZLHKSijisyoRokenDetail::TZLHKSijisyoRokenDetail(TObject* AOwner) : TZLHKSijisyoDetailBase2(AOwner) {}
@@ -194,58 +200,14 @@ QString TZLHKSijisyoRokenDetail::DetailTable() const
 
 movements::Columns TZLHKSijisyoRokenDetail::DetailColumns() const
 {
-    return {{QStringLiteral("病状"), Byojyo},
-            {QStringLiteral("投与中薬剤１"), ToyoYakuzai1},
-            {QStringLiteral("投与中薬剤２"), ToyoYakuzai2},
-            {QStringLiteral("投与中薬剤３"), ToyoYakuzai3},
-            {QStringLiteral("投与中薬剤４"), ToyoYakuzai4},
-            {QStringLiteral("投与中薬剤５"), ToyoYakuzai5},
-            {QStringLiteral("投与中薬剤６"), ToyoYakuzai6},
-            {QStringLiteral("自立度障害"), JiritudoSyogai},
-            {QStringLiteral("自立度認知"), JiritudoNinchi},
-            {QStringLiteral("認定情報イベント日"), NinteiEventDate},
-            {QStringLiteral("認定情報イベントID"), NinteiEventID},
-            {QStringLiteral("褥瘡DESIGN"), JyokusoDESIGN},
-            {QStringLiteral("褥瘡NPUAP"), JyokusoNPUAP},
-            {QStringLiteral("機器_腹膜有無"), SiyoKiki_FukumakuUmu, true},
-            {QStringLiteral("機器_透析有無"), SiyoKiki_TosekiUmu, true},
-            {QStringLiteral("機器_酸素有無"), SiyoKiki_SansoUmu, true},
-            {QStringLiteral("機器_吸引有無"), SiyoKiki_KyuinUmu, true},
-            {QStringLiteral("機器_静脈有無"), SiyoKiki_JyomyakuUmu, true},
-            {QStringLiteral("機器_輸液有無"), SiyoKiki_YuekiUmu, true},
-            {QStringLiteral("機器_経管有無"), SiyoKiki_KeikanUmu, true},
-            {QStringLiteral("機器_カテーテル有無"), SiyoKiki_CatheterUmu, true},
-            {QStringLiteral("機器_人工呼吸有無"), SiyoKiki_JinkoKokyuUmu, true},
-            {QStringLiteral("機器_カニューレ有無"), SiyoKiki_CannulaUmu, true},
-            {QStringLiteral("機器_人工肛門有無"), SiyoKiki_JinkoKomonUmu, true},
-            {QStringLiteral("機器_人工膀胱有無"), SiyoKiki_JinkoBokoUmu, true},
-            {QStringLiteral("機器_その他有無"), SiyoKiki_SonotaUmu, true},
-            {QStringLiteral("機器_酸素療法量"), SiyoKiki_Sanso_Ryo},
-            {QStringLiteral("機器_経管種類"), SiyoKiki_Keikan_Syurui},
-            {QStringLiteral("機器_経管サイズ"), SiyoKiki_Keikan_Size},
-            {QStringLiteral("機器_経管日数"), SiyoKiki_Keikan_Nissu},
-            {QStringLiteral("機器_カテ部位"), SiyoKiki_Catheter_Bui},
-            {QStringLiteral("機器_カテサイズ"), SiyoKiki_Catheter_Size},
-            {QStringLiteral("機器_カテ日数"), SiyoKiki_Catheter_Nissu},
-            {QStringLiteral("機器_人工呼吸種類"), SiyoKiki_JinkoKokyu_Syurui},
-            {QStringLiteral("機器_人工呼吸設定"), SiyoKiki_JinkoKokyu_Settei},
-            {QStringLiteral("機器_カニサイズ"), SiyoKiki_Cannula_Size},
-            {QStringLiteral("機器_その他内容"), SiyoKiki_Sonota_Naiyo},
-            {QStringLiteral("留意事項_リハビリ"), Ryui_Riha},
-            {QStringLiteral("留意事項_褥瘡処置"), Ryui_Jyokuso},
-            {QStringLiteral("留意事項_操作援助"), Ryui_Sosa},
-            {QStringLiteral("留意事項_その他"), Ryui_Sonota},
-            {QStringLiteral("緊急時連絡先"), KinkyuRenrakusaki},
-            {QStringLiteral("不在時対応法"), FuzaijiTaioho},
-            {QStringLiteral("特記留意事項"), TokkiRyui},
-            {QStringLiteral("他訪問看護指示有無"), TaHokanSijiUmu},
-            {QStringLiteral("他訪問看護名"), TaHokanName},
-            {QStringLiteral("老健名称"), RokenName},
-            {QStringLiteral("老健住所１"), FRokenAddress1.get()},
-            {QStringLiteral("老健住所２"), FRokenAddress2.get()},
-            {QStringLiteral("老健電話番号"), FRokenTelText.get()},
-            {QStringLiteral("老健FAX"), FRokenFaxText.get()},
-            {QStringLiteral("老健医師氏名"), RokenIsiName}};
+    movements::Columns columns = SharedDetailColumns();
+    columns.insert(columns.end(), {{QStringLiteral("老健名称"), RokenName},
+                                   {QStringLiteral("老健住所１"), FRokenAddress1.get()},
+                                   {QStringLiteral("老健住所２"), FRokenAddress2.get()},
+                                   {QStringLiteral("老健電話番号"), FRokenTelText.get()},
+                                   {QStringLiteral("老健FAX"), FRokenFaxText.get()},
+                                   {QStringLiteral("老健医師氏名"), RokenIsiName}});
+    return columns;
 }
 
 TZLHKTokuSijisyoDetailBase::TZLHKTokuSijisyoDetailBase(TObject* AOwner) : TZLHKSijisyoDetailRow(AOwner) {}

@@ -64,6 +64,8 @@ class TZLHKSijisyoDetailBase2 : public TZLHKSijisyoDetailBase {
     ZX_CLASS(TZLHKSijisyoDetailBase2)
 public:
     explicit TZLHKSijisyoDetailBase2(TObject* AOwner = nullptr);
+    // The detail columns the instruction and the geriatric-facility instruction share.
+    movements::Columns SharedDetailColumns() const;
 
     TZXText* const ToyoYakuzai1 = MemberInsert(std::make_unique<TZXText>());
     TZXText* const ToyoYakuzai2 = MemberInsert(std::make_unique<TZXText>());
