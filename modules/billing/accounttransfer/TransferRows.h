@@ -10,6 +10,11 @@
 
 class TZXBoolean;
 class TZXDate;
+class TZXText;
+
+namespace recipients {
+class StatementBuilder;
+}
 
 namespace accounttransfer {
 
@@ -41,6 +46,18 @@ void readTorihikiKozaRow(const Row& row, TZUKofuriTorihikiKoza& koza);
 // with the bank and branch names; a post-office account keeps its transfer symbol, number
 // and "1" in the bank fields.
 void readLineColumns(const Row& row, TZUKofuriMeisai& line);
+// The filters of the line and contract lists, each only when set: the recipient ID and
+// the kana name (b.氏名姓カナ, b.氏名名カナ) as prefixes, and the account kind, bank and
+// branch equal to the columns of the account alias.
+struct RecipientAccountFilter {
+    const TZXText& riyosyaID;
+    const TZXText& riyosyaKana;
+    const TZXText& kozaKbn;
+    const TZXText& ginkoCD;
+    const TZXText& sitenCD;
+};
+void addRecipientAccountFilter(recipients::StatementBuilder& statement, const RecipientAccountFilter& filter,
+                               const QString& accountAlias);
 // The count of the rows the statement selects; -1 when it fails (shown).
 int countOf(db::Query& query, const Statement& statement);
 

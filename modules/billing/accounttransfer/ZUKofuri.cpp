@@ -424,24 +424,7 @@ bool TZUKofuri::ReadMeisai()
     sql.integer(QStringLiteral("M"), Month());
     sql.integer(QStringLiteral("G"), KofuriGroupNO->Number());
     sql.integer(QStringLiteral("K"), TorihikiKozaCD->Number());
-    if (!CRiyosyaID->IsNull()) {
-        sql.add(QStringLiteral("and a.ＩＤ番号 like :CID escape '!'"));
-        sql.text(QStringLiteral("CID"), recipients::literalLikeText(CRiyosyaID->Text()) + QLatin1Char('%'));
-    }
-    if (!CRiyosyaKana->IsNull()) {
-        sql.add(QStringLiteral("and RTrim(b.氏名姓カナ) || RTrim(b.氏名名カナ) like :CKANA escape '!'"));
-        sql.text(QStringLiteral("CKANA"), recipients::literalLikeText(CRiyosyaKana->Text()) + QLatin1Char('%'));
-    }
-    const std::pair<const TZXText*, QString> equals[] = {
-        {CKozaKbn, QStringLiteral("口座区分")}, {CGinkoCD, QStringLiteral("銀行コード")}, {CSitenCD, QStringLiteral("支店コード")}};
-    int parameter = 0;
-    for (const auto& [filter, column] : equals) {
-        if (filter->IsNull())
-            continue;
-        const QString name = QStringLiteral("CEQ%1").arg(++parameter);
-        sql.add(QStringLiteral("and a.%1 = :%2").arg(column, name));
-        sql.text(name, filter->Text());
-    }
+    accounttransfer::addRecipientAccountFilter(sql, {*CRiyosyaID, *CRiyosyaKana, *CKozaKbn, *CGinkoCD, *CSitenCD}, QStringLiteral("a"));
     sql.add(QStringLiteral("order by RTrim(b.氏名姓カナ) || RTrim(b.氏名名カナ), a.順位"));
     return sql.build().eachRow(query, [&] {
         auto* line = zx::zx_cast<TZUKofuriMeisai>(KofuriMeisaiList->ZXAdd());

@@ -140,24 +140,7 @@ bool TZUKofuriInfo::LoadFromDB()
     }
     if (CSiteiTukiYukoUmu->Text() == QLatin1String("2"))
         sql.add(QStringLiteral("and a.適用終了区分 <> '2'"));
-    if (!CRiyosyaID->IsNull()) {
-        sql.add(QStringLiteral("and a.ＩＤ番号 like :CID escape '!'"));
-        sql.text(QStringLiteral("CID"), recipients::literalLikeText(CRiyosyaID->Text()) + QLatin1Char('%'));
-    }
-    if (!CRiyosyaKana->IsNull()) {
-        sql.add(QStringLiteral("and RTrim(b.氏名姓カナ) || RTrim(b.氏名名カナ) like :CKANA escape '!'"));
-        sql.text(QStringLiteral("CKANA"), recipients::literalLikeText(CRiyosyaKana->Text()) + QLatin1Char('%'));
-    }
-    const std::pair<const TZXText*, QString> equals[] = {
-        {CKozaKbn, QStringLiteral("口座区分")}, {CGinkoCD, QStringLiteral("銀行コード")}, {CSitenCD, QStringLiteral("支店コード")}};
-    int parameter = 0;
-    for (const auto& [filter, column] : equals) {
-        if (filter->IsNull())
-            continue;
-        const QString name = QStringLiteral("CEQ%1").arg(++parameter);
-        sql.add(QStringLiteral("and c.%1 = :%2").arg(column, name));
-        sql.text(name, filter->Text());
-    }
+    accounttransfer::addRecipientAccountFilter(sql, {*CRiyosyaID, *CRiyosyaKana, *CKozaKbn, *CGinkoCD, *CSitenCD}, QStringLiteral("c"));
     sql.add(QStringLiteral("order by RTrim(b.氏名姓カナ) || RTrim(b.氏名名カナ), a.ＩＤ番号, c.順位"));
     return sql.build().eachRow(*query, [&] {
         auto* info = zx::zx_cast<TZUKofuriInfoRiyosya>(KofuriInfoRiyosyaList->ZXAdd());
