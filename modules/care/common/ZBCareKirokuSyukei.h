@@ -64,6 +64,9 @@ public:
     bool CalcSyukeiByHour(TZBCareKirokuView& AView, const TZXList& APrintKomokuList);
 
     TZBCareKirokuSyukei* GetSyukei(int AKomokuID, TDateTime ADate) const;
+    // The entry of the item and day made for that condition: a report that prints one
+    // item under several conditions finds each one's own entry.
+    TZBCareKirokuSyukei* GetSyukei(int AKomokuID, TDateTime ADate, int ASyukeiJyoken) const;
     TZBCareKirokuSyukei* GetSyukeiInMonth(int AKomokuID, TDateTime ADate) const;
     // The record time as hhmm within the bounds; entries without time are -1.
     TZBCareKirokuSyukei* GetSyukeiByTime(int AFrHHMM, int AToHHMM, int AKomokuID) const;
