@@ -7,7 +7,6 @@
 #include "modules/care/common/ZBCareKirokuMaster.h"
 #include "modules/care/common/ZBCareKirokuSyukei.h"
 
-#include "framework/business/masters/ZBKakusyuMeisyo.h"
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXOpenKey.h"
@@ -20,7 +19,6 @@
 
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,13 +37,6 @@ const Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 QString numberText(double AValue)
 {
     return QLocale::c().toString(AValue, 'g', 15);
-}
-
-const QString kUnitKind = QStringLiteral("単位");
-
-int timeOf(const TZBCareKiroku& ARecord)
-{
-    return ARecord.KirokuTime()->IsNull() ? -1 : ARecord.KirokuTime()->Value();
 }
 
 } // namespace
@@ -70,7 +61,6 @@ TfrmRepCareKirokuDayListBase::TfrmRepCareKirokuDayListBase(const Layout& ALayout
     , FResidents(TZXList::CreateZXList(nullptr, TZXDataClass()))
     , FRecords(std::make_unique<TZBCareKirokuView>())
     , FSyukei(std::make_unique<carerecords::TZBCareKirokuSyukeiView>())
-    , FUnits(std::make_unique<TZBKakusyuMeisyoM>())
 {
     FResidents->SetItemLinked(false);
     ZXReport().setTitle(QStringLiteral("ケア記録一覧"));
@@ -177,19 +167,12 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
         master.ZXOpenKey()->Assign(&key);
         master.LoadFromDB();
         FSyukei->CIsNotLoadCareKirokuM()->SetValue(true);
-        FUnits->_CKubun->SetText(kUnitKind);
-        FUnits->LoadFromDB();
+        FUnits.Load();
         FLoaded = true;
     }
     FRecordsOf.clear();
-    for (int index = 0; index < FRecords->CareKirokuList()->Count(); ++index) {
-        const TZBCareKiroku* record = FRecords->CareKiroku(index);
-        if (!record->IsValueNull())
-            FRecordsOf[{record->Riyosya()->RiyosyaID(), record->CKKomokuID()->Number()}].push_back(record);
-    }
-    for (auto& [residentItem, records] : FRecordsOf)
-        std::stable_sort(records.begin(), records.end(),
-                         [](const TZBCareKiroku* a, const TZBCareKiroku* b) { return timeOf(*a) < timeOf(*b); });
+    for (const TZBCareKiroku* record : carereport::recordsInTimeOrder(*FRecords))
+        FRecordsOf[{record->Riyosya()->RiyosyaID(), record->CKKomokuID()->Number()}].push_back(record);
 
     TZXDate date;
     date.SetDate(day);
@@ -250,15 +233,6 @@ void TfrmRepCareKirokuDayListBase::ColumnsSet(const QStringList& AItemIDs)
     }
 }
 
-QString TfrmRepCareKirokuDayListBase::UnitOf(const TZBCKKomoku& AItem) const
-{
-    const TZXHanyoKomoku* general = AItem.HanyoKomoku();
-    if (general == nullptr || (general->KirokusuKbn()->Number() == 2 && general->ConnectTextKbn()->Number() == 2))
-        return QString();
-    const TZBKakusyuMeisyo* unit = FUnits->FindByCode(kUnitKind, general->TaniCD()->Text(), QString());
-    return unit == nullptr ? QString() : unit->Name()->Text();
-}
-
 QString TfrmRepCareKirokuDayListBase::CellText(const Column& AColumn, const QString& ARiyosyaID) const
 {
     if (AColumn.item == nullptr)
@@ -266,7 +240,7 @@ QString TfrmRepCareKirokuDayListBase::CellText(const Column& AColumn, const QStr
     const int itemID = AColumn.printItem->KomokuID()->Number();
     const int mode = AColumn.printItem->SyukeiJyoken()->Number();
     const TZBCKKomoku& item = *AColumn.item;
-    const QString unit = UnitOf(item);
+    const QString unit = FUnits.Of(item);
     QString text;
     if (mode == carereport::sjEvery) {
         // The resident's records of the item, the newest first.

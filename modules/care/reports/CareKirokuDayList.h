@@ -11,6 +11,8 @@
 // (comma list). The data object is the care-record screen's usage-history view
 // (TZBRiyoRirekiView): its open key, its base day and its rows.
 
+#include "modules/care/reports/CareListRecords.h"
+
 #include "framework/forms/reports/ZXRepTreeList.h"
 
 #include <QStringList>
@@ -22,7 +24,6 @@
 class TZBCareKiroku;
 class TZBCareKirokuView;
 class TZBCKKomoku;
-class TZBKakusyuMeisyoM;
 class TZXCareKirokuPrintKomoku;
 class TZXMemoR;
 class TZXReportDispEnv;
@@ -78,8 +79,6 @@ private:
     void ColumnsSet(const QStringList& AItemIDs);
     // The cell of the resident whose records the summary view holds aggregated.
     QString CellText(const Column& AColumn, const QString& ARiyosyaID) const;
-    // The unit name of the item's general item; none when it records two values joined.
-    QString UnitOf(const TZBCKKomoku& AItem) const;
 
     const Layout FLayout;
     std::unique_ptr<TZXList> FResidents;
@@ -87,7 +86,7 @@ private:
     // per resident and holds the item master.
     std::unique_ptr<TZBCareKirokuView> FRecords;
     std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
-    std::unique_ptr<TZBKakusyuMeisyoM> FUnits;
+    carereport::ItemUnits FUnits;
     bool FLoaded = false;
     std::unique_ptr<TZXUnyoGroup> FUnyoGroup;
     TZXReportDispEnv* FDispEnv = nullptr;  // the report data, owned by the base
