@@ -427,11 +427,13 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
     return true;
 }
 
-TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukei(int AKomokuID, TDateTime ADate) const
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::FindEntry(int AKomokuID, TDateTime AFirst, TDateTime ALast,
+                                                        int ASyukeiJyoken) const
 {
     for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
         TZBCareKirokuSyukei* entry = Syukei(index);
-        if (dayOf(*entry) == std::floor(ADate) && numberOf(entry->CKKomokuID()) == AKomokuID)
+        if (numberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= AFirst && dayOf(*entry) <= ALast
+            && (ASyukeiJyoken == 0 || numberOf(entry->SyukeiJyoken()) == ASyukeiJyoken))
             return entry;
     }
     return nullptr;
@@ -439,25 +441,12 @@ TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukei(int AKomokuID, TDateTime
 
 TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukei(int AKomokuID, TDateTime ADate, int ASyukeiJyoken) const
 {
-    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
-        TZBCareKirokuSyukei* entry = Syukei(index);
-        if (dayOf(*entry) == std::floor(ADate) && numberOf(entry->CKKomokuID()) == AKomokuID
-            && numberOf(entry->SyukeiJyoken()) == ASyukeiJyoken)
-            return entry;
-    }
-    return nullptr;
+    return FindEntry(AKomokuID, std::floor(ADate), std::floor(ADate), ASyukeiJyoken);
 }
 
-TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiInMonth(int AKomokuID, TDateTime ADate) const
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiInMonth(int AKomokuID, TDateTime ADate, int ASyukeiJyoken) const
 {
-    const TDateTime first = rtl::firstDayOfMonth(ADate);
-    const TDateTime last = std::floor(rtl::lastDayOfMonth(ADate));
-    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
-        TZBCareKirokuSyukei* entry = Syukei(index);
-        if (numberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= first && dayOf(*entry) <= last)
-            return entry;
-    }
-    return nullptr;
+    return FindEntry(AKomokuID, rtl::firstDayOfMonth(ADate), std::floor(rtl::lastDayOfMonth(ADate)), ASyukeiJyoken);
 }
 
 TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiByTime(int AFrHHMM, int AToHHMM, int AKomokuID) const

@@ -168,6 +168,7 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
         master.LoadFromDB();
         FSyukei->CIsNotLoadCareKirokuM()->SetValue(true);
         FUnits.Load();
+        FResidentRecords = std::make_unique<carereport::ResidentViews>(*FRecords);
         FLoaded = true;
     }
     FRecordsOf.clear();
@@ -300,9 +301,8 @@ void TfrmRepCareKirokuDayListBase::DetailSet(int, TObject* AItem, TObject*, int&
     qrlRiyosyaName->setText(line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
     // The resident's aggregates of the day for the display environment's print items.
     FSyukei->CareKirokuSyukeiList()->Clear();
-    FSyukei->CRiyosyaID()->SetRiyosyaID(resident);
-    if (FDispEnv != nullptr)
-        FSyukei->CalcSyukei(*FRecords, *FDispEnv);
+    if (TZBCareKirokuView* records = FResidentRecords->Of(resident); records != nullptr && FDispEnv != nullptr)
+        FSyukei->CalcSyukei(*records, *FDispEnv);
     qreal height = 0;
     const report::TextMetrics metrics;
     for (std::size_t k = 0; k < FColumns.size() && k < Cells.size(); ++k) {

@@ -85,6 +85,7 @@ private:
     // The day's records of every resident, read once; the summary view aggregates them
     // per resident and holds the item master.
     std::unique_ptr<TZBCareKirokuView> FRecords;
+    std::unique_ptr<carereport::ResidentViews> FResidentRecords;
     std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
     carereport::ItemUnits FUnits;
     bool FLoaded = false;

@@ -32,6 +32,29 @@ std::vector<const TZBCareKiroku*> recordsInTimeOrder(const TZBCareKirokuView& AV
     return records;
 }
 
+ResidentViews::ResidentViews(const TZBCareKirokuView& ALoaded)
+{
+    for (int index = 0; index < ALoaded.CareKirokuList()->Count(); ++index) {
+        TZBCareKiroku* record = ALoaded.CareKiroku(index);
+        std::unique_ptr<TZBCareKirokuView>& view = FViews[record->Riyosya()->RiyosyaID()];
+        if (!view) {
+            view = std::make_unique<TZBCareKirokuView>();
+            view->CUnyoID()->Assign(ALoaded.CUnyoID());
+            view->CUnyoProjectID()->Assign(ALoaded.CUnyoProjectID());
+            view->CareKirokuList()->SetItemLinked(false);
+        }
+        view->CareKirokuList()->AddRef(record);
+    }
+}
+
+ResidentViews::~ResidentViews() = default;
+
+TZBCareKirokuView* ResidentViews::Of(const QString& ARiyosyaID) const
+{
+    const auto found = FViews.find(ARiyosyaID);
+    return found == FViews.end() ? nullptr : found->second.get();
+}
+
 ItemUnits::ItemUnits() : FNames(std::make_unique<TZBKakusyuMeisyoM>()) {}
 
 ItemUnits::~ItemUnits() = default;

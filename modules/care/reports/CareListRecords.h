@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,23 @@ namespace carereport {
 // The view's records that hold a value, by date, then time (a record without time first);
 // records of one moment keep the view's order.
 std::vector<const TZBCareKiroku*> recordsInTimeOrder(const TZBCareKirokuView& AView);
+
+// The records of a loaded view split by resident: a view per resident that refers to
+// the loaded records (the loaded view keeps them and must outlive this), with the loaded
+// view's group and unit, so that each resident is aggregated over its own records only.
+class ResidentViews {
+public:
+    explicit ResidentViews(const TZBCareKirokuView& ALoaded);
+    ~ResidentViews();
+    ResidentViews(const ResidentViews&) = delete;
+    ResidentViews& operator=(const ResidentViews&) = delete;
+
+    // The resident's view; none when the resident has no records.
+    TZBCareKirokuView* Of(const QString& ARiyosyaID) const;
+
+private:
+    std::map<QString, std::unique_ptr<TZBCareKirokuView>> FViews;
+};
 
 // The unit names of the various-names master, read once.
 class ItemUnits {
