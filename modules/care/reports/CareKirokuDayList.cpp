@@ -163,10 +163,7 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
         FRecords->CIsNotLoadState()->SetValue(true);
         FRecords->CIsNotLoadFile()->SetValue(true);
         FRecords->LoadFromDB();
-        TZBCareKirokuM& master = *FSyukei->CareKirokuM();
-        master.ZXOpenKey()->Assign(&key);
-        master.LoadFromDB();
-        FSyukei->CIsNotLoadCareKirokuM()->SetValue(true);
+        carereport::loadItemMaster(*FSyukei, key);
         FUnits.Load();
         FResidentRecords = std::make_unique<carereport::ResidentViews>(*FRecords);
         FLoaded = true;

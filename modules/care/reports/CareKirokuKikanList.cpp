@@ -159,10 +159,7 @@ void TfrmRepCareKirokuKikanList::Initialize(bool& APrintReport)
     }
 
     if (!FLoaded) {
-        TZBCareKirokuM& master = *FSyukei->CareKirokuM();
-        master.ZXOpenKey()->Assign(&key);
-        master.LoadFromDB();
-        FSyukei->CIsNotLoadCareKirokuM()->SetValue(true);
+        carereport::loadItemMaster(*FSyukei, key);
         FUnits.Load();
         FLoaded = true;
         FUnyoGroup = std::make_unique<TZXUnyoGroup>();

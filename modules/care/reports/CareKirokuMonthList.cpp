@@ -144,10 +144,7 @@ void TfrmRepCareKirokuMonthList::Initialize(bool& APrintReport)
         return;
     }
     if (!FUnyoGroup) {
-        TZBCareKirokuM& master = *FSyukei->CareKirokuM();
-        master.ZXOpenKey()->Assign(&key);
-        master.LoadFromDB();
-        FSyukei->CIsNotLoadCareKirokuM()->SetValue(true);
+        carereport::loadItemMaster(*FSyukei, key);
         FUnits.Load();
         FUnyoGroup = std::make_unique<TZXUnyoGroup>();
         FUnyoGroup->UnyoGroupID()->SetNumber(key.ZXUnyoGroupID()->Number());

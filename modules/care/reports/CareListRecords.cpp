@@ -2,8 +2,10 @@
 
 #include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuSyukei.h"
 
 #include "framework/business/masters/ZBKakusyuMeisyo.h"
+#include "framework/core/ZXOpenKey.h"
 #include "framework/system/ZXHanyoKomoku.h"
 
 #include <algorithm>
@@ -30,6 +32,14 @@ std::vector<const TZBCareKiroku*> recordsInTimeOrder(const TZBCareKirokuView& AV
     std::stable_sort(records.begin(), records.end(),
                      [&](const TZBCareKiroku* a, const TZBCareKiroku* b) { return moment(a) < moment(b); });
     return records;
+}
+
+bool loadItemMaster(carerecords::TZBCareKirokuSyukeiView& ASyukei, const TZXOpenKey& AKey)
+{
+    TZBCareKirokuM& master = *ASyukei.CareKirokuM();
+    master.ZXOpenKey()->Assign(&AKey);
+    ASyukei.CIsNotLoadCareKirokuM()->SetValue(true);
+    return master.LoadFromDB();
 }
 
 ResidentViews::ResidentViews(const TZBCareKirokuView& ALoaded)

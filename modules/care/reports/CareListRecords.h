@@ -13,12 +13,21 @@ class TZBCareKiroku;
 class TZBCareKirokuView;
 class TZBCKKomoku;
 class TZBKakusyuMeisyoM;
+class TZXOpenKey;
+
+namespace carerecords {
+class TZBCareKirokuSyukeiView;
+}
 
 namespace carereport {
 
 // The view's records that hold a value, by date, then time (a record without time first);
 // records of one moment keep the view's order.
 std::vector<const TZBCareKiroku*> recordsInTimeOrder(const TZBCareKirokuView& AView);
+
+// Reads the summary view's item master for the key once, for all the aggregations the
+// list runs with it.
+bool loadItemMaster(carerecords::TZBCareKirokuSyukeiView& ASyukei, const TZXOpenKey& AKey);
 
 // The records of a loaded view split by resident: a view per resident that refers to
 // the loaded records (the loaded view keeps them and must outlive this), with the loaded
