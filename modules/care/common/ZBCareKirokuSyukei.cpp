@@ -49,6 +49,13 @@ double amountOf(const TZBCareKiroku& record)
     return std::round(record.ValueTextOf(1).toDouble() * 10000.0) / 10000.0;
 }
 
+// Whether condition 2 adds to the entry: one made for the total, or one whose condition
+// was never set (an entry placed in the list by the caller).
+bool isTotalEntry(const TZBCareKirokuSyukei& entry)
+{
+    return entry.SyukeiJyoken()->IsNull() || entry.SyukeiJyoken()->Number() == 2;
+}
+
 struct PrintItem {
     int komokuID;
     int jyoken;
@@ -271,10 +278,12 @@ bool TZBCareKirokuSyukeiView::CalcSyukei(TZBCareKirokuView& AView, const TZXRepo
             for (const RecordFacts* facts : walk.of(item.komokuID)) {
                 if (!facts->takesPart || !inSlot(facts->day, slot))
                     continue;
-                // The slot's entry of the item: one dated within the slot (its month, or its day).
+                // The slot's total entry of the item: one dated within the slot (its month, or
+                // its day). An entry of another condition keeps its own meaning: an item printed
+                // both as its last value and as its total gets an entry for each.
                 TZBCareKirokuSyukei* entry = nullptr;
                 for (const EntryFacts& made : walk.entries[item.komokuID]) {
-                    if (inSlot(made.day, slot)) {
+                    if (inSlot(made.day, slot) && isTotalEntry(*made.entry)) {
                         entry = made.entry;
                         break;
                     }
@@ -384,7 +393,7 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
                 // The item's entry of the hour, hh00 to hh59 (what GetSyukeiByTime finds).
                 TZBCareKirokuSyukei* entry = nullptr;
                 for (const EntryFacts& made : walk.entries[item.komokuID]) {
-                    if (made.time >= hour * 100 && made.time <= hour * 100 + 59) {
+                    if (made.time >= hour * 100 && made.time <= hour * 100 + 59 && isTotalEntry(*made.entry)) {
                         entry = made.entry;
                         break;
                     }
@@ -418,26 +427,26 @@ bool TZBCareKirokuSyukeiView::CalcSyukeiByHour(TZBCareKirokuView& AView, const T
     return true;
 }
 
-TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukei(int AKomokuID, TDateTime ADate) const
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::FindEntry(int AKomokuID, TDateTime AFirst, TDateTime ALast,
+                                                        int ASyukeiJyoken) const
 {
     for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
         TZBCareKirokuSyukei* entry = Syukei(index);
-        if (dayOf(*entry) == std::floor(ADate) && numberOf(entry->CKKomokuID()) == AKomokuID)
+        if (numberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= AFirst && dayOf(*entry) <= ALast
+            && (ASyukeiJyoken == 0 || numberOf(entry->SyukeiJyoken()) == ASyukeiJyoken))
             return entry;
     }
     return nullptr;
 }
 
-TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiInMonth(int AKomokuID, TDateTime ADate) const
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukei(int AKomokuID, TDateTime ADate, int ASyukeiJyoken) const
 {
-    const TDateTime first = rtl::firstDayOfMonth(ADate);
-    const TDateTime last = std::floor(rtl::lastDayOfMonth(ADate));
-    for (int index = 0; index < FCareKirokuSyukeiList->Count(); ++index) {
-        TZBCareKirokuSyukei* entry = Syukei(index);
-        if (numberOf(entry->CKKomokuID()) == AKomokuID && dayOf(*entry) >= first && dayOf(*entry) <= last)
-            return entry;
-    }
-    return nullptr;
+    return FindEntry(AKomokuID, std::floor(ADate), std::floor(ADate), ASyukeiJyoken);
+}
+
+TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiInMonth(int AKomokuID, TDateTime ADate, int ASyukeiJyoken) const
+{
+    return FindEntry(AKomokuID, rtl::firstDayOfMonth(ADate), std::floor(rtl::lastDayOfMonth(ADate)), ASyukeiJyoken);
 }
 
 TZBCareKirokuSyukei* TZBCareKirokuSyukeiView::GetSyukeiByTime(int AFrHHMM, int AToHHMM, int AKomokuID) const

@@ -63,14 +63,18 @@ public:
     // Per hour of day; the list is emptied first. Condition 5 gives nothing here.
     bool CalcSyukeiByHour(TZBCareKirokuView& AView, const TZXList& APrintKomokuList);
 
-    TZBCareKirokuSyukei* GetSyukei(int AKomokuID, TDateTime ADate) const;
-    TZBCareKirokuSyukei* GetSyukeiInMonth(int AKomokuID, TDateTime ADate) const;
+    // The first entry of the item on the day (within the date's month); with a condition,
+    // the one made for it: a report that prints one item under several conditions finds
+    // each one's own entry. 0 takes any condition.
+    TZBCareKirokuSyukei* GetSyukei(int AKomokuID, TDateTime ADate, int ASyukeiJyoken = 0) const;
+    TZBCareKirokuSyukei* GetSyukeiInMonth(int AKomokuID, TDateTime ADate, int ASyukeiJyoken = 0) const;
     // The record time as hhmm within the bounds; entries without time are -1.
     TZBCareKirokuSyukei* GetSyukeiByTime(int AFrHHMM, int AToHHMM, int AKomokuID) const;
     TZBCareKirokuSyukei* GetSyukeiByRiyosyaTime(const QString& ARiyosyaID, int AFrHHMM, int AToHHMM,
                                                 int AKomokuID) const;
 
 private:
+    TZBCareKirokuSyukei* FindEntry(int AKomokuID, TDateTime AFirst, TDateTime ALast, int ASyukeiJyoken) const;
     struct RecordFacts;
     struct EntryFacts;
     struct Walk;

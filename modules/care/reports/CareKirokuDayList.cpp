@@ -3,8 +3,9 @@
 #include "modules/care/reports/CareListParts.h"
 #include "modules/care/reports/MatrixCells.h"
 
-#include "modules/care/common/RecordSearch.h"
+#include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuSyukei.h"
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
@@ -17,6 +18,8 @@
 #include "platform/report/TextMetrics.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 namespace {
 
@@ -56,7 +59,8 @@ TfrmRepCareKirokuDayListBase::TfrmRepCareKirokuDayListBase(const Layout& ALayout
     , qrlBottomLine(&hLine(*qrcDetail, QStringLiteral("qrlBottomLine"), 0, ALayout.itemEdges.back(), ALayout.rowUnit - 1))
     , FLayout(ALayout)
     , FResidents(TZXList::CreateZXList(nullptr, TZXDataClass()))
-    , FRecords(std::make_unique<TZBRiyosyaCareKirokuItiranView>())
+    , FRecords(std::make_unique<TZBCareKirokuView>())
+    , FSyukei(std::make_unique<carerecords::TZBCareKirokuSyukeiView>())
 {
     FResidents->SetItemLinked(false);
     ZXReport().setTitle(QStringLiteral("ケア記録一覧"));
@@ -149,24 +153,24 @@ void TfrmRepCareKirokuDayListBase::Initialize(bool& APrintReport)
         return;
     }
 
-    // The day's records, read once and looked up per resident and item.
-    if (FRecords->ResultList()->Count() == 0) {
-        FRecords->ZXOpenKey()->Assign(&key);
-        FRecords->Condition.ProjectID = projectID;
-        FRecords->Condition.Day = day;
-        FRecords->Condition.SortCode = QStringLiteral("3");
+    // The day's records, read once (without states, transfer targets or pictures) and
+    // looked up per resident and item in time order.
+    FDay = std::floor(day);
+    if (!FLoaded) {
+        FRecords->CUnyoID()->SetNumber(groupID);
+        FRecords->CUnyoProjectID()->SetNumber(projectID);
+        FRecords->CKirokuDate()->SetDate(FDay);
+        FRecords->CIsNotLoadState()->SetValue(true);
+        FRecords->CIsNotLoadFile()->SetValue(true);
         FRecords->LoadFromDB();
+        carereport::loadItemMaster(*FSyukei, key);
+        FUnits.Load();
+        FResidentRecords = std::make_unique<carereport::ResidentViews>(*FRecords);
+        FLoaded = true;
     }
     FRecordsOf.clear();
-    for (int index = 0; index < FRecords->ResultList()->Count(); ++index) {
-        const TZBRiyosyaCareKirokuItiran* record = FRecords->Row(index);
-        FRecordsOf[{record->RiyosyaID, record->CKKomokuID}].push_back(record);
-    }
-    if (!FMaster) {
-        FMaster = std::make_unique<TZBCareKirokuM>();
-        FMaster->ZXOpenKey()->Assign(&key);
-        FMaster->LoadFromDB();
-    }
+    for (const TZBCareKiroku* record : carereport::recordsInTimeOrder(*FRecords))
+        FRecordsOf[{record->Riyosya()->RiyosyaID(), record->CKKomokuID()->Number()}].push_back(record);
 
     TZXDate date;
     date.SetDate(day);
@@ -197,7 +201,7 @@ void TfrmRepCareKirokuDayListBase::ColumnsSet(const QStringList& AItemIDs)
         mode->setText(QString());
     if (FDispEnv == nullptr)
         return;
-    const int projectID = FRecords->ZXOpenKey()->ZXUnyoProjectID()->Number();
+    const int projectID = FRecords->CUnyoProjectID()->Number();
     TZXList& printItems = *FDispEnv->CareKirokuPrintKomokuList();
     for (int index = 0; index < printItems.Count() && FColumns.size() < ItemHeadings.size();) {
         const auto* printItem = zx::zx_cast<TZXCareKirokuPrintKomoku>(printItems.Items(index));
@@ -206,7 +210,7 @@ void TfrmRepCareKirokuDayListBase::ColumnsSet(const QStringList& AItemIDs)
             ++index;
             continue;
         }
-        const TZBCKKomoku* item = FMaster->GetCKKomoku(projectID, itemID);
+        const TZBCKKomoku* item = FSyukei->CareKirokuM()->GetCKKomoku(projectID, itemID);
         if (item != nullptr) {
             bool recorded = false;
             for (const auto& [resident_item, records] : FRecordsOf)
@@ -227,56 +231,42 @@ void TfrmRepCareKirokuDayListBase::ColumnsSet(const QStringList& AItemIDs)
     }
 }
 
-QString TfrmRepCareKirokuDayListBase::UnitOf(const TZBRiyosyaCareKirokuItiran& ARecord, const TZBCKKomoku& AItem) const
-{
-    const TZXHanyoKomoku* general = AItem.HanyoKomoku();
-    if (general != nullptr && general->KirokusuKbn()->Number() == 2 && general->ConnectTextKbn()->Number() == 2)
-        return QString();
-    return ARecord.TaniName;
-}
-
 QString TfrmRepCareKirokuDayListBase::CellText(const Column& AColumn, const QString& ARiyosyaID) const
 {
     if (AColumn.item == nullptr)
         return QString();
     const int itemID = AColumn.printItem->KomokuID()->Number();
-    const auto found = FRecordsOf.find({ARiyosyaID, itemID});
-    if (found == FRecordsOf.end())
-        return QString();
-    const std::vector<const TZBRiyosyaCareKirokuItiran*>& records = found->second;
+    const int mode = AColumn.printItem->SyukeiJyoken()->Number();
     const TZBCKKomoku& item = *AColumn.item;
+    const QString unit = FUnits.Of(item);
     QString text;
-    switch (AColumn.printItem->SyukeiJyoken()->Number()) {
-    case carereport::sjLast:
-    case carereport::sjFirst: {
-        const TZBRiyosyaCareKirokuItiran& record =
-            AColumn.printItem->SyukeiJyoken()->Number() == carereport::sjLast ? *records.back() : *records.front();
-        text = item.DispText(&record);
-        const QString unit = UnitOf(record, item);
-        if (!text.isEmpty() && !unit.isEmpty())
-            text += QLatin1Char(' ') + unit;
-        break;
-    }
-    case carereport::sjTotal: {
-        double total = 0;
-        for (const TZBRiyosyaCareKirokuItiran* record : records)
-            total += record->ValueDBNum()->IsNull() ? 0 : record->ValueDBNum()->Value();
-        text = numberText(total) + UnitOf(*records.front(), item);
-        break;
-    }
-    case carereport::sjCount:
-        text = QString::number(records.size()) + QStringLiteral("回");
-        break;
-    case carereport::sjEvery: {
-        // The newest record first.
+    if (mode == carereport::sjEvery) {
+        // The resident's records of the item, the newest first.
+        const auto found = FRecordsOf.find({ARiyosyaID, itemID});
+        if (found == FRecordsOf.end())
+            return QString();
         QStringList values;
-        for (auto record = records.rbegin(); record != records.rend(); ++record)
-            values << item.DispText(*record, UnitOf(**record, item));
+        for (auto record = found->second.rbegin(); record != found->second.rend(); ++record)
+            values << item.DispText(*record, unit);
         text = carereport::numberedValues(values);
-        break;
-    }
-    default:
-        break;
+    } else if (const carerecords::TZBCareKirokuSyukei* entry = FSyukei->GetSyukei(itemID, FDay, mode)) {
+        switch (entry->SyukeiJyoken()->Number()) {
+        case carereport::sjLast:
+        case carereport::sjFirst:
+            text = item.DispText(entry);
+            if (!text.isEmpty() && !unit.isEmpty())
+                text += QLatin1Char(' ') + unit;
+            break;
+        case carereport::sjTotal:
+            text = numberText(entry->TotalValue()->Value()) + unit;
+            break;
+        case carereport::sjCount:
+            if (!entry->KirokuKaisuText()->Text().isEmpty())
+                text = entry->KirokuKaisuText()->Text() + QStringLiteral("回");
+            break;
+        default:
+            break;
+        }
     }
     return text.isEmpty() ? text : text + QStringLiteral("　");
 }
@@ -304,7 +294,12 @@ void TfrmRepCareKirokuDayListBase::DetailSet(int, TObject* AItem, TObject*, int&
     const auto* line = zx::zx_cast<TZBRiyoRireki>(AItem);
     if (line == nullptr)
         return;
+    const QString resident = line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID();
     qrlRiyosyaName->setText(line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaName());
+    // The resident's aggregates of the day for the display environment's print items.
+    FSyukei->CareKirokuSyukeiList()->Clear();
+    if (TZBCareKirokuView* records = FResidentRecords->Of(resident); records != nullptr && FDispEnv != nullptr)
+        FSyukei->CalcSyukei(*records, *FDispEnv);
     qreal height = 0;
     const report::TextMetrics metrics;
     for (std::size_t k = 0; k < FColumns.size() && k < Cells.size(); ++k) {
@@ -312,7 +307,7 @@ void TfrmRepCareKirokuDayListBase::DetailSet(int, TObject* AItem, TObject*, int&
         Cells[k]->setAlignment(column.printItem->SyukeiJyoken()->Number() == carereport::sjEvery
                                    ? Qt::AlignHCenter | Qt::AlignTop
                                    : Qt::AlignLeft | Qt::AlignTop);
-        Cells[k]->TextSetHeight(metrics, CellText(column, line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID()), height);
+        Cells[k]->TextSetHeight(metrics, CellText(column, resident), height);
     }
     AHeight = std::max({AHeight, FLayout.rowUnit, carereport::pixelsOf(height)});
 }

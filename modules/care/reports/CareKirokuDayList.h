@@ -11,6 +11,8 @@
 // (comma list). The data object is the care-record screen's usage-history view
 // (TZBRiyoRirekiView): its open key, its base day and its rows.
 
+#include "modules/care/reports/CareListRecords.h"
+
 #include "framework/forms/reports/ZXRepTreeList.h"
 
 #include <QStringList>
@@ -19,14 +21,17 @@
 #include <memory>
 #include <vector>
 
-class TZBCareKirokuM;
+class TZBCareKiroku;
+class TZBCareKirokuView;
 class TZBCKKomoku;
-class TZBRiyosyaCareKirokuItiran;
-class TZBRiyosyaCareKirokuItiranView;
 class TZXCareKirokuPrintKomoku;
 class TZXMemoR;
 class TZXReportDispEnv;
 class TZXUnyoGroup;
+
+namespace carerecords {
+class TZBCareKirokuSyukeiView;
+}
 
 class TfrmRepCareKirokuDayListBase : public TfrmZXRepTreeList {
     Q_OBJECT
@@ -72,18 +77,24 @@ private:
 
     void Initialize(bool& APrintReport);
     void ColumnsSet(const QStringList& AItemIDs);
+    // The cell of the resident whose records the summary view holds aggregated.
     QString CellText(const Column& AColumn, const QString& ARiyosyaID) const;
-    QString UnitOf(const TZBRiyosyaCareKirokuItiran& ARecord, const TZBCKKomoku& AItem) const;
 
     const Layout FLayout;
     std::unique_ptr<TZXList> FResidents;
-    std::unique_ptr<TZBRiyosyaCareKirokuItiranView> FRecords;
-    std::unique_ptr<TZBCareKirokuM> FMaster;
+    // The day's records of every resident, read once; the summary view aggregates them
+    // per resident and holds the item master.
+    std::unique_ptr<TZBCareKirokuView> FRecords;
+    std::unique_ptr<carereport::ResidentViews> FResidentRecords;
+    std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
+    carereport::ItemUnits FUnits;
+    bool FLoaded = false;
     std::unique_ptr<TZXUnyoGroup> FUnyoGroup;
     TZXReportDispEnv* FDispEnv = nullptr;  // the report data, owned by the base
     std::vector<Column> FColumns;
     // The day's records of a resident and item, in time order.
-    std::map<std::pair<QString, int>, std::vector<const TZBRiyosyaCareKirokuItiran*>> FRecordsOf;
+    std::map<std::pair<QString, int>, std::vector<const TZBCareKiroku*>> FRecordsOf;
+    rtl::TDateTime FDay = 0;
     int FRunningNo = 0;
 };
 

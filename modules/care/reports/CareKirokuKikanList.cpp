@@ -3,8 +3,9 @@
 #include "modules/care/reports/CareListParts.h"
 #include "modules/care/reports/CareListRows.h"
 
-#include "modules/care/common/RecordSearch.h"
+#include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuSyukei.h"
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
@@ -75,6 +76,7 @@ TfrmRepCareKirokuKikanList::TfrmRepCareKirokuKikanList(QObject* AParent)
     , qrlItemLine(&hLine(*qrcDetail, QStringLiteral("qrlItemLine"), kItem, kRight, 0, 0.2, Qt::DotLine))
     , qrlBottomLine(&hLine(*qrcDetail, QStringLiteral("qrlBottomLine"), kNumber, kRight, kRowUnit - 1))
     , FRoots(TZXList::CreateZXList(nullptr, TZXDataClass()))
+    , FSyukei(std::make_unique<carerecords::TZBCareKirokuSyukeiView>())
 {
     setObjectName(QStringLiteral("frmRepCareKirokuKikanList"));
     ZXReport().setTitle(QStringLiteral("ケア記録一覧"));
@@ -156,10 +158,10 @@ void TfrmRepCareKirokuKikanList::Initialize(bool& APrintReport)
         return;
     }
 
-    if (!FMaster) {
-        FMaster = std::make_unique<TZBCareKirokuM>();
-        FMaster->ZXOpenKey()->Assign(&key);
-        FMaster->LoadFromDB();
+    if (!FLoaded) {
+        carereport::loadItemMaster(*FSyukei, key);
+        FUnits.Load();
+        FLoaded = true;
         FUnyoGroup = std::make_unique<TZXUnyoGroup>();
         FUnyoGroup->UnyoGroupID()->SetNumber(key.ZXUnyoGroupID()->Number());
         FUnyoGroup->LoadFromDB();
@@ -218,21 +220,20 @@ const TfrmRepCareKirokuKikanList::TRecords& TfrmRepCareKirokuKikanList::RecordsO
     const auto found = FRecords.find(key);
     if (found != FRecords.end())
         return found->second;
-    auto view = std::make_unique<TZBRiyosyaCareKirokuItiranView>();
-    view->ZXOpenKey()->Assign(FMaster->ZXOpenKey());
-    // The cells word the values themselves.
-    view->WordingFactory = nullptr;
-    view->Condition.ProjectID = FMaster->ZXOpenKey()->ZXUnyoProjectID()->Number();
-    view->Condition.RiyosyaID = ARiyosyaID;
-    view->Condition.KomokuID = AItemID;
-    view->Condition.PeriodFrom = FFrom;
-    view->Condition.PeriodTo = FTo;
-    view->Condition.SortCode = QStringLiteral("3");
+    const TZXOpenKey& openKey = *FSyukei->CareKirokuM()->ZXOpenKey();
+    auto view = std::make_unique<TZBCareKirokuView>();
+    view->CUnyoID()->SetNumber(openKey.ZXUnyoGroupID()->Number());
+    view->CUnyoProjectID()->SetNumber(openKey.ZXUnyoProjectID()->Number());
+    view->CKirokuDateRange()->FrDate()->SetDate(FFrom);
+    view->CKirokuDateRange()->ToDate()->SetDate(FTo);
+    view->CCKKomokuID()->SetNumber(AItemID);
+    view->CRiyosya()->SetRiyosyaID(ARiyosyaID);
+    view->CIsNotLoadState()->SetValue(true);
+    view->CIsNotLoadFile()->SetValue(true);
     view->LoadFromDB();
     TRecords& records = FRecords[key];
-    for (int index = 0; index < view->ResultList()->Count(); ++index)
-        records.push_back(view->Row(index));
-    FViews[key] = std::move(view);
+    records.records = carereport::recordsInTimeOrder(*view);
+    records.view = std::move(view);
     return records;
 }
 
@@ -290,57 +291,65 @@ int TfrmRepCareKirokuKikanList::ResidentRow(TObject* AItem, int&)
     const int itemID = row->PrintItem->KomokuID()->Number();
     const int mode = row->PrintItem->SyukeiJyoken()->Number();
     const TRecords& records = RecordsOf(resident->RiyosyaID, itemID);
-    if (records.empty())
+    if (records.records.empty())
         return -1;
-    const TZBCKKomoku* item = FMaster->GetCKKomoku(FMaster->ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID);
+    const TZBCareKirokuM& master = *FSyukei->CareKirokuM();
+    const TZBCKKomoku* item = master.GetCKKomoku(master.ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID);
     const TZXHanyoKomoku* general = item != nullptr ? item->HanyoKomoku() : nullptr;
-    QString unit = records.front()->TaniName;
-    if (general != nullptr && general->KirokusuKbn()->Number() == 2 && general->ConnectTextKbn()->Number() == 2)
-        unit.clear();
     qreal cellHeight = 0;
     const report::TextMetrics metrics;
     if (item == nullptr)
         return kRowUnit;  // an item the master lacks: no name and no values
+    const QString unit = FUnits.Of(*item);
     qrmKomoku->TextSetHeight(metrics, item->CKKomokuName()->Text() + (unit.isEmpty() ? QString() : QStringLiteral("(%1)").arg(unit)),
                              cellHeight);
-    // The records of each day, in time order.
-    std::map<int, TRecords> byDay;
-    for (const TZBRiyosyaCareKirokuItiran* record : records)
-        byDay[rtl::toQDate(record->KirokuDate).day()].push_back(record);
+    // Every mode but the numbered values reads the day's entry of the summary view.
+    FSyukei->CareKirokuSyukeiList()->Clear();
+    if (mode != carereport::sjEvery && FDispEnv != nullptr)
+        FSyukei->CalcSyukei(*records.view, *FDispEnv);
+    // The numbered values: the records of each day, in time order.
+    std::map<int, std::vector<const TZBCareKiroku*>> byDay;
+    if (mode == carereport::sjEvery)
+        for (const TZBCareKiroku* record : records.records)
+            byDay[rtl::toQDate(record->KirokuDate()->Date()).day()].push_back(record);
     double monthTotal = 0;
     int valueDays = 0;
-    for (const auto& [day, dayRecords] : byDay) {
+    for (int day = 1; day <= FDays; ++day) {
         QString text;
         double amount = 0;
         TZXMemoR& cell = *DayCells[static_cast<std::size_t>(day - 1)];
         cell.setFont(pMincho(8));
-        switch (mode) {
-        case carereport::sjLast:
-        case carereport::sjFirst:
-            text = item->DispText(mode == carereport::sjLast ? dayRecords.back() : dayRecords.front());
-            amount = 1;
-            break;
-        case carereport::sjTotal:
-            for (const TZBRiyosyaCareKirokuItiran* record : dayRecords)
-                amount += record->ValueDBNum()->IsNull() ? 0 : record->ValueDBNum()->Value();
-            text = numberText(amount);
-            break;
-        case carereport::sjCount:
-            amount = static_cast<double>(dayRecords.size());
-            text = QString::number(dayRecords.size());
-            break;
-        case carereport::sjEvery: {
+        if (mode == carereport::sjEvery) {
+            const auto found = byDay.find(day);
+            if (found == byDay.end())
+                continue;
             QStringList values;
-            for (const TZBRiyosyaCareKirokuItiran* record : dayRecords)
+            for (const TZBCareKiroku* record : found->second)
                 values << item->DispText(record);
             text = carereport::numberedValues(values);
             amount = static_cast<double>(values.size());
             if (values.size() > 1)
                 cell.setFont(pMincho(6));
-            break;
-        }
-        default:
-            break;
+        } else if (const carerecords::TZBCareKirokuSyukei* entry =
+                       FSyukei->GetSyukei(itemID, FFrom + (day - 1), mode)) {
+            switch (entry->SyukeiJyoken()->Number()) {
+            case carereport::sjLast:
+            case carereport::sjFirst:
+                text = item->DispText(entry);
+                amount = 1;
+                break;
+            case carereport::sjTotal:
+                amount = entry->TotalValue()->Value();
+                text = numberText(amount);
+                break;
+            case carereport::sjCount:
+                // The count, or the sum of the tally values of the chosen list entries.
+                text = entry->KirokuKaisuText()->Text();
+                amount = text.toDouble();
+                break;
+            default:
+                break;
+            }
         }
         if (text.isEmpty())
             continue;
@@ -379,7 +388,8 @@ int TfrmRepCareKirokuKikanList::TotalRow(TObject* AItem)
     const int itemID = row->PrintItem->KomokuID()->Number();
     if (!FTotals.HasTotals(itemID))
         return -1;
-    if (const TZBCKKomoku* item = FMaster->GetCKKomoku(FMaster->ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID))
+    const TZBCareKirokuM& master = *FSyukei->CareKirokuM();
+    if (const TZBCKKomoku* item = master.GetCKKomoku(master.ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID))
         qrmKomoku->setText(item->CKKomokuName()->Text());
     for (int day = 1; day <= FDays; ++day) {
         const double total = FTotals.DayTotal(itemID, day);

@@ -10,6 +10,7 @@
 // group (TZXUnyoRoomGroup) or none. The data object is the care-record screen's
 // usage-history view (TZBRiyoRirekiView): its open key, its base day (the month) and its rows.
 
+#include "modules/care/reports/CareListRecords.h"
 #include "modules/care/reports/MatrixCells.h"
 
 #include "framework/forms/reports/ZXRepTreeList.h"
@@ -18,14 +19,17 @@
 #include <memory>
 #include <vector>
 
-class TZBCareKirokuM;
+class TZBCareKiroku;
+class TZBCareKirokuView;
 class TZBCKKomoku;
-class TZBRiyosyaCareKirokuItiran;
-class TZBRiyosyaCareKirokuItiranView;
 class TZXCareKirokuPrintKomoku;
 class TZXMemoR;
 class TZXReportDispEnv;
 class TZXUnyoGroup;
+
+namespace carerecords {
+class TZBCareKirokuSyukeiView;
+}
 
 class TfrmRepCareKirokuKikanList : public TfrmZXRepTreeList {
     Q_OBJECT
@@ -56,7 +60,12 @@ protected:
                       bool AIsPageFull, bool AIsEmpty) override;
 
 private:
-    using TRecords = std::vector<const TZBRiyosyaCareKirokuItiran*>;
+    // A resident's records of one item over the month, in date and time order, and the
+    // view that holds them.
+    struct TRecords {
+        std::unique_ptr<TZBCareKirokuView> view;
+        std::vector<const TZBCareKiroku*> records;
+    };
 
     void Initialize(bool& APrintReport);
     // The resident's records of the item over the month, read once.
@@ -65,11 +74,13 @@ private:
     int TotalRow(TObject* AItem);
 
     std::unique_ptr<TZXList> FRoots;
-    std::unique_ptr<TZBCareKirokuM> FMaster;
+    // Aggregates one resident's item row per day; holds the item master.
+    std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
+    carereport::ItemUnits FUnits;
+    bool FLoaded = false;
     std::unique_ptr<TZXUnyoGroup> FUnyoGroup;
     TZXReportDispEnv* FDispEnv = nullptr;  // the report data, owned by the base
     std::vector<const TZXCareKirokuPrintKomoku*> FPrintItems;
-    std::map<std::pair<QString, int>, std::unique_ptr<TZBRiyosyaCareKirokuItiranView>> FViews;
     std::map<std::pair<QString, int>, TRecords> FRecords;
     carereport::TotalsBlock FTotals;
     rtl::TDateTime FFrom = 0;

@@ -4,8 +4,9 @@
 #include "modules/care/reports/CareListRows.h"
 #include "modules/care/reports/MatrixCells.h"
 
-#include "modules/care/common/RecordSearch.h"
+#include "modules/care/common/ZBCareKirokuA.h"
 #include "modules/care/common/ZBCareKirokuMaster.h"
+#include "modules/care/common/ZBCareKirokuSyukei.h"
 
 #include "framework/business/monthlyplans/ZBRiyoRireki.h"
 #include "framework/core/ZXDateTypes.h"
@@ -71,7 +72,8 @@ TfrmRepCareKirokuMonthList::TfrmRepCareKirokuMonthList(QObject* AParent)
     , qrlItemLine(&hLine(*qrcDetail, QStringLiteral("qrlItemLine"), kItem, kRight, 0, 0.2, Qt::DotLine))
     , qrlBottomLine(&hLine(*qrcDetail, QStringLiteral("qrlBottomLine"), kNumber, kRight, kRowUnit - 1))
     , FRoots(TZXList::CreateZXList(nullptr, TZXDataClass()))
-    , FRecords(std::make_unique<TZBRiyosyaCareKirokuItiranView>())
+    , FRecords(std::make_unique<TZBCareKirokuView>())
+    , FSyukei(std::make_unique<carerecords::TZBCareKirokuSyukeiView>())
 {
     setObjectName(QStringLiteral("frmRepCareKirokuMonthList"));
     ZXReport().setTitle(QStringLiteral("ケア記録一覧"));
@@ -141,10 +143,9 @@ void TfrmRepCareKirokuMonthList::Initialize(bool& APrintReport)
         APrintReport = false;
         return;
     }
-    if (!FMaster) {
-        FMaster = std::make_unique<TZBCareKirokuM>();
-        FMaster->ZXOpenKey()->Assign(&key);
-        FMaster->LoadFromDB();
+    if (!FUnyoGroup) {
+        carereport::loadItemMaster(*FSyukei, key);
+        FUnits.Load();
         FUnyoGroup = std::make_unique<TZXUnyoGroup>();
         FUnyoGroup->UnyoGroupID()->SetNumber(key.ZXUnyoGroupID()->Number());
         FUnyoGroup->LoadFromDB();
@@ -163,23 +164,30 @@ void TfrmRepCareKirokuMonthList::Initialize(bool& APrintReport)
         MonthHeadings[static_cast<std::size_t>(month - 1)]->setText(first.FormatString(QStringLiteral("ge.m")));
     }
 
-    // The year's records, read once for every resident and item.
-    if (FRecords->ResultList()->Count() == 0) {
-        FRecords->ZXOpenKey()->Assign(&key);
-        FRecords->WordingFactory = nullptr;
-        FRecords->Condition.ProjectID = key.ZXUnyoProjectID()->Number();
-        FRecords->Condition.PeriodFrom = ymd(FYear, 1, 1);
-        FRecords->Condition.PeriodTo = ymd(FYear, 12, 31);
-        FRecords->Condition.SortCode = QStringLiteral("3");
-        FRecords->Condition.KomokuIDs = itemIDs;
+    // The year's records of the listed residents and the chosen items, read once.
+    if (!FLoaded) {
+        FRecords->CUnyoID()->SetNumber(key.ZXUnyoGroupID()->Number());
+        FRecords->CUnyoProjectID()->SetNumber(key.ZXUnyoProjectID()->Number());
+        FRecords->CKirokuDateRange()->FrDate()->SetDate(ymd(FYear, 1, 1));
+        FRecords->CKirokuDateRange()->ToDate()->SetDate(ymd(FYear, 12, 31));
+        for (const QString& itemID : itemIDs)
+            FRecords->CCKKomokuIDList()->Add(itemID);
+        QStringList residentIDs;
+        for (const TZBRiyoRireki* line : lines)
+            residentIDs << QStringLiteral("'%1'").arg(line->ZXOpenKey()->ZXRiyosyaID()->RiyosyaID());
+        FRecords->CRiyosyaIDS()->SetText(residentIDs.join(QLatin1Char(',')));
+        FRecords->CIsNotLoadState()->SetValue(true);
+        FRecords->CIsNotLoadFile()->SetValue(true);
         FRecords->LoadFromDB();
+        FResidentRecords = std::make_unique<carereport::ResidentViews>(*FRecords);
+        FLoaded = true;
     }
+    FAggregated.clear();
     FRecordsOf.clear();
     std::set<int> recordedItems;
-    for (int index = 0; index < FRecords->ResultList()->Count(); ++index) {
-        const TZBRiyosyaCareKirokuItiran* record = FRecords->Row(index);
-        FRecordsOf[{record->RiyosyaID, record->CKKomokuID}].push_back(record);
-        recordedItems.insert(record->CKKomokuID);
+    for (const TZBCareKiroku* record : carereport::recordsInTimeOrder(*FRecords)) {
+        FRecordsOf[{record->Riyosya()->RiyosyaID(), record->CKKomokuID()->Number()}].push_back(record);
+        recordedItems.insert(record->CKKomokuID()->Number());
     }
     if (FDispEnv == nullptr && ReportDataLoad(&key, TZXDataClass::Of<TZXReportDispEnv>()))
         FDispEnv = zx::zx_cast<TZXReportDispEnv>(ZXData());
@@ -243,43 +251,38 @@ int TfrmRepCareKirokuMonthList::ItemRow(TObject* AItem)
     const auto found = FRecordsOf.find({resident->RiyosyaID, itemID});
     if (found == FRecordsOf.end())
         return -1;
-    const std::vector<const TZBRiyosyaCareKirokuItiran*>& records = found->second;
-    const TZBCKKomoku* item = FMaster->GetCKKomoku(FMaster->ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID);
+    const std::vector<const TZBCareKiroku*>& records = found->second;
+    const TZBCareKirokuM& master = *FSyukei->CareKirokuM();
+    const TZBCKKomoku* item = master.GetCKKomoku(master.ZXOpenKey()->ZXUnyoProjectID()->Number(), itemID);
     if (item == nullptr)
         return kRowUnit;  // an item the master lacks: no name and no values
-    const TZXHanyoKomoku* general = item->HanyoKomoku();
-    QString unit = records.front()->TaniName;
-    if (general != nullptr && general->KirokusuKbn()->Number() == 2 && general->ConnectTextKbn()->Number() == 2)
-        unit.clear();
+    const QString unit = FUnits.Of(*item);
     qreal height = 0;
     const report::TextMetrics metrics;
     QString heading = item->CKKomokuName()->Text() + (unit.isEmpty() ? QString() : QStringLiteral("(%1)").arg(unit));
     if (const QString label = carereport::modeLabel(mode); !label.isEmpty())
         heading += QLatin1Char('\n') + label;
     qrmKomoku->TextSetHeight(metrics, heading, height);
-    std::map<int, std::vector<const TZBRiyosyaCareKirokuItiran*>> byMonth;
-    for (const TZBRiyosyaCareKirokuItiran* record : records)
-        byMonth[rtl::toQDate(record->KirokuDate).month()].push_back(record);
-    for (const auto& [month, monthRecords] : byMonth) {
+    // Every mode but the numbered values reads the month's entry of the summary view,
+    // which aggregates each resident once for all of its item rows.
+    if (mode != carereport::sjEvery && FAggregated != resident->RiyosyaID) {
+        FSyukei->CareKirokuSyukeiList()->Clear();
+        if (TZBCareKirokuView* view = FResidentRecords->Of(resident->RiyosyaID); view != nullptr && FDispEnv != nullptr)
+            FSyukei->CalcSyukeiByMonth(*view, *FDispEnv);
+        FAggregated = resident->RiyosyaID;
+    }
+    std::map<int, std::vector<const TZBCareKiroku*>> byMonth;
+    if (mode == carereport::sjEvery)
+        for (const TZBCareKiroku* record : records)
+            byMonth[rtl::toQDate(record->KirokuDate()->Date()).month()].push_back(record);
+    for (int month = 1; month <= 12; ++month) {
         QString text;
-        switch (mode) {
-        case carereport::sjLast:
-        case carereport::sjFirst:
-            text = item->DispText(mode == carereport::sjLast ? monthRecords.back() : monthRecords.front());
-            break;
-        case carereport::sjTotal: {
-            double total = 0;
-            for (const TZBRiyosyaCareKirokuItiran* record : monthRecords)
-                total += record->ValueDBNum()->IsNull() ? 0 : record->ValueDBNum()->Value();
-            text = numberText(total);
-            break;
-        }
-        case carereport::sjCount:
-            text = QString::number(monthRecords.size());
-            break;
-        case carereport::sjEvery: {
+        if (mode == carereport::sjEvery) {
+            const auto found = byMonth.find(month);
+            if (found == byMonth.end())
+                continue;
             QStringList values;
-            for (const TZBRiyosyaCareKirokuItiran* record : monthRecords)
+            for (const TZBCareKiroku* record : found->second)
                 values << item->DispText(record);
             // Each value after its number and a blank.
             text = carereport::numberedValues(values);
@@ -287,10 +290,22 @@ int TfrmRepCareKirokuMonthList::ItemRow(TObject* AItem)
                 text.replace(QRegularExpression(QStringLiteral("^([\\x{2460}-\\x{2473}])"),
                                                 QRegularExpression::MultilineOption),
                              QStringLiteral("\\1 "));
-            break;
-        }
-        default:
-            break;
+        } else if (const carerecords::TZBCareKirokuSyukei* entry =
+                       FSyukei->GetSyukeiInMonth(itemID, ymd(FYear, month, 1), mode)) {
+            switch (entry->SyukeiJyoken()->Number()) {
+            case carereport::sjLast:
+            case carereport::sjFirst:
+                text = item->DispText(entry);
+                break;
+            case carereport::sjTotal:
+                text = numberText(entry->TotalValue()->Value());
+                break;
+            case carereport::sjCount:
+                text = entry->KirokuKaisuText()->Text();
+                break;
+            default:
+                break;
+            }
         }
         if (!text.isEmpty())
             MonthCells[static_cast<std::size_t>(month - 1)]->TextSetHeight(metrics, text + QStringLiteral("　"), height);

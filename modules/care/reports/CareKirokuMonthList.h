@@ -10,19 +10,24 @@
 // group (TZXUnyoRoomGroup) or none. The data object is the care-record screen's
 // usage-history view (TZBRiyoRirekiView): its open key, its base day (the year) and its rows.
 
+#include "modules/care/reports/CareListRecords.h"
+
 #include "framework/forms/reports/ZXRepTreeList.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
-class TZBCareKirokuM;
-class TZBRiyosyaCareKirokuItiran;
-class TZBRiyosyaCareKirokuItiranView;
+class TZBCareKiroku;
+class TZBCareKirokuView;
 class TZXCareKirokuPrintKomoku;
 class TZXMemoR;
 class TZXReportDispEnv;
 class TZXUnyoGroup;
+
+namespace carerecords {
+class TZBCareKirokuSyukeiView;
+}
 
 class TfrmRepCareKirokuMonthList : public TfrmZXRepTreeList {
     Q_OBJECT
@@ -55,11 +60,18 @@ private:
     int ItemRow(TObject* AItem);
 
     std::unique_ptr<TZXList> FRoots;
-    std::unique_ptr<TZBCareKirokuM> FMaster;
     std::unique_ptr<TZXUnyoGroup> FUnyoGroup;
-    // The year's records of every resident and print item, read once.
-    std::unique_ptr<TZBRiyosyaCareKirokuItiranView> FRecords;
-    std::map<std::pair<QString, int>, std::vector<const TZBRiyosyaCareKirokuItiran*>> FRecordsOf;
+    // The year's records of every resident and print item, read once, split by resident
+    // and looked up per resident and item in date and time order.
+    std::unique_ptr<TZBCareKirokuView> FRecords;
+    std::unique_ptr<carereport::ResidentViews> FResidentRecords;
+    std::map<std::pair<QString, int>, std::vector<const TZBCareKiroku*>> FRecordsOf;
+    // Aggregates a resident's records per month; holds the item master.
+    std::unique_ptr<carerecords::TZBCareKirokuSyukeiView> FSyukei;
+    carereport::ItemUnits FUnits;
+    // The resident whose months the summary view holds.
+    QString FAggregated;
+    bool FLoaded = false;
     TZXReportDispEnv* FDispEnv = nullptr;  // the report data, owned by the base
     int FYear = 0;
     int FRunningNo = 0;

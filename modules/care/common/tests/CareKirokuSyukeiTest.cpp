@@ -223,6 +223,28 @@ TEST_F(Aggregation, HourRangesEndAtTheirLastMinute)
     EXPECT_EQ(aggregation.GetSyukeiByRiyosyaTime(QStringLiteral("R9"), 800, 800, 1), nullptr);
 }
 
+TEST_F(Aggregation, AnItemUnderSeveralConditionsKeepsAnEntryForEach)
+{
+    add({april(1), "0800", 1, "10"});
+    add({april(1), "1200", 1, "20"});
+    TZXReportDispEnv env;
+    printItem(*env.CareKirokuPrintKomokuList(), 1, 1);
+    printItem(*env.CareKirokuPrintKomokuList(), 1, 2);
+    ASSERT_TRUE(aggregation.CalcSyukei(view, env));
+    // The total gets its own entry; the last value's entry keeps a zero total.
+    EXPECT_EQ(entries(), QStringLiteral("0401@1200:20,0401@1200:30"));
+    ASSERT_NE(aggregation.GetSyukei(1, april(1), 2), nullptr);
+    EXPECT_EQ(aggregation.GetSyukei(1, april(1), 2)->TotalValue()->Value(), 30);
+    EXPECT_EQ(aggregation.GetSyukei(1, april(1), 1)->TotalValue()->Value(), 0);
+    EXPECT_EQ(aggregation.GetSyukei(1, april(1), 5), nullptr);
+
+    TZXList items(nullptr, TZXDataClass::Of<TZXCareKirokuPrintKomoku>());
+    printItem(items, 1, 4);
+    printItem(items, 1, 2);
+    ASSERT_TRUE(aggregation.CalcSyukeiByHour(view, items));
+    EXPECT_EQ(entries(), QStringLiteral("0401@1200:20,0401@0800:10,0401@1200:20,0401@0800:10"));
+}
+
 TEST_F(Aggregation, NoRecordsGiveNoEntries)
 {
     TZXReportDispEnv env;
