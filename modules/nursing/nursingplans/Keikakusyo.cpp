@@ -4,6 +4,10 @@
 
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
+#include "framework/business/commonmasters/ZBCodeTables.h"
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/recipients/ZBKaigoJyoho.h"
+#include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
@@ -142,6 +146,49 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     BuildReportPage();
     BuildBottomBar();
 
+    cbYokaigoJyoho->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = YokaigoJyohoText(AEntry); };
+    cbYokaigoJyoho->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
+    };
+    cbYokaigoJyoho->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
+            ACode = entry->SeqNO->GetNumberText();
+    };
+    cboIryoKikan->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            AName = kikan->IryouKikanName->Text();
+    };
+    cboIryoKikan->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
+        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
+    };
+    cboIryoKikan->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            ACode = kikan->IryouKikanCD->GetNumberText();
+    };
+    cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
+    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
+    cboSyujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        const TZLKangoKeikakusyo* plan = Plan();
+        AEqual = doctor != nullptr && plan != nullptr && !plan->SyujiiCD->IsNull() &&
+                 doctor->SinryoKamokuCD->GetNumberText() == plan->SinryoKamokuCD->GetNumberText() &&
+                 doctor->SyujiiCD->GetNumberText() == plan->SyujiiCD->GetNumberText();
+    };
+    // The physician is stored as its department and its code together.
+    cboSyujii->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        if (doctor == nullptr)
+            return;
+        if (TZLKangoKeikakusyo* plan = Plan())
+            plan->SinryoKamokuCD->Assign(doctor->SinryoKamokuCD);
+        ACode = doctor->SyujiiCD->GetNumberText();
+    };
+    cboSyujii->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (cboSyujii->GetZXSelClass() == nullptr && Plan() != nullptr)
+            Plan()->SinryoKamokuCD->Clear();
+    };
     cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
     chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
@@ -179,6 +226,9 @@ void TfrmKeikakusyo::BuildPlanPage()
     cboSakuseiDate->SetZXDateInputType(ditOriginal);
     cboSakuseiDate->SetZXCheckVisible(true);
     basic->addWidget(cboSakuseiDate, 0, 1);
+    cbYokaigoJyoho = edit<TZXComboBoxEdit>(tabKihon, "cbYokaigoJyoho", QStringLiteral("要介護認定情報"));
+    cbYokaigoJyoho->SetZXAutoChecks(acNull);
+    basic->addWidget(cbYokaigoJyoho, 0, 2);
     selKeikakusakuseisya = edit<TZXNumberEdit>(tabKihon, "selKeikakusakuseisya", QStringLiteral("①計画作成者"));
     basic->addWidget(selKeikakusakuseisya, 1, 0);
     cboSakuseisyaSikakuID = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID", QStringLiteral("資格"));
@@ -189,6 +239,14 @@ void TfrmKeikakusyo::BuildPlanPage()
     basic->addWidget(cboSakuseisyaSikakuID2, 2, 1);
     edtOtherTantosya = edit<TZXTextEdit>(tabKihon, "edtOtherTantosya", QStringLiteral("その他担当者"));
     basic->addWidget(edtOtherTantosya, 3, 0);
+    cboIryoKikan = edit<TZXComboBoxEdit>(tabKihon, "cboIryoKikan", QStringLiteral("医療機関"));
+    cboIryoKikan->ZXIsUnSelect = true;
+    cboIryoKikan->SetZXChangingSave(true);
+    basic->addWidget(cboIryoKikan, 1, 2);
+    cboSyujii = edit<TZXComboBoxEdit>(tabKihon, "cboSyujii", QStringLiteral("主治医"));
+    cboSyujii->ZXIsUnSelect = true;
+    cboSyujii->SetZXChangingSave(true);
+    basic->addWidget(cboSyujii, 2, 2);
 
     auto* consent = new QHBoxLayout;
     consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
@@ -457,6 +515,17 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     cboSakuseisyaSikakuID2->SetZXObject(plan->SakuseisyaSikakuID2);
     edtOtherTantosya->SetZXObject(plan->OtherTantosya);
 
+    FCodes = std::make_unique<TZBKakusyuCodeM>();
+    FCodes->OpenKeyAssign(plan->ZXOpenKey());
+    FCodes->CRiyoOnly->SetValue(true);
+    FCodes->LoadFromDB();
+    FRiyosya = std::make_unique<TZBRiyosyaB>();
+    FRiyosya->OpenKeyAssign(plan->ZXOpenKey());
+    FRiyosya->LoadFromDB();
+    // Being independent is a choice of its own, listed before every certification.
+    zx::zx_cast<TZBKaigoJyoho>(FRiyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
+    cbYokaigoJyoho->ZXAssign(FRiyosya->KaigoJyohoList, plan->NinteiNo);
+
     const int n = LayoutNo();
     txtRihaMokuhyo->SetZXObject(plan->RihaMokuhyo);
     if (n >= 2) {
@@ -472,6 +541,10 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     txtHoumonYoteiMemo->SetZXVisible(n >= 8);
 
     dtpDouiDate->SetZXObject(plan->DouiDate);
+    FIryouKikan = std::make_unique<TZBIryouKikanListView>();
+    FIryouKikan->OpenKeyAssign(plan->ZXOpenKey());
+    FIryouKikan->LoadFromDB();
+    cboIryoKikan->ZXAssign(FIryouKikan->IryouKikanList, plan->IryouKikanCD);
     cboDouiDisp->SetCodeValue(nullptr);
 
     chkHyokaUmu->SetZXObject(plan->HyokaUmu);
@@ -532,6 +605,9 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     const bool given = plan->DouiUmu->Text() == QLatin1String("2");
     (given ? rbDouiAri : rbDouiNasi)->setChecked(true);
     dtpDouiDate->SetZXVisible(given);
+    // The stored physician is shown from the stored institution's list, chosen as stored.
+    cboIryoKikan->ReloadItems();
+    ShowPhysicians();
     chkHyokaUmuZXChange();
     rgEiseiZairyoUmuZXChange();
     cboSyosikiKbnZXChange();
@@ -587,6 +663,51 @@ void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
     const bool used = Report() != nullptr && Report()->EiseiZairyoUmu->Text() == QLatin1String("2");
     grpEiseiZairyoSiyo->setVisible(used);
     grpEiseiZairyoHenko->setVisible(used);
+}
+
+bool TfrmKeikakusyo::ShowPhysicians()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    auto* kikan = dynamic_cast<TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
+    if (plan == nullptr || kikan == nullptr) {
+        cboSyujii->UnlinkData();
+        return false;
+    }
+    kikan->CLoadType->SetText(QStringLiteral("2"));
+    kikan->LoadFromDB();
+    cboSyujii->ZXAssign(kikan->SyujiiList, plan->SyujiiCD);
+    cboSyujii->ReloadItems();
+    return true;
+}
+
+void TfrmKeikakusyo::cboIryoKikanZXChange()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    if (!ShowPhysicians()) {
+        plan->SinryoKamokuCD->Clear();
+        plan->SyujiiCD->Clear();
+        return;
+    }
+    // Entry 0 is the blank one.
+    if (cboSyujii->ItemCount() == 2) {
+        cboSyujii->SetItemIndex(1);
+        cboSyujii->ZXSaveToClass();
+    }
+}
+
+QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const
+{
+    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+    if (doctor == nullptr)
+        return {};
+    QString text = doctor->PersonName()->GetFullName(0);
+    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
+    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
+        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
+            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
+    return text;
 }
 
 void TfrmKeikakusyo::SelectMark(TZXSpeedButton* AButton)
@@ -726,6 +847,27 @@ void TfrmKeikakusyo::pctrlKeikakuChange()
     btnPreview2->setVisible(planPage || reportOn);
     btnPrint->setVisible(planPage || reportOn);
     cboDouiDisp->setVisible(planPage);
+}
+
+QString TfrmKeikakusyo::YokaigoJyohoText(TObject* AEntry) const
+{
+    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+    if (entry == nullptr)
+        return {};
+    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
+        return QStringLiteral("自立");
+    const TZBKakusyuCode* status =
+        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("認定状況"), entry->NinteiJyokyo->Text(), QString()) : nullptr;
+    const QString statusText = status != nullptr && !status->Name()->Text().isEmpty() ? status->Name()->Text()
+                                                                                        : QStringLiteral("申請中");
+    const TZBKakusyuCode* level =
+        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("要介護状態区分"), entry->YokaigoKubunCD->Text(), QString())
+                          : nullptr;
+    if (level == nullptr)
+        return statusText;
+    const int position = FRiyosya != nullptr ? FRiyosya->KaigoJyohoList->IndexOf(entry) : -1;
+    return (QStringLiteral("NO.") + QString::number(position)).leftJustified(6) + QStringLiteral("　") +
+           level->Name()->Text().leftJustified(8) + QStringLiteral("　") + statusText;
 }
 
 int TfrmKeikakusyo::PrintMode() const

@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -83,6 +84,7 @@ protected:
         plan.ZXOpenKey()->ZXRirekiNO()->Clear();
         plan.SyosikiKbn->SetText(QString::fromUtf8(kind));
         plan.SakuseiDate->SetDate(ymd(2026, 2, 2));
+        plan.NinteiNo->SetNumber(-1);
         plan.RihaMokuhyo->SetText(QStringLiteral("転倒せずに暮らす"));
         plan.Biko->SetText(QStringLiteral("元の備考"));
         plan.DouiUmu->SetText(QStringLiteral("2"));
@@ -270,6 +272,121 @@ TEST_P(EntryScreenTest, ANewPlanWithoutTheSystemKindIsACarePlanWithoutImportsOrR
         EXPECT_FALSE(shown(form.btnTorikomi, form));
         EXPECT_FALSE(shown(form.spbEdit, form));
         EXPECT_EQ(form.lblShosikiKbn->text(), QStringLiteral("介護"));
+    });
+}
+
+TEST_P(EntryScreenTest, ASaveWithoutACareNeedChoiceIsRefusedAndWritesNothing)
+{
+    // No certification of the recipient: the new plan has none chosen, only "自立" is listed.
+    withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        ASSERT_EQ(form.cbYokaigoJyoho->ItemCount(), 1);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemText(0), QStringLiteral("自立"));
+        EXPECT_LT(form.cbYokaigoJyoho->ItemIndex(), 0);
+        host.messages().clear();
+        form.ZXIsSaveExec = false;
+        form.btnSave2->click();
+        EXPECT_FALSE(form.ZXIsSaveExec);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'要介護認定情報' の選択は必須です。"));
+        EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書")), 0);
+
+        QComboBox* combo = form.cbYokaigoJyoho->GetComboBox();
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+        EXPECT_EQ(plan.NinteiNo->Number(), -1);
+    });
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書")), 1);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 認定ＮＯ from KANGO.訪問看護計画書")).toInt(), -1);
+}
+
+TEST_P(EntryScreenTest, ANewPlanTakesTheCertificationValidInItsMonth)
+{
+    host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ) "
+                            "values ('0000000042', to_date('2025/03/20', 'yyyy/mm/dd'), 1)"));
+    for (const auto& [seq, from, to] : {std::tuple{1, "2024/04/01", "2025/03/31"}, std::tuple{2, "2025/04/01", "2027/03/31"}})
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 申請種別ＣＤ, "
+                                "二次要介護区分ＣＤ, 有効期間開始, 有効期間終了) values ('0000000042', %1, "
+                                "to_date('2025/03/20', 'yyyy/mm/dd'), 1, 4, to_date('%2', 'yyyy/mm/dd'), "
+                                "to_date('%3', 'yyyy/mm/dd'))")
+                     .arg(seq)
+                     .arg(QLatin1String(from), QLatin1String(to)));
+    withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        ASSERT_EQ(form.cbYokaigoJyoho->ItemCount(), 3);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemText(0), QStringLiteral("自立"));
+        // No status name is known for these certifications.
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemText(2), QStringLiteral("申請中"));
+        EXPECT_EQ(plan.NinteiNo->Number(), 2);
+        ASSERT_GE(form.cbYokaigoJyoho->ItemIndex(), 0);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemIndex(), 2);
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 認定ＮＯ from KANGO.訪問看護計画書")).toInt(), 2);
+}
+
+TEST_P(EntryScreenTest, ChoosingAnInstitutionListsItsPhysiciansAndShowsTheStoredOne)
+{
+    const char* const rows[] = {
+        "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 1, '北病院', 'ｷﾀ')",
+        "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南医院', 'ﾐﾅﾐ')",
+        "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 1, '内科')",
+        "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 2, '外科')",
+        "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '小児科')",
+        "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+        "values ('病院', 1, 1, 1, '佐藤', '一郎', 'ｻﾄｳ')",
+        "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+        "values ('病院', 1, 2, 1, '鈴木', '次郎', 'ｽｽﾞｷ')",
+        "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+        "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')",
+    };
+    for (const char* row : rows)
+        host.run(QString::fromUtf8(row));
+    store("1", "8", false);
+
+    const auto choose = [](TZXComboBoxEdit* AEdit, const QString& AText) {
+        QComboBox* combo = AEdit->GetComboBox();
+        const int index = combo->findText(AText);
+        ASSERT_GE(index, 0) << qPrintable(AText);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        // Nothing stored: the blank, then both institutions; no physician listed.
+        EXPECT_EQ(form.cboIryoKikan->ItemCount(), 3);
+        EXPECT_EQ(form.cboSyujii->ItemCount(), 0);
+        // The one physician of an institution is chosen at once.
+        choose(form.cboIryoKikan, QStringLiteral("南医院"));
+        ASSERT_EQ(form.cboSyujii->ItemCount(), 2);
+        EXPECT_EQ(form.cboSyujii->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+        EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
+        EXPECT_EQ(plan.SinryoKamokuCD->Number(), 1);
+        EXPECT_EQ(plan.SyujiiCD->Number(), 5);
+        // Two physicians: none is chosen for the person, who chooses the surgeon.
+        choose(form.cboIryoKikan, QStringLiteral("北病院"));
+        ASSERT_EQ(form.cboSyujii->ItemCount(), 3);
+        EXPECT_LT(form.cboSyujii->ItemIndex(), 1);
+        choose(form.cboSyujii, QStringLiteral("鈴木 次郎  【外科】"));
+        EXPECT_EQ(plan.SinryoKamokuCD->Number(), 2);
+        EXPECT_EQ(plan.SyujiiCD->Number(), 1);
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 医療機関ＣＤ || '/' || 診療科目ＣＤ || '/' || 主治医ＣＤ from KANGO.訪問看護計画書")),
+              QStringLiteral("1/2/1"));
+
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        // Reopened: the stored institution and physician are shown.
+        EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("北病院"));
+        EXPECT_EQ(form.cboSyujii->GetSelText(), QStringLiteral("鈴木 次郎  【外科】"));
+        // No institution: no physician, and the plan's physician cleared.
+        choose(form.cboIryoKikan, form.cboIryoKikan->ItemText(0));
+        EXPECT_EQ(form.cboSyujii->ItemCount(), 0);
+        EXPECT_TRUE(plan.IryouKikanCD->IsNull());
+        EXPECT_TRUE(plan.SinryoKamokuCD->IsNull());
+        EXPECT_TRUE(plan.SyujiiCD->IsNull());
     });
 }
 
