@@ -12,6 +12,7 @@
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -348,7 +349,7 @@ void TfrmKeikakusyo::BuildReportPage()
     spbOld2Kai = mark(pnlMarkOld, old, "spbOld2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
     spbOldChojikan = mark(pnlMarkOld, old, "spbOldChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
     spbOld30Fun = mark(pnlMarkOld, old, "spbOld30Fun", QStringLiteral("◎：30分未満"), QStringLiteral("6"));
-    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QString());
+    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QStringLiteral("9"));
     old->addStretch(1);
     days->addWidget(pnlMarkOld);
     pnlMarkNew = new QWidget(tabHoumonDate);
@@ -363,13 +364,42 @@ void TfrmKeikakusyo::BuildReportPage()
     spbRigaku = mark(pnlMarkNew, newer, "spbRigaku", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
     spbRigaku8 = mark(pnlMarkNew, newer, "spbRigaku8", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
     spb30Fun8 = mark(pnlMarkNew, newer, "spb30Fun8", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
-    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QString());
+    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QStringLiteral("9"));
     newer->addStretch(1);
     days->addWidget(pnlMarkNew);
     btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
     btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
     days->addWidget(btnTorikomi, 0, Qt::AlignLeft);
-    days->addStretch(1);
+    auto* months = new QGridLayout;
+    lblHoumonDate1 = new QLabel(tabHoumonDate);
+    lblHoumonDate1->setObjectName(QStringLiteral("lblHoumonDate1"));
+    lblHoumonDate2 = new QLabel(tabHoumonDate);
+    lblHoumonDate2->setObjectName(QStringLiteral("lblHoumonDate2"));
+    calHoumonDate1 = new TZXCalender(tabHoumonDate);
+    calHoumonDate1->setObjectName(QStringLiteral("calHoumonDate1"));
+    calHoumonDate2 = new TZXCalender(tabHoumonDate);
+    calHoumonDate2->setObjectName(QStringLiteral("calHoumonDate2"));
+    months->addWidget(lblHoumonDate1, 0, 0);
+    months->addWidget(lblHoumonDate2, 0, 1);
+    months->addWidget(calHoumonDate1, 1, 0);
+    months->addWidget(calHoumonDate2, 1, 1);
+    for (TZXCalender* calender : {calHoumonDate1, calHoumonDate2}) {
+        calender->SetZXCalenderButtons({});
+        // Small cells: the day, its short texts and its marks, no footer.
+        calender->ZXCellSizeSet().Height = 64;
+        calender->ZXCellSizeSet().Width = 60;
+        calender->ZXCellSizeSet().HeaderHeight = 20;
+        calender->ZXCellSizeSet().FooterHeight = 0;
+        calender->OnZXDaySet = [this](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* ADay,
+                                      QString& AHeaderText, QString&, QString& ADetailText, QString&,
+                                      QString& AHintText) {
+            calHoumonDate1ZXDaySet(ADay, AHeaderText, ADetailText, AHintText);
+        };
+        calender->OnZXGridDblClick = [this, calender](TZXStringDataGrid&, bool& ACancel) {
+            calHoumonDate1ZXGridDblClick(*calender, ACancel);
+        };
+    }
+    days->addLayout(months, 1);
     for (TZXSpeedButton* button : tabHoumonDate->findChildren<TZXSpeedButton*>())
         connect(button, &QToolButton::clicked, this, [this, button] { SelectMark(button); });
 
@@ -585,6 +615,13 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     dtpJyohoTeikyoDate->SetZXObject(report.JyohoTeikyoDate);
     dtpGafHanteiAtai->SetZXObject(report.GafHanteiAtai);
     dtpGafHanteiDate->SetZXObject(report.GafHanteiDate);
+    TZXDate& month = *plan->ZXOpenKey()->ZXMonthDate();
+    if (!month.IsNull())
+        plan->CPrevMonthDate->SetDate(rtl::incMonth(month.Date(), -1));
+    lblHoumonDate1->setText(plan->CPrevMonthDate->WarekiMonthString());
+    lblHoumonDate2->setText(month.WarekiMonthString());
+    calHoumonDate1->ZXAssign(plan->CPrevMonthDate, report.HoumonDateList);
+    calHoumonDate2->ZXAssign(&month, report.HoumonDateList);
 
     if (mode == 1 || mode == 3)
         pSetKeikakuNinteiNo(*plan);
@@ -710,6 +747,95 @@ QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const
     return text;
 }
 
+void TfrmKeikakusyo::ReloadCalendars()
+{
+    for (TZXCalender* calender : {calHoumonDate1, calHoumonDate2})
+        calender->ZXLoadFromClass();
+}
+
+void TfrmKeikakusyo::calHoumonDate1ZXDaySet(TZXTimeData* ADay, QString& AHeaderText, QString& ADetailText,
+                                            QString& AHintText) const
+{
+    const auto* day = dynamic_cast<const TZLHoumonDate*>(ADay);
+    if (day == nullptr)
+        return;
+    if (LayoutNo() < 3) {
+        // One kind a day, marked as the older forms print it.
+        struct TOldMark {
+            const char* code;
+            const char* mark;
+            const char* shortName;
+            const char* hint;
+        };
+        static const TOldMark marks[] = {{"1", "○", "訪問", "訪問日"},
+                                         {"2", "△", "特別", "特別訪問看護指示書に基づく訪問看護"},
+                                         {"3", "×", "緊急", "緊急時訪問"},
+                                         {"4", "◎", "２回", "１日に２回以上訪問"},
+                                         {"5", "□", "長時", "長時間訪問看護加算を算定した日"},
+                                         {"6", "◎", "30未", "30分未満の訪問看護"}};
+        for (const TOldMark& mark : marks)
+            if (day->HoumonKbn->Text() == QLatin1String(mark.code)) {
+                ADetailText = QString::fromUtf8(mark.mark);
+                AHeaderText = QString::fromUtf8(mark.shortName);
+                AHintText = QString::fromUtf8(mark.hint);
+            }
+        return;
+    }
+    QStringList hints;
+    for (const QString& kind : day->HoumonKbnList->Strings()) {
+        ADetailText += TZLHoumonDate::GetKbnMark(kind);
+        AHeaderText += TZLHoumonDate::GetKbnShortName(kind);
+        hints << TZLHoumonDate::GetKbnCaption(kind);
+    }
+    AHintText = hints.join(QStringLiteral("\r\n"));
+}
+
+void TfrmKeikakusyo::calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel)
+{
+    // The calendar's own editing is never used: a double-click marks the day.
+    ACancel = true;
+    TZLKangoHokokusyo* report = Report();
+    if (report == nullptr || !report->HokokusyoUmu->Value() || FCurrentMark == nullptr)
+        return;
+    const QPoint current = ACalender.CurrentCell();
+    const TZXDaySet* cell = ACalender.DaySet(current.x(), current.y());
+    if (cell == nullptr || cell->Day < 0)
+        return;
+    const QString mark = FCurrentMark->property("MarkCode").toString();
+    TZXTimeList& list = *report->HoumonDateList;
+    TZLHoumonDate* day = report->FindHoumonDateByValue(cell->DateTime);
+    const auto remove = [&list](TZLHoumonDate* ADay) { list.Delete(list.IndexOf(ADay)); };
+    const bool clear = mark == QLatin1String("9");
+    if (LayoutNo() < 3) {
+        if (day != nullptr && (clear || day->HoumonKbn->Text() == mark))
+            remove(day);
+        else if (day != nullptr)
+            day->HoumonKbn->SetText(mark);
+        else if (!clear) {
+            day = zx::zx_cast<TZLHoumonDate>(list.ZXAdd());
+            day->SetHoumonDate(cell->DateTime);
+            day->HoumonKbn->SetText(mark);
+        }
+    } else {
+        if (day != nullptr && clear) {
+            remove(day);
+        } else if (day != nullptr) {
+            QStringList kinds = day->HoumonKbnList->Strings();
+            if (kinds.removeAll(mark) == 0)
+                kinds << mark;
+            day->HoumonKbnList->SetStrings(kinds);
+            if (kinds.isEmpty())
+                remove(day);
+        } else if (!clear) {
+            day = zx::zx_cast<TZLHoumonDate>(list.ZXAdd());
+            day->SetHoumonDate(cell->DateTime);
+            day->HoumonKbnList->Add(mark);
+        }
+    }
+    ReloadCalendars();
+    SetZXChanged(true);
+}
+
 void TfrmKeikakusyo::SelectMark(TZXSpeedButton* AButton)
 {
     for (TZXSpeedButton* button : tabHoumonDate->findChildren<TZXSpeedButton*>())
@@ -784,6 +910,8 @@ void TfrmKeikakusyo::cboSyosikiKbnZXChange()
             FExtraMarkCode = QStringLiteral("8");
         }
     }
+
+    ReloadCalendars();
 
     bool badge = false;
     for (const TKindBadge& kind : kKinds)

@@ -25,6 +25,7 @@ class TZBKakusyuCodeM;
 class TZBRiyosyaB;
 class TZLKangoHokokusyo;
 class TZLKangoKeikakusyo;
+class TZXCalender;
 class TZXCheckBoxEdit;
 class TZXComboBoxEdit;
 class TZXComboBoxEditA;
@@ -33,6 +34,7 @@ class TZXMemoEdit;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXSpeedButton;
+class TZXTimeData;
 class TZXTextEdit;
 class TZXVertGrid;
 
@@ -123,6 +125,12 @@ public:
     TZXSpeedButton* spbRigaku = nullptr;
     TZXSpeedButton* spbRigaku8 = nullptr;
     TZXSpeedButton* spb30Fun8 = nullptr;
+    // The month before the target month and the target month; a double-click on a day
+    // sets or takes away the chosen mark while the report is written.
+    QLabel* lblHoumonDate1 = nullptr;
+    QLabel* lblHoumonDate2 = nullptr;
+    TZXCalender* calHoumonDate1 = nullptr;
+    TZXCalender* calHoumonDate2 = nullptr;
     TZXMemoEdit* txtKeika = nullptr;
     TZXMemoEdit* txtKangoNaiyo = nullptr;
     TZXMemoEdit* txtKateiJyokyo = nullptr;
@@ -168,6 +176,11 @@ public:
     // The institution chosen: its physicians become the physician combo's entries, the
     // only one chosen at once; none chosen: the plan's physician is cleared.
     void cboIryoKikanZXChange();
+    // The visit day on the calendar's current cell takes or loses the chosen mark.
+    void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
+    // The mark, short text and hint of a day's visit kinds.
+    void calHoumonDate1ZXDaySet(TZXTimeData* ADay, QString& AHeaderText, QString& ADetailText,
+                                QString& AHintText) const;
     // The text of an entry of the care-need combo.
     QString YokaigoJyohoText(TObject* AEntry) const;
     // The text of an entry of the physician combo: the name, and the department when known.
@@ -187,6 +200,7 @@ private:
     void SelectMark(TZXSpeedButton* AButton);
     // Lists the chosen institution's physicians and shows the plan's; false without one.
     bool ShowPhysicians();
+    void ReloadCalendars();
 
     // The recipient whose certifications feed the care-need combo, and the code names.
     std::unique_ptr<TZBRiyosyaB> FRiyosya;

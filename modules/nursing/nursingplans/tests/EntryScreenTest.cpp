@@ -12,6 +12,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -387,6 +388,89 @@ TEST_P(EntryScreenTest, ChoosingAnInstitutionListsItsPhysiciansAndShowsTheStored
         EXPECT_TRUE(plan.IryouKikanCD->IsNull());
         EXPECT_TRUE(plan.SinryoKamokuCD->IsNull());
         EXPECT_TRUE(plan.SyujiiCD->IsNull());
+    });
+}
+
+// The detail text of a day's cell and a double-click on it.
+QString cellText(TZXCalender& ACalender, int ADay)
+{
+    const QPoint cell = ACalender.CellOfDay(ADay);
+    const TZXDaySet* set = ACalender.DaySet(cell.x(), cell.y());
+    return set != nullptr ? set->DetailText : QStringLiteral("<no cell>");
+}
+
+void doubleClick(TZXCalender& ACalender, rtl::TDateTime ADate)
+{
+    ACalender.SelectDate(ADate);
+    ACalender.DoubleClickCell();
+}
+
+TEST_P(EntryScreenTest, ADoubleClickOnADayOfANewerLayoutAddsOrTakesAwayTheChosenMark)
+{
+    store("2", "8", true);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        TZXCalender& before = *form.calHoumonDate1;
+        TZXCalender& target = *form.calHoumonDate2;
+        // The month before on the left, the target month on the right.
+        const QPoint first = before.CellOfDay(1);
+        EXPECT_EQ(before.DaySet(first.x(), first.y())->DateTime, ymd(2026, 1, 1));
+        const QPoint last = target.CellOfDay(28);
+        EXPECT_EQ(target.DaySet(last.x(), last.y())->DateTime, ymd(2026, 2, 28));
+        EXPECT_NE(form.lblHoumonDate1->text(), form.lblHoumonDate2->text());
+        EXPECT_EQ(form.CurrentMark(), form.spbHoumon);
+
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○"));
+        form.spb2Kai->click();
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○◎"));
+        TZLHoumonDate* day = plan.ZLKangoHokokusyo->FindHoumonDateByValue(ymd(2026, 2, 10));
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->HoumonKbnList->Strings(), (QStringList{QStringLiteral("1"), QStringLiteral("4")}));
+        // The same mark again takes it away.
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○"));
+        doubleClick(before, ymd(2026, 1, 31));
+        EXPECT_EQ(cellText(before, 31), QStringLiteral("◎"));
+        doubleClick(target, ymd(2026, 2, 11));
+        // "クリア" takes the whole day away.
+        form.spbClear->click();
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QString());
+        EXPECT_EQ(cellText(target, 11), QStringLiteral("◎"));
+        shot(form, QStringLiteral("report-visit-days"));
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        EXPECT_EQ(cellText(*form.calHoumonDate1, 31), QStringLiteral("◎"));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QString());
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 11), QStringLiteral("◎"));
+        // Without the report nothing is marked.
+        form.chkHokokusyoUmu->CheckBox()->click();
+        doubleClick(*form.calHoumonDate2, ymd(2026, 2, 12));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 12), QString());
+    });
+}
+
+TEST_P(EntryScreenTest, ADoubleClickOnADayOfAnOldLayoutGivesItOneKind)
+{
+    store("1", "1", true);
+    withScreen(smExisting, "1", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        TZXCalender& target = *form.calHoumonDate2;
+        EXPECT_EQ(form.CurrentMark(), form.spbOldHoumon);
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○"));
+        const QPoint cell = target.CellOfDay(10);
+        EXPECT_EQ(target.DaySet(cell.x(), cell.y())->HeaderText, QStringLiteral("訪問"));
+        form.spbOldTokubetu->click();
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("△"));
+        EXPECT_EQ(plan.ZLKangoHokokusyo->FindHoumonDateByValue(ymd(2026, 2, 10))->HoumonKbn->Text(), QStringLiteral("2"));
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QString());
     });
 }
 
