@@ -516,6 +516,14 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const bool systemKind = context != nullptr && context->inSystemKind != 0;
 
+    // A caller opening the screen by key through the form-class entry hands only the key:
+    // the stored plan decides the layout, and the number chooses the page.
+    const int program = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+    if (program == 1 || program == 2) {
+        plan->LoadFromDB();
+        ZXShowParam->ParamStrings.append(QString::number(program));
+    }
+
     const QString first = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
                               ? ZXShowParam->ParamStrings.front()
                               : QString();

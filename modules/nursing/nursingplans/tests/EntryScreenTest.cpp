@@ -101,12 +101,13 @@ protected:
 
     // Opens the screen on plan 1 in the mode and with the string parameters given.
     void withScreen(quint8 mode, const char* yosiki, const QStringList& strings,
-                    const std::function<void(TfrmKeikakusyo&, TZLKangoKeikakusyo&)>& action)
+                    const std::function<void(TfrmKeikakusyo&, TZLKangoKeikakusyo&)>& action, int program = 0)
     {
         TZLKangoKeikakusyo plan;
         keyOf(plan, yosiki);
         TZXShowParam param;
         param.ShowMode = mode;
+        param.ParamValue = program;
         param.ParamStrings = strings;
         TfrmKeikakusyo form;
         form.ZXTarget = &plan;
@@ -472,6 +473,25 @@ TEST_P(EntryScreenTest, ADoubleClickOnADayOfAnOldLayoutGivesItOneKind)
         doubleClick(target, ymd(2026, 2, 10));
         EXPECT_EQ(cellText(target, 10), QString());
     });
+}
+
+TEST_P(EntryScreenTest, OpenedByKeyFromAnotherProgramTheStoredLayoutDecidesAndTheNumberChoosesThePage)
+{
+    store("3", "8", true);
+    struct TCase {
+        int program;
+        bool reportPage;
+    };
+    for (const TCase c : {TCase{1, false}, TCase{2, true}}) {
+        SCOPED_TRACE(c.program);
+        // The caller knows only the key, not the layout.
+        withScreen(smExisting, "", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+            EXPECT_EQ(form.lblYosikiKbn->text(), QStringLiteral("令和2年4月版"));
+            EXPECT_TRUE(shown(form.txtHoumonYoteiMemo, form));
+            EXPECT_TRUE(tabShown(form.pagHokoku, form.tabGaf));
+            EXPECT_EQ(form.pctrlKeikaku->currentWidget() == form.tabHokoku, c.reportPage);
+        }, c.program);
+    }
 }
 
 TEST_P(EntryScreenTest, PrintingUsesTheModeOfThePageAndTheConsentChoice)
