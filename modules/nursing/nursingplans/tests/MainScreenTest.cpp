@@ -11,6 +11,7 @@
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
@@ -295,6 +296,9 @@ TEST_P(MainScreenTest, TheMonthLevelAndActualsFiltersReloadTheList)
         ASSERT_TRUE(form.cboJisseki->isVisibleTo(&form));
         chooseText(*form.cboJisseki, QStringLiteral("直近３ヶ月"));
         EXPECT_EQ(view.CJissekiKikanKbn->Text(), QStringLiteral("3"));
+        EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("ComponentSet"), QStringLiteral("nursingplans.frmZXMain1.cboJisseki"),
+                                  QString()),
+                  QStringLiteral("3"));
         EXPECT_TRUE(shownNames(form).isEmpty());
 
         // The kana text waits for the next reload.
