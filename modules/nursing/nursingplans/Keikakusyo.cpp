@@ -4,10 +4,15 @@
 
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
+#include "framework/business/commonmasters/ZBCodeTables.h"
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/business/recipients/ZBKaigoJyoho.h"
+#include "framework/business/recipients/ZBRiyosyaB.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXShapeA.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXDateEdits.h"
@@ -142,6 +147,49 @@ TfrmKeikakusyo::TfrmKeikakusyo(QWidget* AParent)
     BuildReportPage();
     BuildBottomBar();
 
+    cbYokaigoJyoho->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = YokaigoJyohoText(AEntry); };
+    cbYokaigoJyoho->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+        AEqual = entry != nullptr && !ACode.isEmpty() && entry->SeqNO->GetNumberText() == ACode;
+    };
+    cbYokaigoJyoho->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry))
+            ACode = entry->SeqNO->GetNumberText();
+    };
+    cboIryoKikan->OnZXItemSet = [](TObject* AEntry, QString& AName) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            AName = kikan->IryouKikanName->Text();
+    };
+    cboIryoKikan->OnZXLoadFromClass = [](TObject* AEntry, const QString& ACode, bool& AEqual) {
+        const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry);
+        AEqual = kikan != nullptr && !ACode.isEmpty() && kikan->IryouKikanCD->GetNumberText() == ACode;
+    };
+    cboIryoKikan->OnZXSaveToClass = [](TObject* AEntry, QString& ACode) {
+        if (const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(AEntry))
+            ACode = kikan->IryouKikanCD->GetNumberText();
+    };
+    cboIryoKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboIryoKikanZXChange(); };
+    cboSyujii->OnZXItemSet = [this](TObject* AEntry, QString& AName) { AName = SyujiiText(AEntry); };
+    cboSyujii->OnZXLoadFromClass = [this](TObject* AEntry, const QString&, bool& AEqual) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        const TZLKangoKeikakusyo* plan = Plan();
+        AEqual = doctor != nullptr && plan != nullptr && !plan->SyujiiCD->IsNull() &&
+                 doctor->SinryoKamokuCD->GetNumberText() == plan->SinryoKamokuCD->GetNumberText() &&
+                 doctor->SyujiiCD->GetNumberText() == plan->SyujiiCD->GetNumberText();
+    };
+    // The physician is stored as its department and its code together.
+    cboSyujii->OnZXSaveToClass = [this](TObject* AEntry, QString& ACode) {
+        const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+        if (doctor == nullptr)
+            return;
+        if (TZLKangoKeikakusyo* plan = Plan())
+            plan->SinryoKamokuCD->Assign(doctor->SinryoKamokuCD);
+        ACode = doctor->SyujiiCD->GetNumberText();
+    };
+    cboSyujii->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
+        if (cboSyujii->GetZXSelClass() == nullptr && Plan() != nullptr)
+            Plan()->SinryoKamokuCD->Clear();
+    };
     cboSyosikiKbn->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboSyosikiKbnZXChange(); };
     chkHokokusyoUmu->OnZXChange = [this](TZXCustomEdit* ASender, TZXObject*) { chkHokokusyoUmuZXChange(ASender); };
     chkHyokaUmu->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { chkHyokaUmuZXChange(); };
@@ -179,6 +227,9 @@ void TfrmKeikakusyo::BuildPlanPage()
     cboSakuseiDate->SetZXDateInputType(ditOriginal);
     cboSakuseiDate->SetZXCheckVisible(true);
     basic->addWidget(cboSakuseiDate, 0, 1);
+    cbYokaigoJyoho = edit<TZXComboBoxEdit>(tabKihon, "cbYokaigoJyoho", QStringLiteral("要介護認定情報"));
+    cbYokaigoJyoho->SetZXAutoChecks(acNull);
+    basic->addWidget(cbYokaigoJyoho, 0, 2);
     selKeikakusakuseisya = edit<TZXNumberEdit>(tabKihon, "selKeikakusakuseisya", QStringLiteral("①計画作成者"));
     basic->addWidget(selKeikakusakuseisya, 1, 0);
     cboSakuseisyaSikakuID = edit<TZXNumberEdit>(tabKihon, "cboSakuseisyaSikakuID", QStringLiteral("資格"));
@@ -189,6 +240,14 @@ void TfrmKeikakusyo::BuildPlanPage()
     basic->addWidget(cboSakuseisyaSikakuID2, 2, 1);
     edtOtherTantosya = edit<TZXTextEdit>(tabKihon, "edtOtherTantosya", QStringLiteral("その他担当者"));
     basic->addWidget(edtOtherTantosya, 3, 0);
+    cboIryoKikan = edit<TZXComboBoxEdit>(tabKihon, "cboIryoKikan", QStringLiteral("医療機関"));
+    cboIryoKikan->ZXIsUnSelect = true;
+    cboIryoKikan->SetZXChangingSave(true);
+    basic->addWidget(cboIryoKikan, 1, 2);
+    cboSyujii = edit<TZXComboBoxEdit>(tabKihon, "cboSyujii", QStringLiteral("主治医"));
+    cboSyujii->ZXIsUnSelect = true;
+    cboSyujii->SetZXChangingSave(true);
+    basic->addWidget(cboSyujii, 2, 2);
 
     auto* consent = new QHBoxLayout;
     consent->addWidget(new QLabel(QStringLiteral("同意有無"), tabKihon));
@@ -290,7 +349,7 @@ void TfrmKeikakusyo::BuildReportPage()
     spbOld2Kai = mark(pnlMarkOld, old, "spbOld2Kai", QStringLiteral("◎：2回以上"), QStringLiteral("4"));
     spbOldChojikan = mark(pnlMarkOld, old, "spbOldChojikan", QStringLiteral("□：長時間"), QStringLiteral("5"));
     spbOld30Fun = mark(pnlMarkOld, old, "spbOld30Fun", QStringLiteral("◎：30分未満"), QStringLiteral("6"));
-    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QString());
+    spbOldClear = mark(pnlMarkOld, old, "spbOldClear", QStringLiteral("クリア"), QStringLiteral("9"));
     old->addStretch(1);
     days->addWidget(pnlMarkOld);
     pnlMarkNew = new QWidget(tabHoumonDate);
@@ -305,13 +364,42 @@ void TfrmKeikakusyo::BuildReportPage()
     spbRigaku = mark(pnlMarkNew, newer, "spbRigaku", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
     spbRigaku8 = mark(pnlMarkNew, newer, "spbRigaku8", QStringLiteral("◇：理学療法士等"), QStringLiteral("7"));
     spb30Fun8 = mark(pnlMarkNew, newer, "spb30Fun8", QStringLiteral("レ：30分未満"), QStringLiteral("6"));
-    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QString());
+    spbClear = mark(pnlMarkNew, newer, "spbClear", QStringLiteral("クリア"), QStringLiteral("9"));
     newer->addStretch(1);
     days->addWidget(pnlMarkNew);
     btnTorikomi = new QPushButton(QStringLiteral("実績取込"), tabHoumonDate);
     btnTorikomi->setObjectName(QStringLiteral("btnTorikomi"));
     days->addWidget(btnTorikomi, 0, Qt::AlignLeft);
-    days->addStretch(1);
+    auto* months = new QGridLayout;
+    lblHoumonDate1 = new QLabel(tabHoumonDate);
+    lblHoumonDate1->setObjectName(QStringLiteral("lblHoumonDate1"));
+    lblHoumonDate2 = new QLabel(tabHoumonDate);
+    lblHoumonDate2->setObjectName(QStringLiteral("lblHoumonDate2"));
+    calHoumonDate1 = new TZXCalender(tabHoumonDate);
+    calHoumonDate1->setObjectName(QStringLiteral("calHoumonDate1"));
+    calHoumonDate2 = new TZXCalender(tabHoumonDate);
+    calHoumonDate2->setObjectName(QStringLiteral("calHoumonDate2"));
+    months->addWidget(lblHoumonDate1, 0, 0);
+    months->addWidget(lblHoumonDate2, 0, 1);
+    months->addWidget(calHoumonDate1, 1, 0);
+    months->addWidget(calHoumonDate2, 1, 1);
+    for (TZXCalender* calender : {calHoumonDate1, calHoumonDate2}) {
+        calender->SetZXCalenderButtons({});
+        // Small cells: the day, its short texts and its marks, no footer.
+        calender->ZXCellSizeSet().Height = 64;
+        calender->ZXCellSizeSet().Width = 60;
+        calender->ZXCellSizeSet().HeaderHeight = 20;
+        calender->ZXCellSizeSet().FooterHeight = 0;
+        calender->OnZXDaySet = [this](TZXStringDataGrid&, rtl::TDateTime, int, TZXWeekDay, int, int, TZXTimeData* ADay,
+                                      QString& AHeaderText, QString&, QString& ADetailText, QString&,
+                                      QString& AHintText) {
+            calHoumonDate1ZXDaySet(ADay, AHeaderText, ADetailText, AHintText);
+        };
+        calender->OnZXGridDblClick = [this, calender](TZXStringDataGrid&, bool& ACancel) {
+            calHoumonDate1ZXGridDblClick(*calender, ACancel);
+        };
+    }
+    days->addLayout(months, 1);
     for (TZXSpeedButton* button : tabHoumonDate->findChildren<TZXSpeedButton*>())
         connect(button, &QToolButton::clicked, this, [this, button] { SelectMark(button); });
 
@@ -428,6 +516,14 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     const TFuncParam* context = ZXModuleRuntime().FuncParam();
     const bool systemKind = context != nullptr && context->inSystemKind != 0;
 
+    // A caller opening the screen by key through the form-class entry hands only the key:
+    // the stored plan decides the layout, and the number chooses the page.
+    const int program = ZXShowParam != nullptr ? ZXShowParam->ParamValue : 0;
+    if (program == 1 || program == 2) {
+        plan->LoadFromDB();
+        ZXShowParam->ParamStrings.append(QString::number(program));
+    }
+
     const QString first = ZXShowParam != nullptr && !ZXShowParam->ParamStrings.isEmpty()
                               ? ZXShowParam->ParamStrings.front()
                               : QString();
@@ -457,6 +553,17 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     cboSakuseisyaSikakuID2->SetZXObject(plan->SakuseisyaSikakuID2);
     edtOtherTantosya->SetZXObject(plan->OtherTantosya);
 
+    FCodes = std::make_unique<TZBKakusyuCodeM>();
+    FCodes->OpenKeyAssign(plan->ZXOpenKey());
+    FCodes->CRiyoOnly->SetValue(true);
+    FCodes->LoadFromDB();
+    FRiyosya = std::make_unique<TZBRiyosyaB>();
+    FRiyosya->OpenKeyAssign(plan->ZXOpenKey());
+    FRiyosya->LoadFromDB();
+    // Being independent is a choice of its own, listed before every certification.
+    zx::zx_cast<TZBKaigoJyoho>(FRiyosya->KaigoJyohoList->ZXInsert(0))->SeqNO->SetNumber(-1);
+    cbYokaigoJyoho->ZXAssign(FRiyosya->KaigoJyohoList, plan->NinteiNo);
+
     const int n = LayoutNo();
     txtRihaMokuhyo->SetZXObject(plan->RihaMokuhyo);
     if (n >= 2) {
@@ -472,6 +579,10 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     txtHoumonYoteiMemo->SetZXVisible(n >= 8);
 
     dtpDouiDate->SetZXObject(plan->DouiDate);
+    FIryouKikan = std::make_unique<TZBIryouKikanListView>();
+    FIryouKikan->OpenKeyAssign(plan->ZXOpenKey());
+    FIryouKikan->LoadFromDB();
+    cboIryoKikan->ZXAssign(FIryouKikan->IryouKikanList, plan->IryouKikanCD);
     cboDouiDisp->SetCodeValue(nullptr);
 
     chkHyokaUmu->SetZXObject(plan->HyokaUmu);
@@ -512,6 +623,13 @@ void TfrmKeikakusyo::ZXFormSetInitialize()
     dtpJyohoTeikyoDate->SetZXObject(report.JyohoTeikyoDate);
     dtpGafHanteiAtai->SetZXObject(report.GafHanteiAtai);
     dtpGafHanteiDate->SetZXObject(report.GafHanteiDate);
+    TZXDate& month = *plan->ZXOpenKey()->ZXMonthDate();
+    if (!month.IsNull())
+        plan->CPrevMonthDate->SetDate(rtl::incMonth(month.Date(), -1));
+    lblHoumonDate1->setText(plan->CPrevMonthDate->WarekiMonthString());
+    lblHoumonDate2->setText(month.WarekiMonthString());
+    calHoumonDate1->ZXAssign(plan->CPrevMonthDate, report.HoumonDateList);
+    calHoumonDate2->ZXAssign(&month, report.HoumonDateList);
 
     if (mode == 1 || mode == 3)
         pSetKeikakuNinteiNo(*plan);
@@ -532,6 +650,9 @@ void TfrmKeikakusyo::ZXFormSetLoadClassAfter()
     const bool given = plan->DouiUmu->Text() == QLatin1String("2");
     (given ? rbDouiAri : rbDouiNasi)->setChecked(true);
     dtpDouiDate->SetZXVisible(given);
+    // The stored physician is shown from the stored institution's list, chosen as stored.
+    cboIryoKikan->ReloadItems();
+    ShowPhysicians();
     chkHyokaUmuZXChange();
     rgEiseiZairyoUmuZXChange();
     cboSyosikiKbnZXChange();
@@ -587,6 +708,140 @@ void TfrmKeikakusyo::rgEiseiZairyoUmuHZXChange()
     const bool used = Report() != nullptr && Report()->EiseiZairyoUmu->Text() == QLatin1String("2");
     grpEiseiZairyoSiyo->setVisible(used);
     grpEiseiZairyoHenko->setVisible(used);
+}
+
+bool TfrmKeikakusyo::ShowPhysicians()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    auto* kikan = dynamic_cast<TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
+    if (plan == nullptr || kikan == nullptr) {
+        cboSyujii->UnlinkData();
+        return false;
+    }
+    kikan->CLoadType->SetText(QStringLiteral("2"));
+    kikan->LoadFromDB();
+    cboSyujii->ZXAssign(kikan->SyujiiList, plan->SyujiiCD);
+    cboSyujii->ReloadItems();
+    return true;
+}
+
+void TfrmKeikakusyo::cboIryoKikanZXChange()
+{
+    TZLKangoKeikakusyo* plan = Plan();
+    if (plan == nullptr)
+        return;
+    if (!ShowPhysicians()) {
+        plan->SinryoKamokuCD->Clear();
+        plan->SyujiiCD->Clear();
+        return;
+    }
+    // Entry 0 is the blank one.
+    if (cboSyujii->ItemCount() == 2) {
+        cboSyujii->SetItemIndex(1);
+        cboSyujii->ZXSaveToClass();
+    }
+}
+
+QString TfrmKeikakusyo::SyujiiText(TObject* AEntry) const
+{
+    const auto* doctor = dynamic_cast<const TZBSyujiiM*>(AEntry);
+    if (doctor == nullptr)
+        return {};
+    QString text = doctor->PersonName()->GetFullName(0);
+    const auto* kikan = dynamic_cast<const TZBIryouKikanM*>(cboIryoKikan->GetZXSelClass());
+    if (kikan != nullptr && !doctor->SinryoKamokuCD->IsNull())
+        if (const TZBSinryouKamokuM* department = kikan->FindSinryoKamoku(doctor->SinryoKamokuCD->Number()))
+            text += QStringLiteral("  【") + department->SinryoKamoku->Text() + QStringLiteral("】");
+    return text;
+}
+
+void TfrmKeikakusyo::ReloadCalendars()
+{
+    for (TZXCalender* calender : {calHoumonDate1, calHoumonDate2})
+        calender->ZXLoadFromClass();
+}
+
+void TfrmKeikakusyo::calHoumonDate1ZXDaySet(TZXTimeData* ADay, QString& AHeaderText, QString& ADetailText,
+                                            QString& AHintText) const
+{
+    const auto* day = dynamic_cast<const TZLHoumonDate*>(ADay);
+    if (day == nullptr)
+        return;
+    if (LayoutNo() < 3) {
+        // One kind a day, marked as the older forms print it.
+        struct TOldMark {
+            const char* code;
+            const char* mark;
+            const char* shortName;
+            const char* hint;
+        };
+        static const TOldMark marks[] = {{"1", "○", "訪問", "訪問日"},
+                                         {"2", "△", "特別", "特別訪問看護指示書に基づく訪問看護"},
+                                         {"3", "×", "緊急", "緊急時訪問"},
+                                         {"4", "◎", "２回", "１日に２回以上訪問"},
+                                         {"5", "□", "長時", "長時間訪問看護加算を算定した日"},
+                                         {"6", "◎", "30未", "30分未満の訪問看護"}};
+        for (const TOldMark& mark : marks)
+            if (day->HoumonKbn->Text() == QLatin1String(mark.code)) {
+                ADetailText = QString::fromUtf8(mark.mark);
+                AHeaderText = QString::fromUtf8(mark.shortName);
+                AHintText = QString::fromUtf8(mark.hint);
+            }
+        return;
+    }
+    QStringList hints;
+    for (const QString& kind : day->HoumonKbnList->Strings()) {
+        ADetailText += TZLHoumonDate::GetKbnMark(kind);
+        AHeaderText += TZLHoumonDate::GetKbnShortName(kind);
+        hints << TZLHoumonDate::GetKbnCaption(kind);
+    }
+    AHintText = hints.join(QStringLiteral("\r\n"));
+}
+
+void TfrmKeikakusyo::calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel)
+{
+    // The calendar's own editing is never used: a double-click marks the day.
+    ACancel = true;
+    TZLKangoHokokusyo* report = Report();
+    if (report == nullptr || !report->HokokusyoUmu->Value() || FCurrentMark == nullptr)
+        return;
+    const QPoint current = ACalender.CurrentCell();
+    const TZXDaySet* cell = ACalender.DaySet(current.x(), current.y());
+    if (cell == nullptr || cell->Day < 0)
+        return;
+    const QString mark = FCurrentMark->property("MarkCode").toString();
+    TZXTimeList& list = *report->HoumonDateList;
+    TZLHoumonDate* day = report->FindHoumonDateByValue(cell->DateTime);
+    const auto remove = [&list](TZLHoumonDate* ADay) { list.Delete(list.IndexOf(ADay)); };
+    const bool clear = mark == QLatin1String("9");
+    if (LayoutNo() < 3) {
+        if (day != nullptr && (clear || day->HoumonKbn->Text() == mark))
+            remove(day);
+        else if (day != nullptr)
+            day->HoumonKbn->SetText(mark);
+        else if (!clear) {
+            day = zx::zx_cast<TZLHoumonDate>(list.ZXAdd());
+            day->SetHoumonDate(cell->DateTime);
+            day->HoumonKbn->SetText(mark);
+        }
+    } else {
+        if (day != nullptr && clear) {
+            remove(day);
+        } else if (day != nullptr) {
+            QStringList kinds = day->HoumonKbnList->Strings();
+            if (kinds.removeAll(mark) == 0)
+                kinds << mark;
+            day->HoumonKbnList->SetStrings(kinds);
+            if (kinds.isEmpty())
+                remove(day);
+        } else if (!clear) {
+            day = zx::zx_cast<TZLHoumonDate>(list.ZXAdd());
+            day->SetHoumonDate(cell->DateTime);
+            day->HoumonKbnList->Add(mark);
+        }
+    }
+    ReloadCalendars();
+    SetZXChanged(true);
 }
 
 void TfrmKeikakusyo::SelectMark(TZXSpeedButton* AButton)
@@ -664,6 +919,8 @@ void TfrmKeikakusyo::cboSyosikiKbnZXChange()
         }
     }
 
+    ReloadCalendars();
+
     bool badge = false;
     for (const TKindBadge& kind : kKinds)
         if (isKind(k, kind.code)) {
@@ -726,6 +983,27 @@ void TfrmKeikakusyo::pctrlKeikakuChange()
     btnPreview2->setVisible(planPage || reportOn);
     btnPrint->setVisible(planPage || reportOn);
     cboDouiDisp->setVisible(planPage);
+}
+
+QString TfrmKeikakusyo::YokaigoJyohoText(TObject* AEntry) const
+{
+    const auto* entry = dynamic_cast<const TZBKaigoJyoho*>(AEntry);
+    if (entry == nullptr)
+        return {};
+    if (!entry->SeqNO->IsNull() && entry->SeqNO->Number() == -1)
+        return QStringLiteral("自立");
+    const TZBKakusyuCode* status =
+        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("認定状況"), entry->NinteiJyokyo->Text(), QString()) : nullptr;
+    const QString statusText = status != nullptr && !status->Name()->Text().isEmpty() ? status->Name()->Text()
+                                                                                        : QStringLiteral("申請中");
+    const TZBKakusyuCode* level =
+        FCodes != nullptr ? FCodes->FindByCode(QStringLiteral("要介護状態区分"), entry->YokaigoKubunCD->Text(), QString())
+                          : nullptr;
+    if (level == nullptr)
+        return statusText;
+    const int position = FRiyosya != nullptr ? FRiyosya->KaigoJyohoList->IndexOf(entry) : -1;
+    return (QStringLiteral("NO.") + QString::number(position)).leftJustified(6) + QStringLiteral("　") +
+           level->Name()->Text().leftJustified(8) + QStringLiteral("　") + statusText;
 }
 
 int TfrmKeikakusyo::PrintMode() const

@@ -11,21 +11,30 @@
 
 #include <QString>
 
+#include <memory>
+
 class QButtonGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QWidget;
+class TObject;
+class TZBIryouKikanListView;
+class TZBKakusyuCodeM;
+class TZBRiyosyaB;
 class TZLKangoHokokusyo;
 class TZLKangoKeikakusyo;
+class TZXCalender;
 class TZXCheckBoxEdit;
+class TZXComboBoxEdit;
 class TZXComboBoxEditA;
 class TZXDateEdit;
 class TZXMemoEdit;
 class TZXNumberEdit;
 class TZXRadioGroupEditA;
 class TZXSpeedButton;
+class TZXTimeData;
 class TZXTextEdit;
 class TZXVertGrid;
 
@@ -59,6 +68,8 @@ public:
     QLabel* lblShosikiKbn = nullptr;
     QLabel* lblYosikiKbn = nullptr;
     TZXComboBoxEditA* cboSyosikiKbn = nullptr;
+    // The recipient's care-need certifications, headed by "自立"; a choice is required.
+    TZXComboBoxEdit* cbYokaigoJyoho = nullptr;
     TZXDateEdit* cboSakuseiDate = nullptr;
     TZXNumberEdit* selKeikakusakuseisya = nullptr;
     TZXNumberEdit* cboSakuseisyaSikakuID = nullptr;
@@ -77,6 +88,9 @@ public:
     TZXNumberEdit* selHyokaSakuseisyaCD = nullptr;
     TZXDateEdit* dtpHyokaSakuseiDate = nullptr;
     TZXVertGrid* vgtMondaiKadai = nullptr;
+    // The medical institutions of the master, and the chosen institution's physicians.
+    TZXComboBoxEdit* cboIryoKikan = nullptr;
+    TZXComboBoxEdit* cboSyujii = nullptr;
     TZXRadioGroupEditA* rgEiseiZairyoUmu = nullptr;
     TZXMemoEdit* txtEiseiZairyoSyotiNaiyo = nullptr;
     TZXMemoEdit* txtEiseiZairyoSyurui = nullptr;
@@ -111,6 +125,12 @@ public:
     TZXSpeedButton* spbRigaku = nullptr;
     TZXSpeedButton* spbRigaku8 = nullptr;
     TZXSpeedButton* spb30Fun8 = nullptr;
+    // The month before the target month and the target month; a double-click on a day
+    // sets or takes away the chosen mark while the report is written.
+    QLabel* lblHoumonDate1 = nullptr;
+    QLabel* lblHoumonDate2 = nullptr;
+    TZXCalender* calHoumonDate1 = nullptr;
+    TZXCalender* calHoumonDate2 = nullptr;
     TZXMemoEdit* txtKeika = nullptr;
     TZXMemoEdit* txtKangoNaiyo = nullptr;
     TZXMemoEdit* txtKateiJyokyo = nullptr;
@@ -153,6 +173,18 @@ public:
     void chkHyokaUmuZXChange();
     void rgEiseiZairyoUmuZXChange();
     void rgEiseiZairyoUmuHZXChange();
+    // The institution chosen: its physicians become the physician combo's entries, the
+    // only one chosen at once; none chosen: the plan's physician is cleared.
+    void cboIryoKikanZXChange();
+    // The visit day on the calendar's current cell takes or loses the chosen mark.
+    void calHoumonDate1ZXGridDblClick(TZXCalender& ACalender, bool& ACancel);
+    // The mark, short text and hint of a day's visit kinds.
+    void calHoumonDate1ZXDaySet(TZXTimeData* ADay, QString& AHeaderText, QString& ADetailText,
+                                QString& AHintText) const;
+    // The text of an entry of the care-need combo.
+    QString YokaigoJyohoText(TObject* AEntry) const;
+    // The text of an entry of the physician combo: the name, and the department when known.
+    QString SyujiiText(TObject* AEntry) const;
     // The printer's mode for the active page: 2 on the report page, else 1 with the
     // consent section shown and 0 without.
     int PrintMode() const;
@@ -166,7 +198,14 @@ private:
     void BuildReportPage();
     void BuildBottomBar();
     void SelectMark(TZXSpeedButton* AButton);
+    // Lists the chosen institution's physicians and shows the plan's; false without one.
+    bool ShowPhysicians();
+    void ReloadCalendars();
 
+    // The recipient whose certifications feed the care-need combo, and the code names.
+    std::unique_ptr<TZBRiyosyaB> FRiyosya;
+    std::unique_ptr<TZBKakusyuCodeM> FCodes;
+    std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
     TZXSpeedButton* FCurrentMark = nullptr;
     QString FExtraMarkCode;
 };

@@ -71,6 +71,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     cobYokaigodo = new TZXComboBoxEditA(shpFixed2);
     cobYokaigodo->setObjectName(QStringLiteral("cobYokaigodo"));
     cobYokaigodo->SetZXCaption(QStringLiteral("認定区分"));
+    // A filter takes the choice before the list reloads on it.
+    cobYokaigodo->SetZXChangingSave(true);
     cobYokaigodo->SetZXFormLinks(cobYokaigodo->ZXFormLinks() | flOpen);
     filters->addWidget(cobYokaigodo, 1, 0);
     edtKana = new TZXTextEdit(shpFixed2);
@@ -89,6 +91,7 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     cboJisseki = new TZXComboBoxEditA(shpFixed2);
     cboJisseki->setObjectName(QStringLiteral("cboJisseki"));
     cboJisseki->SetZXCaption(QStringLiteral("実績による抽出"));
+    cboJisseki->SetZXChangingSave(true);
     cboJisseki->SetZXFormLinks(cboJisseki->ZXFormLinks() | flOpen);
     filters->addWidget(cboJisseki, 2, 0);
     cboYosikiKbn = new TZXComboBoxEditA(shpFixed2);

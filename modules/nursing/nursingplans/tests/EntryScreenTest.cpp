@@ -12,6 +12,7 @@
 
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/controls/ZXCalender.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/edits/ZXPartEdits.h"
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -83,6 +85,7 @@ protected:
         plan.ZXOpenKey()->ZXRirekiNO()->Clear();
         plan.SyosikiKbn->SetText(QString::fromUtf8(kind));
         plan.SakuseiDate->SetDate(ymd(2026, 2, 2));
+        plan.NinteiNo->SetNumber(-1);
         plan.RihaMokuhyo->SetText(QStringLiteral("転倒せずに暮らす"));
         plan.Biko->SetText(QStringLiteral("元の備考"));
         plan.DouiUmu->SetText(QStringLiteral("2"));
@@ -98,12 +101,13 @@ protected:
 
     // Opens the screen on plan 1 in the mode and with the string parameters given.
     void withScreen(quint8 mode, const char* yosiki, const QStringList& strings,
-                    const std::function<void(TfrmKeikakusyo&, TZLKangoKeikakusyo&)>& action)
+                    const std::function<void(TfrmKeikakusyo&, TZLKangoKeikakusyo&)>& action, int program = 0)
     {
         TZLKangoKeikakusyo plan;
         keyOf(plan, yosiki);
         TZXShowParam param;
         param.ShowMode = mode;
+        param.ParamValue = program;
         param.ParamStrings = strings;
         TfrmKeikakusyo form;
         form.ZXTarget = &plan;
@@ -271,6 +275,223 @@ TEST_P(EntryScreenTest, ANewPlanWithoutTheSystemKindIsACarePlanWithoutImportsOrR
         EXPECT_FALSE(shown(form.spbEdit, form));
         EXPECT_EQ(form.lblShosikiKbn->text(), QStringLiteral("介護"));
     });
+}
+
+TEST_P(EntryScreenTest, ASaveWithoutACareNeedChoiceIsRefusedAndWritesNothing)
+{
+    // No certification of the recipient: the new plan has none chosen, only "自立" is listed.
+    withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        ASSERT_EQ(form.cbYokaigoJyoho->ItemCount(), 1);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemText(0), QStringLiteral("自立"));
+        EXPECT_LT(form.cbYokaigoJyoho->ItemIndex(), 0);
+        host.messages().clear();
+        form.ZXIsSaveExec = false;
+        form.btnSave2->click();
+        EXPECT_FALSE(form.ZXIsSaveExec);
+        ASSERT_EQ(host.messages().messages().size(), 1u);
+        EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("'要介護認定情報' の選択は必須です。"));
+        EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書")), 0);
+
+        QComboBox* combo = form.cbYokaigoJyoho->GetComboBox();
+        ASSERT_NE(combo, nullptr);
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+        EXPECT_EQ(plan.NinteiNo->Number(), -1);
+    });
+    EXPECT_EQ(count(QStringLiteral("KANGO.訪問看護計画書")), 1);
+    EXPECT_EQ(host.scalar(QStringLiteral("select 認定ＮＯ from KANGO.訪問看護計画書")).toInt(), -1);
+}
+
+TEST_P(EntryScreenTest, ANewPlanTakesTheCertificationValidInItsMonth)
+{
+    host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 市町村ＣＤ) "
+                            "values ('0000000042', to_date('2025/03/20', 'yyyy/mm/dd'), 1)"));
+    for (const auto& [seq, from, to] : {std::tuple{1, "2024/04/01", "2025/03/31"}, std::tuple{2, "2025/04/01", "2027/03/31"}})
+        host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 申請種別ＣＤ, "
+                                "二次要介護区分ＣＤ, 有効期間開始, 有効期間終了) values ('0000000042', %1, "
+                                "to_date('2025/03/20', 'yyyy/mm/dd'), 1, 4, to_date('%2', 'yyyy/mm/dd'), "
+                                "to_date('%3', 'yyyy/mm/dd'))")
+                     .arg(seq)
+                     .arg(QLatin1String(from), QLatin1String(to)));
+    withScreen(1, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        ASSERT_EQ(form.cbYokaigoJyoho->ItemCount(), 3);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemText(0), QStringLiteral("自立"));
+        // No status name is known for these certifications.
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemText(2), QStringLiteral("申請中"));
+        EXPECT_EQ(plan.NinteiNo->Number(), 2);
+        ASSERT_GE(form.cbYokaigoJyoho->ItemIndex(), 0);
+        EXPECT_EQ(form.cbYokaigoJyoho->ItemIndex(), 2);
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 認定ＮＯ from KANGO.訪問看護計画書")).toInt(), 2);
+}
+
+TEST_P(EntryScreenTest, ChoosingAnInstitutionListsItsPhysiciansAndShowsTheStoredOne)
+{
+    const char* const rows[] = {
+        "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 1, '北病院', 'ｷﾀ')",
+        "insert into BASIC.医療機関マスタ (医療機関分類, 医療機関ＣＤ, 医療機関名, 医療機関名カナ) values ('病院', 2, '南医院', 'ﾐﾅﾐ')",
+        "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 1, '内科')",
+        "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 1, 2, '外科')",
+        "insert into BASIC.診療科目マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 診療科目) values ('病院', 2, 1, '小児科')",
+        "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+        "values ('病院', 1, 1, 1, '佐藤', '一郎', 'ｻﾄｳ')",
+        "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+        "values ('病院', 1, 2, 1, '鈴木', '次郎', 'ｽｽﾞｷ')",
+        "insert into BASIC.主治医マスタ (医療機関分類, 医療機関ＣＤ, 診療科目ＣＤ, 主治医ＣＤ, 氏名姓, 氏名名, 氏名姓カナ) "
+        "values ('病院', 2, 1, 5, '田中', '三郎', 'ﾀﾅｶ')",
+    };
+    for (const char* row : rows)
+        host.run(QString::fromUtf8(row));
+    store("1", "8", false);
+
+    const auto choose = [](TZXComboBoxEdit* AEdit, const QString& AText) {
+        QComboBox* combo = AEdit->GetComboBox();
+        const int index = combo->findText(AText);
+        ASSERT_GE(index, 0) << qPrintable(AText);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    };
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        // Nothing stored: the blank, then both institutions; no physician listed.
+        EXPECT_EQ(form.cboIryoKikan->ItemCount(), 3);
+        EXPECT_EQ(form.cboSyujii->ItemCount(), 0);
+        // The one physician of an institution is chosen at once.
+        choose(form.cboIryoKikan, QStringLiteral("南医院"));
+        ASSERT_EQ(form.cboSyujii->ItemCount(), 2);
+        EXPECT_EQ(form.cboSyujii->GetSelText(), QStringLiteral("田中 三郎  【小児科】"));
+        EXPECT_EQ(plan.IryouKikanCD->Number(), 2);
+        EXPECT_EQ(plan.SinryoKamokuCD->Number(), 1);
+        EXPECT_EQ(plan.SyujiiCD->Number(), 5);
+        // Two physicians: none is chosen for the person, who chooses the surgeon.
+        choose(form.cboIryoKikan, QStringLiteral("北病院"));
+        ASSERT_EQ(form.cboSyujii->ItemCount(), 3);
+        EXPECT_LT(form.cboSyujii->ItemIndex(), 1);
+        choose(form.cboSyujii, QStringLiteral("鈴木 次郎  【外科】"));
+        EXPECT_EQ(plan.SinryoKamokuCD->Number(), 2);
+        EXPECT_EQ(plan.SyujiiCD->Number(), 1);
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select 医療機関ＣＤ || '/' || 診療科目ＣＤ || '/' || 主治医ＣＤ from KANGO.訪問看護計画書")),
+              QStringLiteral("1/2/1"));
+
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        // Reopened: the stored institution and physician are shown.
+        EXPECT_EQ(form.cboIryoKikan->GetSelText(), QStringLiteral("北病院"));
+        EXPECT_EQ(form.cboSyujii->GetSelText(), QStringLiteral("鈴木 次郎  【外科】"));
+        // No institution: no physician, and the plan's physician cleared.
+        choose(form.cboIryoKikan, form.cboIryoKikan->ItemText(0));
+        EXPECT_EQ(form.cboSyujii->ItemCount(), 0);
+        EXPECT_TRUE(plan.IryouKikanCD->IsNull());
+        EXPECT_TRUE(plan.SinryoKamokuCD->IsNull());
+        EXPECT_TRUE(plan.SyujiiCD->IsNull());
+    });
+}
+
+// The detail text of a day's cell and a double-click on it.
+QString cellText(TZXCalender& ACalender, int ADay)
+{
+    const QPoint cell = ACalender.CellOfDay(ADay);
+    const TZXDaySet* set = ACalender.DaySet(cell.x(), cell.y());
+    return set != nullptr ? set->DetailText : QStringLiteral("<no cell>");
+}
+
+void doubleClick(TZXCalender& ACalender, rtl::TDateTime ADate)
+{
+    ACalender.SelectDate(ADate);
+    ACalender.DoubleClickCell();
+}
+
+TEST_P(EntryScreenTest, ADoubleClickOnADayOfANewerLayoutAddsOrTakesAwayTheChosenMark)
+{
+    store("2", "8", true);
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        form.pctrlKeikaku->setCurrentWidget(form.tabHokoku);
+        form.pagHokoku->setCurrentWidget(form.tabHoumonDate);
+        TZXCalender& before = *form.calHoumonDate1;
+        TZXCalender& target = *form.calHoumonDate2;
+        // The month before on the left, the target month on the right.
+        const QPoint first = before.CellOfDay(1);
+        EXPECT_EQ(before.DaySet(first.x(), first.y())->DateTime, ymd(2026, 1, 1));
+        const QPoint last = target.CellOfDay(28);
+        EXPECT_EQ(target.DaySet(last.x(), last.y())->DateTime, ymd(2026, 2, 28));
+        EXPECT_NE(form.lblHoumonDate1->text(), form.lblHoumonDate2->text());
+        EXPECT_EQ(form.CurrentMark(), form.spbHoumon);
+
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○"));
+        form.spb2Kai->click();
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○◎"));
+        TZLHoumonDate* day = plan.ZLKangoHokokusyo->FindHoumonDateByValue(ymd(2026, 2, 10));
+        ASSERT_NE(day, nullptr);
+        EXPECT_EQ(day->HoumonKbnList->Strings(), (QStringList{QStringLiteral("1"), QStringLiteral("4")}));
+        // The same mark again takes it away.
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○"));
+        doubleClick(before, ymd(2026, 1, 31));
+        EXPECT_EQ(cellText(before, 31), QStringLiteral("◎"));
+        doubleClick(target, ymd(2026, 2, 11));
+        // "クリア" takes the whole day away.
+        form.spbClear->click();
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QString());
+        EXPECT_EQ(cellText(target, 11), QStringLiteral("◎"));
+        shot(form, QStringLiteral("report-visit-days"));
+        form.btnSave2->click();
+        EXPECT_TRUE(form.ZXIsSaveExec);
+    });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        EXPECT_EQ(cellText(*form.calHoumonDate1, 31), QStringLiteral("◎"));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 10), QString());
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 11), QStringLiteral("◎"));
+        // Without the report nothing is marked.
+        form.chkHokokusyoUmu->CheckBox()->click();
+        doubleClick(*form.calHoumonDate2, ymd(2026, 2, 12));
+        EXPECT_EQ(cellText(*form.calHoumonDate2, 12), QString());
+    });
+}
+
+TEST_P(EntryScreenTest, ADoubleClickOnADayOfAnOldLayoutGivesItOneKind)
+{
+    store("1", "1", true);
+    withScreen(smExisting, "1", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo& plan) {
+        TZXCalender& target = *form.calHoumonDate2;
+        EXPECT_EQ(form.CurrentMark(), form.spbOldHoumon);
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("○"));
+        const QPoint cell = target.CellOfDay(10);
+        EXPECT_EQ(target.DaySet(cell.x(), cell.y())->HeaderText, QStringLiteral("訪問"));
+        form.spbOldTokubetu->click();
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QStringLiteral("△"));
+        EXPECT_EQ(plan.ZLKangoHokokusyo->FindHoumonDateByValue(ymd(2026, 2, 10))->HoumonKbn->Text(), QStringLiteral("2"));
+        doubleClick(target, ymd(2026, 2, 10));
+        EXPECT_EQ(cellText(target, 10), QString());
+    });
+}
+
+TEST_P(EntryScreenTest, OpenedByKeyFromAnotherProgramTheStoredLayoutDecidesAndTheNumberChoosesThePage)
+{
+    store("3", "8", true);
+    struct TCase {
+        int program;
+        bool reportPage;
+    };
+    for (const TCase c : {TCase{1, false}, TCase{2, true}}) {
+        SCOPED_TRACE(c.program);
+        // The caller knows only the key, not the layout.
+        withScreen(smExisting, "", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+            EXPECT_EQ(form.lblYosikiKbn->text(), QStringLiteral("令和2年4月版"));
+            EXPECT_TRUE(shown(form.txtHoumonYoteiMemo, form));
+            EXPECT_TRUE(tabShown(form.pagHokoku, form.tabGaf));
+            EXPECT_EQ(form.pctrlKeikaku->currentWidget() == form.tabHokoku, c.reportPage);
+        }, c.program);
+    }
 }
 
 TEST_P(EntryScreenTest, PrintingUsesTheModeOfThePageAndTheConsentChoice)

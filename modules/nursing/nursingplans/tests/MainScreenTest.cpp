@@ -11,10 +11,13 @@
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
 #include "framework/core/ZXOpenKey.h"
+#include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXStdCtrls.h"
 #include "framework/forms/controls/ZXStringDataGrid.h"
 #include "framework/forms/edits/ZXListEdits.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+#include "framework/forms/edits/ZXTextEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/host/ZXModuleRuntime.h"
 
@@ -22,6 +25,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -89,10 +94,10 @@ protected:
         r.KeikakuSakuseisyaName->SetText(QStringLiteral("佐藤 一郎"));
     }
 
-    void withScreen(const std::function<void(TfrmZXMain1&)>& action)
+    void withScreen(const std::function<void(TfrmZXMain1&)>& action, quint8 mode = smNoLoad)
     {
         TZXShowParam param;
-        param.ShowMode = smNoLoad;
+        param.ShowMode = mode;
         TfrmZXMain1 form;
         form.ZXTarget = &view;
         form.ZXShowParam = &param;
@@ -264,5 +269,43 @@ TEST(MainScreenColumns, ThePhysicianColumnFollowsItsTickAndTheTabsHaveTheirLette
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, MainScreenTest, db::testing::testEngines(), db::testing::engineTestName);
+
+TEST_P(MainScreenTest, TheMonthLevelAndActualsFiltersReloadTheList)
+{
+    host.context().inSystemKind = 1;
+    // A row made by hand: each filter change reloads the list from the store, which
+    // holds nothing for the office, so the row goes.
+    const auto handRow = [&](TfrmZXMain1& form) {
+        row("青木", "ｱｵｷ");
+        form.sdgRiyosyaList->ZXLoadFromClass();
+        form.SetZXChanged(false);
+        ASSERT_EQ(shownNames(form), QStringList{QStringLiteral("青木")});
+    };
+    withScreen([&](TfrmZXMain1& form) {
+        handRow(form);
+        form.cboNengetu->PrevButton()->click();
+        EXPECT_EQ(view.ZXOpenKey()->ZXMonthDate()->Date(), ymd(2026, 1, 1));
+        EXPECT_TRUE(shownNames(form).isEmpty());
+
+        handRow(form);
+        chooseText(*form.cobYokaigodo, QStringLiteral("要介護２"));
+        EXPECT_EQ(view.CNinteiKbn->Number(), 4);
+        EXPECT_TRUE(shownNames(form).isEmpty());
+
+        handRow(form);
+        ASSERT_TRUE(form.cboJisseki->isVisibleTo(&form));
+        chooseText(*form.cboJisseki, QStringLiteral("直近３ヶ月"));
+        EXPECT_EQ(view.CJissekiKikanKbn->Text(), QStringLiteral("3"));
+        EXPECT_EQ(ZXR().ZXIniRead(QStringLiteral("ComponentSet"), QStringLiteral("nursingplans.frmZXMain1.cboJisseki"),
+                                  QString()),
+                  QStringLiteral("3"));
+        EXPECT_TRUE(shownNames(form).isEmpty());
+
+        // The kana text waits for the next reload.
+        handRow(form);
+        form.edtKana->Edit()->setText(QStringLiteral("ｱ"));
+        EXPECT_EQ(shownNames(form), QStringList{QStringLiteral("青木")});
+    }, smClearLoad);
+}
 
 } // namespace
