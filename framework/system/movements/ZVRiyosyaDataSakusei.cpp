@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-ZX_REGISTER_CLASS(TZBCareKiroku, TZXKirokuKomokuValue)
+ZX_REGISTER_CLASS(TZVCollectedCareKiroku, TZXKirokuKomokuValue)
 ZX_REGISTER_CLASS(TZVRiyosyaCareKiroku, TZXKirokuKomokuValue)
 ZX_REGISTER_CLASS(TZVRiyosyaCaseKiroku, TZXBasic)
 ZX_REGISTER_CLASS(TZVCarePlanTassei, TZXBasic)
@@ -143,7 +143,7 @@ std::vector<std::pair<QString, TObject*>> valueColumns(const TZVRiyosyaCareKirok
 
 // ---- Items
 
-TZBCareKiroku::TZBCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner) {}
+TZVCollectedCareKiroku::TZVCollectedCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner) {}
 
 TZVRiyosyaCareKiroku::TZVRiyosyaCareKiroku(TObject* AOwner) : TZXKirokuKomokuValue(AOwner)
 {
@@ -478,7 +478,7 @@ bool TZVRiyosyaDataSakusei::CollectRecords(TZXList& ACollected, const QStringLis
         if (sql.Error())
             return false;
         for (; !sql.GetEOF(); sql.Next()) {
-            auto record = std::make_unique<TZBCareKiroku>(&ACollected);
+            auto record = std::make_unique<TZVCollectedCareKiroku>(&ACollected);
             TZXOpenKey& recordKey = *record->ZXOpenKey();
             sql.LoadClass(QStringLiteral("運用ID"), recordKey.ZXUnyoGroupID());
             sql.LoadClass(QStringLiteral("運用事業ID"), recordKey.ZXUnyoProjectID());
@@ -533,7 +533,7 @@ bool TZVRiyosyaDataSakusei::CollectRecords(TZXList& ACollected, const QStringLis
         sql.LoadClass(QStringLiteral("ユーザーID"), &user);
         sql.LoadClass(QStringLiteral("記録日"), &date);
         sql.LoadClass(QStringLiteral("状態ID"), &state);
-        if (TZBCareKiroku* record =
+        if (TZVCollectedCareKiroku* record =
                 FindCollectedRecord(ACollected, numberOf(group), numberOf(project), numberOf(id), date.Date(), numberOf(user))) {
             QStringList states = record->StateList->Strings();
             states << QString::number(numberOf(state));
@@ -544,11 +544,11 @@ bool TZVRiyosyaDataSakusei::CollectRecords(TZXList& ACollected, const QStringLis
     return true;
 }
 
-TZBCareKiroku* TZVRiyosyaDataSakusei::FindCollectedRecord(const TZXList& AList, int AUnyoID, int AUnyoJigyoID,
+TZVCollectedCareKiroku* TZVRiyosyaDataSakusei::FindCollectedRecord(const TZXList& AList, int AUnyoID, int AUnyoJigyoID,
                                                           int AKirokuID, TDateTime AKirokuDate, int AUserID)
 {
     for (int index = 0; index < AList.Count(); ++index) {
-        auto* record = zx::zx_cast<TZBCareKiroku>(AList.Items(index));
+        auto* record = zx::zx_cast<TZVCollectedCareKiroku>(AList.Items(index));
         const TZXOpenKey& key = *record->ZXOpenKey();
         if (numberOf(*key.ZXUnyoGroupID()) == AUnyoID && numberOf(*key.ZXUnyoProjectID()) == AUnyoJigyoID &&
             numberOf(*record->KirokuID) == AKirokuID && dayOf(record->KirokuDate->Date()) == dayOf(AKirokuDate) &&
@@ -598,8 +598,8 @@ void TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXLis
     }
     // The records of the document's day or period and those of every date, kept apart:
     // a condition of the newest record of any date looks at the second only.
-    TZXList dayRecords(nullptr, TZXDataClass::Of<TZBCareKiroku>());
-    TZXList allRecords(nullptr, TZXDataClass::Of<TZBCareKiroku>());
+    TZXList dayRecords(nullptr, TZXDataClass::Of<TZVCollectedCareKiroku>());
+    TZXList allRecords(nullptr, TZXDataClass::Of<TZVCollectedCareKiroku>());
     if (!CollectRecords(dayRecords, dayItems, dayStatusItems, false) ||
         !CollectRecords(allRecords, allItems, allStatusItems, true))
         return;
@@ -612,7 +612,7 @@ void TZVRiyosyaDataSakusei::CollectRecordItemList(TZXList& ATarget, const TZXLis
         for (const QString& state : r.StateIDS->Text().split(QLatin1Char(','), Qt::SkipEmptyParts))
             wantedStates.insert(state.trimmed());
         for (int position = 0; position < records.Count(); ++position) {
-            const auto& s = *zx::zx_cast<TZBCareKiroku>(records.Items(position));
+            const auto& s = *zx::zx_cast<TZVCollectedCareKiroku>(records.Items(position));
             if (numberOf(*s.CKKomokuID) != numberOf(*r.CareKirokuKomokuID))
                 continue;
             const int valueCondition = numberOf(*r.KirokuValueSyutokuJyoken);

@@ -23,10 +23,10 @@ class TZXLockingSQL;
 
 // One care record as the compilation reads it; its open key carries the group,
 // business and user key of the record.
-class TZBCareKiroku : public TZXKirokuKomokuValue {
-    ZX_CLASS(TZBCareKiroku)
+class TZVCollectedCareKiroku : public TZXKirokuKomokuValue {
+    ZX_CLASS(TZVCollectedCareKiroku)
 public:
-    explicit TZBCareKiroku(TObject* AOwner = nullptr);
+    explicit TZVCollectedCareKiroku(TObject* AOwner = nullptr);
 
     TZXDate* const KirokuDate = MemberInsert(std::make_unique<TZXDate>());
     TZXNumber* const KirokuID = MemberInsert(std::make_unique<TZXNumber>());
@@ -146,7 +146,7 @@ private:
     bool CollectRecords(TZXList& ACollected, const QStringList& AItems, const QStringList& AStatusItems,
                         bool AAllDates);
     void AddDateRule(TZXLockingSQL& ASql, const QString& ADateColumn, bool AAllDates) const;
-    static TZBCareKiroku* FindCollectedRecord(const TZXList& AList, int AUnyoID, int AUnyoJigyoID, int AKirokuID,
+    static TZVCollectedCareKiroku* FindCollectedRecord(const TZXList& AList, int AUnyoID, int AUnyoJigyoID, int AKirokuID,
                                               TDateTime AKirokuDate, int AUserID);
     static bool CompareItems(const TObject* A, const TObject* B);
     // Removes every item not kept over a rebuild (SakuseiKbn neither 2 nor 9).

@@ -72,14 +72,6 @@ std::vector<PrintItem> printItemsOf(const TZXList& list)
     return items;
 }
 
-std::vector<TZBCareKiroku*> recordsOf(const TZBCareKirokuView& view)
-{
-    std::vector<TZBCareKiroku*> records;
-    for (int index = 0; index < view.CareKirokuList()->Count(); ++index)
-        records.push_back(view.CareKiroku(index));
-    return records;
-}
-
 } // namespace
 
 TZBCareKirokuSyukei::TZBCareKirokuSyukei(TObject* AOwner) : TZBCareKiroku(AOwner)

@@ -124,15 +124,6 @@ std::vector<Page> CareListWorld::print(const QMetaObject& AForm, TZXBasic& ATarg
     printer.RepPrint(&AForm, &ATarget);
     if (!QFile::exists(path))
         return {};
-    const QString shots = QStringLiteral("/tmp/shots/care61b");
-    QDir().mkpath(shots);
-    const QString kept = shots + QLatin1Char('/') + name
-                         + (host.engine() == db::EngineKind::SQLite ? QStringLiteral("-sqlite") : QStringLiteral("-pg"));
-    QFile::remove(kept + QStringLiteral(".pdf"));
-    QFile::copy(path, kept + QStringLiteral(".pdf"));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("2"), path, kept});
     return readPages(path);
 }
 
