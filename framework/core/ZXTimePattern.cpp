@@ -54,7 +54,7 @@ void TZXTimePattern::Clear()
         FLinkedDate->Clear();
     FTimeSpan.Clear();
     WeekDaySet.reset();
-    EndDate = rtl::today();
+    EndDate = zx::clearedDateToday();
     FEntryKbn.Clear();
     FEntryWeekDays.Clear();
     FEntryDayOfMonth.Clear();
