@@ -5,6 +5,7 @@
 #include "framework/core/ZXConst.h"
 
 #include <cmath>
+#include <ctime>
 
 ZX_REGISTER_CLASS(TZXDate, TZXFieldType)
 ZX_REGISTER_CLASS(TZXDateTime, TZXDate)
@@ -29,6 +30,24 @@ bool memberAttrib(TZXFieldType& member, TXMLReadWrite direction, int index, QStr
 
 } // namespace
 
+TDateTime zx::clearedDateToday()
+{
+    // Each thread keeps its own: nothing is shared between threads.
+    struct LastDay {
+        timespec tick{-1, 0};
+        TDateTime day = 0;
+    };
+    thread_local LastDay last;
+    timespec tick{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &tick) != 0)
+        return rtl::today();
+    if (tick.tv_sec != last.tick.tv_sec || tick.tv_nsec != last.tick.tv_nsec) {
+        last.day = rtl::today();
+        last.tick = tick;
+    }
+    return last.day;
+}
+
 // TZXDate
 
 TZXDate::TZXDate()
@@ -38,7 +57,7 @@ TZXDate::TZXDate()
 
 void TZXDate::Clear()
 {
-    FDate = rtl::today();
+    FDate = zx::clearedDateToday();
     FIsNull = true;
 }
 
@@ -254,7 +273,7 @@ TZXDateTime2::TZXDateTime2() : FValue(rtl::now()) {}
 
 void TZXDateTime2::Clear()
 {
-    FValue = rtl::today();
+    FValue = zx::clearedDateToday();
     FIsNull = true;
 }
 

@@ -13,6 +13,14 @@ using rtl::TDateTime;
 
 class TZXTime;
 
+namespace zx {
+// Today's date as a cleared date holds it. Loading a month clears thousands of dates,
+// and reading the clock for each was a measurable part of the load: the day read last
+// is kept while the kernel's coarse clock stays on the same tick (a few milliseconds),
+// so the value is the one rtl::today() gives.
+TDateTime clearedDateToday();
+} // namespace zx
+
 // A date with a null flag; a cleared date holds today with the flag set.
 class TZXDate : public TZXFieldType {
     ZX_CLASS(TZXDate)

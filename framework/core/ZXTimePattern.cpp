@@ -33,19 +33,6 @@ const QString timeSpanPrefix = QStringLiteral("TimeSpan_");
 } // namespace
 
 TZXTimePattern::TZXTimePattern()
-    : FBaseDate(std::make_unique<TZXDate>()),
-      FPeriod(std::make_unique<TZXDateRange>()),
-      FTimeSpan(std::make_unique<TZXDateTimeRange>()),
-      FEntryKbn(std::make_unique<TZXText>()),
-      FEntryWeekDays(std::make_unique<TStringList>()),
-      FEntryDayOfMonth(std::make_unique<TZXNumber>()),
-      FEntryNthWeek(std::make_unique<TZXNumber>()),
-      FEntryNthWeekDay(std::make_unique<TZXText>()),
-      FEntryWeekInterval(std::make_unique<TZXNumber>()),
-      FEntryWeekIntervalDay(std::make_unique<TZXText>()),
-      FEntryDayInterval(std::make_unique<TZXNumber>()),
-      FEntryStartDate(std::make_unique<TZXDate>()),
-      FEntryEndDate(std::make_unique<TZXDate>())
 {
     Clear();
 }
@@ -59,25 +46,25 @@ void TZXTimePattern::Clear()
     Sitei = 0;
     Interval = 0;
     StartDate = 0;
-    FBaseDate->Clear();
-    FPeriod->Clear();
+    FBaseDate.Clear();
+    FPeriod.Clear();
     if (FLinkedDateRange != nullptr)
         FLinkedDateRange->Clear();
     if (FLinkedDate != nullptr)
         FLinkedDate->Clear();
-    FTimeSpan->Clear();
+    FTimeSpan.Clear();
     WeekDaySet.reset();
-    EndDate = rtl::today();
-    FEntryKbn->Clear();
-    FEntryWeekDays->Clear();
-    FEntryDayOfMonth->Clear();
-    FEntryNthWeek->Clear();
-    FEntryNthWeekDay->Clear();
-    FEntryWeekInterval->Clear();
-    FEntryWeekIntervalDay->Clear();
-    FEntryDayInterval->Clear();
-    FEntryStartDate->Clear();
-    FEntryEndDate->Clear();
+    EndDate = zx::clearedDateToday();
+    FEntryKbn.Clear();
+    FEntryWeekDays.Clear();
+    FEntryDayOfMonth.Clear();
+    FEntryNthWeek.Clear();
+    FEntryNthWeekDay.Clear();
+    FEntryWeekInterval.Clear();
+    FEntryWeekIntervalDay.Clear();
+    FEntryDayInterval.Clear();
+    FEntryStartDate.Clear();
+    FEntryEndDate.Clear();
 }
 
 void TZXTimePattern::Assign(const TZXObject* Source)
@@ -90,68 +77,68 @@ void TZXTimePattern::Assign(const TZXObject* Source)
     Sitei = source->Sitei;
     Interval = source->Interval;
     StartDate = source->StartDate;
-    FBaseDate->Assign(source->FBaseDate.get());
-    FPeriod->Assign(source->FPeriod.get());
+    FBaseDate.Assign(&source->FBaseDate);
+    FPeriod.Assign(&source->FPeriod);
     if (FLinkedDate != nullptr && source->FLinkedDate != nullptr)
         FLinkedDate->Assign(source->FLinkedDate);
     if (FLinkedDateRange != nullptr && source->FLinkedDateRange != nullptr)
         FLinkedDateRange->Assign(source->FLinkedDateRange);
-    FTimeSpan->Assign(source->FTimeSpan.get());
+    FTimeSpan.Assign(&source->FTimeSpan);
     WeekDaySet = source->WeekDaySet;
     EndDate = source->EndDate;
-    FEntryKbn->Assign(source->FEntryKbn.get());
-    FEntryWeekDays->Assign(*source->FEntryWeekDays);
-    FEntryDayOfMonth->Assign(source->FEntryDayOfMonth.get());
-    FEntryNthWeek->Assign(source->FEntryNthWeek.get());
-    FEntryNthWeekDay->Assign(source->FEntryNthWeekDay.get());
-    FEntryWeekInterval->Assign(source->FEntryWeekInterval.get());
-    FEntryWeekIntervalDay->Assign(source->FEntryWeekIntervalDay.get());
-    FEntryDayInterval->Assign(source->FEntryDayInterval.get());
-    FEntryStartDate->Assign(source->FEntryStartDate.get());
-    FEntryEndDate->Assign(source->FEntryEndDate.get());
+    FEntryKbn.Assign(&source->FEntryKbn);
+    FEntryWeekDays.Assign(source->FEntryWeekDays);
+    FEntryDayOfMonth.Assign(&source->FEntryDayOfMonth);
+    FEntryNthWeek.Assign(&source->FEntryNthWeek);
+    FEntryNthWeekDay.Assign(&source->FEntryNthWeekDay);
+    FEntryWeekInterval.Assign(&source->FEntryWeekInterval);
+    FEntryWeekIntervalDay.Assign(&source->FEntryWeekIntervalDay);
+    FEntryDayInterval.Assign(&source->FEntryDayInterval);
+    FEntryStartDate.Assign(&source->FEntryStartDate);
+    FEntryEndDate.Assign(&source->FEntryEndDate);
 }
 
 void TZXTimePattern::ApplyEntryMembers()
 {
-    const int kind = FEntryKbn->TextToNumber(0);
+    const int kind = FEntryKbn.TextToNumber(0);
     if (kind >= 1 && kind <= 10)
         PatternKbn = static_cast<quint8>(kind);
     WeekDaySet.reset();
-    for (const QString& entry : FEntryWeekDays->Strings()) {
+    for (const QString& entry : FEntryWeekDays.Strings()) {
         const int day = zx::strToIntDef(entry, 0);
         if (day >= 1 && day <= 7)
             WeekDaySet.set(day - 1);
     }
     switch (PatternKbn) {
     case 6:
-        Sitei = FEntryNthWeek->Number();
-        applyWeekDay(*FEntryNthWeekDay, WeekDay);
+        Sitei = FEntryNthWeek.Number();
+        applyWeekDay(FEntryNthWeekDay, WeekDay);
         break;
     case 7:
-        Sitei = FEntryDayOfMonth->Number();
+        Sitei = FEntryDayOfMonth.Number();
         break;
     case 8:
-        Interval = FEntryDayInterval->Number();
+        Interval = FEntryDayInterval.Number();
         break;
     case 9:
-        Interval = FEntryWeekInterval->Number();
-        applyWeekDay(*FEntryWeekIntervalDay, WeekDay);
+        Interval = FEntryWeekInterval.Number();
+        applyWeekDay(FEntryWeekIntervalDay, WeekDay);
         break;
     default:
         break;
     }
-    StartDate = dateOrDayZero(*FEntryStartDate);
-    EndDate = dateOrDayZero(*FEntryEndDate);
+    StartDate = dateOrDayZero(FEntryStartDate);
+    EndDate = dateOrDayZero(FEntryEndDate);
 }
 
 TZXDateRange* TZXTimePattern::GetDateRange() const
 {
-    return FLinkedDateRange != nullptr ? FLinkedDateRange : FPeriod.get();
+    return FLinkedDateRange != nullptr ? FLinkedDateRange : &FPeriod;
 }
 
 TZXDate* TZXTimePattern::GetDate() const
 {
-    return FLinkedDate != nullptr ? FLinkedDate : FBaseDate.get();
+    return FLinkedDate != nullptr ? FLinkedDate : &FBaseDate;
 }
 
 QString TZXTimePattern::GetText(int Index) const
@@ -222,10 +209,10 @@ bool TZXTimePattern::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString&
     case 4:
         return dateAttrib("StartDate", StartDate);
     case 5:
-        return FBaseDate->XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
+        return FBaseDate.XMLAttrib(AXMLReadWrite, 0, AKey, AValue);
     case 6:
     case 7:
-        return FPeriod->XMLAttrib(AXMLReadWrite, AIndex - 6, AKey, AValue);
+        return FPeriod.XMLAttrib(AXMLReadWrite, AIndex - 6, AKey, AValue);
     case 8:
         if (read) {
             AKey = QStringLiteral("WeekDaySet");
@@ -245,7 +232,7 @@ bool TZXTimePattern::XMLAttrib(TXMLReadWrite AXMLReadWrite, int AIndex, QString&
         return dateAttrib("EndDate", EndDate);
     case 10:
     case 11: {
-        const bool known = FTimeSpan->XMLAttrib(AXMLReadWrite, AIndex - 10, AKey, AValue);
+        const bool known = FTimeSpan.XMLAttrib(AXMLReadWrite, AIndex - 10, AKey, AValue);
         if (known && read)
             AKey.prepend(timeSpanPrefix);
         return known;

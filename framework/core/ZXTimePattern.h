@@ -8,7 +8,6 @@
 #include "framework/core/ZXStringList.h"
 
 #include <bitset>
-#include <memory>
 
 // Weekdays 0 (Monday) to 6 (Sunday).
 using TZXWeekDaySet = std::bitset<7>;
@@ -36,23 +35,23 @@ public:
     TDateTime EndDate = 0;
     TZXWeekDaySet WeekDaySet;
 
-    TZXDate* BaseDate() const { return FBaseDate.get(); }
-    TZXDateRange* Period() const { return FPeriod.get(); }
-    TZXDateTimeRange* TimeSpan() const { return FTimeSpan.get(); }
+    TZXDate* BaseDate() const { return &FBaseDate; }
+    TZXDateRange* Period() const { return &FPeriod; }
+    TZXDateTimeRange* TimeSpan() const { return &FTimeSpan; }
 
     // The entry members that the entry screens bind their controls to; cleared and
     // copied with the pattern, not exchanged, turned into the fields by
     // ApplyEntryMembers.
-    TZXText* EntryKbn() const { return FEntryKbn.get(); }
-    TStringList* EntryWeekDays() const { return FEntryWeekDays.get(); } // "1" Monday to "7"
-    TZXNumber* EntryDayOfMonth() const { return FEntryDayOfMonth.get(); }
-    TZXNumber* EntryNthWeek() const { return FEntryNthWeek.get(); }
-    TZXText* EntryNthWeekDay() const { return FEntryNthWeekDay.get(); }
-    TZXNumber* EntryWeekInterval() const { return FEntryWeekInterval.get(); }
-    TZXText* EntryWeekIntervalDay() const { return FEntryWeekIntervalDay.get(); }
-    TZXNumber* EntryDayInterval() const { return FEntryDayInterval.get(); }
-    TZXDate* EntryStartDate() const { return FEntryStartDate.get(); }
-    TZXDate* EntryEndDate() const { return FEntryEndDate.get(); }
+    TZXText* EntryKbn() const { return &FEntryKbn; }
+    TStringList* EntryWeekDays() const { return &FEntryWeekDays; } // "1" Monday to "7"
+    TZXNumber* EntryDayOfMonth() const { return &FEntryDayOfMonth; }
+    TZXNumber* EntryNthWeek() const { return &FEntryNthWeek; }
+    TZXText* EntryNthWeekDay() const { return &FEntryNthWeekDay; }
+    TZXNumber* EntryWeekInterval() const { return &FEntryWeekInterval; }
+    TZXText* EntryWeekIntervalDay() const { return &FEntryWeekIntervalDay; }
+    TZXNumber* EntryDayInterval() const { return &FEntryDayInterval; }
+    TZXDate* EntryStartDate() const { return &FEntryStartDate; }
+    TZXDate* EntryEndDate() const { return &FEntryEndDate; }
     void ApplyEntryMembers();
 
     // A base date and a period owned elsewhere that take the place of the own ones.
@@ -65,19 +64,19 @@ public:
     QString GetText(int Index) const;
 
 private:
-    std::unique_ptr<TZXDate> FBaseDate;
-    std::unique_ptr<TZXDateRange> FPeriod;
-    std::unique_ptr<TZXDateTimeRange> FTimeSpan;
-    std::unique_ptr<TZXText> FEntryKbn;
-    std::unique_ptr<TStringList> FEntryWeekDays;
-    std::unique_ptr<TZXNumber> FEntryDayOfMonth;
-    std::unique_ptr<TZXNumber> FEntryNthWeek;
-    std::unique_ptr<TZXText> FEntryNthWeekDay;
-    std::unique_ptr<TZXNumber> FEntryWeekInterval;
-    std::unique_ptr<TZXText> FEntryWeekIntervalDay;
-    std::unique_ptr<TZXNumber> FEntryDayInterval;
-    std::unique_ptr<TZXDate> FEntryStartDate;
-    std::unique_ptr<TZXDate> FEntryEndDate;
+    mutable TZXDate FBaseDate;
+    mutable TZXDateRange FPeriod;
+    mutable TZXDateTimeRange FTimeSpan;
+    mutable TZXText FEntryKbn;
+    mutable TStringList FEntryWeekDays;
+    mutable TZXNumber FEntryDayOfMonth;
+    mutable TZXNumber FEntryNthWeek;
+    mutable TZXText FEntryNthWeekDay;
+    mutable TZXNumber FEntryWeekInterval;
+    mutable TZXText FEntryWeekIntervalDay;
+    mutable TZXNumber FEntryDayInterval;
+    mutable TZXDate FEntryStartDate;
+    mutable TZXDate FEntryEndDate;
     TZXDate* FLinkedDate = nullptr;
     TZXDateRange* FLinkedDateRange = nullptr;
 };
