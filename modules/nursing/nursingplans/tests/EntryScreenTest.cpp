@@ -641,13 +641,15 @@ QStringList shownLevels(const QString& AWorkbook)
 {
     const QString drawing =
         QString::fromUtf8(office::testing::zipEntry(AWorkbook, QStringLiteral("xl/drawings/drawing1.xml")));
-    static const QRegularExpression shape(QStringLiteral("<xdr:cNvPr name=\"([^\"]*)\"([^>]*)>"));
+    // The writer may put the attributes in any order.
+    static const QRegularExpression shape(QStringLiteral("<xdr:cNvPr\\b([^>]*)>"));
+    static const QRegularExpression nameOf(QStringLiteral("\\bname=\"([^\"]*)\""));
     QStringList shown;
     for (auto it = shape.globalMatch(drawing); it.hasNext();) {
-        const auto match = it.next();
-        const QString name = match.captured(1);
+        const QString attributes = it.next().captured(1);
+        const QString name = nameOf.match(attributes).captured(1);
         if ((name == QStringLiteral("自立") || name.startsWith(QStringLiteral("要"))) &&
-            !match.captured(2).contains(QStringLiteral("hidden=\"1\"")))
+            !attributes.contains(QStringLiteral("hidden=\"1\"")))
             shown << name;
     }
     return shown;
@@ -698,8 +700,13 @@ TEST_P(EntryScreenTest, ThePrintedPlanCarriesWhatTheMastersGive)
         const char* name;
         int institution;
         bool physicianShown;
-    } cases[] = {{"institution and physician found", 1, true}, {"institution missing", 9, false}};
+        bool levelRegistered;
+    } cases[] = {{"institution and physician found", 1, true, true},
+                 {"institution missing", 9, false, true},
+                 {"care level not in the code master", 1, true, false}};
     for (const auto& c : cases) {
+        if (!c.levelRegistered)
+            host.run(QStringLiteral("delete from BASIC.M各種コード where コード種別 = '0010'"));
         host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点"));
         host.run(QStringLiteral("delete from KANGO.訪問看護計画書"));
         store("2", "8", false, [&](TZLKangoKeikakusyo& plan) {
@@ -730,8 +737,9 @@ TEST_P(EntryScreenTest, ThePrintedPlanCarriesWhatTheMastersGive)
             EXPECT_TRUE(physicianCells.isEmpty()) << c.name;
             EXPECT_TRUE(cellsWith(rows, QStringLiteral("県立中央病院")).isEmpty()) << c.name;
         }
-        // Certification 1 has care level code 4, which the code master registers.
-        EXPECT_EQ(shownLevels(workbook), QStringList{QStringLiteral("要介護２")}) << c.name;
+        // Certification 1 has care level code 4.
+        EXPECT_EQ(shownLevels(workbook), c.levelRegistered ? QStringList{QStringLiteral("要介護２")} : QStringList())
+            << c.name;
     }
     host.context().clMasterLoader = nullptr;
 }
