@@ -1,9 +1,12 @@
 #include "modules/nursing/nursingplans/KeikakuDummyReport.h"
 
+#include "modules/nursing/nursingplans/PlanMasterTexts.h"
+
 #include "modules/nursing/plans/ZLHoukokuExcelRep.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 #include "modules/nursing/plans/ZLKeikakuExcelRep.h"
 
+#include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -46,7 +49,13 @@ void TfrmKeikakuDummyReport::ZXReportSetPrintSetting(bool& ACancel)
         }
     }
 
-    std::unique_ptr<TExcelRep> writer;
+    // Only the codes the organisation uses name a care level.
+    TZBKakusyuCodeM codes;
+    codes.OpenKeyAssign(plan->ZXOpenKey());
+    codes.CRiyoOnly->SetValue(true);
+    codes.LoadFromDB();
+
+    std::unique_ptr<TZLPlanSheetRep> writer;
     QString name;
     if (mode == 2) {
         writer = std::make_unique<TZLHoukokuExcelRep>();
@@ -58,6 +67,9 @@ void TfrmKeikakuDummyReport::ZXReportSetPrintSetting(bool& ACancel)
         writer = std::move(planWriter);
     }
     const TFuncParam* context = runtime.FuncParam();
+    fSetPlanMasterTexts(*writer, *plan, codes,
+                        context != nullptr && context->clMasterLoader != nullptr ? context->clMasterLoader->MasterInfo
+                                                                                 : nullptr);
     const QString folder = context != nullptr ? QFileInfo(context->stModulePath).absolutePath() : QString();
     const QString path = QDir(folder).filePath(name);
     {

@@ -10,6 +10,10 @@
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoKeikakusyo.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
+#include "framework/business/commonmasters/ZBIryouKikan.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
@@ -22,6 +26,7 @@
 #include "framework/forms/textgrid/ZXVertGrid.h"
 #include "framework/host/ZXModuleExports.h"
 
+#include "platform/office/CellReference.h"
 #include "platform/office/tests/LibreOffice.h"
 #include "platform/os/DocumentOpener.h"
 #include "platform/os/SharedLibrary.h"
@@ -34,6 +39,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,9 +74,11 @@ protected:
         NursingHost::TearDown();
     }
 
-    static void keyOf(TZLKangoKeikakusyo& plan, const char* yosiki)
+    void keyOf(TZLKangoKeikakusyo& plan, const char* yosiki) const
     {
         TZXOpenKey& key = *plan.ZXOpenKey();
+        if (kikan != 0)
+            key.ZXKikanID()->SetKikanID(kikan);
         key.ZXRiyosyaID()->SetText(kRecipient);
         key.ZXMonthDate()->SetDate(ymd(2026, 2, 1));
         key.ZXRirekiNO()->SetNumber(1);
@@ -78,7 +86,9 @@ protected:
     }
 
     // Stores plan 1 of the recipient in February 2026 with that kind, version and report flag.
-    void store(const char* kind, const char* yosiki, bool report)
+    // AAlso sets what else the test needs before the save.
+    void store(const char* kind, const char* yosiki, bool report,
+               const std::function<void(TZLKangoKeikakusyo&)>& AAlso = nullptr)
     {
         TZLKangoKeikakusyo plan;
         keyOf(plan, yosiki);
@@ -95,6 +105,8 @@ protected:
         auto& problem = *zx::zx_cast<TZLMondaiten>(plan.MondaitenList->ZXAdd());
         problem.Mondaiten->SetText(QStringLiteral("転倒の危険"));
         problem.DateKbn->SetText(QStringLiteral("1"));
+        if (AAlso)
+            AAlso(plan);
         ASSERT_TRUE(inTransaction([&] { return plan.SaveToDB(); }));
         ASSERT_EQ(plan.ZXOpenKey()->ZXRirekiNO()->Number(), 1);
     }
@@ -140,6 +152,13 @@ protected:
     static int problemCells(TfrmKeikakusyo& form) { return form.vgtMondaiKadai->CellsPerLine(); }
 
     std::unique_ptr<planstest::ScopedRuntime> runtime;
+    // The service organisation of the plans' key; 0 leaves it unset.
+    int kikan = 0;
+
+    // Previews plan 1 (layout 8) from the entry screen with the plan template copied into
+    // AFolder as the module's folder; the workbook that would open, empty when none or
+    // more than one would.
+    QString previewPlan(const QString& AFolder);
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };
@@ -564,12 +583,12 @@ public:
     QStringList opened;
 };
 
-TEST_P(EntryScreenTest, ThePreviewFillsThePlansTemplateFromTheModulesFolder)
+QString EntryScreenTest::previewPlan(const QString& AFolder)
 {
-    store("2", "8", true);
-    QTemporaryDir folder;
-    ASSERT_TRUE(QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/医_訪問看護計画書_R02.zxt"),
-                            folder.filePath(QStringLiteral("医_訪問看護計画書_R02.zxt"))));
+    const QDir folder(AFolder);
+    if (!QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/医_訪問看護計画書_R02.zxt"),
+                     folder.filePath(QStringLiteral("医_訪問看護計画書_R02.zxt"))))
+        return QString();
     host.context().stModulePath = folder.filePath(QStringLiteral("nursingplans.so"));
     runtime.reset();
     runtime = std::make_unique<planstest::ScopedRuntime>(
@@ -581,14 +600,148 @@ TEST_P(EntryScreenTest, ThePreviewFillsThePlansTemplateFromTheModulesFolder)
     NotingOpener opener;
     const os::ScopedDocumentOpener openerScope(opener);
     withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) { form.btnPreview2->click(); });
-    ASSERT_EQ(opener.opened.size(), 1);
-    const QString workbook = opener.opened.front();
+    return opener.opened.size() == 1 ? opener.opened.front() : QString();
+}
+
+TEST_P(EntryScreenTest, ThePreviewFillsThePlansTemplateFromTheModulesFolder)
+{
+    store("2", "8", true);
+    QTemporaryDir folder;
+    const QString workbook = previewPlan(folder.path());
+    ASSERT_FALSE(workbook.isEmpty());
     EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QStringLiteral("医_訪問看護計画書_R02"))) << workbook.toStdString();
     bool goal = false;
     for (const QStringList& row : office::testing::sheetAsRead(workbook))
         for (const QString& cell : row)
             goal = goal || cell.contains(QStringLiteral("転倒せずに暮らす"));
     EXPECT_TRUE(goal);
+}
+
+QString cellOf(const QList<QStringList>& ARows, const QString& AName)
+{
+    const auto address = office::parseCellAddress(AName);
+    if (!address || address->row >= ARows.size() || address->column >= ARows[address->row].size())
+        return QString();
+    return ARows[address->row][address->column];
+}
+
+// The cells of the sheet that contain the text.
+QStringList cellsWith(const QList<QStringList>& ARows, const QString& AText)
+{
+    QStringList found;
+    for (const QStringList& row : ARows)
+        for (const QString& cell : row)
+            if (cell.contains(AText))
+                found << cell;
+    return found;
+}
+
+// The care-level shapes of the first sheet's drawing that are not hidden.
+QStringList shownLevels(const QString& AWorkbook)
+{
+    const QString drawing =
+        QString::fromUtf8(office::testing::zipEntry(AWorkbook, QStringLiteral("xl/drawings/drawing1.xml")));
+    // The writer may put the attributes in any order.
+    static const QRegularExpression shape(QStringLiteral("<xdr:cNvPr\\b([^>]*)>"));
+    static const QRegularExpression nameOf(QStringLiteral("\\bname=\"([^\"]*)\""));
+    QStringList shown;
+    for (auto it = shape.globalMatch(drawing); it.hasNext();) {
+        const QString attributes = it.next().captured(1);
+        const QString name = nameOf.match(attributes).captured(1);
+        if ((name == QStringLiteral("自立") || name.startsWith(QStringLiteral("要"))) &&
+            !attributes.contains(QStringLiteral("hidden=\"1\"")))
+            shown << name;
+    }
+    return shown;
+}
+
+TEST_P(EntryScreenTest, ThePrintedPlanCarriesWhatTheMastersGive)
+{
+    host.run(QStringLiteral("update BASIC.要介護者マスタ set 生年月日 = to_date('1940/05/06','yyyy/mm/dd'), "
+                            "住所１ = '東京都港区', 住所２ = '芝公園1-2' where ＩＤ番号 = '0000000042'"));
+    host.run(QStringLiteral("insert into BASIC.介護保険証 (ＩＤ番号, 交付年月日, 被保険者番号) "
+                            "values ('0000000042', to_date('2025/03/20','yyyy/mm/dd'), '0000012345')"));
+    host.run(QStringLiteral("insert into BASIC.要介護認定情報履歴 (ＩＤ番号, ＳＥＱＮＯ, 交付年月日, 二次要介護区分ＣＤ, 有効期間開始, "
+                            "有効期間終了) values ('0000000042', 1, to_date('2025/03/20','yyyy/mm/dd'), 4, "
+                            "to_date('2025/04/01','yyyy/mm/dd'), null)"));
+    host.run(QStringLiteral("insert into BASIC.M各種コード種別 (コード種別, コード種別名称) values ('0010', '要介護状態区分')"));
+    host.run(QStringLiteral("insert into BASIC.M各種コード (サービス機関ＣＤ, コード種別, コード, コード名称, 順位) "
+                            "values (9999, '0010', '4', '要介護２', 4)"));
+    host.run(QStringLiteral("insert into BASIC.事業者マスタ (事業者ＣＤ, 事業者名, 事業者名カナ, 事業者区分) "
+                            "values (7, '医療法人みどり会', 'ﾐﾄﾞﾘ', '1')"));
+    host.run(QStringLiteral("insert into BASIC.事業所マスタ (事業所ＣＤ, 事業所名, 事業所名カナ, 事業所番号, 事業者ＣＤ, 他自区分, "
+                            "代表者, 作成日時) values (5, 'みどり訪問看護ステーション', 'ﾐﾄﾞﾘ', '1370100011', 7, '1', "
+                            "'緑川一郎', to_date('2024/01/01','yyyy/mm/dd'))"));
+    TZBIryouKikanM institution;
+    institution.IryouKikanBunrui->SetText(QStringLiteral("病院"));
+    institution.IryouKikanName->SetText(QStringLiteral("県立中央病院"));
+    institution.IryouKikanKana->SetText(QStringLiteral("ｹﾝﾘﾂ"));
+    auto& department = *zx::zx_cast<TZBSinryouKamokuM>(institution.SinryoKamokuList->ZXAdd());
+    department.SinryoKamoku->SetText(QStringLiteral("内科"));
+    auto& physician = *zx::zx_cast<TZBSyujiiM>(department.SyujiiList->ZXAdd());
+    physician.PersonName()->SetSei(QStringLiteral("佐藤"));
+    physician.PersonName()->SetMei(QStringLiteral("太郎"));
+    physician.PersonName()->SetSeiKana(QStringLiteral("ｻﾄｳ"));
+    physician.PersonName()->SetMeiKana(QStringLiteral("ﾀﾛｳ"));
+    ASSERT_TRUE(inTransaction([&] { return institution.SaveToDB(); }));
+
+    // The host's masters know the organisation of the plans' key as one of office 5.
+    TMasterInfo master;
+    auto station = std::make_unique<TKikan>();
+    station->KikanCD = 500;
+    station->JigyosyoCD = 5;
+    master.KikanList.push_back(std::move(station));
+    TMasterLoader loader;
+    loader.MasterInfo = &master;
+    host.context().clMasterLoader = &loader;
+    kikan = 500;
+
+    const struct {
+        const char* name;
+        int institution;
+        bool physicianShown;
+        bool levelRegistered;
+    } cases[] = {{"institution and physician found", 1, true, true},
+                 {"institution missing", 9, false, true},
+                 {"care level not in the code master", 1, true, false}};
+    for (const auto& c : cases) {
+        if (!c.levelRegistered)
+            host.run(QStringLiteral("delete from BASIC.M各種コード where コード種別 = '0010'"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書問題点"));
+        host.run(QStringLiteral("delete from KANGO.訪問看護計画書"));
+        store("2", "8", false, [&](TZLKangoKeikakusyo& plan) {
+            plan.NinteiNo->SetNumber(1);
+            plan.IryouKikanCD->SetNumber(c.institution);
+            plan.SinryoKamokuCD->SetNumber(1);
+            plan.SyujiiCD->SetNumber(1);
+        });
+        QTemporaryDir folder;
+        const QString workbook = previewPlan(folder.path());
+        ASSERT_FALSE(workbook.isEmpty()) << c.name;
+        const auto rows = office::testing::sheetAsRead(workbook);
+        EXPECT_EQ(cellsWith(rows, QStringLiteral("みどり訪問看護ステーション")),
+                  QStringList{QStringLiteral("医療法人みどり会\nみどり訪問看護ステーション")})
+            << c.name;
+        EXPECT_EQ(cellsWith(rows, QStringLiteral("緑川")), QStringList{QStringLiteral("緑川一郎")}) << c.name;
+        EXPECT_EQ(cellOf(rows, QStringLiteral("H8")), QStringLiteral("東京都港区芝公園1-2")) << c.name;
+        EXPECT_EQ(cellOf(rows, QStringLiteral("AZ4")), QStringLiteral("15")) << c.name;
+        EXPECT_EQ(cellOf(rows, QStringLiteral("BD4")), QStringLiteral("05")) << c.name;
+        EXPECT_EQ(cellOf(rows, QStringLiteral("BH4")), QStringLiteral("06")) << c.name;
+        EXPECT_EQ(cellOf(rows, QStringLiteral("BL5")), QStringLiteral("85")) << c.name;
+        const QStringList physicianCells = cellsWith(rows, QStringLiteral("先生"));
+        if (c.physicianShown) {
+            ASSERT_EQ(physicianCells.size(), 1) << c.name;
+            EXPECT_TRUE(physicianCells.front().startsWith(QStringLiteral("県立中央病院\n佐藤"))) << c.name
+                << " " << physicianCells.front().toStdString();
+        } else {
+            EXPECT_TRUE(physicianCells.isEmpty()) << c.name;
+            EXPECT_TRUE(cellsWith(rows, QStringLiteral("県立中央病院")).isEmpty()) << c.name;
+        }
+        // Certification 1 has care level code 4.
+        EXPECT_EQ(shownLevels(workbook), c.levelRegistered ? QStringList{QStringLiteral("要介護２")} : QStringList())
+            << c.name;
+    }
+    host.context().clMasterLoader = nullptr;
 }
 
 TEST(PlansModuleFile, TheFormTableGivesTheDeskTheEntryScreenAndThePlanPrintForm)
