@@ -352,16 +352,22 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCareRecords(const TZBRecordValueWording
                 FResultList->Add(std::move(data));
             }
         }
-        if (OnRowFetched)
-            OnRowFetched();
-        if (FCancel) {
-            FCancel = false;
-            FCancelled = true;
-            q->close();
+        if (StopsAfterRow(*q))
             return true;
-        }
     }
     q->close();
+    return true;
+}
+
+bool TZBRiyosyaCareKirokuItiranView::StopsAfterRow(db::Query& AQuery)
+{
+    if (OnRowFetched)
+        OnRowFetched();
+    if (!FCancel)
+        return false;
+    FCancel = false;
+    FCancelled = true;
+    AQuery.close();
     return true;
 }
 
@@ -507,14 +513,8 @@ bool TZBRiyosyaCareKirokuItiranView::LoadCaseRecords()
                 row.SyokuinName = textOf(*q, QStringLiteral("職員姓")) + QLatin1Char(' ') + textOf(*q, QStringLiteral("職員名"));
             FResultList->Add(std::move(data));
         }
-        if (OnRowFetched)
-            OnRowFetched();
-        if (FCancel) {
-            FCancel = false;
-            FCancelled = true;
-            q->close();
+        if (StopsAfterRow(*q))
             return true;
-        }
     }
     q->close();
     return true;

@@ -22,6 +22,10 @@
 #include <optional>
 #include <vector>
 
+namespace db {
+class Query;
+}
+
 namespace care {
 
 // Keywords of a keyword text: split at blanks, full-width blanks and commas. Empty
@@ -165,6 +169,9 @@ private:
     bool LoadCaseRecords();
     // Each state row of the table goes to the first loaded row of the kind with its key.
     bool LoadStates(const QString& ATable, int AKind, bool AByPeriod);
+    // Tells the caller a row was fetched; on a cancel request clears it, marks the load
+    // cancelled, closes the query and answers true.
+    bool StopsAfterRow(db::Query& AQuery);
     bool SearchesCareRecords() const;
     bool SearchesCaseRecords() const;
 
