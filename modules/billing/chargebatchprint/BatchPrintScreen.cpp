@@ -279,9 +279,7 @@ void TfrmBatchPrint::ZXFormSetInitialize()
             SetRowEnabled(rowSet, false);
         }
     }
-    if (SystemKind())
-        batch->CSeikyuGroupNO->SetNumberText(
-            ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), batch->CSeikyuGroupNO->Text()));
+    billingdesk::TakeRememberedGroup(*batch->CSeikyuGroupNO);
 }
 
 void TfrmBatchPrint::ZXFormSetInitialOpen()
@@ -311,8 +309,7 @@ void TfrmBatchPrint::cmbSeikyuGroupZXChange()
     if (FGroup->LoadFromDB())
         billingdesk::KeepWithinGroup(*batch->CSeikyuTaisyoTuki, *FGroup);
     MonthChanged();
-    if (SystemKind())
-        ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), batch->CSeikyuGroupNO->Text());
+    billingdesk::RememberGroup(*batch->CSeikyuGroupNO);
 }
 
 void TfrmBatchPrint::slmSeikyuTaisyoiTukiZXChange()
@@ -321,8 +318,7 @@ void TfrmBatchPrint::slmSeikyuTaisyoiTukiZXChange()
     if (batch == nullptr)
         return;
     // The month the person chose becomes the batch's month.
-    if (slmSeikyuTaisyoiTuki->ZXSelMonth() != 0)
-        batch->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
+    billingdesk::TakeChosenMonth(*slmSeikyuTaisyoiTuki, *batch->CSeikyuTaisyoTuki);
     MonthChanged();
 }
 

@@ -459,9 +459,7 @@ void TfrmZXMainA::ZXFormSetInitialize()
                                 fixed != 0 ? fixed : rtl::fromQDate(QDate::currentDate()), *disp->CSeikyuGroupNO);
     cmbSeikyuGroup->ZXAssign(FGroupList->SeikyuGroupList, disp->CSeikyuGroupNO);
     slmSeikyuTaisyoiTuki->SetFixedMonthStore(FMonthStore.get());
-    if (billingdesk::IsSystemKind())
-        disp->CSeikyuGroupNO->SetNumberText(
-            ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), disp->CSeikyuGroupNO->Text()));
+    billingdesk::TakeRememberedGroup(*disp->CSeikyuGroupNO);
 }
 
 void TfrmZXMainA::ZXFormSetInitialOpen()
@@ -514,8 +512,7 @@ void TfrmZXMainA::cmbSeikyuGroupZXChange()
     if (loaded)
         billingdesk::KeepWithinGroup(*disp->CSeikyuTaisyoTuki, *FGroup);
     MonthChanged();
-    if (billingdesk::IsSystemKind())
-        ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), disp->CSeikyuGroupNO->Text());
+    billingdesk::RememberGroup(*disp->CSeikyuGroupNO);
 }
 
 void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
@@ -523,8 +520,7 @@ void TfrmZXMainA::slmSeikyuTaisyoiTukiZXChange()
     TZUDispSeikyuRyosyu* disp = Disp();
     if (disp == nullptr)
         return;
-    if (slmSeikyuTaisyoiTuki->ZXSelMonth() != 0)
-        disp->CSeikyuTaisyoTuki->SetDate(rtl::firstDayOfMonth(slmSeikyuTaisyoiTuki->ZXSelMonth()));
+    billingdesk::TakeChosenMonth(*slmSeikyuTaisyoiTuki, *disp->CSeikyuTaisyoTuki);
     MonthChanged();
 }
 

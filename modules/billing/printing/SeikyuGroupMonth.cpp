@@ -61,6 +61,24 @@ bool IsGroupListed(const TZUSeikyuKanriGroup& AGroup, bool ASystemKind, const st
     return AGroup.ContainsJigyosyo(*AOfficeCodes);
 }
 
+void TakeRememberedGroup(TZXNumber& AGroupNO)
+{
+    if (IsSystemKind())
+        AGroupNO.SetNumberText(ZXR().ZXIniRead(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), AGroupNO.Text()));
+}
+
+void RememberGroup(const TZXNumber& AGroupNO)
+{
+    if (IsSystemKind())
+        ZXR().ZXIniWrite(QStringLiteral("Ryokin"), QStringLiteral("DefaultSeikyuGroup"), AGroupNO.Text());
+}
+
+void TakeChosenMonth(const TZXSelMonthA& ASelector, TZXDate& AMonth)
+{
+    if (ASelector.ZXSelMonth() != 0)
+        AMonth.SetDate(rtl::firstDayOfMonth(ASelector.ZXSelMonth()));
+}
+
 QString GroupItemName(const TZUSeikyuKanriGroup& AGroup, const TZXDate& AMonth, const QString& AName)
 {
     const bool valid = !AMonth.IsNull() && AGroup.YukoKikan->IsDuplicateDateA(AMonth.Date());

@@ -39,6 +39,15 @@ void FindStartGroup(const TZUSeikyuKanriGroupListView& AList, const TZXOpenKey* 
 // every group.
 bool IsGroupListed(const TZUSeikyuKanriGroup& AGroup, bool ASystemKind, const std::optional<QString>& AOfficeCodes);
 
+// In the integrated system the workstation remembers the group last chosen: the group
+// number takes the remembered one (kept when none is), and a chosen group is remembered.
+// Elsewhere both leave everything as it is.
+void TakeRememberedGroup(TZXNumber& AGroupNO);
+void RememberGroup(const TZXNumber& AGroupNO);
+
+// The month the selector shows as the first day of its month (nothing when none is shown).
+void TakeChosenMonth(const TZXSelMonthA& ASelector, TZXDate& AMonth);
+
 // The group's combo text for the month: "□ " before the name when the month lies in the
 // group's valid period, else "■ ".
 QString GroupItemName(const TZUSeikyuKanriGroup& AGroup, const TZXDate& AMonth, const QString& AName);
