@@ -1,4 +1,4 @@
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/host/tests/TestHost.h"
 

@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/TransferMedia.h"
-#include "modules/billing/accounttransfer/TransferResult.h"
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/TransferMedia.h"
+#include "modules/billing/transfer/TransferResult.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/host/tests/TestHost.h"
 

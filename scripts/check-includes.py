@@ -42,7 +42,7 @@ FLOORS = [
     ("claim libraries", ["modules/claims/claimfile"]),
     # The account transfer's business objects on the billing engine, which the account-transfer
     # module links.
-    ("billing libraries", ["modules/billing/accounttransfer"]),
+    ("billing libraries", ["modules/billing/transfer"]),
     # The printed claim statements and slips, the office documents drawn on their frame, and
     # the statement editor that prints through them; the claim modules link all three.
     ("statement forms", ["modules/claims/statementforms"]),

@@ -1,8 +1,8 @@
 #include "fuzz/FuzzInput.h"
 #include "fuzz/harnesses/Harnesses.h"
 
-#include "modules/billing/accounttransfer/TransferMediaRecords.h"
-#include "modules/billing/accounttransfer/TransferResultFile.h"
+#include "modules/billing/transfer/TransferMediaRecords.h"
+#include "modules/billing/transfer/TransferResultFile.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // the invoices of 山田 太郎 (10,000 yen) and 鈴木 花子 (3,500 yen) from their bank accounts.
 // The run's lines are written as the invoice import stores them, at progress "2".
 
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 #include "modules/billing/engine/tests/BillingWorld.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
-#include "modules/billing/accounttransfer/TransferRows.h"
+#include "modules/billing/transfer/TransferRows.h"
 
 #include "modules/billing/engine/ZUSeikyusyo.h"
 

@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/tests/TransferWorld.h"
+#include "modules/billing/transfer/tests/TransferWorld.h"
 
-#include "modules/billing/accounttransfer/ZUKofuriInfo.h"
+#include "modules/billing/transfer/ZUKofuriInfo.h"
 
 #include "platform/testing/FaultInjector.h"
 

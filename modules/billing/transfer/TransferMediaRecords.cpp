@@ -1,4 +1,4 @@
-#include "modules/billing/accounttransfer/TransferMediaRecords.h"
+#include "modules/billing/transfer/TransferMediaRecords.h"
 
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/Strings.h"

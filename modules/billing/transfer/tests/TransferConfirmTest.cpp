@@ -1,8 +1,8 @@
 // Confirming a run's results and posting its debits as payments, with their undos.
 
-#include "modules/billing/accounttransfer/TransferConfirm.h"
-#include "modules/billing/accounttransfer/ZUKofuriGroup.h"
-#include "modules/billing/accounttransfer/tests/TransferRunWorld.h"
+#include "modules/billing/transfer/TransferConfirm.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/tests/TransferRunWorld.h"
 
 #include "platform/testing/FaultInjector.h"
 

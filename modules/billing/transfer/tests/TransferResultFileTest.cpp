@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/TransferResultFile.h"
+#include "modules/billing/transfer/TransferResultFile.h"
 
-#include "modules/billing/accounttransfer/tests/ExpectedRecord.h"
+#include "modules/billing/transfer/tests/ExpectedRecord.h"
 
 #include <gtest/gtest.h>
 

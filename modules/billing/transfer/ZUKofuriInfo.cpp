@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/ZUKofuriInfo.h"
+#include "modules/billing/transfer/ZUKofuriInfo.h"
 
-#include "modules/billing/accounttransfer/TransferRows.h"
+#include "modules/billing/transfer/TransferRows.h"
 
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"

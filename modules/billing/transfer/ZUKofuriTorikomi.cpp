@@ -1,8 +1,8 @@
 // Taking a month's invoices into a transfer run, and undoing it.
 
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
-#include "modules/billing/accounttransfer/TransferRows.h"
+#include "modules/billing/transfer/TransferRows.h"
 
 #include "modules/billing/engine/ZUSeikyusyo.h"
 

@@ -1,4 +1,4 @@
-#include "modules/billing/accounttransfer/TransferRows.h"
+#include "modules/billing/transfer/TransferRows.h"
 
 #include "framework/core/ZXDateTypes.h"
 #include "framework/core/ZXFieldType.h"

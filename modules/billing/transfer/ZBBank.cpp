@@ -1,4 +1,4 @@
-#include "modules/billing/accounttransfer/ZBBank.h"
+#include "modules/billing/transfer/ZBBank.h"
 
 #include "modules/billing/engine/BillingRows.h"
 

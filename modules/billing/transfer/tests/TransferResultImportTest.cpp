@@ -1,9 +1,9 @@
 // Reading a stored run's results back from the returned media file, setting all lines as
 // debited and cancelling the results.
 
-#include "modules/billing/accounttransfer/TransferMedia.h"
-#include "modules/billing/accounttransfer/TransferResult.h"
-#include "modules/billing/accounttransfer/tests/TransferRunWorld.h"
+#include "modules/billing/transfer/TransferMedia.h"
+#include "modules/billing/transfer/TransferResult.h"
+#include "modules/billing/transfer/tests/TransferRunWorld.h"
 
 #include "platform/os/IniFile.h"
 #include "platform/rtl/ShiftJis.h"

@@ -14,7 +14,7 @@
 // The columns of a second run within the month (the members ending in 2) travel
 // unchanged between load and save; the run number is 1 throughout.
 
-#include "modules/billing/accounttransfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
 
 #include "framework/business/recipients/ZBKazoku.h"
 #include "framework/core/ZXAutoNumber.h"

@@ -1,4 +1,4 @@
-#include "modules/billing/accounttransfer/tests/TransferRunWorld.h"
+#include "modules/billing/transfer/tests/TransferRunWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "modules/billing/accounttransfer/tests/TransferWorld.h"
+#include "modules/billing/transfer/tests/TransferWorld.h"
 
-#include "modules/billing/accounttransfer/ZUKofuri.h"
-#include "modules/billing/accounttransfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
 
 #include <gtest/gtest.h>
 

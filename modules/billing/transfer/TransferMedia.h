@@ -4,8 +4,8 @@
 // as the creditor account's media file in the chosen folder, and the output recorded on the
 // run. The records themselves are TransferMediaRecords'.
 
-#include "modules/billing/accounttransfer/TransferMediaRecords.h"
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/TransferMediaRecords.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/core/ZXDateTypes.h"
 

@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/tests/TransferWorld.h"
+#include "modules/billing/transfer/tests/TransferWorld.h"
 
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 #include "platform/testing/FaultInjector.h"
 

@@ -6,7 +6,7 @@
 // transaction: a failure, or an abort the person chooses, leaves every table as it was and
 // the run's states as they were.
 
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 class TZUKofuriGroup;
 

@@ -1,7 +1,7 @@
-#include "modules/billing/accounttransfer/TransferConfirm.h"
+#include "modules/billing/transfer/TransferConfirm.h"
 
-#include "modules/billing/accounttransfer/TransferRows.h"
-#include "modules/billing/accounttransfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/TransferRows.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
 #include "modules/billing/engine/BillingRows.h"
 #include "modules/billing/engine/ZUSeikyuGroup.h"
 #include "modules/billing/engine/ZUSeikyusyo.h"

@@ -1,9 +1,9 @@
 // The media output of a stored run: the file in the folder, the rows numbered and the output
 // recorded, and the refusals that write nothing.
 
-#include "modules/billing/accounttransfer/TransferMedia.h"
-#include "modules/billing/accounttransfer/tests/ExpectedRecord.h"
-#include "modules/billing/accounttransfer/tests/TransferRunWorld.h"
+#include "modules/billing/transfer/TransferMedia.h"
+#include "modules/billing/transfer/tests/ExpectedRecord.h"
+#include "modules/billing/transfer/tests/TransferRunWorld.h"
 
 #include "platform/os/IniFile.h"
 #include "platform/testing/FaultInjector.h"

@@ -1,6 +1,6 @@
-#include "modules/billing/accounttransfer/TransferResultFile.h"
+#include "modules/billing/transfer/TransferResultFile.h"
 
-#include "modules/billing/accounttransfer/TransferMediaRecords.h"
+#include "modules/billing/transfer/TransferMediaRecords.h"
 
 #include "platform/rtl/ShiftJis.h"
 #include "platform/rtl/Strings.h"

@@ -1,4 +1,4 @@
-#include "modules/billing/accounttransfer/TransferMedia.h"
+#include "modules/billing/transfer/TransferMedia.h"
 
 #include "modules/billing/engine/BillingRows.h"
 

@@ -1,7 +1,7 @@
-#include "modules/billing/accounttransfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
 
-#include "modules/billing/accounttransfer/TransferRows.h"
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/TransferRows.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/core/ZXRoutine.h"
 #include "platform/db/Query.h"

@@ -1,8 +1,8 @@
-#include "modules/billing/accounttransfer/tests/TransferWorld.h"
+#include "modules/billing/transfer/tests/TransferWorld.h"
 
-#include "modules/billing/accounttransfer/ZBBank.h"
-#include "modules/billing/accounttransfer/ZUKofuri.h"
-#include "modules/billing/accounttransfer/ZUKofuriGroup.h"
+#include "modules/billing/transfer/ZBBank.h"
+#include "modules/billing/transfer/ZUKofuri.h"
+#include "modules/billing/transfer/ZUKofuriGroup.h"
 
 #include "platform/testing/FaultInjector.h"
 

@@ -5,8 +5,8 @@
 // Each ends with the run and all its lines saved in one transaction; a refused file or a
 // failed save leaves the tables as they were.
 
-#include "modules/billing/accounttransfer/TransferResultFile.h"
-#include "modules/billing/accounttransfer/ZUKofuri.h"
+#include "modules/billing/transfer/TransferResultFile.h"
+#include "modules/billing/transfer/ZUKofuri.h"
 
 #include <QString>
 
