@@ -193,6 +193,8 @@ def plan_sheet(layout, doui):
     if doui:
         s.text(f"B{55 + offset}", "上記の訪問看護計画書について説明を受け、同意しました。")
         s.text(f"B{57 + offset}", "同意日")
+        # The writer puts the user's era in front of the date in E.
+        s.text(f"H{57 + offset}", "年　　月　　日")
         s.text(f"B{59 + offset}", "利用者氏名")
     return s
 

@@ -63,6 +63,8 @@ void TfrmKeikakuDummyReport::ZXReportSetPrintSetting(bool& ACancel)
     } else {
         auto planWriter = std::make_unique<TZLKeikakuExcelRep>();
         planWriter->Doui = mode == 1;
+        if (planWriter->Doui && runtime.FuncParam() != nullptr)
+            runtime.FuncParam()->LoadDouiGengoPrint(planWriter->DouiGengo);
         name = mode == 1 ? plan->GetDouiTemplateFileName() : plan->GetTemplateFileName();
         writer = std::move(planWriter);
     }

@@ -354,6 +354,8 @@ void TZLKeikakuExcelRep::WriteData(TObject* AData)
     put("sakuseiDate", plan->SakuseiDate->WarekiShortString());
     PutOfficeAndPhysician(Cell(Doui ? "officeDoui" : "office"), Cell(Doui ? "daihyoDoui" : "daihyo"),
                           Cell(Doui ? "syujiiDoui" : "syujii"));
+    if (Doui)
+        put("douiGengo", DouiGengo);
 
     WriteProblems(*plan);
 }

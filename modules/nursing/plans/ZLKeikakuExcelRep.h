@@ -86,6 +86,9 @@ public:
 
     // Printed with the consent section.
     bool Doui = false;
+    // The era the consent line's date starts with (the user's setting), written only
+    // with the consent section.
+    QString DouiGengo;
     TZLKeikakuLayoutFlags Flags;
 
     // The cell of a content in the layout of the flags, e.g. "AI69" for the page

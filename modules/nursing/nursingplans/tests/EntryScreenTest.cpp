@@ -14,6 +14,7 @@
 #include "framework/business/MasterRecords.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXKankyoSetA.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/forms/ZXShowParam.h"
 #include "framework/forms/controls/ZXCalender.h"
@@ -155,10 +156,10 @@ protected:
     // The service organisation of the plans' key; 0 leaves it unset.
     int kikan = 0;
 
-    // Previews plan 1 (layout 8) from the entry screen with the plan template copied into
-    // AFolder as the module's folder; the workbook that would open, empty when none or
-    // more than one would.
-    QString previewPlan(const QString& AFolder);
+    // Previews plan 1 (layout 8) from the entry screen, with the consent section when
+    // AConsent, with the plan template copied into AFolder as the module's folder; the
+    // workbook that would open, empty when none or more than one would.
+    QString previewPlan(const QString& AFolder, bool AConsent = false);
     ui::ScriptedModalService modal;
     ui::ScopedModalService modalScope{modal};
 };
@@ -583,11 +584,11 @@ public:
     QStringList opened;
 };
 
-QString EntryScreenTest::previewPlan(const QString& AFolder)
+QString EntryScreenTest::previewPlan(const QString& AFolder, bool AConsent)
 {
     const QDir folder(AFolder);
-    if (!QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/医_訪問看護計画書_R02.zxt"),
-                     folder.filePath(QStringLiteral("医_訪問看護計画書_R02.zxt"))))
+    const QString name = AConsent ? QStringLiteral("医_訪問看護計画書_同意_R02.zxt") : QStringLiteral("医_訪問看護計画書_R02.zxt");
+    if (!QFile::copy(QStringLiteral(PLAN_TEMPLATE_DIR "/") + name, folder.filePath(name)))
         return QString();
     host.context().stModulePath = folder.filePath(QStringLiteral("nursingplans.so"));
     runtime.reset();
@@ -599,9 +600,19 @@ QString EntryScreenTest::previewPlan(const QString& AFolder)
     runner.Install(runtime->runtime().Printer());
     NotingOpener opener;
     const os::ScopedDocumentOpener openerScope(opener);
-    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) { form.btnPreview2->click(); });
+    withScreen(smExisting, "8", {}, [&](TfrmKeikakusyo& form, TZLKangoKeikakusyo&) {
+        if (AConsent) {
+            QComboBox* consent = form.cboDouiDisp->GetComboBox();
+            const int index = consent->findText(QStringLiteral("同意欄を表示する"));
+            ASSERT_GE(index, 0);
+            consent->setCurrentIndex(index);
+            emit consent->activated(index);
+        }
+        form.btnPreview2->click();
+    });
     return opener.opened.size() == 1 ? opener.opened.front() : QString();
 }
+
 
 TEST_P(EntryScreenTest, ThePreviewFillsThePlansTemplateFromTheModulesFolder)
 {
@@ -634,6 +645,31 @@ QStringList cellsWith(const QList<QStringList>& ARows, const QString& AText)
             if (cell.contains(AText))
                 found << cell;
     return found;
+}
+
+TEST_P(EntryScreenTest, TheConsentLinesDateStartsWithTheEraTheSettingsName)
+{
+    store("2", "8", true);
+    struct Case {
+        const char* setting;
+        QString printed;
+    } const cases[] = {{"令和", QStringLiteral("令和")},
+                       {"#", QStringLiteral("令和")},
+                       {"", QStringLiteral("　　")}};
+    for (const Case& c : cases) {
+        TZXKankyoSet settings;
+        settings.PrintDouiGengo->SetText(QString::fromUtf8(c.setting));
+        host.context().clKankyoSet = &settings;
+        QTemporaryDir folder;
+        const QString workbook = previewPlan(folder.path(), true);
+        host.context().clKankyoSet = nullptr;
+        ASSERT_FALSE(workbook.isEmpty()) << c.setting;
+        EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QStringLiteral("医_訪問看護計画書_同意_R02")));
+        const auto rows = office::testing::sheetAsRead(workbook);
+        // Layout version 8 of a medical plan: the consent line's date in row 70.
+        EXPECT_EQ(cellOf(rows, QStringLiteral("E70")), c.printed) << c.setting;
+        EXPECT_EQ(cellOf(rows, QStringLiteral("H70")), QStringLiteral("年　　月　　日")) << c.setting;
+    }
 }
 
 // The care-level shapes of the first sheet's drawing that are not hidden.

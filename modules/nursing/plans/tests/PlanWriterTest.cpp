@@ -215,6 +215,7 @@ TEST(PlanWriter, ALongProblemContinuesOnACopyOfTheSheetAndTheOfficeCellOfTheTemp
     TZLKeikakuExcelRep rep;
     rep.Quiet = true;
     rep.OfficeText = QStringLiteral("上書きしない");
+    rep.DouiGengo = QStringLiteral("令和");
     rep.TemplateOpen(templatePath, folder.path(), plan.get());
     ASSERT_NE(rep.WorkBook(), nullptr);
     const QString out = QDir(folder.path()).filePath(QStringLiteral("long.xlsx"));
@@ -235,11 +236,13 @@ TEST(PlanWriter, ALongProblemContinuesOnACopyOfTheSheetAndTheOfficeCellOfTheTemp
     EXPECT_EQ(cell(second, QStringLiteral("A13")), QString());
     EXPECT_EQ(cell(second, QStringLiteral("AV13")), QString());
     EXPECT_EQ(cell(first, QStringLiteral("AM60")), QStringLiteral("当ステーション"));
-    // Without the consent section the consent block stays on the copy.
+    // Without the consent section the consent block stays on the copy, and no era is
+    // written where the consent line's date would be.
     EXPECT_EQ(cell(second, QStringLiteral("B66")), QStringLiteral("同意欄"));
+    EXPECT_EQ(cell(first, QStringLiteral("E66")), QString());
 }
 
-TEST(PlanWriter, WithTheConsentSectionTheOfficeGoesIntoItsCellAndCopiesLoseTheConsentBlock)
+TEST(PlanWriter, WithTheConsentSectionTheOfficeAndTheEraGoIntoTheirCellsAndCopiesLoseTheConsentBlock)
 {
     QTemporaryDir folder;
     const QString templatePath = writePlanTemplate(QDir(folder.path()), QStringLiteral("当ステーション"));
@@ -249,6 +252,7 @@ TEST(PlanWriter, WithTheConsentSectionTheOfficeGoesIntoItsCellAndCopiesLoseTheCo
     rep.Quiet = true;
     rep.Doui = true;
     rep.OfficeText = QStringLiteral("同意欄の事業所");
+    rep.DouiGengo = QStringLiteral("令和");
     rep.TemplateOpen(templatePath, folder.path(), plan.get());
     ASSERT_NE(rep.WorkBook(), nullptr);
     const QString out = QDir(folder.path()).filePath(QStringLiteral("doui.xlsx"));
@@ -257,6 +261,7 @@ TEST(PlanWriter, WithTheConsentSectionTheOfficeGoesIntoItsCellAndCopiesLoseTheCo
     ASSERT_EQ(sheets.size(), 2);
     EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票")), QStringLiteral("AM59")), QStringLiteral("同意欄の事業所"));
     EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票")), QStringLiteral("B66")), QStringLiteral("同意欄"));
+    EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票")), QStringLiteral("E66")), QStringLiteral("令和"));
     EXPECT_EQ(cell(sheets.value(QStringLiteral("帳票 (2)")), QStringLiteral("B66")), QString());
 }
 
