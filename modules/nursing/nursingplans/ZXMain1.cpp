@@ -4,9 +4,12 @@
 
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
 #include "framework/business/commonmasters/ZBCodeTables.h"
 #include "framework/business/commonmasters/ZBIryouKikan.h"
 #include "framework/core/FuncParam.h"
+#include "framework/core/ZXCodeMaster.h"
 #include "framework/core/ZXFormSet.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
@@ -41,6 +44,29 @@ void fill(TZXComboBoxEditA& ACombo, const std::vector<TCodeName>& AItems)
         ACombo.AddItem(item.Code, item.Name);
 }
 
+const TMasterInfo* masterInfo(const TFuncParam* AContext)
+{
+    return AContext != nullptr && AContext->clMasterLoader != nullptr ? AContext->clMasterLoader->MasterInfo : nullptr;
+}
+
+// The organisations of the list whose office is AJigyosyoCD, in the list's order.
+void fillOfficeOrganisations(TZXComboBoxEditA& ACombo, const TZBSyozokuKikanM& AOrganisations,
+                             const TMasterInfo* AMaster, int AJigyosyoCD)
+{
+    if (AMaster == nullptr)
+        return;
+    TZXList& list = *AOrganisations.CodeList();
+    for (int i = 0; i < list.Count(); ++i) {
+        const auto* entry = zx::zx_cast<TZXCodeName>(list.Items(i));
+        if (entry == nullptr)
+            continue;
+        bool ok = false;
+        const int kikanCD = entry->Code()->Text().toInt(&ok);
+        if (ok && AMaster->GetJigyosyoCD(kikanCD) == AJigyosyoCD)
+            ACombo.AddItem(entry->Code()->Text(), entry->Name()->Text());
+    }
+}
+
 } // namespace
 
 TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
@@ -68,6 +94,12 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     cboNengetu->SetZXToMonth(6);
     cboNengetu->SetZXFormLinks(cboNengetu->ZXFormLinks() | flOpen);
     title->addWidget(cboNengetu);
+    cobServiceKikan = new TZXComboBoxEditA(shpFixed2);
+    cobServiceKikan->setObjectName(QStringLiteral("cobServiceKikan"));
+    cobServiceKikan->SetZXCaption(QStringLiteral("ｻｰﾋﾞｽ事業"));
+    cobServiceKikan->SetZXChangingSave(true);
+    cobServiceKikan->SetZXFormLinks(cobServiceKikan->ZXFormLinks() | flOpen);
+    filters->addWidget(cobServiceKikan, 0, 0, 1, 2);
     cobYokaigodo = new TZXComboBoxEditA(shpFixed2);
     cobYokaigodo->setObjectName(QStringLiteral("cobYokaigodo"));
     cobYokaigodo->SetZXCaption(QStringLiteral("認定区分"));
@@ -169,6 +201,8 @@ TfrmZXMain1::TfrmZXMain1(QWidget* AParent)
     };
 
     connect(tabKanaSheet, &QTabBar::currentChanged, this, [this] { tabKanaSheetChange(); });
+    cobServiceKikan->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
+    cobYokaigodo->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cobServiceKikanZXChange(); };
     cboCellHyojiNaiyoEx->OnZXChange = [this](TZXCustomEdit*, TZXObject*) { cboCellHyojiNaiyoExZXChange(); };
     cboJisseki->OnZXChange = [this](TZXCustomEdit*, TZXObject*) {
         if (auto* view = ListView())
@@ -205,8 +239,22 @@ void TfrmZXMain1::ZXFormSetInitialize()
     FCodes->OpenKeyAssign(&key);
     FCodes->CRiyoOnly->SetValue(true);
     FCodes->LoadFromDB();
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    const TMasterInfo* const master = masterInfo(context);
+    FSyozokuKikan = std::make_unique<TZBSyozokuKikanM>();
+    FSyozokuKikan->OpenKeyAssign(&key);
+    FSyozokuKikan->CAddCode->SetValue(true);
+    // The organisations of the kind of service the host is working in.
+    if (context != nullptr && master != nullptr) {
+        const QString bunrui = master->GetServiceBunruiKbn(context->inSocialResourceCD);
+        if (!bunrui.isEmpty())
+            FSyozokuKikan->CServiceBunruiKbn->SetText(QLatin1Char('\'') + bunrui + QLatin1Char('\''));
+    }
+    FSyozokuKikan->LoadFromDB();
 
     lblJigyosyo->setText(QStringLiteral("事業所名:") + key.ZXKikanID()->KikanName());
+    fillOfficeOrganisations(*cobServiceKikan, *FSyozokuKikan, master, key.ZXKikanID()->JigyosyoCD());
+    cobServiceKikan->SetCodeValue(view->CKikanID);
     cboNengetu->ZXAssign(key.ZXMonthDate());
     sdgRiyosyaList->LinkList(view->KangoMonitorList);
     edtKana->SetZXObject(view->CRiyosyaKana);
@@ -219,7 +267,6 @@ void TfrmZXMain1::ZXFormSetInitialize()
     cboYosikiKbn->SetCodeValue(nullptr);
     fill(*cboJisseki, fJissekiItems());
     cboJisseki->SetCodeValue(view->CJissekiKikanKbn);
-    const TFuncParam* context = ZXModuleRuntime().FuncParam();
     cboJisseki->SetZXVisible(context != nullptr && context->inSystemKind != 0);
 
     view->CJissekiSyokuinID->SetNumber(key.ZXSyokuinID()->Number());
@@ -232,6 +279,26 @@ void TfrmZXMain1::ZXFormSetInitialize()
     tabKanaSheetChange();
     chkSyujiiDisp->setChecked(ZXR().ZXIniRead(QStringLiteral("KANGO"), QStringLiteral("SYUJIIDISP"),
                                               QStringLiteral("1")) == QLatin1String("2"));
+}
+
+void TfrmZXMain1::cobServiceKikanZXChange()
+{
+    TZLKangoMonitorListView* view = ListView();
+    if (view == nullptr || view->CKikanID->IsNull())
+        return;
+    const int kikanCD = view->CKikanID->Number();
+    TFuncParam* const context = ZXModuleRuntime().FuncParam();
+    const TMasterInfo* const master = masterInfo(context);
+    const int sigenCD = master != nullptr ? master->GetSigenCD(kikanCD) : -1;
+    if (context != nullptr) {
+        context->inSocialResourceCD = sigenCD;
+        context->inKikanCD = kikanCD;
+    }
+    TZXKikanID& keyKikan = *view->ZXOpenKey()->ZXKikanID();
+    keyKikan.SetSigenCD(sigenCD);
+    const TKikan* const kikan = master != nullptr ? master->FindKikan(kikanCD) : nullptr;
+    keyKikan.SetKikanName(kikan != nullptr ? kikan->KikanName : QString());
+    keyKikan.SetHokenKyufuKbn(master != nullptr ? master->GetHokenKyufuKbn(sigenCD) : QString());
 }
 
 QString TfrmZXMain1::CellContent() const

@@ -16,6 +16,7 @@ class QLabel;
 class QPushButton;
 class QTabBar;
 class TZBKakusyuCodeM;
+class TZBSyozokuKikanM;
 class TZBIryouKikanListView;
 class TZLKangoMonitor;
 class TZLKangoMonitorListView;
@@ -33,6 +34,7 @@ public:
 
     QLabel* lblJigyosyo = nullptr;
     TZXSelMonth* cboNengetu = nullptr;
+    TZXComboBoxEditA* cobServiceKikan = nullptr;
     TZXComboBoxEditA* cobYokaigodo = nullptr;
     TZXTextEdit* edtKana = nullptr;
     TZXComboBoxEditA* cboCellHyojiNaiyoEx = nullptr;
@@ -48,6 +50,9 @@ public:
     QPushButton* spbClose = nullptr;
 
     void ZXFormSetInitialize();
+    // An organisation or a level was chosen: the organisation of the filter becomes the
+    // host's current one and the key's, with its resource and benefit kind.
+    void cobServiceKikanZXChange();
     void tabKanaSheetChange();
     // A kana button was pressed: the tag 0 is "すべて", 1 to 5 a letter.
     void spbKanaClick(int ATag);
@@ -69,4 +74,5 @@ private:
     QString FKanaTo;
     std::unique_ptr<TZBKakusyuCodeM> FCodes;
     std::unique_ptr<TZBIryouKikanListView> FIryouKikan;
+    std::unique_ptr<TZBSyozokuKikanM> FSyozokuKikan;
 };

@@ -10,6 +10,9 @@
 #include "modules/nursing/common/tests/NursingFixture.h"
 #include "modules/nursing/plans/ZLKangoMonitor.h"
 
+#include "framework/business/MasterInfo.h"
+#include "framework/business/MasterRecords.h"
+#include "framework/core/FuncParam.h"
 #include "framework/core/ZXOpenKey.h"
 #include "framework/core/ZXRoutine.h"
 #include "framework/forms/ZXShowParam.h"
@@ -32,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -306,6 +310,77 @@ TEST_P(MainScreenTest, TheMonthLevelAndActualsFiltersReloadTheList)
         form.edtKana->Edit()->setText(QStringLiteral("ｱ"));
         EXPECT_EQ(shownNames(form), QStringList{QStringLiteral("青木")});
     }, smClearLoad);
+}
+
+
+TEST_P(MainScreenTest, TheOrganisationFilterListsTheOfficesStationsAndMakesTheChosenOneCurrent)
+{
+    // Two visit-nursing stations of office 5, one of office 6 and a home-help
+    // organisation of office 5, all of staff member 77.
+    for (const char* row : {"(4910, '訪問看護', '13', '1', '有', '030', '8')", "(110, '訪問介護', '11', '1', '有', '020', '1')"})
+        host.run(QStringLiteral("insert into BASIC.社会資源マスタ (社会資源ＣＤ, 社会資源名, サービス種類コード, 制度区分, 厚生省制定有無, "
+                                "サービス分類区分, 保険給付区分) values ") + QString::fromUtf8(row));
+    const struct {
+        int kikan;
+        const char* name;
+        int sigen;
+        int office;
+    } organisations[] = {{500, "さくら訪問看護ステーション", 4910, 5}, {501, "よそ訪問看護", 4910, 6},
+                         {502, "さくらヘルパー", 110, 5}, {503, "さくら訪問看護分室", 4910, 5}};
+    TMasterInfo master;
+    std::vector<std::unique_ptr<TSigen>> resources;
+    for (const auto& [sigenCD, bunrui, kyufu] : {std::tuple{4910, "030", "8"}, std::tuple{110, "020", "1"}}) {
+        auto sigen = std::make_unique<TSigen>();
+        sigen->SigenCD = sigenCD;
+        sigen->ServiceBunruiKbn = QString::fromUtf8(bunrui);
+        sigen->HokenKyufuKbn = QString::fromUtf8(kyufu);
+        master.TukiSigenList.push_back(sigen.get());
+        resources.push_back(std::move(sigen));
+    }
+    for (const auto& o : organisations) {
+        host.run(QStringLiteral("insert into BASIC.サービス機関 (サービス機関ＣＤ, サービス機関名, 社会資源ＣＤ) values (%1, '%2', %3)")
+                     .arg(o.kikan)
+                     .arg(QString::fromUtf8(o.name))
+                     .arg(o.sigen));
+        host.run(QStringLiteral("insert into BASIC.職員所属 (職員所属ＣＤ, サービス機関ＣＤ) values (77, %1)").arg(o.kikan));
+        auto kikan = std::make_unique<TKikan>();
+        kikan->KikanCD = o.kikan;
+        kikan->KikanName = QString::fromUtf8(o.name);
+        kikan->SigenCD = o.sigen;
+        kikan->JigyosyoCD = o.office;
+        master.KikanList.push_back(std::move(kikan));
+    }
+    TMasterLoader loader;
+    loader.MasterInfo = &master;
+    host.context().clMasterLoader = &loader;
+    host.context().inSocialResourceCD = 4910;
+    host.context().inKikanCD = 500;
+    TZXKikanID& keyKikan = *view.ZXOpenKey()->ZXKikanID();
+    keyKikan.SetKikanID(500);
+    keyKikan.SetJigyosyoCD(5);
+    keyKikan.SetSigenCD(4910);
+    view.ZXOpenKey()->ZXSyokuinID()->SetNumber(77);
+
+    withScreen([&](TfrmZXMain1& form) {
+        QComboBox* combo = form.cobServiceKikan->GetComboBox();
+        QStringList listed;
+        for (int i = 0; i < combo->count(); ++i)
+            listed << combo->itemText(i);
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("さくら訪問看護ステーション: 13"), QStringLiteral("さくら訪問看護分室: 13")}));
+
+        row("青木", "ｱｵｷ");
+        form.sdgRiyosyaList->ZXLoadFromClass();
+        form.SetZXChanged(false);
+        chooseText(*form.cobServiceKikan, QStringLiteral("さくら訪問看護分室: 13"));
+        EXPECT_EQ(view.CKikanID->Number(), 503);
+        EXPECT_EQ(host.context().inKikanCD, 503);
+        EXPECT_EQ(host.context().inSocialResourceCD, 4910);
+        EXPECT_EQ(keyKikan.KikanName(), QStringLiteral("さくら訪問看護分室"));
+        EXPECT_EQ(keyKikan.HokenKyufuKbn(), QStringLiteral("8"));
+        // The list was read again for the chosen station, which has no recipients.
+        EXPECT_TRUE(shownNames(form).isEmpty());
+    }, smClearLoad);
+    host.context().clMasterLoader = nullptr;
 }
 
 } // namespace
