@@ -364,6 +364,10 @@ CREATE TABLE GROUPWARE.REイベント記録 (
   更新日時 DATE,
   更新者ID NUMBER(7),
   連携キー VARCHAR2(60 CHAR),
+  付帯区分ID1 VARCHAR2(20 CHAR),
+  付帯ID1 VARCHAR2(20 CHAR),
+  付帯区分ID2 VARCHAR2(20 CHAR),
+  付帯ID2 VARCHAR2(20 CHAR),
   CONSTRAINT GROUPWARE_REイベント記録_PK PRIMARY KEY (運用グループID, イベント日, イベントID)
 )
 /
@@ -931,7 +935,7 @@ SELECT A.運用グループID, A.イベント日, A.イベントID, A.ユーザ�
        CASE A.時間範囲ID WHEN 1 THEN A.対象日 WHEN 2 THEN TRUNC(A.対象日時)
             WHEN 3 THEN TO_DATE(TO_CHAR(DECODE(MOD(A.対象月, 100), 12, A.対象月 + 89, A.対象月 + 1) * 100 + 1), 'YYYYMMDD') - 1
             ELSE A.対象期間E END 抽出期間E,
-       K.居室グループ名, -1 サービス機関ID
+       K.居室グループ名, -1 サービス機関ID, A.付帯区分ID1, A.付帯ID1, A.付帯区分ID2, A.付帯ID2
   FROM GROUPWARE.REイベント記録 A, GROUPWARE.UG運用グループ G, GROUPWARE.UG運用事業 C, GROUPWARE.UG運用業務 E,
        GROUPWARE.UG居室グループ K
  WHERE A.運用グループID = G.運用グループID (+)

@@ -52,7 +52,7 @@ FLOORS = [
     ("billing documents", ["modules/billing/printing"]),
     # The claim target list, linked into the claim issuance module.
     ("claim target list", ["modules/claims/targets"]),
-    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*"]),
+    ("modules", ["modules/*", "modules/claims/*", "modules/billing/*", "modules/nursing/*", "modules/tasks/*"]),
     ("the host program", ["platform/host"]),
 ]
 
