@@ -205,6 +205,28 @@ bool TTessivaneAppEx::EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* A
     return true;
 }
 
+bool TTessivaneAppEx::SetProgramEnv(const TZXOpenKey& AEnvKey, TfrmZXBase* AForm)
+{
+    const OpenKeyRestore restore(*FOpenKey);
+    FOpenKey->Assign(&AEnvKey);
+    const TZXProgram* program =
+        UnyoTypeCtrl()->FindProgram(AEnvKey.ZXUnyoTypeID()->Number(), AEnvKey.ZXProgramID()->Number());
+    if (program == nullptr)
+        return false;
+    const QString path = zx::programstart::joinPath(ModuleRootPath(), program->UEnvModuleFoulderName()->Text(),
+                                                    program->UEnvModuleFileName()->Text());
+    const int result = ExecModule(FOpenKey.get(), path, program->UEnvFormID()->Number(), program->UEnvParamNO()->Number());
+    if (result != ui::mrOk)
+        return false;
+    TZXUserProgramEnv environment;
+    environment.ZXOpenKey()->Assign(&AEnvKey);
+    environment.CNoApplyXML()->SetValue(true);
+    environment.LoadFromDB();
+    if (AForm != nullptr && AForm->ZXFormSet->OnProgramEnvChange)
+        AForm->ZXFormSet->OnProgramEnvChange(environment.XMLData()->Text());
+    return true;
+}
+
 TZXModuleRuntime& TTessivaneAppEx::LoaderRuntime()
 {
     if (FLoaderRuntime == nullptr)

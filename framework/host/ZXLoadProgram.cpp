@@ -89,6 +89,9 @@ void TZXLoadProgram::ShowForm(TShowMode AMode, QWidget* AParent)
         param.ShowMode = FCallerParam->ShowMode;
     }
     TZXOpenKey& key = *param.OpenKey();
+    // The record the caller opens the program for; the program's own values follow.
+    if (FCallerParam != nullptr)
+        key.Assign(FCallerParam->OpenKey());
     if (const TZXUser* user = FOwner.User()) {
         key.ZXUserID()->Assign(user->UserID());
         key.ZXSyokuinID()->Assign(user->SyokuinID());

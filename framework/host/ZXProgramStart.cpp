@@ -237,6 +237,16 @@ int TTessivaneAppEx::RunUnyoProgram(TZXShowParam* ACallerParam, int AUnyoGroupID
     return RunMenuItem(ACallerParam, &item);
 }
 
+int TTessivaneAppEx::RunEventRecProgram(const TZXOpenKey& AEventKey)
+{
+    TZXShowParam param;
+    param.OpenKey()->Assign(&AEventKey);
+    // An existing record opens for change, a key without an event for a new one.
+    param.ShowMode = AEventKey.ZXEventID()->IsNull() ? smClearLoad : smExisting;
+    return RunUnyoProgram(&param, AEventKey.ZXUnyoGroupID()->Number(), AEventKey.ZXUnyoGyomuID()->Number(),
+                          AEventKey.ZXUnyoProjectID()->Number());
+}
+
 int TTessivaneAppEx::RunGyomu(TZXShowParam* ACallerParam, int AKikanCD, int AProgramID)
 {
     const TZXUnyoGroupCtrl* groups = UnyoGroupCtrl();

@@ -167,6 +167,17 @@ public:
     // confirmed: the form (may be null) then hears of the stored environment
     // through OnProgramEnvChange.
     bool EditProgramEnv(const TZXOpenKey& ATargetKey, TfrmZXBase* AForm);
+    // The per-user counterpart: runs the per-user settings module of the key's
+    // registry program for the key; when it returns 1, the user's stored environment
+    // is read again and its XML text handed to the form (may be null) through
+    // OnProgramEnvChange. False when the program is missing or the module did not
+    // return 1.
+    bool SetProgramEnv(const TZXOpenKey& AEnvKey, TfrmZXBase* AForm);
+    // Opens the registry program of the event record the key names (group, project,
+    // task, the recipient, and the event date and ID when the record exists) for that
+    // record, after the access check. The program's result; 2 when refused or when the
+    // task or its program is missing.
+    int RunEventRecProgram(const TZXOpenKey& AEventKey);
     // Prints or previews the registry report of the operation report through the
     // report module's print entry, for the form's data object's key (without a
     // form: the report's own key, printing counted as started from a menu). A

@@ -22,9 +22,11 @@
 #include "framework/system/ZXUserMenu.h"
 
 #include "platform/os/SharedLibrary.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/ui/Grab.h"
 #include "platform/ui/ScriptedModalService.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -129,6 +131,30 @@ TEST_F(ProgramStartTest, ACallersValueReachesTheFormAndItsOutputsComeBack)
     modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
     EXPECT_EQ(app.RunUnyoProgram(&caller, 2, 1, 1), ui::mrCancel);
     EXPECT_EQ(probe().paramValue, 42);
+}
+
+TEST_F(ProgramStartTest, AnEventRecordsProgramOpensForThatRecordAfterTheAccessCheck)
+{
+    TZXOpenKey record;
+    record.ZXUnyoGroupID()->SetNumber(2);
+    record.ZXUnyoProjectID()->SetNumber(1);
+    record.ZXUnyoGyomuID()->SetNumber(1);
+    record.ZXRiyosyaID()->SetRiyosyaID(QStringLiteral("0000000042"));
+    record.ZXEventDate()->SetDate(rtl::fromQDate(QDate(2025, 6, 1)));
+    record.ZXEventID()->SetNumber(7);
+    modal.queueAction([](ui::Form& form) { dynamic_cast<TfrmContenaForm&>(form).spbClose->click(); });
+    EXPECT_EQ(app.RunEventRecProgram(record), ui::mrCancel);
+    ASSERT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(probe().keyRecipient, QStringLiteral("0000000042"));
+    EXPECT_EQ(probe().showMode, smExisting);
+    // The registry's values, not the record's, name the program.
+    EXPECT_EQ(probe().keyProgram, 100);
+
+    signIn(arAccessDenied);
+    EXPECT_EQ(app.RunEventRecProgram(record), ui::mrCancel);
+    EXPECT_EQ(modal.shownForms().size(), 1u);
+    EXPECT_EQ(host.messages().lastMessage().text,
+              QStringLiteral("下記業務への「アクセス」は許可されていません\r\n\r\n南->本体->ケア記録"));
 }
 
 TEST_F(ProgramStartTest, AModuleThatDoesNotLoadStillShowsAnEmptyContainer)
