@@ -12,6 +12,7 @@
 #include "framework/core/ZXUnyoGroup.h"
 #include "framework/forms/ZXRecordEditing.h"
 #include "framework/forms/ZXShowParam.h"
+#include "framework/forms/ZXXmlFileDialog.h"
 #include "framework/forms/edits/ZXListEdits.h"
 #include "framework/forms/grid/ZXMultiGrid.h"
 #include "framework/forms/textgrid/ZXMultiTree.h"
@@ -22,7 +23,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -30,11 +30,15 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("XMLDir");
 const QString kKey = QStringLiteral("SUMenu");
 const QString kFilter = QStringLiteral("XMLファイル (*.zsu)");
 const QString kOpenTitle = QStringLiteral("XMLファイルから開く");
 const QString kSaveTitle = QStringLiteral("XMLファイルに保存");
+
+TZXXmlFileKind menuSetFiles()
+{
+    return {kKey, kFilter, QStringLiteral("zsu"), QStringLiteral("dlgMenuSetFile")};
+}
 
 QPushButton* fileButton(QWidget* AParent, const char* AName, const char* ACaption)
 {
@@ -100,30 +104,13 @@ bool TfrmZXSub1::HostUserIsAdministrator()
 
 QString TfrmZXSub1::MenuSetFolder() const
 {
-    const QString desktop = ZXR().OSGetDesktopDir();
-    const QString folder = ZXR().ZXIniRead(kSection, kKey, desktop);
-    if (!folder.isEmpty())
-        return folder;
-    ZXR().ZXIniWrite(kSection, kKey, desktop);
-    return desktop;
+    return fXmlFileFolder(menuSetFiles());
 }
 
 QString TfrmZXSub1::ChooseMenuSetFile(bool ASave, const QString& AFolder, const QString& AName, const QString& ATitle)
 {
-    QFileDialog dialog(this, ATitle.isEmpty() ? (ASave ? kSaveTitle : kOpenTitle) : ATitle, AFolder, kFilter);
-    dialog.setObjectName(QStringLiteral("dlgMenuSetFile"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(ASave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(ASave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("zsu"));
-    if (!AName.isEmpty())
-        dialog.selectFile(AName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    const QString file = dialog.selectedFiles().first();
-    if (AFolder == MenuSetFolder())
-        ZXR().ZXIniWrite(kSection, kKey, QFileInfo(file).absolutePath());
-    return file;
+    return fChooseXmlFile(this, menuSetFiles(), ASave, ATitle.isEmpty() ? (ASave ? kSaveTitle : kOpenTitle) : ATitle, AName,
+                          AFolder);
 }
 
 void TfrmZXSub1::SaveUserFile(const QString& AFileName, const Writer& AWrite)
