@@ -933,7 +933,9 @@ void TfrmZXMain1::imgSeikyusyoClick(bool AReceipts)
     loader.AddParamString(AReceipts ? QStringLiteral("010") : QString());
     loader.AddParamString(QString::number(invoiceMonth));
     loader.AddParamString(groupNO);
-    loader.ShowForm(0, smNoLoad, static_cast<TZXBasic*>(View())->ZXOpenKey());
+    // Show mode 1: the desk takes the month and the billing group from the strings.
+    loader.GetShowParam()->ShowMode = smNoLoad;
+    loader.ShowForm(0, 0, static_cast<TZXBasic*>(View())->ZXOpenKey());
     loader.UnloadModule();
     CommonTail();
     slmSeikyuTaisyoTuki->ZXLoadFromClass();

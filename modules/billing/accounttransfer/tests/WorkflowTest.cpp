@@ -10,6 +10,9 @@
 #include "modules/billing/transfer/ZUKofuri.h"
 
 #include "framework/forms/controls/ZXStdCtrls.h"
+#include "framework/forms/edits/ZXSelMonth.h"
+
+#include "platform/rtl/DateTime.h"
 
 #include "platform/testing/FaultInjector.h"
 #include "platform/ui/Form.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -332,6 +336,79 @@ TEST_P(WorkflowTest, AFailureAtAnyStatementOfAStepLeavesTheTablesAsBefore)
         atomic("media undone", yes, form.lblOutPutTorikesi);
         atomic("take-in undone", yes, form.lblTorikomiTorikesi);
         EXPECT_EQ(progressOf(), QStringLiteral("-"));
+    });
+}
+
+TEST_P(WorkflowTest, AGroupWhoseBillingGroupsPostNoPaymentsHasNoPaymentStepAndEndsAtTheConfirmation)
+{
+    host.run(QStringLiteral("update RYOKIN.G請求管理グループ set 入金処理 = '1'"));
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_TRUE(form.sdgSeikyuGroupKoza->isColumnHidden(6));
+        for (const QWidget* payment : std::initializer_list<const QWidget*>{form.lblNyukinSyori, form.lblNyukinTorikesi, form.lbl5NyukinSyori,
+                                                                            form.imgRyosyusyo})
+            EXPECT_TRUE(payment->isHidden()) << payment->objectName().toStdString();
+        takeIn(form);
+        output(form);
+        host.messages().queueAnswer(MessageAnswer::Yes);
+        click(*form.lblSeijyoKekkaSet);
+        EXPECT_EQ(progressOf(), QStringLiteral("4"));
+        EXPECT_TRUE(form.lblEnd->isHidden());
+        confirm(form);
+        EXPECT_EQ(progressOf(), QStringLiteral("5"));
+        EXPECT_FALSE(form.lblEnd->isHidden());
+        EXPECT_EQ(nextMarker(form), 0);
+        shot(form, QStringLiteral("workflow-5-confirmed-without-payments"));
+    });
+}
+
+TEST_P(WorkflowTest, InAMonthNoGroupCoversEveryCommandAsksForARow)
+{
+    // The group is kept from April 2019 on.
+    fixedMonth.SetAsYYYYMM(201903);
+    withScreen([&](TfrmZXMain1& form) {
+        EXPECT_EQ(form.cboKofuriGroup->count(), 0);
+        EXPECT_EQ(form.sdgSeikyuGroupKoza->rowCount(), 0);
+        for (TZXLabel* command : {form.lblTorikomi, form.lblTorikomiSelect, form.lblTorikomiTorikesi, form.lblOutPut, form.lblOutPutTorikesi,
+                                  form.lblKekkaSet, form.lblSeijyoKekkaSet, form.lblKekkaSetTorikesi, form.lblKakutei,
+                                  form.lblKakuteiTorikesi, form.lblNyukinSyori, form.lblNyukinTorikesi, form.lblManualKekka,
+                                  form.lblSyosaiInfo, form.ZXLabel4, form.lblKofuriDataItiran, form.imgSeikyusyo}) {
+            SCOPED_TRACE(command->objectName().toStdString());
+            host.messages().clear();
+            click(*command);
+            ASSERT_EQ(host.messages().messages().size(), 1U);
+            EXPECT_EQ(host.messages().lastMessage().text, QStringLiteral("取引先口座を選択してください"));
+        }
+    });
+    EXPECT_EQ(host.scalar(QStringLiteral("select count(*) from RYOKIN.F口座振替")), QStringLiteral("0"));
+}
+
+TEST_P(WorkflowTest, InvoicesAndReceiptsOpenTheBillingDeskOnTheMonthAndItsTab)
+{
+    host.context().clModuleFiles = QStringList{QStringLiteral(CHARGEINVOICE_MODULE), QStringLiteral(CHARGEBATCHPRINT_MODULE)};
+    const struct {
+        const char* name;
+        bool receipts;
+        int tab;
+    } cases[] = {{"invoices", false, 0}, {"receipts", true, 1}};
+    withScreen([&](TfrmZXMain1& form) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            QString shown;
+            int month = 0;
+            int tab = -1;
+            modal.queueAction([&](ui::Form& desk) {
+                shown = desk.objectName();
+                if (const auto* selector = desk.findChild<TZXSelMonth*>(QStringLiteral("slmSeikyuTaisyoiTuki")))
+                    month = QDate(rtl::toQDate(selector->ZXSelMonth())).year() * 100 + rtl::toQDate(selector->ZXSelMonth()).month();
+                if (const auto* tabs = desk.findChild<QTabWidget*>(QStringLiteral("pcSeikyuRyosyu")))
+                    tab = tabs->currentIndex();
+                desk.setModalResult(ui::mrCancel);
+            });
+            click(c.receipts ? *form.imgRyosyusyo : *form.imgSeikyusyo);
+            EXPECT_EQ(shown, QStringLiteral("frmZXMainA"));
+            EXPECT_EQ(month, kMonth);
+            EXPECT_EQ(tab, c.tab);
+        }
     });
 }
 
